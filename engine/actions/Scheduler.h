@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+/// Timers driven by frame time, and the door through which other threads reach the main thread.
+/// A timer is named by its owner and a key. The owner is kept alive while its callback runs but is not owned otherwise:
+/// it calls `unscheduleAll` before it goes. Anything may be scheduled or unscheduled from inside a callback.
+class Scheduler {
+public:
+    /// Gets the time since the timer last fired or was scheduled.
+    using Callback = std::function<void(float seconds)>;
+
+    Scheduler();
+    ~Scheduler();
+
+    /// Fires every `interval` seconds (0: every frame), at most once a frame. Scheduling a repeating timer again
+    /// changes its callback and interval and keeps the time already waited. `paused` is the state of the owner as a
+    /// whole.
+    void schedule(const Ref* owner, std::string_view key, float interval, Callback callback, bool paused = false);
+    /// Fires once. Scheduling the key again starts the wait anew.
+    void scheduleOnce(const Ref* owner, std::string_view key, float delay, Callback callback, bool paused = false);
+    void unschedule(const Ref* owner, std::string_view key);
+    void unscheduleAll(const Ref* owner);
+    bool isScheduled(const Ref* owner, std::string_view key) const;
+    void setPaused(const Ref* owner, bool paused);
+
+    /// Queues `function` for the main thread's next frame. The only member that other threads may call.
+    void post(std::function<void()> function);
+    /// Runs what has been posted so far, and tells whether there was anything.
+    bool runPosted();
+
+    /// Fires the timers that are due, in the order in which they were scheduled, and then runs what has been posted.
+    void update(float seconds);
+
+private:
+    struct Timer;
+
+    Timer* find(const Ref* owner, std::string_view key) const;
+    Timer& replace(const Ref* owner, std::string_view key, float interval, Callback callback, bool paused);
+    void advance(Timer& timer, float seconds);
+    void cancel(Timer& timer);
+
+    /// Cancelled timers stay here until the next update ends.
+    std::vector<std::unique_ptr<Timer>> timers_;
+    std::unordered_map<const Ref*, std::vector<Timer*>> byOwner_;
+
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
+};
+
+}  // namespace engine
