@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/app/Run.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+/// One run of an application, moved from outside: by the window's loop, by the console, or by a test in the same
+/// process. There is one at a time. Points are in the world.
+class Runtime {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+    /// Sets up the files, the clock, the director and the engine's console commands.
+    Runtime(Application& application, const RunOptions& options);
+    /// Drops the scene and empties the caches.
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    /// Calls the application's launch hook and presents its first scene.
+    bool launch();
+    bool isHeadless() const { return headless_; }
+
+    /// Runs one frame, without drawing it.
+    void tick(double seconds);
+    /// Runs frames of 1/60 s, at least one. With `wait`, work in flight on other threads finishes before each.
+    void step(double seconds, bool wait = true);
+
+    void touchDown(Vec2 point);
+    void touchMove(Vec2 point);
+    void touchUp(Vec2 point);
+    void touchCancel();
+    /// A touch that lasts one frame.
+    void tap(Vec2 point);
+    /// A touch that moves evenly, a frame at a time.
+    void drag(Vec2 from, Vec2 to, double seconds);
+    void pressBack();
+
+    void enterBackground();
+    void enterForeground();
+    bool isInBackground() const { return inBackground_; }
+
+    /// Records what the screen shows now. False when that is what was recorded last, and need not be drawn again.
+    bool record(float pixelScale);
+    const DrawList& getDrawList() const { return drawList_; }
+    /// Draws the screen at the frame size and reads it back.
+    RefPtr<Image> capture();
+    /// The time that 99 in 100 recent frames stayed within on the main thread, the graphics card's work aside.
+    double getFrameMillisecondsP99() const;
+
+    /// Between the world and pixels of the frame, which are counted from the top left.
+    Vec2 toWorld(Vec2 pixel) const;
+    Rect toPixels(const Rect& world) const;
+    float getFrameScale() const;
+
+private:
+    Application& application_;
+    bool headless_;
+    bool inBackground_ = false;
+    std::optional<Vec2> finger_;
+    DrawList drawList_;
+    DrawList previousDrawList_;
+    std::vector<float> frameMilliseconds_;
+    std::size_t frameCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/BlendMode.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// A vertex as the graphics card reads it: a homogeneous world position, and a premultiplied colour.
+struct Vertex {
+    float x, y, w;
+    Color4B color;
+    float u, v;
+};
+using Quad = std::array<Vertex, 4>;
+
+enum class StencilWrite : std::uint8_t { None, Raise, Lower };
+
+/// Where a quad may land: inside `area`, on pixels whose stencil value is `stencilLevel`.
+struct Clip {
+    Rect area;
+    int stencilLevel = 0;
+    /// Other than None, the quad changes the stencil values instead of the colours, where it is opaque enough.
+    StencilWrite stencilWrite = StencilWrite::None;
+    float alphaThreshold = 1;
+
+    bool operator==(const Clip&) const = default;
+};
+
+/// All that quads must have in common to share a draw call.
+struct DrawState {
+    Texture* texture = nullptr;
+    Shader* shader = nullptr;
+    BlendMode blendMode = BlendMode::Normal;
+    Clip clip;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+/// One frame's quads, gathered into as few draw calls as their overlaps allow. Equal lists give equal pictures.
+class DrawList {
+public:
+    struct Bounds {
+        float left, bottom, right, top;
+    };
+    struct Batch {
+        DrawState state;
+        std::uint64_t textureRevision = 0;
+        Bounds bounds{};
+        std::vector<Quad> quads;
+    };
+
+    /// Empties the list, keeping its memory.
+    void reset(const Rect& view);
+    /// Drops a quad that lies outside its clip. The texture must live until the list has been drawn.
+    void add(const DrawState& state, const Quad& quad);
+
+    const Rect& getView() const { return view_; }
+    std::span<const Batch> getBatches() const { return {batches_.data(), count_}; }
+    bool operator==(const DrawList& other) const;
+
+private:
+    Batch& batchFor(const DrawState& state, const Bounds& bounds);
+
+    Rect view_;
+    std::vector<Batch> batches_;
+    std::size_t count_ = 0;
+};
+
+}  // namespace engine

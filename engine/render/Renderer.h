@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "engine/base/Transform.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+/// What a quad is painted with. Without a texture it is a flat colour.
+struct Material {
+    Texture* texture = nullptr;
+    BlendMode blendMode = BlendMode::Normal;
+    Shader* shader = nullptr;
+};
+
+/// A corner of a quad in its node's space. `uv` runs from (0, 0), the texture's top left, to (1, 1).
+struct Corner {
+    Vec2 position;
+    Vec2 uv;
+    Color4B color;
+};
+
+/// What nodes draw on: it records their quads, with the clipping in force, in a draw list.
+class Renderer {
+public:
+    /// Starts `list` afresh, for the part `view` of the world, shown at `pixelScale` pixels to the point.
+    Renderer(DrawList& list, const Rect& view, float pixelScale);
+
+    /// Paints `area` with the part `source` of the texture, given in pixels from its top left.
+    void drawRect(const Transform& toWorld, const Material& material, const Rect& area, const Rect& source,
+                  Color4B color);
+    void fillRect(const Transform& toWorld, const Rect& area, Color4B color);
+    /// The corners go round the quad.
+    void drawQuad(const Transform& toWorld, const Material& material, const std::array<Corner, 4>& corners);
+
+    /// Runs `content` with all it draws cut off at a rectangle of the world.
+    void clipToRect(const Rect& world, const std::function<void()>& content);
+    /// The same with the shape that `stencil` draws. See ClippingNode.
+    void clipToStencil(const std::function<void()>& stencil, float alphaThreshold, bool inverted,
+                       const std::function<void()>& content);
+
+    float getPixelScale() const { return pixelScale_; }
+    /// The nearest point of the world that lies on a pixel's corner.
+    Vec2 snapToPixel(Vec2 world) const;
+
+private:
+    void writeStencil(StencilWrite write, int level, float alphaThreshold, const std::function<void()>& shape);
+
+    DrawList& list_;
+    Rect view_;
+    float pixelScale_;
+    Clip clip_;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Image;
+
+/// A picture for the graphics card, one pixel to the point. It is uploaded only when it is first drawn.
+class Texture : public Ref {
+public:
+    /// Copies the image. Null when it is empty.
+    static Texture* create(const Image& image);
+    /// A transparent texture.
+    Texture(int width, int height);
+    ~Texture() override;
+
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    Size getContentSize() const { return {width_, height_}; }
+    /// The key it was cached under, if any.
+    const std::string& getName() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+    /// Overwrites the pixels from (x, y), measured from the top left, with `image`, which must fit.
+    void update(const Image& image, int x = 0, int y = 0);
+    /// The memory that all textures take.
+    static std::size_t getTotalBytes();
+
+    // For the renderer.
+
+    /// Uploads what is waiting and binds the texture. Returns its name on the graphics card.
+    unsigned bind();
+    /// Differs for every texture and every change of pixels.
+    std::uint64_t getRevision() const { return revision_; }
+    void markChanged();
+
+private:
+    struct Patch {
+        int x, y, width, height;
+        std::vector<Color4B> premultiplied;
+    };
+
+    std::size_t getBytes() const { return sizeof(Color4B) * width_ * height_; }
+    bool covers(const Patch& patch) const { return patch.width == width_ && patch.height == height_; }
+    void allocate();
+
+    int width_;
+    int height_;
+    unsigned handle_ = 0;
+    std::uint64_t revision_ = 0;
+    std::vector<Patch> waiting_;
+    std::string name_;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class BackgroundQueue;
+
+/// Keeps textures by key, so that a picture is decoded once. Main thread only.
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+
+    /// The texture under `key`, else the one under the full path of the file `key`; null when there is neither.
+    Texture* getTextureForKey(const std::string& key) const;
+    /// Loads the file unless it is cached. Null when it is missing or no picture.
+    Texture* addImage(const std::string& path);
+    /// Keeps a texture of `image` under `key`, unless there is one already.
+    Texture* addImage(const Image& image, const std::string& key);
+    /// Decodes in the background. `done` always runs later, on the main thread, with null on failure.
+    void addImageAsync(const std::string& path, std::function<void(Texture*)> done);
+
+    /// Whoever still uses a removed texture keeps it.
+    void removeTexture(Texture* texture);
+    void removeTextureForKey(const std::string& key) { removeTexture(getTextureForKey(key)); }
+    void removeUnusedTextures();
+    void removeAllTextures() { textures_.clear(); }
+
+private:
+    TextureCache();
+    ~TextureCache();
+    Texture* addFile(const Image& image, const std::string& path, const std::string& fullPath);
+
+    std::unordered_map<std::string, RefPtr<Texture>> textures_;
+    std::unique_ptr<BackgroundQueue> loader_;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/BlendMode.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// A picture: a rectangle of a texture, anchored at its middle. Without a texture it draws nothing.
+class Sprite : public Node {
+public:
+    static Sprite* create() { return make<Sprite>(); }
+    /// These give null when the picture is not there.
+    static Sprite* create(const std::string& path);
+    static Sprite* createWithTexture(Texture* texture);
+    static Sprite* createWithTexture(Texture* texture, const Rect& rect);
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    Sprite();
+
+    // A live sprite may be initialised again: its picture, size, flips and anchor are reset, and the rest stays.
+
+    /// Makes the sprite empty.
+    bool init() override;
+    bool initWithFile(const std::string& path);
+    /// A null texture makes the sprite empty.
+    virtual bool initWithTexture(Texture* texture);
+    bool initWithTexture(Texture* texture, const Rect& rect);
+    bool initWithSpriteFrame(SpriteFrame* frame);
+
+    /// Shows the whole of that file, and takes its size. A file that cannot be loaded changes nothing.
+    virtual void setTexture(const std::string& path);
+    /// Keeps the texture rectangle.
+    virtual void setTexture(Texture* texture);
+    Texture* getTexture() const { return texture_; }
+    /// The part to show, in pixels from the texture's top left. The sprite takes its size.
+    void setTextureRect(const Rect& rect);
+    const Rect& getTextureRect() const { return region_.rect; }
+
+    void setSpriteFrame(SpriteFrame* frame);
+    /// By its name in the frame cache. False, with nothing changed, when it is not there.
+    bool setSpriteFrame(const std::string& name);
+    /// A frame of what is shown now.
+    SpriteFrame* getSpriteFrame() const;
+
+    void setFlippedX(bool flipped) { flippedX_ = flipped; }
+    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    bool isFlippedX() const { return flippedX_; }
+    bool isFlippedY() const { return flippedY_; }
+
+    void setBlendMode(BlendMode mode) { blendMode_ = mode; }
+    /// Null is the standard shader.
+    void setShader(Shader* shader) { shader_ = shader; }
+    Shader* getShader() const { return shader_; }
+
+    void describe(NodeDescription& description) const override;
+
+protected:
+    void draw(Renderer& renderer, const Transform& toWorld) override;
+
+private:
+    void resetPose();
+    void setRegion(const TextureRegion& region);
+
+    RefPtr<Texture> texture_;
+    TextureRegion region_;
+    std::string frameName_;
+    RefPtr<Shader> shader_;
+    BlendMode blendMode_ = BlendMode::Normal;
+    bool flippedX_ = false;
+    bool flippedY_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/text/TTFConfig.h"
+
+namespace engine {
+
+class Font;
+
+/// UTF-8 text in a TrueType font, anchored at its middle. Its content size follows the text, in whole points, and is
+/// zero while there is none. It is drawn in the text colour times the node's colour.
+class Label : public Node {
+public:
+    /// Null when the font cannot be loaded. A `maxLineWidth` of 0 means no wrapping.
+    static Label* createWithTTF(const TTFConfig& config, const std::string& text,
+                                TextHAlignment alignment = TextHAlignment::Left, int maxLineWidth = 0);
+    /// In the device's own font.
+    static Label* createWithSystemFont(const std::string& text, int fontSize, bool bold = false);
+    static TTFConfig getSystemFontConfig(int fontSize, bool bold = false);
+    Label();
+    ~Label() override;
+
+    bool initWithTTF(const TTFConfig& config, const std::string& text, TextHAlignment alignment, int maxLineWidth);
+    /// False, with nothing changed, when the font cannot be loaded.
+    bool setTTFConfig(const TTFConfig& config);
+    const TTFConfig& getTTFConfig() const { return config_; }
+
+    virtual void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+
+    void setTextColor(Color4B color) { textColor_ = color; }
+    Color4B getTextColor() const { return textColor_; }
+    /// A size of 0 or less keeps the font configuration's, which may be none. The outline takes no room.
+    void enableOutline(Color4B color, int size = -1);
+
+    void setHorizontalAlignment(TextHAlignment alignment);
+    TextHAlignment getHorizontalAlignment() const { return hAlignment_; }
+    /// Counts only with a fixed height.
+    void setVerticalAlignment(TextVAlignment alignment);
+    void setAlignment(TextHAlignment horizontal, TextVAlignment vertical = TextVAlignment::Top);
+
+    /// Wraps at this width; the label is still only as wide as its longest line.
+    void setMaxLineWidth(float width);
+    float getMaxLineWidth() const { return maxLineWidth_; }
+    /// Fixes the content size; a side of 0 follows the text. A fixed width also wraps.
+    void setDimensions(float width, float height);
+    Size getDimensions() const { return dimensions_; }
+    void setWidth(float width) { setDimensions(width, dimensions_.height); }
+    void setHeight(float height) { setDimensions(dimensions_.width, height); }
+
+    /// The distance between lines, and the height of one. By default the font's.
+    void setLineHeight(float height);
+    float getLineHeight() const;
+    /// Points added between characters.
+    void setAdditionalKerning(float kerning);
+    int getStringNumLines() const;
+
+    /// Holds only until the text is next laid out.
+    void setContentSize(Size size) override;
+    Size getContentSize() const override;
+    void describe(NodeDescription& description) const override { description.text = text_; }
+
+protected:
+    void draw(Renderer& renderer, const Transform& toWorld) override;
+
+private:
+    struct Typeset;
+
+    template <class T>
+    void change(T& setting, const T& value);
+    Typeset& layOut() const;
+
+    std::shared_ptr<Font> font_;
+    TTFConfig config_;
+    std::string text_;
+    Color4B textColor_ = color::kWhite;
+    Color4B outlineColor_ = color::kBlack;
+    TextHAlignment hAlignment_ = TextHAlignment::Left;
+    TextVAlignment vAlignment_ = TextVAlignment::Top;
+    Size dimensions_;
+    float maxLineWidth_ = 0;
+    float lineHeight_ = 0;
+    float kerning_ = 0;
+    /// Null until the text is laid out, and again after every change.
+    mutable std::unique_ptr<Typeset> typeset_;
+};
+
+}  // namespace engine
