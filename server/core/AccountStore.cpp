@@ -1,0 +1,97 @@
+#include "server/core/AccountStore.h"
+
+#include <sqlite3.h>
+
+#include "server/core/Cipher.h"
+
+namespace server {
+namespace {
+
+std::optional<Account> toAccount(const std::optional<std::vector<std::string>>& row) {
+    if (!row) return std::nullopt;
+    return Account(std::stoi(row->at(0)), Json::parse(row->at(1)));
+}
+
+}  // namespace
+
+AccountStore::AccountStore(const std::filesystem::path& file) {
+    if (sqlite3_open(file.c_str(), &database_) != SQLITE_OK) {
+        sqlite3_close(database_);
+        throw std::runtime_error("cannot open " + file.string());
+    }
+    run("PRAGMA journal_mode = WAL");
+    run("PRAGMA synchronous = NORMAL");
+    run("CREATE TABLE IF NOT EXISTS account (id INTEGER PRIMARY KEY, device TEXT UNIQUE, state TEXT)");
+    run("CREATE TABLE IF NOT EXISTS answer (id INTEGER PRIMARY KEY, account INTEGER, request TEXT, body TEXT)");
+}
+
+AccountStore::~AccountStore() {
+    sqlite3_close(database_);
+}
+
+AccountStore::Transaction::Transaction(AccountStore& store) : store_(store) {
+    store_.run("BEGIN");
+}
+
+AccountStore::Transaction::~Transaction() {
+    if (!sqlite3_get_autocommit(store_.database_))
+        sqlite3_exec(store_.database_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void AccountStore::Transaction::commit() {
+    store_.run("COMMIT");
+}
+
+std::optional<Account> AccountStore::find(const std::string& device) {
+    return toAccount(run("SELECT id, state FROM account WHERE device = ?", {digest(device)}));
+}
+
+std::optional<Account> AccountStore::newest() {
+    return toAccount(run("SELECT id, state FROM account ORDER BY id DESC LIMIT 1"));
+}
+
+Account AccountStore::create(const std::string& device) {
+    run("INSERT INTO account (device, state) VALUES (?, '{}')", {digest(device)});
+    return {static_cast<int>(sqlite3_last_insert_rowid(database_)), Json::object()};
+}
+
+void AccountStore::save(const Account& account) {
+    run("UPDATE account SET state = ? WHERE id = ?", {account.toJson().dump(), std::to_string(account.id())});
+}
+
+std::optional<Json> AccountStore::findAnswer(const Account& account, const std::string& request) {
+    const auto row = run("SELECT body FROM answer WHERE account = ? AND request = ?",
+                         {std::to_string(account.id()), digest(request)});
+    if (!row) return std::nullopt;
+    return Json::parse(row->at(0));
+}
+
+void AccountStore::saveAnswer(const Account& account, const std::string& request, const Json& answer) {
+    const std::string id = std::to_string(account.id());
+    run("INSERT INTO answer (account, request, body) VALUES (?, ?, ?)", {id, digest(request), answer.dump()});
+    // The game refreshes every 20 s behind a retry dialog, so this covers one left open for more than an hour.
+    run("DELETE FROM answer WHERE account = ?1 AND id <= "
+        "(SELECT id FROM answer WHERE account = ?1 ORDER BY id DESC LIMIT 1 OFFSET 200)",
+        {id});
+}
+
+std::optional<AccountStore::Row> AccountStore::run(const char* sql, std::initializer_list<std::string> values) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database_, sql, -1, &statement, nullptr);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+    int index = 0;
+    for (const std::string& value : values) {
+        sqlite3_bind_text(statement, ++index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+    }
+
+    const int result = sqlite3_step(statement);
+    if (result == SQLITE_DONE) return std::nullopt;
+    if (result != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(database_));
+    Row row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+    }
+    return row;
+}
+
+}  // namespace server

@@ -1,0 +1,35 @@
+#include "server/core/Call.h"
+
+#include <charconv>
+#include <climits>
+
+namespace server {
+
+int Call::number(const std::string& key) const {
+    return toNumber(parameters.at(key));
+}
+
+std::string Call::text(const std::string& key) const {
+    return parameters.at(key).get<std::string>();
+}
+
+const Json& Call::list(const std::string& key) const {
+    const Json& value = parameters.at(key);
+    if (!value.is_array()) throw GameError::badRequest();
+    return value;
+}
+
+int Call::toNumber(const Json& value) {
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_number() && std::abs(value.get<double>()) <= INT_MAX) return static_cast<int>(value.get<double>());
+    if (value.is_string()) {
+        const auto& digits = value.get_ref<const std::string&>();
+        const char* end = digits.data() + digits.size();
+        int number = 0;
+        const auto read = std::from_chars(digits.data(), end, number);
+        if (read.ec == std::errc() && read.ptr == end) return number;
+    }
+    throw GameError::badRequest();
+}
+
+}  // namespace server

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "server/core/AccountStore.h"
+#include "server/core/Resources.h"
+#include "server/core/Rules.h"
+
+namespace server {
+
+struct Options {
+    /// Where the accounts are kept.
+    std::filesystem::path data;
+    /// The built content: masters/, resources/ and web/.
+    std::filesystem::path content;
+    Preset preset = Preset::New;
+    unsigned seed = 0;
+};
+
+/// The game's service, apart from HTTP: it turns request bodies into answer bodies. Not thread-safe.
+class GameServer {
+public:
+    GameServer(Options options, Rules rules);
+
+    const Options& options() const { return options_; }
+    Resources& resources() { return resources_; }
+    void setAddress(const std::string& address);
+
+    /// Performs one batch, wholly or not at all. A body that was performed before gets the same answer again.
+    Json answer(const std::string& body);
+    Json errorAnswer(const GameError& error) const;
+
+    // For tests.
+
+    Time now() const;
+    void setNow(Time time) { clockOffset_ += time - now(); }
+    /// The state of the newest account; null when there is none.
+    Json accountState();
+    /// Merges `patch` into the newest account or, when there is none yet, into the first one to be made.
+    void patchAccount(const Json& patch);
+
+private:
+    Json perform(const std::string& body);
+    Account createAccount(const std::string& device);
+    Call callFor(Account& account);
+
+    Options options_;
+    Rules rules_;
+    AccountStore accounts_;
+    Masters masters_;
+    Resources resources_;
+    std::mt19937 random_;
+    std::string address_;
+    Time clockOffset_ = 0;
+    std::vector<Json> waitingPatches_;
+};
+
+}  // namespace server

@@ -1,0 +1,188 @@
+#include "server/core/HttpFront.h"
+
+#include <httplib.h>
+
+#include <thread>
+
+namespace server {
+namespace {
+
+constexpr char kLoopback[] = "127.0.0.1";
+constexpr char kJsonType[] = "application/json";
+constexpr std::size_t kLargestBody = 1 << 20;
+constexpr std::size_t kHistoryLength = 1000;
+
+const char* contentTypeOf(const std::filesystem::path& file) {
+    static const std::map<std::string, const char*> kTypes = {
+        {".html", "text/html; charset=utf-8"},
+        {".css", "text/css"},
+        {".json", kJsonType},
+        {".png", "image/png"},
+        {".jpg", "image/jpeg"},
+    };
+    const auto found = kTypes.find(file.extension());
+    return found == kTypes.end() ? "application/octet-stream" : found->second;
+}
+
+/// The file that a request path names below `root`: the file itself, its page, or its folder's index.
+std::optional<std::filesystem::path> locate(const std::filesystem::path& root, const std::string& path) {
+    if (path.find("..") != std::string::npos || path.find('\0') != std::string::npos) return std::nullopt;
+    const std::string base = root.string() + "/" + path;
+    for (const char* ending : {"", ".html", ".json", "/index.html"}) {
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(base + ending, ignored)) return base + ending;
+    }
+    return std::nullopt;
+}
+
+std::string print(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+/// The entries of a batch, for the history. The header stays out of it: it holds the player's credentials.
+Json entriesOf(const std::string& body) {
+    const auto shallow = [](int depth, Json::parse_event_t, Json&) { return depth < 8; };
+    const Json request = Json::parse(body, shallow, false);
+    return request.is_object() ? request.value("requests", Json::array()) : Json::array();
+}
+
+void sendHalf(httplib::Response& response, std::string body, const char* type) {
+    const std::size_t length = body.size();
+    response.set_content_provider(length, type, [body = std::move(body)](size_t, size_t, httplib::DataSink& sink) {
+        sink.write(body.data(), body.size() / 2);
+        return false;
+    });
+}
+
+}  // namespace
+
+HttpFront::HttpFront(GameServer& game)
+    : game_(game), http_(std::make_unique<httplib::Server>()), faults_(game.options().seed) {
+    http_->set_payload_max_length(kLargestBody);
+    http_->set_tcp_nodelay(true);
+    http_->set_socket_options([](socket_t socket) {
+        // Not SO_REUSEPORT, the library's default, under which two servers would share one port unnoticed.
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+
+    // The game labels its JSON as a form, which the library would parse and cap unless we read the body ourselves.
+    http_->Post("/api/(get|set|check)/data",
+                [this](const Request& request, Response& response, const httplib::ContentReader& read) {
+                    std::string body;
+                    if (request.is_multipart_form_data()) return void(response.status = 400);
+                    read([&](const char* bytes, size_t length) { return body.append(bytes, length), true; });
+                    answerBatch(request, response, body);
+                });
+    addDevelopmentRoutes();
+
+    http_->Get("/resources/version.json", [this](const Request& request, Response& response) {
+        respond({{"path", request.path}}, response, kJsonType, [this] { return game_.resources().versionFile(); });
+    });
+    const auto files = [this](std::string folder) {
+        return [this, folder](const Request& request, Response& response) { sendFile(folder, request, response); };
+    };
+    http_->Get("/resources/(.+)", files("resources"));
+    http_->Get("/(.*)", files("web"));
+    http_->Post("/(layout/.+)", files("masters"));
+    http_->Post("/(.*)", files("web"));
+}
+
+HttpFront::~HttpFront() = default;
+
+std::optional<std::string> HttpFront::bind(int port) {
+    if (port == 0) {
+        port = http_->bind_to_any_port(kLoopback);
+    } else if (!http_->bind_to_port(kLoopback, port)) {
+        port = -1;
+    }
+    if (port < 0) return std::nullopt;
+    const std::string address = std::string("http://") + kLoopback + ":" + std::to_string(port);
+    game_.setAddress(address);
+    return address;
+}
+
+void HttpFront::serve() {
+    http_->listen_after_bind();
+}
+
+void HttpFront::answerBatch(const Request& request, Response& response, const std::string& body) {
+    respond({{"path", request.path}, {"requests", entriesOf(body)}}, response, kJsonType, [&] {
+        for (const auto& [name, value] : announcements_) response.set_header(name, value);
+        if (announcements_.contains("Mainte-Mode")) return print(game_.errorAnswer({503, "メンテナンス中です。"}));
+        const Json answer = game_.answer(body);
+        history_.back()["status"] = answer["header"]["status"];
+        history_.back()["error"] = answer["header"].value("error_msg", "");
+        return print(answer);
+    });
+}
+
+void HttpFront::sendFile(const std::string& folder, const Request& request, Response& response) {
+    const auto file = locate(game_.options().content / folder, request.matches[1]);
+    respond({{"path", request.path}}, response, contentTypeOf(file.value_or("")),
+            [&] { return file ? readFile(*file) : std::nullopt; });
+}
+
+void HttpFront::respond(const Json& record, Response& response, const char* type,
+                        const std::function<std::optional<std::string>()>& produce) {
+    std::unique_lock lock(mutex_);
+    if (history_.size() == kHistoryLength) history_.pop_front();
+    history_.push_back(record);
+
+    const Fault fault = faults_.draw(print(record)).value_or(Fault());
+    if (fault.kind == "http") return void(response.status = 500);
+    if (fault.kind == "garbage") return response.set_content("<html>not what was asked for", type);
+    if (fault.kind == "refuse") {
+        return response.set_content(print(game_.errorAnswer({fault.status, "サーバーが混み合っています。"})), type);
+    }
+
+    std::optional<std::string> body = produce();
+    if (!body) history_.back()["status"] = 404;
+    lock.unlock();
+
+    if (!body) return void(response.status = 404);
+    if (fault.kind == "lose") return void(response.status = 504);
+    if (fault.kind == "cut") return sendHalf(response, std::move(*body), type);
+    if (fault.kind == "late") std::this_thread::sleep_for(std::chrono::duration<double>(fault.seconds));
+    response.set_content(*body, type);
+}
+
+void HttpFront::developmentRoute(const std::string& name, std::function<Json(const Json&)> handler) {
+    http_->Post("/dev/" + name, [this, handler = std::move(handler)](const Request& request, Response& response) {
+        // Browsers name the origin of a page's requests; no web page may reach in here.
+        if (request.has_header("Origin")) return void(response.status = 403);
+        const std::lock_guard lock(mutex_);
+        try {
+            response.set_content(print(handler(Json::parse(request.body))), kJsonType);
+        } catch (const Json::exception& error) {
+            response.status = 400;
+            response.set_content(print({{"error", error.what()}}), kJsonType);
+        }
+    });
+}
+
+void HttpFront::addDevelopmentRoutes() {
+    developmentRoute("clock", [this](const Json& body) {
+        game_.setNow(body.value("now", game_.now()) + body.value("advance", Time{0}));
+        return Json{{"now", game_.now()}};
+    });
+    developmentRoute("account", [this](const Json& patch) {
+        if (patch.is_object() && !patch.empty()) game_.patchAccount(patch);
+        return game_.accountState();
+    });
+    developmentRoute("announce", [this](const Json& headers) {
+        announcements_ = headers.get<decltype(announcements_)>();
+        return headers;
+    });
+    developmentRoute("fail", [this](const Json& fault) {
+        fault.empty() ? faults_.clear() : faults_.add(fault.get<Fault>());
+        return fault;
+    });
+    developmentRoute("publish", [this](const Json& body) {
+        game_.resources().publishAgain(body.at("type"));
+        return Json{{"hash", game_.resources().hash()}};
+    });
+    developmentRoute("history", [this](const Json&) { return Json(std::exchange(history_, {})); });
+}
+
+}  // namespace server

@@ -1,0 +1,49 @@
+#include "server/core/Rules.h"
+
+#include "server/core/Calendar.h"
+
+namespace server {
+namespace {
+
+struct LastVisit {
+    static constexpr char kSection[] = "lastVisit";
+    int day = 0;
+    JSON_FIELDS(LastVisit, day)
+};
+
+}  // namespace
+
+void Rules::setUpAccount(Call& call, Preset preset) const {
+    for (const AccountHook& hook : accountHooks_) hook(call, preset);
+    turnDay(call);
+}
+
+void Rules::turnDay(Call& call) const {
+    int& lastDay = call.state<LastVisit>().day;
+    if (gameDay(call.now) <= lastDay) return;
+    lastDay = gameDay(call.now);
+    for (const Hook& hook : dayHooks_) hook(call);
+}
+
+Json Rules::perform(Call& call, const Json& requests) const {
+    if (!requests.is_array()) throw GameError::badRequest();
+    turnDay(call);
+
+    Json elements = Json::array();
+    for (const Json& entry : requests) {
+        const auto name = entry.at("action").get<std::string>();
+        const auto handler = actions_.find(name);
+        if (handler == actions_.end()) throw GameError{status::kBadRequest, "この操作には対応していません: " + name};
+        call.parameters = entry.at("data");
+        if (!call.parameters.is_object()) throw GameError::badRequest();
+
+        Json answer = handler->second(call);
+        for (auto [addition, end] = additions_.equal_range(name); addition != end; ++addition) {
+            addition->second(call, answer);
+        }
+        elements.push_back({{"action", name}, {"data", std::move(answer)}});
+    }
+    return elements;
+}
+
+}  // namespace server

@@ -1,0 +1,15 @@
+#include "server/features/Social.h"
+
+namespace server {
+
+void addSocialRules(Rules& rules) {
+    rules.action("friendList", [](Call& call) {
+        return Json{{"friend_key", call.number("friend_key")}, {"friend_list", Json::array()}};
+    });
+    rules.action("friendProgress", [](Call&) { return Json{{"friend_list", Json::array()}}; });
+    rules.action("messageList", [](Call& call) {
+        return Json{{"message_key", call.number("message_key")}, {"message_list", Json::array()}};
+    });
+}
+
+}  // namespace server

@@ -1,0 +1,42 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+
+#include "server/core/HttpFront.h"
+#include "server/features/Features.h"
+
+int main(int argc, char** argv) {
+    namespace fs = std::filesystem;
+    using server::Preset;
+
+    int port = 18650;
+    std::string preset = "new";
+    server::Options options{
+        .content = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content/server",
+        .seed = std::random_device()(),
+    };
+
+    CLI::App cli("The development server of Dorvel Revuda Vezoru. It listens on loopback only.");
+    cli.add_option("--port", port, "0 picks a free port")->check(CLI::Range(0, 65535))->capture_default_str();
+    cli.add_option("--data", options.data, "The folder that keeps the accounts")->required();
+    cli.add_option("--seed", options.seed, "Makes the server's random choices repeatable");
+    cli.add_option("--preset", preset, "What an unknown device starts as: before the tutorial, or past it")
+        ->check(CLI::IsMember({"new", "regular"}))
+        ->capture_default_str();
+    CLI11_PARSE(cli, argc, argv);
+    options.preset = preset == "regular" ? Preset::Regular : Preset::New;
+
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        server::GameServer game(options, server::gameRules());
+        server::HttpFront front(game);
+        const auto address = front.bind(port);
+        if (!address) throw std::runtime_error("port " + std::to_string(port) + " is taken");
+        std::printf("listening %s\n", address->c_str());
+        std::fflush(stdout);
+        front.serve();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "revuda-server: %s\n", error.what());
+        return 1;
+    }
+}
