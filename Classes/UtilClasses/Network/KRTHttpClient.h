@@ -1,0 +1,31 @@
+#pragma once
+
+#include "UtilClasses/Network/KRTHttpClientInterface.h"
+
+/// The client for every address but the game server's. One request at a time.
+class KRTHttpClient : public KRTHttpClientInterface {
+public:
+    /// `url` is without the query. `body` is null unless `code` is 200, and lasts only for the call.
+    using Callback = std::function<void(const std::string& url, long code, Bytes* body)>;
+
+    static KRTHttpClient* create() { return engine::make<KRTHttpClient>(); }
+
+    void get(const std::string& url, const std::string& param, VQHttpRequest::ThreadType threadType, Callback callback);
+    void post(const std::string& url, const std::string& body, VQHttpRequest::ThreadType threadType, Callback callback);
+    void retry() override;
+
+    const std::string& getUrl() const { return url_; }
+    const std::string& getParam() const { return param_; }
+    VQHttpRequest::Type getRequestType() const { return requestType_; }
+
+private:
+    void sendStored(VQHttpRequest::ThreadType threadType);
+    void didSuccessRequest(long code, Bytes* header, Bytes* body) override;
+    void didFailRequest(long code) override;
+    void report(long code, Bytes* body) const;
+
+    std::string url_;
+    std::string param_;
+    VQHttpRequest::Type requestType_ = VQHttpRequest::Type::Get;
+    Callback callback_;
+};

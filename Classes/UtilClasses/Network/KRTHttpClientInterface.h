@@ -1,0 +1,27 @@
+#pragma once
+
+#include "UtilClasses/Network/VQHttpResponse.h"
+
+/// The base of the HTTP clients: sends a request and sorts its response into success (200) and failure.
+/// The request in flight keeps its client alive, so a caller may send and forget.
+class KRTHttpClientInterface : public Ref {
+public:
+    using Bytes = VQHttpResponse::Bytes;
+
+    /// Sends the last request again, unchanged. Its answer comes on the main thread.
+    virtual void retry() = 0;
+
+protected:
+    /// `param` is the query, already escaped.
+    void get(const std::string& url, const std::string& param, VQHttpRequest::ThreadType threadType);
+    void post(const std::string& url, const std::string& body, VQHttpRequest::ThreadType threadType);
+
+    virtual void didSuccessRequest(long code, Bytes* header, Bytes* body) = 0;
+    /// `code` is the HTTP status, or -1 without a response.
+    virtual void didFailRequest(long code) = 0;
+
+private:
+    void send(VQHttpRequest::Type type, const std::string& url, const std::string& body,
+              VQHttpRequest::ThreadType threadType);
+    void callback(VQHttpResponse* response);
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "UtilClasses/Network/VQHttpRequest.h"
+
+/// The outcome of one transfer.
+class VQHttpResponse : public Ref {
+public:
+    using Bytes = std::vector<char>;
+    static constexpr long kNoResponse = -1;
+    static constexpr long kOk = 200;
+
+    explicit VQHttpResponse(RefPtr<VQHttpRequest> request) : request_(std::move(request)) {}
+
+    VQHttpRequest* getHttpRequest() const { return request_; }
+    Bytes* getResponseData() { return &data_; }
+    /// The header lines as they came, those of every response in a chain of redirects.
+    Bytes* getResponseHeader() { return &header_; }
+    long getResponseCode() const { return code_; }
+    void setResponseCode(long code) { code_ = code; }
+    /// True for a status from 200 to 299.
+    bool isSucceed() const { return succeeded_; }
+    void setSucceed(bool succeeded) { succeeded_ = succeeded; }
+    const std::string& getErrorBuffer() const { return errorText_; }
+    void setErrorBuffer(std::string text) { errorText_ = std::move(text); }
+
+private:
+    RefPtr<VQHttpRequest> request_;
+    Bytes data_;
+    Bytes header_;
+    long code_ = kNoResponse;
+    bool succeeded_ = false;
+    std::string errorText_;
+};

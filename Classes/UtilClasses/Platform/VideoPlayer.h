@@ -1,0 +1,24 @@
+#pragma once
+
+#include "UtilClasses/Platform/VideoPlayerDelegate.h"
+#include "UtilClasses/Prelude.h"
+#include "engine/scene/Node.h"
+
+/// Plays one movie over the whole screen while the game stands still. Its screen holds it as a child.
+class VideoPlayer : public engine::Node {
+public:
+    static VideoPlayer* create(const std::string& path, VideoPlayerDelegate* delegate);
+
+    VideoPlayer(std::string path, VideoPlayerDelegate* delegate) : path_(std::move(path)), delegate_(delegate) {}
+
+    /// The delegate hears of the end on a later frame, also when the movie cannot start.
+    void play();
+    /// The device's report: lets the game run again and tells the player that played last, if it still exists.
+    static void videoFinished(const std::string& result);
+
+private:
+    void onFinishMovie(VideoPlayerStatus::PlayedStatus status);
+
+    std::string path_;
+    WeakPtr<VideoPlayerDelegate> delegate_;
+};
