@@ -1,0 +1,314 @@
+#include "tools/content/LayoutCompiler.h"
+
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
+#include <algorithm>
+#include <ranges>
+#include <variant>
+
+#include "tools/content/LayoutLine.h"
+
+namespace content {
+namespace {
+
+using Pair = LayoutLine::Pair;
+using Object = std::map<std::string, std::variant<double, std::string>>;
+using Names = std::map<std::string, std::string, std::less<>>;
+
+constexpr int kBackgroundTag = 1000;
+
+const std::string kPanels = "common/nine_patch/nine_patch_background/";
+const std::string kButtons = "common/nine_patch/nine_patch_button/nine_patch_button_";
+
+const Names kPictures = {
+    {"ok", "common/button/common_button_ok.png"},
+    {"yes", "common/button/common_button_yes.png"},
+    {"no", "common/button/common_button_no.png"},
+    {"back", "common/button/common_button_back_1.png"},
+    {"cancel", "common/button/common_button_cancel_1.png"},
+    {"close", "common/button/common_button_close_popup.png"},
+    {"white", kPanels + "nine_patch_background_white_1_round_25.png"},
+    {"pink", kPanels + "nine_patch_background_pink_1_round_25.png"},
+    {"gold", kPanels + "nine_patch_background_gold_1_round_25.png"},
+    {"brown", kPanels + "nine_patch_background_brown_2_round_25.png"},
+    {"input", kPanels + "input/nine_patch_background_input_round_25.png"},
+    {"balloon", kPanels + "balloon/nine_patch_background_balloon_frame_round_25_1.png"},
+    {"frame", "common/popup/popup_frame.png"},
+    {"title", "common/popup/popup_title.png"},
+    {"rose", kButtons + "pink_2_round_25.png"},
+    {"gray", kButtons + "gray_1_round_25.png"},
+    {"off", kButtons + "pink_1_round_25_off.png"},
+    {"on", kButtons + "pink_1_round_25_on.png"},
+};
+
+const Names kColors = {
+    {"white", "255,255,255,255"}, {"black", "0,0,0,255"},     {"cyan", "4,191,208,255"},    {"brown", "95,49,3,255"},
+    {"tan", "134,88,30,255"},     {"pink", "255,69,128,255"}, {"purple", "116,43,157,255"},
+};
+
+const std::map<std::string, Pair, std::less<>> kAnchors = {
+    {"top-left", {0, 1}},    {"top", {0.5, 1}},      {"top-right", {1, 1}},
+    {"left", {0, 0.5}},      {"center", {0.5, 0.5}}, {"right", {1, 0.5}},
+    {"bottom-left", {0, 0}}, {"bottom", {0.5, 0}},   {"bottom-right", {1, 0}},
+};
+
+enum class Sizing { None, Points, NinePatch };
+
+/// One way to write a part. A kind may have two: without a size and with one.
+struct Form {
+    struct Picture {
+        const char* key;
+        /// Null when the picture must be given.
+        const char* fallback = nullptr;
+    };
+
+    std::string_view kind;
+    const char* type;
+    Sizing sizing;
+    std::vector<Picture> pictures;
+    /// The colour of its caption; null when it takes none.
+    const char* captionColor = nullptr;
+};
+
+/// As a fallback: the part's first picture again.
+constexpr char kFirst[] = "first";
+
+const Form kForms[] = {
+    {"text", "label", Sizing::None, {}},
+    {"node", "node", Sizing::Points, {}},
+    {"image", "image", Sizing::None, {{"imageName"}}},
+    {"touch", "touchable_image", Sizing::None, {{"imageName"}}},
+    {"expand", "expand_touchable_sprite", Sizing::None, {{"imageName"}}},
+    {"url", "async_image", Sizing::Points, {{"imageName", ""}}},
+    {"avatar", "thumbnail_image", Sizing::Points, {{"imageName", ""}}},
+    {"item", "item_thumbnail_image", Sizing::None, {{"imageName"}, {"frameImage", ""}}},
+    {"panel", "image_9patch", Sizing::NinePatch, {{"imageName", "white"}}, "brown"},
+    {"button", "button", Sizing::None, {{"imgNormal"}, {"imgClicked", kFirst}, {"imgDisabled", ""}}, "white"},
+    {"button", "button_9patch", Sizing::NinePatch, {{"imageName", "rose"}, {"imgDisabled", "gray"}}, "white"},
+    {"toggle", "button_toggle", Sizing::None, {{"imgOff"}, {"imgOn"}, {"imgDisabled", ""}}, "white"},
+    {"toggle",
+     "button_toggle_9patch",
+     Sizing::NinePatch,
+     {{"imgOff", "off"}, {"imgOn", "on"}, {"imgDisabled", "gray"}},
+     "white"},
+};
+
+const Form& formOf(const LayoutLine& line) {
+    bool isKnown = false;
+    for (const Form& form : kForms) {
+        if (form.kind != line.kind) continue;
+        if (line.size.has_value() == (form.sizing != Sizing::None)) return form;
+        isKnown = true;
+    }
+    if (!isKnown) throw LayoutError("There is no kind of part called \"" + line.kind + "\".");
+    throw LayoutError("A part of kind \"" + line.kind + (line.size ? "\" takes no size." : "\" needs a size."));
+}
+
+template <class Table>
+const auto& lookUp(const Table& table, const std::string& name, const char* what) {
+    const auto found = table.find(name);
+    if (found == table.end()) throw LayoutError(std::string("There is no ") + what + " called \"" + name + "\".");
+    return found->second;
+}
+
+std::string pictureNamed(const std::string& name) {
+    const bool isPath = name.empty() || name.find_first_of("/.%") != name.npos;
+    return isPath ? name : lookUp(kPictures, name, "picture");
+}
+
+std::string colorNamed(const std::string& name) {
+    return std::ranges::count(name, ',') == 3 ? name : lookUp(kColors, name, "colour");
+}
+
+void setOption(Object& part, const std::string& key, const std::string& value) {
+    if (const auto number = numberIn(value)) {
+        part[key] = *number;
+    } else if (!value.empty()) {
+        part[key] = value;
+    }
+}
+
+void addPictures(Object& part, const LayoutLine& line, const Form& form) {
+    if (line.names.size() > form.pictures.size())
+        throw LayoutError("\"" + line.names.back() + "\" is one word too many.");
+    for (std::size_t i = 0; i < form.pictures.size(); ++i) {
+        const auto& [key, fallback] = form.pictures[i];
+        if (i < line.names.size()) {
+            part[key] = pictureNamed(line.names[i]);
+        } else if (fallback) {
+            part[key] = pictureNamed(fallback == kFirst ? line.names[0] : fallback);
+        } else {
+            throw LayoutError("The " + line.kind + " lacks a picture.");
+        }
+    }
+}
+
+void addLettering(Object& part, LayoutLine& line, const char* sizeKey, const char* color) {
+    setOption(part, sizeKey, line.take("size", "26"));
+    setOption(part, "labelWidth", line.take("width"));
+    part["bold"] = line.take("bold", "true");
+    part["fontColor"] = colorNamed(line.take("color", color));
+}
+
+void addText(Object& part, LayoutLine& line, const Form& form) {
+    if (line.kind == "text") {
+        const std::string alignment = line.take("align", "center");
+        line.options.try_emplace("anchor", alignment);
+        part["text"] = line.text.value_or("");
+        part["textAlignment"] = alignment;
+        setOption(part, "lineHeight", line.take("line"));
+        addLettering(part, line, "fontSize", "brown");
+    } else if (line.text) {
+        if (!form.captionColor) throw LayoutError("A part of kind \"" + line.kind + "\" takes no text.");
+        const bool isToggledOn = line.options.contains("status") && line.options["status"] == "1";
+        part["lblText"] = *line.text;
+        part["lblAlignment"] = 1.0;
+        addLettering(part, line, "lblSize", isToggledOn ? "brown" : form.captionColor);
+    }
+}
+
+/// Works fractions and distances from the far edge out where the parent's size is known. The game does the rest.
+Pair resolved(Pair pair, const std::optional<Pair>& parentSize) {
+    const auto resolve = [](double value, double whole) {
+        return value < 0 ? whole + value : value <= 1 ? whole * value : value;
+    };
+    return parentSize ? Pair{resolve(pair.x, parentSize->x), resolve(pair.y, parentSize->y)} : pair;
+}
+
+void setPair(Object& part, const char* xKey, const char* yKey, Pair pair) {
+    part[xKey] = pair.x;
+    part[yKey] = pair.y;
+}
+
+/// Leaves the line's size in points, where that is known.
+Object partOf(LayoutLine& line, const std::optional<Pair>& parentSize) {
+    const Form& form = formOf(line);
+    Object part{{"type", form.type}};
+    addPictures(part, line, form);
+    addText(part, line, form);
+    if (line.tag) part["tag"] = static_cast<double>(*line.tag);
+    setPair(part, "x", "y", resolved(line.place.value_or(Pair{0.5, 0.5}), parentSize));
+    setPair(part, "ax", "ay", lookUp(kAnchors, line.take("anchor", "center"), "anchor"));
+    if (line.size) line.size = resolved(*line.size, parentSize);
+    if (form.sizing == Sizing::Points) setPair(part, "width", "height", *line.size);
+    if (form.sizing == Sizing::NinePatch) setPair(part, "size_width", "size_height", *line.size);
+    for (const auto& [key, value] : line.options) setOption(part, key, value);
+    return part;
+}
+
+using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
+
+void writeMembers(Writer& writer, const Object& object) {
+    for (const auto& [key, value] : object) {
+        writer.Key(key.c_str());
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            writer.String(text->c_str());
+        } else if (const double number = std::get<double>(value); number == static_cast<int>(number)) {
+            writer.Int(static_cast<int>(number));
+        } else {
+            writer.Double(number);
+        }
+    }
+}
+
+/// A header and the parts under it.
+class Layout {
+public:
+    explicit Layout(const LayoutLine& header) : isPopup_(header.kind == "popup"), size_(header.size) {
+        std::string frame = "frame";
+        for (const std::string& name : header.names) (name.ends_with(".json") ? paths_.emplace_back() : frame) = name;
+        if (paths_.empty()) throw LayoutError("The header names no .json file.");
+        if (!isPopup_ && header.text) throw LayoutError("Only a popup has a title.");
+        if (size_) setPair(root_, "width", "height", *size_);
+        for (const auto& [key, value] : header.options) setOption(root_, key, value);
+        if (isPopup_) addFrame(frame, header.text);
+    }
+
+    void add(LayoutLine line) {
+        if (parent_ && line.indent > parent_->indent) return addChild(line);
+        parts_.push_back(partOf(line, size_));
+        parent_ = std::move(line);
+        childIndent_.reset();
+    }
+
+    void writeTo(std::vector<CompiledLayouts::File>& files) const {
+        rapidjson::StringBuffer buffer;
+        Writer writer(buffer);
+        writer.SetIndent(' ', 1);
+        writer.StartObject();
+        writeMembers(writer, root_);
+        writer.Key("parts");
+        writer.StartArray();
+        for (const Object& part : parts_) {
+            writer.StartObject();
+            writeMembers(writer, part);
+            writer.EndObject();
+        }
+        writer.EndArray();
+        writer.EndObject();
+        for (const std::string& path : paths_) files.push_back({path, buffer.GetString()});
+    }
+
+private:
+    void addFrame(const std::string& picture, const std::optional<std::string>& title) {
+        root_["isPopup"] = 1.0;
+        LayoutLine frame = LayoutLine::parse("panel 0,0 anchor=bottom-left " + picture);
+        frame.tag = kBackgroundTag;
+        frame.size = size_.value_or(Pair{1, 1});
+        parts_.push_back(partOf(frame, std::nullopt));
+        if (!title) return;
+        // As in the template, layout/common/popup_empty.json.
+        LayoutLine ribbon = LayoutLine::parse("image 0.5,-72 title");
+        LayoutLine label = LayoutLine::parse("text 0.5,-70 size=28 color=white");
+        label.text = title;
+        parts_.push_back(partOf(ribbon, size_));
+        parts_.push_back(partOf(label, size_));
+    }
+
+    void addChild(LayoutLine& line) {
+        if (isPopup_) throw LayoutError("The parts of a popup cannot have children.");
+        if (!parent_->tag) throw LayoutError("The part above needs a tag to be a parent.");
+        if (line.indent > childIndent_.value_or(line.indent)) throw LayoutError("Parts nest only one level deep.");
+        childIndent_ = line.indent;
+        const bool isSizeKnown = parent_->size && parent_->size->x > 1 && parent_->size->y > 1;
+        Object part = partOf(line, isSizeKnown ? parent_->size : std::nullopt);
+        part["parent"] = static_cast<double>(*parent_->tag);
+        parts_.push_back(std::move(part));
+    }
+
+    bool isPopup_;
+    std::optional<Pair> size_;
+    std::vector<std::string> paths_;
+    Object root_;
+    std::vector<Object> parts_;
+    /// The last top-level part.
+    std::optional<LayoutLine> parent_;
+    std::optional<std::size_t> childIndent_;
+};
+
+}  // namespace
+
+CompiledLayouts compileLayouts(std::string_view source) {
+    CompiledLayouts result;
+    std::vector<Layout> layouts;
+    int number = 0;
+    for (const auto text : std::views::split(source, '\n')) {
+        ++number;
+        try {
+            LayoutLine line = LayoutLine::parse({text.begin(), text.end()});
+            if (line.kind == "layout" || line.kind == "popup") {
+                layouts.emplace_back(line);
+            } else if (!line.kind.empty()) {
+                if (layouts.empty()) throw LayoutError("A part must follow a \"layout\" or \"popup\" header.");
+                layouts.back().add(std::move(line));
+            }
+        } catch (const LayoutError& error) {
+            result.faults.push_back({number, error.what()});
+        }
+    }
+    for (const Layout& layout : layouts) layout.writeTo(result.files);
+    return result;
+}
+
+}  // namespace content

@@ -1,0 +1,99 @@
+#include "tools/content/LayoutLine.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace content {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r";
+
+std::optional<LayoutLine::Pair> pairIn(std::string_view word, char separator) {
+    const std::size_t at = word.find(separator);
+    if (at == word.npos) return std::nullopt;
+    const auto first = numberIn(word.substr(0, at));
+    const auto second = numberIn(word.substr(at + 1));
+    if (!first || !second) return std::nullopt;
+    return LayoutLine::Pair{*first, *second};
+}
+
+/// Spells out each {N} as the game's placeholder token.
+std::string withPlaceholderTokens(std::string text) {
+    for (std::size_t open = 0; (open = text.find('{', open)) != text.npos; ++open) {
+        const std::size_t close = text.find_first_not_of("0123456789", open + 1);
+        if (close == text.npos || close == open + 1 || text[close] != '}') continue;
+        text.replace(close, 1, "%").replace(open, 1, "%PLACEHOLDER");
+    }
+    return text;
+}
+
+/// Reads the quoted text at the start of `rest`, and moves past it.
+std::string readText(std::string_view& rest) {
+    std::string text;
+    for (std::size_t i = 1; i < rest.size(); ++i) {
+        if (rest[i] == '"') {
+            rest.remove_prefix(i + 1);
+            return text;
+        }
+        const bool isEscaped = rest[i] == '\\' && ++i < rest.size();
+        if (i < rest.size()) text += isEscaped && rest[i] == 'n' ? '\n' : rest[i];
+    }
+    throw LayoutError("The text has no closing quote.");
+}
+
+template <class T>
+void setOnce(std::optional<T>& field, T value, const char* what) {
+    if (field) throw LayoutError(std::string("The line has more than one ") + what + ".");
+    field = std::move(value);
+}
+
+void addWord(LayoutLine& line, std::string_view word) {
+    const std::size_t equals = word.find('=');
+    if (line.kind.empty()) {
+        line.kind = word;
+    } else if (const auto tag = numberIn(word)) {
+        setOnce(line.tag, static_cast<int>(*tag), "tag");
+    } else if (const auto place = pairIn(word, ',')) {
+        setOnce(line.place, *place, "place");
+    } else if (const auto size = pairIn(word, 'x')) {
+        setOnce(line.size, *size, "size");
+    } else if (equals != word.npos) {
+        line.options[std::string(word.substr(0, equals))] = word.substr(equals + 1);
+    } else {
+        line.names.push_back(withPlaceholderTokens(std::string(word)));
+    }
+}
+
+}  // namespace
+
+std::optional<double> numberIn(std::string_view word) {
+    double value = 0;
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, value, std::chars_format::fixed);
+    if (error != std::errc() || stop != end || !std::isdigit(static_cast<unsigned char>(word.back()))) return {};
+    return value;
+}
+
+LayoutLine LayoutLine::parse(std::string_view rest) {
+    LayoutLine line;
+    line.indent = rest.find_first_not_of(kBlanks);
+    while (true) {
+        rest.remove_prefix(std::min(rest.find_first_not_of(kBlanks), rest.size()));
+        if (rest.empty() || rest.front() == '#') return line;
+        if (rest.front() == '"') {
+            setOnce(line.text, withPlaceholderTokens(readText(rest)), "text");
+        } else {
+            const std::string_view word = rest.substr(0, rest.find_first_of(kBlanks));
+            addWord(line, word);
+            rest.remove_prefix(word.size());
+        }
+    }
+}
+
+std::string LayoutLine::take(const std::string& key, std::string_view fallback) {
+    const auto option = options.extract(key);
+    return option ? option.mapped() : std::string(fallback);
+}
+
+}  // namespace content

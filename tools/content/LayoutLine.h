@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace content {
+
+/// A mistake in a line of a layout source; its text is a plain sentence for the author.
+struct LayoutError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// One line of a layout source, with its words sorted by their shape.
+struct LayoutLine {
+    struct Pair {
+        double x = 0;
+        double y = 0;
+    };
+
+    std::size_t indent = 0;
+    /// Empty for a blank line or a comment.
+    std::string kind;
+    std::optional<int> tag;
+    std::optional<Pair> place;
+    std::optional<Pair> size;
+    std::optional<std::string> text;
+    /// Paths and short names, in their order.
+    std::vector<std::string> names;
+    std::map<std::string, std::string> options;
+
+    /// Throws LayoutError.
+    static LayoutLine parse(std::string_view line);
+
+    /// Removes an option and gives its value.
+    std::string take(const std::string& key, std::string_view fallback = {});
+};
+
+/// The number that the whole word spells, if any.
+std::optional<double> numberIn(std::string_view word);
+
+}  // namespace content
