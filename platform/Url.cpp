@@ -45,6 +45,27 @@ Parts parse(std::string_view url) {
     return parts;
 }
 
+std::string resolve(std::string_view base, std::string_view link) {
+    if (!parse(link).scheme.empty()) return std::string(link);
+    auto parts = parse(base);
+    if (link.starts_with("//")) return parts.scheme + ":" + std::string(link);
+
+    std::string& path = parts.rest;
+    const bool isSamePage = link.empty() || link.starts_with('#');
+    path = path.substr(0, path.find_first_of(isSamePage ? "#" : "?#"));
+    if (path.empty()) path = "/";
+    if (link.starts_with('/')) {
+        path.clear();
+    } else if (!isSamePage && !link.starts_with('?')) {
+        path.erase(path.rfind('/') + 1);
+        for (; link.starts_with("./") || link.starts_with("../"); link.remove_prefix(link.find('/') + 1)) {
+            if (link[1] == '.' && path.size() > 1) path.erase(path.rfind('/', path.size() - 2) + 1);
+        }
+    }
+    path += link;
+    return parts.text();
+}
+
 std::string encode(std::string_view text, std::string_view kept) {
     constexpr std::string_view kUnreserved = "-._~";
     constexpr char kDigits[] = "0123456789ABCDEF";

@@ -21,6 +21,8 @@ struct Parts {
 };
 
 Parts parse(std::string_view url);
+/// The address that `link` means on the page at `base`.
+std::string resolve(std::string_view base, std::string_view link);
 
 /// Percent-encodes everything but letters, digits, "-._~" and the characters of `kept`.
 std::string encode(std::string_view text, std::string_view kept = {});

@@ -55,6 +55,8 @@ class KeyListener final : public EventListener {
 public:
     static KeyListener* create() { return make<KeyListener>(); }
 
+    /// A swallowing listener hides every key from the listeners after it.
+    bool swallows = false;
     std::function<void(Key)> onPressed;
     std::function<void(Key)> onReleased;
     /// Gets UTF-8 text, and returns true to keep it from the listeners after it.

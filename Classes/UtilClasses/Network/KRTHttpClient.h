@@ -14,18 +14,22 @@ public:
     void post(const std::string& url, const std::string& body, VQHttpRequest::ThreadType threadType, Callback callback);
     void retry() override;
 
-    const std::string& getUrl() const { return url_; }
-    const std::string& getParam() const { return param_; }
-    VQHttpRequest::Type getRequestType() const { return requestType_; }
+    const std::string& getUrl() const { return last_.url; }
+    const std::string& getParam() const { return last_.param; }
+    VQHttpRequest::Type getRequestType() const { return last_.type; }
 
 private:
-    void sendStored(VQHttpRequest::ThreadType threadType);
+    struct Exchange {
+        VQHttpRequest::Type type = VQHttpRequest::Type::Get;
+        std::string url;
+        std::string param;
+        Callback callback;
+    };
+
+    void sendLast(VQHttpRequest::ThreadType threadType);
     void didSuccessRequest(long code, Bytes* header, Bytes* body) override;
     void didFailRequest(long code) override;
     void report(long code, Bytes* body) const;
 
-    std::string url_;
-    std::string param_;
-    VQHttpRequest::Type requestType_ = VQHttpRequest::Type::Get;
-    Callback callback_;
+    Exchange last_;
 };

@@ -59,7 +59,8 @@ private:
     void didFailRequest(long code) override;
     void handleAnswer(long code, const VariantMap& answer);
     void acceptAnswer(const VariantMap& header, const VariantList& elements);
-    void reportSuccess(UpdateType type) const;
+    /// Takes a copy of the callback, which may post the next batch on this client.
+    void reportSuccess(krtHttpClientApiCallback callback, UpdateType type) const;
     void reportError(long code, int status, const std::string& message) const;
 
     std::string url_;

@@ -1,20 +1,15 @@
 #pragma once
 
-#include <atomic>
-#include <deque>
-#include <map>
-
 #include "UtilClasses/Network/KRTHttpClientApi.h"
-#include "UtilClasses/Network/VQHttpClientDelegate.h"
 #include "UtilClasses/Resources/DownloadType.h"
 #include "UtilClasses/Resources/ResourceDownloadClientDelegate.h"
 
 /// Keeps the downloaded resources up to date: turns the version file into a queue of archives, works that queue off,
-/// and fetches story chapters on demand. A client keeps itself alive while it works, on one download at a time.
+/// and fetches story chapters on demand. A client keeps itself alive while it works.
 ///
 /// The thread type says only where archives are written and extracted. The bookkeeping, the delegate and the finish
 /// callback always run on the main thread.
-class ResourceDownloadClient : public Ref, private VQHttpClientDelegate {
+class ResourceDownloadClient : public Ref {
 public:
     using DownloadType = ::DownloadType;
     using ThreadType = VQHttpRequest::ThreadType;
@@ -23,11 +18,11 @@ public:
     enum class StoryType { Story = 0, OtherStory = 1 };
 
     static ResourceDownloadClient* create() { return engine::make<ResourceDownloadClient>(); }
-    ~ResourceDownloadClient() override;
 
     /// Sets what follows each extracted archive of a resource type: the launch hook has "avatar" rebuild the avatar
     /// item database, and "sound" reload the sound catalogue.
     static void setExtractedHook(const std::string& type, std::function<void()> hook);
+    static void runExtractedHook(const std::string& type);
 
     static void createTable();
     static std::string getLatestHash();
@@ -53,6 +48,7 @@ public:
                          ThreadType threadType);
     /// Ends `download` after the archive in flight, without its callback. Chapter downloads go on.
     void stop() { isStopped_ = true; }
+    bool isStopped() const { return isStopped_; }
 
     /// Whether the player is asked to retry after three automatic retries. Otherwise the download ends in silence.
     bool getIsRetry() const { return isRetry_; }
@@ -61,11 +57,6 @@ public:
     void setDelegate(ResourceDownloadClientDelegate* delegate) { delegate_ = delegate; }
 
 private:
-    struct QueuePass;
-    struct ChapterPass;
-
-    void didDownloadProgressDetail(double now, double total) override;
-
     bool isRetry_ = true;
     bool isStopped_ = false;
     WeakPtr<ResourceDownloadClientDelegate> delegate_;

@@ -1,0 +1,189 @@
+#include "platform/desktop/DesktopHost.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "BuildSettings.h"
+#include "engine/actions/Scheduler.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/console/Console.h"
+#include "engine/scene/Director.h"
+#include "platform/Url.h"
+#include "platform/desktop/Look.h"
+
+using namespace engine;
+
+namespace platform {
+namespace {
+
+/// The id is all that guards the account, so it does not come from the game's seeded generator.
+std::string randomUuid() {
+    std::random_device random;
+    std::string uuid = "xxxxxxxx-xxxx-4xxx-axxx-xxxxxxxxxxxx";
+    for (char& digit : uuid) {
+        if (digit == 'x') digit = "0123456789abcdef"[random() % 16];
+    }
+    return uuid;
+}
+
+bool writePrivateFile(const std::string& path, const std::string& text) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0) return false;
+    const bool isWritten = write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    return close(file) == 0 && isWritten;
+}
+
+/// Starts the program without a shell, and does not wait for it.
+bool launch(std::string program, std::string argument) {
+    char* const arguments[] = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) return false;
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
+}
+
+std::string queryValue(const std::string& link, const std::string& key) {
+    std::istringstream query(link.substr(link.find('?') + 1));
+    for (std::string item; std::getline(query, item, '&');) {
+        if (item.starts_with(key + "=")) return url::decode(item.substr(key.size() + 1));
+    }
+    return {};
+}
+
+VariantMap answerDialog(const std::string& argument) {
+    auto* dialog = DesktopDialogs::getTop();
+    if (!dialog) return Console::error("there is no dialog");
+    std::size_t index = dialog->getButtons().size();
+    std::from_chars(argument.data(), argument.data() + argument.size(), index);
+    if (index >= dialog->getButtons().size()) return Console::error("the dialog has no such button");
+    dialog->press(static_cast<int>(index));
+    return Console::ok();
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(std::string opener) : opener_(std::move(opener)) {
+    install(this);
+    Console::getInstance()->setCommand("answer", answerDialog);
+    Console::getInstance()->setCommand("type", [this](const std::string& text) { return type(text); });
+}
+
+DesktopHost::~DesktopHost() {
+    Console::getInstance()->setCommand("answer", nullptr);
+    Console::getInstance()->setCommand("type", nullptr);
+    install(nullptr);
+}
+
+Variant DesktopHost::describeDialog() {
+    const auto* dialog = DesktopDialogs::getTop();
+    if (!dialog) return {};
+    return VariantMap{{"message", dialog->getMessage()},
+                      {"buttons", VariantList(dialog->getButtons().begin(), dialog->getButtons().end())}};
+}
+
+VariantMap DesktopHost::type(const std::string& text) const {
+    if (DesktopDialogs::getTop()) return Console::error("a dialog is in the way");
+    TextReceiver* receiver = Keyboard::getFocused();
+    if (auto* field = textFields_.getActive(); field && (!receiver || receiver == field)) {
+        field->setText("");
+        receiver = field;
+    }
+    if (!receiver) return Console::error("there is no focused or only text field");
+    receiver->onTextInput(text);
+    return Console::ok();
+}
+
+std::string DesktopHost::getUUID() {
+    const std::string path = FileUtils::getDataPath() + "device-id";
+    std::string uuid;
+    if (std::ifstream(path) >> uuid) return uuid;
+    uuid = randomUuid();
+    if (!writePrivateFile(path, uuid + "\n")) logError("The device id cannot be saved in %s", path.c_str());
+    return uuid;
+}
+
+std::string DesktopHost::getAppVersion() {
+    return settings::kAppVersion;
+}
+
+int DesktopHost::getOSVersion() {
+    utsname system{};
+    return uname(&system) == 0 ? std::atoi(system.release) : 0;
+}
+
+std::string DesktopHost::getCachePath() {
+    std::string path = FileUtils::getCachePath();
+    if (path.ends_with('/')) path.pop_back();
+    return path;
+}
+
+int DesktopHost::getLength(const std::string& text) {
+    int length = 0;
+    for (const char32_t c : look::toCharacters(text)) {
+        const bool isHalfWidth = c < 0x80 || (c >= U'｡' && c <= U'ﾟ');
+        length += isHalfWidth ? 1 : 2;
+    }
+    return length;
+}
+
+void DesktopHost::copyToClipboard(const std::string& text) {
+    Keyboard::setClipboardText(text);
+}
+
+void DesktopHost::openSystemBrowser(const std::string& url) {
+    if (url::parse(url).isWeb()) openURL(url, "ブラウザを開けませんでした");
+}
+
+void DesktopHost::sendMail(const std::string& link) {
+    openURL("mailto:" + url::encode(queryValue(link, "to"), "@,") + "?subject=" +
+                url::encode(queryValue(link, "subject")) + "&body=" + url::encode(queryValue(link, "body")),
+            "メールを開けませんでした");
+}
+
+bool DesktopHost::openURL(const std::string& url, const std::string& failureText) {
+    const auto parts = url::parse(url);
+    log("Opening %s", url::forLog(url).c_str());
+    if ((parts.isWeb() || parts.scheme == "mailto") && (opener_.empty() || launch(opener_, url))) return true;
+    if (!failureText.empty()) DesktopDialogs::showNotice(failureText);
+    return false;
+}
+
+void DesktopHost::showAppListView() {
+    DesktopDialogs::showNotice("この端末で遊べる\nほかのアプリはありません");
+}
+
+void DesktopHost::showPushAgreementDialog() {
+    Director::getInstance()->getScheduler()->post([] {
+        if (auto* game = listener()) game->startGameMain();
+    });
+}
+
+void DesktopHost::vibrate(std::int64_t milliseconds) {
+    log("Vibration: %d ms", static_cast<int>(milliseconds));
+}
+
+void DesktopHost::sendGoogleAnalytics(const std::string& category, const std::string& action, const std::string& label,
+                                      int value) {
+    log("Analytics: %s / %s / %s = %d", category.c_str(), action.c_str(), label.c_str(), value);
+}
+
+void DesktopHost::sendIntervalGoogleAnalytics(const std::string& category, int milliseconds, const std::string& name,
+                                              const std::string& label) {
+    log("Analytics: %s / %s / %s took %d ms", category.c_str(), name.c_str(), label.c_str(), milliseconds);
+}
+
+void DesktopHost::sendFinishTutorial() {
+    log("Analytics: the tutorial is finished");
+}
+
+}  // namespace platform

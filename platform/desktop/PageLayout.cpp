@@ -1,0 +1,278 @@
+#include "platform/desktop/PageLayout.h"
+
+#include <litehtml/litehtml.h>
+
+#include <deque>
+
+#include "engine/scene/ClippingRectNode.h"
+#include "engine/scene/Sprite.h"
+#include "platform/desktop/Look.h"
+
+using namespace engine;
+
+namespace platform {
+namespace {
+
+constexpr int kDefaultFontSize = 24;
+
+constexpr char kDefaultStyle[] = R"(
+html, body, div, p, h1, h2, h3, h4, ul, ol, dl, dt, dd, hr, pre, center, blockquote, form, header, footer, main, nav,
+section, article, figure { display: block }
+head, title, meta, link, style, script { display: none }
+html { width: 100%; min-height: 100%; background-color: #fff9ee; color: #5f3103 }
+body { margin: 20px; line-height: 1.6em }
+p, ul, ol, dl, pre, blockquote, h1, h2, h3, h4 { margin: 0.7em 0 }
+h1, h2, h3, h4, b, strong, th, dt { font-weight: bold }
+h1 { font-size: 1.4em } h2 { font-size: 1.2em } small { font-size: 0.8em }
+ul, ol { padding-left: 1.8em } dd, blockquote { margin-left: 1em }
+li { display: list-item } ul { list-style-type: disc } ol { list-style-type: decimal }
+a { color: #d6587c; text-decoration: underline } u { text-decoration: underline }
+hr { margin: 0.7em 0; border-top: 2px solid #cba35c }
+br { display: inline-block } img { display: inline-block }
+pre { white-space: pre } center, th { text-align: center }
+table { display: table; border-collapse: separate; border-spacing: 2px }
+thead { display: table-header-group } tbody { display: table-row-group } tfoot { display: table-footer-group }
+tr { display: table-row } td, th { display: table-cell; padding: 4px; vertical-align: middle }
+)";
+
+Rect rectOf(const litehtml::position& box) {
+    return {box.x, -box.bottom(), box.width, box.height};
+}
+
+Color4B colorOf(litehtml::web_color color) {
+    return {color.red, color.green, color.blue, color.alpha};
+}
+
+/// What litehtml draws with: it turns every stroke into a child of `content`.
+class NodePainter final : public litehtml::document_container {
+public:
+    NodePainter(Node* content, Size viewport, PageResources& resources)
+        : content_(content), viewport_(viewport), resources_(resources) {}
+
+    litehtml::uint_ptr create_font(const char*, int size, int weight, litehtml::font_style, unsigned decoration,
+                                   litehtml::font_metrics* metrics) override {
+        constexpr int kBoldWeight = 600, kLargestSize = 200;
+        // An even size keeps half-width characters on whole points.
+        size = std::clamp((size + 1) / 2 * 2, 2, kLargestSize);
+        metrics->ascent = size;
+        metrics->descent = size / 4;
+        metrics->height = metrics->ascent + metrics->descent;
+        metrics->x_height = size / 2;
+        metrics->draw_spaces = true;
+        fonts_.push_back({size, weight >= kBoldWeight, (decoration & litehtml::font_decoration_underline) != 0});
+        return fonts_.size();
+    }
+
+    int text_width(const char* text, litehtml::uint_ptr font) override {
+        return look::textWidth(look::toCharacters(text), fontOf(font).size, fontOf(font).isBold);
+    }
+
+    /// Japanese arrives a character at a time; what continues the last label joins it.
+    void draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_ptr font, litehtml::web_color color,
+                   const litehtml::position& box) override {
+        const Rect rect = rectOf(box);
+        const Font& style = fontOf(font);
+        if (run_.label && run_.font == font && run_.end == rect.origin &&
+            run_.label->getTextColor() == colorOf(color)) {
+            run_.label->setString(run_.label->getString() + text);
+        } else {
+            run_ = {look::label(text, style.size, colorOf(color), style.isBold), font};
+            run_.label->setAnchorPoint(anchor::kLeft);
+            run_.label->setPosition(rect.minX(), std::round(rect.midY()));
+            content_->addChild(run_.label);
+        }
+        run_.end = {rect.maxX(), rect.minY()};
+        if (style.isUnderlined) fill({rect.origin, Size(rect.size.width, 1.5)}, 0, color);
+    }
+
+    void draw_list_marker(litehtml::uint_ptr, const litehtml::list_marker& marker) override {
+        fill(rectOf(marker.pos), marker.pos.width, marker.color);
+    }
+
+    void draw_background(litehtml::uint_ptr, const litehtml::background_paint& paint) override {
+        fill(rectOf(paint.clip_box), paint.border_radius.top_left_x, paint.color);
+        if (auto* picture = paint.image.empty() ? nullptr : resources_.getPicture(paint.image)) tile(picture, paint);
+    }
+
+    void draw_borders(litehtml::uint_ptr, const litehtml::borders& borders, const litehtml::position& box,
+                      bool) override {
+        const auto widthOf = [](const litehtml::border& side) {
+            return side.style > litehtml::border_style_hidden ? side.width : 0;
+        };
+        const Rect rect = rectOf(box);
+        const int top = widthOf(borders.top), bottom = widthOf(borders.bottom);
+        const int left = widthOf(borders.left), right = widthOf(borders.right);
+        if (top > 0 && borders.radius.top_left_x > 0) {
+            content_->addChild(look::roundedBox(rect, borders.radius.top_left_x, {}, top, colorOf(borders.top.color)));
+            return;
+        }
+        fill({rect.minX(), rect.maxY() - top, box.width, top}, 0, borders.top.color);
+        fill({rect.minX(), rect.minY(), box.width, bottom}, 0, borders.bottom.color);
+        fill({rect.minX(), rect.minY(), left, box.height}, 0, borders.left.color);
+        fill({rect.maxX() - right, rect.minY(), right, box.height}, 0, borders.right.color);
+    }
+
+    void load_image(const char* link, const char*, bool) override { resources_.getPicture(link); }
+
+    void get_image_size(const char* link, const char*, litehtml::size& size) override {
+        const auto* picture = resources_.getPicture(link);
+        size.width = picture ? picture->getPixelsWide() : 0;
+        size.height = picture ? picture->getPixelsHigh() : 0;
+    }
+
+    void import_css(std::string& text, const std::string& link, std::string&) override {
+        text = resources_.getStyleSheet(link);
+    }
+
+    void get_client_rect(litehtml::position& client) const override {
+        client = {0, 0, static_cast<int>(viewport_.width), static_cast<int>(viewport_.height)};
+    }
+
+    void get_media_features(litehtml::media_features& media) const override {
+        media = {};
+        media.type = litehtml::media_type_screen;
+        media.width = media.device_width = static_cast<int>(viewport_.width);
+        media.height = media.device_height = static_cast<int>(viewport_.height);
+    }
+
+    void get_language(std::string& language, std::string&) const override { language = "ja"; }
+    int pt_to_px(int points) const override { return points * 2; }
+    int get_default_font_size() const override { return kDefaultFontSize; }
+    const char* get_default_font_name() const override { return "sans-serif"; }
+
+    // What a still picture of the page can do without.
+    void delete_font(litehtml::uint_ptr) override {}
+    void set_caption(const char*) override {}
+    void set_base_url(const char*) override {}
+    void link(const litehtml::document::ptr&, const litehtml::element::ptr&) override {}
+    void on_anchor_click(const char*, const litehtml::element::ptr&) override {}
+    void set_cursor(const char*) override {}
+    void transform_text(std::string&, litehtml::text_transform) override {}
+    void set_clip(const litehtml::position&, const litehtml::border_radiuses&, bool, bool) override {}
+    void del_clip() override {}
+    litehtml::element::ptr create_element(const char*, const litehtml::string_map&,
+                                          const litehtml::document::ptr&) override {
+        return nullptr;
+    }
+
+private:
+    struct Font {
+        int size;
+        bool isBold;
+        bool isUnderlined;
+    };
+    struct Run {
+        Label* label = nullptr;
+        litehtml::uint_ptr font = 0;
+        Vec2 end;
+    };
+
+    const Font& fontOf(litehtml::uint_ptr handle) const {
+        static constexpr Font kDefault{kDefaultFontSize, false, false};
+        return handle == 0 ? kDefault : fonts_[handle - 1];
+    }
+
+    void fill(const Rect& rect, float radius, litehtml::web_color color) {
+        if (color.alpha == 0 || rect.size.width <= 0 || rect.size.height <= 0) return;
+        content_->addChild(look::roundedBox(rect, radius, colorOf(color)));
+    }
+
+    void tile(Texture* picture, const litehtml::background_paint& paint) {
+        constexpr int kMostTiles = 2000;
+        const auto [width, height] = paint.image_size;
+        if (width <= 0 || height <= 0) return;
+        const auto& box = paint.clip_box;
+        auto* clip = ClippingRectNode::create(rectOf(box).size);
+        clip->setPosition(rectOf(box).origin);
+        content_->addChild(clip);
+
+        const bool both = paint.repeat == litehtml::background_repeat_repeat;
+        const bool across = both || paint.repeat == litehtml::background_repeat_repeat_x;
+        const bool down = both || paint.repeat == litehtml::background_repeat_repeat_y;
+        const auto first = [](int offset, int step, bool repeats) {
+            return repeats && offset > 0 ? offset % step - step : offset;
+        };
+        for (int y = first(paint.position_y - box.y, height, down); y < box.height; y += height) {
+            for (int x = first(paint.position_x - box.x, width, across); x < box.width; x += width) {
+                if (clip->getChildrenCount() == kMostTiles) return;
+                auto* sprite = Sprite::createWithTexture(picture);
+                sprite->setAnchorPoint(anchor::kTopLeft);
+                sprite->setScale(width / sprite->getContentSize().width, height / sprite->getContentSize().height);
+                sprite->setPosition(x, box.height - y);
+                clip->addChild(sprite);
+                if (!across) break;
+            }
+            if (!down) break;
+        }
+    }
+
+    Node* content_;
+    Size viewport_;
+    PageResources& resources_;
+    std::deque<Font> fonts_;
+    Run run_;
+};
+
+/// An inline element has no box of its own: it covers those of its words, which are joined line by line.
+void collectBoxes(litehtml::element& element, std::vector<Rect>& boxes) {
+    if (!element.is_visible()) return;
+    auto box = element.get_placement();
+    if (box.width == 0 || box.height == 0) {
+        for (std::size_t i = 0; i < element.get_children_count(); ++i) collectBoxes(*element.get_child(i), boxes);
+        return;
+    }
+    box += element.get_paddings();
+    box += element.get_borders();
+    const Rect rect = rectOf(box);
+    if (!boxes.empty() && boxes.back().minY() == rect.minY()) {
+        boxes.back().size.width = rect.maxX() - boxes.back().minX();
+    } else {
+        boxes.push_back(rect);
+    }
+}
+
+std::vector<Rect> boxesOf(litehtml::element& element) {
+    std::vector<Rect> boxes;
+    collectBoxes(element, boxes);
+    return boxes;
+}
+
+void addLinks(litehtml::element& root, PageLayout& layout) {
+    for (const auto& element : root.select_all("a[href]")) {
+        std::string text;
+        element->get_text(text);
+        litehtml::trim(text);
+        for (const Rect& box : boxesOf(*element)) {
+            auto* link = make<PageLink>(element->get_attr("href", ""), text);
+            link->setPosition(box.origin);
+            link->setContentSize(box.size);
+            layout.content->addChild(link);
+            layout.links.emplace_back(link);
+        }
+    }
+}
+
+}  // namespace
+
+PageLayout PageLayout::build(const std::string& html, Size viewport, PageResources& resources) {
+    PageLayout layout{.content = Node::create()};
+    NodePainter painter(layout.content, viewport, resources);
+    litehtml::context context;
+    context.load_master_stylesheet(kDefaultStyle);
+    const auto document = litehtml::document::createFromUTF8(html.c_str(), &painter, &context);
+    if (!document || !document->root()) return layout;
+
+    document->render(static_cast<int>(viewport.width));
+    layout.height = std::max<float>(document->height(), viewport.height);
+    const litehtml::position wholePage(0, 0, static_cast<int>(viewport.width), static_cast<int>(layout.height));
+    document->draw(0, 0, 0, &wholePage);
+
+    addLinks(*document->root(), layout);
+    for (const auto& element : document->root()->select_all("[id]")) {
+        const auto boxes = boxesOf(*element);
+        if (!boxes.empty()) layout.anchors[element->get_attr("id", "")] = -boxes.front().maxY();
+    }
+    return layout;
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace platform {
+
+/// The style sheets and pictures of a page, by their addresses as the page writes them. Both answer with nothing while
+/// a file is on its way.
+class PageResources {
+public:
+    virtual ~PageResources() = default;
+    virtual std::string getStyleSheet(const std::string& link) = 0;
+    virtual engine::Texture* getPicture(const std::string& link) = 0;
+};
+
+/// A piece of a link on a page: one for each line that the link runs over.
+class PageLink final : public engine::Node {
+public:
+    PageLink(std::string target, std::string text) : target_(std::move(target)), text_(std::move(text)) {}
+
+    const std::string& getTarget() const { return target_; }
+    void describe(engine::NodeDescription& description) const override {
+        description.text = text_;
+        description.takesTouches = true;
+    }
+
+private:
+    std::string target_;
+    std::string text_;
+};
+
+/// An HTML page as nodes, one CSS pixel to the design point. There are no scripts and no forms.
+struct PageLayout {
+    /// Its origin is the page's top left corner, so the page lies below y = 0.
+    engine::RefPtr<engine::Node> content;
+    float height = 0;
+    std::vector<engine::RefPtr<PageLink>> links;
+    /// How far down the element of each id lies.
+    std::map<std::string, float> anchors;
+
+    static PageLayout build(const std::string& html, engine::Size viewport, PageResources& resources);
+};
+
+}  // namespace platform

@@ -1,0 +1,156 @@
+#include "platform/desktop/WebPageView.h"
+
+#include "engine/base/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/net/HttpClient.h"
+#include "engine/render/Image.h"
+#include "engine/scene/LayerColor.h"
+#include "platform/Url.h"
+#include "platform/desktop/Look.h"
+
+using namespace engine;
+
+namespace platform {
+namespace {
+
+constexpr float kTapSlop = 12;
+constexpr float kScrollBarWidth = 6;
+constexpr float kFrictionPerSecond = 4;
+constexpr float kRestingSpeed = 20;
+constexpr char kFailurePage[] = R"(<p style="margin-top: 4em; text-align: center">ページを読み込めませんでした</p>)";
+
+std::string withoutFragment(const std::string& url) {
+    return url.substr(0, url.find('#'));
+}
+
+Texture* decodePicture(const std::string& bytes) {
+    Image image;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    return image.initWithImageData(data, bytes.size()) ? Texture::create(image) : nullptr;
+}
+
+}  // namespace
+
+WebPageView::WebPageView(const Rect& rect) {
+    setPosition(rect.origin);
+    setContentSize(rect.size);
+}
+
+bool WebPageView::init() {
+    addChild(LayerColor::create(look::kCream, getContentSize().width, getContentSize().height));
+    scrollBar_ = LayerColor::create(look::kGold, 0, 0);
+    addChild(scrollBar_, 1);
+
+    auto* listener = TouchListener::create(true);
+    listener->onBegan = [this](const Touch& touch) {
+        isTouched_ = containsWorldPoint(touch.getLocation());
+        hasDragged_ = false;
+        velocity_ = 0;
+        return isTouched_;
+    };
+    listener->onMoved = [this](const Touch& touch) {
+        hasDragged_ |= touch.getLocation().distance(touch.getStartLocation()) > kTapSlop;
+        draggedThisFrame_ += touch.getDelta().y;
+        scrollTo(offset_ + touch.getDelta().y);
+    };
+    listener->onEnded = [this](const Touch& touch) { onTouchEnded(touch); };
+    listener->onCancelled = [this](const Touch&) { isTouched_ = false; };
+    getEventDispatcher()->addListener(listener, this);
+    scheduleUpdate();
+    return true;
+}
+
+void WebPageView::load(const std::string& url) {
+    url_ = url;
+    ++loadCount_;
+    resources_.clear();
+    pendingResources_ = 0;
+    fetch(withoutFragment(url), [this](const std::string* body) {
+        hasFailed_ = !body;
+        html_ = body ? *body : kFailurePage;
+        layOut();
+    });
+}
+
+void WebPageView::fetch(const std::string& url, std::function<void(const std::string*)> onBody) {
+    httpGet(url, guarded(this, [this, load = loadCount_, onBody = std::move(onBody)](const HttpResponse& response) {
+                if (load != loadCount_ || !isRunning()) return;
+                if (!response.isSucceeded())
+                    log("Web page: %s gave %ld", url::forLog(response.url).c_str(), response.status);
+                onBody(response.isSucceeded() ? &response.body : nullptr);
+            }));
+}
+
+const WebPageView::Resource& WebPageView::resource(const std::string& link, bool isPicture) {
+    const auto [entry, isNew] = resources_.try_emplace(link);
+    if (isNew && !link.empty()) {
+        ++pendingResources_;
+        fetch(url::resolve(url_, link), [this, link, isPicture](const std::string* body) {
+            if (body) resources_[link] = isPicture ? Resource{.picture = decodePicture(*body)} : Resource{*body};
+            if (--pendingResources_ == 0) layOut();
+        });
+    }
+    return entry->second;
+}
+
+void WebPageView::layOut() {
+    // Laying out asks for the page's files; it is done again when they have all come.
+    auto layout = PageLayout::build(html_, getContentSize(), *this);
+    if (pendingResources_ > 0) return;
+
+    removeChild(layout_.content);
+    layout_ = std::move(layout);
+    addChild(layout_.content);
+    scrollToFragment();
+    if (auto* listener = Host::listener()) hasFailed_ ? listener->didFailLoadWithError() : listener->didFinishLoad();
+}
+
+void WebPageView::onTouchEnded(const Touch& touch) {
+    isTouched_ = false;
+    if (hasDragged_) return;
+    velocity_ = 0;
+    const auto link = std::ranges::find_if(
+        layout_.links, [&](const auto& candidate) { return candidate->containsWorldPoint(touch.getLocation()); });
+    if (link != layout_.links.end()) follow(url::resolve(url_, (*link)->getTarget()));
+}
+
+void WebPageView::follow(const std::string& url) {
+    if (url.find('#') != std::string::npos && withoutFragment(url) == withoutFragment(url_)) {
+        url_ = url;
+        return scrollToFragment();
+    }
+    if (auto* listener = Host::listener()) listener->shouldStartLoadURL(url);
+    if (url::parse(url).isWeb()) load(url);
+}
+
+void WebPageView::update(float seconds) {
+    if (isTouched_ && seconds > 0) {
+        velocity_ = (velocity_ + draggedThisFrame_ / seconds) / 2;
+    } else if (std::abs(velocity_) > kRestingSpeed) {
+        scrollTo(offset_ + velocity_ * seconds);
+        velocity_ *= std::exp(-kFrictionPerSecond * seconds);
+    }
+    draggedThisFrame_ = 0;
+}
+
+void WebPageView::scrollTo(float offset) {
+    if (!layout_.content) return;
+    const auto [width, height] = getContentSize();
+    offset_ = std::clamp(offset, 0.0f, std::max(0.0f, layout_.height - height));
+    layout_.content->setPositionY(height + std::round(offset_));
+
+    scrollBar_->setVisible(layout_.height > height);
+    if (!scrollBar_->isVisible()) return;
+    const float shown = height / layout_.height;
+    scrollBar_->setContentSize({kScrollBarWidth, height * shown});
+    scrollBar_->setPosition(width - kScrollBarWidth, height - (offset_ + height) * shown);
+}
+
+void WebPageView::scrollToFragment() {
+    const auto mark = url_.find('#');
+    const auto anchor = layout_.anchors.find(mark == std::string::npos ? "" : url::decode(url_.substr(mark + 1)));
+    velocity_ = 0;
+    scrollTo(anchor == layout_.anchors.end() ? 0 : anchor->second);
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/input/Touch.h"
+#include "platform/desktop/PageLayout.h"
+
+namespace platform {
+
+/// A web page in a rectangle: loads it with its styles and pictures, scrolls by dragging, follows web links, and
+/// tells the game of every link.
+class WebPageView final : public engine::Node, private PageResources {
+public:
+    explicit WebPageView(const engine::Rect& rect);
+    bool init() override;
+
+    void load(const std::string& url);
+
+    void update(float seconds) override;
+    std::optional<engine::Rect> getClipRect() const override { return engine::Rect({}, getContentSize()); }
+
+private:
+    struct Resource {
+        std::string text;
+        engine::RefPtr<engine::Texture> picture;
+    };
+
+    std::string getStyleSheet(const std::string& link) override { return resource(link, false).text; }
+    engine::Texture* getPicture(const std::string& link) override { return resource(link, true).picture; }
+    const Resource& resource(const std::string& link, bool isPicture);
+    /// `onBody` gets null on failure, and nothing at all once another page has been asked for.
+    void fetch(const std::string& url, std::function<void(const std::string*)> onBody);
+    void layOut();
+
+    void onTouchEnded(const engine::Touch& touch);
+    void follow(const std::string& url);
+    void scrollTo(float offset);
+    void scrollToFragment();
+
+    std::string url_;
+    std::string html_;
+    std::map<std::string, Resource> resources_;
+    int loadCount_ = 0;
+    int pendingResources_ = 0;
+    bool hasFailed_ = false;
+
+    PageLayout layout_;
+    engine::Node* scrollBar_ = nullptr;
+    float offset_ = 0;
+    float draggedThisFrame_ = 0;
+    float velocity_ = 0;
+    bool isTouched_ = false;
+    bool hasDragged_ = false;
+};
+
+}  // namespace platform

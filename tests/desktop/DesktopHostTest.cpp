@@ -1,0 +1,214 @@
+#include "platform/desktop/DesktopHost.h"
+
+#include <fstream>
+
+#include "engine/base/Json.h"
+#include "engine/console/Console.h"
+#include "engine/input/EventDispatcher.h"
+#include "platform/desktop/PageLayout.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LocalWebServer.h"
+#include "tests/support/MockHostListener.h"
+#include "tests/support/Paths.h"
+
+using namespace engine;
+using platform::DesktopHost;
+
+namespace {
+
+class DesktopHostTest : public EngineTest {
+protected:
+    static constexpr platform::ViewId kView = 1;
+    static platform::ViewFrame frame(int x, int y, int width, int height) { return {width, height, x, y, 640, 1136}; }
+    static bool console(const std::string& line) { return !has(Console::getInstance()->execute(line), "error"); }
+
+    /// The last node of the overlay that shows `text`.
+    static Node* find(const std::string& text, Node* node = Director::getInstance()->getOverlay()) {
+        NodeDescription description;
+        node->describe(description);
+        Node* found = description.text == text ? node : nullptr;
+        for (const auto& child : node->getChildren()) {
+            if (auto* inside = child->isVisible() ? find(text, child) : nullptr) found = inside;
+        }
+        return found;
+    }
+    void tapText(const std::string& text) {
+        ASSERT_TRUE(find(text)) << text;
+        tap(find(text));
+    }
+    void openField(platform::ViewId id, bool isMultiline = false) {
+        fields.show(id, {"入力してください", frame(100, 200 * id, 300, isMultiline ? 120 : 60), 16, 0xFFFF4580,
+                         platform::TextFields::Alignment::Left, isMultiline});
+    }
+
+    DesktopHost host;
+    platform::TextFields& fields = host.textFields();
+    testing::StrictMock<test::MockHostListener> game;
+};
+
+TEST_F(DesktopHostTest, DialogIsModalAndReportsItsButtonOnce) {
+    int reachedGame = 0;
+    auto* touches = TouchListener::create();
+    touches->onBegan = [&](const Touch&) { return ++reachedGame; };
+    auto* keys = KeyListener::create();
+    keys->onReleased = [&](Key) { ++reachedGame; };
+    scene()->getEventDispatcher()->addListener(touches, scene());
+    scene()->getEventDispatcher()->addListener(keys, scene());
+
+    host.dialogs().showRetryAndCancelDialog("題", "文", "いいえ", "はい");
+    EXPECT_EQ(writeJson(host.describeDialog()), R"({"buttons":["いいえ","はい"],"message":"文"})");
+    tap({20, 20});
+    pressBack();
+    EXPECT_CALL(game, onDialogButton(1));
+    tapText("はい");
+    EXPECT_EQ(reachedGame, 0);
+    EXPECT_TRUE(host.describeDialog().isNull());
+
+    host.dialogs().showRetryDialog("題", "文", "再試行");
+    for (const char* line : {"answer 1", "answer -1", "answer"}) EXPECT_FALSE(console(line)) << line;
+    EXPECT_CALL(game, onDialogButton(0));
+    EXPECT_TRUE(console("answer 0"));
+    EXPECT_FALSE(console("answer 0"));
+}
+
+TEST_F(DesktopHostTest, FieldEditsWholeCharactersAtItsCaret) {
+    openField(kView);
+    tapText("入力してください");
+    auto* keyboard = Keyboard::getFocused();
+    ASSERT_TRUE(keyboard);
+    keyboard->onTextInput("薔薇🌹\n園");
+    keyboard->onEditKey(EditKey::Left);
+    keyboard->onEditKey(EditKey::Backspace);
+    keyboard->onComposition("の");
+    EXPECT_EQ(fields.getText(kView), "薔薇園");
+    EXPECT_TRUE(find("薔薇の園"));
+    keyboard->onTextInput("の");
+
+    tap({100 + 10 + 30, 230});
+    keyboard->onEditKey(EditKey::Delete);
+    EXPECT_EQ(fields.getText(kView), "薔の園");
+    tap({600, 900});
+    EXPECT_FALSE(Keyboard::getFocused());
+}
+
+TEST_F(DesktopHostTest, MultilineFieldFoldsAndFollowsItsCaret) {
+    openField(kView, true);
+    tapText("入力してください");
+    Keyboard::getFocused()->onTextInput(std::string(100, 'a') + "おわり");
+    const auto* last = find("おわり");
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(Rect(100, 200, 300, 120).contains(last->getWorldBoundingBox().center()));
+}
+
+TEST_F(DesktopHostTest, TypeFillsTheFocusedOrOnlyField) {
+    EXPECT_FALSE(console("type a"));
+    openField(1);
+    openField(2);
+    EXPECT_FALSE(console("type a"));
+
+    fields.setHidden(2, true);
+    fields.hideAll(true);
+    EXPECT_FALSE(console("type a"));
+    fields.hideAll(false);
+    fields.setText(1, "old");
+    EXPECT_TRUE(console("type ア リス"));
+    EXPECT_EQ(fields.getText(1), "ア リス");
+
+    fields.setHidden(2, false);
+    tap({200, 430});
+    EXPECT_TRUE(console("type b"));
+    EXPECT_EQ(fields.getText(2), "b");
+}
+
+TEST_F(DesktopHostTest, PageShowsItsFilesScrollsAndHandsLinksToTheGame) {
+    test::LocalWebServer site;
+    const auto png = Image(40, 40, color::kRed).encodePng();
+    site.serve("/help/red.png", {png.begin(), png.end()});
+    site.serve("/site.css", "body { margin: 0 } img { display: block } .tall { height: 900px }");
+    site.serve("/help/index.html", R"(<link rel="stylesheet" href="../site.css"><img src="red.png">
+        <p><a href="application://?func=top">タイトルへ</a> <a href="#end">最後へ</a></p><div class="tall"></div>
+        <p id="end"><a href="missing.html">次へ</a></p>)");
+    const Rect area(0, 100, 640, 600);
+    const auto isInView = [&](const char* text) { return area.contains(find(text)->getWorldBoundingBox().center()); };
+
+    EXPECT_CALL(game, didFinishLoad);
+    host.webViews().show(kView, site.url("/help/index.html"), frame(0, 100, 640, 600), true);
+    stepFrames(3);
+    EXPECT_EQ(pixelAt({20, 680}), color::kRed);
+    EXPECT_CALL(game, shouldStartLoadURL("application://?func=top"));
+    tapText("タイトルへ");
+
+    EXPECT_FALSE(isInView("次へ"));
+    tapText("最後へ");
+    EXPECT_TRUE(isInView("次へ"));
+    drag(find("次へ")->getWorldBoundingBox().center() + Vec2(0, 400), {50, 110});
+    step(2);
+    EXPECT_TRUE(isInView("タイトルへ"));
+
+    tapText("最後へ");
+    EXPECT_CALL(game, shouldStartLoadURL(site.url("/help/missing.html")));
+    EXPECT_CALL(game, didFailLoadWithError);
+    tapText("次へ");
+    stepFrames(2);
+    EXPECT_TRUE(find("ページを読み込めませんでした"));
+
+    // A page hidden before it has come says nothing.
+    host.webViews().show(kView, site.url("/help/index.html"), frame(0, 100, 640, 600), true);
+    host.webViews().hide(kView, true);
+    stepFrames(3);
+    EXPECT_EQ(Director::getInstance()->getOverlay()->getChildrenCount(), 0);
+}
+
+TEST_F(DesktopHostTest, MoviePlaysToItsEndOrIsSkipped) {
+    // Half a second each of white and black, uncompressed.
+    const auto picture = [](char luma) { return "FRAME\n" + std::string(256, luma) + std::string(128, '\x80'); };
+    const auto movie = writeFile("movie.y4m", "YUV4MPEG2 W16 H16 F2:1 C420jpeg\n" + picture('\xEB') + picture('\x10'));
+    Director::getInstance()->pause();
+    ASSERT_TRUE(host.video().play(movie));
+    step(0.25);
+    EXPECT_GT(pixelAt({320, 568}).g, 250);
+    step(0.5);
+    EXPECT_LT(pixelAt({320, 568}).g, 5);
+    EXPECT_CALL(game, videoFinished("success"));
+    step(0.5);
+
+    ASSERT_TRUE(host.video().play(movie));
+    EXPECT_CALL(game, videoFinished("skipped"));
+    tapText("スキップ");
+    step(2);
+
+    EXPECT_FALSE(host.video().play(writeFile("broken.mp4", "not a movie")));
+    EXPECT_FALSE(host.video().play("absent.mp4"));
+    FileUtils::clearMissingFiles();
+}
+
+TEST_F(DesktopHostTest, KeepsAPrivateDeviceIdAndCountsWidths) {
+    namespace fs = std::filesystem;
+    const std::string id = host.getUUID();
+    EXPECT_EQ(id.size(), 36u);
+    EXPECT_EQ(DesktopHost().getUUID(), id);
+    EXPECT_EQ(fs::status(FileUtils::getDataPath() + "device-id").permissions() & fs::perms::others_all,
+              fs::perms::none);
+    EXPECT_EQ(host.getLength("aｱあ🌹"), 6);
+}
+
+TEST_F(DesktopHostTest, HandsOnlyWebAndMailLinksToTheOpener) {
+    const test::TempFolder folder;
+    const std::string opener = folder.path() / "open", pipe = folder.path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::ofstream(opener) << "#!/bin/sh\nprintf %s \"$1\" > " << pipe;
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const auto opened = [&] { return (std::ostringstream() << std::ifstream(pipe).rdbuf()).str(); };
+
+    DesktopHost desktop(opener);
+    for (const char* link : {"file:///etc/passwd", "--help", "line://msg"}) EXPECT_FALSE(desktop.openURL(link, ""));
+    desktop.openSystemBrowser("http://h/$(x);y z");
+    EXPECT_EQ(opened(), "http://h/$(x);y z");
+    desktop.sendMail("application://?func=mailto&to=a@h&subject=x%20y&body=薔");
+    EXPECT_EQ(opened(), "mailto:a@h?subject=x%20y&body=%E8%96%94");
+
+    EXPECT_FALSE(DesktopHost("/no/such/program").openURL("http://h/", "開けません"));
+    tapText("OK");
+}
+
+}  // namespace
