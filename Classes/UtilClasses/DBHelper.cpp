@@ -1,0 +1,159 @@
+#include "UtilClasses/DBHelper.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "UtilClasses/Print.h"
+#include "engine/base/FileUtils.h"
+
+namespace {
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* statement) { sqlite3_finalize(statement); })>;
+using Handle = std::unique_ptr<sqlite3, decltype([](sqlite3* handle) { sqlite3_close(handle); })>;
+
+constexpr std::size_t kStatementsKept = 256;
+
+struct Connection {
+    Handle handle;
+    std::unordered_map<std::string, Statement> statements;
+    int transactionDepth = 0;
+};
+
+std::recursive_mutex mutex;
+std::map<std::string, Connection> connections;
+
+/// Null when the file cannot be opened; the next call tries again.
+Connection* openSharedDatabase(const std::string& name) {
+    const std::string path = DBHelper::getDatabasePath(name);
+    if (const auto open = connections.find(path); open != connections.end()) return &open->second;
+
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(path.c_str(), &opened);
+    Handle handle(opened);
+    if (!engine::verify(result == SQLITE_OK, "DBを正常に開けませんでした")) return nullptr;
+    LOG("open db %s succeeded.", path.c_str());
+    // Everything here can be fetched again, so it has to survive the game's death but not the device's.
+    sqlite3_exec(opened, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+    return &(connections[path] = {std::move(handle)});
+}
+
+void logFailure(const Connection& connection, const std::string& sql) {
+    Print::error("SQLite: %s: %s", sqlite3_errmsg(connection.handle.get()), sql.c_str());
+}
+
+Statement prepare(const Connection& connection, const std::string& sql, const char** rest = nullptr) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection.handle.get(), sql.c_str(), -1, &statement, rest) != SQLITE_OK)
+        logFailure(connection, sql);
+    return Statement(statement);
+}
+
+void replacePlaceholder(sqlite3_stmt* statement, const VariantList& parameters) {
+    using enum Variant::Type;
+    int index = 0;
+    for (const Variant& value : parameters) {
+        ++index;
+        switch (value.getType()) {
+            case Bool:
+            case Integer: sqlite3_bind_int64(statement, index, value.asInt64()); break;
+            case Float:
+            case Double: sqlite3_bind_double(statement, index, value.asDouble()); break;
+            case String: {
+                const std::string text = value.asString();
+                sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: engine::verify(false, "プレースホルダーを置き替えられない値が設定されています");
+        }
+    }
+}
+
+Variant getValueFromType(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: return sqlite3_column_int64(statement, column);
+        case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+        case SQLITE_TEXT: return reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        default: return {};
+    }
+}
+
+VariantList run(const Connection& connection, sqlite3_stmt* statement, const VariantList& parameters) {
+    replacePlaceholder(statement, parameters);
+    VariantList rows;
+    int result;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        VariantMap row;
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            row[sqlite3_column_name(statement, column)] = getValueFromType(statement, column);
+        }
+        rows.emplace_back(std::move(row));
+    }
+    if (result != SQLITE_DONE) logFailure(connection, sqlite3_sql(statement));
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rows;
+}
+
+}  // namespace
+
+std::string DBHelper::getDatabasePath(const std::string& name) {
+    return engine::FileUtils::getWritablePath() + name;
+}
+
+bool DBHelper::isExistDatabase(const std::string& name) {
+    return engine::FileUtils::isFileExist(getDatabasePath(name));
+}
+
+bool DBHelper::deleteDatabase(const std::string& name) {
+    const std::lock_guard lock(mutex);
+    const std::string path = getDatabasePath(name);
+    connections.erase(path);
+    std::remove((path + "-journal").c_str());
+    return std::remove(path.c_str()) == 0;
+}
+
+void DBHelper::closeAllDatabases() {
+    const std::lock_guard lock(mutex);
+    connections.clear();
+}
+
+void DBHelper::beginTransaction(const std::string& name) {
+    const std::lock_guard lock(mutex);
+    Connection* connection = openSharedDatabase(name);
+    if (connection && connection->transactionDepth++ == 0) executeSQL(name, "BEGIN TRANSACTION;");
+}
+
+void DBHelper::endTransaction(const std::string& name) {
+    const std::lock_guard lock(mutex);
+    Connection* connection = openSharedDatabase(name);
+    if (!connection || (connection->transactionDepth > 0 && --connection->transactionDepth > 0)) return;
+    executeSQL(name, "END TRANSACTION;");
+}
+
+VariantList DBHelper::executeSQL(const std::string& name, const std::string& sql, const VariantList& parameters) {
+    const std::lock_guard lock(mutex);
+    LOG("%s", sql.c_str());
+    Connection* connection = openSharedDatabase(name);
+    if (!connection) return {};
+    if (connection->statements.size() >= kStatementsKept) connection->statements.clear();
+    Statement& statement = connection->statements[sql];
+    if (!statement) statement = prepare(*connection, sql);
+    return statement ? run(*connection, statement.get(), parameters) : VariantList();
+}
+
+VariantList DBHelper::executeReadOnlySQL(const std::string& name, const std::string& sql,
+                                         const VariantList& parameters) {
+    const std::lock_guard lock(mutex);
+    const Connection* connection = openSharedDatabase(name);
+    if (!connection) return {};
+    const char* rest = "";
+    const Statement statement = prepare(*connection, sql, &rest);
+    if (!statement) return {};
+    if (!sqlite3_stmt_readonly(statement.get()) || rest[std::strspn(rest, " \t\r\n;")] != '\0') {
+        Print::error("SQLite: not a single query: %s", sql.c_str());
+        return {};
+    }
+    return run(*connection, statement.get(), parameters);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "UtilClasses/Prelude.h"
+
+/// The only way to SQLite. A database goes by its file name in the writable folder, and has one shared connection
+/// that keeps its prepared statements. Failures are logged. Thread-safe.
+class DBHelper {
+public:
+    /// Holds a transaction open for as long as it lives.
+    class Transaction {
+    public:
+        explicit Transaction(std::string name) : name_(std::move(name)) { beginTransaction(name_); }
+        ~Transaction() { endTransaction(name_); }
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        std::string name_;
+    };
+
+    static std::string getDatabasePath(const std::string& name);
+    static bool isExistDatabase(const std::string& name);
+    /// Closes the connection and removes the file. False when there was none.
+    static bool deleteDatabase(const std::string& name);
+    static void closeAllDatabases();
+
+    /// Transactions nest; only the outermost counts.
+    static void beginTransaction(const std::string& name);
+    static void endTransaction(const std::string& name);
+
+    /// Runs the first statement of `sql` with `parameters` for its "?"s. Each row of a query is a map by column name.
+    static VariantList executeSQL(const std::string& name, const std::string& sql, const VariantList& parameters = {});
+    /// For text that comes partly from outside: it runs only if it is one statement that changes nothing.
+    static VariantList executeReadOnlySQL(const std::string& name, const std::string& sql,
+                                          const VariantList& parameters = {});
+};

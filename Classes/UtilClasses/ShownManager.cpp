@@ -1,0 +1,62 @@
+#include "UtilClasses/ShownManager.h"
+
+#include "UtilClasses/DBHelper.h"
+
+namespace {
+
+constexpr char kDatabase[] = "RevudaVezoruShown.db";
+
+void createTable() {
+    DBHelper::executeSQL(kDatabase,
+                         "create table if not exists ShownList "
+                         "(id integer primary key autoincrement, type integer, shown_id integer, shown_text text)");
+}
+
+VariantList run(const char* sql, const VariantList& parameters) {
+    createTable();
+    return DBHelper::executeSQL(kDatabase, sql, parameters);
+}
+
+}  // namespace
+
+ShownManager* ShownManager::getInstance() {
+    static ShownManager instance;
+    return &instance;
+}
+
+void ShownManager::initTable() {
+    DBHelper::deleteDatabase(kDatabase);
+    createTable();
+}
+
+void ShownManager::add(ShownType type, int id) {
+    run("insert into ShownList(type, shown_id) values(?, ?)", {type, id});
+}
+
+void ShownManager::add(ShownType type, const std::string& key) {
+    run("insert into ShownList(type, shown_text) values(?, ?)", {type, key});
+}
+
+void ShownManager::remove(ShownType type, int id) {
+    run("delete from ShownList where type = ? and shown_id = ?", {type, id});
+}
+
+void ShownManager::remove(ShownType type, const std::string& key) {
+    run("delete from ShownList where type = ? and shown_text = ?", {type, key});
+}
+
+bool ShownManager::isShown(ShownType type, int id) {
+    return !run("select shown_id from ShownList where type = ? and shown_id = ?", {type, id}).empty();
+}
+
+bool ShownManager::isShown(ShownType type, const std::string& key) {
+    return !run("select shown_text from ShownList where type = ? and shown_text = ?", {type, key}).empty();
+}
+
+std::vector<std::string> ShownManager::getShownTextList(ShownType type) {
+    std::vector<std::string> keys;
+    for (const Variant& row : run("select shown_text from ShownList where type = ?", {type})) {
+        keys.push_back(getString(row.asMap(), "shown_text"));
+    }
+    return keys;
+}
