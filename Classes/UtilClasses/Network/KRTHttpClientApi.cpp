@@ -1,0 +1,274 @@
+#include "UtilClasses/Network/KRTHttpClientApi.h"
+
+#include "BuildSettings.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/DBHelper.h"
+#include "UtilClasses/JsonUtils.h"
+#include "UtilClasses/Network/ApiAnswerStore.h"
+#include "UtilClasses/Network/ApiPresenter.h"
+#include "UtilClasses/Print.h"
+#include "UtilClasses/Resources/ResourceDownloadClient.h"
+
+namespace {
+
+constexpr char kDatabase[] = "RevudaVezoruApi.db";
+constexpr int kFreshSeconds = 3600;
+constexpr int kAutoRetries = 3;
+constexpr int kIvLength = 16;
+constexpr int kEncryptTypeAes = 2;
+constexpr int kStatusOk = 200;
+constexpr int kNoStatus = -1;
+
+// These only choose a batch's path; many actions are in none of them.
+constexpr std::string_view kGetActions[] = {"status",
+                                            "badge",
+                                            "footer",
+                                            "maxvalue",
+                                            "item",
+                                            "mypage",
+                                            "storyClear",
+                                            "nextTicket",
+                                            "gacha",
+                                            "friendList",
+                                            "userStatus",
+                                            "friendMessageMe",
+                                            "friendMessageOthers",
+                                            "blacklist",
+                                            "invitation",
+                                            "getPresent",
+                                            "letter",
+                                            "still",
+                                            "specialStory",
+                                            "userStatusDetail",
+                                            "avatar"};
+constexpr std::string_view kSetActions[] = {"top",
+                                            "completeTicket",
+                                            "answerScene",
+                                            "completeMission",
+                                            "initStory",
+                                            "buyItem",
+                                            "useItem",
+                                            "gacha",
+                                            "sellPiece",
+                                            "sentGreeting",
+                                            "sendMessage",
+                                            "deleteMessage",
+                                            "deleteFriend",
+                                            "addBlackList",
+                                            "deleteBlackList",
+                                            "socialAge",
+                                            "friendRequest",
+                                            "friendApproval",
+                                            "friendCancel",
+                                            "present",
+                                            "changeName",
+                                            "introduction",
+                                            "avatarSwitch",
+                                            "changeChara",
+                                            "readStory",
+                                            "readStill",
+                                            "readLetter",
+                                            "changeAvatar",
+                                            "saveCoordinate",
+                                            "updateCoordinate",
+                                            "deleteCoordinate",
+                                            "deleteAvatar"};
+constexpr std::string_view kCheckActions[] = {"firstClear", "acceptLetter", "lovePointMax", "saveCoordinate",
+                                              "mission"};
+
+ApiAnswerStore* answerStore = nullptr;
+ApiPresenter* installedPresenter = nullptr;
+
+/// The presenter, while there is a main scene for it to show things on.
+ApiPresenter* presenter() {
+    return installedPresenter && installedPresenter->isMainSceneRunning() ? installedPresenter : nullptr;
+}
+
+std::string actionOf(const Variant& entry) {
+    return getString(entry.asMap(), "action");
+}
+
+bool hasAnyOf(const VariantList& entries, std::span<const std::string_view> actions) {
+    return std::ranges::any_of(entries,
+                               [&](const auto& entry) { return std::ranges::count(actions, actionOf(entry)); });
+}
+
+std::string makeBody(VariantList entries) {
+    const std::string iv = CommonUtility::getRandomString(kIvLength);
+    VariantMap header{
+        {"timestamp", std::to_string(CommonUtility::getClientTime())},
+        {"token", answerStore ? answerStore->getToken() : ""},
+        {"platform", CommonUtility::getPlatform()},
+        {"app_version", CommonUtility::getAppVersion()},
+        {"request_encrypt_type", kEncryptTypeAes},
+        {"uuid", CommonUtility::encryptToBase64ByAES(settings::kRequestKey, iv, CommonUtility::getUUID())},
+        {"iv", iv},
+    };
+    return JsonUtils::getStringFromMap({{"header", std::move(header)}, {"requests", std::move(entries)}});
+}
+
+/// Of several lines with one name the last holds.
+VariantMap parseHeaderLines(const std::string& text) {
+    VariantMap headers;
+    for (const auto& line : CommonUtility::split(text, "\r\n")) {
+        const auto pieces = CommonUtility::split(line, ": ", 1);
+        if (pieces.size() == 2) headers[pieces[0]] = pieces[1];
+    }
+    return headers;
+}
+
+/// The major and the minor number; nothing when there are fewer pieces.
+std::optional<std::pair<int, int>> parseVersion(const std::string& text) {
+    const auto pieces = CommonUtility::split(text, ".");
+    if (pieces.size() < 2) return std::nullopt;
+    return std::pair(Variant(pieces[0]).asInt(), Variant(pieces[1]).asInt());
+}
+
+bool announceMaintenance(const VariantMap& headers) {
+    if (!presenter() || getString(headers, "Mainte-Mode") != "true") return false;
+    if (presenter()->hasMaintenancePopup()) return true;
+    presenter()->showMaintenancePopup(
+        getString(headers, "Mainte-Title", "只今メンテナンス中です"),
+        CommonUtility::getReplaceString(getString(headers, "Mainte-Message"), "<br>", "\n"),
+        getString(headers, "Mainte-Script", "悪い。\n時間をおいてまた会いに来いよ。"));
+    return true;
+}
+
+bool demandUpdate(const VariantMap& headers) {
+    if (installedPresenter && installedPresenter->hasAppUpdatePopup()) return true;
+    const auto required = parseVersion(getString(headers, "Binary-Version"));
+    const auto installed = parseVersion(CommonUtility::getAppVersion());
+    if (!presenter() || !required || !installed || *required <= *installed) return false;
+    presenter()->showAppUpdatePopup(getString(headers, "Binary-Url"));
+    return true;
+}
+
+}  // namespace
+
+void KRTHttpClientApi::setAnswerStore(ApiAnswerStore* store) {
+    answerStore = store;
+}
+
+void KRTHttpClientApi::setPresenter(ApiPresenter* presenter) {
+    installedPresenter = presenter;
+}
+
+VariantList KRTHttpClientApi::getNoCacheActions(const VariantList& entries) {
+    const std::int64_t now = CommonUtility::getClientTime();
+    VariantList stale;
+    std::ranges::copy_if(entries, std::back_inserter(stale), [now](const auto& entry) {
+        return now - getLastRequestTime(actionOf(entry)) > kFreshSeconds;
+    });
+    return stale;
+}
+
+int KRTHttpClientApi::getLastRequestTime(const std::string& action) {
+    const auto rows =
+        DBHelper::executeSQL(kDatabase, "select max(timestamp) as latest from RequestInfo where action = ?", {action});
+    return rows.empty() ? 0 : getInt(rows.front().asMap(), "latest");
+}
+
+void KRTHttpClientApi::addRequestInfo(const std::string& action, int time) {
+    DBHelper::executeSQL(kDatabase, "insert into RequestInfo (action, timestamp) values (?, ?)", {action, time});
+}
+
+std::string KRTHttpClientApi::getUrl(const VariantList& entries) {
+    if (hasAnyOf(entries, kSetActions)) return Request::getUrl(Request::RequestType::Set);
+    const bool onlyChecks = hasAnyOf(entries, kCheckActions) && !hasAnyOf(entries, kGetActions);
+    return Request::getUrl(onlyChecks ? Request::RequestType::Check : Request::RequestType::Get);
+}
+
+void KRTHttpClientApi::post(VariantList entries, krtHttpClientApiCallback callback, bool showLoading,
+                            LoadingType loadingType) {
+    if (cache_) entries = getNoCacheActions(entries);
+    if (entries.empty()) {
+        if (callback) callback(UpdateType::NotSent, nullptr);
+        return;
+    }
+    url_ = getUrl(entries);
+    param_ = makeBody(std::move(entries));
+    callback_ = std::move(callback);
+    isLoading_ = showLoading;
+    loadingType_ = loadingType;
+    if (delegate_) delegate_->connectionWillSendRequest();
+    sendStored();
+}
+
+void KRTHttpClientApi::retry() {
+    autoRetryCount_ = 0;
+    sendStored();
+}
+
+void KRTHttpClientApi::autoRetry() {
+    ++autoRetryCount_;
+    sendStored();
+}
+
+void KRTHttpClientApi::sendStored() {
+    if (isLoading_ && presenter()) presenter()->showLoadingLayer(true, loadingType_);
+    KRTHttpClientInterface::post(url_, param_, VQHttpRequest::ThreadType::Main);
+}
+
+void KRTHttpClientApi::hideLoading() const {
+    if (isLoading_ && presenter()) presenter()->hideLoadingLayer(false, loadingType_);
+}
+
+void KRTHttpClientApi::didSuccessRequest(long code, Bytes* header, Bytes* body) {
+    hideLoading();
+    const VariantMap headers = parseHeaderLines({header->begin(), header->end()});
+    if (announceMaintenance(headers) || demandUpdate(headers)) return;
+    handleAnswer(code, JsonUtils::getMapFromJsonString(std::string(body->begin(), body->end())));
+}
+
+void KRTHttpClientApi::didFailRequest(long code) {
+    LOG("通信に失敗しました / レスポンスコード: %ld", code);
+    hideLoading();
+    reportError(code, kNoStatus, "");
+    if (delegate_) delegate_->connectionDidSendRequest();
+}
+
+void KRTHttpClientApi::handleAnswer(long code, const VariantMap& answer) {
+    if (!getValue(answer, "header").isMap()) return reportError(code, kNoStatus, "予期しないエラーです");
+    const VariantMap& header = getMap(answer, "header");
+    if (answerStore) answerStore->setToken(getString(header, "token"));
+
+    const int status = getInt(header, "status");
+    if (status == kStatusOk) {
+        acceptAnswer(header, getList(answer, "response"));
+    } else if (isAutoRetry_ && autoRetryCount_ < kAutoRetries) {
+        autoRetry();
+    } else {
+        reportError(code, status, getString(header, "error_msg"));
+    }
+}
+
+void KRTHttpClientApi::acceptAnswer(const VariantMap& header, const VariantList& elements) {
+    const int serverTime = getInt(header, "timestamp");
+    if (answerStore) answerStore->setServerTime(serverTime);
+    for (const Variant& element : elements) {
+        if (!element.isMap()) continue;
+        addRequestInfo(actionOf(element), serverTime);
+        if (answerStore) answerStore->saveResponse(element.asMap());
+    }
+
+    const std::string hash = getString(header, "resource_hash");
+    if (hash == ResourceDownloadClient::getLatestHash()) return reportSuccess(callback_, UpdateType::Done);
+    ResourceDownloadClient::createDownloadQueFromUrl(
+        getString(header, "resource_url"), hash,
+        [self = RefPtr(this), callback = callback_](UpdateType type, RequestError*) {
+            self->reportSuccess(callback, type);
+        });
+}
+
+void KRTHttpClientApi::reportSuccess(krtHttpClientApiCallback callback, UpdateType type) const {
+    if (callback) callback(type, nullptr);
+    if (delegate_) delegate_->connectionDidSendRequest();
+}
+
+void KRTHttpClientApi::reportError(long code, int status, const std::string& message) const {
+    auto* error = RequestError::create();
+    error->setResponseCode(code);
+    error->setStatus(status);
+    error->setErrorMessage(message);
+    if (const auto callback = callback_) callback(UpdateType::Failed, error);
+}

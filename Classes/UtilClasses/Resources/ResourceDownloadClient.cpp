@@ -1,0 +1,139 @@
+#include "UtilClasses/Resources/ResourceDownloadClient.h"
+
+#include <cstdio>
+
+#include "BuildSettings.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/DBHelper.h"
+#include "UtilClasses/Display.h"
+#include "UtilClasses/Print.h"
+#include "UtilClasses/Resources/ChapterDownload.h"
+#include "UtilClasses/Resources/DownloadClient.h"
+#include "UtilClasses/Resources/QueueDownload.h"
+#include "UtilClasses/Resources/ResourceDBHelper.h"
+#include "UtilClasses/Resources/ZipClient.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Json.h"
+
+namespace {
+
+constexpr char kVersionFile[] = "version.json";
+/// A download takes the version file's place only once it has proved readable.
+constexpr char kIncomingVersionFile[] = "version.json.new";
+
+std::map<std::string, std::function<void()>> extractedHooks;
+
+std::optional<VariantMap> readVersionFile(const std::string& path) {
+    if (!engine::FileUtils::isFileExist(path)) return std::nullopt;
+    const auto plain = CommonUtility::decryptByAES(settings::kResourceKey, settings::kResourceIv,
+                                                   engine::FileUtils::getDataFromFile(path));
+    const std::string text(plain.begin(), plain.end());
+    const auto versions = engine::parseJson(text);
+    if (!versions || !versions->isMap()) return std::nullopt;
+    LOG("バージョン管理ファイル: %s", text.c_str());
+    return versions->asMap();
+}
+
+/// Makes the downloaded file the version file, and queues what it has that is new.
+bool adoptVersionFile(const std::string& path) {
+    const auto versions = readVersionFile(path);
+    const std::string finalPath = CommonUtility::getWritablePath() + kVersionFile;
+    if (!versions || std::rename(path.c_str(), finalPath.c_str()) != 0) return false;
+    const DBHelper::Transaction transaction(ResourceDBHelper::kDatabaseName);
+    ResourceDBHelper::removeAllDownloadQue();
+    ResourceDBHelper::removeAllCreateTime();
+    ResourceDownloadClient::addDownloadQueByInfo(*versions);
+    return true;
+}
+
+}  // namespace
+
+void ResourceDownloadClient::setExtractedHook(const std::string& type, std::function<void()> hook) {
+    extractedHooks[type] = std::move(hook);
+}
+
+void ResourceDownloadClient::runExtractedHook(const std::string& type) {
+    if (const auto hook = extractedHooks.find(type); hook != extractedHooks.end() && hook->second) hook->second();
+}
+
+void ResourceDownloadClient::createTable() {
+    ResourceDBHelper::createTable();
+}
+
+std::string ResourceDownloadClient::getLatestHash() {
+    return ResourceDBHelper::getLastUpdateHash();
+}
+
+bool ResourceDownloadClient::isExistsDownloadQue(DownloadType downloadType) {
+    return ResourceDBHelper::getCountDownloadQue(downloadType) > 0;
+}
+
+int ResourceDownloadClient::getDownloadSize(DownloadType downloadType) {
+    std::int64_t total = 0;
+    for (const Variant& row : ResourceDBHelper::getDownloadQue(downloadType)) total += getInt(row.asMap(), "size");
+    return Variant(total).asInt();
+}
+
+void ResourceDownloadClient::createDownloadQueFromUrl(const std::string& url, const std::string& hash,
+                                                      KRTHttpClientApi::krtHttpClientApiCallback callback) {
+    if (url.empty()) LOG_ERROR("リソースのURLを取得できませんでした / %s", hash.c_str());
+    const auto didDownload = [url, hash, callback](DownloadClient* downloader, RequestError* error) {
+        if (error || !adoptVersionFile(downloader->getFilePath())) {
+            Print::log("リソースバージョン管理ファイルのダウンロードに失敗しました: %s", url.c_str());
+            return ArchiveDownload::showFailureDialog([downloader = RefPtr(downloader)] { downloader->retry(); });
+        }
+        ResourceDBHelper::updateUrlAndHash(url, hash);
+        if (callback) callback(KRTHttpClientApi::UpdateType::ResourcesChanged, nullptr);
+    };
+    auto* downloader = DownloadClient::create();
+    downloader->setCreateFileName(kIncomingVersionFile);
+    downloader->start(url, didDownload, ThreadType::Main);
+}
+
+VariantMap ResourceDownloadClient::getVersionFileMap() {
+    return readVersionFile(kVersionFile).value_or(VariantMap());
+}
+
+void ResourceDownloadClient::addDownloadQueByInfo(const VariantMap& versions) {
+    for (const auto& [type, entries] : versions) {
+        if (type == "story" || type == "otherstory") continue;
+        if (!ZipClient::staysInside(type)) {
+            LOG_ERROR("フォルダの外には解凍できません: %s", type.c_str());
+            continue;
+        }
+        for (const Variant& entry :
+             getDownloadResourceInfoList(ResourceDBHelper::getTimeByType(type), entries.asList())) {
+            const VariantMap& archive = entry.asMap();
+            const std::string url = getString(archive, "zip_url");
+            ResourceDBHelper::addDownloadQue(type, url, getString(archive, "zip_hash"), getInt(archive, "zip_size"));
+            ResourceDBHelper::addCreateTime(url, getInt(archive, "zip_created_at"));
+        }
+    }
+}
+
+VariantList ResourceDownloadClient::getDownloadResourceInfoList(int lastUpdate, const VariantList& entries) {
+    VariantList newer;
+    std::ranges::copy_if(entries, std::back_inserter(newer),
+                         [&](const Variant& entry) { return getInt(entry.asMap(), "zip_created_at") > lastUpdate; });
+    return newer;
+}
+
+void ResourceDownloadClient::recreateDownloadQue(KRTHttpClientApi::krtHttpClientApiCallback callback) {
+    // The hash goes first: an empty queue under a current hash would mean that everything is installed.
+    ResourceDBHelper::updateUrlAndHash("", "");
+    ResourceDBHelper::removeAllDownloadQue();
+    ResourceDBHelper::removeAllCreateTime();
+    const Variant top = Request::getRequestParam("top", {{"resource_type", Display::_resource.directory}});
+    KRTHttpClientApi::create()->post(VariantList(1, top), std::move(callback), false);
+}
+
+void ResourceDownloadClient::download(didFinishDownloadCallback finishCallback, ThreadType threadType,
+                                      DownloadType downloadType) {
+    engine::make<QueueDownload>(this, std::move(finishCallback), threadType, downloadType)->processDownload();
+}
+
+void ResourceDownloadClient::downloadChapter(StoryType storyType, std::vector<int> chapterIds,
+                                             didFinishDownloadCallback finishCallback, ThreadType threadType) {
+    engine::make<ChapterDownload>(this, std::move(finishCallback), threadType, storyType, std::move(chapterIds))
+        ->processDownload();
+}

@@ -1,0 +1,106 @@
+#include "UtilClasses/Resources/ZipClient.h"
+
+#include <minizip/unzip.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Print.h"
+
+namespace {
+
+using Archive = std::unique_ptr<void, int (*)(unzFile)>;
+
+constexpr std::size_t kCopyBufferBytes = 2048;
+constexpr std::size_t kLongestName = 1024;
+
+bool refuse(const char* reason, const std::string& subject = {}) {
+    Print::log("ZipClient::unzip / %s %s", reason, subject.c_str());
+    return false;
+}
+
+/// minizip cannot open an archive that is nothing but its closing record.
+bool isEmptyArchive(const std::string& zipPath) {
+    const std::string empty = std::string("PK\5\6") + std::string(18, '\0');
+    std::string start(empty.size(), ' ');
+    std::ifstream(zipPath, std::ios::binary).read(start.data(), start.size());
+    return start == empty;
+}
+
+/// Creates `destDir` and every folder that `name` passes through.
+bool createFolders(const std::string& destDir, const std::string& name) {
+    const std::string path = destDir + "/" + name;
+    for (auto slash = destDir.size(); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        if (!CommonUtility::createDirectory(path.substr(0, slash))) return false;
+    }
+    return true;
+}
+
+bool copyEntry(unzFile archive, const std::string& target) {
+    if (unzOpenCurrentFile(archive) != UNZ_OK) return refuse("ファイルが開けませんでした:", target);
+    std::ofstream file(target, std::ios::binary);
+    if (!file) return refuse("書き込み先のファイルを開けませんでした", target);
+
+    char buffer[kCopyBufferBytes];
+    int result = 0;
+    while ((result = unzReadCurrentFile(archive, buffer, sizeof buffer)) > 0) file.write(buffer, result);
+    // Closing the entry compares its checksum.
+    if (result == 0) result = unzCloseCurrentFile(archive);
+    if (result != UNZ_OK) {
+        return refuse("zipファイルを開けませんでした", engine::format("%s, エラーコード %d", target.c_str(), result));
+    }
+    file.close();
+    return file.good();
+}
+
+bool extractEntry(unzFile archive, const std::string& destDir) {
+    char buffer[kLongestName + 1] = {};
+    unz_file_info info;
+    if (unzGetCurrentFileInfo(archive, &info, buffer, kLongestName, nullptr, 0, nullptr, 0) != UNZ_OK ||
+        info.size_filename > kLongestName) {
+        return refuse("ファイルを読み込めませんでした");
+    }
+    const std::string name = buffer;
+    if (!ZipClient::staysInside(name)) return refuse("フォルダの外には解凍できません", name);
+    if (name.ends_with('/')) return createFolders(destDir, name) || refuse("ディレクトリを作れませんでした", name);
+    if (!createFolders(destDir, name)) return refuse("ディレクトリを作成できませんでした", name);
+
+    // The game may be reading the old file meanwhile, so the new one takes its place only when it is whole.
+    const std::string target = destDir + "/" + name;
+    const std::string partial = target + ".part";
+    if (copyEntry(archive, partial) && std::rename(partial.c_str(), target.c_str()) == 0) return true;
+    std::remove(partial.c_str());
+    return false;
+}
+
+bool extractAll(const std::string& zipPath, const std::string& destDir) {
+    const Archive archive(unzOpen(zipPath.c_str()), unzClose);
+    unz_global_info info;
+    if (!archive || unzGetGlobalInfo(archive.get(), &info) != UNZ_OK) {
+        return isEmptyArchive(zipPath) || refuse("zipの情報を読み込めませんでした", zipPath);
+    }
+    for (uLong index = 0; index < info.number_entry; ++index) {
+        if (index > 0 && unzGoToNextFile(archive.get()) != UNZ_OK) {
+            return refuse("次のファイルを読み込むことができませんでした");
+        }
+        if (!extractEntry(archive.get(), destDir)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void ZipClient::unzip(const std::string& zipPath, const std::string& destDir, const Callback& callback) {
+    const bool isExtracted = unzip(zipPath, destDir);
+    if (callback) callback(this, isExtracted ? UnzipStatus::Success : UnzipStatus::Failed);
+}
+
+bool ZipClient::unzip(const std::string& zipPath, const std::string& destDir) {
+    return extractAll(zipPath, destDir) && CommonUtility::deleteFile(zipPath);
+}
+
+bool ZipClient::staysInside(const std::string& path) {
+    return !path.empty() && !path.starts_with('/') && path.find('\0') == std::string::npos &&
+           ("/" + path + "/").find("/../") == std::string::npos;
+}

@@ -1,0 +1,221 @@
+#include <minizip/zip.h>
+
+#include "UtilClasses/Resources/ResourceDownloadClient.h"
+#include "UtilClasses/Resources/ZipClient.h"
+#include "engine/base/FileUtils.h"
+#include "tests/network/NetworkTest.h"
+
+using engine::FileUtils;
+using testing::ElementsAre;
+
+namespace {
+
+using Client = ResourceDownloadClient;
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+class ResourceDownloadTest : public NetworkTest, ResourceDownloadClientDelegate {
+protected:
+    ResourceDownloadTest() { client->setDelegate(this); }
+
+    /// Uncompressed, so that a test can damage a file's text.
+    static std::string zipOf(const Entries& entries) {
+        const std::string path = FileUtils::getCachePath() + "made.zip";
+        const zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+        for (const auto& [name, text] : entries) {
+            zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+            zipWriteInFileInZip(zip, text.data(), text.size());
+            zipCloseFileInZip(zip);
+        }
+        zipClose(zip, nullptr);
+        return FileUtils::getStringFromFile(path);
+    }
+    static std::string read(const std::string& path) {
+        const std::string fullPath = FileUtils::getWritablePath() + path;
+        return FileUtils::isFileExist(fullPath) ? FileUtils::getStringFromFile(fullPath) : "absent";
+    }
+
+    /// Serves "/<name>.zip", whose one file "f" holds the name, and returns its entry for the version file.
+    Variant archive(const std::string& name, int createdAt) {
+        const std::string zip = zipOf({{"f", name}});
+        server.serve("/" + name + ".zip", zip);
+        return VariantMap{
+            {"zip_url", server.url("/" + name + ".zip")}, {"zip_created_at", createdAt}, {"zip_size", zip.size()}};
+    }
+    static Variant chapter(int id, VariantList archives) {
+        return VariantMap{{"chapter_id", id}, {"chapter_list", archives}};
+    }
+    void publish(const VariantMap& versions, const std::string& hash = "h1") {
+        server.serve("/version", encipher(engine::writeJson(versions)));
+        Client::createDownloadQueFromUrl(server.url("/version"), hash, nullptr);
+        fetched();
+    }
+    void serveTop() {
+        server.serve("/api/set/data", answer({{"resource_hash", "h1"}, {"resource_url", server.url("/version")}}));
+    }
+    std::vector<std::string> fetched() {
+        settle();
+        return server.takePaths();
+    }
+    void download(DownloadType type = DownloadType::All) {
+        client->download([this] { ++finishCount; }, Client::ThreadType::Network, type);
+    }
+    void downloadChapters(std::vector<int> ids, Client::StoryType type = Client::StoryType::Story) {
+        client->downloadChapter(
+            type, std::move(ids), [this] { ++finishCount; }, Client::ThreadType::Main);
+    }
+
+    RefPtr<Client> client = Client::create();
+    int finishCount = 0;
+    std::string files;
+    std::vector<double> shares;
+
+private:
+    void didDownloadProgress(int done, int total) override { files += engine::format("%d/%d ", done, total); }
+    void didDownloadProgressDetail(double done, double total) override { shares.push_back(done / total); }
+};
+
+TEST_F(ResourceDownloadTest, ExtractsOnlyIntactArchivesAndOnlyIntoTheirFolder) {
+    const std::string root = FileUtils::getWritablePath();
+    const auto unzip = [&](const std::string& zip) {
+        return ZipClient::unzip(root + writeFile("a.zip", zip), root + "out");
+    };
+    const std::string longName = "a/" + std::string(200, 'n');
+    ASSERT_TRUE(unzip(zipOf({{"d/", ""}, {"a/b/c..d", "one"}, {longName, std::string(5000, 'x')}, {"f", "old"}})));
+    EXPECT_EQ(read("out/a/b/c..d"), "one");
+    EXPECT_EQ(read("out/" + longName).size(), 5000u);
+    EXPECT_TRUE(FileUtils::isFileExist(root + "out/d"));
+    EXPECT_EQ(read("a.zip"), "absent");
+    EXPECT_TRUE(unzip(zipOf({})));
+
+    std::string damaged = zipOf({{"f", "fresh"}});
+    const std::string truncated = damaged.substr(0, damaged.size() - 30);
+    damaged[damaged.find("fresh")] = 'F';
+    for (const auto& zip : {damaged, truncated, std::string("no zip"), zipOf({{"../escaped", "x"}}),
+                            zipOf({{"a/../../escaped", "x"}}), zipOf({{root + "escaped", "x"}})}) {
+        EXPECT_FALSE(unzip(zip));
+        EXPECT_EQ(read("out/f") + read("escaped") + read("out/f.part"), "oldabsentabsent");
+    }
+}
+
+TEST_F(ResourceDownloadTest, FetchesOnlyWhatIsNewAndReportsProgress) {
+    std::string hooked;
+    Client::setExtractedHook("avatar", [&] { hooked += read("avatar/f"); });
+    VariantMap versions{{"avatar", VariantList{archive("a1", 10), archive("a2", 20)}},
+                        {"sound", VariantList{archive("s1", 5)}},
+                        {"story", VariantList{archive("no", 9)}},
+                        {"../up", VariantList{archive("no", 9)}}};
+    publish(versions);
+    engine::clearLoggedErrors();
+    EXPECT_EQ(Client::getLatestHash(), "h1");
+
+    writeFile("json/download/download_1.json", R"({"download_list": [{"type": "avatar"}]})");
+    download(DownloadType::Tutorial);
+    EXPECT_THAT(fetched(), ElementsAre("/a1.zip", "/a2.zip"));
+    EXPECT_EQ(hooked, "a1a2");
+    EXPECT_EQ(files, "0/2 1/2 2/2 ");
+    EXPECT_THAT(shares, ElementsAre(0, 0.5, 1));
+    Client::setExtractedHook("avatar", nullptr);
+
+    versions["avatar"].editList().push_back(archive("a3", 21));
+    publish(versions, "h2");
+    engine::clearLoggedErrors();
+    ResourceDBHelper::createTable();
+    download();
+    EXPECT_THAT(fetched(), ElementsAre("/a3.zip", "/s1.zip"));
+    download();
+    EXPECT_EQ(finishCount, 3);
+}
+
+TEST_F(ResourceDownloadTest, UnreadableVersionFileChangesNothing) {
+    const VariantMap versions{{"sound", VariantList{archive("s1", 5)}}};
+    publish(versions);
+    server.serve("/next", "", 404);
+    Client::createDownloadQueFromUrl(server.url("/next"), "h2", [this](auto, auto) { ++finishCount; });
+    for (const std::string& next : {std::string("not a cipher"), encipher("{\"cut"), encipher("{}")}) {
+        settle();
+        ASSERT_TRUE(host.dialog);
+        EXPECT_EQ(host.dialog->message, "ダウンロードに失敗しました");
+        EXPECT_EQ(Client::getLatestHash(), "h1");
+        EXPECT_EQ(Client::getVersionFileMap(), versions);
+        EXPECT_TRUE(Client::isExistsDownloadQue(DownloadType::All));
+        server.serve("/next", next);
+        host.press(kOnlyButton);
+    }
+    settle();
+    EXPECT_EQ(finishCount, 1);
+    EXPECT_FALSE(Client::isExistsDownloadQue(DownloadType::All));
+}
+
+TEST_F(ResourceDownloadTest, RetriesThreeTimesThenAsksUntilTheServerAnswers) {
+    publish({{"sound", VariantList{archive("s1", 5), archive("s2", 6)}}});
+    server.serve("/s2.zip", "truncated");
+    download();
+    EXPECT_THAT(fetched(), ElementsAre("/s1.zip", "/s2.zip", "/s2.zip", "/s2.zip", "/s2.zip"));
+    EXPECT_EQ(ResourceDBHelper::getTimeByType("sound"), 5);
+
+    host.press(kOnlyButton);
+    EXPECT_THAT(fetched(), ElementsAre("/api/set/data"));
+    EXPECT_EQ(finishCount, 0);
+    ASSERT_TRUE(host.dialog);
+
+    serveTop();
+    archive("s2", 6);
+    host.press(kOnlyButton);
+    EXPECT_THAT(fetched(), ElementsAre("/api/set/data", "/version", "/s2.zip"));
+    EXPECT_EQ(finishCount, 1);
+}
+
+TEST_F(ResourceDownloadTest, StoppedOrSilentDownloadLeavesTheRestQueued) {
+    publish({{"sound", VariantList{archive("s1", 5), archive("s2", 6)}}});
+    download();
+    client->stop();
+    EXPECT_THAT(fetched(), ElementsAre("/s1.zip"));
+
+    client = Client::create();
+    client->setIsRetry(false);
+    server.serve("/s2.zip", "", 500);
+    download();
+    EXPECT_EQ(fetched().size(), 4u);
+    EXPECT_EQ(finishCount, 0);
+    EXPECT_EQ(ResourceDBHelper::getCountDownloadQue(DownloadType::All), 1);
+    EXPECT_EQ(client->getReferenceCount(), 1);
+}
+
+TEST_F(ResourceDownloadTest, ChapterCountsOnlyWhenWhole) {
+    publish({{"story", VariantList{chapter(9001, {archive("c1", 8), archive("c2", 7)})}},
+             {"otherstory", VariantList{chapter(9007, {archive("o1", 3)})}}});
+    downloadChapters({9001, 9002});
+    downloadChapters({9007}, Client::StoryType::OtherStory);
+    EXPECT_THAT(fetched(), ElementsAre("/c1.zip", "/o1.zip", "/c2.zip"));
+    EXPECT_EQ(read("story/9001/f") + read("story/9007/f"), "c2o1");
+    EXPECT_EQ(ResourceDBHelper::getTimeByChapterId(9001), 8);
+    downloadChapters({9001});
+    EXPECT_EQ(finishCount, 3);
+
+    std::filesystem::remove_all(FileUtils::getWritablePath() + "story/9001");
+    server.serve("/c2.zip", "", 500);
+    downloadChapters({9001});
+    EXPECT_EQ(fetched().size(), 8u);
+    host.press(kOnlyButton);
+    fetched();
+    EXPECT_EQ(finishCount, 3);
+
+    serveTop();
+    archive("c2", 7);
+    host.press(kOnlyButton);
+    EXPECT_THAT(fetched(), ElementsAre("/api/set/data", "/version", "/c1.zip", "/c2.zip"));
+    EXPECT_EQ(finishCount, 4);
+}
+
+TEST_F(ResourceDownloadTest, UnlistedChapterEndsInANewVersionFile) {
+    publish({{"story", VariantList{}}});
+    server.serve("/version",
+                 encipher(engine::writeJson(VariantMap{{"story", VariantList{chapter(9001, {archive("c1", 8)})}}})));
+    serveTop();
+    downloadChapters({9001});
+    for (int presses = 0; host.dialog && presses < 10; ++presses) host.press(kOnlyButton);
+    EXPECT_THAT(fetched(), ElementsAre("/api/set/data", "/version", "/c1.zip"));
+    EXPECT_EQ(finishCount, 1);
+}
+
+}  // namespace
