@@ -84,7 +84,7 @@ HttpFront::HttpFront(GameServer& game)
     };
     http_->Get("/resources/(.+)", files("resources"));
     http_->Get("/(.*)", files("web"));
-    http_->Post("/(layout/.+)", files("masters"));
+    http_->Post("/engine/json/(.+)", files("masters/layout"));
     http_->Post("/(.*)", files("web"));
 }
 
