@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/Sweep.h"
 
 namespace engine {
 
@@ -83,15 +84,7 @@ bool Scheduler::runPosted() {
 void Scheduler::update(float seconds) {
     // Timers added by a callback wait for the next frame.
     for (std::size_t i = 0, count = timers_.size(); i < count; ++i) advance(*timers_[i], seconds);
-
-    // Destroyed only once the list is whole again, since a callback's captures may unschedule as they go.
-    std::vector<std::unique_ptr<Timer>> cancelled;
-    for (auto& timer : timers_) {
-        if (timer->isCancelled) cancelled.push_back(std::move(timer));
-    }
-    std::erase(timers_, nullptr);
-    cancelled.clear();
-
+    sweep(timers_, [](const Timer& timer) { return timer.isCancelled; });
     runPosted();
 }
 

@@ -29,8 +29,6 @@ public:
     /// Cancels every finger that is down, as when the game goes to the background.
     void cancelTouches();
     void dispatchKey(Key key, bool isPressed);
-    /// True when a listener took the text.
-    bool dispatchText(const std::string& text);
     void dispatchCustomEvent(std::string_view name);
 
 private:
@@ -42,14 +40,15 @@ private:
     static bool isAwake(const EventListener& listener);
     template <class Listener>
     std::vector<RefPtr<Listener>> awakeInOrder() const;
-    template <class Listener, class Visit>
-    static bool deliver(const std::vector<RefPtr<Listener>>& listeners, Visit visit);
+    template <class Handler, class... Args>
+    static auto call(const EventListener& listener, Handler handler, const Args&... args);
 
     void beginTouch(const Touch& touch);
     void continueTouch(TouchPhase phase, int id, Vec2 location);
 
     std::unordered_map<const Node*, std::vector<RefPtr<EventListener>>> listeners_;
     std::map<int, Finger> fingers_;
+    unsigned lastArrival_ = 0;
 };
 
 }  // namespace engine

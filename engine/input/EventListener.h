@@ -25,11 +25,13 @@ private:
 
     Node* node_ = nullptr;
     int priority_ = 0;
-    bool isAdded_ = false;
+    /// Counts up with every listener added; 0 while this one is not.
+    unsigned arrival_ = 0;
     bool isEnabled_ = true;
 };
 
 /// Hears touches one by one. Only the touches that `onBegan` claims, by returning true, reach the other handlers.
+/// A touch that ends while its claimer is disabled or asleep reaches it as cancelled.
 class TouchListener final : public EventListener {
 public:
     static TouchListener* create(bool swallow = false) { return make<TouchListener>(swallow); }
@@ -48,9 +50,9 @@ private:
     bool swallows_;
 };
 
-enum class Key { Back, Backspace, Enter, Other };
+enum class Key { Back, Other };
 
-/// Hears keys and typed text.
+/// Hears the device's keys.
 class KeyListener final : public EventListener {
 public:
     static KeyListener* create() { return make<KeyListener>(); }
@@ -59,8 +61,6 @@ public:
     bool swallows = false;
     std::function<void(Key)> onPressed;
     std::function<void(Key)> onReleased;
-    /// Gets UTF-8 text, and returns true to keep it from the listeners after it.
-    std::function<bool(const std::string&)> onText;
 };
 
 /// Hears the event of one name.
