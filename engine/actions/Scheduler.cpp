@@ -69,6 +69,13 @@ void Scheduler::post(std::function<void()> function) {
     posted_.push_back(std::move(function));
 }
 
+void Scheduler::discardPosted() {
+    // Destroyed outside the lock: what they hold may post in turn.
+    std::vector<std::function<void()>> discarded;
+    const std::lock_guard lock(postedMutex_);
+    discarded.swap(posted_);
+}
+
 bool Scheduler::runPosted() {
     std::vector<std::function<void()>> batch;
     {

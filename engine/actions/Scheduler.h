@@ -37,6 +37,7 @@ public:
     void post(std::function<void()> function);
     /// Runs what has been posted so far, and tells whether there was anything.
     bool runPosted();
+    void discardPosted();
 
     /// Fires the timers that are due, in the order in which they were scheduled, and then runs what has been posted.
     void update(float seconds);

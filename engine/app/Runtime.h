@@ -48,6 +48,7 @@ public:
     /// Records what the screen shows now. False when that is what was recorded last, and need not be drawn again.
     bool record(float pixelScale);
     const DrawList& getDrawList() const { return drawList_; }
+    int countDrawCalls() const;
     /// Draws the screen at the frame size and reads it back.
     RefPtr<Image> capture();
     /// The time that 99 in 100 recent frames stayed within on the main thread, the graphics card's work aside.
@@ -56,7 +57,6 @@ public:
     /// Between the world and pixels of the frame, which are counted from the top left.
     Vec2 toWorld(Vec2 pixel) const;
     Rect toPixels(const Rect& world) const;
-    float getFrameScale() const;
 
 private:
     Application& application_;

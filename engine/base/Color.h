@@ -25,6 +25,15 @@ struct Color4B {
     constexpr Color3B rgb() const { return {r, g, b}; }
 };
 
+/// Multiplies channels as if they ran from 0 to 1.
+constexpr std::uint8_t modulate(std::uint8_t first, std::uint8_t second) {
+    return (first * second + 127) / 255;
+}
+constexpr Color4B modulate(Color4B first, Color4B second) {
+    return {modulate(first.r, second.r), modulate(first.g, second.g), modulate(first.b, second.b),
+            modulate(first.a, second.a)};
+}
+
 namespace color {
 inline constexpr Color3B kWhite{255, 255, 255};
 inline constexpr Color3B kBlack{0, 0, 0};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -79,6 +80,12 @@ struct Rect {
     }
     constexpr bool intersects(const Rect& other) const {
         return maxX() >= other.minX() && other.maxX() >= minX() && maxY() >= other.minY() && other.maxY() >= minY();
+    }
+    /// The part that both cover; it has no area when they are apart.
+    constexpr Rect intersection(const Rect& other) const {
+        const Vec2 low(std::max(minX(), other.minX()), std::max(minY(), other.minY()));
+        const Vec2 high(std::min(maxX(), other.maxX()), std::min(maxY(), other.maxY()));
+        return {low.x, low.y, std::max(high.x - low.x, 0.f), std::max(high.y - low.y, 0.f)};
     }
 };
 

@@ -44,11 +44,10 @@ public:
 private:
     struct Patch {
         int x, y, width, height;
-        std::vector<Color4B> premultiplied;
+        std::vector<Color4B> pixels;
     };
 
     std::size_t getBytes() const { return sizeof(Color4B) * width_ * height_; }
-    bool covers(const Patch& patch) const { return patch.width == width_ && patch.height == height_; }
     void allocate();
 
     int width_;

@@ -35,7 +35,7 @@ public:
 private:
     TextureCache();
     ~TextureCache();
-    Texture* addFile(const Image& image, const std::string& path, const std::string& fullPath);
+    Texture* addFile(const Image& image, const std::string& path);
 
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
     std::unique_ptr<BackgroundQueue> loader_;

@@ -66,7 +66,7 @@ public:
     void tick(float seconds);
     void visit(Renderer& renderer);
     std::uint64_t getTotalFrames() const { return totalFrames_; }
-    /// Drops the scenes, the overlay and all that is scheduled, ready for another launch.
+    /// Drops the scenes, the overlay and the posted callables, ready for another launch.
     void reset();
 
 private:

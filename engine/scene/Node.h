@@ -204,7 +204,8 @@ protected:
 private:
     void insertInOrder(Node* child);
     void detachChild(Node* child, bool cleanup);
-    void forEachChild(void (Node::*hook)(), bool whenRunning);
+    void forEachChild(void (Node::*hook)(), bool (*isDue)(const Node& child));
+    void setPaused(bool paused);
 
     Vec2 position_;
     Vec2 anchorPoint_;

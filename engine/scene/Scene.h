@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Layer.h"
 
 namespace engine {
 
 /// The root of what the director shows, the size of the screen.
-class Scene : public Node {
+class Scene : public Layer {
 public:
     static Scene* create() { return make<Scene>(); }
-    Scene();
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/scene/Director.h"
 #include "engine/text/TTFConfig.h"
+#include "tests/support/Paths.h"
 
 /// A headless engine with an empty running scene of 640 x 1136 points, a data folder of its own and the built game's
 /// shipped files. Points are in the world, from the bottom left.
@@ -62,9 +63,8 @@ protected:
 private:
     bool applicationDidFinishLaunching() override;
 
-    std::string dataPath_;
+    test::TempFolder data_;
     std::unique_ptr<engine::Runtime> runtime_;
-    engine::RefPtr<engine::Image> screen_;
 };
 
 namespace engine {

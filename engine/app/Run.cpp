@@ -1,0 +1,60 @@
+#include "engine/app/Run.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/app/Window.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/console/ConsoleServer.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+using Steady = std::chrono::steady_clock;
+
+/// After a stall the game goes on from where it was, rather than leaping ahead.
+constexpr double kLongestFrame = 0.1;
+
+void runInWindow(Runtime& runtime, Window& window, ConsoleServer* console) {
+    Director* director = Director::getInstance();
+    for (auto previous = Steady::now(); !director->hasEnded() && window.pumpEvents(runtime);) {
+        const auto start = Steady::now();
+        if (console) console->serve(0);
+        runtime.tick(std::min(Seconds(start - previous).count(), kLongestFrame));
+        window.present(runtime);
+        previous = start;
+        std::this_thread::sleep_until(
+            start + Seconds(runtime.isInBackground() ? kLongestFrame : director->getAnimationInterval()));
+    }
+}
+
+}  // namespace
+
+int run(Application& application, const RunOptions& options) {
+    if (options.headless && !options.consolePort) {
+        std::fprintf(stderr, "Headless, only the console can move the game: add --console.\n");
+        return 2;
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+    const std::unique_ptr<Window> window = options.headless ? nullptr : Window::open(options);
+    if (!options.headless && !window) return 1;
+    if (window) AudioEngine::getInstance()->openDevice();
+
+    Runtime runtime(application, options);
+    const std::unique_ptr<ConsoleServer> console =
+        options.consolePort ? ConsoleServer::open(*options.consolePort) : nullptr;
+    if ((options.consolePort && !console) || !runtime.launch()) return 1;
+
+    if (window) {
+        runInWindow(runtime, *window, console.get());
+        AudioEngine::getInstance()->closeDevice();
+    } else {
+        while (!Director::getInstance()->hasEnded()) console->serve(ConsoleServer::kForever);
+    }
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,196 @@
+#include "engine/app/Runtime.h"
+
+#include <chrono>
+
+#include "engine/actions/Scheduler.h"
+#include "engine/app/Application.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/PendingWork.h"
+#include "engine/base/Random.h"
+#include "engine/base/Settings.h"
+#include "engine/console/EngineCommands.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+using Phase = EventDispatcher::TouchPhase;
+
+constexpr std::size_t kFramesTimed = 1000;
+constexpr double kLongestWaitSeconds = 60;
+
+Director& director() {
+    return *Director::getInstance();
+}
+
+void dispatchTouch(Phase phase, Vec2 point) {
+    director().getEventDispatcher()->dispatchTouch(phase, 0, point, director().getVisibleSize().height);
+}
+
+float frameScale() {
+    return director().getFrameSize().width / director().getVisibleSize().width;
+}
+
+int framesIn(double seconds) {
+    return std::max(1, static_cast<int>(std::lround(seconds / Runtime::kFrameSeconds)));
+}
+
+/// Adds the time that it lives to a total.
+class Stopwatch {
+public:
+    explicit Stopwatch(float& milliseconds) : milliseconds_(milliseconds) {}
+    ~Stopwatch() {
+        milliseconds_ += std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start_).count();
+    }
+
+private:
+    float& milliseconds_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
+Runtime::Runtime(Application& application, const RunOptions& options)
+    : application_(application), headless_(options.headless), frameMilliseconds_(1) {
+    if (!options.assetsPath.empty()) FileUtils::setAssetsPath(options.assetsPath);
+    if (!options.dataPath.empty()) {
+        FileUtils::setDataPath(options.dataPath);
+        Settings::getInstance()->open(FileUtils::getDataPath() + "settings.json");
+    }
+    if (options.seed) Random::fixSeed(*options.seed);
+    if (headless_) Clock::freeze();
+    director().setFrameSize(options.frameSize);
+    installEngineCommands(this);
+}
+
+Runtime::~Runtime() {
+    installEngineCommands(nullptr);
+    PendingWork::waitUntilNone(headless_ ? kLongestWaitSeconds : 1);
+    director().reset();
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
+    TextureCache::getInstance()->removeAllTextures();
+    Settings::getInstance()->flush();
+}
+
+bool Runtime::launch() {
+    if (!application_.applicationDidFinishLaunching()) return false;
+    director().tick(0);
+    return true;
+}
+
+void Runtime::tick(double seconds) {
+    if (headless_) Clock::advance(seconds);
+    if (frameMilliseconds_.size() < kFramesTimed) frameMilliseconds_.emplace_back();
+    float& time = frameMilliseconds_[++frameCount_ % kFramesTimed] = 0;
+    const Stopwatch stopwatch(time);
+    director().tick(static_cast<float>(seconds));
+    Settings::getInstance()->flush();
+}
+
+void Runtime::step(double seconds, bool wait) {
+    for (int frame = framesIn(seconds); frame > 0 && !director().hasEnded(); --frame) {
+        if (wait) PendingWork::waitUntilNone(kLongestWaitSeconds);
+        tick(kFrameSeconds);
+    }
+}
+
+void Runtime::touchDown(Vec2 point) {
+    touchCancel();
+    finger_ = point;
+    dispatchTouch(Phase::Began, point);
+}
+
+void Runtime::touchMove(Vec2 point) {
+    if (!finger_ || *finger_ == point) return;
+    finger_ = point;
+    dispatchTouch(Phase::Moved, point);
+}
+
+void Runtime::touchUp(Vec2 point) {
+    if (std::exchange(finger_, std::nullopt)) dispatchTouch(Phase::Ended, point);
+}
+
+void Runtime::touchCancel() {
+    if (const auto point = std::exchange(finger_, std::nullopt)) dispatchTouch(Phase::Cancelled, *point);
+}
+
+void Runtime::tap(Vec2 point) {
+    touchDown(point);
+    tick(kFrameSeconds);
+    touchUp(point);
+}
+
+void Runtime::drag(Vec2 from, Vec2 to, double seconds) {
+    touchDown(from);
+    for (int frame = 1, frames = framesIn(seconds); frame <= frames; ++frame) {
+        tick(kFrameSeconds);
+        touchMove(from + (to - from) * (static_cast<float>(frame) / frames));
+    }
+    touchUp(to);
+}
+
+void Runtime::pressBack() {
+    director().getEventDispatcher()->dispatchKey(Key::Back, true);
+    director().getEventDispatcher()->dispatchKey(Key::Back, false);
+}
+
+void Runtime::enterBackground() {
+    if (std::exchange(inBackground_, true)) return;
+    touchCancel();
+    application_.applicationDidEnterBackground();
+    Settings::getInstance()->flush();
+}
+
+void Runtime::enterForeground() {
+    if (!std::exchange(inBackground_, false)) return;
+    application_.applicationWillEnterForeground();
+    director().getEventDispatcher()->dispatchCustomEvent(Director::kForegroundEvent);
+}
+
+bool Runtime::record(float pixelScale) {
+    const Stopwatch stopwatch(frameMilliseconds_[frameCount_ % kFramesTimed]);
+    std::swap(drawList_, previousDrawList_);
+    Renderer renderer(drawList_, Rect({}, director().getVisibleSize()), pixelScale);
+    director().visit(renderer);
+    return !(drawList_ == previousDrawList_);
+}
+
+int Runtime::countDrawCalls() const {
+    DrawList list;
+    Renderer renderer(list, Rect({}, director().getVisibleSize()), frameScale());
+    director().visit(renderer);
+    return static_cast<int>(list.getBatches().size());
+}
+
+RefPtr<Image> Runtime::capture() {
+    DrawList list;
+    Renderer renderer(list, Rect({}, director().getVisibleSize()), frameScale());
+    director().visit(renderer);
+    const Size frame = director().getFrameSize();
+    const auto target = RefPtr<Texture>::adopt(new Texture(frame.width, frame.height));
+    graphics::drawToTexture(list, *target, color::kBlack);
+    return graphics::readDrawnTexture(*target);
+}
+
+double Runtime::getFrameMillisecondsP99() const {
+    std::vector<float> times = frameMilliseconds_;
+    std::ranges::sort(times);
+    return times[times.size() * 99 / 100];
+}
+
+Vec2 Runtime::toWorld(Vec2 pixel) const {
+    return Vec2(pixel.x, director().getFrameSize().height - pixel.y) / frameScale();
+}
+
+Rect Runtime::toPixels(const Rect& world) const {
+    const float scale = frameScale();
+    return {{world.minX() * scale, director().getFrameSize().height - world.maxY() * scale}, world.size * scale};
+}
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/app/Window.h"
+
+#include <SDL.h>
+
+#include "engine/app/Keyboard.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+/// How much of the desktop the window may take when it opens.
+constexpr float kDesktopShare = 0.9f;
+
+const std::map<SDL_Keycode, EditKey> kEditKeys = {
+    {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete},  {SDLK_LEFT, EditKey::Left},
+    {SDLK_RIGHT, EditKey::Right},         {SDLK_HOME, EditKey::Home},      {SDLK_END, EditKey::End},
+    {SDLK_RETURN, EditKey::Enter},        {SDLK_KP_ENTER, EditKey::Enter},
+};
+
+bool openDisplay() {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // With no display SDL falls back on a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver != "offscreen" && driver != "dummy") return true;
+    SDL_SetError("there is no display");
+    return false;
+}
+
+SDL_Window* createWindow(const RunOptions& options) {
+    SDL_Rect desktop{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const Size frame = options.frameSize;
+    const Size size =
+        frame * std::min({1.0f, desktop.w * kDesktopShare / frame.width, desktop.h * kDesktopShare / frame.height});
+    graphics::requestContextAttributes();
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            std::lround(size.width), std::lround(size.height),
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const RunOptions& options) {
+    SDL_Window* window = openDisplay() ? createWindow(options) : nullptr;
+    if (!window || !SDL_GL_CreateContext(window)) {
+        std::fprintf(stderr, "Cannot open a window: %s. Use --headless to run without one.\n", SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+    return std::make_unique<Window>(window, options.frameSize);
+}
+
+bool Window::pumpEvents(Runtime& runtime) {
+    const auto toWorld = [&](int x, int y) {
+        const Rect frame = frameInWindow();
+        return runtime.toWorld((Vec2(x, y) - frame.origin) * (frameSize_.width / frame.size.width));
+    };
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        TextReceiver* field = Keyboard::getFocused();
+        switch (event.type) {
+            case SDL_QUIT: return false;
+            case SDL_WINDOWEVENT: handleWindowEvent(event, runtime); break;
+            case SDL_KEYDOWN: handleKey(event, runtime); break;
+            case SDL_MOUSEMOTION: runtime.touchMove(toWorld(event.motion.x, event.motion.y)); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) runtime.touchDown(toWorld(event.button.x, event.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) runtime.touchUp(toWorld(event.button.x, event.button.y));
+                break;
+            case SDL_TEXTINPUT:
+                if (field) field->onTextInput(event.text.text);
+                break;
+            case SDL_TEXTEDITING:
+                if (field) field->onComposition(event.edit.text);
+                break;
+        }
+    }
+    followTextFocus(runtime);
+    return true;
+}
+
+void Window::handleWindowEvent(const SDL_Event& event, Runtime& runtime) {
+    isDamaged_ = true;
+    if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) runtime.enterBackground();
+    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) runtime.enterForeground();
+}
+
+void Window::handleKey(const SDL_Event& event, Runtime& runtime) {
+    const SDL_Keysym key = event.key.keysym;
+    if (key.sym == SDLK_ESCAPE && !event.key.repeat) return runtime.pressBack();
+    TextReceiver* field = Keyboard::getFocused();
+    if (!field) return;
+    if (key.sym == SDLK_v && key.mod & KMOD_CTRL) field->onTextInput(Keyboard::getClipboardText());
+    if (kEditKeys.contains(key.sym)) field->onEditKey(kEditKeys.at(key.sym));
+}
+
+void Window::followTextFocus(const Runtime& runtime) {
+    if (std::exchange(textFocus_, Keyboard::getFocused()) == Keyboard::getFocused()) return;
+    if (!textFocus_) return SDL_StopTextInput();
+
+    const Rect frame = frameInWindow();
+    const float scale = frame.size.width / frameSize_.width;
+    const Rect field = runtime.toPixels(Keyboard::getFocusedRect());
+    const Vec2 corner = frame.origin + field.origin * scale;
+    const SDL_Rect place{static_cast<int>(corner.x), static_cast<int>(corner.y),
+                         static_cast<int>(field.size.width * scale), static_cast<int>(field.size.height * scale)};
+    SDL_StartTextInput();
+    SDL_SetTextInputRect(&place);
+}
+
+void Window::present(Runtime& runtime) {
+    if (runtime.isInBackground()) return;
+    int width, height;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    const Rect viewport = fit({width, height});
+    const bool hasChanged = runtime.record(viewport.size.width / Director::getInstance()->getVisibleSize().width);
+    if (!std::exchange(isDamaged_, false) && !hasChanged) return;
+    graphics::drawToWindow(runtime.getDrawList(), viewport);
+    SDL_GL_SwapWindow(window_);
+}
+
+Rect Window::fit(Size area) const {
+    const float scale = std::min(area.width / frameSize_.width, area.height / frameSize_.height);
+    const Size size(std::max(1.0f, std::round(frameSize_.width * scale)),
+                    std::max(1.0f, std::round(frameSize_.height * scale)));
+    return {{std::floor((area.width - size.width) / 2), std::floor((area.height - size.height) / 2)}, size};
+}
+
+Rect Window::frameInWindow() const {
+    int width, height;
+    SDL_GetWindowSize(window_, &width, &height);
+    return fit({width, height});
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+using Bounds = DrawList::Bounds;
+
+/// How many batches back a quad may be moved to join one of its own kind.
+constexpr std::size_t kLookBack = 24;
+
+Bounds boundsOf(const Rect& rect) {
+    return {rect.minX(), rect.minY(), rect.maxX(), rect.maxY()};
+}
+
+Bounds around(const Bounds& first, const Bounds& second) {
+    return {std::min(first.left, second.left), std::min(first.bottom, second.bottom),
+            std::max(first.right, second.right), std::max(first.top, second.top)};
+}
+
+Bounds common(const Bounds& first, const Bounds& second) {
+    return {std::max(first.left, second.left), std::max(first.bottom, second.bottom),
+            std::min(first.right, second.right), std::min(first.top, second.top)};
+}
+
+bool hasArea(const Bounds& bounds) {
+    return bounds.left < bounds.right && bounds.bottom < bounds.top;
+}
+
+Bounds boundsOf(const Vertex& vertex) {
+    const float x = vertex.x / vertex.w, y = vertex.y / vertex.w;
+    return {x, y, x, y};
+}
+
+Bounds visibleBounds(const Quad& quad, const Rect& area) {
+    // A corner behind the viewer has no place on the screen to measure.
+    if (std::ranges::any_of(quad, [](const Vertex& vertex) { return vertex.w <= 0; })) return boundsOf(area);
+    return common(around(around(boundsOf(quad[0]), boundsOf(quad[1])), around(boundsOf(quad[2]), boundsOf(quad[3]))),
+                  boundsOf(area));
+}
+
+bool drawsTheSame(const DrawList::Batch& first, const DrawList::Batch& second) {
+    return first.state == second.state && first.textureRevision == second.textureRevision &&
+           first.quads.size() == second.quads.size() &&
+           std::memcmp(first.quads.data(), second.quads.data(), first.quads.size() * sizeof(Quad)) == 0;
+}
+
+}  // namespace
+
+void DrawList::reset(const Rect& view) {
+    view_ = view;
+    count_ = 0;
+}
+
+void DrawList::add(const DrawState& state, const Quad& quad) {
+    const Bounds bounds = visibleBounds(quad, state.clip.area);
+    if (!hasArea(bounds)) return;
+    Batch& batch = batchFor(state, bounds);
+    batch.bounds = around(batch.bounds, bounds);
+    batch.textureRevision = state.texture ? state.texture->getRevision() : 0;
+    batch.quads.push_back(quad);
+}
+
+/// A quad may be drawn earlier than its turn, as long as it passes under nothing that it overlaps.
+DrawList::Batch& DrawList::batchFor(const DrawState& state, const Bounds& bounds) {
+    for (std::size_t back = 1; back <= std::min(count_, kLookBack); ++back) {
+        Batch& earlier = batches_[count_ - back];
+        if (earlier.state == state) return earlier;
+        if (hasArea(common(earlier.bounds, bounds))) break;
+    }
+    if (count_ == batches_.size()) batches_.emplace_back();
+    Batch& batch = batches_[count_++];
+    batch.state = state;
+    batch.bounds = bounds;
+    batch.quads.clear();
+    return batch;
+}
+
+bool DrawList::operator==(const DrawList& other) const {
+    return view_ == other.view_ && std::ranges::equal(getBatches(), other.getBatches(), drawsTheSame);
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+
+/// Puts draw lists on the graphics card. Main thread only.
+namespace engine::graphics {
+
+/// Asks SDL for the kind of context the engine draws with; to be called before a window is made.
+void requestContextAttributes();
+/// Without a window, the first call opens an offscreen context, so a run that draws nothing never pays for one.
+bool ensureContext();
+bool hasContext();
+
+/// Links a fragment shader with the standard vertex shader. 0, with a logged error, on failure.
+unsigned buildProgram(const std::string& fragmentSource);
+
+/// `viewport` is in the window's pixels, from its bottom left; the rest is black.
+void drawToWindow(const DrawList& list, const Rect& viewport);
+/// The bottom of the view lands on the texture's first row.
+void drawToTexture(const DrawList& list, Texture& texture, Color4B background);
+/// What `drawToTexture` drew, the right way up. Empty when there is no context to be had.
+RefPtr<Image> readDrawnTexture(Texture& texture);
+
+}  // namespace engine::graphics

@@ -1,0 +1,66 @@
+#include "engine/render/Image.h"
+
+#include <SDL_image.h>
+
+#include "engine/base/Log.h"
+#include "engine/render/ImageDecoder.h"
+
+namespace engine {
+namespace {
+
+bool decodeOrLog(std::span<const std::uint8_t> data, Image& image, const char* source) {
+    const std::string fault = decodeImage(data, image);
+    if (fault.empty()) return true;
+    logError("Cannot read %s: %s", source, fault.c_str());
+    image.reset(0, 0);
+    return false;
+}
+
+std::size_t appendToBytes(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+    Bytes& bytes = *static_cast<Bytes*>(stream->hidden.unknown.data1);
+    const auto* first = static_cast<const std::uint8_t*>(data);
+    bytes.insert(bytes.end(), first, first + size * count);
+    return count;
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Color4B fill) {
+    reset(width, height, fill);
+}
+
+void Image::reset(int width, int height, Color4B fill) {
+    width_ = width;
+    height_ = height;
+    pixels_.assign(static_cast<std::size_t>(width) * height, fill);
+}
+
+bool Image::initWithImageData(const std::uint8_t* data, std::size_t length) {
+    return decodeOrLog({data, data ? length : 0}, *this, "a picture");
+}
+
+bool Image::initWithImageFile(const std::string& path) {
+    if (FileUtils::isFileExist(path)) return decodeOrLog(FileUtils::getDataFromFile(path), *this, path.c_str());
+    FileUtils::noteMissingFile(path);
+    return false;
+}
+
+Bytes Image::encodePng() const {
+    if (isEmpty()) return {};
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color4B*>(pixels_.data()), width_, height_, 32,
+                                                              width_ * sizeof(Color4B), SDL_PIXELFORMAT_RGBA32);
+    Bytes png;
+    SDL_RWops stream{};
+    stream.write = appendToBytes;
+    stream.hidden.unknown.data1 = &png;
+    if (!surface || IMG_SavePNG_RW(surface, &stream, 0) != 0) png.clear();
+    SDL_FreeSurface(surface);
+    return png;
+}
+
+bool Image::saveToFile(const std::string& path) const {
+    const Bytes png = encodePng();
+    return !png.empty() && FileUtils::writeFile(path, png);
+}
+
+}  // namespace engine

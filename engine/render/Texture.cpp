@@ -1,0 +1,77 @@
+#include "engine/render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <atomic>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Premultiply.h"
+
+namespace engine {
+namespace {
+
+std::atomic<std::size_t> totalBytes;
+std::atomic<std::uint64_t> lastRevision;
+
+}  // namespace
+
+Texture* Texture::create(const Image& image) {
+    if (image.isEmpty()) return nullptr;
+    Texture* texture = make<Texture>(image.getWidth(), image.getHeight());
+    texture->update(image);
+    return texture;
+}
+
+Texture::Texture(int width, int height) : width_(width), height_(height) {
+    totalBytes += getBytes();
+    markChanged();
+}
+
+Texture::~Texture() {
+    totalBytes -= getBytes();
+    if (handle_ != 0 && graphics::hasContext()) glDeleteTextures(1, &handle_);
+}
+
+std::size_t Texture::getTotalBytes() {
+    return totalBytes;
+}
+
+void Texture::markChanged() {
+    revision_ = ++lastRevision;
+}
+
+void Texture::update(const Image& image, int x, int y) {
+    if (image.getWidth() == width_ && image.getHeight() == height_) waiting_.clear();
+    const std::span<const Color4B> pixels = image.getPixels();
+    waiting_.push_back({x, y, image.getWidth(), image.getHeight(), {pixels.data(), pixels.data() + pixels.size()}});
+    markChanged();
+}
+
+void Texture::allocate() {
+    glGenTextures(1, &handle_);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    const bool willBeCovered = !waiting_.empty() && waiting_[0].width == width_ && waiting_[0].height == height_;
+    const Bytes transparent(willBeCovered ? 0 : getBytes());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 willBeCovered ? nullptr : transparent.data());
+}
+
+unsigned Texture::bind() {
+    if (handle_ == 0) allocate();
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    for (Patch& patch : waiting_) {
+        for (Color4B& pixel : patch.pixels) pixel = premultiplied(pixel);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        patch.pixels.data());
+    }
+    waiting_.clear();
+    return handle_;
+}
+
+}  // namespace engine

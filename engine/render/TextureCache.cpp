@@ -1,0 +1,69 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/actions/Scheduler.h"
+#include "engine/base/BackgroundQueue.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+TextureCache* TextureCache::getInstance() {
+    static TextureCache instance;
+    return &instance;
+}
+
+TextureCache::TextureCache() = default;
+TextureCache::~TextureCache() = default;
+
+Texture* TextureCache::getTextureForKey(const std::string& key) const {
+    auto found = textures_.find(key);
+    if (found == textures_.end()) found = textures_.find(FileUtils::fullPathForFilename(key));
+    return found == textures_.end() ? nullptr : found->second.get();
+}
+
+Texture* TextureCache::addImage(const std::string& path) {
+    if (Texture* cached = getTextureForKey(path)) return cached;
+    Image image;
+    image.initWithImageFile(path);
+    return addFile(image, path);
+}
+
+Texture* TextureCache::addImage(const Image& image, const std::string& key) {
+    if (const auto found = textures_.find(key); found != textures_.end()) return found->second;
+    Texture* texture = Texture::create(image);
+    if (!texture) return nullptr;
+    texture->setName(key);
+    textures_[key] = texture;
+    return texture;
+}
+
+/// A file is kept under its full path, so that a download which hides a shipped file is not mistaken for it.
+Texture* TextureCache::addFile(const Image& image, const std::string& path) {
+    const std::string fullPath = FileUtils::fullPathForFilename(path);
+    Texture* texture = fullPath.empty() ? nullptr : addImage(image, fullPath);
+    if (texture) texture->setName(path);
+    return texture;
+}
+
+void TextureCache::addImageAsync(const std::string& path, std::function<void(Texture*)> done) {
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    if (const RefPtr<Texture> cached = getTextureForKey(path)) {
+        return scheduler->post([cached, done = std::move(done)] { done(cached); });
+    }
+    if (!loader_) loader_ = std::make_unique<BackgroundQueue>();
+    // `done` is moved along, never copied, so that what it holds is released on the main thread.
+    loader_->add([this, scheduler, path, done = std::move(done)]() mutable {
+        const auto image = RefPtr<Image>::adopt(new Image);
+        image->initWithImageFile(path);
+        scheduler->post([this, image, path, done = std::move(done)] { done(addFile(*image, path)); });
+    });
+}
+
+void TextureCache::removeTexture(Texture* texture) {
+    std::erase_if(textures_, [texture](const auto& entry) { return entry.second == texture; });
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/base/Geometry.h"
+#include "engine/render/Image.h"
+
+struct FT_FaceRec_;
+
+namespace engine {
+
+/// A TrueType face. Its measures are in ems, so that text is laid out alike at every pixel scale.
+class Font {
+public:
+    /// A glyph's picture, in white, and where its top left corner lies from the pen on the baseline (y up).
+    struct Bitmap {
+        RefPtr<Image> image;
+        Vec2 bearing;
+    };
+
+    /// Null, with a logged error, when the file is missing or no font. A face stays loaded once it is.
+    static std::shared_ptr<Font> load(const std::string& path);
+    explicit Font(FT_FaceRec_* face) : face_(face) {}
+    ~Font();
+
+    float getLineHeight() const;
+    float getAdvance(char32_t character);
+    /// With an `outline`, in pixels, the glyph is that much fatter all round.
+    Bitmap rasterise(char32_t character, float pixelSize, float outline) const;
+
+private:
+    FT_FaceRec_* face_;
+    std::unordered_map<char32_t, float> advances_;
+};
+
+}  // namespace engine

@@ -1,0 +1,250 @@
+#include "engine/text/Label.h"
+
+#include <utf8cpp/utf8.h>
+
+#include "engine/render/Renderer.h"
+#include "engine/text/GlyphAtlas.h"
+
+namespace engine {
+namespace {
+
+/// Where the baseline lies under the middle of a line, in ems: Japanese glyphs are centred this far above it.
+constexpr float kBaselineBelowMiddle = 0.36f;
+
+struct Line {
+    std::u32string_view text;
+    float width;
+};
+
+bool isInvisible(char32_t c) {
+    return (c < 0x20 && c != '\n') || (c >= 0x7F && c < 0xA0) || (c >= 0x200B && c <= 0x200F) ||
+           (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+std::u32string decode(const std::string& text) {
+    std::string valid;
+    // The blank completes a sequence that was cut short, which the library would otherwise throw on.
+    const std::string padded = text + "   ";
+    utf8::replace_invalid(padded.begin(), padded.end(), std::back_inserter(valid));
+    valid.resize(valid.size() - 3);
+    std::u32string characters;
+    utf8::unchecked::utf8to32(valid.begin(), valid.end(), std::back_inserter(characters));
+    std::erase_if(characters, isInvisible);
+    return characters;
+}
+
+/// Not inside a Latin word, nor before the punctuation that may not start a line.
+bool mayBreakBetween(char32_t before, char32_t after) {
+    const auto isLatin = [](char32_t c) { return c > ' ' && c < 0x7F; };
+    constexpr std::u32string_view kClosers = U"、。，．）」』】！？";
+    return !(isLatin(before) && isLatin(after)) && kClosers.find(after) == std::u32string_view::npos;
+}
+
+class LineBreaker {
+public:
+    LineBreaker(Font& font, float size, float kerning, float limit)
+        : font_(font), size_(size), kerning_(kerning), limit_(limit) {}
+
+    float step(char32_t character) const { return font_.getAdvance(character) * size_ + kerning_; }
+
+    std::vector<Line> split(std::u32string_view text) const {
+        std::vector<Line> lines;
+        for (bool hasMore = !text.empty(); hasMore;) {
+            const std::u32string_view paragraph = text.substr(0, text.find('\n'));
+            const std::u32string_view line = paragraph.substr(0, countFitting(paragraph));
+            lines.push_back({line, measure(line)});
+            hasMore = line.size() < text.size();
+            if (hasMore) text.remove_prefix(line.size() + (line.size() == paragraph.size()));
+        }
+        return lines;
+    }
+
+private:
+    float measure(std::u32string_view text) const {
+        float width = text.empty() ? 0 : -kerning_;
+        for (const char32_t character : text) width += step(character);
+        return width;
+    }
+
+    std::size_t countFitting(std::u32string_view text) const {
+        if (limit_ <= 0) return text.size();
+        std::size_t lastBreak = 0;
+        float width = -kerning_;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (i > 0 && mayBreakBetween(text[i - 1], text[i])) lastBreak = i;
+            width += step(text[i]);
+            if (i > 0 && width > limit_ + 0.01f) return lastBreak > 0 ? lastBreak : i;
+        }
+        return text.size();
+    }
+
+    Font& font_;
+    float size_;
+    float kerning_;
+    float limit_;
+};
+
+}  // namespace
+
+struct Label::Typeset {
+    struct Letter {
+        char32_t character;
+        Vec2 pen;
+    };
+
+    std::vector<Letter> letters;
+    Size size;
+    int lineCount = 0;
+};
+
+Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, TextHAlignment alignment,
+                            int maxLineWidth) {
+    return makeWith<Label>(&Label::initWithTTF, config, text, alignment, maxLineWidth);
+}
+
+Label* Label::createWithSystemFont(const std::string& text, int fontSize, bool bold) {
+    return createWithTTF(getSystemFontConfig(fontSize, bold), text);
+}
+
+TTFConfig Label::getSystemFontConfig(int fontSize, bool bold) {
+    return {std::string("/usr/share/fonts/truetype/migmix/migu-2m-") + (bold ? "bold.ttf" : "regular.ttf"), fontSize};
+}
+
+Label::Label() {
+    setAnchorPoint(anchor::kMiddle);
+}
+
+Label::~Label() = default;
+
+bool Label::initWithTTF(const TTFConfig& config, const std::string& text, TextHAlignment alignment, int maxLineWidth) {
+    if (!setTTFConfig(config)) return false;
+    setHorizontalAlignment(alignment);
+    setMaxLineWidth(maxLineWidth);
+    setString(text);
+    return true;
+}
+
+template <class T>
+void Label::change(T& setting, const T& value) {
+    if (setting == value) return;
+    setting = value;
+    typeset_.reset();
+}
+
+bool Label::setTTFConfig(const TTFConfig& config) {
+    const std::shared_ptr<Font> font = Font::load(config.fontFilePath);
+    if (!font) return false;
+    font_ = font;
+    change(config_, config);
+    return true;
+}
+
+void Label::setString(const std::string& text) {
+    change(text_, text);
+}
+
+void Label::enableOutline(Color4B color, int size) {
+    outlineColor_ = color;
+    if (size > 0) config_.outlineSize = size;
+}
+
+void Label::setHorizontalAlignment(TextHAlignment alignment) {
+    change(hAlignment_, alignment);
+}
+
+void Label::setVerticalAlignment(TextVAlignment alignment) {
+    change(vAlignment_, alignment);
+}
+
+void Label::setAlignment(TextHAlignment horizontal, TextVAlignment vertical) {
+    setHorizontalAlignment(horizontal);
+    setVerticalAlignment(vertical);
+}
+
+void Label::setMaxLineWidth(float width) {
+    change(maxLineWidth_, width);
+}
+
+void Label::setDimensions(float width, float height) {
+    change(dimensions_, Size(width, height));
+}
+
+void Label::setLineHeight(float height) {
+    change(lineHeight_, height);
+}
+
+float Label::getLineHeight() const {
+    return std::ceil(lineHeight_ > 0 || !font_ ? lineHeight_ : font_->getLineHeight() * config_.fontSize);
+}
+
+void Label::setAdditionalKerning(float kerning) {
+    change(kerning_, kerning);
+}
+
+int Label::getStringNumLines() const {
+    return layOut().lineCount;
+}
+
+void Label::setContentSize(Size size) {
+    if (typeset_) typeset_->size = size;
+}
+
+Size Label::getContentSize() const {
+    return layOut().size;
+}
+
+Label::Typeset& Label::layOut() const {
+    if (typeset_) return *typeset_;
+    typeset_ = std::make_unique<Typeset>();
+    if (!font_) return *typeset_;
+
+    const float limit = dimensions_.width > 0 ? dimensions_.width : maxLineWidth_;
+    const LineBreaker breaker(*font_, config_.fontSize, kerning_, limit);
+    const std::u32string characters = decode(text_);
+    const std::vector<Line> lines = breaker.split(characters);
+    if (lines.empty()) return *typeset_;
+
+    const float lineHeight = getLineHeight();
+    const Size text(std::ceil(std::ranges::max(lines, {}, &Line::width).width - 0.01f), lineHeight * lines.size());
+    const Size size(dimensions_.width > 0 ? dimensions_.width : text.width,
+                    dimensions_.height > 0 ? dimensions_.height : text.height);
+    typeset_->size = size;
+    typeset_->lineCount = static_cast<int>(lines.size());
+
+    // Each alignment is 0, 1 or 2 halves of the spare room.
+    const float top = size.height - (size.height - text.height) * static_cast<int>(vAlignment_) / 2;
+    float baseline = top - lineHeight / 2 - kBaselineBelowMiddle * config_.fontSize;
+    for (const Line& line : lines) {
+        float x = (size.width - line.width) * static_cast<int>(hAlignment_) / 2;
+        for (const char32_t character : line.text) {
+            typeset_->letters.push_back({character, {x, baseline}});
+            x += breaker.step(character);
+        }
+        baseline -= lineHeight;
+    }
+    return *typeset_;
+}
+
+void Label::draw(Renderer& renderer, const Transform& toWorld) {
+    const Color4B tint = getTint();
+    const float scale = renderer.getPixelScale();
+    // Text that is neither scaled nor turned lands on whole pixels, and so stays sharp.
+    const bool snaps = toWorld == Transform::translation({toWorld.tx, toWorld.ty});
+    const Vec2 origin(toWorld.tx, toWorld.ty);
+
+    const auto drawLetters = [&](Color4B color, float outline) {
+        for (const auto& [character, pen] : layOut().letters) {
+            const auto glyph =
+                GlyphAtlas::getInstance().find({font_.get(), character, config_.fontSize * scale, outline * scale});
+            if (!glyph.texture) continue;
+            const Size size = glyph.source.size / scale;
+            const Vec2 place = snaps ? renderer.snapToPixel(origin + pen) - origin : pen;
+            const Vec2 corner = place + glyph.bearing / scale - Vec2(0, size.height);
+            renderer.drawRect(toWorld, {glyph.texture}, {corner, size}, glyph.source, modulate(color, tint));
+        }
+    };
+    if (config_.outlineSize > 0) drawLetters(outlineColor_, config_.outlineSize);
+    drawLetters(textColor_, 0);
+}
+
+}  // namespace engine
