@@ -111,7 +111,9 @@ void EventDispatcher::cancelTouches() {
 
 void EventDispatcher::dispatchKey(Key key, bool isPressed) {
     for (const auto& listener : awakeInOrder<KeyListener>()) {
-        if (isAwake(*listener)) call(*listener, isPressed ? listener->onPressed : listener->onReleased, key);
+        if (!isAwake(*listener)) continue;
+        call(*listener, isPressed ? listener->onPressed : listener->onReleased, key);
+        if (listener->swallows) break;
     }
 }
 

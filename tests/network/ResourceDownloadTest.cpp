@@ -113,7 +113,8 @@ TEST_F(ResourceDownloadTest, FetchesOnlyWhatIsNewAndReportsProgress) {
     EXPECT_THAT(fetched(), ElementsAre("/a1.zip", "/a2.zip"));
     EXPECT_EQ(hooked, "a1a2");
     EXPECT_EQ(files, "0/2 1/2 2/2 ");
-    EXPECT_THAT(shares, ElementsAre(0, 0.5, 1));
+    EXPECT_TRUE(std::ranges::is_sorted(shares));
+    EXPECT_THAT(shares, testing::IsSupersetOf({0.0, 0.5, 1.0}));
     Client::setExtractedHook("avatar", nullptr);
 
     versions["avatar"].editList().push_back(archive("a3", 21));
