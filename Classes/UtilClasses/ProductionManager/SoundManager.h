@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -14,7 +13,7 @@ public:
     static SoundManager* getInstance();
 
     /// Tells the manager where to read the server time, against which entries are limited. It is 0 until then.
-    void setServerTimeSource(std::function<std::int64_t()> source) { serverTime_ = std::move(source); }
+    void setServerTimeSource(std::function<int()> source) { serverTime_ = std::move(source); }
 
     void loadMaster();
     /// Reads the catalogue anew in the main thread's next frame.
@@ -52,5 +51,5 @@ private:
     std::map<int, RefPtr<SoundModel>> catalogue_;
     int playingBgmSoundId_ = sound::kNone;
     int bgmChangeCount_ = 0;
-    std::function<std::int64_t()> serverTime_;
+    std::function<int()> serverTime_;
 };

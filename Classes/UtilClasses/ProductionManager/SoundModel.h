@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "UtilClasses/Prelude.h"
@@ -20,8 +19,8 @@ public:
     float getVolume() const { return volume_; }
     const std::string& getHash() const { return hash_; }
     /// The period in which the entry may play, in server time; an end of 0 is no end.
-    std::int64_t getStart() const { return start_; }
-    std::int64_t getEnd() const { return end_; }
+    int getStart() const { return start_; }
+    int getEnd() const { return end_; }
 
     /// The play id of the instance last started, or `kNeverPlayed`.
     int getPlaySoundId() const { return playSoundId_; }
@@ -36,6 +35,6 @@ private:
     float volume_ = 1;
     std::string hash_;
     int playSoundId_ = kNeverPlayed;
-    std::int64_t start_ = -1;
-    std::int64_t end_ = -1;
+    int start_ = -1;
+    int end_ = -1;
 };

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+/// The picture that an effect or particle file names: beside that file or, with a leading slash, anywhere in the game.
+inline Texture* loadEffectTexture(const std::string& definitionPath, const std::string& name) {
+    const std::string folder = definitionPath.substr(0, definitionPath.rfind('/') + 1);
+    return TextureCache::getInstance()->addImage(name.starts_with('/') ? name.substr(1) : folder + name);
+}
+
+}  // namespace engine

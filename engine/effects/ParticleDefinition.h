@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/render/BlendMode.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// What a particle file says; docs/content.md describes its keys. The default emits nothing.
+struct ParticleDefinition {
+    /// A value that differs from one particle to the next.
+    struct Spread {
+        float middle = 0;
+        float variance = 0;
+    };
+
+    /// A file that is missing or malformed gives the default.
+    static ParticleDefinition load(const std::string& path);
+
+    RefPtr<Texture> texture;
+    BlendMode blendMode = BlendMode::Normal;
+    int maxParticles = 0;
+    float duration = 0;
+    float emissionRate = 0;
+    Spread life, x, y, angle, speed, size, rotation, spin;
+    Vec2 gravity;
+    float endScale = 1;
+    float fadeIn = 0;
+    Color4B startColor, endColor;
+};
+
+}  // namespace engine
