@@ -1,0 +1,17 @@
+#pragma once
+
+#include "UtilClasses/Network/ApiAnswerStore.h"
+
+class AnswerStore;
+
+/// Hands each answered action to the managers that store it.
+class AnswerDispatch final : public ApiAnswerStore {
+public:
+    /// Every manager that stores answers, in the order in which they are served.
+    static std::vector<AnswerStore*> stores();
+
+    std::string getToken() override;
+    void setToken(const std::string& token) override;
+    void setServerTime(int time) override;
+    void saveResponse(const VariantMap& element) override;
+};

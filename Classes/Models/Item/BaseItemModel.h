@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Models/Store/Record.h"
+
+class BaseSprite;
+
+/// What consumable items, avatar items and shop entries have in common.
+class BaseItemModel : public Ref {
+public:
+    /// The icon, centred on its frame. Either path may be empty. Defined with the widgets, in ItemIcon.cpp.
+    static BaseSprite* createThumbnailImage(const std::string& thumbnailPath, const std::string& framePath);
+    BaseSprite* getThumbnailImage() const { return createThumbnailImage(getThumbnailImagePath(), getFrameImagePath()); }
+
+    PROPERTY(int, ItemId);
+    PROPERTY(std::string, Name);
+    PROPERTY(std::string, ThumbnailImagePath);
+    PROPERTY(std::string, FrameImagePath);
+    PROPERTY(int, Count);
+
+protected:
+    /// Reads the id, name and pictures from an entry of the item master or of a shop catalogue.
+    void setItemFromMap(const VariantMap& entry) {
+        setItemId(getInt(entry, "item_id"));
+        setName(getString(entry, "item_name"));
+        setThumbnailImagePath(pathFrom(entry, "thumbnail_image", "item/thumbnail"));
+        setFrameImagePath(pathFrom(entry, "frame_image", "item/thumbnail"));
+    }
+};

@@ -1,0 +1,38 @@
+#include "Models/Shop/ShopAvatarRankingModelManager.h"
+
+#include "Models/Avatar/AvatarItemDBHelper.h"
+#include "Models/User/ServerTime.h"
+
+namespace {
+
+RefList<ShopAvatarRankingModel> rankingFrom(const VariantList& entries) {
+    RefList<ShopAvatarRankingModel> ranking;
+    for (ShopAvatarRankingModel* place : recordsFrom<ShopAvatarRankingModel>(entries)) {
+        AvatarItemModel* item = AvatarItemDBHelper::getAvatarItem(place->getItemID());
+        if (!item || !isAvailableNow(item->getStart(), item->getEnd())) continue;
+        place->setAvatarItemModel(item);
+        ranking.emplace_back(place);
+    }
+    return ranking;
+}
+
+}  // namespace
+
+void ShopAvatarRankingModelManager::saveRanking(const VariantMap& data) {
+    const Variant& entries = getValue(data, "avatar_list");
+    if (!entries.isList()) return;
+    switch (static_cast<RankingType>(getInt(data, "category_type"))) {
+        case RankingType::Popularity: popularity_ = rankingFrom(entries.asList()); break;
+        case RankingType::NewArrival: newArrivals_ = rankingFrom(entries.asList()); break;
+    }
+}
+
+std::vector<int> ShopAvatarRankingModelManager::getIsPurchasedVector() const {
+    std::vector<int> itemIds;
+    for (const auto* ranking : {&newArrivals_, &popularity_}) {
+        for (const ShopAvatarRankingModel* place : *ranking) {
+            if (place->getIsPurchased()) itemIds.push_back(place->getItemID());
+        }
+    }
+    return itemIds;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+
+#include "Models/Store/Record.h"
+
+/// The base of every manager that stores the server's answers. Its constructor names a saver for each action:
+///
+///     ItemModelManager::ItemModelManager() { stores("item", &ItemModelManager::saveItem); }
+///
+/// A saver gets the answer's "data" (empty when that is not a map) and runs in one transaction on the API database.
+class AnswerStore : public Ref {
+public:
+    std::vector<std::string> getSaveKeys() const;
+    bool hasSaveKey(const std::string& action) const { return savers_.contains(action); }
+
+    /// Stores one {"action", "data"} element. An action that is not a save key changes nothing.
+    virtual void save(const VariantMap& element);
+
+protected:
+    using Saver = std::function<void(const VariantMap& data)>;
+
+    void stores(std::string action, Saver saver) { savers_[std::move(action)] = std::move(saver); }
+    template <class Store>
+    void stores(std::string action, void (Store::*saver)(const VariantMap& data)) {
+        stores(std::move(action), [this, saver](const VariantMap& data) { (static_cast<Store*>(this)->*saver)(data); });
+    }
+
+private:
+    std::map<std::string, Saver> savers_;
+};

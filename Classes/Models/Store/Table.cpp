@@ -1,0 +1,74 @@
+#include "Models/Store/Table.h"
+
+#include "UtilClasses/DBHelper.h"
+
+namespace {
+
+/// Each column's name put into `pattern`, with commas between.
+std::string listOf(const Columns& columns, const char* pattern) {
+    std::string list;
+    for (const Column& column : columns) list += (list.empty() ? "" : ", ") + engine::format(pattern, column.name());
+    return list;
+}
+
+VariantList valuesOf(const Columns& columns, const VariantMap& entry) {
+    VariantList values;
+    values.reserve(columns.size());
+    for (const Column& column : columns) values.push_back(column.valueFrom(entry));
+    return values;
+}
+
+}  // namespace
+
+Column Column::text(const char* name, const char* key) {
+    Column column(name, key);
+    column.isText_ = true;
+    return column;
+}
+
+Column Column::fixed(const char* name, Variant value) {
+    Column column(name);
+    column.fixed_ = std::move(value);
+    return column;
+}
+
+Variant Column::valueFrom(const VariantMap& entry) const {
+    if (!fixed_.isNull()) return fixed_;
+    return isText_ ? Variant(getString(entry, key_)) : Variant(getInt(entry, key_));
+}
+
+VariantList Table::rows(const std::string& clause, const VariantList& parameters) const {
+    if (!DBHelper::isExistDatabase(database_)) return {};
+    return DBHelper::executeSQL(database_, "select * from " + name_ + " " + clause, parameters);
+}
+
+VariantMap Table::row(const std::string& clause, const VariantList& parameters) const {
+    const VariantList found = rows(clause, parameters);
+    return found.empty() ? VariantMap() : found.front().asMap();
+}
+
+void Table::insertAll(const VariantList& entries, const Columns& columns) const {
+    const std::string sql =
+        "insert or ignore into " + name_ + "(" + listOf(columns, "[%s]") + ") values(" + listOf(columns, "?") + ")";
+    const DBHelper::Transaction transaction(database_);
+    for (const Variant& entry : entries) {
+        if (entry.isMap()) DBHelper::executeSQL(database_, sql, valuesOf(columns, entry.asMap()));
+    }
+}
+
+void Table::rewrite(const VariantList& entries, const Columns& columns) const {
+    const DBHelper::Transaction transaction(database_);
+    remove();
+    insertAll(entries, columns);
+}
+
+void Table::update(const VariantMap& entry, const Columns& columns, const std::string& clause,
+                   const VariantList& parameters) const {
+    VariantList values = valuesOf(columns, entry);
+    values.insert(values.end(), parameters.begin(), parameters.end());
+    DBHelper::executeSQL(database_, "update " + name_ + " set " + listOf(columns, "[%s] = ?") + " " + clause, values);
+}
+
+void Table::remove(const std::string& clause, const VariantList& parameters) const {
+    DBHelper::executeSQL(database_, "delete from " + name_ + " " + clause, parameters);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "UtilClasses/Prelude.h"
+
+/// Says where a column's value comes from: `{"item_id", "item_mst_id"}` reads an integer under that key of an entry.
+/// Without a key, the column's own name is the key.
+class Column {
+public:
+    Column(const char* name, const char* key = nullptr) : name_(name), key_(key ? key : name) {}
+    static Column text(const char* name, const char* key = nullptr);
+    /// The same value in every row.
+    static Column fixed(const char* name, Variant value);
+
+    const char* name() const { return name_; }
+    bool isText() const { return isText_; }
+    Variant valueFrom(const VariantMap& entry) const;
+
+private:
+    const char* name_;
+    const char* key_;
+    bool isText_ = false;
+    Variant fixed_;
+};
+
+using Columns = std::vector<Column>;
+
+/// One table of a local database. Each operation is one transaction, or joins the one that is open.
+/// A `clause` is the rest of a statement ("where id = ? order by date"), with `parameters` for its "?"s.
+class Table {
+public:
+    Table(std::string database, std::string name) : database_(std::move(database)), name_(std::move(name)) {}
+
+    /// Each row is a map by column name. A database that has not been created yet has none.
+    VariantList rows(const std::string& clause = {}, const VariantList& parameters = {}) const;
+    /// The first of them; empty when there is none.
+    VariantMap row(const std::string& clause = {}, const VariantList& parameters = {}) const;
+
+    /// Adds a row for each map in `entries`. Of two rows with one primary key, the first stays.
+    void insertAll(const VariantList& entries, const Columns& columns) const;
+    void insert(const VariantMap& entry, const Columns& columns) const { insertAll({Variant(entry)}, columns); }
+    /// Empties the table, then `insertAll`.
+    void rewrite(const VariantList& entries, const Columns& columns) const;
+    void update(const VariantMap& entry, const Columns& columns, const std::string& clause = {},
+                const VariantList& parameters = {}) const;
+    void remove(const std::string& clause = {}, const VariantList& parameters = {}) const;
+
+private:
+    std::string database_;
+    std::string name_;
+};

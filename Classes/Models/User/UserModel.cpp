@@ -1,0 +1,270 @@
+#include "Models/User/UserModel.h"
+
+#include "Models/Avatar/AvatarAPIModel.h"
+#include "Models/Model.h"
+#include "Models/ModelListener.h"
+#include "Models/ModelManager.h"
+#include "Models/Story/ClearEndHistoryModel.h"
+#include "UtilClasses/Print.h"
+
+namespace {
+
+using TableType = Model::TableType;
+
+const Columns kStatusColumns = {
+    {"chara_id", "chara_mst_id"},
+    Column::text("thumbnail_filename"),
+    Column::text("nickname"),
+    {"stamina_point"},
+    {"gold"},
+    {"point"},
+    {"love_p_a"},
+    {"love_p_b"},
+    {"love_p_c"},
+    {"chapter_simple"},
+    {"gacha_point"},
+    {"shop_age_category", "age_category"},
+    {"social_age_category"},
+    {"clear_count"},
+    Column::text("ending_name"),
+    {"friend_count"},
+    {"room_avatar_count"},
+    {"garden_avatar_count"},
+    {"title_id", "title_mst_id"},
+    {"loginstamp_id", "loginstamp_mst_id"},
+    Column::text("friend_search_code"),
+    Column::text("introduction"),
+    {"minigame_point"},
+    {"total_minigame_point"},
+    {"avatar_point"},
+    Column::text("route"),
+    Column::text("avatar_thumbnail_url"),
+};
+
+const Columns kAvatarColumns = {
+    {"max_room_count", "room_max"},
+    {"max_garden_count", "garden_max"},
+    {"room_coordinate_count", "room_use_code_count"},
+    {"max_room_coordinate_count", "room_code_max"},
+    {"garden_coordinate_count", "garden_use_code_count"},
+    {"max_garden_coordinate_count", "garden_code_max"},
+    {"chara_id", "chara_mst_id"},
+};
+
+/// The actions that do nothing but fill columns of the player's row.
+const std::pair<const char*, Columns> kColumnsByAction[] = {
+    {"badge",
+     {{"not_yet_read_present_count", "present"},
+      {"story_ticket_count", "story_ticket"},
+      {"gacha_enable_count", "gacha"},
+      {"minigame_enable_count", "minigame"},
+      {"not_yet_read_event_count", "event"},
+      {"not_yet_read_friend_count", "friend"},
+      {"not_yet_read_album_count", "album"}}},
+    {"footer",
+     {{"mypage_button_flg", "mypage_flg"},
+      {"event_button_flg", "event_flg"},
+      {"gacha_button_flg", "gacha_flg"},
+      {"room_button_flg", "room_flg"},
+      {"shop_button_flg", "shop_flg"},
+      {"friend_button_flg", "friend_flg"},
+      {"minigame_button_flg", "minigame_flg"},
+      {"menu_button_flg", "menu_flg"}}},
+    {"maxvalue",
+     {{"max_room_count", "room"},
+      {"max_garden_count", "garden"},
+      {"max_room_coordinate_count", "room_coordinate"},
+      {"max_garden_coordinate_count", "garden_coordinate"},
+      {"max_greeting_count", "greeting"},
+      {"max_friend_count", "friend"},
+      {"max_stamina_point", "stamina_point"},
+      {"max_use_story_ticket", "story_ticket"}}},
+    {"mypage",
+     {{"avatar_type"},
+      {"story_button_type", "button_name"},
+      {"story_button_flg", "story_flg"},
+      {"present_box_flg", "present_flg"},
+      {"mail_box_flg", "mail_flg"},
+      {"rank_in_flg", "rank_flg"},
+      {"rank_chara_id", "rank_chara_mst_id"},
+      {"newcomer_flg", "new_face_flg"},
+      {"user_init_flg"}}},
+    {"invitation", {Column::text("invite_id")}},
+    {"userStatusDetail",
+     {{"title_id", "title_mst_id"}, {"loginstamp_id", "loginstamp_mst_id"}, Column::text("friend_search_code")}},
+    {"buyItem", {{"gold"}, {"point"}}},
+    {"getGacha", {{"free_gacha_flg"}}},
+};
+
+template <class T>
+struct Field {
+    const char* column;
+    void (UserModel::*set)(T);
+};
+
+constexpr Field<int> kNumbers[] = {
+    {"chara_id", &UserModel::setCharaId},
+    {"stamina_point", &UserModel::setStaminaPoint},
+    {"gold", &UserModel::setGold},
+    {"point", &UserModel::setPoint},
+    {"love_p_a", &UserModel::setLovePA},
+    {"love_p_b", &UserModel::setLovePB},
+    {"love_p_c", &UserModel::setLovePC},
+    {"chapter_simple", &UserModel::setChapterSimple},
+    {"story_ticket_count", &UserModel::setStoryTicketCount},
+    {"gacha_enable_count", &UserModel::setGachaEnableCount},
+    {"minigame_enable_count", &UserModel::setMinigameEnableCount},
+    {"not_yet_read_event_count", &UserModel::setNotYetReadEventCount},
+    {"not_yet_read_friend_count", &UserModel::setNotYetReadFriendCount},
+    {"not_yet_read_album_count", &UserModel::setNotYetReadAlbumCount},
+    {"max_room_count", &UserModel::setMaxRoomCount},
+    {"max_garden_count", &UserModel::setMaxGardenCount},
+    {"room_coordinate_count", &UserModel::setRoomCoordinateCount},
+    {"max_room_coordinate_count", &UserModel::setMaxRoomCoordinateCount},
+    {"garden_coordinate_count", &UserModel::setGardenCoordinateCount},
+    {"max_garden_coordinate_count", &UserModel::setMaxGardenCoordinateCount},
+    {"max_greeting_count", &UserModel::setMaxGreetingCount},
+    {"max_friend_count", &UserModel::setMaxFriendCount},
+    {"max_stamina_point", &UserModel::setMaxStaminaPoint},
+    {"max_use_story_ticket", &UserModel::setMaxUseStoryTicket},
+    {"title_id", &UserModel::setTitleId},
+    {"loginstamp_id", &UserModel::setLoginStampId},
+    {"next_ticket_id", &UserModel::setNextTicketId},
+    {"gacha_point", &UserModel::setGachaPoint},
+    {"shop_age_category", &UserModel::setShopAgeCategory},
+    {"social_age_category", &UserModel::setSocialAgeCategory},
+    {"clear_count", &UserModel::setClearCount},
+    {"friend_count", &UserModel::setFriendCount},
+    {"room_avatar_count", &UserModel::setRoomAvatarCount},
+    {"garden_avatar_count", &UserModel::setGardenAvatarCount},
+    {"avatar_point", &UserModel::setAvatarPoint},
+    {"minigame_point", &UserModel::setMiniGamePoint},
+    {"total_minigame_point", &UserModel::setTotalMiniGamePoint},
+    {"rank_chara_id", &UserModel::setRankCharaId},
+};
+
+constexpr Field<bool> kFlags[] = {
+    {"story_button_flg", &UserModel::setStoryButtonFlg},
+    {"present_box_flg", &UserModel::setPresentBoxFlg},
+    {"mail_box_flg", &UserModel::setMailBoxFlg},
+    {"rank_in_flg", &UserModel::setRankInFlg},
+    {"mypage_button_flg", &UserModel::setMypageButtonFlg},
+    {"event_button_flg", &UserModel::setEventButtonFlg},
+    {"gacha_button_flg", &UserModel::setGachaButtonFlg},
+    {"room_button_flg", &UserModel::setRoomButtonFlg},
+    {"shop_button_flg", &UserModel::setShopButtonFlg},
+    {"friend_button_flg", &UserModel::setFriendButtonFlg},
+    {"minigame_button_flg", &UserModel::setMinigameButtonFlg},
+    {"menu_button_flg", &UserModel::setMenuButtonFlg},
+    {"free_gacha_flg", &UserModel::setIsFreeGacha},
+    {"newcomer_flg", &UserModel::setIsNewcomer},
+    {"user_init_flg", &UserModel::setUserInitFlg},
+};
+
+constexpr Field<std::string> kTexts[] = {
+    {"thumbnail_filename", &UserModel::setThumbnailFilename},
+    {"nickname", &UserModel::setNickname},
+    {"invite_id", &UserModel::setInviteId},
+    {"friend_search_code", &UserModel::setFriendSearchCode},
+    {"introduction", &UserModel::setIntroduction},
+    {"route", &UserModel::setRoute},
+    {"avatar_thumbnail_url", &UserModel::setAvatarThumbnail},
+};
+
+void updatePlayer(const VariantMap& data, const Columns& columns) {
+    Model::table(TableType::UserModel).update(data, columns, "where id = 1");
+}
+
+void saveClearHistory(const VariantMap& data) {
+    Model::table(TableType::ClearEndHistory)
+        .rewrite(getList(data, "clear_end_history"), {{"date"}, {"chara_id"}, Column::text("clear_end_name")});
+}
+
+}  // namespace
+
+UserModel::UserModel() {
+    for (const auto& entry : kColumnsByAction) {
+        stores(entry.first, [&entry](const VariantMap& data) { updatePlayer(data, entry.second); });
+    }
+    stores("status", &UserModel::saveStatus);
+    stores("avatar", &UserModel::saveAvatar);
+    stores("top", &UserModel::saveTop);
+    stores("clearHistory", saveClearHistory);
+    load();
+}
+
+void UserModel::save(const VariantMap& element) {
+    // An answer without data must not zero the player. For the history it means that there is none.
+    if (getValue(element, "data").isMap() || getString(element, "action") == "clearHistory") AnswerStore::save(element);
+    load();
+}
+
+void UserModel::saveStatus(const VariantMap& data) {
+    updatePlayer(data, kStatusColumns);
+    Model::table(TableType::ClearStatus).rewrite(getList(data, "clear_status"), {Column::text("ending_cd")});
+    Model::table(TableType::MissionList)
+        .rewrite(getList(data, "mission_list"), {{"mission_id", "mission_mst_id"}, {"mission_group_cd"}});
+    setStoryStatus(static_cast<StoryStatus>(getInt(data, "story_status")));
+    setEndingName(getString(data, "ending_name"));
+}
+
+void UserModel::saveAvatar(const VariantMap& data) {
+    updatePlayer(data, kAvatarColumns);
+    ModelManager::getInstance()->getAvatarAPIModel()->saveActionGetOwnedAvatar(data);
+}
+
+void UserModel::saveTop(const VariantMap& data) {
+    setIsTutorialFinished(getBool(data, "tutorial_flg"));
+    setIsFirstLogin(getInt(data, "first_login_flg") != 0);
+}
+
+bool UserModel::load() {
+    const VariantMap player = Model::table(TableType::UserModel).row("where id = 1");
+    if (player.empty()) return false;
+    loadColumns(player);
+
+    std::vector<std::string> endings;
+    for (const Variant& row : Model::table(TableType::ClearStatus).rows()) {
+        endings.push_back(getString(row.asMap(), "ending_cd"));
+    }
+    setClearStatusList(std::move(endings));
+    setMissionList(recordsFrom<MissionInfoModel>(Model::table(TableType::MissionList).rows("order by mission_id")));
+
+    ModelListener::current().didLoadUserModel();
+    return true;
+}
+
+void UserModel::loadColumns(const VariantMap& row) {
+    for (const auto& [column, set] : kNumbers) (this->*set)(getInt(row, column));
+    for (const auto& [column, set] : kFlags) (this->*set)(getInt(row, column) != 0);
+    for (const auto& [column, set] : kTexts) (this->*set)(getString(row, column));
+    setAvatarType(static_cast<AvatarType>(getInt(row, "avatar_type")));
+    setStoryButtonType(static_cast<StoryButtonType>(getInt(row, "story_button_type")));
+}
+
+MissionInfoModel* UserModel::getMissionInfoModelInMissionByMissionType(StoryMissionType type) const {
+    MissionInfoModel* last = nullptr;
+    for (MissionInfoModel* mission : getMissionList()) {
+        if (mission->getMissionType() == type) last = mission;
+    }
+    return last;
+}
+
+bool UserModel::isRouteType(RouteType type) const {
+    switch (type) {
+        case RouteType::A: return getRoute() == "a";
+        case RouteType::B: return getRoute() == "b";
+    }
+    Print::error("type err");
+    return false;
+}
+
+bool UserModel::isClearRoute(RouteClearType type) const {
+    static constexpr const char* kCodes[] = {"a1", "b1", "a2", "b2", "a3", "b3"};
+    const auto index = static_cast<std::size_t>(type);
+    return std::ranges::count(getClearStatusList(), index < std::size(kCodes) ? kCodes[index] : "") > 0;
+}
+
+RefList<ClearEndHistoryModel> UserModel::getClearEndHistoryModelList() const {
+    return recordsFrom<ClearEndHistoryModel>(Model::table(TableType::ClearEndHistory).rows());
+}
