@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tools/content/Catalogue.h"
+
+namespace content {
+
+/// Writes what has changed of a catalogue to `output`, and removes what is no longer in it. Adds to its faults.
+///
+///     assets/             the shipped files
+///     server/resources/   the archives, and archives.json, which lists them
+///     server/masters/     a plain copy of every JSON file
+///     server/web/         the pages
+void build(Catalogue& catalogue, const fs::path& output);
+
+/// Runs `job` for 0 to `count` - 1 on all cores.
+void inParallel(std::size_t count, const std::function<void(std::size_t)>& job);
+
+}  // namespace content

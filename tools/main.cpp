@@ -1,0 +1,87 @@
+#include <algorithm>
+#include <cstdio>
+
+#include "tools/content/Builder.h"
+#include "tools/content/Checker.h"
+#include "tools/content/Raster.h"
+
+using namespace content;
+
+namespace {
+
+constexpr char kUsage[] = R"(Builds and checks the content of the sample game (docs/content.md).
+
+  revuda-content build SOURCES OUTPUT
+  revuda-content check SOURCES
+  revuda-content sheet SOURCES SHEET.png CELL TEXT...   the pictures whose path or source contains a TEXT
+  revuda-content sheet FOLDER SHEET.png CELL            the PNG files in a folder
+
+CELL is the room for each picture, such as 200x120.
+)";
+
+int report(const Catalogue& catalogue) {
+    for (const std::string& fault : catalogue.faults) std::fprintf(stderr, "%s\n", fault.c_str());
+    return catalogue.faults.empty() ? 0 : 1;
+}
+
+/// Changes whenever a source, or this program, does.
+std::string stampOf(const fs::path& sources) {
+    std::vector<fs::path> files = filesBelow(sources);
+    files.push_back(fs::read_symlink("/proc/self/exe"));
+    std::string dates;
+    for (const fs::path& file : files)
+        dates += file.string() + std::to_string(fs::last_write_time(file).time_since_epoch().count());
+    return digest(dates);
+}
+
+int buildContent(const fs::path& sources, const fs::path& output) {
+    const std::string stamp = stampOf(sources);
+    if (fs::exists(output / "stamp") && readFile(output / "stamp") == stamp) return 0;
+    Catalogue catalogue = Catalogue::read(sources);
+    build(catalogue, output);
+    if (catalogue.faults.empty()) writeFile(output / "stamp", stamp);
+    return report(catalogue);
+}
+
+int checkContent(const fs::path& sources) {
+    Catalogue catalogue = Catalogue::read(sources);
+    check(catalogue);
+    return report(catalogue);
+}
+
+int makeSheet(const fs::path& sources, const fs::path& sheet, const std::string& cell,
+              const std::vector<std::string>& texts) {
+    Catalogue catalogue;
+    if (texts.empty()) {
+        for (const fs::path& file : filesBelow(sources)) catalogue.add(file.filename(), file, readFile(file));
+    } else {
+        catalogue = Catalogue::read(sources);
+    }
+    std::vector<std::pair<std::string, std::string>> pictures;
+    for (const auto& [path, product] : catalogue.products) {
+        const auto matches = [name = path + product.origin](const std::string& text) {
+            return name.find(text) != std::string::npos;
+        };
+        if (path.ends_with(".png") && (texts.empty() || std::ranges::any_of(texts, matches))) {
+            pictures.emplace_back(fs::path(path).stem(), product.make());
+        }
+    }
+    writeFile(fs::absolute(sheet), contactSheet(pictures, std::stoi(cell), std::stoi(cell.substr(cell.find('x') + 1))));
+    return report(catalogue);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    const std::string command = words.size() < 2 ? "" : words[0];
+    if (command == "build" && words.size() == 3) return buildContent(fs::canonical(words[1]), words[2]);
+    if (command == "check" && words.size() == 2) return checkContent(fs::canonical(words[1]));
+    if (command == "sheet" && words.size() >= 4)
+        return makeSheet(fs::canonical(words[1]), words[2], words[3], {words.begin() + 4, words.end()});
+    std::fputs(kUsage, stderr);
+    return 2;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "revuda-content: %s\n", error.what());
+    return 1;
+}
