@@ -1,0 +1,130 @@
+#include "BaseClasses/ASyncSprite.h"
+
+#include "BaseClasses/BaseImage.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/StrUtils.h"
+#include "engine/actions/Actions.h"
+#include "engine/net/HttpClient.h"
+#include "engine/render/TextureCache.h"
+
+namespace act = engine::act;
+using engine::FileUtils;
+
+namespace {
+
+/// These serve as z-orders too.
+enum Tag { kLoadingPlate = 101, kLoadingIcon = 102 };
+
+constexpr char kPlateImage[] = "common/loading/icon/common_loading_icon_background.png";
+constexpr float kPlateSide = 64;
+constexpr int kIconFrameCount = 8;
+constexpr float kIconFrameSeconds = 0.1f;
+constexpr float kIconScale = 0.4f;
+constexpr int kCacheSeconds = 600;
+
+std::string cachePathOf(const std::string& url) {
+    return CommonUtility::getCachePath() + StrUtils::urlEncode(url);
+}
+
+void writeCacheFile(const std::string& url, const std::string& bytes) {
+    const std::string path = cachePathOf(url);
+    if (!FileUtils::writeFile(path, bytes)) LOG("failed to open distination file(%s)", url.c_str());
+    // The texture of the file's former content must not be found again.
+    engine::TextureCache::getInstance()->removeTextureForKey(path);
+}
+
+engine::Sprite* makeSpinner() {
+    std::vector<std::string> frames;
+    for (int frame = 1; frame <= kIconFrameCount; ++frame) {
+        frames.push_back(engine::format("common/loading/icon/common_loading_icon_%d.png", frame));
+    }
+    auto* icon = engine::Sprite::create();
+    icon->setScale(kIconScale);
+    icon->runAction(act::repeatForever(act::animate(frames, kIconFrameSeconds, true)));
+    return icon;
+}
+
+}  // namespace
+
+ASyncSprite* ASyncSprite::create(const std::string& url, Size size, bool useCache) {
+    return engine::makeWith<ASyncSprite>(&ASyncSprite::initWithUrl, url, size, useCache);
+}
+
+bool ASyncSprite::initWithUrl(const std::string& url, Size size, bool useCache) {
+    if (!BaseSprite::init("", false)) return false;
+    setIsCache(useCache);
+    loadImage(url, size);
+    return true;
+}
+
+void ASyncSprite::loadImage(const std::string& url, Size size) {
+    setUrl(url);
+    displaySize_ = size;
+    removeChildByTag(kLoadingPlate);
+    if (!showCachedImage() && showLoadingIcon()) getImage(url);
+}
+
+bool ASyncSprite::showCachedImage() {
+    if (!isCache_ || url_.empty()) return false;
+    const std::string path = cachePathOf(url_);
+    if (FileUtils::getModificationTime(path) + kCacheSeconds < CommonUtility::getClientTime()) return false;
+    engine::Texture* texture = getTextureFromFile(path);
+    if (texture) showPicture(texture);
+    return texture != nullptr;
+}
+
+bool ASyncSprite::showLoadingIcon() {
+    engine::Texture* texture = getTextureFromFile(kPlateImage);
+    showTexture(texture);
+    setContentSize(displaySize_);
+    setScale(1);
+    if (!texture) {
+        LOG("Textureの読込みに失敗しました（%s）", kPlateImage);
+        return false;
+    }
+    auto* plate = Sprite::createWithTexture(texture);
+    plate->setScale(displaySize_.width / kPlateSide, displaySize_.height / kPlateSide);
+    plate->setAnchorPoint(anchor::kBottomLeft);
+    addChild(plate, kLoadingPlate, kLoadingPlate);
+
+    auto* icon = makeSpinner();
+    icon->setPosition(plate->getContentSize().center());
+    plate->addChild(icon, kLoadingIcon, kLoadingIcon);
+    return true;
+}
+
+void ASyncSprite::getImage(const std::string& url) {
+    engine::httpGet(url, [self = RefPtr<ASyncSprite>(this)](const engine::HttpResponse& response) {
+        self->onHttpRequestCompleted(response);
+    });
+}
+
+void ASyncSprite::onHttpRequestCompleted(const engine::HttpResponse& response) {
+    if (!response.isSucceeded()) {
+        LOG("%s", response.status == 0 ? "No Response." : "Http request failed.");
+        return;
+    }
+    BaseImage image;
+    if (!image.initWithImageData(response.body.data(), response.body.size())) return;
+    if (isCache_) writeCacheFile(response.url, response.body);
+    // A table row may have been given to another player meanwhile.
+    if (response.url != url_) return;
+
+    engine::Texture* texture = engine::Texture::create(image);
+    texture->setName(url_);
+    if (getParent()) setOpacity(getParent()->getOpacity());
+    showPicture(texture);
+}
+
+void ASyncSprite::showTexture(engine::Texture* texture) {
+    const Vec2 anchorPoint = getAnchorPoint();
+    Sprite::initWithTexture(texture);
+    setAnchorPoint(anchorPoint);
+}
+
+void ASyncSprite::showPicture(engine::Texture* texture) {
+    showTexture(texture);
+    setScale(displaySize_.width / getContentSize().width, displaySize_.height / getContentSize().height);
+    removeChildByTag(kLoadingPlate);
+    if (delegate_) delegate_->didLoadImage(url_);
+}

@@ -1,0 +1,95 @@
+#include "BaseClasses/BaseSprite.h"
+
+#include <algorithm>
+#include <regex>
+
+#include "BaseClasses/BaseImage.h"
+#include "BaseClasses/MakeWithInit.h"
+#include "BuildSettings.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Platform/AdSDKSender.h"
+#include "UtilClasses/StrUtils.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+
+using engine::Texture;
+
+namespace {
+
+bool isEnciphered(const std::string& path) {
+    static const auto& sources = BaseSprite::getEncryptDataRegexList();
+    static const std::vector<std::regex> patterns(sources.begin(), sources.end());
+    return std::ranges::any_of(patterns, [&](const std::regex& pattern) { return std::regex_match(path, pattern); });
+}
+
+Texture* reportFailure(const char* kind, const std::string& path) {
+    AdSDKSender::sendGoogleAnalytics("System", kind, path, 1);
+    return nullptr;
+}
+
+}  // namespace
+
+BaseSprite* BaseSprite::create(const std::string& path, bool useSpriteFrame) {
+    return makeWithInit<BaseSprite>(path, useSpriteFrame);
+}
+
+BaseSprite* BaseSprite::createWithTexture(Texture* texture) {
+    auto* sprite = engine::make<BaseSprite>();
+    return sprite->initWithTexture(texture) ? sprite : nullptr;
+}
+
+const std::vector<std::string>& BaseSprite::getEncryptDataRegexList() {
+    static const std::vector<std::string> patterns = {"chara/thumbnail/.+", "chara/thumbnail/.+/.+",
+                                                      "event_chara/thumbnail/.+", "story/\\d+/thumbnail/.+",
+                                                      "still/thumbnail/.+"};
+    return patterns;
+}
+
+Texture* BaseSprite::getTextureFromFile(const std::string& path) {
+    if (path.empty()) return nullptr;
+    auto* cache = engine::TextureCache::getInstance();
+    if (Texture* cached = cache->getTextureForKey(path)) return cached;
+
+    engine::Bytes bytes = engine::FileUtils::getDataFromFile(path);
+    if (bytes.empty()) return reportFailure("FileNotFoundError", path);
+    if (isEnciphered(path)) {
+        bytes = CommonUtility::decryptByAES(settings::kResourceKey, settings::kResourceIv, bytes);
+    }
+    BaseImage image;
+    if (!image.initWithImageData(bytes.data(), bytes.size())) return reportFailure("FileNotReadError", path);
+    return cache->addImage(image, path);
+}
+
+bool BaseSprite::init(const std::string& path, bool useSpriteFrame) {
+    LOG("画像読み込み: %s", path.c_str());
+    if (useSpriteFrame && !path.empty()) {
+        auto* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(StrUtils::getFileName(path));
+        if (frame) return initWithSpriteFrame(frame);
+    }
+    return BaseSprite::init(getTextureFromFile(path));
+}
+
+bool BaseSprite::init(Texture* texture) {
+    isSpriteFrame_ = false;
+    Sprite::initWithTexture(texture);
+    return true;
+}
+
+void BaseSprite::changeTo(const std::string& path) {
+    if (isSpriteFrame_ && setSpriteFrame(StrUtils::getFileName(path))) return;
+    Texture* texture = getTextureFromFile(path);
+    if (!texture) LOG("画像を読み込めませんでした: %s", path.c_str());
+    changeTo(texture);
+}
+
+void BaseSprite::changeTo(Texture* texture) {
+    if (!texture) return;
+    setTexture(texture);
+    setTextureRect({{}, texture->getContentSize()});
+}
+
+void BaseSprite::setTexture(const std::string& path) {
+    Texture* texture = getTextureFromFile(path);
+    if (!texture) LOG("テクスチャを取得できませんでした");
+    changeTo(texture);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "UtilClasses/Prelude.h"
+#include "engine/scene/Sprite.h"
+
+/// The game's sprite: it takes its picture from a loaded sprite sheet or from a file, which may be enciphered.
+class BaseSprite : public engine::Sprite {
+public:
+    /// An empty path or a missing file gives an empty sprite. Sheets are searched by the file name alone.
+    static BaseSprite* create(const std::string& path, bool useSpriteFrame = true);
+    static BaseSprite* createWithTexture(engine::Texture* texture);
+
+    /// Loads, deciphers and caches a picture. Null when it is missing or damaged.
+    static engine::Texture* getTextureFromFile(const std::string& path);
+    /// The patterns of the paths whose files are enciphered.
+    static const std::vector<std::string>& getEncryptDataRegexList();
+
+    using Sprite::init;
+    virtual bool init(const std::string& path, bool useSpriteFrame);
+    virtual bool init(engine::Texture* texture);
+
+    /// These show another picture and take its size. One that cannot be loaded changes nothing.
+    void changeTo(const std::string& path);
+    void changeTo(engine::Texture* texture);
+    void setTexture(const std::string& path) override;
+    using Sprite::setTexture;
+
+private:
+    bool isSpriteFrame_ = true;
+};
