@@ -20,6 +20,7 @@ public:
     bool initWithFile(const std::string& path, const Rect& capInsets = {});
     /// Changes the picture and nothing else. False, with nothing changed, when it is not there.
     bool setTexture(const std::string& path);
+    void setTexture(Texture* texture) { texture_ = texture; }
     Texture* getTexture() const { return texture_; }
 
     /// The middle that stretches, in pixels from the picture's top left. All zero means the middle third.

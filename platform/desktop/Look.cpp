@@ -2,11 +2,13 @@
 
 #include <utf8cpp/utf8.h>
 
-#include <numbers>
+#include <bit>
 
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/DrawNode.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/NinePatch.h"
 
 using namespace engine;
 
@@ -14,24 +16,34 @@ namespace platform::look {
 namespace {
 
 constexpr int kCaptionSize = 28;
+constexpr float kLargestRadius = 320;
 constexpr float kPressedScale = 0.96f;
 
-std::vector<Vec2> roundedOutline(const Rect& rect, float radius) {
-    constexpr int kStepsPerCorner = 8;
-    radius = std::clamp(radius, 0.0f, std::max(0.0f, std::min(rect.size.width, rect.size.height) / 2 - 0.5f));
-    const Vec2 centres[] = {{rect.maxX() - radius, rect.maxY() - radius},
-                            {rect.minX() + radius, rect.maxY() - radius},
-                            {rect.minX() + radius, rect.minY() + radius},
-                            {rect.maxX() - radius, rect.minY() + radius}};
-    if (radius == 0) return {std::begin(centres), std::end(centres)};
-    std::vector<Vec2> outline;
-    for (int corner = 0; corner < 4; ++corner) {
-        for (int step = 0; step <= kStepsPerCorner; ++step) {
-            const double angle = (corner + double(step) / kStepsPerCorner) * std::numbers::pi / 2;
-            outline.push_back(centres[corner] + Vec2(std::cos(angle), std::sin(angle)) * radius);
+/// A smooth disc with its border. Cut through its middle pixel, it gives the corners and sides of a rounded box.
+Texture* discTexture(int radius, Color4B fill, float borderWidth, Color4B border) {
+    using Key = std::tuple<int, std::uint32_t, float, std::uint32_t>;
+    static std::map<Key, WeakPtr<Texture>> textures;
+    auto& texture =
+        textures[{radius, std::bit_cast<std::uint32_t>(fill), borderWidth, std::bit_cast<std::uint32_t>(border)}];
+    if (texture) return texture;
+
+    // A pixel on either side of the middle one keeps the curve out of the stretched part.
+    const int middle = radius + 1;
+    Image disc(2 * middle + 1, 2 * middle + 1);
+    for (int y = 0; y < disc.getHeight(); ++y) {
+        for (int x = 0; x < disc.getWidth(); ++x) {
+            const auto fromCentre = [&](int at) { return std::max(0.0f, std::abs(at - middle) - 1.0f); };
+            const float depth = radius + 1 - std::hypot(fromCentre(x), fromCentre(y));
+            const float inner = std::clamp(depth - borderWidth, 0.0f, 1.0f);
+            const float fillShare = inner * fill.a;
+            const float borderShare = (std::clamp(depth, 0.0f, 1.0f) - inner) * border.a;
+            const float alpha = fillShare + borderShare;
+            const auto mix = [&](int a, int b) { return std::lround((a * fillShare + b * borderShare) / alpha); };
+            if (alpha > 0)
+                disc.at(x, y) = Color4B(mix(fill.r, border.r), mix(fill.g, border.g), mix(fill.b, border.b), alpha);
         }
     }
-    return outline;
+    return texture = Texture::create(disc);
 }
 
 int advanceOf(char32_t character, int fontSize, bool bold) {
@@ -61,10 +73,18 @@ Rect toWorld(const ViewFrame& frame) {
 }
 
 Node* roundedBox(const Rect& rect, float radius, Color4B fill, float borderWidth, Color4B border) {
-    const float inset = borderWidth / 2;
-    const Rect middleOfBorder(rect.origin + Vec2(inset, inset), rect.size - Size(borderWidth, borderWidth));
-    auto* box = DrawNode::create();
-    box->drawPolygon(roundedOutline(middleOfBorder, radius - inset), fill, borderWidth, border);
+    radius = std::min({radius, rect.size.width / 2 - 1, rect.size.height / 2 - 1, kLargestRadius});
+    if (radius < 1) {
+        auto* box = LayerColor::create(fill, rect.size.width, rect.size.height);
+        box->setPosition(rect.origin);
+        return box;
+    }
+    const int corner = static_cast<int>(radius);
+    auto* box = make<NinePatch>();
+    box->setTexture(discTexture(corner, fill, borderWidth, border));
+    box->setCapInsets({corner + 1, corner + 1, 1, 1});
+    box->setContentSize(rect.size);
+    box->setPosition(rect.center());
     return box;
 }
 

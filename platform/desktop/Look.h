@@ -24,7 +24,7 @@ enum class Level { WebPage, TextField, Movie, Dialog };
 void present(engine::Node* view, Level level);
 engine::Rect toWorld(const ViewFrame& frame);
 
-/// The border lies inside `rect`.
+/// The border lies inside `rect`; a box with square corners has none.
 engine::Node* roundedBox(const engine::Rect& rect, float radius, engine::Color4B fill, float borderWidth = 0,
                          engine::Color4B border = {});
 engine::Label* label(const std::string& text, int fontSize, engine::Color4B color, bool bold = false);

@@ -67,6 +67,29 @@ public:
         return look::textWidth(look::toCharacters(text), fontOf(font).size, fontOf(font).isBold);
     }
 
+    /// A line may break between any two Japanese characters, but not before closing marks or after opening ones.
+    void split_text(const char* text, const std::function<void(const char*)>& onWord,
+                    const std::function<void(const char*)>& onSpace) override {
+        constexpr std::u32string_view kClosing = U"、。，．・：！？ー〜…」』）】ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+        constexpr std::u32string_view kOpening = U"「『（【";
+        constexpr char32_t kFirstJapanese = 0x3000;
+        std::u32string word;
+        const auto endWord = [&] {
+            if (!word.empty()) onWord(look::toUtf8(std::exchange(word, {})).c_str());
+        };
+        for (const char32_t c : look::toCharacters(text)) {
+            if (c <= U' ') {
+                endWord();
+                onSpace(look::toUtf8({&c, 1}).c_str());
+                continue;
+            }
+            const bool mayBreak = !word.empty() && std::max(c, word.back()) >= kFirstJapanese;
+            if (mayBreak && kClosing.find(c) == kClosing.npos && kOpening.find(word.back()) == kOpening.npos) endWord();
+            word += c;
+        }
+        endWord();
+    }
+
     /// Japanese arrives a character at a time; what continues the last label joins it.
     void draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_ptr font, litehtml::web_color color,
                    const litehtml::position& box) override {

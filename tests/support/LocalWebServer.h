@@ -19,6 +19,8 @@ public:
             route == routes_.end() ? void(response.status = 404) : route->second(request, response);
         };
         server_.Get(".*", handle).Post(".*", handle).Put(".*", handle).Delete(".*", handle);
+        // An idle connection would hold up the end of the test.
+        server_.set_keep_alive_max_count(1);
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::yield();
     }
