@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "engine/actions/Actions.h"
+#include "engine/actions/Scheduler.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+using namespace engine::act;
+using testing::ElementsAre;
+
+class ActionTest : public EngineTest {
+protected:
+    RefPtr<Node> node = show(Node::create());
+};
+
+TEST_F(ActionTest, EachKindPassesItsMidpointAndLandsExactly) {
+    using Read = float (Node::*)() const;
+    const struct {
+        const char* name;
+        RefPtr<Action> action;
+        Read read;
+        float halfway, end;
+    } cases[] = {
+        {"moveBy", moveBy(1, {100, 0}), &Node::getPositionX, 60, 110},
+        {"bezier", bezierTo(1, {10, 0}, {10, 0}, {90, 0}), &Node::getPositionX, 20, 90},
+        {"spline", splineBy(1, {{0, 0}, {70, 0}, {20, 0}}), &Node::getPositionX, 80, 30},
+        {"scaleBy", scaleBy(1, 1, 3), &Node::getScaleY, 4, 6},
+        {"the short way", rotateTo(1, 350), &Node::getRotation, 360, 350},
+        {"orbit", orbit(1, 270, 90), &Node::getRotationY, 315, 360},
+        {"easeIn", easeIn(moveTo(1, {110, 0}), 2), &Node::getPositionX, 35, 110},
+        {"easeOut", easeOut(moveTo(1, {110, 0}), 2), &Node::getPositionX, 85, 110},
+        {"bounce", bounceOut(moveTo(1, {110, 0})), &Node::getPositionX, 86.56f, 110},
+        {"elastic overshoots", elasticOut(moveTo(1, {110, 0}), 1), &Node::getPositionX, 113.125f, 110},
+        {"spawn", spawn({moveBy(0.2f, {5, 0}), delay(1)}), &Node::getPositionX, 15, 15},
+        {"repeat", repeat(moveBy(0.1f, {1, 0}), 10), &Node::getPositionX, 15, 20},
+        {"the later wins", spawn({moveTo(1, {}), moveTo(1, {30, 0})}), &Node::getPositionX, 20, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* subject = show(Node::create(), {10, 0});
+        subject->setScale(2);
+        subject->setRotation(10);
+        subject->runAction(c.action);
+        step(0.5);
+        EXPECT_NEAR((subject->*c.read)(), c.halfway, 0.01);
+        EXPECT_EQ(subject->getNumberOfRunningActions(), 1);
+        step(0.5);
+        EXPECT_EQ((subject->*c.read)(), c.end);
+        EXPECT_EQ(subject->getNumberOfRunningActions(), 0);
+    }
+}
+
+TEST_F(ActionTest, AHugeRepeatInASequenceKeepsCounting) {
+    int laps = 0;
+    node->runAction(sequence({delay(0.3f), repeat(after(0.25f, [&] { ++laps; }), 4294967295u), removeSelf()}));
+    step(10.3);
+    EXPECT_EQ(laps, 40);
+    EXPECT_NE(node->getParent(), nullptr);
+}
+
+TEST_F(ActionTest, StepsWithoutDurationRunInTheNextFrameAndAnEndlessOneOnceAFrame) {
+    int once = 0, endless = 0;
+    node->runAction(sequence({delay(0), nullptr, call({}), call([&] { ++once; })}));
+    node->runAction(repeatForever(call([&] { ++endless; })));
+    EXPECT_EQ(once, 0);
+    stepFrames(3);
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(endless, 3);
+}
+
+TEST_F(ActionTest, ActionsWaitOffSceneAndStopByTag) {
+    node->setOpacity(100);
+    node->runAction(fadeOut(1)->tagged(0));
+    node->runAction(moveBy(1, {100, 0}));
+    step(0.5);
+    node->removeFromParent(false);
+    step(5);
+    node->stopActionByTag(0);
+    show(node.get());
+    step(0.5);
+    EXPECT_EQ(node->getOpacity(), 50);
+    EXPECT_EQ(node->getPositionX(), 100);
+}
+
+TEST_F(ActionTest, RemovalDropsOtherActionsMidFrameButNotTheCallThatFollows) {
+    std::vector<int> calls;
+    Node* doomed = show(Node::create());
+    for (int i : {1, 2}) {
+        doomed->runAction(sequence({delay(0.1f), removeSelf(), call([&, i] { calls.push_back(i); }),
+                                    after(0.001f, [&] { calls.push_back(-1); })}));
+    }
+    step(1);
+    EXPECT_THAT(calls, ElementsAre(1));
+}
+
+TEST_F(ActionTest, FrameAnimationRestoresOnlyWhenAsked) {
+    const std::vector files{writePicture("1.png", 1, 1), writePicture("2.png", 2, 2)};
+    for (bool restore : {true, false}) {
+        Sprite* sprite = show(Sprite::create(writePicture("own.png", 9, 9)));
+        sprite->runAction(animate(files, 0.1f, restore));
+        step(0.05);
+        EXPECT_EQ(sprite->getContentSize().width, 1);
+        step(0.15);
+        EXPECT_EQ(sprite->getContentSize().width, restore ? 9 : 2);
+    }
+}
+
+TEST_F(ActionTest, TimersNeverDoubleOrCatchUpAndMayRearmThemselves) {
+    int ticks = 0, shots = 0;
+    for (int i = 0; i < 2; ++i) node->schedule("tick", 0.1f, [&](float) { ++ticks; });
+    std::function<void(float)> shoot = [&](float) {
+        if (++shots < 3) node->scheduleOnce("shot", 0.1f, shoot);
+    };
+    node->scheduleOnce("shot", 0.1f, shoot);
+    step(1);
+    EXPECT_EQ(ticks, 10);
+    EXPECT_EQ(shots, 3);
+    Director::getInstance()->getScheduler()->update(5);
+    step();
+    EXPECT_EQ(ticks, 11);
+}

@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
+#include "engine/net/HttpClient.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LocalWebServer.h"
+
+using namespace engine;
+
+using ServicesTest = EngineTest;
+
+TEST(Json, RoundTripsAndRefusesWhatIsMalformedOrBottomless) {
+    const std::string text = R"({"a":[1,-2.5,true,null,"姫\n"],"b":{}})";
+    EXPECT_EQ(writeJson(parseJson(text).value()), text);
+    for (const std::string& bad : {std::string(), text.substr(1), std::string(50000, '[') + std::string(50000, ']')}) {
+        EXPECT_FALSE(parseJson(bad));
+    }
+}
+
+TEST_F(ServicesTest, SettingsSurviveARestartAndADamagedFileGivesTheDefaults) {
+    const std::string path = FileUtils::getWritablePath() + "settings.json";
+    Settings settings;
+    settings.open(path);
+    settings.set("volume", 0.3f);
+    settings.set("name", "リリー");
+    settings.set("gone", 1);
+    settings.remove("gone");
+    settings.flush();
+    settings.open(path);
+    EXPECT_EQ(settings.getFloat("volume"), 0.3f);
+    EXPECT_EQ(settings.getString("name"), "リリー");
+    EXPECT_EQ(settings.getInt("gone", -1), -1);
+
+    writeFile(path, R"({"volume": 0.)");
+    settings.open(path);
+    EXPECT_FALSE(settings.has("volume"));
+    EXPECT_EQ(loggedErrors().size(), 1u);
+    clearLoggedErrors();
+}
+
+TEST_F(ServicesTest, HttpGetAnswersInALaterFrameAndOpensNoLocalFiles) {
+    test::LocalWebServer server;
+    server.serve("/a", "picture", 200, {{"Connection", "close"}});
+    server.serve("/b", "", 404, {{"Connection", "close"}});
+    const std::string local = "file://" + FileUtils::fullPathForFilename(writeFile("secret", "secret"));
+    std::vector<std::pair<long, std::string>> answers;
+    for (const std::string& url : {server.url("/a"), server.url("/b"), local}) {
+        httpGet(url, [&](const HttpResponse& response) { answers.emplace_back(response.status, response.body); });
+    }
+    EXPECT_TRUE(answers.empty());
+    step();
+    EXPECT_EQ(answers, (decltype(answers){{200, "picture"}, {404, ""}, {0, ""}}));
+}
+
+TEST_F(ServicesTest, TheMixerKnowsFilesByContentAndAStaleIdStopsNothing) {
+    // One second of 8-bit mono at 8 kHz.
+    constexpr char kHeader[] =
+        "RIFF\x64\x1f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x40\x1f\0\0";
+    const std::string sound = writeFile("tone", std::string(kHeader, sizeof kHeader - 1) + std::string(8000, '\x80'));
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioEngine* audio = AudioEngine::getInstance();
+    ASSERT_TRUE(audio->openDevice());
+
+    audio->playMusic(sound, true);
+    EXPECT_EQ(audio->getMusicPath(), sound);
+    const int stale = audio->playEffect(sound, true);
+    audio->stopEffect(stale);
+    std::vector<int> ids(12);
+    for (int& id : ids) id = audio->playEffect(sound, true);
+    audio->stopEffect(stale);
+    for (int id : ids) EXPECT_TRUE(audio->isEffectPlaying(id));
+
+    audio->playMusic(writeFile("noise", "not a sound"), false);
+    EXPECT_EQ(audio->getMusicPath(), "");
+    audio->closeDevice();
+    clearLoggedErrors();
+}
