@@ -22,12 +22,14 @@ Parts withoutNulls(const std::vector<Action*>& actions) {
 /// A part inside another action: started when its turn comes, and brought to its end exactly once.
 class Playback {
 public:
+    void start(const Action& action, const Action::Run& run) { seek_ = action.start(run); }
+
     /// True once the part has ended.
     bool seek(const Action& action, const Action::Run& run, double seconds) {
         if (hasEnded_) return true;
         const double duration = action.getDuration();
         if (run.isStopped && duration > 0) return false;
-        if (!seek_) seek_ = action.start(run);
+        if (!seek_) start(action, run);
         hasEnded_ = seconds + Action::kTimeTolerance >= duration;
         seek_(hasEnded_ ? duration : std::max(seconds, 0.0));
         return hasEnded_;
@@ -87,7 +89,10 @@ Action* spawn(const std::vector<Action*>& together) {
     double duration = 0;
     for (const auto& part : parts) duration = std::max(duration, part->getDuration());
     return make<Action>(duration, [parts](const Action::Run& run) {
-        return [parts, &run, playbacks = std::vector<Playback>(parts.size())](double seconds) mutable {
+        // All parts read the starting state before any of them changes it.
+        std::vector<Playback> playbacks(parts.size());
+        for (std::size_t i = 0; i < parts.size(); ++i) playbacks[i].start(*parts[i], run);
+        return [parts, &run, playbacks = std::move(playbacks)](double seconds) mutable {
             for (std::size_t i = 0; i < parts.size(); ++i) playbacks[i].seek(*parts[i], run, seconds);
         };
     });

@@ -77,8 +77,9 @@ TEST_F(SoundTest, AChangeWaitsItsDelayAndFadesOutBeforeFadingIn) {
 }
 
 TEST_F(SoundTest, MutingDuringAFadeInStaysMuted) {
-    sounds->fadeInBgm(1);
-    while (music().empty() || audio->getMusicVolume() == 0) step();
+    PlaySound::getInstance()->fadeInBgm("sound/bgm/waltz", 1, sound::kLoopForever);
+    step(0.2);
+    EXPECT_NEAR(audio->getMusicVolume(), 0.4, 1e-4);
     sounds->setMasterBgmVolume(0);
     step(1);
     EXPECT_EQ(audio->getMusicVolume(), 0);
