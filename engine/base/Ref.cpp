@@ -5,11 +5,10 @@
 namespace engine {
 namespace {
 
-// Never destroyed: at exit, what is still pooled may refer to singletons that are already gone.
-std::vector<const Ref*>& pool() {
-    thread_local auto* objects = new std::vector<const Ref*>();
-    return *objects;
-}
+using Pool = std::vector<const Ref*>;
+
+// Only draining frees it: at exit, what is still pooled may refer to singletons that are already gone.
+thread_local Pool* pool = nullptr;
 
 }  // namespace
 
@@ -25,7 +24,8 @@ void Ref::release() const {
 }
 
 void Ref::autorelease() const {
-    pool().push_back(this);
+    if (!pool) pool = new Pool();
+    pool->push_back(this);
 }
 
 std::weak_ptr<void> Ref::lifeToken() const {
@@ -35,8 +35,8 @@ std::weak_ptr<void> Ref::lifeToken() const {
 
 void drainAutoreleasePool() {
     // A destructor may autorelease in turn.
-    while (!pool().empty()) {
-        for (const Ref* object : std::exchange(pool(), {})) object->release();
+    while (const std::unique_ptr<Pool> objects{std::exchange(pool, nullptr)}) {
+        for (const Ref* object : *objects) object->release();
     }
 }
 
