@@ -1,0 +1,70 @@
+#include "Models/Model.h"
+#include "Models/ModelListener.h"
+#include "Models/Story/ClearEndHistoryModel.h"
+#include "UtilClasses/DBHelper.h"
+#include "tests/support/ModelTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using UserModelTest = ModelTest;
+
+TEST_F(UserModelTest, StatusReplacesTheListsAndOtherAnswersOnlyTheirOwnColumns) {
+    answer("status", R"({"nickname": "O'Hara", "gold": 500, "point": 30, "route": "b", "story_status": 1,
+        "clear_status": [{"ending_cd": "b2"}], "mission_list": [{"mission_mst_id": 9, "mission_group_cd": 18},
+        {"mission_mst_id": 4, "mission_group_cd": 18}, {"mission_mst_id": 9, "mission_group_cd": 19}]})");
+    answer("footer", R"({"shop_flg": 2})");
+    answer("mypage", R"({"button_name": 3})");
+    answer("top", R"({"tutorial_flg": true})");
+    answer("buyItem", R"({"gold": 400, "point": 30})");
+    answer("status", "[]");
+
+    EXPECT_EQ(user()->getNickname(), "O'Hara");
+    EXPECT_EQ(user()->getGold(), 400);
+    EXPECT_TRUE(user()->getShopButtonFlg());
+    EXPECT_FALSE(user()->getRoomButtonFlg());
+    EXPECT_TRUE(user()->getIsTutorialFinished());
+    EXPECT_EQ(user()->getStoryButtonType(), UserModel::StoryButtonType::Choice);
+    EXPECT_TRUE(user()->isRouteType(UserModel::RouteType::B));
+    EXPECT_TRUE(user()->isClearRoute(UserModel::RouteClearType::B2));
+    EXPECT_FALSE(user()->isClearRoute(UserModel::RouteClearType::A2));
+    EXPECT_THAT(each(user()->getMissionList(), &MissionInfoModel::getMissionID), ElementsAre(4, 9));
+    EXPECT_EQ(user()->getMissionInfoModelInMissionByMissionType(StoryMissionType::AvatarCheck)->getMissionID(), 9);
+    EXPECT_FALSE(user()->isMission(StoryMissionType::ParameterCheck));
+
+    answer("status", R"({"gold": 1})");
+    EXPECT_FALSE(user()->isClearRoute(UserModel::RouteClearType::B2));
+    EXPECT_TRUE(user()->getMissionList().empty());
+}
+
+TEST_F(UserModelTest, HistoryIsEmptiedByAnAnswerWithoutData) {
+    answer("clearHistory", R"({"clear_end_history": [{"chara_id": 7, "clear_end_name": "星"}, {"chara_id": 1}]})");
+    EXPECT_THAT(each(user()->getClearEndHistoryModelList(), &ClearEndHistoryModel::getCharacterId), ElementsAre(7, 1));
+    answer("clearHistory", "[]");
+    EXPECT_TRUE(user()->getClearEndHistoryModelList().empty());
+}
+
+TEST_F(UserModelTest, ALaunchStartsFromTheLastRunOrQuietlyFromTheDefaults) {
+    answer("status", R"({"chara_mst_id": 4})");
+    ModelManager::destroyInstance();
+    EXPECT_EQ(user()->getCharaId(), 4);
+
+    ModelManager::destroyInstance();
+    DBHelper::deleteDatabase(Model::kDatabase);
+    EXPECT_EQ(user()->getCharaId(), -1);
+    EXPECT_FALSE(DBHelper::isExistDatabase(Model::kDatabase));
+}
+
+TEST_F(UserModelTest, TheScreensHearOfAnAnswerOnceItIsLoaded) {
+    struct Listener : ModelListener {
+        void didLoadUserModel() override { gold.push_back(ModelManager::getInstance()->getUserModel()->getGold()); }
+        std::vector<int> gold;
+    } listener;
+    ModelListener::install(&listener);
+    answer("status", R"({"gold": 5})");
+    answer("item", "{}");
+    ModelListener::install(nullptr);
+    EXPECT_THAT(listener.gold, ElementsAre(5));
+}
+
+}  // namespace
