@@ -1,8 +1,18 @@
 #include "Models/AnswerDispatch.h"
 
+#include "Models/Album/AlbumStoryModelManager.h"
+#include "Models/Album/StillModelManager.h"
+#include "Models/Character/CharacterDataManager.h"
 #include "Models/Item/ItemModelManager.h"
+#include "Models/Mail/MailModelManager.h"
 #include "Models/ModelManager.h"
+#include "Models/Present/PresentModelManager.h"
+#include "Models/Progress/ProgressModelManager.h"
 #include "Models/Shop/ShopAvatarRankingModelManager.h"
+#include "Models/Story/InitStoryModel.h"
+#include "Models/Story/PeepingModel.h"
+#include "Models/Story/StoryAPIModel.h"
+#include "Models/Tutorial/TutorialProgressModel.h"
 #include "Models/User/UserModel.h"
 
 std::vector<AnswerStore*> AnswerDispatch::stores() {
@@ -12,7 +22,17 @@ std::vector<AnswerStore*> AnswerDispatch::stores() {
     return {
         models->getUserModel(),
         models->getItemModelManager(),
+        models->getMailModelManager(),
+        models->getPresentModelManager(),
+        models->getStillModelManager(),
+        models->getAlbumStoryModelManager(),
+        models->getStoryAPIModel(),
+        models->getProgressModelManager(),
+        models->getInitStoryModel(),
+        models->getCharacterDataManager(),
         models->getShopAvatarRankingModelManager(),
+        models->getTutorialProgressModel(),
+        models->getPeepingModel(),
     };
 }
 

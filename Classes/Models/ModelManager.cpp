@@ -1,11 +1,24 @@
 #include "Models/ModelManager.h"
 
+#include "Models/Album/AlbumStoryModelManager.h"
+#include "Models/Album/StillModelManager.h"
 #include "Models/AnswerDispatch.h"
 #include "Models/Avatar/AvatarAPIModel.h"
+#include "Models/Character/CharacterDataManager.h"
 #include "Models/Device/DeviceModelManager.h"
 #include "Models/Item/ItemModelManager.h"
+#include "Models/Mail/MailModelManager.h"
+#include "Models/Mission/MissionModelManager.h"
 #include "Models/Model.h"
+#include "Models/Present/PresentModelManager.h"
+#include "Models/Progress/ProgressModelManager.h"
+#include "Models/SecretWord/SecretWordModelManager.h"
 #include "Models/Shop/ShopAvatarRankingModelManager.h"
+#include "Models/Story/InitStoryModel.h"
+#include "Models/Story/PeepingModel.h"
+#include "Models/Story/StoryAPIModel.h"
+#include "Models/Tutorial/TutorialModelManager.h"
+#include "Models/Tutorial/TutorialProgressModel.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/DBHelper.h"
 #include "UtilClasses/Network/KRTHttpClientApi.h"
@@ -42,8 +55,21 @@ void ModelManager::initTable() {
         return held<Class>();           \
     }
 
+HOLDS(AlbumStoryModelManager)
 HOLDS(AvatarAPIModel)
+HOLDS(CharacterDataManager)
 HOLDS(DeviceModelManager)
+HOLDS(InitStoryModel)
 HOLDS(ItemModelManager)
+HOLDS(MailModelManager)
+HOLDS(MissionModelManager)
+HOLDS(PeepingModel)
+HOLDS(PresentModelManager)
+HOLDS(ProgressModelManager)
+HOLDS(SecretWordModelManager)
 HOLDS(ShopAvatarRankingModelManager)
+HOLDS(StillModelManager)
+HOLDS(StoryAPIModel)
+HOLDS(TutorialModelManager)
+HOLDS(TutorialProgressModel)
 HOLDS(UserModel)

@@ -26,6 +26,8 @@ public:
         FriendListNormal = 13,
         FriendListNoFriend = 14,
         FriendSendMessage = 15,
+        FreeTicketRecovery = 16,
+        TicketExpense = 17,
         TicketZero = 18,
         CharacterList = 19,
         CharacterDetails = 20,

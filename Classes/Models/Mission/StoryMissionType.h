@@ -2,6 +2,7 @@
 
 /// The server's code for a kind of story mission.
 enum class StoryMissionType {
+    Unset = -1,
     None = 0,
     TurningPoint = 17,
     AvatarCheck = 18,
@@ -11,10 +12,10 @@ enum class StoryMissionType {
     SelectPOV = 22,
     DefaultAvatarsChange = 24,
     MyPageAppear = 25,
-    TicketEnd = 26,
-    TicketEndSecond = 27,
+    TicketIntroduction = 26,
+    TicketZero = 27,
     TicketRecovery = 29,
-    TicketEndThird = 34,
+    PresentBox = 34,
     SelectPrince = 35,
     MyPageButtonOpen = 38,
     LetterAnnouncement = 41,
@@ -23,4 +24,7 @@ enum class StoryMissionType {
     EnterFirstClear = 44,
     TutorialFinished = 46,
     BothRouteFavorableMax = 47,
+    EventTurningPoint = 49,
+    EventAvatarCheck = 50,
+    EventParameterCheck = 51,
 };

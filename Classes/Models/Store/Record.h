@@ -45,12 +45,20 @@ T* recordFrom(const VariantMap& entry) {
     return record;
 }
 
+/// The same for a record that needs to know its owner, such as the folder of its pictures.
+template <class T, class Owner>
+T* recordFrom(const Owner& owner, const VariantMap& entry) {
+    T* record = engine::make<T>();
+    record->setDataFromMap(owner, entry);
+    return record;
+}
+
 /// One record for each map in `entries`; anything else there is passed over.
-template <class T>
-RefList<T> recordsFrom(const VariantList& entries) {
+template <class T, class... Owner>
+RefList<T> recordsFrom(const VariantList& entries, const Owner&... owner) {
     RefList<T> records;
     for (const Variant& entry : entries) {
-        if (entry.isMap()) records.emplace_back(recordFrom<T>(entry.asMap()));
+        if (entry.isMap()) records.emplace_back(recordFrom<T>(owner..., entry.asMap()));
     }
     return records;
 }
@@ -72,6 +80,29 @@ T* findRecord(const RefList<T>& records, Getter getter, const Value& value) {
     }
     return nullptr;
 }
+
+/// The record that a map holds under `key`, or null.
+template <class Map>
+auto* recordAt(const Map& records, const typename Map::key_type& key) {
+    const auto found = records.find(key);
+    return found == records.end() ? nullptr : found->second.get();
+}
+
+/// The records of `ids` in that order, less those that the map lacks.
+template <class Map>
+auto recordsAt(const Map& records, const std::vector<int>& ids) {
+    std::vector<typename Map::mapped_type> found;
+    for (const int id : ids) {
+        if (auto* record = recordAt(records, id)) found.emplace_back(record);
+    }
+    return found;
+}
+
+/// That member of each element, as text.
+std::vector<std::string> stringsFrom(const VariantList& list, std::string_view key);
+
+/// Empty unless the value is text: the masters write a number where they mean "none".
+std::string textFrom(const VariantMap& entry, std::string_view key);
 
 /// The elements as integers, or with a `key`, that member of each.
 std::vector<int> intsFrom(const VariantList& list, std::string_view key = {});

@@ -1,0 +1,44 @@
+#include "Models/Album/AlbumStoryModelManager.h"
+
+#include "Models/Model.h"
+#include "UtilClasses/ShownManager.h"
+
+namespace {
+
+Table ownedStories() {
+    return Model::table(Model::TableType::AlbumStoryModelList);
+}
+
+void saveSpecialStory(const VariantMap& data) {
+    if (!data.empty())
+        ownedStories().rewrite(getList(data, "story_list"), {{"special_story_id", "special_story_mst_id"}});
+}
+
+int countUnseen(const RefList<AlbumStoryModel>& stories) {
+    return static_cast<int>(std::ranges::count_if(stories, [](const AlbumStoryModel* story) {
+        return !ShownManager::getInstance()->isShown(ShownManager::ShownType::AlbumStory, story->getStoryID());
+    }));
+}
+
+}  // namespace
+
+AlbumStoryModelManager::AlbumStoryModelManager() {
+    stores("specialStory", saveSpecialStory);
+}
+
+RefList<AlbumStoryModel> AlbumStoryModelManager::getOwnAlbumStory() {
+    return recordsAt(getAlbumStoryModelMap(), intsFrom(ownedStories().rows(), "special_story_id"));
+}
+
+RefList<AlbumStoryModel> AlbumStoryModelManager::getOwnAlbumStoryByCharacterId(int characterId) {
+    return recordsWhere(getOwnAlbumStory(),
+                        [=](const AlbumStoryModel* story) { return story->getCharaId() == characterId; });
+}
+
+int AlbumStoryModelManager::getNotReadCount() {
+    return countUnseen(getOwnAlbumStory());
+}
+
+int AlbumStoryModelManager::getNotReadCountByCharacterId(int characterId) {
+    return countUnseen(getOwnAlbumStoryByCharacterId(characterId));
+}

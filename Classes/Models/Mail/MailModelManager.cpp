@@ -1,0 +1,68 @@
+#include "Models/Mail/MailModelManager.h"
+
+#include "Models/Model.h"
+#include "UtilClasses/ShownManager.h"
+
+namespace {
+
+Table letters() {
+    return Model::table(Model::TableType::MailModelList);
+}
+
+Table letterPresents() {
+    return Model::table(Model::TableType::ReceivedMailPresent);
+}
+
+void saveLetter(const VariantMap& data) {
+    letters().rewrite(getList(data, "letter_list"), {{"letter_id", "letter_mst_id"},
+                                                     {"user_letter_id"},
+                                                     {"read_flg"},
+                                                     {"not_receive_present_flg", "get_present_flg"},
+                                                     {"receipt_date"}});
+}
+
+void saveLetterPresent(const VariantMap& data) {
+    letterPresents().rewrite(getList(data, "present_list"),
+                             {{"present_id"}, {"item_id", "item_mst_id"}, {"item_count"}});
+}
+
+}  // namespace
+
+MailModelManager::MailModelManager() {
+    stores("letter", saveLetter);
+    stores("letterPresent", saveLetterPresent);
+}
+
+RefList<MailModel> MailModelManager::getOwnMails() {
+    const auto available = getMailModelMap();
+    RefList<MailModel> mails;
+    for (const Variant& element : letters().rows("order by rowid")) {
+        const VariantMap& row = element.asMap();
+        const MailModel* source = recordAt(available, getInt(row, "letter_id"));
+        if (!source) continue;
+        MailModel* mail = mails.emplace_back(MailModel::create(source));
+        mail->setUserMailId(getInt(row, "user_letter_id"));
+        // Despite its name, the column is set once the present has been received.
+        mail->setNotReceivePresentFlg(!getBool(row, "not_receive_present_flg"));
+        mail->setReceiptDate(getInt(row, "receipt_date"));
+        mail->setReadFlg(!ShownManager::getInstance()->isShown(ShownManager::ShownType::Letter, mail->getMailId()));
+    }
+    return mails;
+}
+
+RefList<MailModel> MailModelManager::getMails(MailType type, int characterId, SearchType search) {
+    return recordsWhere(getOwnMails(), [=](const MailModel* mail) {
+        if (type == (mail->getEventFlg() ? MailType::Main : MailType::Event)) return false;
+        if (characterId != kAnyCharacter && mail->getCharacterId() != characterId) return false;
+        if (search == SearchType::Unread) return mail->getReadFlg();
+        return search != SearchType::PresentWaiting || (mail->getPresentFlg() && mail->getNotReceivePresentFlg());
+    });
+}
+
+int MailModelManager::getNotReadCount() {
+    return static_cast<int>(getMails(MailType::All, kAnyCharacter, SearchType::Unread).size());
+}
+
+std::vector<int> MailModelManager::getReceiveMailPresents() const {
+    return intsFrom(letterPresents().rows("order by present_id"), "present_id");
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Models/Store/AnswerStore.h"
+
+/// The ticket that the player may read outside the main story: a preview, or the story of a newly chosen partner.
+class PeepingModel final : public AnswerStore {
+public:
+    PeepingModel() { stores("peeping", &PeepingModel::savePeepingInfo); }
+
+    PROPERTY(int, TicketMstID, -1);
+    PROPERTY(int, ChapterMstID, -1);
+    /// The review reminder to show first; -1 for none.
+    PROPERTY(int, ReviewID, -1);
+
+private:
+    void savePeepingInfo(const VariantMap& data) {
+        setTicketMstID(getInt(data, "ticket_mst_id", -1));
+        setChapterMstID(getInt(data, "chapter_mst_id", -1));
+        setReviewID(getInt(data, "reviewing_id", -1));
+    }
+};

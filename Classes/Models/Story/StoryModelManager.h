@@ -1,0 +1,40 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "Models/Story/StorySceneModel.h"
+#include "Models/Story/StoryType.h"
+
+/// Reads the script of one ticket and follows the player through its scenes, keeping the back-log as it goes.
+class StoryModelManager {
+public:
+    StoryModelManager(int chapterId, int ticketId, StoryType storyType);
+
+    std::string getJsonFile() const;
+    /// False when the script is missing, malformed or has no scenes.
+    bool parseJsonAndCheckHash();
+
+    int getFirstSceneID() const { return firstSceneId_; }
+    bool isSceneIDValid(int id) const { return scenes_.contains(id); }
+    /// Null before the first scene and after the last.
+    StorySceneModel* getCurrentScene() const { return recordAt(scenes_, currentSceneId_); }
+    /// Moves on, and adds the scene just left to the back-log.
+    void updateCurrentSceneID(int id);
+    static void resetScriptRead();
+
+    /// The background picture of that scene.
+    std::string addBGImagePath(int id) const;
+    std::vector<std::string> getAllCharaImageNames(int id) const;
+    /// Frees the previous scene's pictures that the current one does not show.
+    void clearUnusedResource() const;
+
+private:
+    void updateScriptRead() const;
+
+    std::string chapterFolder_;
+    int ticketId_;
+    std::unordered_map<int, RefPtr<StorySceneModel>> scenes_;
+    int firstSceneId_ = StorySceneModel::kEnd;
+    int currentSceneId_ = StorySceneModel::kEnd;
+    int previousSceneId_ = StorySceneModel::kEnd;
+};

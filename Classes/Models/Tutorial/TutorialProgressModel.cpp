@@ -1,0 +1,26 @@
+#include "Models/Tutorial/TutorialProgressModel.h"
+
+#include "Models/Model.h"
+
+namespace {
+
+Table progress() {
+    return Model::table(Model::TableType::TutorialProgress);
+}
+
+}  // namespace
+
+TutorialProgressModel::TutorialProgressModel() {
+    stores("getTutorialProgress", [this](const VariantMap& data) {
+        progress().remove();
+        progress().insert(data, {{"tutorial_flg"}, {"tutorial_progress"}});
+        load();
+    });
+}
+
+void TutorialProgressModel::load() {
+    const VariantMap row = progress().row();
+    if (row.empty()) return;
+    setTutorialFlg(getBool(row, "tutorial_flg"));
+    setTutorialProgress(std::max(kFirstProgress, getInt(row, "tutorial_progress")));
+}

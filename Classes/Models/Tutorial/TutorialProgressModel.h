@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Models/Store/AnswerStore.h"
+
+/// How far the server says that the tutorial has come.
+class TutorialProgressModel final : public AnswerStore {
+public:
+    /// The progress plate has no pictures for earlier stages.
+    static constexpr int kFirstProgress = 4;
+
+    TutorialProgressModel();
+
+    void load();
+
+    PROPERTY(bool, TutorialFlg);
+    PROPERTY(int, TutorialProgress, kFirstProgress);
+};
