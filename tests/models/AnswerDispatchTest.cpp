@@ -10,8 +10,16 @@ using AnswerDispatchTest = ModelTest;
 
 /// Every key under which some store looks for a list.
 constexpr const char* kListKeys[] = {
-    "item_list",   "clear_status", "mission_list",    "clear_end_history", "have_avatar_list", "selectable_chara_list",
-    "avatar_list", "present_list", "present_history",
+    "item_list",         "clear_status",
+    "mission_list",      "clear_end_history",
+    "have_avatar_list",  "selectable_chara_list",
+    "avatar_list",       "present_list",
+    "present_history",   "banner_list",
+    "chara_list",        "info_list",
+    "letter_list",       "login_list",
+    "loginstamp_list",   "newcomer_mission_list",
+    "next_chapter_list", "special_item_list",
+    "still_list",        "story_list",
 };
 /// Every key under which some store looks for an id.
 constexpr const char* kIdKeys[] = {

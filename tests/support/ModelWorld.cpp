@@ -7,6 +7,7 @@
 #include "UtilClasses/JsonUtils.h"
 #include "UtilClasses/ShownManager.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Settings.h"
 
 namespace test {
 
@@ -17,6 +18,7 @@ ModelWorld::ModelWorld() {
     FileUtils::setAssetsPath((buildFolder() / "content/assets/").string());
     FileUtils::clearSearchPaths();
     FileUtils::clearMissingFiles();
+    engine::Settings::getInstance()->open({});
     engine::clearLoggedErrors();
 
     ModelManager::destroyInstance();

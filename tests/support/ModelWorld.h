@@ -5,7 +5,7 @@
 
 namespace test {
 
-/// What the models need around them: a data folder of their own, the built game's files (shipped and downloadable),
+/// What the models need around them: a data folder of their own, the built game's shipped files,
 /// empty databases, a fresh registry, and the server's clock at `kNow`.
 class ModelWorld {
 public:

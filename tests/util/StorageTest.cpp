@@ -1,0 +1,106 @@
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/DBHelper.h"
+#include "UtilClasses/JsonUtils.h"
+#include "UtilClasses/ShownManager.h"
+#include "UtilClasses/UserConfig.h"
+#include "engine/base/Settings.h"
+#include "tests/support/Paths.h"
+
+namespace {
+
+using engine::FileUtils;
+using testing::ElementsAre;
+using ShownType = ShownManager::ShownType;
+
+class StorageTest : public testing::Test {
+protected:
+    StorageTest() {
+        FileUtils::setDataPath(folder_.path().string() + "/");
+        relaunchSettings();
+        engine::clearLoggedErrors();
+    }
+    ~StorageTest() override { DBHelper::closeAllDatabases(); }
+
+    void relaunchSettings() { engine::Settings::getInstance()->open(folder_.path() / "settings.json"); }
+    static VariantList sql(const std::string& text, const VariantList& values = {}) {
+        return DBHelper::executeSQL("test.db", text, values);
+    }
+
+    test::TempFolder folder_;
+};
+
+TEST_F(StorageTest, ValuesKeepTheirKindsAndAReusedStatementForgetsItsLastOnes) {
+    const char* query = "SELECT ? AS a, ? AS b, ? AS c";
+    EXPECT_THAT(sql(query, {true, 0.5f, "it's"}),
+                ElementsAre(Variant(VariantMap{{"a", 1}, {"b", 0.5}, {"c", "it's"}})));
+    EXPECT_THAT(sql(query, {7}), ElementsAre(Variant(VariantMap{{"a", 7}, {"b", Variant()}, {"c", Variant()}})));
+}
+
+TEST_F(StorageTest, FailuresAreLoggedAndNotRemembered) {
+    EXPECT_TRUE(sql("select * from t").empty());
+    sql("create table t(id integer primary key)");
+    for (int i = 0; i < 2; ++i) sql("insert into t values(1)");
+    EXPECT_EQ(sql("select * from t").size(), 1u);
+    EXPECT_EQ(engine::loggedErrors().size(), 2u);
+
+    EXPECT_TRUE(DBHelper::executeSQL("later/a.db", "select 1").empty());
+    CommonUtility::createDirectory(FileUtils::getWritablePath() + "later");
+    EXPECT_EQ(DBHelper::executeSQL("later/a.db", "select 1").size(), 1u);
+}
+
+TEST_F(StorageTest, ClearingTheCacheLeavesNoConnectionToADeletedFile) {
+    ShownManager* shown = ShownManager::getInstance();
+    shown->initTable();
+    shown->add(ShownType::Still, 7);
+    sql("create table t(id)");
+    FileUtils::writeFile("story/1/a.json", "{}");
+
+    CommonUtility::clearCache();
+    EXPECT_FALSE(FileUtils::isFileExist(FileUtils::getWritablePath() + "story"));
+    EXPECT_FALSE(shown->isShown(ShownType::Still, 7));
+    EXPECT_TRUE(sql("select name from sqlite_master").empty());
+    EXPECT_THAT(engine::loggedErrors(), ElementsAre());
+}
+
+TEST_F(StorageTest, ShownKindsDoNotMixAndOneRemovalUndoesAnyNumberOfAdds) {
+    ShownManager* shown = ShownManager::getInstance();
+    shown->initTable();
+    for (int i = 0; i < 2; ++i) shown->add(ShownType::Friend, "o'x");
+    EXPECT_TRUE(shown->isShown(ShownType::Friend, "o'x"));
+    EXPECT_FALSE(shown->isShown(ShownType::ReceivedRequest, "o'x"));
+    shown->remove(ShownType::Friend, "o'x");
+    EXPECT_THAT(shown->getShownTextList(ShownType::Friend), ElementsAre());
+}
+
+TEST_F(StorageTest, SettingsOutliveALaunchAndBadValuesGiveTheDefaults) {
+    using Guide = UserConfig::TutorialFirstAccessType;
+    UserConfig* config = UserConfig::getInstance();
+    config->setBgmVolume(1);
+    config->setSeVolume(-0.1f);
+    config->setTrans(256);
+    config->setTempWearingAvatarItems({12, 34}, UserConfig::WearingAvatarType::Garden);
+    config->completedFirstAccess(Guide::Shop);
+    engine::Settings::getInstance()->flush();
+    relaunchSettings();
+
+    EXPECT_EQ(config->getSeVolume(), 0.75f);
+    EXPECT_EQ(config->getTrans(), 255);
+    EXPECT_TRUE(config->isBeingDressed(34));
+    EXPECT_FALSE(config->isBeingDressed(3));
+    EXPECT_TRUE(config->getFirstAccess(Guide::Shop));
+    EXPECT_FALSE(config->getFirstAccess(Guide::Album));
+    config->resetFirstAccess();
+    EXPECT_FALSE(config->getFirstAccess(Guide::Shop));
+    EXPECT_EQ(config->getBgmVolume(), 1);
+}
+
+TEST(Json, ReadsOnlyObjectsAndWritesWhatTheServerExpects) {
+    for (const char* text : {"", "3", "[1]", R"({"a": 1} x)", R"({"a":)"}) {
+        EXPECT_TRUE(JsonUtils::getMapFromJsonString(text).empty()) << text;
+    }
+    EXPECT_EQ(getInt(JsonUtils::getMapFromJsonString(R"({"a": 1, "a": 2})"), "a"), 1);
+    EXPECT_EQ(JsonUtils::getStringFromMap({{"a", VariantList{2.0, 1234567.0, 1234567, "薔薇\n", Variant()}}}),
+              R"({"a":[2,1.23457e+06,1234567,"薔薇\n",null]})");
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/StrUtils.h"
+#include "UtilClasses/UnicodeData.h"
+#include "tests/support/Paths.h"
+#include "tests/support/RecordingHost.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class TextTest : public testing::Test {
+protected:
+    TextTest() { engine::FileUtils::setAssetsPath(test::buildFolder() / "content/assets/"); }
+
+    /// The names of the checks that a name fails.
+    static std::string complaintsAbout(const std::string& name, bool allowSymbols = false) {
+        VariantMap messages;
+        const bool hasFailed = StrUtils::inputValidate(name, messages, 6, "全角%d文字まで", allowSymbols, true);
+        std::string failed;
+        for (const auto& [check, message] : messages) failed += message.asString().empty() ? "" : check;
+        EXPECT_EQ(hasFailed, !failed.empty()) << name;
+        return failed;
+    }
+
+    test::RecordingHost host_;
+};
+
+TEST_F(TextTest, NamesAreCheckedAgainstTheShippedLists) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ローズマリー", ""}, {"ローズマリーx", "Length"}, {"HTTP", "NgWords"}, {"a<b", "NgWords"}, {"ab😀", "Emoji"},
+        {"©", "Emoji"},       {"　 ", "EmptyName"},        {"", "EmptyName"},   {" a ", ""},        {"\xF0\x9F", ""},
+    };
+    for (const auto& [name, failed] : cases) EXPECT_EQ(complaintsAbout(name), failed) << name;
+    EXPECT_EQ(complaintsAbout("a<b", true), "");
+    EXPECT_EQ(complaintsAbout("http", true), "NgWords");
+    EXPECT_EQ(StrUtils::checkEmojiByList("あ☀"), "☀");
+}
+
+TEST_F(TextTest, WidthsComeFromTheShippedTable) {
+    const UnicodeData unicode;
+    EXPECT_EQ(unicode.getNumberOfCharactersAsHalfWidthCharacter("azｱあ\xFF"), 7);
+    EXPECT_EQ(unicode.wrapStringByDisplayLength("aあbcde", 3), "aあ\nbcd\ne");
+}
+
+TEST_F(TextTest, SplittingReplacingAndFormatting) {
+    EXPECT_THAT(CommonUtility::split(",a,,b,", ","), ElementsAre("a", "b"));
+    EXPECT_THAT(CommonUtility::split("a,b,c", ",", 1), ElementsAre("a", "b,c"));
+    EXPECT_EQ(CommonUtility::getReplaceString("aaa", "a", "aa"), "aaaaaa");
+    EXPECT_EQ(StrUtils::urlEncode("a é~\n"), "a%20%C3%A9~%0A");
+    EXPECT_EQ(StrUtils::commaSeperated(100), "100");
+    EXPECT_EQ(StrUtils::commaSeperated(1234567), "1,234,567");
+    EXPECT_EQ(StrUtils::getStringCount(2, "aあb"), 4);
+    EXPECT_THAT(StrUtils::stringToVectorInt("1 2 x 3"), ElementsAre(1, 2));
+}
+
+TEST_F(TextTest, DatesAndDurations) {
+    using enum CommonUtility::DateFormat;
+    std::tm local{.tm_min = 5, .tm_hour = 9, .tm_mday = 1, .tm_mon = 2, .tm_year = 115, .tm_isdst = -1};
+    const int time = static_cast<int>(std::mktime(&local));
+    EXPECT_EQ(CommonUtility::getDateFromTimestamp(time, MonthDayWeekdayTime), "3/1(日) 9:05");
+    EXPECT_EQ(CommonUtility::getDateFromTimestamp(time, Digits), "201503010905");
+    EXPECT_EQ(CommonUtility::getDateFromTimestamp(time, MinutesAgo, time - 119), "1分前");
+    for (const auto& [seconds, text] : {std::pair{59, "59秒"}, {3599, "59分"}, {3600, "1時間0分"}}) {
+        EXPECT_EQ(CommonUtility::convertTimeFromInt(seconds), text);
+    }
+}
+
+}  // namespace
