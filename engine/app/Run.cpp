@@ -18,11 +18,11 @@ using Steady = std::chrono::steady_clock;
 /// After a stall the game goes on from where it was, rather than leaping ahead.
 constexpr double kLongestFrame = 0.1;
 
-void runInWindow(Runtime& runtime, Window& window, ConsoleServer* console) {
+void runInWindow(Runtime& runtime, Window& window, ConsoleServer& console) {
     Director* director = Director::getInstance();
     for (auto previous = Steady::now(); !director->hasEnded() && window.pumpEvents(runtime);) {
         const auto start = Steady::now();
-        if (console) console->serve(0);
+        console.serve(false);
         runtime.tick(std::min(Seconds(start - previous).count(), kLongestFrame));
         window.present(runtime);
         previous = start;
@@ -44,15 +44,19 @@ int run(Application& application, const RunOptions& options) {
     if (window) AudioEngine::getInstance()->openDevice();
 
     Runtime runtime(application, options);
-    const std::unique_ptr<ConsoleServer> console =
-        options.consolePort ? ConsoleServer::open(*options.consolePort) : nullptr;
-    if ((options.consolePort && !console) || !runtime.launch()) return 1;
+    ConsoleServer console;
+    if (options.consolePort) {
+        if (!console.listen(*options.consolePort)) return 1;
+        std::printf("console 127.0.0.1:%d\n", console.getPort());
+        std::fflush(stdout);
+    }
+    if (!runtime.launch()) return 1;
 
     if (window) {
-        runInWindow(runtime, *window, console.get());
+        runInWindow(runtime, *window, console);
         AudioEngine::getInstance()->closeDevice();
     } else {
-        while (!Director::getInstance()->hasEnded()) console->serve(ConsoleServer::kForever);
+        while (!Director::getInstance()->hasEnded()) console.serve(true);
     }
     return 0;
 }

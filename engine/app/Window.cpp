@@ -61,23 +61,24 @@ bool Window::pumpEvents(Runtime& runtime) {
         return runtime.toWorld((Vec2(x, y) - frame.origin) * (frameSize_.width / frame.size.width));
     };
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        TextReceiver* field = Keyboard::getFocused();
         switch (event.type) {
             case SDL_QUIT: return false;
             case SDL_WINDOWEVENT: handleWindowEvent(event, runtime); break;
             case SDL_KEYDOWN: handleKey(event, runtime); break;
             case SDL_MOUSEMOTION: runtime.touchMove(toWorld(event.motion.x, event.motion.y)); break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) runtime.touchDown(toWorld(event.button.x, event.button.y));
+                if (event.button.button == SDL_BUTTON_LEFT &&
+                    frameInWindow().contains({event.button.x, event.button.y})) {
+                    runtime.touchDown(toWorld(event.button.x, event.button.y));
+                }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT) runtime.touchUp(toWorld(event.button.x, event.button.y));
                 break;
+            case SDL_TEXTEDITING: compose(event.edit.text); break;
             case SDL_TEXTINPUT:
-                if (field) field->onTextInput(event.text.text);
-                break;
-            case SDL_TEXTEDITING:
-                if (field) field->onComposition(event.edit.text);
+                compose("");
+                if (TextReceiver* field = Keyboard::getFocused()) field->onTextInput(event.text.text);
                 break;
         }
     }
@@ -92,6 +93,8 @@ void Window::handleWindowEvent(const SDL_Event& event, Runtime& runtime) {
 }
 
 void Window::handleKey(const SDL_Event& event, Runtime& runtime) {
+    // Until its text is confirmed, Enter, Backspace and Esc belong to the input method.
+    if (isComposing_) return;
     const SDL_Keysym key = event.key.keysym;
     if (key.sym == SDLK_ESCAPE && !event.key.repeat) return runtime.pressBack();
     TextReceiver* field = Keyboard::getFocused();
@@ -100,8 +103,15 @@ void Window::handleKey(const SDL_Event& event, Runtime& runtime) {
     if (kEditKeys.contains(key.sym)) field->onEditKey(kEditKeys.at(key.sym));
 }
 
+void Window::compose(const std::string& text) {
+    TextReceiver* field = Keyboard::getFocused();
+    isComposing_ = field && !text.empty();
+    if (field) field->onComposition(text);
+}
+
 void Window::followTextFocus(const Runtime& runtime) {
     if (std::exchange(textFocus_, Keyboard::getFocused()) == Keyboard::getFocused()) return;
+    isComposing_ = false;
     if (!textFocus_) return SDL_StopTextInput();
 
     const Rect frame = frameInWindow();
@@ -119,9 +129,13 @@ void Window::present(Runtime& runtime) {
     int width, height;
     SDL_GL_GetDrawableSize(window_, &width, &height);
     const Rect viewport = fit({width, height});
-    const bool hasChanged = runtime.record(viewport.size.width / Director::getInstance()->getVisibleSize().width);
+    // Whole pixels cannot keep the frame's shape exactly. One scale for both axes keeps text on them; the larger
+    // leaves no gap.
+    const Size visible = Director::getInstance()->getVisibleSize();
+    const float pixelScale = std::max(viewport.size.width / visible.width, viewport.size.height / visible.height);
+    const bool hasChanged = runtime.record(pixelScale);
     if (!std::exchange(isDamaged_, false) && !hasChanged) return;
-    graphics::drawToWindow(runtime.getDrawList(), viewport);
+    graphics::drawToWindow(runtime.getDrawList(), viewport, pixelScale);
     SDL_GL_SwapWindow(window_);
 }
 

@@ -25,6 +25,7 @@ public:
 private:
     void handleWindowEvent(const SDL_Event& event, Runtime& runtime);
     void handleKey(const SDL_Event& event, Runtime& runtime);
+    void compose(const std::string& text);
     void followTextFocus(const Runtime& runtime);
     /// Where the frame lies in an area of that size.
     Rect fit(Size area) const;
@@ -33,6 +34,7 @@ private:
     SDL_Window* window_;
     Size frameSize_;
     bool isDamaged_ = true;
+    bool isComposing_ = false;
     const void* textFocus_ = nullptr;
 };
 

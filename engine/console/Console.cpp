@@ -1,5 +1,7 @@
 #include "engine/console/Console.h"
 
+#include <utf8cpp/utf8.h>
+
 #include "engine/base/Json.h"
 
 namespace engine {
@@ -18,6 +20,7 @@ void Console::setCommand(const std::string& name, Handler handler) {
 }
 
 VariantMap Console::execute(const std::string& line) {
+    if (!utf8::is_valid(line)) return error("the line is not UTF-8");
     const std::size_t space = line.find(' ');
     const auto command = commands_.find(line.substr(0, space));
     if (command == commands_.end()) return error("no such command");
@@ -25,7 +28,8 @@ VariantMap Console::execute(const std::string& line) {
 }
 
 std::string Console::answer(const std::string& line) {
-    return writeJson(execute(line));
+    // Texts and logged errors may hold any bytes, and the answer must still be JSON.
+    return utf8::replace_invalid(writeJson(execute(line)));
 }
 
 }  // namespace engine

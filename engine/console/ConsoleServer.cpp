@@ -1,9 +1,13 @@
 #include "engine/console/ConsoleServer.h"
 
-#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/console/Console.h"
@@ -12,61 +16,89 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kLongestLine = 1 << 20;
-constexpr int kOn = 1;
+/// A client that stops reading must not hold the game up for ever.
+constexpr timeval kSendTimeout{.tv_sec = 10, .tv_usec = 0};
+
+template <class T>
+void setOption(int socket, int level, int name, const T& value) {
+    setsockopt(socket, level, name, &value, sizeof value);
+}
+
+bool sendLine(int socket, const std::string& text) {
+    const std::string line = text + '\n';
+    return send(socket, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
+}
+
+/// Any web page can make a browser post lines to a local port; they come after such a request line.
+bool isHttpRequest(const std::string& line) {
+    return line.ends_with(" HTTP/1.1");
+}
 
 }  // namespace
 
-std::unique_ptr<ConsoleServer> ConsoleServer::open(int port) {
-    auto server = std::make_unique<ConsoleServer>(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    const int listener = server->listener_;
-    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &kOn, sizeof kOn);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t length = sizeof address;
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(listener, generic, length) != 0 || listen(listener, 1) != 0 ||
-        getsockname(listener, generic, &length) != 0) {
-        logError("The console cannot listen on port %d", port);
-        return nullptr;
-    }
-    std::printf("console 127.0.0.1:%d\n", ntohs(address.sin_port));
-    std::fflush(stdout);
-    return server;
-}
-
 ConsoleServer::~ConsoleServer() {
-    dropClient();
-    close(listener_);
+    for (const Client& client : clients_) close(client.socket);
+    if (listener_ >= 0) close(listener_);
 }
 
-void ConsoleServer::serve(int milliseconds) {
-    pollfd sockets[] = {{client_, POLLIN}, {listener_, POLLIN}};
-    if (poll(sockets, std::size(sockets), milliseconds) <= 0) return;
-    if (sockets[0].revents) return receive();
-    dropClient();
-    client_ = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-    setsockopt(client_, IPPROTO_TCP, TCP_NODELAY, &kOn, sizeof kOn);
-}
-
-void ConsoleServer::receive() {
-    char chunk[4096];
-    const ssize_t length = read(client_, chunk, sizeof chunk);
-    if (length <= 0 || received_.size() > kLongestLine) return dropClient();
-    received_.append(chunk, length);
-
-    for (std::size_t end; (end = received_.find('\n')) != std::string::npos;) {
-        std::string line = received_.substr(0, end);
-        received_.erase(0, end + 1);
-        if (line.ends_with('\r')) line.pop_back();
-        // A web page can make a browser post to this port, with commands for a body.
-        if (line.ends_with(" HTTP/1.1")) return dropClient();
-        const std::string answer = Console::getInstance()->answer(line) + "\n";
-        send(client_, answer.data(), answer.size(), MSG_NOSIGNAL);
+bool ConsoleServer::listen(int port) {
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    setOption(listener_, SOL_SOCKET, SO_REUSEADDR, 1);
+    if (bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        ::listen(listener_, SOMAXCONN) == 0) {
+        return true;
     }
+    logError("The console cannot listen on port %d: %s", port, std::strerror(errno));
+    close(listener_);
+    listener_ = -1;
+    return false;
 }
 
-void ConsoleServer::dropClient() {
-    if (client_ >= 0) close(std::exchange(client_, -1));
-    received_.clear();
+int ConsoleServer::getPort() const {
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    return ntohs(address.sin_port);
+}
+
+void ConsoleServer::serve(bool block) {
+    std::vector<pollfd> sockets;
+    for (const Client& client : clients_) sockets.push_back({client.socket, POLLIN, 0});
+    sockets.push_back({listener_, POLLIN, 0});
+    if (poll(sockets.data(), sockets.size(), block ? -1 : 0) <= 0) return;
+
+    for (std::size_t i = clients_.size(); i-- > 0;) {
+        if (sockets[i].revents == 0 || serveClient(clients_[i])) continue;
+        close(clients_[i].socket);
+        clients_.erase(clients_.begin() + i);
+    }
+    if (sockets.back().revents != 0) acceptClient();
+}
+
+void ConsoleServer::acceptClient() {
+    const int socket = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (socket < 0) return;
+    setOption(socket, IPPROTO_TCP, TCP_NODELAY, 1);
+    setOption(socket, SOL_SOCKET, SO_SNDTIMEO, kSendTimeout);
+    clients_.push_back({socket, {}});
+}
+
+bool ConsoleServer::serveClient(Client& client) {
+    char buffer[1 << 16];
+    const ssize_t length = recv(client.socket, buffer, sizeof buffer, 0);
+    if (length <= 0) return false;
+    client.unread.append(buffer, length);
+
+    for (std::size_t end; (end = client.unread.find('\n')) != std::string::npos;) {
+        std::string line = client.unread.substr(0, end);
+        if (line.ends_with('\r')) line.pop_back();
+        client.unread.erase(0, end + 1);
+        if (isHttpRequest(line) || !sendLine(client.socket, Console::getInstance()->answer(line))) return false;
+    }
+    if (client.unread.size() <= kLongestLine) return true;
+    sendLine(client.socket, R"({"error":"the line is too long"})");
+    return false;
 }
 
 }  // namespace engine

@@ -1,30 +1,37 @@
 #pragma once
 
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
-/// Serves the `Console` on loopback, to one client at a time: a new one takes over from the last.
+/// Carries the console's lines over TCP on loopback, on the main thread.
 class ConsoleServer {
 public:
-    static constexpr int kForever = -1;
-
-    /// Prints the address on standard output. Null, with a logged error, when the port cannot be had.
-    static std::unique_ptr<ConsoleServer> open(int port);
-    explicit ConsoleServer(int listener) : listener_(listener) {}
+    ConsoleServer() = default;
     ~ConsoleServer();
+    ConsoleServer(const ConsoleServer&) = delete;
+    ConsoleServer& operator=(const ConsoleServer&) = delete;
 
-    /// Waits up to `milliseconds` for something to arrive, and answers every whole line.
-    void serve(int milliseconds);
+    /// Port 0 picks a free one. False, with a logged error, when the port cannot be had.
+    bool listen(int port);
+    int getPort() const;
+
+    /// Takes new clients and answers the lines that have come. With `block`, waits for something to happen first.
+    void serve(bool block);
 
 private:
-    void receive();
-    void dropClient();
+    struct Client {
+        int socket;
+        std::string unread;
+    };
 
-    int listener_;
-    int client_ = -1;
-    std::string received_;
+    void acceptClient();
+    /// False when the client is to be dropped.
+    static bool serveClient(Client& client);
+
+    int listener_ = -1;
+    std::vector<Client> clients_;
 };
 
 }  // namespace engine

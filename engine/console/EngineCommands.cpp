@@ -85,7 +85,8 @@ int countNodes(const Node* node) {
 VariantMap tree(Runtime& runtime, const std::string&) {
     VariantList nodes;
     for (const Node* root : roots()) {
-        if (root) listVisible(runtime, *root, Rect({}, Director::getInstance()->getVisibleSize()), nodes);
+        const bool isDrawn = root == Director::getInstance()->getOverlay() || Director::getInstance()->isAnimating();
+        if (root && isDrawn) listVisible(runtime, *root, Rect({}, Director::getInstance()->getVisibleSize()), nodes);
     }
     return {{"nodes", std::move(nodes)}};
 }

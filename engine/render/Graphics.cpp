@@ -56,6 +56,8 @@ void main() {
 })";
 
 bool openOffscreenContext() {
+    // Nothing reads SDL's events without a window, so it must not turn Ctrl-C and SIGTERM into them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         requestContextAttributes();
@@ -180,7 +182,7 @@ void clear(Color4B background) {
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void draw(const DrawList& list, const Rect& viewport, Color4B background) {
+void draw(const DrawList& list, const Rect& view, const Rect& viewport, Color4B background) {
     clear(background);
     glViewport(viewport.origin.x, viewport.origin.y, viewport.size.width, viewport.size.height);
     glEnable(GL_BLEND);
@@ -188,9 +190,9 @@ void draw(const DrawList& list, const Rect& viewport, Color4B background) {
     for (const Attribute attribute : {kPosition, kColor, kTexCoord}) glEnableVertexAttribArray(attribute);
 
     for (const DrawList::Batch& batch : list.getBatches()) {
-        applyProgram(batch.state, list.getView());
+        applyProgram(batch.state, view);
         applyBlendMode(batch.state.blendMode);
-        applyScissor(batch.state.clip.area, list.getView(), viewport);
+        applyScissor(batch.state.clip.area.intersection(view), view, viewport);
         applyStencil(batch.state.clip);
         (batch.state.texture ? *batch.state.texture : whiteTexture()).bind();
         drawQuads(batch.quads);
@@ -254,14 +256,14 @@ unsigned buildProgram(const std::string& fragmentSource) {
     return 0;
 }
 
-void drawToWindow(const DrawList& list, const Rect& viewport) {
-    draw(list, viewport, color::kBlack);
+void drawToWindow(const DrawList& list, const Rect& viewport, float pixelScale) {
+    draw(list, Rect(list.getView().origin, viewport.size / pixelScale), viewport, color::kBlack);
 }
 
 void drawToTexture(const DrawList& list, Texture& texture, Color4B background) {
     if (!ensureContext()) return;
     const Framebuffer target(texture);
-    draw(list, Rect({}, texture.getContentSize()), background);
+    draw(list, list.getView(), Rect({}, texture.getContentSize()), background);
     texture.markChanged();
 }
 

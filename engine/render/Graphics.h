@@ -18,7 +18,7 @@ bool hasContext();
 unsigned buildProgram(const std::string& fragmentSource);
 
 /// `viewport` is in the window's pixels, from its bottom left; the rest is black.
-void drawToWindow(const DrawList& list, const Rect& viewport);
+void drawToWindow(const DrawList& list, const Rect& viewport, float pixelScale);
 /// The bottom of the view lands on the texture's first row.
 void drawToTexture(const DrawList& list, Texture& texture, Color4B background);
 /// What `drawToTexture` drew, the right way up. Empty when there is no context to be had.

@@ -198,7 +198,7 @@ Label::Typeset& Label::layOut() const {
     typeset_ = std::make_unique<Typeset>();
     if (!font_) return *typeset_;
 
-    const float limit = dimensions_.width > 0 ? dimensions_.width : maxLineWidth_;
+    const float limit = dimensions_.width > 0 ? dimensions_.width : std::floor(maxLineWidth_);
     const LineBreaker breaker(*font_, config_.fontSize, kerning_, limit);
     const std::u32string characters = decode(text_);
     const std::vector<Line> lines = breaker.split(characters);

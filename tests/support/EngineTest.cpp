@@ -25,7 +25,11 @@ bool EngineTest::applicationDidFinishLaunching() {
 
 Color3B EngineTest::pixelAt(Vec2 point) {
     const RefPtr<Image> screen = runtime_->capture();
-    return screen->at(static_cast<int>(point.x), screen->getHeight() - 1 - static_cast<int>(point.y)).rgb();
+    const Vec2 pixel = runtime_->toPixels({point, {}}).origin;
+    const int x = static_cast<int>(std::floor(pixel.x)), y = static_cast<int>(std::ceil(pixel.y)) - 1;
+    if (x >= 0 && y >= 0 && x < screen->getWidth() && y < screen->getHeight()) return screen->at(x, y).rgb();
+    ADD_FAILURE() << "No pixel at " << testing::PrintToString(point);
+    return {};
 }
 
 void EngineTest::saveScreenshot(const std::string& path) {

@@ -1,0 +1,221 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Log.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ClippingRectNode.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/LayerGradient.h"
+#include "engine/scene/NinePatch.h"
+#include "engine/scene/RenderTarget.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+using color::kBlack, color::kRed, color::kWhite;
+
+namespace {
+
+constexpr Color3B kGreen{0, 255, 0}, kBlue{0, 0, 255};
+
+Node* box(Color4B color, Rect area) {
+    Node* node = LayerColor::create(color, area.size.width, area.size.height);
+    node->setPosition(area.origin);
+    return node;
+}
+
+/// A square with a border of another colour.
+Image* framed(int side, int border, Color4B edge, Color4B middle) {
+    Image* image = make<Image>(side, side, edge);
+    for (int y = border; y < side - border; ++y) std::fill_n(&image->at(border, y), side - 2 * border, middle);
+    return image;
+}
+
+/// 20 x 20: red and green above, blue and white below.
+Image* quarters() {
+    Image* image = make<Image>(20, 20);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x) image->at(x, y) = y < 10 ? (x < 10 ? kRed : kGreen) : (x < 10 ? kBlue : kWhite);
+    }
+    return image;
+}
+
+Sprite* spriteOf(const Image* image) {
+    return Sprite::createWithTexture(Texture::create(*image));
+}
+
+class Drawing : public EngineTest {
+protected:
+    Drawing() { Director::getInstance()->setFrameSize({200, 200}); }
+
+    void expectPixels(std::initializer_list<std::pair<Vec2, Color3B>> pixels) {
+        for (const auto& [point, expected] : pixels) {
+            const Color3B found = pixelAt(point);
+            const int error = std::max(
+                {std::abs(found.r - expected.r), std::abs(found.g - expected.g), std::abs(found.b - expected.b)});
+            EXPECT_LE(error, 3) << testing::PrintToString(found) << " at " << testing::PrintToString(point);
+        }
+    }
+};
+
+TEST_F(Drawing, FollowsZOrderThenArrivalWithNegativeChildrenUnderTheirParent) {
+    Node* parent = show(box(kRed, {0, 0, 50, 50}));
+    parent->addChild(box(kWhite, {30, 0, 5, 50}), 1);
+    parent->addChild(box(kGreen, {10, 0, 30, 50}));
+    parent->addChild(box(kBlue, {20, 0, 20, 50}));
+    parent->addChild(box(kWhite, {0, 0, 60, 50}), -1);
+    expectPixels({{{5, 5}, kRed}, {{15, 5}, kGreen}, {{25, 5}, kBlue}, {{32, 5}, kWhite}, {{55, 5}, kWhite}});
+}
+
+TEST_F(Drawing, BlendsByModeOpacityAndTint) {
+    const std::pair<BlendMode, Color3B> cases[] = {
+        {BlendMode::Normal, {178, 50, 50}}, {BlendMode::Add, {228, 100, 100}}, {BlendMode::Multiply, {100, 50, 50}}};
+    show(box({100, 100, 100, 255}, {0, 0, 50, 50}));
+    Sprite* sprite = show(spriteOf(make<Image>(20, 20, Color4B(kWhite, 128))), {10, 10});
+    sprite->setColor(kRed);
+    for (const auto& [mode, expected] : cases) {
+        sprite->setBlendMode(mode);
+        expectPixels({{{10, 10}, expected}});
+    }
+}
+
+TEST_F(Drawing, SpritesAreUprightAndFlipAndRotateClockwise) {
+    Sprite* sprite = show(spriteOf(quarters()), {10, 10});
+    expectPixels({{{5, 15}, kRed}, {{15, 15}, kGreen}, {{5, 5}, kBlue}});
+    sprite->setFlippedX(true);
+    expectPixels({{{5, 15}, kGreen}, {{15, 5}, kBlue}});
+    sprite->setFlippedX(false);
+    sprite->setRotation(90);
+    expectPixels({{{15, 15}, kRed}, {{15, 5}, kGreen}});
+}
+
+TEST_F(Drawing, ASheetFrameIsTurnedBackAndPlacedInItsUntrimmedSize) {
+    quarters()->saveToFile("sheets/all.png");
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(writeFile("sheets/all.plist", R"(<plist><dict>
+        <key>metadata</key><dict><key>textureFileName</key><string>all.png</string></dict>
+        <key>frames</key><dict><key>top.png</key><dict>
+            <key>frame</key><string>{{0,0},{10,20}}</string><key>rotated</key><true/>
+            <key>offset</key><string>{10,0}</string><key>sourceSize</key><string>{30,20}</string>
+        </dict></dict></dict></plist>)")));
+    Sprite* sprite = show(Sprite::create(), {15, 10});
+    ASSERT_TRUE(sprite->setSpriteFrame("top.png"));
+    EXPECT_EQ(sprite->getContentSize(), Size(30, 20));
+    expectPixels({{{25, 15}, kGreen}, {{25, 5}, kRed}, {{15, 10}, kBlack}});
+}
+
+TEST_F(Drawing, ANinePatchKeepsItsBorderAtAnySize) {
+    framed(30, 5, kRed, kGreen)->saveToFile("frame.png");
+    NinePatch* patch = show(NinePatch::create("frame.png"), {100, 50});
+    patch->setContentSize({200, 100});
+    expectPixels({{{4, 50}, kRed}, {{5, 50}, kGreen}, {{194, 94}, kGreen}, {{100, 95}, kRed}, {{100, 100}, kBlack}});
+    patch->setContentSize({8, 100});
+    expectPixels({{{95, 50}, kBlack}, {{96, 50}, kRed}, {{100, 50}, kGreen}, {{104, 50}, kBlack}});
+}
+
+TEST_F(Drawing, ScissorAndStencilClipsNestAndLeaveNoTrace) {
+    Sprite* ring = spriteOf(framed(100, 30, kWhite, {}));
+    ring->setPosition(50, 50);
+    ClippingNode* outer = ClippingNode::create(ring);
+    outer->setAlphaThreshold(0.01f);
+    ClippingNode* inner = ClippingNode::create(box(kWhite, {0, 0, 20, 200}));
+    inner->setInverted(true);
+    inner->addChild(box(kRed, {0, 0, 200, 200}));
+    outer->addChild(box(kGreen, {0, 0, 200, 200}));
+    outer->addChild(inner);
+    show(ClippingRectNode::create({200, 80}))->addChild(outer);
+    // A later clip must not find the earlier ones' pixels let through.
+    show(ClippingNode::create(box(kWhite, {150, 0, 10, 10})))->addChild(box(kBlue, {0, 0, 200, 200}));
+
+    expectPixels({{{10, 10}, kGreen},
+                  {{50, 10}, kRed},
+                  {{50, 50}, kBlack},
+                  {{50, 90}, kBlack},
+                  {{120, 10}, kBlack},
+                  {{155, 5}, kBlue}});
+    outer->setAlphaThreshold(1);
+    expectPixels({{{50, 50}, kRed}});
+}
+
+TEST_F(Drawing, ARenderTargetDrawsDetachedNodesAndItsTextureIsUpsideDown) {
+    Sprite* source = spriteOf(quarters());
+    source->setPosition(310, 310);
+    RenderTarget* target = RenderTarget::create(30, 20);
+    target->setViewOrigin({300, 300});
+    target->render({source, box({kBlue, 128}, {325, 300, 5, 20})});
+    ASSERT_TRUE(target->saveToFile("shots/target.png"));
+
+    Image saved;
+    ASSERT_TRUE(saved.initWithImageFile("shots/target.png"));
+    EXPECT_EQ(saved.at(5, 5), Color4B(kRed));
+    EXPECT_EQ(saved.at(22, 5).a, 0);
+    EXPECT_EQ(saved.at(27, 5), Color4B(kBlue, 128));
+
+    show(Sprite::createWithTexture(target->getTexture()), {15, 10});
+    step();
+    expectPixels({{{5, 5}, kRed}, {{5, 15}, kBlue}});
+}
+
+TEST_F(Drawing, AShaderPaintsItsSpriteAndABrokenOneIsReportedAndSkipped) {
+    Sprite* sprite = show(spriteOf(quarters()), {10, 10});
+    sprite->setShader(
+        Shader::create("varying vec2 v_texCoord; uniform sampler2D u_texture;"
+                       "void main() { gl_FragColor = texture2D(u_texture, v_texCoord).bgra; }"));
+    expectPixels({{{5, 15}, kBlue}});
+    sprite->setShader(Shader::create("not a shader"));
+    expectPixels({{{5, 15}, kRed}});
+    EXPECT_THAT(loggedErrors(), testing::SizeIs(1));
+}
+
+TEST_F(Drawing, GradientsRunAlongTheirDirectionAndBordersAreCentredOnTheEdges) {
+    show(LayerGradient::create(kRed, kBlue, {1, 0}));
+    show(DrawNode::create())->drawPolygon({{20, 20}, {20, 180}, {180, 180}, {180, 20}}, {}, 6, kGreen);
+    expectPixels(
+        {{{0, 9}, kRed}, {{199, 9}, kBlue}, {{100, 100}, {127, 0, 128}}, {{17, 17}, kGreen}, {{22, 99}, kGreen}});
+    EXPECT_NE(pixelAt({23, 99}), kGreen);
+    EXPECT_NE(pixelAt({16, 99}), kGreen);
+}
+
+TEST_F(Drawing, APageTurnsInPerspectiveShowsItsBackAndIsHitWhereItIsSeen) {
+    Node* page = show(box(kRed, {0, 0, 80, 80}));
+    page->setIgnoreAnchorPointForPosition(false);
+    page->setAnchorPoint(anchor::kLeft);
+    page->setPosition(100, 100);
+    page->setRotationY(60);
+    expectPixels({{{138, 140}, kRed}, {{101, 140}, kBlack}, {{145, 100}, kBlack}});
+    EXPECT_TRUE(page->containsWorldPoint({138, 141}));
+    page->setRotationY(180);
+    expectPixels({{{30, 100}, kRed}, {{110, 100}, kBlack}});
+    EXPECT_EQ(page->getBoundingBox(), Rect(20, 60, 80, 80));
+}
+
+TEST_F(Drawing, QuadsShareDrawCallsOnlyWhereThatCannotChangeThePicture) {
+    Texture* texture = Texture::create(Image(10, 10, kGreen));
+    for (int row = 0; row < 10; ++row) {
+        show(box(kRed, {0, row * 20, 100, 20}));
+        show(Sprite::createWithTexture(texture), {10, row * 20 + 10});
+    }
+    EXPECT_EQ(runtime().countDrawCalls(), 2);
+    show(box(kBlue, {0, 0, 20, 20}));
+    EXPECT_EQ(runtime().countDrawCalls(), 3);
+    expectPixels({{{10, 10}, kBlue}, {{10, 190}, kGreen}});
+}
+
+TEST_F(Drawing, OnlyAFrameThatWouldLookDifferentNeedsDrawing) {
+    Sprite* sprite = show(spriteOf(quarters()), {10, 10});
+    Node* offScreen = show(box(kRed, {500, 0, 10, 10}));
+    const std::pair<std::function<void()>, bool> changes[] = {
+        {[] {}, true},
+        {[] {}, false},
+        {[&] { offScreen->setPositionX(600); }, false},
+        {[&] { sprite->setOpacity(254); }, true},
+        {[&] { sprite->getTexture()->update(Image(1, 1, kRed)); }, true},
+        {[&] { sprite->setVisible(false); }, true},
+    };
+    for (const auto& [change, needsDrawing] : changes) {
+        change();
+        EXPECT_EQ(runtime().record(1), needsDrawing);
+    }
+}
+
+}  // namespace
