@@ -1,0 +1,31 @@
+#include "BaseClasses/Mailbox.h"
+
+#include "BaseClasses/MakeWithInit.h"
+#include "engine/actions/Actions.h"
+
+namespace {
+
+constexpr int kRestingFrame = 4;
+constexpr float kFrameSeconds = 0.1f;
+
+std::string frameImage(int frame) {
+    return engine::format("common/icon/mailbox/common_icon_mailbox_%d.png", frame);
+}
+
+}  // namespace
+
+Mailbox* Mailbox::create(float scale) {
+    return makeWithInit<Mailbox>(scale);
+}
+
+bool Mailbox::init(float scale) {
+    if (!KRTButton::init("", "", "", 0, SEButtonType::OK)) return false;
+    addIcon(this, frameImage(kRestingFrame), scale);
+    return true;
+}
+
+engine::Action* Mailbox::makeAnimation() {
+    std::vector<std::string> frames;
+    for (int frame : {1, 1, 1, 1, 1, 2, 2, 3, 3, 4, 4}) frames.push_back(frameImage(frame));
+    return engine::act::repeatForever(engine::act::animate(frames, kFrameSeconds, true));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "BaseClasses/AnimatedIcon.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+
+/// The letter icon, which opens and closes while it is animated.
+class Mailbox : public KRTButton, public AnimatedIcon {
+public:
+    static Mailbox* create(float scale);
+
+    using KRTButton::init;
+    bool init(float scale);
+
+private:
+    engine::Action* makeAnimation() override;
+};
