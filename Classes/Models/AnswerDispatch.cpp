@@ -2,12 +2,22 @@
 
 #include "Models/Album/AlbumStoryModelManager.h"
 #include "Models/Album/StillModelManager.h"
+#include "Models/Banner/BannerModelManager.h"
+#include "Models/Birthday/BirthdayModelManager.h"
+#include "Models/Campaign/CampaignModelManager.h"
 #include "Models/Character/CharacterDataManager.h"
+#include "Models/CombinedSale/CombinedSaleModelManager.h"
+#include "Models/EntryFlash/EntryFlashModelManager.h"
+#include "Models/Gacha/GachaDataManager.h"
 #include "Models/Item/ItemModelManager.h"
+#include "Models/LoginBonus/LoginBonusModelManager.h"
 #include "Models/Mail/MailModelManager.h"
 #include "Models/ModelManager.h"
+#include "Models/Newcomer/NewcomerModelManager.h"
+#include "Models/News/NewsModelManager.h"
 #include "Models/Present/PresentModelManager.h"
 #include "Models/Progress/ProgressModelManager.h"
+#include "Models/ScenarioEvent/Story/EventStoryAPIModel.h"
 #include "Models/Shop/ShopAvatarRankingModelManager.h"
 #include "Models/Story/InitStoryModel.h"
 #include "Models/Story/PeepingModel.h"
@@ -26,13 +36,23 @@ std::vector<AnswerStore*> AnswerDispatch::stores() {
         models->getPresentModelManager(),
         models->getStillModelManager(),
         models->getAlbumStoryModelManager(),
+        models->getGachaDataManager(),
         models->getStoryAPIModel(),
         models->getProgressModelManager(),
         models->getInitStoryModel(),
         models->getCharacterDataManager(),
         models->getShopAvatarRankingModelManager(),
+        models->getNewcomerModelManager(),
+        models->getCombinedSaleModelManager(),
+        models->getLoginBonusModelManager(),
+        models->getBannerModelManager(),
         models->getTutorialProgressModel(),
+        BirthdayModelManager::getInstance(),
+        models->getNewsModelManager(),
+        EntryFlashModelManager::getInstance(),
+        models->held<EventStoryAPIModel>(),
         models->getPeepingModel(),
+        models->getCampaignModelManager(),
     };
 }
 

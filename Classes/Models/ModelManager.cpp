@@ -3,13 +3,21 @@
 #include "Models/Album/AlbumStoryModelManager.h"
 #include "Models/Album/StillModelManager.h"
 #include "Models/AnswerDispatch.h"
+#include "Models/Appeal/AppealImageModelManager.h"
 #include "Models/Avatar/AvatarAPIModel.h"
+#include "Models/Banner/BannerModelManager.h"
+#include "Models/Campaign/CampaignModelManager.h"
 #include "Models/Character/CharacterDataManager.h"
+#include "Models/CombinedSale/CombinedSaleModelManager.h"
 #include "Models/Device/DeviceModelManager.h"
+#include "Models/Gacha/GachaDataManager.h"
 #include "Models/Item/ItemModelManager.h"
+#include "Models/LoginBonus/LoginBonusModelManager.h"
 #include "Models/Mail/MailModelManager.h"
 #include "Models/Mission/MissionModelManager.h"
 #include "Models/Model.h"
+#include "Models/Newcomer/NewcomerModelManager.h"
+#include "Models/News/NewsModelManager.h"
 #include "Models/Present/PresentModelManager.h"
 #include "Models/Progress/ProgressModelManager.h"
 #include "Models/SecretWord/SecretWordModelManager.h"
@@ -56,13 +64,21 @@ void ModelManager::initTable() {
     }
 
 HOLDS(AlbumStoryModelManager)
+HOLDS(AppealImageModelManager)
 HOLDS(AvatarAPIModel)
+HOLDS(BannerModelManager)
+HOLDS(CampaignModelManager)
 HOLDS(CharacterDataManager)
+HOLDS(CombinedSaleModelManager)
 HOLDS(DeviceModelManager)
+HOLDS(GachaDataManager)
 HOLDS(InitStoryModel)
 HOLDS(ItemModelManager)
+HOLDS(LoginBonusModelManager)
 HOLDS(MailModelManager)
 HOLDS(MissionModelManager)
+HOLDS(NewcomerModelManager)
+HOLDS(NewsModelManager)
 HOLDS(PeepingModel)
 HOLDS(PresentModelManager)
 HOLDS(ProgressModelManager)

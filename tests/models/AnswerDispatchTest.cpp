@@ -20,10 +20,14 @@ constexpr const char* kListKeys[] = {
     "loginstamp_list",   "newcomer_mission_list",
     "next_chapter_list", "special_item_list",
     "still_list",        "story_list",
+    "gacha_list",        "panel_list",
+    "combinedsale_list", "birthdaysale_list",
 };
 /// Every key under which some store looks for an id.
 constexpr const char* kIdKeys[] = {
-    "item_id", "item_mst_id", "item_cd", "chara_id", "chara_mst_id", "mission_mst_id", "present_id", "user_present_id",
+    "item_id",        "item_mst_id",     "item_cd",         "chara_id",      "chara_mst_id",
+    "mission_mst_id", "present_id",      "user_present_id", "gacha_id",      "cpn_id",
+    "letter_mst_id",  "combinedsale_id", "birthdaysale_id", "ticket_mst_id", "next_ticket_mst_id",
 };
 
 VariantMap everyKeyHolding(const Variant& id, const Variant& list) {

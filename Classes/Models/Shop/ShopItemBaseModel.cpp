@@ -1,6 +1,8 @@
 #include "Models/Shop/ShopItemBaseModel.h"
 
 #include "Models/Avatar/AvatarItemModel.h"
+#include "Models/Item/ItemModel.h"
+#include "Models/Shop/SaleSetModel.h"
 
 ShopItemBaseModel* ShopItemBaseModel::create(const BaseItemModel* item, int shopId, int pointPrice) {
     auto* entry = engine::make<ShopItemBaseModel>();
@@ -15,6 +17,11 @@ ShopItemBaseModel* ShopItemBaseModel::create(const BaseItemModel* item, int shop
 
 ShopItemBaseModel* ShopItemBaseModel::create(const AvatarItemModel* item) {
     return create(item, item->getShopID(), item->getPricePoint());
+}
+
+ShopItemBaseModel* ShopItemBaseModel::create(const SaleSetModel* set) {
+    const ItemModel* item = set->getItemModel();
+    return item ? create(item, set->getShopId(), set->getPointPrice()) : nullptr;
 }
 
 void ShopItemBaseModel::setDataFromMap(const VariantMap& entry) {

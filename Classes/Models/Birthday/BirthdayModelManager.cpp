@@ -1,0 +1,77 @@
+#include "Models/Birthday/BirthdayModelManager.h"
+
+#include "Models/Model.h"
+#include "Models/ModelManager.h"
+#include "UtilClasses/Print.h"
+
+namespace {
+
+Table setStates() {
+    return Model::table(Model::TableType::BirthdaySaleItemListTable);
+}
+
+Table contentStates() {
+    return Model::table(Model::TableType::BirthdaySaleItemDetailListTable);
+}
+
+void saveBirthdaySaleList(const VariantMap& data) {
+    setStates().remove();
+    contentStates().remove();
+    for (const Variant& sale : getList(data, "birthdaysale_list")) {
+        const VariantList& sets = getList(sale.asMap(), "birthdaysale_item_list");
+        setStates().insertAll(
+            sets,
+            {Column::fixed("birthday_sale_id", getInt(sale.asMap(), "birthdaysale_id")), {"item_id"}, {"status"}});
+        for (const Variant& set : sets) {
+            contentStates().insertAll(getList(set.asMap(), "birthdaysale_item_detail_list"),
+                                      {{"birthday_sale_item_detail_id", "birthdaysale_item_detail_id"},
+                                       {"present_status"},
+                                       {"birthday_card_status", "birthdaycard_status"}});
+        }
+    }
+}
+
+void updateSet(BirthdayItemModel& set, const VariantMap& state) {
+    set.setStatus(static_cast<BirthdayItemModel::BirthdayItemStatus>(getInt(state, "status")));
+    for (BirthdayItemDetailModel* content : set.getBirthdayItemDetailModelList()) {
+        const VariantMap row = contentStates().row("where birthday_sale_item_detail_id = ? order by rowid desc",
+                                                   {content->getItemDetailId()});
+        if (row.empty()) continue;
+        content->setIsReceivePresent(getBool(row, "present_status"));
+        content->setIsReceiveBirthdayCard(getBool(row, "birthday_card_status"));
+    }
+}
+
+}  // namespace
+
+BirthdayModelManager* BirthdayModelManager::getInstance() {
+    return ModelManager::getInstance()->held<BirthdayModelManager>();
+}
+
+BirthdayModelManager::BirthdayModelManager() {
+    stores("birthdaysaleList", saveBirthdaySaleList);
+}
+
+const std::map<int, RefPtr<BirthdayModel>>& BirthdayModelManager::getBirthdayModelMap() {
+    const auto& sales = master_.byId();
+    for (const Variant& row : setStates().rows()) {
+        const BirthdayModel* sale = recordAt(sales, getInt(row.asMap(), "birthday_sale_id"));
+        if (!sale) continue;
+        for (BirthdayItemModel* set : sale->getBirthdayItemModelList()) {
+            if (set->getItemId() == getInt(row.asMap(), "item_id")) updateSet(*set, row.asMap());
+        }
+    }
+    return sales;
+}
+
+RefList<BirthdayModel> BirthdayModelManager::getBirthdayModelList() {
+    RefList<BirthdayModel> sales;
+    for (const auto& [id, sale] : getBirthdayModelMap()) sales.push_back(sale);
+    return sales;
+}
+
+BirthdayModel* BirthdayModelManager::getBirthdayModelById(int id) {
+    BirthdayModel* sale = recordAt(getBirthdayModelMap(), id);
+    if (!sale) Print::error("誕生日の情報を取得できませんでした / ID: %d", id);
+    return sale;
+}

@@ -1,0 +1,45 @@
+#include "Models/LoginBonus/LoginBonusModelManager.h"
+
+#include "Models/Model.h"
+#include "UtilClasses/Print.h"
+
+namespace {
+
+Table calendar() {
+    return Model::table(Model::TableType::LoginBonus);
+}
+
+Table pendingDays() {
+    return Model::table(Model::TableType::LoginBonusReceiveLoginBonusList);
+}
+
+}  // namespace
+
+LoginBonusModelManager::LoginBonusModelManager() {
+    stores("loginstamp", &LoginBonusModelManager::saveLoginStamp);
+}
+
+LoginBonusModel* LoginBonusModelManager::getLoginBonusModelById(int id) {
+    LoginBonusModel* bonus = master_.find(id);
+    if (!bonus) Print::error("ログインボーナスのモデルが見つかりません / %d", id);
+    return bonus;
+}
+
+void LoginBonusModelManager::saveLoginStamp(const VariantMap& data) {
+    calendar().remove();
+    if (!data.empty())
+        calendar().insert(data, {Column::fixed("login_flg", getBool(data, "login_flg")),
+                                 {"login_bonus_id", "loginstamp_mst_id"},
+                                 {"login_count"}});
+    pendingDays().rewrite(getList(data, "loginstamp_list"), {{"login_count", "login_number_of_days"}});
+    load();
+}
+
+void LoginBonusModelManager::load() {
+    setRecieveLoginCountList(intsFrom(pendingDays().rows(), "login_count"));
+    const VariantMap row = calendar().row();
+    if (row.empty()) return;
+    setIsFirstLoginToday(getBool(row, "login_flg"));
+    setLoginBonusId(getInt(row, "login_bonus_id"));
+    setLoginCount(getInt(row, "login_count"));
+}

@@ -1,0 +1,91 @@
+#include "Models/Newcomer/NewcomerModelManager.h"
+
+#include "Models/Model.h"
+#include "Models/ModelManager.h"
+#include "Models/Present/PresentModelManager.h"
+#include "UtilClasses/Print.h"
+
+namespace {
+
+Table period() {
+    return Model::table(Model::TableType::NewcomerInformation);
+}
+
+Table states() {
+    return Model::table(Model::TableType::NewcomerListTable);
+}
+
+void saveNewcomerTop(const VariantMap& data) {
+    period().remove();
+    period().insert(data, {{"start_time", "timestamp"}, {"complete_present_status", "all_comp_present_flg"}});
+    states().rewrite(getList(data, "mission_list"), {{"newcomer_id", "newcomer_mission_id"},
+                                                     {"is_achieve", "newcomer_mission_flg"},
+                                                     {"present_status", "present_flg"}});
+}
+
+}  // namespace
+
+NewcomerModelManager::NewcomerModelManager() {
+    stores("newcomerTop", saveNewcomerTop);
+    for (const char* action :
+         {"setGacha", "setMinigame", "friendRequest", "completeTicket", "mypage", "introduction", "readLetter"}) {
+        stores(action, &NewcomerModelManager::saveNewcomerCheck);
+    }
+}
+
+std::map<int, RefPtr<NewcomerModel>> NewcomerModelManager::getNewcomerModelMap() {
+    auto missions = master_.availableById();
+    for (const Variant& element : states().rows()) {
+        const VariantMap& row = element.asMap();
+        NewcomerModel* mission = recordAt(missions, getInt(row, "newcomer_id"));
+        if (!mission) continue;
+        mission->setIsAchieve(getBool(row, "is_achieve"));
+        mission->setPresentStatus(static_cast<NewcomerModel::PresentStatus>(getInt(row, "present_status")));
+    }
+    return missions;
+}
+
+NewcomerModel* NewcomerModelManager::getNewcomerModelById(int id) {
+    NewcomerModel* mission = recordAt(getNewcomerModelMap(), id);
+    if (!mission) Print::error("新人ミッションを取得できませんでした / ID: %d", id);
+    return mission;
+}
+
+NewcomerModel* NewcomerModelManager::getNewcomerModelByOrderNo(int orderNo) {
+    for (const auto& [id, mission] : getNewcomerModelMap()) {
+        if (mission->getOrderNo() == orderNo) return mission;
+    }
+    Print::error("新人ミッションを取得できませんでした / ORDER NO: %d", orderNo);
+    return nullptr;
+}
+
+bool NewcomerModelManager::isComplete() {
+    return std::ranges::all_of(getNewcomerModelMap(), [](const auto& entry) { return entry.second->getIsAchieve(); });
+}
+
+bool NewcomerModelManager::isNotReceivePresent() {
+    return std::ranges::any_of(getNewcomerModelMap(), [](const auto& entry) {
+        return entry.second->getIsAchieve() &&
+               entry.second->getPresentStatus() == NewcomerModel::PresentStatus::Waiting;
+    });
+}
+
+PresentModel* NewcomerModelManager::getPresentOfCompleteNewcomer() {
+    return ModelManager::getInstance()->getPresentModelManager()->getPresentById(getCompletePresentId());
+}
+
+NewcomerModelManager::CompletePresentStatus NewcomerModelManager::getCompletePresentStatus() const {
+    return static_cast<CompletePresentStatus>(getInt(period().row(), "complete_present_status", -1));
+}
+
+int NewcomerModelManager::getStartTime() const {
+    return getInt(period().row(), "start_time", -1);
+}
+
+void NewcomerModelManager::saveNewcomerCheck(const VariantMap& data) {
+    check_->setIsNewcomerAllComplete(getBool(data, "newcomer_all_comp_flg", check_->getIsNewcomerAllComplete()));
+    std::vector<int> achieved = check_->getAchievedNewcomerIdList();
+    std::ranges::copy(intsFrom(getList(data, "newcomer_mission_list"), "newcomer_mission_id"),
+                      std::back_inserter(achieved));
+    check_->setAchievedNewcomerIdList(std::move(achieved));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Models/Newcomer/NewcomerCheckModel.h"
+#include "Models/Newcomer/NewcomerModel.h"
+#include "Models/Store/AnswerStore.h"
+#include "Models/Store/Master.h"
+
+class PresentModel;
+
+/// The newcomer missions and what the player has achieved of them. One outside its period is in no result.
+class NewcomerModelManager final : public AnswerStore {
+public:
+    using CompletePresentStatus = NewcomerModel::PresentStatus;
+
+    NewcomerModelManager();
+
+    std::map<int, RefPtr<NewcomerModel>> getNewcomerModelMap();
+    // Both give null, and log it, when there is no such mission.
+    NewcomerModel* getNewcomerModelById(int id);
+    NewcomerModel* getNewcomerModelByOrderNo(int orderNo);
+    bool isComplete();
+    bool isNotReceivePresent();
+
+    // The story that introduces the board.
+    int getChapterId() { return getInt(master_.header(), "chapter_id", -1); }
+    int getTicketId() { return getInt(master_.header(), "ticket_id", -1); }
+    int getCompletePresentId() { return getInt(master_.header(), "comp_present_id", -1); }
+    PresentModel* getPresentOfCompleteNewcomer();
+    CompletePresentStatus getCompletePresentStatus() const;
+    /// When the player's fourteen days began; -1 before the server has said.
+    int getStartTime() const;
+
+    NewcomerCheckModel* getNewcomerCheckModel() const { return check_; }
+    void resetNewcomerCheckModel() { check_ = engine::make<NewcomerCheckModel>(); }
+
+private:
+    void saveNewcomerCheck(const VariantMap& data);
+
+    Master<NewcomerModel> master_{"newcomer/json/newcomer.json", &NewcomerModel::getNewcomerId, "mission_list"};
+    RefPtr<NewcomerCheckModel> check_ = engine::make<NewcomerCheckModel>();
+};

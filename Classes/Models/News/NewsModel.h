@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Models/Store/Record.h"
+
+/// A notice to every player. Its text is a web page named after its id.
+class NewsModel final : public Ref {
+public:
+    void setDataFromMap(const VariantMap& entry) {
+        setInfoId(getInt(entry, "info_id"));
+        setInfoType(getInt(entry, "info_type"));
+        setTitle(getString(entry, "title"));
+        setStart(getInt(entry, "start"));
+        setEnd(getInt(entry, "end"));
+    }
+
+    PROPERTY(int, InfoId, -1);
+    /// The number of its icon.
+    PROPERTY(int, InfoType, 1);
+    PROPERTY(std::string, Title);
+    PROPERTY(int, Start);
+    PROPERTY(int, End);
+};
