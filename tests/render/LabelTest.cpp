@@ -1,0 +1,98 @@
+#include "engine/text/Label.h"
+
+#include "engine/base/Log.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class Labels : public EngineTest {
+protected:
+    static int countPixels(const Image& image, Color3B color) {
+        return std::ranges::count(image.getPixels(), Color4B(color));
+    }
+};
+
+TEST_F(Labels, WrapWithinTheirWidthIntoWholeLines) {
+    // At size 20 a Japanese character is 20 points wide, and a Latin one 10.
+    const struct {
+        const char* text;
+        int maxWidth, lines, width;
+    } cases[] = {
+        {"", 0, 0, 0},
+        {"あいうえお", 0, 1, 100},
+        {"あいうえお", 100, 1, 100},
+        {"あいうえお", 99, 2, 80},
+        {"あ\n\nいう", 0, 3, 40},
+        {"あ\uFE0F\r\tい", 0, 1, 40},
+        {"あ queen", 60, 2, 50},
+        {"abcdefgh", 50, 2, 50},
+        {"あいう。", 60, 2, 40},
+        {"あい", 5, 2, 20},
+    };
+    for (const auto& [text, maxWidth, lines, width] : cases) {
+        const Label* label = Label::createWithTTF(font(20), text, TextHAlignment::Left, maxWidth);
+        EXPECT_EQ(label->getContentSize(), Size(width, lines * label->getLineHeight())) << text << " in " << maxWidth;
+        EXPECT_EQ(label->getLineHeight(), std::floor(label->getLineHeight()));
+    }
+}
+
+TEST_F(Labels, LayOutAgainAfterEachChange) {
+    Label* label = Label::createWithTTF(font(20), "あいうえお");
+    label->setContentSize({1, 1});
+    label->setLineHeight(30);
+    EXPECT_EQ(label->getBoundingBox(), Rect(-50, -15, 100, 30));
+    label->setDimensions(97, 0);
+    EXPECT_EQ(label->getContentSize(), Size(97, 60));
+    label->setAdditionalKerning(-1);
+    EXPECT_EQ(label->getContentSize(), Size(97, 30));
+    label->setString("あ\xff\xe3\x81");
+    EXPECT_EQ(label->getStringNumLines(), 1);
+}
+
+TEST_F(Labels, AreNotMadeFromAMissingOrBrokenFont) {
+    const std::string whole = FileUtils::getStringFromFile(font().fontFilePath);
+    for (const std::string& path :
+         {std::string("none.ttf"), writeFile("garbage.ttf", "garbage"), writeFile("cut.ttf", whole.substr(0, 200))}) {
+        clearLoggedErrors();
+        EXPECT_EQ(Label::createWithTTF({path, 20}, "あ"), nullptr) << path;
+        EXPECT_EQ(loggedErrors().size(), 1u) << path;
+    }
+}
+
+TEST_F(Labels, DrawJapaneseAlignedInTheTextColourTimesTheNodesWithAnOutline) {
+    Label* label = show(Label::createWithTTF(font(40), "■", TextHAlignment::Right), {100, 100});
+    label->setDimensions(120, 0);
+    label->setTextColor({255, 255, 0, 255});
+    label->setColor({255, 0, 255});
+    EXPECT_EQ(pixelAt({140, 100}), color::kRed);
+    EXPECT_EQ(pixelAt({60, 100}), color::kBlack);
+    label->enableOutline(Color3B(0, 0, 255), 3);
+    EXPECT_EQ(pixelAt({140, 100}), color::kRed);
+    EXPECT_GT(countPixels(*runtime().capture(), {0, 0, 255}), 200);
+}
+
+TEST_F(Labels, AreRasterisedAtTheScreensScaleNotStretched) {
+    Director* director = Director::getInstance();
+    director->setFrameSize({200, 200});
+    Label* label = show(Label::createWithTTF(font(60), "薔"), {100, 100});
+    const int solidAtFullSize = countPixels(*runtime().capture(), color::kWhite);
+
+    director->setDesignResolutionSize({50, 50}, ResolutionPolicy::FixedWidth);
+    label->setTTFConfig(font(15));
+    label->setPosition(25.1, 25.1);
+    EXPECT_GT(solidAtFullSize, 300);
+    EXPECT_EQ(countPixels(*runtime().capture(), color::kWhite), solidAtFullSize);
+}
+
+TEST_F(Labels, StillDrawAfterTheGlyphAtlasHasOverflowed) {
+    show(Label::createWithTTF(font(40), "■"), {100, 100});
+    EXPECT_EQ(pixelAt({100, 100}), color::kWhite);
+    for (int size = 700; size < 706; ++size) show(Label::createWithTTF(font(size), "■"), {320, 800});
+    step();
+    EXPECT_EQ(pixelAt({100, 100}), color::kWhite);
+    EXPECT_EQ(pixelAt({320, 800}), color::kWhite);
+}
+
+}  // namespace

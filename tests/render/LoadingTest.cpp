@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Log.h"
+#include "engine/base/PropertyList.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr Color4B kRed = color::kRed;
+
+/// One pixel, after a header that names its format.
+std::string pvr(const std::string& format, const std::string& pixel) {
+    const std::string zero(4, '\0'), one = "\1\0\0\0"s;
+    return "PVR\3" + zero + format + zero + zero + one + one + one + one + one + one + zero + pixel;
+}
+
+/// A zlib stream of one stored block, behind the container's header.
+std::string inContainer(const std::string& content) {
+    unsigned low = 1, high = 0;
+    for (const unsigned char byte : content) high = (high + (low += byte)) % 65521;
+    const char length = static_cast<char>(content.size());
+    return "CCZ!" + std::string(12, '\0') + "\x78\1\1" + length + '\0' + static_cast<char>(~length) + '\xff' + content +
+           std::string{static_cast<char>(high >> 8), static_cast<char>(high), static_cast<char>(low >> 8),
+                       static_cast<char>(low)};
+}
+
+/// A red pixel in each kind of file.
+std::vector<std::string> pictures() {
+    const Bytes png = Image(1, 1, kRed).encodePng();
+    return {
+        {png.begin(), png.end()},
+        pvr("rgba\10\10\10\10", "\xff\0\0\xff"s),
+        pvr("rgba\4\4\4\4", "\x0f\xf0"),
+        pvr("rgb\0\5\6\5\0"s, "\0\xf8"s),
+        inContainer(pvr("bgra\10\10\10\10", "\0\0\xff\xff"s)),
+        "\0\0\2\0\0\0\0\0\0\0\0\0\1\0\1\0\x18\0\0\0\xff"s,
+    };
+}
+
+bool decode(Image& image, const std::string& data) {
+    const Bytes exact(data.begin(), data.end());
+    return image.initWithImageData(exact.data(), exact.size());
+}
+
+using Loading = EngineTest;
+
+TEST_F(Loading, PicturesAreRecognisedByContent) {
+    for (const std::string& data : pictures()) {
+        Image image;
+        ASSERT_TRUE(decode(image, data)) << testing::PrintToString(data);
+        ASSERT_EQ(image.getPixels().size(), 1u);
+        EXPECT_EQ(image.at(0, 0), kRed) << testing::PrintToString(data);
+    }
+}
+
+TEST_F(Loading, ABrokenPictureGivesOneErrorAndNoPixels) {
+    std::vector<std::string> broken{
+        "",         "plain text that is no picture",       "\xff\xd8\xff\xe0", "RIFF....WEBP",
+        "\x1f\x8b", pvr("\2\0\0\0\0\0\0\0"s, "compressed")};
+    for (const std::string& data : pictures()) {
+        for (const std::size_t length : {std::size_t{5}, data.size() / 2}) broken.push_back(data.substr(0, length));
+    }
+    for (const std::string& data : broken) {
+        clearLoggedErrors();
+        Image image(1, 1);
+        EXPECT_FALSE(decode(image, data)) << testing::PrintToString(data);
+        EXPECT_TRUE(image.isEmpty());
+        EXPECT_EQ(loggedErrors().size(), 1u);
+    }
+}
+
+TEST_F(Loading, PropertyListsAreReadWholeOrNotAtAll) {
+    const auto plist = [](const std::string& body) { return "<plist><dict>" + body + "</dict></plist>"; };
+    EXPECT_EQ(parsePropertyList(plist("<key>a</key><array><integer>1</integer><real>0.5</real><true/></array>")),
+              (VariantMap{{"a", VariantList{1, 0.5, true}}}));
+
+    std::string opening, closing;
+    for (int depth = 0; depth < 50000; ++depth) {
+        opening += "<array>";
+        closing += "</array>";
+    }
+    for (const std::string& xml : {""s, "<plist><dict><key>a"s, "<html/>"s, plist("<key>a</key>"),
+                                   plist("<key>a</key><true/><true/>"), plist("<key>a</key>" + opening + closing)}) {
+        clearLoggedErrors();
+        EXPECT_TRUE(parsePropertyList(xml).empty());
+        EXPECT_EQ(loggedErrors().size(), 1u);
+    }
+}
+
+TEST_F(Loading, TheWritableFolderHidesSearchPathsWhichHideShippedFiles) {
+    const std::string shipped = FileUtils::getDataPath() + "shipped/";
+    FileUtils::setAssetsPath(shipped);
+    FileUtils::addSearchPath("md");
+    EXPECT_FALSE(FileUtils::isFileExist("only/asked.txt"));
+    EXPECT_EQ(FileUtils::getStringFromFile("story/a.txt"), "");
+    EXPECT_THAT(FileUtils::getMissingFiles(), ElementsAre("story/a.txt"));
+    for (const std::string& folder : {shipped, shipped + "md/", FileUtils::getWritablePath()}) {
+        writeFile(folder + "story/a.txt", folder);
+        EXPECT_EQ(FileUtils::getStringFromFile("story/a.txt"), folder);
+    }
+    EXPECT_TRUE(FileUtils::isFileExist("story"));
+    EXPECT_TRUE(FileUtils::getDataFromFile("story").empty());
+}
+
+TEST_F(Loading, TheCacheSharesTexturesAndPurgesOnlyUnusedOnes) {
+    TextureCache* cache = TextureCache::getInstance();
+    const Sprite* sprite = show(Sprite::create(writePicture("used.png", 4, 4)));
+    EXPECT_EQ(cache->addImage(FileUtils::getWritablePath() + "used.png"), sprite->getTexture());
+    cache->addImage(Image(1, 1), "unused");
+    step();
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->getTextureForKey("unused"), nullptr);
+    EXPECT_EQ(cache->getTextureForKey("used.png"), sprite->getTexture());
+
+    cache->removeTextureForKey("used.png");
+    EXPECT_EQ(cache->getTextureForKey("used.png"), nullptr);
+    EXPECT_EQ(pixelAt({0, 0}), color::kWhite);
+}
+
+TEST_F(Loading, ABackgroundLoadAlwaysAnswersLater) {
+    TextureCache* cache = TextureCache::getInstance();
+    cache->addImage(writePicture("cached.png", 1, 1));
+    std::map<std::string, int> widths;
+    for (const std::string& path : {"cached.png"s, writePicture("new.png", 2, 1), "missing.png"s}) {
+        cache->addImageAsync(path,
+                             [&, path](Texture* texture) { widths[path] = texture ? texture->getPixelsWide() : 0; });
+    }
+    EXPECT_TRUE(widths.empty());
+    step();
+    EXPECT_EQ(widths, (std::map<std::string, int>{{"cached.png", 1}, {"new.png", 2}, {"missing.png", 0}}));
+}
+
+}  // namespace
