@@ -32,6 +32,12 @@ struct Call {
     std::string text(const std::string& key) const;
     const Json& list(const std::string& key) const;
 
+    /// Whether now lies between a master entry's "start" and "end"; an end of 0 never comes.
+    bool isCurrent(const Json& entry) const {
+        const Time end = entry.value("end", Time{0});
+        return entry.value("start", Time{0}) <= now && (end == 0 || now <= end);
+    }
+
     /// The same reading of a value inside a list parameter.
     static int toNumber(const Json& value);
 };

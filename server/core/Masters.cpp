@@ -25,10 +25,11 @@ const Json& Masters::file(const std::string& path) {
 const Json& Masters::list(const std::string& path, const std::string& key) {
     static const Json kEmpty = Json::array();
     const Json& root = file(path);
+    if (root.is_array()) return root;
     return root.contains(key) && root[key].is_array() ? root[key] : kEmpty;
 }
 
-const Json* Masters::find(const std::string& path, const std::string& key, const std::string& idKey, int id) {
+const Json* Masters::find(const std::string& path, const std::string& idKey, int id, const std::string& key) {
     for (const Json& entry : list(path, key)) {
         if (entry.contains(idKey) && entry[idKey] == id) return &entry;
     }

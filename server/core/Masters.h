@@ -18,10 +18,10 @@ public:
 
     /// Null when the file is missing or malformed.
     const Json& file(const std::string& path);
-    /// The list under `key` in a file; empty when there is none.
-    const Json& list(const std::string& path, const std::string& key);
-    /// The entry of that list whose `idKey` is `id`, or null.
-    const Json* find(const std::string& path, const std::string& key, const std::string& idKey, int id);
+    /// The list that a file is or, with a `key`, holds under it; empty when there is none.
+    const Json& list(const std::string& path, const std::string& key = {});
+    /// The entry of such a list whose `idKey` is `id`, or null.
+    const Json* find(const std::string& path, const std::string& idKey, int id, const std::string& key = {});
 
 private:
     std::filesystem::path folder_;

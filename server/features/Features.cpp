@@ -1,7 +1,13 @@
 #include "server/features/Features.h"
 
+#include "server/features/Items.h"
+#include "server/features/Keepsakes.h"
+#include "server/features/Notices.h"
+#include "server/features/PresentBox.h"
 #include "server/features/Profile.h"
+#include "server/features/Shop.h"
 #include "server/features/Social.h"
+#include "server/features/Wardrobe.h"
 
 namespace server {
 
@@ -9,6 +15,12 @@ Rules gameRules() {
     // Hooks and additions run in this order, so a feature comes after those it builds on.
     Rules rules;
     addProfileRules(rules);
+    addItemRules(rules);
+    addWardrobeRules(rules);
+    addShopRules(rules);
+    addPresentBoxRules(rules);
+    addKeepsakeRules(rules);
+    addNoticeRules(rules);
     addSocialRules(rules);
     return rules;
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "server/core/Rules.h"
+
+namespace server {
+
+/// The presents that wait for the player, and those received; both oldest first.
+struct PresentBox {
+    static constexpr char kSection[] = "presents";
+
+    struct Present {
+        /// The player's own number for it.
+        int serial = 0;
+        int presentId = 0;
+        Time addedAt = 0;
+        Time receivedAt = 0;
+        JSON_FIELDS(Present, serial, presentId, addedAt, receivedAt)
+    };
+
+    std::vector<Present> waiting;
+    std::vector<Present> received;
+    int lastSerial = 0;
+    JSON_FIELDS(PresentBox, waiting, received, lastSerial)
+};
+
+/// Puts a present of the master into the box.
+void sendPresent(Call& call, int presentId);
+/// Gives what the present holds, past the box and whatever the storage limit.
+void grantPresent(Call& call, int presentId);
+
+void addPresentBoxRules(Rules& rules);
+
+}  // namespace server

@@ -1,0 +1,77 @@
+#include "server/features/Shop.h"
+
+#include "server/features/Items.h"
+#include "server/features/Profile.h"
+#include "server/features/Wardrobe.h"
+
+namespace server {
+namespace {
+
+constexpr int kMostAtOnce = 999;
+constexpr const char* kCatalogues[] = {
+    "avatar_storage_up_item", "change_partner_item", "event_other_item",    "event_parameter_up_item",
+    "favorable_up_item",      "gacha_medal_item",    "gacha_point_up_item", "other_item",
+    "parameter_up_item",      "stamina_recovert",    "story_ticket_list",
+};
+
+/// The catalogues nest their entries in several ways.
+const Json* findOffer(const Json& node, int shopId) {
+    if (!node.is_structured()) return nullptr;
+    if (node.contains("shop_id")) return node["shop_id"] == shopId ? &node : nullptr;
+    for (const Json& child : node) {
+        if (const Json* offer = findOffer(child, shopId)) return offer;
+    }
+    return nullptr;
+}
+
+const Json* findItemOffer(Call& call, int shopId) {
+    for (const std::string name : kCatalogues) {
+        if (const Json* offer = findOffer(call.masters.file("item/json/" + name + ".json"), shopId)) return offer;
+    }
+    return nullptr;
+}
+
+void pay(Call& call, const Json& offer, int units) {
+    constexpr int kPoints = 1, kGold = 2;
+    const int currency = call.number("buy_type");
+    if (currency != kPoints && currency != kGold) throw GameError::badRequest();
+    const int price = offer.value(currency == kPoints ? "point_price" : "gold_price", 0);
+    int& balance = currency == kPoints ? call.state<Profile>().points : call.state<Profile>().gold;
+    require(price > 0 && call.isCurrent(offer), "この商品は販売されていません。");
+    require(balance >= price * units, "残高が足りません。");
+    balance -= price * units;
+}
+
+Json buyItem(Call& call) {
+    const int shopId = call.number("shop_item_mst_id");
+    const int units = call.number("item_count", 1);
+    if (shopId <= 0 || units < 1 || units > kMostAtOnce) throw GameError::badRequest();
+
+    Json answer;
+    if (const Json* offer = findItemOffer(call, shopId)) {
+        const int itemId = offer->at("item_id");
+        pay(call, *offer, units);
+        giveItem(call, itemId, units * offer->value("item_count", 1));
+        answer = {{"item_cd", itemId}, {"item_count", call.state<Items>().count(itemId)}};
+    } else {
+        const Json* avatar = call.masters.find(kAvatarItemMaster, "shop_id", shopId);
+        require(avatar, "この商品は販売されていません。");
+        const int itemId = avatar->at("item_id");
+        require(units == 1 && !call.state<Wardrobe>().owns(itemId), "このアバターはすでに持っています。");
+        require(hasRoomFor(call, itemId), "アバターをこれ以上持てません。");
+        pay(call, *avatar, units);
+        giveAvatarItem(call, itemId);
+        answer = {{"item_cd", itemId}, {"item_count", 1}};
+    }
+    answer["gold"] = call.state<Profile>().gold;
+    answer["point"] = call.state<Profile>().points;
+    return answer;
+}
+
+}  // namespace
+
+void addShopRules(Rules& rules) {
+    rules.action("buyItem", buyItem);
+}
+
+}  // namespace server

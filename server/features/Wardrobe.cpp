@@ -1,0 +1,141 @@
+#include "server/features/Wardrobe.h"
+
+#include "server/features/Profile.h"
+
+namespace server {
+namespace {
+
+/// A selection category's "lv1".
+enum class Side { Both = 0, Garden = 1, Room = 2 };
+
+constexpr int kStartingOutfit[] = {10101, 10201, 10301, 10401, 10501, 10601, 10801, 11001};
+
+const Json& masterOf(Call& call, int itemId) {
+    const Json* item = call.masters.find(kAvatarItemMaster, "item_id", itemId);
+    require(item, "アバターが見つかりません。");
+    return *item;
+}
+
+Side sideOf(Call& call, int itemId) {
+    const Json* category = call.masters.find("avatar/json/category_selection.json", "category_selection_id",
+                                             masterOf(call, itemId).at("category_selection_id"));
+    const Side side = category ? category->at("lv1").get<Side>() : Side::Room;
+    return side == Side::Both || side == Side::Garden ? side : Side::Room;
+}
+
+/// Shared items count as the room's.
+int countStored(Call& call, bool inGarden) {
+    const auto isThere = [&](int itemId) { return (sideOf(call, itemId) == Side::Garden) == inGarden; };
+    return static_cast<int>(std::ranges::count_if(call.state<Wardrobe>().owned, isThere));
+}
+
+/// The partners' own clothes come with the partner, and take no place.
+std::set<int> partnerClothes(Call& call) {
+    std::set<int> clothes;
+    for (const Json& entry : call.masters.list("avatar/json/prince.json")) {
+        for (const Json& itemId : entry.flatten()) {
+            if (itemId.is_number()) clothes.insert(itemId.get<int>());
+        }
+    }
+    return clothes;
+}
+
+void setUp(Call& call, Preset) {
+    Wardrobe& wardrobe = call.state<Wardrobe>();
+    for (const int itemId : kStartingOutfit) {
+        giveAvatarItem(call, itemId);
+        if (sideOf(call, itemId) != Side::Garden) wardrobe.room.insert(itemId);
+        if (sideOf(call, itemId) != Side::Room) wardrobe.garden.insert(itemId);
+    }
+}
+
+Json listAvatars(Call& call) {
+    enum Wearer { kRoom = 0, kGarden = 1, kBoth = 2 };
+    const Wardrobe& wardrobe = call.state<Wardrobe>();
+    const Profile& profile = call.state<Profile>();
+
+    Json items = Json::array();
+    const auto add = [&](int itemId, bool isListed) {
+        const bool inRoom = wardrobe.room.contains(itemId), inGarden = wardrobe.garden.contains(itemId);
+        items.push_back({{"item_mst_id", itemId},
+                         {"equip_flg", int{inRoom || inGarden}},
+                         {"avatar_type", !inGarden ? kRoom
+                                         : inRoom  ? kBoth
+                                                   : kGarden},
+                         {"count_flg", int{isListed}},
+                         {"item_date", items.size() + 1}});
+    };
+    for (const int itemId : wardrobe.owned) add(itemId, true);
+    for (const int itemId : partnerClothes(call)) {
+        if (!wardrobe.owns(itemId)) add(itemId, false);
+    }
+
+    Json partners = Json::array();
+    if (profile.partner != kNoPartner) partners.push_back({{"chara_id", profile.partner}});
+    return {{"have_avatar_list", items},
+            {"selectable_chara_list", partners},
+            {"selected_chara", wardrobe.gardenPartner},
+            {"chara_mst_id", profile.partner},
+            {"room_max", profile.roomLimit},
+            {"garden_max", profile.gardenLimit}};
+}
+
+Json changeAvatar(Call& call) {
+    constexpr int kRoom = 1, kGarden = 2;
+    const int type = call.number("avatar_type");
+    if (type != kRoom && type != kGarden) throw GameError::badRequest();
+    Wardrobe& wardrobe = call.state<Wardrobe>();
+    std::set<int>& changed = type == kRoom ? wardrobe.room : wardrobe.garden;
+    std::set<int>& other = type == kRoom ? wardrobe.garden : wardrobe.room;
+
+    // Only one outfit is sent, and what both avatars wear follows it.
+    changed.clear();
+    std::erase_if(other, [&](int itemId) { return sideOf(call, itemId) == Side::Both; });
+    const std::set<int> free = partnerClothes(call);
+    for (const Json& entry : call.list("item_list")) {
+        const int itemId = Call::toNumber(entry.at("item_mst_id"));
+        require(wardrobe.owns(itemId) || free.contains(itemId), "持っていないアバターは着られません。");
+        changed.insert(itemId);
+        if (sideOf(call, itemId) == Side::Both) other.insert(itemId);
+    }
+    wardrobe.gardenPartner = call.number("chara_id", wardrobe.gardenPartner);
+    return Json::object();
+}
+
+Json deleteAvatar(Call& call) {
+    const int itemId = call.number("item_mst_id");
+    Wardrobe& wardrobe = call.state<Wardrobe>();
+    require(wardrobe.owns(itemId), "アバターが見つかりません。");
+    require(!wardrobe.room.contains(itemId) && !wardrobe.garden.contains(itemId), "着ているアバターは捨てられません。");
+    std::erase(wardrobe.owned, itemId);
+    return Json::object();
+}
+
+}  // namespace
+
+bool hasRoomFor(Call& call, int itemId) {
+    const Profile& profile = call.state<Profile>();
+    const bool inGarden = sideOf(call, itemId) == Side::Garden;
+    return call.state<Wardrobe>().owns(itemId) ||
+           countStored(call, inGarden) < (inGarden ? profile.gardenLimit : profile.roomLimit);
+}
+
+void giveAvatarItem(Call& call, int itemId) {
+    Wardrobe& wardrobe = call.state<Wardrobe>();
+    if (wardrobe.owns(itemId)) return;
+    call.state<Profile>().charm += masterOf(call, itemId).value("charm_value", 0);
+    wardrobe.owned.push_back(itemId);
+}
+
+void addWardrobeRules(Rules& rules) {
+    rules.onNewAccount(setUp);
+    rules.action("avatar", listAvatars);
+    rules.action("changeAvatar", changeAvatar);
+    rules.action("deleteAvatar", deleteAvatar);
+    rules.after("status", [](Call& call, Json& answer) {
+        answer["room_avatar_count"] = countStored(call, false);
+        answer["garden_avatar_count"] = countStored(call, true);
+    });
+}
+
+}  // namespace server
