@@ -22,6 +22,7 @@ public:
 
     const Options& options() const { return options_; }
     Resources& resources() { return resources_; }
+    const std::string& address() const { return address_; }
     void setAddress(const std::string& address);
 
     /// Performs one batch, wholly or not at all. A body that was performed before gets the same answer again.

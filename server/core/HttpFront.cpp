@@ -35,6 +35,14 @@ std::optional<std::filesystem::path> locate(const std::filesystem::path& root, c
     return std::nullopt;
 }
 
+/// JSON files name this server as $SERVER, since its port is not known before it runs.
+std::string withAddress(std::string text, const std::string& address) {
+    constexpr std::string_view kMark = "$SERVER";
+    for (std::size_t place; (place = text.find(kMark)) != std::string::npos;)
+        text.replace(place, kMark.size(), address);
+    return text;
+}
+
 std::string print(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -119,8 +127,10 @@ void HttpFront::answerBatch(const Request& request, Response& response, const st
 
 void HttpFront::sendFile(const std::string& folder, const Request& request, Response& response) {
     const auto file = locate(game_.options().content / folder, request.matches[1]);
-    respond({{"path", request.path}}, response, contentTypeOf(file.value_or("")),
-            [&] { return file ? readFile(*file) : std::nullopt; });
+    respond({{"path", request.path}}, response, contentTypeOf(file.value_or("")), [&] {
+        std::optional<std::string> body = file ? readFile(*file) : std::nullopt;
+        return body && file->extension() == ".json" ? withAddress(*body, game_.address()) : body;
+    });
 }
 
 void HttpFront::respond(const Json& record, Response& response, const char* type,

@@ -1,0 +1,52 @@
+#include "Layers/News/NewsCell.h"
+
+#include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
+#include "BaseClasses/Tags.h"
+#include "BaseClasses/UIGenerator.h"
+#include "Layers/Web/PopupWebHelp.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Network/ServerAddresses.h"
+#include "UtilClasses/ShownManager.h"
+
+namespace {
+
+enum Tag { kPlate = 1000, kReadMark = 10 };
+constexpr Size kSize{570, 120};
+
+}  // namespace
+
+bool NewsCell::init() {
+    setContentSize(kSize);
+    const std::string date =
+        CommonUtility::getDateFromTimestamp(news_->getStart(), CommonUtility::DateFormat::YearMonthDay);
+    const std::string icon = engine::format("common/information/common_information_icon_%d.png", news_->getInfoType());
+    auto* row = UIGenerator::create("layout/news/cell.json", withPlaceholders({date, icon, news_->getTitle()}));
+    row->setPosition(kSize.center());
+    addChild(row);
+    if (auto* plate = findByTag<NinePatchTouchableSprite>(row, kPlate)) {
+        plate->setCapInsets({50, 50, 10, 10});
+        plate->setSwallow(false);
+        plate->setTouchEndCallback([this, plate](Node*) {
+            if (window_->getWorldBoundingBox().contains(plate->getWorldBoundingBox().center())) open();
+        });
+    }
+    updateNotRead();
+    return true;
+}
+
+bool NewsCell::isRead() const {
+    return ShownManager::getInstance()->isShown(ShownManager::ShownType::News, news_->getInfoId());
+}
+
+void NewsCell::updateNotRead() {
+    setPicture(this, kReadMark,
+               isRead() ? "common/information/common_information_background_icon_read.png"
+                        : "common/information/common_information_background_icon.png");
+}
+
+void NewsCell::open() {
+    if (!isRead()) ShownManager::getInstance()->add(ShownManager::ShownType::News, news_->getInfoId());
+    updateNotRead();
+    PopupWebHelp::showPage("お知らせ",
+                           ServerAddresses::newsPages() + engine::format("/html/news_%d.html", news_->getInfoId()));
+}

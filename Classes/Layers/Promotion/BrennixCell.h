@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Layers/Promotion/Brennix.h"
+#include "engine/ui/TableView.h"
+
+/// A table row that holds the cross-promotion banner.
+class BrennixCell final : public engine::TableViewCell {
+public:
+    static BrennixCell* create(const Rect& tableBounds) { return engine::make<BrennixCell>(tableBounds.size.width); }
+
+    explicit BrennixCell(float width) {
+        setContentSize({width, Brennix::kSize.height});
+        auto* banner = Brennix::create();
+        banner->setPosition(getContentSize().center());
+        addChild(banner);
+    }
+};

@@ -1,0 +1,88 @@
+#include "Layers/Settings/PopupSettingsAndHelp.h"
+
+#include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
+#include "BaseClasses/CustomScrollView.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Settings/PopupUserSettings.h"
+#include "Layers/Shell/SceneMain.h"
+#include "Layers/Web/PopupWebHelp.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Network/ServerAddresses.h"
+
+namespace {
+
+constexpr int kListTag = 102;
+constexpr Size kViewSize{560, 640};
+constexpr float kRowHeight = 100;
+
+struct Entry {
+    std::string label;
+    std::function<void()> action;
+};
+
+Entry page(const std::string& title, const std::string& url) {
+    return {title, [=] { PopupWebHelp::showPage(title, url); }};
+}
+
+Entry storedPage(const std::string& title, const char* path) {
+    return page(title, ServerAddresses::staticPages() + "/" + path);
+}
+
+}  // namespace
+
+bool PopupSettingsAndHelp::init() {
+    if (!initByTemplate(900, "設定 / ヘルプ")) return false;
+    auto* layout = UIGenerator::create("popups/settings_and_help/settings_and_help_popup.json");
+    addPart(layout);
+    Node* background = findByTag(layout, UIGenerator::kBackgroundTag);
+    if (!background) return false;
+
+    Node* list = makeList();
+    auto* view = CustomScrollView::create(kViewSize, list->getContentSize(), list, false);
+    view->setIgnoreAnchorPointForPosition(false);
+    view->setAnchorPoint(anchor::kBottom);
+    view->setPosition(285, 30);
+    view->addGradient(CustomScrollView::gradientType::Vertical);
+    view->getScrollowView()->setContentOffset({0, kViewSize.height - list->getContentSize().height});
+    background->addChild(view, kListTag, kListTag);
+    return true;
+}
+
+engine::Node* PopupSettingsAndHelp::makeList() {
+    const Entry entries[] = {
+        {"設定", [this] { showUserSettings(); }},
+        storedPage("ヘルプ", "appli/help_gl.html"),
+        storedPage("利用規約", "appli/agreement.html"),
+        storedPage("資金決済法について", "appli/fundsettlementlaw_gl.html"),
+        storedPage("著作権に伴う禁止事項", "appli/copyright.html"),
+        {"公式サイト（アプリ外）", [] { CommonUtility::openURLWithBrowser(ServerAddresses::officialSite()); }},
+        storedPage("クレジット", "appli/credit.html"),
+        storedPage("コピーライト", "appli/licenses.html"),
+        page("お問い合わせ", ServerAddresses::inquiryForm()),
+    };
+
+    Node* list = Node::create();
+    float y = kRowHeight * std::size(entries);
+    list->setContentSize({kViewSize.width, y});
+    for (const Entry& entry : entries) {
+        auto* row = UIGenerator::create("layout/settings/menu_entry.json", withPlaceholders({entry.label}));
+        y -= kRowHeight;
+        row->setPosition(kViewSize.width / 2, y + 40);
+        list->addChild(row);
+        auto* button = findByTag<NinePatchTouchableSprite>(row, UIGenerator::kBackgroundTag);
+        if (!button) continue;
+        button->setSwallow(false);
+        onTap(button, entry.action);
+    }
+    return list;
+}
+
+void PopupSettingsAndHelp::showUserSettings() {
+    if (auto* popup = PopupUserSettings::create(engine::guarded(this, [this] { didTapClearCacheButton(); })))
+        popup->show();
+}
+
+void PopupSettingsAndHelp::didTapClearCacheButton() {
+    hide();
+    if (SceneMain* scene = SceneMain::getRunning()) scene->replaceLayerAsRootLayer(LayerType::Title, false);
+}

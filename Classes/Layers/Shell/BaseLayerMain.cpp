@@ -1,0 +1,179 @@
+#include "Layers/Shell/BaseLayerMain.h"
+
+#include "BaseClasses/BasePopup.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/EventControl.h"
+#include "BaseClasses/Popup.h"
+#include "Layers/Shell/LayerCommon.h"
+#include "Layers/Shell/LayerLoading.h"
+#include "Layers/Shell/SceneMain.h"
+#include "Models/ModelManager.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/Print.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+
+namespace act = engine::act;
+
+namespace {
+
+constexpr int kLiftedPopupZOrder = 100;
+constexpr float kOverlayFadeSeconds = 0.5f;
+constexpr float kTransitionOverlaySeconds = 1.5f;
+
+}  // namespace
+
+BaseLayerMain::~BaseLayerMain() {
+    for (LayerLoading* shown : overlays_) {
+        if (shown && parentScene_) shown->removeFromParent();
+    }
+}
+
+bool BaseLayerMain::initWithParentScene(SceneMain* scene) {
+    if (!initWithArguments({}, scene)) return false;
+    scheduleUpdate();
+    return true;
+}
+
+bool BaseLayerMain::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    if (!BaseLayer::init()) return false;
+    arguments_ = std::move(arguments);
+    parentScene_ = scene;
+    frame_ = scene->getCommonLayer();
+    contentRect_ = scene->getMainLayerContentRect();
+    return true;
+}
+
+std::string BaseLayerMain::changeToLayerName(LayerType type) {
+    const std::string name = std::to_string(static_cast<int>(type));
+    LOG("レイヤー番号: %s", name.c_str());
+    return name;
+}
+
+void BaseLayerMain::setCommonLayerConfig(bool statusArea, bool titleBar, bool globalNavigation) {
+    using enum CommonLayerConfigType;
+    if (statusArea) {
+        commonLayerConfigType_ = titleBar && globalNavigation ? All : StatusAndNavigation;
+    } else if (titleBar) {
+        commonLayerConfigType_ = globalNavigation ? TitleAndNavigation : TitleOnly;
+    } else {
+        commonLayerConfigType_ = globalNavigation ? NavigationOnly : None;
+    }
+    parentScene_->setCommonLayerConfig(statusArea, titleBar, globalNavigation, this);
+}
+
+void BaseLayerMain::setBackground(const std::string& file) {
+    auto* background = BaseSprite::create(file, true);
+    background->setPosition(getLayerSize().center());
+    addChild(background, 0);
+}
+
+void BaseLayerMain::setTitleBar(const std::string& title, bool hasBackButton) {
+    setTitle(title);
+    hasBackButton ? showTitleBarBackButton(false) : hideTitleBarBackButton(false);
+}
+
+void BaseLayerMain::onBackReleased() {
+    LOG("戻るボタンが押されました / スタック数: %d", getLayersStackCount());
+    if (!parentScene_ || !EventControl::backButtonEnabled) return;
+    if (!ModelManager::getInstance()->getUserModel()->getIsTutorialFinished()) return;
+    if (parentScene_->isChanging() || parentScene_->hasLoadingOverlay()) return;
+
+    if (Popup* popup = parentScene_->getTopmostPopup()) {
+        if (popup->isEnableCloseButton()) popup->hide();
+    } else if (getLayersStackCount() > 1) {
+        onPushTitleBarBackButton(nullptr);
+    } else if (layerType_ == LayerType::MyPage) {
+        engine::Director::getInstance()->end();
+    } else if (layerType_ != LayerType::Title && layerType_ != LayerType::Splash) {
+        // Before the start-up load has run, My Page would have nothing to show.
+        replaceLayerAsRootLayer(LayerType::MyPage);
+    }
+}
+
+void BaseLayerMain::showLoadingLayer(bool animated, LoadingType type, WebViewDelegate* delegate) {
+    if (overlay(type) || !parentScene_) return;
+    auto* layer = LayerLoading::create(getLayerSize(), type);
+    overlays_[static_cast<int>(type)] = layer;
+    layer->setLocalZOrder(LayerLoading::kZOrder);
+    if (delegate) layer->setWebViewDelegate(delegate);
+    parentScene_->addBaseLayer(layer);
+    if (animated && type != LoadingType::Simple) {
+        layer->setOpacity(1);
+        layer->runAction(act::fadeIn(kOverlayFadeSeconds));
+    }
+}
+
+void BaseLayerMain::hideLoadingLayer(bool animated, LoadingType type) {
+    LayerLoading* layer = overlay(type);
+    if (!layer) return;
+    layer->hideWebView(animated);
+    if (!animated) return removeOverlay(type);
+    layer->stopAllActions();
+    layer->runAction(act::sequence(
+        {act::fadeOut(kOverlayFadeSeconds), act::call(engine::guarded(this, [this, type] { removeOverlay(type); }))}));
+}
+
+void BaseLayerMain::removeOverlay(LoadingType type) {
+    if (LayerLoading* layer = overlay(type)) layer->removeFromParent();
+    overlays_[static_cast<int>(type)].reset();
+    didFinishHideLoadingLayer();
+}
+
+bool BaseLayerMain::isLoadingLayer() const {
+    return overlay(LoadingType::Simple) || overlay(LoadingType::Normal);
+}
+
+void BaseLayerMain::showProgress(bool withNotice, LoadingType type) {
+    if (type == LoadingType::Character && overlay(type)) overlay(type)->showProgress(withNotice);
+}
+
+void BaseLayerMain::hideProgress(LoadingType type) {
+    if (type == LoadingType::Character && overlay(type)) overlay(type)->hideProgress();
+}
+
+void BaseLayerMain::didDownloadProgressDetail(double doneBytes, double totalBytes) {
+    if (LayerLoading* layer = overlay(LoadingType::Character)) layer->setProgress(doneBytes, totalBytes);
+}
+
+void BaseLayerMain::showLoadingLayerAsTransition(bool animated) {
+    showLoadingLayer(animated, LoadingType::Normal);
+    if (isRequesting_) return;
+    runAction(
+        act::after(kTransitionOverlaySeconds, [this, animated] { hideLoadingLayer(animated, LoadingType::Normal); }));
+}
+
+void BaseLayerMain::connectionWillSendRequest() {
+    isRequesting_ = true;
+}
+
+void BaseLayerMain::connectionDidSendRequest() {
+    isRequesting_ = false;
+    hideLoadingLayer(true, LoadingType::Normal);
+}
+
+void BaseLayerMain::addChild(Node* child, int zOrder) {
+    if (parentScene_ && (dynamic_cast<Popup*>(child) || dynamic_cast<BasePopup*>(child))) {
+        child->setLocalZOrder(kLiftedPopupZOrder);
+        parentScene_->addBaseLayer(static_cast<BaseLayer*>(child));
+    } else if (zOrder == 0) {
+        BaseLayer::addChild(child);
+    } else {
+        BaseLayer::addChild(child, zOrder);
+    }
+}
+
+void BaseLayerMain::setOpacity(std::uint8_t opacity) {
+    BaseLayer::setOpacity(opacity);
+    for (Node* child : getChildren()) setCascadeOpacity(child, opacity);
+}
+
+void BaseLayerMain::setCascadeOpacity(Node* node, std::uint8_t opacity) {
+    // 0 marks a node as hidden by its owner, so a screen that fades away stops at 1.
+    if (opacity <= 1) {
+        node->setOpacity(1);
+    } else if (node->getOpacity() != 0) {
+        node->setOpacity(opacity);
+    }
+    for (Node* child : node->getChildren()) setCascadeOpacity(child, opacity);
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+
+#include "BaseClasses/BaseLayer.h"
+#include "Layers/Shell/FrameControls.h"
+#include "Layers/Shell/StackControls.h"
+#include "UtilClasses/Network/KRTHttpClientApiDelegate.h"
+#include "UtilClasses/Network/LoadingType.h"
+#include "UtilClasses/Network/SendBatch.h"
+#include "UtilClasses/Resources/ResourceDownloadClientDelegate.h"
+
+class LayerLoading;
+class WebViewDelegate;
+
+/// The base of every screen: its place on the stack, its share of the common frame, its loading overlays, the back key.
+class BaseLayerMain : public BaseLayer,
+                      public StackControls,
+                      public FrameControls,
+                      public KRTHttpClientApiDelegate,
+                      public ResourceDownloadClientDelegate {
+public:
+    using LayerType = ::LayerType;
+    using TransitionAnimationType = ::TransitionAnimationType;
+
+    /// The parts of the common frame that a screen shows.
+    enum class CommonLayerConfigType {
+        All = 0,
+        StatusAndNavigation = 1,
+        TitleAndNavigation = 2,
+        TitleOnly = 3,
+        NavigationOnly = 4,
+        None = 5,
+    };
+
+    static constexpr char kCommonBackground[] = "common/background/common_background.png";
+
+    ~BaseLayerMain() override;
+
+    /// The screen's name in analytics.
+    static std::string changeToLayerName(LayerType type);
+
+    LayerType getLayerType() const { return layerType_; }
+    void setLayerType(LayerType type) { layerType_ = type; }
+    SceneMain* getParentScene() override { return parentScene_; }
+    const VariantMap& getArguments() const { return arguments_; }
+    CommonLayerConfigType getCommonLayerConfigType() const { return commonLayerConfigType_; }
+    /// The area that the frame leaves free.
+    const Rect& getContentRect() const { return contentRect_; }
+    void setContentRect(const Rect& rect) { contentRect_ = rect; }
+
+    // Around a change of screen; `incoming` is false on the screen that leaves. An animated change calls the first two
+    // hooks, any other change only the third.
+
+    virtual void transitionLayerAnimationWillStart(bool /*incoming*/) {}
+    virtual void didFinishTransitionLayerAnimation(bool /*incoming*/) {}
+    virtual void didFinishTransitionLayer(bool /*incoming*/) {}
+    /// For what a screen does however it comes in, such as setting the title. They run just before the hooks above:
+    /// `willAppear` when the screen starts to show, `didAppear` when it has arrived.
+    virtual void willAppear() {}
+    virtual void didAppear() {}
+
+    /// The title bar's back button, and the back key on a stacked screen.
+    virtual void onPushTitleBarBackButton(Ref* /*sender*/) {}
+    void onBackReleased() override;
+
+    // Loading overlays. Each kind is shown at most once, and goes with the screen at the latest.
+
+    void showLoadingLayer(bool animated, LoadingType type, WebViewDelegate* delegate = nullptr);
+    void hideLoadingLayer(bool animated, LoadingType type);
+    /// The character overlay does not count.
+    bool isLoadingLayer() const;
+    void showProgress(bool withNotice, LoadingType type);
+    void hideProgress(LoadingType type);
+    void showLoadingLayerAsTransition(bool animated);
+    virtual void didFinishHideLoadingLayer() {}
+
+    void connectionWillSendRequest() override;
+    void connectionDidSendRequest() override;
+    void didDownloadProgressDetail(double doneBytes, double totalBytes) override;
+
+    using BaseLayer::addChild;
+    /// A popup goes onto the scene instead, above the frame.
+    void addChild(Node* child, int zOrder) override;
+    /// Reaches every node below the screen.
+    void setOpacity(std::uint8_t opacity) override;
+
+protected:
+    /// One of these two comes first in a screen's initialisation. Only this one starts the per-frame `update`.
+    bool initWithParentScene(SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+
+    /// Declares the frame's parts for this screen, which fixes its content rectangle.
+    void setCommonLayerConfig(bool statusArea, bool titleBar, bool globalNavigation);
+    void setBackground(const std::string& file = kCommonBackground);
+    /// Sets the title bar's text and shows or hides its back button.
+    void setTitleBar(const std::string& title, bool hasBackButton = true);
+
+    /// Sends a batch; nothing in `options` is called once this screen is gone.
+    void send(VariantList requests, BatchOptions options = {}) {
+        sendBatch(this, std::move(requests), std::move(options));
+    }
+
+private:
+    static void setCascadeOpacity(Node* node, std::uint8_t opacity);
+    LayerLoading* overlay(LoadingType type) const { return overlays_[static_cast<int>(type)]; }
+    void removeOverlay(LoadingType type);
+
+    WeakPtr<SceneMain> parentScene_;
+    LayerType layerType_ = LayerType::Title;
+    VariantMap arguments_;
+    std::array<WeakPtr<LayerLoading>, 3> overlays_;
+    bool isRequesting_ = false;
+    Rect contentRect_;
+    CommonLayerConfigType commonLayerConfigType_ = CommonLayerConfigType::All;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "UtilClasses/Display.h"
+#include "engine/app/Application.h"
+
+/// The game, as the engine starts it, sends it to the background and brings it back.
+class GameApplication final : public engine::Application, public Display {
+public:
+    static constexpr char kTitle[] = "Dorvel Revuda Vezoru";
+
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    /// Whether the game has been away for a day or more.
+    static bool isOverBackgroundTime();
+
+private:
+    static void addSearchPaths();
+    static void lookUpDevice();
+    static void fitToScreen();
+    static void prepareDatabases();
+    static void checkUpdate();
+    static void didCheckUpdate();
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "BaseClasses/BaseLayer.h"
+#include "UtilClasses/Network/LoadingType.h"
+
+class BaseWebView;
+class WebViewDelegate;
+
+namespace engine {
+class Label;
+}
+
+/// What covers the screen, and swallows every touch, while the player waits.
+class LayerLoading final : public BaseLayer {
+public:
+    using LoadingType = ::LoadingType;
+    static constexpr int kZOrder = 10000;
+
+    static LayerLoading* create(Size size, LoadingType type) { return engine::make<LayerLoading>(size, type); }
+    LayerLoading(Size size, LoadingType type) : size_(size), type_(type) {}
+    ~LayerLoading() override;
+    bool init() override;
+
+    // The heart that fills. The simple kind has none.
+    void showProgress(bool withNotice);
+    void hideProgress();
+    void setProgress(double done, double total);
+
+    // The page of the character kind.
+    void hideWebView(bool animated);
+    void setWebViewDelegate(WebViewDelegate* delegate);
+
+private:
+    void addListeners();
+    void showLoadingSimple();
+    void showLoadingNormal();
+    void showLoadingCharacter();
+    Node* makeHeart();
+    Node* makeNotice();
+    void addPercentage(Node* parent, int fontSize, Vec2 position);
+
+    Size size_;
+    LoadingType type_;
+    Node* container_ = nullptr;
+    engine::Label* percentage_ = nullptr;
+    Node* notice_ = nullptr;
+    Node* progressCover_ = nullptr;
+    RefPtr<BaseWebView> webView_;
+};

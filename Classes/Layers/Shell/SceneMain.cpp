@@ -1,0 +1,313 @@
+#include "Layers/Shell/SceneMain.h"
+
+#include <algorithm>
+
+#include "BaseClasses/EventControl.h"
+#include "BaseClasses/Popup.h"
+#include "Layers/Shell/LayerCommon.h"
+#include "Layers/Shell/LayerLoading.h"
+#include "Layers/Shell/ScreenFactory.h"
+#include "Layers/Shell/ScreenRequests.h"
+#include "Layers/Shell/ScreenTransition.h"
+#include "Models/ModelManager.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/Display.h"
+#include "UtilClasses/Network/KRTHttpClientApi.h"
+#include "UtilClasses/Platform/AdSDKSender.h"
+#include "UtilClasses/Print.h"
+#include "UtilClasses/ProductionManager/SoundManager.h"
+#include "UtilClasses/Resources/ResourceDownloadClient.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+enum Tag { kFrameTag = 0, kScreenTag = 1 };
+constexpr int kFrameZOrder = 3;
+constexpr float kRefreshSeconds = 20;
+
+bool isTutorialFinished() {
+    return ModelManager::getInstance()->getUserModel()->getIsTutorialFinished();
+}
+
+int musicOf(LayerType type) {
+    if (type == LayerType::EventGacha) return sound::kBgmEventGacha;
+    if (type == LayerType::MiniGameTop || type == LayerType::ScenarioEventMiniGame) return sound::kBgmMiniGame;
+    if (type >= LayerType::ScenarioEvent && type <= LayerType::ScenarioEventHelp) return sound::kBgmScenarioEvent;
+    return sound::kBgmMain;
+}
+
+}  // namespace
+
+SceneMain* SceneMain::getRunning() {
+    return dynamic_cast<SceneMain*>(engine::Director::getInstance()->getRunningScene());
+}
+
+bool SceneMain::initWithLayerType(LayerType type) {
+    if (!BaseScene::init()) return false;
+    frame_ = LayerCommon::createWithParentScene(this);
+    frame_->setTag(kFrameTag);
+    frame_->setLocalZOrder(kFrameZOrder);
+    addBaseLayer(frame_);
+
+    isChanging_ = true;
+    BaseLayerMain* screen = createMainLayer(type, {});
+    if (!screen) return false;
+    stack_.push_back(screen);
+    runChange(nullptr, false, Animation::None);
+
+    auto* keys = engine::KeyListener::create();
+    keys->onReleased = [this](engine::Key key) { onKeyReleased(key); };
+    getEventDispatcher()->addListener(keys, this);
+    scheduleUpdate();
+    return true;
+}
+
+void SceneMain::onEnter() {
+    BaseScene::onEnter();
+    ModelListener::install(this);
+    LOG("SceneMain::onEnter() finished");
+}
+
+void SceneMain::onExit() {
+    ModelListener::install(nullptr);
+    BaseScene::onExit();
+}
+
+BaseLayerMain* SceneMain::createMainLayer(LayerType type, const VariantMap& arguments) {
+    BaseLayerMain* screen = ScreenFactory::create(type, arguments, this);
+    if (!screen) return nullptr;
+    screen->setLayerType(type);
+    screen->setTag(kScreenTag);
+    AdSDKSender::sendGoogleAnalytics("Screen", "Show", BaseLayerMain::changeToLayerName(type), 1);
+    return screen;
+}
+
+// A change of screen: the request, the screen's data, its downloads, and then the screen itself.
+
+void SceneMain::requestChange(ScreenChange change) {
+    if (isChanging_) {
+        afterChange_ = [this, change] { requestChange(change); };
+        return;
+    }
+    hideAllPopups();
+    if (!acceptsChangeTo(change.type)) return;
+    pending_ = std::move(change);
+    requestWithLayerType(pending_.type);
+}
+
+bool SceneMain::acceptsChangeTo(LayerType type) const {
+    const BaseLayerMain* current = getCurrentMainLayer();
+    return ScreenFactory::has(type) && type != current->getLayerType() && current->getNumberOfRunningActions() == 0;
+}
+
+void SceneMain::requestWithLayerType(LayerType type) {
+    VariantList requests = KRTHttpClientApi::getNoCacheActions(ScreenRequests::prefetch(type));
+    if (requests.empty()) return checkDownloadResource();
+
+    showLoadingLayer(true, LoadingType::Normal);
+    const auto didRequestWithLayerType = [this] {
+        hideLoadingLayer(true, LoadingType::Normal);
+        checkDownloadResource();
+    };
+    sendBatch(this, std::move(requests),
+              {.done = didRequestWithLayerType, .dialog = ErrorDialog::RetryOnly, .overlay = false});
+}
+
+void SceneMain::checkDownloadResource() {
+    if (!isTutorialFinished()) {
+        if (pending_.type == LayerType::TicketEnd) return downloadResource(DownloadType::AfterTutorial);
+        if (pending_.type == LayerType::EnterCharacterSelect) return downloadResource(DownloadType::All);
+    }
+    transitionLayer();
+}
+
+void SceneMain::downloadResource(DownloadType selection) {
+    if (!ResourceDownloadClient::isExistsDownloadQue(selection)) return transitionLayer();
+
+    showLoadingLayer(true, LoadingType::Character);
+    showProgress(true, LoadingType::Character);
+    auto* client = ResourceDownloadClient::create();
+    client->setIsRetry(true);
+    client->setDelegate(getCurrentMainLayer());
+    const auto finished = engine::guarded(this, [this] {
+        hideLoadingLayer(false, LoadingType::Character);
+        transitionLayer();
+    });
+    client->download(finished, ResourceDownloadClient::ThreadType::Network, selection);
+}
+
+void SceneMain::transitionLayer() {
+    if (isChanging_) {
+        afterChange_ = [this] { transitionLayer(); };
+        return;
+    }
+    if (!acceptsChangeTo(pending_.type)) return;
+
+    // From here on, since a screen may ask for the next one while it is being built.
+    isChanging_ = true;
+    const ScreenChange change = pending_;
+    BaseLayerMain* incoming = createMainLayer(change.type, change.arguments);
+    if (!incoming) return endChange();
+
+    const RefPtr<BaseLayerMain> outgoing = stack_.back();
+    if (change.kind == ScreenChange::Kind::ReplaceAsRoot) stack_.clear();
+    if (change.kind == ScreenChange::Kind::Replace) stack_.pop_back();
+    stack_.push_back(incoming);
+    if (change.kind != ScreenChange::Kind::Push) engine::TextureCache::getInstance()->removeUnusedTextures();
+    runChange(outgoing, change.animated, change.animation);
+}
+
+void SceneMain::requestPop(int index, bool animated, Animation animation) {
+    if (index < 0 || index >= getLayersStackCount() - 1) return;
+    if (isChanging_) {
+        afterChange_ = [=, this] { requestPop(index, animated, animation); };
+        return;
+    }
+    const RefPtr<BaseLayerMain> outgoing = stack_.back();
+    if (outgoing->getNumberOfRunningActions() > 0) return;
+    isChanging_ = true;
+    stack_.resize(index + 1);
+    runChange(outgoing, animated, animation);
+}
+
+void SceneMain::dropCoveredScreens() {
+    if (!stack_.empty()) stack_.erase(stack_.begin(), stack_.end() - 1);
+}
+
+void SceneMain::runChange(BaseLayerMain* outgoing, bool animated, Animation animation) {
+    EventControl::touchEnabled = false;
+    playBGM(getCurrentMainLayer()->getLayerType());
+    engine::make<ScreenTransition>(this, outgoing, getCurrentMainLayer())->run(animated ? animation : Animation::None);
+}
+
+void SceneMain::didFinishTransitionLayer() {
+    EventControl::touchEnabled = true;
+    endChange();
+}
+
+void SceneMain::endChange() {
+    isChanging_ = false;
+    if (const auto wish = std::exchange(afterChange_, {})) wish();
+}
+
+// The common frame.
+
+void SceneMain::didLoadUserModel() {
+    using enum GlobalNavigationButtonType;
+    const UserModel* user = ModelManager::getInstance()->getUserModel();
+    updateStatusArea(false);
+    showGlobalNavigationButtonEnable(MyPage, user->getMypageButtonFlg());
+    showGlobalNavigationButtonEnable(Event, user->getEventButtonFlg());
+    showGlobalNavigationButtonEnable(Room, user->getRoomButtonFlg());
+    showGlobalNavigationButtonEnable(Shop, user->getShopButtonFlg());
+    showGlobalNavigationButtonEnable(Friend, user->getFriendButtonFlg());
+}
+
+void SceneMain::controlCommonLayer(ConfigType config) {
+    using enum ConfigType;
+    if (config == None) return hideAllCommons(false);
+    config == All || config == StatusAndNavigation ? showStatusArea(false) : hideStatusArea(false);
+    config == StatusAndNavigation || config == NavigationOnly ? hideTitleBar(false) : showTitleBar(false);
+    config == TitleOnly ? hideGlobalNavigation(false) : showGlobalNavigation(false);
+}
+
+void SceneMain::controlCommonLayerAsTransitionLayer(ConfigType config, bool showPhase, bool animated) {
+    using enum ConfigType;
+    const bool hasStatusArea = config == All || config == StatusAndNavigation;
+    if (!showPhase) {
+        hasStatusArea ? hideTitleBar(animated) : hideStatusAreaAndTitleBar(animated);
+        if (config == None) hideGlobalNavigation(animated);
+    } else if (config != None) {
+        if (hasStatusArea) showStatusArea(animated);
+        if (config != StatusAndNavigation && config != NavigationOnly) showTitleBar(animated);
+        config == TitleOnly ? hideGlobalNavigation(animated) : showGlobalNavigation(animated);
+    }
+}
+
+void SceneMain::setCommonLayerConfig(bool statusArea, bool titleBar, bool globalNavigation, BaseLayerMain* screen) {
+    const float bottom = globalNavigation ? LayerCommon::kNavigationHeight : 0;
+    const float top = (statusArea ? LayerCommon::kStatusHeight : 0) + (titleBar ? LayerCommon::kTitleBarHeight : 0);
+    const Size visible = Display::_appVisibleSize;
+    contentRect_ = Rect(0, bottom, visible.width, visible.height - top - bottom);
+    screen->setContentRect(contentRect_);
+}
+
+void SceneMain::setMainLayerContentRect(const Rect& rect) {
+    contentRect_ = rect;
+    if (BaseLayerMain* screen = getCurrentMainLayer()) screen->setContentRect(rect);
+}
+
+void SceneMain::onPushTitleBarBackButton(Ref* sender) {
+    if (!isChanging_) getCurrentMainLayer()->onPushTitleBarBackButton(sender);
+}
+
+// Overlays and popups.
+
+void SceneMain::showLoadingLayer(bool animated, LoadingType type) {
+    BaseLayerMain* screen = getCurrentMainLayer();
+    if (!screen) return;
+    WeakPtr<BaseLayerMain>& owner = overlayOwners_[static_cast<int>(type)];
+    if (owner && owner != screen) owner->hideLoadingLayer(false, type);
+    owner = screen;
+    screen->showLoadingLayer(animated, type);
+}
+
+void SceneMain::hideLoadingLayer(bool animated, LoadingType type) {
+    BaseLayerMain* screen = getCurrentMainLayer();
+    BaseLayerMain* owner = std::exchange(overlayOwners_[static_cast<int>(type)], nullptr);
+    if (owner && owner != screen) owner->hideLoadingLayer(animated, type);
+    if (screen) screen->hideLoadingLayer(animated, type);
+}
+
+void SceneMain::showProgress(bool withNotice, LoadingType type) {
+    if (BaseLayerMain* screen = getCurrentMainLayer()) screen->showProgress(withNotice, type);
+}
+
+bool SceneMain::hasLoadingOverlay() const {
+    return std::ranges::any_of(getChildren(), [](Node* child) { return dynamic_cast<LayerLoading*>(child); });
+}
+
+void SceneMain::hideAllPopups() {
+    for (Node* child : Children(getChildren())) {
+        if (auto* popup = dynamic_cast<Popup*>(child)) popup->hide();
+    }
+}
+
+Popup* SceneMain::getTopmostPopup() const {
+    const auto last = std::find_if(getChildren().rbegin(), getChildren().rend(),
+                                   [](Node* child) { return child->getLocalZOrder() < kBandZOrder; });
+    return last == getChildren().rend() ? nullptr : dynamic_cast<Popup*>(last->get());
+}
+
+// The back key, the music and the background refresh.
+
+void SceneMain::onKeyReleased(engine::Key key) {
+    LOG("keyCode:%d", static_cast<int>(key));
+    if (key == engine::Key::Back) getCurrentMainLayer()->onBackReleased();
+}
+
+void SceneMain::playBGM(LayerType type) {
+    SoundManager* sounds = SoundManager::getInstance();
+    type == LayerType::Story ? sounds->fadeOutBgm() : sounds->fadeInBgm(musicOf(type));
+}
+
+void SceneMain::update(float seconds) {
+    const LayerType type = getCurrentMainLayer()->getLayerType();
+    if (isRefreshing_ || type == LayerType::Title || type == LayerType::Splash || !isTutorialFinished()) return;
+    if (secondsSinceRefresh_ < kRefreshSeconds) {
+        secondsSinceRefresh_ += seconds;
+    } else {
+        secondsSinceRefresh_ = 0;
+        checkBackground();
+    }
+}
+
+void SceneMain::checkBackground() {
+    isRefreshing_ = true;
+    const auto didCheckBackground = [this] { isRefreshing_ = false; };
+    sendBatch(
+        this, ScreenRequests::backgroundRefresh(),
+        {.done = didCheckBackground, .cancelled = didCheckBackground, .dialog = ErrorDialog::None, .overlay = false});
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "BaseClasses/BaseScene.h"
+#include "Layers/Shell/BaseLayerMain.h"
+#include "Models/ModelListener.h"
+#include "UtilClasses/Resources/DownloadType.h"
+
+class Popup;
+
+namespace engine {
+enum class Key;
+}
+
+/// The one scene of the game: a stack of screens under the common frame. It also refreshes the player's data in the
+/// background, hands the back key to the current screen and starts each screen's music.
+class SceneMain final : public BaseScene, public StackControls, public FrameControls, private ModelListener {
+public:
+    static SceneMain* create(LayerType type) {
+        return engine::makeWith<SceneMain>(&SceneMain::initWithLayerType, type);
+    }
+    /// Null while another scene runs, or none.
+    static SceneMain* getRunning();
+
+    bool initWithLayerType(LayerType type);
+
+    /// The top of the stack, from the moment that the change to it starts.
+    BaseLayerMain* getCurrentMainLayer() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+    const std::vector<RefPtr<BaseLayerMain>>& getLayersStack() const { return stack_; }
+    SceneMain* getParentScene() override { return this; }
+    LayerCommon* getCommonLayer() const { return frame_; }
+    bool isChanging() const { return isChanging_; }
+
+    void setCommonLayerConfig(bool statusArea, bool titleBar, bool globalNavigation, BaseLayerMain* screen);
+    void setMainLayerContentRect(const Rect& rect);
+    const Rect& getMainLayerContentRect() const { return contentRect_; }
+
+    /// On the current screen. A hide also reaches the screen that the show went to, should the two differ by now.
+    void showLoadingLayer(bool animated, LoadingType type);
+    void hideLoadingLayer(bool animated, LoadingType type);
+    void showProgress(bool withNotice, LoadingType type);
+    bool hasLoadingOverlay() const;
+
+    void hideAllPopups();
+    /// The popup that lies over everything else, if one does.
+    Popup* getTopmostPopup() const;
+
+    void onPushTitleBarBackButton(Ref* sender);
+    void playBGM(LayerType type);
+    void checkBackground();
+    void updateMenuNotReadCount() override { FrameControls::updateMenuNotReadCount(); }
+
+    void onEnter() override;
+    void onExit() override;
+    void update(float seconds) override;
+
+private:
+    friend class StackControls;
+    friend class ScreenTransition;
+    using ConfigType = BaseLayerMain::CommonLayerConfigType;
+
+    void requestChange(ScreenChange change);
+    void requestWithLayerType(LayerType type);
+    void checkDownloadResource();
+    void downloadResource(DownloadType selection);
+    void transitionLayer();
+    void requestPop(int index, bool animated, Animation animation);
+    void dropCoveredScreens();
+    bool acceptsChangeTo(LayerType type) const;
+
+    BaseLayerMain* createMainLayer(LayerType type, const VariantMap& arguments);
+    void runChange(BaseLayerMain* outgoing, bool animated, Animation animation);
+    void didFinishTransitionLayer();
+    void endChange();
+    void controlCommonLayer(ConfigType config);
+    void controlCommonLayerAsTransitionLayer(ConfigType config, bool showPhase, bool animated);
+    void didLoadUserModel() override;
+    void onKeyReleased(engine::Key key);
+
+    std::vector<RefPtr<BaseLayerMain>> stack_;
+    ScreenChange pending_;
+    bool isChanging_ = false;
+    /// What was asked for during the change now under way; the last wish wins.
+    std::function<void()> afterChange_;
+    Rect contentRect_;
+    std::array<WeakPtr<BaseLayerMain>, 3> overlayOwners_;
+    float secondsSinceRefresh_ = 0;
+    bool isRefreshing_ = false;
+};

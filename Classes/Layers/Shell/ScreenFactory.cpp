@@ -1,0 +1,41 @@
+#include "Layers/Shell/ScreenFactory.h"
+
+#include "Layers/Promotion/LayerBrennixTop.h"
+#include "Layers/Title/LayerSplash.h"
+#include "Layers/Title/LayerTop.h"
+#include "Layers/Web/LayerHandoffSettingTop.h"
+#include "Layers/Web/LayerHandoffTop.h"
+#include "Layers/Web/LayerInformation.h"
+
+namespace {
+
+using Maker = BaseLayerMain* (*)(const VariantMap& arguments, SceneMain* scene);
+
+template <class Screen>
+BaseLayerMain* plain(const VariantMap&, SceneMain* scene) {
+    return Screen::createWithParentScene(scene);
+}
+
+template <class Screen>
+BaseLayerMain* withArguments(const VariantMap& arguments, SceneMain* scene) {
+    return Screen::createWithArguments(arguments, scene);
+}
+
+const std::map<LayerType, Maker> kScreens = {
+    {LayerType::Title, plain<LayerTop>},
+    {LayerType::Information, plain<LayerInformation>},
+    {LayerType::Splash, plain<LayerSplash>},
+    {LayerType::BrennixTop, withArguments<LayerBrennixTop>},
+    {LayerType::HandoffTop, withArguments<LayerHandoffTop>},
+    {LayerType::HandoffSettingTop, withArguments<LayerHandoffSettingTop>},
+};
+
+}  // namespace
+
+bool ScreenFactory::has(LayerType type) {
+    return kScreens.contains(type);
+}
+
+BaseLayerMain* ScreenFactory::create(LayerType type, const VariantMap& arguments, SceneMain* scene) {
+    return has(type) ? kScreens.at(type)(arguments, scene) : nullptr;
+}

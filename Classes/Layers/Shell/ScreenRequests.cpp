@@ -1,0 +1,112 @@
+#include "Layers/Shell/ScreenRequests.h"
+
+#include "Models/Campaign/CampaignModelManager.h"
+#include "Models/ModelManager.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/Display.h"
+#include "UtilClasses/Network/Request.h"
+
+namespace {
+
+Variant get(const char* action) {
+    return Request::getRequestParam(action);
+}
+
+Variant get(const char* action, const char* key, Variant value) {
+    return Request::getRequestParam(action, {{key, std::move(value)}});
+}
+
+Variant friendList(int key) {
+    return get("friendList", "friend_key", key);
+}
+
+Variant messageList(int key) {
+    return get("messageList", "message_key", key);
+}
+
+/// Appends the actions for the first scenario event that is open now, if there is one.
+VariantList withOpenEvent(VariantList requests, std::initializer_list<const char*> actions) {
+    const std::vector<int> eventIds;
+    if (eventIds.empty()) return requests;
+    for (const char* action : actions) requests.push_back(get(action, "event_mst_id", eventIds.front()));
+    return requests;
+}
+
+}  // namespace
+
+Variant ScreenRequests::top() {
+    return get("top", "resource_type", Display::_resource.directory);
+}
+
+VariantList ScreenRequests::startUp() {
+    VariantList requests = {
+        get("avatar"),
+        get("status"),
+        get("badge"),
+        get("footer"),
+        get("maxvalue"),
+        get("mypage"),
+        get("storyStatus"),
+        get("letter", "letter_type", 0),
+        get("still"),
+        get("specialStory"),
+        friendList(1),
+        friendList(2),
+        friendList(3),
+        messageList(0),
+        get("getPresent"),
+        get("bannerList"),
+        get("combinedsaleList"),
+    };
+    if (!ModelManager::getInstance()->getUserModel()->getIsTutorialFinished()) {
+        requests.push_back(get("getTutorialProgress"));
+    }
+    requests.insert(requests.end(), {get("news"), get("getEntryFlash"), get("item")});
+    return withOpenEvent(std::move(requests), {"eventStatus"});
+}
+
+VariantList ScreenRequests::prefetch(LayerType type) {
+    using enum LayerType;
+    switch (type) {
+        case NewcomerTop: return {get("newcomerTop")};
+        case ItemBoxTop: return withOpenEvent({get("item"), get("loginstamp")}, {"eventTop", "eventStatus"});
+        case Shop:
+            return withOpenEvent(
+                {get("avatarRanking", "category_type", 2), get("avatarRanking", "category_type", 1), get("item")},
+                {"eventTop", "eventStatus"});
+        case FriendList: return {friendList(1)};
+        case Message: return {messageList(1), messageList(0)};
+        case SearchFriend: return {friendList(4)};
+        case RequestReceived: return {friendList(2)};
+        case RequestSent: return {friendList(3)};
+        case FriendProgress: return {get("friendProgress")};
+        case BlackList: return {get("blacklist")};
+        case Gacha:
+        case GachaTutorial:
+        case GachaTutorialResult: return {get("getGacha")};
+        case RankingTop:
+            return {get("rankingTop"), get("rankingList", "ranking_category", 0),
+                    get("rankingList", "ranking_category", 1), get("rankInformation")};
+        case MiniGameTop: return {get("minigame"), get("minigameHistory")};
+        case StatusSelf: return {get("clearHistory")};
+        case Presentbox: return {get("getPresent")};
+        case CharacterList:
+        case CharacterDetails: return {get("selectableChara")};
+        case CombinedSale: return {get("combinedsaleList")};
+        case LoginBonus: return {get("loginstamp")};
+        case EventGacha: return {get("getSpecialGacha"), get("combinedsaleList")};
+        case Birthday: return {get("birthdaysaleList"), get("combinedsaleList")};
+        default: return {};
+    }
+}
+
+VariantList ScreenRequests::backgroundRefresh() {
+    VariantList requests = {
+        get("badge"),         get("getPresent"), get("status"), get("loginstamp"),
+        friendList(1),        friendList(2),     friendList(3), get("friendProgress"),
+        messageList(0),       messageList(1),    get("still"),  get("letter", "letter_type", 0),
+        get("getEntryFlash"),
+    };
+    ModelManager::getInstance()->getCampaignModelManager()->addRoundCampaignStatusRequests(requests);
+    return requests;
+}

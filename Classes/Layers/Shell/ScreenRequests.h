@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Layers/Shell/LayerType.h"
+#include "UtilClasses/Prelude.h"
+
+/// The batches that the shell sends on the screens' behalf.
+class ScreenRequests {
+public:
+    /// The "top" entry, which tells whether the tutorial is over and which resources are current.
+    static Variant top();
+    /// What must be stored before the first screen after the splash.
+    static VariantList startUp();
+    /// What a screen reads when it is built.
+    static VariantList prefetch(LayerType type);
+    /// The badges and notices that are kept fresh while the player plays.
+    static VariantList backgroundRefresh();
+};

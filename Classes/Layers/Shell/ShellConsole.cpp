@@ -1,0 +1,56 @@
+#include "Layers/Shell/ShellConsole.h"
+
+#include <algorithm>
+
+#include "BaseClasses/BasePopup.h"
+#include "BaseClasses/EventControl.h"
+#include "BaseClasses/Popup.h"
+#include "Layers/Shell/SceneMain.h"
+#include "Layers/Shell/ScreenFactory.h"
+#include "engine/base/Json.h"
+#include "engine/console/Console.h"
+
+using engine::Console;
+
+namespace {
+
+bool isPopup(engine::Node* node) {
+    return dynamic_cast<Popup*>(node) || dynamic_cast<BasePopup*>(node);
+}
+
+VariantMap describeState(Variant dialog) {
+    const SceneMain* scene = SceneMain::getRunning();
+    if (!scene) return Console::error("the main scene is not running");
+    VariantList stack;
+    for (const BaseLayerMain* screen : scene->getLayersStack()) stack.push_back(screen->getLayerType());
+    return {
+        {"screen", stack.back()},
+        {"stack", stack},
+        {"changing", scene->isChanging()},
+        {"popups", std::ranges::count_if(scene->getChildren(), isPopup)},
+        {"loading", scene->hasLoadingOverlay()},
+        {"touch", EventControl::touchEnabled && !EventControl::isTouching},
+        {"dialog", std::move(dialog)},
+    };
+}
+
+VariantMap openScreen(const std::string& line) {
+    const auto type = static_cast<LayerType>(Variant(line).asInt());
+    SceneMain* scene = SceneMain::getRunning();
+    if (!scene || !ScreenFactory::has(type)) return Console::error("no such screen");
+
+    Variant arguments = VariantMap();
+    if (const auto space = line.find(' '); space != std::string::npos)
+        arguments = engine::parseJson(line.substr(space)).value_or(Variant());
+    if (!arguments.isMap()) return Console::error("the arguments must be a JSON object");
+    scene->pushLayer(type, arguments.asMap());
+    return Console::ok();
+}
+
+}  // namespace
+
+void ShellConsole::install(std::function<Variant()> describeDialog) {
+    Console::getInstance()->setCommand(
+        "state", [describeDialog](const std::string&) { return describeState(describeDialog()); });
+    Console::getInstance()->setCommand("open", openScreen);
+}

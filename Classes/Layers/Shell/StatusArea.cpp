@@ -1,0 +1,114 @@
+#include "Layers/Shell/StatusArea.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/FavorableStatusBar.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Progress/PopupProgress.h"
+#include "Layers/Progress/ProgressCharaIconSelected.h"
+#include "Layers/Shell/LayerCommon.h"
+#include "Models/ModelManager.h"
+#include "Models/Tutorial/TutorialProgressModel.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/Display.h"
+#include "UtilClasses/FontUtils.h"
+
+namespace {
+
+enum Tag { kTutorialPlateTag = 300, kTutorialProgressTag = 400 };
+constexpr char kPlate[] = "common/status/common_status_plate.png";
+constexpr Size kSize{Display::kDesignSize.width, LayerCommon::kStatusHeight};
+constexpr Vec2 kTopLeft{0, kSize.height};
+constexpr int kNoPartner = 15;
+
+UserModel* user() {
+    return ModelManager::getInstance()->getUserModel();
+}
+
+BaseLabel* addBalance(engine::Node* frame, float right) {
+    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(16, FontUtils::FontType::Regular), "");
+    label->setTextColor(Color3B(149, 72, 32));
+    label->setAnchorPoint(anchor::kBottomRight);
+    label->setPosition(right, 7);
+    frame->addChild(label);
+    return label;
+}
+
+}  // namespace
+
+bool StatusArea::init() {
+    setContentSize(kSize);
+    addSprite(kPlate, anchor::kTopLeft, kTopLeft);
+
+    tapButton_ = KRTButton::create("");
+    tapButton_->setIsColorTouchEffectValid(false);
+    tapButton_->setIsScaleTouchEffectValid(false);
+    tapButton_->setContentSize(kSize);
+    tapButton_->setAnchorPoint(anchor::kTopLeft);
+    tapButton_->setPosition(kTopLeft);
+    onTap(tapButton_, [this] { didTapProgress(); });
+    addChild(tapButton_);
+
+    partnerIcon_ = addSprite("", anchor::kTopLeft, kTopLeft);
+    chapterIcon_ = addSprite("", anchor::kBottomRight, {100, 0});
+
+    gauge_ = FavorableStatusBar::create();
+    gauge_->setIgnoreAnchorPointForPosition(false);
+    gauge_->setAnchorPoint(anchor::kTopLeft);
+    gauge_->setScale(0.77f);
+    gauge_->setPosition(123, 87);
+    addChild(gauge_);
+
+    Node* balances = addSprite("common/status/common_status_frame_point_and_coin.png", anchor::kTopLeft,
+                               gauge_->getBoundingBox().origin);
+    pointLabel_ = addBalance(balances, 173);
+    coinLabel_ = addBalance(balances, 380);
+    update(false);
+    return true;
+}
+
+BaseSprite* StatusArea::addSprite(const std::string& image, Vec2 anchorPoint, Vec2 position) {
+    auto* sprite = BaseSprite::create(image, true);
+    sprite->setAnchorPoint(anchorPoint);
+    sprite->setPosition(position);
+    addChild(sprite);
+    return sprite;
+}
+
+void StatusArea::update(bool animated) {
+    if (!user()->getIsTutorialFinished()) return updateTutorialPlate();
+
+    removeChildByTag(kTutorialPlateTag);
+    updateSelectCharacterImage();
+    tapButton_->setTouchEnable(user()->getCharaId() != kNoPartner);
+    chapterIcon_->setTexture(ProgressCharaIconSelected::chapterPicture(user()->getChapterSimple()));
+    gauge_->update(animated);
+    pointLabel_->setString(std::to_string(user()->getPoint()));
+    coinLabel_->setString(std::to_string(user()->getGold()));
+}
+
+void StatusArea::updateSelectCharacterImage() {
+    const int partner = user()->getCharaId();
+    const int icon = partner == kNoPartner ? 0 : std::max(partner, 0);
+    partnerIcon_->changeTo(ProgressCharaIconSelected::characterPicture(icon));
+    partnerIcon_->setAnchorPoint(anchor::kTopLeft);
+}
+
+void StatusArea::updateTutorialPlate() {
+    const int step = ModelManager::getInstance()->getTutorialProgressModel()->getTutorialProgress();
+    const std::string image = engine::format("tutorial/tutorial_progress_%d.png", step);
+    if (Node* plate = getChildByTag(kTutorialPlateTag)) return setPicture(plate, kTutorialProgressTag, image);
+
+    auto* plate = TouchableSprite::create(kPlate, 0);
+    plate->setAnchorPoint(anchor::kTopLeft);
+    plate->setPosition(kTopLeft);
+    addChild(plate, 0, kTutorialPlateTag);
+    auto* progress = BaseSprite::create(image, true);
+    progress->setPosition(plate->getContentSize().center() + Vec2(0, 15));
+    plate->addChild(progress, 0, kTutorialProgressTag);
+}
+
+void StatusArea::didTapProgress() {
+    PopupProgress::showFor(user()->getCharaId());
+}

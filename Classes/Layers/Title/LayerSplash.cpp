@@ -1,0 +1,118 @@
+#include "Layers/Title/LayerSplash.h"
+
+#include "Layers/Shell/ScreenRequests.h"
+#include "Models/Avatar/AvatarItemDBHelper.h"
+#include "Models/ModelManager.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/Platform/AdSDKSender.h"
+#include "UtilClasses/Platform/SystemDialog.h"
+#include "UtilClasses/Platform/VideoPlayer.h"
+#include "UtilClasses/Print.h"
+#include "UtilClasses/Resources/ResourceDownloadClient.h"
+#include "UtilClasses/TimeCountManager.h"
+#include "UtilClasses/UserConfig.h"
+
+namespace {
+
+constexpr int kBytesWithoutNotice = 20'000'000;
+constexpr float kFirstDelay = 0.1f;
+constexpr float kDelayAfterNotice = 0.5f;
+constexpr char kStopwatch[] = "GetUserInfo";
+
+bool isTutorialFinished() {
+    return ModelManager::getInstance()->getUserModel()->getIsTutorialFinished();
+}
+
+}  // namespace
+
+DownloadType LayerSplash::downloadSelection() {
+    return isTutorialFinished() ? DownloadType::All : DownloadType::Tutorial;
+}
+
+bool LayerSplash::initWithParentScene(SceneMain* scene) {
+    if (!BaseLayerMain::initWithParentScene(scene)) return false;
+    setCommonLayerConfig(false, false, false);
+    showLoadingLayer(true, LoadingType::Character);
+    return true;
+}
+
+void LayerSplash::onEnterTransitionDidFinish() {
+    BaseLayerMain::onEnterTransitionDidFinish();
+    const bool isLarge = ResourceDownloadClient::getDownloadSize(downloadSelection()) > kBytesWithoutNotice;
+    after(kFirstDelay, isLarge ? &LayerSplash::showDownloadNotice : &LayerSplash::nextAction);
+}
+
+void LayerSplash::after(float seconds, void (LayerSplash::*step)()) {
+    scheduleOnce("step", seconds, [this, step](float) { (this->*step)(); });
+}
+
+void LayerSplash::showDownloadNotice() {
+    auto* dialog = SystemDialog::create(
+        "データダウンロード",
+        "ゲームデータを取得します。\n通信状況により時間が掛かることがあるため、Wi-Fiの利用をおすすめします。", "はい",
+        "いいえ");
+    dialog->setRetryCallback(engine::guarded(this, [this] { after(kDelayAfterNotice, &LayerSplash::nextAction); }));
+    dialog->setCancelCallback(engine::guarded(this, [this] { after(kDelayAfterNotice, &LayerSplash::replaceAction); }));
+    dialog->show();
+}
+
+void LayerSplash::replaceAction() {
+    hideLoadingLayer(false, LoadingType::Character);
+    replaceLayerAsRootLayer(LayerType::Title, false);
+}
+
+void LayerSplash::nextAction() {
+    isDownloading_ = ResourceDownloadClient::isExistsDownloadQue(downloadSelection());
+    if (isDownloading_) {
+        showProgress(true, LoadingType::Character);
+        auto* client = ResourceDownloadClient::create();
+        client->setDelegate(this);
+        client->download(engine::guarded(this, [this] { didFinishDownload(); }),
+                         ResourceDownloadClient::ThreadType::Network, downloadSelection());
+    }
+    if (!UserConfig::getInstance()->getIsPlayVideo()) {
+        auto* movie = VideoPlayer::create("video/video.mp4", this);
+        addChild(movie, 0);
+        movie->play();
+        AdSDKSender::sendGoogleAnalytics("Screen", "Show", "OpeningMovie", 1);
+    }
+    continueWhenReady();
+}
+
+void LayerSplash::didFinishDownload() {
+    isDownloading_ = false;
+    hideProgress(LoadingType::Character);
+    continueWhenReady();
+}
+
+void LayerSplash::didFinishVideo(VideoPlayerStatus::PlayedStatus) {
+    UserConfig::getInstance()->setIsPlayVideo(true);
+    continueWhenReady();
+}
+
+void LayerSplash::continueWhenReady() {
+    if (isDownloading_ || !UserConfig::getInstance()->getIsPlayVideo() || hasSentBatch_) return;
+    hasSentBatch_ = true;
+    userInit();
+}
+
+void LayerSplash::userInit() {
+    if (!AvatarItemDBHelper::isLatestAvatarItemTable()) {
+        LOG("アバターのテーブルが最新でない時");
+        AvatarItemDBHelper::createAllTables();
+    }
+
+    TimeCountManager::getInstance()->startTimeCounter(kStopwatch);
+    const auto updateSetting = [this] {
+        const int milliseconds = TimeCountManager::getInstance()->finishTimeCounter(kStopwatch);
+        AdSDKSender::sendIntervalGoogleAnalytics(kStopwatch, milliseconds, "", "");
+        didLoadResources();
+    };
+    send(ScreenRequests::startUp(),
+         {.done = updateSetting, .dialog = ErrorDialog::RetryOnly, .overlay = false, .autoRetry = true});
+}
+
+void LayerSplash::didLoadResources() {
+    hideLoadingLayer(false, LoadingType::Character);
+    replaceLayerAsRootLayer(LayerType::MyPage, {{"fromTop", true}});
+}

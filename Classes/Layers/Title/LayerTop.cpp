@@ -1,0 +1,95 @@
+#include "Layers/Title/LayerTop.h"
+
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Shell/SceneMain.h"
+#include "Layers/Shell/ScreenRequests.h"
+#include "Layers/Web/BaseWebView.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Network/ServerAddresses.h"
+#include "UtilClasses/Platform/AdSDKSender.h"
+#include "UtilClasses/Platform/androidPushManager.h"
+#include "UtilClasses/ProductionManager/SoundManager.h"
+#include "UtilClasses/TimeCountManager.h"
+
+namespace {
+
+/// How far a picture taller than the screen may be pushed up; the buttons rise with it.
+constexpr int kGreatestLift = 44;
+constexpr float kButtonOverlap = 25;
+
+KRTButton* addButton(engine::Node* parent, const char* image, Vec2 anchorPoint, Vec2 position,
+                     std::function<void()> action) {
+    auto* button = KRTButton::create(image);
+    button->setAnchorPoint(anchorPoint);
+    button->setPosition(position);
+    onTap(button, std::move(action));
+    parent->addChild(button);
+    return button;
+}
+
+}  // namespace
+
+bool LayerTop::initWithParentScene(SceneMain* scene) {
+    if (!BaseLayerMain::initWithParentScene(scene)) return false;
+    setCommonLayerConfig(false, false, false);
+    setBackground();
+    view_ = Node::create();
+    addChild(view_);
+    return true;
+}
+
+void LayerTop::onEnterTransitionDidFinish() {
+    BaseLayerMain::onEnterTransitionDidFinish();
+    showLoadingLayer(false, LoadingType::Simple);
+    send({ScreenRequests::top()},
+         {.done = [this] { updateSetting(); }, .dialog = ErrorDialog::RetryOnly, .overlay = false});
+    AdSDKSender::sendGoogleAnalytics("Screen", "Show", "Top", 1);
+}
+
+void LayerTop::updateSetting() {
+    hideLoadingLayer(false, LoadingType::Simple);
+    initWithView();
+
+    // An unseen visit, which lets the web site know this device.
+    auto* visit = BaseWebView::create(ServerAddresses::webSite() + "/", {0, 0, 1, 1});
+    visit->show(false);
+    visit->hide(false);
+}
+
+void LayerTop::initWithView() {
+    view_->removeAllChildren();
+    auto* picture = BaseSprite::create("top/top_background.png", true);
+    const int overhang = static_cast<int>(picture->getContentSize().height - getContentRect().size.height);
+    const int lift = std::clamp(overhang, 0, kGreatestLift);
+    picture->setAnchorPoint(anchor::kTopLeft);
+    picture->setPosition(0, getLayerSize().height + lift);
+    view_->addChild(picture);
+
+    const float middle = getLayerSize().width / 2;
+    const Node* start = addButton(view_, "top/top_button_start.png", anchor::kBottom,
+                                  {middle, 17 + 41 * lift / kGreatestLift}, [this] { onStartClicked(); });
+    const float side = start->getContentSize().width / 2 - kButtonOverlap;
+    const int y = 23 + 43 * lift / kGreatestLift;
+    addButton(view_, "top/top_button_handoff_data.png", anchor::kBottomRight, {middle - side, y},
+              [this] { onHandoffClicked(); });
+    addButton(view_, "top/top_button_recommend_apps.png", anchor::kBottomLeft, {middle + side, y},
+              CommonUtility::showAppListView);
+
+    const int launchTime = TimeCountManager::getInstance()->finishTimeCounter("InitializeGame");
+    AdSDKSender::sendIntervalGoogleAnalytics("InitializeGame", launchTime, "", "");
+}
+
+void LayerTop::onStartClicked() {
+    SoundManager::getInstance()->playEffect(sound::kOk);
+    androidPushManager::showPushAgreementDialog();
+}
+
+void LayerTop::onHandoffClicked() {
+    pushLayer(LayerType::HandoffTop);
+}
+
+void LayerTop::moveToMain() {
+    if (SceneMain* scene = SceneMain::getRunning()) scene->replaceLayerAsRootLayer(LayerType::Splash, false);
+}

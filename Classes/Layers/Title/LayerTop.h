@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Layers/Shell/BaseLayerMain.h"
+
+/// The title screen. It asks the server how far the player is, and then offers to start.
+class LayerTop final : public BaseLayerMain {
+public:
+    static LayerTop* createWithParentScene(SceneMain* scene) {
+        return engine::makeWith<LayerTop>(&LayerTop::initWithParentScene, scene);
+    }
+    /// The device calls this once the player has answered its question about push notifications.
+    static void moveToMain();
+
+    void onEnterTransitionDidFinish() override;
+
+private:
+    bool initWithParentScene(SceneMain* scene);
+    void updateSetting();
+    void initWithView();
+    void onStartClicked();
+    void onHandoffClicked();
+
+    Node* view_ = nullptr;
+};

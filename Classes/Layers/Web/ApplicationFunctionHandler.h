@@ -1,0 +1,23 @@
+#pragma once
+
+#include "UtilClasses/Prelude.h"
+
+/// Acts on the links "application://?func=NAME&..." of pages, banners and scripts.
+class ApplicationFunctionHandler {
+public:
+    using Params = std::vector<std::vector<std::string>>;
+
+    /// False, with nothing done, for any other address and for an unknown function.
+    static bool handleURL(const std::string& url);
+    /// Whether the link will bring another screen in place of the current one.
+    static bool leavesScreen(const std::string& url);
+    /// The items of the query, each split at its "=". Nothing is decoded, and empty pieces are dropped.
+    static Params getParams(const std::string& url);
+
+    /// Opens the game's page in the store.
+    static void reviewReminder();
+    /// Only for web addresses.
+    static void openURLWithBrowser(const std::string& url);
+    static void copyTextToClipboard(const std::string& text);
+    static void sendMail(const std::string& link);
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Layers/Shell/BaseLayerMain.h"
+#include "UtilClasses/Platform/WebViewDelegate.h"
+
+class BaseWebView;
+
+/// The base of the screens that are one web page under the title bar. The page shows while its screen is current.
+class BaseLayerWebView : public BaseLayerMain, public WebViewDelegate {
+public:
+    struct Page {
+        std::string url;
+        std::string title;
+        bool hasNavigation = true;
+        /// The strip left free under the page.
+        float bottomMargin = 0;
+        bool hasBackButton = true;
+    };
+
+    bool initWithURL(Page page, SceneMain* scene);
+
+    void transitionLayerAnimationWillStart(bool incoming) override { showOrHidePage(incoming, true); }
+    void didFinishTransitionLayer(bool incoming) override { showOrHidePage(incoming, false); }
+    void onPushTitleBarBackButton(Ref*) override { popLayer(); }
+    void didFinishLoadURLWithAppFunction(WebView* view, const Params& params) override;
+
+protected:
+    virtual void handleAppFunction(const Params& params);
+
+    RefPtr<BaseWebView> webView_;
+
+private:
+    void showOrHidePage(bool incoming, bool animated);
+
+    Page page_;
+};

@@ -1,0 +1,17 @@
+#include "Layers/Web/BaseWebView.h"
+
+#include "Layers/Web/ApplicationFunctionHandler.h"
+#include "UtilClasses/Print.h"
+
+BaseWebView* BaseWebView::create(const std::string& url, const Rect& rect) {
+    auto* view = engine::makeWith<BaseWebView>(&WebView::init, url, rect);
+    setWebView(view);
+    return view;
+}
+
+bool BaseWebView::handleURL(const std::string& url) {
+    LOG("URL: %s", url.c_str());
+    // The page lies over the game, so it has to go before the transition can be seen.
+    if (ApplicationFunctionHandler::leavesScreen(url)) hide(true);
+    return ApplicationFunctionHandler::handleURL(url);
+}

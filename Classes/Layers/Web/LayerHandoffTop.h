@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Layers/Web/BaseLayerWebView.h"
+#include "Layers/Web/BaseWebView.h"
+#include "UtilClasses/Network/ServerAddresses.h"
+
+/// The page, behind the title screen, on which a player takes over the data of another device.
+class LayerHandoffTop final : public BaseLayerWebView {
+public:
+    static LayerHandoffTop* createWithArguments(const VariantMap&, SceneMain* scene) {
+        const Page page{.url = ServerAddresses::webSite() + "/#takeoverset",
+                        .title = "アプリデータ引き継ぎ",
+                        .hasNavigation = false};
+        return engine::makeWith<LayerHandoffTop>(&LayerHandoffTop::initWithURL, page, scene);
+    }
+
+    void onPushTitleBarBackButton(Ref*) override {
+        webView_->hide(false);
+        popLayer(true, Animation::FadeOut);
+    }
+};

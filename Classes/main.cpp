@@ -1,0 +1,59 @@
+// The desktop program: the game on the engine, with a Linux desktop as its device.
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+
+#include "Layers/Shell/GameApplication.h"
+#include "Layers/Shell/ShellConsole.h"
+#include "UtilClasses/Network/ServerAddresses.h"
+#include "engine/app/Run.h"
+#include "platform/desktop/DesktopHost.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kConsolePort = 8765;
+
+fs::path defaultDataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    return (data && *data ? data : fs::path(home ? home : ".") / ".local/share") / "revuda-vezoru/game";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::RunOptions options{
+        .title = GameApplication::kTitle,
+        .assetsPath = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content/assets",
+        .dataPath = defaultDataFolder(),
+    };
+    std::string server;
+    std::pair<int, int> size{640, 1136};
+    int consolePort = kConsolePort;
+    bool isVerbose = false;
+
+    CLI::App cli(GameApplication::kTitle);
+    cli.add_option("--server", server, "The game server, such as http://127.0.0.1:18650");
+    cli.add_option("--data", options.dataPath, "The folder for saves and downloads")->capture_default_str();
+    cli.add_option("--size", size, "The phone's screen, such as 640x960")->delimiter('x')->check(CLI::Range(100, 4096));
+    cli.add_flag("--headless", options.headless, "No window; time moves only by the console's `step`");
+    const CLI::Option* console =
+        cli.add_option("--console", consolePort, "Opens the debug console on loopback; port 0 picks a free one")
+            ->expected(0, 1)
+            ->default_val(kConsolePort)
+            ->check(CLI::Range(0, 65535));
+    cli.add_option("--seed", options.seed, "Makes the game's random choices repeatable");
+    cli.add_flag("--verbose", isVerbose, "Logs what the game is doing");
+    CLI11_PARSE(cli, argc, argv);
+    options.frameSize = {size.first, size.second};
+    if (*console) options.consolePort = consolePort;
+
+    engine::setVerbose(isVerbose);
+    ServerAddresses::moveTo(server);
+    platform::DesktopHost host(options.headless ? "" : platform::DesktopHost::kDesktopOpener);
+    ShellConsole::install(platform::DesktopHost::describeDialog);
+    GameApplication game;
+    return engine::run(game, options);
+}

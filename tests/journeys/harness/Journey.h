@@ -1,0 +1,29 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "tests/journeys/harness/Player.h"
+
+namespace journey {
+
+/// The real game against the real server. A missing file or a logged error fails the journey.
+class Journey : public testing::Test {
+protected:
+    explicit Journey(const char* preset = "regular") : server(preset) {}
+
+    void TearDown() override {
+        if (HasFailure() && player.isRunning()) player.shot("failure");
+        EXPECT_THAT(player.faults(), testing::IsEmpty());
+    }
+
+    Server server;
+    Player player{server};
+};
+
+/// The same for a player who has never played.
+class NewPlayerJourney : public Journey {
+protected:
+    NewPlayerJourney() : Journey("new") {}
+};
+
+}  // namespace journey

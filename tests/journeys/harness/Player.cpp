@@ -1,0 +1,283 @@
+#include "tests/journeys/harness/Player.h"
+
+#include <arpa/inet.h>
+#include <netinet/tcp.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace journey {
+namespace {
+
+constexpr double kGlance = 0.1;
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+std::string field(const Json& node, const char* key) {
+    return node.contains(key) && node[key].is_string() ? node[key].get<std::string>() : "";
+}
+
+std::string nameOf(const Target& target) {
+    return target.tag ? "tag " + std::to_string(*target.tag) : '"' + target.name + '"';
+}
+
+std::string words(std::initializer_list<double> numbers) {
+    std::string text;
+    for (const double number : numbers) text += " " + std::to_string(number);
+    return text;
+}
+
+std::pair<double, double> middleOf(const Json& node) {
+    const std::vector<double> rect = node["rect"];
+    return {rect[0] + rect[2] / 2, rect[1] + rect[3] / 2};
+}
+
+}  // namespace
+
+Target Target::nth(int position) const {
+    Target target = *this;
+    target.index = position;
+    return target;
+}
+
+Player::Player(Server& server) : server_(server) {
+    const char* size = std::getenv("REVUDA_SIZE");
+    size_ = size ? size : "640x1136";
+}
+
+Player::~Player() {
+    disconnect();
+}
+
+void Player::launch() {
+    if (game_) kill();
+    game_.emplace("revuda-vezoru",
+                  std::vector<std::string>{"--headless", "--console", "0", "--seed", "1", "--size", size_, "--server",
+                                           server_.address(), "--data", data_.path()});
+    connect(std::stoi(game_->waitForLine("console 127.0.0.1:")));
+}
+
+void Player::pressStart() {
+    tap("top_button_start");
+    waitUntil("the splash screen", [this] {
+        if (screen() != Screen::Title) return true;
+        if (hasDialog()) command("answer 0");
+        return false;
+    });
+}
+
+void Player::start() {
+    launch();
+    pressStart();
+    // A tap skips the opening movie; the loading overlay swallows those that come before or after it.
+    waitUntil("the end of the start-up load", [this] {
+        if (screen() != Screen::Splash || hasDialog() || popups() > 0) return true;
+        tapScreen();
+        return false;
+    });
+}
+
+void Player::kill() {
+    collectFaults();
+    disconnect();
+}
+
+int Player::quit() {
+    collectFaults();
+    command("quit");
+    const int status = game_->exitStatus();
+    disconnect();
+    return status;
+}
+
+void Player::connect(int port) {
+    console_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    setsockopt(console_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (::connect(console_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        throw std::runtime_error("cannot reach the game's console");
+    }
+}
+
+void Player::disconnect() {
+    game_.reset();
+    if (console_ >= 0) close(std::exchange(console_, -1));
+    received_.clear();
+}
+
+Json Player::command(const std::string& line) {
+    const std::string message = line + "\n";
+    Json answer;
+    try {
+        send(console_, message.data(), message.size(), MSG_NOSIGNAL);
+        answer = Json::parse(readLine(console_, received_));
+    } catch (const std::runtime_error&) {
+        const int status = game_ ? game_->exitStatus() : -1;
+        disconnect();
+        throw std::runtime_error("the game ended with status " + std::to_string(status) + " at: " + line);
+    }
+    if (answer.contains("error")) throw std::runtime_error(line + ": " + answer["error"].get<std::string>());
+    return answer;
+}
+
+std::vector<Json> Player::find(const Target& target) {
+    std::vector<Json> exact;
+    std::vector<Json> partial;
+    Json tree = command("tree");
+    for (Json& node : tree["nodes"]) {
+        if (target.tag ? node["tag"] == *target.tag : field(node, "text") == target.name) {
+            exact.push_back(std::move(node));
+        } else if (!target.tag &&
+                   (contains(field(node, "text"), target.name) || contains(field(node, "image"), target.name))) {
+            partial.push_back(std::move(node));
+        }
+    }
+    std::vector<Json>& matches = exact.empty() ? partial : exact;
+    if (!target.index) return matches;
+    return *target.index < std::ssize(matches) ? std::vector<Json>(1, matches[*target.index]) : std::vector<Json>();
+}
+
+Json Player::reach(const Target& target) {
+    Json node;
+    int glancesInReach = 0;
+    waitUntil(nameOf(target) + " within reach", [&] {
+        const Json before = node;
+        const std::vector<Json> matches = isIdle() ? find(target) : std::vector<Json>();
+        node = matches.empty() ? Json() : matches.back();
+        if (node.is_null() || before.is_null()) return false;
+        // Something that bobs for ever is taken where it is.
+        constexpr int kLongestWaitForRest = 15;
+        return middleOf(node) == middleOf(before) || ++glancesInReach > kLongestWaitForRest;
+    });
+    return node;
+}
+
+void Player::tap(const Target& target) {
+    const auto [x, y] = middleOf(reach(target));
+    tapAt(x, y);
+}
+
+void Player::tapAt(double x, double y) {
+    command("tap" + words({x, y}));
+    step(kGlance);
+}
+
+void Player::tapScreen() {
+    const double width = std::stod(size_);
+    const double height = std::stod(size_.substr(size_.find('x') + 1));
+    tapAt(width / 2, height * 0.8);
+}
+
+void Player::drag(const Target& target, double dx, double dy, double seconds) {
+    const auto [x, y] = middleOf(reach(target));
+    command("drag" + words({x, y, x + dx, y + dy, seconds}));
+    step(kGlance);
+}
+
+void Player::back() {
+    command("back");
+    step(kGlance);
+}
+
+void Player::type(const std::string& text) {
+    command("type " + text);
+    step(kGlance);
+}
+
+void Player::answer(const std::string& label) {
+    waitUntil("a dialog", [this] { return hasDialog(); });
+    const std::vector<std::string> buttons = state()["dialog"]["buttons"];
+    const auto button = std::ranges::find(buttons, label);
+    if (button == buttons.end()) throw std::runtime_error("no button " + label + describeScreen());
+    command("answer " + std::to_string(button - buttons.begin()));
+    step(kGlance);
+}
+
+void Player::step(double seconds) {
+    command("step" + words({seconds}));
+}
+
+void Player::background(double seconds) {
+    server_.advance(seconds);
+    command("background" + words({seconds}));
+    step(kGlance);
+}
+
+void Player::open(Screen target, const Json& arguments) {
+    settle();
+    command("open " + std::to_string(static_cast<int>(target)) + " " + arguments.dump());
+    waitFor(target);
+}
+
+bool Player::isIdle() {
+    const Json now = state();
+    return now["touch"] == true && now["loading"] == false && now["changing"] == false;
+}
+
+void Player::settle() {
+    waitUntil("the game to come to rest", [this] { return isIdle(); });
+}
+
+void Player::waitFor(Screen target) {
+    waitUntil("screen " + std::to_string(static_cast<int>(target)), [&] {
+        const Json now = state();
+        return now["screen"] == target && now["loading"] == false && now["changing"] == false;
+    });
+}
+
+void Player::waitFor(const Target& target) {
+    waitUntil(nameOf(target), [&] { return sees(target); });
+}
+
+void Player::waitUntilGone(const Target& target) {
+    waitUntil(nameOf(target) + " to go", [&] { return !sees(target); });
+}
+
+void Player::waitUntil(const std::string& what, const std::function<bool()>& condition, double patience) {
+    for (double waited = 0; !condition(); waited += kGlance) {
+        if (waited > patience) throw std::runtime_error("waited in vain for " + what + describeScreen());
+        step(kGlance);
+    }
+}
+
+std::string Player::describeScreen() {
+    std::string text = "\n" + state().dump() + "\n";
+    const Json tree = command("tree");
+    for (const Json& node : tree["nodes"]) {
+        const std::string shown = field(node, "text") + std::filesystem::path(field(node, "image")).stem().string();
+        if (!shown.empty()) text += (node["touch"] == true ? "[" + shown + "]" : shown) + " | ";
+    }
+    for (const Json& request : server_.history()) {
+        if (request.value("status", 200) != 200) text += "\nrefused: " + request.dump().substr(0, 400);
+    }
+    return text;
+}
+
+void Player::shot(const std::string& name) {
+    const char* folder = std::getenv("REVUDA_SHOTS");
+    if (!folder) return;
+    std::filesystem::create_directories(folder);
+    command("shot " + (std::filesystem::absolute(folder) / (name + ".png")).string());
+}
+
+void Player::collectFaults() {
+    if (!game_) return;
+    const Json stats = command("stats");
+    for (const Json& error : stats["errors"]) faults_.insert(error.get<std::string>());
+    for (const Json& file : stats["missing"]) faults_.insert("missing file " + file.get<std::string>());
+}
+
+std::vector<std::string> Player::faults() {
+    collectFaults();
+    std::vector<std::string> unexpected;
+    std::ranges::copy_if(faults_, std::back_inserter(unexpected), [this](const std::string& fault) {
+        return std::ranges::none_of(allowedErrors_,
+                                    [&](const std::string& allowed) { return contains(fault, allowed); });
+    });
+    return unexpected;
+}
+
+}  // namespace journey

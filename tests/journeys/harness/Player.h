@@ -1,0 +1,110 @@
+#pragma once
+
+#include <functional>
+
+#include "Layers/Shell/LayerType.h"
+#include "tests/journeys/harness/Server.h"
+
+namespace journey {
+
+using Screen = LayerType;
+
+/// Something on the screen. A name matches a text that is equal to it or, failing that, a text or a picture's path that
+/// contains it; a number matches a tag. Of several matches the one drawn last counts, or the `nth` in drawing order.
+struct Target {
+    Target(const char* name) : name(name) {}
+    Target(std::string name) : name(std::move(name)) {}
+    Target(int tag) : tag(tag) {}
+    Target nth(int index) const;
+
+    std::string name;
+    std::optional<int> tag;
+    std::optional<int> index;
+};
+
+/// Plays the real game, headless, through its console. Whatever waits runs the game for up to `kPatience` seconds of
+/// its own time, and then throws with a description of the screen.
+class Player {
+public:
+    static constexpr double kPatience = 30;
+
+    explicit Player(Server& server);
+    ~Player();
+
+    /// The screen size for the next launch, such as "640x960". REVUDA_SIZE sets it for a whole run.
+    void setSize(std::string size) { size_ = std::move(size); }
+    /// Starts the program, on the saves of any earlier launch, and returns at once.
+    void launch();
+    /// Launches and goes from the title through the start-up load, to wherever that leads.
+    void start();
+    /// From the title, as far as the splash screen.
+    void pressStart();
+    /// Ends the program without warning, as a dying battery would.
+    void kill();
+    /// Ends it properly, and returns its exit status.
+    int quit();
+    bool isRunning() const { return game_.has_value(); }
+    Process& process() { return *game_; }
+    const std::filesystem::path& dataFolder() const { return data_.path(); }
+
+    /// Waits until the target is there, at rest, and the game takes touches; then taps its middle.
+    void tap(const Target& target);
+    /// For screens that take a tap anywhere; waits for nothing.
+    void tapScreen();
+    void tapAt(double x, double y);
+    /// Drags from the target's middle by so many pixels (right, down).
+    void drag(const Target& target, double dx, double dy, double seconds = 0.3);
+    void back();
+    void type(const std::string& text);
+    /// Waits for a system dialog and presses the button with that label.
+    void answer(const std::string& label);
+    void step(double seconds);
+    /// Puts the game in the background while the time passes, on the server as well.
+    void background(double seconds);
+    /// Pushes a screen directly, and waits for it.
+    void open(Screen screen, const Json& arguments = Json::object());
+
+    /// Until the screen has arrived, with nothing loading.
+    void waitFor(Screen screen);
+    void waitFor(const Target& target);
+    void waitUntilGone(const Target& target);
+    void waitUntil(const std::string& what, const std::function<bool()>& condition, double patience = kPatience);
+    /// Until nothing is loading or changing, and the game takes touches.
+    void settle();
+    bool isIdle();
+
+    bool sees(const Target& target) { return !find(target).empty(); }
+    /// The visible nodes that match, in drawing order, as the console's `tree` gives them.
+    std::vector<Json> find(const Target& target);
+    Screen screen() { return state()["screen"]; }
+    std::vector<Screen> stack() { return state()["stack"]; }
+    int popups() { return state()["popups"]; }
+    bool hasDialog() { return !state()["dialog"].is_null(); }
+    Json state() { return command("state"); }
+    Json command(const std::string& line);
+    std::string describeScreen();
+
+    /// Saves the screen as NAME.png in the folder REVUDA_SHOTS, when that is set.
+    void shot(const std::string& name);
+    /// Lets logged errors and missing files that contain `text` pass.
+    void allowError(const std::string& text) { allowedErrors_.push_back(text); }
+    /// The errors logged and files missed in every launch so far, less the allowed ones.
+    std::vector<std::string> faults();
+
+private:
+    void connect(int port);
+    void disconnect();
+    void collectFaults();
+    Json reach(const Target& target);
+
+    Server& server_;
+    test::TempFolder data_;
+    std::string size_;
+    std::optional<Process> game_;
+    int console_ = -1;
+    std::string received_;
+    std::vector<std::string> allowedErrors_;
+    std::set<std::string> faults_;
+};
+
+}  // namespace journey

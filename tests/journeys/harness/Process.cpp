@@ -1,0 +1,75 @@
+#include "tests/journeys/harness/Process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "tests/support/Paths.h"
+
+namespace journey {
+
+Process::Process(const std::string& program, const std::vector<std::string>& arguments) {
+    std::string path = test::buildFolder() / "bin" / program;
+    std::vector<char*> argv{path.data()};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0 || (id_ = fork()) < 0) throw std::runtime_error("cannot start " + program);
+    if (id_ == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(ends[1], STDOUT_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(ends[1]);
+    output_ = ends[0];
+}
+
+Process::~Process() {
+    if (!status_) kill(id_, SIGKILL);
+    exitStatus();
+    close(output_);
+}
+
+std::string Process::waitForLine(const std::string& prefix) {
+    for (std::string buffer;;) {
+        const std::string line = readLine(output_, buffer);
+        if (line.starts_with(prefix)) return line.substr(prefix.size());
+    }
+}
+
+int Process::exitStatus() {
+    if (!status_) {
+        int status = 0;
+        waitpid(id_, &status, 0);
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    return *status_;
+}
+
+double Process::statusField(const std::string& name) const {
+    std::ifstream file("/proc/" + std::to_string(id_) + "/status");
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(name)) return std::stod(line.substr(name.size()));
+    }
+    return 0;
+}
+
+std::string readLine(int descriptor, std::string& buffer) {
+    while (buffer.find('\n') == std::string::npos) {
+        char chunk[1 << 16];
+        const ssize_t length = read(descriptor, chunk, sizeof chunk);
+        if (length <= 0) throw std::runtime_error("the program has ended");
+        buffer.append(chunk, length);
+    }
+    const std::string line = buffer.substr(0, buffer.find('\n'));
+    buffer.erase(0, line.size() + 1);
+    return line;
+}
+
+}  // namespace journey

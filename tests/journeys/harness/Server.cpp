@@ -1,0 +1,61 @@
+#include "tests/journeys/harness/Server.h"
+
+#include <httplib.h>
+
+namespace journey {
+
+Server::Server(std::string preset) : preset_(std::move(preset)) {
+    start();
+}
+
+void Server::start() {
+    const std::string port = address_.empty() ? "0" : address_.substr(address_.rfind(':') + 1);
+    process_.emplace("revuda-server", std::vector<std::string>{"--port", port, "--data", data_.path(), "--preset",
+                                                               preset_, "--seed", "1"});
+    address_ = process_->waitForLine("listening ");
+}
+
+Json Server::post(const std::string& route, const Json& body) {
+    const auto result = httplib::Client(address_).Post("/dev/" + route, body.dump(), "application/json");
+    if (!result || result->status != 200) {
+        throw std::runtime_error("/dev/" + route + " failed: " + (result ? result->body : "no answer"));
+    }
+    return Json::parse(result->body);
+}
+
+void Server::fail(const std::string& match, const std::string& kind, int count) {
+    post("fail", {{"match", match}, {"kind", kind}, {"count", count}});
+}
+
+const std::vector<Json>& Server::history() {
+    if (process_) {
+        for (const Json& request : post("history", Json::object())) history_.push_back(request);
+    }
+    return history_;
+}
+
+void Server::forgetHistory() {
+    history();
+    history_.clear();
+}
+
+std::vector<Json> Server::sent(const std::string& action) {
+    std::vector<Json> found;
+    for (const Json& request : history()) {
+        for (const Json& entry : request.value("requests", Json::array())) {
+            if (entry["action"] == action) found.push_back(entry["data"]);
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> Server::fetched(const std::string& text) {
+    std::vector<std::string> found;
+    for (const Json& request : history()) {
+        const std::string path = request["path"];
+        if (path.find(text) != std::string::npos) found.push_back(path);
+    }
+    return found;
+}
+
+}  // namespace journey

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "tests/journeys/harness/Process.h"
+#include "tests/support/Paths.h"
+
+namespace journey {
+
+using Json = nlohmann::json;
+
+/// A real development server of a journey's own, steered through its /dev/ routes.
+class Server {
+public:
+    /// `preset` is "new" or "regular".
+    explicit Server(std::string preset);
+
+    const std::string& address() const { return address_; }
+    void stop() { process_.reset(); }
+    /// On the same port and data as before.
+    void start();
+
+    /// The player's state: a section for each of the server's features.
+    Json account() { return post("account", Json::object()); }
+    /// Merges `changes` into that state. Before the first launch it prepares the account.
+    void patch(const Json& changes) { post("account", changes); }
+    void advance(double seconds) { post("clock", {{"advance", seconds}}); }
+    /// Fails the next requests whose path or body contains `match`. The kinds are in server/core/Faults.h.
+    void fail(const std::string& match, const std::string& kind = "http", int count = 1);
+    void stopFailing() { post("fail", Json::object()); }
+    Json post(const std::string& route, const Json& body);
+
+    /// The parameters of every request for `action` so far, failed attempts included.
+    std::vector<Json> sent(const std::string& action);
+    /// The paths asked for so far that contain `text`.
+    std::vector<std::string> fetched(const std::string& text);
+    const std::vector<Json>& history();
+    void forgetHistory();
+
+private:
+    test::TempFolder data_;
+    std::string preset_;
+    std::string address_;
+    std::optional<Process> process_;
+    std::vector<Json> history_;
+};
+
+}  // namespace journey
