@@ -1,0 +1,171 @@
+#include <openssl/evp.h>
+
+#include "BaseClasses/ASyncSprite.h"
+#include "BaseClasses/CascadeOpacityLayer.h"
+#include "BaseClasses/FavorableStatusBar.h"
+#include "BaseClasses/Mailbox.h"
+#include "BaseClasses/NarratorSprite.h"
+#include "BaseClasses/Presentbox.h"
+#include "BaseClasses/Stillbook.h"
+#include "BuildSettings.h"
+#include "Models/Item/ItemModel.h"
+#include "Models/ModelManager.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/CommonUtility.h"
+#include "engine/base/Clock.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "tests/support/LocalWebServer.h"
+#include "tests/widgets/WidgetTest.h"
+
+namespace {
+
+using namespace engine;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using PictureTest = WidgetTest;
+
+std::string enciphered(const Bytes& plain) {
+    const std::string text = CommonUtility::encryptToBase64ByAES(settings::kResourceKey, settings::kResourceIv,
+                                                                 std::string(plain.begin(), plain.end()));
+    Bytes cipher(text.size());
+    const int length = EVP_DecodeBlock(cipher.data(), Bytes(text.begin(), text.end()).data(), text.size());
+    return {cipher.begin(), cipher.begin() + length / 16 * 16};
+}
+
+TEST_F(PictureTest, OnlyProtectedPathsAreDecipheredAndFailuresAreReported) {
+    EXPECT_TRUE(
+        BaseSprite::getTextureFromFile(writeFile("chara/thumbnail/a.png", enciphered(Image(4, 4).encodePng()))));
+    for (const char* plain : {"story/ab/thumbnail/a.png", "x/chara/thumbnail/a.png"}) {
+        EXPECT_TRUE(BaseSprite::getTextureFromFile(writePicture(plain, 4, 4))) << plain;
+    }
+    for (const auto& path : {writePicture("story/12/thumbnail/a.png", 4, 4), std::string("absent.png"), {}}) {
+        EXPECT_EQ(BaseSprite::create(path)->getContentSize(), Size());
+    }
+    EXPECT_THAT(host_.events, ElementsAre("System/FileNotReadError/story/12/thumbnail/a.png/1",
+                                          "System/FileNotFoundError/absent.png/1"));
+}
+
+TEST_F(PictureTest, ASheetsFrameComesBeforeTheFileAndAFailedChangeKeepsThePicture) {
+    SpriteFrameCache::getInstance()->addSpriteFrame(Sprite::create(writePicture("sheet.png", 8, 8))->getSpriteFrame(),
+                                                    "framed.png");
+    const std::string path = writePicture("x/framed.png", 20, 20);
+    EXPECT_EQ(BaseSprite::create(path, true)->getContentSize(), Size(8, 8));
+    auto* sprite = BaseSprite::create(path, false);
+    sprite->changeTo("absent.png");
+    EXPECT_EQ(sprite->getContentSize(), Size(20, 20));
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
+}
+
+class WebPictureTest : public WidgetTest, public AsyncSpriteDelegate {
+protected:
+    void didLoadImage(std::string url) override { note(url.substr(url.rfind('/')))(); }
+
+    void serve(const std::string& path, Color3B color) {
+        const Bytes png = Image(100, 50, color).encodePng();
+        server_.serve(path, std::string(png.begin(), png.end()));
+    }
+    ASyncSprite* load(const std::string& path) {
+        auto* sprite = show(ASyncSprite::create(server_.url(path), {80, 80}, true), kPlace);
+        sprite->setDelegate(this);
+        return sprite;
+    }
+
+    static constexpr Vec2 kPlace{100, 100};
+    test::LocalWebServer server_;
+};
+
+TEST_F(WebPictureTest, IsCachedForTenMinutesAndThenReplaced) {
+    for (Color3B color : {color::kRed, color::kGray}) {
+        serve("/a", color);
+        auto* sprite = load("/a");
+        step();
+        EXPECT_EQ(sprite->getBoundingBox(), Rect(60, 60, 80, 80));
+        EXPECT_EQ(pixelAt(kPlace), color);
+
+        Clock::advance(598);
+        load("/a");
+        EXPECT_EQ(pixelAt(kPlace), color);
+        EXPECT_THAT(server_.takePaths(), ElementsAre("/a"));
+        Clock::advance(4);
+    }
+}
+
+TEST_F(WebPictureTest, ALateAnswerIsCachedUnderItsOwnAddressAndNotShown) {
+    serve("/old", color::kRed);
+    auto* sprite = load("/old");
+    sprite->loadImage(server_.url("/absent"), {80, 80});
+    step(0.2);
+    EXPECT_EQ(heard(), "");
+    EXPECT_THAT(shown(sprite), Contains(testing::StartsWith("common_loading_icon_")).Times(3));
+
+    sprite->loadImage(server_.url("/old"), {80, 80});
+    EXPECT_EQ(heard(), "/old");
+    EXPECT_EQ(pixelAt(kPlace), color::kRed);
+}
+
+TEST_F(PictureTest, TheGaugeCountsToThePlayersValuesAndStopsAtFull) {
+    UserModel* user = ModelManager::getInstance()->getUserModel();
+    user->setLovePA(95);
+    user->setLovePB(40);
+    auto* gauge = show(FavorableStatusBar::create());
+    user->setLovePA(120);
+    user->setLovePB(30);
+    gauge->update(true);
+    step(0.11);
+    EXPECT_THAT(shown(gauge), IsSupersetOf({"97", "38", "135"}));
+    step(1);
+    EXPECT_THAT(shown(gauge), IsSupersetOf({"MAX", "30", "130", "common_favorable_status_bar_a_radius_left.png"}));
+
+    user->setLovePB(100);
+    step(1);
+    EXPECT_THAT(shown(gauge), Contains("30"));
+    gauge->update(false);
+    EXPECT_THAT(shown(gauge), Contains("MAX").Times(3));
+}
+
+TEST_F(PictureTest, TheLetterLoopsAndTheAlbumOpensOnce) {
+    auto* letter = show(Mailbox::create(0.5f));
+    auto* album = show(Stillbook::create(1));
+    for (AnimatedIcon* icon : std::initializer_list<AnimatedIcon*>{letter, letter, album}) icon->startAnimation();
+    step(1.7);
+    EXPECT_THAT(shown(letter), ElementsAre("common_icon_mailbox_2.png"));
+    EXPECT_THAT(shown(album), ElementsAre("still_received_book_3.png"));
+    EXPECT_FALSE(album->isAnimation());
+    letter->stopAnimation();
+    EXPECT_FALSE(letter->isAnimation());
+}
+
+TEST_F(PictureTest, PresentsFlyOutOneAfterAnother) {
+    struct Watcher : PresentboxDelegate {
+        void startItemAnimation(BaseItemModel*) override { events += "i"; }
+        void didFinishItemAnimation() override { events += "."; }
+        std::string events;
+    } watcher;
+    auto* box = show(Presentbox::create(0.5f));
+    box->setDelegate(&watcher);
+    box->startItemAnimation({make<ItemModel>(), make<ItemModel>()});
+    EXPECT_EQ(watcher.events, "i");
+    step(10);
+    box->startItemAnimation({});
+    EXPECT_EQ(watcher.events, "ii..");
+}
+
+TEST_F(PictureTest, ALongSpeechGetsTheTallPanel) {
+    for (const auto& [serif, height] : {std::pair{"一行", 174}, {"1\n2\n3\n4\n5", 292}}) {
+        const Node* panel = NarratorSprite::createWithSerif(serif, 11)->getChildren().front();
+        EXPECT_EQ(panel->getBoundingBox(), Rect(-240, -height, 500, height));
+    }
+}
+
+TEST_F(PictureTest, ACascadingLayerForcesItsOpacityOnAllBelow) {
+    auto* layer = CascadeOpacityLayer::create();
+    Node *child = Node::create(), *grandchild = Node::create();
+    layer->addChild(child);
+    child->addChild(grandchild);
+    grandchild->setOpacity(64);
+    layer->setOpacity(128);
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 128);
+}
+
+}  // namespace
