@@ -61,9 +61,7 @@ Product archiveProduct(const std::string& folder, const Products& members, const
     const fs::path scratch = output / (digest(folder) + ".zip");
     return {folder, digest(fingerprints), [members, scratch] {
                 writeZip(members, scratch);
-                const std::string bytes = readFile(scratch);
-                fs::remove(scratch);
-                return bytes;
+                return takeFile(scratch);
             }};
 }
 
@@ -72,6 +70,7 @@ Products planOutput(const Catalogue& catalogue, const fs::path& output) {
     Products files;
     std::map<std::string, Products> archives;
     for (auto [path, product] : catalogue.products) {
+        if (path.starts_with("draft/")) continue;
         if (path.starts_with("web/")) {
             files["server/" + path] = product;
             continue;

@@ -26,6 +26,12 @@ std::string readFile(const fs::path& path) {
     return std::move(bytes).str();
 }
 
+std::string takeFile(const fs::path& path) {
+    std::string bytes = readFile(path);
+    fs::remove(path);
+    return bytes;
+}
+
 void writeFile(const fs::path& path, const std::string& bytes) {
     fs::create_directories(path.parent_path());
     const std::string draft = path.string() + ".part" + std::to_string(gettid());

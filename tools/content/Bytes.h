@@ -10,6 +10,8 @@ namespace content {
 namespace fs = std::filesystem;
 
 std::string readFile(const fs::path& path);
+/// Reads the file and removes it.
+std::string takeFile(const fs::path& path);
 /// Atomic, and creates the missing folders.
 void writeFile(const fs::path& path, const std::string& bytes);
 /// Every file below `folder`, sorted.

@@ -3,7 +3,9 @@
 #include <sstream>
 
 #include "tools/content/LayoutCompiler.h"
+#include "tools/content/Movie.h"
 #include "tools/content/Pictures.h"
+#include "tools/content/Productions.h"
 
 namespace content {
 namespace {
@@ -79,6 +81,10 @@ Catalogue Catalogue::read(const fs::path& folder) {
     for (const Source& source : byExtension[".archives"]) addArchives(catalogue, source);
     const Pictures pictures(catalogue, byExtension[".parts"], byExtension[".pictures"]);
     pictures.addTo(catalogue);
+    addSounds(catalogue, byExtension[".sounds"]);
+    addEffects(catalogue, byExtension[".effects"], byExtension[".effect"]);
+    addParticles(catalogue, byExtension[".particles"]);
+    for (const Source& source : byExtension[".movies"]) addMovies(catalogue, source);
     return catalogue;
 }
 

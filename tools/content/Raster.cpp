@@ -65,6 +65,38 @@ Raster::Raster(const std::string& svg, int width, int height) : surface_(newSurf
     throw std::runtime_error(message);
 }
 
+Raster::Raster(int width, int height) : surface_(newSurface(width, height)) {
+    cairo_paint(Context(cairo_create(surface_.get()), cairo_destroy).get());
+}
+
+Raster Raster::fromPng(const std::string& png) {
+    Raster raster(0, 0);
+    raster.surface_ = decode(png);
+    return raster;
+}
+
+void Raster::cover(const Raster& picture, double zoom, double opacity) {
+    const auto sizeOf = [](const Surface& surface) {
+        return std::pair<double, double>(cairo_image_surface_get_width(surface.get()),
+                                         cairo_image_surface_get_height(surface.get()));
+    };
+    const auto [width, height] = sizeOf(surface_);
+    const auto [pictureWidth, pictureHeight] = sizeOf(picture.surface_);
+    const double scale = zoom * std::max(width / pictureWidth, height / pictureHeight);
+    const Context pen(cairo_create(surface_.get()), cairo_destroy);
+    cairo_translate(pen.get(), width / 2, height / 2);
+    cairo_scale(pen.get(), scale, scale);
+    cairo_set_source_surface(pen.get(), picture.surface_.get(), -pictureWidth / 2, -pictureHeight / 2);
+    cairo_paint_with_alpha(pen.get(), opacity);
+}
+
+std::span<const std::uint8_t> Raster::bgra() const {
+    cairo_surface_t* surface = surface_.get();
+    cairo_surface_flush(surface);
+    const std::size_t length = cairo_image_surface_get_stride(surface) * cairo_image_surface_get_height(surface);
+    return {cairo_image_surface_get_data(surface), length};
+}
+
 std::string Raster::png() const {
     return encode(surface_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,16 @@ public:
     /// Throws when the SVG is faulty.
     Raster(const std::string& svg, int width, int height);
 
+    /// Black.
+    Raster(int width, int height);
+    static Raster fromPng(const std::string& png);
+
+    /// Paints `picture` over the whole of this one, enlarged about the middle by `zoom`.
+    void cover(const Raster& picture, double zoom, double opacity);
+
     std::string png() const;
+    /// The rows from the top, with premultiplied alpha.
+    std::span<const std::uint8_t> bgra() const;
 
 private:
     std::shared_ptr<_cairo_surface> surface_;
