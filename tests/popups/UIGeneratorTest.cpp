@@ -1,0 +1,149 @@
+#include "BaseClasses/UIGenerator.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/Buttons/ButtonToggle.h"
+#include "BaseClasses/Buttons/ButtonWithData.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Buttons/NinePatchButtonToggle.h"
+#include "BaseClasses/ExpandTouchableSprite.h"
+#include "BaseClasses/ThumbnailSprite.h"
+#include "tests/popups/PopupsTest.h"
+
+using engine::Node;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class UIGeneratorTest : public PopupsTest {
+protected:
+    UIGeneratorTest() {
+        writePicture("a.png", 60, 30);
+        writePicture("b.png", 90, 45);
+    }
+
+    static std::string layout(const std::string& parts, const std::string& root = {}) {
+        return writeFile("layout/test.json", "{" + root + R"("parts": [)" + parts + "]}");
+    }
+};
+
+template <class T>
+bool is(const Node* node) {
+    return dynamic_cast<const T*>(node);
+}
+
+TEST_F(UIGeneratorTest, MakesEachTypeByNameOrNumber) {
+    const std::pair<std::string, bool (*)(const Node*)> kCases[] = {
+        {R"("node")", is<Node>},
+        {R"("image")", is<BaseSprite>},
+        {R"("label")", is<BaseLabel>},
+        {R"("2")", is<BaseLabel>},
+        {"2.7", is<BaseLabel>},
+        {"3", is<KRTButton>},
+        {"4", is<ButtonToggle>},
+        {"5", is<engine::NinePatch>},
+        {"6", is<NinePatchTouchableSprite>},
+        {"7", is<KRTButton>},
+        {"8", is<ASyncSprite>},
+        {"9", is<NinePatchButtonToggle>},
+        {R"("touchable_image")", is<TouchableSprite>},
+        {R"("expand_touchable_sprite")", is<ExpandTouchableSprite>},
+        {R"("thumbnail_image")", is<ThumbnailSprite>},
+        {R"("item_thumbnail_image")", is<BaseSprite>},
+        {R"("LABEL")", [](const Node* node) { return node == nullptr; }},
+    };
+    for (const auto& [type, isRight] : kCases) {
+        auto* ui =
+            UIGenerator::create(layout(R"({"tag": 5, "imageName": "a.png", "imgNormal": "a.png", "imgOff": "a.png",
+            "fontSize": 20, "size_width": 80, "size_height": 40, "data": {"id": 4}, "type": )" +
+                                       type + "}"));
+        EXPECT_TRUE(isRight(ui->getChildByTag(5))) << type;
+        ASSERT_EQ(ui->getButtonWithDataVector().size(), type == "7") << type;
+        if (type == "7") {
+            EXPECT_EQ(getInt(ui->getButtonWithDataVector()[0]->getButtonData(), "id"), 4);
+        }
+    }
+}
+
+TEST_F(UIGeneratorTest, ResolvesPlaces) {
+    const struct {
+        const char* x;
+        float atTopLevel, inParent;
+    } kCases[] = {{"0.5", 300, 150}, {"-20", 580, 580}, {"1", 600, 300}, {"1.5", 1.5, 1.5}, {"-0.5", 599.5, 599.5}};
+    for (const auto& c : kCases) {
+        auto* ui = UIGenerator::create(layout(engine::format(R"({"type": "node", "tag": 1, "width": 300, "x": %s},
+            {"type": "image", "imageName": "a.png", "tag": 2, "parent": 1, "x": %s})",
+                                                             c.x, c.x)),
+                                       withChangeableSize({600, 400}));
+        EXPECT_EQ(findByTag(ui, 1)->getPositionX(), c.atTopLevel) << c.x;
+        EXPECT_EQ(findByTag(ui, 2)->getPositionX(), c.inParent) << c.x;
+        EXPECT_EQ(findByTag(ui, 2)->getAnchorPoint(), anchor::kBottomLeft);
+    }
+}
+
+TEST_F(UIGeneratorTest, PopupLayoutHangsOnItsBackgroundUnlessBuiltIntoATarget) {
+    const std::string path = layout(R"({"type": 1, "imageName": "b.png", "tag": 1000},
+        {"type": 5, "imageName": "a.png", "tag": 1, "size_width": 1, "size_height": 0.2, "y": -5})",
+                                    R"("isPopup": 1,)");
+    auto* ui = UIGenerator::create(path);
+    EXPECT_EQ(findByTag(ui, 1)->getParent()->getTag(), 1000);
+    EXPECT_EQ(findByTag(ui, 1)->getBoundingBox(), Rect(0, 40, 90, 9));
+
+    Node* target = Node::create();
+    target->setContentSize({200, 100});
+    UIGenerator::addByJSON(target, path, withChangeableSize({100, 50}));
+    EXPECT_EQ(target->getChildByTag(1)->getBoundingBox(), Rect(0, 95, 200, 20));
+}
+
+TEST_F(UIGeneratorTest, FillsPlaceholdersInOrder) {
+    auto* ui =
+        UIGenerator::create(layout(R"({"type": 2, "tag": 1, "fontSize": 20, "text": "%PLACEHOLDER0%-%PLACEHOLDER2%"},
+        {"type": 3, "tag": 2, "imgNormal": "a.png", "lblSize": 20, "lblText": "%PLACEHOLDER1%"})"),
+                            withPlaceholders({"x%PLACEHOLDER1%", 300}));
+    EXPECT_EQ(textOf(ui, 1), "x300-%PLACEHOLDER2%");
+    EXPECT_EQ(textOf(findByTag(ui, 2), UIGenerator::kCaptionTag), "300");
+}
+
+TEST_F(UIGeneratorTest, LogsWhatIsBrokenAndBuildsTheRest) {
+    auto* ui =
+        UIGenerator::create(layout(R"(7, {"type": 5, "imageName": "gone.png"}, {"type": 6, "imageName": "gone.png"},
+        {"type": "node", "parent": 44}, {"type": "node", "tag": 1, "x": 0.5})"));
+    EXPECT_EQ(ui->getChildrenCount(), 1);
+    EXPECT_THAT(takeErrors(), testing::IsSupersetOf({HasSubstr("image_9patch"), HasSubstr("button_9patch"),
+                                                     HasSubstr("ParentID"), HasSubstr("可変横幅")}));
+
+    EXPECT_EQ(UIGenerator::create(writeFile("layout/cut.json", R"({"parts": [{)"))->getChildrenCount(), 0);
+    EXPECT_EQ(UIGenerator::create("layout/gone.json")->getChildrenCount(), 0);
+    takeErrors();
+}
+
+TEST_F(UIGeneratorTest, TagHelpersReachEveryKindOfButtonAndSurviveAbsentTags) {
+    auto* ui =
+        show(UIGenerator::create(layout(R"({"type": 3, "tag": 1, "imgNormal": "a.png", "lblText": "", "lblSize": 20},
+        {"type": 6, "tag": 2, "imageName": "a.png", "size_width": 80, "size_height": 40, "x": 200},
+        {"type": "node", "tag": 3})")));
+    std::vector<int> taps;
+    for (const int tag : {1, 2}) {
+        onTap(ui, tag, [&taps, tag] { taps.push_back(tag); });
+        tapTag(ui, tag);
+        setTouchable(ui, tag, false);
+        tapTag(ui, tag);
+    }
+    EXPECT_THAT(taps, ElementsAre(1, 2));
+    setText(ui, 1, "送る");
+    setPicture(ui, 1, "b.png");
+    EXPECT_EQ(allText(ui), "送る");
+    EXPECT_EQ(findByTag(ui, 1)->getContentSize(), Size(90, 45));
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+
+    for (const auto& [root, tag] : {std::pair<Node*, int>{ui, 3}, {ui, 4}, {nullptr, 1}}) {
+        onTap(root, tag, [] {});
+        setText(root, tag, "");
+        setPicture(root, tag, "a.png");
+        setTouchable(root, tag, true);
+        setToggled(root, tag, true);
+        EXPECT_EQ(takeErrors().size(), 5u) << tag;
+    }
+}
+
+}  // namespace
