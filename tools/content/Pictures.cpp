@@ -9,7 +9,7 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-constexpr int kMostPartsInAPicture = 20000;
+constexpr int kDeepestNesting = 40;
 
 Words split(const std::string& text, char separator) {
     Words pieces;
@@ -165,7 +165,7 @@ void Pictures::readRecipe(const Words& recipe, const Variables& variables, const
         if (words.size() < 3) throw std::runtime_error("A recipe is a path, a size and a part.");
         const auto [width, height] = pairIn(words[1]);
         const Variables canvas{{"w", toText(width)}, {"h", toText(height)}};
-        partsDrawn_ = 0;
+        partsDrawn_ = depth_ = 0;
         const std::string svg =
             substitute(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}">)", canvas) +
             drawLayers({words.begin() + 2, words.end()}, canvas) + "</svg>";
@@ -187,9 +187,8 @@ std::string Pictures::drawPart(const Words& words, const Variables& outer) {
     if (words.empty() || words[0] == "none" || words[0].ends_with("-none")) return {};
     const auto part = parts_.find(words[0]);
     if (part == parts_.end()) throw std::runtime_error("There is no part \"" + words[0] + "\".");
-    if (++partsDrawn_ > kMostPartsInAPicture)
-        throw std::runtime_error("The part \"" + words[0] + "\" seems to contain itself.");
-    const std::string idPrefix = "p" + std::to_string(partsDrawn_) + "-";
+    if (++depth_ > kDeepestNesting) throw std::runtime_error("The part \"" + words[0] + "\" seems to contain itself.");
+    const std::string idPrefix = "p" + std::to_string(++partsDrawn_) + "-";
 
     // What the caller says holds over the part's defaults, and those over what the enclosing part knows.
     Variables variables = argumentsIn(words.begin() + 1, words.end());
@@ -200,10 +199,12 @@ std::string Pictures::drawPart(const Words& words, const Variables& outer) {
     std::string body = part->second.body;
     for (std::size_t at; (at = body.find('@')) != std::string::npos;) body.replace(at, 1, idPrefix);
     try {
-        return "<g " + placement + ">" + drawBody(body, variables) + "</g>";
+        body = drawBody(body, variables);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(words[0] + " > " + error.what());
     }
+    --depth_;
+    return "<g " + placement + ">" + body + "</g>";
 }
 
 std::string Pictures::drawBody(const std::string& body, const Variables& variables) {

@@ -44,6 +44,8 @@ private:
     std::vector<Picture> pictures_;
     /// Numbers the uses of parts within one picture, to keep their ids apart.
     int partsDrawn_ = 0;
+    /// How many parts enclose the one being drawn.
+    int depth_ = 0;
 };
 
 }  // namespace content
