@@ -1,0 +1,134 @@
+#pragma once
+
+#include <memory>
+
+#include "BaseClasses/AutoTypingLabel.h"
+#include "BaseClasses/PopupDelegate.h"
+#include "Layers/Shell/BaseLayerMain.h"
+#include "Models/Story/StoryType.h"
+
+class KRTButton;
+class MissionPopupManager;
+class StoryChoiceLayer;
+class StoryDownloads;
+class StoryModelManager;
+class StorySceneModel;
+class StoryStage;
+class StoryTextWindow;
+
+/// The story screen: it plays one ticket, scene by scene, and decides what follows each scene and the last. The
+/// pictures are the `StoryStage`'s and the words the `StoryTextWindow`'s. It runs no action itself, since that would
+/// block a change of screen.
+class LayerStoryV2 final : public BaseLayerMain, public PopupDelegate, public AutoTypingStoryScreen {
+public:
+    static LayerStoryV2* createWithArguments(VariantMap arguments, SceneMain* scene);
+    LayerStoryV2();
+    ~LayerStoryV2() override;
+    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+
+    /// Plays another ticket on this screen.
+    void loadStoryWithArguments(const VariantMap& arguments);
+    /// False before the first scene, between tickets and after the last.
+    bool isPlaying() const { return isUIReady_; }
+
+    // Missions that are played in place of a ticket.
+    void selectPOVFlow(int missionId);
+    void letterAnnouncementFlow(int missionId);
+
+    // For what holds up a scene.
+    void missionFinished();
+    void goToRootEnd();
+
+    // For the settings popup.
+    void checkAutoTypingFlag();
+    void changeTransparency(float opacity);
+    void setTransparency(int opacity);
+
+    void setTapIconVisibility(bool isVisible) override;
+    /// Ends the scene, if its text is complete and nothing holds it.
+    void scriptTypingFinished() override;
+
+    void didAppear() override;
+    void popupShown(Popup* popup) override;
+    void popupRemoved(Popup* popup) override;
+
+private:
+    /// What the arguments say about the ticket.
+    struct Ticket {
+        static constexpr int kNoEvent = -1;
+        static Ticket from(const VariantMap& arguments);
+        bool isEvent() const { return scenarioEventId != kNoEvent; }
+        const char* sceneKey() const { return isEvent() ? "scenario_event_cursID" : "DNE_curSID"; }
+
+        int chapterId = 0;
+        int id = 0;
+        StoryType type = StoryType::Main;
+        int scenarioEventId = kNoEvent;
+        bool resumes = false;
+        bool isPushed = false;
+        int endType = -1;
+        std::string actionUrl;
+    };
+
+    // Starting.
+    void startStory();
+    void startStoryWithChapterIDAndTicketID(int chapterId, int ticketId);
+    void loadHistoryFlow();
+    static void checkBgmInStory();
+    void initUIParts();
+    void removeUIParts();
+    void loadStory();
+
+    // From scene to scene.
+    StorySceneModel* scene() const;
+    void goToSceneID(int sceneId);
+    void saveCurrentSceneID() const;
+    void storyProceed();
+    void updateWithSceneJSONModel();
+    void didFinishTyping();
+    void pauseReading();
+    void resumeReading();
+
+    // The buttons.
+    void settingsBtnCallback();
+    void didCloseSettings(Popup* popup);
+    void didTapStopAutoPlayer();
+    void showExplainAutoPlayer();
+    void showHistoryLayer();
+
+    // What a scene may end with.
+    void initChoiceLayer();
+    void sendSelection(int position, int nextSceneId);
+    void showSceneButton();
+    void showScenePopup();
+    void runSceneMission(int missionId);
+    void confirmPartner();
+    void skipUnknownEnding();
+
+    // Leaving.
+    void ticketEndFlow();
+    void reportTicket();
+    void goToMypage();
+    void goToNewcomerTop();
+    void goToActionUrl();
+    void goBackToPreviousLayer();
+    void leaveStory();
+    void showUnreadableError();
+
+    Ticket ticket_;
+    std::unique_ptr<StoryModelManager> storyModelManager_;
+    RefPtr<StoryDownloads> downloads_;
+    RefPtr<MissionPopupManager> missionPopupManager_;
+    StoryStage* stage_ = nullptr;
+    StoryTextWindow* textWindow_ = nullptr;
+    KRTButton* autoPlayButton_ = nullptr;
+    WeakPtr<StoryChoiceLayer> choiceLayer_;
+    int curSID_ = -1;
+    bool hasStarted_ = false;
+    bool isUIReady_ = false;
+    /// The scene waits for something other than a tap on its text.
+    bool isWaitingForAction_ = false;
+    /// A popup or the back-log lies over the story.
+    bool isReadingPaused_ = false;
+    bool hasAskedName_ = false;
+};
