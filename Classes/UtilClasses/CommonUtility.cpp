@@ -222,10 +222,13 @@ std::string CommonUtility::getRandomString(int length) {
     return text;
 }
 
+std::string CommonUtility::encodeBase64(std::span<const std::uint8_t> data) {
+    Bytes text(data.size() * 2 + 4);
+    return {text.begin(), text.begin() + EVP_EncodeBlock(text.data(), data.data(), static_cast<int>(data.size()))};
+}
+
 std::string CommonUtility::encryptToBase64ByAES(const std::string& key, const std::string& iv, std::string_view data) {
-    const Bytes cipher = runAes(key, iv, Bytes(data.begin(), data.end()), true);
-    Bytes text(cipher.size() * 2);
-    return {text.begin(), text.begin() + EVP_EncodeBlock(text.data(), cipher.data(), static_cast<int>(cipher.size()))};
+    return encodeBase64(runAes(key, iv, Bytes(data.begin(), data.end()), true));
 }
 
 Bytes CommonUtility::decryptByAES(const std::string& key, const std::string& iv, std::span<const std::uint8_t> data) {

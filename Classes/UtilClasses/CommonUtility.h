@@ -71,6 +71,7 @@ public:
     /// From "RRGGBB"; the empty text gives light brown.
     static Color4B getColor4B(const std::string& hex);
     static std::string getRandomString(int length);
+    static std::string encodeBase64(std::span<const std::uint8_t> data);
 
     // AES-CBC with PKCS#7 padding. An initialisation vector of fewer than 16 characters stands for zeros.
     static std::string encryptToBase64ByAES(const std::string& key, const std::string& iv, std::string_view data);

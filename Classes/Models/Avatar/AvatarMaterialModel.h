@@ -18,7 +18,8 @@ public:
     }
 
     /// Whether the piece's drawing category must never be empty, and so falls back to a default item.
-    bool hasDefaultItem() const { return getCategoryDrawingType() == 1 || getCategoryDrawingType() == 2; }
+    bool hasDefaultItem() const { return hasDefaultItem(getCategoryDrawingType()); }
+    static bool hasDefaultItem(int drawingType) { return drawingType == 1 || drawingType == 2; }
 
     PROPERTY(int, MaterialID, -1);
     /// The name of a sprite frame.

@@ -1,0 +1,374 @@
+#include "Layers/Avatar/AvatarLayer.h"
+
+#include <algorithm>
+
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Popup.h"
+#include "Models/Avatar/AvatarAPIModel.h"
+#include "Models/Avatar/AvatarItemDBHelper.h"
+#include "Models/ModelManager.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/NodeUtils.h"
+#include "UtilClasses/Print.h"
+#include "UtilClasses/UserConfig.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Clock.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/RenderTarget.h"
+
+namespace act = engine::act;
+
+namespace {
+
+using Items = AvatarItemDBHelper;
+using Side = AvatarLayer::AvatarLayerType;
+
+constexpr Color4B kEmptyColor{166, 166, 166, 255};
+constexpr int kNoItem = -1;
+constexpr int kOptionalCategoryType = 0;
+constexpr int kReleasedSheets = 6;
+constexpr int kPartnerChangeAction = 1;
+constexpr float kSlideSeconds = 0.5f;
+constexpr float kTapSlop = 50;
+constexpr int kThumbnailSide = 210;
+constexpr Vec2 kThumbnailOrigin{214, 282};
+constexpr char kThumbnailFolder[] = "avatar_thumbnail";
+
+AvatarAPIModel* outfits() {
+    return ModelManager::getInstance()->getAvatarAPIModel();
+}
+
+std::string sheetPath(int number) {
+    return engine::format("avatar/texture/texture%d.plist", number);
+}
+
+std::string texturePath(int number) {
+    return engine::format("avatar/texture/texture%d.pvr.ccz", number);
+}
+
+UserConfig::WearingAvatarType wornListOf(Side side) {
+    return side == Side::Room ? UserConfig::WearingAvatarType::Room : UserConfig::WearingAvatarType::Garden;
+}
+
+bool contains(const std::vector<int>& ids, int id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+/// The drawing categories that an item fills or empties.
+std::vector<int> categoriesOf(int itemId) {
+    std::vector<int> categories = Items::getNullLayerCategoryDrawingIDs(itemId);
+    std::ranges::copy(Items::getAllMaterialsCategoryDrawingIDs(itemId), std::back_inserter(categories));
+    return categories;
+}
+
+/// The categories that the item keeps empty, and that need a default item once it is off.
+std::vector<int> emptiedCategoriesOf(int itemId) {
+    const AvatarItemModel* item = Items::getAvatarItem(itemId);
+    if (!item || item->getHasNullLayer() != 1) return {};
+    std::vector<int> categories = Items::getNullLayerCategoryDrawingIDs(itemId);
+    std::erase_if(categories, [](int category) {
+        return !AvatarMaterialModel::hasDefaultItem(Items::getCategoryDrawingType(category));
+    });
+    return categories;
+}
+
+}  // namespace
+
+AvatarLayer* AvatarLayer::createWithAvatarList(const std::vector<int>& items) {
+    return engine::makeWith<AvatarLayer, bool (AvatarLayer::*)(const std::vector<int>&)>(&AvatarLayer::init, items);
+}
+
+AvatarLayer* AvatarLayer::createWithType(Side type, bool saveWornList) {
+    return engine::makeWith<AvatarLayer, bool (AvatarLayer::*)(Side, bool)>(&AvatarLayer::init, type, saveWornList);
+}
+
+AvatarLayer* AvatarLayer::createAfterPuttingOn(int itemId) {
+    return engine::makeWith<AvatarLayer, bool (AvatarLayer::*)(int)>(&AvatarLayer::init, itemId);
+}
+
+Side AvatarLayer::sideOf(int itemId) {
+    return Items::getCategorySelectionType(itemId) == Items::SelectionType::Garden ? Side::Garden : Side::Room;
+}
+
+std::vector<int> AvatarLayer::getSavedItems(Side type) {
+    if (type == Side::None) return {};
+    return type == Side::Room ? outfits()->getEquippedRoomAvatars() : outfits()->getEquippedGardenAvatars();
+}
+
+void AvatarLayer::loadAvatarSpriteSheets() {
+    for (int number = 0; engine::FileUtils::isFileExist(sheetPath(number)); ++number) {
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath(number), texturePath(number));
+    }
+}
+
+void AvatarLayer::releaseAvatarSpriteSheets() {
+    auto* textures = engine::TextureCache::getInstance();
+    for (int number = 0; number < kReleasedSheets; ++number) {
+        engine::Texture* texture = textures->getTextureForKey(texturePath(number));
+        if (!texture) continue;
+        engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromTexture(texture);
+        textures->removeTexture(texture);
+    }
+}
+
+bool AvatarLayer::init(Side type, bool saveWornList) {
+    type_ = type;
+    savesWornList_ = saveWornList;
+    return init(getSavedItems(type));
+}
+
+bool AvatarLayer::init(int itemId) {
+    if (!init(getSavedItems(sideOf(itemId)))) return false;
+    avatarItemClicked(itemId);
+    return true;
+}
+
+bool AvatarLayer::init(const std::vector<int>& items) {
+    if (!initWithColor(kEmptyColor, kWidth, kHeight)) return false;
+    loadAvatarSpriteSheets();
+    setIgnoreAnchorPointForPosition(false);
+    setTag(kTag);
+    drawAvatarItems(items);
+    return true;
+}
+
+void AvatarLayer::onEnter() {
+    LayerColor::onEnter();
+    if (std::exchange(hasListener_, true)) return;
+    auto* listener = engine::TouchListener::create();
+    listener->onBegan = [](const engine::Touch&) { return true; };
+    listener->onEnded = [this](const engine::Touch& touch) {
+        const bool isTap = (touch.getLocation() - touch.getStartLocation()).length() < kTapSlop;
+        if (callback_ && isTap && containsWorldPoint(touch.getLocation())) callback_();
+    };
+    getEventDispatcher()->addListener(listener, this);
+}
+
+// The worn list.
+
+std::vector<int> AvatarLayer::getAvatarItemsInUse() const {
+    return type_ == Side::None ? ownItems_ : UserConfig::getInstance()->getTempWearingAvtarItems(wornListOf(type_));
+}
+
+bool AvatarLayer::isInUse(int itemId) const {
+    return contains(getAvatarItemsInUse(), itemId);
+}
+
+void AvatarLayer::updateLocalAvatarList(const std::vector<int>& items) {
+    if (type_ == Side::None) {
+        ownItems_ = items;
+    } else if (savesWornList_) {
+        UserConfig::getInstance()->setTempWearingAvatarItems(items, wornListOf(type_));
+    }
+}
+
+bool AvatarLayer::forget(int itemId) {
+    std::vector<int> worn = getAvatarItemsInUse();
+    const auto found = std::ranges::find(worn, itemId);
+    if (found == worn.end()) return false;
+    worn.erase(found);
+    updateLocalAvatarList(worn);
+    return true;
+}
+
+// Drawing.
+
+void AvatarLayer::drawAvatarItems(const std::vector<int>& items) {
+    stopActionByTag(kPartnerChangeAction);
+    removeAllChildren();
+    updateLocalAvatarList(items);
+    drawn_.clear();
+    for (const int itemId : items) drawAvatarItem(itemId, false);
+}
+
+void AvatarLayer::drawAvatarItem(int itemId, bool slideIn) {
+    if (std::vector<int> worn = getAvatarItemsInUse(); !contains(worn, itemId)) {
+        worn.push_back(itemId);
+        updateLocalAvatarList(worn);
+    }
+    for (AvatarMaterialModel* material : Items::getAvatarMaterials(itemId)) drawAvatarMaterial(material, slideIn);
+}
+
+RefList<AvatarMaterialInfo>::iterator AvatarLayer::findDrawn(int materialId) {
+    return std::ranges::find_if(drawn_, [materialId](const auto& info) { return info->getMaterialID() == materialId; });
+}
+
+void AvatarLayer::drawAvatarMaterial(AvatarMaterialModel* material, bool slideIn) {
+    const int materialId = material->getMaterialID();
+    if (findDrawn(materialId) != drawn_.end()) return;
+    auto* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(material->getAvatarImage());
+    if (!frame) return Print::error("アバター素材がありません: %s", material->getAvatarImage().c_str());
+
+    auto* sprite = engine::Sprite::createWithSpriteFrame(frame);
+    sprite->setAnchorPoint(anchor::kTopLeft);
+    sprite->setPosition(material->getPositionX() - (slideIn ? kWidth : 0),
+                        static_cast<int>(getContentSize().height - material->getPositionY()));
+    if (material->getHasAnimation() == 1 && willLoadAnimation_) loadAnimation(sprite, material, frame);
+    if (slideIn) sprite->runAction(act::moveBy(kSlideSeconds, {kWidth, 0}));
+
+    // Recorded before its back layers, so that layers which name each other do not recurse for ever.
+    auto* info = engine::make<AvatarMaterialInfo>();
+    info->setMaterialID(materialId);
+    info->setSprite(sprite);
+    drawn_.emplace_back(info);
+    if (material->getHasBackLayer() == 1) {
+        for (AvatarMaterialModel* back : Items::getBackLayerMaterials(materialId)) drawAvatarMaterial(back, slideIn);
+    }
+    addChild(sprite, material->getZOrder(), materialId);
+}
+
+void AvatarLayer::loadAnimation(engine::Sprite* sprite, AvatarMaterialModel* material, engine::SpriteFrame* ownFrame) {
+    const AnimationModel* animation = Items::getAnimationModel(material->getMaterialID());
+    if (!animation) return;
+    if (animation->getAnimationType() != AnimationModel::kFrameAnimation) return Print::log("unknown animation type");
+    NodeUtils::convertAnchorPointToCenter(sprite);
+
+    // "pause,seconds a frame,frame,frame..."
+    const std::vector<std::string> info = CommonUtility::split(animation->getInfo(), ",");
+    const auto secondsAt = [&info](std::size_t i) { return i < info.size() ? Variant(info[i]).asFloat() : 0.f; };
+    RefList<engine::SpriteFrame> frames = {ownFrame};
+    for (std::size_t i = 2; i < info.size(); ++i) {
+        if (auto* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(info[i])) {
+            frames.emplace_back(frame);
+        }
+    }
+    frames.emplace_back(ownFrame);
+
+    std::vector<engine::Action*> steps = {act::delay(secondsAt(0))};
+    for (const RefPtr<engine::SpriteFrame>& frame : frames) {
+        steps.push_back(act::call([sprite, frame] { sprite->setSpriteFrame(frame.get()); }));
+        steps.push_back(act::delay(secondsAt(1)));
+    }
+    sprite->runAction(act::repeatForever(act::sequence(steps)));
+}
+
+void AvatarLayer::removeAvatarMaterial(AvatarMaterialModel* material, bool slideOut) {
+    const auto found = findDrawn(material->getMaterialID());
+    if (found == drawn_.end()) return;
+    engine::Sprite* sprite = (*found)->getSprite();
+    if (slideOut) {
+        sprite->runAction(act::sequence({act::moveBy(kSlideSeconds, {-kWidth, 0}), act::removeSelf()}));
+    } else {
+        sprite->removeFromParent();
+    }
+    drawn_.erase(found);
+    if (material->getHasBackLayer() != 1) return;
+    for (AvatarMaterialModel* back : Items::getBackLayerMaterials(material->getMaterialID())) {
+        removeAvatarMaterial(back, slideOut);
+    }
+}
+
+// Dressing.
+
+void AvatarLayer::avatarItemClicked(int itemId) {
+    if (isInUse(itemId)) {
+        takeOffAvatarItem(itemId);
+    } else {
+        putOnAvatarItem(itemId);
+    }
+}
+
+void AvatarLayer::putOnAvatarItem(int itemId) {
+    if (Items::isPrinceAvatar(itemId) && outfits()->getCurrentPrince() == AvatarAPIModel::kNoPrince) {
+        return showUnsetPrinceAttentionPopup(itemId);
+    }
+    const std::vector<int> incoming = categoriesOf(itemId);
+    for (const int worn : getAvatarItemsInUse()) {
+        const bool overlaps = std::ranges::any_of(categoriesOf(worn), [&](int id) { return contains(incoming, id); });
+        if (overlaps) takeOffAvatarItem(worn, incoming);
+    }
+    drawAvatarItem(itemId, false);
+}
+
+void AvatarLayer::takeOffAvatarItem(int itemId, const std::vector<int>& incomingCategories) {
+    std::vector<int> vacated = emptiedCategoriesOf(itemId);
+    for (AvatarMaterialModel* material : Items::getAvatarMaterials(itemId)) {
+        if (material->hasDefaultItem()) {
+            vacated.push_back(material->getCategoryDrawingID());
+        } else if (material->getCategoryDrawingType() != kOptionalCategoryType) {
+            continue;
+        }
+        removeAvatarMaterial(material);
+    }
+    if (!forget(itemId)) Print::error("削除予定のアバターアイテムがみつからなかった");
+
+    for (const int category : vacated) {
+        if (contains(incomingCategories, category)) continue;
+        const int fallback = Items::getDefaultAvatarItemID(category);
+        if (fallback != kNoItem) drawAvatarItem(fallback, false);
+    }
+}
+
+// The partner.
+
+bool AvatarLayer::changePrinceTo(int characterId) {
+    if (getActionByTag(kPartnerChangeAction)) {
+        Print::log("彼変更途中なので、処理なし");
+        return false;
+    }
+    std::vector<int> outgoing = getAvatarItemsInUse();
+    std::erase_if(outgoing, std::not_fn(Items::isPrinceAvatar));
+    slideOutPrinceAvatars(outgoing);
+
+    // He is listed at once, so that a save during the slide does not store the garden without him.
+    std::vector<int> incoming = Items::getPrinceCommonAvatars();
+    std::ranges::copy(Items::getDefaultPriceAvatarsByID(characterId), std::back_inserter(incoming));
+    std::vector<int> worn = getAvatarItemsInUse();
+    std::ranges::copy(incoming, std::back_inserter(worn));
+    updateLocalAvatarList(worn);
+
+    const auto slideIn = [this, incoming] {
+        for (const int itemId : incoming) {
+            if (isInUse(itemId)) drawAvatarItem(itemId, true);
+        }
+    };
+    runAction(act::sequence({act::after(outgoing.empty() ? 0 : kSlideSeconds, slideIn), act::delay(kSlideSeconds)}))
+        ->setTag(kPartnerChangeAction);
+    return true;
+}
+
+void AvatarLayer::slideOutPrinceAvatars(const std::vector<int>& items) {
+    for (const int itemId : items) {
+        for (AvatarMaterialModel* material : Items::getAvatarMaterials(itemId)) removeAvatarMaterial(material, true);
+        if (!forget(itemId)) Print::error("削除予定のアバターアイテムがみつからなっかた");
+    }
+}
+
+void AvatarLayer::showUnsetPrinceAttentionPopup(int itemId) {
+    constexpr float kPictureHeight = 200;
+    Popup* popup = Popup::open(600, "お相手アバターが\n配置されていません", "popups/room/unset_prince.json");
+    const AvatarItemModel* item = Items::getAvatarItem(itemId);
+    BaseSprite* picture = item ? item->getThumbnailImage() : nullptr;
+    if (!picture || picture->getContentSize().height <= 0) return;
+    picture->setScale(kPictureHeight / picture->getContentSize().height);
+    picture->setPosition(286, 320);
+    popup->addPart(picture);
+}
+
+// The thumbnail.
+
+std::string AvatarLayer::createThumbnail() {
+    if (!thumbnailCopy_) thumbnailCopy_ = createWithAvatarList({});
+    thumbnailCopy_->setAnchorPoint(anchor::kBottomLeft);
+    thumbnailCopy_->drawAvatarItems(getAvatarItemsInUse());
+
+    auto* target = engine::RenderTarget::create(kThumbnailSide, kThumbnailSide);
+    target->setViewOrigin(kThumbnailOrigin);
+    target->render({thumbnailCopy_.get()});
+    thumbnailCopy_->drawAvatarItems({});
+
+    const std::string path = CommonUtility::getWritablePath() +
+                             engine::format("%s/%d_%d.png", kThumbnailFolder,
+                                            static_cast<int>(engine::Clock::seconds()), static_cast<int>(type_));
+    if (!target->saveToFile(path)) LOG_ERROR("cannot write %s", path.c_str());
+    return path;
+}
+
+std::string AvatarLayer::getThumbnailBase64Code(const std::string& path) {
+    if (!engine::FileUtils::isFileExist(path)) return {};
+    const std::string text = CommonUtility::encodeBase64(engine::FileUtils::getDataFromFile(path));
+    CommonUtility::deleteFile(path);
+    return text;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Models/Avatar/AvatarMaterialInfo.h"
+#include "Models/Avatar/AvatarMaterialModel.h"
+#include "engine/scene/LayerColor.h"
+
+/// The picture of an avatar, 640 x 520 and placed by its anchor, with the rules of putting items on and taking them
+/// off.
+class AvatarLayer final : public engine::LayerColor {
+public:
+    /// The numbers are those of "changeAvatar".
+    enum class AvatarLayerType { None = 0, Room = 1, Garden = 2 };
+
+    static constexpr int kWidth = 640;
+    static constexpr int kHeight = 520;
+    static constexpr int kTag = 130000;
+
+    /// Exactly these items.
+    static AvatarLayer* createWithAvatarList(const std::vector<int>& items);
+    /// The player's saved outfit. With `saveWornList`, it and every change become the side's temporary worn list.
+    static AvatarLayer* createWithType(AvatarLayerType type, bool saveWornList);
+    /// The saved outfit of the item's side, with the item toggled.
+    static AvatarLayer* createAfterPuttingOn(int itemId);
+
+    /// The garden for a garden item, else the room.
+    static AvatarLayerType sideOf(int itemId);
+    /// What the server has on record.
+    static std::vector<int> getSavedItems(AvatarLayerType type);
+
+    static void loadAvatarSpriteSheets();
+    static void releaseAvatarSpriteSheets();
+
+    using LayerColor::init;
+    bool init(AvatarLayerType type, bool saveWornList);
+    bool init(const std::vector<int>& items);
+    bool init(int itemId);
+
+    bool getWillLoadAnimation() const { return willLoadAnimation_; }
+    void setWillLoadAnimation(bool willLoad) { willLoadAnimation_ = willLoad; }
+    /// Called for a tap on the picture, which goes on to whatever lies under it.
+    void setCallback(std::function<void()> callback) { callback_ = std::move(callback); }
+
+    /// Starts afresh with these items.
+    void drawAvatarItems(const std::vector<int>& items);
+    void avatarItemClicked(int itemId);
+    void putOnAvatarItem(int itemId);
+    /// Categories that must not stay empty get their default items, except those about to be filled.
+    void takeOffAvatarItem(int itemId, const std::vector<int>& incomingCategories = {});
+    bool isInUse(int itemId) const;
+    /// The side's temporary worn list; for a layer of no side, what it shows.
+    std::vector<int> getAvatarItemsInUse() const;
+
+    /// False while an earlier change is still running. The caller records the new partner.
+    bool changePrinceTo(int characterId);
+
+    /// Writes a PNG of the head and shoulders, and gives its full path.
+    std::string createThumbnail();
+    /// Also deletes the file. Empty when it cannot be read.
+    static std::string getThumbnailBase64Code(const std::string& path);
+
+    void onEnter() override;
+
+private:
+    void updateLocalAvatarList(const std::vector<int>& items);
+    bool forget(int itemId);
+
+    void drawAvatarItem(int itemId, bool slideIn);
+    void drawAvatarMaterial(AvatarMaterialModel* material, bool slideIn);
+    static void loadAnimation(engine::Sprite* sprite, AvatarMaterialModel* material, engine::SpriteFrame* ownFrame);
+    void removeAvatarMaterial(AvatarMaterialModel* material, bool slideOut = false);
+    RefList<AvatarMaterialInfo>::iterator findDrawn(int materialId);
+
+    void slideOutPrinceAvatars(const std::vector<int>& items);
+    static void showUnsetPrinceAttentionPopup(int itemId);
+
+    bool willLoadAnimation_ = true;
+    RefList<AvatarMaterialInfo> drawn_;
+    bool savesWornList_ = false;
+    AvatarLayerType type_ = AvatarLayerType::None;
+    std::vector<int> ownItems_;
+    RefPtr<AvatarLayer> thumbnailCopy_;
+    std::function<void()> callback_;
+    bool hasListener_ = false;
+};
