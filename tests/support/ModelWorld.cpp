@@ -17,6 +17,8 @@ ModelWorld::ModelWorld() {
     FileUtils::setDataPath(folder_.path().string() + "/");
     FileUtils::setAssetsPath((buildFolder() / "content/assets/").string());
     FileUtils::clearSearchPaths();
+    // Stands in for the downloads.
+    FileUtils::addSearchPath(buildFolder() / "content/server/masters");
     FileUtils::clearMissingFiles();
     engine::Settings::getInstance()->open({});
     engine::clearLoggedErrors();

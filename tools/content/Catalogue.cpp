@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "tools/content/Avatars.h"
 #include "tools/content/LayoutCompiler.h"
 #include "tools/content/Movie.h"
 #include "tools/content/Pictures.h"
@@ -79,8 +80,9 @@ Catalogue Catalogue::read(const fs::path& folder) {
     addSystemFiles(catalogue);
     for (const Source& source : byExtension[".layouts"]) addLayouts(catalogue, source);
     for (const Source& source : byExtension[".archives"]) addArchives(catalogue, source);
-    const Pictures pictures(catalogue, byExtension[".parts"], byExtension[".pictures"]);
+    Pictures pictures(catalogue, byExtension[".parts"], byExtension[".pictures"]);
     pictures.addTo(catalogue);
+    for (const Source& source : byExtension[".avatars"]) addAvatars(catalogue, pictures, source);
     addSounds(catalogue, byExtension[".sounds"]);
     addEffects(catalogue, byExtension[".effects"], byExtension[".effect"]);
     addParticles(catalogue, byExtension[".particles"]);

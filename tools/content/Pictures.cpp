@@ -18,17 +18,6 @@ Words split(const std::string& text, char separator) {
     return pieces;
 }
 
-/// "key=value" words. A word without "=" is the text.
-Variables argumentsIn(Words::const_iterator begin, Words::const_iterator end) {
-    Variables arguments;
-    for (auto word = begin; word != end; ++word) {
-        const std::size_t equals = word->find('=');
-        equals == std::string::npos ? arguments["text"] = *word
-                                    : arguments[word->substr(0, equals)] = word->substr(equals + 1);
-    }
-    return arguments;
-}
-
 /// "12,34" or "12x34"; one number stands for both.
 std::pair<double, double> pairIn(const std::string& text) {
     const std::size_t separator = text.find_first_of(",x");
@@ -101,6 +90,16 @@ std::string place(Variables& arguments, const Variables& outer) {
 
 }  // namespace
 
+Variables argumentsIn(std::span<const std::string> words) {
+    Variables arguments;
+    for (const std::string& word : words) {
+        const std::size_t equals = word.find('=');
+        equals == std::string::npos ? arguments["text"] = word
+                                    : arguments[word.substr(0, equals)] = word.substr(equals + 1);
+    }
+    return arguments;
+}
+
 Pictures::Pictures(Catalogue& catalogue, const std::vector<Source>& parts, const std::vector<Source>& recipes) {
     for (const Source& source : recipes) {
         source.forEachLine(catalogue, [this](const std::string& line, const std::string&) {
@@ -123,7 +122,7 @@ void Pictures::addTo(Catalogue& catalogue) const {
 }
 
 void Pictures::readConstants(const Words& words) {
-    for (const auto& [name, value] : argumentsIn(words.begin() + 1, words.end())) constants_[name] = value;
+    for (const auto& [name, value] : argumentsIn(std::span(words).subspan(1))) constants_[name] = value;
 }
 
 std::string Pictures::withConstants(const std::string& text) const {
@@ -150,7 +149,7 @@ void Pictures::readParts(Catalogue& catalogue, const Source& source) {
                 const Words words = wordsOf(withConstants(line));
                 if (parts_.contains(words.at(1)))
                     throw std::runtime_error("There is a part \"" + words[1] + "\" already.");
-                part = &(parts_[words[1]] = {argumentsIn(words.begin() + 2, words.end())});
+                part = &(parts_[words[1]] = {argumentsIn(std::span(words).subspan(2))});
             } else if (part && !line.starts_with('#')) {
                 part->body += withConstants(line) + "\n";
             }
@@ -161,16 +160,19 @@ void Pictures::readParts(Catalogue& catalogue, const Source& source) {
 }
 
 void Pictures::readRecipe(const Words& recipe, const Variables& variables, const std::string& origin) {
-    forEachRound(recipe, variables, [&](const Words& words, const Variables&) {
-        if (words.size() < 3) throw std::runtime_error("A recipe is a path, a size and a part.");
-        const auto [width, height] = pairIn(words[1]);
-        const Variables canvas{{"w", toText(width)}, {"h", toText(height)}};
-        partsDrawn_ = depth_ = 0;
-        const std::string svg =
-            substitute(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}">)", canvas) +
-            drawLayers({words.begin() + 2, words.end()}, canvas) + "</svg>";
-        pictures_.push_back({words[0], origin, static_cast<int>(width), static_cast<int>(height), svg});
-    });
+    forEachRound(recipe, variables,
+                 [&](const Words& words, const Variables&) { pictures_.emplace_back(draw(words)).origin = origin; });
+}
+
+Pictures::Picture Pictures::draw(const Words& recipe, const std::string& idPrefix) {
+    if (recipe.size() < 3) throw std::runtime_error("A recipe is a path, a size and a part.");
+    const auto [width, height] = pairIn(recipe[1]);
+    const Variables canvas{{"w", toText(width)}, {"h", toText(height)}};
+    partsDrawn_ = depth_ = 0;
+    idPrefix_ = "p" + idPrefix;
+    const std::string svg = substitute(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}">)", canvas) +
+                            drawLayers({recipe.begin() + 2, recipe.end()}, canvas) + "</svg>";
+    return {recipe[0], {}, static_cast<int>(width), static_cast<int>(height), svg};
 }
 
 std::string Pictures::drawLayers(const Words& words, const Variables& outer) {
@@ -188,10 +190,10 @@ std::string Pictures::drawPart(const Words& words, const Variables& outer) {
     const auto part = parts_.find(words[0]);
     if (part == parts_.end()) throw std::runtime_error("There is no part \"" + words[0] + "\".");
     if (++depth_ > kDeepestNesting) throw std::runtime_error("The part \"" + words[0] + "\" seems to contain itself.");
-    const std::string idPrefix = "p" + std::to_string(++partsDrawn_) + "-";
+    const std::string idPrefix = idPrefix_ + std::to_string(++partsDrawn_) + "-";
 
     // What the caller says holds over the part's defaults, and those over what the enclosing part knows.
-    Variables variables = argumentsIn(words.begin() + 1, words.end());
+    Variables variables = argumentsIn(std::span(words).subspan(1));
     variables.insert(part->second.defaults.begin(), part->second.defaults.end());
     const std::string placement = place(variables, outer);
     variables.insert(outer.begin(), outer.end());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "tools/content/Catalogue.h"
 #include "tools/content/Expression.h"
 
@@ -19,8 +21,11 @@ public:
     /// Faults go to the catalogue.
     Pictures(Catalogue& catalogue, const std::vector<Source>& parts, const std::vector<Source>& recipes);
 
-    const std::vector<Picture>& all() const { return pictures_; }
     void addTo(Catalogue& catalogue) const;
+
+    /// From the words of a recipe without loops. The SVG's ids start with `idPrefix`.
+    Picture draw(const std::vector<std::string>& recipe, const std::string& idPrefix = {});
+    std::string withConstants(const std::string& text) const;
 
 private:
     using Words = std::vector<std::string>;
@@ -33,7 +38,6 @@ private:
     void readParts(Catalogue& catalogue, const Source& source);
     void readConstants(const Words& words);
     void readRecipe(const Words& words, const Variables& variables, const std::string& origin);
-    std::string withConstants(const std::string& text) const;
 
     std::string drawLayers(const Words& words, const Variables& outer);
     std::string drawPart(const Words& words, const Variables& outer);
@@ -46,6 +50,10 @@ private:
     int partsDrawn_ = 0;
     /// How many parts enclose the one being drawn.
     int depth_ = 0;
+    std::string idPrefix_;
 };
+
+/// "key=value" words. A word without "=" is the text.
+Variables argumentsIn(std::span<const std::string> words);
 
 }  // namespace content

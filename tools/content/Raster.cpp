@@ -97,6 +97,23 @@ std::span<const std::uint8_t> Raster::bgra() const {
     return {cairo_image_surface_get_data(surface), length};
 }
 
+int Raster::width() const {
+    return cairo_image_surface_get_width(surface_.get());
+}
+
+Raster::Box Raster::inkedBox(Box box) const {
+    const auto pixels = bgra();
+    const int rowLength = width();
+    for (int i = 0; 4 * i < std::ssize(pixels); ++i) {
+        if (pixels[4 * i + 3] == 0) continue;
+        const int x = i % rowLength, y = i / rowLength;
+        if (box.width == 0) box = {x, y, 1, 1};
+        const int left = std::min(box.x, x), top = std::min(box.y, y);
+        box = {left, top, std::max(box.x + box.width, x + 1) - left, std::max(box.y + box.height, y + 1) - top};
+    }
+    return box;
+}
+
 std::string Raster::png() const {
     return encode(surface_);
 }

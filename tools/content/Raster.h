@@ -12,6 +12,10 @@ namespace content {
 /// A drawn picture.
 class Raster {
 public:
+    struct Box {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+
     /// Throws when the SVG is faulty.
     Raster(const std::string& svg, int width, int height);
 
@@ -21,6 +25,10 @@ public:
 
     /// Paints `picture` over the whole of this one, enlarged about the middle by `zoom`.
     void cover(const Raster& picture, double zoom, double opacity);
+
+    int width() const;
+    /// The least box around `box` and every pixel that is not transparent.
+    Box inkedBox(Box box) const;
 
     std::string png() const;
     /// The rows from the top, with premultiplied alpha.

@@ -103,6 +103,12 @@ Vec2 LayerCommon::menuButtonHome() const {
     return {getLayerSize().width - button.width / 2 - 5, getLayerSize().height - button.height / 2};
 }
 
+bool LayerCommon::isMoving() const {
+    return statusArea_->getNumberOfRunningActions() + titleBar_->getNumberOfRunningActions() +
+               navigation_->getNumberOfRunningActions() >
+           0;
+}
+
 void LayerCommon::showAllCommons(bool animated) {
     showStatusAreaAndTitleBar(animated);
     showGlobalNavigation(animated);

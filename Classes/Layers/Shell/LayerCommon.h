@@ -25,6 +25,8 @@ public:
     StatusArea* getStatusArea() const { return statusArea_; }
     Node* getTitleBar() const { return titleBar_; }
     GlobalNavigation* getGlobalNavigation() const { return navigation_; }
+    /// Whether a part is still sliding in or out.
+    bool isMoving() const;
 
     void showAllCommons(bool animated);
     void hideAllCommons(bool animated);

@@ -5,6 +5,7 @@
 #include "BaseClasses/BasePopup.h"
 #include "BaseClasses/EventControl.h"
 #include "BaseClasses/Popup.h"
+#include "Layers/Shell/LayerCommon.h"
 #include "Layers/Shell/SceneMain.h"
 #include "Layers/Shell/ScreenFactory.h"
 #include "engine/base/Json.h"
@@ -26,7 +27,7 @@ VariantMap describeState(Variant dialog) {
     return {
         {"screen", stack.back()},
         {"stack", stack},
-        {"changing", scene->isChanging()},
+        {"changing", scene->isChanging() || scene->getCommonLayer()->isMoving()},
         {"popups", std::ranges::count_if(scene->getChildren(), isPopup)},
         {"loading", scene->hasLoadingOverlay()},
         {"touch", EventControl::touchEnabled && !EventControl::isTouching},
