@@ -26,13 +26,14 @@ bool BaseScene::init() {
     offset_ = Display::_adjustFrameWidth = static_cast<int>(half);
     LOG("1つのスペースの横幅: %f", half);
     LOG("add additional background and set offset");
-    if (Node* left = addBand(half, anchor::kTopRight, {0, 0})) left->setRotation(180);
+    // Mirrored rather than turned: a sprite's hit rectangle does not follow its rotation.
+    if (auto* left = addBand(half, anchor::kBottomLeft, {0, 0})) left->setFlippedX(true);
     addBand(half, anchor::kBottomRight, {visible.width, 0});
     LOG("offset = %d", offset_);
     return true;
 }
 
-engine::Node* BaseScene::addBand(float width, Vec2 anchorPoint, Vec2 position) {
+TouchableSprite* BaseScene::addBand(float width, Vec2 anchorPoint, Vec2 position) {
     auto* band = TouchableSprite::create(kBandImage, 0);
     if (!band || band->getContentSize().width == 0) return nullptr;
     band->setTouchEndCallback([this](Ref* sender) { onFrameTouched(sender); });

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 
 class BaseLayer;
+class TouchableSprite;
 
 /// The base of every scene. On a wide screen it fills the spare width with two bands and keeps its layers between them.
 class BaseScene : public engine::Scene {
@@ -23,7 +24,7 @@ public:
     void menuCloseCallback(Ref* sender);
 
 private:
-    Node* addBand(float width, Vec2 anchorPoint, Vec2 position);
+    TouchableSprite* addBand(float width, Vec2 anchorPoint, Vec2 position);
 
     int offset_ = 0;
 };

@@ -130,13 +130,17 @@ void ThumbnailPageView::refreshPageView() {
     }
 
     if (!pageView_) return initAvatarThumbnails();
+    KRTPageView* pager = pageView_->getPageView();
     int number = 0;
-    for (Node* page : pageView_->getPageView()->getPages()) {
+    for (Node* page : pager->getPages()) {
         LOG("release page NO.%d", number++);
         delegate_->releasePageResource(page);
     }
-    pageView_->getPageView()->removeAllPages();
+    pager->removeAllPages();
     pageView_->setPageViewArray(contents_);
+    // Emptying the pager sent it to the first page. The scroll, of no length, brings the dots and arrows along.
+    pager->setCurrentPageIndex(current);
+    pager->scrollToPage(current);
 }
 
 void ThumbnailPageView::initAvatarThumbnails() {

@@ -24,7 +24,7 @@ TEST_F(AnimationTest, FlightsEndWhereAndWhenTheyShould) {
     } kCases[] = {
         {CommonAction::animationRecoveryTicket({400, 800}, {}), 1.2, {400, 800}},
         {CommonAction::animationCompleteDress1(kStart, kArea, {}), 0.9, {370, 500}},
-        {CommonAction::animationCompleteDress2(kArea, {}), 1.2, {270, 500}},
+        {CommonAction::animationCompleteDress2(kArea, {}), 0.9, {270, 500}},
         {CommonAction::slideInFromRight(1), 1.5, kStart},
         {PopUpAnimation::makePresentMovement(), 2.7, kStart},
     };

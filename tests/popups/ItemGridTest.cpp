@@ -97,6 +97,9 @@ TEST_F(ThumbnailGridTest, RefreshShowsAPageThatExistsAndBringsTheArrows) {
     EXPECT_TRUE(isOnScreen(140));
     refresh(45);
     EXPECT_TRUE(isOnScreen(40));
+    tap({30, 230});
+    step(2);
+    EXPECT_TRUE(isOnScreen(20));
 }
 
 class CategorySortSelectTest : public PopupsTest, public CategorySortSelectDelegate {

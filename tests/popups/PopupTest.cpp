@@ -3,11 +3,15 @@
 #include "BaseClasses/EasyPopup.h"
 #include "BaseClasses/Invitation.h"
 #include "BaseClasses/PopupInputError.h"
+#include "Models/ModelManager.h"
+#include "Models/User/UserModel.h"
 #include "UtilClasses/Display.h"
 #include "tests/popups/PopupsTest.h"
+#include "tests/support/RecordingHost.h"
 
 using engine::Node;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 
 namespace {
@@ -195,12 +199,26 @@ TEST_F(PopupTest, InputErrorListsTheFailedChecksAndClosesOnlyByItsButton) {
     EXPECT_FALSE(popup->getParent());
 }
 
-TEST_F(PopupTest, InvitationErrorNamesTheServiceAndCloses) {
-    Invitation::promptError(invitationType::Line);
+TEST_F(PopupTest, InvitationSendsTheCodeOrSaysWhichAppIsMissing) {
+    test::RecordingHost host;
+    UserModel* user = ModelManager::getInstance()->getUserModel();
+    user->setInviteId("AB12");
+    user->setGLMailText("INVITE_CODE-INVITE_CODE");
+    user->setGLTwitterText("plain");
+    const Invitation invitation;
+    user->setInviteId("later");
+
+    invitation.invite(invitationType::Mail);
+    invitation.invite(invitationType::Twitter);
+    EXPECT_THAT(host.openedLinks, ElementsAre(EndsWith("body=AB12-AB12"), EndsWith("text=plain")));
+    EXPECT_EQ(scene()->getChildrenCount(), 0);
+
+    invitation.invite(invitationType::Line);
     step(kAnimation);
     EXPECT_THAT(allText(scene()), HasSubstr("LINEがインストール"));
     tapTag(scene(), Popup::kOKButton);
     EXPECT_EQ(scene()->getChildrenCount(), 0);
+    ModelManager::destroyInstance();
 }
 
 TEST_F(PopupTest, WideSceneKeepsItsLayersBetweenTheBands) {

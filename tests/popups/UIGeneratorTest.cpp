@@ -7,7 +7,9 @@
 #include "BaseClasses/Buttons/NinePatchButtonToggle.h"
 #include "BaseClasses/ExpandTouchableSprite.h"
 #include "BaseClasses/ThumbnailSprite.h"
+#include "UtilClasses/Network/ServerAddresses.h"
 #include "tests/popups/PopupsTest.h"
+#include "tests/support/LocalWebServer.h"
 
 using engine::Node;
 using testing::ElementsAre;
@@ -115,6 +117,22 @@ TEST_F(UIGeneratorTest, LogsWhatIsBrokenAndBuildsTheRest) {
     EXPECT_EQ(UIGenerator::create(writeFile("layout/cut.json", R"({"parts": [{)"))->getChildrenCount(), 0);
     EXPECT_EQ(UIGenerator::create("layout/gone.json")->getChildrenCount(), 0);
     takeErrors();
+}
+
+TEST_F(UIGeneratorTest, LiveReloadFetchesFromTheLayoutServerWhileItsNodeLives) {
+    test::LocalWebServer server;
+    server.serve("/engine/json/live.json", R"({"parts": [{"type": "label", "fontSize": 20, "text": "新"}]})");
+    ServerAddresses::moveTo(server.url());
+    auto* ui = show(UIGenerator::create("layout/live.json", {}, true));
+    step(2.5);
+    EXPECT_EQ(allText(ui), "新");
+
+    server.takeRequests();
+    ui->requestLayout();
+    ui->removeFromParent();
+    step(3);
+    EXPECT_EQ(server.takeRequests().size(), 1u);
+    ServerAddresses::moveTo("");
 }
 
 TEST_F(UIGeneratorTest, TagHelpersReachEveryKindOfButtonAndSurviveAbsentTags) {

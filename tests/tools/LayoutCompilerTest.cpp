@@ -1,0 +1,89 @@
+#include "tools/content/LayoutCompiler.h"
+
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+using content::compileLayouts;
+using nlohmann::json;
+using testing::HasSubstr;
+
+namespace {
+
+json compiled(const std::string& source) {
+    const auto result = compileLayouts(source);
+    for (const auto& fault : result.faults) ADD_FAILURE() << fault.sentence;
+    return json::parse(result.files.at(0).json);
+}
+
+TEST(LayoutCompiler, SpellsOutTheLastPart) {
+    const struct {
+        const char* parts;
+        const char* members;
+    } kCases[] = {
+        {R"(text 7 0.5,-20 "{0}様\n\"#{x}\"" align=left # note)",
+         R"({"type": "label", "tag": 7, "x": 300, "y": 180, "ax": 0, "text": "%PLACEHOLDER0%様\n\"#{x}\""})"},
+        {"image {12} scale=0.5 anchor=top-right",
+         R"({"imageName": "%PLACEHOLDER12%", "scale": 0.5, "ax": 1, "ay": 1})"},
+        {"button a.png", R"({"type": "button", "imgNormal": "a.png", "imgClicked": "a.png", "imgDisabled": ""})"},
+        {R"(button 0.5x-140 "決定" color=1,2,3,4)",
+         R"({"type": "button_9patch", "size_width": 300, "size_height": 60, "lblText": "決定", "fontColor": "1,2,3,4"})"},
+        {"panel 5 100x80\n  node 0.5,-10 1x20", R"({"parent": 5, "x": 50, "y": 70, "width": 100, "height": 20})"},
+        {"panel 5 100x80\n  node 9x9\nnode 0.5,0 9x9", R"({"parent": null, "x": 300})"},
+        // The game works a fraction out once it knows the picture's size.
+        {"image 5 a.png\n  image 0.25,0 b.png", R"({"parent": 5, "x": 0.25})"},
+    };
+    for (const auto& c : kCases) {
+        json part = compiled(std::string("layout a.json 600x200\n") + c.parts)["parts"].back();
+        const json members = json::parse(c.members);
+        for (const auto& [key, value] : members.items()) EXPECT_EQ(part[key], value) << key << " of " << c.parts;
+    }
+}
+
+TEST(LayoutCompiler, APopupStartsWithItsFrameAndTitle) {
+    const json popup = compiled("popup a.json 632x400 \"確認\"\n  button 9999 ok");
+    EXPECT_EQ(popup["isPopup"], 1);
+    ASSERT_EQ(popup["parts"].size(), 4u);
+    EXPECT_EQ(popup["parts"][0]["tag"], 1000);
+    EXPECT_EQ(popup["parts"][0]["size_height"], 400);
+    EXPECT_EQ(popup["parts"][2]["text"], "確認");
+}
+
+TEST(LayoutCompiler, WritesAFileForEachPathOfEachHeader) {
+    const auto files = compileLayouts("layout a.json b.json\n  node 9x9\n\n# Empty.\nlayout c.json\r\n").files;
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_EQ(files[1].path, "b.json");
+    EXPECT_EQ(files[0].json, files[1].json);
+    EXPECT_TRUE(json::parse(files[2].json)["parts"].empty());
+}
+
+TEST(LayoutCompiler, ReportsAFaultyLineAndCarriesOn) {
+    const struct {
+        const char* source;
+        int line;
+        const char* sentence;
+    } kCases[] = {
+        {"node 9x9", 1, "must follow"},
+        {"layout 9x9", 1, "no .json file"},
+        {"layout a.json\n slider", 2, "no kind of part"},
+        {"layout a.json\n panel", 2, "needs a size"},
+        {"layout a.json\n image", 2, "lacks a picture"},
+        {"layout a.json\n button okay", 2, "no picture called"},
+        {"layout a.json\n text color=mauve", 2, "no colour called"},
+        {"layout a.json\n text \"open\\", 2, "no closing quote"},
+        {"layout a.json\n text 1,2 3,4", 2, "more than one place"},
+        {"layout a.json\n node 9x9\n  text", 3, "needs a tag"},
+        {"layout a.json\n node 1 9x9\n  node 2 9x9\n   text", 4, "one level deep"},
+        {"popup a.json\n node 1 9x9\n  text", 3, "cannot have children"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.source);
+        const auto result = compileLayouts(std::string(c.source) + "\nlayout last.json");
+        ASSERT_EQ(result.faults.size(), 1u);
+        EXPECT_EQ(result.faults[0].line, c.line);
+        EXPECT_THAT(result.faults[0].sentence, HasSubstr(c.sentence));
+        EXPECT_EQ(result.files.back().path, "last.json");
+    }
+}
+
+}  // namespace
