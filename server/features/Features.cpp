@@ -8,6 +8,7 @@
 #include "server/features/Shop.h"
 #include "server/features/Social.h"
 #include "server/features/Wardrobe.h"
+#include "server/features/story/Story.h"
 
 namespace server {
 
@@ -20,6 +21,7 @@ Rules gameRules() {
     addShopRules(rules);
     addPresentBoxRules(rules);
     addKeepsakeRules(rules);
+    addStoryRules(rules);
     addNoticeRules(rules);
     addSocialRules(rules);
     return rules;

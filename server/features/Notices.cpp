@@ -21,8 +21,7 @@ void addNoticeRules(Rules& rules) {
         return Json{{"banner_list", currentEntries(call, "banner/json/banner.json")}};
     });
     // Asked for at every start, and empty until their features have rules.
-    for (const char* action : {"getEntryFlash", "combinedsaleList", "loginstamp", "roundCampaignStatus", "storyStatus",
-                               "getTutorialProgress"}) {
+    for (const char* action : {"getEntryFlash", "combinedsaleList", "loginstamp", "roundCampaignStatus"}) {
         rules.action(action, [](Call&) { return Json::object(); });
     }
 }

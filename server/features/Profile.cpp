@@ -16,7 +16,7 @@ std::string publicCode(const Call& call, const char* purpose) {
 void setUp(Call& call, Preset preset) {
     Profile& profile = call.state<Profile>();
     profile.createdAt = call.now;
-    profile.gold = 1000;
+    profile.gold = 2000;
     profile.points = 3000;
     if (preset == Preset::New) return;
 

@@ -1,0 +1,107 @@
+#include "server/features/story/Story.h"
+
+#include "server/features/story/Partner.h"
+#include "server/features/story/Path.h"
+#include "server/features/story/Reading.h"
+
+namespace server {
+namespace {
+
+/// The chart counts a route's chapters from the turning point.
+Json chartOf(const std::map<std::string, int>& chapters) {
+    Json chart = Json::array();
+    for (const auto& [route, chapter] : chapters)
+        chart.push_back({{"route", route}, {"chapter_no", route == "0" ? chapter : chapter - Path::kSharedChapters}});
+    return chart;
+}
+
+Json storyStatus(Call& call) {
+    const Path path(call);
+    Json list = Json::array();
+    for (const Json& lead : call.masters.list(kRouteMaster, "leads")) {
+        const int id = lead.at("id");
+        const bool isPartner = id == call.state<Profile>().partner;
+        const Story::Memory& memory = call.state<Story>().memories[std::to_string(id)];
+        std::map<std::string, int> current;
+        if (isPartner) {
+            current["0"] = Path::kSharedChapters;
+            current[path.route()] = path.step().chapter;
+        }
+        list.push_back({{"chara_mst_id", id},
+                        {"select_flg", int{isPartner}},
+                        {"current", chartOf(current)},
+                        {"history", chartOf(memory.chapters)},
+                        {"comp_bonus_flg", int{memory.isViewpointOpen}},
+                        {"item_list", {{"item_mst_id", memory.mementos}}}});
+    }
+    return {{"chara_list", list}};
+}
+
+Json tutorialProgress(Call& call) {
+    constexpr int kFirstPlate = 4, kLastPlate = 20;
+    return {{"tutorial_flg", int{call.state<Profile>().isTutorialFinished}},
+            {"tutorial_progress", std::min(kFirstPlate + Path(call).place(), kLastPlate)}};
+}
+
+Json clearHistory(Call& call) {
+    Json list = Json::array();
+    for (const Story::Clear& clear : call.state<Story>().clears)
+        list.push_back({{"date", clear.date}, {"chara_id", clear.partner}, {"clear_end_name", clear.name}});
+    return {{"clear_end_history", list}};
+}
+
+void addToStatus(Call& call, Json& answer) {
+    const Path path(call);
+    const Story& story = call.state<Story>();
+    answer.update({{"chapter_simple", path.step().chapter},
+                   {"route", path.route()},
+                   {"story_status", story.ticketEnd},
+                   {"clear_count", story.clears.size()},
+                   {"ending_name", story.clears.empty() ? "" : story.clears.back().name},
+                   {"mission_list", Json::array()},
+                   {"clear_status", Json::array()}});
+    if (path.step().mission != Mission::None) {
+        answer["mission_list"].push_back(
+            {{"mission_mst_id", path.missionId()}, {"mission_group_cd", path.step().mission}});
+    }
+    for (const std::string& ending : path.memory().endings) answer["clear_status"].push_back({{"ending_cd", ending}});
+}
+
+int storyButtonOf(const Step& step) {
+    enum Button { kContinue = 1, kCheck, kChoice, kEnding, kStart };
+    if (step.isOver) return kStart;
+    switch (step.mission) {
+        case Mission::AvatarTrial:
+        case Mission::Elegance: return kCheck;
+        case Mission::TurningPoint:
+        case Mission::ChoosePartner: return kChoice;
+        case Mission::NormalEnd:
+        case Mission::SecretEnd: return kEnding;
+        default: return kContinue;
+    }
+}
+
+void addToMyPage(Call& call, Json& answer) {
+    const Path path(call);
+    answer["button_name"] = storyButtonOf(path.step());
+    answer["user_init_flg"] = int{path.step().isOver};
+    if (path.step().mission == Mission::PresentBox) answer["present_flg"] = 1;
+}
+
+}  // namespace
+
+bool hasPassedStep(Call& call, const std::string& name) {
+    return Path(call).hasPassed(name);
+}
+
+void addStoryRules(Rules& rules) {
+    addReadingRules(rules);
+    addPartnerRules(rules);
+    rules.action("storyStatus", storyStatus);
+    rules.action("getTutorialProgress", tutorialProgress);
+    rules.action("clearHistory", clearHistory);
+    rules.after("status", addToStatus);
+    rules.after("mypage", addToMyPage);
+}
+
+}  // namespace server
