@@ -213,6 +213,10 @@ void Popup::onClosed(const Ref* owner, std::function<void()> action) {
     onClosed_ = engine::guarded(owner, std::move(action));
 }
 
+void Popup::setCloseButton(KRTButton* button) {
+    closeButton_ = button;
+}
+
 void Popup::hideCloseButton() {
     if (closeButton_) closeButton_->setVisible(false);
 }
@@ -244,8 +248,16 @@ void Popup::onEnter() {
         if (holdsGate_) setGateClosed(false);
         return;
     }
+    animateOpening();
+}
+
+void Popup::animateOpening() {
     if (background_) background_->setScale(1, 0);
-    animate(1, kOpenSeconds, act::fadeTo(kOpenSeconds, kVeilOpacity), [this] { didOpen(); });
+    animate(1, kOpenSeconds, makeVeilFadeIn(kOpenSeconds), [this] { didOpen(); });
+}
+
+engine::Action* Popup::makeVeilFadeIn(float seconds) {
+    return act::fadeTo(seconds, kVeilOpacity);
 }
 
 void Popup::didOpen() {

@@ -94,6 +94,11 @@ public:
 protected:
     void addSpaceLayer(int height, int width, bool hasTitle);
     void addLOGO(int height);
+    void setCloseButton(KRTButton* button);
+    /// Starts the opening, in which the frame unfolds. An override calls `didOpen` at its end.
+    virtual void animateOpening();
+    void didOpen();
+    static engine::Action* makeVeilFadeIn(float seconds);
 
 private:
     bool initVeil(bool center, bool realtime);
@@ -106,7 +111,6 @@ private:
     bool onTouchBegan(const engine::Touch& touch);
 
     void animate(float scaleY, float seconds, engine::Action* veilFade, std::function<void()> done);
-    void didOpen();
     void didClose();
     void setGateClosed(bool isClosed);
 

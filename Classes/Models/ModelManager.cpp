@@ -20,6 +20,7 @@
 #include "Models/News/NewsModelManager.h"
 #include "Models/Present/PresentModelManager.h"
 #include "Models/Progress/ProgressModelManager.h"
+#include "Models/Review/ReviewReminderManager.h"
 #include "Models/SecretWord/SecretWordModelManager.h"
 #include "Models/Shop/ShopAvatarRankingModelManager.h"
 #include "Models/Story/InitStoryModel.h"
@@ -82,6 +83,7 @@ HOLDS(NewsModelManager)
 HOLDS(PeepingModel)
 HOLDS(PresentModelManager)
 HOLDS(ProgressModelManager)
+HOLDS(ReviewReminderManager)
 HOLDS(SecretWordModelManager)
 HOLDS(ShopAvatarRankingModelManager)
 HOLDS(StillModelManager)

@@ -1,6 +1,7 @@
 #include "Layers/Shell/ScreenFactory.h"
 
 #include "Layers/Promotion/LayerBrennixTop.h"
+#include "Layers/StoryFlow/LayerTicketEnd.h"
 #include "Layers/Title/LayerSplash.h"
 #include "Layers/Title/LayerTop.h"
 #include "Layers/Web/LayerHandoffSettingTop.h"
@@ -23,6 +24,7 @@ BaseLayerMain* withArguments(const VariantMap& arguments, SceneMain* scene) {
 
 const std::map<LayerType, Maker> kScreens = {
     {LayerType::Title, plain<LayerTop>},
+    {LayerType::TicketEnd, plain<LayerTicketEnd>},
     {LayerType::Information, plain<LayerInformation>},
     {LayerType::Splash, plain<LayerSplash>},
     {LayerType::BrennixTop, withArguments<LayerBrennixTop>},

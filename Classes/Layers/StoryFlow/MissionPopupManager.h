@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "Models/Item/UseItemPopupDelegate.h"
 #include "UtilClasses/Prelude.h"
 
+class ColumnPopup;
 class FavorableStatusBar;
 class LayerStoryV2;
 class Popup;
@@ -56,9 +59,11 @@ private:
     void showTickEndPopups();
     void showLetterReceivedPopup();
     void showSpecialReceivedPopup(int storyId);
-    void showNewcomerAchievements();
-    void showSecretWordPopup(int wordId);
-    static void secretWordTouchCallback(Popup* popup);
+    /// Takes a reward out of those still to announce.
+    std::optional<int> takeReward(const char* key);
+    /// Its OK button refreshes the album with `action`; the answer closes the popup and runs `next`.
+    ColumnPopup* openAlbumPopup(const std::string& title, const std::string& layout, VariantList placeholders,
+                                const char* action, Callback next);
 
     bool isFavorableSatisfy() const;
     std::string letterShortfallText() const;
@@ -67,6 +72,8 @@ private:
     void showLetterAnnouncementConfirm();
     void sendRequestMisionnClear();
 
+    /// The yes button acts as soon as it is touched.
+    void bindNewLoveButtons(Popup* popup, void (MissionPopupManager::*yes)());
     void didTapResetStoryPopupYesBtn();
     void didTapConfirmPopupYesBtn();
     void initStoryOnRequest();

@@ -5,6 +5,9 @@
 #include "Models/Story/StoryType.h"
 #include "UtilClasses/Network/SendBatch.h"
 
+class BaseLayerMain;
+class LayerStoryV2;
+
 /// The one way into the story: asks the server what comes next, and opens that ticket, gate or ending. It keeps no
 /// position of its own. A request that the player gives up on a screen without controls leads to one that has some.
 class StoryController {
@@ -54,6 +57,7 @@ protected:
     /// Goes to `exit` if the current screen has no controls to go on with.
     static void leaveDeadEnd(LayerType exit, VariantMap arguments = {});
     virtual void didGiveUpRequest();
+    static void dropUnusedTextures();
 
 private:
     /// What follows a mission that is completed without a screen of its own.
@@ -65,11 +69,18 @@ private:
     void onResponseAllowComplete(int missionId);
     void onResponseCompleteMission(CompleteMissionType type);
 
+    static BaseLayerMain* getCurrentScreen();
+    static LayerStoryV2* getStoryPlayer();
     void completeMission(int missionId, const VariantList& refreshes, CompleteMissionType type);
-    void routeNormalFlow(int missionId);
     void storyPlayerMissionFlow(StoryMissionType missionType, int missionId);
+    void routeNormalFlow(int missionId);
     void defaultAvatarsChange(int missionId);
     void secretInsufficient(int missionId);
-    void useTicket();
-    void buyTicket();
+    void ticketRecovery(int missionId);
+    void myPageAppear(int missionId);
+    void myPageBtnOpen(int missionId);
+    void tutorialFinished(int missionId);
+    void bothRouteFavorableMax(int missionId);
+    static void useTicket();
+    static void buyTicket();
 };

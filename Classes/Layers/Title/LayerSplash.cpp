@@ -1,6 +1,7 @@
 #include "Layers/Title/LayerSplash.h"
 
 #include "Layers/Shell/ScreenRequests.h"
+#include "Layers/StoryFlow/StoryController.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
@@ -114,5 +115,7 @@ void LayerSplash::userInit() {
 
 void LayerSplash::didLoadResources() {
     hideLoadingLayer(false, LoadingType::Character);
+    if (!ModelManager::getInstance()->getUserModel()->getIsTutorialFinished())
+        return StoryController::getInstance()->loadStoryFromServer();
     replaceLayerAsRootLayer(LayerType::MyPage, {{"fromTop", true}});
 }

@@ -4,6 +4,7 @@
 
 #include "Layers/Shell/SceneMain.h"
 #include "Layers/Shell/ScreenFactory.h"
+#include "Layers/StoryFlow/StoryController.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
@@ -77,6 +78,12 @@ void openUserStatus(const Link& link, SceneMain* scene) {
     }
 }
 
+void openStory(const Link& link, SceneMain*) {
+    StoryController::getInstance()->loadStory(link.last("type") == "2" ? StoryType::Other : StoryType::Main,
+                                              toNumber(link.last("chapter_id")), toNumber(link.last("ticket_id")), true,
+                                              StoryController::TypeTicketEnd::None, true);
+}
+
 constexpr bool kPushed = true;
 constexpr bool kAsRoot = false;
 
@@ -103,6 +110,7 @@ const std::map<std::string, ScreenLink> kScreenLinks = {
     {"birthday", {LayerType::Birthday, kAsRoot, "birthday_id"}},
     {"handoffsetting", {LayerType::HandoffSettingTop, kPushed}},
     {"campaign", {.screen = LayerType::CampaignTop, .open = openCampaign}},
+    {"story", {.screen = LayerType::Story, .open = openStory}},
     {"userstatus", {.screen = LayerType::StatusSelf, .open = openUserStatus}},
 };
 

@@ -9,6 +9,10 @@ public:
 
     /// {"action": action, "data": data}
     static Variant getRequestParam(const std::string& action, VariantMap data = {});
+    /// Adds actions that take no data to a batch.
+    static void append(VariantList& batch, std::initializer_list<const char*> actions) {
+        for (const char* action : actions) batch.push_back(getRequestParam(action));
+    }
     static std::string getApiName(RequestType type);
     static std::string getUrl(RequestType type);
 };

@@ -1,0 +1,64 @@
+#include "Layers/Newcomer/NewcomerAchievePopup.h"
+
+#include "BaseClasses/Presentbox.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Shell/SceneMain.h"
+#include "Models/ModelManager.h"
+#include "Models/Newcomer/NewcomerModelManager.h"
+#include "Models/Present/PresentModelManager.h"
+
+namespace {
+enum Tag { kFirstButton = 1008, kSecondButton = 1009 };
+}
+
+bool NewcomerAchievePopup::showAchieved(const std::function<void()>& replaceLayerCallback) {
+    NewcomerModelManager* missions = ModelManager::getInstance()->getNewcomerModelManager();
+    const RefPtr<NewcomerCheckModel> check = missions->getNewcomerCheckModel();
+    if (check->getAchievedNewcomerIdList().empty()) return false;
+    missions->resetNewcomerCheckModel();
+    for (const int id : check->getAchievedNewcomerIdList()) {
+        if (NewcomerAchievePopup* popup = create(id, check->getIsNewcomerAllComplete())) {
+            popup->setReplaceLayerCallback(replaceLayerCallback);
+            popup->show();
+        }
+    }
+    return true;
+}
+
+bool NewcomerAchievePopup::initWithMission(int newcomerId, bool isAllComplete) {
+    ModelManager* models = ModelManager::getInstance();
+    const auto* mission = models->getNewcomerModelManager()->getNewcomerModelById(newcomerId);
+    const auto* present = mission ? models->getPresentModelManager()->getPresentById(mission->getPresentId()) : nullptr;
+    BaseItemModel* item = present ? present->getItem() : nullptr;
+    if (!item || !initByTemplate(830, "新人ミッションクリア")) return false;
+    hideCloseButton();
+
+    addPart(UIGenerator::create(isAllComplete ? "popups/newcomer/newcomer_present_received_clear_popup.json"
+                                              : "popups/newcomer/newcomer_present_received_popup.json",
+                                withPlaceholders({mission->getName(), item->getName(), present->getItemCount()})));
+    if (Node* base = findByTag(this, UIGenerator::kBackgroundTag)) {
+        auto* box = Presentbox::create(0.7f);
+        box->setPosition(base->getContentSize().center() + Vec2(0, isAllComplete ? 55 : 70));
+        box->startAnimation();
+        box->startEffect();
+        base->addChild(box);
+        box->startItemAnimation({item});
+    }
+
+    if (isAllComplete) {
+        leaveOnTap(kFirstButton, LayerType::NewcomerTop, true);
+    } else {
+        leaveOnTap(kFirstButton, LayerType::Presentbox, false);
+        leaveOnTap(kSecondButton, LayerType::NewcomerTop, false);
+    }
+    return true;
+}
+
+void NewcomerAchievePopup::leaveOnTap(int tag, LayerType screen, bool asRoot) {
+    onTap(this, tag, [this, screen, asRoot] {
+        if (replaceLayerCallback_) replaceLayerCallback_();
+        hide();
+        if (SceneMain* scene = SceneMain::getRunning())
+            asRoot ? scene->replaceLayerAsRootLayer(screen) : scene->pushLayer(screen);
+    });
+}

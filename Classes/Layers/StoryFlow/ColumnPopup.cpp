@@ -1,0 +1,65 @@
+#include "Layers/StoryFlow/ColumnPopup.h"
+
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/NarratorSprite.h"
+#include "BaseClasses/Tags.h"
+
+namespace {
+
+/// From the top of the popup to the top of the column.
+constexpr int kHeadroom = 190;
+constexpr int kGuideCharacter = 11;
+
+}  // namespace
+
+ColumnPopup* ColumnPopup::open(int height, const std::string& title, const std::string& layout,
+                               VariantList placeholders) {
+    auto* popup = engine::makeWith<ColumnPopup>(&ColumnPopup::initByTemplate, height, title, kStandardWidth);
+    popup->hideCloseButton();
+    popup->addLayout(layout, std::move(placeholders));
+    popup->bottom_ = height - kHeadroom;
+    popup->show();
+    return popup;
+}
+
+void ColumnPopup::addLayout(const std::string& layout, VariantList placeholders) {
+    addByJSON("layout/story_flow/" + layout + ".json", withPlaceholders(std::move(placeholders)));
+}
+
+ColumnPopup* ColumnPopup::hangRow(std::initializer_list<int> tags, float gap) {
+    const float top = bottom_ - gap;
+    for (const int tag : tags) {
+        Node* part = findByTag(this, tag);
+        if (!part) continue;
+        part->setPositionY(part->getPositionY() + top - part->getBoundingBox().maxY());
+        bottom_ = std::min(bottom_, part->getBoundingBox().minY());
+    }
+    return this;
+}
+
+ColumnPopup* ColumnPopup::hang(Node* node, float gap) {
+    node->setIgnoreAnchorPointForPosition(false);
+    node->setAnchorPoint(anchor::kTop);
+    node->setPosition(getContentLayer()->getContentSize().width / 2, bottom_ - gap);
+    addPart(node);
+    bottom_ = node->getBoundingBox().minY();
+    return this;
+}
+
+ColumnPopup* ColumnPopup::hangNarrator(const std::string& serif, int characterId, float gap) {
+    // Its panel hangs from the narrator's origin, a little to the right.
+    constexpr float kX = 276;
+    auto* narrator = NarratorSprite::createWithSerif(serif, characterId);
+    narrator->setPosition(kX, bottom_ - gap);
+    addPart(narrator);
+    bottom_ -= gap + narrator->getContentSize().height;
+    return this;
+}
+
+ColumnPopup* ColumnPopup::hangGuide(const std::string& serif) {
+    return hangNarrator(serif, kGuideCharacter, -5);
+}
+
+void ColumnPopup::showCloseButton() {
+    if (Node* button = getCloseButton()) button->setVisible(true);
+}

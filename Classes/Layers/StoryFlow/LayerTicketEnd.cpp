@@ -1,0 +1,289 @@
+#include "Layers/StoryFlow/LayerTicketEnd.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/Batch.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Tags.h"
+#include "BaseClasses/UIGenerator.h"
+#include "Layers/StoryFlow/Partner.h"
+#include "Layers/StoryFlow/StoryController.h"
+#include "Layers/StoryFlow/StoryFlowTags.h"
+#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Models/Appeal/AppealImageModelManager.h"
+#include "Models/ModelManager.h"
+#include "Models/Story/StoryAPIModel.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/Print.h"
+#include "UtilClasses/ProductionManager/ParticleEffectManager.h"
+#include "UtilClasses/StrUtils.h"
+#include "UtilClasses/UserConfig.h"
+#include "engine/actions/Actions.h"
+#include "engine/effects/ParticleSystem.h"
+
+namespace act = engine::act;
+using engine::Node;
+using Guide = UserConfig::TutorialFirstAccessType;
+
+namespace {
+
+constexpr int kNoAppeal = -1;
+/// The prologue's chapters that count down to the choice of a partner, and that point at the button.
+constexpr int kCountdownChapter = 2;
+constexpr int kArrowChapter = 3;
+constexpr int kTicketIntroductionMission = 26;
+constexpr int kTicketZeroMission = 27;
+constexpr int kRefilledTickets = 5;
+constexpr int kAppealZOrder = 100;
+constexpr float kAppealSeconds = 0.6f;
+constexpr float kTallContentHeight = 940;
+
+const UserModel* user() {
+    return ModelManager::getInstance()->getUserModel();
+}
+
+BaseSprite* addPicture(Node* parent, const std::string& path, Vec2 position, Vec2 anchorPoint = anchor::kMiddle) {
+    auto* picture = BaseSprite::create(path);
+    picture->setAnchorPoint(anchorPoint);
+    picture->setPosition(position);
+    parent->addChild(picture);
+    return picture;
+}
+
+}  // namespace
+
+bool LayerTicketEnd::initWithParentScene(SceneMain* scene) {
+    if (!BaseLayerMain::initWithParentScene(scene)) return false;
+    setCommonLayerConfig(true, false, true);
+    setColor({255, 255, 255});
+    record_ = ModelManager::getInstance()->getStoryAPIModel()->getTicketEndModel();
+    ticketCount_ = user()->getStoryTicketCount();
+    if (record_->getIsInMissonTicketIntroduction()) missionType_ = missionType::TicketIntroduction;
+    if (record_->getIsInMissonTicketZero()) missionType_ = missionType::TicketZero;
+    if (record_->getIsInMissonPresentBox()) missionType_ = missionType::PresentBox;
+    initWithView();
+    return true;
+}
+
+void LayerTicketEnd::initWithView() {
+    const Progress progress = readProgress();
+    const Vec2 center = getContentRect().center();
+    const bool isInline =
+        record_->getAppealImageID() != kNoAppeal && user()->getStoryStatus() == UserModel::StoryStatus::TicketEnded;
+    addPicture(this, kCommonBackground, center);
+    addPicture(this, engine::format("story/ticket_end/story_ticket_end_background_%d.png", isInline ? 2 : 1), center);
+
+    continueButton_ = KRTButton::create("mypage/mypage_button_story_continue.png");
+    continueButton_->setPosition(center - Vec2(0, isInline ? 0 : 200));
+    continueButton_->setBatchPosition({continueButton_->getContentSize().width / 2, 34});
+    // One more than the player has, so that the spent ticket can be seen to leave.
+    continueButton_->showBatch(ticketCount_ + 1, false);
+    onTap(continueButton_, [this] { continueBtnCallback(); });
+
+    addProgressFrame(progress, isInline ? 20 : 100);
+    if (const AppealImageModel* appeal = findAppeal())
+        isInline ? addInlineAppeal(*appeal, progress) : addFullScreenAppeal(*appeal);
+    addChild(continueButton_);
+    if (missionType_ != missionType::None) continueButton_->setTouchEnable(false);
+    if (getContentRect().size.height > kTallContentHeight) addBorders();
+    if (!user()->getIsTutorialFinished() && progress.chapter == kArrowChapter) addTutorialArrow();
+}
+
+LayerTicketEnd::Progress LayerTicketEnd::readProgress() const {
+    const Progress told{record_->getChapterOrder(), record_->getTicketOrder(), record_->getTicketTotal()};
+    if (told.chapter != -1 && told.ticket != -1 && told.total != -1) return told;
+    const UserConfig* config = UserConfig::getInstance();
+    return {config->getChapterOrder(), config->getTicketOrder(), config->getTicketTotal()};
+}
+
+void LayerTicketEnd::addProgressFrame(const Progress& progress, float gap) {
+    constexpr float kTwoLinesHeight = 115;
+    const Vec2 bottom(continueButton_->getPositionX(), continueButton_->getBoundingBox().maxY() + gap);
+    Node* frame = addPicture(this, "story/ticket_end/story_ticket_end_frame.png", bottom, anchor::kBottom);
+
+    const std::string told = record_->getTicketEndText();
+    const std::string place =
+        told.empty() ? engine::format("第 %d 話（%d/%d）", progress.chapter, progress.ticket, progress.total) : told;
+    UIGenerator::addByJSON(frame, "layout/story_flow/ticket_end_progress.json",
+                           withPlaceholders({getPartnerName(), place}));
+    Node* headline = findByTag(frame, story_flow::kHeadline);
+    Node* ending = findByTag(frame, story_flow::kDetail);
+    if (!headline || !ending) return;
+
+    const bool fillsFrame = !told.empty() && headline->getContentSize().height > kTwoLinesHeight;
+    headline->setPosition(frame->getContentSize().center() + Vec2(0, fillsFrame ? 0 : 15));
+    ending->setPositionY(headline->getBoundingBox().minY() - 30);
+    ending->setVisible(!fillsFrame);
+}
+
+const AppealImageModel* LayerTicketEnd::findAppeal() const {
+    const int id = record_->getAppealImageID();
+    if (id == kNoAppeal) return nullptr;
+    const auto* list = ModelManager::getInstance()->getAppealImageModelManager()->getAppealImageListModelByID(id, 1, 1);
+    if (!list) LOG("訴求画像がありません: %d", id);
+    return list ? list->getAppealImageModelByIndex(0) : nullptr;
+}
+
+void LayerTicketEnd::addInlineAppeal(const AppealImageModel& appeal, const Progress& progress) {
+    const Rect& content = getContentRect();
+    const float lift = content.size.height > kTallContentHeight ? 70 : 0;
+    addPicture(this, appeal.getImagePath(), {continueButton_->getPositionX(), content.minY() + lift}, anchor::kBottom);
+    Node* shine = ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Shining);
+    shine->setPosition(320, 242);
+    addChild(shine);
+    if (progress.chapter != kCountdownChapter) return;
+
+    Node* balloon = UIGenerator::create("layout/story_flow/ticket_end_countdown.json",
+                                        withPlaceholders({progress.total - progress.ticket}));
+    const Size button = continueButton_->getContentSize();
+    balloon->setAnchorPoint(anchor::kBottomLeft);
+    balloon->setPosition(button.width - 75, button.height - 35);
+    continueButton_->addChild(balloon);
+}
+
+void LayerTicketEnd::addFullScreenAppeal(const AppealImageModel& appeal) {
+    if (appeal.getAppealID() == UserConfig::getInstance()->getNextStoryAppealImage()) return;
+    appealImage_ = TouchableSprite::create(appeal.getImagePath());
+    appealImage_->setPosition(getLayerSize().center());
+    appealImage_->setTag(appeal.getAppealID());
+    appealImage_->setCascadeOpacityEnabled(true);
+    // Hidden rather than clear, since a change of screen makes everything opaque.
+    appealImage_->setVisible(false);
+    addChild(appealImage_, kAppealZOrder);
+
+    std::string message = appeal.getMessageText();
+    if (message.empty()) return;
+    StrUtils::ReplaceStringInPlace(message, "%NAME%", user()->getNickname());
+    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(24, FontUtils::FontType::Bold), message,
+                                           engine::TextHAlignment::Left, 520);
+    label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
+    label->setAnchorPoint(anchor::kTop);
+    label->setPosition(appealImage_->getContentSize().center() - Vec2(0, 130));
+    appealImage_->addChild(label);
+}
+
+void LayerTicketEnd::addBorders() {
+    constexpr float kInset = 12;
+    const Rect& content = getContentRect();
+    addPicture(this, "common/background/common_background_frame_top.png", {content.midX(), content.maxY() - kInset},
+               anchor::kTop);
+    addPicture(this, "common/background/common_background_frame_bottom.png", {content.midX(), content.minY() + kInset},
+               anchor::kBottom);
+}
+
+void LayerTicketEnd::addTutorialArrow() {
+    const Rect button = continueButton_->getBoundingBox();
+    const Vec2 far(button.minX(), button.maxY() + 70);
+    Node* arrow = addPicture(this, "tutorial/tutorial_arrow.png", far);
+    arrow->setRotation(-45);
+    arrow->runAction(
+        act::repeatForever(act::sequence({act::moveTo(0.3f, far + Vec2(20, -20)), act::moveTo(0.3f, far)})));
+}
+
+void LayerTicketEnd::didAppear() {
+    // Coming back from the present box must not announce the rewards again.
+    if (std::exchange(hasAppeared_, true)) return;
+    Batch* badge = continueButton_->getBatch();
+    badge->runAction(act::sequence(
+        {act::scaleTo(0.7f, 0), act::call([this, badge] { badge->set(ticketCount_, false); }), act::scaleTo(0.7f, 1)}));
+    startTutorialStep();
+    appealImage_ ? showAppeal() : checkDisplayPopup();
+}
+
+void LayerTicketEnd::showAppeal() {
+    hideAllCommons(true);
+    UserConfig::getInstance()->setNextStoryAppealImageID(appealImage_->getTag());
+    appealImage_->setOpacity(0);
+    appealImage_->setVisible(true);
+    const auto allowTap = [this] { onTap(appealImage_, [this] { appealImageCallback(); }); };
+    appealImage_->runAction(act::sequence({act::fadeIn(kAppealSeconds), act::call(allowTap)}));
+}
+
+void LayerTicketEnd::appealImageCallback() {
+    if (appealImage_->getNumberOfRunningActions() > 0) return;
+    showStatusArea(false);
+    showGlobalNavigation(false);
+    appealImage_->runAction(
+        act::sequence({act::spawn({act::easeOut(act::scaleTo(kAppealSeconds, 0), 3.5f), act::fadeOut(kAppealSeconds)}),
+                       act::hide()}));
+    checkDisplayPopup();
+}
+
+void LayerTicketEnd::checkDisplayPopup() {
+    missionPopups_->prepareShowTickEndPopups(record_->getTickEndPopupValueMap());
+}
+
+void LayerTicketEnd::continueBtnCallback() {
+    if (isLoadingLayer()) return;
+    isMissionUnsent_ ? sendCompleteTutorialMission() : StoryController::getInstance()->loadStoryFromServer();
+}
+
+void LayerTicketEnd::startTutorialStep() {
+    if (missionType_ == missionType::None) return;
+    if (missionType_ == missionType::PresentBox) {
+        btnGrayOut();
+        return tutrorialReceviedPresentAnimation();
+    }
+
+    const bool isIntroduction = missionType_ == missionType::TicketIntroduction;
+    tutorial_ = TutorialBaseLayer::createWithType(isIntroduction ? Guide::TicketExpense : Guide::TicketZero);
+    tutorial_->setDelegate(this);
+    tutorial_->show();
+    if (isIntroduction) {
+        tutorial_->setRectByNode(continueButton_->getBatch()->getBackground());
+        const Rect badge = tutorial_->getEffectRect();
+        tutorial_->pointArrow(TutorialBaseLayer::arrowType::DownLeft, {badge.maxX() + 50, badge.maxY() + 70});
+    } else {
+        tutorial_->setStepCount(3);
+    }
+    speak();
+}
+
+void LayerTicketEnd::speak() {
+    const Rect& content = getContentRect();
+    if (tutorial_) tutorial_->speakAt({content.maxX() * 4 / 5, content.midY() + 150});
+}
+
+void LayerTicketEnd::goNextStep(int step) {
+    if (step == 2 || step == 3) speak();
+}
+
+void LayerTicketEnd::finishedTutorial() {
+    if (missionType_ == missionType::TicketIntroduction) return sendCompleteTutorialMission();
+    missionPopups_->setBtnCallback([this] { sendCompleteTutorialMission(); });
+    missionPopups_->showTutorialGetPresent();
+}
+
+void LayerTicketEnd::sendCompleteTutorialMission() {
+    const bool refills = missionType_ == missionType::TicketZero;
+    VariantList requests =
+        StoryAPIModel::generateCompleteMissionData(refills ? kTicketZeroMission : kTicketIntroductionMission);
+    Request::append(requests, {"status"});
+    if (refills) Request::append(requests, {"mypage", "footer", "getPresent"});
+    Request::append(requests, {"getTutorialProgress", "badge"});
+
+    const auto allowResending = [this] {
+        isMissionUnsent_ = true;
+        continueButton_->setTouchEnable(true);
+    };
+    send(std::move(requests), {.done = [this] { onRequestComplateMission(); }, .cancelled = allowResending});
+}
+
+void LayerTicketEnd::onRequestComplateMission() {
+    isMissionUnsent_ = false;
+    if (missionType_ == missionType::TicketZero) return tutrorialReceviedPresentAnimation();
+    continueButton_->setTouchEnable(true);
+}
+
+void LayerTicketEnd::tutrorialReceviedPresentAnimation() {
+    btnRecovry();
+    continueButton_->showBatch(kRefilledTickets, false);
+}
+
+void LayerTicketEnd::btnGrayOut() {
+    continueButton_->runAction(act::sequence({act::delay(1.5f), act::tintTo(1, {170, 170, 170})}));
+}
+
+void LayerTicketEnd::btnRecovry() {
+    continueButton_->runAction(act::sequence(
+        {act::tintTo(0.5f, {255, 255, 255}), act::call([this] { continueButton_->setTouchEnable(true); })}));
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Layers/Shell/BaseLayerMain.h"
+#include "Layers/StoryFlow/MissionPopupManager.h"
+#include "Layers/Tutorial/TutorialDelegate.h"
+#include "Models/Story/TicketEndModel.h"
+
+class AppealImageModel;
+class KRTButton;
+class TouchableSprite;
+class TutorialBaseLayer;
+
+/// Closes a ticket of the main story: how far the chapter has come, an appeal, the rewards and the way on. In the
+/// tutorial it also introduces story tickets.
+class LayerTicketEnd final : public BaseLayerMain, public TutorialDelegate {
+public:
+    static LayerTicketEnd* createWithParentScene(SceneMain* scene) {
+        return engine::makeWith<LayerTicketEnd>(&LayerTicketEnd::initWithParentScene, scene);
+    }
+
+    bool initWithParentScene(SceneMain* scene);
+
+    /// Leaves for the gacha.
+    void secretWordCallBack() { replaceLayerAsRootLayer(LayerType::Gacha); }
+
+    void didAppear() override;
+    void finishedTutorial() override;
+    void goNextStep(int step) override;
+
+private:
+    /// The step of the tutorial that the screen hosts.
+    enum class missionType { None, TicketIntroduction, TicketZero, PresentBox };
+
+    struct Progress {
+        int chapter = -1;
+        int ticket = -1;
+        int total = -1;
+    };
+
+    void initWithView();
+    Progress readProgress() const;
+    void addProgressFrame(const Progress& progress, float gap);
+    const AppealImageModel* findAppeal() const;
+    void addInlineAppeal(const AppealImageModel& appeal, const Progress& progress);
+    void addFullScreenAppeal(const AppealImageModel& appeal);
+    void addBorders();
+    void addTutorialArrow();
+
+    void showAppeal();
+    void appealImageCallback();
+    void checkDisplayPopup();
+    void continueBtnCallback();
+
+    void startTutorialStep();
+    void speak();
+    void sendCompleteTutorialMission();
+    void onRequestComplateMission();
+    void tutrorialReceviedPresentAnimation();
+    void btnGrayOut();
+    void btnRecovry();
+
+    RefPtr<MissionPopupManager> missionPopups_ = MissionPopupManager::create();
+    RefPtr<TicketEndModel> record_;
+    WeakPtr<KRTButton> continueButton_;
+    WeakPtr<TouchableSprite> appealImage_;
+    WeakPtr<TutorialBaseLayer> tutorial_;
+    missionType missionType_ = missionType::None;
+    int ticketCount_ = 0;
+    bool hasAppeared_ = false;
+    /// The tutorial mission's request was given up, so the continue button sends it again.
+    bool isMissionUnsent_ = false;
+};

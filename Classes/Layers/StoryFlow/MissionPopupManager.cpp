@@ -1,0 +1,119 @@
+// The chain of rewards. The other popups are in MissionPopups.cpp and NewLovePopups.cpp.
+#include "Layers/StoryFlow/MissionPopupManager.h"
+
+#include "Animations/PopUpAnimation.h"
+#include "BaseClasses/Mailbox.h"
+#include "BaseClasses/Stillbook.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Newcomer/NewcomerAchievePopup.h"
+#include "Layers/Review/ReviewReminder.h"
+#include "Layers/StoryFlow/ColumnPopup.h"
+#include "Layers/StoryFlow/Partner.h"
+#include "Layers/StoryFlow/SecretWordPopup.h"
+#include "Layers/StoryFlow/StoryController.h"
+#include "Layers/StoryFlow/StoryFlowTags.h"
+#include "Models/Album/AlbumStoryModelManager.h"
+#include "Models/Album/StillModelManager.h"
+#include "Models/Item/ItemModelManager.h"
+#include "Models/ModelManager.h"
+#include "Models/SecretWord/SecretWordModelManager.h"
+#include "UtilClasses/UserConfig.h"
+
+using namespace story_flow;
+
+MissionPopupManager::Callback MissionPopupManager::carryOn() {
+    return engine::guarded(this, [this] {
+        if (const Callback callback = btnCallback_) callback();
+    });
+}
+
+void MissionPopupManager::prepareShowTickEndPopups(VariantMap rewards) {
+    tickEndKeys_ = std::move(rewards);
+    showTickEndPopups();
+}
+
+std::optional<int> MissionPopupManager::takeReward(const char* key) {
+    if (!has(tickEndKeys_, key)) return std::nullopt;
+    const int id = getInt(tickEndKeys_, key);
+    tickEndKeys_.erase(key);
+    return id;
+}
+
+void MissionPopupManager::showTickEndPopups() {
+    if (takeReward("letter_mst_id")) return showLetterReceivedPopup();
+    if (const auto id = takeReward("still_mst_id")) return showStillReceivedPopup(*id, false);
+    if (const auto id = takeReward("special_story_mst_id")) return showSpecialReceivedPopup(*id);
+
+    NewcomerAchievePopup::showAchieved();
+    if (const auto id = takeReward("secret_word_id")) {
+        SecretWordModelManager* words = ModelManager::getInstance()->getSecretWordModelManager();
+        if (const SecretWordModel* word = words->getSecretWordModelByID(*id)) showSecretWordPopup(*word);
+    }
+    if (const auto id = takeReward("reviewing_id")) {
+        if (Popup* reminder = ReviewReminder::create(*id)) reminder->show();
+    }
+}
+
+void MissionPopupManager::showLetterReceivedPopup() {
+    auto* mailbox = Mailbox::create(0.6f);
+    mailbox->startAnimation();
+    auto* popup = ColumnPopup::open(665, "手紙獲得", "letter_received", {getPartnerName()});
+    popup->hang(kHeadline, 0)->hang(mailbox, 40)->hang(kDetail, 0)->hang(Popup::kOKButton, 20);
+    popup->closeOnTap(
+        Popup::kOKButton, engine::guarded(this, [this] {
+            sendBatch(this,
+                      {Request::getRequestParam("letter", {{"letter_type", 0}}), Request::getRequestParam("badge")},
+                      {.done = [this] { showTickEndPopups(); }});
+        }));
+}
+
+ColumnPopup* MissionPopupManager::openAlbumPopup(const std::string& title, const std::string& layout,
+                                                 VariantList placeholders, const char* action, Callback next) {
+    auto* book = Stillbook::create(1);
+    book->setTag(PopUpAnimation::kAlbumIcon);
+    auto* popup = ColumnPopup::open(625, title, layout, std::move(placeholders));
+    popup->hang(kHeadline, 0)->hang(book, 0)->hang(Popup::kOKButton, 30);
+    book->setLocalZOrder(-1);
+
+    const auto done = [popup, next = engine::guarded(this, std::move(next))] {
+        next();
+        popup->hide();
+    };
+    onTap(popup, Popup::kOKButton,
+          [popup, action, done] { sendBatch(popup, {Request::getRequestParam(action)}, {.done = done}); });
+    return popup;
+}
+
+void MissionPopupManager::showStillReceivedPopup(int stillId, bool loadsStory) {
+    const auto next = [this, loadsStory] {
+        loadsStory ? StoryController::getInstance()->loadStoryFromServer() : showTickEndPopups();
+    };
+    const StillModel* still = ModelManager::getInstance()->getStillModelManager()->getStillByStillId(stillId);
+    if (!still) return next();
+
+    const std::string file = UserConfig::getInstance()->getShowFace() ? still->getThumbnailImageFileName()
+                                                                      : still->getThumbnailImageNoEyeFileName();
+    Popup* popup = openAlbumPopup("スチル獲得", "still_received", {still->getStillName(), "still/thumbnail/" + file},
+                                  "still", next);
+    PopUpAnimation::animationEventStill(popup, 1, 0.75f, 0.8f);
+}
+
+void MissionPopupManager::showSpecialReceivedPopup(int storyId) {
+    const auto next = [this] {
+        const Callback callback = specialReceivedCallback_;
+        callback ? callback() : showTickEndPopups();
+    };
+    const auto* story = ModelManager::getInstance()->getAlbumStoryModelManager()->getAlbumStoryById(storyId);
+    if (!story) return next();
+
+    Popup* popup = openAlbumPopup("特別ストーリー獲得", "special_received", {story->getTitle()}, "specialStory", next);
+    PopUpAnimation::animationSpecialStory(popup, 1, 0.6f);
+}
+
+void MissionPopupManager::showTutorialGetPresent() {
+    auto* popup = ColumnPopup::open(600, "プロローグ限定\nストーリーチケット全回復", "tutorial_present");
+    const auto tickets = ModelManager::getInstance()->getItemModelManager()->getItemsByLv(ItemLv::StoryTicket);
+    if (!tickets.empty()) popup->hang(tickets.front()->getThumbnailImage(), 0);
+    popup->hang(kDetail, 20);
+    popup->closeOnTap(Popup::kOKButton, carryOn());
+}

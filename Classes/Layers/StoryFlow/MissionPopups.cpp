@@ -1,0 +1,171 @@
+// The partner's presents and the checks of the queen degree.
+#include "BaseClasses/FavorableStatusBar.h"
+#include "BaseClasses/Presentbox.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Story/LayerStoryV2.h"
+#include "Layers/StoryFlow/ColumnPopup.h"
+#include "Layers/StoryFlow/MissionPopupManager.h"
+#include "Layers/StoryFlow/Partner.h"
+#include "Layers/StoryFlow/StoryFlowTags.h"
+#include "Models/Mission/MissionModelManager.h"
+#include "Models/ModelManager.h"
+#include "Models/Present/PresentModelManager.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/Network/SendBatch.h"
+
+using namespace story_flow;
+
+namespace {
+
+const UserModel* user() {
+    return ModelManager::getInstance()->getUserModel();
+}
+
+/// Presents that the master lacks are left out.
+RefList<BaseItemModel> itemsOf(const std::vector<int>& presentIds) {
+    RefList<BaseItemModel> items;
+    for (const int id : presentIds) {
+        const PresentModel* present = ModelManager::getInstance()->getPresentModelManager()->getPresentById(id);
+        if (present && present->getItem()) items.emplace_back(present->getItem());
+    }
+    return items;
+}
+
+/// All but what stands under the present box's caption.
+ColumnPopup* openPresentPopup(int height, const RefList<BaseItemModel>& items, const std::string& names, float boxGap) {
+    auto* box = Presentbox::create(0.8f);
+    box->startAnimation();
+    auto* popup = ColumnPopup::open(height, "彼からの贈り物", "present", {getPartnerName(), names});
+    popup->hang(kHeadline, 0)->hang(box, boxGap)->hang(kDetail, 20);
+    box->startEffect();
+    box->startItemAnimation(items);
+    return popup;
+}
+
+std::string quotedName(const BaseItemModel* item) {
+    return "「" + item->getName() + "」";
+}
+
+FavorableStatusBar* makeGauge() {
+    auto* gauge = FavorableStatusBar::create();
+    gauge->update(false);
+    return gauge;
+}
+
+}  // namespace
+
+void MissionPopupManager::showParameterClearPresentReceivePopup(int presentId, const std::string& message) {
+    const RefList<BaseItemModel> items = itemsOf({presentId});
+    if (items.empty()) return carryOn()();
+    ColumnPopup* popup = openPresentPopup(830, items, quotedName(items.front()), 40);
+    popup->hangNarrator(message, user()->getCharaId(), 20)->hang(Popup::kOKButton, 10);
+    popup->closeOnTap(Popup::kOKButton, carryOn());
+}
+
+void MissionPopupManager::secretEndFavorableMax(int presentId) {
+    const RefList<BaseItemModel> items = itemsOf({presentId});
+    if (items.empty()) return carryOn()();
+    ColumnPopup* popup = openPresentPopup(655, items, quotedName(items.front()), 40);
+    popup->hang(Popup::kOKButton, 20)->closeOnTap(Popup::kOKButton, carryOn());
+}
+
+void MissionPopupManager::showCharaPresent(int presentId, LayerStoryV2* storyPlayer) {
+    setBtnCallback(engine::guarded(storyPlayer, [storyPlayer] { storyPlayer->goToRootEnd(); }));
+    secretEndFavorableMax(presentId);
+}
+
+void MissionPopupManager::getMultiplePresentByCharacter(const VariantList& presents) {
+    std::vector<int> ids;
+    for (const Variant& present : presents) {
+        if (present.isMap()) ids.push_back(getInt(present.asMap(), "present_item_id"));
+    }
+    const RefList<BaseItemModel> items = itemsOf(ids);
+    if (items.empty()) return carryOn()();
+
+    std::string names = "\n";
+    for (const auto& item : items) names += quotedName(item) + (&item == &items.back() ? "\n" : "と\n");
+    ColumnPopup* popup = openPresentPopup(640 + 20 * static_cast<int>(items.size()), items, names, 20);
+    popup->hang(Popup::kOKButton, 20)->closeOnTap(Popup::kOKButton, carryOn());
+}
+
+void MissionPopupManager::showTurningPointCheckCharmPopup(int routeIndex, bool isSatisfied, int required) {
+    const bool isPretty = routeIndex == 0;
+    const std::string queen = isPretty ? "プリティクイーン" : "ロイヤルクイーン";
+    const int shortfall = required - (isPretty ? user()->getLovePA() : user()->getLovePB());
+    const std::string status = queen + (isSatisfied ? "度達成" : engine::format("度が%d足りないよ!", shortfall));
+
+    auto* popup = ColumnPopup::open(650, queen + "ルート選択", "route_check", {queen, required, status});
+    popup->addLayout(!isSatisfied ? "route_buttons_short" : isPretty ? "route_buttons_1" : "route_buttons_2");
+    popup->hang(kHeadline, -10)->hang(kNumber, -10)->hang(kDetail, -10)->hang(makeGauge(), 10)->hang(kStatus, 20);
+    popup->hangRow({Popup::kLeftButton, Popup::kRightButton}, 15);
+    const Callback useItem = engine::guarded(this, [this] { UseFavorableItem(false); });
+    popup->closeOnTap(Popup::kLeftButton, isSatisfied ? nullptr : useItem);
+    popup->closeOnTap(Popup::kRightButton, isSatisfied ? carryOn() : nullptr);
+    turningPointPopup_ = popup;
+}
+
+void MissionPopupManager::hideTurningPointPopup() {
+    if (turningPointPopup_) turningPointPopup_->hide();
+}
+
+bool MissionPopupManager::isFavorableSatisfy() const {
+    return user()->getLovePA() + user()->getLovePB() >= requiredFavorable_;
+}
+
+std::string MissionPopupManager::letterShortfallText() const {
+    return engine::format("クイーン度があと%d足りないよ！\nクイーン度をあげよう",
+                          requiredFavorable_ - user()->getLovePC());
+}
+
+void MissionPopupManager::showLetterAnnouncementPopup(int missionId) {
+    const MissionModelManager* missions = ModelManager::getInstance()->getMissionModelManager();
+    missionId_ = missionId;
+    requiredFavorable_ = missions->getLetterAnnouncementModel(missionId)->getRequiredFavorable();
+
+    const bool isSatisfied = isFavorableSatisfy();
+    const std::string status = isSatisfied ? "クイーン度達成！\nこのまま読み進めて手紙を貰おう" : letterShortfallText();
+    auto* popup = ColumnPopup::open(630, isSatisfied ? "クイーン度達成" : "クイーン度未達成", "letter_check",
+                                    {getPartnerName(), requiredFavorable_, status});
+    letterAnnouncementPopup_ = popup;
+    letterGauge_ = makeGauge();
+    popup->hang(kHeadline, -10)->hang(kNumber, -5)->hang(kDetail, -5)->hang(letterGauge_, 15)->hang(kStatus, 20);
+    if (isSatisfied) {
+        popup->addBtnOK();
+        popup->hang(Popup::kOKButton, 15);
+        onTap(popup, Popup::kOKButton, engine::guarded(this, [this] { sendRequestMisionnClear(); }));
+    } else {
+        popup->addLayout("letter_buttons_short");
+        popup->hangRow({Popup::kLeftButton, Popup::kRightButton}, 15);
+        onTap(popup, Popup::kLeftButton, engine::guarded(this, [this] { UseFavorableItem(true); }));
+        onTap(popup, Popup::kRightButton, engine::guarded(this, [this] { showLetterAnnouncementConfirm(); }));
+    }
+}
+
+void MissionPopupManager::refreshLetterAnnouncementInsatisfy() {
+    if (!letterAnnouncementPopup_) return;
+    if (isFavorableSatisfy()) {
+        letterAnnouncementPopup_->hide();
+        showLetterAnnouncementPopup(missionId_);
+    } else {
+        letterGauge_->update(true);
+        setText(letterAnnouncementPopup_, kStatus, letterShortfallText());
+    }
+}
+
+void MissionPopupManager::showLetterAnnouncementConfirm() {
+    auto* popup =
+        ColumnPopup::open(400, "最終確認", "final_confirm",
+                          {"このまま進むと\n" + getPartnerName() + "からの手紙はもらえません\nよろしいですか？"});
+    popup->hang(kQuestion, -10)->hangRow({Popup::kLeftButton, Popup::kRightButton}, 10);
+    popup->closeOnTap(Popup::kLeftButton);
+    popup->closeOnTap(Popup::kRightButton, engine::guarded(this, [this] { sendRequestMisionnClear(); }));
+}
+
+void MissionPopupManager::sendRequestMisionnClear() {
+    const auto done = [this] {
+        carryOn()();
+        if (letterAnnouncementPopup_) letterAnnouncementPopup_->hide();
+    };
+    sendBatch(this, MissionModelManager::makeMissionCompleteApiArgument({{"mission_mst_id", missionId_}}),
+              {.done = done});
+}

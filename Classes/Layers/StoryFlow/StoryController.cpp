@@ -1,0 +1,192 @@
+// Tickets and requests. Where each mission leads is in StoryMissionRouting.cpp.
+#include "Layers/StoryFlow/StoryController.h"
+
+#include "BaseClasses/EventControl.h"
+#include "Layers/Shell/SceneMain.h"
+#include "Layers/Story/LayerStoryV2.h"
+#include "Models/ModelManager.h"
+#include "Models/Newcomer/NewcomerModelManager.h"
+#include "Models/Story/StoryAPIModel.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/Platform/AdSDKSender.h"
+#include "UtilClasses/TimeCountManager.h"
+#include "engine/base/FileUtils.h"
+#include "engine/render/TextureCache.h"
+
+using Kind = ScreenChange::Kind;
+
+namespace {
+
+constexpr int kNoTicket = -1;
+constexpr int kNoMission = -1;
+constexpr int kStatusOutOfTickets = 407;
+
+bool isTutorialFinished() {
+    return ModelManager::getInstance()->getUserModel()->getIsTutorialFinished();
+}
+
+/// Whether reading a ticket may achieve a newcomer mission.
+bool awaitsNewcomerTickets() {
+    const auto missions = ModelManager::getInstance()->getNewcomerModelManager()->getNewcomerModelMap();
+    const auto isOpen = [&](int id) {
+        const NewcomerModel* mission = recordAt(missions, id);
+        return mission && !mission->getIsAchieve();
+    };
+    return isOpen(NewcomerModel::kFirstTickets) || isOpen(NewcomerModel::kMoreTickets);
+}
+
+void reportTimeToFirstTicket() {
+    constexpr char kStopwatch[] = "NewUserInitialization";
+    TimeCountManager* counters = TimeCountManager::getInstance();
+    if (counters->getStartTime(kStopwatch) != -1)
+        AdSDKSender::sendIntervalGoogleAnalytics(kStopwatch, counters->finishTimeCounter(kStopwatch), "", "");
+}
+
+VariantMap mainStoryArguments() {
+    return {{"will_load_history", true}, {"story_type", static_cast<int>(StoryType::Main)}};
+}
+
+}  // namespace
+
+StoryController* StoryController::getInstance() {
+    static StoryController instance;
+    return &instance;
+}
+
+bool StoryController::isChapterExist(int chapterId) {
+    return engine::FileUtils::isFileExist(engine::format("story/%d", chapterId));
+}
+
+bool StoryController::isTicketExist(int chapterId, int ticketId) {
+    return engine::FileUtils::isFileExist(engine::format("story/%d/json/%d.json", chapterId, ticketId));
+}
+
+void StoryController::loadStory(StoryType type, int chapterId, int ticketId, bool push, TypeTicketEnd endType,
+                                bool animated) {
+    startStory(chapterId, ticketId, push,
+               {{"story_type", static_cast<int>(type)}, {"ticket_end_type", static_cast<int>(endType)}}, animated);
+}
+
+void StoryController::loadStory(StoryType type, int chapterId, int ticketId, bool push, const std::string& url,
+                                bool animated) {
+    startStory(chapterId, ticketId, push, {{"story_type", static_cast<int>(type)}, {"url", url}}, animated);
+}
+
+void StoryController::loadOriginalStoryWithChapterIDAndTicketID(int chapterId, int ticketId) {
+    startStory(chapterId, ticketId, false, mainStoryArguments(), true);
+}
+
+void StoryController::startStory(int chapterId, int ticketId, bool push, VariantMap arguments, bool animated) {
+    arguments["chapter_id"] = chapterId;
+    arguments["ticket_id"] = ticketId;
+    if (LayerStoryV2* player = getStoryPlayer()) return player->loadStoryWithArguments(std::move(arguments));
+    if (push) arguments["will_pop_layer"] = true;
+    open(push ? Kind::Push : Kind::Replace, LayerType::Story, std::move(arguments), animated);
+}
+
+void StoryController::sendRequestNextTicket(StoryType type, bool push) {
+    const StoryType key = type == StoryType::Main && !isTutorialFinished() ? StoryType::Tutorial : type;
+    const VariantMap data = {{"story_key", static_cast<int>(key)}};
+    const auto offerTickets = [this](RequestError* error) {
+        if (error->getStatus() != kStatusOutOfTickets) return false;
+        inSufficientTicketFlow();
+        return true;
+    };
+    postBehindGate({Request::getRequestParam("nextTicket", data), Request::getRequestParam("nextChapter", data)},
+                   {.done = [this, push] { onResponseNextTicket(push); }, .intercept = offerTickets});
+}
+
+void StoryController::onResponseNextTicket(bool push) {
+    reportTimeToFirstTicket();
+    const StoryAPIModel* story = ModelManager::getInstance()->getStoryAPIModel();
+    if (story->getTicketID() != kNoTicket) {
+        startStory(story->getChapterID(), story->getTicketID(), push, mainStoryArguments(), true);
+    } else if (story->getMissionType() != StoryMissionType::Unset) {
+        goToMissionByType(story->getMissionType(), story->getMissionID());
+    } else {
+        routeEndFlow(kNoMission);
+    }
+}
+
+void StoryController::sendRequestCompleteTicket(int ticketId) {
+    VariantList requests = {Request::getRequestParam("completeTicket", {{"ticket_mst_id", ticketId}})};
+    Request::append(requests, {"badge", "status", "storyStatus"});
+    if (!isTutorialFinished()) {
+        Request::append(requests, {"getTutorialProgress"});
+    } else if (awaitsNewcomerTickets()) {
+        Request::append(requests, {"newcomerTop", "getPresent"});
+    }
+    Request::append(requests, {"mypage", "getGacha"});
+    post(std::move(requests), {.done = [this] { onResponseCompleteTicket(); }});
+}
+
+void StoryController::onResponseCompleteTicket() {
+    ModelManager* models = ModelManager::getInstance();
+    const StoryAPIModel* story = models->getStoryAPIModel();
+    const StoryMissionType mission = story->getMissionType();
+    if (story->getTicketID() != kNoTicket) {
+        models->getUserModel()->getStoryStatus() == UserModel::StoryStatus::Reading ? loadStoryFromServer()
+                                                                                    : ticketEndFlow();
+    } else if (mission == StoryMissionType::Unset) {
+        routeEndFlow(kNoMission);
+    } else if (mission == StoryMissionType::LetterAnnouncement || mission == StoryMissionType::SelectPOV) {
+        // These two open the next ticket, so the server names them again when it is asked for.
+        ticketEndFlow();
+    } else {
+        goToMissionByType(mission, story->getMissionID());
+    }
+}
+
+void StoryController::post(VariantList requests, BatchOptions options) {
+    options.cancelled = [this] { didGiveUpRequest(); };
+    sendBatch(nullptr, std::move(requests), std::move(options));
+}
+
+void StoryController::postBehindGate(VariantList requests, BatchOptions options) {
+    EventControl::touchEnabled = false;
+    options.done = [done = std::move(options.done)] {
+        EventControl::touchEnabled = true;
+        done();
+    };
+    options.intercept = [intercept = std::move(options.intercept)](RequestError* error) {
+        EventControl::touchEnabled = true;
+        return intercept && intercept(error);
+    };
+    post(std::move(requests), std::move(options));
+}
+
+void StoryController::didGiveUpRequest() {
+    // The tutorial has no home yet; it resumes from the title.
+    leaveDeadEnd(isTutorialFinished() ? LayerType::MyPage : LayerType::Title);
+}
+
+void StoryController::leaveDeadEnd(LayerType exit, VariantMap arguments) {
+    const BaseLayerMain* screen = getCurrentScreen();
+    if (!screen) return;
+    if (screen->getLayerType() == LayerType::Story ||
+        screen->getCommonLayerConfigType() == BaseLayerMain::CommonLayerConfigType::None)
+        open(Kind::ReplaceAsRoot, exit, std::move(arguments), true);
+}
+
+void StoryController::open(Kind kind, LayerType screen, VariantMap arguments, bool animated) {
+    SceneMain* scene = SceneMain::getRunning();
+    if (!scene) return;
+    switch (kind) {
+        case Kind::Replace: return scene->replaceLayer(screen, std::move(arguments), animated);
+        case Kind::ReplaceAsRoot: return scene->replaceLayerAsRootLayer(screen, std::move(arguments), animated);
+        case Kind::Push: return scene->pushLayer(screen, std::move(arguments), animated);
+    }
+}
+
+BaseLayerMain* StoryController::getCurrentScreen() {
+    const SceneMain* scene = SceneMain::getRunning();
+    return scene ? scene->getCurrentMainLayer() : nullptr;
+}
+
+LayerStoryV2* StoryController::getStoryPlayer() {
+    return dynamic_cast<LayerStoryV2*>(getCurrentScreen());
+}
+
+void StoryController::dropUnusedTextures() {
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+}
