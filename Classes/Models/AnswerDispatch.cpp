@@ -17,7 +17,7 @@
 #include "Models/News/NewsModelManager.h"
 #include "Models/Present/PresentModelManager.h"
 #include "Models/Progress/ProgressModelManager.h"
-#include "Models/ScenarioEvent/Story/EventStoryAPIModel.h"
+#include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 #include "Models/Shop/ShopAvatarRankingModelManager.h"
 #include "Models/Story/InitStoryModel.h"
 #include "Models/Story/PeepingModel.h"
@@ -29,7 +29,7 @@ std::vector<AnswerStore*> AnswerDispatch::stores() {
     ModelManager* models = ModelManager::getInstance();
     // Order matters where two store one action: the player comes first, and the newcomer missions come after the gacha
     // and the story but before the mini game.
-    return {
+    std::vector<AnswerStore*> all = {
         models->getUserModel(),
         models->getItemModelManager(),
         models->getMailModelManager(),
@@ -50,10 +50,11 @@ std::vector<AnswerStore*> AnswerDispatch::stores() {
         BirthdayModelManager::getInstance(),
         models->getNewsModelManager(),
         EntryFlashModelManager::getInstance(),
-        models->held<EventStoryAPIModel>(),
         models->getPeepingModel(),
         models->getCampaignModelManager(),
     };
+    std::ranges::copy(ScenarioEventModelManager::getInstance()->stores(), std::back_inserter(all));
+    return all;
 }
 
 std::string AnswerDispatch::getToken() {

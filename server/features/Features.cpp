@@ -5,6 +5,7 @@
 #include "server/features/Notices.h"
 #include "server/features/PresentBox.h"
 #include "server/features/Profile.h"
+#include "server/features/ScenarioEvent.h"
 #include "server/features/Shop.h"
 #include "server/features/Social.h"
 #include "server/features/Wardrobe.h"
@@ -24,6 +25,7 @@ Rules gameRules() {
     addStoryRules(rules);
     addNoticeRules(rules);
     addSocialRules(rules);
+    addScenarioEventRules(rules);
     return rules;
 }
 

@@ -13,7 +13,8 @@ std::string pathFrom(const VariantMap& entry, std::string_view key, const std::s
 
 std::vector<std::string> stringsFrom(const VariantList& list, std::string_view key) {
     std::vector<std::string> texts;
-    for (const Variant& element : list) texts.push_back(getString(element.asMap(), key));
+    for (const Variant& element : list)
+        texts.push_back(key.empty() ? element.asString() : getString(element.asMap(), key));
     return texts;
 }
 

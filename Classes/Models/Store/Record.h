@@ -98,8 +98,8 @@ auto recordsAt(const Map& records, const std::vector<int>& ids) {
     return found;
 }
 
-/// That member of each element, as text.
-std::vector<std::string> stringsFrom(const VariantList& list, std::string_view key);
+/// The elements as texts, or with a `key`, that member of each.
+std::vector<std::string> stringsFrom(const VariantList& list, std::string_view key = {});
 
 /// Empty unless the value is text: the masters write a number where they mean "none".
 std::string textFrom(const VariantMap& entry, std::string_view key);

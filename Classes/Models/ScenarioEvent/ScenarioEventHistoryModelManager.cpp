@@ -1,0 +1,39 @@
+#include "Models/ScenarioEvent/ScenarioEventHistoryModelManager.h"
+
+namespace {
+
+std::vector<std::string> friendCodes(const VariantMap& data) {
+    return stringsFrom(getList(data, "friend_list"), "friend_search_code");
+}
+
+template <class T>
+int countUnseen(const std::vector<T>& current, const std::vector<T>& seen) {
+    return static_cast<int>(
+        std::ranges::count_if(current, [&](const T& entry) { return std::ranges::find(seen, entry) == seen.end(); }));
+}
+
+}  // namespace
+
+ScenarioEventHistoryModelManager::ScenarioEventHistoryModelManager() {
+    stores("eventGetHistory", &ScenarioEventHistoryModelManager::saveEventGetHistory);
+    stores("eventFriendlist", [this](const VariantMap& data) { current_.friends = friendCodes(data); });
+    stores("eventFriendapprovallist", [this](const VariantMap& data) { current_.requests = friendCodes(data); });
+    stores("eventMessageme", [this](const VariantMap& data) {
+        current_.messages = intsFrom(getList(data, "message_list"), "message_id");
+    });
+}
+
+void ScenarioEventHistoryModelManager::save(const VariantMap& element) {
+    if (getValue(element, "data").isMap()) AnswerStore::save(element);
+}
+
+int ScenarioEventHistoryModelManager::getNotReadFriendCount() const {
+    return countUnseen(current_.friends, seen_.friends) + countUnseen(current_.requests, seen_.requests) +
+           countUnseen(current_.messages, seen_.messages);
+}
+
+void ScenarioEventHistoryModelManager::saveEventGetHistory(const VariantMap& data) {
+    seen_.friends = stringsFrom(getList(data, "list_friend_search_codes"));
+    seen_.requests = stringsFrom(getList(data, "apply_friend_search_codes"));
+    seen_.messages = intsFrom(getList(data, "friend_message_ids"));
+}

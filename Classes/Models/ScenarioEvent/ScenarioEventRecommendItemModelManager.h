@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Models/ScenarioEvent/ScenarioEventRecommendItemModel.h"
+#include "Models/Store/AnswerStore.h"
+
+/// Keeps the answer to "eventMatchItem".
+class ScenarioEventRecommendItemModelManager final : public AnswerStore {
+public:
+    ScenarioEventRecommendItemModelManager() {
+        stores("eventMatchItem", [this](const VariantMap& data) {
+            records_ = recordsFrom<ScenarioEventRecommendItemModel>(getList(data, "recommend_list"));
+        });
+    }
+
+    RefList<ScenarioEventRecommendItemModel> getScenarioEventRecommendItemModelList() const { return records_; }
+    RefList<ScenarioEventRecommendItemModel> getScenarioEventFeverRecommendItemModelList() const {
+        return recordsWhere(records_, std::mem_fn(&ScenarioEventRecommendItemModel::getFeverFlg));
+    }
+
+private:
+    RefList<ScenarioEventRecommendItemModel> records_;
+};

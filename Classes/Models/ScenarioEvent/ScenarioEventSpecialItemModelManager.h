@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Models/ScenarioEvent/ScenarioEventSpecialItemModel.h"
+#include "Models/Store/AnswerStore.h"
+
+/// Keeps the answer to "eventSpecialItem".
+class ScenarioEventSpecialItemModelManager final : public AnswerStore {
+public:
+    ScenarioEventSpecialItemModelManager() {
+        stores("eventSpecialItem", [this](const VariantMap& data) {
+            records_ = recordsFrom<ScenarioEventSpecialItemModel>(getList(data, "special_item_list"));
+        });
+    }
+
+    RefList<ScenarioEventSpecialItemModel> getScenarioEventSpecialItemModelList() const { return records_; }
+
+private:
+    RefList<ScenarioEventSpecialItemModel> records_;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Models/ScenarioEvent/ScenarioEventStoryStatusModel.h"
+#include "Models/Store/AnswerStore.h"
+
+/// Keeps the answer to "eventStoryStatus".
+class ScenarioEventStoryStatusModelManager final : public AnswerStore {
+public:
+    ScenarioEventStoryStatusModelManager() {
+        stores("eventStoryStatus", [this](const VariantMap& data) {
+            records_ = recordsFrom<ScenarioEventStoryStatusModel>(getList(data, "chara_list"));
+        });
+    }
+
+    RefList<ScenarioEventStoryStatusModel> getScenarioEventStoryStatusModelList() const { return records_; }
+    /// Null for a character that the answer did not list.
+    ScenarioEventStoryStatusModel* getScenarioEventStoryStatusModelByCharaID(int charaId) const {
+        return findRecord(records_, &ScenarioEventStoryStatusModel::getCharacterID, charaId);
+    }
+
+private:
+    RefList<ScenarioEventStoryStatusModel> records_;
+};
