@@ -8,15 +8,19 @@
 #include "Models/Character/CharacterDataManager.h"
 #include "Models/CombinedSale/CombinedSaleModelManager.h"
 #include "Models/EntryFlash/EntryFlashModelManager.h"
+#include "Models/Friend/FriendListModelManager.h"
 #include "Models/Gacha/GachaDataManager.h"
 #include "Models/Item/ItemModelManager.h"
 #include "Models/LoginBonus/LoginBonusModelManager.h"
 #include "Models/Mail/MailModelManager.h"
+#include "Models/Message/MessageModelManager.h"
+#include "Models/MiniGame/MiniGameModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
 #include "Models/News/NewsModelManager.h"
 #include "Models/Present/PresentModelManager.h"
 #include "Models/Progress/ProgressModelManager.h"
+#include "Models/Ranking/RankingListModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 #include "Models/Shop/ShopAvatarRankingModelManager.h"
 #include "Models/Story/InitStoryModel.h"
@@ -37,12 +41,16 @@ std::vector<AnswerStore*> AnswerDispatch::stores() {
         models->getStillModelManager(),
         models->getAlbumStoryModelManager(),
         models->getGachaDataManager(),
+        models->getFriendListModelManager(),
+        models->getRankingListModelManager(),
+        models->getMessageModelManager(),
         models->getStoryAPIModel(),
         models->getProgressModelManager(),
         models->getInitStoryModel(),
         models->getCharacterDataManager(),
         models->getShopAvatarRankingModelManager(),
         models->getNewcomerModelManager(),
+        models->getMiniGameModelManager(),
         models->getCombinedSaleModelManager(),
         models->getLoginBonusModelManager(),
         models->getBannerModelManager(),

@@ -10,16 +10,20 @@
 #include "Models/Character/CharacterDataManager.h"
 #include "Models/CombinedSale/CombinedSaleModelManager.h"
 #include "Models/Device/DeviceModelManager.h"
+#include "Models/Friend/FriendListModelManager.h"
 #include "Models/Gacha/GachaDataManager.h"
 #include "Models/Item/ItemModelManager.h"
 #include "Models/LoginBonus/LoginBonusModelManager.h"
 #include "Models/Mail/MailModelManager.h"
+#include "Models/Message/MessageModelManager.h"
+#include "Models/MiniGame/MiniGameModelManager.h"
 #include "Models/Mission/MissionModelManager.h"
 #include "Models/Model.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
 #include "Models/News/NewsModelManager.h"
 #include "Models/Present/PresentModelManager.h"
 #include "Models/Progress/ProgressModelManager.h"
+#include "Models/Ranking/RankingListModelManager.h"
 #include "Models/Review/ReviewReminderManager.h"
 #include "Models/SecretWord/SecretWordModelManager.h"
 #include "Models/Shop/ShopAvatarRankingModelManager.h"
@@ -72,11 +76,14 @@ HOLDS(CampaignModelManager)
 HOLDS(CharacterDataManager)
 HOLDS(CombinedSaleModelManager)
 HOLDS(DeviceModelManager)
+HOLDS(FriendListModelManager)
 HOLDS(GachaDataManager)
 HOLDS(InitStoryModel)
 HOLDS(ItemModelManager)
 HOLDS(LoginBonusModelManager)
 HOLDS(MailModelManager)
+HOLDS(MessageModelManager)
+HOLDS(MiniGameModelManager)
 HOLDS(MissionModelManager)
 HOLDS(NewcomerModelManager)
 HOLDS(NewsModelManager)
@@ -84,6 +91,7 @@ HOLDS(PeepingModel)
 HOLDS(PresentModelManager)
 HOLDS(ProgressModelManager)
 HOLDS(ReviewReminderManager)
+HOLDS(RankingListModelManager)
 HOLDS(SecretWordModelManager)
 HOLDS(ShopAvatarRankingModelManager)
 HOLDS(StillModelManager)

@@ -6,7 +6,8 @@ void addSocialRules(Rules& rules) {
     rules.action("friendList", [](Call& call) {
         return Json{{"friend_key", call.number("friend_key")}, {"friend_list", Json::array()}};
     });
-    rules.action("friendProgress", [](Call&) { return Json{{"friend_list", Json::array()}}; });
+    rules.action("friendProgress", [](Call&) { return Json{{"history", Json::array()}}; });
+    rules.action("blacklist", [](Call&) { return Json{{"black_list", Json::array()}}; });
     rules.action("messageList", [](Call& call) {
         return Json{{"message_key", call.number("message_key")}, {"message_list", Json::array()}};
     });

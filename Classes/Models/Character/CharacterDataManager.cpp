@@ -47,6 +47,11 @@ CharacterDataManager::CharacterDataManager() {
     stores("selectableChara", saveSelectableChara);
 }
 
+std::string CharacterDataManager::getCharaNameByID(int id) {
+    const CharacterModel* character = findRecord(getCharacterModelList(), &CharacterModel::getCharaID, id);
+    return character ? character->getCharaName() : std::string();
+}
+
 CharacterModel* CharacterDataManager::getCharacterModelByCharacterID(int id) {
     return findCharacter(getCharacterModelList(), id);
 }

@@ -14,6 +14,8 @@ public:
     RefList<CharacterModel> getCharacterModelList() { return master_.available(); }
     /// Null, and logged, for an unknown id.
     CharacterModel* getCharacterModelByCharacterID(int id);
+    /// For another player's partner, who may be nobody or unknown here: empty then, and not logged.
+    std::string getCharaNameByID(int id);
 
     /// Fresh records, the three leads first.
     RefList<SelectCharacterModel> getSelectCharacterModelList(CharacterType type);

@@ -1,0 +1,140 @@
+#include "Models/Friend/FriendListModelManager.h"
+
+#include "Models/Character/CharacterDataManager.h"
+#include "Models/Model.h"
+#include "Models/ModelManager.h"
+
+namespace {
+
+using ListType = FriendListModel::FriendListType;
+using TableType = Model::TableType;
+
+/// The "friend_key" of a request and its answer.
+enum FriendKey { kFriends = 1, kReceivedRequests = 2, kSentRequests = 3, kRecommended = 4 };
+
+Columns userColumns() {
+    return {Column::text("avatar_image_url", "avatar_img_url"),
+            Column::text("avatar_thumbnail_url"),
+            Column::text("nickname"),
+            Column::text("introduction"),
+            Column::text("friend_search_code"),
+            {"chara_id", "chara_mst_id"}};
+}
+
+void saveFriendList(const VariantMap& data) {
+    const auto rewrite = [&data](TableType table, const Columns& ownColumns) {
+        Columns columns = userColumns();
+        columns.insert(columns.end(), {"greeting_flg", "minigame_point", "total_minigame_point", "avatar_point",
+                                       "route", Column::text("progress"), "last_login", "friend_count"});
+        columns.insert(columns.end(), ownColumns.begin(), ownColumns.end());
+        Model::table(table).rewrite(getList(data, "friend_list"), columns);
+    };
+    switch (getInt(data, "friend_key")) {
+        case kFriends: return rewrite(TableType::FriendList, {{"friend_date"}, {"message_flg"}});
+        case kReceivedRequests:
+            return rewrite(TableType::FriendRequestReceivedList, {{"request_date"}, Column::text("message")});
+        case kSentRequests: return rewrite(TableType::FriendRequestSendList, {Column("request_date")});
+        case kRecommended: return rewrite(TableType::FriendRecommendList, {});
+    }
+}
+
+void saveBlackList(const VariantMap& data) {
+    Model::table(TableType::BlackList).rewrite(getList(data, "black_list"), userColumns());
+}
+
+void saveFriendProgress(const VariantMap& data) {
+    Model::table(TableType::FriendProgress)
+        .rewrite(getList(data, "history"), {Column::text("friend_search_code"), Column::text("text"), {"timestamp"}});
+}
+
+VariantList rowsOf(ListType type) {
+    switch (type) {
+        case ListType::Friend: return Model::table(TableType::FriendList).rows();
+        case ListType::RequestReceived: return Model::table(TableType::FriendRequestReceivedList).rows();
+        case ListType::RequestSent: return Model::table(TableType::FriendRequestSendList).rows();
+        case ListType::Recommended: return Model::table(TableType::FriendRecommendList).rows();
+        case ListType::BlackListed: return Model::table(TableType::BlackList).rows();
+        default: return {};
+    }
+}
+
+/// What a row and a "userStatus" answer have in common.
+FriendListModel* userFrom(const VariantMap& entry, ListType type, int partnerId) {
+    auto* user = engine::make<FriendListModel>();
+    user->setType(type);
+    user->setFriendSearchCode(getString(entry, "friend_search_code"));
+    user->setAvatarThumbnail(getString(entry, "avatar_thumbnail_url"));
+    user->setNickname(getString(entry, "nickname"));
+    user->setCharaName(ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(partnerId));
+    user->setAvatarPoint(getInt(entry, "avatar_point"));
+    user->setTotalMinigamePoint(getInt(entry, "total_minigame_point"));
+    return user;
+}
+
+FriendListModel* listedUserFrom(const VariantMap& row, ListType type, int index) {
+    FriendListModel* user = userFrom(row, type, getInt(row, "chara_id"));
+    // Where a table lacks one of these columns, it reads as nothing.
+    user->setIsSentMessage(getBool(row, "message_flg"));
+    user->setLoginTiming(static_cast<float>(getInt(row, "friend_date")));
+    user->setReqeustMessage(getString(row, "message"));
+    user->setRequestDate(getInt(row, "request_date"));
+    if (type == ListType::Friend || type == ListType::BlackListed)
+        user->setSelfIntroduction(getString(row, "introduction"));
+    if (type == ListType::RequestReceived) user->setFriendCount(getInt(row, "friend_count"));
+    if (type == ListType::Friend) {
+        user->setIndex(index);
+        user->setGreeting(getBool(row, "greeting_flg"));
+    }
+    return user;
+}
+
+}  // namespace
+
+FriendListModelManager::FriendListModelManager() {
+    stores("friendList", saveFriendList);
+    stores("blacklist", saveBlackList);
+    stores("friendProgress", saveFriendProgress);
+    stores("userStatus", &FriendListModelManager::saveUserStatus);
+}
+
+void FriendListModelManager::saveUserStatus(const VariantMap& data) {
+    viewed_ = userFrom(data, static_cast<ListType>(getInt(data, "friend_status")), getInt(data, "chara_mst_id"));
+    viewed_->setAvatarItemList(intsFrom(getList(data, "avatar_item_list"), "item_mst_id"));
+    viewed_->setSelfIntroduction(getString(data, "introduction"));
+    viewed_->setMiniGamePoint(getInt(data, "minigame_point"));
+    viewed_->setEndingName(getString(data, "ending_name"));
+    viewed_->setClearCount(getInt(data, "clear_count"));
+    viewed_->setGreeting(getBool(data, "greeting_flg"));
+    viewed_->setFriendCount(getInt(data, "friend_count"));
+    viewed_->setStoryName(getString(data, "progress"));
+}
+
+void FriendListModelManager::load(ListType type) {
+    current_.clear();
+    int index = 0;
+    for (const Variant& row : rowsOf(type)) current_.emplace_back(listedUserFrom(row.asMap(), type, index++));
+    std::ranges::reverse(current_);
+}
+
+RefList<FriendProgressModel> FriendListModelManager::getFriendsProgress() const {
+    return recordsFrom<FriendProgressModel>(Model::table(TableType::FriendProgress).rows());
+}
+
+int FriendListModelManager::getFriendListNotReadCount() {
+    return countNotRead(ListType::Friend, ShownManager::ShownType::Friend);
+}
+
+int FriendListModelManager::getFriendRequestReceivedNotReadCount() {
+    return countNotRead(ListType::RequestReceived, ShownManager::ShownType::ReceivedRequest);
+}
+
+int FriendListModelManager::getFriendRequestSentNotReadCount() {
+    return countNotRead(ListType::RequestSent, ShownManager::ShownType::SentRequest);
+}
+
+int FriendListModelManager::countNotRead(ListType type, ShownManager::ShownType shownType) {
+    load(type);
+    return static_cast<int>(std::ranges::count_if(current_, [shownType](const FriendListModel* user) {
+        return !ShownManager::getInstance()->isShown(shownType, user->getFriendSearchCode());
+    }));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Models/Friend/FriendListModel.h"
+#include "Models/Friend/FriendProgressModel.h"
+#include "Models/Store/AnswerStore.h"
+#include "UtilClasses/ShownManager.h"
+
+/// The lists of other players, the feed of friends' progress, and the user whose status was last asked for.
+class FriendListModelManager final : public AnswerStore {
+public:
+    FriendListModelManager();
+
+    /// Makes that list the current one, with the server's last entry first.
+    void load(FriendListModel::FriendListType type);
+    RefList<FriendListModel> getFriendList() const { return current_; }
+    /// The viewed user; null before the first "userStatus" answer.
+    FriendListModel* getFriend() const { return viewed_; }
+    RefList<FriendProgressModel> getFriendsProgress() const;
+
+    // Each count makes its list the current one.
+    int getFriendListNotReadCount();
+    int getFriendRequestReceivedNotReadCount();
+    int getFriendRequestSentNotReadCount();
+
+private:
+    void saveUserStatus(const VariantMap& data);
+    int countNotRead(FriendListModel::FriendListType type, ShownManager::ShownType shownType);
+
+    RefList<FriendListModel> current_;
+    RefPtr<FriendListModel> viewed_;
+};

@@ -1,0 +1,77 @@
+#include "Models/Message/MessageModelManager.h"
+
+#include "Models/Model.h"
+#include "Models/ModelManager.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/ShownManager.h"
+
+namespace {
+
+using TableType = Model::TableType;
+
+/// The "message_key" of a request and its answer.
+enum MessageKey { kExceptMine = 0, kAll = 1 };
+
+void rewrite(TableType table, const VariantList& messages, const char* avatarKey = "avatar_thumbnail_url") {
+    Model::table(table).rewrite(messages, {Column::text("message_id"), Column::text("nickname"),
+                                           Column::text("avatar_thumbnail_url", avatarKey),
+                                           Column::text("friend_search_code"), Column::text("message_text"), "chara_id",
+                                           "send_date", "sender_type", "greeting_flg", "summary_count"});
+}
+
+void saveMessageList(const VariantMap& data) {
+    const int key = getInt(data, "message_key");
+    if (data.empty() || (key != kExceptMine && key != kAll)) return;
+    rewrite(key == kAll ? TableType::MessageList : TableType::MessageListExceptMe, getList(data, "message_list"),
+            "avatar_img_url");
+}
+
+/// The messages of a conversation do not name their senders: each is the player's, or the user's whom `data` names.
+void saveFriendMessageMe(const VariantMap& data) {
+    const UserModel* player = ModelManager::getInstance()->getUserModel();
+    const VariantMap me = {{"nickname", player->getNickname()},
+                           {"avatar_thumbnail_url", player->getAvatarThumbnail()},
+                           {"friend_search_code", player->getFriendSearchCode()}};
+    VariantList messages;
+    for (const Variant& element : getList(data, "friend_list")) {
+        if (!element.isMap()) continue;
+        VariantMap message = element.asMap();
+        const bool isMine = getInt(message, "sender_type") == static_cast<int>(MessageModel::messageType::Mine);
+        for (const auto& [key, mine] : me) message[key] = isMine ? mine : getValue(data, key);
+        messages.emplace_back(std::move(message));
+    }
+    rewrite(TableType::MessageListTwoPeople, messages);
+}
+
+void saveFriendMessageOthers(const VariantMap& data) {
+    rewrite(TableType::MessageListFriend, getList(data, "friend_list"));
+}
+
+RefList<MessageModel> messagesIn(TableType table) {
+    return recordsFrom<MessageModel>(Model::table(table).rows());
+}
+
+}  // namespace
+
+MessageModelManager::MessageModelManager() {
+    stores("messageList", saveMessageList);
+    stores("friendMessageMe", saveFriendMessageMe);
+    stores("friendMessageOthers", saveFriendMessageOthers);
+}
+
+RefList<MessageModel> MessageModelManager::getMessageModelsByType(displayType type) const {
+    switch (type) {
+        case displayType::All: return messagesIn(TableType::MessageList);
+        case displayType::ExceptMe: return messagesIn(TableType::MessageListExceptMe);
+        case displayType::TwoPeople: return messagesIn(TableType::MessageListTwoPeople);
+        case displayType::Friend: return messagesIn(TableType::MessageListFriend);
+    }
+    return {};
+}
+
+int MessageModelManager::getNotReadCount() const {
+    const auto isUnread = [](const MessageModel* message) {
+        return !ShownManager::getInstance()->isShown(ShownManager::ShownType::Message, message->getMessageID());
+    };
+    return static_cast<int>(std::ranges::count_if(getMessageModelsByType(displayType::ExceptMe), isUnread));
+}

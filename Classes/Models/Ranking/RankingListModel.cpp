@@ -1,0 +1,13 @@
+#include "Models/Ranking/RankingListModel.h"
+
+#include "Models/Character/CharacterDataManager.h"
+#include "Models/ModelManager.h"
+
+void RankingListModel::setDataFromMap(const VariantMap& row) {
+    setFriendSearchCode(getString(row, "friend_search_code"));
+    setAvatarThumbnail(getString(row, "avatar_thumbnail_url"));
+    setNickname(getString(row, "nickname"));
+    setSelfIntroduction(getString(row, "introduction"));
+    setRelevanceType(static_cast<relevanceType>(getInt(row, "relevance_type")));
+    setCharaName(ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(getInt(row, "chara_id")));
+}
