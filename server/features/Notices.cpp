@@ -20,8 +20,11 @@ void addNoticeRules(Rules& rules) {
     rules.action("bannerList", [](Call& call) {
         return Json{{"banner_list", currentEntries(call, "banner/json/banner.json")}};
     });
-    // Asked for at every start, and empty until their features have rules.
-    for (const char* action : {"getEntryFlash", "combinedsaleList", "loginstamp", "roundCampaignStatus"}) {
+    // Nothing here depends on what the player said to the review reminder.
+    rules.action("setReviewing", [](Call&) { return Json::object(); });
+    // Asked for at every start or after every ticket, and empty until their features have rules.
+    for (const char* action :
+         {"getEntryFlash", "combinedsaleList", "loginstamp", "roundCampaignStatus", "newcomerTop", "getGacha"}) {
         rules.action(action, [](Call&) { return Json::object(); });
     }
 }

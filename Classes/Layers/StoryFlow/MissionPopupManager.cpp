@@ -58,7 +58,7 @@ void MissionPopupManager::showLetterReceivedPopup() {
     auto* mailbox = Mailbox::create(0.6f);
     mailbox->startAnimation();
     auto* popup = ColumnPopup::open(665, "手紙獲得", "letter_received", {getPartnerName()});
-    popup->hang(kHeadline, 0)->hang(mailbox, 40)->hang(kDetail, 0)->hang(Popup::kOKButton, 20);
+    popup->hang(kHeadline, 0)->hang(mailbox, 30)->hang(kDetail, 30)->hang(Popup::kOKButton, 30);
     popup->closeOnTap(
         Popup::kOKButton, engine::guarded(this, [this] {
             sendBatch(this,
@@ -72,7 +72,7 @@ ColumnPopup* MissionPopupManager::openAlbumPopup(const std::string& title, const
     auto* book = Stillbook::create(1);
     book->setTag(PopUpAnimation::kAlbumIcon);
     auto* popup = ColumnPopup::open(625, title, layout, std::move(placeholders));
-    popup->hang(kHeadline, 0)->hang(book, 0)->hang(Popup::kOKButton, 30);
+    popup->hang(kHeadline, 0)->hang(book, 20)->hang(Popup::kOKButton, 30);
     book->setLocalZOrder(-1);
 
     const auto done = [popup, next = engine::guarded(this, std::move(next))] {
@@ -113,7 +113,7 @@ void MissionPopupManager::showSpecialReceivedPopup(int storyId) {
 void MissionPopupManager::showTutorialGetPresent() {
     auto* popup = ColumnPopup::open(600, "プロローグ限定\nストーリーチケット全回復", "tutorial_present");
     const auto tickets = ModelManager::getInstance()->getItemModelManager()->getItemsByLv(ItemLv::StoryTicket);
-    if (!tickets.empty()) popup->hang(tickets.front()->getThumbnailImage(), 0);
+    if (!tickets.empty()) popup->hang(tickets.front()->getThumbnailImage(), 30);
     popup->hang(kDetail, 20);
     popup->closeOnTap(Popup::kOKButton, carryOn());
 }

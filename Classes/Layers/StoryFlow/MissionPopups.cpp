@@ -96,8 +96,8 @@ void MissionPopupManager::showTurningPointCheckCharmPopup(int routeIndex, bool i
 
     auto* popup = ColumnPopup::open(650, queen + "ルート選択", "route_check", {queen, required, status});
     popup->addLayout(!isSatisfied ? "route_buttons_short" : isPretty ? "route_buttons_1" : "route_buttons_2");
-    popup->hang(kHeadline, -10)->hang(kNumber, -10)->hang(kDetail, -10)->hang(makeGauge(), 10)->hang(kStatus, 20);
-    popup->hangRow({Popup::kLeftButton, Popup::kRightButton}, 15);
+    popup->hang(kHeadline, 0)->hang(kNumber, 5)->hang(kDetail, 5)->hang(makeGauge(), 20)->hang(kStatus, 20);
+    popup->hangRow({Popup::kLeftButton, Popup::kRightButton}, 30);
     const Callback useItem = engine::guarded(this, [this] { UseFavorableItem(false); });
     popup->closeOnTap(Popup::kLeftButton, isSatisfied ? nullptr : useItem);
     popup->closeOnTap(Popup::kRightButton, isSatisfied ? carryOn() : nullptr);
@@ -128,7 +128,7 @@ void MissionPopupManager::showLetterAnnouncementPopup(int missionId) {
                                     {getPartnerName(), requiredFavorable_, status});
     letterAnnouncementPopup_ = popup;
     letterGauge_ = makeGauge();
-    popup->hang(kHeadline, -10)->hang(kNumber, -5)->hang(kDetail, -5)->hang(letterGauge_, 15)->hang(kStatus, 20);
+    popup->hang(kHeadline, -10)->hang(kNumber, 5)->hang(kDetail, 5)->hang(letterGauge_, 15)->hang(kStatus, 20);
     if (isSatisfied) {
         popup->addBtnOK();
         popup->hang(Popup::kOKButton, 15);
@@ -156,7 +156,7 @@ void MissionPopupManager::showLetterAnnouncementConfirm() {
     auto* popup =
         ColumnPopup::open(400, "最終確認", "final_confirm",
                           {"このまま進むと\n" + getPartnerName() + "からの手紙はもらえません\nよろしいですか？"});
-    popup->hang(kQuestion, -10)->hangRow({Popup::kLeftButton, Popup::kRightButton}, 10);
+    popup->hang(kQuestion, 0)->hangRow({Popup::kLeftButton, Popup::kRightButton}, 20);
     popup->closeOnTap(Popup::kLeftButton);
     popup->closeOnTap(Popup::kRightButton, engine::guarded(this, [this] { sendRequestMisionnClear(); }));
 }

@@ -33,7 +33,7 @@ void MissionPopupManager::showNormalEndGiveupPopup() {
     if (route != "a" && route != "b") Print::error("ROUTEエラー");
 
     auto* popup = ColumnPopup::open(570, getPartnerName() + "との恋を終わります", "give_up");
-    popup->hangGuide(kWarning)->hang(kPlate, 5)->hangRow({Popup::kLeftButton, Popup::kRightButton}, 30);
+    popup->hangGuide(kWarning)->hang(kPlate, 15)->hangRow({Popup::kLeftButton, Popup::kRightButton}, 30);
     popup->closeOnTap(Popup::kLeftButton);
     popup->closeOnTap(Popup::kRightButton, engine::guarded(this, [this] { showInitStoryPopup(false); }));
 }
@@ -44,9 +44,9 @@ void MissionPopupManager::showInitStoryPopup(bool isShort) {
     engine::Node* plate = findByTag(popup, kPlate);
     engine::Node* notes = findByTag(popup, kDetail);
     if (plate && notes) plate->setContentSize({plate->getContentSize().width, notes->getContentSize().height + 30});
-    popup->hangGuide(kWarning)->hang(kPlate, 5)->hang(kQuestion, 15);
+    popup->hangGuide(kWarning)->hang(kPlate, 15)->hang(kQuestion, 20);
     if (plate && notes) notes->setPosition(plate->getPosition());
-    popup->hangRow({Popup::kLeftButton, Popup::kRightButton}, 10);
+    popup->hangRow({Popup::kLeftButton, Popup::kRightButton}, 15);
     bindNewLoveButtons(popup, &MissionPopupManager::didTapResetStoryPopupYesBtn);
     newLoveNotice_ = popup;
 }

@@ -51,6 +51,7 @@ struct Step {
     int still = 0;
     int specialStory = 0;
     int secretWord = 0;
+    int review = 0;
     int memento = 0;
     int ending = 0;
 
@@ -59,7 +60,7 @@ struct Step {
 
     JSON_FIELDS(Step, name, when, chapter, ticket, mission, missionId, sceneMission, isFree, canStartAgain, isOver,
                 ticketEnd, ticketsInChapter, appeal, ticketsLeft, present, letter, letterPresent, still, specialStory,
-                secretWord, memento, ending)
+                secretWord, review, memento, ending)
 };
 
 }  // namespace server
