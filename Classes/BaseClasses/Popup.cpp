@@ -196,6 +196,8 @@ void Popup::addBtnOK() {
 
 void Popup::setPopupTitle(const std::string& title) {
     if (BaseLabel* label = getTitleLabel()) label->setString(title);
+    // The ribbon is drawn for one line.
+    if (Node* ribbon = framePart(kTitleImage)) ribbon->setScaleY(title.find('\n') == std::string::npos ? 1 : 1.5f);
 }
 
 BaseLabel* Popup::getTitleLabel() const {

@@ -1,6 +1,6 @@
 #include "Layers/StoryFlow/EventStoryController.h"
 
-#include "Models/ModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 #include "Models/ScenarioEvent/Story/EventStoryAPIModel.h"
 
 using Kind = ScreenChange::Kind;
@@ -16,7 +16,7 @@ const std::map<StoryMissionType, LayerType> kMissionScreens = {
 };
 
 const EventStoryAPIModel* position() {
-    return ModelManager::getInstance()->held<EventStoryAPIModel>();
+    return ScenarioEventModelManager::getInstance()->getEventStoryAPIModel();
 }
 
 }  // namespace
