@@ -197,5 +197,33 @@ TEST_F(ContentTest, TheCheckerFollowsAScriptsScenesAndPictures) {
                                         HasSubstr("Scene 2 names story/7/thumbnail/leon.png")));
 }
 
+TEST_F(ContentTest, AScreenplayBranchesAndMeetsAgainWithItsStageKept) {
+    write("a.parts",
+          "part scene-hall time=day\n<g/>\npart figure id=0 face=normal\n<g/>\n"
+          "part figure-face id=0 face=normal\n<g/>");
+    write("a.story",
+          "actor L レオン 1\nticket 701\n@ scene=hall\nL ＠？\n"
+          "? 5 0 はい\nL:smile よし\n? 0 5 いいえ\n? 0 0 さあ\n沈黙。\n=\nおわり");
+    ASSERT_THAT(buildAll(), IsEmpty());
+    const auto scenes =
+        nlohmann::json::parse(readFile(output("server/masters/story/7/json/701.json"))).at("tickets").at("scenes");
+    std::vector<int> links;
+    for (const auto& answer : scenes[0]["answers"]) links.push_back(answer["next_scene_id"]);
+    for (std::size_t i = 1; i < scenes.size(); ++i) links.push_back(scenes[i]["next_scene_id"]);
+    EXPECT_THAT(links, ElementsAre(70102, 70104, 70103, 70104, 70104, -1));
+    EXPECT_EQ(scenes[0]["story_text"], "%NAME%？");
+    EXPECT_EQ(scenes[1]["characters"][0]["sub_chara_img"], "figure-face_1_smile.png");
+    EXPECT_FALSE(scenes[2]["characters"][0].contains("sub_chara_img"));
+    EXPECT_NE(memberOf(output("server/resources/story/7.zip"), "thumbnail/hall_day.png"), "");
+}
+
+TEST_F(ContentTest, AScreenplaysBrokenReferencesAreReportedByLine) {
+    write("a.story", "ticket 701\n@ scene=moon\nX だれ？\n@ music=99\n@ wobble\n" + std::string(55, '.') + "\nはい");
+    EXPECT_THAT(checkAll(),
+                ElementsAre(HasSubstr("story:3: There is no actor"), HasSubstr("story:4: There is no music"),
+                            HasSubstr("story:5: There is no direction"), HasSubstr("story:6: The text is"),
+                            AllOf(HasSubstr("story:2:"), HasSubstr("scene-moon")), HasSubstr("moon_day.png")));
+}
+
 }  // namespace
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "tools/content/Movie.h"
 #include "tools/content/Pictures.h"
 #include "tools/content/Productions.h"
+#include "tools/content/Screenplays.h"
 
 namespace content {
 namespace {
@@ -80,6 +81,8 @@ Catalogue Catalogue::read(const fs::path& folder) {
     addSystemFiles(catalogue);
     for (const Source& source : byExtension[".layouts"]) addLayouts(catalogue, source);
     for (const Source& source : byExtension[".archives"]) addArchives(catalogue, source);
+    std::ranges::move(addScreenplays(catalogue, byExtension[".story"], byExtension[".sounds"]),
+                      std::back_inserter(byExtension[".pictures"]));
     Pictures pictures(catalogue, byExtension[".parts"], byExtension[".pictures"]);
     pictures.addTo(catalogue);
     for (const Source& source : byExtension[".avatars"]) addAvatars(catalogue, pictures, source);
