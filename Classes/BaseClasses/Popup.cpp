@@ -40,6 +40,7 @@ constexpr int kShortBottomMargin = 10;
 constexpr int kShortTitleLift = 10;
 constexpr int kTallestWithoutLogo = 465;
 
+constexpr float kWidestTitle = 400;
 constexpr int kPromptHeight = 300;
 
 }  // namespace
@@ -195,7 +196,10 @@ void Popup::addBtnOK() {
 }
 
 void Popup::setPopupTitle(const std::string& title) {
-    if (BaseLabel* label = getTitleLabel()) label->setString(title);
+    if (BaseLabel* label = getTitleLabel()) {
+        label->setString(title);
+        label->setScale(kWidestTitle / std::max(kWidestTitle, label->getContentSize().width));
+    }
     // The ribbon is drawn for one line.
     if (Node* ribbon = framePart(kTitleImage)) ribbon->setScaleY(title.find('\n') == std::string::npos ? 1 : 1.5f);
 }

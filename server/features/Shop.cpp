@@ -68,9 +68,32 @@ Json buyItem(Call& call) {
     return answer;
 }
 
+/// With no other customers to count, the most charming items stand for the best sellers.
+Json avatarRanking(Call& call) {
+    constexpr int kTopSales = 1, kNewArrivals = 2;
+    constexpr std::size_t kPlaces = 10;
+    const int type = call.number("category_type");
+    if (type != kTopSales && type != kNewArrivals) throw GameError::badRequest();
+
+    // Each category's items are numbered in the order of their arrival.
+    std::multimap<int, int, std::greater<>> ranked;
+    for (const Json& item : call.masters.list(kAvatarItemMaster)) {
+        const int itemId = item.at("item_id");
+        if (item.value("shop_id", 0) <= 0 || !call.isCurrent(item)) continue;
+        ranked.emplace(type == kTopSales ? item.value("charm_value", 0) : itemId % 100, itemId);
+    }
+    Json places = Json::array();
+    for (const auto& [score, itemId] : ranked) {
+        if (places.size() == kPlaces) break;
+        places.push_back({{"item_id", itemId}, {"buy_item_flg", int{call.state<Wardrobe>().owns(itemId)}}});
+    }
+    return {{"category_type", type}, {"avatar_list", places}};
+}
+
 }  // namespace
 
 void addShopRules(Rules& rules) {
+    rules.action("avatarRanking", avatarRanking);
     rules.action("buyItem", buyItem);
 }
 

@@ -40,6 +40,15 @@ std::set<int> partnerClothes(Call& call) {
     return clothes;
 }
 
+/// Whatever the tutorial's make-up step offers is the player's for the choosing.
+bool isMakeUpOnOffer(Call& call, int itemId) {
+    if (call.state<Profile>().isTutorialFinished) return false;
+    return std::ranges::any_of(call.masters.list("tutorial/json/avatar_change.json", "tabs"),
+                               [itemId](const Json& tab) {
+                                   return std::ranges::count(tab.at("items"), Json{{"item_id", itemId}}) > 0;
+                               });
+}
+
 void setUp(Call& call, Preset) {
     Wardrobe& wardrobe = call.state<Wardrobe>();
     for (const int itemId : kStartingOutfit) {
@@ -94,6 +103,7 @@ Json changeAvatar(Call& call) {
     const std::set<int> free = partnerClothes(call);
     for (const Json& entry : call.list("item_list")) {
         const int itemId = Call::toNumber(entry.at("item_mst_id"));
+        if (isMakeUpOnOffer(call, itemId)) giveAvatarItem(call, itemId);
         require(wardrobe.owns(itemId) || free.contains(itemId), "持っていないアバターは着られません。");
         changed.insert(itemId);
         if (sideOf(call, itemId) == Side::Both) other.insert(itemId);

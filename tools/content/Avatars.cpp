@@ -11,7 +11,7 @@ using Json = nlohmann::json;
 using Words = std::vector<std::string>;
 
 constexpr char kCanvas[] = "640x520";
-constexpr int kThumbnailSide = 112;
+constexpr int kThumbnailSide = 152;
 constexpr int kBackSlot = 2;
 constexpr int kShopIdOffset = 10000;
 

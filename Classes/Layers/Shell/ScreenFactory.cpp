@@ -1,9 +1,13 @@
 #include "Layers/Shell/ScreenFactory.h"
 
+#include "Layers/FittingRoom/LayerFittingRoom.h"
 #include "Layers/Promotion/LayerBrennixTop.h"
+#include "Layers/Room/LayerAvatarChange.h"
+#include "Layers/Room/LayerRoomTop.h"
 #include "Layers/StoryFlow/LayerTicketEnd.h"
 #include "Layers/Title/LayerSplash.h"
 #include "Layers/Title/LayerTop.h"
+#include "Layers/Tutorial/LayerDefaultAvatarsChange.h"
 #include "Layers/Web/LayerHandoffSettingTop.h"
 #include "Layers/Web/LayerHandoffTop.h"
 #include "Layers/Web/LayerInformation.h"
@@ -24,8 +28,12 @@ BaseLayerMain* withArguments(const VariantMap& arguments, SceneMain* scene) {
 
 const std::map<LayerType, Maker> kScreens = {
     {LayerType::Title, plain<LayerTop>},
+    {LayerType::RoomTop, plain<LayerRoomTop>},
+    {LayerType::AvatarChange, withArguments<LayerAvatarChange>},
+    {LayerType::FittingRoom, withArguments<LayerFittingRoom>},
     {LayerType::TicketEnd, plain<LayerTicketEnd>},
     {LayerType::Information, plain<LayerInformation>},
+    {LayerType::DefaultAvatarsChange, withArguments<LayerDefaultAvatarsChange>},
     {LayerType::Splash, plain<LayerSplash>},
     {LayerType::BrennixTop, withArguments<LayerBrennixTop>},
     {LayerType::HandoffTop, withArguments<LayerHandoffTop>},

@@ -10,6 +10,8 @@ public:
     static constexpr int kNotSoldShopId = -1;
 
     void setDataFromMap(const VariantMap& row);
+    /// For a record of the shop's list.
+    bool isOwned() const { return getAcquisitionDate() != kNotOwnedDate; }
 
     PROPERTY(std::string, Description);
     PROPERTY(int, CategorySelectionID, -1);

@@ -1,0 +1,132 @@
+#include "Layers/Avatar/AvatarItemGrid.h"
+
+#include "BaseClasses/CustomPageView.h"
+#include "BaseClasses/ExpandTouchableSprite.h"
+#include "Layers/Avatar/AvatarLayer.h"
+#include "Layers/Avatar/AvatarParts.h"
+#include "Models/Avatar/AvatarItemDBHelper.h"
+#include "UtilClasses/Display.h"
+#include "UtilClasses/JsonUtils.h"
+#include "UtilClasses/Print.h"
+
+using engine::Node;
+
+namespace {
+
+constexpr int kAllGardenItems = 1001;
+constexpr int kTitleBarHeight = 70;
+constexpr int kClosetPageWidth = 610;
+/// What the selector and the bottom bar leave of a closet for its pages.
+constexpr int kClosetMargins = 107;
+
+}  // namespace
+
+AvatarItemGrid::AvatarItemGrid(Stock stock)
+    : stock_(stock),
+      categories_(JsonUtils::getMapFromFilePath("json/common_parts/category.json")),
+      sorts_(JsonUtils::getMapFromFilePath(stock == Stock::Shop ? "json/common_parts/sort_shop.json"
+                                                                : "json/common_parts/sort_room.json")) {}
+
+void AvatarItemGrid::addClosetGrid(Node* parent, bool isRoom, int height, const std::string& background) {
+    if (!isRoom) categoryTag_ = kAllGardenItems;
+    const int pageHeight = height - kClosetMargins;
+    thumbnailScale_ = 0.8f;
+    touchArea_ = {Vec2(13 + Display::_adjustFrameWidth, 70), Size(kClosetPageWidth, pageHeight)};
+    pages_ = ThumbnailPageView::create({{"height", height},
+                                        {"bg_img", background},
+                                        {"pageView_height", pageHeight},
+                                        {"pageView_width", kClosetPageWidth},
+                                        {"thumbnail_width", 136},
+                                        {"thumbnail_height", 160},
+                                        {"position_x", 16},
+                                        {"position_y", 85},
+                                        {"max_rows", 2},
+                                        {"items_per_row", 4}},
+                                       this);
+    parent->addChild(pages_);
+    avatar_parts::addBottomBar(parent);
+
+    const int screenHeight = height + AvatarLayer::kHeight + kTitleBarHeight;
+    addSelector(parent, isRoom ? "room" : "garden", height, screenHeight / 2 - 298 - kTitleBarHeight);
+}
+
+void AvatarItemGrid::addListGrid(Node* parent, const std::string& side, int bottom, int height, int maxRows,
+                                 float selectorTop) {
+    thumbnailScale_ = 0.52f;
+    pages_ = ThumbnailPageView::create({{"height", height},
+                                        {"bg_img", ""},
+                                        {"pageView_height", height},
+                                        {"pageView_width", 640},
+                                        {"thumbnail_width", 88},
+                                        {"thumbnail_height", 104},
+                                        {"position_x", 0},
+                                        {"position_y", 20},
+                                        {"max_rows", maxRows}},
+                                       this);
+    pages_->setPosition(0, bottom);
+    parent->addChild(pages_);
+    addSelector(parent, side, static_cast<int>(selectorTop), 0);
+}
+
+void AvatarItemGrid::addSelector(Node* parent, const std::string& side, int top, int popupLift) {
+    selector_ = CategorySortSelect::create({{"height", top},
+                                            {"popup_height_adjust", popupLift},
+                                            {"type", side},
+                                            {"sort_suffix", stock_ == Stock::Shop ? "shop" : "room"}},
+                                           this);
+    parent->addChild(selector_);
+}
+
+void AvatarItemGrid::refreshThumbnails() {
+    const std::string condition = getString(category(), "sql") + getString(sort(), "sql");
+    items_ = stock_ == Stock::Shop ? AvatarItemDBHelper::getShopAvatarItems(condition)
+                                   : AvatarItemDBHelper::getOwnedAvatarItems(condition);
+    pages_->refreshPageView();
+}
+
+void AvatarItemGrid::categoryChanged(int tag) {
+    categoryTag_ = tag;
+    refreshOnFirstPage();
+}
+
+void AvatarItemGrid::sortChanged(int tag) {
+    sortTag_ = tag;
+    refreshOnFirstPage();
+}
+
+void AvatarItemGrid::refreshOnFirstPage() {
+    isRefreshPending_ = true;
+    pages_->getPageView()->getPageView()->scrollToPage(0);
+}
+
+void AvatarItemGrid::pageChanged(long) {
+    if (!std::exchange(isRefreshPending_, false)) return pages_->loadAndRelease();
+    LOG("updateThumbnail");
+    refreshThumbnails();
+}
+
+BaseItemModel* AvatarItemGrid::getThumbnailModel(int index) {
+    return index >= 0 && index < getThumbnailCount() ? items_[index].get() : nullptr;
+}
+
+Node* AvatarItemGrid::getThumbnailAtIndex(int index) {
+    if (!getThumbnailModel(index)) return nullptr;
+    ExpandTouchableSprite* thumbnail = avatar_parts::makeThumbnail(items_[index], thumbnailScale_);
+    thumbnail->setEffectiveRect(touchArea_);
+    // The thumbnail may outlast the list, and its callbacks name the item.
+    thumbnail->setUserData(items_[index]);
+    setUpThumbnail(thumbnail, items_[index], index);
+    return thumbnail;
+}
+
+std::vector<Node*> AvatarItemGrid::getThumbnails() const {
+    std::vector<Node*> thumbnails;
+    for (const Node* page : pages_->getPageView()->getPageView()->getPages()) {
+        const Node* content = page->getChildByTag(ThumbnailPageView::kContentTag);
+        if (!content) continue;
+        for (Node* child : content->getChildren()) {
+            if (child->getUserData<AvatarItemModel>()) thumbnails.push_back(child);
+        }
+    }
+    return thumbnails;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "BaseClasses/CategorySortSelect.h"
+#include "BaseClasses/ThumbnailPageView.h"
+#include "Models/Avatar/AvatarItemModel.h"
+
+class ExpandTouchableSprite;
+
+/// The second base of every list of avatar items: the chosen category and order, the items that they select, and the
+/// selector and pages that show them.
+class AvatarItemGrid : public CategorySortSelectDelegate, public ThumbnailPageViewDelegate {
+public:
+    enum class Stock { Owned, Shop };
+
+    int getCurrentCategoryTag() override { return categoryTag_; }
+    int getCurrentSortTag() override { return sortTag_; }
+    std::string getCurrentCategoryText() override { return getString(category(), "text"); }
+    std::string getCurrentSortText() override { return getString(sort(), "text"); }
+    void categoryChanged(int tag) override;
+    void sortChanged(int tag) override;
+
+    /// These change neither the selector's labels nor the list.
+    void setCategoryTag(int tag) { categoryTag_ = tag; }
+    void setSortTag(int tag) { sortTag_ = tag; }
+    void updateLabelText() { selector_->updateLabelText(); }
+    /// Runs the query again and rebuilds the pages.
+    void refreshThumbnails();
+
+    int getThumbnailCount() override { return static_cast<int>(items_.size()); }
+    engine::Node* getThumbnailAtIndex(int index) override;
+    BaseItemModel* getThumbnailModel(int index) override;
+    void pageChanged(long page) override;
+
+protected:
+    explicit AvatarItemGrid(Stock stock);
+    ~AvatarItemGrid() = default;
+
+    /// Each adds the pages and the selector to `parent`: four large thumbnails to a row in the area under an avatar...
+    void addClosetGrid(engine::Node* parent, bool isRoom, int height, const std::string& background);
+    /// ...or five small ones between `bottom` and the selector.
+    void addListGrid(engine::Node* parent, const std::string& side, int bottom, int height, int maxRows,
+                     float selectorTop);
+
+    /// Gives a new thumbnail its marks and callbacks.
+    virtual void setUpThumbnail(ExpandTouchableSprite* thumbnail, AvatarItemModel* item, int index) = 0;
+    /// The thumbnails of the pages that are filled now. Their tags are item ids.
+    std::vector<engine::Node*> getThumbnails() const;
+
+private:
+    const VariantMap& category() const { return getMap(categories_, std::to_string(categoryTag_)); }
+    const VariantMap& sort() const { return getMap(sorts_, std::to_string(sortTag_)); }
+    void addSelector(engine::Node* parent, const std::string& side, int top, int popupLift);
+    void refreshOnFirstPage();
+
+    const Stock stock_;
+    int categoryTag_ = 1;
+    int sortTag_ = 3;
+    VariantMap categories_;
+    VariantMap sorts_;
+    RefList<AvatarItemModel> items_;
+    bool isRefreshPending_ = false;
+    float thumbnailScale_ = 1;
+    Rect touchArea_;
+    ThumbnailPageView* pages_ = nullptr;
+    CategorySortSelect* selector_ = nullptr;
+};

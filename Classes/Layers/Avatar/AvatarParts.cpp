@@ -1,0 +1,119 @@
+#include "Layers/Avatar/AvatarParts.h"
+
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/ExpandTouchableSprite.h"
+#include "BaseClasses/Popup.h"
+#include "Models/Avatar/AvatarItemModel.h"
+#include "Models/ModelManager.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/Display.h"
+#include "UtilClasses/Network/Request.h"
+#include "UtilClasses/ProductionManager/SSEffect.h"
+#include "UtilClasses/ProductionManager/SSEffectManager.h"
+#include "UtilClasses/UserConfig.h"
+
+using engine::Node;
+
+namespace avatar_parts {
+namespace {
+
+constexpr int kMarkTag = 100;
+constexpr int kVeilOverlap = 20;
+
+void addMark(Node* thumbnail, const char* image) {
+    const Size size = thumbnail->getContentSize();
+    BaseSprite* mark = addPicture(thumbnail, image, anchor::kMiddle, {size.width - 25, size.height - 25});
+    mark->setRotation(55);
+    mark->setTag(kMarkTag);
+}
+
+}  // namespace
+
+bool isGardenOpen() {
+    return UserConfig::getInstance()->getFirstAccess(UserConfig::TutorialFirstAccessType::Gacha);
+}
+
+std::string storageText(bool isRoom) {
+    const UserModel* user = ModelManager::getInstance()->getUserModel();
+    return engine::format("%d/%d", isRoom ? user->getRoomAvatarCount() : user->getGardenAvatarCount(),
+                          isRoom ? user->getMaxRoomCount() : user->getMaxGardenCount());
+}
+
+VariantList withWardrobeRefresh(const std::string& action, VariantMap data) {
+    enum Ranking { kTopSales = 1, kNewArrivals = 2 };
+    return {Request::getRequestParam(action, std::move(data)), Request::getRequestParam("avatar"),
+            Request::getRequestParam("status"),
+            Request::getRequestParam("avatarRanking", {{"category_type", static_cast<int>(kNewArrivals)}}),
+            Request::getRequestParam("avatarRanking", {{"category_type", static_cast<int>(kTopSales)}})};
+}
+
+BaseSprite* addPicture(Node* parent, const std::string& image, Vec2 anchorPoint, Vec2 position, int zOrder) {
+    auto* picture = BaseSprite::create(image);
+    picture->setAnchorPoint(anchorPoint);
+    picture->setPosition(position);
+    parent->addChild(picture, zOrder);
+    return picture;
+}
+
+KRTButton* addButton(Node* parent, const std::string& image, Vec2 anchorPoint, Vec2 position,
+                     std::function<void()> action, int zOrder) {
+    auto* button = KRTButton::create(image);
+    button->setAnchorPoint(anchorPoint);
+    button->setPosition(position);
+    if (action) onTap(button, std::move(action));
+    parent->addChild(button, zOrder);
+    return button;
+}
+
+void addBottomBar(Node* parent) {
+    addPicture(parent, "avatar/avatar_background_submenu.png", anchor::kBottom,
+               {parent->getContentSize().width / 2, 0});
+}
+
+void playOpeningEffect(Node* screen, int effectId, int zOrder) {
+    SSEffect* effect = SSEffectManager::getInstance()->getEffect(effectId, true);
+    if (!effect) return;
+    effect->setPosition(screen->getContentSize().center());
+    effect->setPlayEndCallback([effect](auto&&...) { effect->removeFromParent(); });
+    screen->addChild(effect, zOrder);
+    effect->play();
+}
+
+ExpandTouchableSprite* makeThumbnail(const AvatarItemModel* item, float scale) {
+    auto* thumbnail = ExpandTouchableSprite::createWithTexture(item->getThumbnailImage()->getTexture());
+    thumbnail->setSwallow(false);
+    thumbnail->setMaxTouchesDistance(20);
+    thumbnail->setTag(item->getItemId());
+    thumbnail->setScale(scale);
+    return thumbnail;
+}
+
+void setWornMark(Node* thumbnail, bool isWorn) {
+    if (!isWorn) {
+        thumbnail->removeChildByTag(kMarkTag);
+    } else if (!thumbnail->getChildByTag(kMarkTag)) {
+        addMark(thumbnail, "common/icon/common_icon_wear.png");
+    }
+}
+
+void addPurchasedMark(Node* thumbnail) {
+    addMark(thumbnail, "common/icon/common_icon_purchase.png");
+}
+
+BaseSprite* addItemPicture(Popup* popup, const AvatarItemModel* item, Vec2 position, float scale) {
+    BaseSprite* picture = item->getThumbnailImage();
+    picture->setPosition(position);
+    picture->setScale(scale);
+    popup->addPart(picture);
+    return picture;
+}
+
+void dockPopup(Popup* popup, int closetHeight) {
+    const Size area{Display::kDesignSize.width, closetHeight + kVeilOverlap};
+    popup->setWillRemoveWhenBackgroundClicked(false);
+    popup->setContentSize(area);
+    const Vec2 corner = (area - popup->getPopupSize()).center();
+    if (Node* window = popup->getOrigin()) window->setPosition(corner.x, std::max(0.f, corner.y));
+}
+
+}  // namespace avatar_parts

@@ -1,0 +1,51 @@
+#pragma once
+
+// The small pieces that the dress-up screens and the fitting room share.
+
+#include "UtilClasses/Prelude.h"
+
+class AvatarItemModel;
+class BaseSprite;
+class ExpandTouchableSprite;
+class KRTButton;
+class Popup;
+namespace engine {
+class Node;
+}
+
+namespace avatar_parts {
+
+inline constexpr int kRoomChangeEffect = 123;
+inline constexpr int kGardenChangeEffect = 124;
+inline constexpr char kSaveButtonImage[] = "avatar/avatar_button_change_clothes.png";
+
+/// The garden opens with the tutorial's gacha.
+bool isGardenOpen();
+/// "held/limit".
+std::string storageText(bool isRoom);
+/// A request that adds or removes an item, followed by those that read back what it changes.
+VariantList withWardrobeRefresh(const std::string& action, VariantMap data);
+/// Offers the player's items that enlarge that side's storage.
+void showStorageItems(bool isRoom);
+void showStoragePurchase(bool isRoom);
+
+BaseSprite* addPicture(engine::Node* parent, const std::string& image, Vec2 anchorPoint, Vec2 position, int zOrder = 0);
+KRTButton* addButton(engine::Node* parent, const std::string& image, Vec2 anchorPoint, Vec2 position,
+                     std::function<void()> action, int zOrder = 0);
+/// The bar along the bottom edge of a closet.
+void addBottomBar(engine::Node* parent);
+/// Plays an effect in the middle of `screen`, and then removes it.
+void playOpeningEffect(engine::Node* screen, int effectId, int zOrder);
+
+/// The item's framed icon, tagged with its id, which lets drags through to the pages under it.
+ExpandTouchableSprite* makeThumbnail(const AvatarItemModel* item, float scale);
+void setWornMark(engine::Node* thumbnail, bool isWorn);
+void addPurchasedMark(engine::Node* thumbnail);
+
+/// Puts the item's framed icon into the popup's content.
+BaseSprite* addItemPicture(Popup* popup, const AvatarItemModel* item, Vec2 position, float scale = 1);
+/// Moves a template popup and its veil down over the closet, so that the avatar stays in view. A tap outside no longer
+/// closes it.
+void dockPopup(Popup* popup, int closetHeight);
+
+}  // namespace avatar_parts

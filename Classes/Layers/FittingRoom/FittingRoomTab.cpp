@@ -1,0 +1,48 @@
+#include "Layers/FittingRoom/FittingRoomTab.h"
+
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/ExpandTouchableSprite.h"
+#include "BaseClasses/TabViewLayer.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Avatar/AvatarParts.h"
+#include "Layers/FittingRoom/LayerFittingRoom.h"
+
+bool FittingRoomTab::init() {
+    if (!initTab("shop/avatar/shop_avatar_background_1.png", screen_->getClosetHeight())) return false;
+    addClosetGrid(this, isRoom(), screen_->getClosetHeight(), "");
+    addListButton();
+    refreshThumbnails();
+    return true;
+}
+
+void FittingRoomTab::addListButton() {
+    const float middle = getLayerSize().width / 2;
+    if (isRoom()) {
+        avatar_parts::addButton(this, "shop/avatar/shop_avatar_button_list_on.png", anchor::kBottom, {middle, 2},
+                                [this] { screen_->showAvatarList(true); });
+    } else {
+        avatar_parts::addPicture(this, "shop/avatar/shop_avatar_button_list_off.png", anchor::kBottom, {middle, 1});
+    }
+}
+
+void FittingRoomTab::setUpThumbnail(ExpandTouchableSprite* thumbnail, AvatarItemModel* item, int) {
+    if (item->isOwned()) {
+        avatar_parts::addPurchasedMark(thumbnail);
+        thumbnail->setTouchEnable(false);
+    }
+    onTap(thumbnail, [this, item] { thumbnailClicked(item); });
+}
+
+void FittingRoomTab::thumbnailClicked(AvatarItemModel* item) {
+    if (!screen_->isTouchValid() || screen_->getCurrentTabViewIndex() != getIndex()) return;
+    screen_->tryOn(item->getItemId());
+    screen_->selectPurchaseMethodPopup(item);
+}
+
+void FittingRoomTab::avatarLayerClicked() {
+    screen_->togglePointGold();
+}
+
+void FittingRoomTab::switchButtonClicked() {
+    screen_->getTabView()->goToTab(getOtherIndex(), kSwitchSeconds);
+}

@@ -1,0 +1,125 @@
+#include "Layers/FittingRoom/LayerFittingRoom.h"
+
+#include "BaseClasses/Popup.h"
+#include "BaseClasses/TabViewLayer.h"
+#include "Layers/Avatar/AvatarParts.h"
+#include "Layers/FittingRoom/FittingRoomTab.h"
+#include "Layers/FittingRoom/LayerAllAvatars.h"
+#include "Models/ModelManager.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/Print.h"
+
+namespace {
+
+enum WalletTag { kPointLabel = 10, kGoldLabel = 11 };
+constexpr int kAllAvatarsTag = 38;
+constexpr int kAllAvatarsZOrder = 20;
+constexpr float kHandOverDelay = 0.7f;
+
+}  // namespace
+
+LayerFittingRoom* LayerFittingRoom::createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+    return engine::makeWith<LayerFittingRoom>(&LayerFittingRoom::initWithArguments, arguments, scene);
+}
+
+bool LayerFittingRoom::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
+    setCommonLayerConfig(false, true, false);
+    closetHeight_ = static_cast<int>(getContentRect().size.height) - AvatarLayer::kHeight;
+    opener_ = static_cast<Opener>(getInt(getArguments(), "layer_type"));
+    if (has(getArguments(), "item_id"))
+        clickedItem_ = AvatarItemDBHelper::getAvatarItem(getInt(getArguments(), "item_id"));
+    initUI();
+    scheduleUpdate();
+    return true;
+}
+
+void LayerFittingRoom::initUI() {
+    tabs_ = {engine::make<LayerFittingRoomAvatarRoom>(this), engine::make<LayerFittingRoomAvatarGarden>(this)};
+    tabView_ = TabViewLayer::create();
+    tabView_->setContentSize(getContentRect().size);
+    for (FittingRoomTab* tab : tabs_) tabView_->addTab(tab);
+    tabView_->setIsEnableToScroll(avatar_parts::isGardenOpen());
+    if (clickedItem_) tabView_->goToTabWithoutAnimation(AvatarTab::indexOf(clickedItem_->getItemId()));
+    addChild(tabView_, 0);
+
+    wallet_ = UIGenerator::create("layout/shop/avatar/point_and_gold.json");
+    wallet_->setAnchorPoint(anchor::kTopRight);
+    wallet_->setPosition(620, closetHeight_ + 515);
+    addChild(wallet_, 0);
+}
+
+void LayerFittingRoom::update(float) {
+    const UserModel* user = ModelManager::getInstance()->getUserModel();
+    setText(wallet_, kPointLabel, std::to_string(user->getPoint()));
+    setText(wallet_, kGoldLabel, std::to_string(user->getGold()));
+}
+
+void LayerFittingRoom::transitionLayerAnimationWillStart(bool incoming) {
+    if (incoming) avatar_parts::playOpeningEffect(this, avatar_parts::kRoomChangeEffect, 0);
+}
+
+void LayerFittingRoom::didAppear() {
+    if (std::exchange(hasAppeared_, true) || !clickedItem_) return;
+    using enum AvatarItemDBHelper::ItemStatus;
+    switch (isGate() ? AvatarItemDBHelper::getAvatarItemStatus(clickedItem_->getItemId()) : NotOwned) {
+        case NotOwned: return currentTab()->thumbnailClicked(clickedItem_);
+        case Owned: wasOwnedAtOpening_ = true; return selectPurchaseMethodPopup(clickedItem_);
+        case Worn: return equipmentFinished();
+    }
+}
+
+void LayerFittingRoom::onPushTitleBarBackButton(Ref*) {
+    if (allAvatars_) return allAvatars_->slideOut();
+    popLayer();
+}
+
+int LayerFittingRoom::getCurrentTabViewIndex() const {
+    return tabView_->getSelectedIndex();
+}
+
+bool LayerFittingRoom::isTouchValid() const {
+    if (allAvatars_) {
+        LOG("一覧があるので、タッチを無視する");
+    } else if (methodPopup_) {
+        LOG("購入手段選択ポップアップがあるので、タッチを無視する");
+    }
+    return !allAvatars_ && !methodPopup_;
+}
+
+void LayerFittingRoom::showAvatarList(bool isRoom) {
+    if (!isTouchValid()) return;
+    FittingRoomTab* tab = tabs_[isRoom ? AvatarTab::kRoomIndex : AvatarTab::kGardenIndex];
+    allAvatars_ = LayerAllAvatars::create({{"type", isRoom ? "room" : "garden"},
+                                           {"category_tag", tab->getCurrentCategoryTag()},
+                                           {"sort_tag", tab->getCurrentSortTag()}},
+                                          this);
+    addChild(allAvatars_, kAllAvatarsZOrder, kAllAvatarsTag);
+    allAvatars_->slideIn();
+}
+
+void LayerFittingRoom::tryAvatarFromAllItems(AvatarItemModel* item) {
+    if (allAvatars_) allAvatars_->slideOut();
+    scheduleOnce("hand_over", allAvatars_ ? kHandOverDelay : 0, [this, item = RefPtr<AvatarItemModel>(item)](float) {
+        tabView_->goToTabWithoutAnimation(AvatarTab::indexOf(item->getItemId()));
+        currentTab()->thumbnailClicked(item);
+    });
+}
+
+void LayerFittingRoom::tryOn(int itemId) {
+    const auto putOn = [itemId](const FittingRoomTab* tab) {
+        if (!tab->getAvatarLayer()->isInUse(itemId)) tab->getAvatarLayer()->putOnAvatarItem(itemId);
+    };
+    putOn(currentTab());
+    if (currentTab()->isRoom() && AvatarItemDBHelper::willAffectGardenAvatar(itemId))
+        putOn(tabs_[AvatarTab::kGardenIndex]);
+}
+
+void LayerFittingRoom::reloadAvatar() {
+    for (FittingRoomTab* tab : tabs_) tab->loadEquippedAvatar();
+}
+
+/// Both tabs, since they list the same clothes.
+void LayerFittingRoom::addLabelToPurchasedAvatar() {
+    for (FittingRoomTab* tab : tabs_) tab->refreshThumbnails();
+}

@@ -1,0 +1,241 @@
+// The fitting room's popups, from the offer of an item to wearing it and completing a gate.
+
+#include <algorithm>
+
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Popup.h"
+#include "Layers/Avatar/AvatarParts.h"
+#include "Layers/FittingRoom/FittingRoomTab.h"
+#include "Layers/FittingRoom/LayerFittingRoom.h"
+#include "Layers/Room/LayerAvatarChange.h"
+#include "Layers/StoryFlow/StoryController.h"
+#include "Models/Mission/MissionModelManager.h"
+#include "Models/ModelManager.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Request.h"
+#include "UtilClasses/Print.h"
+#include "UtilClasses/ProductionManager/ParticleEffectManager.h"
+#include "engine/effects/ParticleSystem.h"
+
+namespace {
+
+enum Tag { kLeft = 100, kRight = 101, kWear = 102 };
+constexpr int kOfferHeight = 410;
+constexpr float kMiddleX = 286;
+constexpr float kSaveDelay = 0.1f;
+constexpr char kLayouts[] = "popups/shop_avatar/";
+
+UserModel* user() {
+    return ModelManager::getInstance()->getUserModel();
+}
+
+/// Leaves one of a popup's two buttons, in the middle.
+void keepOnly(Popup* popup, int tag) {
+    setShown(popup, tag == kLeft ? kRight : kLeft, false);
+    if (engine::Node* button = findByTag(popup, tag)) button->setPositionX(kMiddleX);
+}
+
+void logBalances() {
+    LOG("===========購入前の確認=============");
+    LOG("ユーザー所持アバター数（部屋）: %d", user()->getRoomAvatarCount());
+    LOG("ユーザー所持アバター数（庭）: %d", user()->getGardenAvatarCount());
+    LOG("ユーザーアバター保存枠（部屋）: %d", user()->getMaxRoomCount());
+    LOG("ユーザーアバター保存枠（庭）: %d", user()->getMaxGardenCount());
+    LOG("ユーザーポイント数: %d", user()->getPoint());
+    LOG("ユーザーサイト内通貨数: %d", user()->getGold());
+}
+
+/// Whether the story waits at an avatar gate, and the room's avatar wears one of the two items that open it.
+bool wearsPendingGateItem() {
+    const MissionInfoModel* mission = user()->getMissionInfoModelInMissionByMissionType(StoryMissionType::AvatarCheck);
+    if (!mission) return false;
+    const auto* gate =
+        ModelManager::getInstance()->getMissionModelManager()->getAvatarCheckModelByID(mission->getMissionID());
+    return gate && std::ranges::any_of(AvatarLayer::getSavedItems(AvatarLayer::AvatarLayerType::Room), [gate](int id) {
+               return id == gate->getPremiumItemID() || id == gate->getNormalID();
+           });
+}
+
+}  // namespace
+
+Popup* LayerFittingRoom::openDockedPopup(int height, const std::string& title, const std::string& layout,
+                                         VariantList placeholders) {
+    Popup* popup = Popup::open(height, title, kLayouts + layout, std::move(placeholders));
+    avatar_parts::dockPopup(popup, closetHeight_);
+    return popup;
+}
+
+void LayerFittingRoom::closeThen(Popup* popup, int tag, std::function<void()> action) {
+    popup->closeOnTap(tag, engine::guarded(this, [this, popup, action] { popup->onClosed(this, action); }));
+}
+
+void LayerFittingRoom::closeMethodPopup() {
+    if (methodPopup_) methodPopup_->hide();
+}
+
+int LayerFittingRoom::priceIn(Currency currency) const {
+    return currency == Currency::Coin ? clickedItem_->getPriceGold() : clickedItem_->getPricePoint();
+}
+
+// The offer.
+
+void LayerFittingRoom::selectPurchaseMethodPopup(AvatarItemModel* item) {
+    clickedItem_ = item;
+    Popup* popup = openDockedPopup(kOfferHeight, "試着中", "point_or_coin_new.json",
+                                   {item->getName(), engine::format("魅力値 %d", item->getCharm())});
+    methodPopup_ = popup;
+    popup->changeSpaceLayerForShort(kOfferHeight, Popup::kStandardWidth);
+    avatar_parts::addItemPicture(popup, item, {110, 210}, 0.7f);
+    onTap(popup->getCloseButton(), engine::guarded(this, [this] {
+              closeMethodPopup();
+              isGate() ? popLayer() : reloadAvatar();
+          }));
+
+    setShown(popup, kWear, wasOwnedAtOpening_);
+    onTap(popup, kWear, engine::guarded(this, [this, popup] { equipAvatar(popup); }));
+    for (const auto& [tag, currency] : {std::pair{kLeft, Currency::Point}, {kRight, Currency::Coin}}) {
+        setShown(popup, tag, !wasOwnedAtOpening_);
+        showPrice(popup, tag, currency);
+        onTap(popup, tag, engine::guarded(this, [this, paid = currency] { purchaseMethodButtonClicked(paid); }));
+    }
+}
+
+/// A currency in which the item is not sold is masked.
+void LayerFittingRoom::showPrice(Popup* popup, int tag, Currency currency) {
+    auto* button = findByTag<KRTButton>(popup, tag);
+    if (!button) return;
+    if (priceIn(currency) != 0) {
+        return UIGenerator::addByJSON(button, std::string(kLayouts) + "price.json",
+                                      withPlaceholders({priceIn(currency)}));
+    }
+    avatar_parts::addPicture(button,
+                             currency == Currency::Coin ? "shop/avatar/shop_avatar_button_mask_gold.png"
+                                                        : "shop/avatar/shop_avatar_button_mask_point.png",
+                             anchor::kBottomLeft, {});
+    button->setTouchEnable(false);
+}
+
+void LayerFittingRoom::purchaseMethodButtonClicked(Currency currency) {
+    logBalances();
+    const bool isRoom = AvatarTab::indexOf(clickedItem_->getItemId()) == AvatarTab::kRoomIndex;
+    const bool isFull = isRoom ? user()->getRoomAvatarCount() >= user()->getMaxRoomCount()
+                               : user()->getGardenAvatarCount() >= user()->getMaxGardenCount();
+    if (isFull) return insufficientStorage(isRoom);
+    if (currency == Currency::Coin && user()->getGold() < priceIn(currency)) return insufficientGold();
+    if (currency == Currency::Point && user()->getPoint() < priceIn(currency)) return insufficientPoint();
+    purchase(currency);
+}
+
+void LayerFittingRoom::insufficientStorage(bool isRoom) {
+    Popup* popup = openDockedPopup(410, "アバターの保存枠が\nいっぱいです", "storage_limit_reached.json");
+    closeThen(popup, kLeft, [isRoom] { avatar_parts::showStoragePurchase(isRoom); });
+    closeThen(popup, kRight, [this] { replaceLayerAsRootLayer(LayerType::RoomTop); });
+}
+
+void LayerFittingRoom::insufficientPoint() {
+    Popup* popup = openDockedPopup(400, "ジュエルが足りません", "insufficient_point.json");
+    popup->hideCloseButton();
+    popup->closeOnTap(kLeft);
+}
+
+void LayerFittingRoom::insufficientGold() {
+    Popup* popup = openDockedPopup(500, "ブランが足りません", "insufficient_gold.json");
+    popup->hideCloseButton();
+    popup->closeOnTap(kLeft);
+    if (priceIn(Currency::Point) == 0) return keepOnly(popup, kLeft);
+    showPrice(popup, kRight, Currency::Point);
+    closeThen(popup, kRight, [this] { purchaseMethodButtonClicked(Currency::Point); });
+}
+
+// Buying.
+
+void LayerFittingRoom::purchase(Currency currency) {
+    send(avatar_parts::withWardrobeRefresh("buyItem", {{"buy_type", static_cast<int>(currency)},
+                                                       {"shop_item_mst_id", clickedItem_->getShopID()},
+                                                       {"item_count", 1}}),
+         {.done = [this, currency] { purchaseFinished(currency); }});
+}
+
+void LayerFittingRoom::purchaseFinished(Currency currency) {
+    const bool isGold = currency == Currency::Coin;
+    const int balance = isGold ? user()->getGold() : user()->getPoint();
+    const int charm = user()->getAvatarPoint();
+    Popup* popup = Popup::open(
+        760, "購入完了", std::string(kLayouts) + "purchase_finished.json",
+        {engine::format("%sを購入しました", clickedItem_->getName().c_str()), charm - clickedItem_->getCharm(), charm,
+         isGold ? "ブラン" : "ジュエル", balance + priceIn(currency), balance});
+    popup->hideCloseButton();
+    Node* picture = avatar_parts::addItemPicture(popup, clickedItem_, {285, 400});
+    for (const Vec2 corner : {Vec2(26, 29), Vec2(144, 171)}) {
+        Node* stars = ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::PurchaseDone);
+        if (stars) stars->setPosition(corner);
+        picture->addChild(stars);
+    }
+
+    closeThen(popup, kLeft, [this] {
+        reloadAvatar();
+        addLabelToPurchasedAvatar();
+        closeMethodPopup();
+    });
+    onTap(popup, kRight, engine::guarded(this, [this, popup] { equipAvatar(popup); }));
+    if (isGate()) keepOnly(popup, kRight);
+}
+
+// Wearing.
+
+void LayerFittingRoom::equipAvatar(Popup* source) {
+    if (std::exchange(isChangeAvatarBusy_, true)) return;
+    tryOn(clickedItem_->getItemId());
+    for (FittingRoomTab* tab : tabs_) tab->getAvatarLayer()->createThumbnail();
+    const VariantList batch = LayerAvatarChange::getChangeAvatarActionData(
+        currentTab()->getSide(), currentTab()->getAvatarLayer()->getAvatarItemsInUse());
+
+    const auto saved = [this, source = WeakPtr<Popup>(source)] {
+        isChangeAvatarBusy_ = false;
+        reloadAvatar();
+        addLabelToPurchasedAvatar();
+        if (!source) return;
+        source->onClosed(this, [this] { equipmentFinished(); });
+        source->hide();
+        closeMethodPopup();
+    };
+    scheduleOnce("avatar_thumbnail", kSaveDelay, [this, batch, saved](float) {
+        send(batch, {.done = saved, .cancelled = [this] { isChangeAvatarBusy_ = false; }});
+    });
+}
+
+void LayerFittingRoom::equipmentFinished() {
+    Popup* popup = openDockedPopup(300, engine::format("%sを着用しました", clickedItem_->getName().c_str()),
+                                   "equipment_finished.json");
+    popup->hideCloseButton();
+    if (isGate()) {
+        closeThen(popup, kLeft, [this] { popLayer(); });
+        onTap(popup, kRight, engine::guarded(this, [this, popup] { completeMission(popup); }));
+        return;
+    }
+    popup->closeOnTap(kLeft);
+    popup->closeOnTap(kRight, [] { StoryController::getInstance()->loadStoryFromServer(); });
+    if (!wearsPendingGateItem()) keepOnly(popup, kLeft);
+}
+
+void LayerFittingRoom::completeMission(Popup* source) {
+    const int missionId = getInt(getArguments(), "mission_id");
+    const int eventId = getInt(getArguments(), "event_mst_id");
+    const VariantList batch =
+        opener_ == Opener::StoryGate
+            ? MissionModelManager::makeMissionCompleteApiArgument(
+                  {{"mission_mst_id", missionId}, {"select_avatar", getInt(getArguments(), "select_avatar")}})
+            : VariantList{Request::getRequestParam("eventCompletemission",
+                                                   {{"mission_mst_id", missionId}, {"event_mst_id", eventId}}),
+                          Request::getRequestParam("eventMypage", {{"event_mst_id", eventId}})};
+    send(batch, {.done = [this, source = WeakPtr<Popup>(source)] {
+             if (source) source->hide();
+             onResponseComplateMission();
+         }});
+}
+
+void LayerFittingRoom::onResponseComplateMission() {
+    if (opener_ == Opener::StoryGate) return replaceLayer(LayerType::AvatarClear, false);
+    replaceLayerAsRootLayer(LayerType::ScenarioEventStoryAvatarCheckClearPerformance,
+                            VariantMap{{"scenario_event_id", getInt(getArguments(), "event_mst_id")}}, false);
+}

@@ -1,0 +1,43 @@
+#include "Layers/Room/DressUpTab.h"
+
+#include "BaseClasses/UIGenerator.h"
+#include "Layers/Avatar/AvatarParts.h"
+#include "Layers/Room/LayerAvatarChange.h"
+#include "Layers/Room/LayerThumbnail.h"
+
+namespace {
+constexpr int kStorageLabel = 10;
+}
+
+bool DressUpTab::init() {
+    if (!initTab(BaseLayerMain::kCommonBackground, screen_->getClosetHeight())) return false;
+    storagePlate_ = UIGenerator::create("layout/room/storage_plate.json");
+    storagePlate_->setAnchorPoint(anchor::kTopRight);
+    storagePlate_->setPosition(620, screen_->getClosetHeight() + 515);
+    addChild(storagePlate_);
+
+    closet_ = LayerThumbnail::create(getSide(), getAvatarLayer(), screen_);
+    closet_->setCallbackTarget(this);
+    addChild(closet_);
+    update(0);
+    scheduleUpdate();
+    return true;
+}
+
+void DressUpTab::update(float) {
+    setText(storagePlate_, kStorageLabel, avatar_parts::storageText(isRoom()));
+}
+
+void DressUpTab::thumbnailClicked(int itemId) {
+    getAvatarLayer()->avatarItemClicked(itemId);
+    closet_->updateDressStatus();
+}
+
+void DressUpTab::resetAvatar() {
+    loadEquippedAvatar();
+    closet_->updateDressStatus();
+}
+
+void DressUpTab::switchButtonClicked() {
+    screen_->checkAvatarChangeAndSwitchTab(closet_->hasUnsavedAvatarChange(), getOtherIndex());
+}

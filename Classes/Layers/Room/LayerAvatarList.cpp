@@ -1,0 +1,145 @@
+#include "Layers/Room/LayerAvatarList.h"
+
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Popup.h"
+#include "BaseClasses/TabViewLayer.h"
+#include "Layers/Avatar/AvatarParts.h"
+#include "Layers/Room/DressUpTab.h"
+#include "Layers/Room/LayerAvatarChange.h"
+#include "Models/Avatar/AvatarItemDBHelper.h"
+
+namespace {
+
+enum IndicatorTag { kRoomLabel = 10, kGardenLabel = 11, kBuyRoomStorage = 12398, kBuyGardenStorage = 12399 };
+enum DetailsTag { kDiscardButton = 5, kWearButton = 6 };
+enum FirstConfirmationTag { kConfirm = 1021, kKeep = 1022, kExpandStorage = 1031 };
+enum LaterPopupTag { kKeepAfterAll = 1030, kProceed = 1031 };
+
+constexpr int kTallestWithThreeRows = 920;
+constexpr float kPictureX = 285;
+
+bool isBeingDressed(int itemId) {
+    return UserConfig::getInstance()->isBeingDressed(itemId);
+}
+
+bool isRoomItem(const AvatarItemModel* item) {
+    return AvatarTab::indexOf(item->getItemId()) == AvatarTab::kRoomIndex;
+}
+
+}  // namespace
+
+bool LayerAvatarList::initWithArguments(const VariantMap& arguments, LayerAvatarChange* screen) {
+    screen_ = screen;
+    isRoomList_ = getString(arguments, "type") == "room";
+    initPanel(arguments);
+    addStorageIndicator();
+    const int height = static_cast<int>(getContentSize().height);
+    addListGrid(this, getString(arguments, "type"), kListBottom, height - 480, height <= kTallestWithThreeRows ? 3 : 5,
+                storageIndicator_->getBoundingBox().minY() - 8);
+
+    initDetails("layout/room/avatar_item_details.json");
+    onTap(getDetails(), kDiscardButton, [this] { abandonItemClicked(); });
+    onTap(getDetails(), kWearButton, [this] { putOnOrTakeOff(); });
+    refreshThumbnails();
+    return true;
+}
+
+void LayerAvatarList::addStorageIndicator() {
+    storageIndicator_ = UIGenerator::create("layout/room/storage_indicator.json");
+    storageIndicator_->setAnchorPoint(anchor::kTopLeft);
+    storageIndicator_->setPosition(0, getContentSize().height);
+    addChild(storageIndicator_);
+    onTap(storageIndicator_, kBuyRoomStorage, [] { avatar_parts::showStoragePurchase(true); });
+    onTap(storageIndicator_, kBuyGardenStorage, [] { avatar_parts::showStoragePurchase(false); });
+    scheduleUpdate();
+}
+
+void LayerAvatarList::update(float) {
+    setText(storageIndicator_, kRoomLabel, avatar_parts::storageText(true));
+    setText(storageIndicator_, kGardenLabel, avatar_parts::storageText(false));
+}
+
+void LayerAvatarList::mark(Node* picture, AvatarItemModel* item) {
+    avatar_parts::setWornMark(picture, isBeingDressed(item->getItemId()));
+}
+
+void LayerAvatarList::didSelect(AvatarItemModel* item) {
+    const int itemId = item->getItemId();
+    const bool isWorn = isBeingDressed(itemId);
+    showButton(kDiscardButton, "discard", AvatarItemDBHelper::isItemAbandonable(itemId));
+    showButton(kWearButton, isWorn ? "remove" : "wear", !isWorn || AvatarItemDBHelper::isItemAvatarRemovable(itemId));
+}
+
+void LayerAvatarList::showButton(int tag, const char* name, bool isEnabled) {
+    setPicture(getDetails(), tag,
+               engine::format("avatar/list/avatar_list_button_%s_%s.png", name, isEnabled ? "on" : "off"));
+    if (auto* button = findByTag<TouchableSprite>(getDetails(), tag)) button->setTouchEnable(isEnabled);
+}
+
+void LayerAvatarList::putOnOrTakeOff() {
+    if (isSlidingOut()) return;
+    const int itemId = getSelectedAvatarItem()->getItemId();
+    const int index = AvatarTab::indexOf(itemId);
+    screen_->getTabView()->goToTabWithoutAnimation(index);
+    screen_->getTab(index)->thumbnailClicked(itemId);
+    screen_->onPushTitleBarBackButton(nullptr);
+}
+
+// Discarding.
+
+Popup* LayerAvatarList::openConfirmation(const std::string& layout, int height, float pictureY) {
+    // An item that is hard to get again comes with a warning, which needs room.
+    const std::string warning = discarded_->getAbandonMessage();
+    const bool isSpecial = !warning.empty();
+    Popup* popup = Popup::open(height + (isSpecial ? 100 : 0), "アバターを捨てます",
+                               "popups/room/avatarlist/" + layout + (isSpecial ? "_special.json" : ".json"),
+                               {discarded_->getName(), warning, isRoomItem(discarded_) ? "衣装" : "庭"});
+    avatar_parts::addItemPicture(popup, discarded_, {kPictureX, pictureY + (isSpecial ? 90 : 0)});
+    popup->hideCloseButton();
+    return popup;
+}
+
+void LayerAvatarList::abandonItemClicked() {
+    // The list's records lack the warning.
+    discarded_ = AvatarItemDBHelper::getAvatarItem(getSelectedAvatarItem()->getItemId());
+    if (!discarded_ || isSlidingOut()) return;
+    firstConfirmation_ = openConfirmation("abandon_avatar_item_confirm", 800, 450);
+    firstConfirmation_->closeOnTap(kKeep);
+    onTap(firstConfirmation_, kConfirm, engine::guarded(this, [this] { confirmAbandonment(); }));
+    onTap(firstConfirmation_, kExpandStorage,
+          [isRoom = isRoomItem(discarded_)] { avatar_parts::showStorageItems(isRoom); });
+}
+
+void LayerAvatarList::confirmAbandonment() {
+    secondConfirmation_ = openConfirmation("abandon_avatar_item_confirm_again", 600, 250);
+    secondConfirmation_->closeOnTap(kKeepAfterAll);
+    onTap(secondConfirmation_, kProceed, engine::guarded(this, [this] { saveAndDiscard(); }));
+}
+
+/// The server refuses to discard what it thinks is worn, so the outfit of the item's side is saved first.
+void LayerAvatarList::saveAndDiscard() {
+    if (std::exchange(isDiscardBusy_, true)) return;
+    const DressUpTab* tab = screen_->getTab(AvatarTab::indexOf(discarded_->getItemId()));
+    sendBatch(
+        this,
+        LayerAvatarChange::getChangeAvatarActionData(tab->getSide(), tab->getAvatarLayer()->getAvatarItemsInUse()),
+        {.done = [this] { requestDeleteAvatar(); }, .cancelled = [this] { isDiscardBusy_ = false; }});
+}
+
+void LayerAvatarList::requestDeleteAvatar() {
+    sendBatch(this, avatar_parts::withWardrobeRefresh("deleteAvatar", {{"item_mst_id", discarded_->getItemId()}}),
+              {.done = [this] { abandonAvatar(); }, .cancelled = [this] { isDiscardBusy_ = false; }});
+}
+
+void LayerAvatarList::abandonAvatar() {
+    isDiscardBusy_ = false;
+    if (firstConfirmation_) firstConfirmation_->hide();
+    if (secondConfirmation_) secondConfirmation_->hide();
+    refreshFromFirstItem();
+
+    Popup* popup = Popup::open(600, "アバターを捨てました", "popups/room/avatarlist/abandon_avatar_item_finished.json",
+                               {discarded_->getName()});
+    avatar_parts::addItemPicture(popup, discarded_, {kPictureX, 250});
+    popup->hideCloseButton();
+    popup->closeOnTap(kProceed);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Layers/Shell/BaseLayerMain.h"
+#include "Layers/Tutorial/TutorialDelegate.h"
+
+class TutorialBaseLayer;
+
+/// The player's room: a menu of the closets, the item box, the album, the status, the profile book and the rankings.
+class LayerRoomTop final : public BaseLayerMain, public TutorialDelegate {
+public:
+    static LayerRoomTop* createWithParentScene(SceneMain* scene);
+    bool initWithParentScene(SceneMain* scene);
+
+    void willAppear() override { setTitleBar("ルーム", false); }
+    void transitionLayerAnimationWillStart(bool incoming) override;
+
+    void goNextStep(int step) override;
+    void finishedTutorial() override;
+
+private:
+    void initWithView();
+    void showBalloon();
+
+    Node* outlookButton_ = nullptr;
+    WeakPtr<TutorialBaseLayer> guide_;
+};

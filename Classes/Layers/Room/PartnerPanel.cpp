@@ -1,0 +1,104 @@
+#include "Layers/Room/PartnerPanel.h"
+
+#include <algorithm>
+
+#include "BaseClasses/CustomPageView.h"
+#include "Layers/Avatar/AvatarParts.h"
+#include "Layers/Room/AvatarManager.h"
+#include "Models/Avatar/AvatarAPIModel.h"
+#include "Models/Character/CharacterDataManager.h"
+#include "Models/ModelManager.h"
+#include "UtilClasses/Print.h"
+
+using engine::Node;
+
+namespace {
+
+enum Tag { kDoneButton = 100, kKey = 999 };
+constexpr int kHeight = 410;
+constexpr Size kPageSize{580, 190};
+constexpr int kIconsPerPage = 3;
+constexpr float kIconWidth = 136;
+constexpr int kPageMargin = 60;
+constexpr Color3B kLockedColor{166, 166, 166};
+
+AvatarAPIModel* outfits() {
+    return ModelManager::getInstance()->getAvatarAPIModel();
+}
+
+}  // namespace
+
+bool PartnerPanel::initWithGarden(AvatarManager* garden, int closetHeight) {
+    if (!initByTemplate(kHeight, "どの彼とお庭で会う？")) return false;
+    garden_ = garden;
+    changeSpaceLayerForShort(kHeight, kStandardWidth);
+    hideCloseButton();
+    avatar_parts::dockPopup(this, closetHeight);
+
+    auto* pages = CustomPageView::create(kPageSize, kPageSize, makePages(), 0);
+    pages->setWillRotate(false);
+    pages->setIsShowDot(false);
+    pages->setPosition(-4, 100);
+    addPart(pages);
+    showKey(outfits()->getCurrentPrince());
+
+    addByJSON("layout/room/boyfriend.json");
+    closeOnTap(kDoneButton);
+    return true;
+}
+
+Node::Children PartnerPanel::makePages() {
+    Children pages;
+    auto* characters = ModelManager::getInstance()->getCharacterDataManager();
+    int index = 0;
+    for (const auto& candidate :
+         characters->getSelectCharacterModelList(CharacterDataManager::CharacterType::Selectable)) {
+        const int column = index++ % kIconsPerPage;
+        if (column == 0) {
+            Node* page = pages.emplace_back(Node::create());
+            page->setContentSize(kPageSize);
+            page->setAnchorPoint(anchor::kMiddle);
+        }
+        Node* icon = makeIcon(*candidate);
+        const float width = icon->getBoundingBox().size.width;
+        const int gap = static_cast<int>(kPageSize.width - kIconsPerPage * width - 2 * kPageMargin) / 2;
+        icon->setPosition(static_cast<int>(column * (width + gap) + kPageMargin), 25);
+        pages.back()->addChild(icon);
+    }
+    return pages;
+}
+
+Node* PartnerPanel::makeIcon(const SelectCharacterModel& candidate) {
+    const int charaId = candidate.getCharaID();
+    auto* icon = TouchableSprite::create(candidate.getThumbnailImage());
+    icon->setScale(kIconWidth / std::max(1.f, icon->getContentSize().width));
+    icon->setAnchorPoint(anchor::kBottomLeft);
+    icon->setSwallow(false);
+    icon->setMaxTouchesDistance(20);
+    if (std::ranges::count(outfits()->getSelectablePrinces(), charaId) > 0) {
+        onTap(icon, [this, charaId] { changePrinceTo(charaId); });
+    } else {
+        icon->setIsEnabled(false);
+        icon->setColor(kLockedColor);
+    }
+    return icons_[charaId] = icon;
+}
+
+void PartnerPanel::changePrinceTo(int charaId) {
+    if (charaId == outfits()->getCurrentPrince()) {
+        LOG("選択中彼が押されたので、処理なし");
+    } else if (garden_ && garden_->changePrinceTo(charaId)) {
+        outfits()->setCurrentPrince(charaId);
+        showKey(charaId);
+    }
+}
+
+void PartnerPanel::showKey(int charaId) {
+    if (key_) std::exchange(key_, nullptr)->removeFromParent();
+    if (!icons_.contains(charaId)) return;
+    Node* icon = icons_[charaId];
+    key_ = avatar_parts::addPicture(icon, "avatar/garden/avatar_garden_icon_select.png", anchor::kBottomRight,
+                                    {icon->getContentSize().width, -10});
+    key_->setScale(1.2f);
+    key_->setTag(kKey);
+}

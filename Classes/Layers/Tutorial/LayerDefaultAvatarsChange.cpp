@@ -1,0 +1,224 @@
+#include "Layers/Tutorial/LayerDefaultAvatarsChange.h"
+
+#include <algorithm>
+
+#include "BaseClasses/Buttons/ButtonToggle.h"
+#include "BaseClasses/CustomPageView.h"
+#include "BaseClasses/ExpandTouchableSprite.h"
+#include "BaseClasses/Popup.h"
+#include "Layers/Avatar/AvatarParts.h"
+#include "Layers/Room/LayerAvatarChange.h"
+#include "Layers/StoryFlow/StoryController.h"
+#include "Models/Avatar/AvatarItemDBHelper.h"
+#include "Models/ModelManager.h"
+#include "Models/Story/StoryAPIModel.h"
+#include "UtilClasses/Network/Request.h"
+#include "UtilClasses/ProductionManager/SoundManager.h"
+#include "engine/actions/Actions.h"
+
+namespace act = engine::act;
+using namespace avatar_parts;
+using engine::Node;
+using Side = AvatarLayer::AvatarLayerType;
+
+namespace {
+
+struct TabButton {
+    const char* name;
+    float x;
+};
+constexpr TabButton kTabButtons[] = {{"brow", 70}, {"eye", 244}, {"hiar", 419}};
+constexpr int kItemsPerTab = 3;
+constexpr int kPanelHeight = 421;
+constexpr int kSlackForFrames = 160;
+constexpr Size kPageSize{518, 258};
+constexpr int kPartnerZOrder = 1000;
+constexpr int kStartButton = 100;
+constexpr int kMainStoryKey = 2;
+constexpr float kBalloonSeconds = 0.7f;
+constexpr Vec2 kBalloonDrop{0, -150};
+
+}  // namespace
+
+LayerDefaultAvatarsChange* LayerDefaultAvatarsChange::createWithArguments(const VariantMap& arguments,
+                                                                          SceneMain* scene) {
+    return engine::makeWith<LayerDefaultAvatarsChange>(&LayerDefaultAvatarsChange::initWithArguments, arguments, scene);
+}
+
+bool LayerDefaultAvatarsChange::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
+    setCommonLayerConfig(false, false, false);
+    setBackground();
+    const float slack = getLayerSize().height - AvatarLayer::kHeight - kPanelHeight;
+    addAvatars(getLayerSize().height - slack / 2);
+    addPanel();
+    if (slack > kSlackForFrames) {
+        const Rect& area = getContentRect();
+        addPicture(this, "common/background/common_background_frame_top.png", anchor::kTop,
+                   {area.midX(), area.maxY() - 12});
+        addPicture(this, "common/background/common_background_frame_bottom.png", anchor::kBottom,
+                   {area.midX(), area.minY() + 12});
+    }
+    return true;
+}
+
+void LayerDefaultAvatarsChange::addAvatars(float top) {
+    garden_ = AvatarLayer::createWithType(Side::Garden, true);
+    room_ = AvatarLayer::createWithType(Side::Room, true);
+    room_->setAnchorPoint(anchor::kTopLeft);
+    room_->setPosition(0, top);
+    addChild(room_, 0);
+    partner_ = addPicture(room_, "tutorial/" + getString(getArguments(), "prince_avatar"), anchor::kBottomLeft,
+                          {12, 10}, kPartnerZOrder);
+    addPicture(room_, "story/tutorial/story_tutorial_label_makeup.png", anchor::kTop,
+               {AvatarLayer::kWidth / 2, AvatarLayer::kHeight - 10}, kPartnerZOrder + 1);
+}
+
+void LayerDefaultAvatarsChange::addPanel() {
+    Node* panel = Node::create();
+    panel->setPosition(0, room_->getBoundingBox().minY() - kPanelHeight);
+    addChild(panel, 0);
+
+    const VariantList& tabs = getList(getArguments(), "tabs");
+    Children pages;
+    for (int i = 0; i < std::ssize(kTabButtons); ++i) {
+        addTabButton(panel, i);
+        pages.emplace_back(makePage(i < std::ssize(tabs) ? tabs[i].asMap() : VariantMap()));
+    }
+    updateTabButtons(0);
+
+    pageView_ = CustomPageView::create({626, 229}, kPageSize, pages, 0);
+    pageView_->setWillRotate(false);
+    pageView_->setIsShowDot(false);
+    pageView_->setPosition(7, 110);
+    pageView_->setDidChangePageCallback([this](long page) { updateTabButtons(static_cast<int>(page)); });
+    panel->addChild(pageView_);
+    addButton(panel, kSaveButtonImage, anchor::kMiddle, {getLayerSize().width / 2, 35},
+              [this] { avatarChangeFinished(); });
+}
+
+void LayerDefaultAvatarsChange::addTabButton(Node* panel, int index) {
+    const std::string image = std::string("story/tutorial/story_tutorial_button_") + kTabButtons[index].name;
+    auto* button = ButtonToggle::create(image + "_off.png", image + "_on.png", "", false, 0,
+                                        SEButtonTypeManager::SEButtonType::OK);
+    button->setAnchorPoint(anchor::kLeft);
+    button->setPosition(kTabButtons[index].x, 380);
+    button->setTag(index);
+    onTap(button, [this, index] { switchTab(index); });
+    panel->addChild(button);
+    tabButtons_.push_back(button);
+}
+
+Node* LayerDefaultAvatarsChange::makePage(const VariantMap& tab) {
+    Node* page =
+        UIGenerator::create("layout/tutorial/makeup_page.json", withPlaceholders({getString(tab, "description")}));
+    page->setAnchorPoint(anchor::kMiddle);
+    int place = 0;
+    for (const Variant& entry : getList(tab, "items")) {
+        const int itemId = getInt(entry.asMap(), "item_id");
+        const AvatarItemModel* item = AvatarItemDBHelper::getAvatarItem(itemId);
+        if (!item || place == kItemsPerTab) continue;
+        Node* thumbnail = thumbnails_.emplace_back(makeThumbnail(item, 0.8f));
+        const float width = thumbnail->getBoundingBox().size.width;
+        const float gap = (kPageSize.width - kItemsPerTab * width) / (kItemsPerTab + 1);
+        thumbnail->setAnchorPoint(anchor::kBottomLeft);
+        thumbnail->setPosition(gap + place * (gap + width), 20);
+        onTap(thumbnail, [this, itemId] { thumbnailClicked(itemId); });
+        page->addChild(thumbnail);
+        if (place++ == 0) thumbnailClicked(itemId);
+    }
+    return page;
+}
+
+void LayerDefaultAvatarsChange::switchTab(int index) {
+    pageView_->getPageView()->scrollToPage(index);
+    SoundManager::getInstance()->playEffect(sound::kTab);
+    updateTabButtons(index);
+}
+
+void LayerDefaultAvatarsChange::updateTabButtons(int index) {
+    for (ButtonToggle* button : tabButtons_) setToggled(button, button->getTag() == index);
+}
+
+void LayerDefaultAvatarsChange::thumbnailClicked(int itemId) {
+    room_->avatarItemClicked(itemId);
+    garden_->avatarItemClicked(itemId);
+    for (Node* thumbnail : thumbnails_) setWornMark(thumbnail, room_->isInUse(thumbnail->getTag()));
+}
+
+// What the partner says.
+
+void LayerDefaultAvatarsChange::didAppear() {
+    scheduleOnce("opening", 0.2f, [this](float) { showPopupAvatarsChanged(); });
+}
+
+void LayerDefaultAvatarsChange::showPopupAvatarsChanged() {
+    Popup* popup = Popup::open("popups/tutorial/default_avatars_changed.json");
+    popup->hideCloseButton();
+    popup->closeOnTap(kStartButton);
+    popup->onClosed(this, [this] {
+        showSpeechBalloon("メイクアップ\nしてみろよ");
+        scheduleOnce("balloon", 1.7f, [this](float) { hideSpeechBalloon(); });
+    });
+}
+
+void LayerDefaultAvatarsChange::showSpeechBalloon(const std::string& text) {
+    unschedule("balloon");
+    partner_->removeAllChildren();
+    Node* balloon = addPicture(partner_, "tutorial/avatar_change/speech_balloon.png", anchor::kBottomLeft,
+                               {10, partner_->getContentSize().height / 2});
+    UIGenerator::addByJSON(balloon, "layout/tutorial/makeup_speech.json", withPlaceholders({text}));
+    balloon->setCascadeOpacityEnabled(true);
+    balloon->setOpacity(0);
+    balloon->runAction(act::spawn({act::moveBy(kBalloonSeconds, kBalloonDrop), act::fadeIn(kBalloonSeconds)}));
+}
+
+void LayerDefaultAvatarsChange::hideSpeechBalloon() {
+    for (Node* balloon : partner_->getChildren()) {
+        balloon->stopAllActions();
+        const Vec2 start{10, partner_->getContentSize().height / 2};
+        balloon->runAction(act::sequence(
+            {act::spawn({act::moveTo(kBalloonSeconds, start), act::fadeOut(kBalloonSeconds)}), act::removeSelf()}));
+    }
+}
+
+// Saving.
+
+void LayerDefaultAvatarsChange::avatarChangeFinished() {
+    showSpeechBalloon("お。なかなか\nいいじゃねーか");
+    confirmation_ = Popup::open(320, "身だしなみを整えました!\nこの組み合わせでよろしいですか",
+                                "popups/tutorial/makeup_confirm.json");
+    confirmation_->hideCloseButton();
+    dockPopup(confirmation_, static_cast<int>(room_->getBoundingBox().minY()) - 20);
+    confirmation_->onClosed(this, [this] { hideSpeechBalloon(); });
+    confirmation_->closeOnTap(Popup::kLeftButton, engine::guarded(this, [this] {
+                                  unschedule("save");
+                                  isSavePending_ = false;
+                              }));
+    onTap(confirmation_, Popup::kOKButton, engine::guarded(this, [this] { prepareAvatarChange(); }));
+}
+
+void LayerDefaultAvatarsChange::prepareAvatarChange() {
+    if (!std::exchange(isSavePending_, true)) scheduleOnce("save", 0.1f, [this](float) { requestAPI(); });
+}
+
+void LayerDefaultAvatarsChange::requestAPI() {
+    VariantList batch = LayerAvatarChange::getChangeAvatarActionData(Side::Room, room_->getAvatarItemsInUse());
+    std::ranges::copy(StoryAPIModel::generateCompleteMissionData(getInt(getArguments(), "mission_id")),
+                      std::back_inserter(batch));
+    for (const char* action : {"nextTicket", "nextChapter"}) {
+        batch.push_back(Request::getRequestParam(action, {{"story_key", kMainStoryKey}}));
+    }
+    send(batch, {.done = [this] { onResponseAPI(); }, .cancelled = [this] { isSavePending_ = false; }});
+}
+
+void LayerDefaultAvatarsChange::onResponseAPI() {
+    const auto readOn = [] {
+        const StoryAPIModel* story = ModelManager::getInstance()->getStoryAPIModel();
+        StoryController::getInstance()->loadOriginalStoryWithChapterIDAndTicketID(story->getChapterID(),
+                                                                                  story->getTicketID());
+    };
+    if (!confirmation_) return readOn();
+    confirmation_->onClosed(this, readOn);
+    confirmation_->hide();
+}
