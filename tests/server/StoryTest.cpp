@@ -19,25 +19,33 @@ protected:
     int profile(const char* key) { return account()["profile"][key]; }
     std::size_t presents() { return send("getPresent")["present_list"].size(); }
 
+    static Json scenesOf(int chapter, int ticket) {
+        Masters masters(test::buildFolder() / "content/server/masters");
+        const Json& script =
+            masters.file("story/" + std::to_string(chapter) + "/json/" + std::to_string(ticket) + ".json");
+        return script.is_null() ? Json::array() : script["tickets"]["scenes"];
+    }
+
     int completionStatus(int missionId, Json choices = Json::object()) {
         choices["mission_mst_id"] = missionId;
         return statusOf("completeMission", choices);
     }
 };
 
-/// Plays as the game would, paying for everything with the points that the account starts with.
+/// Plays as the game would, and pays for everything out of the account.
 class PlaythroughTest : public StoryTest {
 protected:
     PlaythroughTest() : StoryTest(Preset::New) {}
 
-    /// Returns the mission types that were met on the way to the route's end.
+    /// Returns the mission types that were met on the way to the route's end. Route B's player takes every second
+    /// alternative.
     std::vector<int> play(int lead, int route) {
         std::vector<int> missions;
         for (int steps = 0; steps < 60 && !HasFailure() && send("mypage")["user_init_flg"] == 0; ++steps) {
-            if (statusOf("nextTicket") == 407) useNew(10);
+            if (statusOf("nextTicket") == 407) use(kTicket);
             const Json next = send("nextTicket");
             if (next["ticket_mst_id"] > 0) {
-                send("completeTicket", {{"ticket_mst_id", next["ticket_mst_id"]}});
+                read(next["ticket_mst_id"], route + 1);
                 continue;
             }
             missions.push_back(next["mission_group_id"]);
@@ -47,22 +55,51 @@ protected:
             send("completeMission", {{"mission_mst_id", next["mission_mst_id"]},
                                      {"select_route", route},
                                      {"select_avatar", route},
-                                     {"select_another_story", 1}});
+                                     {"select_another_story", route}});
         }
         return missions;
     }
 
 private:
-    void useNew(int itemId) {
-        send("buyItem", {{"buy_type", 1}, {"shop_item_mst_id", 1000 + 10 * itemId}, {"item_count", 1}});
+    static constexpr int kTicket = 10, kElegance = 30, kBouquetA = 43, kBouquetB = 42;
+    static constexpr int kPoints = 1, kGold = 2;
+
+    void buy(int shopId, int currency) {
+        send("buyItem", {{"buy_type", currency}, {"shop_item_mst_id", shopId}, {"item_count", 1}});
+    }
+
+    void use(int itemId) {
+        buy(1000 + 10 * itemId, kPoints);
         send("useItem", {{"item_mst_id", itemId}, {"item_count", 1}});
+    }
+
+    void raise(const char* balance, int goal, int itemId) {
+        while (profile(balance) < goal && !HasFailure()) use(itemId);
+    }
+
+    void read(int ticket, int selection) {
+        const Json scenes = scenesOf(send("nextChapter")["chapter_mst_id"], ticket);
+        EXPECT_FALSE(scenes.empty()) << ticket;
+        for (const Json& scene : scenes) {
+            if (scene.contains("answers"))
+                send("answerScene", {{"scene_mst_id", scene["scene_id"]}, {"selection", selection}});
+        }
+        send("completeTicket", {{"ticket_mst_id", ticket}});
     }
 
     void prepare(int mission, int lead, int route) {
         if (mission == 35) send("changeChara", {{"chara_mst_id", lead}});
-        if (mission == 18) patch({{"wardrobe", {{"room", {route == 1 ? 10503 : 10502}}}}});
-        if (mission == 19) patch({{"profile", {{"elegance", 300}}}});
-        if (mission == 17) patch({{"profile", {{"loveA", 100}, {"loveB", 100}}}});
+        if (mission == 19) raise("elegance", 300, kElegance);
+        if (mission == 21) {
+            raise("loveA", 100, kBouquetA);
+            raise("loveB", 100, kBouquetB);
+        }
+        if (mission == 18) {
+            const int dress = 10502 + route;
+            if (std::ranges::count(account()["wardrobe"]["owned"].get<std::vector<int>>(), dress) == 0)
+                buy(10000 + dress, route == 1 ? kPoints : kGold);
+            send("changeAvatar", {{"avatar_type", 1}, {"item_list", {{{"item_mst_id", dress}}}}});
+        }
     }
 };
 
@@ -72,6 +109,7 @@ TEST_F(PlaythroughTest, TheTutorialLeadsThroughEveryEndingOfEveryLead) {
     EXPECT_EQ(send("nextTicket")["ticket_mst_id"], -1);
     EXPECT_EQ(send("nextTicket")["init_item"].size(), 2u);
 
+    // That much the starting money pays for.
     patch({{"profile", {{"points", 99999}}}});
     send("initStory");
     EXPECT_THAT(play(4, 1), ElementsAre(35, 20, 18, 41, 19, 22, 17, 43, 21, 42, 47));
@@ -103,6 +141,21 @@ TEST_F(StoryTest, ATicketIsPaidForOnceAndOnlyInItsTurn) {
     EXPECT_EQ(statusOf("nextTicket"), 407);
     advance(24 * 3600);
     EXPECT_EQ(send("nextTicket")["ticket_mst_id"], 10103);
+}
+
+TEST_F(StoryTest, AChoiceIsRememberedAndCountsOnceWhenItsTicketEnds) {
+    const Json scenes = scenesOf(101, 10101);
+    const Json scene = *std::ranges::find_if(scenes, [](const Json& entry) { return entry.contains("answers"); });
+    patch({{"profile", {{"loveA", 0}, {"loveB", 95}}}});
+    EXPECT_EQ(statusOf("answerScene", {{"scene_mst_id", scene["scene_id"]}, {"selection", 4}}), 400);
+    for (int i = 0; i < 2; ++i) send("answerScene", {{"scene_mst_id", scene["scene_id"]}, {"selection", 2}});
+    send("answerScene", {{"scene_mst_id", 4010107}, {"selection", 1}});
+    EXPECT_EQ(send("nextTicket")["selection_id"], 2);
+
+    const Json answer = send("completeTicket", {{"ticket_mst_id", 10101}});
+    EXPECT_EQ(answer["add_love_p_b"], 5);
+    EXPECT_EQ(answer["total_love_p_c"], 106);
+    EXPECT_EQ(send("nextTicket")["selection_id"], -1);
 }
 
 TEST_F(StoryTest, GatesOpenAtTheirValueAndNotBelow) {
