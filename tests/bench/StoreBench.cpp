@@ -6,17 +6,10 @@
 
 namespace {
 
-/// A JSON array of `count` copies of `entry`, each with its number in place of "%1$d".
-std::string numbered(std::int64_t count, const char* entry) {
-    std::string list = "[";
-    for (int id = 1; id <= count; ++id) list += (id > 1 ? "," : "") + engine::format(entry, id);
-    return list + "]";
-}
-
 /// Budget: 20 ms for 1,000 rows.
 void storeAnswer(benchmark::State& state) {
     const test::ModelWorld world;
-    const Variant items = world.json(numbered(state.range(0), R"({"item_mst_id": %1$d, "item_count": 3})"));
+    const Variant items = world.json(world.numbered(state.range(0), R"({"item_mst_id": %1$d, "item_count": 3})"));
     const VariantMap element = {{"action", "item"}, {"data", VariantMap{{"item_list", items}}}};
     for (auto _ : state) AnswerDispatch().saveResponse(element);
     state.SetComplexityN(state.range(0));
@@ -26,10 +19,10 @@ BENCHMARK(storeAnswer)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillise
 /// Budget: 1 s for 10,000 items.
 void buildAvatarDatabase(benchmark::State& state) {
     const test::ModelWorld world;
-    world.writeFile("avatar/json/avatar_item.json", numbered(state.range(0), R"({"item_id": %1$d, "shop_id": %1$d,
+    world.writeFile("avatar/json/avatar_item.json", world.numbered(state.range(0), R"({"item_id": %1$d, "shop_id": %1$d,
         "item_name": "ドレス %1$d", "description": "夜会のための一着です。", "thumbnail_image": "%1$d.png",
         "frame_image": "frame.png", "category_selection_id": 5, "charm_value": 30, "gold_price": 1500})"));
-    world.writeFile("avatar/json/avatar_material.json", numbered(state.range(0), R"({"material_id": %1$d,
+    world.writeFile("avatar/json/avatar_material.json", world.numbered(state.range(0), R"({"material_id": %1$d,
         "item_id": %1$d, "avatar_image": "%1$d.png", "category_drawing_id": 7, "x": 10, "y": 20})"));
     for (auto _ : state) AvatarItemDBHelper::createAllTables();
     state.SetComplexityN(state.range(0));

@@ -42,6 +42,12 @@ Variant ModelWorld::json(const std::string& text) {
     return getValue(wrapped, "value");
 }
 
+std::string ModelWorld::numbered(std::int64_t count, const char* entry) {
+    std::string list = "[";
+    for (int id = 1; id <= count; ++id) list += (id > 1 ? "," : "") + engine::format(entry, id);
+    return list + "]";
+}
+
 void ModelWorld::answer(const std::string& action, const std::string& data) {
     AnswerDispatch().saveResponse({{"action", action}, {"data", json(data)}});
 }

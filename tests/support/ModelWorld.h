@@ -15,6 +15,8 @@ public:
     ~ModelWorld();
 
     static Variant json(const std::string& text);
+    /// A JSON array of `count` copies of `entry`, each with its number in place of "%1$d".
+    static std::string numbered(std::int64_t count, const char* entry);
     /// Sends an answer through the dispatch. `data` is JSON.
     static void answer(const std::string& action, const std::string& data);
     static void setServerTime(int time);

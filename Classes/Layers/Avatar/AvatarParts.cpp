@@ -96,7 +96,7 @@ void setWornMark(Node* thumbnail, bool isWorn) {
     }
 }
 
-void addPurchasedMark(Node* thumbnail) {
+void addOwnedLayer(Node* thumbnail) {
     addMark(thumbnail, "common/icon/common_icon_purchase.png");
 }
 

@@ -40,7 +40,7 @@ void playOpeningEffect(engine::Node* screen, int effectId, int zOrder);
 /// The item's framed icon, tagged with its id, which lets drags through to the pages under it.
 ExpandTouchableSprite* makeThumbnail(const AvatarItemModel* item, float scale);
 void setWornMark(engine::Node* thumbnail, bool isWorn);
-void addPurchasedMark(engine::Node* thumbnail);
+void addOwnedLayer(engine::Node* thumbnail);
 
 /// Puts the item's framed icon into the popup's content.
 BaseSprite* addItemPicture(Popup* popup, const AvatarItemModel* item, Vec2 position, float scale = 1);

@@ -27,7 +27,7 @@ void FittingRoomTab::addListButton() {
 
 void FittingRoomTab::setUpThumbnail(ExpandTouchableSprite* thumbnail, AvatarItemModel* item, int) {
     if (item->isOwned()) {
-        avatar_parts::addPurchasedMark(thumbnail);
+        avatar_parts::addOwnedLayer(thumbnail);
         thumbnail->setTouchEnable(false);
     }
     onTap(thumbnail, [this, item] { thumbnailClicked(item); });

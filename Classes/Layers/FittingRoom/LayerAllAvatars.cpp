@@ -32,7 +32,7 @@ bool LayerAllAvatars::initWithArguments(const VariantMap& arguments, LayerFittin
 }
 
 void LayerAllAvatars::mark(Node* picture, AvatarItemModel* item) {
-    if (item->isOwned()) avatar_parts::addPurchasedMark(picture);
+    if (item->isOwned()) avatar_parts::addOwnedLayer(picture);
 }
 
 void LayerAllAvatars::didSelect(AvatarItemModel* item) {

@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "Layers/Avatar/AvatarLayer.h"
+#include "Models/Avatar/AvatarAPIModel.h"
+#include "Models/Avatar/AvatarItemDBHelper.h"
+#include "Models/ModelManager.h"
+#include "UtilClasses/UserConfig.h"
+#include "engine/base/FileUtils.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/ModelWorld.h"
+
+namespace {
+
+using namespace testing;
+using Side = AvatarLayer::AvatarLayerType;
+
+enum Item { kPlainDress = 1, kSet, kHat, kCloak, kShoes, kPartnerA, kPartnerB };
+
+/// Every piece is a square of 20 points whose red is ten times its id. The dress lies at x 0, the hat over it at 10,
+/// the hat's veil behind both at 15, the shoes at 60 and a partner at 100. The cloak is worn like a hat, and hides the
+/// dress.
+class AvatarLayerTest : public EngineTest {
+protected:
+    AvatarLayerTest() {
+        writeFile("avatar/json/avatar_item.json", R"([
+            {"item_id": 1, "category_selection_id": 5}, {"item_id": 2, "category_selection_id": 5},
+            {"item_id": 3, "category_selection_id": 7}, {"item_id": 4, "category_selection_id": 7, "has_null_layer": 1},
+            {"item_id": 5, "category_selection_id": 6}, {"item_id": 6, "category_selection_id": 15},
+            {"item_id": 7, "category_selection_id": 15}])");
+        writeFile("avatar/json/avatar_material.json", R"([
+            {"material_id": 1, "item_id": 1, "avatar_image": "1", "category_drawing_id": 7},
+            {"material_id": 2, "item_id": 2, "avatar_image": "2", "category_drawing_id": 7},
+            {"material_id": 3, "item_id": 2, "avatar_image": "3", "category_drawing_id": 6, "x": 60},
+            {"material_id": 4, "item_id": 3, "avatar_image": "4", "category_drawing_id": 9, "x": 10, "has_back_layer": 1},
+            {"material_id": 5, "item_id": -1, "avatar_image": "5", "category_drawing_id": 2, "x": 15},
+            {"material_id": 6, "item_id": 4, "avatar_image": "6", "category_drawing_id": 9, "x": 10},
+            {"material_id": 7, "item_id": 5, "avatar_image": "7", "category_drawing_id": 6, "x": 60},
+            {"material_id": 8, "item_id": 6, "avatar_image": "8", "category_drawing_id": 31, "x": 100},
+            {"material_id": 9, "item_id": 7, "avatar_image": "9", "category_drawing_id": 31, "x": 100}])");
+        writeFile("avatar/json/back_layer.json", R"([{"material_id": 4, "back_layer_material_id": 5}])");
+        writeFile("avatar/json/null_layer.json", R"([{"item_id": 4, "category_drawing_id": 7}])");
+        writeFile("avatar/json/prince.json", R"([{"commons": [], "princes": {"1": [6], "4": [7]}}])");
+        AvatarItemDBHelper::createAllTables();
+        world_.answer("avatar", R"({"selected_chara": -1, "have_avatar_list": [
+            {"item_mst_id": 2, "item_date": 1, "equip_flg": 1, "avatar_type": 0},
+            {"item_mst_id": 1, "item_date": 2, "equip_flg": 1, "avatar_type": 1}]})");
+        for (int piece = 1; piece <= 9; ++piece) {
+            const std::string name = std::to_string(piece);
+            auto* texture = engine::TextureCache::getInstance()->addImage(
+                engine::Image(20, 20, Color4B(piece * 10, 0, 0, 255)), name);
+            engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+                engine::Sprite::createWithTexture(texture)->getSpriteFrame(), name);
+        }
+    }
+    ~AvatarLayerTest() override { EXPECT_THAT(world_.takeErrors(), IsEmpty()); }
+
+    AvatarLayer* shown(AvatarLayer* avatar) {
+        scene()->removeAllChildren();
+        avatar->setAnchorPoint(anchor::kBottomLeft);
+        return show(avatar);
+    }
+
+    /// The pieces seen at the dress, the hat, the veil, the shoes and the partner; 0 for none.
+    std::vector<int> pieces() {
+        std::vector<int> seen;
+        for (const int x : {5, 17, 32, 70, 110}) {
+            const Color3B color = pixelAt({x, AvatarLayer::kHeight - 10});
+            seen.push_back(color.g == 0 ? color.r / 10 : 0);
+        }
+        return seen;
+    }
+
+    test::ModelWorld world_;
+};
+
+TEST_F(AvatarLayerTest, ItemsReplaceWhatTheyOverlapAndDefaultsFillWhatMustNotBeEmpty) {
+    const struct {
+        Item tapped;
+        std::vector<int> worn;
+        std::vector<int> pieces;
+    } steps[] = {
+        {kHat, {kSet, kHat}, {2, 4, 5, 3, 0}},
+        {kShoes, {kPlainDress, kHat, kShoes}, {1, 4, 5, 7, 0}},
+        {kPlainDress, {kPlainDress, kHat, kShoes}, {1, 4, 5, 7, 0}},
+        {kCloak, {kCloak, kShoes}, {0, 6, 0, 7, 0}},
+        {kCloak, {kPlainDress, kShoes}, {1, 1, 0, 7, 0}},
+        {kSet, {kSet}, {2, 2, 0, 3, 0}},
+        {kSet, {kPlainDress}, {1, 1, 0, 0, 0}},
+    };
+    AvatarLayer* avatar = shown(AvatarLayer::createWithType(Side::Room, true));
+    for (const auto& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        avatar->avatarItemClicked(step.tapped);
+        EXPECT_THAT(UserConfig::getInstance()->getTempWearingAvtarItems(UserConfig::WearingAvatarType::Room),
+                    UnorderedElementsAreArray(step.worn));
+        EXPECT_EQ(pieces(), step.pieces);
+    }
+}
+
+TEST_F(AvatarLayerTest, ATryOnPictureGoesByWhatItShowsAndChangesNoOutfit) {
+    AvatarLayer* garden = AvatarLayer::createWithType(Side::Garden, true);
+    shown(AvatarLayer::createAfterPuttingOn(kPlainDress));
+    EXPECT_THAT(garden->getAvatarItemsInUse(), ElementsAre(kPlainDress));
+    EXPECT_THAT(pieces(), ElementsAre(1, 1, 0, 0, 0));
+}
+
+TEST_F(AvatarLayerTest, OnePartnerChangeRunsAtATimeAndARedrawEndsIt) {
+    AvatarLayer* garden = shown(AvatarLayer::createWithType(Side::Garden, true));
+    EXPECT_TRUE(garden->changePrinceTo(1));
+    EXPECT_FALSE(garden->changePrinceTo(4));
+    step(0.7);
+    EXPECT_EQ(pieces().back(), 8);
+
+    EXPECT_TRUE(garden->changePrinceTo(4));
+    EXPECT_THAT(garden->getAvatarItemsInUse(), ElementsAre(kPlainDress, kPartnerB));
+    step(1.2);
+    EXPECT_EQ(pieces().back(), 9);
+
+    EXPECT_TRUE(garden->changePrinceTo(1));
+    garden->drawAvatarItems({kPlainDress});
+    step(1.2);
+    EXPECT_EQ(pieces().back(), 0);
+    EXPECT_TRUE(garden->changePrinceTo(4));
+}
+
+TEST_F(AvatarLayerTest, AThumbnailIsAPngThatIsGoneOnceEncoded) {
+    const std::string path = AvatarLayer::createWithType(Side::Room, true)->createThumbnail();
+    engine::Image image;
+    ASSERT_TRUE(image.initWithImageFile(path));
+    EXPECT_EQ(image.getWidth(), 210);
+    EXPECT_THAT(AvatarLayer::getThumbnailBase64Code(path), StartsWith("iVBORw0KGgo"));
+    EXPECT_EQ(AvatarLayer::getThumbnailBase64Code(path), "");
+}
+
+}  // namespace
