@@ -58,7 +58,6 @@ void grantRewards(Call& call, const Path& path, Json& answer) {
     if (step.specialStory != 0) keepsakes.specialStories.insert(announce("special_story_mst_id", step.specialStory));
     if (step.secretWord != 0) answer["secret_word_id"] = step.secretWord;
     if (step.review != 0) answer["reviewing_id"] = step.review;
-    if (step.review != 0 && call.state<Story>().clears.empty()) answer["reviewing_id"] = step.review;
     if (step.present != 0) {
         sendPresent(call, path.idOf(step.present));
         answer["present_list"] = Json::array({{{"present_item_id", path.idOf(step.present)}}});

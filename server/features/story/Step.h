@@ -52,8 +52,6 @@ struct Step {
     int specialStory = 0;
     int secretWord = 0;
     int review = 0;
-    /// Asks for a review, of a player who has yet to reach an ending.
-    int review = 0;
     int memento = 0;
     int ending = 0;
 
