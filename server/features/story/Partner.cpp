@@ -9,6 +9,7 @@ namespace {
 constexpr int kLastCharacter = 12;
 constexpr int kChangePartnerItem = 34;
 constexpr int kPreviewChapter = 20;
+constexpr int kReview = 1;
 
 bool isLead(Call& call, int character) {
     return call.masters.find(kRouteMaster, "id", character, "leads");
@@ -30,10 +31,17 @@ Json selectableChara(Call& call) {
 
 /// The preview, the proposal and the first moments together are the three tickets of one chapter.
 Json peeping(Call& call) {
+    enum Type { kPreview, kProposal, kFirstMoments };
     const int type = call.number("story_type");
-    if (type < 0 || type > 2) throw GameError::badRequest();
-    const int chapter = chosenLead(call) * 100 + kPreviewChapter;
-    return {{"chapter_mst_id", chapter}, {"ticket_mst_id", chapter * 100 + type + 1}, {"reviewing_id", -1}};
+    if (type < kPreview || type > kFirstMoments) throw GameError::badRequest();
+    const int lead = chosenLead(call), chapter = lead * 100 + kPreviewChapter;
+    // Someone who has finished one lead's story and begins another's is asked for a review.
+    const auto& clears = call.state<Story>().clears;
+    const bool asksForReview =
+        type == kFirstMoments && !clears.empty() && std::ranges::count(clears, lead, &Story::Clear::partner) == 0;
+    return {{"chapter_mst_id", chapter},
+            {"ticket_mst_id", chapter * 100 + type + 1},
+            {"reviewing_id", asksForReview ? kReview : -1}};
 }
 
 Json changeChara(Call& call) {
