@@ -82,6 +82,8 @@ void AvatarItemGrid::refreshThumbnails() {
     items_ = stock_ == Stock::Shop ? AvatarItemDBHelper::getShopAvatarItems(condition)
                                    : AvatarItemDBHelper::getOwnedAvatarItems(condition);
     pages_->refreshPageView();
+    // The arrows lie over the outer thumbnails.
+    pages_->getPageView()->setArrorwsScale(0.65f);
 }
 
 void AvatarItemGrid::categoryChanged(int tag) {

@@ -6,7 +6,9 @@
 #include "Layers/Avatar/AvatarParts.h"
 #include "Layers/Room/DressUpTab.h"
 #include "Layers/Room/LayerAvatarChange.h"
+#include "Models/Avatar/AvatarAPIModel.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
+#include "Models/ModelManager.h"
 
 namespace {
 
@@ -17,6 +19,10 @@ enum LaterPopupTag { kKeepAfterAll = 1030, kProceed = 1031 };
 
 constexpr int kTallestWithThreeRows = 920;
 constexpr float kPictureX = 285;
+
+AvatarAPIModel* outfits() {
+    return ModelManager::getInstance()->getAvatarAPIModel();
+}
 
 bool isBeingDressed(int itemId) {
     return UserConfig::getInstance()->isBeingDressed(itemId);
@@ -120,15 +126,25 @@ void LayerAvatarList::confirmAbandonment() {
 void LayerAvatarList::saveAndDiscard() {
     if (std::exchange(isDiscardBusy_, true)) return;
     const DressUpTab* tab = screen_->getTab(AvatarTab::indexOf(discarded_->getItemId()));
-    sendBatch(
-        this,
-        LayerAvatarChange::getChangeAvatarActionData(tab->getSide(), tab->getAvatarLayer()->getAvatarItemsInUse()),
-        {.done = [this] { requestDeleteAvatar(); }, .cancelled = [this] { isDiscardBusy_ = false; }});
+    // A garden saved without its partner's id would dress the old partner as the new one.
+    const int partner = tab->isRoom() ? AvatarAPIModel::kNoPrince : outfits()->getCurrentPrince();
+    const std::vector<int> outfit = tab->getAvatarLayer()->getAvatarItemsInUse();
+    sendDiscardStep(LayerAvatarChange::getChangeAvatarActionData(tab->getSide(), outfit, partner),
+                    &LayerAvatarList::requestDeleteAvatar);
 }
 
 void LayerAvatarList::requestDeleteAvatar() {
-    sendBatch(this, avatar_parts::withWardrobeRefresh("deleteAvatar", {{"item_mst_id", discarded_->getItemId()}}),
-              {.done = [this] { abandonAvatar(); }, .cancelled = [this] { isDiscardBusy_ = false; }});
+    sendDiscardStep(avatar_parts::withWardrobeRefresh("deleteAvatar", {{"item_mst_id", discarded_->getItemId()}}),
+                    &LayerAvatarList::abandonAvatar);
+}
+
+void LayerAvatarList::sendDiscardStep(VariantList batch, void (LayerAvatarList::*next)()) {
+    const auto done = [this, next, partner = outfits()->getCurrentPrince()] {
+        // The answer drops a pick that is not saved yet, while the garden goes on showing him.
+        outfits()->setCurrentPrince(partner);
+        (this->*next)();
+    };
+    sendBatch(this, std::move(batch), {.done = done, .cancelled = [this] { isDiscardBusy_ = false; }});
 }
 
 void LayerAvatarList::abandonAvatar() {

@@ -30,6 +30,7 @@ private:
     Popup* openConfirmation(const std::string& layout, int height, float pictureY);
     void saveAndDiscard();
     void requestDeleteAvatar();
+    void sendDiscardStep(VariantList batch, void (LayerAvatarList::*next)());
     void abandonAvatar();
 
     LayerAvatarChange* screen_ = nullptr;
