@@ -1,0 +1,36 @@
+// Where the story hands over to the item popups: no ticket left, too little queen degree.
+#include "Layers/Item/ItemPopupManager.h"
+#include "Layers/Shell/BaseLayerMain.h"
+#include "Layers/StoryFlow/ColumnPopup.h"
+#include "Layers/StoryFlow/MissionPopupManager.h"
+#include "Layers/StoryFlow/StoryController.h"
+#include "Layers/StoryFlow/StoryFlowTags.h"
+#include "Models/Item/ItemModelManager.h"
+#include "Models/ModelManager.h"
+
+void StoryController::inSufficientTicketFlow() {
+    if (ModelManager::getInstance()->getItemModelManager()->getOwnItemsByLv(ItemLv::StoryTicket).empty())
+        return ItemPopupManager::getInstance()->showUseItemFlow(ItemLv::StoryTicket, nullptr);
+
+    auto* popup = ColumnPopup::open(570, "ストーリーチケットを\n持っていません", "ticket_shortage");
+    popup->showCloseButton();
+    popup->hangGuide("チケットは毎朝5時に無料で5枚回復するらしい。チケットを使えば、すぐに続きが読めるみたいだな");
+    popup->hang(story_flow::kPlate, 15)->hangRow({Popup::kLeftButton, Popup::kRightButton}, 20);
+    popup->closeOnTap(Popup::kLeftButton, useTicket);
+    popup->closeOnTap(Popup::kRightButton, buyTicket);
+}
+
+void StoryController::useTicket() {
+    ItemPopupManager::getInstance()->showUseItemFlow(ItemLv::StoryTicket,
+                                                     dynamic_cast<UseItemPopupDelegate*>(getCurrentScreen()));
+}
+
+void StoryController::buyTicket() {
+    ItemPopupManager::getInstance()->showPurchaseItemFlow(PurchaseItemPopupType::StoryTicket);
+}
+
+void MissionPopupManager::UseFavorableItem(bool withDelegate) {
+    ItemPopupManager* items = ItemPopupManager::getInstance();
+    items->setIsShowConfirmPopup();
+    items->showUseItemFlow(ItemLv::QueenDegreeBoth, withDelegate ? this : nullptr);
+}
