@@ -53,7 +53,7 @@ GARETH こいつ、あんたの護衛に志願して、候補を十一人抜き�
 @ enter=C/right bounce
 C:angry 団長。
 GARETH:normal 褒美も休みも欲しがらん男が、初めて「欲しい」と言った。何があったのかね。
-@ exit=GARETH/left music=1
+@ exit=GARETH/cut music=1
 C:closed ……稽古をはじめます。手首をつかまれたら、どうしますか。
 ? 12 6 そっと握り返す
 C:blush 不正解です。……敵には、絶対にしないでください。
@@ -200,6 +200,8 @@ GIRL これ、茎が折れちゃったから売れないの。もらってくれ
 @ scene=hall music=none
 VICTOR 騎士シリル。主に私情はない。そう誓えますね。
 はい、と言え。それだけで、おそばにいられる。
+@ filter=dark
+-
 @ sound=205
 ……言えなかった。あの方の優しい嘘に救われた私は、この想いにだけは、嘘をつけない。
 
@@ -292,6 +294,8 @@ H 聞きたいな。
 腕が伸びてきて、私は毛布のなかへ引き戻された。
 C:blush では、耳を。……長くなります。最近、よく喋ると言われるんです。
 扉の外には、もう誰も立っていない。彼の帰る場所は、扉の内側にある。
+@ fade base=ffe8ee exit=C music=none
+――「騎士の帰る場所」　おわり
 
 # Route B.
 ticket 41401
@@ -361,6 +365,8 @@ C:closed 母さん。あのときの花屋さんです。……私の、妻で�
 C:blush 幸せです、と報告する日が来るとは、思いませんでした。
 H 来年も、その次も、報告に来ましょう。
 雪の上に、足あとがふたつ。どこまでも、横に並んで続いていく。
+@ fade base=ffe8ee exit=C music=none
+――「女王の剣」　おわり
 
 ticket 41503
 @ scene=garden/evening music=3 weather=flowers

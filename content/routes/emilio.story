@@ -285,6 +285,8 @@ E:blush 昔は、夜が来るのが怖かった。今は待ち遠しい。君を
 @ weather=hearts sound=205
 彼の指が、迷わず私の頬を見つけた。
 E:smile ほら。いちばん明るい星は、まだ一度も見失っていない。
+@ fade base=ffe8ee exit=E music=none
+――「ふたりの星座」　おわり
 
 # Route B.
 ticket 71401
@@ -356,6 +358,8 @@ H ……ずるいです。こんなの、お返しできません。
 @ music=8 weather=hearts
 E:smile できるよ。日が暮れて僕が迷ったら、名前を呼ぶから。返事をしてほしい。
 ＠、と彼が呼んだ。まだ明るいのに。私は笑って、その腕に飛びこんだ。
+@ fade base=ffe8ee exit=E music=none
+――「導きの星」　おわり
 
 ticket 71503
 @ scene=garden/evening music=3 weather=flowers

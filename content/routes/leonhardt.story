@@ -291,6 +291,8 @@ L:smile いらん。もっといいものに、もうなっている。
 彼は花を摘まずに、かわりに私を抱き上げた。
 L:blush 二十年待った甲斐があった。次の二十年も、その次も、毎朝俺に付き合え。
 返事は、朝の鐘より先に、唇でふさがれた。
+@ fade base=ffe8ee exit=L music=none
+――「花の女王」　おわり
 
 # Route B.
 ticket 11401
@@ -361,6 +363,8 @@ H では、お願いします。今、とても休みたいです。
 @ weather=hearts
 彼は咳払いをして、扉に鍵をかけ、それから両腕を広げた。
 L:smile 来い。本日の政務は、ここまでだ。
+@ fade base=ffe8ee exit=L music=none
+――「並び立つ王冠」　おわり
 
 ticket 11503
 @ scene=garden/evening music=3 weather=flowers
@@ -415,6 +419,7 @@ L:blush では来年は二本か。……百本立つ大きさのを、練習し
 H 願いごとは、しましたか？
 @ sound=202 effect=141
 L:smile 必要ない。目の前にある。
+@ effect=none
 最後の鐘が鳴り終わるまで、私たちは同じ毛布のなかにいた。
 
 ticket 300104
