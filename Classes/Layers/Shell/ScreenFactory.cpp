@@ -1,6 +1,24 @@
 #include "Layers/Shell/ScreenFactory.h"
 
 #include "Layers/FittingRoom/LayerFittingRoom.h"
+#include "Layers/Gates/LayerAvatarCheck.h"
+#include "Layers/Gates/LayerAvatarClear.h"
+#include "Layers/Gates/LayerBothFavorableMax.h"
+#include "Layers/Gates/LayerEnterNormalEnd.h"
+#include "Layers/Gates/LayerEnterSecretEnd.h"
+#include "Layers/Gates/LayerEnterTurnningPoint.h"
+#include "Layers/Gates/LayerEntryAvatarCheck.h"
+#include "Layers/Gates/LayerEntryParaCheck.h"
+#include "Layers/Gates/LayerFavorableUp.h"
+#include "Layers/Gates/LayerFirstClear.h"
+#include "Layers/Gates/LayerGetReward.h"
+#include "Layers/Gates/LayerOpendGacha.h"
+#include "Layers/Gates/LayerParaCheck.h"
+#include "Layers/Gates/LayerParaCheckClear.h"
+#include "Layers/Gates/LayerParaCheckClearPerformance.h"
+#include "Layers/Gates/LayerRouteEnd.h"
+#include "Layers/Gates/LayerTurningPoint.h"
+#include "Layers/Gates/LayerTurningPointPerformance.h"
 #include "Layers/Promotion/LayerBrennixTop.h"
 #include "Layers/Room/LayerAvatarChange.h"
 #include "Layers/Room/LayerRoomTop.h"
@@ -31,7 +49,25 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::RoomTop, plain<LayerRoomTop>},
     {LayerType::AvatarChange, withArguments<LayerAvatarChange>},
     {LayerType::FittingRoom, withArguments<LayerFittingRoom>},
+    {LayerType::EntryAvatarCheck, withArguments<LayerEntryAvatarCheck>},
+    {LayerType::AvatarCheck, withArguments<LayerAvatarCheck>},
+    {LayerType::AvatarClear, plain<LayerAvatarClear>},
+    {LayerType::GetReward, plain<LayerGetReward>},
+    {LayerType::EntryParaCheck, withArguments<LayerEntryParaCheck>},
+    {LayerType::ParaCheck, withArguments<LayerParaCheck>},
+    {LayerType::ParaCheckClear, withArguments<LayerParaCheckClear>},
+    {LayerType::ParaCheckClearPerformance, withArguments<LayerParaCheckClearPerformance>},
     {LayerType::TicketEnd, plain<LayerTicketEnd>},
+    {LayerType::EnterTurningPoint, withArguments<LayerEnterTurnningPoint>},
+    {LayerType::TurningPoint, withArguments<LayerTurningPoint>},
+    {LayerType::TurningPointPerformance, withArguments<LayerTurningPointPerformance>},
+    {LayerType::EnterNormalEnd, withArguments<LayerEnterNormalEnd>},
+    {LayerType::EnterSecretEnd, withArguments<LayerEnterSecretEnd>},
+    {LayerType::RouteEnd, withArguments<LayerRouteEnd>},
+    {LayerType::BothFavorableMax, withArguments<LayerBothFavorableMax>},
+    {LayerType::FirstClear, withArguments<LayerFirstClear>},
+    {LayerType::FavorableUp, withArguments<LayerFavorableUp>},
+    {LayerType::OpenedGacha, withArguments<LayerOpendGacha>},
     {LayerType::Information, plain<LayerInformation>},
     {LayerType::DefaultAvatarsChange, withArguments<LayerDefaultAvatarsChange>},
     {LayerType::Splash, plain<LayerSplash>},

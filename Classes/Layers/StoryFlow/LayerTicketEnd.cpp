@@ -15,7 +15,6 @@
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
-#include "UtilClasses/StrUtils.h"
 #include "UtilClasses/UserConfig.h"
 #include "engine/actions/Actions.h"
 #include "engine/effects/ParticleSystem.h"
@@ -33,8 +32,7 @@ constexpr int kArrowChapter = 3;
 constexpr int kTicketIntroductionMission = 26;
 constexpr int kTicketZeroMission = 27;
 constexpr int kRefilledTickets = 5;
-constexpr int kAppealZOrder = 100;
-constexpr float kAppealSeconds = 0.6f;
+constexpr float kAppealEasing = 3.5f;
 constexpr float kTallContentHeight = 940;
 
 const UserModel* user() {
@@ -81,7 +79,7 @@ void LayerTicketEnd::initWithView() {
 
     addProgressFrame(progress, isInline ? 20 : 100);
     if (const AppealImageModel* appeal = findAppeal())
-        isInline ? addInlineAppeal(*appeal, progress) : addFullScreenAppeal(*appeal);
+        isInline ? addInlineAppeal(*appeal, progress) : appeal_.prepare(this, *appeal);
     addChild(continueButton_);
     if (missionType_ != missionType::None) continueButton_->setTouchEnable(false);
     if (getContentRect().size.height > kTallContentHeight) addBorders();
@@ -140,27 +138,6 @@ void LayerTicketEnd::addInlineAppeal(const AppealImageModel& appeal, const Progr
     continueButton_->addChild(balloon);
 }
 
-void LayerTicketEnd::addFullScreenAppeal(const AppealImageModel& appeal) {
-    if (appeal.getAppealID() == UserConfig::getInstance()->getNextStoryAppealImage()) return;
-    appealImage_ = TouchableSprite::create(appeal.getImagePath());
-    appealImage_->setPosition(getLayerSize().center());
-    appealImage_->setTag(appeal.getAppealID());
-    appealImage_->setCascadeOpacityEnabled(true);
-    // Hidden rather than clear, since a change of screen makes everything opaque.
-    appealImage_->setVisible(false);
-    addChild(appealImage_, kAppealZOrder);
-
-    std::string message = appeal.getMessageText();
-    if (message.empty()) return;
-    StrUtils::ReplaceStringInPlace(message, "%NAME%", user()->getNickname());
-    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(24, FontUtils::FontType::Bold), message,
-                                           engine::TextHAlignment::Left, 520);
-    label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
-    label->setAnchorPoint(anchor::kTop);
-    label->setPosition(appealImage_->getContentSize().center() - Vec2(0, 130));
-    appealImage_->addChild(label);
-}
-
 void LayerTicketEnd::addBorders() {
     constexpr float kInset = 12;
     const Rect& content = getContentRect();
@@ -186,26 +163,7 @@ void LayerTicketEnd::didAppear() {
     badge->runAction(act::sequence(
         {act::scaleTo(0.7f, 0), act::call([this, badge] { badge->set(ticketCount_, false); }), act::scaleTo(0.7f, 1)}));
     startTutorialStep();
-    appealImage_ ? showAppeal() : checkDisplayPopup();
-}
-
-void LayerTicketEnd::showAppeal() {
-    hideAllCommons(true);
-    UserConfig::getInstance()->setNextStoryAppealImageID(appealImage_->getTag());
-    appealImage_->setOpacity(0);
-    appealImage_->setVisible(true);
-    const auto allowTap = [this] { onTap(appealImage_, [this] { appealImageCallback(); }); };
-    appealImage_->runAction(act::sequence({act::fadeIn(kAppealSeconds), act::call(allowTap)}));
-}
-
-void LayerTicketEnd::appealImageCallback() {
-    if (appealImage_->getNumberOfRunningActions() > 0) return;
-    showStatusArea(false);
-    showGlobalNavigation(false);
-    appealImage_->runAction(
-        act::sequence({act::spawn({act::easeOut(act::scaleTo(kAppealSeconds, 0), 3.5f), act::fadeOut(kAppealSeconds)}),
-                       act::hide()}));
-    checkDisplayPopup();
+    appeal_.isPrepared() ? appeal_.show(kAppealEasing, [this] { checkDisplayPopup(); }) : checkDisplayPopup();
 }
 
 void LayerTicketEnd::checkDisplayPopup() {

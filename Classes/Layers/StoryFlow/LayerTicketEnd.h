@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Layers/Shell/BaseLayerMain.h"
+#include "Layers/StoryFlow/FullScreenAppeal.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
 #include "Layers/Tutorial/TutorialDelegate.h"
 #include "Models/Story/TicketEndModel.h"
 
 class AppealImageModel;
 class KRTButton;
-class TouchableSprite;
 class TutorialBaseLayer;
 
 /// Closes a ticket of the main story: how far the chapter has come, an appeal, the rewards and the way on. In the
@@ -42,12 +42,9 @@ private:
     void addProgressFrame(const Progress& progress, float gap);
     const AppealImageModel* findAppeal() const;
     void addInlineAppeal(const AppealImageModel& appeal, const Progress& progress);
-    void addFullScreenAppeal(const AppealImageModel& appeal);
     void addBorders();
     void addTutorialArrow();
 
-    void showAppeal();
-    void appealImageCallback();
     void checkDisplayPopup();
     void continueBtnCallback();
 
@@ -62,7 +59,7 @@ private:
     RefPtr<MissionPopupManager> missionPopups_ = MissionPopupManager::create();
     RefPtr<TicketEndModel> record_;
     WeakPtr<KRTButton> continueButton_;
-    WeakPtr<TouchableSprite> appealImage_;
+    FullScreenAppeal appeal_;
     WeakPtr<TutorialBaseLayer> tutorial_;
     missionType missionType_ = missionType::None;
     int ticketCount_ = 0;

@@ -1,0 +1,84 @@
+#include "Layers/Gates/EndingGate.h"
+
+#include "Layers/Gates/GateParts.h"
+#include "Layers/StoryFlow/Partner.h"
+#include "Models/Item/BaseItemModel.h"
+#include "Models/ModelManager.h"
+#include "Models/Story/InitStoryModel.h"
+#include "Models/Story/StoryAPIModel.h"
+#include "Models/User/UserModel.h"
+#include "engine/base/Log.h"
+
+using engine::Node;
+
+namespace {
+
+const StoryAPIModel* story() {
+    return ModelManager::getInstance()->getStoryAPIModel();
+}
+
+}  // namespace
+
+bool EndingGate::initEnding(VariantMap arguments, SceneMain* scene) {
+    if (!initGate(std::move(arguments), scene, Frame::StatusAndNavigation)) return false;
+    gate::addPicture(this, kCommonBackground, getContentRect().center());
+    if (isTall()) addBorders();
+    return true;
+}
+
+void EndingGate::addTitlePlate(const std::string& routeName, Vec2 position, Vec2 anchorPoint) {
+    gate::addLayout(this, "ending_title", {getPartnerName(), routeName}, position, anchorPoint);
+}
+
+bool EndingGate::hasFullNarrator() const {
+    constexpr float kFullNarratorHeight = 898;
+    return getContentRect().size.height > kFullNarratorHeight;
+}
+
+void EndingGate::addNarrator() {
+    const std::string picture = engine::format("chara/thumbnail/minichara/character_minichara_%s%d.png",
+                                               hasFullNarrator() ? "" : "upper_", gate::user()->getCharaId());
+    narrator_ = gate::addPicture(this, picture, getContentRect().origin + Vec2(0, 5), anchor::kBottomLeft);
+}
+
+Node* EndingGate::say(const std::string& layout, VariantList placeholders) {
+    if (balloon_) balloon_->removeFromParent();
+    const Rect narrator = narrator_->getBoundingBox();
+    balloon_ = gate::addLayout(this, layout, std::move(placeholders), {narrator.maxX() - 5, narrator.midY() + 15},
+                               anchor::kLeft);
+    gate::addPicture(
+        balloon_,
+        "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_arrow_1_left.png",
+        {13, hasFullNarrator() ? 100 : 60}, anchor::kRight);
+    return balloon_;
+}
+
+void EndingGate::offer(const std::string& layout, const std::string& text, const std::string& button,
+                       std::function<void()> action) {
+    const Node* balloon = say(layout, {text});
+    gate::addButton(this, button, {getContentRect().maxX() - 15, balloon->getPositionY()}, anchor::kRight,
+                    std::move(action));
+}
+
+void EndingGate::offerNewLove() {
+    const RefList<BaseItemModel> items = InitStoryModel::getItemFromTicket(story()->getInitStoryItemVector());
+    const auto name = [&](std::size_t index) { return index < items.size() ? items[index]->getName() : std::string(); };
+    offer("balloon_new_love",
+          engine::format("今新しい恋を始めると\n%sと\n%s\nがもらえるらしいぞ", name(0).c_str(), name(1).c_str()),
+          "story/root_end/story_root_end_button_new_story.png", [this] { prepareNewLove()->showInitStoryPopup(true); });
+}
+
+MissionPopupManager* EndingGate::prepareNewLove() {
+    missionPopups_->setBtnCallback([this] { replaceLayer(LayerType::CharacterList); });
+    return missionPopups_;
+}
+
+void EndingGate::showPresents(std::function<void()> next) {
+    if (story()->getCharacterPresents().empty()) return;
+    missionPopups_->setBtnCallback(std::move(next));
+    missionPopups_->getMultiplePresentByCharacter(story()->getCharacterPresents());
+}
+
+void EndingGate::showRewards() {
+    missionPopups_->prepareShowTickEndPopups(story()->getTicketEndModel()->getTickEndPopupValueMap());
+}

@@ -1,0 +1,28 @@
+#include "Layers/Gates/GatePerformance.h"
+
+#include "UtilClasses/ProductionManager/SSEffectBgmSe.h"
+#include "UtilClasses/ProductionManager/SSEffectManager.h"
+
+bool GatePerformance::initPerformance(VariantMap arguments, SceneMain* scene, Effect effect,
+                                      std::function<void()> next) {
+    if (!initGate(std::move(arguments), scene, Frame::None)) return false;
+    effect_ = SSEffectManager::getInstance()->getEffect(static_cast<int>(effect), true);
+    effect_->setPosition(getLayerSize().center());
+    effect_->setButtonTouchEndCallback(std::move(next));
+    addChild(effect_);
+    return true;
+}
+
+bool GatePerformance::initEntry(VariantMap arguments, SceneMain* scene, std::function<void()> next) {
+    if (!initGate(std::move(arguments), scene, Frame::None)) return false;
+    auto* effect = SSEffectBgmSe::createWithType(SSEffectBgmSe::SSEffectBgmSeType::GateEntry);
+    effect->setButtonTouchEndCallback(std::move(next));
+    addChild(effect);
+    effect->play();
+    return true;
+}
+
+void GatePerformance::onEnter() {
+    GateScreen::onEnter();
+    if (effect_) effect_->play();
+}

@@ -1,0 +1,49 @@
+#include "Layers/Gates/GateScreen.h"
+
+#include "Layers/Gates/GateParts.h"
+#include "Layers/StoryFlow/StoryController.h"
+#include "Models/Mission/MissionModelManager.h"
+#include "engine/input/EventDispatcher.h"
+
+bool GateScreen::initGate(VariantMap arguments, SceneMain* scene, Frame frame) {
+    if (!initWithArguments(std::move(arguments), scene)) return false;
+    setCommonLayerConfig(frame != Frame::None, frame == Frame::All, frame != Frame::None);
+    setColor({255, 255, 255});
+    return true;
+}
+
+void GateScreen::onEnter() {
+    BaseLayerMain::onEnter();
+    if (getCommonLayerConfigType() == CommonLayerConfigType::None) hideAllCommons(false);
+}
+
+VariantList GateScreen::makeCompletion(VariantMap extra) const {
+    extra["mission_mst_id"] = getMissionId();
+    return MissionModelManager::makeMissionCompleteApiArgument(std::move(extra));
+}
+
+void GateScreen::continueStory() {
+    StoryController::getInstance()->loadStoryFromServer();
+}
+
+bool GateScreen::isTall() const {
+    constexpr float kTallContentHeight = 940;
+    return getContentRect().size.height > kTallContentHeight;
+}
+
+void GateScreen::addBorders(float topInset, int zOrder) {
+    const Rect& content = getContentRect();
+    gate::addPicture(this, "common/background/common_background_frame_top.png",
+                     {content.midX(), content.maxY() - topInset}, anchor::kTop)
+        ->setLocalZOrder(zOrder);
+    gate::addPicture(this, "common/background/common_background_frame_bottom.png",
+                     {content.midX(), content.minY() + kBorderInset}, anchor::kBottom)
+        ->setLocalZOrder(zOrder);
+}
+
+void GateScreen::onTapAnywhere(std::function<void()> action) {
+    auto* listener = engine::TouchListener::create(true);
+    listener->onBegan = [](const engine::Touch&) { return true; };
+    listener->onEnded = [action = std::move(action)](const engine::Touch&) { action(); };
+    getEventDispatcher()->addListener(listener, this);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Layers/Shell/BaseLayerMain.h"
+
+/// The base of the screens that stand between a route's tickets, most of which are there for one story mission.
+class GateScreen : public BaseLayerMain {
+public:
+    void onEnter() override;
+
+protected:
+    /// The parts of the common frame that a gate shows.
+    enum class Frame { None, StatusAndNavigation, All };
+
+    template <class Screen>
+    static Screen* build(VariantMap arguments, SceneMain* scene) {
+        return engine::makeWith<Screen>(&Screen::initWithArguments, std::move(arguments), scene);
+    }
+
+    bool initGate(VariantMap arguments, SceneMain* scene, Frame frame);
+
+    int getMissionId() const { return getInt(getArguments(), "mission_id"); }
+    /// The batch that completes the mission, with `extra` added to its data.
+    VariantList makeCompletion(VariantMap extra = {}) const;
+    static void continueStory();
+
+    /// Whether there is room for the ornamental borders.
+    bool isTall() const;
+    /// The lace borders, of which the upper one hangs `topInset` below the top of the content.
+    void addBorders(float topInset = kBorderInset, int zOrder = 0);
+    /// Runs `action` at the end of every touch on the screen.
+    void onTapAnywhere(std::function<void()> action);
+
+private:
+    static constexpr float kBorderInset = 12;
+};

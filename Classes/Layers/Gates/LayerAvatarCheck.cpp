@@ -1,0 +1,133 @@
+#include "Layers/Gates/LayerAvatarCheck.h"
+
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Gates/GateParts.h"
+#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Models/Appeal/AppealImageModelManager.h"
+#include "Models/Avatar/AvatarItemDBHelper.h"
+#include "Models/Mission/MissionModelManager.h"
+#include "Models/ModelManager.h"
+#include "Models/Story/StoryAPIModel.h"
+#include "UtilClasses/Print.h"
+#include "UtilClasses/UserConfig.h"
+
+using Status = AvatarItemDBHelper::ItemStatus;
+
+namespace {
+
+enum Page { kPremierPage, kNormalPage };
+enum Tag { kAppeal = 200, kGoldPrice = 211, kActionButton = 220 };
+constexpr auto kGuide = UserConfig::TutorialFirstAccessType::AvatarCheck;
+/// The tabs and the item's panel; the appeal has the rest.
+constexpr float kHeaderHeight = 420;
+constexpr float kBorderedSpareHeight = 460;
+/// The fitting room's "layer_type" for this screen.
+constexpr int kOpenedByTrial = 1;
+
+const char* actionPicture(Status status) {
+    if (status == Status::Worn) return "story/para_check/story_para_check_button_challenge_2.png";
+    return status == Status::Owned ? "avatar/avatar_button_wear_clothes.png"
+                                   : "shop/avatar/shop_avatar_button_try_purchase.png";
+}
+
+}  // namespace
+
+bool LayerAvatarCheck::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    if (!initGate(std::move(arguments), scene, Frame::All)) return false;
+    const AvatarCheckModel* trial =
+        ModelManager::getInstance()->getMissionModelManager()->getAvatarCheckModelByID(getMissionId());
+    itemIds_ = {trial->getPremiumItemID(), trial->getNormalID()};
+
+    const Rect& content = getContentRect();
+    const float spareHeight = content.size.height - kHeaderHeight;
+    const Vec2 appealCenter(content.midX(), content.minY() + spareHeight / 2);
+    gate::addPicture(this, kCommonBackground, content.center());
+    addPages({{{"story/avatar_check/story_avatar_check_button_premier_on.png",
+                "story/avatar_check/story_avatar_check_button_premier_off.png"},
+               {"story/avatar_check/story_avatar_check_button_normal_on.png",
+                "story/avatar_check/story_avatar_check_button_normal_off.png"}}},
+             content.maxY() - 5, appealCenter.y);
+    if (ModelManager::getInstance()->getStoryAPIModel()->getAppealID() == -1) Print::error("訴求画像IDエラー");
+    for (const Page page : {kPremierPage, kNormalPage}) {
+        if (const AppealImageModel* appeal = gate::findAppeal(page + 1, 1))
+            gate::addPicture(getPage(page), appeal->getImagePath(), appealCenter)->setTag(kAppeal);
+        addItemPanel(page);
+    }
+    if (spareHeight > kBorderedSpareHeight) addBorders(kHeaderHeight + 15);
+    return true;
+}
+
+void LayerAvatarCheck::addItemPanel(int page) {
+    const AvatarItemModel* item = AvatarItemDBHelper::getAvatarItem(itemIds_[page]);
+    if (!item) return;
+    const char* background = page == kPremierPage ? "story/avatar_check/story_avatar_check_background_premier.png"
+                                                  : "story/avatar_check/story_avatar_check_background_normal.png";
+    Node* panel =
+        gate::addLayout(getPage(page), "trial_item",
+                        {background, item->getName(), item->getCharm(), item->getPricePoint(), item->getPriceGold()},
+                        {0, getTabsRect().minY()}, anchor::kTopLeft);
+    gate::place(panel, item->getThumbnailImage(), {45, panel->getContentSize().height - 45}, anchor::kTopLeft)
+        ->setScale(0.9f);
+    setShown(panel, kGoldPrice, page == kNormalPage);
+    actionButtons_[page] = findByTag<KRTButton>(panel, kActionButton);
+    onTap(panel, kActionButton, [this, page] { didTapTry(page); });
+}
+
+void LayerAvatarCheck::willAppear() {
+    setTitleBar("アバター試練", false);
+    checkAvatarStatus();
+}
+
+void LayerAvatarCheck::checkAvatarStatus() {
+    for (const Page page : {kPremierPage, kNormalPage}) {
+        const char* picture = actionPicture(AvatarItemDBHelper::getAvatarItemStatus(itemIds_[page]));
+        if (actionButtons_[page]) actionButtons_[page]->changeSprite(picture, picture, "");
+    }
+}
+
+void LayerAvatarCheck::didTapTry(int page) {
+    const int selection = page == kPremierPage ? 1 : 0;
+    if (AvatarItemDBHelper::getAvatarItemStatus(itemIds_[page]) == Status::Worn) {
+        send(makeCompletion({{"select_avatar", selection}}),
+             {.done = [this] { replaceLayer(LayerType::AvatarClear, false); }});
+    } else {
+        pushLayer(LayerType::FittingRoom, {{"item_id", itemIds_[page]},
+                                           {"layer_type", kOpenedByTrial},
+                                           {"mission_id", getMissionId()},
+                                           {"select_avatar", selection}});
+    }
+}
+
+void LayerAvatarCheck::didAppear() {
+    if (UserConfig::getInstance()->getFirstAccess(kGuide)) return;
+    tutorial_ = TutorialBaseLayer::createWithType(kGuide);
+    tutorial_->setDelegate(this);
+    tutorial_->setStepCount(3);
+    speak(-250, 245, 380);
+    const Rect tabs = getTabsRect();
+    tutorial_->setStencilRect(tabs);
+    tutorial_->pointArrow(TutorialBaseLayer::arrowType::UpLeft, {tabs.midX() + 50, tabs.minY() - 90});
+    tutorial_->show();
+}
+
+void LayerAvatarCheck::goNextStep(int step) {
+    if (step != 2 && step != 3) return;
+    speak(250, 255, 390);
+    Node* appeal = findOptionalTag(getPage(kPremierPage), kAppeal);
+    if (step != 2 || !appeal) return;
+    tutorial_->setRectByNode(appeal);
+    const Rect hole = tutorial_->getEffectRect();
+    tutorial_->pointArrow(TutorialBaseLayer::arrowType::DownLeft, {hole.midX() + 50, hole.maxY() + 90});
+}
+
+void LayerAvatarCheck::speak(float offset, float balloonDistance, float balloonWidth) {
+    const Vec2 speaker(getLayerSize().width * 3 / 4, getLayerSize().height / 2 + offset);
+    tutorial_->setCharacterPosition(speaker);
+    tutorial_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, speaker - Vec2(balloonDistance, 0),
+                                          balloonWidth);
+}
+
+void LayerAvatarCheck::finishedTutorial() {
+    UserConfig::getInstance()->completedFirstAccess(kGuide);
+}

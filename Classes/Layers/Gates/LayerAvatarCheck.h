@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Layers/Gates/TwoPageGate.h"
+#include "Layers/Tutorial/TutorialDelegate.h"
+
+class TutorialBaseLayer;
+
+/// The avatar trial: wearing either the premium or the normal item passes it.
+class LayerAvatarCheck final : public TwoPageGate, public TutorialDelegate {
+public:
+    static LayerAvatarCheck* createWithArguments(VariantMap arguments, SceneMain* scene) {
+        return build<LayerAvatarCheck>(std::move(arguments), scene);
+    }
+
+    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    void willAppear() override;
+    void didAppear() override;
+    void goNextStep(int step) override;
+    void finishedTutorial() override;
+
+private:
+    void addItemPanel(int page);
+    void checkAvatarStatus();
+    void didTapTry(int page);
+    /// The speaker stands `offset` above the middle of the screen.
+    void speak(float offset, float balloonDistance, float balloonWidth);
+
+    std::array<int, kPageCount> itemIds_{};
+    std::array<WeakPtr<KRTButton>, kPageCount> actionButtons_;
+    WeakPtr<TutorialBaseLayer> tutorial_;
+};

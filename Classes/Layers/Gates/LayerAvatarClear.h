@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Layers/Gates/GatePerformance.h"
+
+/// Celebrates a passed avatar trial.
+class LayerAvatarClear final : public GatePerformance {
+public:
+    static LayerAvatarClear* createWithParentScene(SceneMain* scene) {
+        return engine::makeWith<LayerAvatarClear>(&LayerAvatarClear::initWithParentScene, scene);
+    }
+
+    bool initWithParentScene(SceneMain* scene);
+};

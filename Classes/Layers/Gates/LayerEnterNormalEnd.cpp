@@ -1,0 +1,21 @@
+#include "Layers/Gates/LayerEnterNormalEnd.h"
+
+#include "Layers/Gates/GateParts.h"
+#include "Models/ModelManager.h"
+#include "Models/Story/StoryAPIModel.h"
+
+bool LayerEnterNormalEnd::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    const Effect effect = gate::currentRoute() == gate::Route::A ? Effect::NormalEndA : Effect::NormalEndB;
+    return initPerformance(std::move(arguments), scene, effect, [this] {
+        if (isCompleted_) return continueStory();
+        send(makeCompletion(), {.done = [this] { missionCompletedOnRequest(); }});
+    });
+}
+
+void LayerEnterNormalEnd::missionCompletedOnRequest() {
+    isCompleted_ = true;
+    const VariantMap rewards =
+        ModelManager::getInstance()->getStoryAPIModel()->getTicketEndModel()->getTickEndPopupValueMap();
+    if (!has(rewards, "still_mst_id")) return continueStory();
+    missionPopups_->showStillReceivedPopup(getInt(rewards, "still_mst_id"), true);
+}

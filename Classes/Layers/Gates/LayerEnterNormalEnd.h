@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Layers/Gates/GatePerformance.h"
+#include "Layers/StoryFlow/MissionPopupManager.h"
+
+/// Leads into a route's normal ending.
+class LayerEnterNormalEnd final : public GatePerformance {
+public:
+    static LayerEnterNormalEnd* createWithArguments(VariantMap arguments, SceneMain* scene) {
+        return build<LayerEnterNormalEnd>(std::move(arguments), scene);
+    }
+
+    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+
+private:
+    void missionCompletedOnRequest();
+
+    RefPtr<MissionPopupManager> missionPopups_ = MissionPopupManager::create();
+    bool isCompleted_ = false;
+};

@@ -1,0 +1,6 @@
+#include "Layers/Gates/LayerEnterTurnningPoint.h"
+
+bool LayerEnterTurnningPoint::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    return initPerformance(std::move(arguments), scene, Effect::TurningPoint,
+                           [this] { replaceLayer(LayerType::TurningPoint, getArguments()); });
+}

@@ -1,0 +1,7 @@
+#include "Layers/Gates/LayerEntryAvatarCheck.h"
+
+bool LayerEntryAvatarCheck::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    return initEntry(std::move(arguments), scene, [this] {
+        replaceLayer(LayerType::AvatarCheck, {{"mission_id", getMissionId()}}, false);
+    });
+}

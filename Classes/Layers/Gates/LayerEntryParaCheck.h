@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Layers/Gates/GatePerformance.h"
+
+/// Announces an elegance check, and opens the screen for passing it or for falling short.
+class LayerEntryParaCheck final : public GatePerformance {
+public:
+    static LayerEntryParaCheck* createWithArguments(VariantMap arguments, SceneMain* scene) {
+        return build<LayerEntryParaCheck>(std::move(arguments), scene);
+    }
+
+    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+};

@@ -1,0 +1,44 @@
+#include "Layers/Gates/LayerFirstClear.h"
+
+#include "BaseClasses/Popup.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/StoryFlow/Partner.h"
+#include "engine/actions/Actions.h"
+
+namespace {
+enum Tag { kLockedKey = 100, kOpenKey = 101 };
+constexpr int kPopupHeight = 660;
+constexpr float kKeySeconds = 1;
+}  // namespace
+
+bool LayerFirstClear::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    return initPerformance(std::move(arguments), scene, Effect::FirstClear,
+                           [this] { isCompleted_ ? continueStory() : okBtnCallBack(); });
+}
+
+void LayerFirstClear::okBtnCallBack() {
+    popup_ = Popup::open(kPopupHeight, "初クリア特典解放", "layout/gates/first_clear.json", {getPartnerName()});
+    popup_->hideCloseButton();
+    setShown(popup_, kLockedKey, false);
+    onTap(popup_, Popup::kOKButton,
+          engine::guarded(this, [this] { send(makeCompletion(), {.done = [this] { missionCompletedOnRequest(); }}); }));
+    namespace act = engine::act;
+    const auto swapKeys = engine::guarded(this, [this] { runPopupAnimation(); });
+    popup_->getContentLayer()->runAction(
+        act::repeatForever(act::sequence({act::delay(kKeySeconds), act::call(swapKeys)})));
+}
+
+void LayerFirstClear::runPopupAnimation() {
+    isKeyOpen_ = !isKeyOpen_;
+    setShown(popup_, kLockedKey, !isKeyOpen_);
+    setShown(popup_, kOpenKey, isKeyOpen_);
+}
+
+void LayerFirstClear::missionCompletedOnRequest() {
+    isCompleted_ = true;
+    if (popup_) {
+        popup_->getContentLayer()->stopAllActions();
+        popup_->hide();
+    }
+    continueStory();
+}

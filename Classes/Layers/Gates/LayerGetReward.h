@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Layers/Gates/GateScreen.h"
+
+/// Tells of a reward story that was won.
+class LayerGetReward final : public GateScreen {
+public:
+    static LayerGetReward* createWithParentScene(SceneMain* scene) {
+        return engine::makeWith<LayerGetReward>(&LayerGetReward::initWithParentScene, scene);
+    }
+
+    bool initWithParentScene(SceneMain* scene);
+};

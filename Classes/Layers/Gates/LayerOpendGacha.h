@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Layers/Gates/GateScreen.h"
+
+/// Announces the gacha that the story has opened.
+class LayerOpendGacha final : public GateScreen {
+public:
+    static LayerOpendGacha* createWithArguments(VariantMap arguments, SceneMain* scene) {
+        return build<LayerOpendGacha>(std::move(arguments), scene);
+    }
+
+    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Layers/Gates/EleganceGate.h"
+
+/// The elegance check of a player who has enough.
+class LayerParaCheckClear final : public EleganceGate {
+public:
+    static LayerParaCheckClear* createWithArguments(VariantMap arguments, SceneMain* scene) {
+        return build<LayerParaCheckClear>(std::move(arguments), scene);
+    }
+
+    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+};

@@ -1,0 +1,209 @@
+#include "Layers/Gates/LayerRouteEnd.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/CustomPageView.h"
+#include "BaseClasses/Tags.h"
+#include "BaseClasses/WidgetImages.h"
+#include "Layers/Item/ItemPopupManager.h"
+#include "Models/Appeal/AppealImageModelManager.h"
+#include "Models/ModelManager.h"
+#include "Models/Story/StoryAPIModel.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/FontUtils.h"
+#include "UtilClasses/Print.h"
+#include "UtilClasses/ProductionManager/ParticleEffectManager.h"
+#include "engine/effects/ParticleSystem.h"
+
+using gate::Ending;
+
+namespace {
+
+enum Tag {
+    kLead = 11,
+    kRouteName = 12,
+    kTail = 13,
+    /// The badges of the endings follow in their order.
+    kFirstBadge = 20,
+    kUseItemButton = 20100,
+    kShortfall = 20400,
+};
+constexpr float kPanelHeight = 710;
+constexpr float kTitleHeight = 80;
+constexpr Size kAppealSize{640, 356};
+
+StoryAPIModel* story() {
+    return ModelManager::getInstance()->getStoryAPIModel();
+}
+
+RefList<AppealImageListModel> findAppeals(int group) {
+    return ModelManager::getInstance()->getAppealImageModelManager()->getAppealImageListModelVectorByGroupID(
+        story()->getAppealID(), group);
+}
+
+int appealGroupOf(RouteEndType type) {
+    if (type == RouteEndType::SecretShort) return 1;
+    return type == RouteEndType::NormalShort || type == RouteEndType::FavorableMax ? 2 : 3;
+}
+
+}  // namespace
+
+bool LayerRouteEnd::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    if (!initEnding(std::move(arguments), scene)) return false;
+    type_ = static_cast<RouteEndType>(getInt(getArguments(), "RouteType"));
+    route_ = gate::currentRoute();
+    if (route_ == gate::Route::None) Print::error("route err");
+
+    const Vec2 top = getContentRect().center() + Vec2(0, 20 + kPanelHeight / 2);
+    addTitlePlate(getRouteName(), top, anchor::kTop);
+    addClearStatus(top - Vec2(0, kTitleHeight));
+    addAppealPages({top.x, clearStatus_->getBoundingBox().minY()});
+    addNarrator();
+    showBalloon();
+    if (type_ == RouteEndType::NormalShort || type_ == RouteEndType::SecretOpen) prepareOverlay();
+    return true;
+}
+
+std::string LayerRouteEnd::getRouteName() const {
+    return route_ == gate::Route::None ? "" : gate::queenName(route_) + "ルート";
+}
+
+void LayerRouteEnd::addClearStatus(Vec2 top) {
+    VariantList placeholders{getRouteName()};
+    for (const Ending ending : gate::kEndings) placeholders.push_back(gate::endingPicture(route_, ending, false));
+    clearStatus_ = gate::addLayout(this, "clear_status", std::move(placeholders), top, anchor::kTop);
+    gate::flank(clearStatus_, kLead, kRouteName, kTail, 0);
+    if (auto* name = findByTag<BaseLabel>(clearStatus_, kRouteName))
+        name->setTextColor(FontUtils::getFontColor3B(route_ == gate::Route::A ? FontUtils::FontColor::Turquoise
+                                                                              : FontUtils::FontColor::Pink));
+    for (const Ending ending : gate::kEndings)
+        if (gate::isCleared(route_, ending)) lightBadge(ending);
+}
+
+void LayerRouteEnd::lightBadge(Ending ending) {
+    auto* badge = findByTag<BaseSprite>(clearStatus_, kFirstBadge + static_cast<int>(ending));
+    // One that sparkles is lit already.
+    if (!badge || !badge->getChildren().empty()) return;
+    badge->changeTo(gate::endingPicture(route_, ending, true));
+    for (const float x : {42, 142}) {
+        Node* sparkles = ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::RouteEnd);
+        sparkles->setPosition(x, 48);
+        badge->addChild(sparkles);
+    }
+}
+
+void LayerRouteEnd::addAppealPages(Vec2 top) {
+    Children pages;
+    for (const auto& list : findAppeals(appealGroupOf(type_))) {
+        const AppealImageModel* appeal = list->getAppealImageModelByIndex(0);
+        if (!appeal) continue;
+        Node* page = Node::create();
+        page->setContentSize(kAppealSize);
+        page->setAnchorPoint(anchor::kMiddle);
+        gate::addPicture(page, appeal->getImagePath(), {}, anchor::kBottomLeft);
+        pages.push_back(page);
+    }
+    if (pages.empty()) return;
+    CustomPageView* view =
+        gate::place(this, CustomPageView::create(kAppealSize, kAppealSize, pages, 0), top, anchor::kTop);
+    view->setWillRotate(false);
+    view->changeNextBtnSprite(widget_image::kArrowRight, widget_image::kArrowRight, "");
+    view->changeBackBtnSprite(widget_image::kArrowLeft, widget_image::kArrowLeft, "");
+}
+
+void LayerRouteEnd::prepareOverlay() {
+    const RefList<AppealImageListModel> lists = findAppeals(1);
+    if (lists.empty()) return;
+    if (const AppealImageModel* appeal = lists.front()->getAppealImageModelByIndex(0)) overlay_.prepare(this, *appeal);
+}
+
+void LayerRouteEnd::showBalloon() {
+    const int route = static_cast<int>(route_);
+    switch (type_) {
+        case RouteEndType::NormalShort:
+            makeGiveupBlloon(engine::format("story/root_end/story_root_end_button_give_up_secret_%d.png", route),
+                             "クリアおめでとう、\n180以上だとSecretルートに進めるらしい。");
+            return showShortfall();
+        case RouteEndType::SecretShort:
+            return makeGiveupBlloon("story/root_end/story_root_end_button_give_up_secret_max.png",
+                                    "クリアおめでとう、\nクイーン度MAXだと特別な贈り物が貰えるらしいが...どうする?");
+        case RouteEndType::SecretOpen:
+            return offer("balloon_secret",
+                         engine::format("クリアおめでとう、\n早速Secret%sに進めよ", getRouteName().c_str()),
+                         engine::format("story/root_end/story_root_end_button_end_secret_%d.png", route),
+                         [this] { enterSecretRoute(); });
+        case RouteEndType::FavorableMax: return offerNewLove();
+    }
+    Print::error("end type err");
+}
+
+void LayerRouteEnd::makeGiveupBlloon(const std::string& buttonImage, const std::string& text) {
+    giveUpBalloon_ = say("balloon_give_up", {text});
+    gate::addButton(giveUpBalloon_, buttonImage, {10, 10}, anchor::kBottomLeft, [this] { giveUpBtnCallFunc(); });
+    onTap(giveUpBalloon_, kUseItemButton, [this] { userItemBtnCallFunc(); });
+}
+
+int LayerRouteEnd::getShortfall() const {
+    return getInt(getArguments(), "RequiredValue") - gate::user()->getLovePA() - gate::user()->getLovePB();
+}
+
+void LayerRouteEnd::showShortfall() {
+    setText(giveUpBalloon_, kShortfall, engine::format("%dたりないぞ、どうする？", getShortfall()));
+}
+
+void LayerRouteEnd::didAppear() {
+    if (!std::exchange(hasAppeared_, true) && overlay_.isPrepared()) overlay_.show(1);
+}
+
+void LayerRouteEnd::didFinishTransitionLayerAnimation(bool incoming) {
+    // Coming back from a screen above must not announce the rewards again.
+    if (!incoming || std::exchange(hasAnnounced_, true)) return;
+    type_ == RouteEndType::FavorableMax ? showPresents([this] { showRewards(); }) : showRewards();
+}
+
+void LayerRouteEnd::giveUpBtnCallFunc() {
+    MissionPopupManager* popups = prepareNewLove();
+    type_ == RouteEndType::NormalShort ? popups->showNormalEndGiveupPopup() : popups->showInitStoryPopup(false);
+}
+
+void LayerRouteEnd::userItemBtnCallFunc() {
+    // Enough already: the completion was given up after an error, and must not cost another item.
+    if (getShortfall() <= 0) return sendMissionCompletedAPI();
+    ItemPopupManager* items = ItemPopupManager::getInstance();
+    items->setIsShowConfirmPopup();
+    items->showUseItemFlow(ItemLv::QueenDegreeBoth, this);
+}
+
+void LayerRouteEnd::enterSecretRoute() {
+    gate::user()->isMission(StoryMissionType::RouteNormal) ? sendMissionCompletedAPI() : continueStory();
+}
+
+void LayerRouteEnd::didFinishConfirmUseItem(ItemLv kind, ItemLv2) {
+    if (kind == ItemLv::StoryTicket) return;
+    if (getShortfall() <= 0) return sendMissionCompletedAPI();
+    if (type_ == RouteEndType::NormalShort) showShortfall();
+}
+
+void LayerRouteEnd::sendMissionCompletedAPI() {
+    VariantList requests = makeCompletion();
+    Request::append(requests, {"clearHistory"});
+    send(std::move(requests), {.done = [this] { missionCompletedOnRequest(); }});
+}
+
+void LayerRouteEnd::missionCompletedOnRequest() {
+    if (type_ == RouteEndType::SecretOpen) return continueStory();
+    if (type_ == RouteEndType::NormalShort) {
+        type_ = RouteEndType::SecretOpen;
+        return showBalloon();
+    }
+    if (gate::user()->isMission(StoryMissionType::BothRouteFavorableMax)) {
+        getMissionPopupManager()->setSpecialReceivedCallback([] {
+            story()->setIsNextBothRouteMax(true);
+            continueStory();
+        });
+        return showRewards();
+    }
+    type_ = RouteEndType::FavorableMax;
+    showBalloon();
+    lightBadge(Ending::SecretMax);
+    showPresents([this] { showRewards(); });
+}

@@ -1,0 +1,93 @@
+#include "Layers/Gates/LayerTurningPoint.h"
+
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "Layers/Gates/GateParts.h"
+#include "Models/Appeal/AppealImageModelManager.h"
+#include "Models/Mission/MissionModelManager.h"
+#include "Models/ModelManager.h"
+#include "Models/User/UserModel.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/NinePatch.h"
+
+namespace {
+
+constexpr float kTabsHeight = 80;
+/// How far the lower border lifts the buttons.
+constexpr float kBorderHeight = 68;
+constexpr int kBorderZOrder = 2;
+constexpr float kBalloonSeconds = 0.1f;
+constexpr const char* kPageBackgrounds[] = {
+    "common/nine_patch/nine_patch_background/story/nine_patch_story_background_green.png",
+    "common/nine_patch/nine_patch_background/story/nine_patch_story_background_pink.png",
+};
+
+}  // namespace
+
+bool LayerTurningPoint::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    if (!initGate(std::move(arguments), scene, Frame::StatusAndNavigation)) return false;
+    const Rect& content = getContentRect();
+    gate::addPicture(this, kCommonBackground, getLayerSize().center());
+    addPages({{{"story/turning_point/story_turning_point_button_1_on.png",
+                "story/turning_point/story_turning_point_button_1_off.png"},
+               {"story/turning_point/story_turning_point_button_2_on.png",
+                "story/turning_point/story_turning_point_button_2_off.png"}}},
+             content.maxY(), content.midY());
+
+    const float buttonsY = content.minY() + 20 + (isTall() ? kBorderHeight : 0);
+    const Node* detail = gate::addButton(this, "story/turning_point/story_turning_point_button_clear_condition.png",
+                                         {20, buttonsY}, anchor::kBottomLeft, [this] { didTapDetailBtn(); });
+    gate::addButton(this, "story/turning_point/story_turning_point_buttonselect_route.png", {630, buttonsY},
+                    anchor::kBottomRight, [this] { didTapHeartBtn(); });
+    for (int index = 0; index < kPageCount; ++index) {
+        fillPage(index);
+        addBalloon(index, {detail->getPositionX(), detail->getBoundingBox().maxY() + 5});
+    }
+    if (isTall()) addBorders(kTabsHeight + 10, kBorderZOrder);
+    return true;
+}
+
+void LayerTurningPoint::fillPage(int index) {
+    const Rect& content = getContentRect();
+    Node* background = engine::NinePatch::create(kPageBackgrounds[index]);
+    background->setContentSize({content.maxX(), content.maxY() - kTabsHeight});
+    gate::place(getPage(index), background, {}, anchor::kBottomLeft);
+    if (const AppealImageModel* appeal = gate::findAppeal(index + 1, 1))
+        gate::addPicture(getPage(index), appeal->getImagePath(), {content.midX(), (content.maxY() - kTabsHeight) / 2});
+}
+
+void LayerTurningPoint::addBalloon(int index, Vec2 position) {
+    const gate::Route route = index == 0 ? gate::Route::A : gate::Route::B;
+    VariantList placeholders{gate::queenName(route)};
+    for (const gate::Ending ending : gate::kEndings)
+        placeholders.push_back(gate::endingPicture(route, ending, gate::isCleared(route, ending)));
+    balloons_[index] =
+        gate::addLayout(this, "clear_status_balloon", std::move(placeholders), position, anchor::kBottomLeft);
+    balloons_[index]->setScale(0);
+}
+
+void LayerTurningPoint::didTapDetailBtn() {
+    isDetailOpen_ = !isDetailOpen_;
+    setPagingEnabled(!isDetailOpen_);
+    for (int index = 0; index < kPageCount; ++index) {
+        const bool isOpen = isDetailOpen_ && index == getPageIndex();
+        balloons_[index]->runAction(engine::act::scaleTo(kBalloonSeconds, isOpen ? 1 : 0));
+    }
+}
+
+void LayerTurningPoint::didTapHeartBtn() {
+    if (isDetailOpen_) return;
+    const RouteSelectModel* fork =
+        ModelManager::getInstance()->getMissionModelManager()->getRouteSelectModelByID(getMissionId());
+    const int index = getPageIndex();
+    const int required = index == 0 ? fork->getARouteParameter() : fork->getBRouteParameter();
+    const int degree = index == 0 ? gate::user()->getLovePA() : gate::user()->getLovePB();
+    missionPopups_->setBtnCallback([this, index] { didTapPopupSelectBtn(index); });
+    missionPopups_->showTurningPointCheckCharmPopup(index, degree >= required, required);
+}
+
+void LayerTurningPoint::didTapPopupSelectBtn(int index) {
+    const auto celebrate = [this, index] {
+        replaceLayerAsRootLayer(LayerType::TurningPointPerformance, {{"route_index", index}}, false);
+    };
+    send(makeCompletion({{"select_route", index}}), {.done = celebrate});
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Layers/Gates/GatePerformance.h"
+
+/// Celebrates the route chosen at the turning point.
+class LayerTurningPointPerformance final : public GatePerformance {
+public:
+    static LayerTurningPointPerformance* createWithArguments(VariantMap arguments, SceneMain* scene) {
+        return build<LayerTurningPointPerformance>(std::move(arguments), scene);
+    }
+
+    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+};

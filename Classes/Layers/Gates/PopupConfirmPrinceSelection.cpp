@@ -1,0 +1,45 @@
+#include "Layers/Gates/PopupConfirmPrinceSelection.h"
+
+#include "BaseClasses/Tags.h"
+#include "Layers/Gates/GateParts.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/Network/SendBatch.h"
+
+namespace {
+enum Tag { kRethinkButton = 10020, kDecideButton = 10021 };
+constexpr int kHeight = 400;
+constexpr int kFirstPartnerMission = 33;
+/// The "story_type" of the first moments with a new partner.
+constexpr int kStoryAfterChoice = 2;
+}  // namespace
+
+bool PopupConfirmPrinceSelection::init() {
+    const bool isChoiceDue = gate::user()->isMission(StoryMissionType::SelectPrince);
+    if (!initByTemplate(kHeight, isChoiceDue ? "お相手選択" : "お相手変更")) return false;
+    addByJSON("popups/story/scene_mission/confirm_prince_selection.json");
+    hideCloseButton();
+    // At the bottom, so that the partner's face stays in view.
+    getOrigin()->setPositionY(0);
+    onTap(this, kRethinkButton, [this] { rethink(); });
+    onTap(this, kDecideButton, [this] { decide(); });
+    return true;
+}
+
+void PopupConfirmPrinceSelection::rethink() {
+    setWillRethink(true);
+    hide();
+}
+
+void PopupConfirmPrinceSelection::decide() {
+    if (std::exchange(isSent_, true)) return;
+    const int charaId = gate::user()->getSelectedCharaId();
+    VariantList requests{Request::getRequestParam("changeChara", {{"chara_mst_id", charaId}})};
+    if (!gate::user()->getIsTutorialFinished()) {
+        requests.push_back(Request::getRequestParam("completeMission", {{"mission_mst_id", kFirstPartnerMission}}));
+        Request::append(requests, {"newcomerTop", "bannerList", "combinedsaleList", "loginstamp"});
+    }
+    Request::append(requests, {"item", "status", "storyStatus", "top", "footer", "mypage", "clearHistory", "getGacha"});
+    requests.push_back(
+        Request::getRequestParam("peeping", {{"chara_mst_id", charaId}, {"story_type", kStoryAfterChoice}}));
+    sendBatch(this, std::move(requests), {.done = [this] { hide(); }, .cancelled = [this] { isSent_ = false; }});
+}
