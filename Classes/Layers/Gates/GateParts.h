@@ -30,6 +30,7 @@ const AppealImageModel* findAppeal(int position, int group);
 
 template <class T>
 T* place(Node* parent, T* node, Vec2 position, Vec2 anchorPoint = anchor::kMiddle) {
+    node->setIgnoreAnchorPointForPosition(false);
     node->setAnchorPoint(anchorPoint);
     node->setPosition(position);
     parent->addChild(node);
