@@ -3,6 +3,7 @@
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/ExpandTouchableSprite.h"
 #include "BaseClasses/Popup.h"
+#include "Layers/Item/ItemPopupManager.h"
 #include "Models/Avatar/AvatarItemModel.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
@@ -45,6 +46,15 @@ VariantList withWardrobeRefresh(const std::string& action, VariantMap data) {
             Request::getRequestParam("status"),
             Request::getRequestParam("avatarRanking", {{"category_type", static_cast<int>(kNewArrivals)}}),
             Request::getRequestParam("avatarRanking", {{"category_type", static_cast<int>(kTopSales)}})};
+}
+
+void showStorageItems(bool isRoom) {
+    ItemPopupManager::getInstance()->showUseItemFlow(isRoom ? ItemLv::RoomStorageUp : ItemLv::GardenStorageUp, nullptr);
+}
+
+void showStoragePurchase(bool isRoom) {
+    using enum PurchaseItemPopupType;
+    ItemPopupManager::getInstance()->showPurchaseItemFlow(isRoom ? RoomStorageUp : GardenStorageUp);
 }
 
 BaseSprite* addPicture(Node* parent, const std::string& image, Vec2 anchorPoint, Vec2 position, int zOrder) {

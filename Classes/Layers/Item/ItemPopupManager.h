@@ -32,8 +32,6 @@ public:
     void clearDelegate() { delegate_ = nullptr; }
 
 private:
-    void offer(UseItemPopupType useType, PurchaseItemPopupType purchaseType, RefList<ItemModel> items,
-               UseItemPopupDelegate* useDelegate, const char* choiceTitle = nullptr);
     void showChoicePopup(const std::string& title, PurchaseItemPopupType purchaseType,
                          UseItemPopupDelegate* useDelegate);
     void createUseItemPopup(UseItemPopupDelegate* useDelegate);

@@ -1,0 +1,97 @@
+#include "Layers/Item/BaseUseItemPopup.h"
+
+#include "BaseClasses/FavorableStatusBar.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Item/ItemPopupParts.h"
+#include "Models/Campaign/CampaignModelManager.h"
+#include "Models/ModelManager.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/Network/SendBatch.h"
+
+using namespace item_popup;
+
+namespace {
+
+enum ChangeTag { kKindLabel = 1005, kFromLabel = 1014, kArrow = 1016 };
+
+}  // namespace
+
+const ItemUse& BaseUseItemPopup::beginUse(UseItemPopupType type, ItemModel* item) {
+    endPreview();
+    if (sheet_) sheet_->removeFromParent();
+    return use_.emplace(type, item);
+}
+
+void BaseUseItemPopup::addSheet(const std::string& path, VariantList placeholders, float iconY, float pickerY) {
+    sheet_ = addLayout(this, path, std::move(placeholders));
+    addIcon(sheet_, use_->item, {140, iconY});
+    addPicker(sheet_, pickerY, use_->getMaxCount(), use_->count, this);
+    onTap(sheet_, kUseButton, [this] { didTapUseButton(); });
+    onTap(sheet_, kBackButton, [this] {
+        endPreview();
+        hide();
+    });
+    if (use_->isQueenDegree()) {
+        gauge_ = FavorableStatusBar::create();
+        gauge_->setPosition(30, 160);
+        sheet_->addChild(gauge_);
+    }
+    addEventLimits();
+    updatePreview();
+}
+
+void BaseUseItemPopup::addEventLimits() {
+    if (use_->type == UseItemPopupType::BeautyUp && !ItemUse::isEventEntered()) {
+        for (const int tag : std::initializer_list<int>{kKindLabel, kFromLabel, kArrow, kToLabel}) {
+            setShown(sheet_, tag, false);
+        }
+    }
+    if (!use_->needsEvent() || currentEventId()) return;
+    if (Node* button = findByTag(sheet_, kUseButton)) {
+        auto* cover = TouchableSprite::create("scenario_event/shop/scenario_event_shop_button_no_use.png");
+        cover->setPosition(button->getContentSize().center());
+        button->addChild(cover);
+    }
+}
+
+void BaseUseItemPopup::onPushNumberInputButton(NumberInput* input, NumberInputButtonType) {
+    use_->count = input->getNumber();
+    updatePreview();
+}
+
+void BaseUseItemPopup::updatePreview() {
+    if (use_->isQueenDegree()) {
+        isPreviewingLove_ = true;
+        user().setLovePA(use_->getLoveA());
+        user().setLovePB(use_->getLoveB());
+        gauge_->update(true);
+    } else if (use_->type != UseItemPopupType::Other) {
+        setText(sheet_, kToLabel, std::to_string(use_->getTo()));
+    }
+    setTouchable(sheet_, kUseButton, use_->canUse());
+}
+
+void BaseUseItemPopup::endPreview() {
+    if (!std::exchange(isPreviewingLove_, false)) return;
+    user().setLovePA(use_->fromLoveA);
+    user().setLovePB(use_->fromLoveB);
+}
+
+void BaseUseItemPopup::onExit() {
+    endPreview();
+    Popup::onExit();
+}
+
+void BaseUseItemPopup::didTapUseButton() {
+    sendBatch(this, use_->makeBatch(),
+              {.done = [this] { didUseItem(); },
+               .intercept = [this](RequestError* error) { return error && explainRefusal(*error); }});
+}
+
+void BaseUseItemPopup::didUseItem() {
+    const RefPtr<Popup> alive = this;
+    isPreviewingLove_ = false;
+    if (useDelegate_) useDelegate_->didUseItem(use_->item->getLv1(), use_->item->getLv2());
+    hide();
+    showResult();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// What the popups of buying and using items share.
+
+#include <optional>
+
+#include "BaseClasses/Popup.h"
+#include "Models/Item/BaseItemModel.h"
+
+class NumberInput;
+class NumberInputDelegate;
+class UserModel;
+
+namespace item_popup {
+
+enum Tag { kCancelButton = 10020, kPurchaseButton = 10021, kResultButton = 10031 };
+
+UserModel& user();
+/// The scenario event that is running, if any.
+std::optional<int> currentEventId();
+
+/// Builds a layout on a node of its own that fills the popup's content area.
+engine::Node* addLayout(Popup* popup, const std::string& path, VariantList placeholders = {});
+engine::Node* addIcon(engine::Node* parent, const BaseItemModel* item, Vec2 position);
+/// A picker that counts from 1, with its lower edge at `y`.
+NumberInput* addPicker(engine::Node* parent, float y, int max, int initial, NumberInputDelegate* delegate);
+/// Gives a nine-patch button the look of a chosen or an unchosen tab.
+void setChosen(engine::Node* root, int tag, bool isChosen);
+
+/// How far the player is from the pending elegance gate, or from the announced letter. Empty when nothing is lacking.
+std::string eleganceHint();
+std::string letterHint();
+
+}  // namespace item_popup

@@ -1,0 +1,35 @@
+#include "Layers/Item/PurchaseItemConfirmPopup.h"
+
+#include "Layers/Item/CantPurchasePopup.h"
+#include "Layers/Item/ItemPopupParts.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Request.h"
+
+using namespace item_popup;
+
+void PurchaseItemConfirmPopup::ask(const Ref* owner, ShopItemBaseModel* item, int count,
+                                   std::function<void()> purchase) {
+    if (user().getPoint() < std::int64_t{item->getPointPrice()} * count) return CantPurchasePopup::show();
+    auto* popup = createWithShopItemModel(item, count);
+    if (!popup) return;
+    popup->closeOnTap(kCancelButton);
+    popup->closeOnTap(kPurchaseButton, engine::guarded(owner, std::move(purchase)));
+    popup->show();
+}
+
+Variant PurchaseItemConfirmPopup::buyRequest(const ShopItemBaseModel* item, int count) {
+    constexpr int kForJewels = 1;
+    return Request::getRequestParam(
+        "buyItem", {{"buy_type", kForJewels}, {"shop_item_mst_id", item->getShopId()}, {"item_count", count}});
+}
+
+bool PurchaseItemConfirmPopup::initWithShopItemModel(ShopItemBaseModel* item, int count) {
+    if (!initByTemplate(700, "購入確認")) return false;
+    hideCloseButton();
+    const int balance = user().getPoint();
+    contentNode_ = addLayout(
+        this, "popups/itembox/purchase_item_confirm_popup.json",
+        {engine::format("%s x %d", item->getName().c_str(), count), balance, balance - item->getPointPrice() * count});
+    addIcon(contentNode_, item, {115, 335});
+    return true;
+}

@@ -1,0 +1,130 @@
+#include "Layers/Item/PurchaseItemPopup.h"
+
+#include "BaseClasses/Tags.h"
+#include "Layers/Item/ItemPopupParts.h"
+#include "Layers/Item/PurchaseItemTabelCell.h"
+#include "Layers/Item/PurchasingQuantityPopup.h"
+
+namespace {
+
+using Type = PurchaseItemPopupType;
+using Shop = ShopDataManager;
+
+struct Listing {
+    Type type;
+    const char* kindName;
+    const char* title;
+    Shop::Entries (Shop::*catalogue)();
+};
+
+// clang-format off
+constexpr Listing kListings[] = {
+    {Type::StoryTicket, "ストーリーチケット", "ストーリーチケット購入", &Shop::getTicketListModel},
+    {Type::EleganceUp, "エレガンスUPアイテム", "エレガンスUPアイテム購入", &Shop::getParameterUpItemListModel},
+    {Type::Stamina, "体力回復アイテム", "体力回復アイテム購入", &Shop::getStaminaRecoveryListModel},
+    {Type::StaminaFromMiniGame, "体力回復アイテム", "体力回復アイテム購入", &Shop::getStaminaRecoveryListModel},
+    {Type::StaminaFromEventMiniGame, "体力回復アイテム", "体力回復アイテム購入", &Shop::getStaminaRecoveryListModel},
+    {Type::GachaPoint, "ガチャptアイテム", "ガチャpt購入", &Shop::getGachaPointUpItemListModel},
+    {Type::ChangePartner, "お相手変更の鍵アイテム", "お相手変更アイテム購入", &Shop::getChangePartnerItemListModel},
+    {Type::RoomStorageUp, "アバター保存枠拡張アイテム", "お部屋保存枠拡張アイテム購入", &Shop::getRoomStorageUpItemListModel},
+    {Type::GardenStorageUp, "アバター保存枠拡張アイテム", "お部屋保存枠拡張アイテム購入", &Shop::getGardenStorageUpItemListModel},
+    {Type::QueenDegreeA, "クイーン度アップアイテム", "クイーン度UPアイテム購入", &Shop::getAFavorableUpItemListModel},
+    {Type::QueenDegreeB, "クイーン度アップアイテム", "クイーン度UPアイテム購入", &Shop::getBFavorableUpItemListModel},
+    {Type::QueenDegreeBoth, "クイーン度アップアイテム", "クイーン度UPアイテム購入", &Shop::getCFavorableUpItemListModel},
+    {Type::Other, "その他アイテム", "その他アイテム購入", &Shop::getOtherItemListModel},
+    {Type::GachaMedal, "ガチャメダル", "ガチャメダル購入", &Shop::getGachaMedalItemListModel},
+    {Type::BeautyUp, "ビューティーUPアイテム", "ビューティーUPアイテム購入", &Shop::getEventParameterUpItemListModel},
+};
+// clang-format on
+
+/// The switch buttons' tags are these types' numbers.
+constexpr Type kSwitchTypes[] = {Type::QueenDegreeA, Type::QueenDegreeB, Type::QueenDegreeBoth};
+constexpr Vec2 kTablePosition{10, 50};
+
+const Listing* findListing(Type type) {
+    const auto* listing = std::ranges::find(kListings, type, &Listing::type);
+    return listing == std::end(kListings) ? nullptr : listing;
+}
+
+}  // namespace
+
+Shop::Entries PurchaseItemPopup::getCatalogue(Type type) {
+    const Listing* listing = findListing(type);
+    return listing ? (Shop::getInstance()->*listing->catalogue)() : Shop::Entries();
+}
+
+std::string PurchaseItemPopup::getKindName(Type type) {
+    const Listing* listing = findListing(type);
+    return listing ? listing->kindName : "";
+}
+
+bool PurchaseItemPopup::initWithType(Type type, UseItemPopupDelegate* useDelegate,
+                                     PurchasedItemPopupDelegate* purchasedDelegate) {
+    type_ = type;
+    useDelegate_ = useDelegate;
+    purchasedDelegate_ = purchasedDelegate;
+    if (type != Type::RoomStorageUp && type != Type::GardenStorageUp) entries_ = getCatalogue(type);
+    const Listing* listing = findListing(type);
+    if (!initByTemplate(780, listing ? listing->title : "")) return false;
+    setTag(kTag);
+
+    Size tableSize{560, 540};
+    std::string hint;
+    if (type == Type::QueenDegreeBoth) {
+        tableSize.height = 460;
+        addQueenDegreeSwitch();
+        hint = item_popup::letterHint();
+    } else if (type == Type::EleganceUp) {
+        hint = item_popup::eleganceHint();
+    }
+    if (!hint.empty()) addByJSON("layout/item/purchase_hint.json", withPlaceholders({hint}));
+
+    window_ = Node::create();
+    window_->setContentSize(tableSize);
+    window_->setPosition(kTablePosition);
+    addPart(window_);
+    table_ = KRTTableView::create(this, tableSize);
+    window_->addChild(table_);
+    return true;
+}
+
+void PurchaseItemPopup::addQueenDegreeSwitch() {
+    switch_ = item_popup::addLayout(this, "layout/item/queen_degree_switch.json");
+    for (const Type type : kSwitchTypes) {
+        onTap(switch_, static_cast<int>(type), [this, type] { didTapChangeFavorableBtn(type); });
+    }
+    showChosenSwitch();
+}
+
+void PurchaseItemPopup::showChosenSwitch() {
+    for (const Type type : kSwitchTypes) item_popup::setChosen(switch_, static_cast<int>(type), type == type_);
+}
+
+void PurchaseItemPopup::didTapChangeFavorableBtn(Type type) {
+    if (std::exchange(type_, type) == type) return;
+    showChosenSwitch();
+    entries_ = getCatalogue(type);
+    table_->reloadData();
+}
+
+Size PurchaseItemPopup::cellSizeForTable(engine::TableView*) {
+    return PurchaseItemTabelCell::kSize;
+}
+
+engine::TableViewCell* PurchaseItemPopup::tableCellAtIndex(engine::TableView* table, int index) {
+    auto* cell = static_cast<PurchaseItemTabelCell*>(table->dequeueCell());
+    if (!cell) {
+        cell = engine::make<PurchaseItemTabelCell>(window_.get(),
+                                                   [this](ShopItemBaseModel* item) { didTapPurchaseBtn(item); });
+    }
+    cell->updateCellData(entries_[index]);
+    return cell;
+}
+
+void PurchaseItemPopup::didTapPurchaseBtn(ShopItemBaseModel* item) {
+    auto* popup = PurchasingQuantityPopup::createWithItemModel(item, type_);
+    if (!popup) return;
+    popup->setUseItemPopupDelegate(useDelegate_);
+    popup->setPurchasedItemPopupDelegate(purchasedDelegate_);
+    popup->show();
+}

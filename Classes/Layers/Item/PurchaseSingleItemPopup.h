@@ -1,0 +1,25 @@
+#pragma once
+
+#include "BaseClasses/Popup.h"
+#include "Models/Shop/ShopItemBaseModel.h"
+
+/// Sells one unit of a set or item. When it closes, its tag tells the popup delegate whether it was bought.
+class PurchaseSingleItemPopup final : public Popup {
+public:
+    static constexpr int kNotBought = 0;
+    static constexpr int kBought = 1;
+
+    /// Null without an item.
+    static PurchaseSingleItemPopup* create(ShopItemBaseModel* item) {
+        return engine::makeWith<PurchaseSingleItemPopup>(&PurchaseSingleItemPopup::initWithItem, item);
+    }
+
+    bool initWithItem(ShopItemBaseModel* item);
+    ShopItemBaseModel* getShopItemModel() const { return item_; }
+
+private:
+    void purchaseItem();
+    void didPurchaseItem();
+
+    RefPtr<ShopItemBaseModel> item_;
+};

@@ -1,0 +1,156 @@
+#include "Layers/Item/UsePurchasedItem.h"
+
+#include "BaseClasses/CustomPageView.h"
+#include "BaseClasses/ExpandTouchableSprite.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Item/ItemPopupParts.h"
+#include "Layers/Item/UseItemResultPopup.h"
+#include "Models/Gacha/GachaDataManager.h"
+#include "Models/Item/ItemModelManager.h"
+#include "Models/ModelManager.h"
+#include "UtilClasses/Network/RequestError.h"
+
+namespace {
+
+using Type = UseItemPopupType;
+
+constexpr int kStripZOrder = 1;
+constexpr size_t kItemsPerPage = 3;
+/// The server's refusals that a retry cannot mend.
+constexpr int kRefusals[] = {1003, 1004};
+
+int heightOf(Type type) {
+    switch (type) {
+        case Type::GachaMedal: return 600;
+        case Type::StoryTicket: return 820;
+        case Type::Other: return 850;
+        default: return 930;
+    }
+}
+
+/// A queen degree popup raises whatever its chosen item raises.
+Type typeFor(const ItemModel* item, Type type) {
+    switch (item->getLv1()) {
+        case ItemLv::QueenDegreeA: return Type::QueenDegreeA;
+        case ItemLv::QueenDegreeB: return Type::QueenDegreeB;
+        case ItemLv::QueenDegreeBoth: return Type::QueenDegreeBoth;
+        default: return type;
+    }
+}
+
+}  // namespace
+
+bool UsePurchasedItem::initWithTypeFromItemPage(Type type, RefList<ItemModel> items) {
+    type_ = type;
+    items_ = std::move(items);
+    const bool ownsNone = items_.empty();
+    if (ownsNone && type == Type::GachaMedal) {
+        items_ = ModelManager::getInstance()->getItemModelManager()->getItemsByLv(ItemLv::GachaMedal);
+    }
+    if (items_.empty() || !initByTemplate(heightOf(type), "アイテムを使用します")) return false;
+    if (type == Type::GachaMedal) {
+        makeGachaMedalItemPopup(items_.front(), ownsNone ? 0 : items_.front()->getCount());
+        return true;
+    }
+    hideCloseButton();
+    showItem(items_.front());
+    if (type != Type::StoryTicket) addItemStrip();
+    return true;
+}
+
+void UsePurchasedItem::makeGachaMedalItemPopup(const ItemModel* medal, int owned) {
+    const bool isOpen = ModelManager::getInstance()->getGachaDataManager()->isOpenEventGacha();
+    Node* sheet =
+        item_popup::addLayout(this, "popups/itembox/use_gacha_medal_item_popup.json",
+                              {medal->getName(), medal->getDescription(), owned, isOpen ? "" : "※イベント期間外です"});
+    item_popup::addIcon(sheet, medal, {140, 300});
+    closeOnTap(kUseButton, [this] {
+        if (UseItemPopupDelegate* delegate = getUseItemDelegate()) delegate->didTapEventGachaButton();
+    });
+    setTouchable(sheet, kUseButton, isOpen);
+}
+
+void UsePurchasedItem::addItemStrip() {
+    const float y = type_ == Type::Other ? 560 : 640;
+    auto* panel = UIGenerator::create("layout/item/strip_panel.json");
+    panel->setAnchorPoint(engine::anchor::kBottom);
+    panel->setPosition(285, y);
+    Node* strip = getItemPageView();
+    strip->setIgnoreAnchorPointForPosition(false);
+    strip->setAnchorPoint(engine::anchor::kTop);
+    strip->setPosition(285, y + 120);
+    for (Node* part : std::initializer_list<Node*>{panel, strip}) {
+        part->setLocalZOrder(kStripZOrder);
+        addPart(part);
+    }
+}
+
+engine::Node* UsePurchasedItem::getItemPageView() {
+    constexpr float kWindowWidth = 392;
+    // Thumbnails of the neighbouring pages lie to either side of the window.
+    const Size screen = getContentSize();
+    const Rect window{(screen.width - kWindowWidth) / 2, 0, kWindowWidth, screen.height};
+    Children pages;
+    for (size_t index = 0; index < items_.size(); ++index) {
+        const size_t column = index % kItemsPerPage;
+        if (column == 0) {
+            pages.push_back(Node::create());
+            pages.back()->setAnchorPoint(engine::anchor::kMiddle);
+            pages.back()->setContentSize({492, 115});
+        }
+        ItemModel* item = items_[index];
+        auto* thumbnail = ExpandTouchableSprite::createWithTexture(item->getThumbnailImage()->getTexture());
+        thumbnail->setScale(0.75f);
+        thumbnail->setSwallow(false);
+        thumbnail->setEffectiveRect(window);
+        thumbnail->setPosition(111 + 135 * column, 57);
+        thumbnail->setTag(static_cast<int>(index));
+        onTap(thumbnail, [this, item] { selectItem(item); });
+        pages.back()->addChild(thumbnail);
+    }
+    return CustomPageView::create({492, 150}, {kWindowWidth, 125}, pages, 0);
+}
+
+void UsePurchasedItem::selectItem(ItemModel* item) {
+    if (item != getUse().item.get()) showItem(item);
+}
+
+void UsePurchasedItem::showItem(ItemModel* item) {
+    const ItemUse& use = beginUse(typeFor(item, type_), item);
+    VariantList texts{item->getName(), item->getDescription(), item->getCount()};
+    if (use.type == Type::Other) {
+        addSheet("popups/itembox/use_other_item_popup.json", std::move(texts), 450, 160);
+    } else if (use.isQueenDegree()) {
+        texts.push_back(use.getAdditionalString());
+        addSheet("popups/itembox/use_favorable_item_popup.json", std::move(texts), 520, 240);
+    } else {
+        texts.insert(texts.end(), {use.getItemTypeString(), use.from, use.getTo(), use.getAdditionalString()});
+        addSheet("popups/itembox/use_item_popup.json", std::move(texts), 520, 240);
+    }
+}
+
+void UsePurchasedItem::showResult() {
+    const ItemUse& use = getUse();
+    UseItemResultPopup* result = nullptr;
+    if (use.type != Type::Other || use.item->getLv1() == ItemLv::Fever) {
+        result = engine::make<UseItemResultPopup>(use, getUseItemDelegate(),
+                                                  use.type == Type::StaminaFromEventMiniGame
+                                                      ? PurchaseItemPopupType::StaminaFromEventMiniGame
+                                                      : PurchaseItemPopupType::StaminaFromMiniGame);
+    } else {
+        return;
+    }
+    if (useCallback_) useCallback_();
+    if (!result) return;
+    result->setDelegate(transmitDelegate_);
+    result->show();
+}
+
+bool UsePurchasedItem::explainRefusal(const RequestError& error) {
+    if (std::ranges::find(kRefusals, error.getStatus()) == std::end(kRefusals)) return false;
+    if (Popup* caution = Popup::open(400, "注意事項", "layout/item/caution.json", {error.getErrorMessage()})) {
+        caution->hideCloseButton();
+        caution->closeOnTap(kOKButton);
+    }
+    return true;
+}
