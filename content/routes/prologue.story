@@ -28,7 +28,7 @@ FINN:smile おはよう！　王宮から預かりものだ。枯れかけの鉢
 ME かわいそうに。立派な鉢だけど、根が窮屈そう。それに、ずっと見張られていたのね。
 @ item=none
 ME もう大丈夫。咲かなくてもいいから、今日はゆっくりお水を飲んでね。
-@ flash sound=203 music=none/cut item=rose/cut weather=sparkles
+@ flash sound=203 music=none/cut item=white-rose/cut weather=sparkles
 指先がふれた、そのとき。かたい蕾が、ため息をつくようにほどけた。
 @ item=none/top bounce
 FINN:surprised さ、咲いた……。おい、それ、レヴューダだぞ！

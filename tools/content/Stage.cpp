@@ -101,7 +101,7 @@ void Stage::setStill(const std::string& id) {
 void Stage::setCutIn(const std::string& icon, const std::string& manner) {
     if (icon != "none") {
         cutIn_ = "item_" + icon + ".png";
-        order_(cutIn_, "300 glow + medallion size=0.8 + icon-" + icon + " size=0.5");
+        order_(cutIn_, "300 glow + panel color=$blush edge=$gold r=120 size=240 + icon-" + icon + " size=0.5");
     }
     once_.update({{"cut_in_file", cutIn_}, {"cut_in_effect", codeOf(icon == "none" ? kExits : kEntrances, manner)}});
 }
