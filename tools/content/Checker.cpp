@@ -38,8 +38,8 @@ const Reference kReferences[] = {
     {{"sprite_studio_mst_id"}, {"spritestudio/json/ss_effect.json"}, "ss_effect_id"},
 };
 
-/// Its values are frames of a sprite sheet, not files.
-constexpr char kFrameKey[] = "avatar_image";
+/// Their values hold frames of a sprite sheet, not files.
+const std::set<std::string> kFrameKeys = {"avatar_image", "info"};
 
 std::string keyOf(const std::string& place) {
     return place.substr(place.rfind('/') + 1);
@@ -78,7 +78,7 @@ bool isBesideMaster(const Catalogue& catalogue, const std::string& master, const
 void checkFiles(const Catalogue& catalogue, const std::string& path, const Json& leaves, const Report& report) {
     const bool inMaster = isMaster(path);
     for (const auto& [place, value] : leaves.items()) {
-        if (!value.is_string() || !isFileName(value) || keyOf(place) == kFrameKey) continue;
+        if (!value.is_string() || !isFileName(value) || kFrameKeys.contains(keyOf(place))) continue;
         const std::string name = value;
         const bool isWholePath = inMaster ? !isBesideMaster(catalogue, path, name) : name.find('/') != name.npos;
         if (isWholePath) checkFile(catalogue, place, name, report);
