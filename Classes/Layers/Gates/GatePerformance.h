@@ -13,6 +13,7 @@ protected:
     enum class Effect {
         FirstClear = 101,
         GateCleared = 103,
+        ChoosePartner = 111,
         NormalEndA = 113,
         RouteA = 114,
         RouteB = 115,

@@ -1,5 +1,8 @@
 #include "Layers/Shell/ScreenFactory.h"
 
+#include "Layers/Character/LayerCharacterDetails.h"
+#include "Layers/Character/LayerCharacterList.h"
+#include "Layers/Character/LayerEnterCharacterSelect.h"
 #include "Layers/FittingRoom/LayerFittingRoom.h"
 #include "Layers/Gates/LayerAvatarCheck.h"
 #include "Layers/Gates/LayerAvatarClear.h"
@@ -68,6 +71,9 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::FirstClear, withArguments<LayerFirstClear>},
     {LayerType::FavorableUp, withArguments<LayerFavorableUp>},
     {LayerType::OpenedGacha, withArguments<LayerOpendGacha>},
+    {LayerType::EnterCharacterSelect, withArguments<LayerEnterCharacterSelect>},
+    {LayerType::CharacterList, plain<LayerCharacterList>},
+    {LayerType::CharacterDetails, plain<LayerCharacterDetails>},
     {LayerType::Information, plain<LayerInformation>},
     {LayerType::DefaultAvatarsChange, withArguments<LayerDefaultAvatarsChange>},
     {LayerType::Splash, plain<LayerSplash>},

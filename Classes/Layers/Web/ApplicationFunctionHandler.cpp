@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Layers/Character/LayerCharacterList.h"
 #include "Layers/Shell/SceneMain.h"
 #include "Layers/Shell/ScreenFactory.h"
 #include "Layers/StoryFlow/StoryController.h"
@@ -84,6 +85,11 @@ void openStory(const Link& link, SceneMain*) {
                                               StoryController::TypeTicketEnd::None, true);
 }
 
+void openCharacterDetails(const Link& link, SceneMain* scene) {
+    LayerCharacterList::selectedIdx = toNumber(link.first("character_id"));
+    scene->pushLayer(LayerType::CharacterDetails);
+}
+
 constexpr bool kPushed = true;
 constexpr bool kAsRoot = false;
 
@@ -110,6 +116,7 @@ const std::map<std::string, ScreenLink> kScreenLinks = {
     {"birthday", {LayerType::Birthday, kAsRoot, "birthday_id"}},
     {"handoffsetting", {LayerType::HandoffSettingTop, kPushed}},
     {"campaign", {.screen = LayerType::CampaignTop, .open = openCampaign}},
+    {"characterdetail", {.screen = LayerType::CharacterDetails, .open = openCharacterDetails}},
     {"story", {.screen = LayerType::Story, .open = openStory}},
     {"userstatus", {.screen = LayerType::StatusSelf, .open = openUserStatus}},
 };

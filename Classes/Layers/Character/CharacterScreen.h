@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Layers/Shell/BaseLayerMain.h"
+#include "Layers/Tutorial/TutorialDelegate.h"
+#include "UtilClasses/UserConfig.h"
+
+class TutorialBaseLayer;
+
+/// What the character list and the details share: the title, the way back, and a guide of two steps on the first visit.
+class CharacterScreen : public BaseLayerMain, public TutorialDelegate {
+public:
+    void transitionLayerAnimationWillStart(bool incoming) override;
+    void didFinishTransitionLayer(bool incoming) override;
+    void onPushTitleBarBackButton(Ref*) override { popLayer(); }
+
+    void goNextStep(int step) override;
+    void finishedTutorial() override;
+
+protected:
+    CharacterScreen(UserConfig::TutorialFirstAccessType guideType, float balloonWidth)
+        : guideType_(guideType), balloonWidth_(balloonWidth) {}
+
+    /// Whether the screen is in a state that its guide can explain.
+    virtual bool canGuide() const { return true; }
+    /// Prepares the guide's second step.
+    virtual void pointOut(TutorialBaseLayer* /*guide*/) {}
+
+private:
+    Vec2 getGuidePosition() const;
+    void showGuide();
+    void showBalloon();
+
+    UserConfig::TutorialFirstAccessType guideType_;
+    float balloonWidth_;
+    WeakPtr<TutorialBaseLayer> guide_;
+};

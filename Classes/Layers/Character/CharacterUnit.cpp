@@ -1,0 +1,97 @@
+#include "Layers/Character/CharacterUnit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Layers/Shell/BaseLayerMain.h"
+#include "UtilClasses/ProductionManager/ParticleEffectManager.h"
+#include "UtilClasses/ProductionManager/SoundManager.h"
+
+namespace {
+
+const std::string kFolder = "chara/thumbnail/list/";
+constexpr char kFrameOn[] = "chara/thumbnail/list/character_list_frame_on.png";
+constexpr char kFrameOff[] = "chara/thumbnail/list/character_list_frame_off.png";
+
+constexpr Size kSize{220, 718};
+constexpr float kScreenMiddle = 320;
+/// A unit nearer to the middle than this counts as centred.
+constexpr float kCenterReach = 120;
+constexpr float kGrowth = 0.2f;
+
+enum Tag { kUpperLeftSparkle = 200, kUpperRightSparkle, kLowerLeftSparkle, kLowerRightSparkle };
+
+}  // namespace
+
+bool CharacterUnit::initWithModel(SelectCharacterModel* model) {
+    if (!model || !init(kFrameOff, true, "", 0, SEButtonType::OK)) return false;
+    setSelectCharacterModel(model);
+    const int id = model->getCharaID();
+    setContentSize(kSize);
+    setAnchorPoint(anchor::kMiddle);
+    setTag(id);
+    setSwallow(false);
+
+    const bool isOpen = model->getOpenStatus() == SelectCharacterModel::OpenStatus::Open;
+    Node* thumbnail =
+        addPicture(engine::format(isOpen ? "character_list_%d_on.png" : "character_list_%d_off.png", id), -35);
+    Node* nameBand = addPicture(engine::format("character_list_name_band_%d.png", id), -3);
+    addParticle(thumbnail, kUpperLeftSparkle, {60, 648});
+    addParticle(thumbnail, kUpperRightSparkle, {220, 581});
+    addParticle(nameBand, kLowerLeftSparkle, {26, 98});
+    addParticle(nameBand, kLowerRightSparkle, {206, 42});
+    setParticleIsVisable(false);
+    scheduleUpdate();
+    return true;
+}
+
+engine::Node* CharacterUnit::addPicture(const std::string& name, float x) {
+    auto* picture = BaseSprite::create(kFolder + name);
+    picture->setAnchorPoint(anchor::kBottomLeft);
+    picture->setPosition(x, 0);
+    addChild(picture);
+    return picture;
+}
+
+void CharacterUnit::addParticle(Node* holder, int tag, Vec2 position) {
+    auto* particle = ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::CharacterUnit);
+    particle->setTag(tag);
+    particle->setPosition(position);
+    holder->addChild(particle);
+    particles_.push_back(particle);
+}
+
+void CharacterUnit::setParticleIsVisable(bool isVisible) {
+    for (Node* particle : particles_) particle->setVisible(isVisible);
+}
+
+void CharacterUnit::update(float) {
+    const float nearness = std::max(0.0f, 1 - std::abs(makeAbsoluteX() - kScreenMiddle) / kCenterReach);
+    setScale(1 + kGrowth * nearness);
+    updateChara(nearness > 0);
+}
+
+float CharacterUnit::makeAbsoluteX() const {
+    // The unit's own screen, which is not the current one while another comes in over it.
+    const Node* screen = this;
+    while (screen->getParent() && !dynamic_cast<const BaseLayerMain*>(screen)) screen = screen->getParent();
+    return screen->convertToNodeSpace(convertToWorldSpaceAR({})).x;
+}
+
+void CharacterUnit::updateChara(bool isCentered) {
+    if (isCentered == isCentered_) return;
+    isCentered_ = isCentered;
+    setParticleIsVisable(isCentered);
+    changeTo(isCentered ? kFrameOn : kFrameOff);
+}
+
+void CharacterUnit::touchBeganEffect() {
+    unscheduleUpdate();
+    SoundManager::getInstance()->playEffect(sound::kOk);
+    ExpandTouchableSprite::touchBeganEffect();
+}
+
+void CharacterUnit::restoreLook() {
+    setColor(engine::color::kWhite);
+    scheduleUpdate();
+}

@@ -1,0 +1,229 @@
+#include "Layers/Character/LayerCharacterDetails.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Animations/CommonAction.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/CustomPageView.h"
+#include "BaseClasses/Tags.h"
+#include "BaseClasses/UIGenerator.h"
+#include "Layers/Character/LayerCharacterList.h"
+#include "Layers/Progress/PopupProgress.h"
+#include "Layers/StoryFlow/StoryController.h"
+#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Models/ModelManager.h"
+#include "Models/Shop/ShopDataManager.h"
+#include "Models/Story/PeepingModel.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Request.h"
+#include "UtilClasses/Print.h"
+#include "engine/actions/Actions.h"
+
+namespace act = engine::act;
+
+namespace {
+
+enum Tag { kHistoryOrCancelButton = 10221, kPreviewButton = 10222, kPartnerButton = 10223, kBottomBar = 12345 };
+
+/// Characters with a higher id share this picture.
+constexpr int kLastPictureId = 11;
+constexpr float kFadeSeconds = 0.3f;
+constexpr float kUnfoldSeconds = 0.2f;
+
+void fadeInOrHide(engine::Node* node, bool isShown) {
+    node->setVisible(isShown);
+    if (isShown) CommonAction::fadeInNode(node, kFadeSeconds);
+}
+
+}  // namespace
+
+LayerCharacterDetails::LayerCharacterDetails()
+    : CharacterScreen(UserConfig::TutorialFirstAccessType::CharacterDetails, 370) {}
+
+LayerCharacterDetails::~LayerCharacterDetails() = default;
+
+bool LayerCharacterDetails::initWithParentScene(SceneMain* scene) {
+    if (!BaseLayerMain::initWithParentScene(scene)) return false;
+    setCommonLayerConfig(false, true, false);
+    setBackground();
+
+    const auto onSale = ShopDataManager::getInstance()->getChangePartnerItemListModel();
+    if (!onSale.empty()) shopItem_ = onSale.front();
+    models_ = ModelManager::getInstance()->getCharacterDataManager()->getCharacterListAfterAdjustment();
+    if (models_.empty()) return true;
+    addPageView();
+    addBtnOutline();
+    addBottom();
+    refreshBottom();
+    refreshBtnOutline();
+    return true;
+}
+
+void LayerCharacterDetails::didFinishTransitionLayerAnimation(bool incoming) {
+    if (incoming) showTitleBarBackButton(false);
+}
+
+void LayerCharacterDetails::pointOut(TutorialBaseLayer* guide) {
+    Node* button = findByTag(bottoms_.back(), kPreviewButton);
+    if (!button) return;
+    guide->setRectByNode(button);
+    const Rect hole = guide->getEffectRect();
+    guide->pointArrow(TutorialBaseLayer::arrowType::DownRight, {hole.minX() - 50, hole.maxY() + 70});
+}
+
+int LayerCharacterDetails::getCharaIDbyPageViewIndex(int index) const {
+    return index >= 0 && index < std::ssize(models_) ? models_[index]->getCharaID() : 0;
+}
+
+LayerCharacterDetails::OpenStatus LayerCharacterDetails::getCurrentOpenStatus() const {
+    const OpenStatus status = models_.empty() ? OpenStatus::Unknown : models_[currentIndex_]->getOpenStatus();
+    return status == OpenStatus::Open || status == OpenStatus::ComingSoon ? status : OpenStatus::Locked;
+}
+
+Vec2 LayerCharacterDetails::getPicturePosition() const {
+    return getContentRect().size.center() + Vec2(0, 55);
+}
+
+void LayerCharacterDetails::addPageView() {
+    const auto selected = std::ranges::find_if(
+        models_, [](const auto& model) { return model->getCharaID() == LayerCharacterList::selectedIdx; });
+    if (selected != models_.end()) currentIndex_ = static_cast<int>(selected - models_.begin());
+
+    const Size size = getContentRect().size;
+    pageView_ = CustomPageView::create(size, size, static_cast<int>(models_.size()), currentIndex_);
+    pageView_->setIgnoreAnchorPointForPosition(false);
+    pageView_->setAnchorPoint(anchor::kMiddle);
+    pageView_->setPosition(size.center());
+    pageView_->setDidChangePageCallback([this](long index) { didPageViewChanged(index); });
+    pageView_->setDoRenderPageCallback([this](Node* page, int index) { doRenderPage(page, index); });
+    pageView_->setIsPagingButtonAnimation(true);
+    pageView_->setWillRotate(false);
+    addChild(pageView_);
+    pageView_->getPageView()->scrollToPage(currentIndex_);
+
+    lockLabel_ = BaseSprite::create("chara/thumbnail/detail/character_detail_label_lock.png");
+    lockLabel_->setAnchorPoint(anchor::kTopLeft);
+    lockLabel_->setPosition(0, size.height);
+    lockLabel_->setVisible(getCurrentOpenStatus() == OpenStatus::Locked);
+    pageView_->addChild(lockLabel_);
+}
+
+void LayerCharacterDetails::doRenderPage(Node* page, int index) {
+    const int id = std::min(getCharaIDbyPageViewIndex(index), kLastPictureId);
+    auto* picture = BaseSprite::create(engine::format("chara/thumbnail/detail/character_detail_%d.png", id));
+    picture->setPosition(getPicturePosition());
+    page->addChild(picture);
+}
+
+void LayerCharacterDetails::didPageViewChanged(long index) {
+    if (index == currentIndex_ || index < 0 || index >= std::ssize(models_)) return;
+    currentIndex_ = static_cast<int>(index);
+    refreshBtnOutline();
+    refreshBottom();
+    refreshCommingSoonLabel();
+}
+
+void LayerCharacterDetails::addBtnOutline() {
+    const Size size = getContentRect().size;
+    outlineButton_ = KRTButton::create("chara/thumbnail/detail/character_detail_button_outline.png");
+    outlineButton_->setAnchorPoint(anchor::kBottomLeft);
+    outlineButton_->setPosition(std::floor(size.width * 0.8f), std::floor(size.height) - 98);
+    onTap(outlineButton_, [this] { onPushOutlineButton(); });
+    addChild(outlineButton_);
+}
+
+void LayerCharacterDetails::addBottom() {
+    const auto makeBar = [this](const char* path, float y) {
+        Node* bar = UIGenerator::create(path, {{"changeableWidth", getContentRect().size.width}});
+        if (!bar) bar = Node::create();
+        bar->setAnchorPoint(anchor::kBottomLeft);
+        bar->setPosition(0, y);
+        bar->setTag(kBottomBar);
+        return bar;
+    };
+    const bool isChoicePending = ModelManager::getInstance()->getUserModel()->isMission(StoryMissionType::SelectPrince);
+    Node* openBar = makeBar(isChoicePending ? "layout/chara/chara_change_bottom_in_tutorial.json"
+                                            : "layout/chara/chara_change_bottom_in_normal.json",
+                            0);
+    onTap(openBar, kHistoryOrCancelButton, [=, this] { isChoicePending ? touchCancelBtn() : popupHistory(); });
+    onTap(openBar, kPreviewButton, [this] { doPreviewBoyFriend(); });
+    onTap(openBar, kPartnerButton, [this] { touchFallInLoveBtn(); });
+    bottoms_ = {makeBar("layout/chara/chara_change_bottom_coming_soon.json", -15),
+                makeBar("layout/chara/chara_change_bottom_not_opened.json", -15), openBar};
+}
+
+void LayerCharacterDetails::refreshBtnOutline() {
+    fadeInOrHide(outlineButton_, getCurrentOpenStatus() == OpenStatus::Open);
+}
+
+void LayerCharacterDetails::refreshCommingSoonLabel() {
+    fadeInOrHide(lockLabel_, getCurrentOpenStatus() == OpenStatus::Locked);
+}
+
+void LayerCharacterDetails::refreshBottom() {
+    for (const auto& bar : bottoms_) bar->removeFromParent();
+    Node* bar = bottoms_[static_cast<int>(getCurrentOpenStatus())];
+    addChild(bar);
+    CommonAction::fadeInNode(bar, kFadeSeconds);
+}
+
+void LayerCharacterDetails::onPushOutlineButton() {
+    if (drawOutlineLayer(currentIndex_)) drawBtnCloseOutline();
+}
+
+bool LayerCharacterDetails::drawOutlineLayer(int index) {
+    if (pageView_->getNumberOfRunningActions() > 0) return false;
+    const std::string path =
+        engine::format("chara/thumbnail/detail/character_detail_outline_%d.png", getCharaIDbyPageViewIndex(index));
+    if (outline_) outline_->removeFromParent();
+    if (!BaseSprite::getTextureFromFile(path)) {
+        LOG("ERROR:: chara's outline resource can NOT be found. ＜%s＞", path.c_str());
+        return false;
+    }
+    pageView_->setArrowsVisible(false);
+    outline_ = TouchableSprite::create(path);
+    outline_->setPosition(getPicturePosition());
+    outline_->setScale(0, 1);
+    outline_->runAction(act::scaleTo(kUnfoldSeconds, 1));
+    pageView_->addChild(outline_);
+    return true;
+}
+
+void LayerCharacterDetails::drawBtnCloseOutline() {
+    closeOutlineButton_ = KRTButton::create("chara/thumbnail/detail/character_detail_button_close.png");
+    closeOutlineButton_->setAnchorPoint(anchor::kBottomLeft);
+    onTap(closeOutlineButton_, [this] { onPushCloseOutlineButton(); });
+    outlineButton_->addChild(closeOutlineButton_);
+}
+
+void LayerCharacterDetails::onPushCloseOutlineButton() {
+    pageView_->setArrowsVisible(true);
+    if (outline_) outline_->runAction(act::sequence({act::scaleTo(kUnfoldSeconds, 0, 1), act::removeSelf()}));
+    outline_ = nullptr;
+    if (closeOutlineButton_) closeOutlineButton_->removeFromParent();
+}
+
+void LayerCharacterDetails::popupHistory() {
+    PopupProgress::showFor(getCharaIDbyPageViewIndex(currentIndex_));
+}
+
+void LayerCharacterDetails::touchCancelBtn() {
+    popLayer(true, TransitionAnimationType::Shrink);
+}
+
+void LayerCharacterDetails::doPreviewBoyFriend() {
+    requestCharaId_ = getCharaIDbyPageViewIndex(currentIndex_);
+    prepareResponse(requestCharaId_, PeepingType::Preview);
+}
+
+void LayerCharacterDetails::prepareResponse(int charaId, PeepingType type) {
+    send({Request::getRequestParam("peeping", {{"chara_mst_id", charaId}, {"story_type", static_cast<int>(type)}})},
+         {.done = onRequestGetStory});
+}
+
+void LayerCharacterDetails::onRequestGetStory() {
+    const PeepingModel* peeping = ModelManager::getInstance()->getPeepingModel();
+    StoryController::getInstance()->loadStory(StoryType::Other, peeping->getChapterMstID(), peeping->getTicketMstID(),
+                                              true, StoryController::TypeTicketEnd::None, true);
+}

@@ -1,0 +1,124 @@
+// The popups that lead from the character details to a change of partner.
+
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/NarratorSprite.h"
+#include "BaseClasses/Popup.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Character/LayerCharacterDetails.h"
+#include "Layers/Item/PurchasingQuantityPopup.h"
+#include "Models/Item/ItemModelManager.h"
+#include "Models/ModelManager.h"
+#include "Models/Shop/ShopItemBaseModel.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Request.h"
+
+namespace {
+
+enum Tag {
+    kGiveUpButton = 777,
+    kProceedButton = 888,
+    kCautionLabel = 1001,
+    kJustBoughtLabel = 9555,
+    kEffectLabel = 9556,
+    kNotBuyButton = 10020,
+    kBuyButton = 10021,
+    kNotUseButton = 10040,
+    kUseButton = 10041,
+};
+
+constexpr int kNarratorId = 11;
+constexpr int kBuyWithPoints = 1;
+
+constexpr char kNarration[] = "お相手変更するんだな？\n注意点を書いておくから、くれぐれも注意して進むんだぞ";
+constexpr char kCaution[] =
+    "①今のお相手のクイーン度や、ストーリー進行度はリセットされるらしい。\n\n"
+    "②エレガンスの数値も、最初のお相手選択時の数値にリセットされるからな。\n\n"
+    "③それから、今のお相手のガチャを利用することができなくなる。"
+    "同じガチャを利用するには、もう一度、同じお相手を選択する必要があるから注意が必要だな。\n\n"
+    "④シークレットエンドクリア後にクイーン度がMAXだともらえるお相手からの特別な贈り物を手に入れるには、"
+    "もう一度、同じお相手のクイーン度を0からあげる必要があるみたいだぞ。";
+
+/// A popup that only its own buttons close, with a picture on its layout.
+Popup* openStep(int height, const char* title, const char* layout, VariantList placeholders, engine::Node* picture,
+                Vec2 picturePosition) {
+    Popup* popup = Popup::open(height, title, layout, std::move(placeholders));
+    popup->hideCloseButton();
+    picture->setPosition(picturePosition);
+    popup->addPart(picture);
+    return popup;
+}
+
+RefList<ItemModel> getOwnChangeItems() {
+    return ModelManager::getInstance()->getItemModelManager()->getOwnItemsByLv(ItemLv::ChangePartner);
+}
+
+}  // namespace
+
+void LayerCharacterDetails::touchFallInLoveBtn() {
+    if (getCurrentOpenStatus() != OpenStatus::Open) return;
+    UserModel* user = ModelManager::getInstance()->getUserModel();
+    requestCharaId_ = getCharaIDbyPageViewIndex(currentIndex_);
+    user->setSelectedCharaId(requestCharaId_);
+    const bool isFree = !user->getIsTutorialFinished() || user->getCharaId() == CharacterModel::kNoPartner;
+    isFree ? prepareResponse(requestCharaId_, PeepingType::PartnerChange) : popupConfirmation();
+}
+
+void LayerCharacterDetails::popupConfirmation() {
+    confirmationPopup_ = openStep(900, "お相手変更しますか？", "layout/chara/chara_change_notification.json", {},
+                                  NarratorSprite::createWithSerif(kNarration, kNarratorId), {275, 720});
+    setText(confirmationPopup_, kCautionLabel, kCaution);
+    confirmationPopup_->closeOnTap(kGiveUpButton);
+    onTap(confirmationPopup_, kProceedButton, engine::guarded(this, [this] { popupPurchase(); }));
+}
+
+bool LayerCharacterDetails::isHaveItem() {
+    return !getOwnChangeItems().empty();
+}
+
+void LayerCharacterDetails::popupPurchase() {
+    if (isHaveItem()) return addPopupDoChangeBF();
+    if (!shopItem_) return Popup::createPrompt("お相手変更できません")->show();
+    Popup* popup =
+        openStep(790, "お相手変更できません", "layout/chara/chara_change_purchase.json",
+                 {shopItem_->getName(), shopItem_->getPointPrice()}, shopItem_->getThumbnailImage(), {130, 370});
+    popup->closeOnTap(kNotBuyButton);
+    popup->closeOnTap(kBuyButton, engine::guarded(this, [this] { popupQuantity(); }));
+}
+
+void LayerCharacterDetails::popupQuantity() {
+    quantityPopup_ = PurchasingQuantityPopup::createWithItemModel(shopItem_, PurchaseItemPopupType::ChangePartner);
+    if (!quantityPopup_) return;
+    quantityPopup_->changePurchaseButtonTouchEndCallback(engine::guarded(this, [this] { popupPurchaseComplete(); }));
+    quantityPopup_->show();
+}
+
+void LayerCharacterDetails::popupPurchaseComplete() {
+    const VariantMap order{{"buy_type", kBuyWithPoints},
+                           {"shop_item_mst_id", shopItem_->getShopId()},
+                           {"item_count", quantityPopup_->getPurchaseCount()}};
+    quantityPopup_->remove();
+    send({Request::getRequestParam("buyItem", order), Request::getRequestParam("item")},
+         {.done = [this] { addPopupDoChangeBF(); }});
+}
+
+void LayerCharacterDetails::addPopupDoChangeBF() {
+    const BaseItemModel* item =
+        shopItem_ ? ModelManager::getInstance()->getItemModelManager()->getOwnItemByItemId(shopItem_->getItemId())
+                  : nullptr;
+    // An item of the kind that is not the one on sale serves as well.
+    const RefList<ItemModel> owned = getOwnChangeItems();
+    if (!item && !owned.empty()) item = owned.front();
+    if (!item) return;
+    Popup* popup = openStep(700, "お相手変更", "layout/chara/chara_change_haveitem_directly_change_bf.json",
+                            {item->getName(), item->getCount()}, item->getThumbnailImage(), {140, 300});
+    // The layout is also that of a purchase in the shop.
+    setShown(popup, kJustBoughtLabel, false);
+    if (Node* label = findByTag(popup, kEffectLabel)) label->setPosition(285, 474);
+    popup->closeOnTap(kNotUseButton);
+    popup->closeOnTap(kUseButton, engine::guarded(this, [this] { doChangeBoyFriend(); }));
+}
+
+void LayerCharacterDetails::doChangeBoyFriend() {
+    if (confirmationPopup_) confirmationPopup_->remove();
+    prepareResponse(requestCharaId_, PeepingType::PartnerChange);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Layers/Gates/GatePerformance.h"
+
+/// The effect that announces the choice of a partner, and leads to the character list.
+class LayerEnterCharacterSelect final : public GatePerformance {
+public:
+    static LayerEnterCharacterSelect* createWithArguments(VariantMap arguments, SceneMain* scene) {
+        return build<LayerEnterCharacterSelect>(std::move(arguments), scene);
+    }
+
+    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    void onEnter() override;
+};
