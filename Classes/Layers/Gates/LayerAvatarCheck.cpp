@@ -31,6 +31,11 @@ const char* actionPicture(Status status) {
                                    : "shop/avatar/shop_avatar_button_try_purchase.png";
 }
 
+/// An item need not be sold in both currencies.
+std::string priceText(int price) {
+    return price > 0 ? std::to_string(price) : "-";
+}
+
 }  // namespace
 
 bool LayerAvatarCheck::initWithArguments(VariantMap arguments, SceneMain* scene) {
@@ -63,10 +68,10 @@ void LayerAvatarCheck::addItemPanel(int page) {
     if (!item) return;
     const char* background = page == kPremierPage ? "story/avatar_check/story_avatar_check_background_premier.png"
                                                   : "story/avatar_check/story_avatar_check_background_normal.png";
-    Node* panel =
-        gate::addLayout(getPage(page), "trial_item",
-                        {background, item->getName(), item->getCharm(), item->getPricePoint(), item->getPriceGold()},
-                        {0, getTabsRect().minY()}, anchor::kTopLeft);
+    Node* panel = gate::addLayout(getPage(page), "trial_item",
+                                  {background, item->getName(), item->getCharm(), priceText(item->getPricePoint()),
+                                   priceText(item->getPriceGold())},
+                                  {0, getTabsRect().minY()}, anchor::kTopLeft);
     gate::place(panel, item->getThumbnailImage(), {45, panel->getContentSize().height - 45}, anchor::kTopLeft)
         ->setScale(0.9f);
     setShown(panel, kGoldPrice, page == kNormalPage);

@@ -31,6 +31,8 @@ void LayerParaCheck::refresh() {
 }
 
 void LayerParaCheck::didTapUseItemBtn() {
+    // Enough already: the completion was given up after an error, and must not cost another item.
+    if (getElegance() >= getRequiredElegance()) return completeMission();
     ItemPopupManager* items = ItemPopupManager::getInstance();
     items->setDelegate(this);
     items->setIsShowConfirmPopup();
