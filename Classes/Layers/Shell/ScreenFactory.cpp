@@ -22,6 +22,8 @@
 #include "Layers/Gates/LayerRouteEnd.h"
 #include "Layers/Gates/LayerTurningPoint.h"
 #include "Layers/Gates/LayerTurningPointPerformance.h"
+#include "Layers/Presentbox/LayerPresentbox.h"
+#include "Layers/Presentbox/LayerPresentboxHistory.h"
 #include "Layers/Promotion/LayerBrennixTop.h"
 #include "Layers/Room/LayerAvatarChange.h"
 #include "Layers/Room/LayerRoomTop.h"
@@ -71,6 +73,8 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::FirstClear, withArguments<LayerFirstClear>},
     {LayerType::FavorableUp, withArguments<LayerFavorableUp>},
     {LayerType::OpenedGacha, withArguments<LayerOpendGacha>},
+    {LayerType::Presentbox, plain<LayerPresentbox>},
+    {LayerType::PresentboxHistory, plain<LayerPresentboxHistory>},
     {LayerType::EnterCharacterSelect, withArguments<LayerEnterCharacterSelect>},
     {LayerType::CharacterList, plain<LayerCharacterList>},
     {LayerType::CharacterDetails, plain<LayerCharacterDetails>},

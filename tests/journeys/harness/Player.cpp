@@ -177,6 +177,17 @@ void Player::drag(const Target& target, double dx, double dy, double seconds) {
     step(kGlance);
 }
 
+void Player::hearGuide() {
+    waitUntil("the guide's last word", [this] {
+        step(1);
+        const Json nodes = command("tree")["nodes"];
+        if (std::ranges::none_of(nodes, [](const Json& node) { return node["class"] == "TutorialBaseLayer"; }))
+            return true;
+        tapScreen();
+        return false;
+    });
+}
+
 void Player::back() {
     command("back");
     step(kGlance);

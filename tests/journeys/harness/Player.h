@@ -54,6 +54,8 @@ public:
     void tapAt(double x, double y);
     /// Drags from the target's middle by so many pixels (right, down).
     void drag(const Target& target, double dx, double dy, double seconds = 0.3);
+    /// Taps through the guide that lies over the screen, if there is one.
+    void hearGuide();
     void back();
     void type(const std::string& text);
     /// Waits for a system dialog and presses the button with that label.

@@ -1,0 +1,116 @@
+#include "Layers/Presentbox/LayerPresentbox.h"
+
+#include <algorithm>
+
+#include "BaseClasses/Tags.h"
+#include "BaseClasses/UIGenerator.h"
+#include "Layers/Presentbox/PresentCell.h"
+#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Models/ModelManager.h"
+#include "Models/User/UserModel.h"
+
+namespace {
+
+enum Tag { kHistoryButton = 1, kAvatarsButton = 2, kExceptAvatarsButton = 3, kAllButton = 4 };
+constexpr auto kGuide = UserConfig::TutorialFirstAccessType::PresentBox;
+
+}  // namespace
+
+bool LayerPresentbox::initWithView(SceneMain* scene) {
+    if (!initWithList(scene, "presentbox/presentbox_label_no_present.png", 110)) return false;
+    isPresentMission_ = ModelManager::getInstance()->getUserModel()->isMission(StoryMissionType::PresentBox);
+    tableView_->setKRTTableViewDelegate(this);
+    tableView_->setEnterAnimationType(KRTTableView::EnterAnimationType::CellSlideIn);
+    initSelectButton();
+    return true;
+}
+
+void LayerPresentbox::initSelectButton() {
+    buttons_ = UIGenerator::create("layout/presentbox/buttons.json");
+    if (!buttons_) return;
+    buttons_->setAnchorPoint(anchor::kBottomLeft);
+    buttons_->setPosition(0, getContentRect().minY());
+    addChild(buttons_);
+    onTap(buttons_, kHistoryButton, [this] { pushLayer(LayerType::PresentboxHistory); });
+    onTap(buttons_, kAvatarsButton, [this] { receiveAvatar(); });
+    onTap(buttons_, kExceptAvatarsButton, [this] { receiveExceptAvatar(); });
+    onTap(buttons_, kAllButton, [this] { receiveAll(); });
+}
+
+void LayerPresentbox::willAppear() {
+    setTitleBar("プレゼントBOX");
+    tableView_->prepareEnterAnimation();
+    updateReceiveButton();
+}
+
+void LayerPresentbox::didAppear() {
+    updatePresentboxList();
+    if (!presents_.empty() && !UserConfig::getInstance()->getFirstAccess(kGuide)) showGuide();
+}
+
+void LayerPresentbox::updatePresentboxList() {
+    presents_ = getStore()->getPresents();
+    refresh();
+    tableView_->prepareEnterAnimation();
+    tableView_->startEnterAnimation();
+}
+
+void LayerPresentbox::refresh() {
+    reloadList();
+    updateReceiveButton();
+}
+
+int LayerPresentbox::getAvatarNum() const {
+    return static_cast<int>(std::ranges::count_if(presents_, isAvatar));
+}
+
+void LayerPresentbox::updateReceiveButton() {
+    const auto update = [this](int tag, int count, const char* caption, const char* captionAtLimit) {
+        setText(buttons_, tag, count >= kBatchLimit ? captionAtLimit : caption);
+        setTouchable(buttons_, tag, count > 0 && !isPresentMission_);
+    };
+    update(kAvatarsButton, getAvatarNum(), "アバターだけ\n受け取る", "アバターだけ\n20件受け取る");
+    update(kExceptAvatarsButton, getExceptAvatarNum(), "アバター以外\nを受け取る", "アバター以外\n20件受け取る");
+    update(kAllButton, static_cast<int>(presents_.size()), "すべて\n受け取る", "最新の20件を\n受け取る");
+    setTouchable(buttons_, kHistoryButton, !isPresentMission_);
+}
+
+Size LayerPresentbox::cellSizeForTable(engine::TableView*) {
+    return PresentCell::kSize;
+}
+
+engine::TableViewCell* LayerPresentbox::tableCellAtIndex(engine::TableView* table, int index) {
+    auto* cell = table->dequeueCell<PresentCell>();
+    if (!cell) cell = PresentCell::create(table->getWorldBoundingBox());
+    if (!cell) return nullptr;
+    const PresentModel& present = *presents_[index];
+    cell->setPresent(present);
+    cell->setLimitDate(present.isReceiveLimit() ? PresentRow::formatDate(present.getReceiveLimit()) : "なし");
+    cell->setDidReceiveItemCallback([this, index] { receiveOne(index); });
+    cell->setDidTrashItemCallback([this, index] { didTrashItemCallback(index); });
+    return cell;
+}
+
+void LayerPresentbox::didFinishTableViewRemoveCells(KRTTableView*, std::vector<int> indexes) {
+    for (const int index : indexes) {
+        if (index >= 0 && index < std::ssize(presents_)) presents_.erase(presents_.begin() + index);
+    }
+    refresh();
+}
+
+void LayerPresentbox::showGuide() {
+    auto* guide = TutorialBaseLayer::createWithType(kGuide);
+    if (!guide) return;
+    guide->setDelegate(this);
+    const Vec2 position{getLayerSize().width * 3 / 4, getLayerSize().height / 2 - 250};
+    guide->setCharacterPosition(position);
+    guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, position - Vec2(245, 0), 380);
+    guide->setStencilRect({{20, tableView_->getPosition().y - PresentCell::kSize.height}, PresentCell::kSize});
+    const Rect firstRow = guide->getEffectRect();
+    guide->pointArrow(TutorialBaseLayer::arrowType::UpLeft, {firstRow.midX() + 50, firstRow.minY() - 90});
+    guide->show();
+}
+
+void LayerPresentbox::finishedTutorial() {
+    UserConfig::getInstance()->completedFirstAccess(kGuide);
+}

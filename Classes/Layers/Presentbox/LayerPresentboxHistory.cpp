@@ -1,0 +1,24 @@
+#include "Layers/Presentbox/LayerPresentboxHistory.h"
+
+#include "Layers/Presentbox/PresentHistoryCell.h"
+
+bool LayerPresentboxHistory::initWithView(SceneMain* scene) {
+    if (!initWithList(scene, "presentbox/presentbox_label_no_history.png", 26)) return false;
+    presents_ = getStore()->getReceivedPresentsHistory();
+    reloadList();
+    tableView_->setEnterAnimationType(KRTTableView::EnterAnimationType::CellSlideIn);
+    return true;
+}
+
+Size LayerPresentboxHistory::cellSizeForTable(engine::TableView*) {
+    return PresentHistoryCell::kSize;
+}
+
+engine::TableViewCell* LayerPresentboxHistory::tableCellAtIndex(engine::TableView* table, int index) {
+    auto* cell = table->dequeueCell<PresentHistoryCell>();
+    if (!cell) cell = PresentHistoryCell::create();
+    if (!cell) return nullptr;
+    cell->setPresent(*presents_[index]);
+    cell->setGetItemDate(PresentRow::formatDate(presents_[index]->getGetItemDate()));
+    return cell;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Layers/Presentbox/PresentRow.h"
+
+/// A present that waits in the box, with a button to receive it and one to throw it away.
+class PresentCell final : public PresentRow {
+public:
+    static constexpr Size kSize{600, 240};
+
+    /// The buttons take taps only within `touchRect`, the list's window in world space; all zero means anywhere.
+    static PresentCell* create(const Rect& touchRect) {
+        return engine::makeWith<PresentCell>(&PresentCell::initWithTouchRect, touchRect);
+    }
+
+    void setLimitDate(const std::string& date);
+    void setDidReceiveItemCallback(std::function<void()> callback);
+    void setDidTrashItemCallback(std::function<void()> callback);
+
+private:
+    bool initWithTouchRect(const Rect& touchRect);
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "BaseClasses/KRTTableView.h"
+#include "Layers/Shell/BaseLayerMain.h"
+#include "Models/Present/PresentModelManager.h"
+
+/// What the present box and its history share: a list of presents that slides in, and a sign for when there are none.
+class PresentListScreen : public BaseLayerMain, public engine::TableViewDataSource {
+public:
+    void onPushTitleBarBackButton(Ref*) override { popLayer(); }
+    int numberOfCellsInTableView(engine::TableView*) override { return static_cast<int>(presents_.size()); }
+
+protected:
+    static PresentModelManager* getStore();
+
+    /// The list leaves `margin` of the content's height free.
+    bool initWithList(SceneMain* scene, const char* emptySign, float margin);
+    /// Shows what `presents_` holds now.
+    void reloadList();
+
+    RefList<PresentModel> presents_;
+    KRTTableView* tableView_ = nullptr;
+
+private:
+    Node* emptySign_ = nullptr;
+};
