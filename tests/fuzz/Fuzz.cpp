@@ -1,0 +1,195 @@
+// Feeds arbitrary bytes to everything that reads input from outside. REVUDA_FUZZ names the reader; on start its
+// corpus folder, REVUDA_CORPUS, is seeded from the sample game.
+
+#include <fstream>
+
+#include "BaseClasses/UIGenerator.h"
+#include "BuildSettings.h"
+#include "Layers/Shell/GameApplication.h"
+#include "Layers/Shell/ScreenRequests.h"
+#include "Layers/Web/ApplicationFunctionHandler.h"
+#include "Models/AnswerDispatch.h"
+#include "Models/Story/StoryModelManager.h"
+#include "UtilClasses/JsonUtils.h"
+#include "UtilClasses/Network/ServerAddresses.h"
+#include "UtilClasses/Resources/ResourceDBHelper.h"
+#include "UtilClasses/Resources/ResourceDownloadClient.h"
+#include "UtilClasses/Resources/ZipClient.h"
+#include "engine/app/Runtime.h"
+#include "engine/base/FileUtils.h"
+#include "server/core/Cipher.h"
+#include "server/core/GameServer.h"
+#include "server/features/Features.h"
+#include "tests/support/Paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::FileUtils;
+using Seeds = std::vector<std::string>;
+
+fs::path content() {
+    return test::buildFolder() / "content";
+}
+
+/// The game at its title screen, and a server that is only ever called directly.
+struct World {
+    World() {
+        ServerAddresses::moveTo("http://127.0.0.1:1");
+        runtime.launch();
+        FileUtils::addSearchPath(content() / "server/masters");
+    }
+
+    test::TempFolder folder;
+    GameApplication game;
+    engine::Runtime runtime{game, {.assetsPath = content() / "assets", .dataPath = folder.path() / "game", .headless = true}};
+    server::GameServer server{{.data = folder.path() / "server", .content = content() / "server", .preset = server::Preset::Regular}, server::gameRules()};
+};
+
+World& world() {
+    static World instance;
+    return instance;
+}
+
+/// The small files below a folder of the built content whose path contains `text`.
+Seeds filesLike(const char* folder, const char* text) {
+    Seeds seeds;
+    for (const auto& file : fs::recursive_directory_iterator(content() / folder)) {
+        if (file.is_regular_file() && file.path().string().find(text) != std::string::npos && file.file_size() < 30'000) {
+            seeds.push_back(*server::readFile(file.path()));
+        }
+    }
+    return seeds;
+}
+
+std::string batchOf(const std::string& entry) {
+    static int count = 0;
+    const std::string device = server::toBase64(server::encipher("device", settings::kRequestKey, ""));
+    return R"({"header": {"iv": "", "uuid": ")" + device + R"(", "n": )" + std::to_string(++count) + R"(}, "requests": [)" + entry + "]}";
+}
+
+Seeds requestEntries() {
+    Seeds entries = {
+        R"({"action": "buyItem", "data": {"buy_type": 1, "shop_item_mst_id": 1100, "item_count": 1}})",
+        R"({"action": "useItem", "data": {"item_mst_id": 30, "item_count": 1}})",
+        R"({"action": "changeAvatar", "data": {"avatar_type": 1, "chara_id": 1, "item_list": [{"item_mst_id": 10101}]}})",
+        R"({"action": "setPresent", "data": {"present_type": 1, "present_list": [{"user_present_id": 1}]}})",
+        R"({"action": "nextTicket", "data": {"story_key": 0}})",
+        R"({"action": "completeTicket", "data": {"story_key": 0, "ticket_mst_id": 1}})",
+        R"({"action": "completeMission", "data": {"mission_mst_id": 118, "select_avatar": 0, "select_route": 1}})",
+        R"({"action": "peeping", "data": {"chara_mst_id": 1, "story_type": 0}})",
+    };
+    for (const VariantList& batch : {ScreenRequests::startUp(), ScreenRequests::backgroundRefresh()}) {
+        for (const Variant& entry : batch) entries.push_back(JsonUtils::getStringFromMap(entry.asMap()));
+    }
+    return entries;
+}
+
+Seeds answerElements() {
+    Seeds elements;
+    for (const std::string& entry : requestEntries()) elements.push_back(world().server.answer(batchOf(entry))["response"][0].dump());
+    return elements;
+}
+
+void readAnswer(const std::string& input) {
+    AnswerDispatch().saveResponse(JsonUtils::getMapFromJsonString(input));
+}
+
+void readRequest(const std::string& input) {
+    world().server.answer(input);
+    world().server.answer(batchOf(input));
+}
+
+void readScript(const std::string& input) {
+    StoryModelManager script(1, 1, StoryType{});
+    FileUtils::writeFile(script.getJsonFile(), input);
+    StoryModelManager::resetScriptRead();
+    if (!script.parseJsonAndCheckHash()) return;
+    for (int step = 0; step < 20; ++step) {
+        const int scene = script.getFirstSceneID() % 1000 + step;
+        script.updateCurrentSceneID(scene);
+        script.addBGImagePath(scene);
+        script.getAllCharaImageNames(scene);
+        script.clearUnusedResource();
+    }
+}
+
+void readLayout(const std::string& input) {
+    FileUtils::writeFile("layout/fuzz.json", input);
+    UIGenerator::create("layout/fuzz.json", withChangeableSize({500, 400}, {"a", 1}));
+}
+
+void readVersionFile(const std::string& input) {
+    for (const std::string& file : {input, server::encipher(input, settings::kResourceKey, settings::kResourceIv)}) {
+        FileUtils::writeFile("version.json", file);
+        ResourceDownloadClient::addDownloadQueByInfo(ResourceDownloadClient::getVersionFileMap());
+        ResourceDownloadClient::getDownloadSize(DownloadType::All);
+        ResourceDBHelper::removeAllDownloadQue();
+        ResourceDBHelper::removeAllCreateTime();
+    }
+}
+
+void readArchive(const std::string& input) {
+    const test::TempFolder outside;
+    FileUtils::writeFile("fuzz.zip", input);
+    ZipClient::unzip(FileUtils::getWritablePath() + "fuzz.zip", outside.path() / "inside/");
+    for (const auto& entry : fs::directory_iterator(outside.path())) {
+        if (entry.path().filename() != "inside") std::abort();
+    }
+}
+
+Seeds smallArchive() {
+    // One stored file, "a/b", that holds "x".
+    return {*server::fromBase64(
+        "UEsDBBQAAAAAAAAAIQCDFtyMAQAAAAEAAAADAAAAYS9ieFBLAQIUAxQAAAAAAAAAIQCDFtyMAQAAAAEAAAADAAAAAAAAAAAAAACAAQAAAABhL2JQSwUGAAAAAAEAAQAxAAAAIgAAAAAA")};
+}
+
+Seeds links() {
+    return {"application://?func=story&type=1&chapter_id=1&ticket_id=1", "application://?func=campaign&url=x&url_type=tivol",
+            "application://?func=scenarioevent&eventid=1&to=9050&id=1", "application://?func=browser&url=http://a:b@c/d"};
+}
+
+void followLink(const std::string& input) {
+    ApplicationFunctionHandler::leavesScreen(input);
+    ApplicationFunctionHandler::handleURL(input);
+    ServerAddresses::isOwnSite(input);
+}
+
+struct Reader {
+    void (*read)(const std::string& input);
+    Seeds (*seeds)();
+};
+
+const std::map<std::string, Reader> kReaders = {
+    {"answer", {readAnswer, answerElements}},
+    {"request", {readRequest, requestEntries}},
+    {"script", {readScript, [] { return filesLike("server/masters", "/masters/story/"); }}},
+    {"layout", {readLayout, [] { return filesLike("assets", "/layout/"); }}},
+    {"version", {readVersionFile, [] { return filesLike("server/resources", "archives.json"); }}},
+    {"archive", {readArchive, smallArchive}},
+    {"link", {followLink, links}},
+};
+
+const Reader* reader = nullptr;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    const char* name = std::getenv("REVUDA_FUZZ");
+    const char* corpus = std::getenv("REVUDA_CORPUS");
+    if (!name || !corpus || !kReaders.contains(name)) {
+        std::fputs("Run this through ./check fuzz.\n", stderr);
+        std::exit(2);
+    }
+    world();
+    reader = &kReaders.at(name);
+    for (const std::string& seed : reader->seeds()) std::ofstream(fs::path(corpus) / server::digest(seed), std::ios::binary) << seed;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    reader->read({data, data + size});
+    engine::drainAutoreleasePool();
+    FileUtils::clearMissingFiles();
+    return 0;
+}
