@@ -1,5 +1,6 @@
 #include "Animations/CommonAction.h"
 
+#include "BaseClasses/ScrollDecoration.h"
 #include "UtilClasses/Display.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"
@@ -30,6 +31,10 @@ Action* CommonAction::animationPresent(float tilt, int angle, float pause) {
 
 Action* CommonAction::animationRanking(float delay1, float move1, Vec2 to1, float delay2, float move2, Vec2 to2) {
     return sequence({delay(delay1), moveTo(move1, to1), delay(delay2), moveTo(move2, to2)});
+}
+
+Action* CommonAction::animationNudge(Vec2 rest, float distance) {
+    return sequence({delay(0.3f), scroll_decoration::makeSway(rest, distance, 0.75f)});
 }
 
 void CommonAction::fadeInNode(engine::Node* node, float duration) {

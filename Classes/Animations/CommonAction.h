@@ -14,6 +14,8 @@ public:
     static engine::Action* animationPresent(float tilt, int angle, float pause);
     /// A banner that waits and moves in, then waits and moves out.
     static engine::Action* animationRanking(float delay1, float move1, Vec2 to1, float delay2, float move2, Vec2 to2);
+    /// After a pause, an arrow at `rest` moves sideways by `distance` and back, for ever.
+    static engine::Action* animationNudge(Vec2 rest, float distance);
     /// Fades in the node and everything under it.
     static void fadeInNode(engine::Node* node, float duration);
     /// Hops in from the left edge and rises onto `target`.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <random>
+#include <set>
 
 #include "server/core/Account.h"
 #include "server/core/GameError.h"
@@ -18,6 +19,8 @@ struct Call {
     std::string address;
     /// The action's "data".
     Json parameters = Json::object();
+    /// Every action of the batch.
+    std::set<std::string> actions = {};
 
     template <class State>
     State& state() {

@@ -14,8 +14,8 @@ struct LastVisit {
 }  // namespace
 
 void Rules::setUpAccount(Call& call, Preset preset) const {
-    for (const AccountHook& hook : accountHooks_) hook(call, preset);
     turnDay(call);
+    for (const AccountHook& hook : accountHooks_) hook(call, preset);
 }
 
 void Rules::turnDay(Call& call) const {
@@ -28,6 +28,7 @@ void Rules::turnDay(Call& call) const {
 Json Rules::perform(Call& call, const Json& requests) const {
     if (!requests.is_array()) throw GameError::badRequest();
     turnDay(call);
+    for (const Json& entry : requests) call.actions.insert(entry.at("action").get<std::string>());
 
     Json elements = Json::array();
     for (const Json& entry : requests) {

@@ -25,7 +25,7 @@ public:
     void action(const std::string& name, Action handler) { actions_[name] = std::move(handler); }
     /// Runs after another feature's action, to add keys to its answer.
     void after(const std::string& name, Addition addition) { additions_.emplace(name, std::move(addition)); }
-    /// Fills a new account.
+    /// Fills a new account, whose first day has begun.
     void onNewAccount(AccountHook hook) { accountHooks_.push_back(std::move(hook)); }
     /// Runs before the first batch of each game day, the account's first day included.
     void onNewDay(Hook hook) { dayHooks_.push_back(std::move(hook)); }

@@ -1,6 +1,8 @@
 #include "server/features/Features.h"
 
+#include "server/features/DailyGifts.h"
 #include "server/features/Items.h"
+#include "server/features/Newcomer.h"
 #include "server/features/Keepsakes.h"
 #include "server/features/Notices.h"
 #include "server/features/PresentBox.h"
@@ -23,6 +25,8 @@ Rules gameRules() {
     addPresentBoxRules(rules);
     addKeepsakeRules(rules);
     addStoryRules(rules);
+    addDailyGiftRules(rules);
+    addNewcomerRules(rules);
     addNoticeRules(rules);
     addSocialRules(rules);
     addScenarioEventRules(rules);

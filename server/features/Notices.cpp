@@ -1,5 +1,8 @@
 #include "server/features/Notices.h"
 
+#include "server/core/Calendar.h"
+#include "server/features/Profile.h"
+
 namespace server {
 namespace {
 
@@ -13,6 +16,25 @@ Json currentEntries(Call& call, const char* master) {
     return current;
 }
 
+constexpr char kEntryFlashMaster[] = "entryflash/json/entryflash.json";
+
+struct EntryFlashes {
+    static constexpr char kSection[] = "entryFlashes";
+    std::set<int> read;
+    JSON_FIELDS(EntryFlashes, read)
+};
+
+/// For each place, the first flash that is unread and due: a player is shown one from a certain day of play on.
+Json listEntryFlashes(Call& call) {
+    const int day = gameDay(call.now) - gameDay(call.state<Profile>().createdAt) + 1;
+    Json places = Json::object();
+    for (const Json& flash : call.masters.list(kEntryFlashMaster)) {
+        const bool isRead = call.state<EntryFlashes>().read.contains(flash.at("entry_flash_id"));
+        if (!isRead && flash.at("from_day") <= day && call.isCurrent(flash)) places.emplace(flash.at("place"), flash);
+    }
+    return places;
+}
+
 }  // namespace
 
 void addNoticeRules(Rules& rules) {
@@ -22,11 +44,19 @@ void addNoticeRules(Rules& rules) {
     });
     // Nothing here depends on what the player said to the review reminder.
     rules.action("setReviewing", [](Call&) { return Json::object(); });
-    // Asked for at every start or after every ticket, and empty until their features have rules.
-    for (const char* action :
-         {"getEntryFlash", "combinedsaleList", "loginstamp", "roundCampaignStatus", "newcomerTop", "getGacha"}) {
-        rules.action(action, [](Call&) { return Json::object(); });
-    }
+    rules.action("getEntryFlash", listEntryFlashes);
+    rules.action("setReadEntryFlash", [](Call& call) {
+        call.state<EntryFlashes>().read.insert(call.number("entry_flash_id"));
+        return Json::object();
+    });
+    rules.onNewAccount([](Call& call, Preset preset) {
+        if (preset != Preset::Regular) return;
+        for (const Json& flash : call.masters.list(kEntryFlashMaster)) {
+            call.state<EntryFlashes>().read.insert(flash.at("entry_flash_id").get<int>());
+        }
+    });
+    // Asked for after every ticket. There is no gacha to draw.
+    rules.action("getGacha", [](Call&) { return Json::object(); });
 }
 
 }  // namespace server

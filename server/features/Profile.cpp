@@ -114,7 +114,6 @@ Json myPage(Call& call) {
             {"mail_flg", isOpen},
             {"rank_flg", 0},
             {"rank_chara_mst_id", -1},
-            {"new_face_flg", 0},
             {"user_init_flg", 0}};
 }
 

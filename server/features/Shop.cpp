@@ -1,6 +1,7 @@
 #include "server/features/Shop.h"
 
 #include "server/features/Items.h"
+#include "server/features/PresentBox.h"
 #include "server/features/Profile.h"
 #include "server/features/Wardrobe.h"
 
@@ -12,6 +13,15 @@ constexpr const char* kCatalogues[] = {
     "avatar_storage_up_item", "change_partner_item", "event_other_item",    "event_parameter_up_item",
     "favorable_up_item",      "gacha_medal_item",    "gacha_point_up_item", "other_item",
     "parameter_up_item",      "stamina_recovert",    "story_ticket_list",
+};
+
+constexpr char kSetSaleMaster[] = "combinedsale/json/combinedsale.json";
+
+/// A set is sold once to each player.
+struct BoughtSets {
+    static constexpr char kSection[] = "boughtSets";
+    std::set<int> itemIds;
+    JSON_FIELDS(BoughtSets, itemIds)
 };
 
 /// The catalogues nest their entries in several ways.
@@ -42,13 +52,37 @@ void pay(Call& call, const Json& offer, int units) {
     balance -= price * units;
 }
 
+Json listSetSales(Call& call) {
+    constexpr int kPurchased = 0, kPurchasable = 2;
+    Json sales = Json::array();
+    for (const Json& sale : call.masters.list(kSetSaleMaster, "combinedsale_list")) {
+        Json sets = Json::array();
+        for (const Json& set : sale.at("combinedsale_item_list")) {
+            const bool isBought = call.state<BoughtSets>().itemIds.contains(set.at("item_id"));
+            sets.push_back({{"item_id", set.at("item_id")}, {"status", isBought ? kPurchased : kPurchasable}});
+        }
+        sales.push_back({{"combinedsale_id", sale.at("combinedsale_id")}, {"combinedsale_item_list", sets}});
+    }
+    return {{"combinedsale_list", sales}};
+}
+
+Json buySet(Call& call, const Json& set, int units) {
+    const int itemId = set.at("item_id");
+    require(units == 1 && call.state<BoughtSets>().itemIds.insert(itemId).second, "このセットは購入済みです。");
+    pay(call, set, units);
+    for (const Json& present : set.at("present_list")) sendPresent(call, present.at("present_id"));
+    return {{"item_cd", itemId}, {"item_count", 0}};
+}
+
 Json buyItem(Call& call) {
     const int shopId = call.number("shop_item_mst_id");
     const int units = call.number("item_count", 1);
     if (shopId <= 0 || units < 1 || units > kMostAtOnce) throw GameError::badRequest();
 
     Json answer;
-    if (const Json* offer = findItemOffer(call, shopId)) {
+    if (const Json* set = findOffer(call.masters.file(kSetSaleMaster), shopId)) {
+        answer = buySet(call, *set, units);
+    } else if (const Json* offer = findItemOffer(call, shopId)) {
         const int itemId = offer->at("item_id");
         pay(call, *offer, units);
         giveItem(call, itemId, units * offer->value("item_count", 1));
@@ -95,6 +129,7 @@ Json avatarRanking(Call& call) {
 void addShopRules(Rules& rules) {
     rules.action("avatarRanking", avatarRanking);
     rules.action("buyItem", buyItem);
+    rules.action("combinedsaleList", listSetSales);
 }
 
 }  // namespace server

@@ -25,7 +25,7 @@ const ParameterCheckModel* findCheck(int missionId) {
 
 Node* EleganceGate::addScene(const std::string& panelLayout, const Balance& balance) {
     const Vec2 middle = getContentRect().center() + Vec2(0, 20);
-    gate::place(this, AvatarLayer::createWithType(AvatarLayer::AvatarLayerType::Room, false), middle + Vec2(0, 100));
+    place(this, AvatarLayer::createWithType(AvatarLayer::AvatarLayerType::Room, false), middle + Vec2(0, 100));
     gate::addPicture(this, "story/para_check/story_para_check_background.png", getContentRect().center());
     Node* panel = gate::addLayout(this, panelLayout, {}, middle - Vec2(0, 280));
     ownPan_ = addPan("あなたのエレガンス", getElegance(), middle + Vec2(-180, balance.lift - 80), balance.textColor);

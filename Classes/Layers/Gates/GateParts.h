@@ -2,6 +2,7 @@
 
 // The small moves with which the gates put themselves together.
 
+#include "BaseClasses/Placement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "UtilClasses/Prelude.h"
 
@@ -27,15 +28,6 @@ bool isCleared(Route route, Ending ending);
 std::string endingPicture(Route route, Ending ending, bool isOn);
 /// The first picture of the appeal that the story's last answer named, or null.
 const AppealImageModel* findAppeal(int position, int group);
-
-template <class T>
-T* place(Node* parent, T* node, Vec2 position, Vec2 anchorPoint = anchor::kMiddle) {
-    node->setIgnoreAnchorPointForPosition(false);
-    node->setAnchorPoint(anchorPoint);
-    node->setPosition(position);
-    parent->addChild(node);
-    return node;
-}
 
 BaseSprite* addPicture(Node* parent, const std::string& path, Vec2 position, Vec2 anchorPoint = anchor::kMiddle);
 KRTButton* addButton(Node* parent, const std::string& path, Vec2 position, Vec2 anchorPoint,

@@ -72,7 +72,7 @@ void LayerAvatarCheck::addItemPanel(int page) {
                                   {background, item->getName(), item->getCharm(), priceText(item->getPricePoint()),
                                    priceText(item->getPriceGold())},
                                   {0, getTabsRect().minY()}, anchor::kTopLeft);
-    gate::place(panel, item->getThumbnailImage(), {45, panel->getContentSize().height - 45}, anchor::kTopLeft)
+    place(panel, item->getThumbnailImage(), {45, panel->getContentSize().height - 45}, anchor::kTopLeft)
         ->setScale(0.9f);
     setShown(panel, kGoldPrice, page == kNormalPage);
     actionButtons_[page] = findByTag<KRTButton>(panel, kActionButton);

@@ -38,7 +38,7 @@ void LayerFavorableUp::addGauge() {
     Node* frame =
         engine::NinePatch::create("common/nine_patch/nine_patch_background/nine_patch_background_gold_1_round_30.png");
     frame->setContentSize(size);
-    gate::place(this, frame, getContentRect().center() - Vec2(0, 200));
+    place(this, frame, getContentRect().center() - Vec2(0, 200));
 
     const auto plus = [](int gain) { return engine::format("story/para_up/story_para_up_plus%d.png", gain); };
     const Rect box = frame->getBoundingBox();
@@ -49,7 +49,7 @@ void LayerFavorableUp::addGauge() {
     gauge_->setIsAllowHeartAnimate(true);
     showLove(gain_->getNowLovePa(), gain_->getNowLovePb(), false);
     const Vec2 middle = size.center() + Vec2(0, 35);
-    gate::place(frame, gauge_.get(), middle);
+    place(frame, gauge_.get(), middle);
     gate::addButton(frame, "common/button/common_button_ok.png", middle - Vec2(0, gaugeSize.height / 2 + 15),
                     anchor::kTop, [this] { didTapFavorUPLayer(); });
 }

@@ -104,7 +104,7 @@ void LayerRouteEnd::addAppealPages(Vec2 top) {
     }
     if (pages.empty()) return;
     CustomPageView* view =
-        gate::place(this, CustomPageView::create(kAppealSize, kAppealSize, pages, 0), top, anchor::kTop);
+        place(this, CustomPageView::create(kAppealSize, kAppealSize, pages, 0), top, anchor::kTop);
     view->setWillRotate(false);
     view->changeNextBtnSprite(widget_image::kArrowRight, widget_image::kArrowRight, "");
     view->changeBackBtnSprite(widget_image::kArrowLeft, widget_image::kArrowLeft, "");

@@ -50,7 +50,7 @@ void LayerTurningPoint::fillPage(int index) {
     const Rect& content = getContentRect();
     Node* background = engine::NinePatch::create(kPageBackgrounds[index]);
     background->setContentSize({content.maxX(), content.maxY() - kTabsHeight});
-    gate::place(getPage(index), background, {}, anchor::kBottomLeft);
+    place(getPage(index), background, {}, anchor::kBottomLeft);
     if (const AppealImageModel* appeal = gate::findAppeal(index + 1, 1))
         gate::addPicture(getPage(index), appeal->getImagePath(), {content.midX(), (content.maxY() - kTabsHeight) / 2});
 }

@@ -62,6 +62,10 @@ void BaseLayerMain::setCommonLayerConfig(bool statusArea, bool titleBar, bool gl
     parentScene_->setCommonLayerConfig(statusArea, titleBar, globalNavigation, this);
 }
 
+bool BaseLayerMain::isCurrentScreen() const {
+    return parentScene_ && parentScene_->getCurrentMainLayer() == this;
+}
+
 void BaseLayerMain::setBackground(const std::string& file) {
     auto* background = BaseSprite::create(file, true);
     background->setPosition(getLayerSize().center());

@@ -43,6 +43,8 @@ public:
     LayerType getLayerType() const { return layerType_; }
     void setLayerType(LayerType type) { layerType_ = type; }
     SceneMain* getParentScene() override { return parentScene_; }
+    /// Whether it is the top of the stack.
+    bool isCurrentScreen() const;
     const VariantMap& getArguments() const { return arguments_; }
     CommonLayerConfigType getCommonLayerConfigType() const { return commonLayerConfigType_; }
     /// The area that the frame leaves free.

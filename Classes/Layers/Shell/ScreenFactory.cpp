@@ -24,6 +24,10 @@
 #include "Layers/Gates/LayerTurningPointPerformance.h"
 #include "Layers/Presentbox/LayerPresentbox.h"
 #include "Layers/Presentbox/LayerPresentboxHistory.h"
+#include "Layers/Campaign/LayerCampaignTop.h"
+#include "Layers/LoginBonus/LayerLoginBonus.h"
+#include "Layers/MyPage/LayerMyPage.h"
+#include "Layers/Newcomer/LayerNewcomerTop.h"
 #include "Layers/Promotion/LayerBrennixTop.h"
 #include "Layers/Room/LayerAvatarChange.h"
 #include "Layers/Room/LayerRoomTop.h"
@@ -62,6 +66,8 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::ParaCheck, withArguments<LayerParaCheck>},
     {LayerType::ParaCheckClear, withArguments<LayerParaCheckClear>},
     {LayerType::ParaCheckClearPerformance, withArguments<LayerParaCheckClearPerformance>},
+    {LayerType::MyPage, withArguments<LayerMyPage>},
+    {LayerType::NewcomerTop, plain<LayerNewcomerTop>},
     {LayerType::TicketEnd, plain<LayerTicketEnd>},
     {LayerType::EnterTurningPoint, withArguments<LayerEnterTurnningPoint>},
     {LayerType::TurningPoint, withArguments<LayerTurningPoint>},
@@ -81,9 +87,11 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::Information, plain<LayerInformation>},
     {LayerType::DefaultAvatarsChange, withArguments<LayerDefaultAvatarsChange>},
     {LayerType::Splash, plain<LayerSplash>},
+    {LayerType::LoginBonus, withArguments<LayerLoginBonus>},
     {LayerType::BrennixTop, withArguments<LayerBrennixTop>},
     {LayerType::HandoffTop, withArguments<LayerHandoffTop>},
     {LayerType::HandoffSettingTop, withArguments<LayerHandoffSettingTop>},
+    {LayerType::CampaignTop, withArguments<LayerCampaignTop>},
 };
 
 }  // namespace

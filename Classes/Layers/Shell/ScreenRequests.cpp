@@ -2,6 +2,7 @@
 
 #include "Models/Campaign/CampaignModelManager.h"
 #include "Models/ModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventCommonModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Display.h"
 #include "UtilClasses/Network/Request.h"
@@ -26,7 +27,7 @@ Variant messageList(int key) {
 
 /// Appends the actions for the first scenario event that is open now, if there is one.
 VariantList withOpenEvent(VariantList requests, std::initializer_list<const char*> actions) {
-    const std::vector<int> eventIds;
+    const std::vector<int> eventIds = ScenarioEventCommonModelManager::getAvailableScenarioEventIds();
     if (eventIds.empty()) return requests;
     for (const char* action : actions) requests.push_back(get(action, "event_mst_id", eventIds.front()));
     return requests;

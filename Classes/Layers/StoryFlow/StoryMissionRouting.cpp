@@ -1,4 +1,6 @@
 // The screen or request that each story mission stands for, and the flows between tickets.
+#include "Layers/MyPage/LayerMyPage.h"
+#include "Layers/Shell/SceneMain.h"
 #include "Layers/Review/ReviewReminder.h"
 #include "Layers/Shell/SceneMain.h"
 #include "Layers/Story/LayerStoryV2.h"
@@ -153,6 +155,9 @@ void StoryController::onResponseCompleteMission(CompleteMissionType type) {
             return open(Kind::Replace, LayerType::BothFavorableMax, {}, true);
         case CompleteMissionType::TutorialFinished:
             AdSDKSender::sendAdFinishTutorial();
+            if (SceneMain* scene = SceneMain::getRunning()) {
+                if (auto* home = dynamic_cast<LayerMyPage*>(scene->getCurrentMainLayer())) return home->completeTutorial();
+            }
             return open(Kind::Replace, LayerType::MyPage, {{"tutorialStatus", kMyPageAfterTutorial}}, true);
     }
 }

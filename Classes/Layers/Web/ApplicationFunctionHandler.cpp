@@ -7,6 +7,8 @@
 #include "Layers/Shell/ScreenFactory.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/ModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/Network/ServerAddresses.h"
@@ -90,6 +92,26 @@ void openCharacterDetails(const Link& link, SceneMain* scene) {
     scene->pushLayer(LayerType::CharacterDetails);
 }
 
+void openScenarioEvent(const Link& link, SceneMain* scene) {
+    constexpr int kRanking = 4010, kEpilogueShop = 9010, kSetSale = 9050;
+    const auto* player =
+        ScenarioEventModelManager::getInstance()->getScenarioEventUserModelManager()->getScenarioEventUserModel();
+    const bool hasEntered = player && player->getIsEntryFlg() && player->getUserStatus() != ScenarioEventUserModel::ScenarioEventUserStatus::NoPartner;
+    const int to = toNumber(link.last("to", "-1"));
+
+    VariantMap arguments{{"scenario_event_id", toNumber(link.last("eventid"))}};
+    LayerType screen = LayerType::ScenarioEvent;
+    if (to == kRanking) {
+        screen = LayerType::ScenarioEventRanking;
+    } else if (hasEntered && to == kEpilogueShop) {
+        screen = LayerType::ScenarioEventEpilogueShop;
+    } else if (hasEntered && to == kSetSale) {
+        screen = LayerType::ScenarioEventCombinedSale;
+        arguments["combined_sale_id"] = toNumber(link.last("id"));
+    }
+    scene->replaceLayerAsRootLayer(screen, arguments);
+}
+
 constexpr bool kPushed = true;
 constexpr bool kAsRoot = false;
 
@@ -118,6 +140,7 @@ const std::map<std::string, ScreenLink> kScreenLinks = {
     {"campaign", {.screen = LayerType::CampaignTop, .open = openCampaign}},
     {"characterdetail", {.screen = LayerType::CharacterDetails, .open = openCharacterDetails}},
     {"story", {.screen = LayerType::Story, .open = openStory}},
+    {"scenarioevent", {.screen = LayerType::ScenarioEvent, .open = openScenarioEvent}},
     {"userstatus", {.screen = LayerType::StatusSelf, .open = openUserStatus}},
 };
 

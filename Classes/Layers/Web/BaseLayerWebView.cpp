@@ -5,7 +5,7 @@
 bool BaseLayerWebView::initWithURL(Page page, SceneMain* scene) {
     if (!initWithParentScene(scene)) return false;
     page_ = std::move(page);
-    setCommonLayerConfig(false, true, page_.hasNavigation);
+    setCommonLayerConfig(false, page_.hasTitleBar, page_.hasNavigation);
     setBackground();
 
     const Rect& area = getContentRect();

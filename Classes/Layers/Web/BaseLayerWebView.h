@@ -11,6 +11,7 @@ public:
     struct Page {
         std::string url;
         std::string title;
+        bool hasTitleBar = true;
         bool hasNavigation = true;
         /// The strip left free under the page.
         float bottomMargin = 0;

@@ -1,5 +1,7 @@
 #include "Models/Avatar/AvatarItemDBHelper.h"
 
+#include "Models/ScenarioEvent/ScenarioEventCommonModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventEpilogueModelManager.h"
 #include "Models/User/ServerTime.h"
 #include "UtilClasses/DBHelper.h"
 #include "UtilClasses/JsonUtils.h"
@@ -32,7 +34,14 @@ RefList<AvatarItemModel> listItems(const std::string& sql, const std::string& co
 }
 
 std::vector<int> unlistedShopIds() {
-    return {AvatarItemModel::kNotSoldShopId};
+    std::vector<int> ids = {AvatarItemModel::kNotSoldShopId};
+    // What comes with the open event's epilogues is sold only there.
+    const std::vector<int> events = ScenarioEventCommonModelManager::getAvailableScenarioEventIds();
+    const ScenarioEventEpilogueModel* sale =
+        events.empty() ? nullptr : ScenarioEventEpilogueModelManager::getScenarioEventEpilogueModelByScenarioEventID(events.front());
+    if (!sale) return ids;
+    for (const auto& item : sale->getScenarioEventEpilogueItemModelList()) ids.push_back(item->getShopId());
+    return ids;
 }
 
 VariantList selectionCategoriesOf(int itemId) {

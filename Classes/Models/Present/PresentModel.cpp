@@ -22,3 +22,9 @@ BaseItemModel* PresentModel::getItem() const {
     if (getType() == PresentType::Avatar) item_ = AvatarItemDBHelper::getAvatarItem(getItemId());
     return item_;
 }
+
+std::string PresentModel::getItemDescription() const {
+    if (const auto* avatar = dynamic_cast<const AvatarItemModel*>(getItem())) return avatar->getDescription();
+    const auto* item = dynamic_cast<const ItemModel*>(getItem());
+    return item ? item->getDescription() : "";
+}

@@ -24,6 +24,8 @@ public:
 
     /// Null for an unknown item or type. Looked up when first asked for, since the avatars may be downloaded later.
     BaseItemModel* getItem() const;
+    /// What the item's own master says of it; empty for an unknown item.
+    std::string getItemDescription() const;
     bool isReceiveLimit() const { return getReceiveLimit() != 0; }
 
     void setDataFromMap(const VariantMap& entry);

@@ -1,0 +1,28 @@
+#include "Layers/Campaign/CampaignItemGetPopup.h"
+
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Presentbox.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Shell/SceneMain.h"
+#include "Models/ModelManager.h"
+#include "Models/Present/PresentModelManager.h"
+#include "UtilClasses/Print.h"
+
+bool CampaignItemGetPopup::initWithPresent(int presentId, const std::string& imagePath) {
+    const PresentModel* present = ModelManager::getInstance()->getPresentModelManager()->getPresentById(presentId);
+    BaseItemModel* item = present ? present->getItem() : nullptr;
+    if (!item || !initByTemplate(600, "")) return false;
+
+    const std::string text = engine::format("%sを%d個GETしたよ！", item->getName().c_str(), present->getItemCount());
+    addByJSON("popups/campaign/campaign_item_get.json", withPlaceholders({imagePath, text}));
+    place(getContentLayer(), Presentbox::create(0.7f), {150, 230})->startItemAnimation({item});
+    onTap(this, kCenterButton, [this] {
+        if (SceneMain* scene = SceneMain::getRunning()) {
+            scene->pushLayer(LayerType::Presentbox);
+        } else {
+            LOG("おかしい");
+        }
+        hide();
+    });
+    return true;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Layers/Web/BaseLayerWebView.h"
+
+/// A campaign's web page, over the navigation alone.
+class LayerCampaignTop final : public BaseLayerWebView {
+public:
+    static LayerCampaignTop* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+        const Page page{
+            .url = getString(arguments, "url"), .hasTitleBar = false, .bottomMargin = 20, .hasBackButton = false};
+        return engine::makeWith<LayerCampaignTop>(&LayerCampaignTop::initWithURL, page, scene);
+    }
+};

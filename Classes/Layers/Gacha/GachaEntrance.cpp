@@ -1,0 +1,23 @@
+#include "Layers/Gacha/GachaEntrance.h"
+
+#include "Layers/Shell/StackControls.h"
+#include "Models/Gacha/GachaDataManager.h"
+#include "Models/ModelManager.h"
+#include "UtilClasses/UserConfig.h"
+
+void transitionToGacha(StackControls& stack) {
+    using FirstAccess = UserConfig::TutorialFirstAccessType;
+    GachaDataManager* gachas = ModelManager::getInstance()->getGachaDataManager();
+    const UserConfig* config = UserConfig::getInstance();
+    if (config->getFirstAccess(FirstAccess::Gacha)) {
+        const bool hasUnread = !gachas->getNotReadGachaIdList().empty();
+        stack.replaceLayerAsRootLayer(hasUnread ? LayerType::GachaUnlockProduction : LayerType::Gacha, !hasUnread);
+    } else if (config->getFirstAccess(FirstAccess::TutorialGachaPlay)) {
+        constexpr int kNoCharacter = 99;
+        const auto free = gachas->getFreeGachaData()[kNoCharacter];
+        if (free.empty()) return;
+        stack.replaceLayer(LayerType::GachaTutorialResult, VariantMap{{"GachaID", free.front()->getGachaID()}});
+    } else {
+        stack.replaceLayerAsRootLayer(LayerType::GachaTutorial);
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Models/Item/UseItemPopupDelegate.h"
+#include "Layers/LoginBonus/LoginBonusFlash.h"
+#include "Layers/Shell/BaseLayerMain.h"
+#include "Models/LoginBonus/LoginBonusModel.h"
+
+class KRTButton;
+class PresentModel;
+
+/// The calendar of a login bonus. Its argument "login_bonus_id" names another than the current one.
+class LayerLoginBonus final : public BaseLayerMain, public LoginBonusFlashDelegate, public UseItemPopupDelegate {
+public:
+    static LayerLoginBonus* createWithArguments(VariantMap arguments, SceneMain* scene) {
+        return engine::makeWith<LayerLoginBonus>(&LayerLoginBonus::initWithArguments, std::move(arguments), scene);
+    }
+
+    void didUseItem(ItemLv kind, ItemLv2) override;
+    void startLoginBonusFlash() override;
+    void finishLoginBonusFlash() override { showGlobalNavigation(true); }
+
+    REF_PROPERTY(LoginBonusModel, LoginBonusModel);
+
+private:
+    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    void initWithView();
+    void makeCalendar();
+    void addDay(Node* sheet, int index, const PresentModel* present);
+    void makeMiniChara();
+    Node* makeSpeech() const;
+
+    // In LayerLoginBonusPopups.cpp.
+    void showNoticePopup();
+    void showGiftsPopup();
+    void showStampSalePopup();
+    static void showDayPopup(int day, const PresentModel& present);
+
+    float titleHeight_ = 0;
+    Node* calendar_ = nullptr;
+    Node* sheet_ = nullptr;
+    KRTButton* balloon_ = nullptr;
+    KRTButton* character_ = nullptr;
+    std::string nextRewardName_;
+};

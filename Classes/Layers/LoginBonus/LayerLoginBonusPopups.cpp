@@ -1,0 +1,84 @@
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Popup.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Item/PurchasingQuantityPopup.h"
+#include "Layers/LoginBonus/LayerLoginBonus.h"
+#include "Models/Avatar/AvatarItemModel.h"
+#include "Models/ModelManager.h"
+#include "Models/Present/PresentModelManager.h"
+#include "Models/Shop/ShopItemBaseModel.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/FontUtils.h"
+
+using engine::Node;
+
+namespace {
+
+constexpr int kBuyButton = 3002;
+
+BaseSprite* addThumbnail(Popup* popup, const BaseItemModel& item, Vec2 anchor, Vec2 position) {
+    BaseSprite* thumbnail = item.getThumbnailImage();
+    thumbnail->setAnchorPoint(anchor);
+    thumbnail->setPosition(position);
+    if (Node* base = findByTag(popup, UIGenerator::kBackgroundTag)) base->addChild(thumbnail);
+    return thumbnail;
+}
+
+}  // namespace
+
+void LayerLoginBonus::showNoticePopup() {
+    Popup::open(700, "", "popups/login_bonus/login_bonus_notice.json", {getLoginBonusModel()->getNoticeText()});
+}
+
+void LayerLoginBonus::showGiftsPopup() {
+    std::vector<std::pair<int, const BaseItemModel*>> gifts;
+    VariantList placeholders{getLoginBonusModel()->getGiftThumbnailImagePath()};
+    for (const auto& gift : getLoginBonusModel()->getGiftItemInfoList()) {
+        const auto* present = ModelManager::getInstance()->getPresentModelManager()->getPresentById(gift->getPresentId());
+        const BaseItemModel* item = present ? present->getItem() : nullptr;
+        const auto* avatar = dynamic_cast<const AvatarItemModel*>(item);
+        placeholders.insert(placeholders.end(), {gift->getDay(), item ? item->getName() : "",
+                                                 avatar ? engine::format("魅力%dUP", avatar->getCharm()) : ""});
+        if (item) gifts.emplace_back(gift->getDay(), item);
+    }
+
+    Popup* popup =
+        Popup::open(940, "今月もらえる限定アバター", "popups/login_bonus/login_bonus_avatar_sample.json", placeholders);
+    float x = 20;
+    for (const auto& [day, item] : gifts) {
+        BaseSprite* thumbnail = addThumbnail(popup, *item, {0, 0}, {x, 133});
+        const Size size = thumbnail->getContentSize();
+        auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(26, FontUtils::FontType::Bold),
+                                               engine::format("%d日目", day));
+        label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::Pink));
+        label->setAnchorPoint({0.5f, 1});
+        label->setPosition(size.width / 2, size.height - 20);
+        thumbnail->addChild(label);
+        x += size.width + 10;
+    }
+}
+
+void LayerLoginBonus::showStampSalePopup() {
+    // The sale may have ended while the screen was open.
+    const RefPtr<ShopItemBaseModel> stamp = getLoginBonusModel()->getLoginStampItemModel();
+    if (!stamp) return;
+    const std::string end = CommonUtility::getDateFromTimestamp(getLoginBonusModel()->getPurchaseLoginStampEnd(),
+                                                                CommonUtility::DateFormat::MonthDay);
+    Popup* popup = Popup::open(700, "【期間限定】ログインスタンプ販売",
+                               "popups/login_bonus/login_bonus_buy_login_stamp.json", {end, stamp->getPointPrice()});
+    popup->getTitleLabel()->setTTFConfig(FontUtils::getConfig(24, FontUtils::FontType::Bold));
+    addThumbnail(popup, *stamp, {0, 1}, {30, 370});
+    popup->closeOnTap(kBuyButton, engine::guarded(this, [this, stamp] {
+                          auto* purchase = PurchasingQuantityPopup::createWithItemModel(stamp, PurchaseItemPopupType::Other);
+                          purchase->setUseItemPopupDelegate(this);
+                          purchase->show();
+                      }));
+}
+
+void LayerLoginBonus::showDayPopup(int day, const PresentModel& present) {
+    Popup* popup = Popup::open(450, engine::format("ログインボーナス %d日目 特典", day),
+                               "popups/login_bonus/login_bonus_calendar_sample.json",
+                               {present.getItem()->getName(), present.getItemDescription()});
+    addThumbnail(popup, *present.getItem(), {0, 1}, {40, 250});
+}

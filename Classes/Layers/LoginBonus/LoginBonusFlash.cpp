@@ -1,0 +1,111 @@
+#include "Layers/LoginBonus/LoginBonusFlash.h"
+
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Popup.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Shell/BaseLayerMain.h"
+#include "Models/LoginBonus/LoginBonusModelManager.h"
+#include "Models/ModelManager.h"
+#include "Models/Present/PresentModelManager.h"
+#include "UtilClasses/Network/Request.h"
+#include "UtilClasses/Print.h"
+#include "UtilClasses/ProductionManager/SSEffectManager.h"
+
+namespace {
+
+constexpr int kStampEffect = 102;
+constexpr int kZOrder = 3;
+enum Tag { kDayLabel = 2001, kItemLabel = 2011 };
+constexpr int kTomorrowTags[] = {2021, 2022, 2023};
+
+/// Null when the calendar has no such day, or the masters no such item.
+BaseItemModel* rewardOf(const LoginBonusModel* bonus, int day) {
+    if (!bonus || day < 1 || day > std::ssize(bonus->getItemInfoList())) return nullptr;
+    const int presentId = bonus->getItemInfoList()[day - 1]->getPresentId();
+    const PresentModel* present = ModelManager::getInstance()->getPresentModelManager()->getPresentById(presentId);
+    return present ? present->getItem() : nullptr;
+}
+
+}  // namespace
+
+void LoginBonusFlash::grant(BaseLayerMain* screen, LoginBonusFlashDelegate* delegate, std::vector<int> days, bool byItem) {
+    const auto didGrantLoginBonus = [=] {
+        // The flash hides the frame, which now belongs to another screen. The presents wait in the box.
+        if (!screen->isCurrentScreen()) return;
+        LoginBonusFlash* flash = create(days);
+        flash->setDelegate(delegate);
+        screen->addChild(flash, kZOrder);
+        flash->showLoginBonusFlash(screen->getContentSize(), byItem);
+    };
+    VariantList requests;
+    Request::append(requests, {"loginstamp", "grantLoginstamp", "getPresent"});
+    sendBatch(screen, std::move(requests), {.done = didGrantLoginBonus, .overlay = false});
+}
+
+void LoginBonusFlash::tell(void (LoginBonusFlashDelegate::*event)()) {
+    if (delegate_) return (delegate_->*event)();
+    LOG("LoginBonusFlash: delegate is null");
+}
+
+void LoginBonusFlash::showLoginBonusFlash(Size size, bool byItem) {
+    tell(&LoginBonusFlashDelegate::startLoginBonusFlash);
+    auto* blocker = place(this, TouchableSprite::create(), {}, anchor::kBottomLeft);
+    blocker->setContentSize(size);
+    blocker->setTouchEndCallback([](Node*) { LOG("ブロック"); });
+
+    SSEffect* effect = SSEffectManager::getInstance()->getEffect(kStampEffect, true);
+    effect->setPosition(size.center());
+    effect->setButtonTouchEndCallback([this, blocker, byItem] {
+        tell(&LoginBonusFlashDelegate::finishLoginBonusFlash);
+        showPopup(byItem);
+        blocker->removeFromParent();
+    });
+    blocker->addChild(effect);
+    effect->play();
+}
+
+void LoginBonusFlash::showPopup(bool byItem) {
+    LoginBonusModelManager* bonuses = ModelManager::getInstance()->getLoginBonusModelManager();
+    const LoginBonusModel* bonus = bonuses->getLoginBonusModel();
+    const BaseItemModel* tomorrow = rewardOf(bonus, bonuses->getLoginCount() + 1);
+    popup_ = Popup::open(700, "",
+                         byItem ? "popups/login_bonus/login_bonus_flash_by_item.json"
+                                : "popups/login_bonus/login_bonus_flash_daily.json",
+                         {bonus ? bonus->getPopupImagePath() : "", tomorrow ? tomorrow->getName() : ""});
+    popup_->setDelegate(this);
+    Node* base = findByTag(popup_, UIGenerator::kBackgroundTag);
+    if (!base) return;
+    if (byItem) popup_->hideCloseButton();
+    for (const int tag : kTomorrowTags) {
+        if (!byItem) setShown(base, tag, tomorrow != nullptr);
+    }
+
+    const char* picture = byItem ? "common/button/common_button_ok.png" : "login_bonus/login_bonus_button_login.png";
+    button_ = place(base, KRTButton::create(picture), {285, 50});
+    button_->setTouchEnable(false);
+    onTap(button_, engine::guarded(this, [this, byItem] {
+              isPushed_ = !byItem;
+              if (isPushed_ && delegate_) delegate_->didPushLayerLoginBonus();
+              popup_->hide();
+          }));
+
+    std::erase_if(days_, [bonus](int day) { return !rewardOf(bonus, day); });
+    RefList<BaseItemModel> items;
+    for (const int day : days_) items.emplace_back(rewardOf(bonus, day));
+    auto* box = place(base, Presentbox::create(0.7f), {140, 250});
+    box->setDelegate(this);
+    box->startItemAnimation(items);
+}
+
+void LoginBonusFlash::startItemAnimation(BaseItemModel* item) {
+    setText(popup_, kDayLabel, engine::format("%d日目ログインボーナス特典", days_.at(thrown_++)));
+    setText(popup_, kItemLabel, item->getName());
+}
+
+void LoginBonusFlash::didFinishItemAnimation() {
+    if (button_) button_->setTouchEnable(true);
+}
+
+void LoginBonusFlash::popupRemoved(Popup*) {
+    if (!isPushed_ && delegate_) delegate_->didRemoveLoginBonusPopup();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+/// The gauge of the player's stamina, from 0 to 100. Its parts hang on its origin; it has no size of its own.
+class StaminaBar final : public engine::Node {
+public:
+    static StaminaBar* create(int value) { return engine::makeWith<StaminaBar>(&StaminaBar::initWithValue, value); }
+
+    void updateLayout(int value);
+
+private:
+    bool initWithValue(int value);
+
+    Node* leftEnd_ = nullptr;
+    Node* middle_ = nullptr;
+    Node* rightEnd_ = nullptr;
+};

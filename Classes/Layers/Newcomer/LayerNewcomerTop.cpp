@@ -1,0 +1,252 @@
+#include "Layers/Newcomer/LayerNewcomerTop.h"
+
+#include <ctime>
+
+#include "BaseClasses/BaseLabel.h"
+#include "Animations/CommonAction.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Placement.h"
+#include "engine/actions/Actions.h"
+#include "BaseClasses/Tags.h"
+#include "BaseClasses/UIGenerator.h"
+#include "Layers/StoryFlow/StoryController.h"
+#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Models/CombinedSale/CombinedSaleModelManager.h"
+#include "Layers/Gacha/GachaEntrance.h"
+#include "Models/ModelManager.h"
+#include "Models/Newcomer/NewcomerModelManager.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/FontUtils.h"
+
+namespace act = engine::act;
+using engine::Node;
+
+namespace {
+
+using FirstAccess = UserConfig::TutorialFirstAccessType;
+
+constexpr int kFirstRowTag = 1000;
+constexpr int kFreeCell = 5;
+constexpr char kTimeLimitTimer[] = "timeLimit";
+constexpr char kTapPicture[] = "common/button/common_button_tap.png";
+
+NewcomerModelManager* missions() {
+    return ModelManager::getInstance()->getNewcomerModelManager();
+}
+
+/// Someone who has drawn the gacha needs no introduction to the board.
+bool needsIntroduction() {
+    const NewcomerModel* first = recordAt(missions()->getNewcomerModelMap(), NewcomerModel::kGacha);
+    return first && !first->getIsAchieve();
+}
+
+void addTapHint(Node* cell) {
+    const float x = cell->getContentSize().width - 5;
+    auto* hint = BaseSprite::create(kTapPicture, true);
+    hint->setAnchorPoint({1, 0});
+    hint->setPosition(x, 5);
+    hint->setScale(0.3f);
+    const auto glideTo = [x](float y) { return act::easeInOut(act::moveTo(0.7f, {x, y}), 2); };
+    hint->runAction(act::repeatForever(act::sequence({glideTo(10), glideTo(5)})));
+    cell->addChild(hint);
+}
+
+}  // namespace
+
+bool LayerNewcomerTop::initWithParentScene(SceneMain* scene) {
+    if (!BaseLayerMain::initWithParentScene(scene)) return false;
+    setCommonLayerConfig(true, false, true);
+    setBackground();
+    initWithView();
+    return true;
+}
+
+void LayerNewcomerTop::initWithView() {
+    const Rect& content = getContentRect();
+    auto* title = BaseSprite::create("newcomer/newcomer_title.png", true);
+    title->setAnchorPoint({0, 1});
+    title->setPosition(0, content.maxY());
+    addChild(title);
+    const float titleBottom = title->getBoundingBox().minY();
+
+    timeLimit_ = BaseLabel::createWithTTF(FontUtils::getConfig(23, FontUtils::FontType::Bold), "");
+    timeLimit_->setTextColor({95, 49, 3, 255});
+    timeLimit_->setPosition(content.midX(), titleBottom + 12);
+    addChild(timeLimit_);
+
+    const bool isComplete = missions()->isComplete();
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) addCell(row, column, titleBottom - 80, isComplete);
+    }
+    constexpr float kBoardBelowFirstRow = 417;
+    addButtons(titleBottom - 80 - kBoardBelowFirstRow - content.minY());
+    showCombinedSalePR();
+    if (isComplete) showCompleteCharacter();
+}
+
+void LayerNewcomerTop::addCell(int row, int column, float top, bool isComplete) {
+    const int order = 3 * row + column + 1;
+    const NewcomerModel* mission = order == kFreeCell ? nullptr : missions()->getNewcomerModelByOrderNo(order);
+    const bool isOpen = mission && !mission->getIsAchieve();
+    const char* state = isComplete ? "disabled_" : isOpen ? "" : "clear_";
+
+    auto* cell = KRTButton::create(engine::format("newcomer/bingo/newcomer_bingo_%s%d.png", state, order));
+    const Size size = cell->getContentSize();
+    cell->setPosition(getContentRect().midX() + size.width * (column - 1), top - size.height * row);
+    cell->setTag(kFirstRowTag + row);
+    addChild(cell);
+
+    if (isComplete || !mission) {
+        cell->setIsColorTouchEffectValid(false);
+        cell->setTouchEnable(false);
+        cell->setColor(engine::color::kWhite);
+        return;
+    }
+    onTap(cell, [this, id = mission->getNewcomerId()] { onTouchedBingo(id); });
+    if (isOpen) addTapHint(cell);
+}
+
+void LayerNewcomerTop::addButtons(float freeHeight) {
+    const Vec2 bottom(getContentRect().midX(), getContentRect().minY());
+    if (freeHeight >= 221) {
+        place(this, BaseSprite::create("common/background/common_background_frame_top.png", true), bottom + Vec2(0, freeHeight - 10), anchor::kTop);
+        place(this, BaseSprite::create("common/background/common_background_frame_bottom.png", true), bottom + Vec2(0, 15), anchor::kBottom);
+    }
+    onTap(place(this, KRTButton::create("newcomer/newcomer_button_notice.png"), bottom + Vec2(-20, freeHeight / 2), anchor::kRight),
+          [this] { onTouchedNotice(); });
+    onTap(place(this, KRTButton::create("newcomer/newcomer_button_clear_bonus.png"), bottom + Vec2(20, freeHeight / 2), anchor::kLeft),
+          [this] { onTouchedClearBonus(); });
+}
+
+void LayerNewcomerTop::showCompleteCharacter() {
+    Node* dialog = UIGenerator::create(
+        "layout/common/common_character_dialog.json",
+        withPlaceholders({"これで全てのミッションクリアだ。おめでとう。\nまあ、これから頑張れよ。"}));
+    if (!dialog) return;
+    dialog->setAnchorPoint({0.5f, 0.5f});
+    dialog->setPosition(getContentRect().size.center() + Vec2(0, 20));
+    addChild(dialog);
+}
+
+void LayerNewcomerTop::showCombinedSalePR() {
+    CombinedSaleModelManager* sales = ModelManager::getInstance()->getCombinedSaleModelManager();
+    const CombinedSaleNewcomerInfoModel* info = sales->getCombinedSaleNewcomerInfo();
+    const CombinedSaleModel* sale = info ? sales->getCombinedSaleModelById(info->getCombinedSaleId()) : nullptr;
+    if (!sale || !findRecord(sale->getItemList(), &CombinedSaleItemModel::getStatus,
+                             CombinedSaleItemModel::CombinedSaleItemStatus::Purchasable)) {
+        return;
+    }
+
+    const Vec2 corner(getContentRect().size.width, getContentRect().size.height - 110);
+    auto* character = KRTButton::create("chara/thumbnail/minichara/character_minichara_11.png");
+    const float scale = 120 / character->getContentSize().width;
+    character->setPosition(corner + Vec2(100, 0));
+    character->setScale(scale);
+    character->setRotation(-35);
+    onTap(character, [this, id = info->getCombinedSaleId()] {
+        replaceLayerAsRootLayer(LayerType::CombinedSale, VariantMap{{"combined_sale_id", id}});
+    });
+    addChild(character);
+
+    // Its balloon and hint undo its scale and its tilt.
+    const Size box = character->getBoundingBox().size;
+    if (Node* balloon = UIGenerator::create("layout/newcomer/newcomer_sale_balloon.json")) {
+        balloon->setAnchorPoint({1, 0});
+        balloon->setPosition(150, box.height - 10);
+        balloon->setScale(1 / scale);
+        balloon->setRotation(35);
+        character->addChild(balloon);
+    }
+    auto* hint = BaseSprite::create(kTapPicture, true);
+    hint->setScale(40 / hint->getContentSize().width / scale);
+    hint->setRotation(40);
+    hint->setPosition(box.width / 2 + 20, box.height + 10);
+    character->addChild(hint);
+
+    const Vec2 peeking = corner - Vec2(10, 0);
+    character->runAction(CommonAction::animationRanking(0.8f, 0.2f, peeking, 0, 0, peeking));
+}
+
+std::string LayerNewcomerTop::getTimeLimitText(long startTime) {
+    constexpr long kHour = 3600, kDay = 24 * kHour;
+    const std::time_t end = startTime + 14 * kDay;
+    const long left = std::max<long>(end - CommonUtility::getClientTime(), 0);
+    if (left <= 2 * kDay) {
+        return engine::format("残りあと%d時間%d分", static_cast<int>(left / kHour), static_cast<int>(left % kHour / 60));
+    }
+    std::tm date{};
+    localtime_r(&end, &date);
+    return engine::format("%d月%d日 %02d:%02dまで", date.tm_mon + 1, date.tm_mday, date.tm_hour, date.tm_min);
+}
+
+void LayerNewcomerTop::updateTimeLimit(float) {
+    timeLimit_->setString("14日限定♡" + getTimeLimitText(missions()->getStartTime()));
+}
+
+void LayerNewcomerTop::willAppear() {
+    hideTitleBarBackButton(false);
+    updateTimeLimit(0);
+    schedule(kTimeLimitTimer, 1, [this](float seconds) { updateTimeLimit(seconds); });
+}
+
+void LayerNewcomerTop::transitionLayerAnimationWillStart(bool incoming) {
+    if (!incoming) return unschedule(kTimeLimitTimer);
+
+    UserConfig* config = UserConfig::getInstance();
+    if (!config->getFirstAccess(FirstAccess::NewcomerStory)) {
+        config->completedFirstAccess(FirstAccess::NewcomerStory);
+        if (needsIntroduction()) {
+            StoryController::getInstance()->loadStory(StoryType::Other, missions()->getChapterId(),
+                                                      missions()->getTicketId(), true,
+                                                      StoryController::TypeTicketEnd::Newcomer, false);
+            return;
+        }
+    }
+    if (config->getFirstAccess(FirstAccess::Newcomer)) return;
+    needsIntroduction() ? showTutorial() : config->completedFirstAccess(FirstAccess::Newcomer);
+}
+
+void LayerNewcomerTop::didFinishTransitionLayerAnimation(bool incoming) {
+    if (incoming && UserConfig::getInstance()->getFirstAccess(FirstAccess::Newcomer) &&
+        missions()->isNotReceivePresent()) {
+        showNotReceivePresentPopup();
+    }
+}
+
+void LayerNewcomerTop::didFinishTransitionLayer(bool) {
+    hideTitleBarBackButton(false);
+}
+
+void LayerNewcomerTop::showTutorial() {
+    const float bottom = getContentRect().minY();
+    auto* guide = TutorialBaseLayer::createWithType(FirstAccess::Newcomer);
+    guide->setDelegate(this);
+    guide->setCharacterPosition(guide->getCharacter()->getBoundingBox().size.center() + Vec2(50, bottom + 50));
+    guide->showBalloonAndLabel(TutorialBaseLayer::balloonType::Left, {350, bottom + 210}, 300,
+                               guide->getInterduction());
+
+    Node* cell = getChildByTag(kFirstRowTag);
+    guide->pointArrow(TutorialBaseLayer::arrowType::UpLeft,
+                      cell->getBoundingBox().origin + Vec2(cell->getContentSize().width + 30, -50));
+    guide->setRectByNode(cell);
+    guide->show();
+}
+
+void LayerNewcomerTop::finishedTutorial() {
+    UserConfig::getInstance()->completedFirstAccess(FirstAccess::NewcomerStory);
+    UserConfig::getInstance()->completedFirstAccess(FirstAccess::Newcomer);
+}
+
+void LayerNewcomerTop::transitionLayer(int newcomerId) {
+    switch (newcomerId) {
+        case NewcomerModel::kGacha: return transitionToGacha(*this);
+        case NewcomerModel::kMiniGame: return replaceLayerAsRootLayer(LayerType::MiniGameTop);
+        case NewcomerModel::kFriendRequest: return pushLayer(LayerType::SearchFriend);
+        case NewcomerModel::kFirstTickets:
+        case NewcomerModel::kMoreTickets: return StoryController::getInstance()->loadStoryFromServer();
+        case NewcomerModel::kMyPage: return replaceLayerAsRootLayer(LayerType::MyPage);
+        case NewcomerModel::kIntroduction: return pushLayer(LayerType::StatusSelf);
+        case NewcomerModel::kReadLetter: return pushLayer(LayerType::Mailbox);
+        default: break;
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Layers/Shell/BaseLayerMain.h"
+#include "Layers/Tutorial/TutorialDelegate.h"
+
+class BaseLabel;
+
+/// The board of the newcomer missions: eight cells around a free one.
+class LayerNewcomerTop final : public BaseLayerMain, public TutorialDelegate {
+public:
+    static LayerNewcomerTop* createWithParentScene(SceneMain* scene) {
+        return engine::makeWith<LayerNewcomerTop>(&LayerNewcomerTop::initWithParentScene, scene);
+    }
+    /// When the two weeks end or, in their last two days, how long they still run.
+    static std::string getTimeLimitText(long startTime);
+
+    void transitionLayerAnimationWillStart(bool incoming) override;
+    void didFinishTransitionLayerAnimation(bool incoming) override;
+    void didFinishTransitionLayer(bool incoming) override;
+    void willAppear() override;
+    void finishedTutorial() override;
+
+private:
+    bool initWithParentScene(SceneMain* scene);
+    void initWithView();
+    void addCell(int row, int column, float top, bool isComplete);
+    void addButtons(float freeHeight);
+    void showCompleteCharacter();
+    void showCombinedSalePR();
+    void showTutorial();
+    void updateTimeLimit(float);
+    void transitionLayer(int newcomerId);
+
+    // In LayerNewcomerTopPopups.cpp.
+    void onTouchedBingo(int newcomerId);
+    void onTouchedNotice();
+    void onTouchedClearBonus();
+    void showNotReceivePresentPopup();
+
+    BaseLabel* timeLimit_ = nullptr;
+};

@@ -1,0 +1,89 @@
+#include "server/features/Newcomer.h"
+
+#include "server/core/Calendar.h"
+#include "server/features/PresentBox.h"
+#include "server/features/Profile.h"
+
+namespace server {
+namespace {
+
+constexpr char kMaster[] = "newcomer/json/newcomer.json";
+constexpr Time kPeriod = 14 * kSecondsPerDay;
+
+struct Newcomer {
+    static constexpr char kSection[] = "newcomer";
+    std::set<int> achieved;
+    /// The different tickets read, and the game days on which My Page was seen.
+    std::set<int> tickets;
+    std::set<int> days;
+    JSON_FIELDS(Newcomer, achieved, tickets, days)
+};
+
+struct Goal {
+    int mission;
+    std::set<int> Newcomer::*tally;
+    size_t needed;
+};
+constexpr Goal kGoals[] = {{4, &Newcomer::tickets, 1}, {7, &Newcomer::tickets, 5}, {5, &Newcomer::days, 3}};
+
+bool isNewcomer(Call& call) {
+    const Profile& profile = call.state<Profile>();
+    return profile.isTutorialFinished && call.now < profile.createdAt + kPeriod;
+}
+
+bool isComplete(Call& call) {
+    return call.state<Newcomer>().achieved.size() >= call.masters.list(kMaster, "mission_list").size();
+}
+
+/// Counts a deed, and rewards and reports the missions that it achieves.
+void count(Call& call, Json& answer, std::set<int> Newcomer::*tally, int deed) {
+    if (!isNewcomer(call)) return;
+    Newcomer& newcomer = call.state<Newcomer>();
+    (newcomer.*tally).insert(deed);
+    for (const Goal& goal : kGoals) {
+        const Json* mission = call.masters.find(kMaster, "newcomer_mission_id", goal.mission, "mission_list");
+        if (!mission || goal.tally != tally || (newcomer.*tally).size() < goal.needed) continue;
+        if (!newcomer.achieved.insert(goal.mission).second) continue;
+        sendPresent(call, mission->at("present_id"));
+        answer["newcomer_mission_list"].push_back({{"newcomer_mission_id", goal.mission}});
+        answer["newcomer_all_comp_flg"] = isComplete(call) ? 1 : 0;
+        if (isComplete(call)) sendPresent(call, call.masters.file(kMaster).at("comp_present_id"));
+    }
+}
+
+int presentStatus(Call& call, bool isEarned, int presentId) {
+    constexpr int kNotEarned = -1, kWaiting = 0, kReceived = 1;
+    if (!isEarned) return kNotEarned;
+    const auto& waiting = call.state<PresentBox>().waiting;
+    return std::ranges::count(waiting, presentId, &PresentBox::Present::presentId) > 0 ? kWaiting : kReceived;
+}
+
+Json describeBoard(Call& call) {
+    Json missions = Json::array();
+    for (const Json& mission : call.masters.list(kMaster, "mission_list")) {
+        const bool isAchieved = call.state<Newcomer>().achieved.contains(mission.at("newcomer_mission_id"));
+        missions.push_back({{"newcomer_mission_id", mission.at("newcomer_mission_id")},
+                            {"newcomer_mission_flg", isAchieved ? 1 : 0},
+                            {"present_flg", presentStatus(call, isAchieved, mission.at("present_id"))}});
+    }
+    const int bonus = call.masters.file(kMaster).at("comp_present_id");
+    return {{"timestamp", call.state<Profile>().createdAt},
+            {"all_comp_present_flg", presentStatus(call, isComplete(call), bonus)},
+            {"mission_list", missions}};
+}
+
+}  // namespace
+
+void addNewcomerRules(Rules& rules) {
+    rules.action("newcomerTop", describeBoard);
+    rules.after("completeTicket", [](Call& call, Json& answer) {
+        if (call.state<Profile>().partner == kNoPartner) return;
+        count(call, answer, &Newcomer::tickets, call.number("ticket_mst_id"));
+    });
+    rules.after("mypage", [](Call& call, Json& answer) {
+        answer["new_face_flg"] = isNewcomer(call) ? 1 : 0;
+        count(call, answer, &Newcomer::days, gameDay(call.now));
+    });
+}
+
+}  // namespace server
