@@ -34,7 +34,7 @@ protected:
             settings[key] = true;
         }
         std::ofstream(player.dataFolder() / "settings.json") << settings;
-        player.start();
+        player.goHome();
     }
 
     void open(Screen screen, const Json& arguments = Json::object()) {
@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(Avatars, ADressIsPutOnAndSavedAndIsStillWornAfterARestart) {
-    player.start();
+    player.goHome();
     player.open(Screen::RoomTop);
     readGuide(3, "040-guide");
     EXPECT_FALSE(player.sees("closet_garden"));
@@ -89,13 +89,13 @@ TEST_F(Avatars, ADressIsPutOnAndSavedAndIsStillWornAfterARestart) {
     player.tap("closet_room");
     player.waitFor(Screen::AvatarChange);
 
-    player.start();
+    player.goHome();
     open(Screen::AvatarChange);
     EXPECT_TRUE(wears(kRoseDress));
 }
 
 TEST_F(Avatars, TheGardenAndItsSubmenuAreExplainedInTwoStepsEach) {
-    player.start();
+    player.goHome();
     player.open(Screen::AvatarChange, {{"initWithGarden", true}});
     readGuide(2, "044-garden-guide");
     player.tap(kSubmenu);

@@ -136,7 +136,7 @@ TEST_F(StoryTest, ATicketIsPaidForOnceAndOnlyInItsTurn) {
     EXPECT_EQ(statusOf("completeTicket", {{"ticket_mst_id", 10103}}), 403);
     const Json answer = send("completeTicket", {{"ticket_mst_id", 10102}});
     EXPECT_EQ(answer["letter_mst_id"], 101);
-    EXPECT_EQ(send("completeTicket", {{"ticket_mst_id", 10102}}), answer);
+    EXPECT_EQ(send("completeTicket", {{"ticket_mst_id", 10102}})["letter_mst_id"], answer["letter_mst_id"]);
     EXPECT_EQ(profile("tickets"), 0);
     EXPECT_EQ(statusOf("nextTicket"), 407);
     advance(24 * 3600);

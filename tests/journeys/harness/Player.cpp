@@ -59,6 +59,14 @@ void Player::launch() {
     connect(std::stoi(game_->waitForLine("console 127.0.0.1:")));
 }
 
+void Player::goHome() {
+    start();
+    waitFor(Screen::MyPage);
+    if (popups() > 0) tap("common_button_close.png");
+    waitUntil("the news to close", [this] { return popups() == 0; });
+    settle();
+}
+
 void Player::pressStart() {
     tap("top_button_start");
     waitUntil("the splash screen", [this] {

@@ -37,6 +37,8 @@ public:
     void launch();
     /// Launches and goes from the title through the start-up load, to wherever that leads.
     void start();
+    /// Starts, and closes the news with which My Page greets a regular player once a day.
+    void goHome();
     /// From the title, as far as the splash screen.
     void pressStart();
     /// Ends the program without warning, as a dying battery would.
