@@ -21,7 +21,6 @@ bool NewsCell::init() {
         CommonUtility::getDateFromTimestamp(news_->getStart(), CommonUtility::DateFormat::YearMonthDay);
     const std::string icon = engine::format("common/information/common_information_icon_%d.png", news_->getInfoType());
     auto* row = UIGenerator::create("layout/news/cell.json", withPlaceholders({date, icon, news_->getTitle()}));
-    row->setPosition(kSize.center());
     addChild(row);
     if (auto* plate = findByTag<NinePatchTouchableSprite>(row, kPlate)) {
         plate->setCapInsets({50, 50, 10, 10});

@@ -26,7 +26,7 @@ bool PresentRow::initWithLayout(const char* path, Size size) {
     auto* layout = UIGenerator::create(path);
     if (!layout) return false;
     setContentSize(size);
-    layout->setPosition(size.center());
+    layout->setPosition(size.center() - layout->getContentSize().center());
     addChild(layout);
     return true;
 }
