@@ -1,0 +1,75 @@
+#include "Layers/Story/PopupSettings.h"
+
+#include "Layers/Settings/SettingRows.h"
+#include "Layers/Story/LayerStoryV2.h"
+#include "Models/ModelManager.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/ProductionManager/SoundManager.h"
+#include "UtilClasses/UserConfig.h"
+
+namespace {
+
+enum Tag { kMyPageButton = 101, kHistoryButton = 102 };
+
+UserConfig* config() {
+    return UserConfig::getInstance();
+}
+
+}  // namespace
+
+bool PopupSettings::initWithStory(LayerStoryV2* story) {
+    if (!initWithJson("popups/story/settings.json")) return false;
+    story_ = story;
+
+    setTouchable(this, kMyPageButton, ModelManager::getInstance()->getUserModel()->getIsTutorialFinished());
+    onTap(this, kMyPageButton, [this] {
+        SoundManager::getInstance()->stopBgm();
+        SoundManager::getInstance()->stopAllEffects();
+        closeWith(Task::Leave);
+    });
+    onTap(this, kHistoryButton, [this] { closeWith(Task::History); });
+    addRows();
+    return true;
+}
+
+void PopupSettings::addRows() {
+    Node* content = getContentLayer();
+    const SwitchRow switches[] = {
+        {"label_auto_play", 630, [] { return config()->getShowAutoPlayFlag(); },
+         [this](bool isOn) { toggleAutoPlayer(isOn); }},
+        {"label_sound", 550, [] { return config()->getStorySound(); }, toggleMute},
+        SwitchRow::vibration(470),
+    };
+    for (const SwitchRow& row : switches) row.addTo(content);
+
+    const auto changeTransparency = [this](float opacity) {
+        if (story_) story_->changeTransparency(opacity);
+    };
+    SliderRow::textBox(360, changeTransparency).addTo(content);
+    SliderRow::typingSpeed(230).addTo(content);
+}
+
+void PopupSettings::closeWith(Task task) {
+    task_ = task;
+    hide();
+}
+
+void PopupSettings::toggleAutoPlayer(bool isOn) {
+    config()->setShowAutoPlayFlag(isOn);
+    if (!isOn) config()->setAutoPlayFlag(false);
+    if (story_) story_->checkAutoTypingFlag();
+}
+
+void PopupSettings::toggleMute(bool hasSound) {
+    SoundManager* sounds = SoundManager::getInstance();
+    config()->setStorySound(hasSound);
+    if (!hasSound) return sounds->pauseBgm();
+
+    const int music = config()->getStoryBgmID();
+    if (music == sound::kNone) return;
+    if (sounds->getPlayingBgmSoundId() == sound::kNone) {
+        sounds->playBgm(music);
+    } else {
+        sounds->resumeBgm();
+    }
+}

@@ -1,0 +1,117 @@
+#include "Layers/Tutorial/PopupRegisterUser.h"
+
+#include "BaseClasses/PopupInputError.h"
+#include "Models/Story/StoryAPIModel.h"
+#include "UtilClasses/Display.h"
+#include "UtilClasses/FontUtils.h"
+#include "UtilClasses/JsonUtils.h"
+#include "UtilClasses/Network/Request.h"
+#include "UtilClasses/Network/SendBatch.h"
+#include "UtilClasses/Platform/TextInput.h"
+#include "UtilClasses/StrUtils.h"
+#include "engine/base/Random.h"
+#include "engine/input/EventDispatcher.h"
+
+namespace {
+
+enum Tag { kNameBox = 100, kConfirmButton = 102, kRandomButton = 103 };
+
+constexpr int kMaxNameLength = 6;
+constexpr int kFontSize = 16;
+constexpr float kFieldMargin = 10;
+
+}  // namespace
+
+PopupRegisterUser* PopupRegisterUser::create(int missionId) {
+    return engine::makeWith<PopupRegisterUser>(&PopupRegisterUser::initWithMission, missionId);
+}
+
+PopupRegisterUser::PopupRegisterUser() = default;
+PopupRegisterUser::~PopupRegisterUser() = default;
+
+bool PopupRegisterUser::initWithMission(int missionId) {
+    if (!initWithJson("popups/tutorial/register_user.json")) return false;
+    Node* box = findByTag(this, kNameBox);
+    if (!box) return false;
+    missionId_ = missionId;
+    hideCloseButton();
+    setDelegate(this);
+    onTap(this, kRandomButton, [this] { getRandomName(); });
+    onTap(this, kConfirmButton, [this] { userConfirmed(); });
+
+    auto* catcher = engine::TouchListener::create();
+    catcher->onBegan = [this](const engine::Touch&) {
+        if (getNumberOfRunningActions() == 0) setTextinputVisible(true);
+        return false;
+    };
+    getEventDispatcher()->addListener(catcher, box);
+    return true;
+}
+
+void PopupRegisterUser::addTextFieldParts() {
+    if (isRegistered_) return;
+    if (!textInput_) {
+        const Node* box = findByTag(this, kNameBox);
+        if (!box) return;
+        const Vec2 corner = box->convertToWorldSpace({kFieldMargin, 0});
+        const Size size = box->getContentSize();
+        textInput_ = TextInput::create(
+            {corner.x, corner.y, size.width - 2 * kFieldMargin, size.height}, "", "入力してください", kFontSize,
+            FontUtils::getFontColor(FontUtils::FontColor::Pink), engine::TextHAlignment::Center, false, false);
+    }
+    textInput_->show();
+}
+
+void PopupRegisterUser::setTextinputVisible(bool isVisible) {
+    if (isVisible) {
+        addTextFieldParts();
+    } else if (textInput_) {
+        textInput_->hide();
+    }
+}
+
+void PopupRegisterUser::popupShown(Popup* popup) {
+    if (popup == this) setTextinputVisible(true);
+}
+
+void PopupRegisterUser::popupRemoved(Popup*) {
+    setTextinputVisible(true);
+}
+
+void PopupRegisterUser::getRandomName() {
+    if (namesLeft_.empty()) {
+        const VariantMap names = JsonUtils::getMapFromFilePath("tutorial/json/user_register.json");
+        namesLeft_ = getList(names, "nicknames");
+    }
+    setTextinputVisible(true);
+    if (namesLeft_.empty() || !textInput_) return;
+    const auto name = namesLeft_.begin() + engine::Random::between(0, static_cast<int>(namesLeft_.size()) - 1);
+    textInput_->setText(getString(name->asMap(), "nickname"));
+    namesLeft_.erase(name);
+}
+
+void PopupRegisterUser::userConfirmed() {
+    if (!textInput_) return;
+    const std::string name = textInput_->getText();
+    setTextinputVisible(false);
+
+    VariantMap messages;
+    if (StrUtils::inputValidate(name, messages, kMaxNameLength, "お名前は全角%d文字までです", false, true)) {
+        auto* error = PopupInputError::createFromJsonFile(PopupInputError::kLayout, true, messages);
+        if (!error) return;
+        error->setDelegate(this);
+        error->show();
+        return;
+    }
+    VariantList requests = StoryAPIModel::generateCompleteMissionData(missionId_, {{"nickname", name}});
+    Request::append(requests, {"status", "getTutorialProgress"});
+    sendBatch(this, std::move(requests),
+              {.done = [this] { didRegister(); }, .cancelled = [this] { setTextinputVisible(true); }});
+}
+
+void PopupRegisterUser::didRegister() {
+    isRegistered_ = true;
+    if (textInput_) textInput_->remove();
+    textInput_ = nullptr;
+    hide();
+}

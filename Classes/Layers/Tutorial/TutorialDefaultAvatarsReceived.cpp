@@ -1,0 +1,93 @@
+#include "Layers/Tutorial/TutorialDefaultAvatarsReceived.h"
+
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "Layers/Story/LayerStoryV2.h"
+#include "Models/Avatar/AvatarItemDBHelper.h"
+#include "Models/Avatar/AvatarItemModel.h"
+#include "Models/Story/StoryAPIModel.h"
+#include "UtilClasses/JsonUtils.h"
+#include "UtilClasses/Network/Request.h"
+#include "UtilClasses/Network/SendBatch.h"
+#include "UtilClasses/NodeUtils.h"
+#include "UtilClasses/ProductionManager/ParticleEffectManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/effects/ParticleSystem.h"
+
+namespace act = engine::act;
+
+namespace {
+
+constexpr int kButton = 100;
+constexpr Vec2 kStart{320, 1140};
+constexpr Vec2 kRest{320, 393};
+constexpr Vec2 kGlitters[] = {{83, 180}, {519, 310}};
+constexpr float kSlideSeconds = 0.5f;
+constexpr float kCloseSeconds = 0.3f;
+
+/// A thumbnail and a frame for each item that is known.
+VariantList picturesOf(const VariantList& items) {
+    VariantList pictures;
+    for (const Variant& entry : items) {
+        const AvatarItemModel* item = AvatarItemDBHelper::getAvatarItem(getInt(entry.asMap(), "item_id"));
+        if (!item) continue;
+        pictures.emplace_back(item->getThumbnailImagePath());
+        pictures.emplace_back(item->getFrameImagePath());
+    }
+    return pictures;
+}
+
+}  // namespace
+
+TutorialDefaultAvatarsReceived* TutorialDefaultAvatarsReceived::create(int missionId) {
+    return engine::makeWith<TutorialDefaultAvatarsReceived>(&TutorialDefaultAvatarsReceived::initWithMission,
+                                                            missionId);
+}
+
+bool TutorialDefaultAvatarsReceived::initWithMission(int missionId) {
+    missionId_ = missionId;
+    const VariantMap received = JsonUtils::getMapFromFilePath("tutorial/json/avatar_received.json");
+    const VariantMap options = withPlaceholders(picturesOf(getList(received, "items")));
+    if (!UIGenerator::init("popups/tutorial/default_avatars_received.json", options, false)) return false;
+    button_ = findByTag<KRTButton>(this, kButton);
+    if (!button_) return false;
+    onTap(button_, [this] { completeMission(); });
+    button_->setIsEnabled(false);
+
+    for (const Vec2 position : kGlitters) {
+        auto* glitter = ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Glitter);
+        glitter->setPosition(position);
+        addChild(glitter);
+    }
+    setAnchorPoint(anchor::kBottom);
+    setPosition(kStart);
+    runAction(act::sequence({act::moveTo(kSlideSeconds, kRest), act::call([this] { button_->setIsEnabled(true); })}));
+    return true;
+}
+
+LayerStoryV2* TutorialDefaultAvatarsReceived::getLayerStory() const {
+    return story_;
+}
+
+void TutorialDefaultAvatarsReceived::setLayerStory(LayerStoryV2* story) {
+    story_ = story;
+}
+
+void TutorialDefaultAvatarsReceived::completeMission() {
+    VariantList requests = StoryAPIModel::generateCompleteMissionData(missionId_);
+    Request::append(requests, {"avatar", "status", "getTutorialProgress"});
+    button_->setIsEnabled(false);
+    sendBatch(this, std::move(requests),
+              {.done = [this] { close(); }, .cancelled = [this] { button_->setIsEnabled(true); }});
+}
+
+void TutorialDefaultAvatarsReceived::close() {
+    NodeUtils::convertAnchorPointToCenter(this);
+    setCascadeOpacityEnabled(true);
+    const auto finish = [this] {
+        LayerStoryV2* story = getLayerStory();
+        removeFromParent();
+        if (story) story->missionFinished();
+    };
+    runAction(
+        act::sequence({act::spawn({act::scaleTo(kCloseSeconds, 0), act::fadeOut(kCloseSeconds)}), act::call(finish)}));
+}
