@@ -6,7 +6,9 @@
 #include "Models/Character/CharacterDataManager.h"
 #include "Models/ModelManager.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
 
 namespace act = engine::act;
@@ -76,9 +78,9 @@ TouchableSprite* LayerCharacterList::drawArrow(const char* image, float x, float
     auto* arrow = TouchableSprite::create(image);
     arrow->setPosition(x, y);
     arrow->setTouchBeganCallback([this](Node*) { didTouchBeginArrowBtn(); });
-    arrow->setTouchCancelCallback([this](Node*) { resumeArrows(); });
+    arrow->setTouchCancelCallback([this](Node*) { setArrowsPaused(false); });
     arrow->setTouchEndCallback([this, tap = std::move(tap)](Node*) {
-        resumeArrows();
+        setArrowsPaused(false);
         tap();
     });
     const auto swingTo = [y](float toX) { return act::easeInOut(act::moveTo(0.75f, {toX, y}), 2); };
@@ -89,11 +91,12 @@ TouchableSprite* LayerCharacterList::drawArrow(const char* image, float x, float
 
 void LayerCharacterList::didTouchBeginArrowBtn() {
     SoundManager::getInstance()->playEffect(sound::kOk);
-    for (Node* arrow : arrows_) arrow->pause();
+    setArrowsPaused(true);
 }
 
-void LayerCharacterList::resumeArrows() {
-    for (Node* arrow : arrows_) arrow->resume();
+void LayerCharacterList::setArrowsPaused(bool isPaused) {
+    // Only their actions: a paused node would not hear the touch end.
+    for (const Node* arrow : arrows_) engine::Director::getInstance()->getActionManager()->setPaused(arrow, isPaused);
 }
 
 void LayerCharacterList::didTapLeftArrowBtn() {

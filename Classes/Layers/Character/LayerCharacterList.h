@@ -30,7 +30,7 @@ private:
     TouchableSprite* drawArrow(const char* image, float x, float outerX, std::function<void()> tap);
 
     void didTouchBeginArrowBtn();
-    void resumeArrows();
+    void setArrowsPaused(bool isPaused);
     void didTapLeftArrowBtn();
     void didTapRightArrowBtn();
     /// Scrolls a screen's width in `direction`, or the `room` that is left if that is less.

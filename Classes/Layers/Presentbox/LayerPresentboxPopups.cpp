@@ -6,6 +6,7 @@
 #include "BaseClasses/NarratorSprite.h"
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/Tags.h"
+#include "Layers/Banner/Banner.h"
 #include "Layers/Item/ItemPopupManager.h"
 #include "Layers/Item/UsePurchasedItem.h"
 #include "Layers/Presentbox/LayerPresentbox.h"
@@ -18,6 +19,7 @@ namespace {
 
 enum Tag { kCancelButton = 6, kMainButton = 7, kRoomButton = 8 };
 constexpr int kNarratorId = 11;
+constexpr auto kBannerType = BannerModelManager::BannerType::PresentBox;
 
 /// A message that only its own buttons close. `action` follows the main one.
 Popup* openMessage(int height, const char* title, const char* layout, const std::string& message,
@@ -31,6 +33,17 @@ Popup* openMessage(int height, const char* title, const char* layout, const std:
 void put(Popup* popup, engine::Node* node, Vec2 position) {
     node->setPosition(position);
     popup->addPart(node);
+}
+
+/// Null when there is none to show.
+Banner* makeBanner() {
+    if (ModelManager::getInstance()->getBannerModelManager()->getBannerModelsByBannerType(kBannerType).empty())
+        return nullptr;
+    Banner* banner = Banner::createWithBannerType(kBannerType, 0.9f);
+    if (!banner) return nullptr;
+    banner->setIgnoreAnchorPointForPosition(false);
+    banner->setAnchorPoint(anchor::kBottom);
+    return banner;
 }
 
 }  // namespace
@@ -74,18 +87,21 @@ void LayerPresentbox::showTrashPopup(const std::string& name, std::function<void
         ->closeOnTap(kCancelButton);
 }
 
-void LayerPresentbox::showStorageShortagePopup(const RefList<PresentModel>& failed, bool) {
+void LayerPresentbox::showStorageShortagePopup(const RefList<PresentModel>& failed, bool allowsBanner) {
     const int garden = static_cast<int>(std::ranges::count_if(failed, [](const auto& result) {
         return AvatarItemDBHelper::getCategorySelectionType(result->getItemId()) ==
                AvatarItemDBHelper::SelectionType::Garden;
     }));
     const int room = static_cast<int>(failed.size()) - garden;
 
-    resultPopup_ =
-        Popup::open(800, "一部受け取り完了", "popups/presentbox/presentbox_receive_avatar_present_no_banner_popup.json",
-                    {room, garden});
+    Banner* banner = allowsBanner ? makeBanner() : nullptr;
+    resultPopup_ = Popup::open(800, "一部受け取り完了",
+                               banner ? "popups/presentbox/presentbox_receive_avatar_present_popup.json"
+                                      : "popups/presentbox/presentbox_receive_avatar_present_no_banner_popup.json",
+                               {room, garden});
     put(resultPopup_, NarratorSprite::createWithSerif("今すぐ保存枠を増やして、アバターを受け取るか？", kNarratorId),
-        {275, 580});
+        {275, banner ? 620.0f : 580.0f});
+    if (banner) put(resultPopup_, banner, {285, 0});
     onTap(resultPopup_, kMainButton,
           engine::guarded(this, [=, this] { showAvatarStorageUpPopup(room > 0, garden > 0); }));
 }
