@@ -82,6 +82,9 @@ public:
     void setTypingInterval(int value) { write("DNE_typing_interval", value); }
     std::string getHistoryScript() const { return read("DNE_history_text", "").asString(); }
     void setHistoryScript(const std::string& value) { write("DNE_history_text", value); }
+    /// The scene at which the ticket being read was left; -1 between tickets.
+    int getStorySceneID(bool isEvent) const { return read(sceneKey(isEvent), -1).asInt(); }
+    void setStorySceneID(bool isEvent, int id) { write(sceneKey(isEvent), id); }
     int getStoryBgmID() const { return read("story_bgm_id", -1).asInt(); }
     void setStoryBgmID(int value) { write("story_bgm_id", value); }
     void clearStoryBgmId() { setStoryBgmID(-1); }
@@ -115,6 +118,7 @@ public:
     void resetFirstAccess();
 
 private:
+    static const char* sceneKey(bool isEvent) { return isEvent ? "scenario_event_cursID" : "DNE_curSID"; }
     static Variant read(const char* key, const Variant& fallback);
     static void write(const char* key, Variant value);
 };

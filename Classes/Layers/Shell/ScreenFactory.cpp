@@ -31,6 +31,7 @@
 #include "Layers/Promotion/LayerBrennixTop.h"
 #include "Layers/Room/LayerAvatarChange.h"
 #include "Layers/Room/LayerRoomTop.h"
+#include "Layers/Story/LayerStoryV2.h"
 #include "Layers/StoryFlow/LayerTicketEnd.h"
 #include "Layers/Title/LayerSplash.h"
 #include "Layers/Title/LayerTop.h"
@@ -58,6 +59,7 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::RoomTop, plain<LayerRoomTop>},
     {LayerType::AvatarChange, withArguments<LayerAvatarChange>},
     {LayerType::FittingRoom, withArguments<LayerFittingRoom>},
+    {LayerType::Story, withArguments<LayerStoryV2>},
     {LayerType::EntryAvatarCheck, withArguments<LayerEntryAvatarCheck>},
     {LayerType::AvatarCheck, withArguments<LayerAvatarCheck>},
     {LayerType::AvatarClear, plain<LayerAvatarClear>},

@@ -9,6 +9,7 @@
 
 class KRTButton;
 class MissionPopupManager;
+class PopupSettings;
 class StoryChoiceLayer;
 class StoryDownloads;
 class StoryModelManager;
@@ -50,15 +51,17 @@ public:
 
     void didAppear() override;
     void popupShown(Popup* popup) override;
-    void popupRemoved(Popup* popup) override;
 
 private:
+    enum ZOrder { kWindowZOrder = 80, kPanelZOrder = 90, kButtonZOrder = 98, kHistoryZOrder = 99 };
+    static constexpr char kSettingsPicture[] = "story/story_button_setting.png";
+    static constexpr char kSilentSceneTimer[] = "silentScene";
+
     /// What the arguments say about the ticket.
     struct Ticket {
         static constexpr int kNoEvent = -1;
         static Ticket from(const VariantMap& arguments);
         bool isEvent() const { return scenarioEventId != kNoEvent; }
-        const char* sceneKey() const { return isEvent() ? "scenario_event_cursID" : "DNE_curSID"; }
 
         int chapterId = 0;
         int id = 0;
@@ -77,7 +80,8 @@ private:
     static void checkBgmInStory();
     void initUIParts();
     void removeUIParts();
-    void loadStory();
+    static void loadStory();
+    static void addNarrator(Popup* popup, const std::string& words, Vec2 position);
 
     // From scene to scene.
     StorySceneModel* scene() const;
@@ -91,7 +95,7 @@ private:
 
     // The buttons.
     void settingsBtnCallback();
-    void didCloseSettings(Popup* popup);
+    void didCloseSettings(const PopupSettings* popup);
     void didTapStopAutoPlayer();
     void showExplainAutoPlayer();
     void showHistoryLayer();
@@ -102,8 +106,11 @@ private:
     void showSceneButton();
     void showScenePopup();
     void runSceneMission(int missionId);
+    void askName(int missionId);
+    void showDefaultAvatars(int missionId);
     void confirmPartner();
     void skipUnknownEnding();
+    void POVSelected(bool isHis, Popup* question, int missionId);
 
     // Leaving.
     void ticketEndFlow();
@@ -114,13 +121,18 @@ private:
     void goBackToPreviousLayer();
     void leaveStory();
     void showUnreadableError();
+    /// The way out of a ticket that cannot go on.
+    void giveUp();
 
     Ticket ticket_;
     std::unique_ptr<StoryModelManager> storyModelManager_;
     RefPtr<StoryDownloads> downloads_;
     RefPtr<MissionPopupManager> missionPopupManager_;
+    /// Holds everything that a ticket shows.
+    Node* parts_ = nullptr;
     StoryStage* stage_ = nullptr;
     StoryTextWindow* textWindow_ = nullptr;
+    KRTButton* settingsButton_ = nullptr;
     KRTButton* autoPlayButton_ = nullptr;
     WeakPtr<StoryChoiceLayer> choiceLayer_;
     int curSID_ = -1;

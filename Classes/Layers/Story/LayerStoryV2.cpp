@@ -1,0 +1,214 @@
+#include "Layers/Story/LayerStoryV2.h"
+
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/NarratorSprite.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Popup.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Story/StoryDownloads.h"
+#include "Layers/Story/StoryStage.h"
+#include "Layers/Story/StoryTextWindow.h"
+#include "Layers/StoryFlow/MissionPopupManager.h"
+#include "Models/Mission/StoryMissionType.h"
+#include "Models/ModelManager.h"
+#include "Models/Story/StoryModelManager.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/Display.h"
+#include "UtilClasses/Platform/SystemDialog.h"
+#include "UtilClasses/Print.h"
+#include "UtilClasses/ProductionManager/SoundManager.h"
+#include "UtilClasses/UserConfig.h"
+#include "engine/input/EventDispatcher.h"
+
+LayerStoryV2::Ticket LayerStoryV2::Ticket::from(const VariantMap& arguments) {
+    return {.chapterId = getInt(arguments, "chapter_id"),
+            .id = getInt(arguments, "ticket_id"),
+            .type = static_cast<StoryType>(getInt(arguments, "story_type")),
+            .scenarioEventId = getInt(arguments, "is_scenarioevent", kNoEvent),
+            .resumes = getBool(arguments, "will_load_history"),
+            .isPushed = getBool(arguments, "will_pop_layer"),
+            .endType = getInt(arguments, "ticket_end_type", -1),
+            .actionUrl = getString(arguments, "url")};
+}
+
+LayerStoryV2* LayerStoryV2::createWithArguments(VariantMap arguments, SceneMain* scene) {
+    return engine::makeWith<LayerStoryV2>(&LayerStoryV2::initWithArguments, std::move(arguments), scene);
+}
+
+LayerStoryV2::LayerStoryV2() : downloads_(StoryDownloads::create()), missionPopupManager_(MissionPopupManager::create()) {}
+
+LayerStoryV2::~LayerStoryV2() = default;
+
+bool LayerStoryV2::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
+    setCommonLayerConfig(false, false, false);
+
+    auto* listener = engine::TouchListener::create(true);
+    listener->onBegan = [this](const engine::Touch&) {
+        return isUIReady_ && !isWaitingForAction_ && !UserConfig::getInstance()->getAutoPlayFlag();
+    };
+    listener->onEnded = [this](const engine::Touch&) {
+        LOG("有効なタップ");
+        scriptTypingFinished();
+    };
+    getEventDispatcher()->addListener(listener, this);
+    return true;
+}
+
+void LayerStoryV2::didAppear() {
+    if (!std::exchange(hasStarted_, true)) startStory();
+}
+
+void LayerStoryV2::startStory() {
+    const VariantMap& arguments = getArguments();
+    if (!arguments.contains("mission_type")) {
+        if (arguments.contains("ticket_id")) loadStoryWithArguments(arguments);
+        return;
+    }
+    const int missionId = getInt(arguments, "mission_id");
+    switch (static_cast<StoryMissionType>(getInt(arguments, "mission_type"))) {
+        case StoryMissionType::SelectPOV: return selectPOVFlow(missionId);
+        case StoryMissionType::LetterAnnouncement: return letterAnnouncementFlow(missionId);
+        default: Print::error("unknown mission id");
+    }
+}
+
+void LayerStoryV2::loadStoryWithArguments(const VariantMap& arguments) {
+    if (!arguments.contains("story_type")) Print::error("ストーリータイプが設定されていない");
+    removeUIParts();
+    ticket_ = Ticket::from(arguments);
+    downloads_->stop();
+    showLoadingLayer(true, LoadingType::Normal);
+    downloads_->fetchTicket(ticket_.type, ticket_.isEvent(), ticket_.chapterId, ticket_.id,
+                            [this](std::optional<int> chapterId) {
+                                hideLoadingLayer(true, LoadingType::Normal);
+                                if (!chapterId) return showUnreadableError();
+                                if (ticket_.type == StoryType::Main) downloads_->downloadNextChapter();
+                                startStoryWithChapterIDAndTicketID(*chapterId, ticket_.id);
+                            });
+}
+
+void LayerStoryV2::startStoryWithChapterIDAndTicketID(int chapterId, int ticketId) {
+    storyModelManager_ = std::make_unique<StoryModelManager>(chapterId, ticketId, ticket_.type);
+    // An empty script would count as read, and cost a ticket.
+    if (!storyModelManager_->parseJsonAndCheckHash()) return showUnreadableError();
+
+    curSID_ = storyModelManager_->getFirstSceneID();
+    const int stored = UserConfig::getInstance()->getStorySceneID(ticket_.isEvent());
+    if (ticket_.resumes && stored != curSID_ && storyModelManager_->isSceneIDValid(stored)) {
+        curSID_ = stored;
+        if (ModelManager::getInstance()->getUserModel()->getStoryStatus() != UserModel::StoryStatus::Reading) {
+            return loadHistoryFlow();
+        }
+        checkBgmInStory();
+    }
+    storyProceed();
+}
+
+void LayerStoryV2::showUnreadableError() {
+    auto* dialog = SystemDialog::create(SystemDialog::DialogType::Acknowledge);
+    dialog->setMessage("お話を読み込めませんでした。");
+    dialog->setCancelCallback(engine::guarded(this, [this] { giveUp(); }));
+    dialog->show();
+}
+
+void LayerStoryV2::loadHistoryFlow() {
+    Popup* popup = Popup::open(500, "確認", "layout/story/resume.json");
+    popup->hideCloseButton();
+    addNarrator(popup, "このお話は途中まで読んでるみたいだよ。", {276, 315});
+    popup->closeOnTap(Popup::kLeftButton,
+                      engine::guarded(this, [this] { goToSceneID(storyModelManager_->getFirstSceneID()); }));
+    popup->closeOnTap(Popup::kRightButton, engine::guarded(this, [this] {
+                          checkBgmInStory();
+                          storyProceed();
+                      }));
+}
+
+void LayerStoryV2::addNarrator(Popup* popup, const std::string& words, Vec2 position) {
+    constexpr int kButler = 11;
+    auto* narrator = NarratorSprite::createWithSerif(words, kButler);
+    narrator->setPosition(position);
+    popup->addPart(narrator);
+}
+
+void LayerStoryV2::checkBgmInStory() {
+    const UserConfig* config = UserConfig::getInstance();
+    if (config->getStoryBgmID() != -1 && config->getStorySound()) {
+        SoundManager::getInstance()->playBgm(config->getStoryBgmID());
+    }
+}
+
+void LayerStoryV2::initUIParts() {
+    const Size size = getContentRect().size;
+    const float margin = (size.height - Display::kDesignSize.height) / 2;
+    parts_ = place(this, Node::create(), {}, anchor::kBottomLeft);
+    stage_ = StoryStage::create(size);
+    parts_->addChild(stage_);
+    textWindow_ = place(parts_, StoryTextWindow::create([this] { didFinishTyping(); }), {size.width / 2, margin},
+                        anchor::kBottomLeft, kWindowZOrder);
+
+    const auto addButton = [&](const char* picture, float belowTop) {
+        return place(parts_, KRTButton::create(picture), {size.width, size.height - margin - belowTop},
+                     anchor::kTopRight, kButtonZOrder);
+    };
+    settingsButton_ = addButton(kSettingsPicture, 23);
+    onTap(settingsButton_, [this] { settingsBtnCallback(); });
+    autoPlayButton_ = addButton("story/story_button_play.png", 100);
+    onTap(autoPlayButton_, [this] { didTapStopAutoPlayer(); });
+    checkAutoTypingFlag();
+
+    isUIReady_ = true;
+    isWaitingForAction_ = false;
+    isReadingPaused_ = false;
+}
+
+void LayerStoryV2::removeUIParts() {
+    isUIReady_ = false;
+    unschedule(kSilentSceneTimer);
+    if (parts_) parts_->removeFromParent();
+    parts_ = nullptr;
+}
+
+StorySceneModel* LayerStoryV2::scene() const {
+    return storyModelManager_->getCurrentScene();
+}
+
+void LayerStoryV2::goToSceneID(int sceneId) {
+    curSID_ = sceneId;
+    saveCurrentSceneID();
+    storyProceed();
+}
+
+void LayerStoryV2::saveCurrentSceneID() const {
+    // A story over another screen is never resumed, and must not take the main story's place.
+    if (ticket_.isEvent() || ticket_.type == StoryType::Main) {
+        UserConfig::getInstance()->setStorySceneID(ticket_.isEvent(), curSID_);
+    }
+}
+
+void LayerStoryV2::storyProceed() {
+    LOG("renderScene(), curSID = %d", curSID_);
+    if (!isUIReady_) initUIParts();
+    if (curSID_ == storyModelManager_->getFirstSceneID()) StoryModelManager::resetScriptRead();
+    storyModelManager_->updateCurrentSceneID(curSID_);
+    updateWithSceneJSONModel();
+    if (storyModelManager_) storyModelManager_->clearUnusedResource();
+}
+
+void LayerStoryV2::updateWithSceneJSONModel() {
+    unschedule(kSilentSceneTimer);
+    isWaitingForAction_ = !scene();
+    if (curSID_ == StorySceneModel::kEnd) return ticketEndFlow();
+    if (!scene()) return showUnreadableError();
+
+    stage_->showScene(*scene());
+    textWindow_->showText(scene()->getSpeaker(), scene()->getStoryText());
+    const UserConfig* config = UserConfig::getInstance();
+    if (scene()->getStoryText().empty()) {
+        scheduleOnce(kSilentSceneTimer, config->getDebugAutoPlayFlag() ? 0 : 2, [this](float) { didFinishTyping(); });
+    }
+    if (!config->getFirstAccess(UserConfig::TutorialFirstAccessType::TutorialStory) &&
+        !ModelManager::getInstance()->getUserModel()->getIsTutorialFinished()) {
+        showExplainAutoPlayer();
+    }
+}

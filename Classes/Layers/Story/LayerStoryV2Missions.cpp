@@ -1,0 +1,191 @@
+// What a scene may ask of the player besides a choice, the end of a ticket, and the ways out of the story.
+
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Gates/PopupConfirmPrinceSelection.h"
+#include "Layers/Story/LayerStoryV2.h"
+#include "Layers/Story/StoryDownloads.h"
+#include "Layers/StoryFlow/EventStoryController.h"
+#include "Layers/StoryFlow/MissionPopupManager.h"
+#include "Layers/Tutorial/PopupRegisterUser.h"
+#include "Layers/Tutorial/TutorialDefaultAvatarsReceived.h"
+#include "Layers/Web/ApplicationFunctionHandler.h"
+#include "Models/Character/CharacterDataManager.h"
+#include "Models/Mission/MissionModelManager.h"
+#include "Models/ModelManager.h"
+#include "Models/Story/StoryAPIModel.h"
+#include "Models/Story/StoryModelManager.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/JsonUtils.h"
+#include "UtilClasses/Print.h"
+#include "UtilClasses/UserConfig.h"
+
+namespace {
+
+using TicketEnd = StoryController::TypeTicketEnd;
+
+UserModel* user() {
+    return ModelManager::getInstance()->getUserModel();
+}
+
+}  // namespace
+
+void LayerStoryV2::showSceneButton() {
+    const ButtonModel* model = scene()->getButton();
+    Node* button = UIGenerator::create("layout/story/scene_button.json", withPlaceholders({model->getText()}));
+    if (!button) return missionFinished();
+    place(parts_, button, {getContentRect().midX(), static_cast<float>(model->getMarginBottom())}, anchor::kMiddle,
+          kPanelZOrder);
+    onTap(button, Popup::kCenterButton, [this] { replaceLayer(LayerType::MyPage, false); });
+}
+
+void LayerStoryV2::showScenePopup() {
+    constexpr int kPresentPopup = 1;
+    if (static_cast<int>(scene()->getPopup()->getType()) != kPresentPopup) return skipUnknownEnding();
+    const VariantList& presents = ModelManager::getInstance()->getStoryAPIModel()->getCharacterPresents();
+    if (presents.empty()) return goToRootEnd();
+    missionPopupManager_->showCharaPresent(getInt(presents.front().asMap(), "present_item_id"), this);
+}
+
+void LayerStoryV2::goToRootEnd() {
+    replaceLayer(LayerType::RouteEnd, VariantMap{{"RouteType", 4}}, false);
+}
+
+void LayerStoryV2::runSceneMission(int missionId) {
+    switch (missionId) {
+        case StorySceneModel::kNameRegistrationMission: return askName(missionId);
+        case StorySceneModel::kDefaultAvatarsMission: return showDefaultAvatars(missionId);
+        default: skipUnknownEnding();
+    }
+}
+
+void LayerStoryV2::askName(int missionId) {
+    if (std::exchange(hasAskedName_, true)) return missionFinished();
+    auto* popup = PopupRegisterUser::createFromJsonFile(PopupRegisterUser::kLayout, true, {{"id", missionId}});
+    if (!popup) return showUnreadableError();
+    popup->hideCloseButton();
+    popup->setDelegate(this);
+    popup->onClosed(this, [this] { missionFinished(); });
+    popup->show();
+}
+
+void LayerStoryV2::popupShown(Popup* popup) {
+    if (auto* registration = dynamic_cast<PopupRegisterUser*>(popup)) registration->addTextFieldParts();
+}
+
+void LayerStoryV2::showDefaultAvatars(int missionId) {
+    using Panel = TutorialDefaultAvatarsReceived;
+    VariantMap options = JsonUtils::getMapFromFilePath(Panel::kItemsFile);
+    options["height"] = 393;
+    options["id"] = missionId;
+    Panel* panel = Panel::create(Panel::kLayout, options);
+    if (!panel) return showUnreadableError();
+    panel->setLayerStory(this);
+    parts_->addChild(panel, kPanelZOrder);
+}
+
+void LayerStoryV2::confirmPartner() {
+    auto* popup = PopupConfirmPrinceSelection::create();
+    popup->onClosed(this, [this, popup] {
+        popup->getWillRethink() ? popLayer() : StoryController::getInstance()->continueStoryAfterSelectedPrince();
+    });
+    popup->show();
+}
+
+void LayerStoryV2::selectPOVFlow(int missionId) {
+    const std::string partner =
+        ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(user()->getCharaId());
+    Popup* popup = Popup::open(700, engine::format("%sクリア特典", partner.c_str()), "layout/story/viewpoint.json");
+    popup->hideCloseButton();
+    addNarrator(popup, "ここから、相手の気持ちがわかる「彼目線」でストーリーの一部を読めるらしい。", {286, 515});
+    for (const bool isHis : {false, true}) {
+        onTap(popup, isHis ? Popup::kRightButton : Popup::kLeftButton,
+              engine::guarded(this, [=, this] { POVSelected(isHis, popup, missionId); }));
+    }
+}
+
+void LayerStoryV2::POVSelected(bool isHis, Popup* question, int missionId) {
+    Popup* confirmation = Popup::open(265, isHis ? "彼目線ルートに進みます" : "自分目線ルートに進みます",
+                                      "layout/story/viewpoint_confirm.json");
+    confirmation->hideCloseButton();
+    confirmation->closeOnTap(Popup::kLeftButton);
+    confirmation->closeOnTap(Popup::kRightButton, engine::guarded(this, [=, this] {
+        const auto onResponsePOVSelected = [question = WeakPtr(question)] {
+            if (question) question->hide();
+            loadStory();
+        };
+        send(MissionModelManager::makeMissionCompleteApiArgument(
+                 {{"mission_mst_id", missionId}, {"select_another_story", isHis ? 1 : 0}}),
+             {.done = onResponsePOVSelected});
+    }));
+}
+
+void LayerStoryV2::letterAnnouncementFlow(int missionId) {
+    missionPopupManager_->showLetterAnnouncementPopup(missionId);
+    missionPopupManager_->setBtnCallback(loadStory);
+}
+
+void LayerStoryV2::loadStory() {
+    StoryController::getInstance()->loadStoryFromServer();
+}
+
+void LayerStoryV2::ticketEndFlow() {
+    LOG("チケット完了時");
+    UserConfig::getInstance()->clearStoryBgmId();
+    isUIReady_ = false;
+    storyModelManager_->clearUnusedResource();
+    storyModelManager_.reset();
+
+    if (ticket_.type != StoryType::Other && !ticket_.isPushed) {
+        if (ticket_.type == StoryType::Main) return reportTicket();
+        Print::error("予想外のタイプ");
+        return giveUp();
+    }
+    const auto leaveBy = [this](void (LayerStoryV2::*wayOut)()) {
+        scheduleOnce("leave", 0.2f, [this, wayOut](float) { (this->*wayOut)(); });
+    };
+    const auto endType = static_cast<TicketEnd>(ticket_.endType);
+    if (endType == TicketEnd::MyPage) return leaveBy(&LayerStoryV2::goToMypage);
+    if (endType == TicketEnd::Newcomer) return leaveBy(&LayerStoryV2::goToNewcomerTop);
+    if (!ticket_.actionUrl.empty()) return leaveBy(&LayerStoryV2::goToActionUrl);
+    ticket_.isEvent() ? reportTicket() : leaveBy(&LayerStoryV2::goBackToPreviousLayer);
+}
+
+void LayerStoryV2::reportTicket() {
+    removeUIParts();
+    downloads_->stop();
+    ticket_.isEvent() ? EventStoryController::getInstance()->sendRequestCompleteTicket(ticket_.id)
+                      : StoryController::getInstance()->sendRequestCompleteTicket(ticket_.id);
+}
+
+void LayerStoryV2::goToMypage() {
+    if (user()->isMission(StoryMissionType::MyPageButtonOpen)) return loadStory();
+    constexpr int kWayHome = 2;
+    replaceLayer(LayerType::MyPage,
+                 user()->getIsTutorialFinished() ? VariantMap{} : VariantMap{{"tutorialStatus", kWayHome}});
+}
+
+void LayerStoryV2::goToNewcomerTop() {
+    replaceLayerAsRootLayer(LayerType::NewcomerTop);
+}
+
+void LayerStoryV2::goToActionUrl() {
+    // A link that leaves this screen showing would leave the player on a story that has ended.
+    const bool leaves = ApplicationFunctionHandler::leavesScreen(ticket_.actionUrl);
+    ApplicationFunctionHandler::handleURL(ticket_.actionUrl);
+    if (!leaves) goBackToPreviousLayer();
+}
+
+void LayerStoryV2::goBackToPreviousLayer() {
+    popLayer();
+}
+
+void LayerStoryV2::leaveStory() {
+    if (!ticket_.isEvent()) return replaceLayerAsRootLayer(LayerType::MyPage);
+    replaceLayerAsRootLayer(LayerType::ScenarioEvent, VariantMap{{"scenario_event_id", ticket_.scenarioEventId}});
+}
+
+void LayerStoryV2::giveUp() {
+    if (ticket_.isPushed) return popLayer();
+    user()->getIsTutorialFinished() ? leaveStory() : replaceLayerAsRootLayer(LayerType::Title);
+}

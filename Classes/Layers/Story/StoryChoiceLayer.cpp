@@ -1,0 +1,90 @@
+#include "Layers/Story/StoryChoiceLayer.h"
+
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Popup.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Story/StoryTextWindow.h"
+#include "UtilClasses/FontUtils.h"
+#include "UtilClasses/Print.h"
+#include "engine/actions/Actions.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Menu.h"
+
+namespace act = engine::act;
+using engine::MenuItem;
+
+namespace {
+
+constexpr Color4B kVeilColor{255, 193, 206, 150};
+constexpr float kRowHeight = 180;
+constexpr float kEnterSeconds = 0.5f;
+constexpr float kMoveSeconds = 0.3f;
+constexpr float kWordPadding = 100;
+
+/// An answer takes taps only at rest.
+void enableAfter(MenuItem* button, engine::Action* movement) {
+    button->setEnabled(false);
+    button->runAction(act::sequence({movement, act::call([button] { button->setEnabled(true); })}));
+}
+
+}  // namespace
+
+StoryChoiceLayer::StoryChoiceLayer(Size size, const RefList<ChoiceModel>& choices, Callback confirmed)
+    : confirmed_(std::move(confirmed)) {
+    initWithColor(kVeilColor, size.width, size.height);
+    auto* heading = BaseSprite::create("story/story_label_answer_selection.png");
+    heading->setAnchorPoint(anchor::kTop);
+    heading->setPosition(size.width / 2, size.height - 80);
+    addChild(heading);
+
+    for (const ChoiceModel* choice : choices) buttons_.push_back(makeButton(*choice, std::ssize(buttons_) + 1));
+    auto* menu = engine::Menu::createWithArray(buttons_);
+    menu->setPosition({});
+    addChild(menu);
+}
+
+MenuItem* StoryChoiceLayer::makeButton(const ChoiceModel& choice, int position) {
+    auto* button = MenuItem::createWithImages(
+        "story/story_answer_selection.png", "story/story_answer_selection_on.png",
+        [this, position, next = choice.getNextSceneID()](MenuItem*) { onChoiceClicked(position, next); });
+    auto* word = engine::Label::createWithTTF(FontUtils::getConfig(30, FontUtils::FontType::Regular),
+                                              withPlayerName(choice.getAnswerWord()), engine::TextHAlignment::Center);
+    const float room = button->getContentSize().width - kWordPadding;
+    word->setScale(room / std::max(room, word->getContentSize().width));
+    word->setTextColor(engine::color::kBlack);
+    word->setPosition(button->getContentSize().center() + Vec2(0, 9));
+    button->addChild(word);
+
+    button->setTag(position);
+    button->setCascadeOpacityEnabled(true);
+    button->setOpacity(0);
+    button->setPosition(placeOf(position).x, -kRowHeight * position);
+    enableAfter(button, act::spawn({act::fadeIn(kEnterSeconds), act::moveTo(kEnterSeconds, placeOf(position))}));
+    return button;
+}
+
+Vec2 StoryChoiceLayer::placeOf(int position) const {
+    return getContentSize().center() + Vec2(0, 460 - kRowHeight * position);
+}
+
+void StoryChoiceLayer::onChoiceClicked(int position, int nextSceneId) {
+    LOG("有効な選択肢タッチイベント");
+    for (MenuItem* button : buttons_) {
+        button->setEnabled(false);
+        button->runAction(button->getTag() == position ? act::moveTo(kMoveSeconds, placeOf(1))
+                                                       : act::moveBy(kMoveSeconds, {getContentSize().width, 0}));
+    }
+    runAction(act::after(kMoveSeconds, [=, this] { askToConfirm(position, nextSceneId); }));
+}
+
+void StoryChoiceLayer::askToConfirm(int position, int nextSceneId) {
+    Popup* popup = Popup::open(290, "この選択肢でよろしいですか？", "layout/story/choice_confirm.json");
+    popup->hideCloseButton();
+    // The closing popup shuts the touch gate, so neither button can be tapped twice.
+    popup->closeOnTap(Popup::kLeftButton, engine::guarded(this, [this] { choiceDeclined(); }));
+    popup->closeOnTap(Popup::kRightButton, engine::guarded(this, [=, this] { confirmed_(position, nextSceneId); }));
+}
+
+void StoryChoiceLayer::choiceDeclined() {
+    for (MenuItem* button : buttons_) enableAfter(button, act::moveTo(kMoveSeconds, placeOf(button->getTag())));
+}

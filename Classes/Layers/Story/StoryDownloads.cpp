@@ -1,0 +1,78 @@
+#include "Layers/Story/StoryDownloads.h"
+
+#include "Layers/StoryFlow/StoryController.h"
+#include "Models/ModelManager.h"
+#include "Models/ScenarioEvent/Story/EventStoryAPIModel.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/Print.h"
+#include "UtilClasses/Resources/ResourceDownloadClient.h"
+
+namespace {
+
+using Client = ResourceDownloadClient;
+
+std::vector<int> nextChapters(bool isEvent) {
+    auto* models = ModelManager::getInstance();
+    const StoryAPIModel* story = isEvent ? models->held<EventStoryAPIModel>() : models->getStoryAPIModel();
+    return story->getNextChapterIDList();
+}
+
+}  // namespace
+
+void StoryDownloads::fetchTicket(StoryType type, bool isEvent, int chapterId, int ticketId, Callback done) {
+    // A ticket that its chapter lacks may open one of the next chapters.
+    std::vector<int> chapters;
+    if (StoryController::isChapterExist(chapterId) && !StoryController::isTicketExist(chapterId, ticketId)) {
+        chapters = nextChapters(isEvent);
+    }
+    chapters.push_back(chapterId);
+    fetchChapters(type, std::move(chapters), ticketId, [=, this](std::optional<int> found) {
+        if (found) return done(found);
+        LOG("チケットがありません / チャプターID: %d, チケットID: %d", chapterId, ticketId);
+        fetchChapters(type, nextChapters(isEvent), ticketId, done);
+    });
+}
+
+void StoryDownloads::fetchChapters(StoryType type, std::vector<int> chapterIds, int ticketId, Callback done) {
+    const bool isMainStory = type == StoryType::Main || type == StoryType::Replay;
+    const auto findTicket = [=] {
+        for (const int chapterId : chapterIds) {
+            if (StoryController::isTicketExist(chapterId, ticketId)) return done(chapterId);
+        }
+        done(std::nullopt);
+    };
+    Client::create()->downloadChapter(isMainStory ? Client::StoryType::Story : Client::StoryType::OtherStory,
+                                      chapterIds, engine::guarded(this, findTicket), Client::ThreadType::Main);
+}
+
+ResourceDownloadClient* StoryDownloads::startBackgroundPass() {
+    stop();
+    Client* client = Client::create();
+    client->setIsRetry(false);
+    backgroundClient_ = client;
+    return client;
+}
+
+void StoryDownloads::downloadNextChapter() {
+    Client* client = startBackgroundPass();
+    const auto goOn = [this, client] {
+        if (client->isStopped() || ModelManager::getInstance()->getUserModel()->getIsTutorialFinished()) return;
+        downloadResource();
+    };
+    client->downloadChapter(Client::StoryType::Story, nextChapters(false), engine::guarded(this, goOn),
+                            Client::ThreadType::Network);
+}
+
+void StoryDownloads::downloadResource() {
+    if (Client::isExistsDownloadQue(DownloadType::AfterTutorial)) {
+        startBackgroundPass()->download(engine::guarded(this, [this] { downloadResource(); }),
+                                        Client::ThreadType::Network, DownloadType::AfterTutorial);
+    } else if (Client::isExistsDownloadQue(DownloadType::All)) {
+        startBackgroundPass()->download([] { LOG("バックグラウンドダウンロード完了"); }, Client::ThreadType::Network,
+                                        DownloadType::All);
+    }
+}
+
+void StoryDownloads::stop() {
+    if (backgroundClient_) backgroundClient_->stop();
+}

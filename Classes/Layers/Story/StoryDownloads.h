@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "Models/Story/StoryType.h"
+#include "UtilClasses/Prelude.h"
+
+class ResourceDownloadClient;
+
+/// Fetches a ticket's chapter before it is read, and what will be needed next while it is. Each pass has a client of
+/// its own, so none disturbs another. Nothing is called back once this is gone.
+class StoryDownloads final : public Ref {
+public:
+    /// Gets the chapter that holds the ticket, or nothing when none does.
+    using Callback = std::function<void(std::optional<int> chapterId)>;
+
+    static StoryDownloads* create() { return engine::make<StoryDownloads>(); }
+    ~StoryDownloads() override { stop(); }
+
+    void fetchTicket(StoryType type, bool isEvent, int chapterId, int ticketId, Callback done);
+    /// The main story's next chapters, and during the tutorial the rest of the game's resources after them.
+    void downloadNextChapter();
+    void stop();
+
+private:
+    void fetchChapters(StoryType type, std::vector<int> chapterIds, int ticketId, Callback done);
+    void downloadResource();
+    ResourceDownloadClient* startBackgroundPass();
+
+    WeakPtr<ResourceDownloadClient> backgroundClient_;
+};

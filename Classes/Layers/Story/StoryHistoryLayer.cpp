@@ -1,0 +1,108 @@
+#include "Layers/Story/StoryHistoryLayer.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Story/StoryTextWindow.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/FontUtils.h"
+#include "UtilClasses/UserConfig.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/NinePatch.h"
+#include "engine/ui/ScrollView.h"
+
+using engine::Node;
+
+namespace {
+
+enum ZOrder { kListZ = 200, kCloseButtonZ = 300 };
+constexpr Size kMargin{30, 200};
+constexpr Color4B kSpeakerColor{255, 214, 227, 255};
+constexpr float kTextX = 50;
+constexpr float kSeparatorX = 25;
+constexpr int kTextWidth = 450;
+constexpr float kGap = 5;
+
+Node* makeText(const std::string& text, int size, Color4B color) {
+    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text,
+                                           engine::TextHAlignment::Left, kTextWidth);
+    label->setTextColor(color);
+    return label;
+}
+
+Node* makeSeparator() {
+    Node* line = BaseSprite::create("story/story_line_history.png");
+    line->setScaleX(1.5f);
+    return line;
+}
+
+}  // namespace
+
+std::vector<RefPtr<SceneHistoryModel>> StoryHistoryLayer::getSceneHistoryModel(const std::string& historyText) {
+    std::vector<RefPtr<SceneHistoryModel>> entries;
+    for (const std::string& piece : CommonUtility::split(historyText, "<>")) {
+        auto* entry = engine::make<SceneHistoryModel>();
+        const std::size_t colon = piece.find(':');
+        const bool hasSpeaker = colon != std::string::npos;
+        if (hasSpeaker) entry->setSpeaker(withPlayerName(piece.substr(0, colon)));
+        entry->setText(withPlayerName(hasSpeaker ? piece.substr(colon + 1) : piece));
+        entries.emplace_back(entry);
+    }
+    return entries;
+}
+
+StoryHistoryLayer::StoryHistoryLayer(Size screen, std::function<void()> closed) {
+    const Size size = screen - kMargin;
+    setContentSize(size);
+    setPosition(kMargin.center());
+    if (auto* background = engine::NinePatch::create("story/story_background_history.png")) {
+        background->setContentSize(size);
+        background->setPosition(size.center());
+        addChild(background);
+    }
+
+    auto* close = KRTButton::create("common/button/common_button_close.png", SEButtonType::Cancel);
+    close->setAnchorPoint(anchor::kTopRight);
+    close->setPosition(size.width, size.height);
+    addChild(close, kCloseButtonZ);
+    onTap(close, [this, closed = std::move(closed)] {
+        removeFromParent();
+        closed();
+    });
+    addEntries();
+
+    auto* listener = engine::TouchListener::create(true);
+    listener->onBegan = [](const engine::Touch&) { return true; };
+    getEventDispatcher()->addListener(listener, this);
+}
+
+void StoryHistoryLayer::addEntries() {
+    Node* list = Node::create();
+    float y = 10;
+    const auto stack = [&](Node* part, float x) {
+        part->setAnchorPoint(anchor::kBottomLeft);
+        part->setPosition(x, y);
+        list->addChild(part);
+        y += part->getContentSize().height + kGap;
+    };
+    for (const SceneHistoryModel* entry : getSceneHistoryModel(UserConfig::getInstance()->getHistoryScript())) {
+        stack(makeText(entry->getText(), 28, engine::color::kWhite), kTextX);
+        stack(makeSeparator(), kSeparatorX);
+        if (entry->getSpeaker().empty()) continue;
+        stack(makeText(entry->getSpeaker(), 23, kSpeakerColor), kTextX);
+        stack(makeSeparator(), kSeparatorX);
+    }
+
+    const Size window = getContentSize() - Size(40, 45);
+    const float height = std::max(y, window.height);
+    auto* view = engine::ScrollView::create(window);
+    view->setDirection(engine::ScrollView::Direction::Vertical);
+    view->setBounceable(y > window.height);
+    view->setContentSize({window.width, height});
+    list->setPositionY(height - y);
+    view->addChild(list);
+    view->setContentOffset({0, window.height - height});
+    view->setAnchorPoint(anchor::kBottomLeft);
+    view->setPosition(35, 20);
+    addChild(view, kListZ);
+}

@@ -1,0 +1,160 @@
+#include "Layers/Story/StoryStage.h"
+
+#include "Animations/StoryAction.h"
+#include "BaseClasses/BaseSprite.h"
+#include "Layers/Story/CharacterImage.h"
+#include "UtilClasses/Platform/Vibration.h"
+#include "UtilClasses/Print.h"
+#include "UtilClasses/ProductionManager/SSEffectManager.h"
+#include "UtilClasses/ProductionManager/SoundManager.h"
+#include "UtilClasses/StrUtils.h"
+#include "UtilClasses/UserConfig.h"
+#include "engine/scene/LayerColor.h"
+
+namespace {
+
+enum ZOrder { kBaseZ = 10, kBackgroundZ = 20, kCharacterZ = 40, kKeyframeEffectZ = 75 };
+/// The base reaches past the screen, so that a shake shows no corner.
+constexpr float kBaseScale = 1.2f;
+constexpr int kRepeatUntilStopped = -1;
+
+void changeMusic(const StorySceneModel& scene) {
+    auto* sound = SoundManager::getInstance();
+    auto* config = UserConfig::getInstance();
+    const int id = scene.getBgmID();
+    switch (scene.getBgmEffectType()) {
+        case StorySceneModel::BgmEffect::Play:
+            if (config->getStorySound()) sound->playBgm(id, scene.getBgmDelay());
+            return config->setStoryBgmID(id);
+        case StorySceneModel::BgmEffect::FadeIn:
+            if (config->getStorySound()) sound->fadeInBgm(id, scene.getBgmDelay());
+            return config->setStoryBgmID(id);
+        case StorySceneModel::BgmEffect::Stop: sound->stopBgm(); return config->clearStoryBgmId();
+        case StorySceneModel::BgmEffect::FadeOut: sound->fadeOutBgm(); return config->clearStoryBgmId();
+        default: return;
+    }
+}
+
+void changeSoundEffect(const StorySceneModel& scene) {
+    auto* sound = SoundManager::getInstance();
+    switch (scene.getSeEffectType()) {
+        case StorySceneModel::SeEffect::Play: return sound->playEffect(scene.getSeID());
+        case StorySceneModel::SeEffect::Stop: return sound->stopEffect(scene.getSeID());
+        case StorySceneModel::SeEffect::Repeat: return sound->playEffect(scene.getSeID(), kRepeatUntilStopped);
+        default: return;
+    }
+}
+
+float standOffset(StoryCharacterModel::Position position, float width) {
+    if (position == StoryCharacterModel::Position::Center) return 0;
+    return position == StoryCharacterModel::Position::Left ? -width / 4 : width / 4;
+}
+
+}  // namespace
+
+StoryStage::StoryStage(Size size) {
+    setContentSize(size);
+    addBackGroundBase();
+}
+
+void StoryStage::addBackGroundBase() {
+    const Size size = getContentSize();
+    auto* base = engine::LayerColor::create(engine::color::kBlack, size.width, size.height);
+    base->setScale(kBaseScale);
+    addChild(base, kBaseZ, StoryAction::kBackgroundBaseTag);
+}
+
+void StoryStage::showScene(const StorySceneModel& scene) {
+    cleanPreviousEffect();
+    showBackground(scene);
+    showCharacters(scene);
+    changeMusic(scene);
+    changeSoundEffect(scene);
+    showEffects(scene);
+}
+
+void StoryStage::cleanPreviousEffect() {
+    stopAllActions();
+    setRotation(0);
+    setScale(1);
+    StoryAction::removeAllGreyoutSprites(this);
+    for (const int tag : {StoryAction::kBackgroundTag, StoryAction::kDarknessTag, StoryAction::kWhitenessTag,
+                          StoryAction::kFlashTag}) {
+        removeChildByTag(tag);
+    }
+}
+
+void StoryStage::showBackground(const StorySceneModel& scene) {
+    LOG("背景画像 = %s", scene.getBackgroundImg().c_str());
+    if (!scene.getBackgroundImg().empty()) {
+        BaseSprite* background = createStorySprite(scene.getBackgroundImg(), scene.getShaderType());
+        background->setPosition(getContentSize().center());
+        addChild(background, kBackgroundZ, StoryAction::kBackgroundTag);
+    }
+    const std::string& hex = scene.getBgBaseColorString();
+    const Color3B base = hex.empty() ? engine::color::kBlack : StrUtils::converRGB(hex);
+    StoryAction::changeBGBaseColor(this, base.r, base.g, base.b);
+    if (const int effect = scene.getBackgroundEffectType()) {
+        StoryAction::effectBG(this, static_cast<StoryAction::BGEffectType>(effect));
+    }
+}
+
+void StoryStage::showCharacters(const StorySceneModel& scene) {
+    const Size size = getContentSize();
+    for (const auto& [path, character] : scene.getCharacters()) {
+        const int tag = StoryAction::kFirstCharacterTag - 1 + static_cast<int>(character->getPositionType());
+        removeChildByTag(tag);
+        auto* holder = CharacterImage::create();
+        holder->setPosition(size.center() + Vec2(standOffset(character->getPositionType(), size.width), 0));
+        holder->randerCharacterWithStoryCharacterModel(*character, scene.getShaderType(), size);
+        // Centre, left, right: where figures overlap, the order must not depend on their file names.
+        addChild(holder, kCharacterZ + tag - StoryAction::kFirstCharacterTag, tag);
+    }
+}
+
+void StoryStage::skipCharacterDelays() {
+    for (int tag = StoryAction::kFirstCharacterTag; tag <= StoryAction::kLastCharacterTag; ++tag) {
+        auto* holder = getChildByTag<CharacterImage>(tag);
+        if (holder && holder->isInDelay()) holder->deleteDelayAndRunAction();
+    }
+}
+
+void StoryStage::showEffects(const StorySceneModel& scene) {
+    if (scene.getFilterType() == StorySceneModel::Filter::Memory) StoryAction::whiteness_mask(this);
+    if (scene.getFilterType() == StorySceneModel::Filter::Darkness) StoryAction::darkness(this);
+    if (scene.getShakeType() == StorySceneModel::Shake::Shake) StoryAction::shake(this);
+    if (scene.getShakeType() == StorySceneModel::Shake::Bounce) StoryAction::bounce(this);
+
+    if (const int particle = scene.getParticalID(); particle != StorySceneModel::kKeepEffect) {
+        StoryAction::removeParticle(this);
+        if (particle != StorySceneModel::kStopEffect) {
+            StoryAction::addParticle(this, static_cast<StoryAction::ParticleType>(particle));
+        }
+    }
+    changeKeyframeEffect(scene);
+    if (!scene.getCutInFileID().empty()) {
+        StoryAction::cutIn(this, static_cast<StoryAction::CutInType>(scene.getCutInEffectType()),
+                           scene.getCutInFileID());
+    }
+    if (scene.getIsRunFlash()) StoryAction::flash(this);
+    if (scene.getIsRunVibration() && UserConfig::getInstance()->getVibrationFlag()) Vibration::vibrate();
+}
+
+void StoryStage::changeKeyframeEffect(const StorySceneModel& scene) {
+    const int id = scene.getSpriteStudioID();
+    if (id == StorySceneModel::kKeepEffect) return;
+    if (ssEffect_) ssEffect_->stop();
+    if (id == StorySceneModel::kStopEffect) return;
+
+    SSEffect* effect = SSEffectManager::getInstance()->getEffect(id, false);
+    ssEffect_ = effect;
+    const Node* background = getChildByTag(StoryAction::kBackgroundTag);
+    const Vec2 corner = background ? background->getBoundingBox().origin : Vec2();
+    effect->setPosition(corner + Vec2(scene.getSpriteStudioPositionX(), scene.getSpriteStudioPositionY()));
+    // Left to itself, an effect that has ended would wait for a tap and keep every later one from the story.
+    const auto remove = [effect] { effect->removeFromParent(); };
+    effect->setStopCallback(remove);
+    effect->setPlayEndCallback(remove);
+    addChild(effect, kKeyframeEffectZ);
+    effect->play();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Models/Story/StorySceneModel.h"
+#include "engine/scene/Layer.h"
+
+class CharacterImage;
+class SSEffect;
+
+/// Everything of a scene but its words: background, characters, effects and sound. Particles, a keyframe effect, a
+/// cut-in and the music last until a later scene changes them; the rest lasts one scene.
+class StoryStage final : public engine::Layer {
+public:
+    static StoryStage* create(Size size) { return engine::make<StoryStage>(size); }
+    explicit StoryStage(Size size);
+
+    void showScene(const StorySceneModel& scene);
+    /// Starts the effect of every character that still waits for its delay.
+    void skipCharacterDelays();
+
+private:
+    void addBackGroundBase();
+    void cleanPreviousEffect();
+    void showBackground(const StorySceneModel& scene);
+    void showCharacters(const StorySceneModel& scene);
+    void showEffects(const StorySceneModel& scene);
+    void changeKeyframeEffect(const StorySceneModel& scene);
+
+    WeakPtr<SSEffect> ssEffect_;
+};

@@ -1,0 +1,88 @@
+#include "Layers/Story/StoryTextWindow.h"
+
+#include "BaseClasses/AutoTypingLayer.h"
+#include "Layers/Progress/ProgressCurrentIcon.h"
+#include "Models/ModelManager.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/FontUtils.h"
+#include "UtilClasses/StrUtils.h"
+#include "UtilClasses/UserConfig.h"
+#include "engine/text/Label.h"
+
+namespace {
+constexpr Size kTextArea{560, 140};
+constexpr float kWindowHeight = 225;
+constexpr float kNamePadding = 70;
+}  // namespace
+
+std::string withPlayerName(std::string text) {
+    StrUtils::ReplaceStringInPlace(text, "%NAME%", ModelManager::getInstance()->getUserModel()->getNickname());
+    return text;
+}
+
+StoryTextWindow::StoryTextWindow(std::function<void()> didFinishTyping)
+    : window_(BaseSprite::create("story/story_window.png")),
+      nameWindow_(BaseSprite::create("story/story_window_name.png")),
+      nameLabel_(engine::Label::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold), " ")),
+      typingLayer_(AutoTypingLayer::create(FontUtils::getConfig(30, FontUtils::FontType::Regular))),
+      tapIcon_(ProgressCurrentIcon::create("story/story_icon_tap.png", {590, 30})) {
+    window_->setAnchorPoint(anchor::kBottom);
+    addChild(window_);
+
+    const Size plate = nameWindow_->getContentSize();
+    nameWindow_->setAnchorPoint(anchor::kLeft);
+    nameWindow_->setPosition(-4, 208);
+    window_->addChild(nameWindow_);
+    nameLabel_->setPosition(plate.center() - Vec2(0, 3));
+    nameWindow_->addChild(nameLabel_);
+
+    typingLayer_->setContentSize(kTextArea);
+    typingLayer_->setPosition((window_->getContentSize().width - kTextArea.width) / 2,
+                              kWindowHeight - plate.height / 2 - kTextArea.height - 35);
+    typingLayer_->setAutoTypingFinishedCallback(std::move(didFinishTyping));
+    window_->addChild(typingLayer_);
+
+    tapIcon_->setAnchorPoint(anchor::kBottomRight);
+    window_->addChild(tapIcon_);
+    setWindowOpacity(UserConfig::getInstance()->getTrans());
+}
+
+void StoryTextWindow::showText(const std::string& speaker, const std::string& text) {
+    nameLabel_->setString(withPlayerName(speaker));
+    const float room = nameWindow_->getContentSize().width - kNamePadding;
+    nameLabel_->setScale(room / std::max(room, nameLabel_->getContentSize().width));
+    nameWindow_->setVisible(!speaker.empty());
+    window_->setVisible(!text.empty());
+    tapIcon_->setVisible(false);
+
+    // The last page's report may still be on its way.
+    typingLayer_->stopAllActions();
+    if (text.empty()) {
+        typingLayer_->typingFinished = true;
+    } else {
+        typingLayer_->showText(withPlayerName(text));
+    }
+}
+
+bool StoryTextWindow::isPageFinished() const {
+    return typingLayer_->typingFinished;
+}
+
+void StoryTextWindow::consumePage() {
+    typingLayer_->typingFinished = false;
+    typingLayer_->stopAllActions();
+    tapIcon_->setVisible(false);
+}
+
+void StoryTextWindow::stopTyping() {
+    typingLayer_->stopTyping();
+}
+
+void StoryTextWindow::resumeTyping() {
+    typingLayer_->resumeTyping();
+}
+
+void StoryTextWindow::setWindowOpacity(int opacity) {
+    window_->setOpacity(opacity);
+    nameWindow_->setOpacity(opacity);
+}
