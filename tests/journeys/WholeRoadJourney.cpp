@@ -1,0 +1,113 @@
+#include <set>
+
+#include "tests/journeys/harness/Journey.h"
+
+namespace journey {
+namespace {
+
+/// The buttons that lead on, by a piece of their text or picture. Of those in reach, the first listed is taken.
+constexpr const char* kWaysOn[] = {
+    // Popups.
+    "すべて\n受け取る", "受け取る", "物語の続きへ", "wear_clothes", "shop_item_button_use", "shop_item_button_purchase",
+    "choice_route_1", "choice_route_2", "common_button_ok", "common_button_yes", "OK", "決定", "購入する", "続きを読む",
+    "reviewing_button_later", "story_button_use_item", "story_button_go_ahead", "story_button_up_item",
+    // The tutorial and the partner.
+    "story_answer_selection", "button_save", "character_list_1_on", "chara/bar/partner",
+    // The gates.
+    "button_challenge", "try_purchase", "shop_avatar_button_gold", "parameter_up_item", "buttonselect_route",
+    // Between tickets.
+    "mypage_button_story_", "common_button_close",
+};
+
+/// A new player who knows nothing but what the screen shows.
+class WholeRoad : public NewPlayerJourney {
+protected:
+    void playUntil(const std::function<bool()>& isThere) {
+        constexpr int kMostMovesInOneStep = 250;
+        for (int moves = 0; !isThere(); ++moves) {
+            if (const std::string now = storyStep(); step_ != now) {
+                step_ = now;
+                moves = 0;
+                didReachStep();
+            }
+            if (moves > kMostMovesInOneStep) throw std::runtime_error("stuck at " + step_ + player.describeScreen());
+            move();
+        }
+    }
+
+    std::string storyStep() { return server.account()["story"].value("step", ""); }
+    bool isAtHomeAfterTutorial() { return storyStep() == "1-1" && player.screen() == Screen::MyPage; }
+
+    std::function<void()> didReachStep = [] {};
+
+private:
+    void move() {
+        const Json state = player.state();
+        if (!state["dialog"].is_null()) {
+            player.command("answer 0");
+        } else if (state["screen"] == Screen::Title) {
+            player.pressStart();
+        } else if (player.isIdle()) {
+            tapOn(state);
+        }
+        player.step(0.5);
+    }
+
+    void tapOn(const Json& state) {
+        std::vector<Json> nodes = player.command("tree")["nodes"];
+        // A popup keeps the touches from whatever lies under it.
+        const auto isPopup = [](const Json& node) {
+            return node["touch"] == true && node["class"].get<std::string>().find("Popup") != std::string::npos;
+        };
+        const auto popup = std::find_if(nodes.rbegin(), nodes.rend(), isPopup);
+        const std::string kind = popup == nodes.rend() ? "" : "-" + (*popup)["class"].get<std::string>();
+        nodes.erase(nodes.begin(), popup.base());
+        if (const std::string sight = state["screen"].dump() + "-" + step_ + kind; seen_.insert(sight).second) {
+            player.shot(sight);
+        }
+
+        if (kind == "-PopupRegisterUser" && !std::exchange(hasName_, true)) {
+            player.tap(kNameField);
+            return player.type("ロゼ");
+        }
+        if (isToldToFetchPresent(state)) return player.tap(kPresentBoxPicture);
+        for (const std::string way : kWaysOn) {
+            for (const Json& node : nodes) {
+                if (node["text"] != way && node["image"].get<std::string>().find(way) == std::string::npos) continue;
+                const std::vector<double> box = node["rect"];
+                return player.tapAt(box[0] + box[2] / 2, box[1] + box[3] / 2);
+            }
+        }
+        player.tapScreen();
+    }
+
+    bool isToldToFetchPresent(const Json& state) {
+        return step_ == "present-box" && state["screen"] == Screen::MyPage && state["popups"] == 0;
+    }
+
+    static constexpr int kNameField = 100;
+    static constexpr char kPresentBoxPicture[] = "presentbox";
+    std::string step_ = "none";
+    std::set<std::string> seen_;
+    bool hasName_ = false;
+};
+
+TEST_F(WholeRoad, ANewPlayerReadsFromTheTitleToAnEnding) {
+    player.launch();
+    playUntil([&] { return player.screen() == Screen::RouteEnd; });
+    EXPECT_EQ(server.account()["profile"]["nickname"], "ロゼ");
+    EXPECT_EQ(server.account()["story"]["step"], "normal-end");
+}
+
+TEST_F(WholeRoad, TheTutorialSurvivesBeingKilledAtEveryStep) {
+    didReachStep = [&] {
+        player.kill();
+        player.launch();
+    };
+    player.launch();
+    playUntil([&] { return isAtHomeAfterTutorial(); });
+    EXPECT_EQ(server.account()["profile"]["isTutorialFinished"], true);
+}
+
+}  // namespace
+}  // namespace journey
