@@ -8,15 +8,39 @@ namespace {
 /// The buttons that lead on, by a piece of their text or picture. Of those in reach, the first listed is taken.
 constexpr const char* kWaysOn[] = {
     // Popups.
-    "すべて\n受け取る", "受け取る", "物語の続きへ", "wear_clothes", "shop_item_button_use", "shop_item_button_purchase",
-    "choice_route_1", "choice_route_2", "common_button_ok", "common_button_yes", "OK", "決定", "購入する", "続きを読む",
-    "reviewing_button_later", "story_button_use_item", "story_button_go_ahead", "story_button_up_item",
+    "すべて\n受け取る",
+    "受け取る",
+    "物語の続きへ",
+    "wear_clothes",
+    "shop_item_button_use",
+    "shop_item_button_purchase",
+    "choice_route_1",
+    "choice_route_2",
+    "common_button_ok",
+    "common_button_yes",
+    "OK",
+    "決定",
+    "彼に決める",
+    "購入する",
+    "続きを読む",
+    "reviewing_button_later",
+    "story_button_use_item",
+    "story_button_go_ahead",
+    "story_button_up_item",
     // The tutorial and the partner.
-    "story_answer_selection", "button_save", "character_list_1_on", "chara/bar/partner",
+    "story_answer_selection",
+    "avatar_button_change_clothes",
+    "character_list_1_on",
+    "chara/bar/partner",
     // The gates.
-    "button_challenge", "try_purchase", "shop_avatar_button_gold", "parameter_up_item", "buttonselect_route",
+    "button_challenge",
+    "try_purchase",
+    "shop_avatar_button_gold",
+    "parameter_up_item",
+    "buttonselect_route",
     // Between tickets.
-    "mypage_button_story_", "common_button_close",
+    "mypage_button_story_",
+    "common_button_close",
 };
 
 /// A new player who knows nothing but what the screen shows.
@@ -86,7 +110,7 @@ private:
     }
 
     static constexpr int kNameField = 100;
-    static constexpr char kPresentBoxPicture[] = "presentbox";
+    static constexpr char kPresentBoxPicture[] = "common_icon_present";
     std::string step_ = "none";
     std::set<std::string> seen_;
     bool hasName_ = false;

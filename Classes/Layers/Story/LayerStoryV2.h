@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "BaseClasses/AutoTypingLabel.h"
-#include "BaseClasses/PopupDelegate.h"
 #include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Story/StoryType.h"
 
 class KRTButton;
 class MissionPopupManager;
+class Popup;
 class PopupSettings;
 class StoryChoiceLayer;
 class StoryDownloads;
@@ -20,7 +20,7 @@ class StoryTextWindow;
 /// The story screen: it plays one ticket, scene by scene, and decides what follows each scene and the last. The
 /// pictures are the `StoryStage`'s and the words the `StoryTextWindow`'s. It runs no action itself, since that would
 /// block a change of screen.
-class LayerStoryV2 final : public BaseLayerMain, public PopupDelegate, public AutoTypingStoryScreen {
+class LayerStoryV2 final : public BaseLayerMain, public AutoTypingStoryScreen {
 public:
     static LayerStoryV2* createWithArguments(VariantMap arguments, SceneMain* scene);
     LayerStoryV2();
@@ -50,7 +50,6 @@ public:
     void scriptTypingFinished() override;
 
     void didAppear() override;
-    void popupShown(Popup* popup) override;
 
 private:
     enum ZOrder { kWindowZOrder = 80, kPanelZOrder = 90, kButtonZOrder = 98, kHistoryZOrder = 99 };

@@ -16,7 +16,6 @@
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/Story/StoryModelManager.h"
 #include "Models/User/UserModel.h"
-#include "UtilClasses/JsonUtils.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/UserConfig.h"
 
@@ -61,24 +60,14 @@ void LayerStoryV2::runSceneMission(int missionId) {
 
 void LayerStoryV2::askName(int missionId) {
     if (std::exchange(hasAskedName_, true)) return missionFinished();
-    auto* popup = PopupRegisterUser::createFromJsonFile(PopupRegisterUser::kLayout, true, {{"id", missionId}});
+    auto* popup = PopupRegisterUser::create(missionId);
     if (!popup) return showUnreadableError();
-    popup->hideCloseButton();
-    popup->setDelegate(this);
     popup->onClosed(this, [this] { missionFinished(); });
     popup->show();
 }
 
-void LayerStoryV2::popupShown(Popup* popup) {
-    if (auto* registration = dynamic_cast<PopupRegisterUser*>(popup)) registration->addTextFieldParts();
-}
-
 void LayerStoryV2::showDefaultAvatars(int missionId) {
-    using Panel = TutorialDefaultAvatarsReceived;
-    VariantMap options = JsonUtils::getMapFromFilePath(Panel::kItemsFile);
-    options["height"] = 393;
-    options["id"] = missionId;
-    Panel* panel = Panel::create(Panel::kLayout, options);
+    auto* panel = TutorialDefaultAvatarsReceived::create(missionId);
     if (!panel) return showUnreadableError();
     panel->setLayerStory(this);
     parts_->addChild(panel, kPanelZOrder);
@@ -110,14 +99,14 @@ void LayerStoryV2::POVSelected(bool isHis, Popup* question, int missionId) {
     confirmation->hideCloseButton();
     confirmation->closeOnTap(Popup::kLeftButton);
     confirmation->closeOnTap(Popup::kRightButton, engine::guarded(this, [=, this] {
-        const auto onResponsePOVSelected = [question = WeakPtr(question)] {
-            if (question) question->hide();
-            loadStory();
-        };
-        send(MissionModelManager::makeMissionCompleteApiArgument(
-                 {{"mission_mst_id", missionId}, {"select_another_story", isHis ? 1 : 0}}),
-             {.done = onResponsePOVSelected});
-    }));
+                                 const auto onResponsePOVSelected = [question = WeakPtr(question)] {
+                                     if (question) question->hide();
+                                     loadStory();
+                                 };
+                                 send(MissionModelManager::makeMissionCompleteApiArgument(
+                                          {{"mission_mst_id", missionId}, {"select_another_story", isHis ? 1 : 0}}),
+                                      {.done = onResponsePOVSelected});
+                             }));
 }
 
 void LayerStoryV2::letterAnnouncementFlow(int missionId) {

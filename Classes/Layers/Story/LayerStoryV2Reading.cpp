@@ -121,7 +121,7 @@ void LayerStoryV2::setTransparency(int opacity) {
 }
 
 void LayerStoryV2::settingsBtnCallback() {
-    auto* popup = isUIReady_ ? PopupSettings::createFromJsonFile() : nullptr;
+    auto* popup = isUIReady_ ? PopupSettings::create(this) : nullptr;
     if (!popup) return;
     pauseReading();
     popup->onClosed(this, [this, popup] { didCloseSettings(popup); });
@@ -157,7 +157,8 @@ void LayerStoryV2::showExplainAutoPlayer() {
     const Vec2 corner = popup->convertToNodeSpace(parts_->convertToWorldSpace(settingsButton_->getPosition()));
     onTap(place(popup, KRTButton::create(kSettingsPicture), corner, anchor::kTopRight, 1),
           closeThen(&LayerStoryV2::settingsBtnCallback));
-    Node* arrow = place(popup, BaseSprite::create("tutorial/tutorial_arrow.png"), corner - Vec2(100, 100), anchor::kMiddle, 1);
+    Node* arrow =
+        place(popup, BaseSprite::create("tutorial/tutorial_arrow.png"), corner - Vec2(100, 100), anchor::kMiddle, 1);
     arrow->setRotation(225);
     arrow->runAction(act::repeatForever(act::sequence({act::moveBy(0.3f, {-20, -20}), act::moveBy(0.3f, {20, 20})})));
 }
