@@ -2,6 +2,7 @@
 
 #include "BaseClasses/FavorableStatusBar.h"
 #include "BaseClasses/Tags.h"
+#include "Layers/Campaign/CampaignItemUsePopup.h"
 #include "Layers/Item/ItemPopupParts.h"
 #include "Models/Campaign/CampaignModelManager.h"
 #include "Models/ModelManager.h"
@@ -94,4 +95,12 @@ void BaseUseItemPopup::didUseItem() {
     if (useDelegate_) useDelegate_->didUseItem(use_->item->getLv1(), use_->item->getLv2());
     hide();
     showResult();
+}
+
+void BaseUseItemPopup::showCampaignPage() const {
+    const ItemModel* item = use_->item;
+    const std::string url =
+        ModelManager::getInstance()->getCampaignModelManager()->getCampaignPageUrl(item->getItemId());
+    if (url.empty()) return;
+    if (auto* popup = CampaignItemUsePopup::create(url, item->getName())) popup->show();
 }

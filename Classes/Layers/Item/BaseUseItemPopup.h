@@ -27,6 +27,7 @@ protected:
     void addSheet(const std::string& path, VariantList placeholders, float iconY, float pickerY);
     const ItemUse& getUse() const { return *use_; }
     UseItemPopupDelegate* getUseItemDelegate() const { return useDelegate_; }
+    void showCampaignPage() const;
 
     /// The server has accepted the use, the delegate knows, and the popup is closing.
     virtual void showResult() = 0;

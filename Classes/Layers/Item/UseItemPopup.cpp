@@ -68,6 +68,7 @@ void UseItemPopup::makeChangePartnerItemPopup(const ShopItemBaseModel* bought, i
 void UseItemPopup::showResult() {
     const ItemUse& use = getUse();
     if (use.type == Use::Other) {
+        if (use.item->getLv1() == ItemLv::Campaign) showCampaignPage();
         return;
     }
     AdSDKSender::sendGoogleAnalytics("UseItem", "Purchase", use.item->getName(), use.item->getItemId());

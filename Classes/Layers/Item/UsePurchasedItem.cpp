@@ -137,6 +137,8 @@ void UsePurchasedItem::showResult() {
                                                   use.type == Type::StaminaFromEventMiniGame
                                                       ? PurchaseItemPopupType::StaminaFromEventMiniGame
                                                       : PurchaseItemPopupType::StaminaFromMiniGame);
+    } else if (use.item->getLv1() == ItemLv::Campaign) {
+        showCampaignPage();
     } else {
         return;
     }

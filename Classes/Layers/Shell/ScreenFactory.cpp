@@ -1,5 +1,6 @@
 #include "Layers/Shell/ScreenFactory.h"
 
+#include "Layers/Campaign/LayerCampaignTop.h"
 #include "Layers/Character/LayerCharacterDetails.h"
 #include "Layers/Character/LayerCharacterList.h"
 #include "Layers/Character/LayerEnterCharacterSelect.h"
@@ -22,12 +23,13 @@
 #include "Layers/Gates/LayerRouteEnd.h"
 #include "Layers/Gates/LayerTurningPoint.h"
 #include "Layers/Gates/LayerTurningPointPerformance.h"
-#include "Layers/Presentbox/LayerPresentbox.h"
-#include "Layers/Presentbox/LayerPresentboxHistory.h"
-#include "Layers/Campaign/LayerCampaignTop.h"
+#include "Layers/Item/LayerItemBoxTop.h"
+#include "Layers/Item/LayerRoomEventOtherItems.h"
 #include "Layers/LoginBonus/LayerLoginBonus.h"
 #include "Layers/MyPage/LayerMyPage.h"
 #include "Layers/Newcomer/LayerNewcomerTop.h"
+#include "Layers/Presentbox/LayerPresentbox.h"
+#include "Layers/Presentbox/LayerPresentboxHistory.h"
 #include "Layers/Promotion/LayerBrennixTop.h"
 #include "Layers/Room/LayerAvatarChange.h"
 #include "Layers/Room/LayerRoomTop.h"
@@ -57,6 +59,9 @@ BaseLayerMain* withArguments(const VariantMap& arguments, SceneMain* scene) {
 const std::map<LayerType, Maker> kScreens = {
     {LayerType::Title, plain<LayerTop>},
     {LayerType::RoomTop, plain<LayerRoomTop>},
+    {LayerType::ItemBoxTop, plain<LayerItemBoxTop>},
+    {LayerType::RoomOtherItems, plain<LayerRoomOtherItems>},
+    {LayerType::RoomEventOtherItems, plain<LayerRoomEventOtherItems>},
     {LayerType::AvatarChange, withArguments<LayerAvatarChange>},
     {LayerType::FittingRoom, withArguments<LayerFittingRoom>},
     {LayerType::Story, withArguments<LayerStoryV2>},

@@ -1,0 +1,141 @@
+#include "Layers/Item/LayerItemBoxTop.h"
+
+#include "BaseClasses/Buttons/GlobalNavigationButton.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Item/ItemPopupManager.h"
+#include "Layers/Item/PurchaseItemPopup.h"
+#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Models/Gacha/GachaDataManager.h"
+#include "Models/Item/ItemModelManager.h"
+#include "Models/LoginBonus/LoginBonusModelManager.h"
+#include "Models/ModelManager.h"
+
+namespace {
+
+using Purchase = PurchaseItemPopupType;
+
+constexpr auto kGuide = UserConfig::TutorialFirstAccessType::ItemTop;
+constexpr int kGuideSteps = 2;
+
+/// A button works when the player owns one of its kinds, or one of its catalogues has something on sale.
+struct Category {
+    std::vector<ItemLv> kinds;
+    std::vector<Purchase> catalogues;
+};
+
+const Category kCategories[] = {
+    {{ItemLv::StoryTicket}, {Purchase::StoryTicket}},
+    {{ItemLv::StaminaRecovery}, {Purchase::Stamina}},
+    {{ItemLv::RoomStorageUp}, {Purchase::RoomStorageUp}},
+    {{ItemLv::ChangePartner}, {Purchase::ChangePartner}},
+    {{ItemLv::EleganceUp}, {Purchase::EleganceUp}},
+    {{ItemLv::QueenDegreeBoth}, {Purchase::QueenDegreeBoth, Purchase::QueenDegreeB, Purchase::QueenDegreeA}},
+    {{ItemLv::GachaPoint}, {Purchase::GachaPoint}},
+    {{ItemLv::GachaMedal}, {Purchase::GachaMedal}},
+    {{ItemLv::BeautyUp}, {Purchase::BeautyUp}},
+    {{ItemLv::Other, ItemLv::Fever}, {Purchase::Other}},
+};
+constexpr int kColumns = 4;
+constexpr float kColumnWidth = 160;
+/// From the middle of the screen's height.
+constexpr float kRowY[] = {110, -90, -280};
+
+bool isAvailable(const Category& category) {
+    return category.kinds.front() == ItemLv::ChangePartner ||
+           !ModelManager::getInstance()->getItemModelManager()->getOwnItemsByLv1(category.kinds).empty() ||
+           std::ranges::any_of(category.catalogues,
+                               [](Purchase type) { return !PurchaseItemPopup::getCatalogue(type).empty(); });
+}
+
+}  // namespace
+
+bool LayerItemBoxTop::initWithParentScene(SceneMain* scene) {
+    if (!BaseLayerMain::initWithParentScene(scene)) return false;
+    setCommonLayerConfig(true, true, true);
+    setBackground("itembox/itembox_background.png");
+    addTopBtnLayer();
+    return true;
+}
+
+void LayerItemBoxTop::addTopBtnLayer() {
+    for (int index = 0; const Category& category : kCategories) {
+        auto* button = KRTButton::create(engine::format("shop/item/shop_item_button_%d.png", index + 1));
+        button->setAnchorPoint(anchor::kBottomLeft);
+        button->setPosition(index % kColumns * kColumnWidth, getLayerSize().height / 2 + kRowY[index / kColumns]);
+        button->setTouchEnable(isAvailable(category));
+        onTap(button, [this, kind = category.kinds.front()] { didTapCategory(kind); });
+        addChild(button);
+        ++index;
+    }
+}
+
+void LayerItemBoxTop::didTapCategory(ItemLv kind) {
+    if (kind == ItemLv::RoomStorageUp) {
+        didTapAvatarStorageUp();
+    } else if (kind == ItemLv::Other) {
+        ItemPopupManager::getInstance()->showUseItemFlow({ItemLv::Other, ItemLv::Fever, ItemLv::Campaign}, this);
+    } else {
+        ItemPopupManager::getInstance()->showUseItemFlow(kind, this);
+    }
+}
+
+void LayerItemBoxTop::didTapAvatarStorageUp() {
+    Popup* notice = Popup::open(390, "注意事項", "layout/item/storage_notice.json");
+    if (!notice) return;
+    notice->hideCloseButton();
+    notice->closeOnTap(Popup::kOKButton, engine::guarded(this, [this] {
+                           ItemPopupManager::getInstance()->showUseItemFlow(ItemLv::RoomStorageUp, this);
+                       }));
+}
+
+void LayerItemBoxTop::onPushTitleBarBackButton(Ref*) {
+    if (getNumberOfRunningActions() == 0) popLayer();
+}
+
+void LayerItemBoxTop::didUseItem(ItemLv kind, ItemLv2) {
+    if (kind != ItemLv::Other) return;
+    const std::vector<int> days = ModelManager::getInstance()->getLoginBonusModelManager()->getRecieveLoginCountList();
+    if (!days.empty()) LoginBonusFlash::grant(this, this, days, true);
+}
+
+void LayerItemBoxTop::didTapEventGachaButton() {
+    const auto gachas = ModelManager::getInstance()->getGachaDataManager()->getEventGachaModelList();
+    if (gachas.empty()) return;
+    replaceLayerAsRootLayer(LayerType::EventGacha, VariantMap{{"GachaID", gachas.front()->getGachaID()}});
+}
+
+void LayerItemBoxTop::startLoginBonusFlash() {
+    hideStatusAreaAndTitleBar(false);
+    hideGlobalNavigation(false);
+}
+
+void LayerItemBoxTop::finishLoginBonusFlash() {
+    showStatusAreaAndTitleBar(true);
+    showGlobalNavigation(true);
+}
+
+void LayerItemBoxTop::transitionLayerAnimationWillStart(bool incoming) {
+    if (!incoming || UserConfig::getInstance()->getFirstAccess(kGuide)) return;
+    const Vec2 speaker{getLayerSize().width * 3 / 4, getLayerSize().height / 2};
+    guide_ = TutorialBaseLayer::createWithType(kGuide);
+    guide_->setDelegate(this);
+    guide_->setCharacterPosition(speaker);
+    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, speaker - Vec2(245, 0), 350);
+    guide_->setStepCount(kGuideSteps);
+    guide_->show();
+}
+
+void LayerItemBoxTop::goNextStep(int) {
+    if (!guide_) return;
+    const Vec2 speaker{getContentRect().maxX() / 5, getContentRect().minY() + 250};
+    guide_->setCharacterPosition(speaker);
+    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Left, speaker + Vec2(260, 0), 400);
+    guide_->setRectByNode(getGlobalNavigationButton(GlobalNavigationButtonType::Shop));
+    const Rect hole = guide_->getEffectRect();
+    guide_->pointArrow(TutorialBaseLayer::arrowType::DownLeft, {hole.midX() + 80, hole.maxY() + 90});
+}
+
+void LayerItemBoxTop::finishedTutorial() {
+    UserConfig::getInstance()->completedFirstAccess(kGuide);
+}

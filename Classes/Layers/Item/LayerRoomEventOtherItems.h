@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Layers/Item/LayerRoomOtherItems.h"
+
+/// The page of miscellaneous event items, which shows only its heading.
+class LayerRoomEventOtherItems final : public LayerRoomOtherItems {
+public:
+    static LayerRoomEventOtherItems* createWithParentScene(SceneMain* scene) {
+        return engine::makeWith<LayerRoomEventOtherItems>(&LayerRoomEventOtherItems::initWithHeading, scene,
+                                                          "アイテムボックスイベント専用その他");
+    }
+};

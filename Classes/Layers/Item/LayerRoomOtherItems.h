@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Layers/Shell/BaseLayerMain.h"
+
+/// The page of miscellaneous items, which shows only its heading.
+class LayerRoomOtherItems : public BaseLayerMain {
+public:
+    static LayerRoomOtherItems* createWithParentScene(SceneMain* scene) {
+        return engine::makeWith<LayerRoomOtherItems>(&LayerRoomOtherItems::initWithHeading, scene,
+                                                     "アイテムボックスその他");
+    }
+    bool initWithHeading(SceneMain* scene, const std::string& heading);
+
+    void willAppear() override { setTitleBar(heading_); }
+    void onPushTitleBarBackButton(Ref*) override { popLayer(); }
+
+private:
+    std::string heading_;
+};
