@@ -91,7 +91,6 @@ private:
         }
 
         if (kind == "-PopupRegisterUser" && !std::exchange(hasName_, true)) {
-            player.tap(kNameField);
             return player.type("ロゼ");
         }
         if (isToldToFetchPresent(state)) return player.tap(kPresentBoxPicture);
@@ -109,7 +108,6 @@ private:
         return step_ == "present-box" && state["screen"] == Screen::MyPage && state["popups"] == 0;
     }
 
-    static constexpr int kNameField = 100;
     static constexpr char kPresentBoxPicture[] = "common_icon_present";
     std::string step_ = "none";
     std::set<std::string> seen_;
