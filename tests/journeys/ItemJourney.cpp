@@ -105,6 +105,8 @@ TEST_F(Items, TicketsAreBoughtAndUsedOnceThoughTheAnswersAreLost) {
     EXPECT_EQ(profile("points"), 50);
     EXPECT_EQ(profile("tickets"), 2);
     EXPECT_EQ(owned(kTicket), 0);
+    player.tap("read_story");
+    player.waitFor(Screen::Story);
 }
 
 TEST_F(Items, OnlyTheLastStaminaItemMayPassTheLimit) {
