@@ -9,6 +9,8 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Designated initialisers that leave options at their defaults are the house style.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -pipe)
+# Many widgets have an init() with arguments beside the virtual one without.
+add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-overloaded-virtual>)
 add_link_options(-Wl,--as-needed)
 
 set(REVUDA_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")

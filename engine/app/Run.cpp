@@ -41,7 +41,7 @@ int run(Application& application, const RunOptions& options) {
     std::signal(SIGPIPE, SIG_IGN);
     const std::unique_ptr<Window> window = options.headless ? nullptr : Window::open(options);
     if (!options.headless && !window) return 1;
-    if (window) AudioEngine::getInstance()->openDevice();
+    if (window) AudioEngine::getInstance()->startOpeningDevice();
 
     Runtime runtime(application, options);
     ConsoleServer console;

@@ -32,18 +32,30 @@ AudioEngine* AudioEngine::getInstance() {
 }
 
 bool AudioEngine::openDevice() {
-    if (!mixer_) mixer_ = Mixer::open();
-    setMusicVolume(musicVolume_);
+    startOpeningDevice();
+    finishOpening();
     return mixer_ != nullptr;
 }
 
+void AudioEngine::startOpeningDevice() {
+    if (!mixer_ && !opening_.valid()) opening_ = std::async(std::launch::async, Mixer::open);
+}
+
+void AudioEngine::finishOpening() {
+    if (!opening_.valid()) return;
+    mixer_ = opening_.get();
+    setMusicVolume(musicVolume_);
+}
+
 void AudioEngine::closeDevice() {
+    finishOpening();
     stopMusic();
     stopAllEffects();
     mixer_.reset();
 }
 
 void AudioEngine::playMusic(const std::string& path, bool loop) {
+    finishOpening();
     stopMusic();
     if (!checkExists(path)) return;
     if (!mixer_ || checkDecoded(mixer_->playMusic(FileUtils::getStringFromFile(path), loop), path)) musicPath_ = path;
@@ -68,6 +80,7 @@ void AudioEngine::setMusicVolume(float volume) {
 }
 
 int AudioEngine::playEffect(const std::string& path, bool loop, float gain) {
+    finishOpening();
     const int playId = ++lastPlayId_;
     if (!checkExists(path)) return playId;
 

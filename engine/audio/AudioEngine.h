@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@ public:
 
     /// False, and silent from then on, when the machine has no audio device.
     bool openDevice();
+    /// The same on another thread, since drivers take a tenth of a second over it. The first sound waits for it.
+    void startOpeningDevice();
     void closeDevice();
 
     /// Replaces the music. The file is read whole, so it may be deleted as soon as this returns.
@@ -55,9 +58,11 @@ private:
     AudioEngine();
     ~AudioEngine();
 
+    void finishOpening();
     bool isPlaying(const Effect& effect) const;
     void setEffectPaused(int playId, bool paused);
 
+    std::future<std::unique_ptr<Mixer>> opening_;
     std::unique_ptr<Mixer> mixer_;
     std::string musicPath_;
     float musicVolume_ = 1;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <cmath>
 #include <map>
@@ -29,6 +30,15 @@ int toLevel(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without a sound card, ALSA fills the terminal with complaints.
+void silenceAlsa() {
+    using Handler = decltype(&ignoreComplaint);
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(ignoreComplaint);
+}
+
 }  // namespace
 
 struct Mixer::Sounds {
@@ -39,6 +49,7 @@ struct Mixer::Sounds {
 };
 
 std::unique_ptr<Mixer> Mixer::open() {
+    silenceAlsa();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (hasDriver && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
         return std::unique_ptr<Mixer>(new Mixer());

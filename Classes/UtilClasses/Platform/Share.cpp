@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "UtilClasses/Platform/Platform.h"
+#include "engine/base/Log.h"
 #include "platform/Host.h"
 #include "platform/Url.h"
 
@@ -39,5 +40,5 @@ bool Twitter::sendMessage(const std::string& text) {
 }
 
 std::string Twitter::wrapURL(const std::string& text) const {
-    return std::string("http://") + settings::kTwitterHost + "/intent/tweet?text=" + encode(text);
+    return engine::format("http://%s/intent/tweet?text=%s", settings::kTwitterHost, encode(text).c_str());
 }

@@ -22,7 +22,7 @@ bool refuse(const char* reason, const std::string& subject = {}) {
 
 /// minizip cannot open an archive that is nothing but its closing record.
 bool isEmptyArchive(const std::string& zipPath) {
-    const std::string empty = std::string("PK\5\6") + std::string(18, '\0');
+    const std::string empty = std::string("PK\5\6").append(18, '\0');
     std::string start(empty.size(), ' ');
     std::ifstream(zipPath, std::ios::binary).read(start.data(), start.size());
     return start == empty;
