@@ -2,6 +2,7 @@
 
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/CustomControlSwitch.h"
+#include "BaseClasses/Placement.h"
 #include "BaseClasses/UIGenerator.h"
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/UserConfig.h"
@@ -21,8 +22,7 @@ std::string picture(const std::string& name) {
 /// Returns the row's panel.
 Node* addRow(Node* content, const char* layoutPath, const char* caption, float y) {
     auto* row = UIGenerator::create(layoutPath, withPlaceholders({picture(caption)}));
-    row->setPosition(316, y);
-    content->addChild(row);
+    place(content, row, {316, y});
     return findByTag(row, UIGenerator::kBackgroundTag);
 }
 

@@ -35,7 +35,8 @@ LayerStoryV2* LayerStoryV2::createWithArguments(VariantMap arguments, SceneMain*
     return engine::makeWith<LayerStoryV2>(&LayerStoryV2::initWithArguments, std::move(arguments), scene);
 }
 
-LayerStoryV2::LayerStoryV2() : downloads_(StoryDownloads::create()), missionPopupManager_(MissionPopupManager::create()) {}
+LayerStoryV2::LayerStoryV2()
+    : downloads_(StoryDownloads::create()), missionPopupManager_(MissionPopupManager::create()) {}
 
 LayerStoryV2::~LayerStoryV2() = default;
 
@@ -113,6 +114,7 @@ void LayerStoryV2::showUnreadableError() {
 }
 
 void LayerStoryV2::loadHistoryFlow() {
+    showBackdrop();
     Popup* popup = Popup::open(500, "確認", "layout/story/resume.json");
     popup->hideCloseButton();
     addNarrator(popup, "このお話は途中まで読んでるみたいだよ。", {276, 315});
@@ -138,7 +140,14 @@ void LayerStoryV2::checkBgmInStory() {
     }
 }
 
+/// For a question that is asked while no scene is on the stage.
+void LayerStoryV2::showBackdrop() {
+    removeUIParts();
+    parts_ = place(this, BaseSprite::create("story/story_background.png"), getContentRect().size.center());
+}
+
 void LayerStoryV2::initUIParts() {
+    removeUIParts();
     const Size size = getContentRect().size;
     const float margin = (size.height - Display::kDesignSize.height) / 2;
     parts_ = place(this, Node::create(), {}, anchor::kBottomLeft);

@@ -77,6 +77,7 @@ private:
     void startStoryWithChapterIDAndTicketID(int chapterId, int ticketId);
     void loadHistoryFlow();
     static void checkBgmInStory();
+    void showBackdrop();
     void initUIParts();
     void removeUIParts();
     static void loadStory();

@@ -82,6 +82,7 @@ void LayerStoryV2::confirmPartner() {
 }
 
 void LayerStoryV2::selectPOVFlow(int missionId) {
+    showBackdrop();
     const std::string partner =
         ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(user()->getCharaId());
     Popup* popup = Popup::open(700, engine::format("%sクリア特典", partner.c_str()), "layout/story/viewpoint.json");
@@ -110,6 +111,7 @@ void LayerStoryV2::POVSelected(bool isHis, Popup* question, int missionId) {
 }
 
 void LayerStoryV2::letterAnnouncementFlow(int missionId) {
+    showBackdrop();
     missionPopupManager_->showLetterAnnouncementPopup(missionId);
     missionPopupManager_->setBtnCallback(loadStory);
 }

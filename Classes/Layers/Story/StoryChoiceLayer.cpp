@@ -19,7 +19,7 @@ constexpr Color4B kVeilColor{255, 193, 206, 150};
 constexpr float kRowHeight = 180;
 constexpr float kEnterSeconds = 0.5f;
 constexpr float kMoveSeconds = 0.3f;
-constexpr float kWordPadding = 100;
+constexpr float kWordPadding = 44;
 
 /// An answer takes taps only at rest.
 void enableAfter(MenuItem* button, engine::Action* movement) {
@@ -51,7 +51,7 @@ MenuItem* StoryChoiceLayer::makeButton(const ChoiceModel& choice, int position) 
                                               withPlayerName(choice.getAnswerWord()), engine::TextHAlignment::Center);
     const float room = button->getContentSize().width - kWordPadding;
     word->setScale(room / std::max(room, word->getContentSize().width));
-    word->setTextColor(engine::color::kBlack);
+    word->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
     word->setPosition(button->getContentSize().center() + Vec2(0, 9));
     button->addChild(word);
 

@@ -2,6 +2,7 @@
 
 #include "server/features/Keepsakes.h"
 #include "server/features/PresentBox.h"
+#include "server/features/Wardrobe.h"
 #include "server/features/story/Gates.h"
 
 namespace server {
@@ -185,8 +186,12 @@ Json completeAnyMission(Call& call) {
     const int sceneMission = Path(call).step().sceneMission;
     if (sceneMission == 0 || sceneMission != call.number("mission_mst_id"))
         return completeOnce(call, "mission_mst_id", completeMission);
-    // The other scene mission shows the clothes that every account starts with.
-    if (sceneMission == kNameMission) registerName(call);
+    if (sceneMission == kNameMission) {
+        registerName(call);
+    } else {
+        for (const Json& item : call.masters.list("tutorial/json/avatar_received.json", "items"))
+            giveAvatarItem(call, item.at("item_id"));
+    }
     return Json::object();
 }
 

@@ -1,0 +1,333 @@
+#include <fstream>
+
+#include "tests/journeys/harness/Journey.h"
+
+namespace journey {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr char kTapIcon[] = "story_icon_tap";
+constexpr char kChoices[] = "story_label_answer_selection";
+constexpr char kSettings[] = "story_button_setting";
+constexpr char kContinue[] = "mypage_button_story";
+constexpr char kClose[] = "common_button_close";
+constexpr char kCancel[] = "キャンセル";
+constexpr char kRetry[] = "再試行";
+
+// From the first ticket of the first lead's route.
+constexpr char kFirstLine[] = "夜会まで、あと九十日。";
+constexpr char kSecondLine[] = "頭に本をのせて";
+constexpr char kFourthLine[] = "水桶をのせて";
+constexpr char kSecondAnswer[] = "半年も続けたなんて立派です";
+constexpr char kSecondReply[] = "できて当然だと言われてきた";
+
+/// Reading, for a regular or a new player.
+class Reader : public Journey {
+protected:
+    using Journey::Journey;
+
+    void readUntil(const std::string& what, const std::function<bool()>& isThere) {
+        const auto turnPage = [&] {
+            if (isThere()) return true;
+            if (player.isIdle() && player.screen() == Screen::Story && player.popups() == 0) player.tapAt(320, 900);
+            player.step(0.5);
+            return false;
+        };
+        player.waitUntil(what, turnPage, 120);
+    }
+    /// Until the page with these words is complete, or that picture shows.
+    void readTo(const char* target) {
+        readUntil(target, [&] { return player.sees(target); });
+    }
+    void confirm(const Target& answer) {
+        player.tap(answer);
+        player.tap("OK");
+    }
+    void waitForPopups(int count) {
+        player.waitUntil("the popups", [&] { return player.popups() == count && player.isIdle(); });
+    }
+    Json profile(const char* key) { return server.account()["profile"][key]; }
+    std::string step() { return server.account()["story"]["step"]; }
+};
+
+class Story : public Reader {
+protected:
+    void openStory() {
+        player.goHome();
+        player.tap(kContinue);
+        player.waitFor(Screen::Story);
+    }
+    void readToEnd() {
+        readUntil("the end", [&] { return player.screen() != Screen::Story || player.hasDialog(); });
+    }
+    void passAffectionToTicketEnd() {
+        player.waitFor(Screen::FavorableUp);
+        player.tap("common_button_ok");
+        player.waitFor(Screen::TicketEnd);
+    }
+    void openFromSettings(const char* button) {
+        player.tap(kSettings);
+        player.tap(button);
+    }
+};
+
+TEST_F(Story, ATicketIsDownloadedReadAnsweredAndPaidFor) {
+    server.patch({{"profile", {{"tickets", 5}, {"loveA", 0}, {"loveB", 0}}}});
+    openStory();
+    EXPECT_THAT(server.fetched("101"), testing::Not(IsEmpty()));
+
+    player.step(0.2);
+    EXPECT_FALSE(player.sees(kTapIcon));
+    player.tapScreen();
+    player.step(0.5);
+    EXPECT_TRUE(player.sees(kTapIcon));
+    EXPECT_TRUE(player.sees(kFirstLine));
+    player.shot("150-narration");
+    player.tapScreen();
+    player.waitFor(kTapIcon);
+    EXPECT_TRUE(player.sees(kSecondLine));
+    player.shot("150-speech");
+
+    readTo(kChoices);
+    player.step(1);
+    player.shot("150-choices");
+    player.tap("じゃあ今日はおしまいで");
+    waitForPopups(1);
+    player.shot("150-choice-confirmation");
+    player.tap("考える");
+    confirm(kSecondAnswer);
+    player.waitFor(kSecondReply);
+    ASSERT_THAT(server.sent("answerScene"), SizeIs(1));
+    EXPECT_EQ(server.sent("answerScene")[0]["selection"], 2);
+
+    readToEnd();
+    passAffectionToTicketEnd();
+    EXPECT_EQ(profile("tickets"), 4);
+    EXPECT_EQ(profile("loveB"), 12);
+    EXPECT_EQ(step(), "1-2");
+}
+
+TEST_F(Story, ReadingResumesWithItsBackLogAfterLeavingAndAfterACrash) {
+    openStory();
+    readTo(kFourthLine);
+    openFromSettings("マイページへ");
+    player.waitFor(Screen::MyPage);
+    player.tap(kContinue);
+    player.waitFor(Screen::Story);
+    waitForPopups(1);
+    player.shot("150-resume");
+    player.tap("続きを読む");
+    player.waitFor(kFourthLine);
+
+    // An answer that the server has is not asked for again.
+    readTo(kChoices);
+    confirm(kSecondAnswer);
+    player.waitFor(kSecondReply);
+    player.kill();
+    openStory();
+    player.tap("続きを読む");
+    player.waitFor(kSecondReply);
+    openFromSettings("履歴");
+    player.waitFor(kFourthLine);
+    player.shot("150-back-log");
+    player.tapScreen();
+    player.tap(kClose);
+    EXPECT_TRUE(player.sees(kSecondReply));
+
+    player.kill();
+    openStory();
+    player.tap("はじめから読む");
+    readTo(kSecondReply);
+    EXPECT_THAT(server.sent("answerScene"), SizeIs(1));
+}
+
+TEST_F(Story, AutoPlayReadsOnAsFarAsAChoiceAndWaitsUnderTheSettings) {
+    openStory();
+    player.tap("story_button_play");
+    player.waitFor(kSecondLine);
+    player.tap(kSettings);
+    player.step(10);
+    player.shot("150-settings");
+    EXPECT_FALSE(player.sees(kFourthLine));
+    player.tap(kClose);
+    player.waitUntil(
+        "the choices", [&] { return player.sees(kChoices); }, 60);
+
+    player.tap(kSettings);
+    player.tap(Target("common_setting_switch_button").nth(0));
+    player.tap(kClose);
+    EXPECT_FALSE(player.sees("story_button_stop"));
+    confirm(kSecondAnswer);
+    player.step(15);
+    EXPECT_TRUE(player.sees(kSecondReply));
+}
+
+TEST_F(Story, TheSliderChangesTheSpeedOfTheText) {
+    openStory();
+    const auto secondsToType = [&](double drag) {
+        player.tap(kSettings);
+        waitForPopups(1);
+        player.drag(Target("common_setting_slider_button").nth(1), drag, 0);
+        player.tap(kClose);
+        waitForPopups(0);
+        player.waitFor(kTapIcon);
+        player.tapScreen();
+        double seconds = 0;
+        for (; !player.sees(kTapIcon) && seconds < Player::kPatience; seconds += 0.1) player.step(0.1);
+        return seconds;
+    };
+    // The longer page comes first.
+    const double fast = secondsToType(200);
+    EXPECT_GT(secondsToType(-330), fast);
+}
+
+TEST_F(Story, FailedRequestsCanBeGivenUpOrRetriedAndCountOnce) {
+    server.patch({{"profile", {{"tickets", 5}, {"loveA", 0}, {"loveB", 0}}}});
+    openStory();
+    readTo(kChoices);
+    server.fail("answerScene", "http", 2);
+    confirm("じゃあ今日はおしまいで");
+    player.answer(kCancel);
+    confirm(kSecondAnswer);
+    player.answer(kRetry);
+    player.waitFor(kSecondReply);
+
+    server.fail("completeTicket", "lose");
+    readToEnd();
+    player.answer(kRetry);
+    passAffectionToTicketEnd();
+    EXPECT_EQ(profile("tickets"), 4);
+    EXPECT_EQ(profile("loveB"), 12);
+}
+
+TEST_F(Story, ADamagedScriptCostsNoTicketAndLeadsHome) {
+    openStory();
+    openFromSettings("マイページへ");
+    player.waitFor(Screen::MyPage);
+    const Json tickets = profile("tickets");
+    int damaged = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(player.dataFolder())) {
+        if (file.path().extension() != ".json" || !file.path().stem().string().ends_with("10101")) continue;
+        std::ofstream(file.path()) << "{\"scenes\": [";
+        ++damaged;
+    }
+    ASSERT_GT(damaged, 0);
+
+    player.allowError("10101");
+    player.tap(kContinue);
+    player.answer("OK");
+    player.waitFor(Screen::MyPage);
+    EXPECT_EQ(profile("tickets"), tickets);
+    EXPECT_THAT(server.sent("completeTicket"), IsEmpty());
+}
+
+TEST_F(Story, AMissingScriptLeadsBack) {
+    player.goHome();
+    player.command(R"(open 150 {"chapter_id": 101, "ticket_id": 10199, "story_type": 4, "will_pop_layer": 1})");
+    player.answer("OK");
+    player.waitFor(Screen::MyPage);
+}
+
+TEST_F(Story, ThePointOfViewIsChosenAndConfirmed) {
+    server.patch({{"story", {{"step", "viewpoint"}}}});
+    openStory();
+    player.step(1);
+    player.shot("150-viewpoint");
+    player.tap("彼目線で\n読む");
+    waitForPopups(2);
+    player.shot("150-viewpoint-confirmation");
+    player.tap("common_button_ok");
+    player.waitFor(kTapIcon);
+    EXPECT_EQ(step(), "3-2-his");
+}
+
+TEST_F(Story, FiftyTicketsLeaveNothingBehind) {
+    player.goHome();
+    const auto replay = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            player.open(Screen::Story,
+                        {{"chapter_id", 120}, {"ticket_id", 12003}, {"story_type", 4}, {"will_pop_layer", 1}});
+            readToEnd();
+            player.waitFor(Screen::MyPage);
+        }
+        return player.command("stats");
+    };
+    const Json before = replay(2);
+    const Json after = replay(48);
+    EXPECT_LE(after["nodes"].get<int>(), before["nodes"].get<int>() + 20);
+    EXPECT_LE(after["texture_mb"].get<double>(), before["texture_mb"].get<double>() + 1);
+}
+
+class Prologue : public Reader {
+protected:
+    Prologue() : Reader("new") {}
+
+    void readToNamePopup() {
+        player.start();
+        player.waitFor("便利機能");
+        player.settle();
+        player.shot("150-auto-play-hint");
+        player.tap("common_button_ok");
+        readTo("お名前の登録");
+        player.settle();
+    }
+};
+
+TEST_F(Prologue, ANameIsCheckedSentAndThenUsed) {
+    readToNamePopup();
+    player.shot("150-name");
+    for (const auto& [name, complaint] :
+         {std::pair{"　", "名前に空白は入力できません。"}, {"あいうえおかき", "お名前は全角6文字までです"}}) {
+        player.type(name);
+        player.tap("決定");
+        waitForPopups(2);
+        EXPECT_TRUE(player.sees(complaint));
+        player.shot("150-name-refused");
+        player.tap("common_button_back");
+        waitForPopups(1);
+    }
+    EXPECT_THAT(server.sent("completeMission"), IsEmpty());
+    player.tap("おまかせ");
+    EXPECT_FALSE(player.sees("あいうえおかき"));
+
+    player.type("あいうえおか");
+    server.fail("completeMission");
+    player.tap("決定");
+    player.answer(kCancel);
+    player.waitFor("あいうえおか");
+    player.tap("決定");
+    player.waitFor("あいうえおか様。");
+
+    // The tutorial has no way out.
+    player.tap(kSettings);
+    player.tap("マイページへ");
+    player.step(1);
+    EXPECT_EQ(player.popups(), 1);
+}
+
+TEST_F(Prologue, TheFirstClothesAreReceivedOnce) {
+    server.patch({{"story", {{"step", "prologue-clothes"}}}});
+    player.start();
+    player.tap("common_button_ok");
+    readTo("tutorial_avatars_received");
+    player.step(1);
+    player.shot("150-first-clothes");
+    const std::size_t owned = server.account()["wardrobe"]["owned"].size();
+
+    server.fail("completeMission", "lose");
+    player.tap("common_button_ok");
+    player.answer(kCancel);
+    const std::vector<double> button = player.find("common_button_ok").at(0)["rect"];
+    for (int i = 0; i < 3; ++i) {
+        player.tapAt(button[0] + button[2] / 2, button[1] + button[3] / 2);
+        player.step(0.05);
+    }
+    player.waitFor("鏡はあちらです");
+    EXPECT_THAT(server.sent("completeMission"), SizeIs(2));
+    EXPECT_THAT(server.account()["wardrobe"]["owned"], SizeIs(owned + 3));
+}
+
+}  // namespace
+}  // namespace journey
