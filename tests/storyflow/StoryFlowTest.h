@@ -30,6 +30,7 @@ protected:
     }
 
     static UserModel* user() { return ModelManager::getInstance()->getUserModel(); }
+    test::LocalWebServer& server() { return server_; }
 
     /// `answers` is a JSON object of each action's data. Every batch gets those of its actions, or fails with `status`.
     void serve(const std::string& answers, int status = 200) {

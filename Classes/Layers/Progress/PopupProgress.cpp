@@ -36,7 +36,7 @@ bool PopupProgress::initWithCharacter(int characterId) {
 
 void PopupProgress::drawPage(const ProgressModel& progress) {
     const int chapter = ModelManager::getInstance()->getUserModel()->getChapterSimple();
-    put(ProgressCharaIconSelected::create(progress.getCharacterId(), chapter), kIcon, {24, 716});
+    put(ProgressCharaIconSelected::create(progress.getCharacterId(), chapter), kIcon, {32, 708});
 
     const int shared = progress.getSharedRootNow(), routeA = progress.getARootNow(), routeB = progress.getBRootNow();
     if (progress.getIsInLove()) {
@@ -44,7 +44,7 @@ void PopupProgress::drawPage(const ProgressModel& progress) {
         gauge->addQueenLabel();
         gauge->setScale(0.8f);
         gauge->setIgnoreAnchorPointForPosition(false);
-        put(gauge, kGauge, {124, 724});
+        put(gauge, kGauge, {132, 710});
         put(ProgressCurrentIcon::create(format("progress/progress_arrow_%d_%d_%d.png", shared, routeB, routeA),
                                         kChartOrigin),
             kArrow, kChartOrigin);

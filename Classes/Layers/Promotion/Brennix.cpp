@@ -59,7 +59,6 @@ void Brennix::callback(const std::vector<char>* body) {
 void Brennix::showRoundBanner(const std::string& code, const std::string& imageUrl, const std::string& text) {
     removeAllChildren();
     auto* banner = UIGenerator::create("layout/promotion/banner.json", withPlaceholders({text}));
-    banner->setPosition(kSize.center());
     addChild(banner);
     Node* button = findByTag(banner, kBannerButton);
     if (!button) return;

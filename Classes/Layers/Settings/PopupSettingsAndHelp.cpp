@@ -67,7 +67,7 @@ engine::Node* PopupSettingsAndHelp::makeList() {
     for (const Entry& entry : entries) {
         auto* row = UIGenerator::create("layout/settings/menu_entry.json", withPlaceholders({entry.label}));
         y -= kRowHeight;
-        row->setPosition(kViewSize.width / 2, y + 40);
+        row->setPosition((kViewSize.width - row->getContentSize().width) / 2, y);
         list->addChild(row);
         auto* button = findByTag<NinePatchTouchableSprite>(row, UIGenerator::kBackgroundTag);
         if (!button) continue;

@@ -34,7 +34,7 @@ void BlockingNoticePopup::addSign(float y) {
     auto* sign = BaseSprite::create(signPicture(1), true);
     sign->runAction(act::repeatForever(act::animate({signPicture(1), signPicture(2)}, 0.5f, true)));
     sign->setAnchorPoint(anchor::kBottom);
-    sign->setPosition(320, y);
+    sign->setPosition(kMiddleX, y);
     addPart(sign);
 }
 

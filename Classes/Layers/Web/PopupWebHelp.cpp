@@ -7,10 +7,10 @@ void PopupWebHelp::showPage(const std::string& title, const std::string& url) {
 }
 
 bool PopupWebHelp::initWithPage(const std::string& title, const std::string& url) {
-    if (!initByTemplate(960, title, 660)) return false;
+    if (!initByTemplate(960, title)) return false;
     const Rect area = getContentLayer()->getWorldBoundingBox();
     webView_ =
-        BaseWebView::create(url, {area.minX() - 10, area.minY() + 30, area.size.width + 20, area.size.height - 60});
+        BaseWebView::create(url, {area.minX() - 10, area.minY() + 20, area.size.width + 20, area.size.height - 20});
     webView_->show(true);
     return true;
 }

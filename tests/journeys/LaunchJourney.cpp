@@ -1,0 +1,173 @@
+#include "tests/journeys/harness/Journey.h"
+
+namespace journey {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr char kRetry[] = "再試行";
+constexpr char kBackButton[] = "titlebar_back";
+
+constexpr char kArchive[] = "avatar.zip";
+constexpr char kVersionFile[] = "version.json";
+constexpr double kDay = 24 * 60 * 60;
+
+class Launch : public Journey {
+protected:
+    bool isMoviePlaying() {
+        const Json nodes = player.command("tree")["nodes"];
+        return std::ranges::any_of(
+            nodes, [](const Json& node) { return node["class"].get<std::string>().ends_with("MovieView"); });
+    }
+    void expectFailedDownload() {
+        player.waitUntil("the error", [&] { return player.hasDialog(); });
+        EXPECT_EQ(player.state()["dialog"]["message"], "ダウンロードに失敗しました");
+    }
+};
+
+TEST_F(Launch, TheTitleWaitsForTheServerAndLeadsToTheHandOverPage) {
+    server.stop();
+    player.launch();
+    player.waitUntil("the error", [&] { return player.hasDialog(); });
+    EXPECT_FALSE(player.sees("top_button_start"));
+    player.shot("001-no-connection");
+    server.start();
+    player.answer(kRetry);
+    player.waitFor(Screen::Title);
+    player.shot("001-title");
+
+    player.back();
+    player.step(2);
+    EXPECT_EQ(player.screen(), Screen::Title);
+
+    player.tap("top_button_handoff_data");
+    player.waitFor(Screen::HandoffTop);
+    player.waitFor("タイトルへ戻る");
+    player.shot("330-hand-over");
+    player.tap(kBackButton);
+    player.waitFor(Screen::Title);
+    EXPECT_THAT(player.find("top_button_start"), SizeIs(1));
+}
+
+TEST_F(Launch, MaintenanceAndARequiredUpdateStopTheGame) {
+    server.post("announce", {{"Mainte-Mode", "true"}, {"Mainte-Message", "15時まで<br>お休みします"}});
+    player.launch();
+    player.waitFor("15時まで\nお休みします");
+    player.settle();
+    player.shot("001-maintenance");
+    player.back();
+    player.tapAt(5, 5);
+    player.step(1);
+    EXPECT_EQ(player.popups(), 1);
+
+    server.post("announce", {{"Binary-Version", "1.10"}, {"Binary-Url", server.address() + "/store/"}});
+    player.launch();
+    player.tap("common_button_update");
+    player.step(1);
+    player.shot("001-update");
+    EXPECT_TRUE(player.sees("アップデートのお知らせ"));
+}
+
+TEST_F(Launch, TheMovieAndTheDownloadComeOnceAndLaterOnlyWhatIsNewer) {
+    player.launch();
+    player.pressStart();
+    player.waitUntil("the movie", [&] { return isMoviePlaying(); });
+    player.step(3);
+    player.shot("260-movie");
+    player.waitFor(Screen::MyPage);
+    EXPECT_THAT(server.fetched(kArchive), SizeIs(1));
+    EXPECT_EQ(player.quit(), 0);
+
+    const auto launchAgain = [&] {
+        server.forgetHistory();
+        player.launch();
+        player.pressStart();
+        player.waitUntil("My Page", [&] {
+            EXPECT_FALSE(isMoviePlaying());
+            return player.screen() == Screen::MyPage;
+        });
+    };
+    launchAgain();
+    EXPECT_THAT(server.fetched("/resources/"), IsEmpty());
+
+    server.post("publish", {{"type", "avatar"}});
+    launchAgain();
+    EXPECT_THAT(server.fetched("/resources/"), ElementsAre(EndsWith(kVersionFile), EndsWith(kArchive)));
+}
+
+TEST_F(Launch, ADownloadThatWasKilledIsMadeUpForAtTheNextLaunch) {
+    player.goHome();
+    server.post("publish", {{"type", "avatar"}});
+    server.post("fail", {{"match", kArchive}, {"kind", "late"}, {"seconds", 20}});
+    server.forgetHistory();
+    player.launch();
+    player.waitFor(Screen::Title);
+    const std::vector<double> start = player.find("top_button_start").at(0)["rect"];
+    player.command("tap " + std::to_string(start[0] + start[2] / 2) + " " + std::to_string(start[1] + start[3] / 2));
+    // The overlay's page is asked for before the archive, whose answer the server holds back.
+    player.command("step 0.05");
+    while (server.fetched(kArchive).empty() && player.screen() != Screen::MyPage) player.command("step 0.1 nowait");
+    player.command("step 1 nowait");
+    EXPECT_TRUE(player.sees("0%"));
+    player.shot("260-download");
+    player.kill();
+
+    server.forgetHistory();
+    player.goHome();
+    EXPECT_THAT(server.fetched("/resources/"), ElementsAre(EndsWith(kArchive)));
+}
+
+TEST_F(Launch, ABrokenVersionFileOrArchiveIsNeverTakenForInstalled) {
+    server.fail(kVersionFile, "garbage", 2);
+    for (int launch = 0; launch < 2; ++launch) {
+        player.launch();
+        expectFailedDownload();
+    }
+    player.answer(kRetry);
+
+    server.fail(kArchive, "cut", 2);
+    server.fail(kArchive, "garbage", 2);
+    player.pressStart();
+    expectFailedDownload();
+    EXPECT_THAT(server.fetched(kArchive), SizeIs(4));
+    player.step(20);
+    player.shot("260-download-failed");
+
+    // The retry empties the queue before it asks the server, which must not pass for finished.
+    server.stop();
+    player.answer(kRetry);
+    expectFailedDownload();
+    EXPECT_EQ(player.screen(), Screen::Splash);
+    server.start();
+    player.answer(kRetry);
+    player.waitFor(Screen::MyPage);
+    EXPECT_THAT(server.fetched(kArchive), SizeIs(5));
+}
+
+TEST_F(Launch, ComingBackRestartsTheLoadOnlyAfterADayOrAnUpdate) {
+    player.goHome();
+    player.open(Screen::Presentbox);
+    server.forgetHistory();
+    player.background(kDay - 60);
+    player.settle();
+    EXPECT_THAT(player.stack(), ElementsAre(Screen::MyPage, Screen::Presentbox));
+    EXPECT_THAT(server.sent("top"), SizeIs(1));
+
+    player.background(kDay);
+    player.waitFor(Screen::MyPage);
+    EXPECT_THAT(player.stack(), SizeIs(1));
+    EXPECT_THAT(server.sent("maxvalue"), SizeIs(1));
+    EXPECT_THAT(server.fetched(kArchive), IsEmpty());
+
+    server.post("publish", {{"type", "avatar"}});
+    player.background(60);
+    player.waitUntil("the load", [&] { return server.sent("maxvalue").size() == 2; });
+    player.waitFor(Screen::MyPage);
+    EXPECT_THAT(server.fetched(kArchive), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace journey

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Layers/Shell/BaseLayerMain.h"
+#include "Layers/Shell/LayerCommon.h"
+#include "Layers/Shell/SceneMain.h"
+#include "Layers/Shell/SceneManager.h"
+#include "UtilClasses/Display.h"
+#include "tests/storyflow/StoryFlowTest.h"
+
+/// The main scene on the notices screen. The screens that are one web page need no data, so the tests move among them.
+class ShellTest : public StoryFlowTest {
+protected:
+    ShellTest() {
+        Display::_appVisibleSize = engine::Director::getInstance()->getVisibleSize();
+        user()->setIsTutorialFinished(true);
+        SceneManager::goToMain(LayerType::Information);
+        step(1);
+    }
+
+    static SceneMain* shell() { return SceneMain::getRunning(); }
+    /// Once any change has ended.
+    std::vector<LayerType> stack() {
+        step(3);
+        std::vector<LayerType> types;
+        for (const BaseLayerMain* screen : shell()->getLayersStack()) types.push_back(screen->getLayerType());
+        return types;
+    }
+};

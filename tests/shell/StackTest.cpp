@@ -1,0 +1,77 @@
+#include "tests/shell/ShellTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+using enum LayerType;
+using Animation = TransitionAnimationType;
+
+class Stack : public ShellTest {
+protected:
+    /// The change has left the current screen whole, with its page, and nothing else behind.
+    void expectStack(const std::vector<LayerType>& types, std::size_t sceneChildren) {
+        ASSERT_EQ(stack(), types);
+        const BaseLayerMain* screen = shell()->getCurrentMainLayer();
+        EXPECT_TRUE(screen->isRunning());
+        EXPECT_EQ(screen->getOpacity(), 255);
+        EXPECT_EQ(screen->getScaleX(), 1);
+        EXPECT_THAT(shell()->getChildren(), SizeIs(sceneChildren));
+        EXPECT_THAT(host.pages, SizeIs(1));
+        EXPECT_TRUE(EventControl::touchEnabled);
+    }
+};
+
+TEST_F(Stack, EveryMoveEndsCleanlyWithEveryAnimation) {
+    const std::size_t children = shell()->getChildren().size();
+    using enum TransitionAnimationType;
+    for (const Animation animation : {None, CrossCover, FadeOut, Grow, Shrink, Loading}) {
+        SCOPED_TRACE(static_cast<int>(animation));
+        shell()->pushLayer(HandoffSettingTop, true, animation);
+        expectStack({Information, HandoffSettingTop}, children);
+        shell()->replaceLayer(HandoffTop, true, animation);
+        expectStack({Information, HandoffTop}, children);
+        shell()->popLayer(true, animation);
+        expectStack({Information}, children);
+        shell()->pushLayer(HandoffTop, true, animation);
+        expectStack({Information, HandoffTop}, children);
+        shell()->replaceLayerAsRootLayer(Information, true, animation);
+        expectStack({Information}, children);
+    }
+}
+
+TEST_F(Stack, AWishDuringAChangeWaitsAndAnImpossibleOneIsDropped) {
+    const std::size_t children = shell()->getChildren().size();
+    shell()->pushLayer(Information);
+    shell()->pushLayer(static_cast<LayerType>(999));
+    shell()->popLayer();
+    expectStack({Information}, children);
+
+    shell()->pushLayer(HandoffSettingTop);
+    step(0.2);
+    shell()->pushLayer(HandoffTop);
+    pressBack();
+    expectStack({Information, HandoffSettingTop, HandoffTop}, children);
+    shell()->popToRootLayer();
+    expectStack({Information}, children);
+}
+
+TEST_F(Stack, AnOverlayHoldsTheBackKeyAndNeverOutlivesItsScreen) {
+    shell()->pushLayer(HandoffSettingTop, false);
+    for (const LoadingType type : {LoadingType::Simple, LoadingType::Normal}) {
+        shell()->showLoadingLayer(true, type);
+        pressBack();
+        EXPECT_THAT(stack(), SizeIs(2));
+        shell()->hideLoadingLayer(false, type);
+    }
+
+    shell()->showLoadingLayer(true, LoadingType::Normal);
+    shell()->hideLoadingLayer(true, LoadingType::Normal);
+    shell()->replaceLayer(HandoffTop, false);
+    EXPECT_THAT(stack(), ElementsAre(Information, HandoffTop));
+    EXPECT_FALSE(shell()->hasLoadingOverlay());
+    pressBack();
+    EXPECT_THAT(stack(), ElementsAre(Information));
+}
+
+}  // namespace
