@@ -67,6 +67,14 @@ protected:
         player.tap("common_button_ok");
         player.waitFor(Screen::TicketEnd);
     }
+    /// Opens a ticket over the current screen, as a replay or, past the main story's chapters, as a side story.
+    void replay(int ticket) {
+        constexpr int kFirstSideStory = 300000;
+        player.open(Screen::Story, {{"chapter_id", ticket / 100},
+                                    {"ticket_id", ticket},
+                                    {"story_type", ticket < kFirstSideStory ? 4 : 3},
+                                    {"will_pop_layer", 1}});
+    }
     void openFromSettings(const char* button) {
         player.tap(kSettings);
         player.tap(button);
@@ -243,19 +251,42 @@ TEST_F(Story, ThePointOfViewIsChosenAndConfirmed) {
     EXPECT_EQ(step(), "3-2-his");
 }
 
+TEST_F(Story, EveryKindOfStagingPlaysAndLetsTheStoryGoOn) {
+    const std::tuple<std::string, int, const char*> scenes[] = {
+        {"effect", 12003, "差し出された手"}, {"still", 10202, "足元を見るな"},      {"memory", 10312, "最前列で"},
+        {"rain", 10402, "夜会の前夜"},       {"sepia", 300101, "仮面舞踏会の夜。"},
+    };
+    player.goHome();
+    for (const auto& [name, ticket, words] : scenes) {
+        replay(ticket);
+        readTo(words);
+        player.step(0.7);
+        player.shot("150-staging-" + name);
+        readUntil("the end", [&] {
+            if (player.sees(kChoices)) confirm("story_answer_selection.png");
+            return player.screen() == Screen::MyPage;
+        });
+    }
+
+    replay(300104);
+    readTo("マイページへ");
+    player.shot("150-staging-button");
+    player.tap("マイページへ");
+    player.waitFor(Screen::MyPage);
+}
+
 TEST_F(Story, FiftyTicketsLeaveNothingBehind) {
     player.goHome();
-    const auto replay = [&](int times) {
+    const auto statsAfter = [&](int times) {
         for (int i = 0; i < times; ++i) {
-            player.open(Screen::Story,
-                        {{"chapter_id", 120}, {"ticket_id", 12003}, {"story_type", 4}, {"will_pop_layer", 1}});
+            replay(12003);
             readToEnd();
             player.waitFor(Screen::MyPage);
         }
         return player.command("stats");
     };
-    const Json before = replay(2);
-    const Json after = replay(48);
+    const Json before = statsAfter(2);
+    const Json after = statsAfter(48);
     EXPECT_LE(after["nodes"].get<int>(), before["nodes"].get<int>() + 20);
     EXPECT_LE(after["texture_mb"].get<double>(), before["texture_mb"].get<double>() + 1);
 }
@@ -270,6 +301,9 @@ protected:
         player.settle();
         player.shot("150-auto-play-hint");
         player.tap("common_button_ok");
+        readTo("二十年、お待ち");
+        player.step(1);
+        player.shot("150-staging-two-figures");
         readTo("お名前の登録");
         player.settle();
     }
