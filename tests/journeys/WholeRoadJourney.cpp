@@ -8,7 +8,7 @@ namespace {
 /// The buttons that lead on, by a piece of their text or picture. Of those in reach, the first listed is taken.
 constexpr const char* kWaysOn[] = {
     // Popups.
-    "すべて\n受け取る",
+    
     "受け取る",
     "物語の続きへ",
     "wear_clothes",
@@ -59,7 +59,11 @@ protected:
         }
     }
 
-    std::string storyStep() { return server.account()["story"].value("step", ""); }
+    /// Empty until the account exists.
+    std::string storyStep() {
+        const Json step = server.account()["story"]["step"];
+        return step.is_string() ? step.get<std::string>() : "";
+    }
     bool isAtHomeAfterTutorial() { return storyStep() == "1-1" && player.screen() == Screen::MyPage; }
 
     std::function<void()> didReachStep = [] {};
@@ -93,7 +97,6 @@ private:
         if (kind == "-PopupRegisterUser" && !std::exchange(hasName_, true)) {
             return player.type("ロゼ");
         }
-        if (isToldToFetchPresent(state)) return player.tap(kPresentBoxPicture);
         for (const std::string way : kWaysOn) {
             for (const Json& node : nodes) {
                 if (node["text"] != way && node["image"].get<std::string>().find(way) == std::string::npos) continue;
@@ -104,11 +107,6 @@ private:
         player.tapScreen();
     }
 
-    bool isToldToFetchPresent(const Json& state) {
-        return step_ == "present-box" && state["screen"] == Screen::MyPage && state["popups"] == 0;
-    }
-
-    static constexpr char kPresentBoxPicture[] = "common_icon_present";
     std::string step_ = "none";
     std::set<std::string> seen_;
     bool hasName_ = false;

@@ -104,7 +104,7 @@ private:
 };
 
 TEST_F(PlaythroughTest, TheTutorialLeadsThroughEveryEndingOfEveryLead) {
-    EXPECT_THAT(play(4, 0), ElementsAre(24, 26, 25, 29, 27, 34, 35, 38, 46, 20, 18, 41, 19, 17, 43, 44, 21, 42));
+    EXPECT_THAT(play(4, 0), ElementsAre(24, 26, 25, 29, 27, 35, 38, 46, 20, 18, 41, 19, 17, 43, 44, 21, 42));
     EXPECT_EQ(send("top")["tutorial_flg"], 1);
     EXPECT_EQ(send("nextTicket")["ticket_mst_id"], -1);
     EXPECT_EQ(send("nextTicket")["init_item"].size(), 2u);

@@ -58,6 +58,7 @@ void Path::moveTo(std::size_t place) {
 
 bool Path::holds(const std::string& condition) const {
     if (condition.empty()) return true;
+    if (condition == "never") return false;
     if (condition == "single") return profile_.partner == kNoPartner;
     const Story::Memory& past = memory();
     const bool areBothMax = past.endings.contains("a3") && past.endings.contains("b3");
