@@ -22,7 +22,7 @@ constexpr const char* kWaysOn[] = {
     "決定",
     "彼に決める",
     "購入する",
-    "続きを読む",
+    "続きを読む", "新人ミッションへ", "あとで",
     "reviewing_button_later",
     "story_button_use_item",
     "story_button_go_ahead",
@@ -35,7 +35,7 @@ constexpr const char* kWaysOn[] = {
     // The gates.
     "button_challenge",
     "try_purchase",
-    "shop_avatar_button_gold",
+    "shop_avatar_button_point",
     "parameter_up_item",
     "buttonselect_route",
     // Between tickets.
@@ -104,7 +104,8 @@ private:
                 return player.tapAt(box[0] + box[2] / 2, box[1] + box[3] / 2);
             }
         }
-        player.tapScreen();
+        const bool isAside = state["screen"] == Screen::NewcomerTop || state["screen"] == Screen::LoginBonus;
+        isAside && !player.sees("story_icon_tap") ? player.tap("navigation_button_mypage") : player.tapScreen();
     }
 
     std::string step_ = "none";
