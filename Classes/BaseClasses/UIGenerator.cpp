@@ -270,7 +270,7 @@ Node* UIGenerator::renderItemThumbnailSprite(const VariantMap& part) {
 void UIGenerator::addNode(Node* node, const VariantMap& part) {
     Node* parent = this;
     if (isSet(part, "parent")) {
-        parent = getChildByTag(getInt(part, "parent"));
+        parent = (target_ ? static_cast<Node*>(target_) : this)->getChildByTag(getInt(part, "parent"));
     } else if (target_) {
         parent = target_;
     } else if (isPopupLayout_ && getInt(part, "tag") != kBackgroundTag) {
