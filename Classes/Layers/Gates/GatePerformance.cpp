@@ -8,7 +8,7 @@ bool GatePerformance::initPerformance(VariantMap arguments, SceneMain* scene, Ef
     if (!initGate(std::move(arguments), scene, Frame::None)) return false;
     effect_ = SSEffectManager::getInstance()->getEffect(static_cast<int>(effect), true);
     effect_->setPosition(getLayerSize().center());
-    effect_->setButtonTouchEndCallback(std::move(next));
+    effect_->setButtonTouchEndCallback(unlessLeaving(std::move(next)));
     addChild(effect_);
     return true;
 }
@@ -16,7 +16,7 @@ bool GatePerformance::initPerformance(VariantMap arguments, SceneMain* scene, Ef
 bool GatePerformance::initEntry(VariantMap arguments, SceneMain* scene, std::function<void()> next) {
     if (!initGate(std::move(arguments), scene, Frame::None)) return false;
     auto* effect = SSEffectBgmSe::createWithType(SSEffectBgmSe::SSEffectBgmSeType::GateEntry);
-    effect->setButtonTouchEndCallback(std::move(next));
+    effect->setButtonTouchEndCallback(unlessLeaving(std::move(next)));
     addChild(effect);
     effect->play();
     return true;

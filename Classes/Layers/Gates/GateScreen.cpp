@@ -1,6 +1,8 @@
 #include "Layers/Gates/GateScreen.h"
 
+#include "BaseClasses/EventControl.h"
 #include "Layers/Gates/GateParts.h"
+#include "Layers/Shell/SceneMain.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/Mission/MissionModelManager.h"
 #include "engine/input/EventDispatcher.h"
@@ -26,6 +28,13 @@ void GateScreen::continueStory() {
     StoryController::getInstance()->loadStoryFromServer();
 }
 
+std::function<void()> GateScreen::unlessLeaving(std::function<void()> action) {
+    return [this, action = std::move(action)] {
+        const SceneMain* scene = getParentScene();
+        if (EventControl::touchEnabled && scene && !scene->isChanging()) action();
+    };
+}
+
 bool GateScreen::isTall() const {
     constexpr float kTallContentHeight = 940;
     return getContentRect().size.height > kTallContentHeight;
@@ -44,6 +53,6 @@ void GateScreen::addBorders(float topInset, int zOrder) {
 void GateScreen::onTapAnywhere(std::function<void()> action) {
     auto* listener = engine::TouchListener::create(true);
     listener->onBegan = [](const engine::Touch&) { return true; };
-    listener->onEnded = [action = std::move(action)](const engine::Touch&) { action(); };
+    listener->onEnded = [action = unlessLeaving(std::move(action))](const engine::Touch&) { action(); };
     getEventDispatcher()->addListener(listener, this);
 }

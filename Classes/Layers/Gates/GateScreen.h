@@ -22,6 +22,8 @@ protected:
     /// The batch that completes the mission, with `extra` added to its data.
     VariantList makeCompletion(VariantMap extra = {}) const;
     static void continueStory();
+    /// `action`, except while the story is being asked for or the screen is already giving way to the next.
+    std::function<void()> unlessLeaving(std::function<void()> action);
 
     /// Whether there is room for the ornamental borders.
     bool isTall() const;

@@ -1,6 +1,8 @@
 // Tickets and requests. Where each mission leads is in StoryMissionRouting.cpp.
 #include "Layers/StoryFlow/StoryController.h"
 
+#include <set>
+
 #include "BaseClasses/EventControl.h"
 #include "Layers/Shell/SceneMain.h"
 #include "Layers/Story/LayerStoryV2.h"
@@ -161,8 +163,11 @@ void StoryController::didGiveUpRequest() {
 }
 
 void StoryController::leaveDeadEnd(LayerType exit, VariantMap arguments) {
+    // On these, another tap asks again.
+    static const std::set kAskingAgain = {LayerType::AvatarClear, LayerType::GetReward, LayerType::EnterNormalEnd,
+                                          LayerType::FirstClear};
     const BaseLayerMain* screen = getCurrentScreen();
-    if (!screen) return;
+    if (!screen || kAskingAgain.contains(screen->getLayerType())) return;
     if (screen->getLayerType() == LayerType::Story ||
         screen->getCommonLayerConfigType() == BaseLayerMain::CommonLayerConfigType::None)
         open(Kind::ReplaceAsRoot, exit, std::move(arguments), true);
