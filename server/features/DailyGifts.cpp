@@ -75,7 +75,7 @@ const Json& campaign(Call& call) {
 Json campaignStatus(Call& call) {
     const int id = campaign(call).at("cpn_id");
     return {{"cpn_id", id},
-            {"link_url", ""},
+            {"link_url", call.address + campaign(call).at("page").get<std::string>()},
             {"today_get_present_flg", call.state<CampaignVisits>().taken.contains(id) ? 1 : 0}};
 }
 

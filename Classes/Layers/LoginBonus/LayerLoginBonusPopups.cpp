@@ -35,7 +35,8 @@ void LayerLoginBonus::showGiftsPopup() {
     std::vector<std::pair<int, const BaseItemModel*>> gifts;
     VariantList placeholders{getLoginBonusModel()->getGiftThumbnailImagePath()};
     for (const auto& gift : getLoginBonusModel()->getGiftItemInfoList()) {
-        const auto* present = ModelManager::getInstance()->getPresentModelManager()->getPresentById(gift->getPresentId());
+        const auto* present =
+            ModelManager::getInstance()->getPresentModelManager()->getPresentById(gift->getPresentId());
         const BaseItemModel* item = present ? present->getItem() : nullptr;
         const auto* avatar = dynamic_cast<const AvatarItemModel*>(item);
         placeholders.insert(placeholders.end(), {gift->getDay(), item ? item->getName() : "",
@@ -52,6 +53,7 @@ void LayerLoginBonus::showGiftsPopup() {
         auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(26, FontUtils::FontType::Bold),
                                                engine::format("%d日目", day));
         label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::Pink));
+        label->enableOutline(engine::color::kWhite, 3);
         label->setAnchorPoint({0.5f, 1});
         label->setPosition(size.width / 2, size.height - 20);
         thumbnail->addChild(label);
@@ -70,7 +72,8 @@ void LayerLoginBonus::showStampSalePopup() {
     popup->getTitleLabel()->setTTFConfig(FontUtils::getConfig(24, FontUtils::FontType::Bold));
     addThumbnail(popup, *stamp, {0, 1}, {30, 370});
     popup->closeOnTap(kBuyButton, engine::guarded(this, [this, stamp] {
-                          auto* purchase = PurchasingQuantityPopup::createWithItemModel(stamp, PurchaseItemPopupType::Other);
+                          auto* purchase =
+                              PurchasingQuantityPopup::createWithItemModel(stamp, PurchaseItemPopupType::Other);
                           purchase->setUseItemPopupDelegate(this);
                           purchase->show();
                       }));

@@ -66,7 +66,9 @@ void LayerMyPage::goNextStep(int step) {
         const Rect hole = guide_->getEffectRect();
         guide_->pointArrow(TutorialBaseLayer::arrowType::DownLeft, {hole.maxX() + 70, hole.maxY() + 70});
     }
-    speak(UIGenerator::create("layout/mypage/mypage_ticket_clock.json"));
+    Node* clock = UIGenerator::create("layout/mypage/mypage_ticket_clock.json");
+    if (clock) clock->setAnchorPoint(anchor::kMiddle);
+    speak(clock);
 }
 
 void LayerMyPage::finishedTutorial() {
@@ -76,11 +78,11 @@ void LayerMyPage::finishedTutorial() {
     }
     Node* light = ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::AvatarChanged);
     addChild(light);
-    light->runAction(CommonAction::animationRecoveryTicket({320, avatarTab_->getBoundingBox().minY() - 30},
-                                                           [this, light] {
-                                                               light->setVisible(false);
-                                                               refillTickets();
-                                                           }));
+    light->runAction(
+        CommonAction::animationRecoveryTicket({320, avatarTab_->getBoundingBox().minY() - 30}, [this, light] {
+            light->setVisible(false);
+            refillTickets();
+        }));
     if (!user()->getIsTutorialFinished()) addTutorialArrow();
 }
 
@@ -98,8 +100,11 @@ void LayerMyPage::refillTickets() {
 void LayerMyPage::addTutorialArrow() {
     if (std::exchange(hasTutorialArrow_, true)) return;
     const Rect button = storyButton_->getBoundingBox();
-    Node* arrow = place(buttonStrip_, BaseSprite::create("tutorial/tutorial_arrow.png"), {button.minX(), button.maxY() + 70});
+    Node* arrow =
+        place(buttonStrip_, BaseSprite::create("tutorial/tutorial_arrow.png"), {button.minX(), button.maxY() + 70});
     arrow->setRotation(-45);
     arrow->runAction(act::repeatForever(act::sequence({act::moveBy(0.3f, {20, -20}), act::moveBy(0.3f, {-20, 20})})));
-    place(buttonStrip_, NavigationCharacter::createWithSerif("この調子で『お相手選択』まで読み進めろよ。あと少しだな", 11), storyButton_->getPosition() + Vec2(0, 50), anchor::kTop);
+    place(buttonStrip_,
+          NavigationCharacter::createWithSerif("この調子で『お相手選択』まで読み進めろよ。あと少しだな", 11),
+          storyButton_->getPosition() + Vec2(0, 50), anchor::kTop);
 }
