@@ -97,6 +97,30 @@ TEST_F(Frame, TheBackKeyClosesPopupsThenScreensThenTheGame) {
         std::runtime_error);
 }
 
+TEST_F(Frame, TheBackgroundRefreshBringsBadgesAndMaintenanceButNoErrors) {
+    constexpr double kRefresh = 21;
+    player.goHome();
+    server.fail("badge");
+    player.step(kRefresh);
+    EXPECT_FALSE(player.hasDialog());
+
+    const auto badges = [&] { return player.find("common_batch").size(); };
+    const std::size_t before = badges();
+    const Json present{{"serial", 1}, {"presentId", 1}, {"addedAt", 1'700'000'000}};
+    server.patch({{"presents", {{"waiting", Json::array({present})}, {"lastSerial", 1}}}});
+    player.step(kRefresh);
+    EXPECT_GT(badges(), before);
+    player.tap(kMenu);
+    expectPopups(1);
+    player.shot("010-menu-badges");
+
+    server.post("announce", {{"Mainte-Mode", "true"}});
+    player.step(2 * kRefresh);
+    player.back();
+    expectPopups(2);
+    EXPECT_TRUE(player.sees("只今メンテナンス中です"));
+}
+
 TEST_F(Frame, NewsAreMarkedReadAndTheirLinksLeadIntoTheGame) {
     constexpr char kRead[] = "background_icon_read";
     player.goHome();
@@ -187,12 +211,16 @@ TEST_F(Frame, SettingsSurviveARestartAndACacheClear) {
     EXPECT_EQ(knobs(), defaults);
 }
 
-TEST_F(Frame, TheStatusAreaOpensThePartnersProgress) {
+TEST_F(Frame, TheStatusAreaOpensThePartnersProgressOverWhatEarlierLovesReached) {
+    const Json memory{{"chapters", {{"0", 3}, {"a", 5}, {"b", 4}}}, {"mementos", {1, 2, 5}}};
+    server.patch({{"story", {{"memories", {{"1", memory}}}}}});
     player.goHome();
     player.tap("common_status_plate");
     expectPopups(1);
     player.shot("010-progress");
-    EXPECT_TRUE(player.sees("progress/progress_arrow_"));
+    EXPECT_TRUE(player.sees("progress_arrow_1_0_0"));
+    EXPECT_TRUE(player.sees("progress_3_1_2"));
+    EXPECT_THAT(player.find("progress_item_"), SizeIs(3));
 }
 
 TEST_F(Frame, ThePromotionPageLeadsBack) {

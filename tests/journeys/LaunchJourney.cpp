@@ -109,7 +109,9 @@ TEST_F(Launch, ADownloadThatWasKilledIsMadeUpForAtTheNextLaunch) {
     player.command("tap " + std::to_string(start[0] + start[2] / 2) + " " + std::to_string(start[1] + start[3] / 2));
     // The overlay's page is asked for before the archive, whose answer the server holds back.
     player.command("step 0.05");
-    while (server.fetched(kArchive).empty() && player.screen() != Screen::MyPage) player.command("step 0.1 nowait");
+    for (int glance = 0; glance < 10'000 && server.fetched(kArchive).empty(); ++glance) {
+        player.command("step 0.1 nowait");
+    }
     player.command("step 1 nowait");
     EXPECT_TRUE(player.sees("0%"));
     player.shot("260-download");

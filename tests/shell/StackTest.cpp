@@ -74,4 +74,17 @@ TEST_F(Stack, AnOverlayHoldsTheBackKeyAndNeverOutlivesItsScreen) {
     EXPECT_THAT(stack(), ElementsAre(Information));
 }
 
+TEST_F(Stack, ALargeDownloadIsAskedAboutAndDecliningKeepsItQueued) {
+    ResourceDBHelper::addDownloadQue("avatar", server().url() + "/avatar.zip", "", 20'000'001);
+    SceneManager::goToSplash();
+    step(1);
+    ASSERT_TRUE(host.dialog);
+    EXPECT_EQ(host.dialog->title, "データダウンロード");
+    host.press(kCancel);
+    EXPECT_THAT(stack(), ElementsAre(Title));
+    EXPECT_FALSE(shell()->hasLoadingOverlay());
+    EXPECT_THAT(host.pages, testing::IsEmpty());
+    EXPECT_EQ(ResourceDBHelper::getCountDownloadQue(DownloadType::All), 1);
+}
+
 }  // namespace

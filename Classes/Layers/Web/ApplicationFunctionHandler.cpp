@@ -96,7 +96,8 @@ void openScenarioEvent(const Link& link, SceneMain* scene) {
     constexpr int kRanking = 4010, kEpilogueShop = 9010, kSetSale = 9050;
     const auto* player =
         ScenarioEventModelManager::getInstance()->getScenarioEventUserModelManager()->getScenarioEventUserModel();
-    const bool hasEntered = player && player->getIsEntryFlg() && player->getUserStatus() != ScenarioEventUserModel::ScenarioEventUserStatus::NoPartner;
+    const bool hasEntered = player && player->getIsEntryFlg() &&
+                            player->getUserStatus() != ScenarioEventUserModel::ScenarioEventUserStatus::NoPartner;
     const int to = toNumber(link.last("to", "-1"));
 
     VariantMap arguments{{"scenario_event_id", toNumber(link.last("eventid"))}};
@@ -174,11 +175,12 @@ const std::map<std::string, void (*)(const Link&, SceneMain*)> kOtherLinks = {
 }  // namespace
 
 bool ApplicationFunctionHandler::handleURL(const std::string& url) {
-    LOG("url=%s", url.c_str());
-    SceneMain* scene = SceneMain::getRunning();
-    if (!scene) return false;
-
     const Link link(url);
+    SceneMain* scene = SceneMain::getRunning();
+    if (link.function().empty() || !scene) return false;
+
+    // Only now, since a page's own address may carry the device id.
+    LOG("url=%s", url.c_str());
     if (const auto screen = kScreenLinks.find(link.function()); screen != kScreenLinks.end()) {
         openScreen(screen->second, link, scene);
     } else if (const auto other = kOtherLinks.find(link.function()); other != kOtherLinks.end()) {

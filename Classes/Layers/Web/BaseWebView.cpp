@@ -2,6 +2,7 @@
 
 #include "Layers/Web/ApplicationFunctionHandler.h"
 #include "UtilClasses/Print.h"
+#include "platform/Url.h"
 
 BaseWebView* BaseWebView::create(const std::string& url, const Rect& rect) {
     auto* view = engine::makeWith<BaseWebView>(&WebView::init, url, rect);
@@ -10,7 +11,7 @@ BaseWebView* BaseWebView::create(const std::string& url, const Rect& rect) {
 }
 
 bool BaseWebView::handleURL(const std::string& url) {
-    LOG("URL: %s", url.c_str());
+    LOG("URL: %s", platform::url::forLog(url).c_str());
     // The page lies over the game, so it has to go before the transition can be seen.
     if (ApplicationFunctionHandler::leavesScreen(url)) hide(true);
     return ApplicationFunctionHandler::handleURL(url);

@@ -7,7 +7,7 @@ void PopupWebHelp::showPage(const std::string& title, const std::string& url) {
 }
 
 bool PopupWebHelp::initWithPage(const std::string& title, const std::string& url) {
-    if (!initByTemplate(960, title)) return false;
+    if (!initByTemplate(930, title)) return false;
     const Rect area = getContentLayer()->getWorldBoundingBox();
     webView_ =
         BaseWebView::create(url, {area.minX() - 10, area.minY() + 20, area.size.width + 20, area.size.height - 20});
