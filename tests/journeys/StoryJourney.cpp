@@ -60,7 +60,10 @@ protected:
         player.waitFor(Screen::Story);
     }
     void readToEnd() {
-        readUntil("the end", [&] { return player.screen() != Screen::Story || player.hasDialog(); });
+        readUntil("the end", [&] {
+            if (player.sees(kChoices) && player.isIdle()) confirm("story_answer_selection.png");
+            return player.screen() != Screen::Story || player.hasDialog();
+        });
     }
     void passAffectionToTicketEnd() {
         player.waitFor(Screen::FavorableUp);
@@ -210,6 +213,35 @@ TEST_F(Story, FailedRequestsCanBeGivenUpOrRetriedAndCountOnce) {
     EXPECT_EQ(profile("loveB"), 12);
 }
 
+TEST_F(Story, TheLastTicketGivenUpAtItsEndIsReadAgainRewardedAndThenRunsOut) {
+    server.patch({{"story", {{"step", "1-2"}}}, {"profile", {{"tickets", 1}}}});
+    openStory();
+    server.fail("completeTicket");
+    readToEnd();
+    player.answer(kCancel);
+    player.waitFor(Screen::MyPage);
+    EXPECT_EQ(profile("tickets"), 1);
+
+    player.tap(kContinue);
+    player.waitFor(Screen::Story);
+    readToEnd();
+    passAffectionToTicketEnd();
+    EXPECT_EQ(profile("tickets"), 0);
+    EXPECT_THAT(server.sent("answerScene"), SizeIs(1));
+    player.waitFor("手紙獲得");
+    EXPECT_FALSE(player.sees("新人ミッションクリア"));
+    player.tap("common_button_ok");
+    player.waitFor("新人ミッションクリア");
+
+    player.goHome();
+    player.tap(kContinue);
+    waitForPopups(1);
+    player.shot("010-no-ticket");
+    EXPECT_TRUE(player.sees("チケットは毎朝5時に"));
+    EXPECT_EQ(player.screen(), Screen::MyPage);
+    EXPECT_FALSE(player.hasDialog());
+}
+
 TEST_F(Story, ADamagedScriptCostsNoTicketAndLeadsHome) {
     openStory();
     openFromSettings("マイページへ");
@@ -260,12 +292,9 @@ TEST_F(Story, EveryKindOfStagingPlaysAndLetsTheStoryGoOn) {
     for (const auto& [name, ticket, words] : scenes) {
         replay(ticket);
         readTo(words);
-        player.step(0.7);
         player.shot("150-staging-" + name);
-        readUntil("the end", [&] {
-            if (player.sees(kChoices)) confirm("story_answer_selection.png");
-            return player.screen() == Screen::MyPage;
-        });
+        readToEnd();
+        player.waitFor(Screen::MyPage);
     }
 
     replay(300104);
