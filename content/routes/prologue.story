@@ -126,8 +126,9 @@ L せいぜい百日、あがいてみせろ。
 C:blush 脚立は、私が押さえます。
 @ scene=library/night tone=sepia filter=memory
 E:smile 君はもう、いちばん難しいところを知っている。
-@ scene=balcony/night sound=205
+@ scene=balcony/night blackout sound=205
 目を閉じると浮かぶ顔がある。胸の奥で、小さな蕾が動いた。
+@ cut
 S:smile お返事は明朝に。今夜は差し入れを、プレゼントボックスへお届けしておきます。
 
 # Told outside the routes: when the newcomer's board is full, and by the first gacha.
@@ -135,10 +136,15 @@ ticket 400101
 @ scene=garden music=1 weather=sunbeams
 王宮の暮らしにも慣れてきた午後。庭に呼ばれて行くと、お茶の支度ができていた。
 S:smile はじめの課題をすべて終えられたお祝いです。発起人は、内緒とのことで。
+@ exit=S
+テーブルの前には、腕を組んだ先客がいる。
+@ crowd
 L:closed 俺ではないぞ。菓子が余っていただけだ。
 E:smile 三日前から厨房に通って、余らせていたよね。
 @ bounce
 L:angry エミリオ！
+@ enter=C/top sound=207
+頭上の枝が揺れて、花かごを抱えた騎士が降ってきた。
 C ……花は、私が摘みました。茎の長さが揃わず、申し訳ありません。
 @ item=tea/bottom
 E:smile お茶は僕。少し渋いのは、蒸らすあいだに寝たからだよ。
@@ -147,6 +153,10 @@ E:smile お茶は僕。少し渋いのは、蒸らすあいだに寝たからだ
 H ふふっ。こんなに素敵なお茶会、はじめてです。
 @ effect=141 sound=203
 三人がそろって目をそらしたので、私はもう一度笑ってしまった。
+@ exit=C/top
+照れたシリルは、木の上の持ち場へ戻っていく。
+@ exit=E/bottom
+エミリオは芝生に沈んで、さっそく寝息を立てはじめた。
 
 ticket 400201
 @ scene=town music=7
@@ -154,6 +164,10 @@ ticket 400201
 FINN:smile よう、未来の女王さま！　うちの新商品だ。一回まわしていけよ。
 H 何が当たるの？
 FINN:normal 服に、手紙に、誰かさんのないしょ話。想う相手がいるほど、よく当たる。
+@ item=key/right
+差し出された小さな鍵を、箱の横に差しこむ。
+@ item=none/cut
+かちり、と中で歯車がかみ合った。
 @ item=heart/left sound=203
 取っ手をまわすと、ころん、と薔薇色の玉が転がり出た。
 @ item=none/right

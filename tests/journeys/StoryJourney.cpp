@@ -285,8 +285,9 @@ TEST_F(Story, ThePointOfViewIsChosenAndConfirmed) {
 
 TEST_F(Story, EveryKindOfStagingPlaysAndLetsTheStoryGoOn) {
     const std::tuple<std::string, int, const char*> scenes[] = {
-        {"effect", 12003, "差し出された手"}, {"still", 10202, "足元を見るな"},      {"memory", 10312, "最前列で"},
-        {"rain", 10402, "夜会の前夜"},       {"sepia", 300101, "仮面舞踏会の夜。"},
+        {"effect", 12003, "差し出された手"},   {"still", 10202, "足元を見るな"},
+        {"memory", 10312, "最前列で"},         {"rain", 10402, "夜会の前夜"},
+        {"sepia", 300101, "仮面舞踏会の夜。"}, {"crowd", 400101, "花は、私が摘みました"},
     };
     player.goHome();
     for (const auto& [name, ticket, words] : scenes) {

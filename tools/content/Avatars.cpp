@@ -61,11 +61,13 @@ private:
         const int category = number("category", id / 100 % 100);
         const bool isSold = number("gold", 0) + number("points", 0) > 0;
         const std::string description = settings.contains("text") ? settings["text"] : head.at(1) + "です。";
+        const bool isKeepsake = !isSold && settings.contains("text");
         masters_["avatar_item"].push_back({
             {"item_id", id},
             {"item_name", head.at(1)},
             {"description", description},
             {"shop_description", description},
+            {"delete_message", isKeepsake ? "ショップでは手に入らないアバターです。" : ""},
             {"thumbnail_image", head[0] + ".png"},
             {"frame_image", "frame.png"},
             {"category_selection_id", category},

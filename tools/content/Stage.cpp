@@ -10,12 +10,12 @@ namespace {
 using Json = Stage::Json;
 using Codes = std::map<std::string, int>;
 
-constexpr std::size_t kMostFigures = 2;
-constexpr int kInPlace = 1, kFadeIn = 3, kFadeOut = 4;
+constexpr std::size_t kPair = 2, kCrowd = 3;
+constexpr int kInPlace = 1, kHidden = 2, kFadeIn = 3, kFadeOut = 4;
 
 // Figures and cut-ins come and go by the same codes.
 const Codes kEntrances = {{"", kFadeIn}, {"cut", kInPlace}, {"right", 5}, {"left", 6}, {"top", 7}, {"bottom", 8}};
-const Codes kExits = {{"", kFadeOut}, {"cut", 2}, {"right", 9}, {"left", 10}, {"top", 11}, {"bottom", 12}};
+const Codes kExits = {{"", kFadeOut}, {"cut", kHidden}, {"right", 9}, {"left", 10}, {"top", 11}, {"bottom", 12}};
 const Codes kWeathers = {{"none", -1}, {"snow", 1},    {"rain", 2},   {"sparkles", 3},
                          {"stars", 4}, {"flowers", 5}, {"hearts", 6}, {"sunbeams", 7}};
 const Codes kTones = {{"none", 0}, {"grey", 1}, {"sepia", 2}};
@@ -29,6 +29,8 @@ const std::map<std::string, Json> kCues = {
     {"flash", {{"flash_flg", true}}},
     {"vibrate", {{"vibration_flg", true}}},
     {"fade", {{"background_effect", kFadeOut}}},
+    {"cut", {{"background_effect", kInPlace}}},
+    {"blackout", {{"background_effect", kHidden}}},
     {"propose", {{"popup_type", 1}}},
     {"gift", {{"show_popup", {{"type", 1}, {"data", Json::object()}}}}},
 };
@@ -59,6 +61,8 @@ void Stage::direct(const std::string& key, const std::string& value, const std::
     if (key == "weather") {
         once_["screen_effect"] = codeOf(kWeathers, value);
         hasWeather_ = value != "none";
+    } else if (key == "crowd") {
+        isCrowded_ = true;
     } else if (key == "tone") {
         lasting_["change_color"] = codeOf(kTones, value);
     } else if (key == "filter") {
@@ -80,9 +84,10 @@ void Stage::direct(const std::string& key, const std::string& value, const std::
 void Stage::setScenery(const std::string& name, const std::string& time) {
     const std::string picture = name + "_" + time;
     order_(picture + ".png", "640x1136 scene-" + name + " time=" + time);
-    lasting_ = {{"background_img_hash", picture}};
+    lasting_ = {{"background_img_hash", picture}, {"extension", "png"}};
     once_["background_effect"] = kFadeIn;
     figures_.clear();
+    isCrowded_ = false;
     if (hasWeather_) direct("weather", "none", {});
 }
 
@@ -120,8 +125,9 @@ void Stage::show(const Actor& actor, const std::string& face, const std::string&
     auto figure = std::ranges::find(figures_, actor.figure, &Figure::id);
     if (figure == figures_.end()) {
         // On a full stage, whoever has been silent longer makes room.
-        figure = figures_.size() < kMostFigures ? figures_.emplace(figures_.end())
-                                                : figures_.begin() + (figures_.front().id == lastShown_);
+        figure = figures_.size() < (isCrowded_ ? kCrowd : kPair)
+                     ? figures_.emplace(figures_.end())
+                     : figures_.begin() + (figures_.front().id == lastShown_);
         *figure = {actor.figure, "normal", codeOf(kEntrances, manner)};
     }
     if (!face.empty()) figure->face = face;
@@ -150,12 +156,14 @@ Json Stage::describe(const Figure& figure, int position) const {
 }
 
 Json Stage::takeScene() {
-    constexpr int kCentre = 1, kLeft = 2;
+    constexpr int kCentre = 1, kLeft = 2, kRight = 3;
+    // By the number of figures, from left to right.
+    constexpr int kPositions[kCrowd][kCrowd] = {{kCentre}, {kLeft, kRight}, {kLeft, kCentre, kRight}};
     if (lasting_.empty()) throw std::runtime_error("The ticket needs a scene= direction first.");
     Json scene = lasting_;
     scene.update(once_);
-    int position = figures_.size() == 1 ? kCentre : kLeft;
-    for (const Figure& figure : figures_) scene["characters"].push_back(describe(figure, position++));
+    for (std::size_t i = 0; i < figures_.size(); ++i)
+        scene["characters"].push_back(describe(figures_[i], kPositions[figures_.size() - 1][i]));
 
     once_ = Json::object();
     std::erase_if(figures_, [](const Figure& figure) { return isLeaving(figure.effect); });

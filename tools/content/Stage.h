@@ -50,6 +50,7 @@ private:
     std::vector<Figure> figures_;
     std::string lastShown_;
     std::string cutIn_;
+    bool isCrowded_ = false;
     bool hasWeather_ = false;
 };
 
