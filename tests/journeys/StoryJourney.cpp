@@ -263,6 +263,16 @@ TEST_F(Story, ADamagedScriptCostsNoTicketAndLeadsHome) {
     EXPECT_THAT(server.sent("completeTicket"), IsEmpty());
 }
 
+TEST_F(Story, AnOfferOfTicketsThatIsTurnedDownLeavesThePlayerAtHome) {
+    server.patch({{"story", {{"step", "letter"}}}, {"profile", {{"loveA", 50}, {"loveB", 50}}}});
+    openStory();
+    waitForPopups(1);
+    server.patch({{"profile", {{"tickets", 0}}}, {"items", {{"counts", nullptr}}}});
+    player.tap("common_button_ok");
+    player.tap("common_button_no");
+    player.waitFor(Screen::MyPage);
+}
+
 TEST_F(Story, AMissingScriptLeadsBack) {
     player.goHome();
     player.command(R"(open 150 {"chapter_id": 101, "ticket_id": 10199, "story_type": 4, "will_pop_layer": 1})");

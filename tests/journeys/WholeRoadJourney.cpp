@@ -90,9 +90,8 @@ private:
         const auto popup = std::find_if(nodes.rbegin(), nodes.rend(), isPopup);
         const std::string kind = popup == nodes.rend() ? "" : "-" + (*popup)["class"].get<std::string>();
         nodes.erase(nodes.begin(), popup.base());
-        if (const std::string sight = state["screen"].dump() + "-" + step_ + kind; seen_.insert(sight).second) {
-            player.shot(sight);
-        }
+        const std::string sight = state["screen"].dump() + "-road" + kind;
+        if (seen_.insert(sight).second) player.shot(sight);
 
         if (kind == "-PopupRegisterUser" && !std::exchange(hasName_, true)) {
             return player.type("ロゼ");

@@ -11,6 +11,7 @@
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/Birthday/BirthdayModelManager.h"
 #include "Models/Mail/MailModelManager.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/FontUtils.h"
@@ -24,7 +25,6 @@ namespace {
 
 using Effect = ParticleEffectManager::EffectType;
 
-constexpr int kNoPartner = 15;
 
 void addEffect(Node* parent, Effect type, Vec2 position) {
     place(parent, ParticleEffectManager::getInstance()->getEffect(type), position);
@@ -180,7 +180,7 @@ void LayerMyPage::storyBtnCallback() {
     if (user()->getUserInitFlg()) {
         getMissionPopupManager()->setBtnCallback(engine::guarded(this, [this] { replaceLayer(LayerType::CharacterList); }));
         getMissionPopupManager()->showInitStoryPopup(true);
-    } else if (user()->getCharaId() == kNoPartner && user()->getIsTutorialFinished()) {
+    } else if (user()->getCharaId() == CharacterModel::kNoPartner && user()->getIsTutorialFinished()) {
         replaceLayer(LayerType::CharacterList);
     } else {
         StoryController::getInstance()->loadStoryFromServer();

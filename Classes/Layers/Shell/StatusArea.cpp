@@ -8,6 +8,7 @@
 #include "Layers/Progress/PopupProgress.h"
 #include "Layers/Progress/ProgressCharaIconSelected.h"
 #include "Layers/Shell/LayerCommon.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/ModelManager.h"
 #include "Models/Tutorial/TutorialProgressModel.h"
 #include "Models/User/UserModel.h"
@@ -20,7 +21,6 @@ enum Tag { kTutorialPlateTag = 300, kTutorialProgressTag = 400 };
 constexpr char kPlate[] = "common/status/common_status_plate.png";
 constexpr Size kSize{Display::kDesignSize.width, LayerCommon::kStatusHeight};
 constexpr Vec2 kTopLeft{0, kSize.height};
-constexpr int kNoPartner = 15;
 
 UserModel* user() {
     return ModelManager::getInstance()->getUserModel();
@@ -81,7 +81,7 @@ void StatusArea::update(bool animated) {
 
     removeChildByTag(kTutorialPlateTag);
     updateSelectCharacterImage();
-    tapButton_->setTouchEnable(user()->getCharaId() != kNoPartner);
+    tapButton_->setTouchEnable(user()->getCharaId() != CharacterModel::kNoPartner);
     chapterIcon_->setTexture(ProgressCharaIconSelected::chapterPicture(user()->getChapterSimple()));
     gauge_->update(animated);
     pointLabel_->setString(std::to_string(user()->getPoint()));
@@ -90,7 +90,7 @@ void StatusArea::update(bool animated) {
 
 void StatusArea::updateSelectCharacterImage() {
     const int partner = user()->getCharaId();
-    const int icon = partner == kNoPartner ? 0 : std::max(partner, 0);
+    const int icon = partner == CharacterModel::kNoPartner ? 0 : std::max(partner, 0);
     partnerIcon_->changeTo(ProgressCharaIconSelected::characterPicture(icon));
     partnerIcon_->setAnchorPoint(anchor::kTopLeft);
 }

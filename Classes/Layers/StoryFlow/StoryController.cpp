@@ -91,6 +91,8 @@ void StoryController::sendRequestNextTicket(StoryType type, bool push) {
     const VariantMap data = {{"story_key", static_cast<int>(key)}};
     const auto offerTickets = [this](RequestError* error) {
         if (error->getStatus() != kStatusOutOfTickets) return false;
+        // The player may turn the offer down, so there must be a screen with controls under it.
+        didGiveUpRequest();
         inSufficientTicketFlow();
         return true;
     };
