@@ -267,9 +267,10 @@ TEST_F(Story, AnOfferOfTicketsThatIsTurnedDownLeavesThePlayerAtHome) {
     server.patch({{"story", {{"step", "letter"}}}, {"profile", {{"loveA", 50}, {"loveB", 50}}}});
     openStory();
     waitForPopups(1);
-    server.patch({{"profile", {{"tickets", 0}}}, {"items", {{"counts", nullptr}}}});
+    server.patch({{"profile", {{"tickets", 0}}}});
     player.tap("common_button_ok");
-    player.tap("common_button_no");
+    player.tap(kClose);
+    waitForPopups(0);
     player.waitFor(Screen::MyPage);
 }
 
