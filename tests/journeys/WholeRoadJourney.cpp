@@ -8,7 +8,7 @@ namespace {
 /// The buttons that lead on, by a piece of their text or picture. Of those in reach, the first listed is taken.
 constexpr const char* kWaysOn[] = {
     // Popups.
-    
+
     "受け取る",
     "物語の続きへ",
     "wear_clothes",
@@ -22,7 +22,9 @@ constexpr const char* kWaysOn[] = {
     "決定",
     "彼に決める",
     "購入する",
-    "続きを読む", "新人ミッションへ", "あとで",
+    "続きを読む",
+    "新人ミッションへ",
+    "あとで",
     "reviewing_button_later",
     "story_button_use_item",
     "story_button_go_ahead",
@@ -43,9 +45,11 @@ constexpr const char* kWaysOn[] = {
     "common_button_close",
 };
 
-/// A new player who knows nothing but what the screen shows.
-class WholeRoad : public NewPlayerJourney {
+/// A player who knows nothing but what the screen shows.
+class WholeRoad : public Journey {
 protected:
+    explicit WholeRoad(const char* preset = "new") : Journey(preset) {}
+
     void playUntil(const std::function<bool()>& isThere) {
         constexpr int kMostMovesInOneStep = 250;
         for (int moves = 0; !isThere(); ++moves) {
@@ -93,9 +97,7 @@ private:
         const std::string sight = state["screen"].dump() + "-road" + kind;
         if (seen_.insert(sight).second) player.shot(sight);
 
-        if (kind == "-PopupRegisterUser" && !std::exchange(hasName_, true)) {
-            return player.type("ロゼ");
-        }
+        if (kind == "-PopupRegisterUser" && !std::exchange(hasName_, true)) return player.type("ロゼ");
         for (const std::string way : kWaysOn) {
             for (const Json& node : nodes) {
                 if (node["text"] != way && node["image"].get<std::string>().find(way) == std::string::npos) continue;
@@ -127,6 +129,21 @@ TEST_F(WholeRoad, TheTutorialSurvivesBeingKilledAtEveryStep) {
     player.launch();
     playUntil([&] { return isAtHomeAfterTutorial(); });
     EXPECT_EQ(server.account()["profile"]["isTutorialFinished"], true);
+}
+
+class LastStretch : public WholeRoad {
+protected:
+    LastStretch() : WholeRoad("regular") {}
+};
+
+TEST_F(LastStretch, RouteBAtItsHighestDegreeEndsWithHisGift) {
+    server.patch({{"story", {{"step", "secret-ending"}, {"route", "b"}}},
+                  {"profile", {{"partner", 7}, {"loveA", 100}, {"loveB", 100}}}});
+    player.launch();
+    playUntil([&] { return player.screen() == Screen::RouteEnd; });
+    player.settle();
+    EXPECT_THAT(server.account()["story"]["memories"]["7"]["endings"], testing::Contains("b3"));
+    EXPECT_EQ(player.stack().back(), Screen::RouteEnd);
 }
 
 }  // namespace
