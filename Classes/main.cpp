@@ -1,5 +1,7 @@
 // The desktop program: the game on the engine, with a Linux desktop as its device.
 
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
@@ -14,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kConsolePort = 8765;
+constexpr int kLargeBlockBytes = 256 << 10;
 
 fs::path defaultDataFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
@@ -24,6 +27,9 @@ fs::path defaultDataFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Otherwise the heap holds on to the memory of every picture that was ever decoded.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+
     engine::RunOptions options{
         .title = GameApplication::kTitle,
         .assetsPath = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content/assets",

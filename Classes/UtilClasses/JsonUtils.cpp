@@ -1,7 +1,6 @@
 #include "UtilClasses/JsonUtils.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/writer.h>
+#include "engine/base/RapidJson.h"
 
 #include "UtilClasses/Print.h"
 #include "engine/base/FileUtils.h"

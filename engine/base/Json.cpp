@@ -1,9 +1,6 @@
 #include "engine/base/Json.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include "engine/base/RapidJson.h"
 
 #include <cmath>
 

@@ -96,12 +96,15 @@ std::string decodePvr(Data data, Image& image) {
     const std::size_t pitch = width * format.bitsPerPixel() / 8;
     if (data.size() < start + pitch * height) return kTruncated;
 
-    // Copied because the converter reads whole words, and the pixels may start at any byte.
-    const Bytes pixels(data.data() + start, data.data() + start + pitch * height);
     image.reset(width, height);
-    if (SDL_ConvertPixels(width, height, sdlFormat, pixels.data(), pitch, SDL_PIXELFORMAT_RGBA32,
-                          image.getPixels().data(), width * sizeof(Color4B)) != 0) {
-        return SDL_GetError();
+    for (std::size_t y = 0; y < height; ++y) {
+        // Copied because the converter reads whole words, and the pixels may start at any byte.
+        const Data source = data.subspan(start + y * pitch, pitch);
+        const Bytes row(source.begin(), source.end());
+        if (SDL_ConvertPixels(width, 1, sdlFormat, row.data(), pitch, SDL_PIXELFORMAT_RGBA32,
+                              &image.getPixels()[y * width], width * sizeof(Color4B)) != 0) {
+            return SDL_GetError();
+        }
     }
     if (littleEndian(data, kFlags, 4) & kPremultipliedFlag) {
         for (Color4B& pixel : image.getPixels()) pixel = unpremultiplied(pixel);

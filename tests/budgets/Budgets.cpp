@@ -11,15 +11,25 @@ namespace {
 constexpr double kScreenMilliseconds = 50;
 constexpr double kFrameMilliseconds = 2;
 constexpr double kDrawCalls = 60;
+/// Longer than the 1,000 frames that `stats` looks back over.
+constexpr double kTimedSeconds = 20;
+constexpr char kAnswer[] = "story_answer_selection";
 
-/// The screens that open without arguments, and that the back key leaves.
-const std::pair<const char*, Screen> kScreens[] = {
-    {"room", Screen::RoomTop},
-    {"dress-up", Screen::AvatarChange},
-    {"item box", Screen::ItemBoxTop},
-    {"character list", Screen::CharacterList},
-    {"newcomer board", Screen::NewcomerTop},
-    {"login stamps", Screen::LoginBonus},
+struct Stop {
+    const char* name;
+    const char* button;
+    Screen screen;
+};
+
+/// A round trip from My Page.
+constexpr Stop kTour[] = {
+    {"room", "global_navigation_button_room", Screen::RoomTop},
+    {"dress-up", "room_button_closet_room", Screen::AvatarChange},
+    {"room again", "titlebar_back", Screen::RoomTop},
+    {"item box", "room_button_itembox", Screen::ItemBoxTop},
+    {"My Page", "global_navigation_button_mypage", Screen::MyPage},
+    {"present box", "present", Screen::Presentbox},
+    {"My Page again", "titlebar_back", Screen::MyPage},
 };
 
 void report(const std::string& what, double measured, double budget, const char* unit) {
@@ -45,9 +55,9 @@ private:
     /// Headless, only a screenshot draws.
     void draw() { player_.command("shot " + (folder_.path() / "frame.png").string()); }
     void reportFrames(const std::string& name);
-    /// Opens the screen, and returns the longest that the main thread was busy with it in one go.
-    double timeOpening(Screen screen);
-    void goBack();
+    /// Returns the longest that the main thread was busy in one go on the way.
+    double goTo(const Stop& stop);
+    void dismissHints();
 
     test::TempFolder folder_;
     Server server_{"regular"};
@@ -76,53 +86,72 @@ void Meter::reportFrames(const std::string& name) {
     report(name + ": draw calls", stats["draw_calls"], kDrawCalls, "");
 }
 
-double Meter::timeOpening(Screen screen) {
-    double longest = millisecondsOf([&] { player_.command("open " + std::to_string(static_cast<int>(screen))); });
-    while (player_.screen() != screen || !player_.isIdle()) {
-        longest = std::max(longest, millisecondsOf([this] { player_.command("step 0.017 nowait"); }));
+double Meter::goTo(const Stop& stop) {
+    constexpr int kMostFrames = 100'000;
+    player_.waitFor(stop.button);
+    const std::vector<int> rect = player_.find(stop.button).back()["rect"];
+    const auto time = [this](const std::string& line) {
+        const double before = player_.process().busyMilliseconds();
+        player_.command(line);
+        // The count moves on when the thread goes to sleep, which is after it has answered.
+        player_.state();
+        return player_.process().busyMilliseconds() - before;
+    };
+    double longest = time("tap " + std::to_string(rect[0] + rect[2] / 2) + " " + std::to_string(rect[1] + rect[3] / 2));
+    for (int frame = 0; player_.screen() != stop.screen || !player_.isIdle(); ++frame) {
+        if (frame == kMostFrames) throw std::runtime_error(stop.name + (" is not reached" + player_.describeScreen()));
+        longest = std::max(longest, time("step 0.017 nowait"));
     }
+    player_.step(1);
     return longest;
 }
 
-void Meter::goBack() {
-    player_.back();
-    player_.waitFor(Screen::MyPage);
-    player_.settle();
+void Meter::dismissHints() {
+    for (player_.step(3); player_.sees("character_minichara_11") || player_.popups() > 0; player_.step(3)) {
+        player_.popups() > 0 ? player_.back() : player_.tapScreen();
+    }
 }
 
 void Meter::measureScreens() {
     player_.goHome();
-    reportFrames("My Page");
-    for (const auto& [name, screen] : kScreens) {
-        report(std::string(name) + ": building", timeOpening(screen), kScreenMilliseconds, "ms");
-        player_.step(20);
-        reportFrames(name);
-        goBack();
+    draw();
+    for (const Stop& stop : kTour) {
+        report(std::string(stop.name) + ": building", goTo(stop), kScreenMilliseconds, "ms");
+        dismissHints();
+        player_.step(kTimedSeconds);
+        reportFrames(stop.name);
     }
 }
 
 void Meter::measureScreenChanges() {
     const auto memoryAfter = [this](int changes) {
-        for (int visit = 0; visit < changes / 2; ++visit) {
-            player_.open(kScreens[visit % std::size(kScreens)].second);
-            if (visit % 25 == 0) draw();
-            goBack();
+        for (int change = 0; change < changes; change += std::size(kTour)) {
+            for (const Stop& stop : kTour) {
+                player_.tap(stop.button);
+                player_.step(1);
+                player_.waitFor(stop.screen);
+            }
         }
+        draw();
         return player_.process().megabytes();
     };
-    const double warm = memoryAfter(120);
+    const double warm = memoryAfter(100);
     report("memory gained over 1,000 screen changes", memoryAfter(1000) - warm, 5, "MB");
 }
 
 void Meter::measureStory() {
+    // The first launch plays the movie, whose decoder would count.
+    player_.start();
     player_.goHome();
-    player_.open(Screen::Story, {{"chapter_id", 101}, {"ticket_id", 10101}});
+    player_.tap("mypage_button_story_");
+    player_.waitFor(Screen::Story);
     double drawCalls = 0;
     for (int tap = 0; tap < 60 && player_.screen() == Screen::Story; ++tap) {
         player_.step(1.5);
         draw();
         drawCalls = std::max<double>(drawCalls, player_.command("stats")["draw_calls"]);
-        player_.tapScreen();
+        if (player_.popups() > 0) player_.back();
+        player_.sees(kAnswer) ? player_.tap(kAnswer) : player_.tapScreen();
     }
     report("story: updating a frame, p99", player_.command("stats")["frame_ms_p99"], kFrameMilliseconds, "ms");
     report("story: most draw calls", drawCalls, kDrawCalls, "");

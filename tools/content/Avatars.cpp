@@ -21,6 +21,12 @@ struct View {
     Words under;
 };
 
+/// The doll, the room and the garden have a sheet each: unpacking a single one would take too much memory at once.
+int sheetOf(int selectionCategory) {
+    constexpr int kFirstOfRoom = 8, kFirstOfGarden = 10;
+    return (selectionCategory >= kFirstOfRoom) + (selectionCategory >= kFirstOfGarden);
+}
+
 class Wardrobe {
 public:
     Wardrobe(Catalogue& catalogue, Pictures& pictures) : catalogue_(catalogue), pictures_(pictures) {}
@@ -40,13 +46,20 @@ public:
     void finish(const std::string& origin) {
         for (const auto& [name, rows] : masters_.items())
             catalogue_.add("avatar/json/" + name + ".json", origin, rows.dump());
-        catalogue_.addCached("avatar/texture/texture0.pvr.ccz", origin, "texture" + sheet_->recipe(),
-                             [sheet = sheet_] { return sheet->texture(); });
-        catalogue_.addCached("avatar/texture/texture0.plist", origin, "frames" + sheet_->recipe(),
-                             [sheet = sheet_] { return sheet->propertyList("texture0.pvr.ccz"); });
-        catalogue_.addCached("avatar/json/position.json", origin, "positions" + sheet_->recipe(), [sheet = sheet_] {
+        std::string recipes;
+        for (int number = 0; const auto& [key, sheet] : sheets_) {
+            const std::string name = "texture" + std::to_string(number++);
+            catalogue_.addCached("avatar/texture/" + name + ".pvr.ccz", origin, "texture" + sheet->recipe(),
+                                 [sheet = sheet] { return sheet->texture(); });
+            catalogue_.addCached("avatar/texture/" + name + ".plist", origin, name + sheet->recipe(),
+                                 [sheet = sheet, name] { return sheet->propertyList(name + ".pvr.ccz"); });
+            recipes += sheet->recipe();
+        }
+        catalogue_.addCached("avatar/json/position.json", origin, "positions" + recipes, [sheets = sheets_] {
             Json positions;
-            for (const auto& [name, box] : sheet->origins()) positions[name] = {{"l", box.x}, {"t", box.y}};
+            for (const auto& [key, sheet] : sheets) {
+                for (const auto& [name, box] : sheet->origins()) positions[name] = {{"l", box.x}, {"t", box.y}};
+            }
             return positions.dump();
         });
     }
@@ -96,7 +109,9 @@ private:
             }
             ++materialId;
         }
-        for (auto& group : groups) sheet_->add(std::move(group));
+        auto& sheet = sheets_[sheetOf(category)];
+        if (!sheet) sheet = std::make_shared<SpriteSheet>();
+        for (auto& group : groups) sheet->add(std::move(group));
         addThumbnail("avatar/thumbnail/" + head[0] + ".png", origin, view.box, back + front);
     }
 
@@ -148,7 +163,7 @@ private:
     Pictures& pictures_;
     std::map<int, View> views_;
     Json masters_ = {{"back_layer", Json::array()}, {"null_layer", Json::array()}};
-    std::shared_ptr<SpriteSheet> sheet_ = std::make_shared<SpriteSheet>();
+    std::map<int, std::shared_ptr<SpriteSheet>> sheets_;
 };
 
 }  // namespace

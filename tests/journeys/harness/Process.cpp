@@ -52,6 +52,12 @@ int Process::exitStatus() {
     return *status_;
 }
 
+double Process::busyMilliseconds() const {
+    double nanoseconds = 0;
+    std::ifstream("/proc/" + std::to_string(id_) + "/schedstat") >> nanoseconds;
+    return nanoseconds / 1e6;
+}
+
 double Process::statusField(const std::string& name) const {
     std::ifstream file("/proc/" + std::to_string(id_) + "/status");
     for (std::string line; std::getline(file, line);) {

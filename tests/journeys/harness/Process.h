@@ -23,6 +23,8 @@ public:
     /// Resident memory, now and at its highest.
     double megabytes() const { return statusField("VmRSS:") / 1024; }
     double peakMegabytes() const { return statusField("VmHWM:") / 1024; }
+    /// How long the main thread has run so far, which other work on the machine does not change.
+    double busyMilliseconds() const;
 
 private:
     double statusField(const std::string& name) const;
