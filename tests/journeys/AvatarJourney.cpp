@@ -117,6 +117,24 @@ TEST_F(Avatars, ADiscardDoesNotSaveTheGardenWithoutThePickedPartner) {
     EXPECT_EQ(server.account()["wardrobe"]["gardenPartner"], 1);
 }
 
+TEST_F(Avatars, DiscardingAKeepsakeBringsAWarningAtBothQuestions) {
+    constexpr int kKeepsake = 10521;
+    constexpr char kWarning[] = "ショップでは手に入らない";
+    own({kKeepsake});
+    start();
+    open(Screen::AvatarChange);
+    player.tap("avatar_submenu_button_submenu");
+    player.step(1);
+    player.tap("アバター一覧");
+    player.step(2);
+    player.tap(kKeepsake);
+    player.tap("discard_on");
+    look(kWarning, "044-discard-keepsake");
+    player.tap("捨てる");
+    look("common_button_yes", "044-discard-keepsake-again");
+    EXPECT_THAT(player.find(kWarning), SizeIs(2));
+}
+
 TEST_F(Avatars, APartnerStandsInTheGardenOnlyOnceHeIsSaved) {
     start();
     player.open(Screen::RoomTop);

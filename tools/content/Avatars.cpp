@@ -156,7 +156,8 @@ private:
                       const std::string& layers) {
         const std::string svg =
             R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox=")" + box + "\">" + layers + "</svg>";
-        catalogue_.addCached(path, origin, svg, [svg] { return Raster(svg, kThumbnailSide, kThumbnailSide).png(); });
+        catalogue_.addCached(path, origin, svg + std::to_string(kThumbnailSide),
+                             [svg] { return Raster(svg, kThumbnailSide, kThumbnailSide).png(); });
     }
 
     Catalogue& catalogue_;
