@@ -20,7 +20,7 @@ constexpr const char* kWaysOn[] = {
     "common_button_yes",
     "OK",
     "決定",
-    "彼に決める",
+    "story_button_decide_partner",
     "購入する",
     "続きを読む",
     "新人ミッションへ",
