@@ -183,7 +183,6 @@ void SceneMain::runChange(BaseLayerMain* outgoing, bool animated, Animation anim
 }
 
 void SceneMain::didFinishTransitionLayer() {
-    EventControl::touchEnabled = true;
     endChange();
 }
 

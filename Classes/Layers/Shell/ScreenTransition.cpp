@@ -1,5 +1,6 @@
 #include "Layers/Shell/ScreenTransition.h"
 
+#include "BaseClasses/EventControl.h"
 #include "BaseClasses/BaseSprite.h"
 #include "Layers/Shell/SceneMain.h"
 #include "engine/actions/Actions.h"
@@ -46,7 +47,7 @@ void ScreenTransition::swapAtOnce() {
     scene_->addBaseLayer(incoming_);
     scene_->controlCommonLayer(incoming_->getCommonLayerConfigType());
     incoming_->willAppear();
-    incoming_->didAppear();
+    arrive();
     incoming_->didFinishTransitionLayer(true);
     scene_->didFinishTransitionLayer();
 }
@@ -128,10 +129,16 @@ void ScreenTransition::swapBehindOverlay() {
 
 void ScreenTransition::finish() {
     if (cover_) cover_->removeFromParent();
-    incoming_->didAppear();
+    arrive();
     incoming_->didFinishTransitionLayerAnimation(true);
     backdrop_->removeFromParent();
     scene_->didFinishTransitionLayer();
+}
+
+void ScreenTransition::arrive() {
+    // Before the hooks, so that a popup or a request that they start can keep the gate closed.
+    EventControl::touchEnabled = true;
+    incoming_->didAppear();
 }
 
 void ScreenTransition::moveFrame(bool showPhase) {

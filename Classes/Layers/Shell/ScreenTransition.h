@@ -27,6 +27,7 @@ private:
     void hideBehindOverlay();
     void swapBehindOverlay();
     void finish();
+    void arrive();
 
     void moveFrame(bool showPhase);
     void removeOutgoing();
