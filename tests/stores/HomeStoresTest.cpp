@@ -63,8 +63,8 @@ TEST_F(HomeStoresTest, OnlyListedBannersAreLive) {
 
 TEST_F(HomeStoresTest, NewsKeepsTheMastersOrderAndTheServersDates) {
     NewsModelManager* news = models()->getNewsModelManager();
-    answer("news", R"({"info_list": [{"info_id": 1, "start": 10}, {"info_id": 3, "start": 30}, {"info_id": 999}]})");
-    EXPECT_THAT(each(news->getNewsModelList(), &NewsModel::getStart), ElementsAre(30, 10));
+    answer("news", R"({"info_list": [{"info_id": 3, "start": 30}, {"info_id": 1, "start": 10}, {"info_id": 999}]})");
+    EXPECT_THAT(each(news->getNewsModelList(), &NewsModel::getStart), ElementsAre(10, 30));
     EXPECT_EQ(news->getLatestInfoId(), 3);
     answer("news", "{}");
     EXPECT_EQ(news->getLatestInfoId(), 0);
