@@ -16,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kConsolePort = 8765;
-constexpr int kLargeBlockBytes = 256 << 10;
+constexpr int kLargeBlockBytes = 4 << 20;
+constexpr int kSpareHeapBytes = 16 << 20;
 
 fs::path defaultDataFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
@@ -27,8 +28,9 @@ fs::path defaultDataFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Otherwise the heap holds on to the memory of every picture that was ever decoded.
+    // What a sprite sheet needed goes back to the system; a screen's pictures reuse the heap, which is quicker.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kSpareHeapBytes);
 
     engine::RunOptions options{
         .title = GameApplication::kTitle,

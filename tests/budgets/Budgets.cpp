@@ -13,7 +13,7 @@ constexpr double kFrameMilliseconds = 2;
 constexpr double kDrawCalls = 60;
 /// Longer than the 1,000 frames that `stats` looks back over.
 constexpr double kTimedSeconds = 20;
-constexpr char kAnswer[] = "story_answer_selection";
+constexpr const char* kWaysOn[] = {"OK", "common_button_ok", "story_answer_selection"};
 
 struct Stop {
     const char* name;
@@ -146,13 +146,14 @@ void Meter::measureStory() {
     player_.tap("mypage_button_story_");
     player_.waitFor(Screen::Story);
     double drawCalls = 0;
-    for (int tap = 0; tap < 60 && player_.screen() == Screen::Story; ++tap) {
+    for (int tap = 0; tap < 200 && player_.screen() == Screen::Story; ++tap) {
         player_.step(1.5);
         draw();
         drawCalls = std::max<double>(drawCalls, player_.command("stats")["draw_calls"]);
-        if (player_.popups() > 0) player_.back();
-        player_.sees(kAnswer) ? player_.tap(kAnswer) : player_.tapScreen();
+        const auto way = std::ranges::find_if(kWaysOn, [this](const char* button) { return player_.sees(button); });
+        way != std::end(kWaysOn) ? player_.tap(*way) : player_.tapScreen();
     }
+    if (player_.screen() == Screen::Story) throw std::runtime_error("the story is stuck" + player_.describeScreen());
     report("story: updating a frame, p99", player_.command("stats")["frame_ms_p99"], kFrameMilliseconds, "ms");
     report("story: most draw calls", drawCalls, kDrawCalls, "");
     report("story: peak memory", player_.process().peakMegabytes(), 170, "MB");
