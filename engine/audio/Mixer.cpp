@@ -51,12 +51,14 @@ struct Mixer::Sounds {
 std::unique_ptr<Mixer> Mixer::open() {
     silenceAlsa();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (hasDriver && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
-        return std::unique_ptr<Mixer>(new Mixer());
+    const bool isOpen = hasDriver && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+    if (!isOpen) {
+        log("No audio device, running silent: %s", SDL_GetError());
+        if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    log("No audio device, running silent: %s", SDL_GetError());
-    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    // This runs on a thread that SDL did not start, whose error buffer it would never free.
+    SDL_TLSCleanup();
+    return isOpen ? std::unique_ptr<Mixer>(new Mixer()) : nullptr;
 }
 
 Mixer::Mixer() : sounds_(std::make_unique<Sounds>()) {}
