@@ -8,6 +8,8 @@ namespace {
 /// The buttons that lead on, by a piece of their text or picture. Of those in reach, the first listed is taken.
 constexpr const char* kWaysOn[] = {
     // Popups.
+    "reviewing_button_later",
+    "持っている\nチケットを使う",
 
     "受け取る",
     "物語の続きへ",
@@ -25,7 +27,6 @@ constexpr const char* kWaysOn[] = {
     "続きを読む",
     "新人ミッションへ",
     "あとで",
-    "reviewing_button_later",
     "story_button_use_item",
     "story_button_go_ahead",
     "story_button_up_item",
@@ -131,12 +132,25 @@ TEST_F(WholeRoad, TheTutorialSurvivesBeingKilledAtEveryStep) {
     EXPECT_EQ(server.account()["profile"]["isTutorialFinished"], true);
 }
 
-class LastStretch : public WholeRoad {
+class Route : public WholeRoad {
 protected:
-    LastStretch() : WholeRoad("regular") {}
+    Route() : WholeRoad("regular") {}
 };
 
-TEST_F(LastStretch, RouteBAtItsHighestDegreeEndsWithHisGift) {
+TEST_F(Route, SurvivesBeingKilledAtEveryGate) {
+    didReachStep = [&] {
+        const bool isTicket = std::isdigit(storyStep()[0]);
+        if (isTicket) return;
+        player.kill();
+        player.launch();
+    };
+    server.patch({{"story", {{"step", "gacha-opened"}}}});
+    player.launch();
+    playUntil([&] { return player.screen() == Screen::RouteEnd; });
+    EXPECT_EQ(storyStep(), "normal-end");
+}
+
+TEST_F(Route, RouteBAtItsHighestDegreeEndsWithHisGift) {
     server.patch({{"story", {{"step", "secret-ending"}, {"route", "b"}}},
                   {"profile", {{"partner", 7}, {"loveA", 100}, {"loveB", 100}}}});
     player.launch();
