@@ -117,7 +117,8 @@ TEST_F(Home, BoughtStampsAreGrantedTogether) {
     player.shot("290-calendar");
     look("login_bonus_button_notice", "注意事項", "290-notice");
     look("login_bonus_button_prize", "今月もらえる限定アバター", "290-gifts");
-    player.tapAt(140, 220);
+    const std::vector<double> number = player.find("2").at(0)["rect"];
+    player.tapAt(number[0] + 40, number[1] + 45);
     player.waitFor("ログインボーナス 2日目 特典");
     player.step(0.5);
     player.shot("290-day");

@@ -135,7 +135,16 @@ std::vector<Json> Player::find(const Target& target) {
     std::vector<Json> exact;
     std::vector<Json> partial;
     Json tree = command("tree");
+    // On a wide screen, the neighbouring page of a pager lies under a side band.
+    std::vector<std::vector<double>> bands;
+    for (const Json& node : tree["nodes"]) {
+        if (contains(field(node, "image"), "common_display_adjuster")) bands.push_back(node["rect"]);
+    }
     for (Json& node : tree["nodes"]) {
+        const auto covers = [x = middleOf(node).first](const auto& band) {
+            return x >= band[0] && x <= band[0] + band[2];
+        };
+        if (std::ranges::any_of(bands, covers) && !contains(field(node, "image"), "common_display_adjuster")) continue;
         if (target.tag ? node["tag"] == *target.tag : field(node, "text") == target.name) {
             exact.push_back(std::move(node));
         } else if (!target.tag &&
