@@ -40,9 +40,10 @@ protected:
         Journey::TearDown();
     }
 
-private:
     /// So many events in a row that change nothing on the screen are a dead end.
     static constexpr int kStuckAfter = 300;
+
+private:
 
     void spoilRequests() {
         for (const char* kind : {"http", "lose", "late"}) {
@@ -139,9 +140,10 @@ TEST_F(RandomPlay, FromTheTitle) {
     play(eventCount());
 }
 
-/// Chance alone seldom reads far enough to come to a gate or an ending.
+/// Chance alone seldom reads far enough to come to a gate or an ending. Each leg is long enough for a dead end to
+/// show.
 TEST_F(RandomPlay, FromGateToGate) {
-    constexpr int kEventsPerGate = 200;
+    constexpr int kEventsPerGate = 3 * kStuckAfter;
     constexpr const char* kGates[] = {"gacha-opened", "avatar-trial",  "letter",       "elegance",
                                       "viewpoint",    "turning-point", "enter-ending", "first-clear",
                                       "normal-end",   "secret-end",    "both-max",     "over"};
