@@ -1,3 +1,4 @@
+#include "Layers/Character/LayerCharacterList.h"
 #include "Layers/Promotion/BrennixCell.h"
 #include "Layers/Web/ApplicationFunctionHandler.h"
 #include "tests/shell/ShellTest.h"
@@ -31,6 +32,23 @@ TEST_F(Links, OnlyTheGamesOwnSchemeAndFunctionsAreObeyed) {
     EXPECT_THAT(stack(), ElementsAre(LayerType::Information, LayerType::HandoffSettingTop));
     EXPECT_TRUE(follow("func=back"));
     EXPECT_THAT(stack(), SizeIs(1));
+}
+
+TEST_F(Links, EachFunctionTakesARepeatedKeyItsOwnWayAndAValueEndsAtTheNextEqualsSign) {
+    EXPECT_TRUE(follow("func=characterdetail&character_id=3&character_id=4"));
+    EXPECT_EQ(LayerCharacterList::selectedIdx, 3);
+
+    const std::string site = ServerAddresses::webSite();
+    EXPECT_TRUE(follow("func=campaign&url=" + site + "/first&url=" + site + "/second"));
+    EXPECT_EQ(page(), site + "/second");
+    follow("func=back");
+
+    EXPECT_TRUE(follow("func=dialog&title=&text=a=b"));
+    ASSERT_TRUE(host.dialog);
+    EXPECT_EQ(host.dialog->title, "");
+    EXPECT_EQ(host.dialog->message, "a");
+    host.press(kCancel);
+    EXPECT_THAT(stack(), ElementsAre(LayerType::Title));
 }
 
 TEST_F(Links, TheBrowserGetsOnlyWebAddresses) {
