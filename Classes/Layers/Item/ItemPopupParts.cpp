@@ -8,6 +8,8 @@
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModelManager.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/FontUtils.h"
+#include "engine/text/Label.h"
 
 namespace item_popup {
 namespace {
@@ -54,6 +56,11 @@ void setChosen(engine::Node* root, int tag, bool isChosen) {
     if (auto* button = findByTag<NinePatchTouchableSprite>(root, tag)) {
         button->changeTextureWithFile(engine::format(
             "common/nine_patch/nine_patch_button/nine_patch_button_pink_1_round_25_%s.png", isChosen ? "on" : "off"));
+        // The chosen picture is light, so its caption turns dark.
+        using enum FontUtils::FontColor;
+        if (auto* label = button->getChildByTag<engine::Label>(Touchable::kLabelTag)) {
+            label->setTextColor(FontUtils::getFontColor(isChosen ? DarkBrown : White));
+        }
     }
 }
 
