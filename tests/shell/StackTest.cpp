@@ -1,3 +1,5 @@
+#include "Layers/Shell/GlobalNavigation.h"
+#include "Layers/Shell/StatusArea.h"
 #include "tests/shell/ShellTest.h"
 
 namespace {
@@ -19,6 +21,27 @@ protected:
         EXPECT_THAT(shell()->getChildren(), SizeIs(sceneChildren));
         EXPECT_THAT(host.pages, SizeIs(1));
         EXPECT_TRUE(EventControl::touchEnabled);
+        expectFrameFor(screen->getCommonLayerConfigType());
+    }
+
+    /// The frame shows just the parts that the screen asked for, each in its place.
+    void expectFrameFor(BaseLayerMain::CommonLayerConfigType config) {
+        using enum BaseLayerMain::CommonLayerConfigType;
+        const bool hasStatusArea = config == All || config == StatusAndNavigation;
+        const bool hasTitleBar = config == All || config == TitleAndNavigation || config == TitleOnly;
+        const bool hasNavigation = config != TitleOnly && config != None;
+        const LayerCommon* frame = shell()->getCommonLayer();
+        const float top = frame->getLayerSize().height;
+        SCOPED_TRACE(static_cast<int>(config));
+        EXPECT_EQ(frame->getStatusArea()->isVisible(), hasStatusArea);
+        EXPECT_EQ(frame->getTitleBar()->isVisible(), hasTitleBar);
+        EXPECT_EQ(frame->getGlobalNavigation()->isVisible(), hasNavigation);
+        if (hasTitleBar) {
+            EXPECT_EQ(frame->getTitleBar()->getPosition().y, top - (hasStatusArea ? LayerCommon::kStatusHeight : 0));
+        }
+        if (hasNavigation) {
+            EXPECT_EQ(frame->getGlobalNavigation()->getPosition().y, 0);
+        }
     }
 };
 
