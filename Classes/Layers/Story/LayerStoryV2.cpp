@@ -57,7 +57,9 @@ bool LayerStoryV2::initWithArguments(VariantMap arguments, SceneMain* scene) {
 }
 
 void LayerStoryV2::didAppear() {
-    if (!std::exchange(hasStarted_, true)) startStory();
+    if (!std::exchange(hasStarted_, true)) return startStory();
+    // A link at the end of the ticket may have opened a screen over this one: coming back finds nothing to read.
+    if (hasEnded_) giveUp();
 }
 
 void LayerStoryV2::startStory() {
@@ -77,6 +79,7 @@ void LayerStoryV2::startStory() {
 void LayerStoryV2::loadStoryWithArguments(const VariantMap& arguments) {
     if (!arguments.contains("story_type")) Print::error("ストーリータイプが設定されていない");
     removeUIParts();
+    hasEnded_ = false;
     ticket_ = Ticket::from(arguments);
     downloads_->stop();
     showLoadingLayer(true, LoadingType::Normal);
