@@ -79,7 +79,6 @@ void LayerStoryV2::startStory() {
 void LayerStoryV2::loadStoryWithArguments(const VariantMap& arguments) {
     if (!arguments.contains("story_type")) Print::error("ストーリータイプが設定されていない");
     removeUIParts();
-    hasEnded_ = false;
     ticket_ = Ticket::from(arguments);
     downloads_->stop();
     showLoadingLayer(true, LoadingType::Normal);
@@ -176,6 +175,7 @@ void LayerStoryV2::initUIParts() {
 
 void LayerStoryV2::removeUIParts() {
     isUIReady_ = false;
+    hasEnded_ = false;
     unschedule(kSilentSceneTimer);
     if (parts_) parts_->removeFromParent();
     parts_ = nullptr;
