@@ -213,7 +213,7 @@ TEST_F(Frame, SettingsSurviveARestartAndACacheClear) {
 
 TEST_F(Frame, TheStatusAreaOpensThePartnersProgressOverWhatEarlierLovesReached) {
     const Json memory{{"chapters", {{"0", 3}, {"a", 5}, {"b", 4}}}, {"mementos", {1, 2, 5}}};
-    server.patch({{"story", {{"memories", {{"1", memory}}}}}});
+    server.patch({{"story", {{"memories", {{"1", memory}}}}}, {"profile", {{"loveA", 30}, {"loveB", 60}}}});
     player.goHome();
     player.tap("common_status_plate");
     expectPopups(1);

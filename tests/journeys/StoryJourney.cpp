@@ -281,6 +281,25 @@ TEST_F(Story, AMissingScriptLeadsBack) {
     player.waitFor(Screen::MyPage);
 }
 
+TEST_F(Story, AStoryOverAnotherScreenFollowsItsLinkAndIsNotComeBackTo) {
+    const std::pair<const char*, Screen> links[] = {
+        {"application://?func=present", Screen::Presentbox},
+        {"application://?func=loginbonus&id=1", Screen::LoginBonus},
+        {"no link", Screen::MyPage},
+    };
+    for (const auto& [url, screen] : links) {
+        player.goHome();
+        player.open(Screen::Story,
+                    {{"chapter_id", 120}, {"ticket_id", 12003}, {"story_type", 3}, {"will_pop_layer", 1}, {"url", url}});
+        readToEnd();
+        player.waitFor(screen);
+        // Back from a screen that the link put over the story, the ended story leaves as well.
+        if (player.state()["stack"].size() > 1) player.back();
+        player.waitFor(screen == Screen::Presentbox ? Screen::MyPage : screen);
+        EXPECT_THAT(player.state()["stack"], SizeIs(1)) << url;
+    }
+}
+
 TEST_F(Story, ThePointOfViewIsChosenAndConfirmed) {
     server.patch({{"story", {{"step", "viewpoint"}}}});
     openStory();

@@ -57,7 +57,9 @@ bool LayerStoryV2::initWithArguments(VariantMap arguments, SceneMain* scene) {
 }
 
 void LayerStoryV2::didAppear() {
-    if (!std::exchange(hasStarted_, true)) startStory();
+    if (!std::exchange(hasStarted_, true)) return startStory();
+    // A link at the end of the ticket may have opened a screen over this one: coming back finds nothing to read.
+    if (hasEnded_) giveUp();
 }
 
 void LayerStoryV2::startStory() {
@@ -173,6 +175,7 @@ void LayerStoryV2::initUIParts() {
 
 void LayerStoryV2::removeUIParts() {
     isUIReady_ = false;
+    hasEnded_ = false;
     unschedule(kSilentSceneTimer);
     if (parts_) parts_->removeFromParent();
     parts_ = nullptr;

@@ -143,4 +143,6 @@ private:
     /// A popup or the back-log lies over the story.
     bool isReadingPaused_ = false;
     bool hasAskedName_ = false;
+    /// A ticket opened over another screen has ended, and this screen waits to be left. Showing anything new ends it.
+    bool hasEnded_ = false;
 };

@@ -133,6 +133,7 @@ void LayerStoryV2::ticketEndFlow() {
         return giveUp();
     }
     const auto leaveBy = [this](void (LayerStoryV2::*wayOut)()) {
+        hasEnded_ = true;
         scheduleOnce("leave", 0.2f, [this, wayOut](float) { (this->*wayOut)(); });
     };
     const auto endType = static_cast<TicketEnd>(ticket_.endType);

@@ -1,6 +1,5 @@
 // The screen or request that each story mission stands for, and the flows between tickets.
 #include "Layers/MyPage/LayerMyPage.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Layers/Review/ReviewReminder.h"
 #include "Layers/Shell/SceneMain.h"
 #include "Layers/Story/LayerStoryV2.h"
