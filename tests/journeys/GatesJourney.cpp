@@ -13,6 +13,7 @@ constexpr char kEleganceBook[] = "30";
 constexpr char kWhitePerfume[] = "41";
 constexpr int kEleganceShortfall = 312;
 constexpr char kGuideMark[] = "story_icon_tap";
+constexpr char kDecide[] = "story_button_decide_partner";
 
 /// A player whose story stands at a gate.
 class Gates : public Journey {
@@ -60,6 +61,33 @@ protected:
         player.tap("story_button_use_item");
         player.tap("shop_item_button_use");
         player.tap(kOk);
+    }
+    /// Says yes to the notice of a new love and to its last question.
+    void startNewLoveWithoutTheEnding() {
+        player.tap(kYes);
+        player.waitFor("最終確認");
+        player.tap(kYes);
+        player.waitFor(888);
+        player.tap(888);
+        player.waitFor(Screen::CharacterList);
+        EXPECT_EQ(server.account()["profile"]["partner"], 15);
+        EXPECT_THAT(completions(), testing::IsEmpty());
+    }
+    /// From the character list, through the first lead's details and preview, to the question.
+    void reachPartnerConfirmation() {
+        const std::initializer_list<const char*> buttons = {kYes, "chara/bar/partner", "character_list_4_on"};
+        player.waitUntil(
+            kDecide,
+            [&] {
+                if (player.sees(kDecide)) return true;
+                const auto button =
+                    std::ranges::find_if(buttons, [this](const char* name) { return player.sees(name); });
+                button == buttons.end() || player.sees(kGuideMark) ? player.tapScreen() : player.tap(*button);
+                player.step(4);
+                return false;
+            },
+            400);
+        waitForPopup(kDecide, "150-confirm-partner");
     }
     std::string step() { return server.account()["story"]["step"]; }
     std::vector<Json> completions() { return server.sent("completeMission"); }
@@ -287,6 +315,29 @@ TEST_F(Gates, AFinishedRouteOffersANewLove) {
     EXPECT_EQ(server.account()["profile"]["partner"], 15);
 }
 
+TEST_F(Gates, TheSecretRouteIsGivenUpForANewLoveWithoutCompletingTheEnding) {
+    reach("normal-end", {{"loveA", 75}, {"loveB", 75}});
+    dismissAppeal();
+    player.tap("give_up_secret_1");
+    waitForPopup("との恋を終わります", "165-give-up");
+    player.tap(kYes);
+    player.waitFor("新しい恋をはじめます");
+    startNewLoveWithoutTheEnding();
+}
+
+TEST_F(Gates, HisPresentIsGivenUpForANewLoveAndNoLeavesTheEndingAsItWas) {
+    reach("secret-end", {{"loveA", 95}, {"loveB", 95}});
+    watch(Screen::EnterSecretEnd, "164-entry");
+    player.waitFor(Screen::RouteEnd);
+    player.tap("give_up_secret_max");
+    waitForPopup("新しい恋をはじめます", "165-give-up-present");
+    player.tap("common_button_no");
+    player.waitUntilGone("新しい恋をはじめます");
+    EXPECT_EQ(player.screen(), Screen::RouteEnd);
+    player.tap("give_up_secret_max");
+    startNewLoveWithoutTheEnding();
+}
+
 TEST_F(Gates, BothRoutesAtTheirMaximumHaveAScreenOfTheirOwn) {
     server.patch({{"story", {{"memories", {{"1", {{"endings", {"b3"}}}}}}}}});
     own(kWhitePerfume, 1);
@@ -306,31 +357,30 @@ TEST_F(Gates, BothRoutesAtTheirMaximumHaveAScreenOfTheirOwn) {
 }
 
 TEST_F(Gates, APartnerCanBeDecidedOnAgainAfterAFailure) {
-    constexpr char kDecide[] = "story_button_decide_partner";
     server.patch({{"story", {{"step", "new-partner"}}}, {"profile", {{"partner", 15}}}});
     player.goHome();
     player.open(Screen::CharacterList);
-    const auto tapOnUntil = [this](const char* target, std::initializer_list<const char*> buttons) {
-        player.waitUntil(
-            target,
-            [&] {
-                if (player.sees(target)) return true;
-                const auto button =
-                    std::ranges::find_if(buttons, [this](const char* name) { return player.sees(name); });
-                button == buttons.end() || player.sees(kGuideMark) ? player.tapScreen() : player.tap(*button);
-                player.step(4);
-                return false;
-            },
-            400);
-    };
-    tapOnUntil(kDecide, {kYes, "chara/bar/partner", "character_list_4_on"});
-    waitForPopup(kDecide, "150-confirm-partner");
+    reachPartnerConfirmation();
     server.fail("changeChara");
     player.tap(kDecide);
     player.answer(kCancel);
     player.tap(kDecide);
     player.waitUntilGone(kDecide);
     EXPECT_EQ(server.account()["profile"]["partner"], 4);
+}
+
+TEST_F(Gates, ThinkingAgainLeadsBackToThePartnerAndChangesNothing) {
+    server.patch({{"story", {{"step", "new-partner"}}}, {"profile", {{"partner", 15}}}});
+    player.goHome();
+    player.open(Screen::CharacterList);
+    reachPartnerConfirmation();
+    server.forgetHistory();
+    player.tap("story_button_rethink");
+    player.waitUntilGone(kDecide);
+    player.waitUntil("the partner's page", [this] { return player.screen() != Screen::Story; });
+    EXPECT_EQ(player.screen(), Screen::CharacterDetails);
+    EXPECT_THAT(server.sent("changeChara"), testing::IsEmpty());
+    EXPECT_EQ(server.account()["profile"]["partner"], 15);
 }
 
 TEST_F(Gates, TheGainOfATicketCountsUpOverThePartner) {
