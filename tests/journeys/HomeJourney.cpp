@@ -226,6 +226,30 @@ TEST_F(Home, CampaignPresentsAreFollowedByTheEntryFlashOnce) {
     EXPECT_THAT(server.sent("setReadEntryFlash"), SizeIs(1));
 }
 
+TEST_F(Home, ACampaignItemLeadsToTheCampaignsPage) {
+    constexpr char kInvitation[] = "60";
+    server.patch({{"items", {{"counts", {{kInvitation, 1}}}}}});
+    std::ofstream(player.dataFolder() / "settings.json") << Json{{"item_top_first_access", true}};
+    player.goHome();
+    // The page's address comes with the campaign's status, which the background refresh asks for.
+    player.step(kRefreshSeconds);
+    player.open(Screen::ItemBoxTop);
+    player.tap("shop_item_button_10.png");
+    player.waitFor("祝祭の招待状");
+    player.tap(kUse);
+    player.waitFor("祝祭の招待状を使用しました。");
+    player.step(1);
+    player.shot("041-campaign-item");
+    EXPECT_EQ(server.account()["items"]["counts"].value(kInvitation, 0), 0);
+
+    player.tap("campaign_button");
+    player.waitFor(Screen::CampaignTop);
+    player.waitFor("白薔薇キャンペーン");
+    EXPECT_EQ(player.popups(), 0);
+    player.back();
+    player.waitFor(Screen::ItemBoxTop);
+}
+
 TEST_F(Home, AfterTheTutorialTheGuideIsFollowedByTheOffer) {
     std::ofstream(player.dataFolder() / "settings.json") << Json{{"tutorial_finishd_popup_type", 1}};
     player.start();
