@@ -250,6 +250,34 @@ TEST_F(Home, ACampaignItemLeadsToTheCampaignsPage) {
     player.waitFor(Screen::ItemBoxTop);
 }
 
+TEST_F(Home, TheReviewReminderAfterATicketTellsTheServerOnce) {
+    constexpr char kLater[] = "reviewing_button_later";
+    server.patch({{"story", {{"step", "3-2"}}}});
+    player.goHome();
+    player.tap("mypage_button_story");
+    player.waitFor(Screen::Story);
+    player.waitUntil("the reminder", [&] {
+        if (player.sees(kLater)) return true;
+        if (player.isIdle() && player.popups() == 0) player.tapAt(320, 900);
+        if (player.isIdle() && player.sees("story_label_answer_selection")) {
+            player.tap("story_answer_selection.png");
+            player.tap("OK");
+        }
+        player.step(0.5);
+        return false;
+    }, 120);
+    player.step(1);
+    player.shot("159-review-reminder");
+    server.fail("setReviewing");
+    player.tap(kLater);
+    player.answer("再試行");
+    player.waitUntilGone(kLater);
+    const auto sent = server.sent("setReviewing");
+    ASSERT_THAT(sent, SizeIs(2));
+    EXPECT_EQ(sent.back()["selection_result"], 2);
+    EXPECT_EQ(sent.back()["review_type"], 2);
+}
+
 TEST_F(Home, AfterTheTutorialTheGuideIsFollowedByTheOffer) {
     std::ofstream(player.dataFolder() / "settings.json") << Json{{"tutorial_finishd_popup_type", 1}};
     player.start();
