@@ -46,7 +46,9 @@ void addNoticeRules(Rules& rules) {
     rules.action("setReviewing", [](Call&) { return Json::object(); });
     rules.action("getEntryFlash", listEntryFlashes);
     rules.action("setReadEntryFlash", [](Call& call) {
-        call.state<EntryFlashes>().read.insert(call.number("entry_flash_id"));
+        const int id = call.number("entry_flash_id");
+        require(call.masters.find(kEntryFlashMaster, "entry_flash_id", id), "この演出はありません。");
+        call.state<EntryFlashes>().read.insert(id);
         return Json::object();
     });
     rules.onNewAccount([](Call& call, Preset preset) {
