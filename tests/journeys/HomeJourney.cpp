@@ -110,6 +110,19 @@ TEST_F(Home, ANewDayBringsNewsAndAStampOnceThoughTheAnswerIsLost) {
     EXPECT_THAT(server.sent("grantLoginstamp"), SizeIs(2)) << "the lost one and its retry";
 }
 
+TEST_F(Home, TheGreetingsGoOnHoweverTheirPopupsClose) {
+    returnTomorrow();
+    player.waitFor("お知らせ");
+    player.step(0.5);
+    player.back();
+    tapUntil("2日目ログインボーナス特典");
+    player.step(kSecondsPerItem);
+    player.tapAt(320, 20);
+    player.waitFor("GETしたよ！");
+    EXPECT_EQ(player.screen(), Screen::MyPage);
+    EXPECT_EQ(player.popups(), 1);
+}
+
 TEST_F(Home, BoughtStampsAreGrantedTogether) {
     server.patch({{"profile", {{"points", 1000}}}});
     player.goHome();
