@@ -42,11 +42,17 @@ void addNoticeRules(Rules& rules) {
     rules.action("bannerList", [](Call& call) {
         return Json{{"banner_list", currentEntries(call, "banner/json/banner.json")}};
     });
-    // Nothing here depends on what the player said to the review reminder.
-    rules.action("setReviewing", [](Call&) { return Json::object(); });
+    // Nothing here depends on what the player said to the review reminder, but it must be one of its answers.
+    rules.action("setReviewing", [](Call& call) {
+        const int selection = call.number("selection_result"), type = call.number("review_type");
+        if (selection < 1 || selection > 3 || (type != 1 && type != 2)) throw GameError::badRequest();
+        return Json::object();
+    });
     rules.action("getEntryFlash", listEntryFlashes);
     rules.action("setReadEntryFlash", [](Call& call) {
-        call.state<EntryFlashes>().read.insert(call.number("entry_flash_id"));
+        const int id = call.number("entry_flash_id");
+        require(call.masters.find(kEntryFlashMaster, "entry_flash_id", id), "この演出はありません。");
+        call.state<EntryFlashes>().read.insert(id);
         return Json::object();
     });
     rules.onNewAccount([](Call& call, Preset preset) {

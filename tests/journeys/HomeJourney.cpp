@@ -110,6 +110,19 @@ TEST_F(Home, ANewDayBringsNewsAndAStampOnceThoughTheAnswerIsLost) {
     EXPECT_THAT(server.sent("grantLoginstamp"), SizeIs(2)) << "the lost one and its retry";
 }
 
+TEST_F(Home, TheGreetingsGoOnHoweverTheirPopupsClose) {
+    returnTomorrow();
+    player.waitFor("お知らせ");
+    player.step(0.5);
+    player.back();
+    tapUntil("2日目ログインボーナス特典");
+    player.step(kSecondsPerItem);
+    player.tapAt(320, 20);
+    player.waitFor("GETしたよ！");
+    EXPECT_EQ(player.screen(), Screen::MyPage);
+    EXPECT_EQ(player.popups(), 1);
+}
+
 TEST_F(Home, BoughtStampsAreGrantedTogether) {
     server.patch({{"profile", {{"points", 1000}}}});
     player.goHome();
@@ -224,6 +237,58 @@ TEST_F(Home, CampaignPresentsAreFollowedByTheEntryFlashOnce) {
     EXPECT_EQ(player.popups(), 0);
     EXPECT_THAT(server.sent("campaignLogin"), SizeIs(1));
     EXPECT_THAT(server.sent("setReadEntryFlash"), SizeIs(1));
+}
+
+TEST_F(Home, ACampaignItemLeadsToTheCampaignsPage) {
+    constexpr char kInvitation[] = "60";
+    server.patch({{"items", {{"counts", {{kInvitation, 1}}}}}});
+    std::ofstream(player.dataFolder() / "settings.json") << Json{{"item_top_first_access", true}};
+    player.goHome();
+    // The page's address comes with the campaign's status, which the background refresh asks for.
+    player.step(kRefreshSeconds);
+    player.open(Screen::ItemBoxTop);
+    player.tap("shop_item_button_10.png");
+    player.waitFor("祝祭の招待状");
+    player.tap(kUse);
+    player.waitFor("祝祭の招待状を使用しました。");
+    player.step(1);
+    player.shot("041-campaign-item");
+    EXPECT_EQ(server.account()["items"]["counts"].value(kInvitation, 0), 0);
+
+    player.tap("campaign_button");
+    player.waitFor(Screen::CampaignTop);
+    player.waitFor("白薔薇キャンペーン");
+    EXPECT_EQ(player.popups(), 0);
+    player.back();
+    player.waitFor(Screen::ItemBoxTop);
+}
+
+TEST_F(Home, TheReviewReminderAfterATicketTellsTheServerOnce) {
+    constexpr char kLater[] = "reviewing_button_later";
+    server.patch({{"story", {{"step", "3-2"}}}});
+    player.goHome();
+    player.tap("mypage_button_story");
+    player.waitFor(Screen::Story);
+    player.waitUntil("the reminder", [&] {
+        if (player.sees(kLater)) return true;
+        if (player.isIdle() && player.popups() == 0) player.tapAt(320, 900);
+        if (player.isIdle() && player.sees("story_label_answer_selection")) {
+            player.tap("story_answer_selection.png");
+            player.tap("OK");
+        }
+        player.step(0.5);
+        return false;
+    }, 120);
+    player.step(1);
+    player.shot("159-review-reminder");
+    server.fail("setReviewing");
+    player.tap(kLater);
+    player.answer("再試行");
+    player.waitUntilGone(kLater);
+    const auto sent = server.sent("setReviewing");
+    ASSERT_THAT(sent, SizeIs(2));
+    EXPECT_EQ(sent.back()["selection_result"], 2);
+    EXPECT_EQ(sent.back()["review_type"], 2);
 }
 
 TEST_F(Home, AfterTheTutorialTheGuideIsFollowedByTheOffer) {

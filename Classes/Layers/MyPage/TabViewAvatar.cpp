@@ -1,15 +1,10 @@
 #include "Layers/MyPage/TabViewAvatar.h"
 
-#include "Animations/CommonAction.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Avatar/AvatarLayer.h"
 #include "UtilClasses/Print.h"
-
-engine::Action* TabViewAvatar::getAvatarArrowAnimation(Vec2 position, bool leftward) {
-    return CommonAction::animationNudge(position, leftward ? -20 : 20);
-}
 
 bool TabViewAvatar::init() {
     if (!LayerColor::init()) return false;

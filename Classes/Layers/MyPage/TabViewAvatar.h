@@ -7,8 +7,6 @@
 class TabViewAvatar final : public engine::LayerColor {
 public:
     static TabViewAvatar* create() { return engine::make<TabViewAvatar>(); }
-    /// For an arrow that points to the other page.
-    static engine::Action* getAvatarArrowAnimation(Vec2 position, bool leftward);
     bool init() override;
 
     void goToRoom(bool animated) { goTo(kRoom, animated); }

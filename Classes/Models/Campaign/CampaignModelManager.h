@@ -9,7 +9,6 @@ class CampaignModelManager final : public AnswerStore {
 public:
     CampaignModelManager();
 
-    const std::map<int, RefPtr<CampaignModel>>& getCampaignModelMap() { return master_.byId(); }
     CampaignModel* getCampaignModelById(int id) { return master_.find(id); }
     RefList<CampaignModel> getHeldNowCampaignList() { return master_.available(); }
     /// Those whose present of the day is waiting, held now or not.

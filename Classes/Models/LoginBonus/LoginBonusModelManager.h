@@ -9,7 +9,6 @@ class LoginBonusModelManager final : public AnswerStore {
 public:
     LoginBonusModelManager();
 
-    const std::map<int, RefPtr<LoginBonusModel>>& getLoginBonusModelMap() { return master_.byId(); }
     /// Null, and logged, for an unknown id.
     LoginBonusModel* getLoginBonusModelById(int id);
     LoginBonusModel* getLoginBonusModel() { return getLoginBonusModelById(getLoginBonusId()); }

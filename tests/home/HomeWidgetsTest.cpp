@@ -1,0 +1,150 @@
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "Layers/Banner/Banner.h"
+#include "Layers/Banner/PageControl.h"
+#include "Layers/MiniGame/StaminaBar.h"
+#include "Layers/Newcomer/LayerNewcomerTop.h"
+#include "engine/base/Clock.h"
+#include "tests/popups/PopupsTest.h"
+#include "tests/support/ModelWorld.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class HomeWidgets : public PopupsTest {
+protected:
+    test::ModelWorld world;
+};
+
+struct Gauge {
+    bool left;
+    bool middle;
+    float width;
+    bool right;
+};
+
+Gauge gaugeOf(const StaminaBar& bar) {
+    const auto& parts = bar.getChildren();
+    return {parts[0]->isVisible(), parts[1]->isVisible(), parts[1]->getContentSize().width, parts[2]->isVisible()};
+}
+
+TEST_F(HomeWidgets, TheStaminaGaugeFollowsEveryValueUpAndDown) {
+    const std::pair<int, Gauge> steps[] = {
+        {0, {false, false, 0, false}},
+        {1, {true, false, 0, false}},
+        {50, {true, true, 48 * 166.f / 98, false}},
+        {100, {true, true, 166, true}},
+        {80, {true, true, 78 * 166.f / 98, false}},
+        {120, {true, true, 118 * 166.f / 98, false}},
+        {0, {false, false, 0, false}},
+    };
+    RefPtr<StaminaBar> bar = StaminaBar::create(0);
+    for (const auto& [value, expected] : steps) {
+        bar->updateLayout(value);
+        const Gauge shown = gaugeOf(*bar);
+        EXPECT_EQ(shown.left, expected.left) << value;
+        EXPECT_EQ(shown.middle, expected.middle) << value;
+        if (expected.middle) {
+            EXPECT_FLOAT_EQ(shown.width, expected.width) << value;
+        }
+        EXPECT_EQ(shown.right, expected.right) << value;
+    }
+}
+
+TEST_F(HomeWidgets, TheNewcomerPeriodShowsItsEndUntilTheLastTwoDays) {
+    constexpr long kStart = 1'000'000, kTwoWeeks = 14 * 24 * 3600;
+    const std::pair<long, std::string> cases[] = {
+        {kTwoWeeks - 172'800 - 1, "%d月%d日 %02d:%02dまで"},
+        {kTwoWeeks - 172'800, "残りあと48時間0分"},
+        {kTwoWeeks - 3'661, "残りあと1時間1分"},
+        {kTwoWeeks + 5'000, "残りあと0時間0分"},
+    };
+    for (const auto& [elapsed, expected] : cases) {
+        engine::Clock::freezeAt(kStart + elapsed);
+        const std::string text = LayerNewcomerTop::getTimeLimitText(kStart);
+        if (expected.starts_with("%")) {
+            EXPECT_TRUE(text.ends_with("まで")) << text;
+        } else {
+            EXPECT_EQ(text, expected);
+        }
+    }
+}
+
+class BannerLoop : public HomeWidgets {
+protected:
+    /// A strip of banners that differ by their pictures, which are the first ones of the sample world.
+    RefPtr<Banner> strip(int count) {
+        for (int id = 1; id <= count; ++id) {
+            auto* model = engine::make<BannerModel>();
+            model->setBannerID(id);
+            model->setImage(engine::format("banner_%d.png", id));
+            models_.emplace_back(model);
+        }
+        return Banner::createWithBannerList(models_, 1);
+    }
+    static BannerPageView* viewOf(Banner* strip) {
+        for (engine::Node* child : strip->getChildren()) {
+            if (auto* view = dynamic_cast<BannerPageView*>(child)) return view;
+        }
+        return nullptr;
+    }
+    /// The banner of each page, by the number in its picture.
+    static std::vector<int> pages(BannerPageView* view) {
+        std::vector<int> banners;
+        for (int page = 0; page < view->getPageCount(); ++page) banners.push_back(bannerOf(view->getPage(page)));
+        return banners;
+    }
+
+private:
+    static int bannerOf(const engine::Node* node) {
+        engine::NodeDescription description;
+        node->describe(description);
+        if (const auto at = description.image.find("banner_"); at != std::string::npos) {
+            return std::stoi(description.image.substr(at + 7));
+        }
+        for (const engine::Node* child : node->getChildren()) {
+            if (const int banner = bannerOf(child)) return banner;
+        }
+        return 0;
+    }
+
+    RefList<BannerModel> models_;
+};
+
+TEST_F(BannerLoop, FivePagesKeepTheCurrentBannerInTheMiddleWhicheverWayItTurns) {
+    const RefPtr<Banner> banners = strip(3);
+    scene()->addChild(banners);
+    BannerPageView* view = viewOf(banners);
+    ASSERT_TRUE(view);
+    EXPECT_THAT(pages(view), ElementsAre(2, 3, 1, 2, 3));
+
+    const auto turnTo = [&](int page) {
+        view->scrollToPage(page);
+        step(1);
+    };
+    turnTo(1);
+    EXPECT_EQ(view->getCurrentBannerLayerIndex(), 2);
+    EXPECT_EQ(view->getCurrentPageIndex(), 2);
+    EXPECT_THAT(pages(view), ElementsAre(1, 2, 3, 1, 2));
+    turnTo(3);
+    turnTo(3);
+    EXPECT_EQ(view->getCurrentBannerLayerIndex(), 1);
+    EXPECT_THAT(pages(view), ElementsAre(3, 1, 2, 3, 1));
+}
+
+TEST_F(BannerLoop, ASingleBannerNeitherTurnsNorShowsDots) {
+    const RefPtr<Banner> banners = strip(1);
+    scene()->addChild(banners);
+    BannerPageView* view = viewOf(banners);
+    EXPECT_THAT(pages(view), ElementsAre(1));
+    step(7);
+    EXPECT_EQ(view->getCurrentPageIndex(), 0);
+    for (const engine::Node* child : view->getChildren()) EXPECT_FALSE(dynamic_cast<const KRTButton*>(child));
+    for (const engine::Node* child : banners->getChildren()) {
+        if (dynamic_cast<const PageControl*>(child)) {
+            EXPECT_EQ(child->getChildrenCount(), 0);
+        }
+    }
+}
+
+}  // namespace
