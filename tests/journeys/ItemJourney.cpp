@@ -59,6 +59,7 @@ protected:
 TEST_F(Items, TheFirstVisitHasAGuideAndEveryPageLeadsBack) {
     player.goHome();
     player.open(Screen::RoomOtherItems);
+    player.shot("42-other-items");
     player.open(Screen::RoomEventOtherItems);
     player.shot("43-event-other-items");
     player.back();
