@@ -21,7 +21,8 @@ enum Category {
     kQueenDegree,
     kGachaPoints,
     kMedals,
-    kOther = 10
+    kBeauty,
+    kOther
 };
 
 class Items : public Journey {
@@ -217,6 +218,20 @@ TEST_F(Items, ACampaignItemLeadsToItsCampaign) {
     EXPECT_EQ(owned(kInvitation), 0);
     player.tap("campaign_button");
     player.waitFor(Screen::CampaignTop);
+}
+
+TEST_F(Items, EventItemsWaitUntilThePlayerHasEnteredTheEvent) {
+    enterBox(Json::object(), {{"50", 2}, {"52", 1}});
+    choose(kBeauty);
+    look("夜会の美容液", "beauty");
+    EXPECT_FALSE(player.sees(Target(1017)));  // The bar of the beauty that it would add.
+    player.tap(kUse);
+    player.tap(kCancel);
+    choose(kOther);
+    look("ときめきの宝珠", "fever");
+    player.tap(kUse);
+    player.step(1);
+    EXPECT_THAT(server.sent("useItem"), IsEmpty());
 }
 
 }  // namespace
