@@ -8,6 +8,7 @@ namespace {
 using namespace testing;
 
 constexpr char kTicket[] = "10", kTea[] = "20", kMedal[] = "33", kStamp[] = "35", kPinkPerfume[] = "40";
+constexpr char kInvitation[] = "60";
 constexpr char kPlus[] = "number_input_plus", kUse[] = "shop_item_button_use", kYes[] = "common_button_yes";
 constexpr char kBuy[] = "shop_item_button_purchase.png", kRowButton[] = "shop_item_button_purchase_1";
 constexpr char kOk[] = "common_button_ok", kCancel[] = "common_button_cancel", kClose[] = "common_button_close";
@@ -20,7 +21,8 @@ enum Category {
     kQueenDegree,
     kGachaPoints,
     kMedals,
-    kOther = 10
+    kBeauty,
+    kOther
 };
 
 class Items : public Journey {
@@ -59,6 +61,7 @@ protected:
 TEST_F(Items, TheFirstVisitHasAGuideAndEveryPageLeadsBack) {
     player.goHome();
     player.open(Screen::RoomOtherItems);
+    player.shot("42-other-items");
     player.open(Screen::RoomEventOtherItems);
     player.shot("43-event-other-items");
     player.back();
@@ -204,6 +207,31 @@ TEST_F(Items, AStampItemIsGrantedInTheBox) {
     player.tap(kUse);
     player.waitUntil("the grant", [this] { return server.sent("grantLoginstamp").size() == 1; });
     EXPECT_EQ(owned(kStamp), 0);
+}
+
+TEST_F(Items, ACampaignItemLeadsToItsCampaign) {
+    enterBox(Json::object(), {{kInvitation, 1}});
+    // Before My Page's first refresh, nothing has named the campaign's page yet.
+    choose(kOther);
+    player.tap(kUse);
+    look("使用完了！", "campaign-item");
+    EXPECT_EQ(owned(kInvitation), 0);
+    player.tap("campaign_button");
+    player.waitFor(Screen::CampaignTop);
+}
+
+TEST_F(Items, EventItemsWaitUntilThePlayerHasEnteredTheEvent) {
+    enterBox(Json::object(), {{"50", 2}, {"52", 1}});
+    choose(kBeauty);
+    look("夜会の美容液", "beauty");
+    EXPECT_FALSE(player.sees(Target(1017)));  // The bar of the beauty that it would add.
+    player.tap(kUse);
+    player.tap(kCancel);
+    choose(kOther);
+    look("ときめきの宝珠", "fever");
+    player.tap(kUse);
+    player.step(1);
+    EXPECT_THAT(server.sent("useItem"), IsEmpty());
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ using namespace item_popup;
 
 namespace {
 
-enum ChangeTag { kKindLabel = 1005, kFromLabel = 1014, kArrow = 1016 };
+/// The bar of what the item changes, and its texts.
+enum ChangeTag { kKindLabel = 1005, kFromLabel = 1014, kArrow = 1016, kChangeBar = 1017 };
 
 }  // namespace
 
@@ -43,7 +44,8 @@ void BaseUseItemPopup::addSheet(const std::string& path, VariantList placeholder
 
 void BaseUseItemPopup::addEventLimits() {
     if (use_->type == UseItemPopupType::BeautyUp && !ItemUse::isEventEntered()) {
-        for (const int tag : std::initializer_list<int>{kKindLabel, kFromLabel, kArrow, kToLabel}) {
+        // Before the player has entered the event, there is no beauty to show.
+        for (const int tag : std::initializer_list<int>{kChangeBar, kKindLabel, kFromLabel, kArrow, kToLabel}) {
             setShown(sheet_, tag, false);
         }
     }

@@ -1,6 +1,7 @@
 #include "Layers/Item/ItemUse.h"
 
 #include "Layers/Item/ItemPopupParts.h"
+#include "Models/Campaign/CampaignModelManager.h"
 #include "Models/LoginBonus/LoginBonusModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
@@ -139,5 +140,9 @@ VariantList ItemUse::makeBatch() const {
         }
     }
     if (item->getLv1() == ItemLv::Other) Request::append(batch, {"loginstamp"});
+    // A campaign item leads to its campaign's page, which only the campaign's status names.
+    if (item->getLv1() == ItemLv::Campaign) {
+        ModelManager::getInstance()->getCampaignModelManager()->addRoundCampaignStatusRequests(batch);
+    }
     return batch;
 }

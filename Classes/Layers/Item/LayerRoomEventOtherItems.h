@@ -7,6 +7,7 @@ class LayerRoomEventOtherItems final : public LayerRoomOtherItems {
 public:
     static LayerRoomEventOtherItems* createWithParentScene(SceneMain* scene) {
         return engine::makeWith<LayerRoomEventOtherItems>(&LayerRoomEventOtherItems::initWithHeading, scene,
-                                                          "アイテムボックスイベント専用その他");
+                                                          "アイテムボックスイベント専用その他",
+                                                          "itembox/itembox_event_other_plate.png");
     }
 };

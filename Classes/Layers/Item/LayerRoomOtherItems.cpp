@@ -1,16 +1,29 @@
 #include "Layers/Item/LayerRoomOtherItems.h"
 
 #include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
 #include "UtilClasses/FontUtils.h"
 
-bool LayerRoomOtherItems::initWithHeading(SceneMain* scene, const std::string& heading) {
+namespace {
+constexpr char kBackground[] = "itembox/itembox_background.png";
+/// The heading sits under the card's ornament, and within its frame.
+constexpr float kHeadingY = -130, kHeadingWidth = 520;
+}  // namespace
+
+bool LayerRoomOtherItems::initWithHeading(SceneMain* scene, const std::string& heading, const std::string& plate) {
     if (!initWithParentScene(scene)) return false;
     heading_ = heading;
     setCommonLayerConfig(true, true, true);
+    setBackground(kBackground);
+    const engine::Vec2 centre = getContentRect().center();
+    if (auto* card = BaseSprite::create(plate)) {
+        card->setPosition(centre);
+        addChild(card);
+    }
     if (auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(50, FontUtils::FontType::Regular), heading)) {
-        label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::White));
-        label->setScale(std::min(1.0f, getContentRect().size.width / label->getContentSize().width));
-        label->setPosition(getContentRect().center());
+        label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
+        label->setScale(std::min(1.0f, kHeadingWidth / label->getContentSize().width));
+        label->setPosition(centre + engine::Vec2(0, kHeadingY));
         addChild(label);
     }
     return true;

@@ -23,6 +23,8 @@ constexpr float kSeconds = 0.5f;
 constexpr float kPopupClosingSeconds = 0.15f;
 /// How far the navigation's ornaments reach above the bar.
 constexpr float kNavigationOverhang = 16;
+/// A title narrows to stay between the ornaments at the ends of its plate.
+constexpr float kTitleWidth = 440;
 
 enum class Motion { Even, Bounce };
 
@@ -201,6 +203,8 @@ void LayerCommon::hideTitleBar(bool animated) {
 
 void LayerCommon::setTitle(const std::string& title) {
     titleLabel_->setString(title);
+    const float width = titleLabel_->getContentSize().width;
+    titleLabel_->setScale(width > kTitleWidth ? kTitleWidth / width : 1.0f);
 }
 
 void LayerCommon::showTitleBarBackButton(bool animated) {
