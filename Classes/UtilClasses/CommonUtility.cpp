@@ -128,11 +128,6 @@ bool CommonUtility::deleteFileInDirectory(const std::string& directory) {
     return true;
 }
 
-bool CommonUtility::writeFileInDirectory(const std::string& name, std::span<const std::uint8_t> bytes,
-                                         const std::string& directory) {
-    return FileUtils::writeFile(directory + name, bytes);
-}
-
 std::string CommonUtility::getFileNameFromPath(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
 }

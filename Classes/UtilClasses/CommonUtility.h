@@ -50,8 +50,6 @@ public:
     static bool deleteFile(const std::string& path);
     /// Empties the folder, which itself stays.
     static bool deleteFileInDirectory(const std::string& directory);
-    static bool writeFileInDirectory(const std::string& name, std::span<const std::uint8_t> bytes,
-                                     const std::string& directory);
     static std::string getFileNameFromPath(const std::string& path);
     /// Throws away every download and database, and creates the databases again, empty.
     static void clearCache();

@@ -14,10 +14,6 @@ public:
     void post(const std::string& url, const std::string& body, VQHttpRequest::ThreadType threadType, Callback callback);
     void retry() override;
 
-    const std::string& getUrl() const { return last_.url; }
-    const std::string& getParam() const { return last_.param; }
-    VQHttpRequest::Type getRequestType() const { return last_.type; }
-
 private:
     struct Exchange {
         VQHttpRequest::Type type = VQHttpRequest::Type::Get;
