@@ -1,12 +1,10 @@
 #include "BaseClasses/BaseSprite.h"
 
-#include <algorithm>
-#include <regex>
-
 #include "BaseClasses/BaseImage.h"
 #include "BaseClasses/MakeWithInit.h"
 #include "BuildSettings.h"
 #include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/PathPatterns.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
 #include "UtilClasses/StrUtils.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -17,9 +15,8 @@ using engine::Texture;
 namespace {
 
 bool isEnciphered(const std::string& path) {
-    static const auto& sources = BaseSprite::getEncryptDataRegexList();
-    static const std::vector<std::regex> patterns(sources.begin(), sources.end());
-    return std::ranges::any_of(patterns, [&](const std::regex& pattern) { return std::regex_match(path, pattern); });
+    static const PathPatterns patterns(BaseSprite::getEncryptDataRegexList());
+    return patterns.matches(path);
 }
 
 Texture* reportFailure(const char* kind, const std::string& path) {

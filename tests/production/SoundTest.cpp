@@ -53,6 +53,8 @@ TEST_F(SoundTest, MusicIsDecipheredAndLeavesNothingOnDisk) {
     ASSERT_TRUE(PlaySound::decodeFile("sound/bgm/waltz", "plain"));
     EXPECT_EQ(FileUtils::getStringFromFile("plain"), "a waltz");
     EXPECT_FALSE(PlaySound::decodeFile(writeFile("sound/bgm/cut", "short"), "plain"));
+    ASSERT_TRUE(PlaySound::decodeFile("sound/se/rain", "plain"));
+    EXPECT_EQ(FileUtils::getStringFromFile("plain"), "rain");
     sounds->playBgm(1);
     step(1);
     EXPECT_EQ(music(), "waltzdecy");

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/PathPatterns.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/SoundIds.h"
 #include "engine/actions/Scheduler.h"
@@ -15,7 +16,6 @@ constexpr float kFadeInterval = 0.05f;
 constexpr float kFadeStep = 0.1f;
 /// What is left of a volume by rounding alone.
 constexpr float kInaudible = 0.001f;
-constexpr char kEncryptedFolder[] = "sound/bgm/";
 
 engine::AudioEngine* audioEngine() {
     return engine::AudioEngine::getInstance();
@@ -110,9 +110,16 @@ void PlaySound::resumeAllEffects() {
 
 bool PlaySound::decodeFile(const std::string& source, const std::string& target) {
     engine::Bytes bytes = engine::FileUtils::getDataFromFile(source);
-    if (source.starts_with(kEncryptedFolder))
+    static const PathPatterns encrypted(getEncryptDataRegexList());
+    if (encrypted.matches(source)) {
         bytes = CommonUtility::decryptByAES(settings::kResourceKey, settings::kResourceIv, bytes);
+    }
     return !bytes.empty() && engine::FileUtils::writeFile(target, bytes);
+}
+
+const std::vector<std::string>& PlaySound::getEncryptDataRegexList() {
+    static const std::vector<std::string> patterns = {"sound/bgm/.+"};
+    return patterns;
 }
 
 std::string PlaySound::getDecodeFilePath(const std::string& path) {

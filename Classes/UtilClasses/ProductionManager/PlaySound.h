@@ -34,6 +34,8 @@ public:
     void pauseAllEffects();
     void resumeAllEffects();
 
+    /// The patterns of the paths whose files are enciphered: the music.
+    static const std::vector<std::string>& getEncryptDataRegexList();
     /// Writes the playable form of `source` to `target`.
     static bool decodeFile(const std::string& source, const std::string& target);
     /// Where the playable form lies for a moment. Makes the folder.
