@@ -98,7 +98,11 @@ void TouchableSprite::touchDidBegin(Vec2 location) {
 }
 
 void TouchableSprite::touchDidMove(Vec2 location) {
-    if (!longPressCallback_ || isWithinMaxTouchesDistance(touchBeganPoint_, location)) return;
+    if (!longPressCallback_) return;
+    if (isWithinMaxTouchesDistance(touchBeganPoint_, location)) {
+        LOG("タッチ位置のずれがまだ許している");
+        return;
+    }
     LOG("タッチ位置が大きくずれたので、長押し処理無し");
     unschedule(kLongPressTimer);
 }
