@@ -17,24 +17,6 @@ Variant selectValue(const std::string& sql, const VariantList& values = {}) {
     return rows.empty() || rows.front().asMap().empty() ? Variant() : rows.front().asMap().begin()->second;
 }
 
-Variant timeOfType(const std::string& type) {
-    return selectValue("select timestamp from MaterModelLastUpdate where type = ?", {type});
-}
-
-void setTimeOfType(const std::string& type, const Variant& timestamp) {
-    execute("insert or replace into MaterModelLastUpdate (type, timestamp) values (?, ?)", {type, timestamp});
-}
-
-Variant timeOfChapter(int chapterId) {
-    return selectValue("select timestamp from MaterModelStoryLastUpdate where chapter_id = ? order by timestamp",
-                       {chapterId});
-}
-
-void setTimeOfChapter(int chapterId, const Variant& timestamp) {
-    execute("delete from MaterModelStoryLastUpdate where chapter_id = ?", {chapterId});
-    execute("insert into MaterModelStoryLastUpdate (chapter_id, timestamp) values (?, ?)", {chapterId, timestamp});
-}
-
 std::set<std::string> typesOfSelection(DownloadType downloadType) {
     const VariantMap file =
         JsonUtils::getMapFromFilePath(engine::format("json/download/download_%d.json", static_cast<int>(downloadType)));
@@ -89,44 +71,27 @@ std::string ResourceDBHelper::getLastUpdateHash() {
     return selectValue("select resource_hash from MaterModelInfo where id = 1").asString();
 }
 
-std::string ResourceDBHelper::getResourceUrl() {
-    return selectValue("select resource_url from MaterModelInfo where id = 1").asString();
-}
-
 void ResourceDBHelper::updateUrlAndHash(const std::string& url, const std::string& hash) {
     execute("update MaterModelInfo set resource_url = ?, resource_hash = ? where id = 1", {url, hash});
 }
 
 int ResourceDBHelper::getTimeByType(const std::string& type) {
-    return timeOfType(type).asInt();
+    return selectValue("select timestamp from MaterModelLastUpdate where type = ?", {type}).asInt();
 }
 
 void ResourceDBHelper::updateTimeByType(const std::string& type, int timestamp) {
-    setTimeOfType(type, timestamp);
+    execute("insert or replace into MaterModelLastUpdate (type, timestamp) values (?, ?)", {type, timestamp});
 }
 
 int ResourceDBHelper::getTimeByChapterId(int chapterId) {
-    return timeOfChapter(chapterId).asInt();
+    return selectValue("select timestamp from MaterModelStoryLastUpdate where chapter_id = ? order by timestamp",
+                       {chapterId})
+        .asInt();
 }
 
 void ResourceDBHelper::updateTimeByChapterId(int chapterId, int timestamp) {
-    setTimeOfChapter(chapterId, timestamp);
-}
-
-std::string ResourceDBHelper::getTimestampFromName(const std::string& type) {
-    return timeOfType(type).asString();
-}
-
-void ResourceDBHelper::updateLastUpdateTimestamp(const std::string& type, const std::string& timestamp) {
-    setTimeOfType(type, timestamp);
-}
-
-std::string ResourceDBHelper::getTimestampFromChapterId(int chapterId) {
-    return timeOfChapter(chapterId).asString();
-}
-
-void ResourceDBHelper::updateStoryLastUpdateTimestamp(int chapterId, const std::string& timestamp) {
-    setTimeOfChapter(chapterId, timestamp);
+    execute("delete from MaterModelStoryLastUpdate where chapter_id = ?", {chapterId});
+    execute("insert into MaterModelStoryLastUpdate (chapter_id, timestamp) values (?, ?)", {chapterId, timestamp});
 }
 
 void ResourceDBHelper::addDownloadQue(const std::string& type, const std::string& url, const std::string& hash,

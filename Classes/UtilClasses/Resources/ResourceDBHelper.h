@@ -16,7 +16,6 @@ public:
 
     // The version file that was read last.
     static std::string getLastUpdateHash();
-    static std::string getResourceUrl();
     static void updateUrlAndHash(const std::string& url, const std::string& hash);
 
     // The creation time of the archive extracted last; 0 for none.
@@ -24,12 +23,6 @@ public:
     static void updateTimeByType(const std::string& type, int timestamp);
     static int getTimeByChapterId(int chapterId);
     static void updateTimeByChapterId(int chapterId, int timestamp);
-
-    // The same times as text, which is empty for none.
-    static std::string getTimestampFromName(const std::string& type);
-    static void updateLastUpdateTimestamp(const std::string& type, const std::string& timestamp);
-    static std::string getTimestampFromChapterId(int chapterId);
-    static void updateStoryLastUpdateTimestamp(int chapterId, const std::string& timestamp);
 
     static void addDownloadQue(const std::string& type, const std::string& url, const std::string& hash, int size);
     /// Rows of "url", "type" and "size", oldest first. A selection whose file is missing selects nothing.
