@@ -132,6 +132,24 @@ TEST_F(BannerLoop, FivePagesKeepTheCurrentBannerInTheMiddleWhicheverWayItTurns) 
     EXPECT_THAT(pages(view), ElementsAre(3, 1, 2, 3, 1));
 }
 
+TEST_F(BannerLoop, ItTurnsByItselfOnlyWhileNoFingerRestsOnIt) {
+    const RefPtr<Banner> banners = strip(2);
+    scene()->addChild(banners);
+    BannerPageView* view = viewOf(banners);
+    step(6.5);
+    EXPECT_EQ(view->getCurrentBannerLayerIndex(), 1);
+
+    const engine::Vec2 finger = view->getWorldBoundingBox().center();
+    touchDown(finger);
+    step(10);
+    EXPECT_EQ(view->getCurrentBannerLayerIndex(), 1);
+    touchUp(finger);
+    step(5);
+    EXPECT_EQ(view->getCurrentBannerLayerIndex(), 1);
+    step(1.5);
+    EXPECT_EQ(view->getCurrentBannerLayerIndex(), 0);
+}
+
 TEST_F(BannerLoop, ASingleBannerNeitherTurnsNorShowsDots) {
     const RefPtr<Banner> banners = strip(1);
     scene()->addChild(banners);
