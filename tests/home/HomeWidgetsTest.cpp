@@ -5,6 +5,7 @@
 #include "Layers/Newcomer/LayerNewcomerTop.h"
 #include "engine/base/Clock.h"
 #include "tests/popups/PopupsTest.h"
+#include "tests/shell/ShellTest.h"
 #include "tests/support/ModelWorld.h"
 
 namespace {
@@ -163,6 +164,45 @@ TEST_F(BannerLoop, ASingleBannerNeitherTurnsNorShowsDots) {
             EXPECT_EQ(child->getChildrenCount(), 0);
         }
     }
+}
+
+class MyPage : public ShellTest {
+protected:
+    /// The button that shows this picture.
+    static KRTButton* button(engine::Node* root, const std::string& picture) {
+        engine::NodeDescription description;
+        root->describe(description);
+        auto* found = dynamic_cast<KRTButton*>(root);
+        if (found && description.image.ends_with(picture)) return found;
+        for (engine::Node* child : root->getChildren()) {
+            if (KRTButton* inside = button(child, picture)) return inside;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(MyPage, OnTheWayHomeDuringTheTutorialTheButtonsOpenHalfASecondLater) {
+    user()->setIsTutorialFinished(false);
+    // The server's flags are crossed: the gacha's opens the mini game.
+    user()->setGachaButtonFlg(true);
+    user()->setMinigameButtonFlg(false);
+    shell()->replaceLayerAsRootLayer(LayerType::MyPage, VariantMap{{"tutorialStatus", 2}});
+    for (int frames = 0; shell()->isChanging() || shell()->getCurrentMainLayer()->getLayerType() != LayerType::MyPage;
+         ++frames) {
+        ASSERT_LT(frames, 100) << "My Page never arrived";
+        step(0.05);
+    }
+    KRTButton* miniGame = button(shell(), "mypage_button_minigame_center.png");
+    KRTButton* gacha = button(shell(), "mypage_button_gacha_center.png");
+    ASSERT_TRUE(miniGame && gacha);
+    EXPECT_FALSE(miniGame->isTouchEnable());
+    EXPECT_FALSE(gacha->isTouchEnable());
+
+    step(0.6);
+    EXPECT_TRUE(miniGame->isTouchEnable());
+    EXPECT_EQ(miniGame->getColor(), engine::color::kWhite);
+    EXPECT_FALSE(gacha->isTouchEnable());
+    EXPECT_EQ(gacha->getColor(), engine::color::kGray);
 }
 
 }  // namespace
