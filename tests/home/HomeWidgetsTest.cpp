@@ -2,9 +2,13 @@
 #include "Layers/Banner/Banner.h"
 #include "Layers/Banner/PageControl.h"
 #include "Layers/MiniGame/StaminaBar.h"
+#include "Layers/MyPage/LayerMyPage.h"
+#include "Layers/MyPage/TabViewAvatar.h"
 #include "Layers/Newcomer/LayerNewcomerTop.h"
+#include "UtilClasses/ShownManager.h"
 #include "engine/base/Clock.h"
 #include "tests/popups/PopupsTest.h"
+#include "tests/shell/ShellTest.h"
 #include "tests/support/ModelWorld.h"
 
 namespace {
@@ -132,6 +136,24 @@ TEST_F(BannerLoop, FivePagesKeepTheCurrentBannerInTheMiddleWhicheverWayItTurns) 
     EXPECT_THAT(pages(view), ElementsAre(3, 1, 2, 3, 1));
 }
 
+TEST_F(BannerLoop, ItTurnsByItselfOnlyWhileNoFingerRestsOnIt) {
+    const RefPtr<Banner> banners = strip(2);
+    scene()->addChild(banners);
+    BannerPageView* view = viewOf(banners);
+    step(6.5);
+    EXPECT_EQ(view->getCurrentBannerLayerIndex(), 1);
+
+    const engine::Vec2 finger = view->getWorldBoundingBox().center();
+    touchDown(finger);
+    step(10);
+    EXPECT_EQ(view->getCurrentBannerLayerIndex(), 1);
+    touchUp(finger);
+    step(5);
+    EXPECT_EQ(view->getCurrentBannerLayerIndex(), 1);
+    step(1.5);
+    EXPECT_EQ(view->getCurrentBannerLayerIndex(), 0);
+}
+
 TEST_F(BannerLoop, ASingleBannerNeitherTurnsNorShowsDots) {
     const RefPtr<Banner> banners = strip(1);
     scene()->addChild(banners);
@@ -145,6 +167,94 @@ TEST_F(BannerLoop, ASingleBannerNeitherTurnsNorShowsDots) {
             EXPECT_EQ(child->getChildrenCount(), 0);
         }
     }
+}
+
+class MyPage : public ShellTest {
+protected:
+    /// The first node that shows this picture.
+    static engine::Node* showing(engine::Node* root, const std::string& picture) {
+        engine::NodeDescription description;
+        root->describe(description);
+        if (description.image.ends_with(picture)) return root;
+        for (engine::Node* child : root->getChildren()) {
+            if (engine::Node* inside = showing(child, picture)) return inside;
+        }
+        return nullptr;
+    }
+    static KRTButton* button(engine::Node* root, const std::string& picture) {
+        return dynamic_cast<KRTButton*>(showing(root, picture));
+    }
+    template <class T>
+    static T* find(engine::Node* root) {
+        if (auto* found = dynamic_cast<T*>(root)) return found;
+        for (engine::Node* child : root->getChildren()) {
+            if (T* inside = find<T>(child)) return inside;
+        }
+        return nullptr;
+    }
+    /// Replaces the stack with My Page and waits until it is shown.
+    LayerMyPage* arrive(const VariantMap& arguments = {}) {
+        shell()->replaceLayerAsRootLayer(LayerType::MyPage, arguments);
+        for (int frames = 0; frames < 100; ++frames) {
+            if (!shell()->isChanging() && shell()->getCurrentMainLayer()->getLayerType() == LayerType::MyPage) break;
+            step(0.05);
+        }
+        auto* home = dynamic_cast<LayerMyPage*>(shell()->getCurrentMainLayer());
+        EXPECT_TRUE(home) << "My Page never arrived";
+        return home;
+    }
+};
+
+TEST_F(MyPage, OnTheWayHomeDuringTheTutorialTheButtonsOpenHalfASecondLater) {
+    user()->setIsTutorialFinished(false);
+    // The server's flags are crossed: the gacha's opens the mini game.
+    user()->setGachaButtonFlg(true);
+    user()->setMinigameButtonFlg(false);
+    ASSERT_TRUE(arrive({{"tutorialStatus", 2}}));
+    KRTButton* miniGame = button(shell(), "mypage_button_minigame_center.png");
+    KRTButton* gacha = button(shell(), "mypage_button_gacha_center.png");
+    ASSERT_TRUE(miniGame && gacha);
+    EXPECT_FALSE(miniGame->isTouchEnable());
+    EXPECT_FALSE(gacha->isTouchEnable());
+
+    step(0.6);
+    EXPECT_TRUE(miniGame->isTouchEnable());
+    EXPECT_EQ(miniGame->getColor(), engine::color::kWhite);
+    EXPECT_FALSE(gacha->isTouchEnable());
+    EXPECT_EQ(gacha->getColor(), engine::color::kGray);
+}
+
+TEST_F(MyPage, TheAvatarTabTogglesTheIconsAndARefreshForgetsAnOldRankIn) {
+    user()->setRankInFlg(true);
+    user()->setIsNewcomer(false);
+    // Today's news have been seen.
+    UserConfig::getInstance()->setNewsViewLatestTime(user()->getServerTime());
+    LayerMyPage* home = arrive();
+    ASSERT_THAT(popups(), testing::IsEmpty());
+    ASSERT_TRUE(home);
+    auto* box = find<Presentbox>(home);
+    // The notice is the button that holds its label.
+    engine::Node* label = showing(home, "mypage_icon_rank_in.png");
+    ASSERT_TRUE(box && label);
+    engine::Node* rankIn = label->getParent();
+    step(1.5);
+    EXPECT_TRUE(rankIn->isVisible());
+
+    const engine::Vec2 avatar = find<TabViewAvatar>(home)->getWorldBoundingBox().center();
+    tap(avatar);
+    step(0.5);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_FALSE(rankIn->isVisible());
+    tap(avatar);
+    step(1.5);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(rankIn->isVisible());
+
+    ShownManager::getInstance()->add(ShownManager::ShownType::RankIn, 1);
+    user()->setRankInFlg(false);
+    home->didUseItem(ItemLv::Other, ItemLv2::Any);
+    EXPECT_FALSE(rankIn->isVisible());
+    EXPECT_FALSE(ShownManager::getInstance()->isShown(ShownManager::ShownType::RankIn, 1));
 }
 
 }  // namespace
