@@ -234,5 +234,20 @@ TEST_F(Items, EventItemsWaitUntilThePlayerHasEnteredTheEvent) {
     EXPECT_THAT(server.sent("useItem"), IsEmpty());
 }
 
+TEST_F(Items, QueenDegreeItemsComeAheadOfTheirRoyalTwinAndRaiseTheirOwnLove) {
+    enterBox({{"loveA", 20}, {"loveB", 20}}, {{"39", 1}, {kPinkPerfume, 1}, {"42", 1}, {"43", 1}});
+    choose(kQueenDegree);
+    look("紅薔薇の香水", "queen-first");
+    // The second page holds the last, the royal bouquet.
+    for (const auto& [index, name] : {std::pair{1, "青薔薇の香水"}, {2, "紅薔薇の花束"}}) {
+        player.tap(Target(index));
+        player.waitFor(name);
+    }
+    player.tap(kUse);
+    player.waitFor("使用完了！");
+    EXPECT_EQ(profile("loveA"), 35);
+    EXPECT_EQ(profile("loveB"), 20);
+}
+
 }  // namespace
 }  // namespace journey
