@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <thread>
 
 #include "tests/journeys/harness/Player.h"
 
@@ -33,7 +35,7 @@ constexpr Stop kTour[] = {
 };
 
 void report(const std::string& what, double measured, double budget, const char* unit) {
-    std::printf("%-48s %8.1f %8.0f %-6s %s\n", what.c_str(), measured, budget, unit, measured > budget ? "OVER" : "");
+    std::printf("%-48s %8.1f %8g %-6s %s\n", what.c_str(), measured, budget, unit, measured > budget ? "OVER" : "");
     std::fflush(stdout);
 }
 
@@ -50,6 +52,7 @@ public:
     void measureScreens();
     void measureScreenChanges();
     void measureStory();
+    void measureStillScreen();
 
 private:
     /// Headless, only a screenshot draws.
@@ -159,10 +162,68 @@ void Meter::measureStory() {
     report("story: peak memory", player_.process().peakMegabytes(), 170, "MB");
 }
 
+void Meter::measureStillScreen() {
+    constexpr auto kSettling = std::chrono::seconds(2);
+    constexpr auto kWatched = std::chrono::seconds(10);
+    if (!std::getenv("DISPLAY")) {
+        std::printf("%-48s %s\n", "a still screen, share of a core", "not measured: no display");
+        return;
+    }
+    player_.setWindowed(true);
+    player_.launch();
+    player_.waitFor("top_button_start");
+    std::this_thread::sleep_for(kSettling);
+    const double before = player_.process().cpuMilliseconds();
+    std::this_thread::sleep_for(kWatched);
+    const double busy = player_.process().cpuMilliseconds() - before;
+    report("a still screen (the title), share of a core", busy / std::chrono::milliseconds(kWatched).count() * 100, 3,
+           "%");
+    player_.kill();
+}
+
+/// What the benchmarks measured, from their JSON output: the mean real time of each run, by name.
+std::map<std::string, double> readBenchmarks(const char* path) {
+    std::map<std::string, double> milliseconds;
+    std::ifstream file(path);
+    if (!file) return milliseconds;
+    const Json output = Json::parse(file);
+    for (const Json& run : output["benchmarks"]) {
+        if (run.value("run_type", "") != "iteration" || run.value("time_unit", "") != "ms") continue;
+        milliseconds[run["name"]] = run["real_time"];
+    }
+    return milliseconds;
+}
+
+/// A cost is linear when a unit of the largest run takes no longer than half as much again as one of the smallest.
+void reportLinear(const std::map<std::string, double>& runs, const std::string& what, const std::string& name,
+                  int smallest, int largest) {
+    const auto small = runs.find(name + "/" + std::to_string(smallest));
+    const auto large = runs.find(name + "/" + std::to_string(largest));
+    if (small == runs.end() || large == runs.end()) return;
+    report(what + " at " + std::to_string(largest) + " / at " + std::to_string(smallest),
+           large->second / largest / (small->second / smallest), 1.5, "x");
+}
+
+void reportBenchmarks(const char* path) {
+    const auto runs = readBenchmarks(path);
+    if (runs.empty()) {
+        std::printf("%-48s %s\n", "storing answers, the avatar database", "not measured: no benchmark output");
+        return;
+    }
+    const auto reportRun = [&](const std::string& what, const std::string& name, double budget) {
+        if (const auto run = runs.find(name); run != runs.end()) report(what, run->second, budget, "ms");
+    };
+    reportRun("storing an answer of 1,000 rows", "storeAnswer/1000", 20);
+    reportLinear(runs, "time a row", "storeAnswer", 250, 4000);
+    reportRun("building the avatar database of 10,000 items", "buildAvatarDatabase/10000", 1000);
+    reportLinear(runs, "time an item", "buildAvatarDatabase", 2500, 40000);
+}
+
 }  // namespace
 }  // namespace journey
 
-int main() {
+/// The first argument, if any, is the JSON output of revuda-bench.
+int main(int argc, char** argv) {
     std::printf("%-48s %8s %8s\n", "", "measured", "budget");
     try {
         journey::Meter meter;
@@ -170,6 +231,8 @@ int main() {
         meter.measureStory();
         meter.measureScreens();
         meter.measureScreenChanges();
+        meter.measureStillScreen();
+        if (argc > 1) journey::reportBenchmarks(argv[1]);
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

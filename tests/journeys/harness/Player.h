@@ -33,6 +33,8 @@ public:
 
     /// The screen size for the next launch, such as "640x960". REVUDA_SIZE sets it for a whole run.
     void setSize(std::string size) { size_ = std::move(size); }
+    /// Whether the next launch opens a window on the display, whose clocks then run in real time.
+    void setWindowed(bool windowed) { windowed_ = windowed; }
     /// Starts the program, on the saves of any earlier launch, and returns at once.
     void launch();
     /// Launches and goes from the title through the start-up load, to wherever that leads.
@@ -104,6 +106,7 @@ private:
     Server& server_;
     test::TempFolder data_;
     std::string size_;
+    bool windowed_ = false;
     std::optional<Process> game_;
     int console_ = -1;
     std::string received_;

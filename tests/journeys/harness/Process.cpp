@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "tests/support/Paths.h"
 
@@ -56,6 +57,19 @@ double Process::busyMilliseconds() const {
     double nanoseconds = 0;
     std::ifstream("/proc/" + std::to_string(id_) + "/schedstat") >> nanoseconds;
     return nanoseconds / 1e6;
+}
+
+double Process::cpuMilliseconds() const {
+    std::ifstream file("/proc/" + std::to_string(id_) + "/stat");
+    std::string line;
+    std::getline(file, line);
+    // The name in brackets may hold spaces; user and system time are the 12th and 13th fields after it.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int skipped = 0; skipped < 11; ++skipped) fields >> field;
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 double Process::statusField(const std::string& name) const {

@@ -25,6 +25,8 @@ public:
     double peakMegabytes() const { return statusField("VmHWM:") / 1024; }
     /// How long the main thread has run so far, which other work on the machine does not change.
     double busyMilliseconds() const;
+    /// How long all of its threads together have run so far, to a hundredth of a second.
+    double cpuMilliseconds() const;
 
 private:
     double statusField(const std::string& name) const;
