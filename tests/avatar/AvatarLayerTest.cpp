@@ -135,3 +135,66 @@ TEST_F(AvatarLayerTest, AThumbnailIsAPngThatIsGoneOnceEncoded) {
 }
 
 }  // namespace
+
+/// The doll is cut from sheet 0 and the rose from sheet 1, each a picture of one colour.
+class AvatarSheetTest : public AvatarLayerTest {
+protected:
+    static constexpr Color4B kDollColour{0, 200, 0, 255}, kRoseColour{0, 0, 200, 255};
+    static constexpr Color3B kRoseSeen{0, 0, 200};
+
+    AvatarSheetTest() {
+        writeFile("avatar/json/avatar_item.json", R"([{"item_id": 1, "category_selection_id": 5},
+            {"item_id": 2, "category_selection_id": 6}])");
+        writeFile("avatar/json/avatar_material.json", R"([
+            {"material_id": 1, "item_id": 1, "avatar_image": "doll.png", "category_drawing_id": 7},
+            {"material_id": 2, "item_id": 2, "avatar_image": "rose.png", "category_drawing_id": 6, "x": 60}])");
+        AvatarItemDBHelper::createAllTables();
+        writeSheet(0, "doll.png", kDollColour);
+        writeSheet(1, "rose.png", kRoseColour);
+    }
+
+    static void writeSheet(int number, const std::string& frame, Color4B colour) {
+        const std::string name = "avatar/texture/texture" + std::to_string(number);
+        writePicture(name + ".pvr.ccz", 20, 20, colour);
+        writeFile(name + ".plist", "<plist><dict><key>frames</key><dict><key>" + frame +
+                                       "</key><dict><key>frame</key><string>{{0,0},{20,20}}</string></dict></dict>"
+                                       "</dict></plist>");
+    }
+
+    static bool isLoaded(int number) {
+        return engine::TextureCache::getInstance()->getTextureForKey(
+                   engine::format("avatar/texture/texture%d.pvr.ccz", number)) != nullptr;
+    }
+
+    Color3B roseSeen() { return pixelAt({65, AvatarLayer::kHeight - 10}); }
+};
+
+TEST_F(AvatarSheetTest, APieceLoadsOnlyItsOwnSheet) {
+    shown(AvatarLayer::createWithAvatarList({2}));
+    EXPECT_EQ(roseSeen(), kRoseSeen);
+    EXPECT_TRUE(isLoaded(1));
+    EXPECT_FALSE(isLoaded(0));
+}
+
+TEST_F(AvatarSheetTest, SheetsStayForTheNextAvatarUntilTheStoryLetsThemGo) {
+    shown(AvatarLayer::createWithAvatarList({2}));
+    scene()->removeAllChildren();
+    step();
+    EXPECT_TRUE(isLoaded(1)) << "the next screen with an avatar would have to load it again";
+
+    shown(AvatarLayer::createWithAvatarList({1, 2}));
+    AvatarSpriteSheets::releaseOnceUnused();
+    EXPECT_TRUE(isLoaded(1)) << "an avatar still shows it";
+    EXPECT_EQ(roseSeen(), kRoseSeen);
+
+    scene()->removeAllChildren();
+    step();
+    EXPECT_FALSE(isLoaded(0));
+    EXPECT_FALSE(isLoaded(1));
+
+    shown(AvatarLayer::createWithAvatarList({2}));
+    EXPECT_EQ(roseSeen(), kRoseSeen);
+    scene()->removeAllChildren();
+    step();
+    EXPECT_TRUE(isLoaded(1)) << "a release is asked for once";
+}

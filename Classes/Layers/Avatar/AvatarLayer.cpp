@@ -4,6 +4,7 @@
 
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Popup.h"
+#include "Layers/Avatar/AvatarSpriteSheets.h"
 #include "Models/Avatar/AvatarAPIModel.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/ModelManager.h"
@@ -14,8 +15,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/RenderTarget.h"
 
 namespace act = engine::act;
@@ -28,7 +27,6 @@ using Side = AvatarLayer::AvatarLayerType;
 constexpr Color4B kEmptyColor{166, 166, 166, 255};
 constexpr int kNoItem = -1;
 constexpr int kOptionalCategoryType = 0;
-constexpr int kReleasedSheets = 6;
 constexpr int kPartnerChangeAction = 1;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kTapSlop = 50;
@@ -38,14 +36,6 @@ constexpr char kThumbnailFolder[] = "avatar_thumbnail";
 
 AvatarAPIModel* outfits() {
     return ModelManager::getInstance()->getAvatarAPIModel();
-}
-
-std::string sheetPath(int number) {
-    return engine::format("avatar/texture/texture%d.plist", number);
-}
-
-std::string texturePath(int number) {
-    return engine::format("avatar/texture/texture%d.pvr.ccz", number);
 }
 
 UserConfig::WearingAvatarType wornListOf(Side side) {
@@ -97,22 +87,6 @@ std::vector<int> AvatarLayer::getSavedItems(Side type) {
     return type == Side::Room ? outfits()->getEquippedRoomAvatars() : outfits()->getEquippedGardenAvatars();
 }
 
-void AvatarLayer::loadAvatarSpriteSheets() {
-    for (int number = 0; engine::FileUtils::isFileExist(sheetPath(number)); ++number) {
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath(number), texturePath(number));
-    }
-}
-
-void AvatarLayer::releaseAvatarSpriteSheets() {
-    auto* textures = engine::TextureCache::getInstance();
-    for (int number = 0; number < kReleasedSheets; ++number) {
-        engine::Texture* texture = textures->getTextureForKey(texturePath(number));
-        if (!texture) continue;
-        engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromTexture(texture);
-        textures->removeTexture(texture);
-    }
-}
-
 bool AvatarLayer::init(Side type, bool saveWornList) {
     type_ = type;
     savesWornList_ = saveWornList;
@@ -127,7 +101,6 @@ bool AvatarLayer::init(int itemId) {
 
 bool AvatarLayer::init(const std::vector<int>& items) {
     if (!initWithColor(kEmptyColor, kWidth, kHeight)) return false;
-    loadAvatarSpriteSheets();
     setIgnoreAnchorPointForPosition(false);
     setTag(kTag);
     drawAvatarItems(items);
@@ -198,7 +171,7 @@ RefList<AvatarMaterialInfo>::iterator AvatarLayer::findDrawn(int materialId) {
 void AvatarLayer::drawAvatarMaterial(AvatarMaterialModel* material, bool slideIn) {
     const int materialId = material->getMaterialID();
     if (findDrawn(materialId) != drawn_.end()) return;
-    auto* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(material->getAvatarImage());
+    auto* frame = AvatarSpriteSheets::frameNamed(material->getAvatarImage());
     if (!frame) return Print::error("アバター素材がありません: %s", material->getAvatarImage().c_str());
 
     auto* sprite = engine::Sprite::createWithSpriteFrame(frame);
@@ -230,7 +203,7 @@ void AvatarLayer::loadAnimation(engine::Sprite* sprite, AvatarMaterialModel* mat
     const auto secondsAt = [&info](std::size_t i) { return i < info.size() ? Variant(info[i]).asFloat() : 0.f; };
     RefList<engine::SpriteFrame> frames = {ownFrame};
     for (std::size_t i = 2; i < info.size(); ++i) {
-        if (auto* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(info[i])) {
+        if (auto* frame = AvatarSpriteSheets::frameNamed(info[i])) {
             frames.emplace_back(frame);
         }
     }

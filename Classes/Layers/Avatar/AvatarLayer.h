@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Layers/Avatar/AvatarSpriteSheets.h"
 #include "Models/Avatar/AvatarMaterialInfo.h"
 #include "Models/Avatar/AvatarMaterialModel.h"
 #include "engine/scene/LayerColor.h"
@@ -26,9 +27,6 @@ public:
     static AvatarLayerType sideOf(int itemId);
     /// What the server has on record.
     static std::vector<int> getSavedItems(AvatarLayerType type);
-
-    static void loadAvatarSpriteSheets();
-    static void releaseAvatarSpriteSheets();
 
     using LayerColor::init;
     bool init(AvatarLayerType type, bool saveWornList);
@@ -73,6 +71,7 @@ private:
     void slideOutPrinceAvatars(const std::vector<int>& items);
     static void showUnsetPrinceAttentionPopup(int itemId);
 
+    AvatarSpriteSheets::Use sheets_;
     bool willLoadAnimation_ = true;
     RefList<AvatarMaterialInfo> drawn_;
     bool savesWornList_ = false;

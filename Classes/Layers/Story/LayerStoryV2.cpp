@@ -5,6 +5,7 @@
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/Tags.h"
+#include "Layers/Avatar/AvatarSpriteSheets.h"
 #include "Layers/Story/StoryDownloads.h"
 #include "Layers/Story/StoryStage.h"
 #include "Layers/Story/StoryTextWindow.h"
@@ -43,6 +44,8 @@ LayerStoryV2::~LayerStoryV2() = default;
 bool LayerStoryV2::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     setCommonLayerConfig(false, false, false);
+    // The story shows no avatar, and reading it should not cost the memory of their sheets.
+    AvatarSpriteSheets::releaseOnceUnused();
 
     auto* listener = engine::TouchListener::create(true);
     listener->onBegan = [this](const engine::Touch&) {
