@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     // What a sprite sheet needed goes back to the system; a screen's pictures reuse the heap, which is quicker.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     mallopt(M_TRIM_THRESHOLD, kSpareHeapBytes);
+    // Pictures are also unpacked on other threads, and the heap that they leave free should serve the main one.
+    mallopt(M_ARENA_MAX, 1);
 
     engine::RunOptions options{
         .title = GameApplication::kTitle,

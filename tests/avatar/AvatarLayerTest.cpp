@@ -54,7 +54,11 @@ protected:
                 engine::Sprite::createWithTexture(texture)->getSpriteFrame(), name);
         }
     }
-    ~AvatarLayerTest() override { EXPECT_THAT(world_.takeErrors(), IsEmpty()); }
+    ~AvatarLayerTest() override {
+        // Sheets still loading in the background, one after another, arrive in this test's engine.
+        stepFrames(3);
+        EXPECT_THAT(world_.takeErrors(), IsEmpty());
+    }
 
     AvatarLayer* shown(AvatarLayer* avatar) {
         scene()->removeAllChildren();
@@ -134,9 +138,8 @@ TEST_F(AvatarLayerTest, AThumbnailIsAPngThatIsGoneOnceEncoded) {
     EXPECT_EQ(AvatarLayer::getThumbnailBase64Code(path), "");
 }
 
-}  // namespace
-
-/// The doll is cut from sheet 0 and the rose from sheet 1, each a picture of one colour.
+/// The doll is cut from sheet 0 and the rose from sheet 1, each a picture of one colour. The doll stands where a
+/// thumbnail sees it.
 class AvatarSheetTest : public AvatarLayerTest {
 protected:
     static constexpr Color4B kDollColour{0, 200, 0, 255}, kRoseColour{0, 0, 200, 255};
@@ -146,7 +149,7 @@ protected:
         writeFile("avatar/json/avatar_item.json", R"([{"item_id": 1, "category_selection_id": 5},
             {"item_id": 2, "category_selection_id": 6}])");
         writeFile("avatar/json/avatar_material.json", R"([
-            {"material_id": 1, "item_id": 1, "avatar_image": "doll.png", "category_drawing_id": 7},
+            {"material_id": 1, "item_id": 1, "avatar_image": "doll.png", "category_drawing_id": 7, "x": 300, "y": 100},
             {"material_id": 2, "item_id": 2, "avatar_image": "rose.png", "category_drawing_id": 6, "x": 60}])");
         AvatarItemDBHelper::createAllTables();
         writeSheet(0, "doll.png", kDollColour);
@@ -162,39 +165,66 @@ protected:
     }
 
     static bool isLoaded(int number) {
-        return engine::TextureCache::getInstance()->getTextureForKey(
-                   engine::format("avatar/texture/texture%d.pvr.ccz", number)) != nullptr;
+        const std::string path = engine::format("avatar/texture/texture%d.pvr.ccz", number);
+        return engine::TextureCache::getInstance()->getTextureForKey(path) != nullptr;
     }
 
     Color3B roseSeen() { return pixelAt({65, AvatarLayer::kHeight - 10}); }
+
+    void leave() {
+        scene()->removeAllChildren();
+        step();
+    }
 };
 
-TEST_F(AvatarSheetTest, APieceLoadsOnlyItsOwnSheet) {
+TEST_F(AvatarSheetTest, AnAvatarShowsOnceTheSheetsOfItsPiecesAreLoadedInTheBackground) {
     shown(AvatarLayer::createWithAvatarList({2}));
+    EXPECT_EQ(roseSeen(), Color3B()) << "no grey box, nor some pieces without the others";
+    step();
     EXPECT_EQ(roseSeen(), kRoseSeen);
     EXPECT_TRUE(isLoaded(1));
     EXPECT_FALSE(isLoaded(0));
 }
 
+TEST_F(AvatarSheetTest, APictureThatWaitedShowsWhatItWasToShowNotWhatIsBeingTriedOn) {
+    UserConfig::getInstance()->setTempWearingAvatarItems({2}, UserConfig::WearingAvatarType::Garden);
+    shown(AvatarLayer::createWithType(Side::Garden, false));
+    step();
+    EXPECT_EQ(pixelAt({305, 410}), Color3B(0, 200, 0));
+    EXPECT_NE(roseSeen(), kRoseSeen);
+}
+
+TEST_F(AvatarSheetTest, AThumbnailIsDrawnAtOnce) {
+    AvatarLayer* avatar = shown(AvatarLayer::createWithType(Side::Room, true));
+    avatar->drawAvatarItems({1});
+    engine::Image thumbnail;
+    ASSERT_TRUE(thumbnail.initWithImageFile(avatar->createThumbnail()));
+    EXPECT_TRUE(std::ranges::any_of(thumbnail.getPixels(), [](Color4B pixel) { return pixel == kDollColour; }));
+}
+
 TEST_F(AvatarSheetTest, SheetsStayForTheNextAvatarUntilTheStoryLetsThemGo) {
     shown(AvatarLayer::createWithAvatarList({2}));
-    scene()->removeAllChildren();
     step();
+    leave();
     EXPECT_TRUE(isLoaded(1)) << "the next screen with an avatar would have to load it again";
 
+    shown(AvatarLayer::createWithAvatarList({2}));
+    EXPECT_EQ(roseSeen(), kRoseSeen) << "a loaded sheet is drawn from at once";
     shown(AvatarLayer::createWithAvatarList({1, 2}));
+    step();
     AvatarSpriteSheets::releaseOnceUnused();
     EXPECT_TRUE(isLoaded(1)) << "an avatar still shows it";
     EXPECT_EQ(roseSeen(), kRoseSeen);
 
-    scene()->removeAllChildren();
-    step();
+    leave();
     EXPECT_FALSE(isLoaded(0));
     EXPECT_FALSE(isLoaded(1));
 
     shown(AvatarLayer::createWithAvatarList({2}));
-    EXPECT_EQ(roseSeen(), kRoseSeen);
-    scene()->removeAllChildren();
     step();
+    EXPECT_EQ(roseSeen(), kRoseSeen);
+    leave();
     EXPECT_TRUE(isLoaded(1)) << "a release is asked for once";
 }
+
+}  // namespace

@@ -153,6 +153,7 @@ void AvatarLayer::drawAvatarItems(const std::vector<int>& items) {
     removeAllChildren();
     updateLocalAvatarList(items);
     drawn_.clear();
+    waiting_.clear();
     for (const int itemId : items) drawAvatarItem(itemId, false);
 }
 
@@ -164,6 +165,22 @@ void AvatarLayer::drawAvatarItem(int itemId, bool slideIn) {
     for (AvatarMaterialModel* material : Items::getAvatarMaterials(itemId)) drawAvatarMaterial(material, slideIn);
 }
 
+AvatarSpriteSheets::Lookup AvatarLayer::findFrame(const std::string& name) {
+    if (drawsAtOnce_) return {AvatarSpriteSheets::frameNamed(name)};
+    return AvatarSpriteSheets::findFrame(name, engine::guarded(this, [this] { drawWaitingMaterials(); }));
+}
+
+void AvatarLayer::drawWaitingMaterials() {
+    for (const RefPtr<AvatarMaterialModel>& material : std::exchange(waiting_, {})) {
+        drawAvatarMaterial(material.get(), false);
+    }
+}
+
+void AvatarLayer::drawTree(engine::Renderer& renderer, const engine::Transform& toWorld) {
+    // Rather than grey with some of its pieces.
+    if (waiting_.empty()) LayerColor::drawTree(renderer, toWorld);
+}
+
 RefList<AvatarMaterialInfo>::iterator AvatarLayer::findDrawn(int materialId) {
     return std::ranges::find_if(drawn_, [materialId](const auto& info) { return info->getMaterialID() == materialId; });
 }
@@ -171,7 +188,11 @@ RefList<AvatarMaterialInfo>::iterator AvatarLayer::findDrawn(int materialId) {
 void AvatarLayer::drawAvatarMaterial(AvatarMaterialModel* material, bool slideIn) {
     const int materialId = material->getMaterialID();
     if (findDrawn(materialId) != drawn_.end()) return;
-    auto* frame = AvatarSpriteSheets::frameNamed(material->getAvatarImage());
+    const auto [frame, isLoading] = findFrame(material->getAvatarImage());
+    if (isLoading) {
+        if (!isWaiting(materialId)) waiting_.emplace_back(material);
+        return;
+    }
     if (!frame) return Print::error("アバター素材がありません: %s", material->getAvatarImage().c_str());
 
     auto* sprite = engine::Sprite::createWithSpriteFrame(frame);
@@ -217,7 +238,14 @@ void AvatarLayer::loadAnimation(engine::Sprite* sprite, AvatarMaterialModel* mat
     sprite->runAction(act::repeatForever(act::sequence(steps)));
 }
 
+bool AvatarLayer::isWaiting(int materialId) const {
+    return std::ranges::any_of(waiting_,
+                               [materialId](const auto& waiting) { return waiting->getMaterialID() == materialId; });
+}
+
 void AvatarLayer::removeAvatarMaterial(AvatarMaterialModel* material, bool slideOut) {
+    std::erase_if(waiting_,
+                  [material](const auto& waiting) { return waiting->getMaterialID() == material->getMaterialID(); });
     const auto found = findDrawn(material->getMaterialID());
     if (found == drawn_.end()) return;
     engine::Sprite* sprite = (*found)->getSprite();
@@ -323,7 +351,10 @@ void AvatarLayer::showUnsetPrinceAttentionPopup(int itemId) {
 // The thumbnail.
 
 std::string AvatarLayer::createThumbnail() {
-    if (!thumbnailCopy_) thumbnailCopy_ = createWithAvatarList({});
+    if (!thumbnailCopy_) {
+        thumbnailCopy_ = createWithAvatarList({});
+        thumbnailCopy_->drawsAtOnce_ = true;
+    }
     thumbnailCopy_->setAnchorPoint(anchor::kBottomLeft);
     thumbnailCopy_->drawAvatarItems(getAvatarItemsInUse());
 

@@ -57,6 +57,7 @@ public:
     static std::string getThumbnailBase64Code(const std::string& path);
 
     void onEnter() override;
+    void drawTree(engine::Renderer& renderer, const engine::Transform& toWorld) override;
 
 private:
     void updateLocalAvatarList(const std::vector<int>& items);
@@ -64,6 +65,10 @@ private:
 
     void drawAvatarItem(int itemId, bool slideIn);
     void drawAvatarMaterial(AvatarMaterialModel* material, bool slideIn);
+    /// While its sheet is loading, no frame: the material waits, and is drawn once the sheet is there.
+    AvatarSpriteSheets::Lookup findFrame(const std::string& name);
+    void drawWaitingMaterials();
+    bool isWaiting(int materialId) const;
     static void loadAnimation(engine::Sprite* sprite, AvatarMaterialModel* material, engine::SpriteFrame* ownFrame);
     void removeAvatarMaterial(AvatarMaterialModel* material, bool slideOut = false);
     RefList<AvatarMaterialInfo>::iterator findDrawn(int materialId);
@@ -72,6 +77,10 @@ private:
     static void showUnsetPrinceAttentionPopup(int itemId);
 
     AvatarSpriteSheets::Use sheets_;
+    /// Waits for no sheet, as a picture to be rendered at once must.
+    bool drawsAtOnce_ = false;
+    /// What is to be drawn once its sheet is loaded. The picture is not shown meanwhile.
+    RefList<AvatarMaterialModel> waiting_;
     bool willLoadAnimation_ = true;
     RefList<AvatarMaterialInfo> drawn_;
     bool savesWornList_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -7,8 +8,8 @@ class SpriteFrame;
 }
 
 /// The numbered sheets that avatar pieces are cut from. A sheet is loaded when a piece of it is first drawn, and stays
-/// for the next screen that shows an avatar, since loading one takes longer than building a screen. The story, which
-/// shows none and needs the memory, lets them go.
+/// for the next screen that shows an avatar. The story, which shows none and needs the memory, lets them go. Loading a
+/// sheet takes longer than building a screen, so screens have them loaded in the background.
 class AvatarSpriteSheets {
 public:
     /// Held by every avatar layer for as long as it lives.
@@ -20,8 +21,16 @@ public:
         Use& operator=(const Use&) = delete;
     };
 
-    /// The frame of a piece, from the sheet that holds it. Null when no sheet has it.
+    struct Lookup {
+        engine::SpriteFrame* frame = nullptr;
+        /// Its sheet is on its way.
+        bool isLoading = false;
+    };
+
+    /// The frame of a piece, from the sheet that holds it, loaded now if need be. Null when no sheet has it.
     static engine::SpriteFrame* frameNamed(const std::string& name);
+    /// The same without waiting: while the sheet is loaded in the background, no frame, and `loaded` runs later.
+    static Lookup findFrame(const std::string& name, std::function<void()> loaded);
     /// Releases the sheets as soon as no avatar layer is left, which may be now.
     static void releaseOnceUnused();
     /// Removes the loaded sheets' frames and textures from the caches; pictures still shown keep theirs.
