@@ -33,6 +33,8 @@ public:
     static Lookup findFrame(const std::string& name, std::function<void()> loaded);
     /// Releases the sheets as soon as no avatar layer is left, which may be now.
     static void releaseOnceUnused();
+
+private:
     /// Removes the loaded sheets' frames and textures from the caches; pictures still shown keep theirs.
     static void releaseAll();
 };
