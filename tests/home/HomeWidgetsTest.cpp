@@ -5,6 +5,7 @@
 #include "Layers/MyPage/LayerMyPage.h"
 #include "Layers/MyPage/TabViewAvatar.h"
 #include "Layers/Newcomer/LayerNewcomerTop.h"
+#include "Models/Newcomer/NewcomerModelManager.h"
 #include "UtilClasses/ShownManager.h"
 #include "engine/base/Clock.h"
 #include "tests/popups/PopupsTest.h"
@@ -255,6 +256,19 @@ TEST_F(MyPage, TheAvatarTabTogglesTheIconsAndARefreshForgetsAnOldRankIn) {
     home->didUseItem(ItemLv::Other, ItemLv2::Any);
     EXPECT_FALSE(rankIn->isVisible());
     EXPECT_FALSE(ShownManager::getInstance()->isShown(ShownManager::ShownType::RankIn, 1));
+}
+
+TEST_F(MyPage, CampaignPresentsThatTheMastersLackLetTheGreetingsGoOn) {
+    UserConfig::getInstance()->setNewsViewLatestTime(user()->getServerTime());
+    test::ModelWorld::answer("roundCampaignStatus", R"({"cpn_id": 1, "today_get_present_flg": 0})");
+    test::ModelWorld::answer("friendRequest", R"({"newcomer_mission_list": [{"newcomer_mission_id": 3}]})");
+    serve(R"({"campaignLogin": {"cpn_id": 1, "present_list": [{"present_mst_id": 999999}]},
+              "roundCampaignStatus": {"cpn_id": 1, "today_get_present_flg": 1}})");
+    ASSERT_TRUE(arrive());
+    EXPECT_THAT(sent(), testing::Contains(testing::HasSubstr("campaignLogin")));
+    // The last greeting, the newcomer achievements, has been reached.
+    const NewcomerCheckModel* check = ModelManager::getInstance()->getNewcomerModelManager()->getNewcomerCheckModel();
+    EXPECT_THAT(check->getAchievedNewcomerIdList(), testing::IsEmpty());
 }
 
 }  // namespace

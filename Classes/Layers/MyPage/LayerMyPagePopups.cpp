@@ -141,10 +141,13 @@ bool LayerMyPage::grantCampaignPresents() {
 void LayerMyPage::didGrantCampaignLoginBonus(int campaignId) {
     const auto* campaign = ModelManager::getInstance()->getCampaignModelManager()->getCampaignModelById(campaignId);
     if (!campaign) return;
+    const std::vector<int> ids = campaign->getPresentIdList();
     std::deque<RefPtr<CampaignItemGetPopup>> popups;
-    for (const int id : campaign->getPresentIdList()) {
+    for (const int id : ids) {
         if (auto* popup = CampaignItemGetPopup::create(id, campaign->getPopupImagePath())) popups.emplace_back(popup);
     }
+    // Presents that the masters no longer know are passed over, and the greetings go on without them.
+    if (popups.empty() && !ids.empty()) return checkPopup();
     auto* container = CampaignItemGetPopupsContainer::create();
     setCampaignItemGetPopupsContainer(container);
     container->setCampaignItemGetPopupList(std::move(popups));
