@@ -44,7 +44,6 @@ bool GameApplication::applicationDidFinishLaunching() {
     Director::getInstance()->setAnimationInterval(1.0 / 60);
     ShellWiring::install();
     prepareDatabases();
-    lookUpDevice();
 
     SoundManager::getInstance()->setMasterBgmVolume(UserConfig::getInstance()->getBgmVolume());
     SoundManager::getInstance()->setMasterEffectVolume(UserConfig::getInstance()->getSeVolume());
@@ -82,6 +81,8 @@ void GameApplication::fitToScreen() {
 }
 
 void GameApplication::prepareDatabases() {
+    // The lookup makes the model registry, so the player's record is the last run's until this run's first answer.
+    lookUpDevice();
     // Answers are only ever good for one run.
     DBHelper::deleteDatabase(Model::kDatabase);
     if (!DBHelper::isExistDatabase(Model::kDatabase)) ModelManager::createTable();

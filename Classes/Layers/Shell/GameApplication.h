@@ -14,12 +14,14 @@ public:
 
     /// Whether the game has been away for a day or more.
     static bool isOverBackgroundTime();
+    /// The launch's databases: the player's record from the last run, then a new file for this run's answers and a
+    /// whole one for the resources.
+    static void prepareDatabases();
 
 private:
     static void addSearchPaths();
     static void lookUpDevice();
     static void fitToScreen();
-    static void prepareDatabases();
     static void checkUpdate();
     static void didCheckUpdate();
 };
