@@ -26,6 +26,13 @@ protected:
         player.waitUntil("the error", [&] { return player.hasDialog(); });
         EXPECT_EQ(player.state()["dialog"]["message"], "ダウンロードに失敗しました");
     }
+    /// A dialog whose only way out is to send the same again.
+    Json expectRetryOnly() {
+        player.waitUntil("the error", [&] { return player.hasDialog(); });
+        const Json dialog = player.state()["dialog"];
+        EXPECT_THAT(dialog["buttons"], ElementsAre(kRetry));
+        return dialog;
+    }
 };
 
 TEST_F(Launch, TheTitleWaitsForTheServerAndLeadsToTheHandOverPage) {
@@ -147,6 +154,41 @@ TEST_F(Launch, ABrokenVersionFileOrArchiveIsNeverTakenForInstalled) {
     player.answer(kRetry);
     player.waitFor(Screen::MyPage);
     EXPECT_THAT(server.fetched(kArchive), SizeIs(5));
+}
+
+TEST_F(Launch, AFailedStartUpScreenLoadOrReturnCheckWaitsForItsRetry) {
+    // The start-up batch goes four times before the player hears the server's words.
+    server.fail("maxvalue", "refuse", 4);
+    player.start();
+    EXPECT_EQ(expectRetryOnly()["message"], "サーバーが混み合っています。");
+    EXPECT_EQ(player.screen(), Screen::Splash);
+    EXPECT_THAT(server.sent("maxvalue"), SizeIs(4));
+    player.answer(kRetry);
+    player.waitFor(Screen::MyPage);
+    EXPECT_THAT(server.sent("maxvalue"), SizeIs(5));
+    if (player.popups() > 0) player.tap("common_button_close.png");
+    player.settle();
+
+    // A screen's data: the screen below waits under the overlay, and the retry completes the change.
+    server.fail("selectableChara");
+    player.command("open 242");
+    expectRetryOnly();
+    EXPECT_EQ(player.screen(), Screen::MyPage);
+    EXPECT_EQ(player.state()["loading"], true);
+    player.answer(kRetry);
+    player.waitFor(Screen::CharacterList);
+    EXPECT_THAT(server.sent("selectableChara"), SizeIs(2));
+
+    // The check on coming back leaves the player where they were.
+    const std::size_t checks = server.sent("top").size();
+    server.fail("top");
+    player.background(60);
+    expectRetryOnly();
+    player.answer(kRetry);
+    player.settle();
+    EXPECT_FALSE(player.hasDialog());
+    EXPECT_THAT(server.sent("top"), SizeIs(checks + 2));
+    EXPECT_THAT(player.stack(), ElementsAre(Screen::MyPage, Screen::CharacterList));
 }
 
 TEST_F(Launch, ComingBackRestartsTheLoadOnlyAfterADayOrAnUpdate) {
