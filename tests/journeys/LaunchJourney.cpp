@@ -163,6 +163,9 @@ TEST_F(Launch, AFailedStartUpScreenLoadOrReturnCheckWaitsForItsRetry) {
     EXPECT_EQ(expectRetryOnly()["message"], "サーバーが混み合っています。");
     EXPECT_EQ(player.screen(), Screen::Splash);
     EXPECT_THAT(server.sent("maxvalue"), SizeIs(4));
+    player.back();
+    player.step(1);
+    EXPECT_TRUE(player.hasDialog());
     player.answer(kRetry);
     player.waitFor(Screen::MyPage);
     EXPECT_THAT(server.sent("maxvalue"), SizeIs(5));
@@ -175,6 +178,10 @@ TEST_F(Launch, AFailedStartUpScreenLoadOrReturnCheckWaitsForItsRetry) {
     expectRetryOnly();
     EXPECT_EQ(player.screen(), Screen::MyPage);
     EXPECT_EQ(player.state()["loading"], true);
+    player.back();
+    player.step(1);
+    EXPECT_TRUE(player.hasDialog());
+    EXPECT_EQ(player.screen(), Screen::MyPage);
     player.answer(kRetry);
     player.waitFor(Screen::CharacterList);
     EXPECT_THAT(server.sent("selectableChara"), SizeIs(2));
