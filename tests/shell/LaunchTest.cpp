@@ -1,5 +1,11 @@
+#include <filesystem>
+
 #include "Layers/Shell/GameApplication.h"
 #include "Models/Model.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/DBHelper.h"
+#include "UtilClasses/Resources/ResourceDBHelper.h"
+#include "UtilClasses/Resources/ResourceDownloadClient.h"
 #include "tests/support/ModelTest.h"
 
 namespace {
@@ -20,6 +26,27 @@ TEST_F(Launch, ThePlayerStartsFromTheLastRunWhileTheAnswersStartFromNothing) {
     answer("badge", R"({"story_ticket": 2})");
     EXPECT_EQ(user()->getCharaId(), 0);
     EXPECT_EQ(user()->getStoryTicketCount(), 2);
+}
+
+TEST_F(Launch, AnOlderResourceDatabaseIsClearedOnlyWhileItsQueueHoldsWhatThePlayerNeedsNow) {
+    // Before the end of the tutorial only the types of the first download list count.
+    const struct {
+        const char* queuedType;
+        bool isCleared;
+    } cases[] = {{"avatar", true}, {"sound", false}, {nullptr, false}};
+    for (const auto& [queuedType, isCleared] : cases) {
+        SCOPED_TRACE(queuedType ? queuedType : "nothing queued");
+        DBHelper::deleteDatabase(ResourceDBHelper::kDatabaseName);
+        ResourceDownloadClient::createTable();
+        DBHelper::executeSQL(ResourceDBHelper::kDatabaseName, "drop table MasterModelCreateTime");
+        if (queuedType) ResourceDBHelper::addDownloadQue(queuedType, "http://127.0.0.1:1/a.zip", "", 10);
+        writeFile("earlier.txt", "x");
+
+        GameApplication::prepareDatabases();
+        EXPECT_TRUE(ResourceDBHelper::isCreateTimeTable());
+        EXPECT_EQ(std::filesystem::exists(CommonUtility::getWritablePath() + "earlier.txt"), !isCleared);
+        EXPECT_EQ(ResourceDBHelper::getCountDownloadQue(DownloadType::All), queuedType && !isCleared ? 1 : 0);
+    }
 }
 
 }  // namespace
