@@ -1,5 +1,6 @@
 #include "Layers/Shell/GlobalNavigation.h"
 #include "Layers/Shell/StatusArea.h"
+#include "UtilClasses/ProductionManager/SoundManager.h"
 #include "tests/shell/ShellTest.h"
 
 namespace {
@@ -60,6 +61,27 @@ TEST_F(Stack, EveryMoveEndsCleanlyWithEveryAnimation) {
         expectStack({Information, HandoffTop}, children);
         shell()->replaceLayerAsRootLayer(Information, true, animation);
         expectStack({Information}, children);
+    }
+}
+
+TEST_F(Stack, EachScreenHasTheMusicOfItsKindAndTheStoryFadesItOut) {
+    const std::pair<LayerType, int> cases[] = {
+        {EventGacha, 302},
+        {MiniGameTop, 303},
+        {ScenarioEventMiniGame, 303},
+        {ScenarioEvent, 304},
+        {ScenarioEventHelp, 304},
+        {Birthday, 301},
+        {CampaignTop, 301},
+        {MyPage, 301},
+        {Story, sound::kNone},
+        {ScenarioEventMiniGameHistory, 304},
+    };
+    for (const auto& [type, music] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        shell()->playBGM(type);
+        step(0.1);
+        EXPECT_EQ(SoundManager::getInstance()->getPlayingBgmSoundId(), music);
     }
 }
 
