@@ -40,7 +40,8 @@ constexpr int kShortBottomMargin = 10;
 constexpr int kShortTitleLift = 10;
 constexpr int kTallestWithoutLogo = 465;
 
-constexpr float kWidestTitle = 400;
+/// The title ribbon's plate is 416 wide; a longer title shrinks to keep clear of its gilt edge.
+constexpr float kWidestTitle = 380;
 constexpr int kPromptHeight = 300;
 
 }  // namespace
