@@ -170,7 +170,7 @@ void TextFieldView::redraw() {
     placeLines(isFocused_ ? caret_ + composition_.size() : 0);
 
     removeAllChildren();
-    addChild(look::roundedBox({{}, getContentSize()}, 8, look::kWhite, 2, isFocused_ ? look::kRose : look::kGold));
+    // Like a phone's own field, it draws no box: the game's layout puts one under it, and the caret shows focus.
     for (const Line& line : lines_) {
         if (line.origin.y > getContentSize().height || line.origin.y < -lineHeight()) continue;
         auto* text =

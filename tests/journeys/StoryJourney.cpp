@@ -387,6 +387,7 @@ TEST_F(Prologue, ANameIsCheckedSentAndThenUsed) {
     EXPECT_FALSE(player.sees("あいうえおかき"));
 
     player.type("あいうえおか");
+    player.shot("150-name-typed");
     server.fail("completeMission");
     player.tap("決定");
     player.answer(kCancel);
