@@ -18,6 +18,11 @@ public:
     /// Whether the inner heart grows with the sum.
     void setIsAllowHeartAnimate(bool isAllowed);
 
+protected:
+    /// Draws no colour of its own: a screen's fade-in lifts even a transparent layer to full opacity, which would
+    /// show as a black box at the frame's rounded ends.
+    void draw(engine::Renderer&, const engine::Transform&) override {}
+
 private:
     /// One half of the gauge.
     struct Side {
