@@ -2,6 +2,7 @@
 
 #include "Animations/GreyScaleSprite.h"
 #include "Animations/SepiaSprite.h"
+#include "BaseClasses/BaseSprite.h"
 #include "engine/actions/Actions.h"
 
 namespace act = engine::act;
@@ -10,6 +11,12 @@ using Effect = StoryCharacterModel::CharacterEffect;
 namespace {
 constexpr float kEffectSeconds = 0.4f;
 constexpr char kDelayTimer[] = "delay";
+
+engine::Action* putOn(BaseSprite* expression) {
+    return act::call([face = WeakPtr<BaseSprite>(expression)] {
+        if (face) face->setVisible(true);
+    });
+}
 }  // namespace
 
 BaseSprite* createStorySprite(const std::string& path, StorySceneModel::Shader shader) {
@@ -36,13 +43,17 @@ void CharacterImage::randerCharacterWithStoryCharacterModel(const StoryCharacter
     BaseSprite* body = createStorySprite(model.getMainImagePath(), shader);
     body->setCascadeOpacityEnabled(true);
     addChild(body);
+    BaseSprite* expression = nullptr;
     if (!model.getSubImagePath().empty()) {
-        BaseSprite* expression = createStorySprite(model.getSubImagePath(), shader);
+        expression = createStorySprite(model.getSubImagePath(), shader);
         expression->setAnchorPoint(anchor::kBottomLeft);
         body->addChild(expression);
     }
 
-    animation_ = makeAnimation(model.getEffect(), body->getContentSize(), screen);
+    // A figure that stays in place with a delay keeps its body and puts on its expression when the delay is over.
+    const bool changesFace = model.getEffect() == Effect::Appear && expression && model.getEffectDelay() > 0;
+    if (changesFace) expression->setVisible(false);
+    animation_ = changesFace ? putOn(expression) : makeAnimation(model.getEffect(), body->getContentSize(), screen);
     if (!animation_) return;
     isInDelay_ = model.getEffectDelay() > 0;
     if (isInDelay_) {
