@@ -35,16 +35,6 @@ void changeMusic(const StorySceneModel& scene) {
     }
 }
 
-void changeSoundEffect(const StorySceneModel& scene) {
-    auto* sound = SoundManager::getInstance();
-    switch (scene.getSeEffectType()) {
-        case StorySceneModel::SeEffect::Play: return sound->playEffect(scene.getSeID());
-        case StorySceneModel::SeEffect::Stop: return sound->stopEffect(scene.getSeID());
-        case StorySceneModel::SeEffect::Repeat: return sound->playEffect(scene.getSeID(), kRepeatUntilStopped);
-        default: return;
-    }
-}
-
 float standOffset(StoryCharacterModel::Position position, float width) {
     if (position == StoryCharacterModel::Position::Center) return 0;
     return position == StoryCharacterModel::Position::Left ? -width / 4 : width / 4;
@@ -78,8 +68,8 @@ void StoryStage::cleanPreviousEffect() {
     setRotation(0);
     setScale(1);
     StoryAction::removeAllGreyoutSprites(this);
-    for (const int tag : {StoryAction::kBackgroundTag, StoryAction::kDarknessTag, StoryAction::kWhitenessTag,
-                          StoryAction::kFlashTag}) {
+    for (const int tag :
+         {StoryAction::kBackgroundTag, StoryAction::kDarknessTag, StoryAction::kWhitenessTag, StoryAction::kFlashTag}) {
         removeChildByTag(tag);
     }
 }
@@ -110,6 +100,25 @@ void StoryStage::showCharacters(const StorySceneModel& scene) {
         // Centre, left, right: where figures overlap, the order must not depend on their file names.
         addChild(holder, kCharacterZ + tag - StoryAction::kFirstCharacterTag, tag);
     }
+}
+
+void StoryStage::changeSoundEffect(const StorySceneModel& scene) {
+    auto* sound = SoundManager::getInstance();
+    const int id = scene.getSeID();
+    switch (scene.getSeEffectType()) {
+        case StorySceneModel::SeEffect::Play: return sound->playEffect(id);
+        case StorySceneModel::SeEffect::Stop: repeatingSounds_.erase(id); return sound->stopEffect(id);
+        case StorySceneModel::SeEffect::Repeat:
+            repeatingSounds_.insert(id);
+            return sound->playEffect(id, kRepeatUntilStopped);
+        default: return;
+    }
+}
+
+void StoryStage::onExit() {
+    // Rain that a ticket left falling would go on over the screens after the story.
+    for (const int id : std::exchange(repeatingSounds_, {})) SoundManager::getInstance()->stopEffect(id);
+    Layer::onExit();
 }
 
 void StoryStage::skipCharacterDelays() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "Models/Story/StorySceneModel.h"
 #include "engine/scene/Layer.h"
 
@@ -7,7 +9,8 @@ class CharacterImage;
 class SSEffect;
 
 /// Everything of a scene but its words: background, characters, effects and sound. Particles, a keyframe effect, a
-/// cut-in and the music last until a later scene changes them; the rest lasts one scene.
+/// cut-in, the music and a repeating sound last until a later scene changes them; the rest lasts one scene. A sound
+/// that repeats until it is stopped ends with the stage at the latest.
 class StoryStage final : public engine::Layer {
 public:
     static StoryStage* create(Size size) { return engine::make<StoryStage>(size); }
@@ -16,6 +19,7 @@ public:
     void showScene(const StorySceneModel& scene);
     /// Starts the effect of every character that still waits for its delay.
     void skipCharacterDelays();
+    void onExit() override;
 
 private:
     void addBackGroundBase();
@@ -24,6 +28,9 @@ private:
     void showCharacters(const StorySceneModel& scene);
     void showEffects(const StorySceneModel& scene);
     void changeKeyframeEffect(const StorySceneModel& scene);
+    void changeSoundEffect(const StorySceneModel& scene);
 
     WeakPtr<SSEffect> ssEffect_;
+    /// The sounds started to repeat until stopped, and not stopped yet.
+    std::set<int> repeatingSounds_;
 };
