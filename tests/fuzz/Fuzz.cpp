@@ -103,7 +103,7 @@ void readRequest(const std::string& input) {
 void readScript(const std::string& input) {
     StoryModelManager script(1, 1, StoryType{});
     FileUtils::writeFile(script.getJsonFile(), input);
-    StoryModelManager::resetScriptRead();
+    script.resetScriptRead();
     if (!script.parseJsonAndCheckHash()) return;
     for (int step = 0; step < 20; ++step) {
         const int scene = script.getFirstSceneID() % 1000 + step;

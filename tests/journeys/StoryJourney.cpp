@@ -125,6 +125,10 @@ TEST_F(Story, ReadingResumesWithItsBackLogAfterLeavingAndAfterACrash) {
     readTo(kFourthLine);
     openFromSettings("マイページへ");
     player.waitFor(Screen::MyPage);
+    // A replay in between keeps its back-log to itself.
+    replay(12003);
+    readToEnd();
+    player.waitFor(Screen::MyPage);
     player.tap(kContinue);
     player.waitFor(Screen::Story);
     waitForPopups(1);
@@ -142,6 +146,7 @@ TEST_F(Story, ReadingResumesWithItsBackLogAfterLeavingAndAfterACrash) {
     player.waitFor(kSecondReply);
     openFromSettings("履歴");
     player.waitFor(kFourthLine);
+    EXPECT_TRUE(player.sees(kSecondLine));
     player.shot("150-back-log");
     player.tapScreen();
     player.tap(kClose);

@@ -27,7 +27,7 @@ TEST_F(StoryStoresTest, AScriptIsReadAndLeavesABackLog) {
     UserConfig::getInstance()->setShowFace(true);
     StoryModelManager script(9, 1, StoryType::Main);
     ASSERT_TRUE(script.parseJsonAndCheckHash());
-    StoryModelManager::resetScriptRead();
+    script.resetScriptRead();
     script.updateCurrentSceneID(script.getFirstSceneID());
     EXPECT_EQ(script.getCurrentScene()->getBackgroundImg(), "story/9/thumbnail/hall.png");
     EXPECT_EQ(script.getCurrentScene()->getBgmDelay(), 2);
@@ -41,6 +41,26 @@ TEST_F(StoryStoresTest, AScriptIsReadAndLeavesABackLog) {
     script.updateCurrentSceneID(StorySceneModel::kEnd);
     EXPECT_EQ(script.getCurrentScene(), nullptr);
     EXPECT_EQ(UserConfig::getInstance()->getHistoryScript(), "X:a<>b<>");
+}
+
+TEST_F(StoryStoresTest, AReplayKeepsItsBackLogToItself) {
+    writeFile("story/9/json/1.json", R"({"tickets": {"scenes": [
+        {"scene_id": 1, "story_text": "a"}, {"scene_id": 2, "story_text": "b"}]}})");
+    const auto readBoth = [](StoryModelManager& script) {
+        ASSERT_TRUE(script.parseJsonAndCheckHash());
+        script.resetScriptRead();
+        script.updateCurrentSceneID(1);
+        script.updateCurrentSceneID(2);
+    };
+    UserConfig::getInstance()->setHistoryScript("main<>");
+    StoryModelManager replay(9, 1, StoryType::Replay, false);
+    readBoth(replay);
+    EXPECT_EQ(replay.getHistoryScript(), "a<>");
+    EXPECT_EQ(UserConfig::getInstance()->getHistoryScript(), "main<>");
+
+    StoryModelManager main(9, 1, StoryType::Main);
+    readBoth(main);
+    EXPECT_EQ(UserConfig::getInstance()->getHistoryScript(), "a<>");
 }
 
 TEST_F(StoryStoresTest, AnUnusableScriptFails) {

@@ -95,7 +95,7 @@ void LayerStoryV2::loadStoryWithArguments(const VariantMap& arguments) {
 }
 
 void LayerStoryV2::startStoryWithChapterIDAndTicketID(int chapterId, int ticketId) {
-    storyModelManager_ = std::make_unique<StoryModelManager>(chapterId, ticketId, ticket_.type);
+    storyModelManager_ = std::make_unique<StoryModelManager>(chapterId, ticketId, ticket_.type, ticket_.isResumable());
     // An empty script would count as read, and cost a ticket.
     if (!storyModelManager_->parseJsonAndCheckHash()) return showUnreadableError();
 
@@ -195,16 +195,13 @@ void LayerStoryV2::goToSceneID(int sceneId) {
 }
 
 void LayerStoryV2::saveCurrentSceneID() const {
-    // A story over another screen is never resumed, and must not take the main story's place.
-    if (ticket_.isEvent() || ticket_.type == StoryType::Main) {
-        UserConfig::getInstance()->setStorySceneID(ticket_.isEvent(), curSID_);
-    }
+    if (ticket_.isResumable()) UserConfig::getInstance()->setStorySceneID(ticket_.isEvent(), curSID_);
 }
 
 void LayerStoryV2::storyProceed() {
     LOG("renderScene(), curSID = %d", curSID_);
     if (!isUIReady_) initUIParts();
-    if (curSID_ == storyModelManager_->getFirstSceneID()) StoryModelManager::resetScriptRead();
+    if (curSID_ == storyModelManager_->getFirstSceneID()) storyModelManager_->resetScriptRead();
     storyModelManager_->updateCurrentSceneID(curSID_);
     updateWithSceneJSONModel();
     if (storyModelManager_) storyModelManager_->clearUnusedResource();

@@ -61,6 +61,8 @@ private:
         static constexpr int kNoEvent = -1;
         static Ticket from(const VariantMap& arguments);
         bool isEvent() const { return scenarioEventId != kNoEvent; }
+        /// A story over another screen is never resumed, and must not take the main story's place.
+        bool isResumable() const { return isEvent() || type == StoryType::Main; }
 
         int chapterId = 0;
         int id = 0;

@@ -11,6 +11,7 @@
 #include "Layers/Story/StoryTextWindow.h"
 #include "Models/ModelManager.h"
 #include "Models/Story/StoryAPIModel.h"
+#include "Models/Story/StoryModelManager.h"
 #include "Models/Story/StorySceneModel.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Print.h"
@@ -137,7 +138,9 @@ void LayerStoryV2::didCloseSettings(const PopupSettings* popup) {
 }
 
 void LayerStoryV2::showHistoryLayer() {
-    parts_->addChild(StoryHistoryLayer::create(getContentRect().size, [this] { resumeReading(); }), kHistoryZOrder);
+    parts_->addChild(StoryHistoryLayer::create(getContentRect().size, storyModelManager_->getHistoryScript(),
+                                               [this] { resumeReading(); }),
+                     kHistoryZOrder);
 }
 
 void LayerStoryV2::showExplainAutoPlayer() {

@@ -6,7 +6,6 @@
 #include "Layers/Story/StoryTextWindow.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/FontUtils.h"
-#include "UtilClasses/UserConfig.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/NinePatch.h"
 #include "engine/ui/ScrollView.h"
@@ -51,7 +50,7 @@ std::vector<RefPtr<SceneHistoryModel>> StoryHistoryLayer::getSceneHistoryModel(c
     return entries;
 }
 
-StoryHistoryLayer::StoryHistoryLayer(Size screen, std::function<void()> closed) {
+StoryHistoryLayer::StoryHistoryLayer(Size screen, const std::string& historyText, std::function<void()> closed) {
     const Size size = screen - kMargin;
     setContentSize(size);
     setPosition(kMargin.center());
@@ -69,14 +68,14 @@ StoryHistoryLayer::StoryHistoryLayer(Size screen, std::function<void()> closed) 
         removeFromParent();
         closed();
     });
-    addEntries();
+    addEntries(historyText);
 
     auto* listener = engine::TouchListener::create(true);
     listener->onBegan = [](const engine::Touch&) { return true; };
     getEventDispatcher()->addListener(listener, this);
 }
 
-void StoryHistoryLayer::addEntries() {
+void StoryHistoryLayer::addEntries(const std::string& historyText) {
     Node* list = Node::create();
     float y = 10;
     const auto stack = [&](Node* part, float x) {
@@ -85,7 +84,7 @@ void StoryHistoryLayer::addEntries() {
         list->addChild(part);
         y += part->getContentSize().height + kGap;
     };
-    for (const SceneHistoryModel* entry : getSceneHistoryModel(UserConfig::getInstance()->getHistoryScript())) {
+    for (const SceneHistoryModel* entry : getSceneHistoryModel(historyText)) {
         stack(makeText(entry->getText(), 28, engine::color::kWhite), kTextX);
         stack(makeSeparator(), kSeparatorX);
         if (entry->getSpeaker().empty()) continue;

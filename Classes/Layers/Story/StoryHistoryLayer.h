@@ -6,14 +6,15 @@
 /// The back-log: what the ticket has said so far, the newest at the top. It keeps every touch from the story.
 class StoryHistoryLayer final : public engine::Layer {
 public:
-    static StoryHistoryLayer* create(Size screen, std::function<void()> closed) {
-        return engine::make<StoryHistoryLayer>(screen, std::move(closed));
+    /// `historyText` is the script reader's.
+    static StoryHistoryLayer* create(Size screen, const std::string& historyText, std::function<void()> closed) {
+        return engine::make<StoryHistoryLayer>(screen, historyText, std::move(closed));
     }
-    StoryHistoryLayer(Size screen, std::function<void()> closed);
+    StoryHistoryLayer(Size screen, const std::string& historyText, std::function<void()> closed);
 
-    /// Reads the text that the script reader keeps; the oldest entry comes first.
+    /// Reads the back-log's text; the oldest entry comes first.
     static std::vector<RefPtr<SceneHistoryModel>> getSceneHistoryModel(const std::string& historyText);
 
 private:
-    void addEntries();
+    void addEntries(const std::string& historyText);
 };

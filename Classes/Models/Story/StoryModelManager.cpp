@@ -6,7 +6,8 @@
 #include "engine/base/FileUtils.h"
 #include "engine/render/TextureCache.h"
 
-StoryModelManager::StoryModelManager(int chapterId, int ticketId, StoryType storyType) : ticketId_(ticketId) {
+StoryModelManager::StoryModelManager(int chapterId, int ticketId, StoryType storyType, bool storesBackLog)
+    : ticketId_(ticketId), storesBackLog_(storesBackLog) {
     if (storyType == StoryType::Main || storyType == StoryType::Other || storyType == StoryType::Replay) {
         chapterFolder_ = engine::format("story/%d", chapterId);
     } else {
@@ -40,16 +41,25 @@ void StoryModelManager::updateCurrentSceneID(int id) {
     updateScriptRead();
 }
 
-void StoryModelManager::updateScriptRead() const {
+void StoryModelManager::updateScriptRead() {
     const StorySceneModel* scene = recordAt(scenes_, previousSceneId_);
     if (!scene || scene->getStoryText().empty()) return;
-    std::string history = UserConfig::getInstance()->getHistoryScript();
+    std::string history = getHistoryScript();
     if (!scene->getSpeaker().empty()) history += scene->getSpeaker() + ":";
-    UserConfig::getInstance()->setHistoryScript(history + scene->getStoryText() + "<>");
+    setHistoryScript(history + scene->getStoryText() + "<>");
 }
 
 void StoryModelManager::resetScriptRead() {
-    UserConfig::getInstance()->setHistoryScript("");
+    setHistoryScript("");
+}
+
+std::string StoryModelManager::getHistoryScript() const {
+    return storesBackLog_ ? UserConfig::getInstance()->getHistoryScript() : backLog_;
+}
+
+void StoryModelManager::setHistoryScript(std::string history) {
+    if (storesBackLog_) return UserConfig::getInstance()->setHistoryScript(history);
+    backLog_ = std::move(history);
 }
 
 std::string StoryModelManager::addBGImagePath(int id) const {

@@ -8,7 +8,8 @@
 /// Reads the script of one ticket and follows the player through its scenes, keeping the back-log as it goes.
 class StoryModelManager {
 public:
-    StoryModelManager(int chapterId, int ticketId, StoryType storyType);
+    /// The back-log of a ticket that is never resumed stays with the reader, and leaves the stored one alone.
+    StoryModelManager(int chapterId, int ticketId, StoryType storyType, bool storesBackLog = true);
 
     std::string getJsonFile() const;
     /// False when the script is missing, malformed or has no scenes.
@@ -20,7 +21,9 @@ public:
     StorySceneModel* getCurrentScene() const { return recordAt(scenes_, currentSceneId_); }
     /// Moves on, and adds the scene just left to the back-log.
     void updateCurrentSceneID(int id);
-    static void resetScriptRead();
+    void resetScriptRead();
+    /// Each scene left with a text, as "speaker:text<>" or "text<>".
+    std::string getHistoryScript() const;
 
     /// The background picture of that scene.
     std::string addBGImagePath(int id) const;
@@ -29,10 +32,13 @@ public:
     void clearUnusedResource() const;
 
 private:
-    void updateScriptRead() const;
+    void updateScriptRead();
+    void setHistoryScript(std::string history);
 
     std::string chapterFolder_;
     int ticketId_;
+    bool storesBackLog_;
+    std::string backLog_;
     std::unordered_map<int, RefPtr<StorySceneModel>> scenes_;
     int firstSceneId_ = StorySceneModel::kEnd;
     int currentSceneId_ = StorySceneModel::kEnd;
