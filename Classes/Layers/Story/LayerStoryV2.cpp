@@ -138,6 +138,11 @@ void LayerStoryV2::addNarrator(Popup* popup, const std::string& words, Vec2 posi
     popup->addPart(narrator);
 }
 
+int LayerStoryV2::getStoryBgmID() const {
+    // A story that is never resumed keeps its music to itself.
+    return ticket_.isResumable() || !isUIReady_ ? UserConfig::getInstance()->getStoryBgmID() : stage_->getMusic();
+}
+
 void LayerStoryV2::checkBgmInStory() {
     const UserConfig* config = UserConfig::getInstance();
     if (config->getStoryBgmID() != -1 && config->getStorySound()) {
@@ -156,7 +161,7 @@ void LayerStoryV2::initUIParts() {
     const Size size = getContentRect().size;
     const float margin = (size.height - Display::kDesignSize.height) / 2;
     parts_ = place(this, Node::create(), {}, anchor::kBottomLeft);
-    stage_ = StoryStage::create(size);
+    stage_ = StoryStage::create(size, ticket_.isResumable());
     parts_->addChild(stage_);
     textWindow_ = place(parts_, StoryTextWindow::create([this] { didFinishTyping(); }), {size.width / 2, margin},
                         anchor::kBottomLeft, kWindowZOrder);

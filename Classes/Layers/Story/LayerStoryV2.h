@@ -41,6 +41,8 @@ public:
     void goToRootEnd();
 
     // For the settings popup.
+    /// The music of the story in progress, or `sound::kNone`.
+    int getStoryBgmID() const;
     void checkAutoTypingFlag();
     void changeTransparency(float opacity);
     void setTransparency(int opacity);

@@ -122,7 +122,7 @@ void LayerStoryV2::loadStory() {
 
 void LayerStoryV2::ticketEndFlow() {
     LOG("チケット完了時");
-    UserConfig::getInstance()->clearStoryBgmId();
+    if (ticket_.isResumable()) UserConfig::getInstance()->clearStoryBgmId();
     isUIReady_ = false;
     storyModelManager_->clearUnusedResource();
     storyModelManager_.reset();

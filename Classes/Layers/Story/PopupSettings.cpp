@@ -37,7 +37,7 @@ void PopupSettings::addRows() {
     const SwitchRow switches[] = {
         {"label_auto_play", 630, [] { return config()->getShowAutoPlayFlag(); },
          [this](bool isOn) { toggleAutoPlayer(isOn); }},
-        {"label_sound", 550, [] { return config()->getStorySound(); }, toggleMute},
+        {"label_sound", 550, [] { return config()->getStorySound(); }, [this](bool isOn) { toggleMute(isOn); }},
         SwitchRow::vibration(470),
     };
     for (const SwitchRow& row : switches) row.addTo(content);
@@ -65,7 +65,7 @@ void PopupSettings::toggleMute(bool hasSound) {
     config()->setStorySound(hasSound);
     if (!hasSound) return sounds->pauseBgm();
 
-    const int music = config()->getStoryBgmID();
+    const int music = story_ ? story_->getStoryBgmID() : config()->getStoryBgmID();
     if (music == sound::kNone) return;
     if (sounds->getPlayingBgmSoundId() == sound::kNone) {
         sounds->playBgm(music);

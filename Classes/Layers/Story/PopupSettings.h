@@ -21,7 +21,7 @@ private:
     void addRows();
     void closeWith(Task task);
     void toggleAutoPlayer(bool isOn);
-    static void toggleMute(bool hasSound);
+    void toggleMute(bool hasSound);
 
     WeakPtr<LayerStoryV2> story_;
     Task task_ = Task::Resume;

@@ -18,23 +18,6 @@ enum ZOrder { kBaseZ = 10, kBackgroundZ = 20, kCharacterZ = 40, kKeyframeEffectZ
 constexpr float kBaseScale = 1.2f;
 constexpr int kRepeatUntilStopped = -1;
 
-void changeMusic(const StorySceneModel& scene) {
-    auto* sound = SoundManager::getInstance();
-    auto* config = UserConfig::getInstance();
-    const int id = scene.getBgmID();
-    switch (scene.getBgmEffectType()) {
-        case StorySceneModel::BgmEffect::Play:
-            if (config->getStorySound()) sound->playBgm(id, scene.getBgmDelay());
-            return config->setStoryBgmID(id);
-        case StorySceneModel::BgmEffect::FadeIn:
-            if (config->getStorySound()) sound->fadeInBgm(id, scene.getBgmDelay());
-            return config->setStoryBgmID(id);
-        case StorySceneModel::BgmEffect::Stop: sound->stopBgm(); return config->clearStoryBgmId();
-        case StorySceneModel::BgmEffect::FadeOut: sound->fadeOutBgm(); return config->clearStoryBgmId();
-        default: return;
-    }
-}
-
 float standOffset(StoryCharacterModel::Position position, float width) {
     if (position == StoryCharacterModel::Position::Center) return 0;
     return position == StoryCharacterModel::Position::Left ? -width / 4 : width / 4;
@@ -42,7 +25,7 @@ float standOffset(StoryCharacterModel::Position position, float width) {
 
 }  // namespace
 
-StoryStage::StoryStage(Size size) {
+StoryStage::StoryStage(Size size, bool remembersMusic) : remembersMusic_(remembersMusic) {
     setContentSize(size);
     addBackGroundBase();
 }
@@ -100,6 +83,28 @@ void StoryStage::showCharacters(const StorySceneModel& scene) {
         // Centre, left, right: where figures overlap, the order must not depend on their file names.
         addChild(holder, kCharacterZ + tag - StoryAction::kFirstCharacterTag, tag);
     }
+}
+
+void StoryStage::changeMusic(const StorySceneModel& scene) {
+    auto* sound = SoundManager::getInstance();
+    const bool isOn = UserConfig::getInstance()->getStorySound();
+    const int id = scene.getBgmID();
+    switch (scene.getBgmEffectType()) {
+        case StorySceneModel::BgmEffect::Play:
+            if (isOn) sound->playBgm(id, scene.getBgmDelay());
+            return setMusic(id);
+        case StorySceneModel::BgmEffect::FadeIn:
+            if (isOn) sound->fadeInBgm(id, scene.getBgmDelay());
+            return setMusic(id);
+        case StorySceneModel::BgmEffect::Stop: sound->stopBgm(); return setMusic(sound::kNone);
+        case StorySceneModel::BgmEffect::FadeOut: sound->fadeOutBgm(); return setMusic(sound::kNone);
+        default: return;
+    }
+}
+
+void StoryStage::setMusic(int soundId) {
+    music_ = soundId;
+    if (remembersMusic_) UserConfig::getInstance()->setStoryBgmID(soundId);
 }
 
 void StoryStage::changeSoundEffect(const StorySceneModel& scene) {

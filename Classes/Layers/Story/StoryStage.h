@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Models/Story/StorySceneModel.h"
+#include "UtilClasses/ProductionManager/SoundIds.h"
 #include "engine/scene/Layer.h"
 
 class CharacterImage;
@@ -13,12 +14,15 @@ class SSEffect;
 /// that repeats until it is stopped ends with the stage at the latest.
 class StoryStage final : public engine::Layer {
 public:
-    static StoryStage* create(Size size) { return engine::make<StoryStage>(size); }
-    explicit StoryStage(Size size);
+    /// The music of a stage that `remembersMusic` is kept for a later resume of its ticket.
+    static StoryStage* create(Size size, bool remembersMusic) { return engine::make<StoryStage>(size, remembersMusic); }
+    StoryStage(Size size, bool remembersMusic);
 
     void showScene(const StorySceneModel& scene);
     /// Starts the effect of every character that still waits for its delay.
     void skipCharacterDelays();
+    /// What the scenes shown so far have left playing, or `sound::kNone`.
+    int getMusic() const { return music_; }
     void onExit() override;
 
 private:
@@ -28,9 +32,13 @@ private:
     void showCharacters(const StorySceneModel& scene);
     void showEffects(const StorySceneModel& scene);
     void changeKeyframeEffect(const StorySceneModel& scene);
+    void changeMusic(const StorySceneModel& scene);
+    void setMusic(int soundId);
     void changeSoundEffect(const StorySceneModel& scene);
 
     WeakPtr<SSEffect> ssEffect_;
+    bool remembersMusic_;
+    int music_ = sound::kNone;
     /// The sounds started to repeat until stopped, and not stopped yet.
     std::set<int> repeatingSounds_;
 };
