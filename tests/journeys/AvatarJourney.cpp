@@ -172,6 +172,30 @@ TEST_F(Avatars, APartnerStandsInTheGardenOnlyOnceHeIsSaved) {
     EXPECT_THAT(wardrobe("garden"), IsSupersetOf({kLeonhardtsUniform, kRoseDress}));
 }
 
+TEST_F(Avatars, ARoomSavedFromTheGardensListLeavesTheGardensPartnerAlone) {
+    start();
+    open(Screen::AvatarChange, {{"initWithGarden", true}});
+    player.tap(kSubmenu);
+    player.tap("お庭で会う");
+    player.tap("caracter_common_icon_1.");
+    player.tap("決定");
+    EXPECT_TRUE(wears(kLeonhardtsUniform));
+
+    // A dress that both avatars wear is put on from the garden's list, which leads to the room.
+    if (!player.sees("アバター一覧")) player.tap(kSubmenu);
+    player.tap("アバター一覧");
+    player.waitFor(kRoseDress);
+    player.tap(kRoseDress);
+    player.tap("wear_on");
+    player.waitFor("部屋アバター");
+    player.tap(kSave);
+    player.waitFor("着替え完了");
+    EXPECT_EQ(server.sent("changeAvatar").back()["avatar_type"], 1);
+    EXPECT_FALSE(server.sent("changeAvatar").back().contains("chara_id"));
+    EXPECT_EQ(server.account()["wardrobe"]["gardenPartner"], -1);
+    EXPECT_THAT(wardrobe("garden"), AllOf(Contains(kRoseDress), Not(Contains(kLeonhardtsUniform))));
+}
+
 TEST_F(Avatars, TheClosetIsFilteredAndAnUnwornItemIsDiscardedFromTheList) {
     start();
     open(Screen::AvatarChange);

@@ -156,6 +156,11 @@ VariantList LayerAvatarChange::getChangeAvatarActionData(Side avatarType, const 
             Request::getRequestParam("status")};
 }
 
+int LayerAvatarChange::getPartnerToSave(Side avatarType) {
+    return avatarType == Side::Garden ? ModelManager::getInstance()->getAvatarAPIModel()->getCurrentPrince()
+                                      : AvatarAPIModel::kNoPrince;
+}
+
 void LayerAvatarChange::prepareAvatarChange(Side avatarType, const std::vector<int>& itemIds, int charaId) {
     for (DressUpTab* tab : tabs_) tab->getAvatarLayer()->createThumbnail();
     scheduleOnce("avatar_thumbnail", kSaveDelay,

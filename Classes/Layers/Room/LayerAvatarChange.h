@@ -25,6 +25,9 @@ public:
     /// The batch that saves one side's outfit and reads the result back. A `charaId` of -1 leaves the partner as he is.
     static VariantList getChangeAvatarActionData(AvatarLayer::AvatarLayerType avatarType,
                                                  const std::vector<int>& itemIds, int charaId = -1);
+    /// The partner to save with one side's outfit. Only the garden's outfit dresses him: a room saved with a partner
+    /// picked in the garden and not saved there would put him on record beside the old partner's clothes.
+    static int getPartnerToSave(AvatarLayer::AvatarLayerType avatarType);
 
     /// What the avatar leaves of the screen's height.
     int getClosetHeight() const { return closetHeight_; }

@@ -127,7 +127,7 @@ void LayerAvatarList::saveAndDiscard() {
     if (std::exchange(isDiscardBusy_, true)) return;
     const DressUpTab* tab = screen_->getTab(AvatarTab::indexOf(discarded_->getItemId()));
     // A garden saved without its partner's id would dress the old partner as the new one.
-    const int partner = tab->isRoom() ? AvatarAPIModel::kNoPrince : outfits()->getCurrentPrince();
+    const int partner = LayerAvatarChange::getPartnerToSave(tab->getSide());
     const std::vector<int> outfit = tab->getAvatarLayer()->getAvatarItemsInUse();
     sendDiscardStep(LayerAvatarChange::getChangeAvatarActionData(tab->getSide(), outfit, partner),
                     &LayerAvatarList::requestDeleteAvatar);

@@ -11,9 +11,7 @@
 #include "Layers/Room/LayerAvatarChange.h"
 #include "Layers/Room/PartnerPanel.h"
 #include "Layers/Tutorial/TutorialBaseLayer.h"
-#include "Models/Avatar/AvatarAPIModel.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
-#include "Models/ModelManager.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "engine/actions/Actions.h"
@@ -121,8 +119,7 @@ void LayerThumbnail::addSparkle(const std::function<engine::Action*(std::functio
 void LayerThumbnail::changeAvatarFinished() {
     LOG("avatar list changed");
     scheduleOnce("timer", 0.1f, [this](float) { isSaveBusy_ = false; });
-    screen_->prepareAvatarChange(type_, avatar_->getAvatarItemsInUse(),
-                                 ModelManager::getInstance()->getAvatarAPIModel()->getCurrentPrince());
+    screen_->prepareAvatarChange(type_, avatar_->getAvatarItemsInUse(), LayerAvatarChange::getPartnerToSave(type_));
 }
 
 // The submenu.
