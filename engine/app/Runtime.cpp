@@ -89,7 +89,9 @@ void Runtime::tick(double seconds) {
     if (frameMilliseconds_.size() < kFramesTimed) frameMilliseconds_.emplace_back();
     float& time = frameMilliseconds_[++frameCount_ % kFramesTimed] = 0;
     const Stopwatch stopwatch(time);
-    director().tick(static_cast<float>(seconds));
+    // Away, the loop goes on only for the console and for answers; nothing that runs on frame time, such as a movie,
+    // may move on meanwhile.
+    director().tick(inBackground_ ? 0 : static_cast<float>(seconds));
     Settings::getInstance()->flush();
 }
 

@@ -26,7 +26,7 @@ public:
     bool launch();
     bool isHeadless() const { return headless_; }
 
-    /// Runs one frame, without drawing it.
+    /// Runs one frame, without drawing it. In the background the frame takes no time.
     void tick(double seconds);
     /// Runs frames of 1/60 s, at least one. With `wait`, work in flight on other threads finishes before each.
     void step(double seconds, bool wait = true);

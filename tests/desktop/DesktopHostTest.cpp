@@ -167,6 +167,11 @@ TEST_F(DesktopHostTest, MoviePlaysToItsEndOrIsSkipped) {
     ASSERT_TRUE(host.video().play(movie));
     step(0.25);
     EXPECT_GT(pixelAt({320, 568}).g, 250);
+    // Away, it waits where it was.
+    runtime().enterBackground();
+    step(2);
+    runtime().enterForeground();
+    EXPECT_GT(pixelAt({320, 568}).g, 250);
     step(0.5);
     EXPECT_LT(pixelAt({320, 568}).g, 5);
     EXPECT_CALL(game, videoFinished("success"));

@@ -17,11 +17,12 @@ constexpr double kDay = 24 * 60 * 60;
 
 class Launch : public Journey {
 protected:
-    bool isMoviePlaying() {
+    bool shows(const std::string& className) {
         const Json nodes = player.command("tree")["nodes"];
         return std::ranges::any_of(
-            nodes, [](const Json& node) { return node["class"].get<std::string>().ends_with("MovieView"); });
+            nodes, [&](const Json& node) { return node["class"].get<std::string>().ends_with(className); });
     }
+    bool isMoviePlaying() { return shows("MovieView"); }
     void expectFailedDownload() {
         player.waitUntil("the error", [&] { return player.hasDialog(); });
         EXPECT_EQ(player.state()["dialog"]["message"], "ダウンロードに失敗しました");
@@ -84,6 +85,12 @@ TEST_F(Launch, TheMovieAndTheDownloadComeOnceAndLaterOnlyWhatIsNewer) {
     player.waitUntil("the movie", [&] { return isMoviePlaying(); });
     player.step(3);
     player.shot("260-movie");
+    // A return from elsewhere leaves the game paused beneath the movie, which lets it go when it ends.
+    EXPECT_FALSE(shows("LayerSplash"));
+    player.background(60);
+    player.step(1);
+    EXPECT_TRUE(isMoviePlaying());
+    EXPECT_FALSE(shows("LayerSplash"));
     player.waitFor(Screen::MyPage);
     EXPECT_THAT(server.fetched(kArchive), SizeIs(1));
     EXPECT_EQ(player.quit(), 0);

@@ -10,6 +10,7 @@
 #include "Models/ModelManager.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/DBHelper.h"
+#include "UtilClasses/Platform/VideoPlayer.h"
 #include "UtilClasses/Platform/WebView.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
@@ -106,6 +107,9 @@ void GameApplication::applicationDidEnterBackground() {
 }
 
 void GameApplication::applicationWillEnterForeground() {
+    // A movie keeps the game paused and its music silent until it ends, and then lets both go itself. Its own sound
+    // is an effect.
+    if (VideoPlayer::isPlaying()) return SoundManager::getInstance()->resumeAllEffects();
     Director::getInstance()->resume();
     Director::getInstance()->startAnimation();
     SoundManager::getInstance()->resumeBgm();

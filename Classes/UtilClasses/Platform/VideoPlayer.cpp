@@ -10,7 +10,7 @@ using PlayedStatus = VideoPlayerStatus::PlayedStatus;
 
 namespace {
 
-bool isPlaying = false;
+bool isMovieShowing = false;
 WeakPtr<VideoPlayer> lastPlayer;
 
 }  // namespace
@@ -22,15 +22,19 @@ VideoPlayer* VideoPlayer::create(const std::string& path, VideoPlayerDelegate* d
 void VideoPlayer::play() {
     Director::getInstance()->pause();
     Director::getInstance()->stopAnimation();
-    isPlaying = true;
+    isMovieShowing = true;
     lastPlayer = this;
     if (!platform::Host::current().video().play(path_)) {
         Director::getInstance()->getScheduler()->post([] { videoFinished("error"); });
     }
 }
 
+bool VideoPlayer::isPlaying() {
+    return isMovieShowing;
+}
+
 void VideoPlayer::videoFinished(const std::string& result) {
-    if (!std::exchange(isPlaying, false)) return;
+    if (!std::exchange(isMovieShowing, false)) return;
     LOG("%s", result.c_str());
     Director::getInstance()->resume();
     Director::getInstance()->startAnimation();

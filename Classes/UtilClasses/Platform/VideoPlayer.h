@@ -13,6 +13,8 @@ public:
 
     /// The delegate hears of the end on a later frame, also when the movie cannot start.
     void play();
+    /// True from `play` to the device's report of the end, while the game must stay paused.
+    static bool isPlaying();
     /// The device's report: lets the game run again and tells the player that played last, if it still exists.
     static void videoFinished(const std::string& result);
 
