@@ -63,14 +63,17 @@ void AudioEngine::playMusic(const std::string& path, bool loop) {
 
 void AudioEngine::stopMusic() {
     musicPath_.clear();
+    isMusicPaused_ = false;
     if (mixer_) mixer_->stopMusic();
 }
 
 void AudioEngine::pauseMusic() {
+    isMusicPaused_ = true;
     if (mixer_) mixer_->setMusicPaused(true);
 }
 
 void AudioEngine::resumeMusic() {
+    isMusicPaused_ = false;
     if (mixer_) mixer_->setMusicPaused(false);
 }
 

@@ -27,6 +27,8 @@ public:
     void stopMusic();
     void pauseMusic();
     void resumeMusic();
+    /// From `pauseMusic` to `resumeMusic`, or until other music starts or it stops.
+    bool isMusicPaused() const { return isMusicPaused_; }
     /// The path of the music last started; empty after `stopMusic` or a failure.
     const std::string& getMusicPath() const { return musicPath_; }
     /// Volumes run from 0 to 1.
@@ -65,6 +67,7 @@ private:
     std::future<std::unique_ptr<Mixer>> opening_;
     std::unique_ptr<Mixer> mixer_;
     std::string musicPath_;
+    bool isMusicPaused_ = false;
     float musicVolume_ = 1;
     float effectsVolume_ = 1;
     std::map<int, Effect> effects_;

@@ -101,6 +101,7 @@ void GameApplication::prepareDatabases() {
 void GameApplication::applicationDidEnterBackground() {
     Director::getInstance()->pause();
     Director::getInstance()->stopAnimation();
+    wasBgmPaused_ = SoundManager::getInstance()->isBgmPaused();
     SoundManager::getInstance()->pauseBgm();
     SoundManager::getInstance()->pauseAllEffects();
     UserConfig::getInstance()->setBackgroundGoneTime(CommonUtility::getClientTime());
@@ -112,7 +113,7 @@ void GameApplication::applicationWillEnterForeground() {
     if (VideoPlayer::isPlaying()) return SoundManager::getInstance()->resumeAllEffects();
     Director::getInstance()->resume();
     Director::getInstance()->startAnimation();
-    SoundManager::getInstance()->resumeBgm();
+    if (!wasBgmPaused_) SoundManager::getInstance()->resumeBgm();
     SoundManager::getInstance()->resumeAllEffects();
     isOverBackgroundTime() ? SceneManager::goToSplash() : checkUpdate();
 }

@@ -24,4 +24,7 @@ private:
     static void fitToScreen();
     static void checkUpdate();
     static void didCheckUpdate();
+
+    /// Music that the player had silenced stays so on the return.
+    bool wasBgmPaused_ = false;
 };

@@ -80,6 +80,10 @@ void SoundManager::resumeBgm() {
     player()->resumeBgm();
 }
 
+bool SoundManager::isBgmPaused() const {
+    return engine::AudioEngine::getInstance()->isMusicPaused();
+}
+
 void SoundManager::playEffect(int soundId, int loop) {
     SoundModel* entry = findOrLog(soundId);
     if (!entry) return;

@@ -28,6 +28,8 @@ public:
     void stopBgm();
     void pauseBgm();
     void resumeBgm();
+    /// True from `pauseBgm` to `resumeBgm`, unless other music has started meanwhile.
+    bool isBgmPaused() const;
     /// `sound::kNone` when there is no music.
     int getPlayingBgmSoundId() const { return playingBgmSoundId_; }
 
