@@ -121,6 +121,15 @@ TEST_F(RewardStoresTest, AGachaOpensWhenTheServerListsIt) {
     EXPECT_EQ(event->getGachaPanelModelByPanelID(500101)->getPanelCount(), 1);
 }
 
+TEST_F(RewardStoresTest, AGachaKeepsOneRewardPictureForEachRarity) {
+    const Variant entry = json(R"({"gacha_rare_item_images": [{"rare": 2, "item_image": "old.png"}, 7,
+        {"rare": 2, "item_image": "new.png"}, "x", {"rare": 4, "item_image": "premier.png"}]})");
+    const RefPtr<GachaModel> gacha = recordFrom<GachaModel>(entry.asMap());
+    using Rarity = GachaRareItemRarity;
+    EXPECT_THAT(gacha->getGachaRareItemImages(),
+                ElementsAre(std::pair(Rarity::Rare, "new.png"), std::pair(Rarity::Premier, "premier.png")));
+}
+
 TEST_F(RewardStoresTest, ADrawSortsItsRewardsByKind) {
     answer("setGacha", R"({"chara_id": 4, "panel_list": [{"gacha_panel_id": 40106, "panel_count": 2}], "item_list": [
         {"present_item_id": 1, "letter_id": 1}, {"present_item_id": -1}, {"special_story_id": 402}]})");

@@ -17,7 +17,9 @@ public:
         setGachaTicketCount(getInt(entry, "gacha_ticket_count"));
         BaseGachaModel::setDataFromMap(entry);
         RarityImages images;
+        // Of two images of one rarity, the later counts.
         for (const Variant& image : getList(entry, "gacha_rare_item_images")) {
+            if (!image.isMap()) continue;
             images[static_cast<GachaRareItemRarity>(getInt(image.asMap(), "rare"))] =
                 getString(image.asMap(), "item_image");
         }

@@ -1,18 +1,12 @@
 #pragma once
 
 #include "Models/ScenarioEvent/ScenarioEventEntryPresentModel.h"
-#include "Models/Store/AnswerStore.h"
+#include "Models/Store/RefilledRecordStore.h"
 
 /// Keeps the answer to "eventEntryPresent".
-class ScenarioEventEntryPresentModelManager final : public AnswerStore {
+class ScenarioEventEntryPresentModelManager final : public RefilledRecordStore<ScenarioEventEntryPresentModel> {
 public:
-    ScenarioEventEntryPresentModelManager() {
-        stores("eventEntryPresent", [this](const VariantMap& data) { record_->setDataFromMap(data); });
-    }
+    ScenarioEventEntryPresentModelManager() : RefilledRecordStore("eventEntryPresent") {}
 
-    /// Always the same record, which each answer refills.
-    ScenarioEventEntryPresentModel* getScenarioEventEntryPresentModel() const { return record_; }
-
-private:
-    RefPtr<ScenarioEventEntryPresentModel> record_ = engine::make<ScenarioEventEntryPresentModel>();
+    ScenarioEventEntryPresentModel* getScenarioEventEntryPresentModel() const { return record(); }
 };

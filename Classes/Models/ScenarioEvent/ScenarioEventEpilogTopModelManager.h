@@ -1,18 +1,12 @@
 #pragma once
 
 #include "Models/ScenarioEvent/ScenarioEventEpilogTopModel.h"
-#include "Models/Store/AnswerStore.h"
+#include "Models/Store/RefilledRecordStore.h"
 
 /// Keeps the answer to "eventEpilog".
-class ScenarioEventEpilogTopModelManager final : public AnswerStore {
+class ScenarioEventEpilogTopModelManager final : public RefilledRecordStore<ScenarioEventEpilogTopModel> {
 public:
-    ScenarioEventEpilogTopModelManager() {
-        stores("eventEpilog", [this](const VariantMap& data) { record_->setDataFromMap(data); });
-    }
+    ScenarioEventEpilogTopModelManager() : RefilledRecordStore("eventEpilog") {}
 
-    /// Always the same record, which each answer refills.
-    ScenarioEventEpilogTopModel* getScenarioEventEpilogTopModel() const { return record_; }
-
-private:
-    RefPtr<ScenarioEventEpilogTopModel> record_ = engine::make<ScenarioEventEpilogTopModel>();
+    ScenarioEventEpilogTopModel* getScenarioEventEpilogTopModel() const { return record(); }
 };

@@ -1,18 +1,12 @@
 #pragma once
 
 #include "Models/ScenarioEvent/ScenarioEventMyPageModel.h"
-#include "Models/Store/AnswerStore.h"
+#include "Models/Store/RefilledRecordStore.h"
 
 /// Keeps the answer to "eventMypage".
-class ScenarioEventMyPageModelManager final : public AnswerStore {
+class ScenarioEventMyPageModelManager final : public RefilledRecordStore<ScenarioEventMyPageModel> {
 public:
-    ScenarioEventMyPageModelManager() {
-        stores("eventMypage", [this](const VariantMap& data) { record_->setDataFromMap(data); });
-    }
+    ScenarioEventMyPageModelManager() : RefilledRecordStore("eventMypage") {}
 
-    /// Always the same record, which each answer refills.
-    ScenarioEventMyPageModel* getScenarioEventMyPageModel() const { return record_; }
-
-private:
-    RefPtr<ScenarioEventMyPageModel> record_ = engine::make<ScenarioEventMyPageModel>();
+    ScenarioEventMyPageModel* getScenarioEventMyPageModel() const { return record(); }
 };

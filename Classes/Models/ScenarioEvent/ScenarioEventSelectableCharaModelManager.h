@@ -1,18 +1,12 @@
 #pragma once
 
 #include "Models/ScenarioEvent/ScenarioEventSelectableCharaModel.h"
-#include "Models/Store/AnswerStore.h"
+#include "Models/Store/RefilledRecordStore.h"
 
 /// Keeps the answer to "eventSelectableChara".
-class ScenarioEventSelectableCharaModelManager final : public AnswerStore {
+class ScenarioEventSelectableCharaModelManager final : public RefilledRecordStore<ScenarioEventSelectableCharaModel> {
 public:
-    ScenarioEventSelectableCharaModelManager() {
-        stores("eventSelectableChara", [this](const VariantMap& data) { record_->setDataFromMap(data); });
-    }
+    ScenarioEventSelectableCharaModelManager() : RefilledRecordStore("eventSelectableChara") {}
 
-    /// Always the same record, which each answer refills.
-    ScenarioEventSelectableCharaModel* getScenarioEventSelectableCharaModel() const { return record_; }
-
-private:
-    RefPtr<ScenarioEventSelectableCharaModel> record_ = engine::make<ScenarioEventSelectableCharaModel>();
+    ScenarioEventSelectableCharaModel* getScenarioEventSelectableCharaModel() const { return record(); }
 };

@@ -1,18 +1,12 @@
 #pragma once
 
 #include "Models/ScenarioEvent/ScenarioEventTopModel.h"
-#include "Models/Store/AnswerStore.h"
+#include "Models/Store/RefilledRecordStore.h"
 
 /// Keeps the answer to "eventTop".
-class ScenarioEventTopModelManager final : public AnswerStore {
+class ScenarioEventTopModelManager final : public RefilledRecordStore<ScenarioEventTopModel> {
 public:
-    ScenarioEventTopModelManager() {
-        stores("eventTop", [this](const VariantMap& data) { record_->setDataFromMap(data); });
-    }
+    ScenarioEventTopModelManager() : RefilledRecordStore("eventTop") {}
 
-    /// Always the same record, which each answer refills.
-    ScenarioEventTopModel* getScenarioEventTopModel() const { return record_; }
-
-private:
-    RefPtr<ScenarioEventTopModel> record_ = engine::make<ScenarioEventTopModel>();
+    ScenarioEventTopModel* getScenarioEventTopModel() const { return record(); }
 };
