@@ -40,6 +40,12 @@ void CheckboxTableView::showMark(int index) {
     }
 }
 
+void CheckboxTableView::onScrolled() {
+    if (!getDataSource() || getDataSource()->numberOfCellsInTableView(this) < 1) return;
+    TableView::onScrolled();
+    scrollViewDidScrollGradient();
+}
+
 void CheckboxTableView::onCellTapped(engine::TableViewCell* cell, const engine::Touch& touch) {
     auto* row = dynamic_cast<CheckboxTableViewCell*>(cell);
     if (row && row->getCheckbox()->containsWorldPoint(touch.getLocation())) {

@@ -29,6 +29,8 @@ public:
     void updateCellAtIndex(int index) override;
 
 protected:
+    /// Shades its edges even while the shading is hidden, so that it is right once shown; an empty list does nothing.
+    void onScrolled() override;
     void onCellTapped(engine::TableViewCell* cell, const engine::Touch& touch) override;
 
 private:

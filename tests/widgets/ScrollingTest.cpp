@@ -92,6 +92,12 @@ TEST_F(TableTest, OnlyAnEdgeWithRowsBeyondItIsShaded) {
     EXPECT_THAT(gradients(), ElementsAre(255, 255));
     scrollTo(0);
     EXPECT_THAT(gradients(), ElementsAre(255, 0));
+
+    // Hidden, the shading still follows the rows, so it is right again when it is shown.
+    table_->setIsGradientValid(false);
+    scrollTo(-500);
+    table_->setIsGradientValid(true);
+    EXPECT_THAT(gradients(), ElementsAre(255, 255));
 }
 
 TEST_F(TableTest, TakesNoTouchesFromFadingOutUntilItHasEnteredAgain) {
