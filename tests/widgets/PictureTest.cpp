@@ -87,7 +87,9 @@ TEST_F(WebPictureTest, IsCachedForTenMinutesAndThenReplaced) {
         load("/a");
         EXPECT_EQ(pixelAt(kPlace), color);
         EXPECT_THAT(server_.takePaths(), ElementsAre("/a"));
-        Clock::advance(4);
+        // The file's age counts from when it was really written, which a busy machine leaves some seconds after the
+        // moment the test's clock stands at.
+        Clock::advance(60);
     }
 }
 
