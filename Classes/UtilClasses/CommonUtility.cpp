@@ -210,6 +210,8 @@ std::string CommonUtility::getRandomString(int length) {
     // Not the seeded generator: two launches with one seed would send identical bodies, which the server takes for
     // retries.
     static constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    // A web page can ask for any length.
+    if (length <= 0) return {};
     Bytes noise(length);
     RAND_bytes(noise.data(), length);
     std::string text;
