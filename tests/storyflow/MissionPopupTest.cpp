@@ -1,3 +1,4 @@
+#include "Animations/PopUpAnimation.h"
 #include "Layers/Review/ReviewReminder.h"
 #include "Layers/StoryFlow/InitStoryReceivePresents.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
@@ -41,6 +42,20 @@ TEST_F(MissionPopups, RewardsComeInOrderEachAfterTheLastOnesAnswer) {
     EXPECT_TRUE(dynamic_cast<ReviewReminder*>(popups().back()));
     manager->prepareShowTickEndPopups({});
     EXPECT_THAT(popups(), SizeIs(4));
+}
+
+TEST_F(MissionPopups, AWonStillDriftsIntoTheAlbumAndThenBobs) {
+    manager->prepareShowTickEndPopups({{"still_mst_id", 101}});
+    engine::Node* still = nullptr;
+    for (engine::Node* child : scene()->getChildren()) {
+        if (auto* popup = dynamic_cast<Popup*>(child))
+            still = popup->getContentLayer()->getChildByTag(PopUpAnimation::kStill);
+    }
+    ASSERT_NE(still, nullptr);
+    const Vec2 start = still->getPosition();
+    // A second's fade, a second's flight, half a second's rest and the drift take 3.3 s; the bob rises 10 in 0.8 s.
+    step(3.3 + 0.4);
+    EXPECT_LT(still->getPosition().distance(start + Vec2(9, 27 + 5)), 0.2);
 }
 
 TEST_F(MissionPopups, AFailedRefreshKeepsItsPopupAndTheSpecialCallbackEndsTheChain) {

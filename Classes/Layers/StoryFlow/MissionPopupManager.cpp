@@ -95,7 +95,7 @@ void MissionPopupManager::showStillReceivedPopup(int stillId, bool loadsStory) {
                                                                       : still->getThumbnailImageNoEyeFileName();
     Popup* popup = openAlbumPopup("スチル獲得", "still_received", {still->getStillName(), "still/thumbnail/" + file},
                                   "still", next);
-    PopUpAnimation::animationEventStill(popup, 1, 0.75f, 0.8f);
+    PopUpAnimation::animationEventStill(popup, 1, 0.8f, 0.8f);
 }
 
 void MissionPopupManager::showSpecialReceivedPopup(int storyId) {
