@@ -1,5 +1,6 @@
 #include "Animations/StoryAction.h"
 
+#include <cmath>
 #include <map>
 
 #include "BaseClasses/BaseSprite.h"
@@ -68,10 +69,14 @@ WeakPtr<Node>& registeredCutIn(const std::string& path) {
     return registry[path];
 }
 
+/// Slides go by the node's size cut to whole points.
+Vec2 wholeSize(const Node* node) {
+    return {std::trunc(node->getContentSize().width), std::trunc(node->getContentSize().height)};
+}
+
 /// One node's width or height towards the side where a sliding cut-in starts or ends.
 Vec2 sideOf(CutInType type, const Node* node) {
-    const int width = static_cast<int>(node->getContentSize().width);
-    const int height = static_cast<int>(node->getContentSize().height);
+    const auto [width, height] = wholeSize(node);
     switch (type) {
         case CutInType::InFromRight:
         case CutInType::OutToRight: return {width, 0};
@@ -201,7 +206,11 @@ void StoryAction::cutIn(Node* node, CutInType type, const std::string& path) {
         case CutInType::InFromAbove:
         case CutInType::InFromBelow: {
             Node* picture = addCutIn(node, path);
-            picture->setPosition(picture->getPosition() + sideOf(type, node));
+            const Vec2 size = wholeSize(node);
+            // Rising from below, the picture keeps to a whole point across.
+            const float middle =
+                type == CutInType::InFromBelow ? static_cast<float>(static_cast<int>(size.x) / 2) : size.x / 2;
+            picture->setPosition(Vec2(middle, size.y / 2) + sideOf(type, node));
             picture->runAction(moveBy(kFadeSeconds, -sideOf(type, node)));
             break;
         }

@@ -77,6 +77,12 @@ TEST_F(AnimationTest, CutInsSlideThroughTheMiddleAndLeave) {
         EXPECT_LT(shown->getPosition().distance(c.side), 0.01);
         EXPECT_EQ(layer->getChildrenCount(), 0);
     }
+    // Slides go by whole points, and from below the middle is found by whole points too.
+    layer->setContentSize({641.5f, 1136.5f});
+    StoryAction::cutIn(layer, CutIn::InFromBelow, picture);
+    StoryAction::cutIn(layer, CutIn::InFromRight, picture);
+    EXPECT_EQ(layer->getChildren().at(0)->getPosition(), Vec2(320, -568));
+    EXPECT_EQ(layer->getChildren().at(1)->getPosition(), Vec2(961.5f, 568));
 }
 
 TEST_F(AnimationTest, EveryParticleTypeComesAndGoes) {
