@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "UtilClasses/Network/ServerAddresses.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
 #include "UtilClasses/Platform/HostEntries.h"
@@ -6,6 +8,7 @@
 #include "UtilClasses/Platform/TextInput.h"
 #include "UtilClasses/Platform/VideoPlayer.h"
 #include "UtilClasses/Platform/WebView.h"
+#include "UtilClasses/ProductionManager/SoundManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RecordingHost.h"
 
@@ -106,6 +109,20 @@ TEST_F(DeviceBridgeTest, WebViewHearsItsPageOnlyWhileItLives) {
     EXPECT_EQ(links.size(), 1u);
     EXPECT_TRUE(host.pages.empty());
     EXPECT_FALSE(WebView::isExist());
+}
+
+TEST_F(DeviceBridgeTest, APagesSoundIsPlayedOnTheMainThread) {
+    writeFile("sound/json/sound.json", R"([{"sound_id": 7, "sound_type": "SE", "file_name": "bell", "volume": 1}])");
+    writeFile("sound/se/bell", "bell");
+    SoundManager::getInstance()->reloadMaster();
+    step();
+    const RefPtr view = WebView::create("http://site/", {});
+    view->show(false);
+    std::thread([] { entries().playEffect(7); }).join();
+    const auto playId = [] { return SoundManager::getInstance()->getSoundBySoundId(7)->getPlaySoundId(); };
+    EXPECT_EQ(playId(), SoundModel::kNeverPlayed);
+    step();
+    EXPECT_NE(playId(), SoundModel::kNeverPlayed);
 }
 
 TEST_F(DeviceBridgeTest, OnlyOwnPagesGetIdsEncoded) {

@@ -56,11 +56,16 @@ void HostEntries::didFailLoadWithError() {
 }
 
 void HostEntries::playBgm(int soundId) {
-    if (const auto view = currentView()) view->playBgm(soundId);
+    // A page's scripts ask from the host's own thread, and sound belongs to the main one.
+    engine::Director::getInstance()->getScheduler()->post([soundId] {
+        if (const auto view = currentView()) view->playBgm(soundId);
+    });
 }
 
 void HostEntries::playEffect(int soundId) {
-    if (const auto view = currentView()) view->playEffect(soundId);
+    engine::Director::getInstance()->getScheduler()->post([soundId] {
+        if (const auto view = currentView()) view->playEffect(soundId);
+    });
 }
 
 std::string HostEntries::createKey(int length) {
