@@ -2,8 +2,8 @@
 
 #include "server/features/DailyGifts.h"
 #include "server/features/Items.h"
-#include "server/features/Newcomer.h"
 #include "server/features/Keepsakes.h"
+#include "server/features/Newcomer.h"
 #include "server/features/Notices.h"
 #include "server/features/PresentBox.h"
 #include "server/features/Profile.h"

@@ -42,8 +42,11 @@ struct World {
 
     test::TempFolder folder;
     GameApplication game;
-    engine::Runtime runtime{game, {.assetsPath = content() / "assets", .dataPath = folder.path() / "game", .headless = true}};
-    server::GameServer server{{.data = folder.path() / "server", .content = content() / "server", .preset = server::Preset::Regular}, server::gameRules()};
+    engine::Runtime runtime{game,
+                            {.assetsPath = content() / "assets", .dataPath = folder.path() / "game", .headless = true}};
+    server::GameServer server{
+        {.data = folder.path() / "server", .content = content() / "server", .preset = server::Preset::Regular},
+        server::gameRules()};
 };
 
 World& world() {
@@ -55,7 +58,8 @@ World& world() {
 Seeds filesLike(const char* folder, const char* text) {
     Seeds seeds;
     for (const auto& file : fs::recursive_directory_iterator(content() / folder)) {
-        if (file.is_regular_file() && file.path().string().find(text) != std::string::npos && file.file_size() < 30'000) {
+        if (file.is_regular_file() && file.path().string().find(text) != std::string::npos &&
+            file.file_size() < 30'000) {
             seeds.push_back(*server::readFile(file.path()));
         }
     }
@@ -65,7 +69,8 @@ Seeds filesLike(const char* folder, const char* text) {
 std::string batchOf(const std::string& entry) {
     static int count = 0;
     const std::string device = server::toBase64(server::encipher("device", settings::kRequestKey, ""));
-    return R"({"header": {"iv": "", "uuid": ")" + device + R"(", "n": )" + std::to_string(++count) + R"(}, "requests": [)" + entry + "]}";
+    return R"({"header": {"iv": "", "uuid": ")" + device + R"(", "n": )" + std::to_string(++count) +
+           R"(}, "requests": [)" + entry + "]}";
 }
 
 Seeds requestEntries() {
@@ -87,7 +92,8 @@ Seeds requestEntries() {
 
 Seeds answerElements() {
     Seeds elements;
-    for (const std::string& entry : requestEntries()) elements.push_back(world().server.answer(batchOf(entry))["response"][0].dump());
+    for (const std::string& entry : requestEntries())
+        elements.push_back(world().server.answer(batchOf(entry))["response"][0].dump());
     return elements;
 }
 
@@ -140,13 +146,16 @@ void readArchive(const std::string& input) {
 
 Seeds smallArchive() {
     // One stored file, "a/b", that holds "x".
-    return {*server::fromBase64(
-        "UEsDBBQAAAAAAAAAIQCDFtyMAQAAAAEAAAADAAAAYS9ieFBLAQIUAxQAAAAAAAAAIQCDFtyMAQAAAAEAAAADAAAAAAAAAAAAAACAAQAAAABhL2JQSwUGAAAAAAEAAQAxAAAAIgAAAAAA")};
+    return {
+        *server::fromBase64("UEsDBBQAAAAAAAAAIQCDFtyMAQAAAAEAAAADAAAAYS9ieFBLAQIUAxQAAAAAAAAAIQCDFtyMAQAAAAEAAAADAAAAAA"
+                            "AAAAAAAACAAQAAAABhL2JQSwUGAAAAAAEAAQAxAAAAIgAAAAAA")};
 }
 
 Seeds links() {
-    return {"application://?func=story&type=1&chapter_id=1&ticket_id=1", "application://?func=campaign&url=x&url_type=tivol",
-            "application://?func=scenarioevent&eventid=1&to=9050&id=1", "application://?func=browser&url=http://a:b@c/d"};
+    return {"application://?func=story&type=1&chapter_id=1&ticket_id=1",
+            "application://?func=campaign&url=x&url_type=tivol",
+            "application://?func=scenarioevent&eventid=1&to=9050&id=1",
+            "application://?func=browser&url=http://a:b@c/d"};
 }
 
 void followLink(const std::string& input) {
@@ -183,7 +192,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     }
     world();
     reader = &kReaders.at(name);
-    for (const std::string& seed : reader->seeds()) std::ofstream(fs::path(corpus) / server::digest(seed), std::ios::binary) << seed;
+    for (const std::string& seed : reader->seeds())
+        std::ofstream(fs::path(corpus) / server::digest(seed), std::ios::binary) << seed;
     return 0;
 }
 

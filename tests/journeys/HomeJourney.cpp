@@ -269,16 +269,19 @@ TEST_F(Home, TheReviewReminderAfterATicketTellsTheServerOnce) {
     player.goHome();
     player.tap("mypage_button_story");
     player.waitFor(Screen::Story);
-    player.waitUntil("the reminder", [&] {
-        if (player.sees(kLater)) return true;
-        if (player.isIdle() && player.popups() == 0) player.tapAt(320, 900);
-        if (player.isIdle() && player.sees("story_label_answer_selection")) {
-            player.tap("story_answer_selection.png");
-            player.tap("OK");
-        }
-        player.step(0.5);
-        return false;
-    }, 120);
+    player.waitUntil(
+        "the reminder",
+        [&] {
+            if (player.sees(kLater)) return true;
+            if (player.isIdle() && player.popups() == 0) player.tapAt(320, 900);
+            if (player.isIdle() && player.sees("story_label_answer_selection")) {
+                player.tap("story_answer_selection.png");
+                player.tap("OK");
+            }
+            player.step(0.5);
+            return false;
+        },
+        120);
     player.step(1);
     player.shot("159-review-reminder");
     server.fail("setReviewing");

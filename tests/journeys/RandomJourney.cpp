@@ -44,7 +44,6 @@ protected:
     static constexpr int kStuckAfter = 300;
 
 private:
-
     void spoilRequests() {
         for (const char* kind : {"http", "lose", "late"}) {
             server.post("fail", {{"kind", kind}, {"count", -1}, {"rate", 0.035}, {"seconds", 0.05}});

@@ -294,8 +294,9 @@ TEST_F(Story, AStoryOverAnotherScreenFollowsItsLinkAndIsNotComeBackTo) {
     };
     for (const auto& [url, screen] : links) {
         player.goHome();
-        player.open(Screen::Story,
-                    {{"chapter_id", 120}, {"ticket_id", 12003}, {"story_type", 3}, {"will_pop_layer", 1}, {"url", url}});
+        player.open(
+            Screen::Story,
+            {{"chapter_id", 120}, {"ticket_id", 12003}, {"story_type", 3}, {"will_pop_layer", 1}, {"url", url}});
         readToEnd();
         player.waitFor(screen);
         // Back from a screen that the link put over the story, the ended story leaves as well.

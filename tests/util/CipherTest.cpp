@@ -38,7 +38,8 @@ TEST(Cipher, AgreesWithTheCommandLineTool) {
 TEST(Cipher, MakesRandomKeysOfTheLengthAskedFor) {
     const std::string key = CommonUtility::getRandomString(16);
     EXPECT_EQ(key.size(), 16u);
-    EXPECT_EQ(key.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"), std::string::npos);
+    EXPECT_EQ(key.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"),
+              std::string::npos);
     EXPECT_NE(CommonUtility::getRandomString(16), key);
     for (const int length : {0, -1, -100}) EXPECT_EQ(CommonUtility::getRandomString(length), "") << length;
 }

@@ -53,7 +53,8 @@ void BannerPageView::initPagingButton() {
         auto* arrow = KRTButton::create(isBack ? "common/page_control/common_page_control_arrow_left.png"
                                                : "common/page_control/common_page_control_arrow_right.png");
         const float inset = arrow->getContentSize().width / 2 + 10;
-        place(this, arrow, {isBack ? inset : getContentSize().width - inset, getContentSize().height / 2}, anchor::kMiddle, 1);
+        place(this, arrow, {isBack ? inset : getContentSize().width - inset, getContentSize().height / 2},
+              anchor::kMiddle, 1);
         arrow->setTag(static_cast<int>(type));
         arrow->setScale(0.5f);
         arrow->runAction(CommonAction::animationNudge(arrow->getPosition(), isBack ? 20 : -20));

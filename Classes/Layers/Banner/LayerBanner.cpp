@@ -1,18 +1,17 @@
 #include "Layers/Banner/LayerBanner.h"
 
 #include "BaseClasses/BaseLabel.h"
-#include "UtilClasses/Display.h"
-#include "engine/actions/Actions.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/TouchableSprite.h"
 #include "Layers/Banner/Banner.h"
+#include "UtilClasses/Display.h"
 #include "UtilClasses/FontUtils.h"
+#include "engine/actions/Actions.h"
 
 using namespace engine::act;
 using engine::Action;
 
 namespace {
-
 
 std::string picturePath(const std::string& file) {
     return "banner/thumbnail/" + file;
@@ -93,7 +92,8 @@ engine::Node* LayerBanner::makePicture() {
     const BannerTextModel* text = model_->getBannerText();
     if (BaseLabel* label = makeText(text)) place(picture, label, {text->getPositionX(), text->getPositionY()});
     if (const BannerImageModel* image = model_->getBannerImage(); image && !image->getImage().empty()) {
-        Node* extra = place(picture, BaseSprite::create(picturePath(image->getImage())), {image->getPositionX(), image->getPositionY()});
+        Node* extra = place(picture, BaseSprite::create(picturePath(image->getImage())),
+                            {image->getPositionX(), image->getPositionY()});
         if (Action* effect = getBannerImageEffect(image->getEffect())) extra->runAction(effect);
     }
     return picture;
@@ -103,7 +103,8 @@ BaseSprite* LayerBanner::getAnimationBanner(const BannerAnimationImageInfoModel&
     const auto& images = info.getAnimationImageStructVector();
     auto* sprite = BaseSprite::create(picturePath(images.front().image));
     std::vector<std::string> frames;
-    for (const auto& image : images) frames.insert(frames.end(), std::max(image.frameCount, 0), picturePath(image.image));
+    for (const auto& image : images)
+        frames.insert(frames.end(), std::max(image.frameCount, 0), picturePath(image.image));
     if (frames.empty()) return sprite;
     Action* run = animate(frames, BannerAnimationImageInfoModel::kFrameMilliseconds / 1000.f, true);
     sprite->runAction(info.getRepeat() == 0 ? repeatForever(run) : repeat(run, std::max(info.getRepeat(), 1)));

@@ -2,8 +2,8 @@
 
 // The small moves with which the gates put themselves together.
 
-#include "BaseClasses/Placement.h"
 #include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Placement.h"
 #include "UtilClasses/Prelude.h"
 
 class AppealImageModel;

@@ -103,8 +103,7 @@ void LayerRouteEnd::addAppealPages(Vec2 top) {
         pages.push_back(page);
     }
     if (pages.empty()) return;
-    CustomPageView* view =
-        place(this, CustomPageView::create(kAppealSize, kAppealSize, pages, 0), top, anchor::kTop);
+    CustomPageView* view = place(this, CustomPageView::create(kAppealSize, kAppealSize, pages, 0), top, anchor::kTop);
     view->setWillRotate(false);
     view->changeNextBtnSprite(widget_image::kArrowRight, widget_image::kArrowRight, "");
     view->changeBackBtnSprite(widget_image::kArrowLeft, widget_image::kArrowLeft, "");

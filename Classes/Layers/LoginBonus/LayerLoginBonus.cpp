@@ -4,13 +4,13 @@
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
-#include "engine/effects/ParticleSystem.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Models/LoginBonus/LoginBonusModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Present/PresentModelManager.h"
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
+#include "engine/effects/ParticleSystem.h"
 
 namespace {
 
@@ -51,14 +51,17 @@ void LayerLoginBonus::initWithView() {
     makeMiniChara();
 
     const float y = calendar_->getPositionY() - sheet_->getContentSize().height - 5;
-    auto* notice = place(this, KRTButton::create("login_bonus/login_bonus_button_notice.png"), {10, y}, anchor::kTopLeft);
+    auto* notice =
+        place(this, KRTButton::create("login_bonus/login_bonus_button_notice.png"), {10, y}, anchor::kTopLeft);
     onTap(notice, [this] { showNoticePopup(); });
     onTap(place(this, KRTButton::create("login_bonus/login_bonus_button_prize.png"), {width / 2, y}, anchor::kTop),
           [this] { showGiftsPopup(); });
-    auto* buy = place(this, KRTButton::create("login_bonus/login_bonus_button_buy_stamp.png"), {width - 10, y}, anchor::kTopRight);
+    auto* buy = place(this, KRTButton::create("login_bonus/login_bonus_button_buy_stamp.png"), {width - 10, y},
+                      anchor::kTopRight);
     onTap(buy, [this] { showStampSalePopup(); });
     if (!getLoginBonusModel()->isPurchaseLoginStamp()) buy->setTouchEnable(false);
-    place(this, BaseSprite::create("login_bonus/login_bonus_background_footer.png", true), {width / 2, y - notice->getContentSize().height - 15}, anchor::kTop);
+    place(this, BaseSprite::create("login_bonus/login_bonus_background_footer.png", true),
+          {width / 2, y - notice->getContentSize().height - 15}, anchor::kTop);
 }
 
 void LayerLoginBonus::makeCalendar() {
@@ -84,8 +87,10 @@ void LayerLoginBonus::addDay(Node* sheet, int index, const PresentModel* present
 
     auto* cell = BaseSprite::create("login_bonus/login_bonus_calendar_frame.png", true);
     const Size size = cell->getContentSize();
-    place(sheet, cell, {(size.width - 4) * column + 12, sheet->getContentSize().height - (size.height + 8) * row - 20}, anchor::kTopLeft, perRow - column);
-    place(cell, makeLabel(std::to_string(day), 34, FontColor::DarkBrown), {5, size.height}, anchor::kTopLeft, kTextZOrder);
+    place(sheet, cell, {(size.width - 4) * column + 12, sheet->getContentSize().height - (size.height + 8) * row - 20},
+          anchor::kTopLeft, perRow - column);
+    place(cell, makeLabel(std::to_string(day), 34, FontColor::DarkBrown), {5, size.height}, anchor::kTopLeft,
+          kTextZOrder);
 
     if (const BaseItemModel* item = present ? present->getItem() : nullptr) {
         auto* reward = place(cell, KRTButton::create(item->getThumbnailImagePath()), size.center());
@@ -95,9 +100,11 @@ void LayerLoginBonus::addDay(Node* sheet, int index, const PresentModel* present
         if (day == stamped + 1) nextRewardName_ = item->getName();
     }
     if (day <= stamped) {
-        place(cell, BaseSprite::create("login_bonus/login_bonus_icon_crown.png", true), size.center(), anchor::kMiddle, perRow - column);
+        place(cell, BaseSprite::create("login_bonus/login_bonus_icon_crown.png", true), size.center(), anchor::kMiddle,
+              perRow - column);
     } else if (day == stamped + 1) {
-        place(cell, ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Glitter), size.center());
+        place(cell, ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Glitter),
+              size.center());
     }
 }
 
@@ -106,7 +113,9 @@ engine::Node* LayerLoginBonus::makeSpeech() const {
     if (!frame) return Node::create();
     const float top = frame->getContentSize().height;
     const auto say = [&](const std::string& text, FontColor color, int width, Vec2 position) {
-        return place(frame, makeLabel(text, 20, color, width), position, anchor::kTopLeft, kTextZOrder)->getContentSize().height;
+        return place(frame, makeLabel(text, 20, color, width), position, anchor::kTopLeft, kTextZOrder)
+            ->getContentSize()
+            .height;
     };
     if (std::ssize(getLoginBonusModel()->getItemInfoList()) <= bonuses()->getLoginCount()) {
         say("頑張ったんじゃねえの。\n来月からもまた頑張れよな。", FontColor::DarkBrown, 210, {10, top - 30});

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Models/Item/UseItemPopupDelegate.h"
 #include "Layers/LoginBonus/LoginBonusFlash.h"
 #include "Layers/Shell/BaseLayerMain.h"
+#include "Models/Item/UseItemPopupDelegate.h"
 #include "Models/LoginBonus/LoginBonusModel.h"
 
 class KRTButton;

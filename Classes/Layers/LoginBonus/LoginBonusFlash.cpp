@@ -28,7 +28,8 @@ BaseItemModel* rewardOf(const LoginBonusModel* bonus, int day) {
 
 }  // namespace
 
-void LoginBonusFlash::grant(BaseLayerMain* screen, LoginBonusFlashDelegate* delegate, std::vector<int> days, bool byItem) {
+void LoginBonusFlash::grant(BaseLayerMain* screen, LoginBonusFlashDelegate* delegate, std::vector<int> days,
+                            bool byItem) {
     const auto didGrantLoginBonus = [=] {
         // The flash hides the frame, which now belongs to another screen. The presents wait in the box.
         if (!screen->isCurrentScreen()) return;

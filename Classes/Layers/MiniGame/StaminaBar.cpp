@@ -6,9 +6,11 @@
 
 bool StaminaBar::initWithValue(int value) {
     Node* middle = engine::NinePatch::create("minigame/minigame_status_bar.png");
-    leftEnd_ = place(this, BaseSprite::create("minigame/minigame_status_bar_radius_left.png"), {16, 3}, anchor::kBottomLeft);
+    leftEnd_ =
+        place(this, BaseSprite::create("minigame/minigame_status_bar_radius_left.png"), {16, 3}, anchor::kBottomLeft);
     middle_ = place(this, middle ? middle : Node::create(), {24, 3}, anchor::kBottomLeft);
-    rightEnd_ = place(this, BaseSprite::create("minigame/minigame_status_bar_radius_right.png"), {190, 3}, anchor::kBottomLeft);
+    rightEnd_ =
+        place(this, BaseSprite::create("minigame/minigame_status_bar_radius_right.png"), {190, 3}, anchor::kBottomLeft);
     updateLayout(value);
     return true;
 }

@@ -10,8 +10,8 @@
 #include "Layers/MyPage/TabViewAvatar.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/Birthday/BirthdayModelManager.h"
-#include "Models/Mail/MailModelManager.h"
 #include "Models/Character/CharacterModel.h"
+#include "Models/Mail/MailModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/FontUtils.h"
@@ -24,7 +24,6 @@ using engine::Node;
 namespace {
 
 using Effect = ParticleEffectManager::EffectType;
-
 
 void addEffect(Node* parent, Effect type, Vec2 position) {
     place(parent, ParticleEffectManager::getInstance()->getEffect(type), position);
@@ -136,8 +135,10 @@ void LayerMyPage::initButtons() {
     staminaBar_->setScale(0.86f, 0.8f);
     staminaBarUpdate();
 
-    gachaButton_ = addButton("mypage/mypage_button_gacha.png", anchor::kBottomRight, [this] { transitionToGacha(*this); });
-    gachaButton_->setBatchPosition({gachaButton_->getContentSize().width - 35, gachaButton_->getContentSize().height - 30});
+    gachaButton_ =
+        addButton("mypage/mypage_button_gacha.png", anchor::kBottomRight, [this] { transitionToGacha(*this); });
+    gachaButton_->setBatchPosition(
+        {gachaButton_->getContentSize().width - 35, gachaButton_->getContentSize().height - 30});
 
     storyButton_ = addButton("mypage/mypage_button_story_start.png", anchor::kBottom, [this] { storyBtnCallback(); });
     storyButton_->setBatchPosition({storyButton_->getContentSize().width / 2, 34});
@@ -150,11 +151,9 @@ void LayerMyPage::initNewsLayer() {
     const float top = buttonStrip_->getBoundingBox().minY();
     const float height = top - getContentRect().minY() - 16;
     const float width = getContentRect().size.width;
-    const auto addStrip = [&](Banner* strip, float belowTop) {
-        place(this, strip, {width / 2, top - belowTop});
-    };
-    auto* frame = engine::NinePatch::create("common/nine_patch/nine_patch_background/banner/nine_patch_background_banner.png",
-                                            {310, 65, 20, 20});
+    const auto addStrip = [&](Banner* strip, float belowTop) { place(this, strip, {width / 2, top - belowTop}); };
+    auto* frame = engine::NinePatch::create(
+        "common/nine_patch/nine_patch_background/banner/nine_patch_background_banner.png", {310, 65, 20, 20});
     if (!frame) return;
 
     auto banners = ModelManager::getInstance()->getBannerModelManager()->getBannerModelsByBannerType(
@@ -167,18 +166,21 @@ void LayerMyPage::initNewsLayer() {
     } else {
         Banner* strip = Banner::createWithBannerList(banners, 1);
         const float framed = strip->getContentSize().height + 20;
-        if (getContentSize().height <= 960 || frame->getContentSize().height > height) return addStrip(strip, framed / 2);
+        if (getContentSize().height <= 960 || frame->getContentSize().height > height)
+            return addStrip(strip, framed / 2);
         if (frame->getContentSize().height < framed) frame->setContentSize({width, framed});
         addStrip(strip, frame->getContentSize().height / 2);
     }
     place(this, frame, {0, top}, anchor::kTopLeft);
-    place(this, BaseSprite::create("mypage/mypage_background.png"), {0, top - frame->getContentSize().height}, anchor::kTopLeft);
+    place(this, BaseSprite::create("mypage/mypage_background.png"), {0, top - frame->getContentSize().height},
+          anchor::kTopLeft);
 }
 
 void LayerMyPage::storyBtnCallback() {
     setMissionPopupManager(MissionPopupManager::create());
     if (user()->getUserInitFlg()) {
-        getMissionPopupManager()->setBtnCallback(engine::guarded(this, [this] { replaceLayer(LayerType::CharacterList); }));
+        getMissionPopupManager()->setBtnCallback(
+            engine::guarded(this, [this] { replaceLayer(LayerType::CharacterList); }));
         getMissionPopupManager()->showInitStoryPopup(true);
     } else if (user()->getCharaId() == CharacterModel::kNoPartner && user()->getIsTutorialFinished()) {
         replaceLayer(LayerType::CharacterList);

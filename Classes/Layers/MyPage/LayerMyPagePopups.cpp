@@ -120,7 +120,8 @@ bool LayerMyPage::offerNewcomerSet() {
         replaceLayerAsRootLayer(LayerType::CombinedSale, VariantMap{{"combined_sale_id", id}});
     }));
     popup->setGetNowTouchEndCallback([popup] {
-        if (auto* purchase = PurchaseSingleItemPopup::create(ShopItemBaseModel::create(popup->getSet()))) purchase->show();
+        if (auto* purchase = PurchaseSingleItemPopup::create(ShopItemBaseModel::create(popup->getSet())))
+            purchase->show();
     });
     popup->onDeclined(this, [this] { checkPopup(); });
     popup->show();
@@ -158,7 +159,8 @@ void LayerMyPage::didGrantCampaignLoginBonus(int campaignId) {
 bool LayerMyPage::playEntryFlash() {
     EntryFlashModelManager* flashes = EntryFlashModelManager::getInstance();
     EntryFlashModel* flash = flashes->getEntryFlash(EntryFlashModelManager::EntryFlashType::MyPage);
-    if (!flash || !CommonUtility::isAvailable(user()->getServerTime(), flash->getStart(), flash->getEnd())) return false;
+    if (!flash || !CommonUtility::isAvailable(user()->getServerTime(), flash->getStart(), flash->getEnd()))
+        return false;
 
     flashes->setReadEntryFlash(flash);
     const auto didSetReadEntryFlash = [flashes] {

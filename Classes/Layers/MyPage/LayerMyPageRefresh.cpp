@@ -139,7 +139,8 @@ void LayerMyPage::staminaBarUpdate() {
 
 void LayerMyPage::updateButtonAndCharacter() {
     showGlobalNavigationButtonEnable(Navigation::MyPage, user()->getMypageButtonFlg());
-    for (const auto& [button, isOpen] : kLockedNavigation) showGlobalNavigationButtonEnable(button, (user()->*isOpen)());
+    for (const auto& [button, isOpen] : kLockedNavigation)
+        showGlobalNavigationButtonEnable(button, (user()->*isOpen)());
     // The server's two flags are crossed.
     showButtonEnable(ButtonType::MiniGame, user()->getGachaButtonFlg());
     showButtonEnable(ButtonType::Gacha, user()->getMinigameButtonFlg());
@@ -180,7 +181,8 @@ void LayerMyPage::showButtonEffect() {
 
 void LayerMyPage::hideButtonEffect() {
     for (KRTButton* button : {miniGameButton_, gachaButton_}) {
-        if (auto* effect = dynamic_cast<engine::ParticleSystem*>(button->getChildByTag(kHighlightTag))) effect->stopSystem();
+        if (auto* effect = dynamic_cast<engine::ParticleSystem*>(button->getChildByTag(kHighlightTag)))
+            effect->stopSystem();
     }
     showMenuEffect(false);
     for (const auto& [button, flag] : kLockedNavigation) showGlobalNavigationButtonEffect(button, false);

@@ -22,7 +22,8 @@ bool TabViewAvatar::init() {
         using Side = AvatarLayer::AvatarLayerType;
         Node* tab = engine::Layer::create();
         tab->setContentSize(size);
-        place(tab, AvatarLayer::createWithType(page == kRoom ? Side::Room : Side::Garden, false), {size.width * static_cast<int>(page), 0}, anchor::kBottomLeft);
+        place(tab, AvatarLayer::createWithType(page == kRoom ? Side::Room : Side::Garden, false),
+              {size.width * static_cast<int>(page), 0}, anchor::kBottomLeft);
         tabs_->addTab(tab);
 
         const char* picture = page == kRoom ? "avatar/avatar_button_room.png" : "avatar/avatar_button_garden.png";

@@ -2,21 +2,21 @@
 
 #include <ctime>
 
-#include "BaseClasses/BaseLabel.h"
 #include "Animations/CommonAction.h"
+#include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Placement.h"
-#include "engine/actions/Actions.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
+#include "Layers/Gacha/GachaEntrance.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "Models/CombinedSale/CombinedSaleModelManager.h"
-#include "Layers/Gacha/GachaEntrance.h"
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/FontUtils.h"
+#include "engine/actions/Actions.h"
 
 namespace act = engine::act;
 using engine::Node;
@@ -109,12 +109,16 @@ void LayerNewcomerTop::addCell(int row, int column, float top, bool isComplete) 
 void LayerNewcomerTop::addButtons(float freeHeight) {
     const Vec2 bottom(getContentRect().midX(), getContentRect().minY());
     if (freeHeight >= 221) {
-        place(this, BaseSprite::create("common/background/common_background_frame_top.png", true), bottom + Vec2(0, freeHeight - 10), anchor::kTop);
-        place(this, BaseSprite::create("common/background/common_background_frame_bottom.png", true), bottom + Vec2(0, 15), anchor::kBottom);
+        place(this, BaseSprite::create("common/background/common_background_frame_top.png", true),
+              bottom + Vec2(0, freeHeight - 10), anchor::kTop);
+        place(this, BaseSprite::create("common/background/common_background_frame_bottom.png", true),
+              bottom + Vec2(0, 15), anchor::kBottom);
     }
-    onTap(place(this, KRTButton::create("newcomer/newcomer_button_notice.png"), bottom + Vec2(-20, freeHeight / 2), anchor::kRight),
+    onTap(place(this, KRTButton::create("newcomer/newcomer_button_notice.png"), bottom + Vec2(-20, freeHeight / 2),
+                anchor::kRight),
           [this] { onTouchedNotice(); });
-    onTap(place(this, KRTButton::create("newcomer/newcomer_button_clear_bonus.png"), bottom + Vec2(20, freeHeight / 2), anchor::kLeft),
+    onTap(place(this, KRTButton::create("newcomer/newcomer_button_clear_bonus.png"), bottom + Vec2(20, freeHeight / 2),
+                anchor::kLeft),
           [this] { onTouchedClearBonus(); });
 }
 
@@ -172,7 +176,8 @@ std::string LayerNewcomerTop::getTimeLimitText(long startTime) {
     const std::time_t end = startTime + 14 * kDay;
     const long left = std::max<long>(end - CommonUtility::getClientTime(), 0);
     if (left <= 2 * kDay) {
-        return engine::format("残りあと%d時間%d分", static_cast<int>(left / kHour), static_cast<int>(left % kHour / 60));
+        return engine::format("残りあと%d時間%d分", static_cast<int>(left / kHour),
+                              static_cast<int>(left % kHour / 60));
     }
     std::tm date{};
     localtime_r(&end, &date);

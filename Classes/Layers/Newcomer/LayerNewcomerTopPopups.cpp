@@ -56,9 +56,9 @@ void LayerNewcomerTop::onTouchedClearBonus() {
     if (!avatar) Print::error("アバターアイテムではありません");
 
     const auto open = [&](int height, const char* layout, float thumbnailY) {
-        Popup* popup = Popup::open(height, "全ミッションクリア特典", layout,
-                                   {present->getItem()->getName(), avatar ? avatar->getCharm() : 0,
-                                    present->getDescription()});
+        Popup* popup =
+            Popup::open(height, "全ミッションクリア特典", layout,
+                        {present->getItem()->getName(), avatar ? avatar->getCharm() : 0, present->getDescription()});
         addThumbnail(popup, *present->getItem(), {60, thumbnailY});
         return popup;
     };

@@ -1,7 +1,7 @@
 #include "Layers/Shell/ScreenTransition.h"
 
-#include "BaseClasses/EventControl.h"
 #include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/EventControl.h"
 #include "Layers/Shell/SceneMain.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"

@@ -155,7 +155,8 @@ void StoryController::onResponseCompleteMission(CompleteMissionType type) {
         case CompleteMissionType::TutorialFinished:
             AdSDKSender::sendAdFinishTutorial();
             if (SceneMain* scene = SceneMain::getRunning()) {
-                if (auto* home = dynamic_cast<LayerMyPage*>(scene->getCurrentMainLayer())) return home->completeTutorial();
+                if (auto* home = dynamic_cast<LayerMyPage*>(scene->getCurrentMainLayer()))
+                    return home->completeTutorial();
             }
             return open(Kind::Replace, LayerType::MyPage, {{"tutorialStatus", kMyPageAfterTutorial}}, true);
     }

@@ -38,7 +38,9 @@ std::vector<int> unlistedShopIds() {
     // What comes with the open event's epilogues is sold only there.
     const std::vector<int> events = ScenarioEventCommonModelManager::getAvailableScenarioEventIds();
     const ScenarioEventEpilogueModel* sale =
-        events.empty() ? nullptr : ScenarioEventEpilogueModelManager::getScenarioEventEpilogueModelByScenarioEventID(events.front());
+        events.empty()
+            ? nullptr
+            : ScenarioEventEpilogueModelManager::getScenarioEventEpilogueModelByScenarioEventID(events.front());
     if (!sale) return ids;
     for (const auto& item : sale->getScenarioEventEpilogueItemModelList()) ids.push_back(item->getShopId());
     return ids;

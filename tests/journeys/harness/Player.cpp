@@ -53,8 +53,8 @@ Player::~Player() {
 
 void Player::launch() {
     if (game_) kill();
-    std::vector<std::string> arguments{"--console", "0", "--seed", "1", "--size", size_, "--server",
-                                       server_.address(), "--data", data_.path()};
+    std::vector<std::string> arguments{"--console", "0",        "--seed",          "1",      "--size",
+                                       size_,       "--server", server_.address(), "--data", data_.path()};
     if (!windowed_) arguments.insert(arguments.begin(), "--headless");
     game_.emplace("revuda-vezoru", arguments);
     connect(std::stoi(game_->waitForLine("console 127.0.0.1:")));
