@@ -44,6 +44,41 @@ SDL_Window* createWindow(const RunOptions& options) {
 
 }  // namespace
 
+class Window::Native {
+public:
+    Native(SDL_Window* window, Size frameSize) : window_(window), frameSize_(frameSize) {}
+
+    bool pumpEvents(Runtime& runtime);
+    void present(Runtime& runtime);
+
+private:
+    void handleWindowEvent(const SDL_Event& event, Runtime& runtime);
+    void handleKey(const SDL_Event& event, Runtime& runtime);
+    void compose(const std::string& text);
+    void followTextFocus(const Runtime& runtime);
+    /// Where the frame lies in an area of that size.
+    Rect fit(Size area) const;
+    Rect frameInWindow() const;
+
+    SDL_Window* window_;
+    Size frameSize_;
+    bool isDamaged_ = true;
+    bool isComposing_ = false;
+    const void* textFocus_ = nullptr;
+};
+
+Window::Window(std::unique_ptr<Native> native) : native_(std::move(native)) {}
+
+Window::~Window() = default;
+
+bool Window::pumpEvents(Runtime& runtime) {
+    return native_->pumpEvents(runtime);
+}
+
+void Window::present(Runtime& runtime) {
+    native_->present(runtime);
+}
+
 std::unique_ptr<Window> Window::open(const RunOptions& options) {
     SDL_Window* window = openDisplay() ? createWindow(options) : nullptr;
     if (!window || !SDL_GL_CreateContext(window)) {
@@ -52,10 +87,10 @@ std::unique_ptr<Window> Window::open(const RunOptions& options) {
     }
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
-    return std::make_unique<Window>(window, options.frameSize);
+    return std::unique_ptr<Window>(new Window(std::make_unique<Native>(window, options.frameSize)));
 }
 
-bool Window::pumpEvents(Runtime& runtime) {
+bool Window::Native::pumpEvents(Runtime& runtime) {
     const auto toWorld = [&](int x, int y) {
         const Rect frame = frameInWindow();
         return runtime.toWorld((Vec2(x, y) - frame.origin) * (frameSize_.width / frame.size.width));
@@ -86,13 +121,13 @@ bool Window::pumpEvents(Runtime& runtime) {
     return true;
 }
 
-void Window::handleWindowEvent(const SDL_Event& event, Runtime& runtime) {
+void Window::Native::handleWindowEvent(const SDL_Event& event, Runtime& runtime) {
     isDamaged_ = true;
     if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) runtime.enterBackground();
     if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) runtime.enterForeground();
 }
 
-void Window::handleKey(const SDL_Event& event, Runtime& runtime) {
+void Window::Native::handleKey(const SDL_Event& event, Runtime& runtime) {
     // Until its text is confirmed, Enter, Backspace and Esc belong to the input method.
     if (isComposing_) return;
     const SDL_Keysym key = event.key.keysym;
@@ -103,13 +138,13 @@ void Window::handleKey(const SDL_Event& event, Runtime& runtime) {
     if (kEditKeys.contains(key.sym)) field->onEditKey(kEditKeys.at(key.sym));
 }
 
-void Window::compose(const std::string& text) {
+void Window::Native::compose(const std::string& text) {
     TextReceiver* field = Keyboard::getFocused();
     isComposing_ = field && !text.empty();
     if (field) field->onComposition(text);
 }
 
-void Window::followTextFocus(const Runtime& runtime) {
+void Window::Native::followTextFocus(const Runtime& runtime) {
     if (std::exchange(textFocus_, Keyboard::getFocused()) == Keyboard::getFocused()) return;
     isComposing_ = false;
     if (!textFocus_) return SDL_StopTextInput();
@@ -124,7 +159,7 @@ void Window::followTextFocus(const Runtime& runtime) {
     SDL_SetTextInputRect(&place);
 }
 
-void Window::present(Runtime& runtime) {
+void Window::Native::present(Runtime& runtime) {
     if (runtime.isInBackground()) return;
     int width, height;
     SDL_GL_GetDrawableSize(window_, &width, &height);
@@ -139,14 +174,14 @@ void Window::present(Runtime& runtime) {
     SDL_GL_SwapWindow(window_);
 }
 
-Rect Window::fit(Size area) const {
+Rect Window::Native::fit(Size area) const {
     const float scale = std::min(area.width / frameSize_.width, area.height / frameSize_.height);
     const Size size(std::max(1.0f, std::round(frameSize_.width * scale)),
                     std::max(1.0f, std::round(frameSize_.height * scale)));
     return {{std::floor((area.width - size.width) / 2), std::floor((area.height - size.height) / 2)}, size};
 }
 
-Rect Window::frameInWindow() const {
+Rect Window::Native::frameInWindow() const {
     int width, height;
     SDL_GetWindowSize(window_, &width, &height);
     return fit({width, height});

@@ -4,9 +4,6 @@
 
 #include "engine/app/Runtime.h"
 
-struct SDL_Window;
-union SDL_Event;
-
 namespace engine {
 
 /// The desktop's window. It shows the frame as large as fits, and makes the mouse the finger, Esc the back key and
@@ -15,7 +12,7 @@ class Window {
 public:
     /// Null, with the reason on standard error, when there is no display.
     static std::unique_ptr<Window> open(const RunOptions& options);
-    Window(SDL_Window* window, Size frameSize) : window_(window), frameSize_(frameSize) {}
+    ~Window();
 
     /// False once the player has closed the window.
     bool pumpEvents(Runtime& runtime);
@@ -23,19 +20,12 @@ public:
     void present(Runtime& runtime);
 
 private:
-    void handleWindowEvent(const SDL_Event& event, Runtime& runtime);
-    void handleKey(const SDL_Event& event, Runtime& runtime);
-    void compose(const std::string& text);
-    void followTextFocus(const Runtime& runtime);
-    /// Where the frame lies in an area of that size.
-    Rect fit(Size area) const;
-    Rect frameInWindow() const;
+    /// The window system's side, which only the source file sees.
+    class Native;
 
-    SDL_Window* window_;
-    Size frameSize_;
-    bool isDamaged_ = true;
-    bool isComposing_ = false;
-    const void* textFocus_ = nullptr;
+    explicit Window(std::unique_ptr<Native> native);
+
+    std::unique_ptr<Native> native_;
 };
 
 }  // namespace engine

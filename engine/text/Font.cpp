@@ -44,6 +44,15 @@ Font::Bitmap toBitmap(const FT_BitmapGlyphRec& glyph) {
 
 }  // namespace
 
+struct Font::Face {
+    FT_Face handle;
+    ~Face() { FT_Done_Face(handle); }
+};
+
+Font::Font(std::unique_ptr<Face> face) : face_(std::move(face)) {}
+
+Font::~Font() = default;
+
 std::shared_ptr<Font> Font::load(const std::string& path) {
     static auto& loaded = *new std::unordered_map<std::string, std::shared_ptr<Font>>();
     if (const auto known = loaded.find(path); known != loaded.end()) return known->second;
@@ -56,32 +65,31 @@ std::shared_ptr<Font> Font::load(const std::string& path) {
         logError("Cannot load the font %s", path.c_str());
         return nullptr;
     }
-    return loaded[path] = std::make_shared<Font>(face);
-}
-
-Font::~Font() {
-    FT_Done_Face(face_);
+    return loaded[path] = std::shared_ptr<Font>(new Font(std::unique_ptr<Face>(new Face{face})));
 }
 
 float Font::getLineHeight() const {
-    return static_cast<float>(face_->ascender - face_->descender) / face_->units_per_EM;
+    const FT_Face face = face_->handle;
+    return static_cast<float>(face->ascender - face->descender) / face->units_per_EM;
 }
 
 float Font::getAdvance(char32_t character) {
     const auto [entry, isNew] = advances_.try_emplace(character);
     if (isNew) {
+        const FT_Face face = face_->handle;
         FT_Fixed units = 0;
-        FT_Get_Advance(face_, FT_Get_Char_Index(face_, character), FT_LOAD_NO_SCALE, &units);
-        entry->second = static_cast<float>(units) / face_->units_per_EM;
+        FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &units);
+        entry->second = static_cast<float>(units) / face->units_per_EM;
     }
     return entry->second;
 }
 
 Font::Bitmap Font::rasterise(char32_t character, float pixelSize, float outline) const {
+    const FT_Face face = face_->handle;
     FT_Glyph glyph;
-    if (FT_Set_Char_Size(face_, 0, toFixed(pixelSize), 0, 0) != 0 ||
-        FT_Load_Char(face_, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
-        FT_Get_Glyph(face_->glyph, &glyph) != 0) {
+    if (FT_Set_Char_Size(face, 0, toFixed(pixelSize), 0, 0) != 0 ||
+        FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        FT_Get_Glyph(face->glyph, &glyph) != 0) {
         return {};
     }
     if (outline > 0) fatten(glyph, outline);

@@ -7,8 +7,6 @@
 #include "engine/base/Geometry.h"
 #include "engine/render/Image.h"
 
-struct FT_FaceRec_;
-
 namespace engine {
 
 /// A TrueType face. Its measures are in ems, so that text is laid out alike at every pixel scale.
@@ -22,7 +20,6 @@ public:
 
     /// Null, with a logged error, when the file is missing or no font. A face stays loaded once it is.
     static std::shared_ptr<Font> load(const std::string& path);
-    explicit Font(FT_FaceRec_* face) : face_(face) {}
     ~Font();
 
     float getLineHeight() const;
@@ -31,7 +28,12 @@ public:
     Bitmap rasterise(char32_t character, float pixelSize, float outline) const;
 
 private:
-    FT_FaceRec_* face_;
+    /// The font library's face, which only the source file sees.
+    struct Face;
+
+    explicit Font(std::unique_ptr<Face> face);
+
+    std::unique_ptr<Face> face_;
     std::unordered_map<char32_t, float> advances_;
 };
 
