@@ -12,7 +12,8 @@ public:
         HangingMark = 2,
     };
 
-    /// Breaks greedily, and at every line feed. There are no empty lines, and no character is dropped.
+    /// Breaks greedily, and at every line feed. There are no empty lines, no character is dropped, and a closing mark
+    /// never starts a line.
     static std::vector<AutoTypingText> breakIntoLines(const std::string& text, const engine::TTFConfig& font,
                                                       float width);
 

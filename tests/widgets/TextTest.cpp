@@ -8,10 +8,21 @@ namespace {
 
 using namespace engine;
 using testing::ElementsAre;
-using TextTest = WidgetTest;
 
 /// Room for four full-width characters of 20 points.
 constexpr int kWidth = 85;
+
+class TextTest : public WidgetTest {
+protected:
+    /// The lines that `text` breaks into, each followed by "|", or by ">" when its closing mark hangs.
+    static std::string brokenLines(const std::string& text, int width) {
+        std::string lines;
+        for (const auto& line : AutoTypingText::breakIntoLines(text, font(20), width)) {
+            lines += line.getLineText() + (line.getWrapMode() == AutoTypingText::WrapMode::Normal ? "|" : ">");
+        }
+        return lines;
+    }
+};
 
 TEST_F(TextTest, ALabelConvertsBreaksAndCutsBetweenCharacters) {
     const struct {
@@ -43,13 +54,26 @@ TEST_F(TextTest, OnlyClosingMarksHangAndNoCharacterIsDropped) {
                  {"\nあ\n\nい\n", kWidth, "あ|い|"},
                  {"あい", 5, "あ|い|"},
                  {"\n", kWidth, ""}};
-    for (const auto& each : cases) {
-        std::string lines;
-        for (const auto& line : AutoTypingText::breakIntoLines(each.text, font(20), each.width)) {
-            lines += line.getLineText() + (line.getWrapMode() == AutoTypingText::WrapMode::Normal ? "|" : ">");
-        }
-        EXPECT_EQ(lines, each.expected);
-    }
+    for (const auto& each : cases) EXPECT_EQ(brokenLines(each.text, each.width), each.expected) << each.text;
+}
+
+TEST_F(TextTest, ARunOfClosingMarksTakesTheCharacterBeforeItToTheNextLine) {
+    const struct {
+        const char* text;
+        int width;
+        const char* expected;
+    } cases[] = {{"あいうえ」。お", kWidth, "あいう|え」。お|"},
+                 {"あいうえ）、", kWidth, "あいう|え）、|"},
+                 {"あいうえ…」", kWidth, "あいう|え…」|"},
+                 {"あいうえ……」か", kWidth, "あいう|え……」|か|"},
+                 // A mark already on the line belongs to the run.
+                 {"あいう」」。", kWidth, "あい|う」」。|"},
+                 // The first mark fits, so only the second hangs.
+                 {"あいう」。お", kWidth, "あいう」。>お|"},
+                 // Nothing is left to go down with the run, so all of it stays.
+                 {"あ」。い", 25, "あ」。>い|"},
+                 {"」。あ", 25, "」。>あ|"}};
+    for (const auto& each : cases) EXPECT_EQ(brokenLines(each.text, each.width), each.expected) << each.text;
 }
 
 TEST_F(TextTest, TheLayerTypesAtThePlayersSpeedAndATapHurriesIt) {
