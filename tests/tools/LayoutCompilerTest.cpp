@@ -1,4 +1,5 @@
 #include "tools/content/LayoutCompiler.h"
+#include "tools/content/LayoutNames.h"
 
 #include <gmock/gmock.h>
 
@@ -21,17 +22,17 @@ TEST(LayoutCompiler, SpellsOutTheLastPart) {
         const char* parts;
         const char* members;
     } kCases[] = {
-        {R"(text 7 0.5,-20 "{0}様\n\"#{x}\"" align=left # note)",
+        {R"(text note:7 0.5,-20 "{0}様\n\"#{x}\"" align=left # note)",
          R"({"type": "label", "tag": 7, "x": 300, "y": 180, "ax": 0, "text": "%PLACEHOLDER0%様\n\"#{x}\""})"},
         {"image {12} scale=0.5 anchor=top-right",
          R"({"imageName": "%PLACEHOLDER12%", "scale": 0.5, "ax": 1, "ay": 1})"},
         {"button a.png", R"({"type": "button", "imgNormal": "a.png", "imgClicked": "a.png", "imgDisabled": ""})"},
         {R"(button 0.5x-140 "決定" color=1,2,3,4)",
          R"({"type": "button_9patch", "size_width": 300, "size_height": 60, "lblText": "決定", "fontColor": "1,2,3,4"})"},
-        {"panel 5 100x80\n  node 0.5,-10 1x20", R"({"parent": 5, "x": 50, "y": 70, "width": 100, "height": 20})"},
-        {"panel 5 100x80\n  node 9x9\nnode 0.5,0 9x9", R"({"parent": null, "x": 300})"},
+        {"panel box:5 100x80\n  node 0.5,-10 1x20", R"({"parent": 5, "x": 50, "y": 70, "width": 100, "height": 20})"},
+        {"panel box:5 100x80\n  node 9x9\nnode 0.5,0 9x9", R"({"parent": null, "x": 300})"},
         // The game works a fraction out once it knows the picture's size.
-        {"image 5 a.png\n  image 0.25,0 b.png", R"({"parent": 5, "x": 0.25})"},
+        {"image box:5 a.png\n  image 0.25,0 b.png", R"({"parent": 5, "x": 0.25})"},
     };
     for (const auto& c : kCases) {
         json part = compiled(std::string("layout a.json 600x200\n") + c.parts)["parts"].back();
@@ -41,7 +42,7 @@ TEST(LayoutCompiler, SpellsOutTheLastPart) {
 }
 
 TEST(LayoutCompiler, APopupStartsWithItsFrameAndTitle) {
-    const json popup = compiled("popup a.json 632x400 \"確認\"\n  button 9999 ok");
+    const json popup = compiled("popup a.json 632x400 \"確認\"\n  button ok:9999 ok");
     EXPECT_EQ(popup["isPopup"], 1);
     ASSERT_EQ(popup["parts"].size(), 4u);
     EXPECT_EQ(popup["parts"][0]["tag"], 1000);
@@ -73,8 +74,14 @@ TEST(LayoutCompiler, ReportsAFaultyLineAndCarriesOn) {
         {"layout a.json\n text \"open\\", 2, "no closing quote"},
         {"layout a.json\n text 1,2 3,4", 2, "more than one place"},
         {"layout a.json\n node 9x9\n  text", 3, "needs a tag"},
-        {"layout a.json\n node 1 9x9\n  node 2 9x9\n   text", 4, "one level deep"},
-        {"popup a.json\n node 1 9x9\n  text", 3, "cannot have children"},
+        {"layout a.json\n node a:1 9x9\n  node b:2 9x9\n   text", 4, "one level deep"},
+        {"popup a.json\n node a:1 9x9\n  text", 3, "cannot have children"},
+        {"layout a.json\n node 7 9x9", 2, "needs a name for the code, as in history:7"},
+        {"layout a.json\n node Big:7 9x9", 2, "must start with a small letter"},
+        {"layout a.json\n node big:7.5 9x9", 2, "a whole number"},
+        {"layout a.json\n node size:7 9x9", 2, "kept for the layout's own size"},
+        {"layout a.json\n node a:1 9x9\n node a:2 9x9", 3, "already called \"a\""},
+        {"layout a.json\n node a:1 9x9\n  node a:2 9x9", 3, "already called \"a\""},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.source);
@@ -84,6 +91,51 @@ TEST(LayoutCompiler, ReportsAFaultyLineAndCarriesOn) {
         EXPECT_THAT(result.faults[0].sentence, HasSubstr(c.sentence));
         EXPECT_EQ(result.files.back().path, "last.json");
     }
+}
+
+TEST(LayoutNames, NameEachLayoutAfterItsPathAndEachPartAfterItsTag) {
+    const auto layouts = compileLayouts(
+        "layout layout/present_box/did_use_2.json 572x224.5\n"
+        "  button  ok:9999  0.5,42  ok\n"
+        "  panel   box:5    9x9\n"
+        "    text  receivedDate:20\n"
+        "layout popups/friend/new.json b.json\n");
+    ASSERT_TRUE(layouts.faults.empty()) << layouts.faults[0].sentence;
+    EXPECT_EQ(
+        content::layoutNamesHeader(layouts, "content/a/a.layouts"),
+        R"(// Written by the content builder from content/a/a.layouts: each layout's path and size, and the tags of its parts.
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+namespace layout::present_box {
+
+struct DidUse2 {
+    static constexpr const char* kPath = "layout/present_box/did_use_2.json";
+    static constexpr engine::Size kSize{572, 224.5};
+    static constexpr int kOk = 9999;
+    static constexpr int kBox = 5;
+    static constexpr int kReceivedDate = 20;
+};
+
+}  // namespace layout::present_box
+
+namespace popups::friend_ {
+
+struct New {
+    static constexpr const char* kPath = "popups/friend/new.json";
+};
+
+}  // namespace popups::friend_
+
+namespace layouts {
+
+struct B {
+    static constexpr const char* kPath = "b.json";
+};
+
+}  // namespace layouts
+)");
 }
 
 }  // namespace

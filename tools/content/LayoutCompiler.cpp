@@ -227,12 +227,14 @@ public:
 
     void add(LayoutLine line) {
         if (parent_ && line.indent > parent_->indent) return addChild(line);
-        parts_.push_back(partOf(line, size_));
+        Object part = partOf(line, size_);
+        name(line);
+        parts_.push_back(std::move(part));
         parent_ = std::move(line);
         childIndent_.reset();
     }
 
-    void writeTo(std::vector<CompiledLayouts::File>& files) const {
+    void writeTo(CompiledLayouts& compiled) const {
         rapidjson::StringBuffer buffer;
         Writer writer(buffer);
         writer.SetIndent(' ', 1);
@@ -247,7 +249,11 @@ public:
         }
         writer.EndArray();
         writer.EndObject();
-        for (const std::string& path : paths_) files.push_back({path, buffer.GetString()});
+        for (const std::string& path : paths_) {
+            compiled.files.push_back({path, buffer.GetString()});
+            auto& names = compiled.names.emplace_back(CompiledLayouts::Names{path, std::nullopt, tags_});
+            if (size_) names.size = {size_->x, size_->y};
+        }
     }
 
 private:
@@ -266,6 +272,16 @@ private:
         parts_.push_back(partOf(label, size_));
     }
 
+    /// Remembers a tagged part's name, which must be new to the layout.
+    void name(const LayoutLine& line) {
+        if (!line.tag) return;
+        if (line.name == "size" || line.name == "path")
+            throw LayoutError("The name \"" + line.name + "\" is kept for the layout's own " + line.name + ".");
+        if (std::ranges::count(tags_ | std::views::keys, line.name) > 0)
+            throw LayoutError("Another part of this layout is already called \"" + line.name + "\".");
+        tags_.emplace_back(line.name, *line.tag);
+    }
+
     void addChild(LayoutLine& line) {
         if (isPopup_) throw LayoutError("The parts of a popup cannot have children.");
         if (!parent_->tag) throw LayoutError("The part above needs a tag to be a parent.");
@@ -273,6 +289,7 @@ private:
         childIndent_ = line.indent;
         const bool isSizeKnown = parent_->size && parent_->size->x > 1 && parent_->size->y > 1;
         Object part = partOf(line, isSizeKnown ? parent_->size : std::nullopt);
+        name(line);
         part["parent"] = static_cast<double>(*parent_->tag);
         parts_.push_back(std::move(part));
     }
@@ -282,6 +299,7 @@ private:
     std::vector<std::string> paths_;
     Object root_;
     std::vector<Object> parts_;
+    std::vector<std::pair<std::string, int>> tags_;
     /// The last top-level part.
     std::optional<LayoutLine> parent_;
     std::optional<std::size_t> childIndent_;
@@ -307,7 +325,7 @@ CompiledLayouts compileLayouts(std::string_view source) {
             result.faults.push_back({number, error.what()});
         }
     }
-    for (const Layout& layout : layouts) layout.writeTo(result.files);
+    for (const Layout& layout : layouts) layout.writeTo(result);
     return result;
 }
 

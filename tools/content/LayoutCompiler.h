@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace content {
@@ -16,8 +18,17 @@ struct CompiledLayouts {
         int line;
         std::string sentence;
     };
+    /// What the code calls a layout's parts, for a header of names.
+    struct Names {
+        std::string path;
+        /// Width and height in points; absent when the code gives the size.
+        std::optional<std::pair<double, double>> size;
+        std::vector<std::pair<std::string, int>> tags;
+    };
 
     std::vector<File> files;
+    /// One for each file, in the same order.
+    std::vector<Names> names;
     /// Each faulty line is left out of its layout.
     std::vector<Fault> faults;
 };

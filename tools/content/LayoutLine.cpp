@@ -48,12 +48,35 @@ void setOnce(std::optional<T>& field, T value, const char* what) {
     field = std::move(value);
 }
 
+bool isName(std::string_view word) {
+    const auto isLetterOrDigit = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    return !word.empty() && std::islower(static_cast<unsigned char>(word[0])) &&
+           std::ranges::all_of(word, isLetterOrDigit);
+}
+
+/// `name:number`.
+void setTag(LayoutLine& line, std::string_view word, std::size_t colon) {
+    const std::string_view name = word.substr(0, colon);
+    const auto number = numberIn(word.substr(colon + 1));
+    if (!number || *number != static_cast<int>(*number))
+        throw LayoutError("\"" + std::string(word) + "\" is not a name and a whole number, as in history:1.");
+    if (!isName(name))
+        throw LayoutError("The name \"" + std::string(name) +
+                          "\" must start with a small letter and hold only letters and digits, as in receiveAll.");
+    setOnce(line.tag, static_cast<int>(*number), "tag");
+    line.name = name;
+}
+
 void addWord(LayoutLine& line, std::string_view word) {
     const std::size_t equals = word.find('=');
+    const std::size_t colon = word.find(':');
     if (line.kind.empty()) {
         line.kind = word;
-    } else if (const auto tag = numberIn(word)) {
-        setOnce(line.tag, static_cast<int>(*tag), "tag");
+    } else if (numberIn(word)) {
+        throw LayoutError("The tag " + std::string(word) +
+                          " needs a name for the code, as in history:" + std::string(word) + ".");
+    } else if (colon != word.npos && equals == word.npos && word.find('/') == word.npos) {
+        setTag(line, word, colon);
     } else if (const auto place = pairIn(word, ',')) {
         setOnce(line.place, *place, "place");
     } else if (const auto size = pairIn(word, 'x')) {

@@ -25,6 +25,8 @@ struct LayoutLine {
     /// Empty for a blank line or a comment.
     std::string kind;
     std::optional<int> tag;
+    /// The tag's name, which the code uses for it: `receiveAll` in `receiveAll:4`.
+    std::string name;
     std::optional<Pair> place;
     std::optional<Pair> size;
     std::optional<std::string> text;

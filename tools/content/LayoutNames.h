@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tools/content/LayoutCompiler.h"
+
+namespace content {
+
+/// A C++ header that names the parts of the layouts of one source, and gives each layout's path and size:
+/// `layout/presentbox/buttons.json` becomes `layout::presentbox::Buttons`, with `kPath`, `kSize` and a constant for
+/// each tag, `history:1` giving `kHistory`. `origin` is the source's name, for the header's first line.
+std::string layoutNamesHeader(const CompiledLayouts& layouts, std::string_view origin);
+
+}  // namespace content
