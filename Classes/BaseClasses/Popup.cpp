@@ -79,6 +79,10 @@ Popup* Popup::open(int height, const std::string& title, const std::string& cont
     return popup;
 }
 
+int Popup::templateHeight(Size content, const std::string& title) {
+    return static_cast<int>(content.height) + (title.empty() ? kUntitledMargins : kTitledMargins);
+}
+
 bool Popup::initVeil(bool center, bool realtime) {
     if (!BaseLayer::init()) return false;
     setLocalZOrder(kZOrder);

@@ -40,6 +40,14 @@ public:
     /// `createByTemplate`, `addByJSON` and `show` in one.
     static Popup* open(int height, const std::string& title, const std::string& contentPath,
                        VariantList placeholders = {});
+    /// The same for a layout that gives the size of the content area, from its header of names:
+    /// `Popup::open<popups::friend_::WrongId>("見つかりません", {name})`.
+    template <class Layout>
+    static Popup* open(const std::string& title, VariantList placeholders = {}) {
+        return open(templateHeight(Layout::kSize, title), title, Layout::kPath, std::move(placeholders));
+    }
+    /// The height of a template popup whose content area has the height of `content`.
+    static int templateHeight(Size content, const std::string& title);
 
     /// Running one of these again replaces what the earlier one built.
     bool initWithJson(const std::string& path, bool center = true, const VariantMap& options = {},

@@ -8,10 +8,11 @@
 #include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
+#include "layouts/present/present.h"
 
 namespace {
 
-enum Tag { kHistoryButton = 1, kAvatarsButton = 2, kExceptAvatarsButton = 3, kAllButton = 4 };
+using Buttons = layout::presentbox::Buttons;
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::PresentBox;
 
 }  // namespace
@@ -26,15 +27,15 @@ bool LayerPresentbox::initWithView(SceneMain* scene) {
 }
 
 void LayerPresentbox::initSelectButton() {
-    buttons_ = UIGenerator::create("layout/presentbox/buttons.json");
+    buttons_ = UIGenerator::create(Buttons::kPath);
     if (!buttons_) return;
     buttons_->setAnchorPoint(anchor::kBottomLeft);
     buttons_->setPosition(0, getContentRect().minY());
     addChild(buttons_);
-    onTap(buttons_, kHistoryButton, [this] { pushLayer(LayerType::PresentboxHistory); });
-    onTap(buttons_, kAvatarsButton, [this] { receiveAvatar(); });
-    onTap(buttons_, kExceptAvatarsButton, [this] { receiveExceptAvatar(); });
-    onTap(buttons_, kAllButton, [this] { receiveAll(); });
+    onTap(buttons_, Buttons::kHistory, [this] { pushLayer(LayerType::PresentboxHistory); });
+    onTap(buttons_, Buttons::kReceiveAvatars, [this] { receiveAvatar(); });
+    onTap(buttons_, Buttons::kReceiveOthers, [this] { receiveExceptAvatar(); });
+    onTap(buttons_, Buttons::kReceiveAll, [this] { receiveAll(); });
 }
 
 void LayerPresentbox::willAppear() {
@@ -69,10 +70,10 @@ void LayerPresentbox::updateReceiveButton() {
         setText(buttons_, tag, count >= kBatchLimit ? captionAtLimit : caption);
         setTouchable(buttons_, tag, count > 0 && !isPresentMission_);
     };
-    update(kAvatarsButton, getAvatarNum(), "アバターだけ\n受け取る", "アバターだけ\n20件受け取る");
-    update(kExceptAvatarsButton, getExceptAvatarNum(), "アバター以外\nを受け取る", "アバター以外\n20件受け取る");
-    update(kAllButton, static_cast<int>(presents_.size()), "すべて\n受け取る", "最新の20件を\n受け取る");
-    setTouchable(buttons_, kHistoryButton, !isPresentMission_);
+    update(Buttons::kReceiveAvatars, getAvatarNum(), "アバターだけ\n受け取る", "アバターだけ\n20件受け取る");
+    update(Buttons::kReceiveOthers, getExceptAvatarNum(), "アバター以外\nを受け取る", "アバター以外\n20件受け取る");
+    update(Buttons::kReceiveAll, static_cast<int>(presents_.size()), "すべて\n受け取る", "最新の20件を\n受け取る");
+    setTouchable(buttons_, Buttons::kHistory, !isPresentMission_);
 }
 
 Size LayerPresentbox::cellSizeForTable(engine::TableView*) {
@@ -92,9 +93,7 @@ engine::TableViewCell* LayerPresentbox::tableCellAtIndex(engine::TableView* tabl
 }
 
 void LayerPresentbox::didFinishTableViewRemoveCells(KRTTableView*, std::vector<int> indexes) {
-    for (const int index : indexes) {
-        if (index >= 0 && index < std::ssize(presents_)) presents_.erase(presents_.begin() + index);
-    }
+    KRTTableView::eraseRows(presents_, std::move(indexes));
     refresh();
 }
 

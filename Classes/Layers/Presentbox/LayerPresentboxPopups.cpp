@@ -14,19 +14,21 @@
 #include "Models/Avatar/AvatarItemModel.h"
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
+#include "layouts/present/present.h"
 
 namespace {
 
-enum Tag { kCancelButton = 6, kMainButton = 7, kRoomButton = 8 };
+using namespace popups::presentbox;
+
 constexpr int kNarratorId = 11;
 constexpr auto kBannerType = BannerModelManager::BannerType::PresentBox;
 
-/// A message that only its own buttons close. `action` follows the main one.
-Popup* openMessage(int height, const char* title, const char* layout, const std::string& message,
-                   std::function<void()> action = {}) {
-    Popup* popup = Popup::open(height, title, layout, {message});
+/// A message that only its own buttons close. `action` follows the one with tag `button`.
+template <class Layout>
+Popup* openMessage(const char* title, const std::string& message, int button, std::function<void()> action = {}) {
+    Popup* popup = Popup::open<Layout>(title, {message});
     popup->hideCloseButton();
-    popup->closeOnTap(kMainButton, std::move(action));
+    popup->closeOnTap(button, std::move(action));
     return popup;
 }
 
@@ -49,13 +51,14 @@ Banner* makeBanner() {
 }  // namespace
 
 void LayerPresentbox::showResultPopup(const std::string& message) {
-    resultPopup_ = openMessage(400, "受け取り完了", "popups/presentbox/presentbox_receive_present_popup.json", message);
+    using Layout = PresentboxReceivePresentPopup;
+    resultPopup_ = openMessage<Layout>("受け取り完了", message, Layout::kOk);
 }
 
 void LayerPresentbox::showAvatarResultPopup(const std::string& message) {
-    resultPopup_ = openMessage(400, "受け取り完了",
-                               "popups/presentbox/presentbox_receive_avatar_only_present_popup.json", message);
-    resultPopup_->closeOnTap(kRoomButton,
+    using Layout = PresentboxReceiveAvatarOnlyPresentPopup;
+    resultPopup_ = openMessage<Layout>("受け取り完了", message, Layout::kOk);
+    resultPopup_->closeOnTap(Layout::kRoom,
                              engine::guarded(this, [this] { replaceLayerAsRootLayer(LayerType::RoomTop); }));
 }
 
@@ -71,20 +74,25 @@ void LayerPresentbox::showErrorPopup(ErrorType type) {
 }
 
 void LayerPresentbox::showFailurePopup(const char* title, const char* message) {
-    openMessage(500, title, "popups/presentbox/presentbox_receive_error_popup.json", message);
+    openMessage<PresentboxReceiveErrorPopup>(title, message, PresentboxReceiveErrorPopup::kOk);
 }
 
 void LayerPresentbox::showNotReceivePrinceAvatar(const AvatarItemModel* item) {
-    Popup* popup = Popup::open(item ? 600 : 370, "お相手アバターを取得していません",
-                               "popups/presentbox/presentbox_prince_avatar_popup.json", {item ? item->getName() : ""});
-    if (item) put(popup, item->getThumbnailImage(), {200, 305});
-    popup->closeOnTap(kMainButton);
+    constexpr char kTitle[] = "お相手アバターを取得していません";
+    if (!item) {
+        Popup::open<PresentboxPrinceAvatarBatchPopup>(kTitle)->closeOnTap(PresentboxPrinceAvatarBatchPopup::kOk);
+        return;
+    }
+    Popup* popup = Popup::open<PresentboxPrinceAvatarPopup>(kTitle, {item->getName()});
+    put(popup, item->getThumbnailImage(), {200, 305});
+    popup->closeOnTap(PresentboxPrinceAvatarPopup::kOk);
 }
 
 void LayerPresentbox::showTrashPopup(const std::string& name, std::function<void()> trash) {
-    openMessage(500, "削除", "popups/presentbox/presentbox_trash_present_popup.json",
-                engine::format("%sを受け取らずに削除しますか？", name.c_str()), engine::guarded(this, std::move(trash)))
-        ->closeOnTap(kCancelButton);
+    using Layout = PresentboxTrashPresentPopup;
+    openMessage<Layout>("削除", engine::format("%sを受け取らずに削除しますか？", name.c_str()), Layout::kTrash,
+                        engine::guarded(this, std::move(trash)))
+        ->closeOnTap(Layout::kCancel);
 }
 
 void LayerPresentbox::showStorageShortagePopup(const RefList<PresentModel>& failed, bool allowsBanner) {
@@ -95,14 +103,16 @@ void LayerPresentbox::showStorageShortagePopup(const RefList<PresentModel>& fail
     const int room = static_cast<int>(failed.size()) - garden;
 
     Banner* banner = allowsBanner ? makeBanner() : nullptr;
-    resultPopup_ = Popup::open(800, "一部受け取り完了",
-                               banner ? "popups/presentbox/presentbox_receive_avatar_present_popup.json"
-                                      : "popups/presentbox/presentbox_receive_avatar_present_no_banner_popup.json",
-                               {room, garden});
+    using WithBanner = PresentboxReceiveAvatarPresentPopup;
+    using WithoutBanner = PresentboxReceiveAvatarPresentNoBannerPopup;
+    static_assert(WithBanner::kExpandStorage == WithoutBanner::kExpandStorage);
+    constexpr char kTitle[] = "一部受け取り完了";
+    resultPopup_ =
+        banner ? Popup::open<WithBanner>(kTitle, {room, garden}) : Popup::open<WithoutBanner>(kTitle, {room, garden});
     put(resultPopup_, NarratorSprite::createWithSerif("今すぐ保存枠を増やして、アバターを受け取るか？", kNarratorId),
         {275, banner ? 620.0f : 580.0f});
     if (banner) put(resultPopup_, banner, {285, 0});
-    onTap(resultPopup_, kMainButton,
+    onTap(resultPopup_, WithBanner::kExpandStorage,
           engine::guarded(this, [=, this] { showAvatarStorageUpPopup(room > 0, garden > 0); }));
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Layers/Presentbox/PresentRow.h"
+#include "layouts/present/present.h"
 
 /// A present that waits in the box, with a button to receive it and one to throw it away.
 class PresentCell final : public PresentRow {
 public:
-    static constexpr Size kSize{600, 240};
+    static constexpr Size kSize = layout::presentbox::Cell::kSize + kMargins;
 
     /// The buttons take taps only within `touchRect`, the list's window in world space; all zero means anywhere.
     static PresentCell* create(const Rect& touchRect) {

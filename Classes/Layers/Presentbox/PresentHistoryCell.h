@@ -2,17 +2,16 @@
 
 #include "BaseClasses/Tags.h"
 #include "Layers/Presentbox/PresentRow.h"
+#include "layouts/present/present.h"
 
 /// A present that has been received.
 class PresentHistoryCell final : public PresentRow {
 public:
-    static constexpr Size kSize{600, 246};
+    using Layout = layout::presentbox::HistoryCell;
+    static constexpr Size kSize = Layout::kSize + kMargins;
 
     static PresentHistoryCell* create() { return engine::make<PresentHistoryCell>(); }
-    bool init() override { return initWithLayout("layout/presentbox/history_cell.json", kSize); }
+    bool init() override { return initWithLayout(Layout::kPath, kSize); }
 
-    void setGetItemDate(const std::string& date) { setText(this, kReceivedDate, date); }
-
-private:
-    static constexpr int kReceivedDate = 20;
+    void setGetItemDate(const std::string& date) { setText(this, Layout::kReceivedDate, date); }
 };

@@ -6,10 +6,16 @@
 #include "Models/Item/BaseItemModel.h"
 #include "Models/Present/PresentModel.h"
 #include "UtilClasses/CommonUtility.h"
+#include "layouts/present/present.h"
 
 namespace {
 
-enum Tag { kIcon = 10, kName = 11, kDescription = 12, kArrivalDate = 13 };
+// Both kinds of row name these parts alike.
+using Row = layout::presentbox::Cell;
+using HistoryRow = layout::presentbox::HistoryCell;
+static_assert(Row::kIcon == HistoryRow::kIcon && Row::kName == HistoryRow::kName &&
+              Row::kDescription == HistoryRow::kDescription && Row::kArrivalDate == HistoryRow::kArrivalDate);
+
 constexpr float kIconWidth = 100;
 
 }  // namespace
@@ -39,18 +45,18 @@ void PresentRow::setPresent(const PresentModel& present) {
 }
 
 void PresentRow::setName(const std::string& name, int count) {
-    setText(this, kName, count < 1 ? name : engine::format("%s  x%d", name.c_str(), count));
+    setText(this, Row::kName, count < 1 ? name : engine::format("%s  x%d", name.c_str(), count));
 }
 
 void PresentRow::setDescription(const std::string& description) {
-    setText(this, kDescription, description);
-    const Node* name = findByTag(this, kName);
-    Node* label = findByTag(this, kDescription);
+    setText(this, Row::kDescription, description);
+    const Node* name = findByTag(this, Row::kName);
+    Node* label = findByTag(this, Row::kDescription);
     if (name && label) label->setPositionY(name->getBoundingBox().minY());
 }
 
 void PresentRow::setItemIcon(Node* icon) {
-    Node* holder = findByTag(this, kIcon);
+    Node* holder = findByTag(this, Row::kIcon);
     if (!holder) return;
     holder->removeAllChildren();
     if (!icon || icon->getContentSize().width <= 0) return;
@@ -60,5 +66,5 @@ void PresentRow::setItemIcon(Node* icon) {
 }
 
 void PresentRow::setReceiveDate(const std::string& date) {
-    setText(this, kArrivalDate, date);
+    setText(this, Row::kArrivalDate, date);
 }

@@ -22,5 +22,9 @@ public:
     void setReceiveDate(const std::string& date);
 
 protected:
+    /// Around the layout, which sits in the middle of the row.
+    static constexpr Size kMargins{10, 10};
+
+    /// The layout names its parts as `layout::presentbox::Cell` does.
     bool initWithLayout(const char* path, Size size);
 };
