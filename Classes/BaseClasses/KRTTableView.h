@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "UtilClasses/Prelude.h"
 #include "engine/ui/TableView.h"
 
@@ -50,6 +52,17 @@ public:
     /// These ask the delegate, at once, to remove the rows; the table removes nothing itself.
     void removeCellsByAnimation(std::vector<int> indexes);
     void removeCellAtIndexByAnimation(int index) { removeCellsByAnimation({index}); }
+    /// What a delegate does with the indexes that it is given: takes those rows out of its data, each once, in any
+    /// order; an index beyond the data is ignored.
+    template <class Rows>
+    static void eraseRows(Rows& rows, std::vector<int> indexes) {
+        // From the last, so that each erasure leaves the places of those still to go.
+        std::ranges::sort(indexes, std::greater{});
+        indexes.erase(std::ranges::unique(indexes).begin(), indexes.end());
+        for (const int index : indexes) {
+            if (index >= 0 && index < std::ssize(rows)) rows.erase(rows.begin() + index);
+        }
+    }
     /// Slides the cell of row `from` to the place of row `to`.
     void startRemoveCellAnimation(int from, int to);
 

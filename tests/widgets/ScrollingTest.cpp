@@ -121,6 +121,20 @@ TEST_F(TableTest, TakesNoTouchesFromFadingOutUntilItHasEnteredAgain) {
     }
 }
 
+TEST(TableRows, ADelegateErasesEachRowItIsGivenOnce) {
+    const struct {
+        std::vector<int> indexes;
+        std::string left;
+    } kCases[] = {
+        {{1}, "acde"}, {{1, 3}, "ace"}, {{3, 1}, "ace"}, {{0, 0, 4}, "bcd"}, {{-1, 5, 2}, "abde"},
+    };
+    for (const auto& c : kCases) {
+        std::string rows = "abcde";
+        KRTTableView::eraseRows(rows, c.indexes);
+        EXPECT_EQ(rows, c.left) << testing::PrintToString(c.indexes);
+    }
+}
+
 class PagerTest : public WidgetTest {
 protected:
     static Node::Children pages(int count) {

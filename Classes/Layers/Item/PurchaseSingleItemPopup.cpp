@@ -22,17 +22,22 @@ bool PurchaseSingleItemPopup::initWithItem(ShopItemBaseModel* item) {
     return true;
 }
 
-void PurchaseSingleItemPopup::purchaseItem() {
-    VariantList batch{PurchaseItemConfirmPopup::buyRequest(item_, 1)};
+VariantList PurchaseSingleItemPopup::purchaseBatch(const ShopItemBaseModel* item, std::optional<int> eventId) {
+    VariantList batch{PurchaseItemConfirmPopup::buyRequest(item, 1)};
     Request::append(batch, {"getPresent", "combinedsaleList", "status", "bannerList", "birthdaysaleList"});
     batch.push_back(Request::getRequestParam("letter", {{"letter_type", 0}}));
-    Request::append(batch, {"getPresent", "specialStory", "still", "item", "avatar"});
-    if (const auto eventId = currentEventId()) {
+    // The presents were asked for above: a second answer would only store the same list again.
+    Request::append(batch, {"specialStory", "still", "item", "avatar"});
+    if (eventId) {
         for (const char* action : {"eventStoryStatus", "eventMatchItem"}) {
             batch.push_back(Request::getRequestParam(action, {{"event_mst_id", *eventId}}));
         }
     }
-    sendBatch(this, std::move(batch), {.done = [this] { didPurchaseItem(); }});
+    return batch;
+}
+
+void PurchaseSingleItemPopup::purchaseItem() {
+    sendBatch(this, purchaseBatch(item_, currentEventId()), {.done = [this] { didPurchaseItem(); }});
 }
 
 void PurchaseSingleItemPopup::didPurchaseItem() {

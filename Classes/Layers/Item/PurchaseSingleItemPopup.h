@@ -17,6 +17,9 @@ public:
     bool initWithItem(ShopItemBaseModel* item);
     ShopItemBaseModel* getShopItemModel() const { return item_; }
 
+    /// Buys one unit, and asks again for everything that a purchase may change; `eventId` is the running event's.
+    static VariantList purchaseBatch(const ShopItemBaseModel* item, std::optional<int> eventId);
+
 private:
     void purchaseItem();
     void didPurchaseItem();
