@@ -43,12 +43,26 @@ bool writePrivateFile(const std::string& path, const std::string& text) {
     return close(file) == 0 && isWritten;
 }
 
-/// Starts the program without a shell, and does not wait for it.
-bool launch(std::string program, std::string argument) {
+/// Starts the program without a shell and with its output silenced, and does not wait for it. When the program reports
+/// a failure, as an opener does that finds no browser, `failed` runs on the main thread.
+bool launch(std::string program, std::string argument, std::function<void()> failed) {
+    posix_spawn_file_actions_t silenced;
+    posix_spawn_file_actions_init(&silenced);
+    posix_spawn_file_actions_addopen(&silenced, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&silenced, STDOUT_FILENO, STDERR_FILENO);
     char* const arguments[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) return false;
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    const bool isStarted = posix_spawnp(&child, program.c_str(), &silenced, nullptr, arguments, environ) == 0;
+    posix_spawn_file_actions_destroy(&silenced);
+    if (!isStarted) return false;
+    std::thread([child, program, failed = std::move(failed)] {
+        int status = 0;
+        if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 0) return;
+        Director::getInstance()->getScheduler()->post([program, code = WEXITSTATUS(status), failed] {
+            log("%s ended with status %d", program.c_str(), code);
+            failed();
+        });
+    }).detach();
     return true;
 }
 
@@ -153,8 +167,11 @@ void DesktopHost::sendMail(const std::string& link) {
 bool DesktopHost::openURL(const std::string& url, const std::string& failureText) {
     const auto parts = url::parse(url);
     log("Opening %s", url::forLog(url).c_str());
-    if ((parts.isWeb() || parts.scheme == "mailto") && (opener_.empty() || launch(opener_, url))) return true;
-    if (!failureText.empty()) DesktopDialogs::showNotice(failureText);
+    const auto fail = [failureText] {
+        if (!failureText.empty()) DesktopDialogs::showNotice(failureText);
+    };
+    if ((parts.isWeb() || parts.scheme == "mailto") && (opener_.empty() || launch(opener_, url, fail))) return true;
+    fail();
     return false;
 }
 

@@ -43,7 +43,8 @@ public:
     void openSystemBrowser(const std::string& url) override;
     /// Takes the link's "to", "subject" and "body".
     void sendMail(const std::string& link) override;
-    /// Opens web and mail links only.
+    /// Opens web and mail links only. The failure text shows also when the opener ends in failure, as it does where
+    /// there is no browser.
     bool openURL(const std::string& url, const std::string& failureText) override;
     void showAppListView() override;
     /// A desktop has no push notifications to consent to, so the game starts at once.

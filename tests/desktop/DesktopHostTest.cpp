@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopHost.h"
 
 #include <fstream>
+#include <thread>
 
 #include "engine/base/Json.h"
 #include "engine/console/Console.h"
@@ -214,6 +215,25 @@ TEST_F(DesktopHostTest, HandsOnlyWebAndMailLinksToTheOpener) {
 
     EXPECT_FALSE(DesktopHost("/no/such/program").openURL("http://h/", "開けません"));
     tapText("OK");
+}
+
+TEST_F(DesktopHostTest, AnOpenerThatFindsNoBrowserGetsTheNoticeAndPrintsNothing) {
+    const test::TempFolder folder;
+    const std::string opener = folder.path() / "open";
+    std::ofstream(opener) << "#!/bin/sh\necho no browser\necho none either >&2\nexit 3\n";
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+
+    DesktopHost desktop(opener);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    desktop.openSystemBrowser("http://h/");
+    for (int frame = 0; frame < 500 && !find("ブラウザを開けませんでした"); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        step();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr(), "");
+    tapText("OK");
+    EXPECT_FALSE(find("ブラウザを開けませんでした"));
 }
 
 }  // namespace
