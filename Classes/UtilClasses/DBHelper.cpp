@@ -24,15 +24,47 @@ struct Connection {
 std::recursive_mutex mutex;
 std::map<std::string, Connection> connections;
 
+void removeFiles(const std::string& path) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::remove((path + suffix).c_str());
+}
+
+/// Whether SQLite finds the file damaged: not a database, a schema it cannot read, or pages that fail the check.
+/// A file that is merely busy or unreadable for now is not.
+bool isDamaged(sqlite3* handle) {
+    sqlite3_stmt* raw = nullptr;
+    int result = sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &raw, nullptr);
+    const Statement statement(raw);
+    if (result == SQLITE_OK && (result = sqlite3_step(raw)) == SQLITE_ROW) {
+        const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+        return !answer || std::strcmp(answer, "ok") != 0;
+    }
+    const int kind = result & 0xff;
+    return kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB;
+}
+
+/// Every database here holds what can be fetched or recorded again, so a damaged one is started afresh rather than
+/// left failing at every launch.
+Handle openSound(const std::string& path) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(path.c_str(), &opened);
+    Handle handle(opened);
+    if (result != SQLITE_OK || !isDamaged(opened)) return result == SQLITE_OK ? std::move(handle) : nullptr;
+    handle.reset();
+    Print::log("SQLite: %s is damaged, so it starts afresh", path.c_str());
+    removeFiles(path);
+    const int again = sqlite3_open(path.c_str(), &opened);
+    handle.reset(opened);
+    return again == SQLITE_OK ? std::move(handle) : nullptr;
+}
+
 /// Null when the file cannot be opened; the next call tries again.
 Connection* openSharedDatabase(const std::string& name) {
     const std::string path = DBHelper::getDatabasePath(name);
     if (const auto open = connections.find(path); open != connections.end()) return &open->second;
 
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(path.c_str(), &opened);
-    Handle handle(opened);
-    if (!engine::verify(result == SQLITE_OK, "DBを正常に開けませんでした")) return nullptr;
+    Handle handle = openSound(path);
+    if (!engine::verify(handle != nullptr, "DBを正常に開けませんでした")) return nullptr;
+    sqlite3* opened = handle.get();
     LOG("open db %s succeeded.", path.c_str());
     // Everything here can be fetched again, so it has to survive the game's death but not the device's.
     sqlite3_exec(opened, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
@@ -110,8 +142,9 @@ bool DBHelper::deleteDatabase(const std::string& name) {
     const std::lock_guard lock(mutex);
     const std::string path = getDatabasePath(name);
     connections.erase(path);
-    std::remove((path + "-journal").c_str());
-    return std::remove(path.c_str()) == 0;
+    const bool removed = std::remove(path.c_str()) == 0;
+    removeFiles(path);
+    return removed;
 }
 
 void DBHelper::closeAllDatabases() {

@@ -3,7 +3,8 @@
 #include "UtilClasses/Prelude.h"
 
 /// The only way to SQLite. A database goes by its file name in the writable folder, and has one shared connection
-/// that keeps its prepared statements. Failures are logged. Thread-safe.
+/// that keeps its prepared statements. A file found damaged on opening is started afresh, since everything here can be
+/// fetched or recorded again. Failures are logged. Thread-safe.
 class DBHelper {
 public:
     /// Holds a transaction open for as long as it lives.

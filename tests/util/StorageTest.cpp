@@ -1,6 +1,7 @@
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/DBHelper.h"
 #include "UtilClasses/JsonUtils.h"
+#include "UtilClasses/Resources/ResourceDBHelper.h"
 #include "UtilClasses/ShownManager.h"
 #include "UtilClasses/UserConfig.h"
 #include "engine/base/Settings.h"
@@ -70,6 +71,48 @@ TEST_F(StorageTest, ShownKindsDoNotMixAndOneRemovalUndoesAnyNumberOfAdds) {
     EXPECT_FALSE(shown->isShown(ShownType::ReceivedRequest, "o'x"));
     shown->remove(ShownType::Friend, "o'x");
     EXPECT_THAT(shown->getShownTextList(ShownType::Friend), ElementsAre());
+}
+
+TEST_F(StorageTest, ADamagedDatabaseIsStartedAfreshOnOpen) {
+    constexpr std::size_t kPage = 4096;
+    const struct {
+        const char* damage;
+        std::function<void(std::string&)> apply;
+    } cases[] = {
+        {"not a database", [](std::string& bytes) { bytes = std::string(3 * kPage, 'x'); }},
+        {"header overwritten", [](std::string& bytes) { bytes.replace(0, 16, 16, '\0'); }},
+        {"cut short", [](std::string& bytes) { bytes.resize(kPage); }},
+        {"a page overwritten", [](std::string& bytes) { bytes.replace(kPage, kPage, kPage, '\xff'); }},
+        {"schema overwritten", [](std::string& bytes) { bytes.replace(kPage - 200, 200, 200, 'q'); }},
+    };
+    ShownManager* shown = ShownManager::getInstance();
+    for (const auto& [damage, apply] : cases) {
+        SCOPED_TRACE(damage);
+        shown->initTable();
+        DBHelper::deleteDatabase(ResourceDBHelper::kDatabaseName);
+        ResourceDBHelper::createTable();
+        ResourceDBHelper::updateUrlAndHash("version.json", "h1");
+        for (int id = 0; id < 200; ++id) shown->add(ShownType::Still, id);
+        DBHelper::closeAllDatabases();
+        for (const char* name : {"RevudaVezoruShown.db", ResourceDBHelper::kDatabaseName}) {
+            const std::string path = DBHelper::getDatabasePath(name);
+            std::string bytes = FileUtils::getStringFromFile(path);
+            ASSERT_GT(bytes.size(), 2 * kPage);
+            apply(bytes);
+            FileUtils::writeFile(path, bytes);
+        }
+        engine::clearLoggedErrors();
+
+        ResourceDBHelper::createTable();
+        EXPECT_EQ(ResourceDBHelper::getLastUpdateHash(), "");
+        ResourceDBHelper::addDownloadQue("avatar", "a.zip", "h2", 10);
+        EXPECT_EQ(ResourceDBHelper::getTypeFromDownloadUrl("a.zip"), "avatar");
+        EXPECT_FALSE(shown->isShown(ShownType::Still, 7));
+        shown->add(ShownType::Still, 8);
+        EXPECT_TRUE(shown->isShown(ShownType::Still, 8));
+        EXPECT_THAT(engine::loggedErrors(), ElementsAre());
+        DBHelper::closeAllDatabases();
+    }
 }
 
 TEST_F(StorageTest, SettingsOutliveALaunchAndBadValuesGiveTheDefaults) {
