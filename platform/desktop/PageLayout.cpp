@@ -3,6 +3,7 @@
 #include <litehtml/litehtml.h>
 
 #include <deque>
+#include <set>
 
 #include "engine/scene/ClippingRectNode.h"
 #include "engine/scene/Sprite.h"
@@ -275,6 +276,52 @@ void addLinks(litehtml::element& root, PageLayout& layout) {
     }
 }
 
+/// Whether the elements of a page nest no deeper than `deepest`, and its tables no deeper than `deepestTables`. Only
+/// elements whose end tag may not be left out are counted: the others, such as <p>, <li> and <td>, close themselves or
+/// need a counted element around them. A stray end tag closes nothing, as for the parser.
+bool nestsWithin(std::string_view html, std::size_t deepest, std::size_t deepestTables) {
+    static const std::set<std::string, std::less<>> kUncounted = {
+        "area",  "base",  "br",    "col",   "embed",  "hr",       "img",      "input", "link", "meta", "source",
+        "track", "wbr",   "p",     "li",    "dt",     "dd",       "tr",       "td",    "th",   "html", "head",
+        "body",  "thead", "tbody", "tfoot", "option", "optgroup", "colgroup", "rb",    "rt",   "rp"};
+    static const std::set<std::string, std::less<>> kRawText = {"script", "style", "textarea", "title"};
+    // An element is open, and whether it may lay out as a table (by its name or its style).
+    std::vector<std::pair<std::string, bool>> open;
+    std::size_t tables = 0;
+    for (std::size_t at = 0; (at = html.find('<', at)) != std::string_view::npos;) {
+        if (html.substr(at, 4) == "<!--") {
+            at = html.find("-->", at);
+            continue;
+        }
+        const std::size_t end = html.find('>', at);
+        if (end == std::string_view::npos) break;
+        const std::string_view tag = html.substr(at + 1, end - at - 1);
+        at = end + 1;
+        const bool isEnd = tag.starts_with('/');
+        std::string name;
+        for (const char c : tag.substr(isEnd ? 1 : 0)) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) break;
+            name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        if (name.empty() || kUncounted.contains(name)) continue;
+        if (isEnd) {
+            const auto match = std::ranges::find(open.rbegin(), open.rend(), name, &decltype(open)::value_type::first);
+            if (match == open.rend()) continue;
+            const auto closed = std::prev(match.base());
+            tables -= std::count_if(closed, open.end(), [](const auto& element) { return element.second; });
+            open.erase(closed, open.end());
+        } else if (kRawText.contains(name)) {
+            at = html.find("</" + name, at);
+        } else if (!tag.ends_with('/')) {
+            const bool isTable = name == "table" || tag.find("table") != std::string_view::npos;
+            open.emplace_back(std::move(name), isTable);
+            tables += isTable;
+            if (open.size() > deepest || tables > deepestTables) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 PageLayout PageLayout::build(const std::string& html, Size viewport, PageResources& resources) {
@@ -296,6 +343,14 @@ PageLayout PageLayout::build(const std::string& html, Size viewport, PageResourc
         if (!boxes.empty()) layout.anchors[element->get_attr("id", "")] = -boxes.front().maxY();
     }
     return layout;
+}
+
+bool PageLayout::isWithinLimits(std::string_view html) {
+    // The game's own pages are under 1 KB and nest a few elements deep, with no tables. These leave room for far larger
+    // pages, and stop well short of where the layout would run out of stack (some 20,000 levels) or memory. The time
+    // to lay out a table grows more than twice over with each table around it: twelve take a tenth of a second.
+    constexpr std::size_t kLargestPage = 256 * 1024, kDeepestNesting = 128, kDeepestTables = 8;
+    return html.size() <= kLargestPage && nestsWithin(html, kDeepestNesting, kDeepestTables);
 }
 
 }  // namespace platform

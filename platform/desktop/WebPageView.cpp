@@ -65,9 +65,11 @@ void WebPageView::load(const std::string& url) {
     ++loadCount_;
     resources_.clear();
     pendingResources_ = 0;
-    fetch(withoutFragment(url), [this](const std::string* body) {
-        hasFailed_ = !body;
-        html_ = body ? *body : kFailurePage;
+    fetch(withoutFragment(url), [this, url](const std::string* body) {
+        const bool isShown = body && PageLayout::isWithinLimits(*body);
+        if (body && !isShown) log("Web page: %s is too large or too deep to be shown", url::forLog(url).c_str());
+        hasFailed_ = !isShown;
+        html_ = isShown ? *body : kFailurePage;
         layOut();
     });
 }

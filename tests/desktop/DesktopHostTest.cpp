@@ -160,6 +160,50 @@ TEST_F(DesktopHostTest, PageShowsItsFilesScrollsAndHandsLinksToTheGame) {
     EXPECT_EQ(Director::getInstance()->getOverlay()->getChildrenCount(), 0);
 }
 
+TEST_F(DesktopHostTest, APageTooLargeOrTooDeepIsRefusedBeforeItIsLaidOut) {
+    const auto repeat = [](std::string_view piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += piece;
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string html;
+        bool isShown;
+    } cases[] = {
+        {"nested blocks", repeat("<div>", 20000), false},
+        {"nested bold", repeat("<b>", 20000) + "x", false},
+        {"nested table cells", repeat("<table><tr><td>", 20000), false},
+        {"blocks behind stray end tags", repeat("<div></span>", 20000), false},
+        {"a megabyte of paragraphs", repeat("<p>x</p>", 130000), false},
+        {"tables nine deep", repeat("<table><tr><td>", 9), false},
+        {"tables by style nine deep", repeat("<div style=\"display: table\">", 9), false},
+        {"tables eight deep", repeat("<table><tr><td>", 8) + "深い", true},
+        {"blocks at the deepest", repeat("<div>", 128) + "深い", true},
+        {"paragraphs left open and closed lists", repeat("<p>a<ul><li>b</ul>", 3000), true},
+        {"markup in scripts and comments", repeat("<script><div></script><!-- <div> -->", 3000), true},
+    };
+    for (const auto& [name, html, isShown] : cases) {
+        SCOPED_TRACE(name);
+        test::LocalWebServer site;
+        site.serve("/page.html", html);
+        isShown ? EXPECT_CALL(game, didFinishLoad) : EXPECT_CALL(game, didFailLoadWithError);
+        host.webViews().show(kView, site.url("/page.html"), frame(0, 100, 640, 600), true);
+        stepFrames(3);
+        EXPECT_EQ(find("ページを読み込めませんでした") != nullptr, !isShown);
+        host.webViews().hide(kView, true);
+        stepFrames(1);
+        testing::Mock::VerifyAndClearExpectations(&game);
+    }
+
+    for (const auto& page : std::filesystem::recursive_directory_iterator(test::buildFolder() / "content/server/web")) {
+        if (page.path().extension() != ".html") continue;
+        std::ifstream file(page.path());
+        const std::string html{std::istreambuf_iterator(file), {}};
+        EXPECT_TRUE(platform::PageLayout::isWithinLimits(html)) << page.path();
+    }
+}
+
 TEST_F(DesktopHostTest, MoviePlaysToItsEndOrIsSkipped) {
     // Half a second each of white and black, uncompressed.
     const auto picture = [](char luma) { return "FRAME\n" + std::string(256, luma) + std::string(128, '\x80'); };
