@@ -19,7 +19,9 @@ using Data = std::span<const std::uint8_t>;
 
 constexpr char kTruncated[] = "it is cut short";
 constexpr char kBadSize[] = "its size is out of range";
-constexpr std::size_t kMaxFileBytes = 5ul * Image::kMaxSide * Image::kMaxSide;
+/// The largest side of a picture from outside. The game's largest textures are under 2,000 pixels a side.
+constexpr int kLargestSide = 4096;
+constexpr std::size_t kMaxFileBytes = 5ul * kLargestSide * kLargestSide;
 
 std::string_view asText(Data data) {
     return {reinterpret_cast<const char*>(data.data()), data.size()};
@@ -31,8 +33,72 @@ std::uint32_t littleEndian(Data data, std::size_t offset, std::size_t length) {
     return value;
 }
 
+std::uint32_t bigEndian(Data data, std::size_t offset, std::size_t length) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < length; ++i) value = value << 8 | data[offset + i];
+    return value;
+}
+
 bool isSaneSize(std::int64_t width, std::int64_t height) {
-    return width > 0 && height > 0 && width <= Image::kMaxSide && height <= Image::kMaxSide;
+    return width > 0 && height > 0 && width <= kLargestSide && height <= kLargestSide;
+}
+
+struct Declared {
+    std::int64_t width = 0, height = 0;
+};
+
+Declared pngSize(Data data) {
+    if (data.size() < 24 || asText(data.subspan(12, 4)) != "IHDR") return {};
+    return {bigEndian(data, 16, 4), bigEndian(data, 20, 4)};
+}
+
+/// From the first frame header, which comes before any scan.
+Declared jpegSize(Data data) {
+    for (std::size_t at = 2; at + 4 <= data.size() && data[at] == 0xff;) {
+        const int marker = data[at + 1];
+        if (marker == 0xff) {
+            ++at;
+        } else if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd9)) {
+            at += 2;
+        } else if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc) {
+            return at + 9 <= data.size() ? Declared{bigEndian(data, at + 7, 2), bigEndian(data, at + 5, 2)}
+                                         : Declared{};
+        } else {
+            at += 2 + bigEndian(data, at + 2, 2);
+        }
+    }
+    return {};
+}
+
+/// From the first directory, which is the picture that is read.
+Declared tiffSize(Data data) {
+    const bool isLittle = data[0] == 'I';
+    const auto word = [&](std::size_t offset, std::size_t length) -> std::int64_t {
+        if (offset + length > data.size()) return 0;
+        return isLittle ? littleEndian(data, offset, length) : bigEndian(data, offset, length);
+    };
+    constexpr int kWidthTag = 256, kHeightTag = 257, kShortType = 3, kEntrySize = 12;
+    Declared size;
+    const std::int64_t directory = word(4, 4);
+    for (std::int64_t i = 0, count = word(directory, 2); i < count; ++i) {
+        const std::size_t entry = directory + 2 + i * kEntrySize;
+        const std::int64_t value = word(entry + 2, 2) == kShortType ? word(entry + 8, 2) : word(entry + 8, 4);
+        if (word(entry, 2) == kWidthTag) size.width = value;
+        if (word(entry, 2) == kHeightTag) size.height = value;
+    }
+    return size;
+}
+
+Declared webpSize(Data data) {
+    if (data.size() < 30 || asText(data.subspan(8, 4)) != "WEBP") return {};
+    const std::string_view chunk = asText(data.subspan(12, 4));
+    if (chunk == "VP8 ") return {littleEndian(data, 26, 2) & 0x3fff, littleEndian(data, 28, 2) & 0x3fff};
+    if (chunk == "VP8L") {
+        const std::uint32_t bits = littleEndian(data, 21, 4);
+        return {(bits & 0x3fff) + 1, (bits >> 14 & 0x3fff) + 1};
+    }
+    if (chunk == "VP8X") return {littleEndian(data, 24, 3) + 1, littleEndian(data, 27, 3) + 1};
+    return {};
 }
 
 /// A zlib or gzip stream; empty when it is broken.
@@ -139,7 +205,9 @@ bool isWholeJpeg(Data data) {
     return asText(data).find("\xff\xd9", lastScan) != std::string_view::npos;
 }
 
-std::string decodeWithLibrary(Data data, SDL_Surface* (*load)(SDL_RWops*), Image& image) {
+/// The size comes from the header, so that a small file that declares a huge picture costs nothing.
+std::string decodeWithLibrary(Data data, Declared declared, SDL_Surface* (*load)(SDL_RWops*), Image& image) {
+    if (!isSaneSize(declared.width, declared.height)) return kBadSize;
     [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_TIF | IMG_INIT_WEBP);
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -160,19 +228,21 @@ std::string decodeWithLibrary(Data data, SDL_Surface* (*load)(SDL_RWops*), Image
 
 std::string decodeUnpacked(Data data, Image& image) {
     const std::string_view text = asText(data);
-    if (text.starts_with("\x89PNG")) return decodeWithLibrary(data, IMG_LoadPNG_RW, image);
+    if (text.starts_with("\x89PNG")) return decodeWithLibrary(data, pngSize(data), IMG_LoadPNG_RW, image);
     if (text.starts_with("\xff\xd8")) {
-        return isWholeJpeg(data) ? decodeWithLibrary(data, IMG_LoadJPG_RW, image) : kTruncated;
+        return isWholeJpeg(data) ? decodeWithLibrary(data, jpegSize(data), IMG_LoadJPG_RW, image) : kTruncated;
     }
     if (text.starts_with("II*\0"sv) || text.starts_with("MM\0*"sv)) {
-        return decodeWithLibrary(data, IMG_LoadTIF_RW, image);
+        return decodeWithLibrary(data, tiffSize(data), IMG_LoadTIF_RW, image);
     }
-    if (text.starts_with("RIFF")) return decodeWithLibrary(data, IMG_LoadWEBP_RW, image);
+    if (text.starts_with("RIFF")) return decodeWithLibrary(data, webpSize(data), IMG_LoadWEBP_RW, image);
     if (text.starts_with("PVR\3")) return decodePvr(data, image);
     if (text.starts_with("PKM ") || text.starts_with("DDS ") || text.starts_with("\xabKTX")) {
         return "textures compressed for a graphics card are not supported";
     }
-    return isWholeTga(data) ? decodeWithLibrary(data, IMG_LoadTGA_RW, image) : "its format is unknown";
+    const Declared tga =
+        data.size() >= 16 ? Declared{littleEndian(data, 12, 2), littleEndian(data, 14, 2)} : Declared{};
+    return isWholeTga(data) ? decodeWithLibrary(data, tga, IMG_LoadTGA_RW, image) : "its format is unknown";
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <zlib.h>
 
 #include "engine/base/Log.h"
 #include "engine/base/PropertyList.h"
@@ -73,6 +75,77 @@ TEST_F(Loading, ABrokenPictureGivesOneErrorAndNoPixels) {
         EXPECT_TRUE(image.isEmpty());
         EXPECT_EQ(loggedErrors().size(), 1u);
     }
+}
+
+std::string bigEndian32(std::uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+/// A whole, black PNG of one bit a pixel, which unpacks to four bytes a pixel.
+std::string blackPng(std::uint32_t width, std::uint32_t height) {
+    const auto chunk = [](const std::string& type, const std::string& content) {
+        const std::string body = type + content;
+        const auto crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
+        return bigEndian32(content.size()) + body + bigEndian32(crc);
+    };
+    const std::string rows(height * (1 + (width + 7) / 8), '\0');
+    std::string packed(compressBound(rows.size()), '\0');
+    uLongf packedSize = packed.size();
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(rows.data()),
+             rows.size());
+    packed.resize(packedSize);
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", bigEndian32(width) + bigEndian32(height) + "\1\0\0\0\0"s) +
+           chunk("IDAT", packed) + chunk("IEND", "");
+}
+
+long peakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST_F(Loading, APictureTooLargeIsRefusedFromItsHeaderBeforeItIsDecoded) {
+    const std::string huge = "\x80\x3e"s;  // 16,000, big-endian
+    const struct {
+        const char* format;
+        std::string data;
+    } cases[] = {
+        {"PNG", blackPng(16000, 16000)},
+        {"PNG in gzip",
+         [] {
+             const std::string png = blackPng(16000, 16000);
+             std::string packed(compressBound(png.size()) + 32, '\0');
+             z_stream stream{};
+             deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 8, Z_DEFAULT_STRATEGY);
+             stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(png.data()));
+             stream.avail_in = png.size();
+             stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+             stream.avail_out = packed.size();
+             deflate(&stream, Z_FINISH);
+             packed.resize(stream.total_out);
+             deflateEnd(&stream);
+             return packed;
+         }()},
+        {"JPEG", "\xff\xd8\xff\xe0\0\x10JFIF\0\1\1\0\0\1\0\1\0\0\xff\xc0\0\x11\x08"s + huge + huge +
+                     "\3\1\x22\0\2\x11\1\3\x11\1\xff\xda\0\x0c\3\1\0\2\x11\3\x11\0\x3f\0\0\xff\xd9"s},
+        {"TIFF", "MM\0*\0\0\0\x08\0\2\1\0\0\3\0\0\0\1"s + huge + "\0\0\1\1\0\3\0\0\0\1"s + huge + "\0\0\0\0\0\0"s},
+        {"WebP", "RIFF\x1a\0\0\0WEBPVP8L\x0d\0\0\0\x2f\x7f\x3e\xe0\x0f\0\0\0\0\0\0\0\0\0"s},
+        {"PVR", pvr("rgba\10\10\10\10", "\xff\0\0\xff"s).replace(24, 8, "\x80\x3e\0\0\x80\x3e\0\0"s)},
+        {"one long side", blackPng(5000, 1)},
+    };
+    for (const auto& [format, data] : cases) {
+        SCOPED_TRACE(format);
+        clearLoggedErrors();
+        const long before = peakKilobytes();
+        Image image;
+        EXPECT_FALSE(decode(image, data));
+        EXPECT_LT(peakKilobytes() - before, 64 * 1024);
+        EXPECT_THAT(loggedErrors(), ElementsAre(testing::EndsWith("its size is out of range")));
+    }
+    Image widest;
+    EXPECT_TRUE(decode(widest, blackPng(4096, 2)));
+    EXPECT_EQ(widest.at(4095, 1), Color4B(0, 0, 0, 255));
 }
 
 TEST_F(Loading, PropertyListsAreReadWholeOrNotAtAll) {
