@@ -127,6 +127,44 @@ TEST_F(ResourceDownloadTest, FetchesOnlyWhatIsNewAndReportsProgress) {
     EXPECT_EQ(finishCount, 3);
 }
 
+TEST_F(ResourceDownloadTest, TheVersionFileCannotAimADownloadAtTheSaves) {
+    ResourceDBHelper::createTable();
+    const std::string saves = read(ResourceDBHelper::kDatabaseName);
+    const Variant bomb = [&] {
+        const std::string path = FileUtils::getCachePath() + "bomb.zip";
+        const zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+        zipOpenNewFileInZip(zip, "f", nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_BEST_COMPRESSION);
+        const std::string zeros(1 << 20, '\0');
+        for (int i = 0; i < 20; ++i) zipWriteInFileInZip(zip, zeros.data(), zeros.size());
+        zipCloseFileInZip(zip);
+        zipClose(zip, nullptr);
+        const std::string packed = FileUtils::getStringFromFile(path);
+        server.serve("/bomb.zip", packed);
+        return VariantMap{{"zip_url", server.url("/bomb.zip")}, {"zip_created_at", 4}, {"zip_size", packed.size()}};
+    }();
+    const std::string aimedPath = "/a1/" + std::string(ResourceDBHelper::kDatabaseName);
+    Variant aimed = archive("a1", 3);
+    aimed.editMap()["zip_url"] = server.url(aimedPath);
+    server.serve(aimedPath, zipOf({{"f", "a1"}}));
+    publish({{".", VariantList{archive("dot", 1)}},
+             {"./", VariantList{archive("dotslash", 1)}},
+             {"a/b", VariantList{archive("nested", 1)}},
+             {"sound", VariantList{aimed}},
+             {"voice", VariantList{bomb}}});
+    EXPECT_THAT(engine::loggedErrors(), testing::SizeIs(3));
+    engine::clearLoggedErrors();
+
+    client->setIsRetry(false);
+    download();
+    EXPECT_THAT(fetched(), ElementsAre(aimedPath, "/bomb.zip", "/bomb.zip", "/bomb.zip", "/bomb.zip"));
+    EXPECT_EQ(read("sound/f"), "a1");
+    EXPECT_EQ(read("f"), "absent");
+    EXPECT_EQ(read(ResourceDBHelper::kDatabaseName).substr(0, 16), saves.substr(0, 16));
+    EXPECT_EQ(ResourceDBHelper::getTimeByType("sound"), 3);
+    EXPECT_EQ(read("voice/f") + read("voice/f.part"), "absentabsent");
+    EXPECT_EQ(ResourceDBHelper::getCountDownloadQue(DownloadType::All), 1);
+}
+
 TEST_F(ResourceDownloadTest, UnreadableVersionFileChangesNothing) {
     const VariantMap versions{{"sound", VariantList{archive("s1", 5)}}};
     publish(versions);

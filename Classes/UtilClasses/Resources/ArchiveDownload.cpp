@@ -13,15 +13,23 @@ namespace {
 
 constexpr int kAutomaticRetries = 3;
 
-bool extract(const std::string& archivePath, const std::string& folder) {
-    if (!ZipClient::staysInside(folder)) return false;
+/// Archives hold pictures and sounds that are compressed already, so they unpack to little more than their size.
+constexpr std::uint64_t kUnpackedPerListedByte = 16, kUnpackedSlackBytes = 1 << 20;
+
+bool extract(const std::string& archivePath, const std::string& folder, int listedSize) {
+    const auto pieces = CommonUtility::split(folder, "/");
+    if (pieces.empty() || !std::ranges::all_of(pieces, ZipClient::isPlainName)) {
+        Print::log("フォルダの外には解凍できません: %s", folder.c_str());
+        return false;
+    }
     std::string path = CommonUtility::getWritablePath();
-    for (const auto& piece : CommonUtility::split(folder, "/")) {
+    for (const auto& piece : pieces) {
         path += piece + "/";
         CommonUtility::createDirectory(path);
     }
     LOG("解凍する : %s", archivePath.c_str());
-    return ZipClient::unzip(archivePath, path);
+    const std::uint64_t mostBytes = kUnpackedPerListedByte * std::max(listedSize, 0) + kUnpackedSlackBytes;
+    return ZipClient::unzip(archivePath, path, mostBytes);
 }
 
 }  // namespace
@@ -33,7 +41,7 @@ void ArchiveDownload::showFailureDialog(std::function<void()> retry) {
     dialog->show();
 }
 
-void ArchiveDownload::fetchArchive(const std::string& url, const std::string& folder,
+void ArchiveDownload::fetchArchive(const std::string& url, const std::string& folder, int listedSize,
                                    std::function<void(const Outcome&)> done) {
     auto* stopwatch = TimeCountManager::getInstance();
     stopwatch->startTimeCounter(url);
@@ -41,7 +49,7 @@ void ArchiveDownload::fetchArchive(const std::string& url, const std::string& fo
         Outcome outcome{.downloadTime = stopwatch->finishTimeCounter(url)};
         if (!error) {
             stopwatch->startTimeCounter(url);
-            outcome.isExtracted = extract(downloader->getFilePath(), folder);
+            outcome.isExtracted = extract(downloader->getFilePath(), folder, listedSize);
             outcome.unzipTime = stopwatch->finishTimeCounter(url);
         }
         engine::Director::getInstance()->getScheduler()->post([self, done, outcome] { done(outcome); });

@@ -25,8 +25,10 @@ protected:
         int unzipTime = 0;
     };
 
-    /// Extracts the archive at `url` into `folder` of the writable folder, then calls `done` on the main thread.
-    void fetchArchive(const std::string& url, const std::string& folder, std::function<void(const Outcome&)> done);
+    /// Extracts the archive at `url` into `folder` of the writable folder, then calls `done` on the main thread. An
+    /// archive that unpacks to far more than its listed size is refused.
+    void fetchArchive(const std::string& url, const std::string& folder, int listedSize,
+                      std::function<void(const Outcome&)> done);
     /// Starts over three times; after that, `askForNewVersion`.
     void retryProcess();
     /// If the client may ask the player: a dialog whose retry fetches the version file anew and starts over.

@@ -41,7 +41,8 @@ bool ChapterDownload::planChapter(int chapterId, const VariantList& chapters) {
     const int lastUpdate = ResourceDBHelper::getTimeByChapterId(chapterId);
     const VariantList& archives = getList(chapter->asMap(), "chapter_list");
     for (const Variant& archive : ResourceDownloadClient::getDownloadResourceInfoList(lastUpdate, archives)) {
-        chapterQueue_.push_back({getString(archive.asMap(), "zip_url"), chapterId});
+        chapterQueue_.push_back(
+            {getString(archive.asMap(), "zip_url"), chapterId, getInt(archive.asMap(), "zip_size")});
         int& newest = chapterLastUpdates_[chapterId];
         newest = std::max(newest, getInt(archive.asMap(), "zip_created_at"));
     }
@@ -55,7 +56,7 @@ void ChapterDownload::downloadChapterQue() {
         return didFinishAllDownload();
     }
     const Archive& next = chapterQueue_.front();
-    fetchArchive(next.url, folderOf(next.chapterId), [this](const Outcome& outcome) {
+    fetchArchive(next.url, folderOf(next.chapterId), next.size, [this](const Outcome& outcome) {
         if (!outcome.isExtracted) return retryProcess();
         chapterQueue_.pop_front();
         downloadChapterQue();

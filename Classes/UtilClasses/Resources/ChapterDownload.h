@@ -23,6 +23,7 @@ private:
     struct Archive {
         std::string url;
         int chapterId;
+        int size;
     };
 
     /// False when the chapter is not listed.

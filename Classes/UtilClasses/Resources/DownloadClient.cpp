@@ -18,8 +18,11 @@ void DownloadClient::start(const std::string& url, Callback callback, VQHttpRequ
 }
 
 std::string DownloadClient::getFilePath() const {
-    return CommonUtility::getWritablePath() +
-           (createFileName_.empty() ? CommonUtility::getFileNameFromPath(url_) : createFileName_);
+    // Downloads keep to a folder of their own, under names that the address has no say in, so that no address can
+    // aim one at the saves. The same address keeps the same name, so a retry replaces its last attempt.
+    const std::string name =
+        createFileName_.empty() ? engine::format("%016zx", std::hash<std::string>{}(url_)) : createFileName_;
+    return CommonUtility::getWritablePath() + "download/" + name;
 }
 
 void DownloadClient::didSuccessDownload() {

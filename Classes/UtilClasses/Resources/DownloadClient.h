@@ -3,7 +3,7 @@
 #include "UtilClasses/Network/KRTHttpClient.h"
 #include "UtilClasses/Network/RequestError.h"
 
-/// Fetches one address into a file of the writable folder. It keeps itself alive until its callback has run.
+/// Fetches one address into a file of the download folder. It keeps itself alive until its callback has run.
 class DownloadClient : public Ref {
 public:
     /// The error is null on success. A file that cannot be written is a failure too.
@@ -17,7 +17,7 @@ public:
     void retry() { start(url_, callback_, VQHttpRequest::ThreadType::Main); }
 
     const std::string& getUrl() const { return url_; }
-    /// By default the file is named after the last segment of the address.
+    /// By default the file has a name of its own, which the address cannot choose.
     void setCreateFileName(std::string name) { createFileName_ = std::move(name); }
     /// The full path of the file.
     std::string getFilePath() const;

@@ -24,7 +24,7 @@ void QueueDownload::downloadQue() {
 
     if (client().getDelegate()) VQHttpClient::getInstance()->setDelegate(this);
     const VariantMap& row = queue.front().asMap();
-    fetchArchive(getString(row, "url"), getString(row, "type"),
+    fetchArchive(getString(row, "url"), getString(row, "type"), getInt(row, "size"),
                  [this, row](const Outcome& outcome) { didDownload(row, outcome); });
 }
 

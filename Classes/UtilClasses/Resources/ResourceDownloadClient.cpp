@@ -97,7 +97,7 @@ VariantMap ResourceDownloadClient::getVersionFileMap() {
 void ResourceDownloadClient::addDownloadQueByInfo(const VariantMap& versions) {
     for (const auto& [type, entries] : versions) {
         if (type == "story" || type == "otherstory") continue;
-        if (!ZipClient::staysInside(type)) {
+        if (!ZipClient::isPlainName(type)) {
             LOG_ERROR("フォルダの外には解凍できません: %s", type.c_str());
             continue;
         }

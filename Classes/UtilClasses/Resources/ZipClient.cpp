@@ -37,14 +37,21 @@ bool createFolders(const std::string& destDir, const std::string& name) {
     return true;
 }
 
-bool copyEntry(unzFile archive, const std::string& target) {
+bool copyEntry(unzFile archive, const std::string& target, std::uint64_t& bytesLeft) {
     if (unzOpenCurrentFile(archive) != UNZ_OK) return refuse("ファイルが開けませんでした:", target);
     std::ofstream file(target, std::ios::binary);
     if (!file) return refuse("書き込み先のファイルを開けませんでした", target);
 
     char buffer[kCopyBufferBytes];
     int result = 0;
-    while ((result = unzReadCurrentFile(archive, buffer, sizeof buffer)) > 0) file.write(buffer, result);
+    while ((result = unzReadCurrentFile(archive, buffer, sizeof buffer)) > 0) {
+        if (static_cast<std::uint64_t>(result) > bytesLeft) {
+            unzCloseCurrentFile(archive);
+            return refuse("zipファイルが大きすぎます", target);
+        }
+        bytesLeft -= result;
+        file.write(buffer, result);
+    }
     // Closing the entry compares its checksum.
     if (result == 0) result = unzCloseCurrentFile(archive);
     if (result != UNZ_OK) {
@@ -54,7 +61,7 @@ bool copyEntry(unzFile archive, const std::string& target) {
     return file.good();
 }
 
-bool extractEntry(unzFile archive, const std::string& destDir) {
+bool extractEntry(unzFile archive, const std::string& destDir, std::uint64_t& bytesLeft) {
     char buffer[kLongestName + 1] = {};
     unz_file_info info;
     if (unzGetCurrentFileInfo(archive, &info, buffer, kLongestName, nullptr, 0, nullptr, 0) != UNZ_OK ||
@@ -69,12 +76,12 @@ bool extractEntry(unzFile archive, const std::string& destDir) {
     // The game may be reading the old file meanwhile, so the new one takes its place only when it is whole.
     const std::string target = destDir + "/" + name;
     const std::string partial = target + ".part";
-    if (copyEntry(archive, partial) && std::rename(partial.c_str(), target.c_str()) == 0) return true;
+    if (copyEntry(archive, partial, bytesLeft) && std::rename(partial.c_str(), target.c_str()) == 0) return true;
     std::remove(partial.c_str());
     return false;
 }
 
-bool extractAll(const std::string& zipPath, const std::string& destDir) {
+bool extractAll(const std::string& zipPath, const std::string& destDir, std::uint64_t bytesLeft) {
     const Archive archive(unzOpen(zipPath.c_str()), unzClose);
     unz_global_info info;
     if (!archive || unzGetGlobalInfo(archive.get(), &info) != UNZ_OK) {
@@ -84,7 +91,7 @@ bool extractAll(const std::string& zipPath, const std::string& destDir) {
         if (index > 0 && unzGoToNextFile(archive.get()) != UNZ_OK) {
             return refuse("次のファイルを読み込むことができませんでした");
         }
-        if (!extractEntry(archive.get(), destDir)) return false;
+        if (!extractEntry(archive.get(), destDir, bytesLeft)) return false;
     }
     return true;
 }
@@ -96,11 +103,17 @@ void ZipClient::unzip(const std::string& zipPath, const std::string& destDir, co
     if (callback) callback(this, isExtracted ? UnzipStatus::Success : UnzipStatus::Failed);
 }
 
-bool ZipClient::unzip(const std::string& zipPath, const std::string& destDir) {
-    return extractAll(zipPath, destDir) && CommonUtility::deleteFile(zipPath);
+bool ZipClient::unzip(const std::string& zipPath, const std::string& destDir, std::uint64_t mostBytes) {
+    return extractAll(zipPath, destDir, mostBytes) && CommonUtility::deleteFile(zipPath);
 }
 
 bool ZipClient::staysInside(const std::string& path) {
     return !path.empty() && !path.starts_with('/') && path.find('\0') == std::string::npos &&
            ("/" + path + "/").find("/../") == std::string::npos;
+}
+
+bool ZipClient::isPlainName(std::string_view name) {
+    return !name.empty() && std::ranges::all_of(name, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    });
 }

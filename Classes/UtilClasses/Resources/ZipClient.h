@@ -12,9 +12,13 @@ public:
 
     /// `callback` has run when this returns.
     void unzip(const std::string& zipPath, const std::string& destDir, const Callback& callback);
-    /// After a failure the archive and the files extracted so far stay; a damaged entry leaves no file.
-    static bool unzip(const std::string& zipPath, const std::string& destDir);
+    /// After a failure the archive and the files extracted so far stay; a damaged entry leaves no file. Extraction
+    /// stops with a failure once the files written pass `mostBytes`.
+    static bool unzip(const std::string& zipPath, const std::string& destDir,
+                      std::uint64_t mostBytes = std::numeric_limits<std::uint64_t>::max());
 
     /// Whether a relative path stays inside the folder that it is taken from.
     static bool staysInside(const std::string& path);
+    /// Whether a name is a plain folder name: letters, digits, "_" and "-", so never "." or "..".
+    static bool isPlainName(std::string_view name);
 };
