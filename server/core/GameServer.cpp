@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "BuildSettings.h"
+#include "server/core/Body.h"
 #include "server/core/Cipher.h"
 
 namespace server {
@@ -15,15 +16,6 @@ constexpr char kToken[] = "development";
 std::filesystem::path databaseIn(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     return folder / "accounts.db";
-}
-
-Json parseRequest(const std::string& body) {
-    // Copying and printing JSON recurse, so a deeply nested body must not get that far.
-    return Json::parse(body, [](int depth, Json::parse_event_t, Json&) {
-        constexpr int kDeepest = 16;
-        if (depth > kDeepest) throw GameError::badRequest();
-        return true;
-    });
 }
 
 std::string deviceOf(const Json& header) {
@@ -79,7 +71,7 @@ Json GameServer::errorAnswer(const GameError& error) const {
 }
 
 Json GameServer::perform(const std::string& body) {
-    const Json request = parseRequest(body);
+    const Json request = parseBatch(body);
     const std::string device = deviceOf(request.at("header"));
 
     AccountStore::Transaction transaction(accounts_);

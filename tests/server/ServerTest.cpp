@@ -73,6 +73,7 @@ TEST_F(ServerTest, BadInputGetsAnErrorWithATokenAndChangesNothing) {
         bodyOf(Json::array({entry("top"), entry("noSuchAction")})),
         bodyOf(Json::array({entry("top"), entry("friendList")})),
         bodyOf(Json::array({entry("top"), 7}), "another device"),
+        bodyOf(std::vector<Json>(101, entry("top"))),
     };
     for (const std::string& body : bodies) {
         const Json header = server_->answer(body)["header"];
