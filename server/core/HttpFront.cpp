@@ -4,13 +4,16 @@
 
 #include <thread>
 
+#include "server/core/Body.h"
+#include "server/core/BoundedServer.h"
+
 namespace server {
 namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr char kJsonType[] = "application/json";
-constexpr std::size_t kLargestBody = 1 << 20;
-constexpr std::size_t kHistoryLength = 1000;
+/// For the request line and headers.
+constexpr std::size_t kHeaderBytes = 64 << 10;
 
 const char* contentTypeOf(const std::filesystem::path& file) {
     static const std::map<std::string, const char*> kTypes = {
@@ -49,9 +52,13 @@ std::string print(const Json& json) {
 
 /// The entries of a batch, for the history. The header stays out of it: it holds the player's credentials.
 Json entriesOf(const std::string& body) {
-    const auto shallow = [](int depth, Json::parse_event_t, Json&) { return depth < 8; };
-    const Json request = Json::parse(body, shallow, false);
-    return request.is_object() ? request.value("requests", Json::array()) : Json::array();
+    try {
+        Json request = parseBatch(body);
+        if (request.is_object() && request.contains("requests")) return std::move(request["requests"]);
+    } catch (const GameError&) {
+    } catch (const Json::exception&) {
+    }
+    return Json::array();
 }
 
 void sendHalf(httplib::Response& response, std::string body, const char* type) {
@@ -64,9 +71,14 @@ void sendHalf(httplib::Response& response, std::string body, const char* type) {
 
 }  // namespace
 
-HttpFront::HttpFront(GameServer& game)
-    : game_(game), http_(std::make_unique<httplib::Server>()), faults_(game.options().seed) {
-    http_->set_payload_max_length(kLargestBody);
+HttpFront::HttpFront(GameServer& game, FrontLimits limits)
+    : game_(game),
+      limits_(limits),
+      http_(std::make_unique<BoundedServer>(BoundedServer::Limits{
+          .deadline = limits.deadline, .bytes = limits.body + kHeaderBytes, .workers = limits.workers})),
+      faults_(game.options().seed),
+      history_(limits.historyCount, limits.historyBytes) {
+    http_->set_payload_max_length(limits.body);
     http_->set_tcp_nodelay(true);
     http_->set_socket_options([](socket_t socket) {
         // Not SO_REUSEPORT, the library's default, under which two servers would share one port unnoticed.
@@ -74,14 +86,9 @@ HttpFront::HttpFront(GameServer& game)
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
 
-    // The game labels its JSON as a form, which the library would parse and cap unless we read the body ourselves.
-    http_->Post("/api/(get|set|check)/data",
-                [this](const Request& request, Response& response, const httplib::ContentReader& read) {
-                    std::string body;
-                    if (request.is_multipart_form_data()) return void(response.status = 400);
-                    read([&](const char* bytes, size_t length) { return body.append(bytes, length), true; });
-                    answerBatch(request, response, body);
-                });
+    post("/api/(get|set|check)/data", [this](const Request& request, Response& response, const std::string& body) {
+        answerBatch(request, response, body);
+    });
     addDevelopmentRoutes();
 
     http_->Get("/resources/version.json", [this](const Request& request, Response& response) {
@@ -92,8 +99,13 @@ HttpFront::HttpFront(GameServer& game)
     };
     http_->Get("/resources/(.+)", files("resources"));
     http_->Get("/(.*)", files("web"));
-    http_->Post("/engine/json/(.+)", files("masters/layout"));
-    http_->Post("/(.*)", files("web"));
+    const auto postedFiles = [files](std::string folder) {
+        return [send = files(std::move(folder))](const Request& request, Response& response, const std::string&) {
+            send(request, response);
+        };
+    };
+    post("/engine/json/(.+)", postedFiles("masters/layout"));
+    post("/(.*)", postedFiles("web"));
 }
 
 HttpFront::~HttpFront() = default;
@@ -114,13 +126,37 @@ void HttpFront::serve() {
     http_->listen_after_bind();
 }
 
+void HttpFront::stop() {
+    http_->stop();
+}
+
+void HttpFront::post(const std::string& pattern, BodyHandler handler) {
+    http_->Post(pattern, [this, handler = std::move(handler)](const Request& request, Response& response,
+                                                              const httplib::ContentReader& read) {
+        std::string body;
+        bool tooLong = false;
+        // The game labels its JSON as a form; a real form would go to the library's parser, which has no cap.
+        const bool whole = !request.is_multipart_form_data() && read([&](const char* bytes, size_t length) {
+            tooLong = body.size() + length > limits_.body;
+            if (!tooLong) body.append(bytes, length);
+            return !tooLong;
+        });
+        if (!whole) {
+            // What is left of the body would be read as the next request.
+            BoundedServer::closeAfterAnswer();
+            return void(response.status = tooLong || response.status == 413 ? 413 : 400);
+        }
+        handler(request, response, body);
+    });
+}
+
 void HttpFront::answerBatch(const Request& request, Response& response, const std::string& body) {
     respond({{"path", request.path}, {"requests", entriesOf(body)}}, response, kJsonType, [&] {
         for (const auto& [name, value] : announcements_) response.set_header(name, value);
         if (announcements_.contains("Mainte-Mode")) return print(game_.errorAnswer({503, "メンテナンス中です。"}));
         const Json answer = game_.answer(body);
-        history_.back()["status"] = answer["header"]["status"];
-        history_.back()["error"] = answer["header"].value("error_msg", "");
+        history_.newest()["status"] = answer["header"]["status"];
+        history_.newest()["error"] = answer["header"].value("error_msg", "");
         return print(answer);
     });
 }
@@ -136,10 +172,10 @@ void HttpFront::sendFile(const std::string& folder, const Request& request, Resp
 void HttpFront::respond(const Json& record, Response& response, const char* type,
                         const std::function<std::optional<std::string>()>& produce) {
     std::unique_lock lock(mutex_);
-    if (history_.size() == kHistoryLength) history_.pop_front();
-    history_.push_back(record);
+    const std::string subject = print(record);
+    history_.add(record, subject.size());
 
-    const Fault fault = faults_.draw(print(record)).value_or(Fault());
+    const Fault fault = faults_.draw(subject).value_or(Fault());
     if (fault.kind == "http") return void(response.status = 500);
     if (fault.kind == "garbage") return response.set_content("<html>not what was asked for", type);
     if (fault.kind == "refuse") {
@@ -147,7 +183,7 @@ void HttpFront::respond(const Json& record, Response& response, const char* type
     }
 
     std::optional<std::string> body = produce();
-    if (!body) history_.back()["status"] = 404;
+    if (!body) history_.newest()["status"] = 404;
     lock.unlock();
 
     if (!body) return void(response.status = 404);
@@ -158,17 +194,24 @@ void HttpFront::respond(const Json& record, Response& response, const char* type
 }
 
 void HttpFront::developmentRoute(const std::string& name, std::function<Json(const Json&)> handler) {
-    http_->Post("/dev/" + name, [this, handler = std::move(handler)](const Request& request, Response& response) {
-        // Browsers name the origin of a page's requests; no web page may reach in here.
-        if (request.has_header("Origin")) return void(response.status = 403);
-        const std::lock_guard lock(mutex_);
-        try {
-            response.set_content(print(handler(Json::parse(request.body))), kJsonType);
-        } catch (const Json::exception& error) {
-            response.status = 400;
-            response.set_content(print({{"error", error.what()}}), kJsonType);
-        }
-    });
+    post("/dev/" + name,
+         [this, handler = std::move(handler)](const Request& request, Response& response, const std::string& body) {
+             // Browsers name the origin of a page's requests; no web page may reach in here.
+             if (request.has_header("Origin")) return void(response.status = 403);
+             const auto refuse = [&](const std::string& error) {
+                 response.status = 400;
+                 response.set_content(print({{"error", error}}), kJsonType);
+             };
+             try {
+                 const Json parsed = parseBody(body);
+                 const std::lock_guard lock(mutex_);
+                 response.set_content(print(handler(parsed)), kJsonType);
+             } catch (const Json::exception& error) {
+                 refuse(error.what());
+             } catch (const GameError& error) {
+                 refuse(error.message);
+             }
+         });
 }
 
 void HttpFront::addDevelopmentRoutes() {
@@ -192,7 +235,7 @@ void HttpFront::addDevelopmentRoutes() {
         game_.resources().publishAgain(body.at("type"));
         return Json{{"hash", game_.resources().hash()}};
     });
-    developmentRoute("history", [this](const Json&) { return Json(std::exchange(history_, {})); });
+    developmentRoute("history", [this](const Json&) { return history_.take(); });
 }
 
 }  // namespace server

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <deque>
+#include <chrono>
 #include <functional>
 #include <mutex>
 
 #include "server/core/Faults.h"
 #include "server/core/GameServer.h"
+#include "server/core/RequestHistory.h"
 
 namespace httplib {
 class Server;
@@ -15,21 +16,39 @@ struct Response;
 
 namespace server {
 
+/// What a client may cost the server. The defaults lie far beyond what the game sends; tests lower them.
+struct FrontLimits {
+    /// Bytes of a request's body, however it is sent.
+    std::size_t body = 1 << 20;
+    /// For a request's headers and body to arrive.
+    std::chrono::milliseconds deadline{10'000};
+    /// Connections served at once; an idle one is closed after a few seconds.
+    std::size_t workers = 64;
+    std::size_t historyCount = 1000;
+    /// Of the history, as printed.
+    std::size_t historyBytes = 16 << 20;
+};
+
 /// Puts a `GameServer` on loopback: the API, the resources, the web pages, and the routes under /dev/.
 class HttpFront {
 public:
-    explicit HttpFront(GameServer& game);
+    explicit HttpFront(GameServer& game, FrontLimits limits = {});
     ~HttpFront();
 
     /// Port 0 picks a free one. Returns the server's address, or nothing when the port cannot be had.
     std::optional<std::string> bind(int port);
-    /// Serves until the process ends.
+    /// Serves until the process ends or `stop` is called.
     void serve();
+    void stop();
 
 private:
     using Request = httplib::Request;
     using Response = httplib::Response;
 
+    using BodyHandler = std::function<void(const Request&, Response&, const std::string& body)>;
+
+    /// Routes a POST whose body is read whole first, and refused beyond the limit however it is sent.
+    void post(const std::string& pattern, BodyHandler handler);
     void addDevelopmentRoutes();
     void developmentRoute(const std::string& name, std::function<Json(const Json&)> handler);
     void answerBatch(const Request& request, Response& response, const std::string& body);
@@ -39,12 +58,13 @@ private:
                  const std::function<std::optional<std::string>()>& produce);
 
     GameServer& game_;
+    FrontLimits limits_;
     std::unique_ptr<httplib::Server> http_;
     std::mutex mutex_;
     Faults faults_;
     /// Response headers that announce maintenance or a required version. Under maintenance nothing is performed.
     std::map<std::string, std::string> announcements_;
-    std::deque<Json> history_;
+    RequestHistory history_;
 };
 
 }  // namespace server
