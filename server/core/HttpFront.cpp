@@ -92,7 +92,8 @@ HttpFront::HttpFront(GameServer& game, FrontLimits limits)
     addDevelopmentRoutes();
 
     http_->Get("/resources/version.json", [this](const Request& request, Response& response) {
-        respond({{"path", request.path}}, response, kJsonType, [this] { return game_.resources().versionFile(); });
+        respond({{"path", request.path}}, response, kJsonType,
+                [this](Json&) { return game_.resources().versionFile(); });
     });
     const auto files = [this](std::string folder) {
         return [this, folder](const Request& request, Response& response) { sendFile(folder, request, response); };
@@ -151,41 +152,39 @@ void HttpFront::post(const std::string& pattern, BodyHandler handler) {
 }
 
 void HttpFront::answerBatch(const Request& request, Response& response, const std::string& body) {
-    respond({{"path", request.path}, {"requests", entriesOf(body)}}, response, kJsonType, [&] {
+    respond({{"path", request.path}, {"requests", entriesOf(body)}}, response, kJsonType, [&](Json& record) {
         for (const auto& [name, value] : announcements_) response.set_header(name, value);
         if (announcements_.contains("Mainte-Mode")) return print(game_.errorAnswer({503, "メンテナンス中です。"}));
         const Json answer = game_.answer(body);
-        history_.newest()["status"] = answer["header"]["status"];
-        history_.newest()["error"] = answer["header"].value("error_msg", "");
+        record["status"] = answer["header"]["status"];
+        record["error"] = answer["header"].value("error_msg", "");
         return print(answer);
     });
 }
 
 void HttpFront::sendFile(const std::string& folder, const Request& request, Response& response) {
     const auto file = locate(game_.options().content / folder, request.matches[1]);
-    respond({{"path", request.path}}, response, contentTypeOf(file.value_or("")), [&] {
+    respond({{"path", request.path}}, response, contentTypeOf(file.value_or("")), [&](Json&) {
         std::optional<std::string> body = file ? readFile(*file) : std::nullopt;
         return body && file->extension() == ".json" ? withAddress(*body, game_.address()) : body;
     });
 }
 
-void HttpFront::respond(const Json& record, Response& response, const char* type,
-                        const std::function<std::optional<std::string>()>& produce) {
+void HttpFront::respond(Json record, Response& response, const char* type, const Producer& produce) {
     std::unique_lock lock(mutex_);
-    const std::string subject = print(record);
-    history_.add(record, subject.size());
-
-    const Fault fault = faults_.draw(subject).value_or(Fault());
-    if (fault.kind == "http") return void(response.status = 500);
-    if (fault.kind == "garbage") return response.set_content("<html>not what was asked for", type);
+    const Fault fault = faults_.draw(print(record)).value_or(Fault());
+    std::optional<std::string> body;
     if (fault.kind == "refuse") {
-        return response.set_content(print(game_.errorAnswer({fault.status, "サーバーが混み合っています。"})), type);
+        body = print(game_.errorAnswer({fault.status, "サーバーが混み合っています。"}));
+    } else if (fault.kind != "http" && fault.kind != "garbage") {
+        body = produce(record);
+        if (!body) record["status"] = 404;
     }
-
-    std::optional<std::string> body = produce();
-    if (!body) history_.newest()["status"] = 404;
+    history_.add(print(record));
     lock.unlock();
 
+    if (fault.kind == "http") return void(response.status = 500);
+    if (fault.kind == "garbage") return response.set_content("<html>not what was asked for", type);
     if (!body) return void(response.status = 404);
     if (fault.kind == "lose") return void(response.status = 504);
     if (fault.kind == "cut") return sendHalf(response, std::move(*body), type);

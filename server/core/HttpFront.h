@@ -53,9 +53,10 @@ private:
     void developmentRoute(const std::string& name, std::function<Json(const Json&)> handler);
     void answerBatch(const Request& request, Response& response, const std::string& body);
     void sendFile(const std::string& folder, const Request& request, Response& response);
-    /// Records the request, and responds with what `produce` gives unless a fault strikes.
-    void respond(const Json& record, Response& response, const char* type,
-                 const std::function<std::optional<std::string>()>& produce);
+    /// Gives the body of an answer, or nothing for 404, and may add to the request's record.
+    using Producer = std::function<std::optional<std::string>(Json& record)>;
+    /// Responds with what `produce` gives unless a fault strikes, and records the request.
+    void respond(Json record, Response& response, const char* type, const Producer& produce);
 
     GameServer& game_;
     FrontLimits limits_;

@@ -2,22 +2,24 @@
 
 namespace server {
 
-void RequestHistory::add(Json record, std::size_t size) {
-    records_.push_back({std::move(record), size});
-    bytes_ += size;
-    // The newest stays, so that what is learnt after it has somewhere to go.
-    while (records_.size() > 1 && (records_.size() > mostCount_ || bytes_ > mostBytes_)) {
-        bytes_ -= records_.front().size;
+void RequestHistory::add(std::string record) {
+    bytes_ += record.size();
+    records_.push_back(std::move(record));
+    while (!records_.empty() && (records_.size() > mostCount_ || bytes_ > mostBytes_)) {
+        bytes_ -= records_.front().size();
         records_.pop_front();
     }
 }
 
 Json RequestHistory::take() {
-    Json taken = Json::array();
-    for (Record& record : records_) taken.push_back(std::move(record.json));
+    std::string list = "[";
+    for (const std::string& record : records_) {
+        if (list.size() > 1) list += ',';
+        list += record;
+    }
     records_.clear();
     bytes_ = 0;
-    return taken;
+    return Json::parse(list + "]");
 }
 
 }  // namespace server
