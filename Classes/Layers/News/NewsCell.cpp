@@ -7,22 +7,24 @@
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/Network/ServerAddresses.h"
 #include "UtilClasses/ShownManager.h"
+#include "layouts/shell/shell.h"
 
-namespace {
-
-enum Tag { kPlate = 1000, kReadMark = 10 };
-constexpr Size kSize{570, 120};
-
-}  // namespace
+using Layout = layout::news::Cell;
 
 bool NewsCell::init() {
-    setContentSize(kSize);
+    setContentSize(Layout::kSize);
+    return true;
+}
+
+void NewsCell::setNews(NewsModel* news) {
+    news_ = news;
+    if (row_) row_->removeFromParent();
     const std::string date =
         CommonUtility::getDateFromTimestamp(news_->getStart(), CommonUtility::DateFormat::YearMonthDay);
     const std::string icon = engine::format("common/information/common_information_icon_%d.png", news_->getInfoType());
-    auto* row = UIGenerator::create("layout/news/cell.json", withPlaceholders({date, icon, news_->getTitle()}));
-    addChild(row);
-    if (auto* plate = findByTag<NinePatchTouchableSprite>(row, kPlate)) {
+    row_ = UIGenerator::create(Layout::kPath, withPlaceholders({date, icon, news_->getTitle()}));
+    addChild(row_);
+    if (auto* plate = findByTag<NinePatchTouchableSprite>(row_, Layout::kPlate)) {
         plate->setCapInsets({50, 50, 10, 10});
         plate->setSwallow(false);
         plate->setTouchEndCallback([this, plate](Node*) {
@@ -30,7 +32,6 @@ bool NewsCell::init() {
         });
     }
     updateNotRead();
-    return true;
 }
 
 bool NewsCell::isRead() const {
@@ -38,7 +39,7 @@ bool NewsCell::isRead() const {
 }
 
 void NewsCell::updateNotRead() {
-    setPicture(this, kReadMark,
+    setPicture(this, Layout::kReadMark,
                isRead() ? "common/information/common_information_background_icon_read.png"
                         : "common/information/common_information_background_icon.png");
 }

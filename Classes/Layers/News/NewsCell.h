@@ -7,9 +7,12 @@
 class NewsCell final : public engine::TableViewCell {
 public:
     /// The row takes taps only within `window`, the table that clips it.
-    static NewsCell* create(NewsModel* news, Node* window) { return engine::make<NewsCell>(news, window); }
-    NewsCell(NewsModel* news, Node* window) : news_(news), window_(window) {}
+    static NewsCell* create(Node* window) { return engine::make<NewsCell>(window); }
+    explicit NewsCell(Node* window) : window_(window) {}
     bool init() override;
+
+    /// Shows `news` in place of the notice that the cell held before.
+    void setNews(NewsModel* news);
 
 private:
     bool isRead() const;
@@ -18,4 +21,5 @@ private:
 
     RefPtr<NewsModel> news_;
     Node* window_;
+    Node* row_ = nullptr;
 };

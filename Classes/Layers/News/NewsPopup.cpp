@@ -30,5 +30,8 @@ Size NewsPopup::cellSizeForTable(engine::TableView*) {
 }
 
 engine::TableViewCell* NewsPopup::tableCellAtIndex(engine::TableView* table, int index) {
-    return NewsCell::create(news_[index], table);
+    auto* cell = table->dequeueCell<NewsCell>();
+    if (!cell) cell = NewsCell::create(table);
+    cell->setNews(news_[index]);
+    return cell;
 }

@@ -7,6 +7,7 @@
 #include "Models/Progress/ProgressModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Print.h"
+#include "layouts/shell/shell.h"
 
 using engine::format;
 
@@ -24,7 +25,7 @@ void PopupProgress::showFor(int characterId) {
 }
 
 bool PopupProgress::initWithCharacter(int characterId) {
-    if (!initWithJson("popups/progress/progress_popup.json")) return false;
+    if (!initWithJson(popups::progress::ProgressPopup::kPath)) return false;
     const RefList<ProgressModel> progresses = ModelManager::getInstance()->getProgressModelManager()->getProgresses();
     if (const ProgressModel* progress = findRecord(progresses, &ProgressModel::getCharacterId, characterId)) {
         drawPage(*progress);

@@ -9,11 +9,12 @@
 #include "UtilClasses/Network/KRTHttpClient.h"
 #include "UtilClasses/Network/ServerAddresses.h"
 #include "UtilClasses/Print.h"
+#include "layouts/shell/shell.h"
 #include "platform/Url.h"
 
 namespace {
 
-enum Tag { kBannerButton = 1000 };
+using Layout = layout::promotion::Banner;
 constexpr int kMostRetries = 3;
 constexpr char kProduct[] = "wdn";
 constexpr char kPlatform[] = "gl";
@@ -58,9 +59,9 @@ void Brennix::callback(const std::vector<char>* body) {
 
 void Brennix::showRoundBanner(const std::string& code, const std::string& imageUrl, const std::string& text) {
     removeAllChildren();
-    auto* banner = UIGenerator::create("layout/promotion/banner.json", withPlaceholders({text}));
+    auto* banner = UIGenerator::create(Layout::kPath, withPlaceholders({text}));
     addChild(banner);
-    Node* button = findByTag(banner, kBannerButton);
+    Node* button = findByTag(banner, Layout::kBanner);
     if (!button) return;
 
     auto* picture = ASyncSprite::create(CommonUtility::getReplaceString(imageUrl, "gif", "png"), {600, 106}, true);

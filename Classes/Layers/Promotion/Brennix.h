@@ -2,13 +2,14 @@
 
 #include "UtilClasses/Prelude.h"
 #include "engine/scene/Node.h"
+#include "layouts/shell/shell.h"
 
 class KRTHttpClient;
 
 /// A banner for another game, which it asks the cross-promotion service for. Without an answer it stays empty.
 class Brennix final : public engine::Node {
 public:
-    static constexpr Size kSize{633, 166};
+    static constexpr Size kSize = layout::promotion::Banner::kSize;
 
     static Brennix* create() { return engine::make<Brennix>(); }
     bool init() override;

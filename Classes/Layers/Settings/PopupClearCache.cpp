@@ -2,19 +2,17 @@
 
 #include "BaseClasses/Tags.h"
 #include "UtilClasses/CommonUtility.h"
+#include "layouts/shell/shell.h"
 
-namespace {
-
-enum Tag { kCancelButton = 1060, kExecuteButton = 1070 };
-
-}  // namespace
+using Layout = popups::settings_and_help::PopupClearCache;
 
 bool PopupClearCache::init() {
-    if (!initByTemplate(400, "キャッシュクリア")) return false;
+    constexpr char kTitle[] = "キャッシュクリア";
+    if (!initByTemplate(templateHeight(Layout::kSize, kTitle), kTitle)) return false;
     hideCloseButton();
-    addByJSON("popups/settings_and_help/popup_clear_cache.json");
-    closeOnTap(kCancelButton);
-    onTap(this, kExecuteButton, [this] { didTapBtnExecute(); });
+    addByJSON(Layout::kPath);
+    closeOnTap(Layout::kCancel);
+    onTap(this, Layout::kExecute, [this] { didTapBtnExecute(); });
     return true;
 }
 

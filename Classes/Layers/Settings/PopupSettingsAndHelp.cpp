@@ -8,8 +8,12 @@
 #include "Layers/Web/PopupWebHelp.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/Network/ServerAddresses.h"
+#include "layouts/shell/shell.h"
 
 namespace {
+
+using Layout = popups::settings_and_help::SettingsAndHelpPopup;
+using MenuEntry = layout::settings::MenuEntry;
 
 constexpr int kListTag = 102;
 constexpr Size kViewSize{560, 640};
@@ -31,10 +35,11 @@ Entry storedPage(const std::string& title, const char* path) {
 }  // namespace
 
 bool PopupSettingsAndHelp::init() {
-    if (!initByTemplate(900, "設定 / ヘルプ")) return false;
-    auto* layout = UIGenerator::create("popups/settings_and_help/settings_and_help_popup.json");
+    constexpr char kTitle[] = "設定 / ヘルプ";
+    if (!initByTemplate(templateHeight(Layout::kSize, kTitle), kTitle)) return false;
+    auto* layout = UIGenerator::create(Layout::kPath);
     addPart(layout);
-    Node* background = findByTag(layout, UIGenerator::kBackgroundTag);
+    Node* background = findByTag(layout, Layout::kContent);
     if (!background) return false;
 
     Node* list = makeList();
@@ -65,11 +70,11 @@ engine::Node* PopupSettingsAndHelp::makeList() {
     float y = kRowHeight * std::size(entries);
     list->setContentSize({kViewSize.width, y});
     for (const Entry& entry : entries) {
-        auto* row = UIGenerator::create("layout/settings/menu_entry.json", withPlaceholders({entry.label}));
+        auto* row = UIGenerator::create(MenuEntry::kPath, withPlaceholders({entry.label}));
         y -= kRowHeight;
         row->setPosition((kViewSize.width - row->getContentSize().width) / 2, y);
         list->addChild(row);
-        auto* button = findByTag<NinePatchTouchableSprite>(row, UIGenerator::kBackgroundTag);
+        auto* button = findByTag<NinePatchTouchableSprite>(row, MenuEntry::kButton);
         if (!button) continue;
         button->setSwallow(false);
         onTap(button, entry.action);

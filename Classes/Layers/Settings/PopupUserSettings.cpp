@@ -6,10 +6,11 @@
 #include "Layers/Settings/SettingRows.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "UtilClasses/UserConfig.h"
+#include "layouts/shell/shell.h"
 
 namespace {
 
-constexpr int kClearCacheButton = 120;
+using Layout = popups::settings_and_help::UserSettingsPopup;
 
 UserConfig* config() {
     return UserConfig::getInstance();
@@ -41,10 +42,10 @@ const SwitchRow kSwitchRows[] = {
 }  // namespace
 
 bool PopupUserSettings::init() {
-    if (!initWithJson("popups/settings_and_help/user_settings_popup.json")) return false;
+    if (!initWithJson(Layout::kPath)) return false;
     for (const SliderRow& row : kSliderRows) row.addTo(getContentLayer());
     for (const SwitchRow& row : kSwitchRows) row.addTo(getContentLayer());
-    if (auto* button = findByTag<NinePatchTouchableSprite>(this, kClearCacheButton)) {
+    if (auto* button = findByTag<NinePatchTouchableSprite>(this, Layout::kClearCache)) {
         button->setTouchBeganCallback([this](Ref*) { didTapBtnClearCache(); });
     }
     return true;

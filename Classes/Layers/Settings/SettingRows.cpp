@@ -8,12 +8,16 @@
 #include "UtilClasses/UserConfig.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Slider.h"
+#include "layouts/shell/shell.h"
 
 using engine::Node;
 
 namespace {
 
-constexpr int kResetButton = 10;
+using SliderLayout = layout::settings::SliderRow;
+using SwitchLayout = layout::settings::SwitchRow;
+// Both kinds of row hang their control on the plate.
+static_assert(SliderLayout::kPlate == SwitchLayout::kPlate);
 
 std::string picture(const std::string& name) {
     return "common/setting/common_setting_" + name + ".png";
@@ -23,7 +27,7 @@ std::string picture(const std::string& name) {
 Node* addRow(Node* content, const char* layoutPath, const char* caption, float y) {
     auto* row = UIGenerator::create(layoutPath, withPlaceholders({picture(caption)}));
     place(content, row, {316, y});
-    return findByTag(row, UIGenerator::kBackgroundTag);
+    return findByTag(row, SliderLayout::kPlate);
 }
 
 }  // namespace
@@ -47,7 +51,7 @@ SliderRow SliderRow::typingSpeed(float y) {
 }
 
 void SliderRow::addTo(Node* content) const {
-    Node* panel = addRow(content, "layout/settings/slider_row.json", caption, y);
+    Node* panel = addRow(content, SliderLayout::kPath, caption, y);
     auto* slider =
         engine::Slider::create(picture("slider_frame"), picture("slider_progress"), picture("slider_button"));
     if (!panel || !slider) return;
@@ -57,7 +61,7 @@ void SliderRow::addTo(Node* content) const {
     slider->setAnchorPoint(anchor::kLeft);
     slider->setPosition(30, 35);
     panel->addChild(slider);
-    onTap(panel, kResetButton, [row = *this, slider] {
+    onTap(panel, SliderLayout::kReset, [row = *this, slider] {
         row.reset();
         slider->setValue(row.read());
         row.store(row.read());
@@ -70,7 +74,7 @@ SwitchRow SwitchRow::vibration(float y) {
 }
 
 void SwitchRow::addTo(Node* content) const {
-    Node* panel = addRow(content, "layout/settings/switch_row.json", caption, y);
+    Node* panel = addRow(content, SwitchLayout::kPath, caption, y);
     if (!panel) return;
     const auto part = [](const char* name) { return BaseSprite::create(picture(name), true); };
     const auto label = [](const char* text) {

@@ -1,9 +1,14 @@
 #include "Layers/Shell/RequestErrorPopup.h"
 
+#include "layouts/shell/shell.h"
+
+using Layout = layout::common::RequestError;
+
 bool RequestErrorPopup::initWithMessage(const std::string& message) {
-    if (!initByTemplate(400, "エラー")) return false;
+    constexpr char kTitle[] = "エラー";
+    if (!initByTemplate(templateHeight(Layout::kSize, kTitle), kTitle)) return false;
     hideCloseButton();
-    addByJSON("layout/common/request_error.json", withPlaceholders({message}));
-    closeOnTap(kOKButton);
+    addByJSON(Layout::kPath, withPlaceholders({message}));
+    closeOnTap(Layout::kBack);
     return true;
 }

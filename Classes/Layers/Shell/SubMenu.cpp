@@ -12,8 +12,11 @@
 #include "Models/ModelManager.h"
 #include "Models/Present/PresentModelManager.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
+#include "layouts/shell/shell.h"
 
 namespace {
+
+using Layout = popups::HeaderSubmenu;
 
 constexpr int kPopupTag = 10099;
 
@@ -52,23 +55,24 @@ struct Entry {
 };
 
 constexpr Entry kEntries[] = {
-    {0, "Information", showNews},
-    {1, "Ranking", goTo<LayerType::RankingTop>},
-    {2, "Status", goTo<LayerType::StatusSelf>},
-    {3, "PresentBox", goTo<LayerType::Presentbox>, countPresents},
-    {4, "Album", goTo<LayerType::AlbumTop>, countUnreadAlbumItems},
-    {5, "MailBox", goTo<LayerType::Mailbox>, countUnreadLetters},
-    {6, "ChangeCharacter", goTo<LayerType::CharacterList>},
-    {7, "Setting", showSettings},
+    {Layout::kInformation, "Information", showNews},
+    {Layout::kRanking, "Ranking", goTo<LayerType::RankingTop>},
+    {Layout::kStatus, "Status", goTo<LayerType::StatusSelf>},
+    {Layout::kPresent, "PresentBox", goTo<LayerType::Presentbox>, countPresents},
+    {Layout::kAlbum, "Album", goTo<LayerType::AlbumTop>, countUnreadAlbumItems},
+    {Layout::kMail, "MailBox", goTo<LayerType::Mailbox>, countUnreadLetters},
+    {Layout::kCharacter, "ChangeCharacter", goTo<LayerType::CharacterList>},
+    {Layout::kSettings, "Setting", showSettings},
 };
 
 }  // namespace
 
 void SubMenu::open(LayerCommon* frame) {
-    Popup* menu = Popup::createByTemplate(750, "メニュー");
+    constexpr char kTitle[] = "メニュー";
+    Popup* menu = Popup::createByTemplate(Popup::templateHeight(Layout::kSize, kTitle), kTitle);
     if (!menu) return;
     menu->setTag(kPopupTag);
-    auto* layout = UIGenerator::create("popups/header_submenu.json");
+    auto* layout = UIGenerator::create(Layout::kPath);
     menu->addPart(layout);
 
     for (const Entry& entry : kEntries) {

@@ -20,6 +20,7 @@
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "UtilClasses/UserConfig.h"
 #include "engine/input/EventDispatcher.h"
+#include "layouts/story/player.h"
 
 LayerStoryV2::Ticket LayerStoryV2::Ticket::from(const VariantMap& arguments) {
     return {.chapterId = getInt(arguments, "chapter_id"),
@@ -120,12 +121,13 @@ void LayerStoryV2::showUnreadableError() {
 
 void LayerStoryV2::loadHistoryFlow() {
     showBackdrop();
-    Popup* popup = Popup::open(500, "確認", "layout/story/resume.json");
+    using Layout = layout::story::Resume;
+    Popup* popup = Popup::open<Layout>("確認");
     popup->hideCloseButton();
     addNarrator(popup, "このお話は途中まで読んでるみたいだよ。", {276, 315});
-    popup->closeOnTap(Popup::kLeftButton,
+    popup->closeOnTap(Layout::kFromStart,
                       engine::guarded(this, [this] { goToSceneID(storyModelManager_->getFirstSceneID()); }));
-    popup->closeOnTap(Popup::kRightButton, engine::guarded(this, [this] {
+    popup->closeOnTap(Layout::kResume, engine::guarded(this, [this] {
                           checkBgmInStory();
                           storyProceed();
                       }));

@@ -18,6 +18,7 @@
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/UserConfig.h"
+#include "layouts/story/player.h"
 
 namespace {
 
@@ -31,11 +32,12 @@ UserModel* user() {
 
 void LayerStoryV2::showSceneButton() {
     const ButtonModel* model = scene()->getButton();
-    Node* button = UIGenerator::create("layout/story/scene_button.json", withPlaceholders({model->getText()}));
+    using SceneButton = layout::story::SceneButton;
+    Node* button = UIGenerator::create(SceneButton::kPath, withPlaceholders({model->getText()}));
     if (!button) return missionFinished();
     place(parts_, button, {getContentRect().midX(), static_cast<float>(model->getMarginBottom())}, anchor::kMiddle,
           kPanelZOrder);
-    onTap(button, Popup::kCenterButton, [this] { replaceLayer(LayerType::MyPage, false); });
+    onTap(button, SceneButton::kButton, [this] { replaceLayer(LayerType::MyPage, false); });
 }
 
 void LayerStoryV2::showScenePopup() {
@@ -85,21 +87,22 @@ void LayerStoryV2::selectPOVFlow(int missionId) {
     showBackdrop();
     const std::string partner =
         ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(user()->getCharaId());
-    Popup* popup = Popup::open(700, engine::format("%sクリア特典", partner.c_str()), "layout/story/viewpoint.json");
+    using Viewpoint = layout::story::Viewpoint;
+    Popup* popup = Popup::open<Viewpoint>(engine::format("%sクリア特典", partner.c_str()));
     popup->hideCloseButton();
     addNarrator(popup, "ここから、相手の気持ちがわかる「彼目線」でストーリーの一部を読めるらしい。", {286, 515});
     for (const bool isHis : {false, true}) {
-        onTap(popup, isHis ? Popup::kRightButton : Popup::kLeftButton,
+        onTap(popup, isHis ? Viewpoint::kPartner : Viewpoint::kHeroine,
               engine::guarded(this, [=, this] { POVSelected(isHis, popup, missionId); }));
     }
 }
 
 void LayerStoryV2::POVSelected(bool isHis, Popup* question, int missionId) {
-    Popup* confirmation = Popup::open(265, isHis ? "彼目線ルートに進みます" : "自分目線ルートに進みます",
-                                      "layout/story/viewpoint_confirm.json");
+    using Confirmation = layout::story::ViewpointConfirm;
+    Popup* confirmation = Popup::open<Confirmation>(isHis ? "彼目線ルートに進みます" : "自分目線ルートに進みます");
     confirmation->hideCloseButton();
-    confirmation->closeOnTap(Popup::kLeftButton);
-    confirmation->closeOnTap(Popup::kRightButton, engine::guarded(this, [=, this] {
+    confirmation->closeOnTap(Confirmation::kCancel);
+    confirmation->closeOnTap(Confirmation::kOk, engine::guarded(this, [=, this] {
                                  const auto onResponsePOVSelected = [question = WeakPtr(question)] {
                                      if (question) question->hide();
                                      loadStory();

@@ -17,6 +17,7 @@
 #include "UtilClasses/Print.h"
 #include "UtilClasses/UserConfig.h"
 #include "engine/actions/Actions.h"
+#include "layouts/story/player.h"
 
 namespace act = engine::act;
 
@@ -145,7 +146,8 @@ void LayerStoryV2::showHistoryLayer() {
 
 void LayerStoryV2::showExplainAutoPlayer() {
     pauseReading();
-    Popup* popup = Popup::open(540, "便利機能", "layout/story/auto_play.json");
+    using AutoPlay = layout::story::AutoPlay;
+    Popup* popup = Popup::open<AutoPlay>("便利機能");
     popup->hideCloseButton();
     const auto closeThen = [this, popup](void (LayerStoryV2::*next)()) {
         return engine::guarded(this, [this, popup, next] {
@@ -154,7 +156,7 @@ void LayerStoryV2::showExplainAutoPlayer() {
             popup->hide();
         });
     };
-    onTap(popup, Popup::kOKButton, closeThen(&LayerStoryV2::resumeReading));
+    onTap(popup, AutoPlay::kOk, closeThen(&LayerStoryV2::resumeReading));
 
     // A copy of the settings button stands out from the popup's veil, with an arrow at it.
     const Vec2 corner = popup->convertToNodeSpace(parts_->convertToWorldSpace(settingsButton_->getPosition()));

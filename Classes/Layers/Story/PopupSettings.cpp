@@ -6,10 +6,11 @@
 #include "Models/User/UserModel.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "UtilClasses/UserConfig.h"
+#include "layouts/story/settings.h"
 
 namespace {
 
-enum Tag { kMyPageButton = 101, kHistoryButton = 102 };
+using Layout = popups::story::Settings;
 
 UserConfig* config() {
     return UserConfig::getInstance();
@@ -18,16 +19,16 @@ UserConfig* config() {
 }  // namespace
 
 bool PopupSettings::initWithStory(LayerStoryV2* story) {
-    if (!initWithJson("popups/story/settings.json")) return false;
+    if (!initWithJson(Layout::kPath)) return false;
     story_ = story;
 
-    setTouchable(this, kMyPageButton, ModelManager::getInstance()->getUserModel()->getIsTutorialFinished());
-    onTap(this, kMyPageButton, [this] {
+    setTouchable(this, Layout::kMyPage, ModelManager::getInstance()->getUserModel()->getIsTutorialFinished());
+    onTap(this, Layout::kMyPage, [this] {
         SoundManager::getInstance()->stopBgm();
         SoundManager::getInstance()->stopAllEffects();
         closeWith(Task::Leave);
     });
-    onTap(this, kHistoryButton, [this] { closeWith(Task::History); });
+    onTap(this, Layout::kHistory, [this] { closeWith(Task::History); });
     addRows();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
+#include "layouts/story/player.h"
 
 namespace act = engine::act;
 using engine::MenuItem;
@@ -78,11 +79,12 @@ void StoryChoiceLayer::onChoiceClicked(int position, int nextSceneId) {
 }
 
 void StoryChoiceLayer::askToConfirm(int position, int nextSceneId) {
-    Popup* popup = Popup::open(290, "この選択肢でよろしいですか？", "layout/story/choice_confirm.json");
+    using Layout = layout::story::ChoiceConfirm;
+    Popup* popup = Popup::open<Layout>("この選択肢でよろしいですか？");
     popup->hideCloseButton();
     // The closing popup shuts the touch gate, so neither button can be tapped twice.
-    popup->closeOnTap(Popup::kLeftButton, engine::guarded(this, [this] { choiceDeclined(); }));
-    popup->closeOnTap(Popup::kRightButton, engine::guarded(this, [=, this] { confirmed_(position, nextSceneId); }));
+    popup->closeOnTap(Layout::kThink, engine::guarded(this, [this] { choiceDeclined(); }));
+    popup->closeOnTap(Layout::kOk, engine::guarded(this, [=, this] { confirmed_(position, nextSceneId); }));
 }
 
 void StoryChoiceLayer::choiceDeclined() {
