@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "tools/content/Builder.h"
 #include "tools/content/Checker.h"
+#include "tools/content/CodeChecker.h"
 #include "tools/content/Raster.h"
 
 using namespace content;
@@ -12,7 +14,7 @@ namespace {
 constexpr char kUsage[] = R"(Builds and checks the content of the sample game (docs/content.md).
 
   revuda-content build SOURCES OUTPUT
-  revuda-content check SOURCES
+  revuda-content check SOURCES [CODE]                 CODE: also what the game's code names
   revuda-content sheet SOURCES SHEET.png CELL TEXT...   the pictures whose path or source contains a TEXT
   revuda-content sheet FOLDER SHEET.png CELL            the PNG files in a folder
 
@@ -43,9 +45,10 @@ int buildContent(const fs::path& sources, const fs::path& output) {
     return report(catalogue);
 }
 
-int checkContent(const fs::path& sources) {
+int checkContent(const fs::path& sources, const std::optional<fs::path>& code) {
     Catalogue catalogue = Catalogue::read(sources);
     check(catalogue);
+    if (code) checkCode(catalogue, *code);
     return report(catalogue);
 }
 
@@ -76,7 +79,8 @@ int main(int argc, char** argv) try {
     const std::vector<std::string> words(argv + 1, argv + argc);
     const std::string command = words.size() < 2 ? "" : words[0];
     if (command == "build" && words.size() == 3) return buildContent(fs::canonical(words[1]), words[2]);
-    if (command == "check" && words.size() == 2) return checkContent(fs::canonical(words[1]));
+    if (command == "check" && words.size() == 2) return checkContent(fs::canonical(words[1]), std::nullopt);
+    if (command == "check" && words.size() == 3) return checkContent(fs::canonical(words[1]), fs::canonical(words[2]));
     if (command == "sheet" && words.size() >= 4)
         return makeSheet(fs::canonical(words[1]), words[2], words[3], {words.begin() + 4, words.end()});
     std::fputs(kUsage, stderr);

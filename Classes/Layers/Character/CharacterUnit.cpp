@@ -9,7 +9,6 @@
 
 namespace {
 
-const std::string kFolder = "chara/thumbnail/list/";
 constexpr char kFrameOn[] = "chara/thumbnail/list/character_list_frame_on.png";
 constexpr char kFrameOff[] = "chara/thumbnail/list/character_list_frame_off.png";
 
@@ -33,9 +32,11 @@ bool CharacterUnit::initWithModel(SelectCharacterModel* model) {
     setSwallow(false);
 
     const bool isOpen = model->getOpenStatus() == SelectCharacterModel::OpenStatus::Open;
-    Node* thumbnail =
-        addPicture(engine::format(isOpen ? "character_list_%d_on.png" : "character_list_%d_off.png", id), -35);
-    Node* nameBand = addPicture(engine::format("character_list_name_band_%d.png", id), -3);
+    Node* thumbnail = addPicture(engine::format(isOpen ? "chara/thumbnail/list/character_list_%d_on.png"
+                                                       : "chara/thumbnail/list/character_list_%d_off.png",
+                                                id),
+                                 -35);
+    Node* nameBand = addPicture(engine::format("chara/thumbnail/list/character_list_name_band_%d.png", id), -3);
     addParticle(thumbnail, kUpperLeftSparkle, {60, 648});
     addParticle(thumbnail, kUpperRightSparkle, {220, 581});
     addParticle(nameBand, kLowerLeftSparkle, {26, 98});
@@ -45,8 +46,8 @@ bool CharacterUnit::initWithModel(SelectCharacterModel* model) {
     return true;
 }
 
-engine::Node* CharacterUnit::addPicture(const std::string& name, float x) {
-    auto* picture = BaseSprite::create(kFolder + name);
+engine::Node* CharacterUnit::addPicture(const std::string& path, float x) {
+    auto* picture = BaseSprite::create(path);
     picture->setAnchorPoint(anchor::kBottomLeft);
     picture->setPosition(x, 0);
     addChild(picture);

@@ -21,7 +21,7 @@ private:
     void touchEndEffect() override { restoreLook(); }
     void restoreLook() override;
 
-    Node* addPicture(const std::string& name, float x);
+    Node* addPicture(const std::string& path, float x);
     void addParticle(Node* holder, int tag, Vec2 position);
     void setParticleIsVisable(bool isVisible);
     float makeAbsoluteX() const;

@@ -23,7 +23,6 @@ enum Tag { kLeft = 100, kRight = 101, kWear = 102 };
 constexpr int kOfferHeight = 410;
 constexpr float kMiddleX = 286;
 constexpr float kSaveDelay = 0.1f;
-constexpr char kLayouts[] = "popups/shop_avatar/";
 
 UserModel* user() {
     return ModelManager::getInstance()->getUserModel();
@@ -60,7 +59,7 @@ bool wearsPendingGateItem() {
 
 Popup* LayerFittingRoom::openDockedPopup(int height, const std::string& title, const std::string& layout,
                                          VariantList placeholders) {
-    Popup* popup = Popup::open(height, title, kLayouts + layout, std::move(placeholders));
+    Popup* popup = Popup::open(height, title, layout, std::move(placeholders));
     avatar_parts::dockPopup(popup, closetHeight_);
     return popup;
 }
@@ -81,7 +80,7 @@ int LayerFittingRoom::priceIn(Currency currency) const {
 
 void LayerFittingRoom::selectPurchaseMethodPopup(AvatarItemModel* item) {
     clickedItem_ = item;
-    Popup* popup = openDockedPopup(kOfferHeight, "試着中", "point_or_coin_new.json",
+    Popup* popup = openDockedPopup(kOfferHeight, "試着中", "popups/shop_avatar/point_or_coin_new.json",
                                    {item->getName(), engine::format("魅力値 %d", item->getCharm())});
     methodPopup_ = popup;
     popup->changeSpaceLayerForShort(kOfferHeight, Popup::kStandardWidth);
@@ -105,8 +104,7 @@ void LayerFittingRoom::showPrice(Popup* popup, int tag, Currency currency) {
     auto* button = findByTag<KRTButton>(popup, tag);
     if (!button) return;
     if (priceIn(currency) != 0) {
-        return UIGenerator::addByJSON(button, std::string(kLayouts) + "price.json",
-                                      withPlaceholders({priceIn(currency)}));
+        return UIGenerator::addByJSON(button, "popups/shop_avatar/price.json", withPlaceholders({priceIn(currency)}));
     }
     avatar_parts::addPicture(button,
                              currency == Currency::Coin ? "shop/avatar/shop_avatar_button_mask_gold.png"
@@ -127,19 +125,20 @@ void LayerFittingRoom::purchaseMethodButtonClicked(Currency currency) {
 }
 
 void LayerFittingRoom::insufficientStorage(bool isRoom) {
-    Popup* popup = openDockedPopup(410, "アバターの保存枠が\nいっぱいです", "storage_limit_reached.json");
+    Popup* popup =
+        openDockedPopup(410, "アバターの保存枠が\nいっぱいです", "popups/shop_avatar/storage_limit_reached.json");
     closeThen(popup, kLeft, [isRoom] { avatar_parts::showStoragePurchase(isRoom); });
     closeThen(popup, kRight, [this] { replaceLayerAsRootLayer(LayerType::RoomTop); });
 }
 
 void LayerFittingRoom::insufficientPoint() {
-    Popup* popup = openDockedPopup(400, "ジュエルが足りません", "insufficient_point.json");
+    Popup* popup = openDockedPopup(400, "ジュエルが足りません", "popups/shop_avatar/insufficient_point.json");
     popup->hideCloseButton();
     popup->closeOnTap(kLeft);
 }
 
 void LayerFittingRoom::insufficientGold() {
-    Popup* popup = openDockedPopup(500, "ブランが足りません", "insufficient_gold.json");
+    Popup* popup = openDockedPopup(500, "ブランが足りません", "popups/shop_avatar/insufficient_gold.json");
     popup->hideCloseButton();
     popup->closeOnTap(kLeft);
     if (priceIn(Currency::Point) == 0) return keepOnly(popup, kLeft);
@@ -161,7 +160,7 @@ void LayerFittingRoom::purchaseFinished(Currency currency) {
     const int balance = isGold ? user()->getGold() : user()->getPoint();
     const int charm = user()->getAvatarPoint();
     Popup* popup = Popup::open(
-        760, "購入完了", std::string(kLayouts) + "purchase_finished.json",
+        760, "購入完了", "popups/shop_avatar/purchase_finished.json",
         {engine::format("%sを購入しました", clickedItem_->getName().c_str()), charm - clickedItem_->getCharm(), charm,
          isGold ? "ブラン" : "ジュエル", balance + priceIn(currency), balance});
     popup->hideCloseButton();
@@ -206,7 +205,7 @@ void LayerFittingRoom::equipAvatar(Popup* source) {
 
 void LayerFittingRoom::equipmentFinished() {
     Popup* popup = openDockedPopup(300, engine::format("%sを着用しました", clickedItem_->getName().c_str()),
-                                   "equipment_finished.json");
+                                   "popups/shop_avatar/equipment_finished.json");
     popup->hideCloseButton();
     if (isGate()) {
         closeThen(popup, kLeft, [this] { popLayer(); });

@@ -98,9 +98,10 @@ void LayerDefaultAvatarsChange::addPanel() {
 }
 
 void LayerDefaultAvatarsChange::addTabButton(Node* panel, int index) {
-    const std::string image = std::string("story/tutorial/story_tutorial_button_") + kTabButtons[index].name;
-    auto* button = ButtonToggle::create(image + "_off.png", image + "_on.png", "", false, 0,
-                                        SEButtonTypeManager::SEButtonType::OK);
+    const char* name = kTabButtons[index].name;
+    auto* button = ButtonToggle::create(engine::format("story/tutorial/story_tutorial_button_%s_off.png", name),
+                                        engine::format("story/tutorial/story_tutorial_button_%s_on.png", name), "",
+                                        false, 0, SEButtonTypeManager::SEButtonType::OK);
     button->setAnchorPoint(anchor::kLeft);
     button->setPosition(kTabButtons[index].x, 380);
     button->setTag(index);

@@ -20,9 +20,9 @@ ShopDataManager* ShopDataManager::getInstance() {
     return ModelManager::getInstance()->held<ShopDataManager>();
 }
 
-ShopDataManager::Entries ShopDataManager::onSale(const std::string& file, const std::string& key) {
-    Entries& catalogue = catalogues_[{file, key}];
-    if (catalogue.empty()) catalogue = recordsFrom<ShopItemBaseModel>(readCatalogue("item/json/" + file, key));
+ShopDataManager::Entries ShopDataManager::onSale(const std::string& path, const std::string& key) {
+    Entries& catalogue = catalogues_[{path, key}];
+    if (catalogue.empty()) catalogue = recordsFrom<ShopItemBaseModel>(readCatalogue(path, key));
     return recordsWhere(
         catalogue, [](const ShopItemBaseModel* entry) { return isAvailableNow(entry->getStart(), entry->getEnd()); });
 }

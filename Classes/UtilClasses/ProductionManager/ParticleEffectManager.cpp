@@ -9,7 +9,7 @@ engine::ParticleSystem* ParticleEffectManager::getEffect(EffectType type) const 
     const ParticleEffectInfo* info = findEffectInfo(effectInfos_, static_cast<int>(type));
     if (!info) return engine::make<engine::ParticleSystem>();
     const char* name = info->getFileName().c_str();
-    return engine::ParticleSystem::create(engine::format("%s/%s/%s.plist", "particle_effect/effect", name, name));
+    return engine::ParticleSystem::create(engine::format("particle_effect/effect/%s/%s.plist", name, name));
 }
 
 void ParticleEffectManager::loadMaster() {

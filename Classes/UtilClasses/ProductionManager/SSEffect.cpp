@@ -30,7 +30,7 @@ SSEffect::SSEffect(std::string effectName, int loopCount, bool skippable)
       loopCount_(loopCount),
       isSkippable_(skippable) {
     if (const char* name = effectName_.c_str(); *name) {
-        player_->load(engine::format("%s/%s/%s.%s", "spritestudio/effect", name, name, "ssbp"));
+        player_->load(engine::format("spritestudio/effect/%s/%s.ssbp", name, name));
     }
     addChild(player_);
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace content {
+
+/// A path that the game's code composes, where, and what fills its holes.
+struct ComposedPath {
+    /// As the code writes it, with `%s` for a joined value: "chara/thumbnail/detail/character_detail_%d.png".
+    std::string pattern;
+    /// The file below Classes/ that composes it.
+    std::string where;
+    /// What each hole takes, in order: "1..8"; "on|off"; "MASTER:KEY", every value of that key in a master, or
+    /// "MASTER:KEY?OTHER=VALUE", of its rows where another key has that value; "=2", the same as the second hole;
+    /// "*", anything, so that the content must have at least one file that matches.
+    std::vector<std::string> holes;
+    /// Why the content is not asked for it (an address, a file that may be absent); empty when it is.
+    std::string unchecked;
+};
+
+/// Every path that the code composes, and the whole paths that it names but the content need not make.
+extern const std::vector<ComposedPath> kComposedPaths;
+
+/// A file of the code whose number constants are ids in a catalogue.
+struct CatalogueIds {
+    std::string where;
+    std::string master;
+    std::string idKey;
+};
+
+extern const std::vector<CatalogueIds> kCatalogueIds;
+
+}  // namespace content
