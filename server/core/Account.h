@@ -2,10 +2,15 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <typeindex>
 
 #include "server/core/Json.h"
 
 namespace server {
+
+/// The sections that the features have declared, by name.
+using SectionTable = std::map<std::string, std::type_index>;
 
 /// One player's state: a JSON document with a section for each feature. A feature declares its section as a struct with
 /// `JSON_FIELDS` and a `kSection` name, and changes it in place through `get`.
@@ -14,11 +19,20 @@ public:
     Account(int id, Json document) : id_(id), document_(std::move(document)) {}
 
     int id() const { return id_; }
+    /// The code by which other players find this one. It does not give the account's number away.
+    std::string code() const { return codeOf(id_); }
+    static std::string codeOf(int id);
+
+    /// From now on a section must be among these, under its own type.
+    void expectSections(const SectionTable& sections) { declared_ = &sections; }
 
     template <class State>
     State& get() {
         auto& slot = sections_[State::kSection];
-        if (!slot) slot = std::make_unique<TypedSection<State>>(document_.value(State::kSection, Json::object()));
+        if (!slot) {
+            checkDeclared(State::kSection, typeid(State));
+            slot = std::make_unique<TypedSection<State>>(document_.value(State::kSection, Json::object()));
+        }
         return static_cast<TypedSection<State>&>(*slot).state;
     }
 
@@ -26,6 +40,13 @@ public:
         Json document = document_;
         for (const auto& [name, section] : sections_) document[name] = section->toJson();
         return document;
+    }
+
+    /// Merges a JSON merge patch into the whole document.
+    void merge(const Json& patch) {
+        document_ = toJson();
+        document_.merge_patch(patch);
+        sections_.clear();
     }
 
 private:
@@ -41,9 +62,16 @@ private:
         State state;
     };
 
+    void checkDeclared(const std::string& name, std::type_index type) const {
+        const auto found = declared_ ? declared_->find(name) : SectionTable::const_iterator();
+        if (declared_ && (found == declared_->end() || found->second != type))
+            throw std::logic_error("the account section \"" + name + "\" is used but not declared with Rules::section");
+    }
+
     int id_;
     Json document_;
     std::map<std::string, std::unique_ptr<Section>> sections_;
+    const SectionTable* declared_ = nullptr;
 };
 
 }  // namespace server

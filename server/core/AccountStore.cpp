@@ -46,13 +46,34 @@ std::optional<Account> AccountStore::find(const std::string& device) {
     return toAccount(run("SELECT id, state FROM account WHERE device = ?", {digest(device)}));
 }
 
+std::optional<Account> AccountStore::find(int id) {
+    return toAccount(run("SELECT id, state FROM account WHERE id = ?", {std::to_string(id)}));
+}
+
+std::optional<Account> AccountStore::findByCode(const std::string& code) {
+    // The code is a digest of the id, and this server knows a handful of players.
+    for (const int id : ids("SELECT id FROM account")) {
+        if (Account::codeOf(id) == code) return find(id);
+    }
+    return std::nullopt;
+}
+
 std::optional<Account> AccountStore::newest() {
-    return toAccount(run("SELECT id, state FROM account ORDER BY id DESC LIMIT 1"));
+    return toAccount(run("SELECT id, state FROM account WHERE device IS NOT NULL ORDER BY id DESC LIMIT 1"));
 }
 
 Account AccountStore::create(const std::string& device) {
     run("INSERT INTO account (device, state) VALUES (?, '{}')", {digest(device)});
     return {static_cast<int>(sqlite3_last_insert_rowid(database_)), Json::object()};
+}
+
+Account AccountStore::createSeeded() {
+    run("INSERT INTO account (device, state) VALUES (NULL, '{}')");
+    return {static_cast<int>(sqlite3_last_insert_rowid(database_)), Json::object()};
+}
+
+std::vector<int> AccountStore::seededIds() {
+    return ids("SELECT id FROM account WHERE device IS NULL ORDER BY id");
 }
 
 void AccountStore::save(const Account& account) {
@@ -92,6 +113,21 @@ std::optional<AccountStore::Row> AccountStore::run(const char* sql, std::initial
         row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
     }
     return row;
+}
+
+std::vector<int> AccountStore::ids(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database_, sql, -1, &statement, nullptr);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+    std::vector<int> ids;
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) ids.push_back(sqlite3_column_int(statement, 0));
+    if (result != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(database_));
+    return ids;
+}
+
+std::string Account::codeOf(int id) {
+    return digest("search" + std::to_string(id)).substr(0, 8);
 }
 
 }  // namespace server

@@ -31,9 +31,17 @@ public:
     };
 
     std::optional<Account> find(const std::string& device);
-    /// The account made last.
+    std::optional<Account> find(int id);
+    /// By `Account::code`.
+    std::optional<Account> findByCode(const std::string& code);
+    /// The player's account made last; the seeded players do not count.
     std::optional<Account> newest();
     Account create(const std::string& device);
+
+    /// The other players that the server seeds, with no device to play them: a new one, and all of them in the order
+    /// in which they were made.
+    Account createSeeded();
+    std::vector<int> seededIds();
     void save(const Account& account);
 
     /// What `request` was answered with, if it is among the account's recent ones.
@@ -44,6 +52,8 @@ private:
     using Row = std::vector<std::string>;
     /// Runs one statement and returns its first row.
     std::optional<Row> run(const char* sql, std::initializer_list<std::string> values = {});
+    /// The first column of every row of a statement without values.
+    std::vector<int> ids(const char* sql);
 
     sqlite3* database_ = nullptr;
 };

@@ -5,6 +5,19 @@
 
 namespace server {
 
+Call Call::other(int userId) {
+    return on(batch_.find(userId));
+}
+
+Call Call::other(const std::string& friendCode) {
+    return on(batch_.findByCode(friendCode));
+}
+
+Call Call::on(Account* other) {
+    require(other, "プレイヤーが見つかりません。");
+    return {batch_, *other, masters, now, address};
+}
+
 int Call::number(const std::string& key) const {
     return toNumber(parameters.at(key));
 }

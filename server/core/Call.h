@@ -1,19 +1,21 @@
 #pragma once
 
-#include <random>
 #include <set>
 
-#include "server/core/Account.h"
+#include "server/core/Batch.h"
 #include "server/core/GameError.h"
 #include "server/core/Masters.h"
 
 namespace server {
 
-/// What an action works with: its parameters, the player's account, and the world.
-struct Call {
+/// What an action works with: its parameters, the player's account, the other players, and the world.
+class Call {
+public:
+    Call(Batch& batch, Account& account, Masters& masters, Time now, std::string address)
+        : account(account), masters(masters), now(now), address(std::move(address)), batch_(batch) {}
+
     Account& account;
     Masters& masters;
-    std::mt19937& random;
     Time now;
     /// This server's own address, for links in answers.
     std::string address;
@@ -26,6 +28,18 @@ struct Call {
     State& state() {
         return account.get<State>();
     }
+
+    /// The same call on another player's account, by user id or friend code, so that its sections and every helper
+    /// that takes a call work on that player. What it changes is saved with the batch or, when the batch is refused,
+    /// not at all. The caller's own id or code gives the caller's account. Fails the batch when there is no such
+    /// player.
+    Call other(int userId);
+    Call other(const std::string& friendCode);
+    /// The user ids of the other players that the server has seeded, in the order in which they were made.
+    const std::vector<int>& seededPlayers() { return batch_.seededIds(); }
+
+    /// The one source of chance. It is seeded from the batch's body, so that the same body draws the same.
+    std::mt19937& random() { return batch_.random(); }
 
     // Reads of a parameter. One that is absent, or of another type, fails the batch. The game sends some numbers as
     // text, so digits count as a number.
@@ -43,6 +57,11 @@ struct Call {
 
     /// The same reading of a value inside a list parameter.
     static int toNumber(const Json& value);
+
+private:
+    Call on(Account* other);
+
+    Batch& batch_;
 };
 
 }  // namespace server

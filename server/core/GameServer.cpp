@@ -25,10 +25,13 @@ std::string deviceOf(const Json& header) {
     return *device;
 }
 
-Account patched(const Account& account, const Json& patch) {
-    Json state = account.toJson();
-    state.merge_patch(patch);
-    return {account.id(), std::move(state)};
+/// The seed of a batch's generator, from the request and the server's own seed.
+std::seed_seq seedOf(const std::string& body, unsigned seed) {
+    const std::string hash = digest(body);
+    std::vector<std::uint32_t> words = {seed};
+    for (std::size_t place = 0; place + 8 <= hash.size(); place += 8)
+        words.push_back(static_cast<std::uint32_t>(std::stoul(hash.substr(place, 8), nullptr, 16)));
+    return std::seed_seq(words.begin(), words.end());
 }
 
 }  // namespace
@@ -38,8 +41,23 @@ GameServer::GameServer(Options options, Rules rules)
       rules_(std::move(rules)),
       accounts_(databaseIn(options_.data)),
       masters_(options_.content / "masters"),
-      resources_(options_.content / "resources"),
-      random_(options_.seed) {}
+      resources_(options_.content / "resources") {
+    seedWorld();
+}
+
+void GameServer::seedWorld() {
+    if (rules_.seededPlayers().empty() || !accounts_.seededIds().empty()) return;
+    AccountStore::Transaction transaction(accounts_);
+    for (const Rules::Hook& maker : rules_.seededPlayers()) {
+        std::seed_seq seed = seedOf("seeded", options_.seed);
+        Batch batch(accounts_, rules_.sections(), accounts_.createSeeded(), seed);
+        Call call = callFor(batch);
+        rules_.setUpAccount(call, Preset::Seeded);
+        maker(call);
+        batch.save();
+    }
+    transaction.commit();
+}
 
 void GameServer::setAddress(const std::string& address) {
     address_ = address;
@@ -76,28 +94,43 @@ Json GameServer::perform(const std::string& body) {
 
     AccountStore::Transaction transaction(accounts_);
     std::optional<Account> account = accounts_.find(device);
-    if (!account) account = createAccount(device);
+    const bool isNew = !account;
+    if (isNew) account = accounts_.create(device);
     if (auto earlier = accounts_.findAnswer(*account, body)) return *earlier;
 
-    Call call = callFor(*account);
+    std::seed_seq seed = seedOf(body, options_.seed);
+    Batch batch(accounts_, rules_.sections(), std::move(*account), seed);
+    Call call = callFor(batch);
+    if (isNew) setUpAccount(call);
     Json elements = rules_.perform(call, request.at("requests"));
-    accounts_.save(*account);
-    accounts_.saveAnswer(*account, body, elements);
+    batch.save();
+    accounts_.saveAnswer(batch.caller(), body, elements);
     transaction.commit();
     waitingPatches_.clear();
     return elements;
 }
 
-Account GameServer::createAccount(const std::string& device) {
-    Account account = accounts_.create(device);
-    Call call = callFor(account);
+void GameServer::setUpAccount(Call& call) {
     rules_.setUpAccount(call, options_.preset);
-    for (const Json& patch : waitingPatches_) account = patched(account, patch);
-    return account;
+    for (const Json& patch : waitingPatches_) call.account.merge(patch);
 }
 
-Call GameServer::callFor(Account& account) {
-    return {account, masters_, random_, now(), address_};
+Json GameServer::develop(const std::string& route, const Json& body) {
+    AccountStore::Transaction transaction(accounts_);
+    std::optional<Account> account = accounts_.newest();
+    require(account.has_value(), "まだアカウントがありません。", status::kBadRequest);
+    std::seed_seq seed = seedOf(route + body.dump(), options_.seed);
+    Batch batch(accounts_, rules_.sections(), std::move(*account), seed);
+    Call call = callFor(batch);
+    call.parameters = body;
+    Json answer = rules_.developmentRoutes().at(route)(call, body);
+    batch.save();
+    transaction.commit();
+    return answer;
+}
+
+Call GameServer::callFor(Batch& batch) {
+    return {batch, batch.caller(), masters_, now(), address_};
 }
 
 Time GameServer::now() const {
@@ -110,8 +143,9 @@ Json GameServer::accountState() {
 }
 
 void GameServer::patchAccount(const Json& patch) {
-    if (const auto account = accounts_.newest()) {
-        accounts_.save(patched(*account, patch));
+    if (auto account = accounts_.newest()) {
+        account->merge(patch);
+        accounts_.save(*account);
     } else {
         waitingPatches_.push_back(patch);
     }

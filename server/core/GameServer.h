@@ -37,18 +37,22 @@ public:
     Json accountState();
     /// Merges `patch` into the newest account or, when there is none yet, into the first one to be made.
     void patchAccount(const Json& patch);
+    const Rules& rules() const { return rules_; }
+    /// Runs a feature's route under /dev/ on the newest account, wholly or not at all. Throws `GameError`.
+    Json develop(const std::string& route, const Json& body);
 
 private:
     Json perform(const std::string& body);
-    Account createAccount(const std::string& device);
-    Call callFor(Account& account);
+    void setUpAccount(Call& call);
+    /// Makes the other players when the data has none.
+    void seedWorld();
+    Call callFor(Batch& batch);
 
     Options options_;
     Rules rules_;
     AccountStore accounts_;
     Masters masters_;
     Resources resources_;
-    std::mt19937 random_;
     std::string address_;
     Time clockOffset_ = 0;
     std::vector<Json> waitingPatches_;

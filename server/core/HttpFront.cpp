@@ -235,6 +235,8 @@ void HttpFront::addDevelopmentRoutes() {
         return Json{{"hash", game_.resources().hash()}};
     });
     developmentRoute("history", [this](const Json&) { return history_.take(); });
+    for (const auto& [name, route] : game_.rules().developmentRoutes())
+        developmentRoute(name, [this, name](const Json& body) { return game_.develop(name, body); });
 }
 
 }  // namespace server

@@ -11,7 +11,29 @@ struct LastVisit {
     JSON_FIELDS(LastVisit, day)
 };
 
+template <class Table, class Value>
+void addOnce(Table& table, const std::string& name, Value value, const char* what) {
+    if (!table.emplace(name, std::move(value)).second)
+        throw std::logic_error(std::string(what) + " \"" + name + "\" is registered twice");
+}
+
 }  // namespace
+
+Rules::Rules() {
+    section<LastVisit>();
+}
+
+void Rules::action(const std::string& name, Action handler) {
+    addOnce(actions_, name, std::move(handler), "the action");
+}
+
+void Rules::declare(const std::string& name, std::type_index type) {
+    addOnce(sections_, name, type, "the account section");
+}
+
+void Rules::developmentRoute(const std::string& name, DevelopmentRoute route) {
+    addOnce(developmentRoutes_, name, std::move(route), "the development route");
+}
 
 void Rules::setUpAccount(Call& call, Preset preset) const {
     turnDay(call);

@@ -10,25 +10,44 @@ namespace server {
 /// How a new account starts.
 enum class Preset {
     New,      ///< before the tutorial
-    Regular,  ///< past it, with a partner, money and belongings
+    Regular,  ///< past it, with a partner, money, belongings and friends
+    Seeded,   ///< another player of the seeded world: past the tutorial, and then as its maker makes it
 };
 
-/// Everything that the features have taught the server.
+/// Everything that the features have taught the server. A name given twice, of an action or of a section, refuses to
+/// start: it throws `std::logic_error`.
 class Rules {
 public:
     using Action = std::function<Json(Call&)>;
     using Addition = std::function<void(Call&, Json& answer)>;
     using AccountHook = std::function<void(Call&, Preset)>;
     using Hook = std::function<void(Call&)>;
+    /// Gets the body of the request and returns the answer of a route under /dev/.
+    using DevelopmentRoute = std::function<Json(Call&, const Json& body)>;
+
+    Rules();
 
     /// The handler returns the answer's "data", or throws `GameError`.
-    void action(const std::string& name, Action handler) { actions_[name] = std::move(handler); }
+    void action(const std::string& name, Action handler);
+    /// Declares a section of the account; `Call::state` refuses one that was not.
+    template <class State>
+    void section() {
+        declare(State::kSection, typeid(State));
+    }
     /// Runs after another feature's action, to add keys to its answer.
     void after(const std::string& name, Addition addition) { additions_.emplace(name, std::move(addition)); }
     /// Fills a new account, whose first day has begun.
     void onNewAccount(AccountHook hook) { accountHooks_.push_back(std::move(hook)); }
     /// Runs before the first batch of each game day, the account's first day included.
     void onNewDay(Hook hook) { dayHooks_.push_back(std::move(hook)); }
+    /// Another player whom the server makes, in this order, when it first starts on its data.
+    void seededPlayer(Hook maker) { seededPlayers_.push_back(std::move(maker)); }
+    /// A route under /dev/ that tests use to make things happen. Its call is on the newest account.
+    void developmentRoute(const std::string& name, DevelopmentRoute route);
+
+    const SectionTable& sections() const { return sections_; }
+    const std::vector<Hook>& seededPlayers() const { return seededPlayers_; }
+    const std::map<std::string, DevelopmentRoute>& developmentRoutes() const { return developmentRoutes_; }
 
     void setUpAccount(Call& call, Preset preset) const;
     /// Performs a batch's entries in order and returns their answer elements.
@@ -36,11 +55,15 @@ public:
 
 private:
     void turnDay(Call& call) const;
+    void declare(const std::string& name, std::type_index type);
 
     std::map<std::string, Action> actions_;
+    SectionTable sections_;
     std::multimap<std::string, Addition> additions_;
     std::vector<AccountHook> accountHooks_;
     std::vector<Hook> dayHooks_;
+    std::vector<Hook> seededPlayers_;
+    std::map<std::string, DevelopmentRoute> developmentRoutes_;
 };
 
 }  // namespace server

@@ -94,6 +94,8 @@ Json campaignLogin(Call& call) {
 }  // namespace
 
 void addDailyGiftRules(Rules& rules) {
+    rules.section<Stamps>();
+    rules.section<CampaignVisits>();
     rules.onNewDay([](Call& call) {
         stampToday(call);
         call.state<CampaignVisits>().taken.clear();

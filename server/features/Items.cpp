@@ -89,6 +89,7 @@ void takeItem(Call& call, int itemId, int count) {
 }
 
 void addItemRules(Rules& rules) {
+    rules.section<Items>();
     rules.onNewAccount([](Call& call, Preset preset) {
         constexpr int kTicket = 10, kTea = 20, kEtiquetteBook = 30;
         if (preset != Preset::Regular) return;

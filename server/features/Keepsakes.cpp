@@ -25,6 +25,7 @@ void giveLetter(Call& call, int letterId) {
 }
 
 void addKeepsakeRules(Rules& rules) {
+    rules.section<Keepsakes>();
     rules.action("letter", listLetters);
     rules.action("still", [](Call& call) {
         return Json{{"still_list", listOf(call.state<Keepsakes>().stills, "still_mst_id")}};

@@ -75,6 +75,7 @@ Json describeBoard(Call& call) {
 }  // namespace
 
 void addNewcomerRules(Rules& rules) {
+    rules.section<Newcomer>();
     rules.action("newcomerTop", describeBoard);
     rules.after("completeTicket", [](Call& call, Json& answer) {
         if (call.state<Profile>().partner == kNoPartner) return;

@@ -38,6 +38,7 @@ Json listEntryFlashes(Call& call) {
 }  // namespace
 
 void addNoticeRules(Rules& rules) {
+    rules.section<EntryFlashes>();
     rules.action("news", [](Call& call) { return Json{{"info_list", currentEntries(call, "news/json/news.json")}}; });
     rules.action("bannerList", [](Call& call) {
         return Json{{"banner_list", currentEntries(call, "banner/json/banner.json")}};

@@ -96,6 +96,7 @@ void grantPresent(Call& call, int presentId) {
 }
 
 void addPresentBoxRules(Rules& rules) {
+    rules.section<PresentBox>();
     rules.action("getPresent", listPresents);
     rules.action("setPresent", receivePresents);
     rules.action("deletePresent", deletePresent);

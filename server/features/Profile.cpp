@@ -42,7 +42,7 @@ Json top(Call& call) {
 Json userStatusDetail(Call& call) {
     return {{"title_mst_id", kFirstTitle},
             {"loginstamp_mst_id", kFirstLoginStamp},
-            {"friend_search_code", publicCode(call, "search")}};
+            {"friend_search_code", call.account.code()}};
 }
 
 Json playerStatus(Call& call) {
@@ -120,6 +120,7 @@ Json myPage(Call& call) {
 }  // namespace
 
 void addProfileRules(Rules& rules) {
+    rules.section<Profile>();
     rules.onNewAccount(setUp);
     rules.onNewDay(startDay);
     rules.action("top", top);

@@ -127,6 +127,7 @@ Json avatarRanking(Call& call) {
 }  // namespace
 
 void addShopRules(Rules& rules) {
+    rules.section<BoughtSets>();
     rules.action("avatarRanking", avatarRanking);
     rules.action("buyItem", buyItem);
     rules.action("combinedsaleList", listSetSales);

@@ -138,6 +138,7 @@ void giveAvatarItem(Call& call, int itemId) {
 }
 
 void addWardrobeRules(Rules& rules) {
+    rules.section<Wardrobe>();
     rules.onNewAccount(setUp);
     rules.action("avatar", listAvatars);
     rules.action("changeAvatar", changeAvatar);

@@ -95,6 +95,7 @@ bool hasPassedStep(Call& call, const std::string& name) {
 }
 
 void addStoryRules(Rules& rules) {
+    rules.section<Story>();
     addReadingRules(rules);
     addPartnerRules(rules);
     rules.action("storyStatus", storyStatus);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <random>
+
+#include "server/core/AccountStore.h"
+
+namespace server {
+
+/// What the actions of one batch share: the accounts that it reaches and its generator. The caller's account and every
+/// other one that an action asks for are read once, inside the batch's transaction, and saved together at its end, so
+/// a refused batch changes none of them.
+class Batch {
+public:
+    /// `seed` comes from the request, so that the same body draws the same.
+    Batch(AccountStore& store, const SectionTable& sections, Account caller, std::seed_seq& seed);
+
+    Account& caller() { return *caller_; }
+    /// The caller's own account for its id or code; null when there is no such player.
+    Account* find(int id);
+    Account* findByCode(const std::string& code);
+    const std::vector<int>& seededIds();
+    std::mt19937& random() { return random_; }
+
+    /// Writes every account that the batch has reached.
+    void save();
+
+private:
+    Account& hold(Account account);
+
+    AccountStore& store_;
+    const SectionTable& sections_;
+    std::map<int, Account> accounts_;
+    Account* caller_;
+    std::optional<std::vector<int>> seededIds_;
+    std::mt19937 random_;
+};
+
+}  // namespace server
