@@ -60,6 +60,7 @@ Json Rules::perform(Call& call, const Json& requests) const {
         call.parameters = entry.at("data");
         if (!call.parameters.is_object()) throw GameError::badRequest();
 
+        for (auto [check, end] = checks_.equal_range(name); check != end; ++check) check->second(call);
         Json answer = handler->second(call);
         for (auto [addition, end] = additions_.equal_range(name); addition != end; ++addition) {
             addition->second(call, answer);

@@ -34,6 +34,8 @@ public:
     void section() {
         declare(State::kSection, typeid(State));
     }
+    /// Runs before another feature's action, to refuse it on this feature's grounds while nothing has changed.
+    void before(const std::string& name, Hook check) { checks_.emplace(name, std::move(check)); }
     /// Runs after another feature's action, to add keys to its answer.
     void after(const std::string& name, Addition addition) { additions_.emplace(name, std::move(addition)); }
     /// Fills a new account, whose first day has begun.
@@ -59,6 +61,7 @@ private:
 
     std::map<std::string, Action> actions_;
     SectionTable sections_;
+    std::multimap<std::string, Hook> checks_;
     std::multimap<std::string, Addition> additions_;
     std::vector<AccountHook> accountHooks_;
     std::vector<Hook> dayHooks_;

@@ -37,11 +37,18 @@ void stampToday(Call& call) {
     stamps.stamped = std::min(stamps.stamped + 1, calendarDays(call));
 }
 
+/// How many stamps a "useItem" presses.
+int stampsOfItem(Call& call) {
+    const bool isStamp = itemMaster(call, call.number("item_mst_id")).at("lv1") == ItemKind::LoginStamp;
+    return isStamp ? call.number("item_count") : 0;
+}
+
+void checkRoomForStamps(Call& call) {
+    require(call.state<Stamps>().stamped + stampsOfItem(call) <= calendarDays(call), "これ以上スタンプを押せません。");
+}
+
 void stampByItem(Call& call, Json&) {
-    if (itemMaster(call, call.number("item_mst_id")).at("lv1") != ItemKind::LoginStamp) return;
-    Stamps& stamps = call.state<Stamps>();
-    stamps.stamped += call.number("item_count");
-    require(stamps.stamped <= calendarDays(call), "これ以上スタンプを押せません。");
+    call.state<Stamps>().stamped += stampsOfItem(call);
 }
 
 Json grantStamps(Call& call) {
@@ -109,6 +116,7 @@ void addDailyGiftRules(Rules& rules) {
     });
     rules.action("loginstamp", describeStamps);
     rules.action("grantLoginstamp", grantStamps);
+    rules.before("useItem", checkRoomForStamps);
     rules.after("useItem", stampByItem);
     rules.action("roundCampaignStatus", campaignStatus);
     rules.action("campaignLogin", campaignLogin);

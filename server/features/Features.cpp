@@ -9,8 +9,8 @@
 #include "server/features/Profile.h"
 #include "server/features/ScenarioEvent.h"
 #include "server/features/Shop.h"
-#include "server/features/Social.h"
 #include "server/features/Wardrobe.h"
+#include "server/features/social/Social.h"
 #include "server/features/story/Story.h"
 
 namespace server {

@@ -40,23 +40,36 @@ Json listPresents(Call& call) {
     return answer;
 }
 
-bool isSelected(Call& call, const Present& present) {
-    const auto names = [&](const Json& entry) { return Call::toNumber(entry.at("user_present_id")) == present.serial; };
-    switch (call.number("present_type")) {
-        case kAll: return true;
-        case kListed: return std::ranges::any_of(call.list("present_list"), names);
-        case kAvatars: return isAvatar(masterOf(call, present.presentId));
-        case kExceptAvatars: return !isAvatar(masterOf(call, present.presentId));
-        default: throw GameError::badRequest();
+/// The places in the box of the presents that the request selects, newest first and at most twenty. Whatever could
+/// refuse the receipt is checked here, before anything is received.
+std::vector<std::size_t> selectedPlaces(Call& call) {
+    const int type = call.number("present_type");
+    if (type < kAll || type > kExceptAvatars) throw GameError::badRequest();
+    std::set<int> listed;
+    if (type == kListed) {
+        for (const Json& entry : call.list("present_list")) listed.insert(Call::toNumber(entry.at("user_present_id")));
     }
+
+    const auto& waiting = call.state<PresentBox>().waiting;
+    std::vector<std::size_t> places;
+    for (auto place = waiting.size(); place-- > 0 && places.size() < kMostAtOnce;) {
+        const Present& present = waiting[place];
+        if (type == kListed && !listed.contains(present.serial)) continue;
+        if (type == kAvatars || type == kExceptAvatars) {
+            if (isAvatar(masterOf(call, present.presentId)) != (type == kAvatars)) continue;
+        }
+        checkPresent(call, present.presentId);
+        places.push_back(place);
+    }
+    return places;
 }
 
 Json receivePresents(Call& call) {
     PresentBox& box = call.state<PresentBox>();
     Json results = Json::array();
-    for (auto place = box.waiting.size(); place-- > 0 && results.size() < kMostAtOnce;) {
+    // From the back, so that taking one out leaves the places of the others.
+    for (const std::size_t place : selectedPlaces(call)) {
         Present present = box.waiting[place];
-        if (!isSelected(call, present)) continue;
         const Json& master = masterOf(call, present.presentId);
         const bool fits = !isAvatar(master) || hasRoomFor(call, master.at("item_id"));
         results.push_back({{"user_present_id", present.serial},
@@ -87,6 +100,11 @@ Json deletePresent(Call& call) {
 void sendPresent(Call& call, int presentId) {
     PresentBox& box = call.state<PresentBox>();
     box.waiting.push_back({++box.lastSerial, masterOf(call, presentId).at("id"), call.now});
+}
+
+void checkPresent(Call& call, int presentId) {
+    const Json& master = masterOf(call, presentId);
+    isAvatar(master) ? avatarMaster(call, master.at("item_id")) : itemMaster(call, master.at("item_id"));
 }
 
 void grantPresent(Call& call, int presentId) {

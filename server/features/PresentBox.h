@@ -25,6 +25,8 @@ struct PresentBox {
 
 /// Puts a present of the master into the box.
 void sendPresent(Call& call, int presentId);
+/// Fails the batch unless the present and what it holds are in the masters, as granting it needs.
+void checkPresent(Call& call, int presentId);
 /// Gives what the present holds, past the box and whatever the storage limit.
 void grantPresent(Call& call, int presentId);
 

@@ -50,7 +50,7 @@ Json playerStatus(Call& call) {
     Json answer = {
         {"chara_mst_id", profile.partner},
         {"nickname", profile.nickname},
-        {"introduction", ""},
+        {"introduction", profile.introduction},
         {"thumbnail_filename", ""},
         {"avatar_thumbnail_url", ""},
         {"stamina_point", profile.stamina},

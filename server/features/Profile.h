@@ -15,6 +15,8 @@ struct Profile {
 
     Time createdAt = 0;
     std::string nickname;
+    /// What the player says of herself to other players.
+    std::string introduction;
     bool isTutorialFinished = false;
     /// No "top" has been answered yet on this game day.
     bool isFirstLoginOfDay = true;
@@ -35,8 +37,9 @@ struct Profile {
     int gardenLimit = 50;
     int friendLimit = 20;
 
-    JSON_FIELDS(Profile, createdAt, nickname, isTutorialFinished, isFirstLoginOfDay, partner, gold, points, tickets,
-                stamina, loveA, loveB, gachaPoints, elegance, totalElegance, charm, roomLimit, gardenLimit, friendLimit)
+    JSON_FIELDS(Profile, createdAt, nickname, introduction, isTutorialFinished, isFirstLoginOfDay, partner, gold,
+                points, tickets, stamina, loveA, loveB, gachaPoints, elegance, totalElegance, charm, roomLimit,
+                gardenLimit, friendLimit)
 };
 
 /// The player record's actions. Other features fill in their own keys of "status", "badge", "footer" and "mypage".

@@ -41,7 +41,14 @@ const Json* findItemOffer(Call& call, int shopId) {
     return nullptr;
 }
 
-void pay(Call& call, const Json& offer, int units) {
+/// What an offer costs, checked to be on sale and affordable, and taken only by `make`.
+struct Payment {
+    int& balance;
+    int amount;
+    void make() const { balance -= amount; }
+};
+
+Payment priceOf(Call& call, const Json& offer, int units) {
     constexpr int kPoints = 1, kGold = 2;
     const int currency = call.number("buy_type");
     if (currency != kPoints && currency != kGold) throw GameError::badRequest();
@@ -49,7 +56,7 @@ void pay(Call& call, const Json& offer, int units) {
     int& balance = currency == kPoints ? call.state<Profile>().points : call.state<Profile>().gold;
     require(price > 0 && call.isCurrent(offer), "この商品は販売されていません。");
     require(balance >= price * units, "残高が足りません。");
-    balance -= price * units;
+    return {balance, price * units};
 }
 
 Json listSetSales(Call& call) {
@@ -68,8 +75,13 @@ Json listSetSales(Call& call) {
 
 Json buySet(Call& call, const Json& set, int units) {
     const int itemId = set.at("item_id");
-    require(units == 1 && call.state<BoughtSets>().itemIds.insert(itemId).second, "このセットは購入済みです。");
-    pay(call, set, units);
+    if (units != 1) throw GameError::badRequest();
+    require(!call.state<BoughtSets>().itemIds.contains(itemId), "このセットは購入済みです。");
+    const Payment payment = priceOf(call, set, units);
+    for (const Json& present : set.at("present_list")) checkPresent(call, present.at("present_id"));
+
+    call.state<BoughtSets>().itemIds.insert(itemId);
+    payment.make();
     for (const Json& present : set.at("present_list")) sendPresent(call, present.at("present_id"));
     return {{"item_cd", itemId}, {"item_count", 0}};
 }
@@ -84,7 +96,9 @@ Json buyItem(Call& call) {
         answer = buySet(call, *set, units);
     } else if (const Json* offer = findItemOffer(call, shopId)) {
         const int itemId = offer->at("item_id");
-        pay(call, *offer, units);
+        const Payment payment = priceOf(call, *offer, units);
+        itemMaster(call, itemId);
+        payment.make();
         giveItem(call, itemId, units * offer->value("item_count", 1));
         answer = {{"item_cd", itemId}, {"item_count", call.state<Items>().count(itemId)}};
     } else {
@@ -93,7 +107,7 @@ Json buyItem(Call& call) {
         const int itemId = avatar->at("item_id");
         require(units == 1 && !call.state<Wardrobe>().owns(itemId), "このアバターはすでに持っています。");
         require(hasRoomFor(call, itemId), "アバターをこれ以上持てません。");
-        pay(call, *avatar, units);
+        priceOf(call, *avatar, units).make();
         giveAvatarItem(call, itemId);
         answer = {{"item_cd", itemId}, {"item_count", 1}};
     }

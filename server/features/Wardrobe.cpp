@@ -10,15 +10,9 @@ enum class Side { Both = 0, Garden = 1, Room = 2 };
 
 constexpr int kStartingOutfit[] = {10101, 10201, 10301, 10401, 10501, 10601, 10801, 11001};
 
-const Json& masterOf(Call& call, int itemId) {
-    const Json* item = call.masters.find(kAvatarItemMaster, "item_id", itemId);
-    require(item, "アバターが見つかりません。");
-    return *item;
-}
-
 Side sideOf(Call& call, int itemId) {
     const Json* category = call.masters.find("avatar/json/category_selection.json", "category_selection_id",
-                                             masterOf(call, itemId).at("category_selection_id"));
+                                             avatarMaster(call, itemId).at("category_selection_id"));
     const Side side = category ? category->at("lv1").get<Side>() : Side::Room;
     return side == Side::Both || side == Side::Garden ? side : Side::Room;
 }
@@ -123,6 +117,12 @@ Json deleteAvatar(Call& call) {
 
 }  // namespace
 
+const Json& avatarMaster(Call& call, int itemId) {
+    const Json* item = call.masters.find(kAvatarItemMaster, "item_id", itemId);
+    require(item, "アバターが見つかりません。");
+    return *item;
+}
+
 bool hasRoomFor(Call& call, int itemId) {
     const Profile& profile = call.state<Profile>();
     const bool inGarden = sideOf(call, itemId) == Side::Garden;
@@ -133,8 +133,22 @@ bool hasRoomFor(Call& call, int itemId) {
 void giveAvatarItem(Call& call, int itemId) {
     Wardrobe& wardrobe = call.state<Wardrobe>();
     if (wardrobe.owns(itemId)) return;
-    call.state<Profile>().charm += masterOf(call, itemId).value("charm_value", 0);
+    call.state<Profile>().charm += avatarMaster(call, itemId).value("charm_value", 0);
     wardrobe.owned.push_back(itemId);
+}
+
+void wearAvatarItem(Call& call, int itemId) {
+    giveAvatarItem(call, itemId);
+    const Json& category = avatarMaster(call, itemId).at("category_selection_id");
+    const auto isOfCategory = [&](int worn) {
+        return avatarMaster(call, worn).at("category_selection_id") == category;
+    };
+    Wardrobe& wardrobe = call.state<Wardrobe>();
+    for (const auto& [outfit, side] :
+         {std::pair{&wardrobe.room, Side::Room}, std::pair{&wardrobe.garden, Side::Garden}}) {
+        std::erase_if(*outfit, isOfCategory);
+        if (sideOf(call, itemId) != (side == Side::Room ? Side::Garden : Side::Room)) outfit->insert(itemId);
+    }
 }
 
 void addWardrobeRules(Rules& rules) {

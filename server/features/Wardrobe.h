@@ -23,10 +23,14 @@ struct Wardrobe {
 
 inline constexpr char kAvatarItemMaster[] = "avatar/json/avatar_item.json";
 
+/// The master entry; fails the batch for an unknown id.
+const Json& avatarMaster(Call& call, int avatarItemId);
 /// Whether the storage that the item counts towards has a place for it. One already owned needs none.
 bool hasRoomFor(Call& call, int avatarItemId);
 /// Whatever the storage limit.
 void giveAvatarItem(Call& call, int avatarItemId);
+/// Gives the item and puts it on, in place of the one of its category, in each outfit that it belongs to.
+void wearAvatarItem(Call& call, int avatarItemId);
 
 void addWardrobeRules(Rules& rules);
 

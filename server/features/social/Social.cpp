@@ -1,8 +1,13 @@
-#include "server/features/Social.h"
+#include "server/features/social/Social.h"
+
+#include "server/features/social/Relations.h"
+#include "server/features/social/SeededWorld.h"
 
 namespace server {
 
 void addSocialRules(Rules& rules) {
+    addRelationRules(rules);
+    addSeededWorldRules(rules);
     rules.action("friendList", [](Call& call) {
         return Json{{"friend_key", call.number("friend_key")}, {"friend_list", Json::array()}};
     });
@@ -11,6 +16,8 @@ void addSocialRules(Rules& rules) {
     rules.action("messageList", [](Call& call) {
         return Json{{"message_key", call.number("message_key")}, {"message_list", Json::array()}};
     });
+    rules.after("status",
+                [](Call& call, Json& answer) { answer["friend_count"] = call.state<Friends>().friends.size(); });
 }
 
 }  // namespace server

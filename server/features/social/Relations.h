@@ -1,0 +1,93 @@
+#pragma once
+
+#include <set>
+
+#include "server/core/Rules.h"
+
+namespace server {
+
+/// The other players whom the player knows, by their user ids. Each relation is kept on both sides.
+struct Friends {
+    static constexpr char kSection[] = "friends";
+
+    struct Friend {
+        int userId = 0;
+        Time since = 0;
+        /// The game day on which the player last greeted them; 0 for never.
+        int greetedOn = 0;
+        JSON_FIELDS(Friend, userId, since, greetedOn)
+    };
+
+    struct Request {
+        int userId = 0;
+        Time sentAt = 0;
+        /// What came with it.
+        std::string message;
+        JSON_FIELDS(Request, userId, sentAt, message)
+    };
+
+    /// All three oldest first.
+    std::vector<Friend> friends;
+    /// From other players to the player, and from the player to others.
+    std::vector<Request> received;
+    std::vector<Request> sent;
+    std::set<int> blackList;
+    JSON_FIELDS(Friends, friends, received, sent, blackList)
+
+    Friend* findFriend(int userId);
+};
+
+/// The messages and greetings that the player has sent and received; each is kept by both players.
+struct Messages {
+    static constexpr char kSection[] = "messages";
+
+    struct Message {
+        /// The player's own number for it.
+        int id = 0;
+        /// The other player, by user id.
+        int with = 0;
+        /// Sent by the player rather than to them.
+        bool isSent = false;
+        std::string text;
+        Time sentAt = 0;
+        bool isGreeting = false;
+        /// How many friends a greeting went to at once.
+        int summaryCount = 1;
+        JSON_FIELDS(Message, id, with, isSent, text, sentAt, isGreeting, summaryCount)
+    };
+
+    /// Oldest first.
+    std::vector<Message> history;
+    int lastId = 0;
+    JSON_FIELDS(Messages, history, lastId)
+};
+
+/// What the player's friends are told of the player's story, newest last.
+struct Milestones {
+    static constexpr char kSection[] = "milestones";
+
+    struct Milestone {
+        std::string text;
+        Time at = 0;
+        JSON_FIELDS(Milestone, text, at)
+    };
+
+    std::vector<Milestone> list;
+    JSON_FIELDS(Milestones, list)
+};
+
+// Each of these is given the calls of both players (`Call::other`), checks everything first, and fails the batch when
+// the two are not in a relation that allows it.
+
+/// `from` asks `to` to become friends.
+void requestFriendship(Call& from, Call& to, const std::string& message);
+/// The two become friends, and any request between them is settled.
+void befriend(Call& one, Call& other, Time since);
+void sendMessage(Call& from, Call& to, const std::string& text);
+/// Once a game day for each friend.
+void greet(Call& from, Call& friendCall);
+void recordMilestone(Call& player, const std::string& text);
+
+void addRelationRules(Rules& rules);
+
+}  // namespace server

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "server/features/Features.h"
+#include "tests/support/Paths.h"
+
+namespace server {
+namespace {
+
+constexpr Time kNow = 1'800'000'000;
+
+/// A regular account in the hands of the rules, as a batch holds it, to see what a refused action leaves behind.
+class RefusalTest : public testing::Test {
+protected:
+    /// Whether the action was refused, and left the account as it found it.
+    testing::AssertionResult refusesCleanly(const Json& patch, const char* action, const Json& data) {
+        call_.account.merge(patch);
+        const Json before = call_.account.toJson();
+        try {
+            rules_.perform(call_, Json::array({{{"action", action}, {"data", data}}}));
+            return testing::AssertionFailure() << "it was performed";
+        } catch (const GameError&) {
+        } catch (const Json::exception&) {
+        }
+        const Json changes = Json::diff(before, call_.account.toJson());
+        if (changes.empty()) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "it changed " << changes;
+    }
+
+    test::TempFolder folder_;
+    AccountStore store_{folder_.path() / "accounts.db"};
+    Masters masters_{test::buildFolder() / "content/server/masters"};
+    Rules rules_ = gameRules();
+    std::seed_seq seed_;
+    Batch batch_{store_, rules_.sections(), store_.create("device"), seed_};
+    Call call_ = [this] {
+        Call call(batch_, batch_.caller(), masters_, kNow, "http://server");
+        rules_.setUpAccount(call, Preset::Regular);
+        return call;
+    }();
+};
+
+TEST_F(RefusalTest, AnActionThatIsRefusedHasChangedNothing) {
+    constexpr int kSet = 1700, kStampItem = 35, kTicketPresent = 1, kNoSuchPresent = 999999;
+    // In full, so that reading the box adds no defaults.
+    Json waiting = Json::array();
+    for (const int presentId : {kNoSuchPresent, kTicketPresent})
+        waiting.push_back(
+            {{"serial", waiting.size() + 1}, {"presentId", presentId}, {"addedAt", 0}, {"receivedAt", 0}});
+    const Json box = {{"presents", {{"waiting", waiting}, {"received", Json::array()}, {"lastSerial", 2}}}};
+    const struct {
+        Json patch;
+        const char* action;
+        Json data;
+    } cases[] = {
+        // A set that the player cannot afford.
+        {{{"profile", {{"points", 0}}}, {"boughtSets", {{"itemIds", Json::array()}}}},
+         "buyItem",
+         {{"shop_item_mst_id", kSet}, {"buy_type", 1}, {"item_count", 1}}},
+        // More stamps than the calendar has room for.
+        {{{"items", {{"counts", {{"35", 40}}}}}}, "useItem", {{"item_mst_id", kStampItem}, {"item_count", 30}}},
+        // A box whose older present has left the masters, and a list that the receipt cannot read.
+        {box, "setPresent", {{"present_type", 0}}},
+        {box, "setPresent", {{"present_type", 1}, {"present_list", {{{"user_present_id", 2}}, "garbage"}}}},
+    };
+    for (const auto& [patch, action, data] : cases) EXPECT_TRUE(refusesCleanly(patch, action, data)) << action << data;
+}
+
+}  // namespace
+}  // namespace server
