@@ -12,11 +12,13 @@ ServerTest::ServerTest(Preset preset) : preset_(preset) {
     send("footer");
 }
 
-void ServerTest::restart() {
+void ServerTest::restart(const std::function<void(Rules&)>& extraRules) {
     server_.reset();
+    Rules rules = gameRules();
+    if (extraRules) extraRules(rules);
     server_ = std::make_unique<GameServer>(
         Options{.data = folder_.path(), .content = test::buildFolder() / "content/server", .preset = preset_},
-        gameRules());
+        std::move(rules));
     server_->setAddress("http://server");
 }
 

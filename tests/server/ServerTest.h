@@ -12,8 +12,8 @@ class ServerTest : public testing::Test {
 protected:
     explicit ServerTest(Preset preset = Preset::Regular);
 
-    /// Starts the server again on the same data.
-    void restart();
+    /// Starts the server again on the same data, with the game's rules and `extraRules`.
+    void restart(const std::function<void(Rules&)>& extraRules = {});
     /// The body that the game would send for these entries; no two are alike.
     std::string bodyOf(const Json& requests, const std::string& device = "device");
     /// Sends one action, which must succeed, and returns its answer's "data".

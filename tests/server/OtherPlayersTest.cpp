@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "server/core/Calendar.h"
+#include "server/features/Features.h"
+#include "server/features/Profile.h"
+#include "tests/server/ServerTest.h"
+
+namespace server {
+namespace {
+
+using testing::HasSubstr;
+using testing::SizeIs;
+
+Json entry(const char* action, const Json& data = Json::object()) {
+    return {{"action", action}, {"data", data}};
+}
+
+/// A section that takes another feature's name.
+struct Diary {
+    static constexpr char kSection[] = "story";
+    int pages = 0;
+    JSON_FIELDS(Diary, pages)
+};
+
+TEST(RulesTest, ANameGivenTwiceRefusesToStartAndAnUndeclaredSectionIsRefused) {
+    const auto messageOf = [](const std::function<void()>& registration) -> std::string {
+        try {
+            registration();
+        } catch (const std::logic_error& error) {
+            return error.what();
+        }
+        return "started";
+    };
+    Rules rules = gameRules();
+    EXPECT_THAT(messageOf([&] { rules.action("top", [](Call&) { return Json(); }); }), HasSubstr("\"top\""));
+    EXPECT_THAT(messageOf([&] { rules.section<Diary>(); }), HasSubstr("\"story\""));
+
+    Account account(1, Json::object());
+    account.expectSections(rules.sections());
+    EXPECT_THAT(messageOf([&] { account.get<Diary>(); }), HasSubstr("\"story\""));
+    EXPECT_EQ(messageOf([&] { account.get<Profile>(); }), "started");
+}
+
+/// With two actions of its own: one that hands gold to another player and then refuses if asked to, as a handler that
+/// checks too late would; and one that draws a number.
+class OtherPlayersTest : public ServerTest {
+protected:
+    static void addTestActions(Rules& rules) {
+        rules.action("giveGold", [](Call& call) {
+            Call other = call.has("code") ? call.other(call.text("code")) : call.other(call.number("user_id"));
+            other.state<Profile>().gold += 10;
+            call.state<Profile>().gold -= 10;
+            require(call.number("keep"), "やめました。");
+            return Json::object();
+        });
+        rules.action("draw", [](Call& call) { return Json(std::uniform_int_distribution(0, 1 << 30)(call.random())); });
+    }
+
+    OtherPlayersTest() { restart(addTestActions); }
+
+    Json seeded(int place) { return server_->develop("players", {})[place]; }
+    int goldOf(int userId) {
+        AccountStore store(folder_.path() / "accounts.db");
+        return store.find(userId)->toJson()["profile"]["gold"];
+    }
+};
+
+TEST_F(OtherPlayersTest, AnotherAccountChangesWithTheBatchOrNotAtAll) {
+    const Json other = seeded(0);
+    const int userId = other["user_id"], before = goldOf(userId), mine = account()["profile"]["gold"];
+
+    EXPECT_NE(statusOf("giveGold", {{"user_id", userId}, {"keep", 0}}), status::kOk);
+    EXPECT_NE(statusOf("giveGold", {{"code", "nobody"}, {"keep", 1}}), status::kOk);
+    EXPECT_EQ(goldOf(userId), before);
+
+    send("giveGold", {{"code", other["friend_search_code"]}, {"keep", 1}});
+    send("giveGold", {{"user_id", userId}, {"keep", 1}});
+    EXPECT_EQ(goldOf(userId), before + 20);
+    EXPECT_EQ(account()["profile"]["gold"], mine - 20);
+
+    // One's own code is one's own account, not a second copy of it.
+    send("giveGold", {{"code", send("userStatusDetail")["friend_search_code"]}, {"keep", 1}});
+    EXPECT_EQ(account()["profile"]["gold"], mine - 20);
+}
+
+TEST_F(OtherPlayersTest, TheSameBodyDrawsTheSameAndAnotherBodyMayNot) {
+    const std::string body = bodyOf(Json::array({entry("draw")}));
+    const Json draw = server_->answer(body)["response"][0]["data"];
+
+    // A server on other data has no answer to repeat, and draws the same for the same body, whatever came before.
+    test::TempFolder otherData;
+    Rules rules = gameRules();
+    addTestActions(rules);
+    GameServer other(Options{.data = otherData.path(), .content = test::buildFolder() / "content/server"},
+                     std::move(rules));
+    other.answer(bodyOf(Json::array({entry("draw")}), "another device"));
+    EXPECT_EQ(other.answer(body)["response"][0]["data"], draw);
+
+    EXPECT_NE(server_->answer(bodyOf(Json::array({entry("draw")})))["response"][0]["data"], draw);
+    EXPECT_NE(server_->answer(bodyOf(Json::array({entry("draw")}), "another device"))["response"][0]["data"], draw);
+}
+
+class WorldTest : public ServerTest {
+protected:
+    explicit WorldTest(Preset preset = Preset::Regular) : ServerTest(preset) {}
+
+    Json players() { return server_->develop("players", {}); }
+    Json act(const std::string& route, const Json& body) { return server_->develop(route, body); }
+    /// Whether the route was refused, and changed nothing.
+    bool isRefused(const std::string& route, const Json& body) {
+        const Json before = account();
+        try {
+            act(route, body);
+        } catch (const GameError&) {
+            return account() == before;
+        }
+        return false;
+    }
+};
+
+class NewPlayerWorldTest : public WorldTest {
+protected:
+    NewPlayerWorldTest() : WorldTest(Preset::New) {}
+};
+
+TEST_F(NewPlayerWorldTest, TheWorldIsThereOnceForANewPlayerWhoKnowsNobodyInIt) {
+    const Json seeded = players();
+    ASSERT_THAT(seeded, SizeIs(6));
+    restart();
+    EXPECT_EQ(players(), seeded);
+    for (const Json& player : seeded) {
+        EXPECT_FALSE(player["nickname"].get<std::string>().empty());
+        EXPECT_THAT(player["friend_search_code"].get<std::string>(), SizeIs(8));
+        EXPECT_NE(player["chara_mst_id"], kNoPartner);
+        EXPECT_GE(player["chapter"], 1);
+    }
+    EXPECT_FALSE(account()["profile"]["isTutorialFinished"]);
+    EXPECT_FALSE(account().contains("friends"));
+}
+
+TEST_F(WorldTest, ARegularPlayerHasFriendsRequestsBothWaysAndMessages) {
+    const Json friends = account()["friends"];
+    EXPECT_THAT(friends["friends"], SizeIs(3));
+    EXPECT_THAT(friends["received"], SizeIs(1));
+    EXPECT_THAT(friends["sent"], SizeIs(1));
+    EXPECT_EQ(send("status")["friend_count"], 3);
+
+    const Json history = account()["messages"]["history"];
+    ASSERT_THAT(history, SizeIs(4));
+    EXPECT_EQ(std::ranges::count_if(history, [](const Json& message) { return message["isGreeting"]; }), 2);
+    EXPECT_EQ(std::ranges::count_if(history, [](const Json& message) { return message["isSent"]; }), 1);
+}
+
+TEST_F(WorldTest, ASeededPlayerAsksWritesGreetsAndMovesOn) {
+    // The player has asked the fifth, who is in her last chapter, and has never met the sixth.
+    const Json asked = players()[4], stranger = players()[5];
+    act("request", {{"from", stranger["nickname"]}, {"message", "お茶会しませんか？"}});
+    EXPECT_EQ(account()["friends"]["received"].back()["message"], "お茶会しませんか？");
+    EXPECT_TRUE(isRefused("request", {{"from", stranger["nickname"]}}));
+    EXPECT_TRUE(isRefused("request", {{"from", asked["friend_search_code"]}}));
+
+    EXPECT_TRUE(isRefused("greet", {{"from", stranger["nickname"]}}));
+    const Json aFriend = players()[0];
+    act("greet", {{"from", aFriend["friend_search_code"]}});
+    EXPECT_TRUE(account()["messages"]["history"].back()["isGreeting"]);
+    EXPECT_TRUE(isRefused("greet", {{"from", aFriend["nickname"]}}));
+    advance(kSecondsPerDay);
+    act("greet", {{"from", aFriend["nickname"]}});
+
+    act("message", {{"from", stranger["nickname"]}, {"text", "はじめまして"}});
+    EXPECT_EQ(account()["messages"]["history"].back()["text"], "はじめまして");
+    EXPECT_TRUE(isRefused("message", {{"from", "nobody"}, {"text", "はじめまして"}}));
+
+    const Json movedOn = act("progress", {{"from", aFriend["nickname"]}});
+    EXPECT_EQ(movedOn["chapter"], aFriend["chapter"].get<int>() + 1);
+    EXPECT_THROW(act("progress", {{"from", asked["nickname"]}}), GameError);
+}
+
+}  // namespace
+}  // namespace server
