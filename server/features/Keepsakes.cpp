@@ -26,6 +26,12 @@ void giveLetter(Call& call, int letterId) {
 
 void addKeepsakeRules(Rules& rules) {
     rules.section<Keepsakes>();
+    rules.onNewAccount([](Call& call, Preset preset) {
+        // The welcome, and the first lead's letter of his first chapter.
+        constexpr int kLetters[] = {1, 101};
+        if (preset != Preset::Regular) return;
+        for (const int letterId : kLetters) giveLetter(call, letterId);
+    });
     rules.action("letter", listLetters);
     rules.action("still", [](Call& call) {
         return Json{{"still_list", listOf(call.state<Keepsakes>().stills, "still_mst_id")}};

@@ -115,6 +115,12 @@ void grantPresent(Call& call, int presentId) {
 
 void addPresentBoxRules(Rules& rules) {
     rules.section<PresentBox>();
+    rules.onNewAccount([](Call& call, Preset preset) {
+        // A ticket, stamina, gacha points and an avatar.
+        constexpr int kWaiting[] = {1, 2, 3, 6};
+        if (preset != Preset::Regular) return;
+        for (const int presentId : kWaiting) sendPresent(call, presentId);
+    });
     rules.action("getPresent", listPresents);
     rules.action("setPresent", receivePresents);
     rules.action("deletePresent", deletePresent);

@@ -25,6 +25,10 @@ void setUp(Call& call, Preset preset) {
     profile.partner = 1;
     profile.gold = 5000;
     profile.points = 12000;
+    if (preset != Preset::Regular) return;
+    profile.gachaPoints = 300;
+    profile.loveA = 20;
+    profile.loveB = 10;
 }
 
 void startDay(Call& call) {

@@ -43,13 +43,18 @@ bool isMakeUpOnOffer(Call& call, int itemId) {
                                });
 }
 
-void setUp(Call& call, Preset) {
+/// Bought or won by a regular player, and not worn.
+constexpr int kRegularsCloset[] = {10204, 10509, 10701, 10902, 11002};
+
+void setUp(Call& call, Preset preset) {
     Wardrobe& wardrobe = call.state<Wardrobe>();
     for (const int itemId : kStartingOutfit) {
         giveAvatarItem(call, itemId);
         if (sideOf(call, itemId) != Side::Garden) wardrobe.room.insert(itemId);
         if (sideOf(call, itemId) != Side::Room) wardrobe.garden.insert(itemId);
     }
+    if (preset != Preset::Regular) return;
+    for (const int itemId : kRegularsCloset) giveAvatarItem(call, itemId);
 }
 
 Json listAvatars(Call& call) {

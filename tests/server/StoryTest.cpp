@@ -146,7 +146,7 @@ TEST_F(StoryTest, ATicketIsPaidForOnceAndOnlyInItsTurn) {
 TEST_F(StoryTest, AChoiceIsRememberedAndCountsOnceWhenItsTicketEnds) {
     const Json scenes = scenesOf(101, 10101);
     const Json scene = *std::ranges::find_if(scenes, [](const Json& entry) { return entry.contains("answers"); });
-    patch({{"profile", {{"loveA", 0}, {"loveB", 95}}}});
+    startAt("1-1", {{"loveA", 0}, {"loveB", 95}});
     EXPECT_EQ(statusOf("answerScene", {{"scene_mst_id", scene["scene_id"]}, {"selection", 4}}), 400);
     for (int i = 0; i < 2; ++i) send("answerScene", {{"scene_mst_id", scene["scene_id"]}, {"selection", 2}});
     send("answerScene", {{"scene_mst_id", 4010107}, {"selection", 1}});
@@ -183,11 +183,12 @@ TEST_F(StoryTest, GatesOpenAtTheirValueAndNotBelow) {
 }
 
 TEST_F(StoryTest, TheLetterMayBeDoneWithout) {
-    startAt("letter", {{"loveA", 39}});
+    const std::size_t waiting = presents();
+    startAt("letter", {{"loveA", 39}, {"loveB", 0}});
     EXPECT_FALSE(send("completeMission", {{"mission_mst_id", 141}}).contains("letter_mst_id"));
     startAt("letter", {{"loveA", 40}});
     EXPECT_EQ(send("completeMission", {{"mission_mst_id", 141}})["letter_mst_id"], 102);
-    EXPECT_EQ(presents(), 1u);
+    EXPECT_EQ(presents(), waiting + 1);
 }
 
 TEST_F(StoryTest, ChangingPartnerCostsTheKeyAndStartsAfresh) {

@@ -96,6 +96,12 @@ bool hasPassedStep(Call& call, const std::string& name) {
 
 void addStoryRules(Rules& rules) {
     rules.section<Story>();
+    // A regular player is part-way through her partner's route.
+    rules.onNewAccount([](Call& call, Preset preset) {
+        if (preset != Preset::Regular) return;
+        Path path(call);
+        while (path.step().name != "2-1") path.advance();
+    });
     addReadingRules(rules);
     addPartnerRules(rules);
     rules.action("storyStatus", storyStatus);
