@@ -99,6 +99,7 @@ TEST_F(Frame, TheBackKeyClosesPopupsThenScreensThenTheGame) {
 
 TEST_F(Frame, TheBackgroundRefreshBringsBadgesAndMaintenanceButNoErrors) {
     constexpr double kRefresh = 21;
+    server.patch({{"presents", {{"waiting", Json::array()}}}});
     player.goHome();
     server.fail("badge");
     player.step(kRefresh);
@@ -218,7 +219,7 @@ TEST_F(Frame, TheStatusAreaOpensThePartnersProgressOverWhatEarlierLovesReached) 
     player.tap("common_status_plate");
     expectPopups(1);
     player.shot("010-progress");
-    EXPECT_TRUE(player.sees("progress_arrow_1_0_0"));
+    EXPECT_TRUE(player.sees("progress_arrow_2_0_0"));
     EXPECT_TRUE(player.sees("progress_3_1_2"));
     EXPECT_THAT(player.find("progress_item_"), SizeIs(3));
 }

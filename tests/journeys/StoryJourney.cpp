@@ -54,6 +54,9 @@ protected:
 
 class Story : public Reader {
 protected:
+    /// These read the route's first ticket, which a regular player has left behind.
+    Story() { server.patch({{"story", {{"step", "1-1"}}}}); }
+
     void openStory() {
         player.goHome();
         player.tap(kContinue);
@@ -299,6 +302,8 @@ TEST_F(Story, AStoryOverAnotherScreenFollowsItsLinkAndIsNotComeBackTo) {
             {{"chapter_id", 120}, {"ticket_id", 12003}, {"story_type", 3}, {"will_pop_layer", 1}, {"url", url}});
         readToEnd();
         player.waitFor(screen);
+        // The box has presents waiting, so its guide speaks on the first visit.
+        if (screen == Screen::Presentbox) player.hearGuide();
         // Back from a screen that the link put over the story, the ended story leaves as well.
         if (player.state()["stack"].size() > 1) player.back();
         player.waitFor(screen == Screen::Presentbox ? Screen::MyPage : screen);
