@@ -53,7 +53,8 @@ void show(int n, const std::string& name) {
     load("here.png");
     open("http://%s/a.json", host);
 })");
-    code("Sound.cpp", R"(void play(const Sound& sound) { load("sound/se/" + sound.file()); })");
+    code("Sound.cpp", R"(constexpr char kSounds[] = "sound/se";
+void Sound::setDataFromMap(const VariantMap& entry) { setPath(pathFrom(entry, "file_name", kSounds)); })");
     const std::vector<ComposedPath> composed = {
         {"icon/star_%d.png", "Demo.cpp", {"1..2"}},
         {"icon/%s.png", "Demo.cpp", {"*"}},
@@ -65,7 +66,7 @@ void show(int n, const std::string& name) {
                             HasSubstr("Demo.cpp:9: composes icon/star_%d.png, and nothing makes icon/star_2.png."),
                             HasSubstr("Demo.cpp:11: composes icon/moon_%s.png, which the table of composed paths does"),
                             HasSubstr("Demo.cpp:12: names here.png without its folder"),
-                            HasSubstr("Sound.cpp:1: composes sound/se/%s, and nothing makes sound/se/gone.wav."),
+                            HasSubstr("Sound.cpp:2: composes sound/se/%s, and nothing makes sound/se/gone.wav."),
                             HasSubstr("ComposedPaths.cpp: icon/sun_%d.png is listed for Demo.cpp, which does not")));
 }
 

@@ -21,6 +21,16 @@ bool hasExtension(const std::string& path) {
     return std::ranges::any_of(kExtensions, [&](const std::string& end) { return path.ends_with(end); });
 }
 
+/// The words of a list such as "on|off".
+std::vector<std::string> wordsOf(const std::string& list) {
+    std::vector<std::string> words;
+    for (std::size_t start = 0, bar; start <= list.size(); start = bar + 1) {
+        bar = std::min(list.find('|', start), list.size());
+        words.push_back(list.substr(start, bar - start));
+    }
+    return words;
+}
+
 bool isLayout(const std::string& path) {
     return (path.starts_with("layout/") || path.starts_with("popups/")) && path.ends_with(".json");
 }
@@ -150,18 +160,22 @@ private:
         std::smatch match;
         std::vector<std::string> values;
         if (std::regex_match(hole, match, kMaster)) {
-            const Json* master = masterAt(match[1], place);
-            if (!master) return std::nullopt;
-            for (const auto& [where, value] : master->items()) {
-                if (where.substr(where.rfind('/') + 1) != match[2].str()) continue;
-                const std::string row = where.substr(0, where.rfind('/'));
-                if (match[3].matched && textOf(master->value(row + "/" + match[4].str(), Json())) != match[5]) continue;
-                if (const std::string text = textOf(value); !text.empty()) values.push_back(text);
+            const std::vector<std::string> keys = wordsOf(match[2]);
+            for (const std::string& path : mastersLike(match[1])) {
+                const Json* master = masterAt(path, place);
+                if (!master) return std::nullopt;
+                for (const auto& [where, value] : master->items()) {
+                    const std::string row = where.substr(0, where.rfind('/'));
+                    const std::string key = where.substr(where.rfind('/') + 1);
+                    const std::string outerKey = row.substr(row.rfind('/') + 1) + "/*";
+                    if (!std::ranges::count(keys, key) && !std::ranges::count(keys, outerKey)) continue;
+                    if (match[3].matched && textOf(master->value(row + "/" + match[4].str(), Json())) != match[5])
+                        continue;
+                    if (const std::string text = textOf(value); !text.empty()) values.push_back(text);
+                }
             }
         } else {
-            for (std::size_t start = 0, bar; start <= hole.size(); start = bar + 1) {
-                bar = std::min(hole.find('|', start), hole.size());
-                const std::string word = hole.substr(start, bar - start);
+            for (const std::string& word : wordsOf(hole)) {
                 if (!std::regex_match(word, match, kRange)) {
                     values.push_back(word);
                     continue;
@@ -177,6 +191,16 @@ private:
         if (value.is_string()) return value;
         if (value.is_number_integer() && value.get<int>() > 0) return std::to_string(value.get<int>());
         return {};
+    }
+
+    /// The path itself, or with a `*` in it, every file that it matches.
+    std::vector<std::string> mastersLike(const std::string& path) const {
+        if (path.find('*') == path.npos) return {path};
+        const std::regex pattern(std::regex_replace(path, std::regex(R"(\*)"), "[^/]*"));
+        std::vector<std::string> paths;
+        std::ranges::copy_if(products_, std::back_inserter(paths),
+                             [&](const std::string& product) { return std::regex_match(product, pattern); });
+        return paths;
     }
 
     const Json* masterAt(const std::string& path, const std::string& place) {

@@ -223,6 +223,12 @@ public:
         file_ = &file;
         std::map<std::size_t, ComposedText> texts;
         std::vector<bool> isTaken(file.tokens.size());
+        for (std::size_t i = 0; i + 1 < file.tokens.size(); ++i) {
+            const std::optional<std::string> folder = folderJoinedAt(i);
+            if (!folder) continue;
+            texts[i] = {{file.name, file.tokens[i].line}, *folder + "/%s", true};
+            std::fill(isTaken.begin() + i, isTaken.begin() + partner(i + 1), true);
+        }
         for (std::size_t i = 0; i < file.tokens.size(); ++i) {
             if (file.tokens[i].kind != Kind::Text || isTaken[i]) continue;
             const auto [start, end] = chainAround(i);
@@ -343,6 +349,20 @@ private:
         composed.hasHoles =
             composed.pattern.find('%') != std::string::npos && std::regex_search(composed.pattern, kPrintfHole);
         return composed;
+    }
+
+    /// The folder of `pathFrom(entry, key, folder)`, which joins the file that an entry names to a folder, when the
+    /// folder is a literal or a constant.
+    std::optional<std::string> folderJoinedAt(std::size_t i) const {
+        const Tokens& all = tokens();
+        if (all[i].text != "pathFrom" || !isMark(all[i + 1], "(") || partner(i + 1) == kNone) return std::nullopt;
+        std::vector<std::size_t> commas;
+        for (std::size_t j = i + 2; j < partner(i + 1); ++j) {
+            if (isMark(all[j], ",")) commas.push_back(j);
+            if (partner(j) != kNone && partner(j) > j) j = partner(j);
+        }
+        if (commas.size() != 2) return std::nullopt;
+        return valueOf(commas[1] + 1, partner(i + 1));
     }
 
     /// A function's body: a brace after a parameter list, outside any other function.

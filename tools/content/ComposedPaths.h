@@ -11,9 +11,10 @@ struct ComposedPath {
     std::string pattern;
     /// The file below Classes/ that composes it.
     std::string where;
-    /// What each hole takes, in order: "1..8"; "on|off"; "MASTER:KEY", every value of that key in a master, or
-    /// "MASTER:KEY?OTHER=VALUE", of its rows where another key has that value; "=2", the same as the second hole;
-    /// "*", anything, so that the content must have at least one file that matches.
+    /// What each hole takes, in order: "1..8"; "on|off"; "MASTER:KEY", every value of that key in a master
+    /// ("KEY|KEY" of either, "KEY/*" of every key in the object under it; a `*` in MASTER takes every such file), or
+    /// "MASTER:KEY?OTHER=VALUE", of its rows where another key has that value; "=2", the same as the second hole; "*",
+    /// anything, so that the content must have at least one file that matches.
     std::vector<std::string> holes;
     /// Why the content is not asked for it (an address, a file that may be absent); empty when it is.
     std::string unchecked;
