@@ -21,6 +21,7 @@ public:
     int id() const { return id_; }
     /// The code by which other players find this one. It does not give the account's number away.
     std::string code() const { return codeOf(id_); }
+    /// A digest of the id, which the store can look up (`AccountStore::findByCode`).
     static std::string codeOf(int id);
 
     /// From now on a section must be among these, under its own type.

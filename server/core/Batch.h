@@ -15,7 +15,8 @@ public:
     Batch(AccountStore& store, const SectionTable& sections, Account caller, std::seed_seq& seed);
 
     Account& caller() { return *caller_; }
-    /// The caller's own account for its id or code; null when there is no such player.
+    /// Any player's account, read from the store the first time it is asked for; the caller's own for its id or code.
+    /// Null when there is no such player.
     Account* find(int id);
     Account* findByCode(const std::string& code);
     const std::vector<int>& seededIds();
