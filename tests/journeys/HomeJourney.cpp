@@ -340,6 +340,7 @@ TEST_F(HomeLesson, TheEndOfTheTutorialBringsItsPresent) {
     player.waitFor("チュートリアル終了特典");
     player.step(1);
     player.shot("010-end-present");
+    EXPECT_TRUE(player.sees("セバスチャンから「"));
     player.tap(kOk);
     player.waitUntilGone("チュートリアル終了特典");
 }

@@ -82,8 +82,8 @@ void LayerMyPage::completeTutorial() {
     BaseItemModel* item = present ? present->getItem() : nullptr;
     if (!item) return checkPopup();
 
-    Popup* popup = Popup::open(700, "チュートリアル終了特典", "popups/mypage/mypage_tutorial_present.json",
-                               {engine::format("zuから「%s」をもらいました!", item->getName().c_str())});
+    Popup* popup =
+        Popup::open(700, "チュートリアル終了特典", "popups/mypage/mypage_tutorial_present.json", {item->getName()});
     popup->hideCloseButton();
     popup->closeOnTap(Popup::kOKButton, engine::guarded(this, [this] { checkPopup(); }));
     auto* box = place(popup->getContentLayer(), Presentbox::create(0.8f), {286, 350}, anchor::kTop);
