@@ -261,7 +261,7 @@ L:closed ……ずるい女だ。馬車を断る理由ができてしまった�
 ticket 10501
 @ scene=ballroom/night music=6 weather=sparkles
 ヴェゾルの夜会。冠は思ったより軽く、隣の空席は思ったより広かった。
-S 女王陛下。伴侶となる方のお名前を。
+S さて、女王陛下。伴侶の名を聞かせてもらおう。
 @ sound=206 enter=L/right exit=S/left
 扉が開いた。息を切らした彼の手には、銅貨一枚ぶんの、小さな花。
 L:blush 選ぶのに手間取った。……一曲目は、まだ空いているか。

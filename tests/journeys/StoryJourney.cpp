@@ -372,7 +372,7 @@ protected:
         player.settle();
         player.shot("150-auto-play-hint");
         player.tap("common_button_ok");
-        readTo("二十年、お待ち");
+        readTo("二十年、待ちくたびれた");
         player.step(1);
         player.shot("150-staging-two-figures");
         readTo("お名前の登録");
@@ -404,7 +404,7 @@ TEST_F(Prologue, ANameIsCheckedSentAndThenUsed) {
     player.answer(kCancel);
     player.waitFor("あいうえおか");
     player.tap("決定");
-    player.waitFor("あいうえおか様。");
+    player.waitFor("いい名前だ、あいうえおか。");
 
     // The tutorial has no way out.
     player.tap(kSettings);
@@ -430,7 +430,7 @@ TEST_F(Prologue, TheFirstClothesAreReceivedOnce) {
         player.tapAt(button[0] + button[2] / 2, button[1] + button[3] / 2);
         player.step(0.05);
     }
-    player.waitFor("鏡はあちらです");
+    player.waitFor("鏡はあっちだ");
     EXPECT_THAT(server.sent("completeMission"), SizeIs(2));
     EXPECT_THAT(server.account()["wardrobe"]["owned"], SizeIs(owned + 3));
 }
