@@ -16,6 +16,16 @@ Json currentEntries(Call& call, const char* master) {
     return current;
 }
 
+/// The current news. One that gives "days_ago" instead of a start is dated that many days before now, so that the
+/// sample's news are recent in any year.
+Json listNews(Call& call) {
+    Json news = currentEntries(call, "news/json/news.json");
+    for (Json& entry : news) {
+        if (entry.contains("days_ago")) entry["start"] = call.now - entry["days_ago"].get<Time>() * kSecondsPerDay;
+    }
+    return news;
+}
+
 constexpr char kEntryFlashMaster[] = "entryflash/json/entryflash.json";
 
 struct EntryFlashes {
@@ -39,7 +49,7 @@ Json listEntryFlashes(Call& call) {
 
 void addNoticeRules(Rules& rules) {
     rules.section<EntryFlashes>();
-    rules.action("news", [](Call& call) { return Json{{"info_list", currentEntries(call, "news/json/news.json")}}; });
+    rules.action("news", [](Call& call) { return Json{{"info_list", listNews(call)}}; });
     rules.action("bannerList", [](Call& call) {
         return Json{{"banner_list", currentEntries(call, "banner/json/banner.json")}};
     });

@@ -1,5 +1,7 @@
 #include "tests/server/ServerTest.h"
 
+#include "server/core/Calendar.h"
+
 namespace server {
 namespace {
 
@@ -9,6 +11,18 @@ TEST_F(NoticesTest, OnlyAnEntryFlashOfTheMasterCanBeMarkedRead) {
     EXPECT_NE(statusOf("setReadEntryFlash", {{"entry_flash_id", 99}}), status::kOk);
     EXPECT_NE(statusOf("setReadEntryFlash", Json::object()), status::kOk);
     EXPECT_EQ(statusOf("setReadEntryFlash", {{"entry_flash_id", 1}}), status::kOk);
+}
+
+TEST_F(NoticesTest, TheSamplesNewsAreDatedFromTheServersClock) {
+    for (const Time now : {Time{1'700'000'000}, Time{2'000'000'000}}) {
+        server_->setNow(now);
+        const Json news = send("news")["info_list"];
+        ASSERT_FALSE(news.empty());
+        for (const Json& entry : news) {
+            EXPECT_LE(entry["start"].get<Time>(), now);
+            EXPECT_GT(entry["start"].get<Time>(), now - 30 * kSecondsPerDay) << entry["info_id"];
+        }
+    }
 }
 
 TEST_F(NoticesTest, TheReviewReminderTakesOnlyItsOwnAnswers) {
