@@ -199,8 +199,8 @@ TEST_F(ContentTest, TheCheckerFollowsAScriptsScenesAndPictures) {
 
 TEST_F(ContentTest, AScreenplayBranchesAndMeetsAgainWithItsStageKept) {
     write("a.parts",
-          "part scene-hall time=day\n<g/>\npart figure id=0 face=normal\n<g/>\n"
-          "part figure-face id=0 face=normal\n<g/>");
+          "part scene-hall time=day\n<g/>\npart stage-figure id=0 face=normal\n<g/>\n"
+          "part stage-face id=0 face=normal\n<g/>");
     write("a.story",
           "actor L レオン 1\nticket 701\n@ scene=hall\nL ＠？\n"
           "? 5 0 はい\nL:smile よし\n? 0 5 いいえ\n? 0 0 さあ\n沈黙。\n=\nおわり");

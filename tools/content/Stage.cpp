@@ -106,7 +106,7 @@ void Stage::setStill(const std::string& id) {
 void Stage::setCutIn(const std::string& icon, const std::string& manner) {
     if (icon != "none") {
         cutIn_ = "item_" + icon + ".png";
-        order_(cutIn_, "300 glow + panel color=$blush edge=$gold r=120 size=240 + icon-" + icon + " size=0.5");
+        order_(cutIn_, "300 cut-in icon=" + icon);
     }
     once_.update({{"cut_in_file", cutIn_}, {"cut_in_effect", codeOf(icon == "none" ? kExits : kEntrances, manner)}});
 }
@@ -141,15 +141,16 @@ void Stage::exit(const Actor& actor, const std::string& manner) {
 }
 
 Json Stage::describe(const Figure& figure, int position) const {
-    // As high as the tallest screen, since the game centres it and the figure must reach the bottom.
-    const auto picture = [&](const std::string& part, const std::string& face) {
-        const std::string name = part + "_" + figure.id + "_" + face + ".png";
-        order_(name, "680x1136 " + part + " id=" + figure.id + " face=" + face + " size=680x1020 at=0.5,626");
+    // As high as the tallest screen, since the game centres it; the figure fades out inside the text window.
+    const auto picture = [&](const std::string& kind, const std::string& part, const std::string& face) {
+        const std::string name = kind + "_" + figure.id + "_" + face + ".png";
+        order_(name, "680x1136 " + part + " id=" + figure.id + " face=" + face);
         return name;
     };
-    Json entry = {
-        {"position_type", position}, {"main_chara_img", picture("figure", "normal")}, {"chara_effect", figure.effect}};
-    if (figure.face != "normal") entry["sub_chara_img"] = picture("figure-face", figure.face);
+    Json entry = {{"position_type", position},
+                  {"main_chara_img", picture("figure", "stage-figure", "normal")},
+                  {"chara_effect", figure.effect}};
+    if (figure.face != "normal") entry["sub_chara_img"] = picture("figure-face", "stage-face", figure.face);
     // Someone who comes on with the scenery waits for it to appear.
     if (figure.effect != kInPlace && once_.value("background_effect", 0) == kFadeIn) entry["position_delay"] = 0.3;
     return entry;
