@@ -193,6 +193,8 @@ void HttpFront::respond(Json record, Response& response, const char* type, const
 }
 
 void HttpFront::developmentRoute(const std::string& name, std::function<Json(const Json&)> handler) {
+    // The first route of a path would answer for both.
+    if (!developmentRoutes_.insert(name).second) throw std::logic_error("the route /dev/" + name + " is given twice");
     post("/dev/" + name,
          [this, handler = std::move(handler)](const Request& request, Response& response, const std::string& body) {
              // Browsers name the origin of a page's requests; no web page may reach in here.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <set>
 
 #include "server/core/Faults.h"
 #include "server/core/GameServer.h"
@@ -50,6 +51,7 @@ private:
     /// Routes a POST whose body is read whole first, and refused beyond the limit however it is sent.
     void post(const std::string& pattern, BodyHandler handler);
     void addDevelopmentRoutes();
+    /// Throws `std::logic_error` for a name that is taken.
     void developmentRoute(const std::string& name, std::function<Json(const Json&)> handler);
     void answerBatch(const Request& request, Response& response, const std::string& body);
     void sendFile(const std::string& folder, const Request& request, Response& response);
@@ -66,6 +68,7 @@ private:
     /// Response headers that announce maintenance or a required version. Under maintenance nothing is performed.
     std::map<std::string, std::string> announcements_;
     RequestHistory history_;
+    std::set<std::string> developmentRoutes_;
 };
 
 }  // namespace server

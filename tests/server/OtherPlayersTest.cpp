@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "server/core/Calendar.h"
+#include "server/core/HttpFront.h"
 #include "server/features/Features.h"
 #include "server/features/Profile.h"
 #include "tests/server/ServerTest.h"
@@ -39,6 +40,14 @@ TEST(RulesTest, ANameGivenTwiceRefusesToStartAndAnUndeclaredSectionIsRefused) {
     account.expectSections(rules.sections());
     EXPECT_THAT(messageOf([&] { account.get<Diary>(); }), HasSubstr("\"story\""));
     EXPECT_EQ(messageOf([&] { account.get<Profile>(); }), "started");
+}
+
+TEST(RulesTest, AFeaturesRouteMayNotTakeTheNameOfOneOfTheFrontsOwn) {
+    test::TempFolder data;
+    Rules rules = gameRules();
+    rules.developmentRoute("clock", [](Call&, const Json&) { return Json(); });
+    GameServer game(Options{.data = data.path(), .content = test::buildFolder() / "content/server"}, std::move(rules));
+    EXPECT_THROW(HttpFront front(game), std::logic_error);
 }
 
 /// With two actions of its own: one that hands gold to another player and then refuses if asked to, as a handler that
