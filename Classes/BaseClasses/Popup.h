@@ -30,6 +30,10 @@ public:
                                      bool realtime = false);
     /// From the common template, with an empty content area, the space layer. An empty title leaves the ribbon out.
     static Popup* createByTemplate(int height, const std::string& title, int width = kStandardWidth);
+    template <class Layout>
+    static Popup* createTemplateFor(const std::string& title) {
+        return createByTemplate(templateHeight(Layout::kSize, title), title);
+    }
     /// No frame and no close button: only an empty node in the middle of the screen.
     static Popup* createEmpty(Size size);
     /// A text and an OK button.
@@ -53,6 +57,11 @@ public:
     bool initWithJson(const std::string& path, bool center = true, const VariantMap& options = {},
                       bool realtime = false);
     bool initByTemplate(int height, const std::string& title, int width = kStandardWidth);
+    /// The template, as high as the layout that will fill its content area needs.
+    template <class Layout>
+    bool initTemplateFor(const std::string& title) {
+        return initByTemplate(templateHeight(Layout::kSize, title), title);
+    }
     bool initEmpty(Size size);
 
     /// Puts the popup on the running scene, which holds it until it has closed.

@@ -15,7 +15,7 @@ using engine::Node;
 
 namespace {
 
-enum Tag { kBalloon = 200, kCaption = 201, kValue = 202 };
+using Pan = layout::gates::BalancePan;
 
 const ParameterCheckModel* findCheck(int missionId) {
     return ModelManager::getInstance()->getMissionModelManager()->getParameterCheckModelByID(missionId);
@@ -35,8 +35,8 @@ Node* EleganceGate::addScene(const std::string& panelLayout, const Balance& bala
 }
 
 Node* EleganceGate::addPan(const std::string& caption, int value, Vec2 position, Color3B textColor) {
-    Node* pan = gate::addLayout(this, "balance_pan", {caption, value}, position, anchor::kBottom);
-    for (const Tag tag : {kCaption, kValue})
+    Node* pan = gate::addLayout(this, Pan::kPath, {caption, value}, position, anchor::kBottom);
+    for (const int tag : {Pan::kCaption, Pan::kValue})
         if (auto* label = findByTag<BaseLabel>(pan, tag)) label->setTextColor(textColor);
     Node* sparkles = ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::ParameterCheck);
     sparkles->setPosition(pan->getContentSize().width / 2, 364);
@@ -53,11 +53,11 @@ int EleganceGate::getRequiredElegance() const {
 }
 
 void EleganceGate::refreshOwnValue() {
-    setText(ownPan_, kValue, std::to_string(getElegance()));
+    setText(ownPan_, Pan::kValue, std::to_string(getElegance()));
 }
 
 Node* EleganceGate::getRequiredBalloon() const {
-    return findByTag(requiredPan_, kBalloon);
+    return findByTag(requiredPan_, Pan::kBalloon);
 }
 
 void EleganceGate::completeMission() {

@@ -27,7 +27,7 @@ bool EndingGate::initEnding(VariantMap arguments, SceneMain* scene) {
 }
 
 void EndingGate::addTitlePlate(const std::string& routeName, Vec2 position, Vec2 anchorPoint) {
-    gate::addLayout(this, "ending_title", {getPartnerName(), routeName}, position, anchorPoint);
+    gate::addLayout(this, layout::gates::EndingTitle::kPath, {getPartnerName(), routeName}, position, anchorPoint);
 }
 
 bool EndingGate::hasFullNarrator() const {
@@ -63,7 +63,7 @@ void EndingGate::offer(const std::string& layout, const std::string& text, const
 void EndingGate::offerNewLove() {
     const RefList<BaseItemModel> items = InitStoryModel::getItemFromTicket(story()->getInitStoryItemVector());
     const auto name = [&](std::size_t index) { return index < items.size() ? items[index]->getName() : std::string(); };
-    offer("balloon_new_love",
+    offer(layout::gates::BalloonNewLove::kPath,
           engine::format("今新しい恋を始めると\n%sと\n%s\nがもらえるらしいぞ", name(0).c_str(), name(1).c_str()),
           "story/root_end/story_root_end_button_new_story.png", [this] { prepareNewLove()->showInitStoryPopup(true); });
 }

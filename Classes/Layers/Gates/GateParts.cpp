@@ -60,8 +60,8 @@ KRTButton* addButton(Node* parent, const std::string& path, Vec2 position, Vec2 
     return button;
 }
 
-Node* addLayout(Node* parent, const std::string& name, VariantList placeholders, Vec2 position, Vec2 anchorPoint) {
-    Node* layout = UIGenerator::create("layout/gates/" + name + ".json", withPlaceholders(std::move(placeholders)));
+Node* addLayout(Node* parent, const std::string& path, VariantList placeholders, Vec2 position, Vec2 anchorPoint) {
+    Node* layout = UIGenerator::create(path, withPlaceholders(std::move(placeholders)));
     return place(parent, layout, position, anchorPoint);
 }
 

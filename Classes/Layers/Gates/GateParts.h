@@ -5,6 +5,7 @@
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Placement.h"
 #include "UtilClasses/Prelude.h"
+#include "layouts/gates/gates.h"
 
 class AppealImageModel;
 class KRTButton;
@@ -32,8 +33,8 @@ const AppealImageModel* findAppeal(int position, int group);
 BaseSprite* addPicture(Node* parent, const std::string& path, Vec2 position, Vec2 anchorPoint = anchor::kMiddle);
 KRTButton* addButton(Node* parent, const std::string& path, Vec2 position, Vec2 anchorPoint,
                      std::function<void()> action);
-/// Builds "layout/gates/<name>.json".
-Node* addLayout(Node* parent, const std::string& name, VariantList placeholders, Vec2 position,
+/// Builds a layout of `layout::gates`, such as `layout::gates::ClearStatus::kPath`.
+Node* addLayout(Node* parent, const std::string& path, VariantList placeholders, Vec2 position,
                 Vec2 anchorPoint = anchor::kMiddle);
 /// Puts two parts of a layout against either side of a third, `gap` away from it.
 void flank(Node* layout, int leftTag, int middleTag, int rightTag, float gap);

@@ -17,7 +17,9 @@ using Status = AvatarItemDBHelper::ItemStatus;
 namespace {
 
 enum Page { kPremierPage, kNormalPage };
-enum Tag { kAppeal = 200, kGoldPrice = 211, kActionButton = 220 };
+using TrialItem = layout::gates::TrialItem;
+/// The appeal's picture, which the code puts on the page.
+constexpr int kAppeal = 200;
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::AvatarCheck;
 /// The tabs and the item's panel; the appeal has the rest.
 constexpr float kHeaderHeight = 420;
@@ -68,15 +70,15 @@ void LayerAvatarCheck::addItemPanel(int page) {
     if (!item) return;
     const char* background = page == kPremierPage ? "story/avatar_check/story_avatar_check_background_premier.png"
                                                   : "story/avatar_check/story_avatar_check_background_normal.png";
-    Node* panel = gate::addLayout(getPage(page), "trial_item",
+    Node* panel = gate::addLayout(getPage(page), TrialItem::kPath,
                                   {background, item->getName(), item->getCharm(), priceText(item->getPricePoint()),
                                    priceText(item->getPriceGold())},
                                   {0, getTabsRect().minY()}, anchor::kTopLeft);
     place(panel, item->getThumbnailImage(), {45, panel->getContentSize().height - 45}, anchor::kTopLeft)
         ->setScale(0.9f);
-    setShown(panel, kGoldPrice, page == kNormalPage);
-    actionButtons_[page] = findByTag<KRTButton>(panel, kActionButton);
-    onTap(panel, kActionButton, [this, page] { didTapTry(page); });
+    setShown(panel, TrialItem::kGoldPrice, page == kNormalPage);
+    actionButtons_[page] = findByTag<KRTButton>(panel, TrialItem::kAction);
+    onTap(panel, TrialItem::kAction, [this, page] { didTapTry(page); });
 }
 
 void LayerAvatarCheck::willAppear() {

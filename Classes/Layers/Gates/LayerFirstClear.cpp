@@ -4,10 +4,10 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/StoryFlow/Partner.h"
 #include "engine/actions/Actions.h"
+#include "layouts/gates/gates.h"
 
 namespace {
-enum Tag { kLockedKey = 100, kOpenKey = 101 };
-constexpr int kPopupHeight = 660;
+using Layout = layout::gates::FirstClear;
 constexpr float kKeySeconds = 1;
 }  // namespace
 
@@ -17,10 +17,10 @@ bool LayerFirstClear::initWithArguments(VariantMap arguments, SceneMain* scene) 
 }
 
 void LayerFirstClear::okBtnCallBack() {
-    popup_ = Popup::open(kPopupHeight, "初クリア特典解放", "layout/gates/first_clear.json", {getPartnerName()});
+    popup_ = Popup::open<Layout>("初クリア特典解放", {getPartnerName()});
     popup_->hideCloseButton();
-    setShown(popup_, kLockedKey, false);
-    onTap(popup_, Popup::kOKButton,
+    setShown(popup_, Layout::kLockedKey, false);
+    onTap(popup_, Layout::kOk,
           engine::guarded(this, [this] { send(makeCompletion(), {.done = [this] { missionCompletedOnRequest(); }}); }));
     namespace act = engine::act;
     const auto swapKeys = engine::guarded(this, [this] { runPopupAnimation(); });
@@ -30,8 +30,8 @@ void LayerFirstClear::okBtnCallBack() {
 
 void LayerFirstClear::runPopupAnimation() {
     isKeyOpen_ = !isKeyOpen_;
-    setShown(popup_, kLockedKey, !isKeyOpen_);
-    setShown(popup_, kOpenKey, isKeyOpen_);
+    setShown(popup_, Layout::kLockedKey, !isKeyOpen_);
+    setShown(popup_, Layout::kOpenKey, isKeyOpen_);
 }
 
 void LayerFirstClear::missionCompletedOnRequest() {

@@ -4,7 +4,7 @@
 
 bool LayerGetReward::initWithParentScene(SceneMain* scene) {
     if (!initGate({}, scene, Frame::None)) return false;
-    gate::addLayout(this, "get_reward", {}, getLayerSize().center());
+    gate::addLayout(this, layout::gates::GetReward::kPath, {}, getLayerSize().center());
     onTapAnywhere(continueStory);
     return true;
 }

@@ -9,16 +9,16 @@
 #include "UtilClasses/UserConfig.h"
 
 namespace {
-enum Tag { kUseItemButton = 301, kTrainingButton = 302, kLead = 311, kShortfall = 312, kTail = 313 };
+using Panel = layout::gates::EleganceShort;
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::ParameterCheck;
 }  // namespace
 
 bool LayerParaCheck::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!initGate(std::move(arguments), scene, Frame::StatusAndNavigation)) return false;
-    panel_ = addScene("elegance_short", {60, FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown)});
-    if (auto* button = findByTag<KRTButton>(panel_, kUseItemButton))
+    panel_ = addScene(Panel::kPath, {60, FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown)});
+    if (auto* button = findByTag<KRTButton>(panel_, Panel::kUseItem))
         button->setTouchBeganCallback([this](Node*) { didTapUseItemBtn(); });
-    if (auto* button = findByTag<KRTButton>(panel_, kTrainingButton))
+    if (auto* button = findByTag<KRTButton>(panel_, Panel::kTraining))
         button->setTouchBeganCallback([this](Node*) { replaceLayer(LayerType::MiniGameTop); });
     refresh();
     return true;
@@ -26,8 +26,8 @@ bool LayerParaCheck::initWithArguments(VariantMap arguments, SceneMain* scene) {
 
 void LayerParaCheck::refresh() {
     refreshOwnValue();
-    setText(panel_, kShortfall, std::to_string(getRequiredElegance() - getElegance()));
-    gate::flank(panel_, kLead, kShortfall, kTail, 10);
+    setText(panel_, Panel::kShortfall, std::to_string(getRequiredElegance() - getElegance()));
+    gate::flank(panel_, Panel::kLead, Panel::kShortfall, Panel::kTail, 10);
 }
 
 void LayerParaCheck::didTapUseItemBtn() {

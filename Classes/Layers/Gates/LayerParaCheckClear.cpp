@@ -4,15 +4,15 @@
 #include "BaseClasses/Tags.h"
 #include "UtilClasses/FontUtils.h"
 
-namespace {
-constexpr int kChallengeButton = 301;
-}  // namespace
+#include "layouts/gates/gates.h"
+
+using Panel = layout::gates::EleganceMet;
 
 bool LayerParaCheckClear::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!initGate(std::move(arguments), scene, Frame::StatusAndNavigation)) return false;
     const float lift = getElegance() > getRequiredElegance() ? -60 : 0;
-    Node* panel = addScene("elegance_met", {lift, FontUtils::getFontColor3B(FontUtils::FontColor::Pink)});
-    if (auto* button = findByTag<KRTButton>(panel, kChallengeButton))
+    Node* panel = addScene(Panel::kPath, {lift, FontUtils::getFontColor3B(FontUtils::FontColor::Pink)});
+    if (auto* button = findByTag<KRTButton>(panel, Panel::kChallenge))
         button->setTouchBeganCallback([this](Node*) { completeMission(); });
     return true;
 }

@@ -18,15 +18,11 @@ using gate::Ending;
 
 namespace {
 
-enum Tag {
-    kLead = 11,
-    kRouteName = 12,
-    kTail = 13,
-    /// The badges of the endings follow in their order.
-    kFirstBadge = 20,
-    kUseItemButton = 20100,
-    kShortfall = 20400,
-};
+using ClearStatus = layout::gates::ClearStatus;
+using GiveUp = layout::gates::BalloonGiveUp;
+// The badges of the endings follow in their order.
+static_assert(ClearStatus::kSecretBadge == ClearStatus::kNormalBadge + static_cast<int>(Ending::Secret) &&
+              ClearStatus::kSecretMaxBadge == ClearStatus::kNormalBadge + static_cast<int>(Ending::SecretMax));
 constexpr float kPanelHeight = 710;
 constexpr float kTitleHeight = 80;
 constexpr Size kAppealSize{640, 356};
@@ -70,9 +66,9 @@ std::string LayerRouteEnd::getRouteName() const {
 void LayerRouteEnd::addClearStatus(Vec2 top) {
     VariantList placeholders{getRouteName()};
     for (const Ending ending : gate::kEndings) placeholders.push_back(gate::endingPicture(route_, ending, false));
-    clearStatus_ = gate::addLayout(this, "clear_status", std::move(placeholders), top, anchor::kTop);
-    gate::flank(clearStatus_, kLead, kRouteName, kTail, 0);
-    if (auto* name = findByTag<BaseLabel>(clearStatus_, kRouteName))
+    clearStatus_ = gate::addLayout(this, ClearStatus::kPath, std::move(placeholders), top, anchor::kTop);
+    gate::flank(clearStatus_, ClearStatus::kLead, ClearStatus::kRouteName, ClearStatus::kTail, 0);
+    if (auto* name = findByTag<BaseLabel>(clearStatus_, ClearStatus::kRouteName))
         name->setTextColor(FontUtils::getFontColor3B(route_ == gate::Route::A ? FontUtils::FontColor::Turquoise
                                                                               : FontUtils::FontColor::Pink));
     for (const Ending ending : gate::kEndings)
@@ -80,7 +76,7 @@ void LayerRouteEnd::addClearStatus(Vec2 top) {
 }
 
 void LayerRouteEnd::lightBadge(Ending ending) {
-    auto* badge = findByTag<BaseSprite>(clearStatus_, kFirstBadge + static_cast<int>(ending));
+    auto* badge = findByTag<BaseSprite>(clearStatus_, ClearStatus::kNormalBadge + static_cast<int>(ending));
     // One that sparkles is lit already.
     if (!badge || !badge->getChildren().empty()) return;
     badge->changeTo(gate::endingPicture(route_, ending, true));
@@ -126,7 +122,7 @@ void LayerRouteEnd::showBalloon() {
             return makeGiveupBlloon("story/root_end/story_root_end_button_give_up_secret_max.png",
                                     "クリアおめでとう、\nクイーン度MAXだと特別な贈り物が貰えるらしいが...どうする?");
         case RouteEndType::SecretOpen:
-            return offer("balloon_secret",
+            return offer(layout::gates::BalloonSecret::kPath,
                          engine::format("クリアおめでとう、\n早速Secret%sに進めよ", getRouteName().c_str()),
                          engine::format("story/root_end/story_root_end_button_end_secret_%d.png", route),
                          [this] { enterSecretRoute(); });
@@ -136,9 +132,9 @@ void LayerRouteEnd::showBalloon() {
 }
 
 void LayerRouteEnd::makeGiveupBlloon(const std::string& buttonImage, const std::string& text) {
-    giveUpBalloon_ = say("balloon_give_up", {text});
+    giveUpBalloon_ = say(GiveUp::kPath, {text});
     gate::addButton(giveUpBalloon_, buttonImage, {10, 10}, anchor::kBottomLeft, [this] { giveUpBtnCallFunc(); });
-    onTap(giveUpBalloon_, kUseItemButton, [this] { userItemBtnCallFunc(); });
+    onTap(giveUpBalloon_, GiveUp::kUseItem, [this] { userItemBtnCallFunc(); });
 }
 
 int LayerRouteEnd::getShortfall() const {
@@ -146,7 +142,7 @@ int LayerRouteEnd::getShortfall() const {
 }
 
 void LayerRouteEnd::showShortfall() {
-    setText(giveUpBalloon_, kShortfall, engine::format("%dたりないぞ、どうする？", getShortfall()));
+    setText(giveUpBalloon_, GiveUp::kShortfall, engine::format("%dたりないぞ、どうする？", getShortfall()));
 }
 
 void LayerRouteEnd::didAppear() {

@@ -60,8 +60,8 @@ void LayerTurningPoint::addBalloon(int index, Vec2 position) {
     VariantList placeholders{gate::queenName(route)};
     for (const gate::Ending ending : gate::kEndings)
         placeholders.push_back(gate::endingPicture(route, ending, gate::isCleared(route, ending)));
-    balloons_[index] =
-        gate::addLayout(this, "clear_status_balloon", std::move(placeholders), position, anchor::kBottomLeft);
+    balloons_[index] = gate::addLayout(this, layout::gates::ClearStatusBalloon::kPath, std::move(placeholders),
+                                       position, anchor::kBottomLeft);
     balloons_[index]->setScale(0);
 }
 

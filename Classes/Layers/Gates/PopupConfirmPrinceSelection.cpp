@@ -4,10 +4,10 @@
 #include "Layers/Gates/GateParts.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/SendBatch.h"
+#include "layouts/gates/gates.h"
 
 namespace {
-enum Tag { kRethinkButton = 10020, kDecideButton = 10021 };
-constexpr int kHeight = 400;
+using Layout = popups::story::scene_mission::ConfirmPrinceSelection;
 constexpr int kFirstPartnerMission = 33;
 /// The "story_type" of the first moments with a new partner.
 constexpr int kStoryAfterChoice = 2;
@@ -15,13 +15,13 @@ constexpr int kStoryAfterChoice = 2;
 
 bool PopupConfirmPrinceSelection::init() {
     const bool isChoiceDue = gate::user()->isMission(StoryMissionType::SelectPrince);
-    if (!initByTemplate(kHeight, isChoiceDue ? "お相手選択" : "お相手変更")) return false;
-    addByJSON("popups/story/scene_mission/confirm_prince_selection.json");
+    if (!initTemplateFor<Layout>(isChoiceDue ? "お相手選択" : "お相手変更")) return false;
+    addByJSON(Layout::kPath);
     hideCloseButton();
     // At the bottom, so that the partner's face stays in view.
     getOrigin()->setPositionY(0);
-    onTap(this, kRethinkButton, [this] { rethink(); });
-    onTap(this, kDecideButton, [this] { decide(); });
+    onTap(this, Layout::kRethink, [this] { rethink(); });
+    onTap(this, Layout::kDecide, [this] { decide(); });
     return true;
 }
 
