@@ -7,16 +7,19 @@
 #include "Models/ModelManager.h"
 #include "Models/Present/PresentModelManager.h"
 #include "UtilClasses/Print.h"
+#include "layouts/home/my_page.h"
+
+using Layout = popups::campaign::CampaignItemGet;
 
 bool CampaignItemGetPopup::initWithPresent(int presentId, const std::string& imagePath) {
     const PresentModel* present = ModelManager::getInstance()->getPresentModelManager()->getPresentById(presentId);
     BaseItemModel* item = present ? present->getItem() : nullptr;
-    if (!item || !initByTemplate(600, "")) return false;
+    if (!item || !initTemplateFor<Layout>("")) return false;
 
     const std::string text = engine::format("%sを%d個GETしたよ！", item->getName().c_str(), present->getItemCount());
-    addByJSON("popups/campaign/campaign_item_get.json", withPlaceholders({imagePath, text}));
+    addByJSON(Layout::kPath, withPlaceholders({imagePath, text}));
     place(getContentLayer(), Presentbox::create(0.7f), {150, 230})->startItemAnimation({item});
-    onTap(this, kCenterButton, [this] {
+    onTap(this, Layout::kPresentBox, [this] {
         if (SceneMain* scene = SceneMain::getRunning()) {
             scene->pushLayer(LayerType::Presentbox);
         } else {

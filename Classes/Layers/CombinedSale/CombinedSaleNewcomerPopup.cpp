@@ -7,19 +7,20 @@
 #include "Models/CombinedSale/CombinedSaleModelManager.h"
 #include "Models/ModelManager.h"
 #include "UtilClasses/FontUtils.h"
+#include "layouts/home/my_page.h"
+
+using Layout = popups::combined_sale::CombinedSaleNewcomerPopup;
 
 bool CombinedSaleNewcomerPopup::initWithOffer(const CombinedSaleNewcomerInfoModel* offer) {
     CombinedSaleModelManager* sales = ModelManager::getInstance()->getCombinedSaleModelManager();
     const CombinedSaleModel* sale = offer ? sales->getCombinedSaleModelById(offer->getCombinedSaleId()) : nullptr;
     set_ = sale ? recordAt(sale->getItemListMap(), offer->getItemId()) : nullptr;
-    if (!set_ || !initByTemplate(780, offer->getTitle())) return false;
+    if (!set_ || !initTemplateFor<Layout>(offer->getTitle())) return false;
 
     if (BaseLabel* title = getTitleLabel()) title->setTTFConfig(FontUtils::getConfig(22, FontUtils::FontType::Bold));
-    addPart(UIGenerator::create("popups/combined_sale/combined_sale_newcomer_popup.json",
-                                withPlaceholders({offer->getDetailPath(), set_->getDetailPath()})));
-    constexpr int kGetNowButton = 1003;
-    Node* base = findByTag(this, UIGenerator::kBackgroundTag);
-    button_ = findByTag<KRTButton>(base, kGetNowButton);
+    addPart(UIGenerator::create(Layout::kPath, withPlaceholders({offer->getDetailPath(), set_->getDetailPath()})));
+    Node* base = findByTag(this, Layout::kContent);
+    button_ = findByTag<KRTButton>(base, Layout::kGetNow);
     if (!button_) return false;
     button_->changeSprite(sale->getButtonPurchaseNowPath(), sale->getButtonPurchaseNowPath(), "");
 

@@ -11,6 +11,7 @@
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "engine/effects/ParticleSystem.h"
+#include "layouts/home/calendar.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ void LayerLoginBonus::addDay(Node* sheet, int index, const PresentModel* present
 }
 
 engine::Node* LayerLoginBonus::makeSpeech() const {
-    Node* frame = UIGenerator::create("layout/login_bonus/login_bonus_balloon.json");
+    Node* frame = UIGenerator::create(layout::login_bonus::LoginBonusBalloon::kPath);
     if (!frame) return Node::create();
     const float top = frame->getContentSize().height;
     const auto say = [&](const std::string& text, FontColor color, int width, Vec2 position) {

@@ -10,25 +10,28 @@
 #include "Models/Shop/ShopItemBaseModel.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/FontUtils.h"
+#include "layouts/home/calendar.h"
 
 using engine::Node;
 
 namespace {
 
-constexpr int kBuyButton = 3002;
+using namespace popups::login_bonus;
 
+/// On the node that holds a layout's parts, `Layout::kContent`.
+template <class Layout>
 BaseSprite* addThumbnail(Popup* popup, const BaseItemModel& item, Vec2 anchor, Vec2 position) {
     BaseSprite* thumbnail = item.getThumbnailImage();
     thumbnail->setAnchorPoint(anchor);
     thumbnail->setPosition(position);
-    if (Node* base = findByTag(popup, UIGenerator::kBackgroundTag)) base->addChild(thumbnail);
+    if (Node* base = findByTag(popup, Layout::kContent)) base->addChild(thumbnail);
     return thumbnail;
 }
 
 }  // namespace
 
 void LayerLoginBonus::showNoticePopup() {
-    Popup::open(700, "", "popups/login_bonus/login_bonus_notice.json", {getLoginBonusModel()->getNoticeText()});
+    Popup::open<LoginBonusNotice>("", {getLoginBonusModel()->getNoticeText()});
 }
 
 void LayerLoginBonus::showGiftsPopup() {
@@ -44,11 +47,10 @@ void LayerLoginBonus::showGiftsPopup() {
         if (item) gifts.emplace_back(gift->getDay(), item);
     }
 
-    Popup* popup =
-        Popup::open(940, "今月もらえる限定アバター", "popups/login_bonus/login_bonus_avatar_sample.json", placeholders);
+    Popup* popup = Popup::open<LoginBonusAvatarSample>("今月もらえる限定アバター", placeholders);
     float x = 20;
     for (const auto& [day, item] : gifts) {
-        BaseSprite* thumbnail = addThumbnail(popup, *item, {0, 0}, {x, 133});
+        BaseSprite* thumbnail = addThumbnail<LoginBonusAvatarSample>(popup, *item, {0, 0}, {x, 133});
         const Size size = thumbnail->getContentSize();
         auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(26, FontUtils::FontType::Bold),
                                                engine::format("%d日目", day));
@@ -67,11 +69,11 @@ void LayerLoginBonus::showStampSalePopup() {
     if (!stamp) return;
     const std::string end = CommonUtility::getDateFromTimestamp(getLoginBonusModel()->getPurchaseLoginStampEnd(),
                                                                 CommonUtility::DateFormat::MonthDay);
-    Popup* popup = Popup::open(700, "【期間限定】ログインスタンプ販売",
-                               "popups/login_bonus/login_bonus_buy_login_stamp.json", {end, stamp->getPointPrice()});
+    Popup* popup =
+        Popup::open<LoginBonusBuyLoginStamp>("【期間限定】ログインスタンプ販売", {end, stamp->getPointPrice()});
     popup->getTitleLabel()->setTTFConfig(FontUtils::getConfig(24, FontUtils::FontType::Bold));
-    addThumbnail(popup, *stamp, {0, 1}, {30, 370});
-    popup->closeOnTap(kBuyButton, engine::guarded(this, [this, stamp] {
+    addThumbnail<LoginBonusBuyLoginStamp>(popup, *stamp, {0, 1}, {30, 370});
+    popup->closeOnTap(LoginBonusBuyLoginStamp::kBuy, engine::guarded(this, [this, stamp] {
                           auto* purchase =
                               PurchasingQuantityPopup::createWithItemModel(stamp, PurchaseItemPopupType::Other);
                           purchase->setUseItemPopupDelegate(this);
@@ -80,8 +82,7 @@ void LayerLoginBonus::showStampSalePopup() {
 }
 
 void LayerLoginBonus::showDayPopup(int day, const PresentModel& present) {
-    Popup* popup = Popup::open(450, engine::format("ログインボーナス %d日目 特典", day),
-                               "popups/login_bonus/login_bonus_calendar_sample.json",
-                               {present.getItem()->getName(), present.getItemDescription()});
-    addThumbnail(popup, *present.getItem(), {0, 1}, {40, 250});
+    Popup* popup = Popup::open<LoginBonusCalendarSample>(engine::format("ログインボーナス %d日目 特典", day),
+                                                         {present.getItem()->getName(), present.getItemDescription()});
+    addThumbnail<LoginBonusCalendarSample>(popup, *present.getItem(), {0, 1}, {40, 250});
 }

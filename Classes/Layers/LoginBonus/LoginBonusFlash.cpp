@@ -10,13 +10,16 @@
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/SSEffectManager.h"
+#include "layouts/home/my_page.h"
 
 namespace {
 
 constexpr int kStampEffect = 102;
 constexpr int kZOrder = 3;
-enum Tag { kDayLabel = 2001, kItemLabel = 2011 };
-constexpr int kTomorrowTags[] = {2021, 2022, 2023};
+using Daily = popups::login_bonus::LoginBonusFlashDaily;
+using ByItem = popups::login_bonus::LoginBonusFlashByItem;
+static_assert(Daily::kContent == ByItem::kContent && Daily::kDay == ByItem::kDay && Daily::kItem == ByItem::kItem);
+constexpr int kTomorrowTags[] = {Daily::kTomorrowPlate, Daily::kTomorrow, Daily::kTomorrowItem};
 
 /// Null when the calendar has no such day, or the masters no such item.
 BaseItemModel* rewardOf(const LoginBonusModel* bonus, int day) {
@@ -69,12 +72,10 @@ void LoginBonusFlash::showPopup(bool byItem) {
     LoginBonusModelManager* bonuses = ModelManager::getInstance()->getLoginBonusModelManager();
     const LoginBonusModel* bonus = bonuses->getLoginBonusModel();
     const BaseItemModel* tomorrow = rewardOf(bonus, bonuses->getLoginCount() + 1);
-    popup_ = Popup::open(700, "",
-                         byItem ? "popups/login_bonus/login_bonus_flash_by_item.json"
-                                : "popups/login_bonus/login_bonus_flash_daily.json",
-                         {bonus ? bonus->getPopupImagePath() : "", tomorrow ? tomorrow->getName() : ""});
+    const VariantList placeholders{bonus ? bonus->getPopupImagePath() : "", tomorrow ? tomorrow->getName() : ""};
+    popup_ = byItem ? Popup::open<ByItem>("", placeholders) : Popup::open<Daily>("", placeholders);
     popup_->setDelegate(this);
-    Node* base = findByTag(popup_, UIGenerator::kBackgroundTag);
+    Node* base = findByTag(popup_, Daily::kContent);
     if (!base) return;
     if (byItem) popup_->hideCloseButton();
     for (const int tag : kTomorrowTags) {
@@ -99,8 +100,8 @@ void LoginBonusFlash::showPopup(bool byItem) {
 }
 
 void LoginBonusFlash::startItemAnimation(BaseItemModel* item) {
-    setText(popup_, kDayLabel, engine::format("%d日目ログインボーナス特典", days_.at(thrown_++)));
-    setText(popup_, kItemLabel, item->getName());
+    setText(popup_, Daily::kDay, engine::format("%d日目ログインボーナス特典", days_.at(thrown_++)));
+    setText(popup_, Daily::kItem, item->getName());
 }
 
 void LoginBonusFlash::didFinishItemAnimation() {
