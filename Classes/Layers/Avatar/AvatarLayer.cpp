@@ -16,6 +16,7 @@
 #include "engine/base/Clock.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/RenderTarget.h"
+#include "layouts/dressup/dressup.h"
 
 namespace act = engine::act;
 
@@ -339,7 +340,7 @@ void AvatarLayer::slideOutPrinceAvatars(const std::vector<int>& items) {
 
 void AvatarLayer::showUnsetPrinceAttentionPopup(int itemId) {
     constexpr float kPictureHeight = 200;
-    Popup* popup = Popup::open(600, "お相手アバターが\n配置されていません", "popups/room/unset_prince.json");
+    Popup* popup = Popup::open<popups::room::UnsetPrince>("お相手アバターが\n配置されていません");
     const AvatarItemModel* item = Items::getAvatarItem(itemId);
     BaseSprite* picture = item ? item->getThumbnailImage() : nullptr;
     if (!picture || picture->getContentSize().height <= 0) return;

@@ -8,12 +8,17 @@
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
+#include "layouts/dressup/dressup.h"
 
 namespace act = engine::act;
 
 namespace {
 
-enum DetailsTag { kPicture = 1, kName = 2, kCharm = 3, kDescription = 4 };
+// The closet's and the shop's details name their parts alike.
+using Details = layout::room::AvatarItemDetails;
+using ShopDetails = layout::shop::avatar::AllItemDetails;
+static_assert(Details::kThumbnail == ShopDetails::kThumbnail && Details::kName == ShopDetails::kName &&
+              Details::kCharm == ShopDetails::kCharm && Details::kDescription == ShopDetails::kDescription);
 constexpr int kTitleBarHeight = 70;
 constexpr int kDetailsZOrder = 2;
 constexpr float kSlideSeconds = 0.5f;
@@ -67,13 +72,13 @@ void AvatarListPanel::setUpThumbnail(ExpandTouchableSprite* thumbnail, AvatarIte
 
 void AvatarListPanel::thumbnailClicked(AvatarItemModel* item) {
     selected_ = item;
-    if (auto* picture = findByTag<BaseSprite>(details_, kPicture)) {
+    if (auto* picture = findByTag<BaseSprite>(details_, Details::kThumbnail)) {
         picture->changeTo(item->getThumbnailImage()->getTexture());
         picture->removeAllChildren();
         mark(picture, item);
     }
-    setText(details_, kName, item->getName());
-    setText(details_, kCharm, std::to_string(item->getCharm()));
-    setText(details_, kDescription, item->getDescription());
+    setText(details_, Details::kName, item->getName());
+    setText(details_, Details::kCharm, std::to_string(item->getCharm()));
+    setText(details_, Details::kDescription, item->getDescription());
     didSelect(item);
 }

@@ -19,12 +19,16 @@
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
+#include "layouts/chara/chara.h"
 
 namespace act = engine::act;
 
 namespace {
 
-enum Tag { kHistoryOrCancelButton = 10221, kPreviewButton = 10222, kPartnerButton = 10223, kBottomBar = 12345 };
+using NormalBar = layout::chara::CharaChangeBottomInNormal;
+using TutorialBar = layout::chara::CharaChangeBottomInTutorial;
+static_assert(NormalBar::kPreview == TutorialBar::kPreview && NormalBar::kPartner == TutorialBar::kPartner);
+constexpr int kBottomBar = 12345;
 
 /// Characters with a higher id share this picture.
 constexpr int kLastPictureId = 11;
@@ -65,7 +69,7 @@ void LayerCharacterDetails::didFinishTransitionLayerAnimation(bool incoming) {
 }
 
 void LayerCharacterDetails::pointOut(TutorialBaseLayer* guide) {
-    Node* button = findByTag(bottoms_.back(), kPreviewButton);
+    Node* button = findByTag(bottoms_.back(), NormalBar::kPreview);
     if (!button) return;
     guide->setRectByNode(button);
     const Rect hole = guide->getEffectRect();
@@ -143,14 +147,16 @@ void LayerCharacterDetails::addBottom() {
         return bar;
     };
     const bool isChoicePending = ModelManager::getInstance()->getUserModel()->isMission(StoryMissionType::SelectPrince);
-    Node* openBar = makeBar(isChoicePending ? "layout/chara/chara_change_bottom_in_tutorial.json"
-                                            : "layout/chara/chara_change_bottom_in_normal.json",
-                            0);
-    onTap(openBar, kHistoryOrCancelButton, [=, this] { isChoicePending ? touchCancelBtn() : popupHistory(); });
-    onTap(openBar, kPreviewButton, [this] { doPreviewBoyFriend(); });
-    onTap(openBar, kPartnerButton, [this] { touchFallInLoveBtn(); });
-    bottoms_ = {makeBar("layout/chara/chara_change_bottom_coming_soon.json", -15),
-                makeBar("layout/chara/chara_change_bottom_not_opened.json", -15), openBar};
+    Node* openBar = makeBar(isChoicePending ? TutorialBar::kPath : NormalBar::kPath, 0);
+    if (isChoicePending) {
+        onTap(openBar, TutorialBar::kCancel, [this] { touchCancelBtn(); });
+    } else {
+        onTap(openBar, NormalBar::kHistory, [this] { popupHistory(); });
+    }
+    onTap(openBar, NormalBar::kPreview, [this] { doPreviewBoyFriend(); });
+    onTap(openBar, NormalBar::kPartner, [this] { touchFallInLoveBtn(); });
+    bottoms_ = {makeBar(layout::chara::CharaChangeBottomComingSoon::kPath, -15),
+                makeBar(layout::chara::CharaChangeBottomNotOpened::kPath, -15), openBar};
 }
 
 void LayerCharacterDetails::refreshBtnOutline() {

@@ -11,20 +11,14 @@
 #include "Models/Shop/ShopItemBaseModel.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/Request.h"
+#include "layouts/chara/chara.h"
+#include "layouts/item/purchase.h"
 
 namespace {
 
-enum Tag {
-    kGiveUpButton = 777,
-    kProceedButton = 888,
-    kCautionLabel = 1001,
-    kJustBoughtLabel = 9555,
-    kEffectLabel = 9556,
-    kNotBuyButton = 10020,
-    kBuyButton = 10021,
-    kNotUseButton = 10040,
-    kUseButton = 10041,
-};
+using Notification = layout::chara::CharaChangeNotification;
+using Purchase = layout::chara::CharaChangePurchase;
+using ChangeWithItem = layout::chara::CharaChangeHaveitemDirectlyChangeBf;
 
 constexpr int kNarratorId = 11;
 constexpr int kBuyWithPoints = 1;
@@ -39,9 +33,9 @@ constexpr char kCaution[] =
     "もう一度、同じお相手のクイーン度を0からあげる必要があるみたいだぞ。";
 
 /// A popup that only its own buttons close, with a picture on its layout.
-Popup* openStep(int height, const char* title, const char* layout, VariantList placeholders, engine::Node* picture,
-                Vec2 picturePosition) {
-    Popup* popup = Popup::open(height, title, layout, std::move(placeholders));
+template <class Layout>
+Popup* openStep(const char* title, VariantList placeholders, engine::Node* picture, Vec2 picturePosition) {
+    Popup* popup = Popup::open<Layout>(title, std::move(placeholders));
     popup->hideCloseButton();
     picture->setPosition(picturePosition);
     popup->addPart(picture);
@@ -64,11 +58,11 @@ void LayerCharacterDetails::touchFallInLoveBtn() {
 }
 
 void LayerCharacterDetails::popupConfirmation() {
-    confirmationPopup_ = openStep(900, "お相手変更しますか？", "layout/chara/chara_change_notification.json", {},
-                                  NarratorSprite::createWithSerif(kNarration, kNarratorId), {275, 720});
-    setText(confirmationPopup_, kCautionLabel, kCaution);
-    confirmationPopup_->closeOnTap(kGiveUpButton);
-    onTap(confirmationPopup_, kProceedButton, engine::guarded(this, [this] { popupPurchase(); }));
+    confirmationPopup_ = openStep<Notification>("お相手変更しますか？", {},
+                                                NarratorSprite::createWithSerif(kNarration, kNarratorId), {275, 720});
+    setText(confirmationPopup_, Notification::kCaution, kCaution);
+    confirmationPopup_->closeOnTap(Notification::kGiveUp);
+    onTap(confirmationPopup_, Notification::kProceed, engine::guarded(this, [this] { popupPurchase(); }));
 }
 
 bool LayerCharacterDetails::isHaveItem() {
@@ -78,11 +72,10 @@ bool LayerCharacterDetails::isHaveItem() {
 void LayerCharacterDetails::popupPurchase() {
     if (isHaveItem()) return addPopupDoChangeBF();
     if (!shopItem_) return Popup::createPrompt("お相手変更できません")->show();
-    Popup* popup =
-        openStep(790, "お相手変更できません", "layout/chara/chara_change_purchase.json",
-                 {shopItem_->getName(), shopItem_->getPointPrice()}, shopItem_->getThumbnailImage(), {130, 370});
-    popup->closeOnTap(kNotBuyButton);
-    popup->closeOnTap(kBuyButton, engine::guarded(this, [this] { popupQuantity(); }));
+    Popup* popup = openStep<Purchase>("お相手変更できません", {shopItem_->getName(), shopItem_->getPointPrice()},
+                                      shopItem_->getThumbnailImage(), {130, 370});
+    popup->closeOnTap(Purchase::kNotBuy);
+    popup->closeOnTap(Purchase::kBuy, engine::guarded(this, [this] { popupQuantity(); }));
 }
 
 void LayerCharacterDetails::popupQuantity() {
@@ -109,13 +102,13 @@ void LayerCharacterDetails::addPopupDoChangeBF() {
     const RefList<ItemModel> owned = getOwnChangeItems();
     if (!item && !owned.empty()) item = owned.front();
     if (!item) return;
-    Popup* popup = openStep(700, "お相手変更", "layout/chara/chara_change_haveitem_directly_change_bf.json",
-                            {item->getName(), item->getCount()}, item->getThumbnailImage(), {140, 300});
+    Popup* popup = openStep<ChangeWithItem>("お相手変更", {item->getName(), item->getCount()},
+                                            item->getThumbnailImage(), {140, 300});
     // The layout is also that of a purchase in the shop.
-    setShown(popup, kJustBoughtLabel, false);
-    if (Node* label = findByTag(popup, kEffectLabel)) label->setPosition(285, 474);
-    popup->closeOnTap(kNotUseButton);
-    popup->closeOnTap(kUseButton, engine::guarded(this, [this] { doChangeBoyFriend(); }));
+    setShown(popup, ChangeWithItem::kJustBought, false);
+    if (Node* label = findByTag(popup, ChangeWithItem::kEffect)) label->setPosition(285, 474);
+    popup->closeOnTap(ChangeWithItem::kNo);
+    popup->closeOnTap(ChangeWithItem::kYes, engine::guarded(this, [this] { doChangeBoyFriend(); }));
 }
 
 void LayerCharacterDetails::doChangeBoyFriend() {

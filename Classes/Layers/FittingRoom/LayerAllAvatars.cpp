@@ -4,10 +4,11 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/Avatar/AvatarParts.h"
 #include "Layers/FittingRoom/LayerFittingRoom.h"
+#include "layouts/dressup/dressup.h"
 
 namespace {
 
-enum DetailsTag { kCloseButton = 5, kTryOnButton = 6 };
+using Details = layout::shop::avatar::AllItemDetails;
 constexpr int kTallestWithThreeRows = 890;
 
 }  // namespace
@@ -22,9 +23,9 @@ bool LayerAllAvatars::initWithArguments(const VariantMap& arguments, LayerFittin
     addListGrid(this, getString(arguments, "type"), kListBottom, listHeight, height <= kTallestWithThreeRows ? 3 : 5,
                 height - 6);
 
-    initDetails("layout/shop/avatar/all_item_details.json");
-    onTap(getDetails(), kCloseButton, [this] { slideOut(); });
-    onTap(getDetails(), kTryOnButton, [this, screen] {
+    initDetails(Details::kPath);
+    onTap(getDetails(), Details::kClose, [this] { slideOut(); });
+    onTap(getDetails(), Details::kTryOn, [this, screen] {
         if (!isSlidingOut()) screen->tryAvatarFromAllItems(getSelectedAvatarItem());
     });
     refreshThumbnails();
@@ -36,5 +37,5 @@ void LayerAllAvatars::mark(Node* picture, AvatarItemModel* item) {
 }
 
 void LayerAllAvatars::didSelect(AvatarItemModel* item) {
-    setTouchable(getDetails(), kTryOnButton, !item->isOwned());
+    setTouchable(getDetails(), Details::kTryOn, !item->isOwned());
 }

@@ -8,10 +8,11 @@
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Print.h"
+#include "layouts/dressup/dressup.h"
 
 namespace {
 
-enum WalletTag { kPointLabel = 10, kGoldLabel = 11 };
+using Wallet = layout::shop::avatar::PointAndGold;
 constexpr int kAllAvatarsTag = 38;
 constexpr int kAllAvatarsZOrder = 20;
 constexpr float kHandOverDelay = 0.7f;
@@ -43,7 +44,7 @@ void LayerFittingRoom::initUI() {
     if (clickedItem_) tabView_->goToTabWithoutAnimation(AvatarTab::indexOf(clickedItem_->getItemId()));
     addChild(tabView_, 0);
 
-    wallet_ = UIGenerator::create("layout/shop/avatar/point_and_gold.json");
+    wallet_ = UIGenerator::create(Wallet::kPath);
     wallet_->setAnchorPoint(anchor::kTopRight);
     wallet_->setPosition(620, closetHeight_ + 515);
     addChild(wallet_, 0);
@@ -51,8 +52,8 @@ void LayerFittingRoom::initUI() {
 
 void LayerFittingRoom::update(float) {
     const UserModel* user = ModelManager::getInstance()->getUserModel();
-    setText(wallet_, kPointLabel, std::to_string(user->getPoint()));
-    setText(wallet_, kGoldLabel, std::to_string(user->getGold()));
+    setText(wallet_, Wallet::kPoints, std::to_string(user->getPoint()));
+    setText(wallet_, Wallet::kGold, std::to_string(user->getGold()));
 }
 
 void LayerFittingRoom::transitionLayerAnimationWillStart(bool incoming) {

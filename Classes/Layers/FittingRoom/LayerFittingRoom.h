@@ -50,8 +50,9 @@ private:
     void addLabelToPurchasedAvatar();
 
     // Buying and wearing, in LayerFittingRoomPurchase.cpp.
-    Popup* openDockedPopup(int height, const std::string& title, const std::string& layout,
-                           VariantList placeholders = {});
+    /// Above the closet, as high as `Layout` needs.
+    template <class Layout>
+    Popup* openDockedPopup(const std::string& title, VariantList placeholders = {});
     /// A tap on the button closes the popup; `action` runs when it has gone.
     void closeThen(Popup* popup, int tag, std::function<void()> action);
     void closeMethodPopup();

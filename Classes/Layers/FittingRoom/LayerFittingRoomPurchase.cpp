@@ -16,11 +16,13 @@
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "engine/effects/ParticleSystem.h"
+#include "layouts/dressup/dressup.h"
 
 namespace {
 
-enum Tag { kLeft = 100, kRight = 101, kWear = 102 };
-constexpr int kOfferHeight = 410;
+using namespace popups::shop_avatar;
+using Offer = PointOrCoinNew;
+
 constexpr float kMiddleX = 286;
 constexpr float kSaveDelay = 0.1f;
 
@@ -29,9 +31,9 @@ UserModel* user() {
 }
 
 /// Leaves one of a popup's two buttons, in the middle.
-void keepOnly(Popup* popup, int tag) {
-    setShown(popup, tag == kLeft ? kRight : kLeft, false);
-    if (engine::Node* button = findByTag(popup, tag)) button->setPositionX(kMiddleX);
+void keepOnly(Popup* popup, int kept, int hidden) {
+    setShown(popup, hidden, false);
+    if (engine::Node* button = findByTag(popup, kept)) button->setPositionX(kMiddleX);
 }
 
 void logBalances() {
@@ -57,9 +59,9 @@ bool wearsPendingGateItem() {
 
 }  // namespace
 
-Popup* LayerFittingRoom::openDockedPopup(int height, const std::string& title, const std::string& layout,
-                                         VariantList placeholders) {
-    Popup* popup = Popup::open(height, title, layout, std::move(placeholders));
+template <class Layout>
+Popup* LayerFittingRoom::openDockedPopup(const std::string& title, VariantList placeholders) {
+    Popup* popup = Popup::open<Layout>(title, std::move(placeholders));
     avatar_parts::dockPopup(popup, closetHeight_);
     return popup;
 }
@@ -80,19 +82,18 @@ int LayerFittingRoom::priceIn(Currency currency) const {
 
 void LayerFittingRoom::selectPurchaseMethodPopup(AvatarItemModel* item) {
     clickedItem_ = item;
-    Popup* popup = openDockedPopup(kOfferHeight, "試着中", "popups/shop_avatar/point_or_coin_new.json",
-                                   {item->getName(), engine::format("魅力値 %d", item->getCharm())});
+    Popup* popup = openDockedPopup<Offer>("試着中", {item->getName(), engine::format("魅力値 %d", item->getCharm())});
     methodPopup_ = popup;
-    popup->changeSpaceLayerForShort(kOfferHeight, Popup::kStandardWidth);
+    popup->changeSpaceLayerForShort(static_cast<int>(popup->getPopupSize().height), Popup::kStandardWidth);
     avatar_parts::addItemPicture(popup, item, {110, 210}, 0.7f);
     onTap(popup->getCloseButton(), engine::guarded(this, [this] {
               closeMethodPopup();
               isGate() ? popLayer() : reloadAvatar();
           }));
 
-    setShown(popup, kWear, wasOwnedAtOpening_);
-    onTap(popup, kWear, engine::guarded(this, [this, popup] { equipAvatar(popup); }));
-    for (const auto& [tag, currency] : {std::pair{kLeft, Currency::Point}, {kRight, Currency::Coin}}) {
+    setShown(popup, Offer::kWear, wasOwnedAtOpening_);
+    onTap(popup, Offer::kWear, engine::guarded(this, [this, popup] { equipAvatar(popup); }));
+    for (const auto& [tag, currency] : {std::pair{Offer::kPoints, Currency::Point}, {Offer::kGold, Currency::Coin}}) {
         setShown(popup, tag, !wasOwnedAtOpening_);
         showPrice(popup, tag, currency);
         onTap(popup, tag, engine::guarded(this, [this, paid = currency] { purchaseMethodButtonClicked(paid); }));
@@ -104,7 +105,7 @@ void LayerFittingRoom::showPrice(Popup* popup, int tag, Currency currency) {
     auto* button = findByTag<KRTButton>(popup, tag);
     if (!button) return;
     if (priceIn(currency) != 0) {
-        return UIGenerator::addByJSON(button, "popups/shop_avatar/price.json", withPlaceholders({priceIn(currency)}));
+        return UIGenerator::addByJSON(button, Price::kPath, withPlaceholders({priceIn(currency)}));
     }
     avatar_parts::addPicture(button,
                              currency == Currency::Coin ? "shop/avatar/shop_avatar_button_mask_gold.png"
@@ -125,25 +126,26 @@ void LayerFittingRoom::purchaseMethodButtonClicked(Currency currency) {
 }
 
 void LayerFittingRoom::insufficientStorage(bool isRoom) {
-    Popup* popup =
-        openDockedPopup(410, "アバターの保存枠が\nいっぱいです", "popups/shop_avatar/storage_limit_reached.json");
-    closeThen(popup, kLeft, [isRoom] { avatar_parts::showStoragePurchase(isRoom); });
-    closeThen(popup, kRight, [this] { replaceLayerAsRootLayer(LayerType::RoomTop); });
+    using Layout = StorageLimitReached;
+    Popup* popup = openDockedPopup<Layout>("アバターの保存枠が\nいっぱいです");
+    closeThen(popup, Layout::kExpandStorage, [isRoom] { avatar_parts::showStoragePurchase(isRoom); });
+    closeThen(popup, Layout::kRoom, [this] { replaceLayerAsRootLayer(LayerType::RoomTop); });
 }
 
 void LayerFittingRoom::insufficientPoint() {
-    Popup* popup = openDockedPopup(400, "ジュエルが足りません", "popups/shop_avatar/insufficient_point.json");
+    Popup* popup = openDockedPopup<InsufficientPoint>("ジュエルが足りません");
     popup->hideCloseButton();
-    popup->closeOnTap(kLeft);
+    popup->closeOnTap(InsufficientPoint::kBack);
 }
 
 void LayerFittingRoom::insufficientGold() {
-    Popup* popup = openDockedPopup(500, "ブランが足りません", "popups/shop_avatar/insufficient_gold.json");
+    using Layout = InsufficientGold;
+    Popup* popup = openDockedPopup<Layout>("ブランが足りません");
     popup->hideCloseButton();
-    popup->closeOnTap(kLeft);
-    if (priceIn(Currency::Point) == 0) return keepOnly(popup, kLeft);
-    showPrice(popup, kRight, Currency::Point);
-    closeThen(popup, kRight, [this] { purchaseMethodButtonClicked(Currency::Point); });
+    popup->closeOnTap(Layout::kBack);
+    if (priceIn(Currency::Point) == 0) return keepOnly(popup, Layout::kBack, Layout::kBuyPoints);
+    showPrice(popup, Layout::kBuyPoints, Currency::Point);
+    closeThen(popup, Layout::kBuyPoints, [this] { purchaseMethodButtonClicked(Currency::Point); });
 }
 
 // Buying.
@@ -159,10 +161,11 @@ void LayerFittingRoom::purchaseFinished(Currency currency) {
     const bool isGold = currency == Currency::Coin;
     const int balance = isGold ? user()->getGold() : user()->getPoint();
     const int charm = user()->getAvatarPoint();
-    Popup* popup = Popup::open(
-        760, "購入完了", "popups/shop_avatar/purchase_finished.json",
-        {engine::format("%sを購入しました", clickedItem_->getName().c_str()), charm - clickedItem_->getCharm(), charm,
-         isGold ? "ブラン" : "ジュエル", balance + priceIn(currency), balance});
+    using Layout = PurchaseFinished;
+    Popup* popup =
+        Popup::open<Layout>("購入完了", {engine::format("%sを購入しました", clickedItem_->getName().c_str()),
+                                         charm - clickedItem_->getCharm(), charm, isGold ? "ブラン" : "ジュエル",
+                                         balance + priceIn(currency), balance});
     popup->hideCloseButton();
     Node* picture = avatar_parts::addItemPicture(popup, clickedItem_, {285, 400});
     for (const Vec2 corner : {Vec2(26, 29), Vec2(144, 171)}) {
@@ -171,13 +174,13 @@ void LayerFittingRoom::purchaseFinished(Currency currency) {
         picture->addChild(stars);
     }
 
-    closeThen(popup, kLeft, [this] {
+    closeThen(popup, Layout::kClose, [this] {
         reloadAvatar();
         addLabelToPurchasedAvatar();
         closeMethodPopup();
     });
-    onTap(popup, kRight, engine::guarded(this, [this, popup] { equipAvatar(popup); }));
-    if (isGate()) keepOnly(popup, kRight);
+    onTap(popup, Layout::kWear, engine::guarded(this, [this, popup] { equipAvatar(popup); }));
+    if (isGate()) keepOnly(popup, Layout::kWear, Layout::kClose);
 }
 
 // Wearing.
@@ -204,17 +207,17 @@ void LayerFittingRoom::equipAvatar(Popup* source) {
 }
 
 void LayerFittingRoom::equipmentFinished() {
-    Popup* popup = openDockedPopup(300, engine::format("%sを着用しました", clickedItem_->getName().c_str()),
-                                   "popups/shop_avatar/equipment_finished.json");
+    using Layout = EquipmentFinished;
+    Popup* popup = openDockedPopup<Layout>(engine::format("%sを着用しました", clickedItem_->getName().c_str()));
     popup->hideCloseButton();
     if (isGate()) {
-        closeThen(popup, kLeft, [this] { popLayer(); });
-        onTap(popup, kRight, engine::guarded(this, [this, popup] { completeMission(popup); }));
+        closeThen(popup, Layout::kBack, [this] { popLayer(); });
+        onTap(popup, Layout::kStory, engine::guarded(this, [this, popup] { completeMission(popup); }));
         return;
     }
-    popup->closeOnTap(kLeft);
-    popup->closeOnTap(kRight, [] { StoryController::getInstance()->loadStoryFromServer(); });
-    if (!wearsPendingGateItem()) keepOnly(popup, kLeft);
+    popup->closeOnTap(Layout::kBack);
+    popup->closeOnTap(Layout::kStory, [] { StoryController::getInstance()->loadStoryFromServer(); });
+    if (!wearsPendingGateItem()) keepOnly(popup, Layout::kBack, Layout::kStory);
 }
 
 void LayerFittingRoom::completeMission(Popup* source) {
