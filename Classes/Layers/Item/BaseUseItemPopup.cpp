@@ -8,13 +8,25 @@
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/SendBatch.h"
+#include "layouts/item/use.h"
 
 using namespace item_popup;
 
 namespace {
 
-/// The bar of what the item changes, and its texts.
-enum ChangeTag { kKindLabel = 1005, kFromLabel = 1014, kArrow = 1016, kChangeBar = 1017 };
+namespace box = popups::itembox;
+
+// The sheets name their buttons alike, and those that show a change name its parts alike.
+using Sheet = box::UseItemPopup;
+template <class Layout>
+constexpr bool kNamesButtonsAlike = Layout::kCancel == Sheet::kCancel&& Layout::kUse == Sheet::kUse;
+static_assert(kNamesButtonsAlike<box::UseFavorableItemPopup> && kNamesButtonsAlike<box::UseOtherItemPopup> &&
+              kNamesButtonsAlike<box::PurchasedItemUsePopup> &&
+              kNamesButtonsAlike<box::PurchasedFavorableItemUsePopup> &&
+              kNamesButtonsAlike<box::PurchasedOtherItemUsePopup>);
+static_assert(box::PurchasedItemUsePopup::kChangeBar == Sheet::kChangeBar &&
+              box::PurchasedItemUsePopup::kKind == Sheet::kKind && box::PurchasedItemUsePopup::kFrom == Sheet::kFrom &&
+              box::PurchasedItemUsePopup::kArrow == Sheet::kArrow && box::PurchasedItemUsePopup::kTo == Sheet::kTo);
 
 }  // namespace
 
@@ -28,8 +40,8 @@ void BaseUseItemPopup::addSheet(const std::string& path, VariantList placeholder
     sheet_ = addLayout(this, path, std::move(placeholders));
     addIcon(sheet_, use_->item, {140, iconY});
     addPicker(sheet_, pickerY, use_->getMaxCount(), use_->count, this);
-    onTap(sheet_, kUseButton, [this] { didTapUseButton(); });
-    onTap(sheet_, kBackButton, [this] {
+    onTap(sheet_, Sheet::kUse, [this] { didTapUseButton(); });
+    onTap(sheet_, Sheet::kCancel, [this] {
         endPreview();
         hide();
     });
@@ -45,12 +57,12 @@ void BaseUseItemPopup::addSheet(const std::string& path, VariantList placeholder
 void BaseUseItemPopup::addEventLimits() {
     if (use_->type == UseItemPopupType::BeautyUp && !ItemUse::isEventEntered()) {
         // Before the player has entered the event, there is no beauty to show.
-        for (const int tag : std::initializer_list<int>{kChangeBar, kKindLabel, kFromLabel, kArrow, kToLabel}) {
+        for (const int tag : {Sheet::kChangeBar, Sheet::kKind, Sheet::kFrom, Sheet::kArrow, Sheet::kTo}) {
             setShown(sheet_, tag, false);
         }
     }
     if (!use_->needsEvent() || currentEventId()) return;
-    if (Node* button = findByTag(sheet_, kUseButton)) {
+    if (Node* button = findByTag(sheet_, Sheet::kUse)) {
         auto* cover = TouchableSprite::create("scenario_event/shop/scenario_event_shop_button_no_use.png");
         cover->setPosition(button->getContentSize().center());
         button->addChild(cover);
@@ -69,9 +81,9 @@ void BaseUseItemPopup::updatePreview() {
         user().setLovePB(use_->getLoveB());
         gauge_->update(true);
     } else if (use_->type != UseItemPopupType::Other) {
-        setText(sheet_, kToLabel, std::to_string(use_->getTo()));
+        setText(sheet_, Sheet::kTo, std::to_string(use_->getTo()));
     }
-    setTouchable(sheet_, kUseButton, use_->canUse());
+    setTouchable(sheet_, Sheet::kUse, use_->canUse());
 }
 
 void BaseUseItemPopup::endPreview() {

@@ -19,8 +19,6 @@ public:
     void onExit() override;
 
 protected:
-    enum Tag { kToLabel = 1019, kBackButton = 1021, kUseButton = 1022 };
-
     /// Starts afresh with this item, and takes away what was built for the one before.
     const ItemUse& beginUse(UseItemPopupType type, ItemModel* item);
     /// Builds the layout of the item that `beginUse` took.

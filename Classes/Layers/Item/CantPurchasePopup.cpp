@@ -1,11 +1,12 @@
 #include "Layers/Item/CantPurchasePopup.h"
 
 #include "BaseClasses/Popup.h"
+#include "layouts/item/purchase.h"
 
 void CantPurchasePopup::show() {
-    constexpr int kBackButton = 6;
-    Popup* popup = Popup::open(450, "ジュエルが足りません", "popups/itembox/not_enough_point_popup.json");
+    using Layout = popups::itembox::NotEnoughPointPopup;
+    Popup* popup = Popup::open<Layout>("ジュエルが足りません");
     if (!popup) return;
     popup->hideCloseButton();
-    popup->closeOnTap(kBackButton);
+    popup->closeOnTap(Layout::kBack);
 }

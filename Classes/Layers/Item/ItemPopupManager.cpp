@@ -8,6 +8,8 @@
 #include "Models/Gacha/GachaDataManager.h"
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
+#include "layouts/item/purchase.h"
+#include "layouts/item/use.h"
 
 namespace {
 
@@ -15,7 +17,8 @@ using From = ItemPopupManager::ItemPopupFrom;
 using Purchase = PurchaseItemPopupType;
 using Use = UseItemPopupType;
 
-enum Tag { kFirstButton = 6, kPurchaseButton = 7 };
+using Choice = layout::item::UseOrPurchase;
+using NotFound = popups::itembox::ItemNotFoundPopup;
 
 /// The popups for a kind: the one that uses it, and the one that sells it.
 struct Flow {
@@ -107,11 +110,11 @@ void ItemPopupManager::showUseItemFlow(const std::vector<ItemLv>& kinds, UseItem
 
 void ItemPopupManager::showChoicePopup(const std::string& title, Purchase purchaseType,
                                        UseItemPopupDelegate* useDelegate) {
-    Popup* popup = Popup::open(310, title, "layout/item/use_or_purchase.json");
+    Popup* popup = Popup::open<Choice>(title);
     if (!popup) return;
     const WeakPtr<UseItemPopupDelegate> delegate = useDelegate;
-    popup->closeOnTap(kFirstButton, [this, delegate] { createUseItemPopup(delegate); });
-    popup->closeOnTap(kPurchaseButton,
+    popup->closeOnTap(Choice::kUse, [this, delegate] { createUseItemPopup(delegate); });
+    popup->closeOnTap(Choice::kPurchase,
                       [this, purchaseType, delegate] { showPurchaseItemFlow(purchaseType, delegate); });
 }
 
@@ -138,12 +141,11 @@ void ItemPopupManager::showPurchaseItemFlow(Purchase type, UseItemPopupDelegate*
 }
 
 void ItemPopupManager::showItemNotFoundPopup(Purchase type, UseItemPopupDelegate* useDelegate) {
-    Popup* popup = Popup::open(450, "購入確認", "popups/itembox/item_not_found_popup.json",
-                               {PurchaseItemPopup::getKindName(type)});
+    Popup* popup = Popup::open<NotFound>("購入確認", {PurchaseItemPopup::getKindName(type)});
     if (!popup) return;
     popup->hideCloseButton();
-    popup->closeOnTap(kFirstButton);
-    popup->closeOnTap(kPurchaseButton, [this, type, delegate = WeakPtr<UseItemPopupDelegate>(useDelegate)] {
+    popup->closeOnTap(NotFound::kNo);
+    popup->closeOnTap(NotFound::kPurchase, [this, type, delegate = WeakPtr<UseItemPopupDelegate>(useDelegate)] {
         showPurchaseItemFlow(type, delegate);
     });
 }

@@ -13,8 +13,6 @@ class UserModel;
 
 namespace item_popup {
 
-enum Tag { kCancelButton = 10020, kPurchaseButton = 10021, kResultButton = 10031 };
-
 UserModel& user();
 /// The scenario event that is running, if any.
 std::optional<int> currentEventId();

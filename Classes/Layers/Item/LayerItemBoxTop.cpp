@@ -10,6 +10,7 @@
 #include "Models/Item/ItemModelManager.h"
 #include "Models/LoginBonus/LoginBonusModelManager.h"
 #include "Models/ModelManager.h"
+#include "layouts/item/use.h"
 
 namespace {
 
@@ -81,10 +82,11 @@ void LayerItemBoxTop::didTapCategory(ItemLv kind) {
 }
 
 void LayerItemBoxTop::didTapAvatarStorageUp() {
-    Popup* notice = Popup::open(390, "注意事項", "layout/item/storage_notice.json");
+    using Notice = layout::item::StorageNotice;
+    Popup* notice = Popup::open<Notice>("注意事項");
     if (!notice) return;
     notice->hideCloseButton();
-    notice->closeOnTap(Popup::kOKButton, engine::guarded(this, [this] {
+    notice->closeOnTap(Notice::kOk, engine::guarded(this, [this] {
                            ItemPopupManager::getInstance()->showUseItemFlow(ItemLv::RoomStorageUp, this);
                        }));
 }

@@ -4,16 +4,18 @@
 #include "Layers/Item/ItemPopupParts.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/Request.h"
+#include "layouts/item/purchase.h"
 
 using namespace item_popup;
+using Layout = popups::itembox::PurchaseItemConfirmPopup;
 
 void PurchaseItemConfirmPopup::ask(const Ref* owner, ShopItemBaseModel* item, int count,
                                    std::function<void()> purchase) {
     if (user().getPoint() < std::int64_t{item->getPointPrice()} * count) return CantPurchasePopup::show();
     auto* popup = createWithShopItemModel(item, count);
     if (!popup) return;
-    popup->closeOnTap(kCancelButton);
-    popup->closeOnTap(kPurchaseButton, engine::guarded(owner, std::move(purchase)));
+    popup->closeOnTap(Layout::kNo);
+    popup->closeOnTap(Layout::kYes, engine::guarded(owner, std::move(purchase)));
     popup->show();
 }
 
@@ -24,11 +26,11 @@ Variant PurchaseItemConfirmPopup::buyRequest(const ShopItemBaseModel* item, int 
 }
 
 bool PurchaseItemConfirmPopup::initWithShopItemModel(ShopItemBaseModel* item, int count) {
-    if (!initByTemplate(700, "購入確認")) return false;
+    if (!initTemplateFor<Layout>("購入確認")) return false;
     hideCloseButton();
     const int balance = user().getPoint();
     contentNode_ = addLayout(
-        this, "popups/itembox/purchase_item_confirm_popup.json",
+        this, Layout::kPath,
         {engine::format("%s x %d", item->getName().c_str(), count), balance, balance - item->getPointPrice() * count});
     addIcon(contentNode_, item, {115, 335});
     return true;

@@ -4,6 +4,7 @@
 #include "Layers/Item/ItemPopupParts.h"
 #include "Layers/Item/PurchaseItemTabelCell.h"
 #include "Layers/Item/PurchasingQuantityPopup.h"
+#include "layouts/item/purchase.h"
 
 namespace {
 
@@ -38,7 +39,13 @@ constexpr Listing kListings[] = {
 // clang-format on
 
 /// The switch buttons' tags are these types' numbers.
-constexpr Type kSwitchTypes[] = {Type::QueenDegreeA, Type::QueenDegreeB, Type::QueenDegreeBoth};
+using Switch = layout::item::QueenDegreeSwitch;
+/// The switch's button for each kind of queen degree.
+constexpr std::pair<Type, int> kSwitches[] = {{Type::QueenDegreeA, Switch::kPrettyQueen},
+                                              {Type::QueenDegreeB, Switch::kRoyalQueen},
+                                              {Type::QueenDegreeBoth, Switch::kExQueen}};
+/// The list and the switch, which the code places.
+constexpr int kHeight = 780;
 constexpr Vec2 kTablePosition{10, 50};
 
 const Listing* findListing(Type type) {
@@ -65,7 +72,7 @@ bool PurchaseItemPopup::initWithType(Type type, UseItemPopupDelegate* useDelegat
     purchasedDelegate_ = purchasedDelegate;
     if (type != Type::RoomStorageUp && type != Type::GardenStorageUp) entries_ = getCatalogue(type);
     const Listing* listing = findListing(type);
-    if (!initByTemplate(780, listing ? listing->title : "")) return false;
+    if (!initByTemplate(kHeight, listing ? listing->title : "")) return false;
     setTag(kTag);
 
     Size tableSize{560, 540};
@@ -77,7 +84,7 @@ bool PurchaseItemPopup::initWithType(Type type, UseItemPopupDelegate* useDelegat
     } else if (type == Type::EleganceUp) {
         hint = item_popup::eleganceHint();
     }
-    if (!hint.empty()) addByJSON("layout/item/purchase_hint.json", withPlaceholders({hint}));
+    if (!hint.empty()) addByJSON(layout::item::PurchaseHint::kPath, withPlaceholders({hint}));
 
     window_ = Node::create();
     window_->setContentSize(tableSize);
@@ -89,15 +96,15 @@ bool PurchaseItemPopup::initWithType(Type type, UseItemPopupDelegate* useDelegat
 }
 
 void PurchaseItemPopup::addQueenDegreeSwitch() {
-    switch_ = item_popup::addLayout(this, "layout/item/queen_degree_switch.json");
-    for (const Type type : kSwitchTypes) {
-        onTap(switch_, static_cast<int>(type), [this, type] { didTapChangeFavorableBtn(type); });
+    switch_ = item_popup::addLayout(this, Switch::kPath);
+    for (const auto& [type, tag] : kSwitches) {
+        onTap(switch_, tag, [this, type] { didTapChangeFavorableBtn(type); });
     }
     showChosenSwitch();
 }
 
 void PurchaseItemPopup::showChosenSwitch() {
-    for (const Type type : kSwitchTypes) item_popup::setChosen(switch_, static_cast<int>(type), type == type_);
+    for (const auto& [type, tag] : kSwitches) item_popup::setChosen(switch_, tag, type == type_);
 }
 
 void PurchaseItemPopup::didTapChangeFavorableBtn(Type type) {
@@ -112,7 +119,7 @@ Size PurchaseItemPopup::cellSizeForTable(engine::TableView*) {
 }
 
 engine::TableViewCell* PurchaseItemPopup::tableCellAtIndex(engine::TableView* table, int index) {
-    auto* cell = static_cast<PurchaseItemTabelCell*>(table->dequeueCell());
+    auto* cell = table->dequeueCell<PurchaseItemTabelCell>();
     if (!cell) {
         cell = engine::make<PurchaseItemTabelCell>(window_.get(),
                                                    [this](ShopItemBaseModel* item) { didTapPurchaseBtn(item); });

@@ -4,16 +4,10 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/Item/ItemPopupParts.h"
 
-namespace {
-
-enum Tag { kName = 102, kPrice = 103, kDescription = 105, kButton = 106 };
-
-}  // namespace
-
 PurchaseItemTabelCell::PurchaseItemTabelCell(const Node* window, Purchase purchase) {
     setContentSize(kSize);
-    UIGenerator::addByJSON(this, "layout/item/purchase_cell.json");
-    if (auto* button = findByTag<KRTButton>(this, kButton)) {
+    UIGenerator::addByJSON(this, Layout::kPath);
+    if (auto* button = findByTag<KRTButton>(this, Layout::kPurchase)) {
         button->setEffectiveNode(window);
         onTap(button, [this, purchase = std::move(purchase)] { purchase(item_); });
     }
@@ -24,7 +18,7 @@ void PurchaseItemTabelCell::updateCellData(ShopItemBaseModel* item) {
     if (icon_) icon_->removeFromParent();
     icon_ = item_popup::addIcon(this, item, {80, 170});
     icon_->setScale(0.9f);
-    setText(this, kName, item->getName());
-    setText(this, kPrice, std::to_string(item->getPointPrice()));
-    setText(this, kDescription, item->getDescription());
+    setText(this, Layout::kName, item->getName());
+    setText(this, Layout::kPrice, std::to_string(item->getPointPrice()));
+    setText(this, Layout::kDescription, item->getDescription());
 }

@@ -5,19 +5,20 @@
 #include "Layers/Item/PurchaseItemConfirmPopup.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
+#include "layouts/item/purchase.h"
 
 using namespace item_popup;
+using Layout = popups::shop::ShopPurchaseSingleItem;
 
 bool PurchaseSingleItemPopup::initWithItem(ShopItemBaseModel* item) {
-    if (!item || !initByTemplate(530, "購入しますか")) return false;
+    if (!item || !initTemplateFor<Layout>("購入しますか")) return false;
     setTag(kNotBought);
     hideCloseButton();
     item_ = item;
-    Node* sheet =
-        addLayout(this, "popups/shop/shop_purchase_single_item.json", {item->getName(), item->getPointPrice()});
+    Node* sheet = addLayout(this, Layout::kPath, {item->getName(), item->getPointPrice()});
     addIcon(sheet, item, {130, 240});
-    closeOnTap(kCancelButton);
-    onTap(sheet, kPurchaseButton,
+    closeOnTap(Layout::kCancel);
+    onTap(sheet, Layout::kPurchase,
           [this] { PurchaseItemConfirmPopup::ask(this, item_, 1, [this] { purchaseItem(); }); });
     return true;
 }

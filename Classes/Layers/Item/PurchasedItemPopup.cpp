@@ -4,17 +4,20 @@
 #include "Layers/Item/ItemPopupParts.h"
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
+#include "layouts/item/purchase.h"
+
+using Layout = popups::itembox::DidPurchaseItemPopup;
 
 bool PurchasedItemPopup::initWithPurchase(PurchaseItemPopupType type, ShopItemBaseModel* item, int count) {
-    if (!initByTemplate(500, "購入完了")) return false;
+    if (!initTemplateFor<Layout>("購入完了")) return false;
     if (type != PurchaseItemPopupType::GachaMedal) return true;
 
     const ItemModel* owned = ModelManager::getInstance()->getItemModelManager()->getOwnItemByItemId(item->getItemId());
     const int bought = item->getCount() * count;
     const int after = owned ? owned->getCount() : bought;
-    addByJSON("popups/itembox/did_purchase_item_popup.json",
+    addByJSON(Layout::kPath,
               withPlaceholders({owned ? owned->getName() : item->getName(), "ガチャメダル", after - bought, after}));
-    onTap(this, item_popup::kResultButton, [this] { didTapButton(); });
+    onTap(this, Layout::kGacha, [this] { didTapButton(); });
     return true;
 }
 

@@ -12,12 +12,16 @@
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
+#include "layouts/item/purchase.h"
 
 using namespace item_popup;
 
 namespace {
 
-enum StorageTag { kPrice = 1008, kRoomButton = 1010, kGardenButton = 1011, kStorageNow = 1021, kStorageAfter = 1022 };
+namespace box = popups::itembox;
+using Storage = box::PurchaseStorageUpQuantityPopup;
+using Quantity = box::PurchaseQuantityPopup;
+static_assert(Storage::kCancel == Quantity::kCancel && Storage::kPurchase == Quantity::kPurchase);
 
 }  // namespace
 
@@ -26,23 +30,22 @@ bool PurchasingQuantityPopup::initWithItemModel(ShopItemBaseModel* item, Purchas
     item_ = item;
     type_ = type;
     if (isStorageUp()) {
-        if (!initByTemplate(960, "アバター保存数UPアイテム購入")) return false;
-        sheet_ = addLayout(this, "popups/itembox/purchase_storage_up_quantity_popup.json");
-        onTap(sheet_, kRoomButton, [this] { selectStorageUp(PurchaseItemPopupType::RoomStorageUp); });
-        onTap(sheet_, kGardenButton, [this] { selectStorageUp(PurchaseItemPopupType::GardenStorageUp); });
+        if (!initTemplateFor<Storage>("アバター保存数UPアイテム購入")) return false;
+        sheet_ = addLayout(this, Storage::kPath);
+        onTap(sheet_, Storage::kRoom, [this] { selectStorageUp(PurchaseItemPopupType::RoomStorageUp); });
+        onTap(sheet_, Storage::kGarden, [this] { selectStorageUp(PurchaseItemPopupType::GardenStorageUp); });
         showStorageUp();
     } else {
-        if (!initByTemplate(750, "アイテムの購入数選択")) return false;
-        sheet_ =
-            addLayout(this, "popups/itembox/purchase_quantity_popup.json", {item->getName(), item->getPointPrice()});
+        if (!initTemplateFor<Quantity>("アイテムの購入数選択")) return false;
+        sheet_ = addLayout(this, Quantity::kPath, {item->getName(), item->getPointPrice()});
         addIcon(sheet_, item, {115, 450});
     }
     hideCloseButton();
     // What is free is given one at a time.
     const int affordable = item->getPointPrice() > 0 ? user().getPoint() / item->getPointPrice() : 1;
     addPicker(sheet_, isStorageUp() ? 270 : 130, affordable, 1, this);
-    closeOnTap(kCancelButton);
-    onTap(sheet_, kPurchaseButton, [this] {
+    closeOnTap(Quantity::kCancel);
+    onTap(sheet_, Quantity::kPurchase, [this] {
         PurchaseItemConfirmPopup::ask(this, item_, count_,
                                       [this] { isStorageUp() ? purchaseStorageUpItem() : purchaseItem(); });
     });
@@ -50,12 +53,12 @@ bool PurchasingQuantityPopup::initWithItemModel(ShopItemBaseModel* item, Purchas
 }
 
 void PurchasingQuantityPopup::changePurchaseButtonTouchEndCallback(std::function<void()> action) {
-    onTap(sheet_, kPurchaseButton, std::move(action));
+    onTap(sheet_, Quantity::kPurchase, std::move(action));
 }
 
 void PurchasingQuantityPopup::onPushNumberInputButton(NumberInput* input, NumberInputButtonType) {
     count_ = input->getNumber();
-    if (isStorageUp()) setText(sheet_, kStorageAfter, std::to_string(getStorage() + count_));
+    if (isStorageUp()) setText(sheet_, Storage::kStorageAfter, std::to_string(getStorage() + count_));
 }
 
 int PurchasingQuantityPopup::getStorage() const {
@@ -71,17 +74,17 @@ void PurchasingQuantityPopup::selectStorageUp(PurchaseItemPopupType type) {
 }
 
 void PurchasingQuantityPopup::showStorageUp() {
-    setChosen(sheet_, kRoomButton, isRoom());
-    setChosen(sheet_, kGardenButton, !isRoom());
+    setChosen(sheet_, Storage::kRoom, isRoom());
+    setChosen(sheet_, Storage::kGarden, !isRoom());
     if (storageIcon_) storageIcon_->removeFromParent();
     storageIcon_ = addIcon(sheet_, item_, {286, 545});
     storageIcon_->setScale(0.8f);
-    setText(sheet_, kPrice,
+    setText(sheet_, Storage::kPrice,
             engine::format(isRoom() ? "ジュエル%dで部屋アバター保存枠を1増やすことができます"
                                     : "ジュエル%dで庭アバター保存枠を1増やすことができます",
                            item_->getPointPrice()));
-    setText(sheet_, kStorageNow, std::to_string(getStorage()));
-    setText(sheet_, kStorageAfter, std::to_string(getStorage() + count_));
+    setText(sheet_, Storage::kStorageNow, std::to_string(getStorage()));
+    setText(sheet_, Storage::kStorageAfter, std::to_string(getStorage() + count_));
 }
 
 void PurchasingQuantityPopup::purchaseItem() {
@@ -118,10 +121,10 @@ void PurchasingQuantityPopup::purchaseStorageUpItem() {
 void PurchasingQuantityPopup::didPurchaseStorageUpItem() {
     const std::string text =
         engine::format(isRoom() ? "お部屋の保存枠が%d増えました！" : "お庭の保存枠が%d増えました！", count_);
-    if (Popup* popup = Popup::open(500, "購入完了", "popups/itembox/did_purchase_storage_up_item.json",
-                                   {text, getStorage() - count_, getStorage()})) {
+    using Result = box::DidPurchaseStorageUpItem;
+    if (Popup* popup = Popup::open<Result>("購入完了", {text, getStorage() - count_, getStorage()})) {
         popup->hideCloseButton();
-        onTap(popup, kResultButton, [popup, delegate = useDelegate_, itemId = item_->getItemId()] {
+        onTap(popup, Result::kOk, [popup, delegate = useDelegate_, itemId = item_->getItemId()] {
             if (const ItemModel* item = ModelManager::getInstance()->getItemModelManager()->getItemById(itemId)) {
                 if (delegate) delegate->didUseItem(item->getLv1(), item->getLv2());
                 if (delegate) delegate->didFinishConfirmUseItem(item->getLv1(), item->getLv2());

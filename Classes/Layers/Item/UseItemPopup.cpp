@@ -6,6 +6,8 @@
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
+#include "layouts/item/purchase.h"
+#include "layouts/item/use.h"
 
 namespace {
 
@@ -28,12 +30,23 @@ Use useTypeOf(Purchase type) {
     }
 }
 
+namespace box = popups::itembox;
+using ChangeWithItem = layout::chara::CharaChangeHaveitemDirectlyChangeBf;
+// A queen degree item shows its change in the gauge, in a sheet as high as the others'.
+static_assert(box::PurchasedFavorableItemUsePopup::kSize == box::PurchasedItemUsePopup::kSize);
+
 }  // namespace
 
 bool UseItemPopup::initWithAfterPurchase(Purchase type, ShopItemBaseModel* bought, int count) {
     ItemModel* item = ModelManager::getInstance()->getItemModelManager()->getOwnItemByItemId(bought->getItemId());
-    const int height = type == Purchase::ChangePartner ? 700 : type == Purchase::Other ? 840 : 920;
-    if (!item || !initByTemplate(height, "購入完了")) return false;
+    constexpr char kTitle[] = "購入完了";
+    if (!item) return false;
+    if (type == Purchase::ChangePartner) {
+        if (!initTemplateFor<ChangeWithItem>(kTitle)) return false;
+    } else if (!(type == Purchase::Other ? initTemplateFor<box::PurchasedOtherItemUsePopup>(kTitle)
+                                         : initTemplateFor<box::PurchasedItemUsePopup>(kTitle))) {
+        return false;
+    }
     if (type == Purchase::ChangePartner) {
         makeChangePartnerItemPopup(bought, item->getCount());
         return true;
@@ -43,24 +56,22 @@ bool UseItemPopup::initWithAfterPurchase(Purchase type, ShopItemBaseModel* bough
     VariantList texts{bought->getName(), bought->getName(), item->getCount() - bought->getCount() * count,
                       item->getCount()};
     if (use.type == Use::Other) {
-        addSheet("popups/itembox/purchased_other_item_use_popup.json", std::move(texts), 505, 140);
+        addSheet(box::PurchasedOtherItemUsePopup::kPath, std::move(texts), 505, 140);
     } else if (use.isQueenDegree()) {
         texts.push_back(use.getAdditionalString());
-        addSheet("popups/itembox/purchased_favorable_item_use_popup.json", std::move(texts), 585, 240);
+        addSheet(box::PurchasedFavorableItemUsePopup::kPath, std::move(texts), 585, 240);
     } else {
         texts.insert(texts.end(), {use.getItemTypeString(), use.from, use.getTo(), use.getAdditionalString()});
-        addSheet("popups/itembox/purchased_item_use_popup.json", std::move(texts), 585, 240);
+        addSheet(box::PurchasedItemUsePopup::kPath, std::move(texts), 585, 240);
     }
     return true;
 }
 
 void UseItemPopup::makeChangePartnerItemPopup(const ShopItemBaseModel* bought, int owned) {
-    enum { kLaterButton = 10040, kCharacterListButton = 10041 };
-    Node* sheet = item_popup::addLayout(this, "layout/chara/chara_change_haveitem_directly_change_bf.json",
-                                        {bought->getName(), owned});
+    Node* sheet = item_popup::addLayout(this, ChangeWithItem::kPath, {bought->getName(), owned});
     item_popup::addIcon(sheet, bought, {140, 300});
-    closeOnTap(kLaterButton);
-    closeOnTap(kCharacterListButton, [] {
+    closeOnTap(ChangeWithItem::kNo);
+    closeOnTap(ChangeWithItem::kYes, [] {
         if (SceneMain* scene = SceneMain::getRunning()) scene->pushLayer(LayerType::CharacterList);
     });
 }

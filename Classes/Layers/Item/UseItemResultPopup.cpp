@@ -8,14 +8,18 @@
 #include "Layers/Shell/SceneMain.h"
 #include "Layers/StoryFlow/Partner.h"
 #include "Layers/StoryFlow/StoryController.h"
-
-using item_popup::kResultButton;
+#include "layouts/item/use.h"
 
 namespace {
 
 using Type = UseItemPopupType;
 
-constexpr int kBuyMoreButton = 10032;
+namespace box = popups::itembox;
+
+/// The button that each of these popups ends with.
+constexpr int kResultButton = box::DidUseItemPopup::kOk;
+static_assert(box::DidUseStaminaRecoveryItemPopup::kTraining == kResultButton &&
+              box::DidUseFavorableItem::kOk == kResultButton && box::DidUseFeverItemPopup::kMakeup == kResultButton);
 
 const char* getFavorableName(ItemLv kind) {
     switch (kind) {
@@ -36,15 +40,16 @@ void openEventMiniGame() {
 bool UseItemResultPopup::init() {
     if (use_.isQueenDegree()) return makeDidUseFavorableItemPopup();
     if (use_.type == Type::Other) {
-        return build(400, "popups/itembox/did_use_fever_item_popup.json", {use_.item->getName()});
+        return build<box::DidUseFeverItemPopup>({use_.item->getName()});
     }
     if (use_.isStamina() && use_.type != Type::Stamina) return makeDidUseStaminaRecoveryItemFromMiniGamePopup();
     return makeDidUseNormalItemPopup();
 }
 
-bool UseItemResultPopup::build(int height, const std::string& path, VariantList placeholders) {
-    if (!initByTemplate(height, "使用完了！")) return false;
-    addByJSON(path, withPlaceholders(std::move(placeholders)));
+template <class Layout>
+bool UseItemResultPopup::build(VariantList placeholders) {
+    if (!initTemplateFor<Layout>("使用完了！")) return false;
+    addByJSON(Layout::kPath, withPlaceholders(std::move(placeholders)));
     onTap(this, kResultButton, [this] { didTapUseCompleteFirstBtn(); });
     return true;
 }
@@ -55,7 +60,7 @@ VariantList UseItemResultPopup::describeChange() const {
 }
 
 bool UseItemResultPopup::makeDidUseNormalItemPopup() {
-    if (!build(500, "popups/itembox/did_use_item_popup.json", describeChange())) return false;
+    if (!build<box::DidUseItemPopup>(describeChange())) return false;
     switch (use_.type) {
         case Type::StoryTicket: setButtonImage("read_story"); break;
         case Type::Stamina: setButtonImage("training"); break;
@@ -66,9 +71,9 @@ bool UseItemResultPopup::makeDidUseNormalItemPopup() {
 }
 
 bool UseItemResultPopup::makeDidUseStaminaRecoveryItemFromMiniGamePopup() {
-    if (!build(500, "popups/itembox/did_use_stamina_recovery_item_popup.json", describeChange())) return false;
+    if (!build<box::DidUseStaminaRecoveryItemPopup>(describeChange())) return false;
     if (use_.type == Type::StaminaFromEventMiniGame) setButtonImage("back_makeup");
-    closeOnTap(kBuyMoreButton,
+    closeOnTap(box::DidUseStaminaRecoveryItemPopup::kBuyMore,
                [this] { ItemPopupManager::getInstance()->showPurchaseItemFlow(buyMoreType_, useDelegate_); });
     return true;
 }
@@ -76,8 +81,7 @@ bool UseItemResultPopup::makeDidUseStaminaRecoveryItemFromMiniGamePopup() {
 bool UseItemResultPopup::makeDidUseFavorableItemPopup() {
     const ItemLv kind = use_.item->getLv1();
     const int gain = use_.getGain() * (kind == ItemLv::QueenDegreeBoth ? 2 : 1);
-    if (!build(600, "popups/itembox/did_use_favorable_item.json",
-               {use_.item->getName(), getPartnerName(), getFavorableName(kind), gain})) {
+    if (!build<box::DidUseFavorableItem>({use_.item->getName(), getPartnerName(), getFavorableName(kind), gain})) {
         return false;
     }
     hideCloseButton();

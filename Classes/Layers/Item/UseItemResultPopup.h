@@ -15,7 +15,8 @@ public:
     bool init() override;
 
 private:
-    bool build(int height, const std::string& path, VariantList placeholders);
+    template <class Layout>
+    bool build(VariantList placeholders);
     VariantList describeChange() const;
     bool makeDidUseNormalItemPopup();
     bool makeDidUseStaminaRecoveryItemFromMiniGamePopup();

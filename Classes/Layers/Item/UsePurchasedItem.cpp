@@ -9,22 +9,32 @@
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
 #include "UtilClasses/Network/RequestError.h"
+#include "layouts/item/use.h"
 
 namespace {
 
 using Type = UseItemPopupType;
+namespace box = popups::itembox;
 
 constexpr int kStripZOrder = 1;
 constexpr size_t kItemsPerPage = 3;
 /// The server's refusals that a retry cannot mend.
 constexpr int kRefusals[] = {1003, 1004};
 
+constexpr char kTitle[] = "アイテムを使用します";
+/// Under the sheet, for the strip of the items of that kind.
+constexpr int kStripRoom = 110;
+static_assert(box::UseFavorableItemPopup::kSize == box::UseItemPopup::kSize);
+
 int heightOf(Type type) {
+    const auto height = [](Size sheet, bool hasStrip) {
+        return Popup::templateHeight(sheet, kTitle) + (hasStrip ? kStripRoom : 0);
+    };
     switch (type) {
-        case Type::GachaMedal: return 600;
-        case Type::StoryTicket: return 820;
-        case Type::Other: return 850;
-        default: return 930;
+        case Type::GachaMedal: return height(box::UseGachaMedalItemPopup::kSize, false);
+        case Type::StoryTicket: return height(box::UseItemPopup::kSize, false);
+        case Type::Other: return height(box::UseOtherItemPopup::kSize, true);
+        default: return height(box::UseItemPopup::kSize, true);
     }
 }
 
@@ -47,7 +57,7 @@ bool UsePurchasedItem::initWithTypeFromItemPage(Type type, RefList<ItemModel> it
     if (ownsNone && type == Type::GachaMedal) {
         items_ = ModelManager::getInstance()->getItemModelManager()->getItemsByLv(ItemLv::GachaMedal);
     }
-    if (items_.empty() || !initByTemplate(heightOf(type), "アイテムを使用します")) return false;
+    if (items_.empty() || !initByTemplate(heightOf(type), kTitle)) return false;
     if (type == Type::GachaMedal) {
         makeGachaMedalItemPopup(items_.front(), ownsNone ? 0 : items_.front()->getCount());
         return true;
@@ -60,19 +70,19 @@ bool UsePurchasedItem::initWithTypeFromItemPage(Type type, RefList<ItemModel> it
 
 void UsePurchasedItem::makeGachaMedalItemPopup(const ItemModel* medal, int owned) {
     const bool isOpen = ModelManager::getInstance()->getGachaDataManager()->isOpenEventGacha();
-    Node* sheet =
-        item_popup::addLayout(this, "popups/itembox/use_gacha_medal_item_popup.json",
-                              {medal->getName(), medal->getDescription(), owned, isOpen ? "" : "※イベント期間外です"});
+    using Layout = box::UseGachaMedalItemPopup;
+    Node* sheet = item_popup::addLayout(
+        this, Layout::kPath, {medal->getName(), medal->getDescription(), owned, isOpen ? "" : "※イベント期間外です"});
     item_popup::addIcon(sheet, medal, {140, 300});
-    closeOnTap(kUseButton, [this] {
+    closeOnTap(Layout::kGacha, [this] {
         if (UseItemPopupDelegate* delegate = getUseItemDelegate()) delegate->didTapEventGachaButton();
     });
-    setTouchable(sheet, kUseButton, isOpen);
+    setTouchable(sheet, Layout::kGacha, isOpen);
 }
 
 void UsePurchasedItem::addItemStrip() {
     const float y = type_ == Type::Other ? 560 : 640;
-    auto* panel = UIGenerator::create("layout/item/strip_panel.json");
+    auto* panel = UIGenerator::create(layout::item::StripPanel::kPath);
     panel->setAnchorPoint(engine::anchor::kBottom);
     panel->setPosition(285, y);
     Node* strip = getItemPageView();
@@ -119,13 +129,13 @@ void UsePurchasedItem::showItem(ItemModel* item) {
     const ItemUse& use = beginUse(typeFor(item, type_), item);
     VariantList texts{item->getName(), item->getDescription(), item->getCount()};
     if (use.type == Type::Other) {
-        addSheet("popups/itembox/use_other_item_popup.json", std::move(texts), 450, 160);
+        addSheet(box::UseOtherItemPopup::kPath, std::move(texts), 450, 160);
     } else if (use.isQueenDegree()) {
         texts.push_back(use.getAdditionalString());
-        addSheet("popups/itembox/use_favorable_item_popup.json", std::move(texts), 520, 240);
+        addSheet(box::UseFavorableItemPopup::kPath, std::move(texts), 520, 240);
     } else {
         texts.insert(texts.end(), {use.getItemTypeString(), use.from, use.getTo(), use.getAdditionalString()});
-        addSheet("popups/itembox/use_item_popup.json", std::move(texts), 520, 240);
+        addSheet(box::UseItemPopup::kPath, std::move(texts), 520, 240);
     }
 }
 
@@ -150,9 +160,10 @@ void UsePurchasedItem::showResult() {
 
 bool UsePurchasedItem::explainRefusal(const RequestError& error) {
     if (std::ranges::find(kRefusals, error.getStatus()) == std::end(kRefusals)) return false;
-    if (Popup* caution = Popup::open(400, "注意事項", "layout/item/caution.json", {error.getErrorMessage()})) {
+    using Caution = layout::item::Caution;
+    if (Popup* caution = Popup::open<Caution>("注意事項", {error.getErrorMessage()})) {
         caution->hideCloseButton();
-        caution->closeOnTap(kOKButton);
+        caution->closeOnTap(Caution::kOk);
     }
     return true;
 }
