@@ -47,7 +47,6 @@ const std::vector<ComposedPath> kComposedPaths = {
     {"chara/thumbnail/story/character_story_root_end_button_secret_max_%d_%s_%d.png",
      "Layers/Gates/GateParts.cpp",
      {kRoutes, "on|off", kLeads}},
-    {"layout/gates/%s.json", "Layers/Gates/GateParts.cpp", {"*"}},
     {"chara/thumbnail/story/character_story_para_up_%s_%d.png", "Layers/Gates/LayerFavorableUp.cpp", {"a|b", kLeads}},
     {"story/para_up/story_para_up_plus%d.png", "Layers/Gates/LayerFavorableUp.cpp", {"0..12"}},
     {"story/root_end/story_root_end_button_give_up_secret_%d.png", "Layers/Gates/LayerRouteEnd.cpp", {kRoutes}},
