@@ -51,8 +51,10 @@ void show(int n, const std::string& name) {
     load("icon/" + name + ".png");
     load("icon/moon_" + std::to_string(n) + ".png");
     load("here.png");
-    open("http://%s/a.json", host);
-})");
+    fetch("http://%s/a.json", host);
+}
+void open(const std::string& name) { load("layout/" + name + ".json"); }
+void choose(bool isNew) { open(isNew ? "demo" : "gone"); })");
     code("Sound.cpp", R"(constexpr char kSounds[] = "sound/se";
 void Sound::setDataFromMap(const VariantMap& entry) { setPath(pathFrom(entry, "file_name", kSounds)); })");
     const std::vector<ComposedPath> composed = {
@@ -60,12 +62,15 @@ void Sound::setDataFromMap(const VariantMap& entry) { setPath(pathFrom(entry, "f
         {"icon/%s.png", "Demo.cpp", {"*"}},
         {"sound/se/%s", "Sound.cpp", {"sound/json/sound.json:file_name?sound_type=SE"}},
         {"icon/sun_%d.png", "Demo.cpp", {"*"}, "drawn by the player"},
+        {"layout/%s.json", "Demo.cpp", {"open#1"}},
     };
     EXPECT_THAT(check(composed),
                 ElementsAre(HasSubstr("Demo.cpp:6: names icon/lost.png, which nothing makes."),
                             HasSubstr("Demo.cpp:9: composes icon/star_%d.png, and nothing makes icon/star_2.png."),
                             HasSubstr("Demo.cpp:11: composes icon/moon_%s.png, which the table of composed paths does"),
                             HasSubstr("Demo.cpp:12: names here.png without its folder"),
+                            HasSubstr("Demo.cpp:15: composes layout/%s.json, and nothing makes layout/gone.json (given "
+                                      "at Demo.cpp:16)."),
                             HasSubstr("Sound.cpp:2: composes sound/se/%s, and nothing makes sound/se/gone.wav."),
                             HasSubstr("ComposedPaths.cpp: icon/sun_%d.png is listed for Demo.cpp, which does not")));
 }

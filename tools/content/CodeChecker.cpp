@@ -91,6 +91,7 @@ public:
     }
 
     void check(const CodeNames& names) {
+        names_ = &names;
         for (const ComposedText& text : names.texts) {
             if (isPath(text.pattern) || isFileName(text.pattern)) checkText(text);
         }
@@ -156,7 +157,8 @@ private:
     /// Null when the table's words for a hole make no sense, after a fault.
     std::optional<std::vector<std::string>> valuesOf(const std::string& hole, const std::string& place) {
         static const std::regex kRange(R"((\d+)\.\.(\d+))");
-        static const std::regex kMaster(R"(([^:]+):([^?]+)(\?([^=]+)=(.*))?)");
+        static const std::regex kArgument(R"((->|\w+::)?\w+#\d+)");
+        static const std::regex kMaster(R"(([^:]+/[^:]+):([^?]+)(\?([^=]+)=(.*))?)");
         std::smatch match;
         std::vector<std::string> values;
         if (std::regex_match(hole, match, kMaster)) {
@@ -176,6 +178,19 @@ private:
             }
         } else {
             for (const std::string& word : wordsOf(hole)) {
+                if (std::regex_match(word, kArgument)) {
+                    const auto passed = names_->arguments.find(word);
+                    if (passed == names_->arguments.end()) {
+                        fault(kTable, "the code passes no literal to " + word + ", from which " + place +
+                                          " should take its values.");
+                        return std::nullopt;
+                    }
+                    for (const auto& [value, given] : passed->second) {
+                        values.push_back(value);
+                        givenAt_[value] = given.text();
+                    }
+                    continue;
+                }
                 if (!std::regex_match(word, match, kRange)) {
                     values.push_back(word);
                     continue;
@@ -233,13 +248,22 @@ private:
         forEachCombination(row, choices, values, 0, [&] {
             const bool isOpen = std::ranges::count(values, nullptr) > 0;
             const std::string path = pattern.fill(values, isOpen);
-            if (isOpen ? !matchesAny(path) : !isMade(path)) missing.push_back(path);
+            if (isOpen ? !matchesAny(path) : !isMade(path)) missing.push_back(path + givenAtOf(values));
         });
         if (missing.empty()) return;
         std::string list = missing[0];
         for (std::size_t i = 1; i < std::min<std::size_t>(missing.size(), 3); ++i) list += ", " + missing[i];
         if (missing.size() > 3) list += " and " + std::to_string(missing.size() - 3) + " more";
         fault(place, "composes " + row.pattern + ", and nothing makes " + list + ".");
+    }
+
+    /// Where the code passes one of the values, if it does.
+    std::string givenAtOf(const std::vector<const std::string*>& values) const {
+        for (const std::string* value : values) {
+            if (const auto given = value ? givenAt_.find(*value) : givenAt_.end(); given != givenAt_.end())
+                return " (given at " + given->second + ")";
+        }
+        return {};
     }
 
     void forEachCombination(const ComposedPath& row,
@@ -314,6 +338,9 @@ private:
     std::set<std::string> products_;
     std::set<std::string> folders_;
     std::set<const ComposedPath*> usedRows_;
+    const CodeNames* names_ = nullptr;
+    /// For the values that a row takes from what the code passes to a function.
+    std::map<std::string, std::string> givenAt_;
     std::map<std::string, Json> masters_;
     std::map<std::string, std::set<int>> tags_;
 };

@@ -236,6 +236,7 @@ public:
             texts[i] = composeChain(start, end);
         }
         for (const auto& [index, text] : texts) names.texts.push_back(text);
+        readArguments(names);
         readFunctions(texts, names);
         for (const auto& [name, value] : file.numbers) {
             if (value) names.numbers[file.name][name] = {*value, file.lines.at(name)};
@@ -363,6 +364,43 @@ private:
         }
         if (commas.size() != 2) return std::nullopt;
         return valueOf(commas[1] + 1, partner(i + 1));
+    }
+
+    void readArguments(CodeNames& names) const {
+        const Tokens& all = tokens();
+        for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+            if (all[i].kind != Kind::Word || !isMark(all[i + 1], "(") || partner(i + 1) == kNone) continue;
+            std::vector<std::string> callNames = {all[i].text};
+            if (i >= 2 && isMark(all[i - 1], "::") && all[i - 2].kind == Kind::Word) {
+                callNames.push_back(all[i - 2].text + "::" + all[i].text);
+            } else if (i >= 1 && (isMark(all[i - 1], "->") || isMark(all[i - 1], "."))) {
+                callNames.push_back("->" + all[i].text);
+            }
+            int position = 1;
+            std::vector<const Token*> literals;
+            bool isChoice = false;
+            std::size_t count = 0;
+            for (std::size_t j = i + 2; j <= partner(i + 1); ++j) {
+                if (j == partner(i + 1) || isMark(all[j], ",")) {
+                    if ((count == 1 && literals.size() == 1) || isChoice) {
+                        for (const std::string& name : callNames) {
+                            auto& passed = names.arguments[name + "#" + std::to_string(position)];
+                            for (const Token* literal : literals)
+                                passed.try_emplace(literal->text, CodePlace{file_->name, literal->line});
+                        }
+                    }
+                    ++position;
+                    literals.clear();
+                    isChoice = false;
+                    count = 0;
+                    continue;
+                }
+                ++count;
+                if (all[j].kind == Kind::Text) literals.push_back(&all[j]);
+                if (isMark(all[j], "?")) isChoice = true;
+                if (partner(j) != kNone && partner(j) > j) j = partner(j);
+            }
+        }
     }
 
     /// A function's body: a brace after a parameter list, outside any other function.

@@ -42,6 +42,9 @@ struct CodeNames {
     std::vector<TagLookup> tags;
     /// By file, then by name.
     std::map<std::string, std::map<std::string, NumberConstant>> numbers;
+    /// The literals that calls give as an argument, by "name#position" from 1: "addLayout#2", "gate::addLayout#2"
+    /// where it is qualified, "->addLayout#1" for a member. An argument that chooses between literals gives each.
+    std::map<std::string, std::map<std::string, CodePlace>> arguments;
 };
 
 /// Reads the .cpp and .h files below `folder`. `isLayout` says which strings name a layout.

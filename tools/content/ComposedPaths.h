@@ -11,10 +11,15 @@ struct ComposedPath {
     std::string pattern;
     /// The file below Classes/ that composes it.
     std::string where;
-    /// What each hole takes, in order: "1..8"; "on|off"; "MASTER:KEY", every value of that key in a master
-    /// ("KEY|KEY" of either, "KEY/*" of every key in the object under it; a `*` in MASTER takes every such file), or
-    /// "MASTER:KEY?OTHER=VALUE", of its rows where another key has that value; "=2", the same as the second hole; "*",
-    /// anything, so that the content must have at least one file that matches.
+    /// What each hole takes, in order:
+    /// - "1..8", "on|off", or both: "1..4|6..9";
+    /// - "MASTER:KEY", every value of that key in a master ("KEY|KEY" of either, "KEY/*" of every key in the object
+    ///   under it; a `*` in MASTER takes every such file), or "MASTER:KEY?OTHER=VALUE", of its rows where another key
+    ///   has that value;
+    /// - "open#2", the literals that the code passes to any `open` as its second argument ("gate::open#2" where the
+    ///   call is qualified, "->open#2" for a member's);
+    /// - "=2", the same as the second hole;
+    /// - "*", anything, so that the content must have at least one file that matches.
     std::vector<std::string> holes;
     /// Why the content is not asked for it (an address, a file that may be absent); empty when it is.
     std::string unchecked;
