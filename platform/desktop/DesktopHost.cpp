@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -36,11 +37,25 @@ std::string randomUuid() {
     return uuid;
 }
 
-bool writePrivateFile(const std::string& path, const std::string& text) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (file < 0) return false;
-    const bool isWritten = write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    return close(file) == 0 && isWritten;
+/// The id in a file, when the file holds one and nothing else; empty otherwise.
+std::string readDeviceId(const std::string& path) {
+    constexpr std::string_view kShape = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return {};
+    std::ifstream file(path);
+    std::string text;
+    std::getline(file, text, '\0');
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+    const auto fits = [](char c, char shape) {
+        return shape == '-' ? c == '-' : std::isxdigit(static_cast<unsigned char>(c)) != 0;
+    };
+    const bool isId = text.size() == kShape.size() && std::ranges::equal(text, kShape, fits);
+    return isId ? text : std::string();
+}
+
+/// Whole or not at all, and readable by this user alone.
+bool writeDeviceId(const std::string& path, const std::string& id) {
+    return FileUtils::writeFile(path, id + "\n");
 }
 
 /// Starts the program without a shell and with its output silenced, and does not wait for it. When the program reports
@@ -118,12 +133,26 @@ VariantMap DesktopHost::type(const std::string& text) const {
 }
 
 std::string DesktopHost::getUUID() {
-    const std::string path = FileUtils::getDataPath() + "device-id";
-    std::string uuid;
-    if (std::ifstream(path) >> uuid) return uuid;
-    uuid = randomUuid();
-    if (!writePrivateFile(path, uuid + "\n")) logError("The device id cannot be saved in %s", path.c_str());
-    return uuid;
+    // The id is the account, so it is kept twice, and a damaged one is never silently replaced by a new one.
+    const std::string path = FileUtils::getDataPath() + "device-id", copy = path + ".copy";
+    const std::string id = readDeviceId(path), spare = readDeviceId(copy);
+    if (!id.empty()) {
+        if (spare != id) writeDeviceId(copy, id);
+        return id;
+    }
+    if (!spare.empty()) {
+        writeDeviceId(path, spare);
+        return spare;
+    }
+    if (FileUtils::isFileExist(path) || FileUtils::isFileExist(copy)) {
+        logError("The device id in %s is damaged, and so is its copy", path.c_str());
+        return {};
+    }
+    const std::string fresh = randomUuid();
+    if (writeDeviceId(path, fresh) && writeDeviceId(copy, fresh)) return fresh;
+    logError("The device id cannot be saved in %s", path.c_str());
+    std::remove(path.c_str());
+    return {};
 }
 
 std::string DesktopHost::getAppVersion() {

@@ -30,7 +30,8 @@ public:
     Video& video() override { return video_; }
     Analytics& analytics() override { return *this; }
 
-    /// Made on first use and kept in the data folder, where a cache clear does not reach.
+    /// Made on first use and kept, with a copy, in the data folder, where a cache clear does not reach. Empty when both
+    /// are damaged or a new one cannot be saved, since the game must not then pass for a new device.
     std::string getUUID() override;
     std::string getAppVersion() override;
     std::string getDeviceName() override { return "Linux desktop"; }

@@ -237,9 +237,53 @@ TEST_F(DesktopHostTest, KeepsAPrivateDeviceIdAndCountsWidths) {
     const std::string id = host.getUUID();
     EXPECT_EQ(id.size(), 36u);
     EXPECT_EQ(DesktopHost().getUUID(), id);
-    EXPECT_EQ(fs::status(FileUtils::getDataPath() + "device-id").permissions() & fs::perms::others_all,
-              fs::perms::none);
+    for (const char* file : {"device-id", "device-id.copy"}) {
+        EXPECT_EQ(fs::status(FileUtils::getDataPath() + file).permissions() & fs::perms::others_all, fs::perms::none);
+    }
     EXPECT_EQ(host.getLength("aｱあ🌹"), 6);
+}
+
+TEST_F(DesktopHostTest, ADamagedDeviceIdFallsBackOnItsCopyAndNeverOnANewId) {
+    const std::string path = FileUtils::getDataPath() + "device-id", copy = path + ".copy";
+    const std::string id = host.getUUID();
+    const std::string damages[] = {"",
+                                   "\n",
+                                   id.substr(0, 20),
+                                   id + "-and-more",
+                                   "not-an-id",
+                                   std::string(36, '\xff'),
+                                   id.substr(0, 35) + "g",
+                                   id + " " + id};
+    for (const std::string& damage : damages) {
+        SCOPED_TRACE(testing::PrintToString(damage));
+        FileUtils::writeFile(path, damage);
+        EXPECT_EQ(DesktopHost().getUUID(), id);
+        EXPECT_EQ(FileUtils::getStringFromFile(path), id + "\n");
+
+        clearLoggedErrors();
+        FileUtils::writeFile(path, damage);
+        FileUtils::writeFile(copy, damage);
+        EXPECT_EQ(DesktopHost().getUUID(), "");
+        EXPECT_EQ(loggedErrors().size(), 1u);
+        FileUtils::writeFile(copy, id);
+    }
+
+    std::filesystem::remove(path);
+    EXPECT_EQ(DesktopHost().getUUID(), id) << "the copy alone";
+    std::filesystem::remove(path);
+    std::filesystem::remove(copy);
+    const std::string fresh = DesktopHost().getUUID();
+    EXPECT_NE(fresh, id) << "a first launch";
+    EXPECT_EQ(fresh.size(), 36u);
+
+    std::filesystem::remove(path);
+    std::filesystem::remove(copy);
+    std::filesystem::create_directory(copy);
+    clearLoggedErrors();
+    EXPECT_EQ(DesktopHost().getUUID(), "") << "an id that cannot be saved";
+    EXPECT_EQ(DesktopHost().getUUID(), "");
+    EXPECT_EQ(loggedErrors().size(), 2u);
+    clearLoggedErrors();
 }
 
 TEST_F(DesktopHostTest, HandsOnlyWebAndMailLinksToTheOpener) {

@@ -131,6 +131,22 @@ TEST_F(ApiClientTest, FailuresStoreNothing) {
     EXPECT_EQ(KRTHttpClientApi::getLastRequestTime("badge"), 0);
 }
 
+TEST_F(ApiClientTest, WithoutADeviceIdNothingIsSentAndThePlayerIsTold) {
+    host.deviceId = "";
+    CommonUtility::resetCacheUUID();
+    sendBatch(scene(), batch(), options());
+    settle();
+    ASSERT_TRUE(host.dialog);
+    EXPECT_THAT(host.dialog->message, testing::HasSubstr("IDを読み込めませんでした"));
+    host.press(kRetry);
+    settle();
+    EXPECT_TRUE(host.dialog);
+    EXPECT_TRUE(server.takeRequests().empty());
+    host.press(kCancel);
+    EXPECT_EQ(takeStory(), "cancelled");
+    host.deviceId = "test-device";
+}
+
 TEST_F(ApiClientTest, AutoRetrySendsFourTimes) {
     server.serve(kPath, answer({{"status", 500}}));
     EXPECT_EQ(exchange(true), "will show hide show hide show hide show hide report3 200/500/");

@@ -53,6 +53,7 @@ public:
     std::string clipboard;
 
     std::string appVersion = "1.0.0";
+    std::string deviceId = "test-device";
     std::string installedPackage;
     bool canOpenLinks = true;
     bool canPlayMovies = true;
@@ -67,7 +68,7 @@ private:
     Video& video() override { return *this; }
     Analytics& analytics() override { return *this; }
 
-    std::string getUUID() override { return "test-device"; }
+    std::string getUUID() override { return deviceId; }
     std::string getAppVersion() override { return appVersion; }
     std::string getDeviceName() override { return "Recorder"; }
     int getOSVersion() override { return 9; }

@@ -18,6 +18,8 @@ constexpr int kIvLength = 16;
 constexpr int kEncryptTypeAes = 2;
 constexpr int kStatusOk = 200;
 constexpr int kNoStatus = -1;
+constexpr char kNoDeviceId[] =
+    "この端末のIDを読み込めませんでした。\n今までのデータを守るため、新しいアカウントでは始めません。";
 
 // These only choose a batch's path; many actions are in none of them.
 constexpr std::string_view kGetActions[] = {"status",
@@ -205,6 +207,12 @@ void KRTHttpClientApi::autoRetry() {
 }
 
 void KRTHttpClientApi::sendStored() {
+    // Without its id the device would pass for a new one, and the player's account would be lost to them.
+    if (CommonUtility::getUUID().empty()) {
+        reportError(-1, kNoStatus, kNoDeviceId);
+        if (delegate_) delegate_->connectionDidSendRequest();
+        return;
+    }
     if (isLoading_ && presenter()) presenter()->showLoadingLayer(true, loadingType_);
     KRTHttpClientInterface::post(url_, param_, VQHttpRequest::ThreadType::Main);
 }
