@@ -142,9 +142,10 @@ TEST_F(ApiClientTest, WithoutADeviceIdNothingIsSentAndThePlayerIsTold) {
     settle();
     EXPECT_TRUE(host.dialog);
     EXPECT_TRUE(server.takeRequests().empty());
-    host.press(kCancel);
-    EXPECT_EQ(takeStory(), "cancelled");
+
     host.deviceId = "test-device";
+    host.press(kRetry);
+    EXPECT_EQ(takeStory(), "badge status done") << "once the id is back";
 }
 
 TEST_F(ApiClientTest, AutoRetrySendsFourTimes) {

@@ -19,7 +19,7 @@ constexpr int kEncryptTypeAes = 2;
 constexpr int kStatusOk = 200;
 constexpr int kNoStatus = -1;
 constexpr char kNoDeviceId[] =
-    "この端末のIDを読み込めませんでした。\n今までのデータを守るため、新しいアカウントでは始めません。";
+    "この端末のIDを読み込めませんでした。\n今までのデータを守るため、\n新しいアカウントでは始めません。";
 
 // These only choose a batch's path; many actions are in none of them.
 constexpr std::string_view kGetActions[] = {"status",
@@ -188,7 +188,8 @@ void KRTHttpClientApi::post(VariantList entries, krtHttpClientApiCallback callba
         return;
     }
     url_ = getUrl(entries);
-    param_ = makeBody(std::move(entries));
+    param_.clear();
+    unsent_ = std::move(entries);
     callback_ = std::move(callback);
     isLoading_ = showLoading;
     loadingType_ = loadingType;
@@ -208,11 +209,13 @@ void KRTHttpClientApi::autoRetry() {
 
 void KRTHttpClientApi::sendStored() {
     // Without its id the device would pass for a new one, and the player's account would be lost to them.
-    if (CommonUtility::getUUID().empty()) {
+    if (param_.empty() && CommonUtility::getUUID().empty()) {
         reportError(-1, kNoStatus, kNoDeviceId);
         if (delegate_) delegate_->connectionDidSendRequest();
         return;
     }
+    // Made once, so that a retry sends the same body and the server can tell it from a new batch.
+    if (param_.empty()) param_ = makeBody(std::exchange(unsent_, {}));
     if (isLoading_ && presenter()) presenter()->showLoadingLayer(true, loadingType_);
     KRTHttpClientInterface::post(url_, param_, VQHttpRequest::ThreadType::Main);
 }

@@ -65,6 +65,8 @@ private:
 
     std::string url_;
     std::string param_;
+    /// A batch that could not be sent for want of the device's id; its body is made once the id is there.
+    VariantList unsent_;
     krtHttpClientApiCallback callback_;
     WeakPtr<KRTHttpClientApiDelegate> delegate_;
     LoadingType loadingType_ = LoadingType::Simple;
