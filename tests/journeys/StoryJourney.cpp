@@ -271,6 +271,29 @@ TEST_F(Story, ADamagedScriptCostsNoTicketAndLeadsHome) {
     EXPECT_THAT(server.sent("completeTicket"), IsEmpty());
 }
 
+TEST_F(Story, AChapterThatIsNotPublishedCanBeGivenUpBackToWhereThePlayerWas) {
+    player.goHome();
+    // As a link to the story opens it: "-1", a chapter that does not exist, and an id that is not a number.
+    for (const int chapter : {-1, 999, 0}) {
+        SCOPED_TRACE(chapter);
+        player.command("open 150 " + Json{{"story_type", 0},
+                                          {"ticket_end_type", -1},
+                                          {"chapter_id", chapter},
+                                          {"ticket_id", 0},
+                                          {"will_pop_layer", true}}
+                                         .dump());
+        player.waitUntil("the failed download", [&] { return player.hasDialog(); });
+        EXPECT_EQ(player.state()["dialog"]["message"], "ダウンロードに失敗しました");
+        if (chapter == -1) {
+            player.shot("story_chapter_not_published");
+            player.answer(kRetry);
+        }
+        player.answer(kCancel);
+        player.waitFor(Screen::MyPage);
+        EXPECT_THAT(player.stack(), testing::ElementsAre(Screen::MyPage));
+    }
+}
+
 TEST_F(Story, AnOfferOfTicketsThatIsTurnedDownLeavesThePlayerAtHome) {
     server.patch({{"story", {{"step", "letter"}}}, {"profile", {{"loveA", 50}, {"loveB", 50}}}});
     openStory();

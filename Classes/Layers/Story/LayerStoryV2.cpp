@@ -57,6 +57,11 @@ bool LayerStoryV2::initWithArguments(VariantMap arguments, SceneMain* scene) {
         scriptTypingFinished();
     };
     getEventDispatcher()->addListener(listener, this);
+    // A chapter that cannot be had must not hold the player on a dialog that only retries.
+    downloads_->setGiveUpCallback(engine::guarded(this, [this] {
+        hideLoadingLayer(true, LoadingType::Normal);
+        giveUp();
+    }));
     return true;
 }
 

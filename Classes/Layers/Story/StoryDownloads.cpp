@@ -41,8 +41,10 @@ void StoryDownloads::fetchChapters(StoryType type, std::vector<int> chapterIds, 
         }
         done(std::nullopt);
     };
-    Client::create()->downloadChapter(isMainStory ? Client::StoryType::Story : Client::StoryType::OtherStory,
-                                      chapterIds, engine::guarded(this, findTicket), Client::ThreadType::Main);
+    Client* client = Client::create();
+    if (giveUp_) client->setGiveUpCallback(engine::guarded(this, giveUp_));
+    client->downloadChapter(isMainStory ? Client::StoryType::Story : Client::StoryType::OtherStory, chapterIds,
+                            engine::guarded(this, findTicket), Client::ThreadType::Main);
 }
 
 ResourceDownloadClient* StoryDownloads::startBackgroundPass() {

@@ -18,6 +18,8 @@ public:
     ~StoryDownloads() override { stop(); }
 
     void fetchTicket(StoryType type, bool isEvent, int chapterId, int ticketId, Callback done);
+    /// What the player's giving up on a ticket's download does, from the dialog that follows a failure.
+    void setGiveUpCallback(std::function<void()> giveUp) { giveUp_ = std::move(giveUp); }
     /// The main story's next chapters, and during the tutorial the rest of the game's resources after them.
     void downloadNextChapter();
     void stop();
@@ -28,4 +30,5 @@ private:
     ResourceDownloadClient* startBackgroundPass();
 
     WeakPtr<ResourceDownloadClient> backgroundClient_;
+    std::function<void()> giveUp_;
 };

@@ -34,10 +34,12 @@ bool extract(const std::string& archivePath, const std::string& folder, int list
 
 }  // namespace
 
-void ArchiveDownload::showFailureDialog(std::function<void()> retry) {
-    auto* dialog = SystemDialog::create(SystemDialog::DialogType::RetryOnly);
+void ArchiveDownload::showFailureDialog(std::function<void()> retry, std::function<void()> giveUp) {
+    using enum SystemDialog::DialogType;
+    auto* dialog = SystemDialog::create(giveUp ? CancelOrRetry : RetryOnly);
     dialog->setMessage("ダウンロードに失敗しました");
     dialog->setRetryCallback(std::move(retry));
+    if (giveUp) dialog->setCancelCallback(std::move(giveUp));
     dialog->show();
 }
 
@@ -72,7 +74,8 @@ void ArchiveDownload::askForNewVersion() {
         self->didRecreateQue();
         self->processDownload();
     };
-    showFailureDialog([didAnswer] { ResourceDownloadClient::recreateDownloadQue(didAnswer); });
+    showFailureDialog([didAnswer] { ResourceDownloadClient::recreateDownloadQue(didAnswer); },
+                      client_->getGiveUpCallback());
 }
 
 void ArchiveDownload::didFinishAllDownload() const {

@@ -14,8 +14,8 @@ public:
     /// Works out what is still to be fetched, and starts on it.
     virtual void processDownload() = 0;
 
-    /// The dialog after a failed download, whose only button runs `retry`.
-    static void showFailureDialog(std::function<void()> retry);
+    /// The dialog after a failed download, whose only button runs `retry`; with `giveUp`, it offers that too.
+    static void showFailureDialog(std::function<void()> retry, std::function<void()> giveUp = nullptr);
 
 protected:
     /// How one archive fared, and how many milliseconds that took.

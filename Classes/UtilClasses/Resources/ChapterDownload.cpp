@@ -25,7 +25,9 @@ void ChapterDownload::processDownload() {
     for (const int chapterId : chapterIds_) isAnyListed |= planChapter(chapterId, getList(versions, key));
     if (!isAnyListed) {
         LOG("ダウンロードしたいチャプターが見つかりませんでした / チャプターID:%d", chapterIds_.front());
-        if (client().getIsRetry()) showFailureDialog([self = RefPtr(this)] { self->retryProcess(); });
+        if (client().getIsRetry()) {
+            showFailureDialog([self = RefPtr(this)] { self->retryProcess(); }, client().getGiveUpCallback());
+        }
         return;
     }
     chapterQueue_.empty() ? finish() : downloadChapterQue();

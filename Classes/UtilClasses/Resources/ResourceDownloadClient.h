@@ -53,11 +53,16 @@ public:
     /// Whether the player is asked to retry after three automatic retries. Otherwise the download ends in silence.
     bool getIsRetry() const { return isRetry_; }
     void setIsRetry(bool isRetry) { isRetry_ = isRetry; }
+    /// When set, the dialog after a failed chapter download also lets the player give up, which runs this instead
+    /// of the finish callback.
+    void setGiveUpCallback(std::function<void()> giveUp) { giveUp_ = std::move(giveUp); }
+    const std::function<void()>& getGiveUpCallback() const { return giveUp_; }
     ResourceDownloadClientDelegate* getDelegate() const { return delegate_; }
     void setDelegate(ResourceDownloadClientDelegate* delegate) { delegate_ = delegate; }
 
 private:
     bool isRetry_ = true;
     bool isStopped_ = false;
+    std::function<void()> giveUp_;
     WeakPtr<ResourceDownloadClientDelegate> delegate_;
 };
