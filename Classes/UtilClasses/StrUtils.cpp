@@ -29,6 +29,46 @@ bool isContinuation(char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
+/// The invisible format characters, by Unicode's general category Cf.
+constexpr std::pair<char32_t, char32_t> kFormatCharacters[] = {
+    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+    {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
+    {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+    {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xE0020, 0xE007F},
+};
+
+/// Controls, invisible format characters, line and paragraph separators and non-characters.
+bool isUnseen(char32_t c) {
+    const bool isControl = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    const bool isSeparator = c == 0x2028 || c == 0x2029;
+    const bool isNonCharacter = (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+    return isControl || isSeparator || isNonCharacter ||
+           std::ranges::any_of(kFormatCharacters, [c](auto range) { return range.first <= c && c <= range.second; });
+}
+
+/// Takes the first character off `text`: its code point, or nothing when its UTF-8 is malformed (overlong, a
+/// surrogate, past U+10FFFF or cut short), in which case only its first byte is taken.
+std::optional<char32_t> takeCodePoint(std::string_view& text) {
+    const auto lead = static_cast<std::uint8_t>(text.front());
+    const std::size_t length = lead < 0x80   ? 1
+                               : lead < 0xC2 ? 0
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                               : lead < 0xF5 ? 4
+                                             : 0;
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    bool isWhole = length > 0 && length <= text.size();
+    for (std::size_t i = 1; isWhole && i < length; ++i) {
+        isWhole = isContinuation(text[i]);
+        code = code << 6 | (text[i] & 0x3F);
+    }
+    constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    isWhole = isWhole && code >= kShortest[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+    text.remove_prefix(isWhole ? length : 1);
+    return isWhole ? std::optional(code) : std::nullopt;
+}
+
 std::string firstCharacterWhere(std::string_view text, const std::function<bool(std::string_view)>& test) {
     while (!text.empty()) {
         const std::string_view character = text.substr(0, StrUtils::getStringCount(1, text));
@@ -70,6 +110,7 @@ bool StrUtils::inputValidate(const std::string& text, VariantMap& messages, int 
     const int width = stringDisplayWidth(text);
     std::string offender = checkNGWords(convertToLowerCase(text));
     if (offender.empty() && !allowSymbols) offender = checkSymbol(text);
+    if (offender.empty() && checkBlank) offender = checkUnseenCharacter(text);
 
     check("Length", width > 2 * limit, engine::format(lengthFormat, limit));
     check("NgWords", !offender.empty(), "不正な文字列\"" + offender + "\"が含まれています。");
@@ -114,8 +155,22 @@ std::string StrUtils::checkEmojiByList(const std::string& text) {
 }
 
 bool StrUtils::isBlankString(const std::string& text) {
-    return firstCharacterWhere(text, [](std::string_view character) { return character != " " && character != "　"; })
-        .empty();
+    constexpr char32_t kIdeographicSpace = 0x3000;
+    for (std::string_view rest = text; !rest.empty();) {
+        const auto code = takeCodePoint(rest);
+        if (!code || (*code != ' ' && *code != kIdeographicSpace && !isUnseen(*code))) return false;
+    }
+    return true;
+}
+
+std::string StrUtils::checkUnseenCharacter(const std::string& text) {
+    for (std::string_view rest = text; !rest.empty();) {
+        const auto lead = static_cast<std::uint8_t>(rest.front());
+        const auto code = takeCodePoint(rest);
+        if (!code) return engine::format("0x%02X", lead);
+        if (isUnseen(*code)) return engine::format("U+%04X", static_cast<unsigned>(*code));
+    }
+    return {};
 }
 
 std::string StrUtils::convertToLowerCase(std::string text) {

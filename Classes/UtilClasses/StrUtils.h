@@ -6,7 +6,8 @@
 class StrUtils {
 public:
     /// Sets "Length", "NgWords", "Emoji" and "EmptyName" in `messages`, each to its complaint or to the empty text.
-    /// `limit` counts full-width characters and fills the %d of `lengthFormat`. True when any check FAILED.
+    /// `limit` counts full-width characters and fills the %d of `lengthFormat`. True when any check FAILED. A name
+    /// (with `checkBlank`) may not hold an unseen character either, and one of nothing else counts as blank.
     static bool inputValidate(const std::string& text, VariantMap& messages, int limit, const char* lengthFormat,
                               bool allowSymbols, bool checkBlank);
     /// A half-width character counts 1, any other 2.
@@ -16,7 +17,12 @@ public:
     static std::string checkSymbol(const std::string& text);
     static std::string checkEmojiByRange(const std::string& text);
     static std::string checkEmojiByList(const std::string& text);
+    /// True for a text of nothing but spaces, ideographic spaces and unseen characters.
     static bool isBlankString(const std::string& text);
+    /// The first character that is a control or invisible format character, a line or paragraph separator or a
+    /// non-character, or a piece of malformed UTF-8 (such as half a surrogate pair), as "U+XXXX" or "0xXX"; the
+    /// empty text when there is none.
+    static std::string checkUnseenCharacter(const std::string& text);
     static std::string convertToLowerCase(std::string text);
 
     static int wordCount(std::string_view text);

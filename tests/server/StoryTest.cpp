@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "server/features/Names.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/NameCases.h"
 
 namespace server {
 namespace {
@@ -129,6 +131,23 @@ TEST_F(PlaythroughTest, TheNameIsRegisteredOnlyInItsScene) {
     send("completeTicket", {{"ticket_mst_id", 101}});
     EXPECT_EQ(completionStatus(17, {{"nickname", "別人"}}), 403);
     EXPECT_EQ(send("status")["nickname"], "マルグリット");
+}
+
+TEST_F(PlaythroughTest, NamesAreTakenAsTheGameTakesThem) {
+    Masters masters(test::buildFolder() / "content/server/masters");
+    for (const auto& [name, isTaken] : test::kNameCases) {
+        SCOPED_TRACE(testing::PrintToString(name));
+        EXPECT_EQ(isAcceptableName(name, masters), isTaken);
+        bool isSendable = true;
+        try {
+            (void)Json(name).dump();
+        } catch (const Json::type_error&) {
+            isSendable = false;
+        }
+        if (isSendable) {
+            EXPECT_EQ(completionStatus(17, {{"nickname", name}}), isTaken ? 200 : 403);
+        }
+    }
 }
 
 TEST_F(StoryTest, ATicketIsPaidForOnceAndOnlyInItsTurn) {

@@ -1,6 +1,7 @@
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/StrUtils.h"
 #include "UtilClasses/UnicodeData.h"
+#include "tests/support/NameCases.h"
 #include "tests/support/Paths.h"
 #include "tests/support/RecordingHost.h"
 
@@ -27,13 +28,27 @@ protected:
 
 TEST_F(TextTest, NamesAreCheckedAgainstTheShippedLists) {
     const std::pair<const char*, const char*> cases[] = {
-        {"ローズマリー", ""}, {"ローズマリーx", "Length"}, {"HTTP", "NgWords"}, {"a<b", "NgWords"}, {"ab😀", "Emoji"},
-        {"©", "Emoji"},       {"　 ", "EmptyName"},        {"", "EmptyName"},   {" a ", ""},        {"\xF0\x9F", ""},
+        {"ローズマリー", ""}, {"ローズマリーx", "Length"},
+        {"HTTP", "NgWords"},  {"a<b", "NgWords"},
+        {"ab😀", "Emoji"},     {"©", "Emoji"},
+        {"　 ", "EmptyName"}, {"", "EmptyName"},
+        {" a ", ""},          {"\xF0\x9F", "NgWords"},
     };
     for (const auto& [name, failed] : cases) EXPECT_EQ(complaintsAbout(name), failed) << name;
     EXPECT_EQ(complaintsAbout("a<b", true), "");
     EXPECT_EQ(complaintsAbout("http", true), "NgWords");
     EXPECT_EQ(StrUtils::checkEmojiByList("あ☀"), "☀");
+}
+
+TEST_F(TextTest, NamesAreTakenAsTheServerTakesThem) {
+    for (const auto& [name, isTaken] : test::kNameCases) {
+        VariantMap messages;
+        EXPECT_EQ(StrUtils::inputValidate(name, messages, 6, "お名前は全角%d文字までです", false, true), !isTaken)
+            << testing::PrintToString(name);
+    }
+    EXPECT_EQ(complaintsAbout("\u200B\u200B"), "EmptyNameNgWords");
+    EXPECT_EQ(StrUtils::checkUnseenCharacter("ab\u202Ecd"), "U+202E");
+    EXPECT_EQ(StrUtils::checkUnseenCharacter("a\xED\xA0\x80"), "0xED");
 }
 
 TEST_F(TextTest, WidthsComeFromTheShippedTable) {

@@ -1,6 +1,7 @@
 #include "server/features/story/Reading.h"
 
 #include "server/features/Keepsakes.h"
+#include "server/features/Names.h"
 #include "server/features/PresentBox.h"
 #include "server/features/Wardrobe.h"
 #include "server/features/story/Gates.h"
@@ -14,7 +15,6 @@ constexpr int kMissionDue = 0;
 constexpr int kRouteOver = -1;
 
 constexpr int kNameMission = 17;
-constexpr int kLongestName = 12;
 constexpr int kScenesPerTicket = 100;
 constexpr char kOutOfStep[] = "ストーリーの進行状況が変わりました。";
 
@@ -153,9 +153,7 @@ Json completeTicket(Call& call, Path& path, int ticketId) {
 
 void registerName(Call& call) {
     const std::string name = call.text("nickname");
-    const auto length = std::ranges::count_if(name, [](unsigned char byte) { return (byte & 0xc0) != 0x80; });
-    const bool hasControls = std::ranges::any_of(name, [](unsigned char byte) { return byte < ' '; });
-    require(length > 0 && length <= kLongestName && !hasControls, "この名前は使えません。");
+    require(isAcceptableName(name, call.masters), "この名前は使えません。");
     call.state<Profile>().nickname = name;
 }
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+namespace test {
+
+/// Names as a player might type them, and whether both the game and the server take them: at most six full-width or
+/// twelve half-width characters, no NG word, symbol or emoji, not blank, and nothing unseen.
+struct NameCase {
+    std::string name;
+    bool isTaken;
+};
+
+inline const NameCase kNameCases[] = {
+    {"ローズマリー", true},
+    {"abcdefghijkl", true},
+    {" a ", true},
+    {"Élise", true},
+    {"リリアnne", true},
+    {"ローズマリーx", false},
+    {"abcdefghijklm", false},
+    {"HTTP", false},
+    {"a<b", false},
+    {"ab😀", false},
+    {"©", false},
+    {"", false},
+    {"　 ", false},
+    {"\u200B\u200B\u200B\u200B\u200B\u200B", false},
+    {"あ\u200Bい", false},
+    {"ab\u202Ecd", false},
+    {"\u00ADab", false},
+    {"\uFEFFab", false},
+    {"a\u2028b", false},
+    {"a\u2029b", false},
+    {"a\nb", false},
+    {"a\tb", false},
+    {"a\x7F"
+     "b",
+     false},
+    {"a\u0085b", false},
+    {"a\uFFFEb", false},
+    {"a\uFDD0b", false},
+    {"a\U0010FFFF", false},
+    {"a\xED\xA0\x80", false},
+    {"a\xF0\x9F", false},
+    {"a\xC0\xAF", false},
+};
+
+}  // namespace test
