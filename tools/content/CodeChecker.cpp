@@ -155,50 +155,61 @@ private:
     }
 
     /// Null when the table's words for a hole make no sense, after a fault.
-    std::optional<std::vector<std::string>> valuesOf(const std::string& hole, const std::string& place) {
+    std::optional<std::vector<std::string>> valuesOf(const std::string& hole, const ComposedPath& row,
+                                                     const std::string& place) {
         static const std::regex kRange(R"((\d+)\.\.(\d+))");
-        static const std::regex kArgument(R"((->|\w+::)?\w+#\d+)");
+        static const std::regex kArgument(R"((here:)?(->|\w+::)?\w+#\d+)");
         static const std::regex kMaster(R"(([^:]+/[^:]+):([^?]+)(\?([^=]+)=(.*))?)");
         std::smatch match;
+        if (std::regex_match(hole, match, kMaster)) return valuesInMasters(match, place);
         std::vector<std::string> values;
-        if (std::regex_match(hole, match, kMaster)) {
-            const std::vector<std::string> keys = wordsOf(match[2]);
-            for (const std::string& path : mastersLike(match[1])) {
-                const Json* master = masterAt(path, place);
-                if (!master) return std::nullopt;
-                for (const auto& [where, value] : master->items()) {
-                    const std::string row = where.substr(0, where.rfind('/'));
-                    const std::string key = where.substr(where.rfind('/') + 1);
-                    const std::string outerKey = row.substr(row.rfind('/') + 1) + "/*";
-                    if (!std::ranges::count(keys, key) && !std::ranges::count(keys, outerKey)) continue;
-                    if (match[3].matched && textOf(master->value(row + "/" + match[4].str(), Json())) != match[5])
-                        continue;
-                    if (const std::string text = textOf(value); !text.empty()) values.push_back(text);
-                }
-            }
-        } else {
-            for (const std::string& word : wordsOf(hole)) {
-                if (std::regex_match(word, kArgument)) {
-                    const auto passed = names_->arguments.find(word);
-                    if (passed == names_->arguments.end()) {
-                        fault(kTable, "the code passes no literal to " + word + ", from which " + place +
-                                          " should take its values.");
-                        return std::nullopt;
-                    }
-                    for (const auto& [value, given] : passed->second) {
-                        values.push_back(value);
-                        givenAt_[value] = given.text();
-                    }
-                    continue;
-                }
-                if (!std::regex_match(word, match, kRange)) {
-                    values.push_back(word);
-                    continue;
-                }
+        for (const std::string& word : wordsOf(hole)) {
+            if (std::regex_match(word, kArgument)) {
+                if (!addPassedValues(word, row, values)) return std::nullopt;
+            } else if (std::regex_match(word, match, kRange)) {
                 for (int i = std::stoi(match[1]); i <= std::stoi(match[2]); ++i) values.push_back(std::to_string(i));
+            } else {
+                values.push_back(word);
             }
         }
         return values;
+    }
+
+    /// `match` holds the masters, the keys, and the key and value that choose rows.
+    std::optional<std::vector<std::string>> valuesInMasters(const std::smatch& match, const std::string& place) {
+        std::vector<std::string> values;
+        const std::vector<std::string> keys = wordsOf(match[2]);
+        for (const std::string& path : mastersLike(match[1])) {
+            const Json* master = masterAt(path, place);
+            if (!master) return std::nullopt;
+            for (const auto& [where, value] : master->items()) {
+                const std::string row = where.substr(0, where.rfind('/'));
+                const std::string key = where.substr(where.rfind('/') + 1);
+                const std::string outerKey = row.substr(row.rfind('/') + 1) + "/*";
+                if (!std::ranges::count(keys, key) && !std::ranges::count(keys, outerKey)) continue;
+                if (match[3].matched && textOf(master->value(row + "/" + match[4].str(), Json())) != match[5]) continue;
+                if (const std::string text = textOf(value); !text.empty()) values.push_back(text);
+            }
+        }
+        return values;
+    }
+
+    /// The literals passed to a function, as "name#position"; with "here:", only in the file that composes the path.
+    bool addPassedValues(const std::string& word, const ComposedPath& row, std::vector<std::string>& values) {
+        const bool isHere = word.starts_with("here:");
+        const auto passed = names_->arguments.find(isHere ? word.substr(5) : word);
+        const std::size_t before = values.size();
+        if (passed != names_->arguments.end()) {
+            for (const auto& [value, given] : passed->second) {
+                if (isHere && given.file != row.where) continue;
+                values.push_back(value);
+                givenAt_[value] = given.text();
+            }
+        }
+        if (values.size() > before) return true;
+        fault(kTable, row.pattern + " takes the literals passed to " + word + ", but " +
+                          (isHere ? row.where : std::string("the code")) + " passes none.");
+        return false;
     }
 
     /// Empty for what names nothing: a blank, a negative id, an object.
@@ -239,7 +250,7 @@ private:
         for (const std::string& hole : row.holes) {
             if (hole == "*" || hole.starts_with('=')) {
                 choices.emplace_back(std::vector<std::string>{});
-            } else if (!choices.emplace_back(valuesOf(hole, place))) {
+            } else if (!choices.emplace_back(valuesOf(hole, row, place))) {
                 return;
             }
         }

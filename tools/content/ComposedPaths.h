@@ -17,7 +17,7 @@ struct ComposedPath {
     ///   under it; a `*` in MASTER takes every such file), or "MASTER:KEY?OTHER=VALUE", of its rows where another key
     ///   has that value;
     /// - "open#2", the literals that the code passes to any `open` as its second argument ("gate::open#2" where the
-    ///   call is qualified, "->open#2" for a member's);
+    ///   call is qualified, "->open#2" for a member's; "here:open#2" only those in the file that composes the path);
     /// - "=2", the same as the second hole;
     /// - "*", anything, so that the content must have at least one file that matches.
     std::vector<std::string> holes;
