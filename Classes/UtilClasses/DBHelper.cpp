@@ -138,6 +138,11 @@ bool DBHelper::isExistDatabase(const std::string& name) {
     return engine::FileUtils::isFileExist(getDatabasePath(name));
 }
 
+bool DBHelper::hasTables(const std::string& name) {
+    return isExistDatabase(name) &&
+           !executeSQL(name, "select name from sqlite_master where type = 'table' limit 1").empty();
+}
+
 bool DBHelper::deleteDatabase(const std::string& name) {
     const std::lock_guard lock(mutex);
     const std::string path = getDatabasePath(name);

@@ -21,6 +21,8 @@ public:
 
     static std::string getDatabasePath(const std::string& name);
     static bool isExistDatabase(const std::string& name);
+    /// False for a database that is missing, or that was started afresh because it was damaged.
+    static bool hasTables(const std::string& name);
     /// Closes the connection and removes the file. False when there was none.
     static bool deleteDatabase(const std::string& name);
     static void closeAllDatabases();

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "tests/journeys/harness/Journey.h"
 
 namespace journey {
@@ -161,6 +163,24 @@ TEST_F(Launch, ABrokenVersionFileOrArchiveIsNeverTakenForInstalled) {
     player.answer(kRetry);
     player.waitFor(Screen::MyPage);
     EXPECT_THAT(server.fetched(kArchive), SizeIs(5));
+}
+
+TEST_F(Launch, DamagedSavesAreStartedAfreshAndTheGameGoesOn) {
+    player.goHome();
+    EXPECT_EQ(player.quit(), 0);
+    int damaged = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(player.dataFolder())) {
+        const std::string name = file.path().filename();
+        if (!name.starts_with("RevudaVezoru") || !name.ends_with(".db")) continue;
+        std::ofstream(file.path(), std::ios::trunc) << std::string(8192, 'x');
+        ++damaged;
+    }
+    ASSERT_EQ(damaged, 4);
+
+    server.forgetHistory();
+    player.goHome();
+    EXPECT_THAT(server.fetched("/resources/"), ElementsAre(EndsWith(kVersionFile), EndsWith(kArchive)));
+    player.shot("damaged-saves-home");
 }
 
 TEST_F(Launch, AFailedStartUpScreenLoadOrReturnCheckWaitsForItsRetry) {

@@ -82,13 +82,17 @@ void GameApplication::fitToScreen() {
 }
 
 void GameApplication::prepareDatabases() {
-    // The lookup makes the model registry, so the player's record is the last run's until this run's first answer.
+    // The lookup makes the model registry, so the player's record is the last run's until this run's first answer. A
+    // record that was damaged has been started afresh, and is empty.
+    if (DBHelper::isExistDatabase(Model::kDatabase) && !DBHelper::hasTables(Model::kDatabase)) {
+        ModelManager::createTable();
+    }
     lookUpDevice();
     // Answers are only ever good for one run.
     DBHelper::deleteDatabase(Model::kDatabase);
     if (!DBHelper::isExistDatabase(Model::kDatabase)) ModelManager::createTable();
 
-    if (!DBHelper::isExistDatabase(ResourceDBHelper::kDatabaseName)) ResourceDownloadClient::createTable();
+    if (!DBHelper::hasTables(ResourceDBHelper::kDatabaseName)) ResourceDownloadClient::createTable();
     if (ResourceDBHelper::isCreateTimeTable()) return;
     // A queue left by an earlier version of the app has no creation times, and cannot be worked off.
     if (ResourceDownloadClient::isExistsDownloadQue(LayerSplash::downloadSelection())) {
