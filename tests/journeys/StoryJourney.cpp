@@ -407,7 +407,9 @@ TEST_F(Prologue, ANameIsCheckedSentAndThenUsed) {
     readToNamePopup();
     player.shot("150-name");
     for (const auto& [name, complaint] :
-         {std::pair{"　", "名前に空白は入力できません。"}, {"あいうえおかき", "お名前は全角6文字までです"}}) {
+         {std::pair{"　", "名前に空白は入力できません。"},
+          {"あいうえおかき", "お名前は全角6文字までです"},
+          {"\u200B\u200B\u200B\u200B\u200B\u200B", "不正な文字列\"U+200B\"が含まれています。"}}) {
         player.type(name);
         player.tap("決定");
         waitForPopups(2);
