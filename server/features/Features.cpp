@@ -1,6 +1,7 @@
 #include "server/features/Features.h"
 
 #include "server/features/DailyGifts.h"
+#include "server/features/Gacha.h"
 #include "server/features/Items.h"
 #include "server/features/Keepsakes.h"
 #include "server/features/Newcomer.h"
@@ -24,6 +25,7 @@ Rules gameRules() {
     addShopRules(rules);
     addPresentBoxRules(rules);
     addKeepsakeRules(rules);
+    addGachaRules(rules);
     addStoryRules(rules);
     addDailyGiftRules(rules);
     addNewcomerRules(rules);

@@ -72,8 +72,6 @@ void addNoticeRules(Rules& rules) {
             call.state<EntryFlashes>().read.insert(flash.at("entry_flash_id").get<int>());
         }
     });
-    // Asked for after every ticket. There is no gacha to draw.
-    rules.action("getGacha", [](Call&) { return Json::object(); });
 }
 
 }  // namespace server

@@ -1,0 +1,183 @@
+#include "server/features/Gacha.h"
+
+#include <random>
+
+#include "server/features/Keepsakes.h"
+#include "server/features/PresentBox.h"
+#include "server/features/Profile.h"
+
+namespace server {
+namespace {
+
+constexpr char kGachaMaster[] = "gacha/json/free_gacha.json";
+constexpr char kPieceMaster[] = "gacha/json/gacha_panel.json";
+constexpr int kMostDraws = 10;
+constexpr int kNormalPiece = 1;
+/// Each character's first gacha is open from the start.
+constexpr int kOpenAtStart[] = {101, 401, 701};
+
+/// Of a hundred pieces, how many are of each type; the pieces of a type share its chance.
+int chanceOf(int pieceType) {
+    switch (pieceType) {
+        case 2: return 12;
+        case 3: return 6;
+        case 4: return 2;
+        default: return 80;
+    }
+}
+
+const Json& gachaMaster(Call& call, int gachaId) {
+    const Json* gacha = call.masters.find(kGachaMaster, "gacha_id", gachaId);
+    require(gacha, "ガチャが見つかりません。");
+    return *gacha;
+}
+
+bool isOpen(Call& call, const Json& gacha) {
+    return call.state<Gacha>().opened.contains(gacha.at("gacha_id").get<int>()) && call.isCurrent(gacha);
+}
+
+std::vector<const Json*> piecesOf(Call& call, int gachaId) {
+    std::vector<const Json*> pieces;
+    for (const Json& piece : call.masters.list(kPieceMaster)) {
+        if (piece.at("gacha_id") == gachaId && call.isCurrent(piece)) pieces.push_back(&piece);
+    }
+    require(!pieces.empty(), "このガチャにはハートがありません。");
+    return pieces;
+}
+
+Json listGachas(Call& call) {
+    const Gacha& state = call.state<Gacha>();
+    Json list = Json::array();
+    for (const Json& gacha : call.masters.list(kGachaMaster)) {
+        if (!isOpen(call, gacha) || gacha.at("gacha_point").get<int>() <= 0) continue;
+        const int gachaId = gacha.at("gacha_id");
+        Json held = Json::array();
+        if (const auto found = state.pieces.find(gachaId); found != state.pieces.end()) {
+            for (const auto& [pieceId, count] : found->second)
+                held.push_back({{"panel_mst_id", pieceId}, {"panel_count", count}});
+        }
+        list.push_back({{"gacha_id", gachaId}, {"gacha_point", gacha.at("gacha_point")}, {"panel_list", held}});
+    }
+    return {{"gacha_list", list}, {"free_gacha_flg", int{state.hasFreeDraw}}};
+}
+
+/// The pieces of `draws` draws, in the order drawn: first those queued for this gacha, then by chance.
+std::vector<const Json*> drawPieces(Call& call, int gachaId, int draws) {
+    const std::vector<const Json*> pieces = piecesOf(call, gachaId);
+    std::map<int, int> ofType;
+    for (const Json* piece : pieces) ++ofType[piece->at("panel_type").get<int>()];
+    std::vector<double> weights;
+    for (const Json* piece : pieces) {
+        const int type = piece->at("panel_type");
+        weights.push_back(static_cast<double>(chanceOf(type)) / ofType[type]);
+    }
+    std::discrete_distribution<std::size_t> chance(weights.begin(), weights.end());
+
+    std::vector<int>& queued = call.state<Gacha>().queued;
+    std::vector<const Json*> drawn;
+    while (std::ssize(drawn) < draws) {
+        const auto next = std::ranges::find_if(
+            pieces, [&](const Json* piece) { return !queued.empty() && piece->at("panel_id") == queued.front(); });
+        if (next != pieces.end()) {
+            queued.erase(queued.begin());
+            drawn.push_back(*next);
+        } else {
+            drawn.push_back(pieces[chance(call.random())]);
+        }
+    }
+    return drawn;
+}
+
+/// The reward that a rare piece brings, as the gacha's master names it; null for a normal piece.
+const Json* rewardOf(const Json& gacha, const Json& piece) {
+    if (piece.at("panel_type") == kNormalPiece || !gacha.contains("gacha_rare_items")) return nullptr;
+    for (const Json& reward : gacha.at("gacha_rare_items")) {
+        if (reward.at("panel_id") == piece.at("panel_id")) return &reward;
+    }
+    return nullptr;
+}
+
+/// Gives the reward and returns how the draw's answer reports it. A letter, a story or a character comes only once,
+/// but is reported each time.
+Json grantReward(Call& call, const Json& reward) {
+    const auto idOf = [&](const char* key) { return reward.value(key, -1); };
+    if (const int present = idOf("present_item_id"); present != -1) {
+        sendPresent(call, present);
+        return {{"present_item_id", present}};
+    }
+    if (const int letter = idOf("letter_id"); letter != -1) {
+        giveLetter(call, letter);
+        return {{"letter_id", letter}};
+    }
+    if (const int story = idOf("special_story_id"); story != -1) {
+        call.state<Keepsakes>().specialStories.insert(story);
+        return {{"special_story_id", story}};
+    }
+    if (const int character = idOf("chara_id"); character != -1) call.state<Gacha>().met.insert(character);
+    return nullptr;
+}
+
+Json draw(Call& call) {
+    const Json& gacha = gachaMaster(call, call.number("gacha_mst_id"));
+    const int draws = call.number("gacha_play_count");
+    if (draws < 1 || draws > kMostDraws) throw GameError::badRequest();
+    require(isOpen(call, gacha), "このガチャはまだオープンしていません。");
+    Profile& profile = call.state<Profile>();
+    require(gacha.at("character_id") == profile.partner, "恋のお相手のガチャだけ回すことができます。");
+    Gacha& state = call.state<Gacha>();
+    const bool isFree = state.hasFreeDraw && draws == 1;
+    const int cost = isFree ? 0 : draws * gacha.at("gacha_point").get<int>();
+    require(profile.gachaPoints >= cost, "ガチャポイントが足りません。");
+
+    const int gachaId = gacha.at("gacha_id");
+    const std::vector<const Json*> drawn = drawPieces(call, gachaId, draws);
+    for (const Json* piece : drawn) {
+        const Json* reward = rewardOf(gacha, *piece);
+        if (reward && reward->value("present_item_id", -1) != -1) checkPresent(call, reward->at("present_item_id"));
+    }
+
+    profile.gachaPoints -= cost;
+    state.hasFreeDraw = state.hasFreeDraw && !isFree;
+    Json answer = {{"item_list", Json::array()}, {"panel_list", Json::array()}};
+    std::vector<std::pair<int, int>> counts;
+    for (const Json* piece : drawn) {
+        const int pieceId = piece->at("panel_id");
+        ++state.pieces[gachaId][pieceId];
+        const auto counted = std::ranges::find(counts, pieceId, &std::pair<int, int>::first);
+        if (counted == counts.end()) {
+            counts.emplace_back(pieceId, 1);
+        } else {
+            ++counted->second;
+        }
+        const Json* reward = rewardOf(gacha, *piece);
+        if (!reward) continue;
+        if (Json reported = grantReward(call, *reward); !reported.is_null()) answer["item_list"].push_back(reported);
+        if (reward->value("chara_id", -1) != -1) answer["chara_id"] = reward->at("chara_id");
+    }
+    for (const auto& [pieceId, count] : counts)
+        answer["panel_list"].push_back({{"gacha_panel_id", pieceId}, {"panel_count", count}});
+    return answer;
+}
+
+}  // namespace
+
+void addGachaRules(Rules& rules) {
+    rules.section<Gacha>();
+    rules.onNewAccount([](Call& call, Preset preset) {
+        Gacha& state = call.state<Gacha>();
+        state.opened.insert(std::begin(kOpenAtStart), std::end(kOpenAtStart));
+        // A few hearts of the partner's first gacha.
+        if (preset == Preset::Regular) state.pieces[101] = {{10101, 2}, {10103, 1}};
+    });
+    rules.onNewDay([](Call& call) { call.state<Gacha>().hasFreeDraw = true; });
+    rules.action("getGacha", listGachas);
+    rules.action("setGacha", draw);
+    rules.after("avatar", [](Call& call, Json& answer) {
+        Json& selectable = answer["selectable_chara_list"];
+        for (const int character : call.state<Gacha>().met) {
+            if (character != call.state<Profile>().partner) selectable.push_back({{"chara_id", character}});
+        }
+    });
+}
+
+}  // namespace server

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "server/core/Rules.h"
+
+namespace server {
+
+/// The heart gachas: which are open to the player, the hearts won from each, and the day's free draw.
+struct Gacha {
+    static constexpr char kSection[] = "gacha";
+
+    /// Gacha ids. The server lists only these, while their period lasts.
+    std::set<int> opened;
+    /// Gacha id, then piece id, to how many the player holds.
+    std::map<int, std::map<int, int>> pieces;
+    /// Characters whom a draw has brought to the garden.
+    std::set<int> met;
+    bool hasFreeDraw = false;
+    /// Pieces that the next draws give, in this order, before chance decides. For tests and demonstrations.
+    std::vector<int> queued;
+    JSON_FIELDS(Gacha, opened, pieces, met, hasFreeDraw, queued)
+};
+
+void addGachaRules(Rules& rules);
+
+}  // namespace server

@@ -1,0 +1,94 @@
+#include "tests/server/ServerTest.h"
+
+namespace server {
+namespace {
+
+constexpr int kFirstGacha = 101, kSecondGacha = 102, kOthersGacha = 401;
+constexpr int kNormal = 10102, kRarePresent = 10106, kRareLetter = 10107, kPremierStory = 10108,
+              kPremierMeeting = 10208;
+
+Json drawOf(int gachaId, int draws) {
+    return {{"gacha_mst_id", gachaId}, {"gacha_play_count", draws}};
+}
+
+Json listed(const Json& answer, int gachaId) {
+    for (const Json& gacha : answer["gacha_list"]) {
+        if (gacha["gacha_id"] == gachaId) return gacha;
+    }
+    return nullptr;
+}
+
+class GachaTest : public ServerTest {
+protected:
+    void SetUp() override { patch({{"gacha", {{"hasFreeDraw", false}}}, {"profile", {{"gachaPoints", 350}}}}); }
+};
+
+TEST_F(GachaTest, OnlyTheOpenGachasAreListedWithTheirPriceAndTheHeartsHeld) {
+    const Json answer = send("getGacha");
+    EXPECT_EQ(answer["free_gacha_flg"], 0);
+    EXPECT_EQ(listed(answer, kFirstGacha)["gacha_point"], 100);
+    EXPECT_EQ(listed(answer, kFirstGacha)["panel_list"][0], Json({{"panel_mst_id", 10101}, {"panel_count", 2}}));
+    EXPECT_TRUE(listed(answer, kSecondGacha).is_null());
+    EXPECT_TRUE(listed(answer, 9901).is_null());
+}
+
+TEST_F(GachaTest, ADrawIsPaidOnceAndEveryHeartAndRewardIsGranted) {
+    patch({{"gacha", {{"queued", {kRarePresent, kNormal, kRarePresent}}}}});
+    const int presentsBefore = static_cast<int>(account()["presents"]["waiting"].size());
+    const Json drawn = send("setGacha", drawOf(kFirstGacha, 3));
+    EXPECT_EQ(drawn["panel_list"], Json::parse(R"([{"gacha_panel_id": 10106, "panel_count": 2},
+                                                    {"gacha_panel_id": 10102, "panel_count": 1}])"));
+    EXPECT_EQ(drawn["item_list"], Json::parse(R"([{"present_item_id": 104}, {"present_item_id": 104}])"));
+    EXPECT_FALSE(drawn.contains("chara_id"));
+    EXPECT_EQ(account()["profile"]["gachaPoints"], 50);
+    EXPECT_EQ(account()["presents"]["waiting"].size(), presentsBefore + 2u);
+    const Json held = listed(send("getGacha"), kFirstGacha)["panel_list"];
+    EXPECT_TRUE(std::ranges::count(held, Json({{"panel_mst_id", kRarePresent}, {"panel_count", 2}})));
+}
+
+TEST_F(GachaTest, ALetterStoryOrMeetingIsReportedEachTimeButGivenOnce) {
+    patch({{"gacha", {{"opened", {kFirstGacha, kSecondGacha}}, {"queued", {kRareLetter, kPremierStory, kRareLetter}}}},
+           {"keepsakes", {{"letters", Json::array()}}}});
+    const Json drawn = send("setGacha", drawOf(kFirstGacha, 3));
+    EXPECT_EQ(drawn["item_list"],
+              Json::parse(R"([{"letter_id": 103}, {"special_story_id": 102}, {"letter_id": 103}])"));
+    EXPECT_EQ(account()["keepsakes"]["letters"].size(), 1u);
+    EXPECT_TRUE(std::ranges::count(account()["keepsakes"]["specialStories"], Json(102)));
+
+    patch({{"profile", {{"gachaPoints", 300}}}, {"gacha", {{"queued", {kPremierMeeting}}}}});
+    const Json met = send("setGacha", drawOf(kSecondGacha, 1));
+    EXPECT_EQ(met["chara_id"], 1);
+    EXPECT_TRUE(met["item_list"].empty());
+}
+
+TEST_F(GachaTest, ADrawIsRefusedWithoutThePointsOrOutsideThePartnersOpenGachas) {
+    for (const Json& wrong : {drawOf(kFirstGacha, 4), drawOf(kFirstGacha, 0), drawOf(kFirstGacha, 11),
+                              drawOf(kSecondGacha, 1), drawOf(kOthersGacha, 1), drawOf(12345, 1)}) {
+        EXPECT_NE(statusOf("setGacha", wrong), status::kOk) << wrong;
+    }
+}
+
+TEST_F(GachaTest, TheFreeDrawCostsNothingOnceADay) {
+    patch({{"gacha", {{"hasFreeDraw", true}}}, {"profile", {{"gachaPoints", 0}}}});
+    EXPECT_NE(statusOf("setGacha", drawOf(kFirstGacha, 2)), status::kOk);
+    send("setGacha", drawOf(kFirstGacha, 1));
+    EXPECT_EQ(send("getGacha")["free_gacha_flg"], 0);
+    EXPECT_NE(statusOf("setGacha", drawOf(kFirstGacha, 1)), status::kOk);
+    advance(24 * 3600);
+    EXPECT_EQ(send("getGacha")["free_gacha_flg"], 1);
+}
+
+TEST_F(GachaTest, AReplayedBodyDrawsOnceAndAnswersTheSame) {
+    const std::string body = bodyOf(Json::array({{{"action", "setGacha"}, {"data", drawOf(kFirstGacha, 3)}}}));
+    const Json first = server_->answer(body);
+    EXPECT_EQ(server_->answer(body), first);
+    EXPECT_EQ(account()["profile"]["gachaPoints"], 50);
+}
+
+TEST_F(GachaTest, AMetCharacterCanBePlacedInTheGarden) {
+    patch({{"gacha", {{"met", {4}}}}});
+    EXPECT_EQ(send("avatar")["selectable_chara_list"], Json::parse(R"([{"chara_id": 1}, {"chara_id": 4}])"));
+}
+
+}  // namespace
+}  // namespace server
