@@ -279,7 +279,7 @@ void addLinks(litehtml::element& root, PageLayout& layout) {
 /// Whether the elements of a page nest no deeper than `deepest`, and its tables no deeper than `deepestTables`. Only
 /// elements whose end tag may not be left out are counted: the others, such as <p>, <li> and <td>, close themselves or
 /// need a counted element around them. A stray end tag closes nothing, as for the parser.
-bool nestsWithin(std::string_view html, std::size_t deepest, std::size_t deepestTables) {
+bool nestsWithin(std::string_view html, std::size_t deepest, std::size_t deepestTables, bool anyMayBeTable) {
     static const std::set<std::string, std::less<>> kUncounted = {
         "area",  "base",  "br",    "col",   "embed",  "hr",       "img",      "input", "link", "meta", "source",
         "track", "wbr",   "p",     "li",    "dt",     "dd",       "tr",       "td",    "th",   "html", "head",
@@ -313,13 +313,23 @@ bool nestsWithin(std::string_view html, std::size_t deepest, std::size_t deepest
         } else if (kRawText.contains(name)) {
             at = html.find("</" + name, at);
         } else if (!tag.ends_with('/')) {
-            const bool isTable = name == "table" || tag.find("table") != std::string_view::npos;
+            const bool isTable = anyMayBeTable || name == "table" || tag.find("table") != std::string_view::npos;
             open.emplace_back(std::move(name), isTable);
             tables += isTable;
             if (open.size() > deepest || tables > deepestTables) return false;
         }
     }
     return true;
+}
+
+/// Whether the style sheets, or those written into the page, may make any element a table.
+bool stylesMakeTables(std::string_view html, std::string_view styleSheets) {
+    std::string styles(styleSheets);
+    for (std::size_t at = 0; (at = html.find("<style", at)) != std::string_view::npos; ++at) {
+        styles += html.substr(at, html.find("</style", at) - at);
+    }
+    std::ranges::transform(styles, styles.begin(), [](unsigned char c) { return std::tolower(c); });
+    return styles.find("table") != std::string::npos;
 }
 
 }  // namespace
@@ -345,12 +355,13 @@ PageLayout PageLayout::build(const std::string& html, Size viewport, PageResourc
     return layout;
 }
 
-bool PageLayout::isWithinLimits(std::string_view html) {
+bool PageLayout::isWithinLimits(std::string_view html, std::string_view styleSheets) {
     // The game's own pages are under 1 KB and nest a few elements deep, with no tables. These leave room for far larger
     // pages, and stop well short of where the layout would run out of stack (some 20,000 levels) or memory. The time
     // to lay out a table grows more than twice over with each table around it: twelve take a tenth of a second.
     constexpr std::size_t kLargestPage = 256 * 1024, kDeepestNesting = 128, kDeepestTables = 8;
-    return html.size() <= kLargestPage && nestsWithin(html, kDeepestNesting, kDeepestTables);
+    return html.size() <= kLargestPage &&
+           nestsWithin(html, kDeepestNesting, kDeepestTables, stylesMakeTables(html, styleSheets));
 }
 
 }  // namespace platform

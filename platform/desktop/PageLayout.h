@@ -43,9 +43,9 @@ struct PageLayout {
     std::map<std::string, float> anchors;
 
     static PageLayout build(const std::string& html, engine::Size viewport, PageResources& resources);
-    /// Whether a page is small and shallow enough to be laid out. Real pages are far inside the limits; a hostile one
-    /// beyond them would exhaust the stack or the memory of the layout.
-    static bool isWithinLimits(std::string_view html);
+    /// Whether a page, with the style sheets that it links, is small and shallow enough to be laid out. Real pages are
+    /// far inside the limits; a hostile one beyond them would exhaust the stack, the memory or the time of the layout.
+    static bool isWithinLimits(std::string_view html, std::string_view styleSheets = {});
 };
 
 }  // namespace platform

@@ -99,6 +99,16 @@ void WebPageView::layOut() {
     // Laying out asks for the page's files; it is done again when they have all come.
     auto layout = PageLayout::build(html_, getContentSize(), *this);
     if (pendingResources_ > 0) return;
+    if (!hasFailed_) {
+        std::string styleSheets;
+        for (const auto& [link, resource] : resources_) styleSheets += resource.text;
+        if (!PageLayout::isWithinLimits(html_, styleSheets)) {
+            log("Web page: %s is too deep for its style sheets to be shown", url::forLog(url_).c_str());
+            hasFailed_ = true;
+            html_ = kFailurePage;
+            layout = PageLayout::build(html_, getContentSize(), *this);
+        }
+    }
 
     removeChild(layout_.content);
     layout_ = std::move(layout);

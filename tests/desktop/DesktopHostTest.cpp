@@ -178,6 +178,8 @@ TEST_F(DesktopHostTest, APageTooLargeOrTooDeepIsRefusedBeforeItIsLaidOut) {
         {"a megabyte of paragraphs", repeat("<p>x</p>", 130000), false},
         {"tables nine deep", repeat("<table><tr><td>", 9), false},
         {"tables by style nine deep", repeat("<div style=\"display: table\">", 9), false},
+        {"tables by a style sheet nine deep", "<link rel=stylesheet href=a.css>" + repeat("<div>", 9), false},
+        {"tables by a style element nine deep", "<style>div { display: TABLE }</style>" + repeat("<div>", 9), false},
         {"tables eight deep", repeat("<table><tr><td>", 8) + "深い", true},
         {"blocks at the deepest", repeat("<div>", 128) + "深い", true},
         {"paragraphs left open and closed lists", repeat("<p>a<ul><li>b</ul>", 3000), true},
@@ -187,6 +189,7 @@ TEST_F(DesktopHostTest, APageTooLargeOrTooDeepIsRefusedBeforeItIsLaidOut) {
         SCOPED_TRACE(name);
         test::LocalWebServer site;
         site.serve("/page.html", html);
+        site.serve("/a.css", "div { display: table-cell }");
         isShown ? EXPECT_CALL(game, didFinishLoad) : EXPECT_CALL(game, didFailLoadWithError);
         host.webViews().show(kView, site.url("/page.html"), frame(0, 100, 640, 600), true);
         stepFrames(3);
