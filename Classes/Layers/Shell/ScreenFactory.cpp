@@ -33,6 +33,7 @@
 #include "Layers/Promotion/LayerBrennixTop.h"
 #include "Layers/Room/LayerAvatarChange.h"
 #include "Layers/Room/LayerRoomTop.h"
+#include "Layers/Shop/LayerShopInterface.h"
 #include "Layers/Story/LayerStoryV2.h"
 #include "Layers/StoryFlow/LayerTicketEnd.h"
 #include "Layers/Title/LayerSplash.h"
@@ -63,6 +64,7 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::RoomOtherItems, plain<LayerRoomOtherItems>},
     {LayerType::RoomEventOtherItems, plain<LayerRoomEventOtherItems>},
     {LayerType::AvatarChange, withArguments<LayerAvatarChange>},
+    {LayerType::Shop, plain<LayerShopInterface>},
     {LayerType::FittingRoom, withArguments<LayerFittingRoom>},
     {LayerType::Story, withArguments<LayerStoryV2>},
     {LayerType::EntryAvatarCheck, withArguments<LayerEntryAvatarCheck>},

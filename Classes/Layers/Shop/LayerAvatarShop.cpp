@@ -1,0 +1,212 @@
+#include "Layers/Shop/LayerAvatarShop.h"
+
+#include <cmath>
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/ExpandTouchableSprite.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Popup.h"
+#include "BaseClasses/TabViewLayer.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Avatar/AvatarParts.h"
+#include "Models/ModelManager.h"
+#include "Models/Shop/ShopAvatarRankingModelManager.h"
+#include "UtilClasses/FontUtils.h"
+#include "UtilClasses/Print.h"
+
+namespace {
+
+constexpr float kThumbnailScale = 0.8f;
+constexpr int kPurchaseMarkTag = 100;
+constexpr float kTopMargin = 50, kTabsGap = 60, kButtonMargin = 20;
+constexpr Color3B kBrown{95, 49, 3};
+constexpr Color3B kPink{255, 69, 128};
+
+int pageCount(std::size_t entries, int perPage) {
+    return static_cast<int>((entries + perPage - 1) / perPage);
+}
+
+BaseLabel* label(const std::string& text, Color3B color, int width = 0) {
+    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold), text,
+                                           engine::TextHAlignment::Center, width);
+    label->setColor(color);
+    return label;
+}
+
+engine::Node* newPage(Size size, int index) {
+    auto* page = engine::Layer::create();
+    page->setContentSize(size);
+    page->setPosition(size.width * index, 0);
+    page->setTag(index);
+    return page;
+}
+
+float bottomOf(const engine::Node* node) {
+    return node->getBoundingBox().minY();
+}
+
+}  // namespace
+
+bool LayerAvatarShop::initWithInterface(LayerShopInterface*, SceneMain* scene) {
+    if (!BaseLayerMain::initWithParentScene(scene)) return false;
+    const Size size = getLayerSize();
+    const Rect& content = getContentRect();
+    place(this, BaseSprite::create("shop/avatar/shop_avatar_background_2.png"), {0, size.height}, anchor::kTopLeft);
+
+    auto* rankings = ModelManager::getInstance()->getShopAvatarRankingModelManager();
+    topSales_ = rankings->getPopularityRanking();
+    newArrivals_ = rankings->getNewArrvialRanking();
+    newArrivals_.insert(newArrivals_.end(), topSales_.begin(), topSales_.end());
+    rows_ = size.height > 1130 ? 3 : 2;
+
+    auto* showAll = ExpandTouchableSprite::create("shop/avatar/shop_avatar_button_all.png");
+    onTap(showAll, [this] { didTapShowAllAvatarBtn(); });
+    const float spare = content.size.height - kTopMargin - kRowHeight - kTabsGap - rows_ * kRowHeight -
+                        showAll->getContentSize().height - 2 * kButtonMargin;
+    gap_ = spare / static_cast<float>(rows_ - 1);
+    addTopSalesTabLayer();
+    addNewArrivalTabLayer();
+    place(this, showAll, {content.size.width - 3, content.minY() + kButtonMargin}, anchor::kBottomRight);
+    place(this, BaseSprite::create("shop/avatar/shop_avatar_icon.png"), {0, content.minY() + kButtonMargin},
+          anchor::kBottomLeft);
+    return true;
+}
+
+ExpandTouchableSprite* LayerAvatarShop::addThumbnail(Node* page, const ShopAvatarRankingModel& entry, int column,
+                                                     float y) {
+    AvatarItemModel* item = entry.getAvatarItemModel();
+    ExpandTouchableSprite* thumbnail = avatar_parts::makeThumbnail(item, kThumbnailScale);
+    const float width = thumbnail->getBoundingBox().size.width;
+    const float space = (getContentRect().size.width - kColumns * width) / (kColumns + 1);
+    place(page, thumbnail, {space * (column + 1) + width * column, y}, anchor::kBottomLeft);
+    onTap(thumbnail, [this, item = RefPtr<AvatarItemModel>(item)] { didTapThumbnail(item); });
+    if (entry.getIsPurchased()) addOwnedLayer(thumbnail);
+    thumbnails_.push_back(thumbnail);
+    return thumbnail;
+}
+
+void LayerAvatarShop::addTopSalesTabLayer() {
+    const Size tabSize{getContentRect().size.width, kRowHeight};
+    topSalesTabView_ = TabViewLayer::create();
+    topSalesTabView_->setContentSize(tabSize);
+    topSalesTabView_->setPosition(0, getContentRect().maxY() - kTopMargin - kRowHeight);
+    addChild(topSalesTabView_, 0);
+    for (int index = 0; index < pageCount(topSales_.size(), kColumns); ++index) {
+        Node* page = newPage(tabSize, index);
+        for (int rank = index * kColumns; rank < std::min<int>((index + 1) * kColumns, topSales_.size()); ++rank) {
+            ExpandTouchableSprite* thumbnail = addThumbnail(page, *topSales_[rank], rank - index * kColumns, 0);
+            const Size size = thumbnail->getContentSize();
+            auto* badge =
+                place(thumbnail, BaseSprite::create("shop/avatar/shop_avatar_icon_number.png"), {7, size.height - 12});
+            badge->setScale(1.25f);
+            auto* number = BaseLabel::createWithTTF(FontUtils::getConfig(26, FontUtils::FontType::Bold),
+                                                    std::to_string(rank + 1), engine::TextHAlignment::Center);
+            number->setColor(engine::color::kWhite);
+            place(badge, number, badge->getContentSize().center());
+        }
+        topSalesTabView_->addTab(page);
+    }
+    hideTabs(topSalesTabView_);
+}
+
+void LayerAvatarShop::addNewArrivalTabLayer() {
+    const Size tabSize{getContentRect().size.width, rows_ * kRowHeight + gap_ * (rows_ - 1)};
+    const int perPage = rows_ * kColumns;
+    newArrivalTabView_ = TabViewLayer::create();
+    newArrivalTabView_->setContentSize(tabSize);
+    newArrivalTabView_->setPosition(0, topSalesTabView_->getPositionY() - kTabsGap - tabSize.height);
+    addChild(newArrivalTabView_, 0);
+    for (int index = 0; index < pageCount(newArrivals_.size(), perPage); ++index) {
+        Node* page = newPage(tabSize, index);
+        for (int slot = 0; slot < perPage && index * perPage + slot < std::ssize(newArrivals_); ++slot) {
+            const int row = slot / kColumns;
+            addThumbnail(page, *newArrivals_[index * perPage + slot], slot % kColumns,
+                         (rows_ - 1 - row) * (kRowHeight + gap_));
+        }
+        newArrivalTabView_->addTab(page);
+    }
+    hideTabs(newArrivalTabView_);
+}
+
+void LayerAvatarShop::hideTabs(TabViewLayer* tabs) {
+    tabs->setOpacity(0);
+    tabs->setVisible(false);
+}
+
+void LayerAvatarShop::didTapThumbnail(AvatarItemModel* item) {
+    if (!isCallbackEnabled_) return;
+    if (Popup* popup = genSelectItemPopup(item)) popup->show();
+}
+
+Popup* LayerAvatarShop::genSelectItemPopup(AvatarItemModel* item) {
+    constexpr float kMiddle = 286, kLeftEdge = 276, kRightEdge = 296;
+    BaseLabel* name = label(item->getName(), kBrown, 480);
+    const int nameHeight = static_cast<int>(name->getContentSize().height);
+    Popup* popup = Popup::createByTemplate(nameHeight + 650, "アバター試着・確認", Popup::kStandardWidth);
+    if (!popup) return nullptr;
+    popup->hideCloseButton();
+    popup->setWillRemoveWhenBackgroundClicked(false);
+    Node* area = popup->getContentLayer();
+
+    Node* picture = place(area, item->getThumbnailImage(), {kMiddle, nameHeight + 460.f}, anchor::kTop);
+    const auto addPrice = [&](const char* frameImage, float x, Vec2 anchorPoint, int price) {
+        Node* frame = place(area, BaseSprite::create(frameImage), {x, bottomOf(picture) - 20}, anchorPoint);
+        const Size size = frame->getContentSize();
+        place(frame, label(std::to_string(price), kBrown), {size.width - 10, size.height / 2 - 3}, anchor::kRight);
+        return frame;
+    };
+    addPrice("common/status/common_status_frame_gold.png", kLeftEdge, anchor::kTopRight, item->getPriceGold());
+    Node* points =
+        addPrice("common/status/common_status_frame_point.png", kRightEdge, anchor::kTopLeft, item->getPricePoint());
+    Node* charm = place(area, label(engine::format("魅力：%d", item->getCharm()), kPink),
+                        {kMiddle, bottomOf(points) - 10}, anchor::kTop);
+    place(area, name, {kMiddle, bottomOf(charm)}, anchor::kTop);
+
+    auto* cancel = KRTButton::create("common/button/common_button_cancel_1.png", SEButtonType::Cancel);
+    place(area, cancel, {kLeftEdge, bottomOf(name) - 20}, anchor::kTopRight);
+    onTap(cancel, [popup] { popup->hide(); });
+    auto* tryOn = KRTButton::create("shop/avatar/shop_avatar_button_try_purchase.png");
+    place(area, tryOn, {kRightEdge, bottomOf(name) - 20}, anchor::kTopLeft);
+    onTap(tryOn, engine::guarded(this, [this, popup, id = item->getItemId()] {
+              popup->hide();
+              pushLayer(LayerType::FittingRoom, VariantMap{{"item_id", id}});
+          }));
+    selectItemPopup_ = popup;
+    return popup;
+}
+
+void LayerAvatarShop::didTapShowAllAvatarBtn() {
+    if (isCallbackEnabled_) pushLayer(LayerType::FittingRoom, VariantMap{});
+}
+
+void LayerAvatarShop::addOwnedLayer(ExpandTouchableSprite* thumbnail) {
+    if (thumbnail->getChildByTag(kPurchaseMarkTag)) return;
+    avatar_parts::addOwnedLayer(thumbnail);
+    thumbnail->setTouchEnable(false);
+}
+
+void LayerAvatarShop::refreshThumbnail() {
+    const std::vector<int> bought =
+        ModelManager::getInstance()->getShopAvatarRankingModelManager()->getIsPurchasedVector();
+    for (ExpandTouchableSprite* thumbnail : thumbnails_) {
+        if (std::ranges::find(bought, thumbnail->getTag()) != bought.end()) addOwnedLayer(thumbnail);
+    }
+}
+
+void LayerAvatarShop::setTabViewEnable(bool isEnabled) {
+    for (TabViewLayer* tabs : {topSalesTabView_, newArrivalTabView_}) {
+        if (!tabs) {
+            LOG_ERROR("%s", tabs == topSalesTabView_ ? "_topSalesTabView is nullptr" : "_newArrivalTabView is nullptr");
+            continue;
+        }
+        tabs->setIsEnableToScroll(isEnabled);
+        if (isEnabled) tabs->goToTabWithoutAnimation(0);
+    }
+}
+
+void LayerAvatarShop::setTableViewVisable(bool isVisible) {
+    if (!topSalesTabView_ || topSalesTabView_->isVisible() == isVisible) return;
+    topSalesTabView_->setVisible(isVisible);
+    newArrivalTabView_->setVisible(isVisible);
+}

@@ -1,0 +1,141 @@
+#include "Layers/Shop/LayerShop.h"
+
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Tags.h"
+#include "BaseClasses/TouchableSprite.h"
+#include "Layers/Banner/Banner.h"
+#include "Layers/Shop/LayerShopInterface.h"
+#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "UtilClasses/Print.h"
+#include "engine/actions/Actions.h"
+
+namespace {
+
+namespace act = engine::act;
+using Page = LayerShopInterface::NowDisplayLayerIdx;
+
+constexpr auto kGuide = UserConfig::TutorialFirstAccessType::Shop;
+constexpr int kGuideSteps = 2;
+constexpr float kMostGap = 50;
+constexpr float kEnterDelay = 0.5f;
+constexpr float kSlideSeconds = 0.3f;
+constexpr float kSlideRate = 3.5f;
+/// From the start of the slide to the buttons' answering.
+constexpr float kActivationDelay = 0.9f;
+
+}  // namespace
+
+bool LayerShop::initWithInterface(LayerShopInterface* shop, SceneMain* scene) {
+    if (!BaseLayerMain::initWithParentScene(scene)) return false;
+    setCommonLayerConfig(true, true, true);
+    setBackground("shop/top/shop_top_background.png");
+    shop_ = shop;
+
+    auto* blocker = TouchableSprite::create();
+    blocker->setContentSize(getLayerSize());
+    blocker->setPosition(getLayerSize().width / 2, getLayerSize().height / 2);
+    onTap(blocker, [] { LOG("ブロック"); });
+    addChild(blocker, 0);
+
+    itemButton_ = KRTButton::create("shop/top/shop_top_button_item.png");
+    avatarButton_ = KRTButton::create("shop/top/shop_top_button_avatar.png");
+    bannerBackground_ = BaseSprite::create("shop/top/shop_top_background_banner.png");
+    const float spare = getContentRect().size.height - itemButton_->getContentSize().height -
+                        avatarButton_->getContentSize().height - bannerBackground_->getContentSize().height;
+    gap_ = std::min(spare / 3, kMostGap);
+    addShopListLayer();
+    addNewsLayer();
+    return true;
+}
+
+void LayerShop::addShopListLayer() {
+    const float width = getLayerSize().width;
+    const float top = getContentRect().maxY();
+    itemButton_->setIsScaleTouchEffectValid(false);
+    itemButton_->setAnchorPoint(anchor::kTopRight);
+    itemButton_->setPosition(width + itemButton_->getContentSize().width, top - 2 * gap_);
+    onTap(itemButton_, [this] {
+        if (isClickEnabled_) shop_->gotoLayer(Page::ItemShop);
+    });
+    addChild(itemButton_, 0);
+
+    avatarButton_->setIsScaleTouchEffectValid(false);
+    avatarButton_->setAnchorPoint(anchor::kTopLeft);
+    avatarButton_->setPosition(-avatarButton_->getContentSize().width,
+                               itemButton_->getPositionY() - itemButton_->getContentSize().height - gap_);
+    onTap(avatarButton_, [this] {
+        if (isClickEnabled_) shop_->gotoLayer(Page::AvatarShop);
+    });
+    addChild(avatarButton_, 0);
+}
+
+void LayerShop::addNewsLayer() {
+    const Size size = bannerBackground_->getContentSize();
+    bannerBackground_->setAnchorPoint(anchor::kBottom);
+    bannerBackground_->setPosition(getContentRect().size.width / 2, -size.height);
+    addChild(bannerBackground_, 0);
+    if (Banner* banner = Banner::createWithBannerType(BannerModelManager::BannerType::ShopTop, 1.0f)) {
+        banner->setIgnoreAnchorPointForPosition(false);
+        banner->setAnchorPoint(anchor::kTop);
+        banner->setPosition(size.width / 2, size.height - 80);
+        banner->setTag(kBannerTag);
+        bannerBackground_->addChild(banner);
+    }
+}
+
+void LayerShop::onEnterTransitionDidFinish() {
+    BaseLayerMain::onEnterTransitionDidFinish();
+    runAction(act::after(kEnterDelay, [this] { runEnterAnimation(); }));
+}
+
+void LayerShop::runEnterAnimation() {
+    const auto slide = [](Node* node, Vec2 target) {
+        node->runAction(act::easeOut(act::moveTo(kSlideSeconds, target), kSlideRate));
+    };
+    slide(bannerBackground_, {bannerBackground_->getPositionX(), getContentRect().minY()});
+    slide(avatarButton_, {0, avatarButton_->getPositionY()});
+    slide(itemButton_, {getLayerSize().width, itemButton_->getPositionY()});
+    runAction(act::after(kActivationDelay, [this] {
+        isClickEnabled_ = true;
+        showFirstAccessTutorial();
+    }));
+}
+
+void LayerShop::showFirstAccessTutorial() {
+    if (guide_ || UserConfig::getInstance()->getFirstAccess(kGuide)) return;
+    guide_ = TutorialBaseLayer::createWithType(kGuide);
+    if (!guide_) return;
+    guide_->setDelegate(this);
+    const Rect& content = getContentRect();
+    const Vec2 speaker{content.maxX() * 4 / 5, content.midY()};
+    guide_->setCharacterPosition(speaker);
+    guide_->setStepCount(kGuideSteps);
+    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, speaker - Vec2(255, 0), 380);
+    guide_->show();
+}
+
+void LayerShop::goNextStep(int step) {
+    Node* banner = bannerBackground_->getChildByTag(kBannerTag);
+    if (step != kGuideSteps || !guide_ || !banner) return;
+    guide_->setRectByNode(banner);
+    const Rect& content = getContentRect();
+    const Vec2 speaker{content.maxX() * 4 / 5, content.midY()};
+    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, speaker - Vec2(255, 0), 380);
+    const Rect hole = guide_->getEffectRect();
+    guide_->pointArrow(TutorialBaseLayer::arrowType::DownLeft, {hole.midX(), hole.maxY() + 90});
+}
+
+void LayerShop::finishedTutorial() {
+    UserConfig::getInstance()->completedFirstAccess(kGuide);
+}
+
+void LayerShop::setBannerVisible(bool isVisible) {
+    if (Node* banner = bannerBackground_ ? bannerBackground_->getChildByTag(kBannerTag) : nullptr) {
+        setCascadeBannerVisible(banner, isVisible);
+    }
+}
+
+void LayerShop::setCascadeBannerVisible(Node* node, bool isVisible) {
+    node->setVisible(isVisible);
+    for (Node* child : node->getChildren()) setCascadeBannerVisible(child, isVisible);
+}

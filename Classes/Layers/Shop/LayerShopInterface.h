@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Layers/Shell/BaseLayerMain.h"
+
+class TabViewLayer;
+
+/// The shop: its top, item and avatar pages side by side in one pager, of which one shows at a time. The pages are
+/// not screens of the stack, so the frame keeps the title bar in step with them and lends them its moves.
+class LayerShopInterface final : public BaseLayerMain {
+public:
+    /// A page's tag in the pager and its place there.
+    enum class NowDisplayLayerIdx { AvatarShop = 0, ShopTop = 1, ItemShop = 2 };
+
+    static LayerShopInterface* createWithParentScene(SceneMain* scene) {
+        return engine::makeWith<LayerShopInterface>(&LayerShopInterface::initWithParentScene, scene);
+    }
+    bool initWithParentScene(SceneMain* scene);
+
+    void gotoLayer(NowDisplayLayerIdx index);
+    NowDisplayLayerIdx getCurrentPage() const { return current_; }
+
+    void setAvatarShopTouchIsEnable(bool isEnabled);
+    void setAvatarShopTabViewVisible(bool isVisible);
+    void setShopBannerVisible(bool isVisible);
+
+    void onPushTitleBarBackButton(Ref* sender) override;
+    void transitionLayerAnimationWillStart(bool incoming) override;
+    void didFinishTransitionLayer(bool incoming) override;
+
+private:
+    void initInterface();
+    void showTitleBar();
+    template <class Page>
+    Page* page(NowDisplayLayerIdx index) const;
+
+    TabViewLayer* pager_ = nullptr;
+    NowDisplayLayerIdx current_ = NowDisplayLayerIdx::ShopTop;
+};
