@@ -22,6 +22,7 @@ protected:
         player.tap(kShopButton);
         player.waitFor(Screen::Shop);
         player.settle();
+        player.step(2);  // The doors answer once they have slid in.
     }
     /// Skips the first visit's guide.
     void knowTheShop() { std::ofstream(player.dataFolder() / "settings.json") << Json{{"shop_first_access", true}}; }
@@ -33,7 +34,6 @@ TEST_F(Shop, TheFirstVisitIsGuidedAndTwoTeasAreBought) {
     server.patch({{"profile", {{"points", 1000}}}, {"items", {{"counts", {{kTea, 0}}}}}});
     std::ofstream(player.dataFolder() / "settings.json") << Json{{"item_top_first_access", true}};
     enterShop();
-    player.step(2);
     player.shot("90-guide");
     EXPECT_TRUE(player.sees("王宮御用達のショップだ。衣装もアイテムもここで揃う。"));
     player.hearGuide();
@@ -66,6 +66,46 @@ TEST_F(Shop, TheFirstVisitIsGuidedAndTwoTeasAreBought) {
     player.tap("shop_item_button_2.png");
     player.waitFor("薔薇の紅茶");
     EXPECT_TRUE(player.sees("所持数 2"));
+}
+
+TEST_F(Shop, ATopSellerTriedOnAndBoughtIsMarkedInBothTabs) {
+    constexpr int kCoronationRobe = 10512;
+    server.patch({{"profile", {{"points", 1000}}}});
+    knowTheShop();
+    enterShop();
+    player.tap(kAvatarDoor);
+    player.step(1);
+    player.shot("90-avatars");
+    // A top seller that is also new shows among the new arrivals too, and again on a later page when it has three rows.
+    const int places = static_cast<int>(player.find(kCoronationRobe).size());
+    ASSERT_GE(places, 2);
+
+    player.tap(Target(kCoronationRobe).nth(0));
+    player.waitFor("アバター試着・確認");
+    player.step(1);
+    player.shot("90-try-on");
+    EXPECT_TRUE(player.sees("魅力：150"));
+    player.tap("shop_avatar_button_try_purchase");
+    player.waitFor(Screen::FittingRoom);
+    player.settle();
+    player.tap("shop_avatar_button_point");
+    player.waitFor("1000 → 500");
+    player.tap("common_button_close.png");
+    player.settle();
+    if (player.popups() > 0) player.tap("common_button_close_popup");
+    player.waitUntil("the popups to close", [&] { return player.popups() == 0; });
+    player.tap(kBack);
+    player.waitFor(Screen::Shop);
+    player.settle();
+    player.shot("90-avatars-bought");
+    EXPECT_THAT(server.account()["wardrobe"]["owned"], Contains(kCoronationRobe));
+
+    for (int place = 0; place < places; ++place) {
+        player.tap(Target(kCoronationRobe).nth(place));
+        player.settle();
+        EXPECT_EQ(player.popups(), 0);
+    }
+    EXPECT_THAT(player.find("common_icon_purchase"), SizeIs(Ge(places)));
 }
 
 }  // namespace

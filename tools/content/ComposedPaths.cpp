@@ -55,6 +55,7 @@ const std::vector<ComposedPath> kComposedPaths = {
      "Layers/Item/ItemPopupParts.cpp",
      {"on|off"}},
     {"shop/item/shop_item_button_%d.png", "Layers/Item/LayerItemBoxTop.cpp", {"*"}},
+    {"shop/item/shop_item_button_%d.png", "Layers/Shop/LayerItemShop.cpp", {"*"}},
     {"shop/item/shop_item_button_%s.png", "Layers/Item/UseItemResultPopup.cpp", {"setButtonImage#1"}},
     {"chara/thumbnail/minichara/character_minichara_%d.png", "Layers/MyPage/LayerMyPageRefresh.cpp", {kCharacters}},
     {"newcomer/bingo/newcomer_bingo_%s%d.png", "Layers/Newcomer/LayerNewcomerTop.cpp", {"clear_|disabled_", "1..9"}},
