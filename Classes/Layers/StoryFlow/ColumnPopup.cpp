@@ -12,18 +12,17 @@ constexpr int kGuideCharacter = 11;
 
 }  // namespace
 
-ColumnPopup* ColumnPopup::open(int height, const std::string& title, const std::string& layout,
-                               VariantList placeholders) {
+ColumnPopup* ColumnPopup::open(int height, const std::string& title, const char* path, VariantList placeholders) {
     auto* popup = engine::makeWith<ColumnPopup>(&ColumnPopup::initByTemplate, height, title, kStandardWidth);
     popup->hideCloseButton();
-    popup->addLayout(layout, std::move(placeholders));
+    popup->addLayout(path, std::move(placeholders));
     popup->bottom_ = height - kHeadroom;
     popup->show();
     return popup;
 }
 
-void ColumnPopup::addLayout(const std::string& layout, VariantList placeholders) {
-    addByJSON("layout/story_flow/" + layout + ".json", withPlaceholders(std::move(placeholders)));
+void ColumnPopup::addLayout(const char* path, VariantList placeholders) {
+    addByJSON(path, withPlaceholders(std::move(placeholders)));
 }
 
 ColumnPopup* ColumnPopup::hangRow(std::initializer_list<int> tags, float gap) {

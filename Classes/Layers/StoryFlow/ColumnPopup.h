@@ -6,12 +6,23 @@
 /// lines. The layout gives each part its look and its x.
 class ColumnPopup final : public Popup {
 public:
-    /// Shows a popup with that layout.
-    static ColumnPopup* open(int height, const std::string& title, const std::string& layout,
-                             VariantList placeholders = {});
+    /// Shows a popup with that layout, as high as the layout's size says:
+    /// `ColumnPopup::open<layout::story_flow::GiveUp>(title)`.
+    template <class Layout>
+    static ColumnPopup* open(const std::string& title, VariantList placeholders = {}) {
+        return open(templateHeight(Layout::kSize, title), title, Layout::kPath, std::move(placeholders));
+    }
+    /// The same for a layout without a size, whose column is as long as the code makes it.
+    template <class Layout>
+    static ColumnPopup* open(int height, const std::string& title, VariantList placeholders = {}) {
+        return open(height, title, Layout::kPath, std::move(placeholders));
+    }
 
-    /// Builds "layout/story_flow/<layout>.json" into the popup.
-    void addLayout(const std::string& layout, VariantList placeholders = {});
+    /// Builds another layout into the popup.
+    template <class Layout>
+    void addLayout(VariantList placeholders = {}) {
+        addLayout(Layout::kPath, std::move(placeholders));
+    }
 
     /// Hangs parts of the layout `gap` points under what was hung before; those of one row side by side.
     ColumnPopup* hang(int tag, float gap) { return hangRow({tag}, gap); }
@@ -25,5 +36,8 @@ public:
     void showCloseButton();
 
 private:
+    static ColumnPopup* open(int height, const std::string& title, const char* path, VariantList placeholders);
+    void addLayout(const char* path, VariantList placeholders);
+
     float bottom_ = 0;
 };

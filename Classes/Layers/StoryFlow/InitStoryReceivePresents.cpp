@@ -4,19 +4,19 @@
 #include "BaseClasses/Presentbox.h"
 #include "BaseClasses/Tags.h"
 #include "UtilClasses/StrUtils.h"
+#include "layouts/story_flow/story_flow.h"
 
-namespace {
-enum Tag { kItemsLabel = 101, kItemsPlate = 1002 };
-}
+using Layout = popups::MissionInitstoryReceivedPresents;
 
 bool InitStoryReceivePresents::initWithItems(RefList<BaseItemModel> items) {
-    if (!initByTemplate(750, "新しい恋応援アイテム獲得")) return false;
+    constexpr char kTitle[] = "新しい恋応援アイテム獲得";
+    if (!initByTemplate(templateHeight(Layout::kSize, kTitle), kTitle)) return false;
     hideCloseButton();
-    addPart(UIGenerator::create("popups/mission_initstory_received_presents.json"));
+    addPart(UIGenerator::create(Layout::kPath));
     items_ = std::move(items);
     listItems();
 
-    if (Node* background = findByTag(this, UIGenerator::kBackgroundTag)) {
+    if (Node* background = findByTag(this, Layout::kContent)) {
         presentBox_ = Presentbox::create(0.8f);
         presentBox_->setPosition(287, background->getContentSize().height / 2 + 20);
         presentBox_->startAnimation();
@@ -28,8 +28,8 @@ bool InitStoryReceivePresents::initWithItems(RefList<BaseItemModel> items) {
 
 void InitStoryReceivePresents::listItems() {
     constexpr float kShortListHeight = 125, kLongListY = 500, kPlateWidth = 488;
-    auto* label = findByTag<BaseLabel>(this, kItemsLabel);
-    Node* plate = findByTag(this, kItemsPlate);
+    auto* label = findByTag<BaseLabel>(this, Layout::kItems);
+    Node* plate = findByTag(this, Layout::kItemsPlate);
     if (!label || !plate) return;
 
     std::string names;

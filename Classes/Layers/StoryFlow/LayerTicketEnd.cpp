@@ -7,7 +7,6 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/StoryFlow/Partner.h"
 #include "Layers/StoryFlow/StoryController.h"
-#include "Layers/StoryFlow/StoryFlowTags.h"
 #include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "Models/Appeal/AppealImageModelManager.h"
 #include "Models/ModelManager.h"
@@ -18,6 +17,7 @@
 #include "UtilClasses/UserConfig.h"
 #include "engine/actions/Actions.h"
 #include "engine/effects/ParticleSystem.h"
+#include "layouts/story_flow/story_flow.h"
 
 namespace act = engine::act;
 using engine::Node;
@@ -101,10 +101,10 @@ void LayerTicketEnd::addProgressFrame(const Progress& progress, float gap) {
     const std::string told = record_->getTicketEndText();
     const std::string place =
         told.empty() ? engine::format("第 %d 話（%d/%d）", progress.chapter, progress.ticket, progress.total) : told;
-    UIGenerator::addByJSON(frame, "layout/story_flow/ticket_end_progress.json",
-                           withPlaceholders({getPartnerName(), place}));
-    Node* headline = findByTag(frame, story_flow::kHeadline);
-    Node* ending = findByTag(frame, story_flow::kDetail);
+    using Layout = layout::story_flow::TicketEndProgress;
+    UIGenerator::addByJSON(frame, Layout::kPath, withPlaceholders({getPartnerName(), place}));
+    Node* headline = findByTag(frame, Layout::kTitle);
+    Node* ending = findByTag(frame, Layout::kFinished);
     if (!headline || !ending) return;
 
     const bool fillsFrame = !told.empty() && headline->getContentSize().height > kTwoLinesHeight;
@@ -130,7 +130,7 @@ void LayerTicketEnd::addInlineAppeal(const AppealImageModel& appeal, const Progr
     addChild(shine);
     if (progress.chapter != kCountdownChapter) return;
 
-    Node* balloon = UIGenerator::create("layout/story_flow/ticket_end_countdown.json",
+    Node* balloon = UIGenerator::create(layout::story_flow::TicketEndCountdown::kPath,
                                         withPlaceholders({progress.total - progress.ticket}));
     const Size button = continueButton_->getContentSize();
     balloon->setAnchorPoint(anchor::kBottomLeft);

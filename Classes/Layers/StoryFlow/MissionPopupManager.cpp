@@ -11,15 +11,13 @@
 #include "Layers/StoryFlow/Partner.h"
 #include "Layers/StoryFlow/SecretWordPopup.h"
 #include "Layers/StoryFlow/StoryController.h"
-#include "Layers/StoryFlow/StoryFlowTags.h"
 #include "Models/Album/AlbumStoryModelManager.h"
 #include "Models/Album/StillModelManager.h"
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/SecretWord/SecretWordModelManager.h"
 #include "UtilClasses/UserConfig.h"
-
-using namespace story_flow;
+#include "layouts/story_flow/story_flow.h"
 
 MissionPopupManager::Callback MissionPopupManager::carryOn() {
     return engine::guarded(this, [this] {
@@ -57,29 +55,31 @@ void MissionPopupManager::showTickEndPopups() {
 void MissionPopupManager::showLetterReceivedPopup() {
     auto* mailbox = Mailbox::create(0.6f);
     mailbox->startAnimation();
-    auto* popup = ColumnPopup::open(665, "手紙獲得", "letter_received", {getPartnerName()});
-    popup->hang(kHeadline, 0)->hang(mailbox, 30)->hang(kDetail, 30)->hang(Popup::kOKButton, 30);
+    using Layout = layout::story_flow::LetterReceived;
+    auto* popup = ColumnPopup::open<Layout>("手紙獲得", {getPartnerName()});
+    popup->hang(Layout::kMessage, 0)->hang(mailbox, 30)->hang(Layout::kHint, 30)->hang(Layout::kOk, 30);
     popup->closeOnTap(
-        Popup::kOKButton, engine::guarded(this, [this] {
+        Layout::kOk, engine::guarded(this, [this] {
             sendBatch(this,
                       {Request::getRequestParam("letter", {{"letter_type", 0}}), Request::getRequestParam("badge")},
                       {.done = [this] { showTickEndPopups(); }});
         }));
 }
 
-ColumnPopup* MissionPopupManager::openAlbumPopup(const std::string& title, const std::string& layout,
-                                                 VariantList placeholders, const char* action, Callback next) {
+template <class Layout>
+ColumnPopup* MissionPopupManager::openAlbumPopup(const std::string& title, VariantList placeholders, const char* action,
+                                                 Callback next) {
     auto* book = Stillbook::create(1);
     book->setTag(PopUpAnimation::kAlbumIcon);
-    auto* popup = ColumnPopup::open(625, title, layout, std::move(placeholders));
-    popup->hang(kHeadline, 0)->hang(book, 20)->hang(Popup::kOKButton, 30);
+    auto* popup = ColumnPopup::open<Layout>(title, std::move(placeholders));
+    popup->hang(Layout::kMessage, 0)->hang(book, 20)->hang(Layout::kOk, 30);
     book->setLocalZOrder(-1);
 
     const auto done = [popup, next = engine::guarded(this, std::move(next))] {
         next();
         popup->hide();
     };
-    onTap(popup, Popup::kOKButton,
+    onTap(popup, Layout::kOk,
           [popup, action, done] { sendBatch(popup, {Request::getRequestParam(action)}, {.done = done}); });
     return popup;
 }
@@ -93,8 +93,8 @@ void MissionPopupManager::showStillReceivedPopup(int stillId, bool loadsStory) {
 
     const std::string file = UserConfig::getInstance()->getShowFace() ? still->getThumbnailImageFileName()
                                                                       : still->getThumbnailImageNoEyeFileName();
-    Popup* popup = openAlbumPopup("スチル獲得", "still_received", {still->getStillName(), "still/thumbnail/" + file},
-                                  "still", next);
+    Popup* popup = openAlbumPopup<layout::story_flow::StillReceived>(
+        "スチル獲得", {still->getStillName(), "still/thumbnail/" + file}, "still", next);
     PopUpAnimation::animationEventStill(popup, 1, 0.8f, 0.8f);
 }
 
@@ -106,14 +106,16 @@ void MissionPopupManager::showSpecialReceivedPopup(int storyId) {
     const auto* story = ModelManager::getInstance()->getAlbumStoryModelManager()->getAlbumStoryById(storyId);
     if (!story) return next();
 
-    Popup* popup = openAlbumPopup("特別ストーリー獲得", "special_received", {story->getTitle()}, "specialStory", next);
+    Popup* popup = openAlbumPopup<layout::story_flow::SpecialReceived>("特別ストーリー獲得", {story->getTitle()},
+                                                                       "specialStory", next);
     PopUpAnimation::animationSpecialStory(popup, 1, 0.6f);
 }
 
 void MissionPopupManager::showTutorialGetPresent() {
-    auto* popup = ColumnPopup::open(600, "プロローグ限定\nストーリーチケット全回復", "tutorial_present");
+    using Layout = layout::story_flow::TutorialPresent;
+    auto* popup = ColumnPopup::open<Layout>("プロローグ限定\nストーリーチケット全回復");
     const auto tickets = ModelManager::getInstance()->getItemModelManager()->getItemsByLv(ItemLv::StoryTicket);
     if (!tickets.empty()) popup->hang(tickets.front()->getThumbnailImage(), 30);
-    popup->hang(kDetail, 20);
-    popup->closeOnTap(Popup::kOKButton, carryOn());
+    popup->hang(Layout::kMessage, 20);
+    popup->closeOnTap(Layout::kResume, carryOn());
 }

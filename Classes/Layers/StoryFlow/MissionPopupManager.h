@@ -61,9 +61,10 @@ private:
     void showSpecialReceivedPopup(int storyId);
     /// Takes a reward out of those still to announce.
     std::optional<int> takeReward(const char* key);
-    /// Its OK button refreshes the album with `action`; the answer closes the popup and runs `next`.
-    ColumnPopup* openAlbumPopup(const std::string& title, const std::string& layout, VariantList placeholders,
-                                const char* action, Callback next);
+    /// Its OK button refreshes the album with `action`; the answer closes the popup and runs `next`. `Layout` is one
+    /// of the layouts of album rewards.
+    template <class Layout>
+    ColumnPopup* openAlbumPopup(const std::string& title, VariantList placeholders, const char* action, Callback next);
 
     bool isFavorableSatisfy() const;
     std::string letterShortfallText() const;

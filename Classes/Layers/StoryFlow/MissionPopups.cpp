@@ -6,16 +6,16 @@
 #include "Layers/StoryFlow/ColumnPopup.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
 #include "Layers/StoryFlow/Partner.h"
-#include "Layers/StoryFlow/StoryFlowTags.h"
 #include "Models/Mission/MissionModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Present/PresentModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/SendBatch.h"
-
-using namespace story_flow;
+#include "layouts/story_flow/story_flow.h"
 
 namespace {
+
+using namespace layout::story_flow;
 
 const UserModel* user() {
     return ModelManager::getInstance()->getUserModel();
@@ -31,12 +31,12 @@ RefList<BaseItemModel> itemsOf(const std::vector<int>& presentIds) {
     return items;
 }
 
-/// All but what stands under the present box's caption.
+/// All but what stands under the present box's caption. The column's length depends on the names and what follows.
 ColumnPopup* openPresentPopup(int height, const RefList<BaseItemModel>& items, const std::string& names, float boxGap) {
     auto* box = Presentbox::create(0.8f);
     box->startAnimation();
-    auto* popup = ColumnPopup::open(height, "彼からの贈り物", "present", {getPartnerName(), names});
-    popup->hang(kHeadline, 0)->hang(box, boxGap)->hang(kDetail, 20);
+    auto* popup = ColumnPopup::open<Present>(height, "彼からの贈り物", {getPartnerName(), names});
+    popup->hang(Present::kMessage, 0)->hang(box, boxGap)->hang(Present::kHint, 20);
     box->startEffect();
     box->startItemAnimation(items);
     return popup;
@@ -58,15 +58,15 @@ void MissionPopupManager::showParameterClearPresentReceivePopup(int presentId, c
     const RefList<BaseItemModel> items = itemsOf({presentId});
     if (items.empty()) return carryOn()();
     ColumnPopup* popup = openPresentPopup(830, items, quotedName(items.front()), 40);
-    popup->hangNarrator(message, user()->getCharaId(), 20)->hang(Popup::kOKButton, 10);
-    popup->closeOnTap(Popup::kOKButton, carryOn());
+    popup->hangNarrator(message, user()->getCharaId(), 20)->hang(Present::kOk, 10);
+    popup->closeOnTap(Present::kOk, carryOn());
 }
 
 void MissionPopupManager::secretEndFavorableMax(int presentId) {
     const RefList<BaseItemModel> items = itemsOf({presentId});
     if (items.empty()) return carryOn()();
     ColumnPopup* popup = openPresentPopup(655, items, quotedName(items.front()), 40);
-    popup->hang(Popup::kOKButton, 20)->closeOnTap(Popup::kOKButton, carryOn());
+    popup->hang(Present::kOk, 20)->closeOnTap(Present::kOk, carryOn());
 }
 
 void MissionPopupManager::showCharaPresent(int presentId, LayerStoryV2* storyPlayer) {
@@ -85,7 +85,7 @@ void MissionPopupManager::getMultiplePresentByCharacter(const VariantList& prese
     std::string names = "\n";
     for (const auto& item : items) names += quotedName(item) + (&item == &items.back() ? "\n" : "と\n");
     ColumnPopup* popup = openPresentPopup(640 + 20 * static_cast<int>(items.size()), items, names, 20);
-    popup->hang(Popup::kOKButton, 20)->closeOnTap(Popup::kOKButton, carryOn());
+    popup->hang(Present::kOk, 20)->closeOnTap(Present::kOk, carryOn());
 }
 
 void MissionPopupManager::showTurningPointCheckCharmPopup(int routeIndex, bool isSatisfied, int required) {
@@ -94,13 +94,25 @@ void MissionPopupManager::showTurningPointCheckCharmPopup(int routeIndex, bool i
     const int shortfall = required - (isPretty ? user()->getLovePA() : user()->getLovePB());
     const std::string status = queen + (isSatisfied ? "度達成" : engine::format("度が%d足りないよ!", shortfall));
 
-    auto* popup = ColumnPopup::open(650, queen + "ルート選択", "route_check", {queen, required, status});
-    popup->addLayout(!isSatisfied ? "route_buttons_short" : isPretty ? "route_buttons_1" : "route_buttons_2");
-    popup->hang(kHeadline, 0)->hang(kNumber, 5)->hang(kDetail, 5)->hang(makeGauge(), 20)->hang(kStatus, 20);
-    popup->hangRow({Popup::kLeftButton, Popup::kRightButton}, 30);
+    // The three rows of buttons put theirs in the same places.
+    static_assert(RouteButtons1::kCancel == RouteButtonsShort::kUseItem &&
+                  RouteButtons1::kChoose == RouteButtonsShort::kOtherRoute &&
+                  RouteButtons2::kCancel == RouteButtons1::kCancel && RouteButtons2::kChoose == RouteButtons1::kChoose);
+    constexpr int kLeft = RouteButtons1::kCancel, kRight = RouteButtons1::kChoose;
+
+    auto* popup = ColumnPopup::open<RouteCheck>(queen + "ルート選択", {queen, required, status});
+    if (!isSatisfied) {
+        popup->addLayout<RouteButtonsShort>();
+    } else if (isPretty) {
+        popup->addLayout<RouteButtons1>();
+    } else {
+        popup->addLayout<RouteButtons2>();
+    }
+    popup->hang(RouteCheck::kBefore, 0)->hang(RouteCheck::kValue, 5)->hang(RouteCheck::kAfter, 5);
+    popup->hang(makeGauge(), 20)->hang(RouteCheck::kCurrent, 20)->hangRow({kLeft, kRight}, 30);
     const Callback useItem = engine::guarded(this, [this] { UseFavorableItem(false); });
-    popup->closeOnTap(Popup::kLeftButton, isSatisfied ? nullptr : useItem);
-    popup->closeOnTap(Popup::kRightButton, isSatisfied ? carryOn() : nullptr);
+    popup->closeOnTap(kLeft, isSatisfied ? nullptr : useItem);
+    popup->closeOnTap(kRight, isSatisfied ? carryOn() : nullptr);
     turningPointPopup_ = popup;
 }
 
@@ -124,20 +136,22 @@ void MissionPopupManager::showLetterAnnouncementPopup(int missionId) {
 
     const bool isSatisfied = isFavorableSatisfy();
     const std::string status = isSatisfied ? "クイーン度達成！\nこのまま読み進めて手紙を貰おう" : letterShortfallText();
-    auto* popup = ColumnPopup::open(630, isSatisfied ? "クイーン度達成" : "クイーン度未達成", "letter_check",
-                                    {getPartnerName(), requiredFavorable_, status});
+    auto* popup = ColumnPopup::open<LetterCheck>(isSatisfied ? "クイーン度達成" : "クイーン度未達成",
+                                                 {getPartnerName(), requiredFavorable_, status});
     letterAnnouncementPopup_ = popup;
     letterGauge_ = makeGauge();
-    popup->hang(kHeadline, -10)->hang(kNumber, 5)->hang(kDetail, 5)->hang(letterGauge_, 15)->hang(kStatus, 20);
+    popup->hang(LetterCheck::kBefore, -10)->hang(LetterCheck::kValue, 5)->hang(LetterCheck::kAfter, 5);
+    popup->hang(letterGauge_, 15)->hang(LetterCheck::kCurrent, 20);
     if (isSatisfied) {
         popup->addBtnOK();
         popup->hang(Popup::kOKButton, 15);
         onTap(popup, Popup::kOKButton, engine::guarded(this, [this] { sendRequestMisionnClear(); }));
     } else {
-        popup->addLayout("letter_buttons_short");
-        popup->hangRow({Popup::kLeftButton, Popup::kRightButton}, 15);
-        onTap(popup, Popup::kLeftButton, engine::guarded(this, [this] { UseFavorableItem(true); }));
-        onTap(popup, Popup::kRightButton, engine::guarded(this, [this] { showLetterAnnouncementConfirm(); }));
+        using Buttons = LetterButtonsShort;
+        popup->addLayout<Buttons>();
+        popup->hangRow({Buttons::kUseItem, Buttons::kGoAhead}, 15);
+        onTap(popup, Buttons::kUseItem, engine::guarded(this, [this] { UseFavorableItem(true); }));
+        onTap(popup, Buttons::kGoAhead, engine::guarded(this, [this] { showLetterAnnouncementConfirm(); }));
     }
 }
 
@@ -148,17 +162,16 @@ void MissionPopupManager::refreshLetterAnnouncementInsatisfy() {
         showLetterAnnouncementPopup(missionId_);
     } else {
         letterGauge_->update(true);
-        setText(letterAnnouncementPopup_, kStatus, letterShortfallText());
+        setText(letterAnnouncementPopup_, LetterCheck::kCurrent, letterShortfallText());
     }
 }
 
 void MissionPopupManager::showLetterAnnouncementConfirm() {
-    auto* popup =
-        ColumnPopup::open(400, "最終確認", "final_confirm",
-                          {"このまま進むと\n" + getPartnerName() + "からの手紙はもらえません\nよろしいですか？"});
-    popup->hang(kQuestion, 0)->hangRow({Popup::kLeftButton, Popup::kRightButton}, 20);
-    popup->closeOnTap(Popup::kLeftButton);
-    popup->closeOnTap(Popup::kRightButton, engine::guarded(this, [this] { sendRequestMisionnClear(); }));
+    auto* popup = ColumnPopup::open<FinalConfirm>(
+        400, "最終確認", {"このまま進むと\n" + getPartnerName() + "からの手紙はもらえません\nよろしいですか？"});
+    popup->hang(FinalConfirm::kMessage, 0)->hangRow({FinalConfirm::kNo, FinalConfirm::kYes}, 20);
+    popup->closeOnTap(FinalConfirm::kNo);
+    popup->closeOnTap(FinalConfirm::kYes, engine::guarded(this, [this] { sendRequestMisionnClear(); }));
 }
 
 void MissionPopupManager::sendRequestMisionnClear() {

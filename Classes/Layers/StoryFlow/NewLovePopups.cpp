@@ -5,16 +5,19 @@
 #include "Layers/StoryFlow/InitStoryReceivePresents.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
 #include "Layers/StoryFlow/Partner.h"
-#include "Layers/StoryFlow/StoryFlowTags.h"
 #include "Models/ModelManager.h"
 #include "Models/Story/InitStoryModel.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/Print.h"
-
-using namespace story_flow;
+#include "layouts/story_flow/story_flow.h"
 
 namespace {
+
+using namespace layout::story_flow;
+
+// Both questions bind their buttons alike.
+static_assert(NewLoveNotice::kNo == FinalConfirm::kNo && NewLoveNotice::kYes == FinalConfirm::kYes);
 
 constexpr char kWarning[] = "新しい恋をはじめるんだな？\n注意点をかいておくから、くれぐれも注意して進めよ！";
 constexpr char kNotes[] =
@@ -32,34 +35,34 @@ void MissionPopupManager::showNormalEndGiveupPopup() {
     const std::string route = ModelManager::getInstance()->getUserModel()->getRoute();
     if (route != "a" && route != "b") Print::error("ROUTEエラー");
 
-    auto* popup = ColumnPopup::open(570, getPartnerName() + "との恋を終わります", "give_up");
-    popup->hangGuide(kWarning)->hang(kPlate, 15)->hangRow({Popup::kLeftButton, Popup::kRightButton}, 30);
-    popup->closeOnTap(Popup::kLeftButton);
-    popup->closeOnTap(Popup::kRightButton, engine::guarded(this, [this] { showInitStoryPopup(false); }));
+    auto* popup = ColumnPopup::open<GiveUp>(getPartnerName() + "との恋を終わります");
+    popup->hangGuide(kWarning)->hang(GiveUp::kQuestion, 15)->hangRow({GiveUp::kNo, GiveUp::kYes}, 30);
+    popup->closeOnTap(GiveUp::kNo);
+    popup->closeOnTap(GiveUp::kYes, engine::guarded(this, [this] { showInitStoryPopup(false); }));
 }
 
 void MissionPopupManager::showInitStoryPopup(bool isShort) {
-    auto* popup = ColumnPopup::open(isShort ? 800 : 930, "新しい恋をはじめます", "new_love_notice",
-                                    {kNotes + std::string(isShort ? "" : kGiftNote)});
-    engine::Node* plate = findByTag(popup, kPlate);
-    engine::Node* notes = findByTag(popup, kDetail);
+    auto* popup = ColumnPopup::open<NewLoveNotice>(isShort ? 800 : 930, "新しい恋をはじめます",
+                                                   {kNotes + std::string(isShort ? "" : kGiftNote)});
+    engine::Node* plate = findByTag(popup, NewLoveNotice::kPlate);
+    engine::Node* notes = findByTag(popup, NewLoveNotice::kMessage);
     if (plate && notes) plate->setContentSize({plate->getContentSize().width, notes->getContentSize().height + 30});
-    popup->hangGuide(kWarning)->hang(kPlate, 15)->hang(kQuestion, 20);
+    popup->hangGuide(kWarning)->hang(NewLoveNotice::kPlate, 15)->hang(NewLoveNotice::kQuestion, 20);
     if (plate && notes) notes->setPosition(plate->getPosition());
-    popup->hangRow({Popup::kLeftButton, Popup::kRightButton}, 15);
+    popup->hangRow({NewLoveNotice::kNo, NewLoveNotice::kYes}, 15);
     bindNewLoveButtons(popup, &MissionPopupManager::didTapResetStoryPopupYesBtn);
     newLoveNotice_ = popup;
 }
 
 void MissionPopupManager::bindNewLoveButtons(Popup* popup, void (MissionPopupManager::*yes)()) {
-    popup->closeOnTap(Popup::kLeftButton);
-    if (auto* button = findByTag<Touchable>(popup, Popup::kRightButton))
+    popup->closeOnTap(FinalConfirm::kNo);
+    if (auto* button = findByTag<Touchable>(popup, FinalConfirm::kYes))
         button->setTouchBeganCallback(engine::guarded(this, [this, yes](engine::Node*) { (this->*yes)(); }));
 }
 
 void MissionPopupManager::didTapResetStoryPopupYesBtn() {
-    auto* popup = ColumnPopup::open(340, "最終確認", "final_confirm", {"本当に新しい恋をはじめますか？"});
-    popup->hang(kQuestion, 5)->hangRow({Popup::kLeftButton, Popup::kRightButton}, 15);
+    auto* popup = ColumnPopup::open<FinalConfirm>(340, "最終確認", {"本当に新しい恋をはじめますか？"});
+    popup->hang(FinalConfirm::kMessage, 5)->hangRow({FinalConfirm::kNo, FinalConfirm::kYes}, 15);
     bindNewLoveButtons(popup, &MissionPopupManager::didTapConfirmPopupYesBtn);
     newLoveConfirmation_ = popup;
 }

@@ -6,17 +6,16 @@
 #include "Layers/Shell/SceneMain.h"
 #include "Layers/StoryFlow/ColumnPopup.h"
 #include "Layers/StoryFlow/LayerTicketEnd.h"
-#include "Layers/StoryFlow/StoryFlowTags.h"
 #include "Models/ModelManager.h"
 #include "Models/SecretWord/SecretWordModel.h"
 #include "Models/User/UserModel.h"
+#include "layouts/story_flow/story_flow.h"
 
-using namespace story_flow;
 using engine::Node;
 
 namespace {
 
-constexpr int kTapButton = 107;
+using Layout = layout::story_flow::SecretWord;
 
 void secretWordTouchCallback(Popup* popup) {
     const SceneMain* scene = SceneMain::getRunning();
@@ -46,20 +45,20 @@ Node* makeSpeaker(const std::string& text) {
 
 void showSecretWordPopup(const SecretWordModel& word) {
     const bool hasPartner = word.getCharaFlag() != 0;
-    auto* popup = ColumnPopup::open(
-        hasPartner ? 720 : 580, word.getTitle(), "secret_word",
+    auto* popup = ColumnPopup::open<Layout>(
+        hasPartner ? 720 : 580, word.getTitle(),
         {word.getKeyWord(), hasPartner ? word.getBannerText() : word.getDetailText(), word.getImageName()});
-    popup->hang(kPlate, 0);
+    popup->hang(Layout::kWordPlate, 0);
     if (hasPartner) {
-        popup->hang(makeSpeaker(word.getDetailText()), 10)->hang(kHeadline, 5)->hang(kPicture, 0);
+        popup->hang(makeSpeaker(word.getDetailText()), 10)->hang(Layout::kHint, 5)->hang(Layout::kPicture, 0);
     } else {
-        popup->hang(kDetail, 10)->hang(kPicture, 10);
+        popup->hang(Layout::kMessage, 10)->hang(Layout::kPicture, 10);
     }
-    setShown(popup, hasPartner ? kDetail : kHeadline, false);
-    popup->closeOnTap(Popup::kOKButton);
+    setShown(popup, hasPartner ? Layout::kMessage : Layout::kHint, false);
+    popup->closeOnTap(Layout::kOk);
 
-    Node* picture = findByTag(popup, kPicture);
-    Node* tap = findByTag(popup, kTapButton);
+    Node* picture = findByTag(popup, Layout::kPicture);
+    Node* tap = findByTag(popup, Layout::kTap);
     if (!picture || !tap) return;
     tap->setVisible(hasPartner);
     tap->setPosition(picture->getBoundingBox().maxX() - 5, picture->getBoundingBox().minY() + 2);

@@ -4,20 +4,21 @@
 #include "Layers/StoryFlow/ColumnPopup.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
 #include "Layers/StoryFlow/StoryController.h"
-#include "Layers/StoryFlow/StoryFlowTags.h"
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
+#include "layouts/story_flow/story_flow.h"
 
 void StoryController::inSufficientTicketFlow() {
     if (ModelManager::getInstance()->getItemModelManager()->getOwnItemsByLv(ItemLv::StoryTicket).empty())
         return ItemPopupManager::getInstance()->showUseItemFlow(ItemLv::StoryTicket, nullptr);
 
-    auto* popup = ColumnPopup::open(570, "ストーリーチケットを\n持っていません", "ticket_shortage");
+    using Layout = layout::story_flow::TicketShortage;
+    auto* popup = ColumnPopup::open<Layout>("ストーリーチケットを\n持っていません");
     popup->showCloseButton();
     popup->hangGuide("チケットは毎朝5時に無料で5枚回復するらしい。チケットを使えば、すぐに続きが読めるみたいだな");
-    popup->hang(story_flow::kPlate, 15)->hangRow({Popup::kLeftButton, Popup::kRightButton}, 20);
-    popup->closeOnTap(Popup::kLeftButton, useTicket);
-    popup->closeOnTap(Popup::kRightButton, buyTicket);
+    popup->hang(Layout::kNotice, 15)->hangRow({Layout::kUseTicket, Layout::kBuyTicket}, 20);
+    popup->closeOnTap(Layout::kUseTicket, useTicket);
+    popup->closeOnTap(Layout::kBuyTicket, buyTicket);
 }
 
 void StoryController::useTicket() {
