@@ -18,6 +18,7 @@
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/Network/Request.h"
+#include "layouts/home/my_page.h"
 
 namespace {
 
@@ -82,10 +83,10 @@ void LayerMyPage::completeTutorial() {
     BaseItemModel* item = present ? present->getItem() : nullptr;
     if (!item) return checkPopup();
 
-    Popup* popup =
-        Popup::open(700, "チュートリアル終了特典", "popups/mypage/mypage_tutorial_present.json", {item->getName()});
+    using Layout = popups::mypage::MypageTutorialPresent;
+    Popup* popup = Popup::open<Layout>("チュートリアル終了特典", {item->getName()});
     popup->hideCloseButton();
-    popup->closeOnTap(Popup::kOKButton, engine::guarded(this, [this] { checkPopup(); }));
+    popup->closeOnTap(Layout::kOk, engine::guarded(this, [this] { checkPopup(); }));
     auto* box = place(popup->getContentLayer(), Presentbox::create(0.8f), {286, 350}, anchor::kTop);
     box->startAnimation();
     box->startEffect();

@@ -10,6 +10,7 @@
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/effects/ParticleSystem.h"
+#include "layouts/home/my_page.h"
 
 namespace act = engine::act;
 
@@ -66,7 +67,7 @@ void LayerMyPage::goNextStep(int step) {
         const Rect hole = guide_->getEffectRect();
         guide_->pointArrow(TutorialBaseLayer::arrowType::DownLeft, {hole.maxX() + 70, hole.maxY() + 70});
     }
-    Node* clock = UIGenerator::create("layout/mypage/mypage_ticket_clock.json");
+    Node* clock = UIGenerator::create(layout::mypage::MypageTicketClock::kPath);
     if (clock) clock->setAnchorPoint(anchor::kMiddle);
     speak(clock);
 }

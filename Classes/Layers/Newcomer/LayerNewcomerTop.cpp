@@ -17,6 +17,8 @@
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/FontUtils.h"
 #include "engine/actions/Actions.h"
+#include "layouts/common/common.h"
+#include "layouts/home/newcomer.h"
 
 namespace act = engine::act;
 using engine::Node;
@@ -124,7 +126,7 @@ void LayerNewcomerTop::addButtons(float freeHeight) {
 
 void LayerNewcomerTop::showCompleteCharacter() {
     Node* dialog = UIGenerator::create(
-        "layout/common/common_character_dialog.json",
+        layout::common::CommonCharacterDialog::kPath,
         withPlaceholders({"これで全てのミッションクリアだ。おめでとう。\nまあ、これから頑張れよ。"}));
     if (!dialog) return;
     dialog->setAnchorPoint({0.5f, 0.5f});
@@ -154,7 +156,7 @@ void LayerNewcomerTop::showCombinedSalePR() {
 
     // Its balloon and hint undo its scale and its tilt.
     const Size box = character->getBoundingBox().size;
-    if (Node* balloon = UIGenerator::create("layout/newcomer/newcomer_sale_balloon.json")) {
+    if (Node* balloon = UIGenerator::create(layout::newcomer::NewcomerSaleBalloon::kPath)) {
         balloon->setAnchorPoint({1, 0});
         balloon->setPosition(150, box.height - 10);
         balloon->setScale(1 / scale);

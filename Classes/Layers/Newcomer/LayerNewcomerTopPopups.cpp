@@ -8,15 +8,24 @@
 #include "Models/Newcomer/NewcomerModelManager.h"
 #include "Models/Present/PresentModelManager.h"
 #include "UtilClasses/Print.h"
+#include "layouts/home/newcomer.h"
 
 using engine::Node;
 
 namespace {
 
-enum Tag { kGoButton = 1002, kLaterButton = 1008, kReceiveButton = 1009 };
+using namespace popups::newcomer;
+
+// The thumbnail and the narrator go on the content of any of them.
+static_assert(NewcomerBingoDetailPopup::kContent == NewcomerBingoDetailClearPopup::kContent &&
+              NewcomerClearBonusPopup::kContent == NewcomerBingoDetailPopup::kContent &&
+              NewcomerClearBonusPresentPopup::kContent == NewcomerBingoDetailPopup::kContent &&
+              NewcomerClearBonusClearPopup::kContent == NewcomerBingoDetailPopup::kContent &&
+              NewcomerPresentNotReceivedPopup::kContent == NewcomerBingoDetailPopup::kContent);
+constexpr int kContent = NewcomerBingoDetailPopup::kContent;
 
 void addThumbnail(Popup* popup, const BaseItemModel& item, Vec2 position) {
-    Node* base = findByTag(popup, UIGenerator::kBackgroundTag);
+    Node* base = findByTag(popup, kContent);
     if (!base || item.getThumbnailImagePath().empty()) return;
     BaseSprite* thumbnail = item.getThumbnailImage();
     thumbnail->setAnchorPoint({0, 0});
@@ -33,19 +42,20 @@ void LayerNewcomerTop::onTouchedBingo(int newcomerId) {
     if (!present || !present->getItem()) return;
 
     const bool isAchieved = mission->getIsAchieve();
-    Popup* popup = Popup::open(isAchieved ? 850 : 820, mission->getName(),
-                               isAchieved ? "popups/newcomer/newcomer_bingo_detail_clear_popup.json"
-                                          : "popups/newcomer/newcomer_bingo_detail_popup.json",
-                               {mission->getDescription(), present->getItem()->getName(), present->getItemCount(),
-                                present->getItemDescription(), mission->getButtonName()});
+    const VariantList placeholders{mission->getDescription(), present->getItem()->getName(), present->getItemCount(),
+                                   present->getItemDescription(), mission->getButtonName()};
+    static_assert(NewcomerBingoDetailPopup::kGo == NewcomerBingoDetailClearPopup::kGo);
+    Popup* popup = isAchieved ? Popup::open<NewcomerBingoDetailClearPopup>(mission->getName(), placeholders)
+                              : Popup::open<NewcomerBingoDetailPopup>(mission->getName(), placeholders);
     addThumbnail(popup, *present->getItem(), {60, 53});
-    popup->closeOnTap(kGoButton, engine::guarded(this, [this, newcomerId] { transitionLayer(newcomerId); }));
+    popup->closeOnTap(NewcomerBingoDetailPopup::kGo,
+                      engine::guarded(this, [this, newcomerId] { transitionLayer(newcomerId); }));
 }
 
 void LayerNewcomerTop::onTouchedNotice() {
-    Popup::open(380, "注意事項", "popups/newcomer/newcomer_notice_popup.json",
-                {"※各ミッションの条件をクリアした段階でプレゼントBOXに特典が付与されます。\n"
-                 "※各ミッションのクリア特典および全ミッションクリア特典の受け取り期限は、２週間になります。"});
+    Popup::open<NewcomerNoticePopup>(
+        "注意事項", {"※各ミッションの条件をクリアした段階でプレゼントBOXに特典が付与されます。\n"
+                     "※各ミッションのクリア特典および全ミッションクリア特典の受け取り期限は、２週間になります。"});
 }
 
 void LayerNewcomerTop::onTouchedClearBonus() {
@@ -55,31 +65,31 @@ void LayerNewcomerTop::onTouchedClearBonus() {
     const AvatarItemModel* avatar = AvatarItemDBHelper::getAvatarItem(present->getItemId());
     if (!avatar) Print::error("アバターアイテムではありません");
 
-    const auto open = [&](int height, const char* layout, float thumbnailY) {
-        Popup* popup =
-            Popup::open(height, "全ミッションクリア特典", layout,
-                        {present->getItem()->getName(), avatar ? avatar->getCharm() : 0, present->getDescription()});
+    const auto open = [&]<class Layout>(Layout, float thumbnailY) {
+        Popup* popup = Popup::open<Layout>(
+            "全ミッションクリア特典",
+            {present->getItem()->getName(), avatar ? avatar->getCharm() : 0, present->getDescription()});
         addThumbnail(popup, *present->getItem(), {60, thumbnailY});
         return popup;
     };
     switch (missions->getCompletePresentStatus()) {
-        case NewcomerModel::PresentStatus::NotEarned:
-            open(500, "popups/newcomer/newcomer_clear_bonus_popup.json", 102);
-            break;
+        case NewcomerModel::PresentStatus::NotEarned: open(NewcomerClearBonusPopup{}, 102); break;
         case NewcomerModel::PresentStatus::Waiting:
-            open(680, "popups/newcomer/newcomer_clear_bonus_present_popup.json", 250)
-                ->closeOnTap(kGoButton, engine::guarded(this, [this] { pushLayer(LayerType::Presentbox); }));
+            open(NewcomerClearBonusPresentPopup{}, 250)
+                ->closeOnTap(NewcomerClearBonusPresentPopup::kGo,
+                             engine::guarded(this, [this] { pushLayer(LayerType::Presentbox); }));
             break;
-        default: open(530, "popups/newcomer/newcomer_clear_bonus_clear_popup.json", 102);
+        default: open(NewcomerClearBonusClearPopup{}, 102);
     }
 }
 
 void LayerNewcomerTop::showNotReceivePresentPopup() {
-    Popup* popup = Popup::open(420, "", "popups/newcomer/newcomer_present_not_received_popup.json");
+    using Layout = NewcomerPresentNotReceivedPopup;
+    Popup* popup = Popup::open<Layout>("");
     popup->hideCloseButton();
-    popup->closeOnTap(kLaterButton);
-    popup->closeOnTap(kReceiveButton, engine::guarded(this, [this] { pushLayer(LayerType::Presentbox); }));
-    if (Node* base = findByTag(popup, UIGenerator::kBackgroundTag)) {
+    popup->closeOnTap(Layout::kLater);
+    popup->closeOnTap(Layout::kReceive, engine::guarded(this, [this] { pushLayer(LayerType::Presentbox); }));
+    if (Node* base = findByTag(popup, Layout::kContent)) {
         auto* narrator = NarratorSprite::createWithSerif("受け取ってないご褒美があるみたいだな", 11);
         narrator->setPosition(base->getContentSize().width / 2 - 20, 330);
         base->addChild(narrator);

@@ -6,10 +6,15 @@
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
 #include "Models/Present/PresentModelManager.h"
+#include "layouts/story_flow/story_flow.h"
 
 namespace {
-enum Tag { kFirstButton = 1008, kSecondButton = 1009 };
-}
+
+using Received = popups::newcomer::NewcomerPresentReceivedPopup;
+using AllReceived = popups::newcomer::NewcomerPresentReceivedClearPopup;
+static_assert(Received::kContent == AllReceived::kContent && Received::kSize == AllReceived::kSize);
+
+}  // namespace
 
 bool NewcomerAchievePopup::showAchieved(const std::function<void()>& replaceLayerCallback) {
     NewcomerModelManager* missions = ModelManager::getInstance()->getNewcomerModelManager();
@@ -30,13 +35,13 @@ bool NewcomerAchievePopup::initWithMission(int newcomerId, bool isAllComplete) {
     const auto* mission = models->getNewcomerModelManager()->getNewcomerModelById(newcomerId);
     const auto* present = mission ? models->getPresentModelManager()->getPresentById(mission->getPresentId()) : nullptr;
     BaseItemModel* item = present ? present->getItem() : nullptr;
-    if (!item || !initByTemplate(830, "新人ミッションクリア")) return false;
+    constexpr char kTitle[] = "新人ミッションクリア";
+    if (!item || !initByTemplate(templateHeight(Received::kSize, kTitle), kTitle)) return false;
     hideCloseButton();
 
-    addPart(UIGenerator::create(isAllComplete ? "popups/newcomer/newcomer_present_received_clear_popup.json"
-                                              : "popups/newcomer/newcomer_present_received_popup.json",
+    addPart(UIGenerator::create(isAllComplete ? AllReceived::kPath : Received::kPath,
                                 withPlaceholders({mission->getName(), item->getName(), present->getItemCount()})));
-    if (Node* base = findByTag(this, UIGenerator::kBackgroundTag)) {
+    if (Node* base = findByTag(this, Received::kContent)) {
         auto* box = Presentbox::create(0.7f);
         box->setPosition(base->getContentSize().center() + Vec2(0, isAllComplete ? 55 : 70));
         box->startAnimation();
@@ -46,10 +51,10 @@ bool NewcomerAchievePopup::initWithMission(int newcomerId, bool isAllComplete) {
     }
 
     if (isAllComplete) {
-        leaveOnTap(kFirstButton, LayerType::NewcomerTop, true);
+        leaveOnTap(AllReceived::kCompletionReward, LayerType::NewcomerTop, true);
     } else {
-        leaveOnTap(kFirstButton, LayerType::Presentbox, false);
-        leaveOnTap(kSecondButton, LayerType::NewcomerTop, false);
+        leaveOnTap(Received::kPresentBox, LayerType::Presentbox, false);
+        leaveOnTap(Received::kMissions, LayerType::NewcomerTop, false);
     }
     return true;
 }
