@@ -4,14 +4,13 @@
 #include "Layers/Avatar/AvatarParts.h"
 #include "Layers/Room/LayerAvatarChange.h"
 #include "Layers/Room/LayerThumbnail.h"
+#include "layouts/dressup/dressup.h"
 
-namespace {
-constexpr int kStorageLabel = 10;
-}
+using StoragePlate = layout::room::StoragePlate;
 
 bool DressUpTab::init() {
     if (!initTab(BaseLayerMain::kCommonBackground, screen_->getClosetHeight())) return false;
-    storagePlate_ = UIGenerator::create("layout/room/storage_plate.json");
+    storagePlate_ = UIGenerator::create(StoragePlate::kPath);
     storagePlate_->setAnchorPoint(anchor::kTopRight);
     storagePlate_->setPosition(620, screen_->getClosetHeight() + 515);
     addChild(storagePlate_);
@@ -25,7 +24,7 @@ bool DressUpTab::init() {
 }
 
 void DressUpTab::update(float) {
-    setText(storagePlate_, kStorageLabel, avatar_parts::storageText(isRoom()));
+    setText(storagePlate_, StoragePlate::kStorage, avatar_parts::storageText(isRoom()));
 }
 
 void DressUpTab::thumbnailClicked(int itemId) {

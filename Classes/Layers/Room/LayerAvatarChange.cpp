@@ -11,6 +11,7 @@
 #include "Models/Avatar/AvatarAPIModel.h"
 #include "Models/ModelManager.h"
 #include "UtilClasses/Network/Request.h"
+#include "layouts/dressup/dressup.h"
 
 using Side = AvatarLayer::AvatarLayerType;
 
@@ -128,10 +129,11 @@ void LayerAvatarChange::onPushTitleBarBackButton(Ref*) {
 }
 
 void LayerAvatarChange::askToDiscardChanges(std::function<void()> discarded) {
-    Popup* popup = Popup::open(400, "着替えが完了していません", "popups/room/unsaved_change.json");
+    using Layout = popups::room::UnsavedChange;
+    Popup* popup = Popup::open<Layout>("着替えが完了していません");
     popup->hideCloseButton();
-    popup->closeOnTap(Popup::kLeftButton);
-    popup->closeOnTap(Popup::kRightButton, [this, popup, discarded] { popup->onClosed(this, discarded); });
+    popup->closeOnTap(Layout::kNo);
+    popup->closeOnTap(Layout::kYes, [this, popup, discarded] { popup->onClosed(this, discarded); });
 }
 
 void LayerAvatarChange::goToRoom() {
@@ -177,14 +179,15 @@ void LayerAvatarChange::requestChangeAvatarAPI(Side avatarType, const std::vecto
 }
 
 void LayerAvatarChange::showFinishedChangeAvatarPopup() {
-    Popup* popup = Popup::open(360, "着替え完了", "popups/room/change_finished.json");
+    using Layout = popups::room::ChangeFinished;
+    Popup* popup = Popup::open<Layout>("着替え完了");
     popup->hideCloseButton();
     avatar_parts::dockPopup(popup, closetHeight_);
     if (getBool(getArguments(), "TransitionFromGacha")) {
-        setPicture(popup, Popup::kRightButton, "avatar/avatar_button_back_gacha.png");
+        setPicture(popup, Layout::kRoom, "avatar/avatar_button_back_gacha.png");
     }
-    popup->closeOnTap(Popup::kLeftButton);
-    popup->closeOnTap(Popup::kRightButton,
+    popup->closeOnTap(Layout::kChangeClothes);
+    popup->closeOnTap(Layout::kRoom,
                       engine::guarded(this, [this, popup] { popup->onClosed(this, [this] { goToRoom(); }); }));
 }
 

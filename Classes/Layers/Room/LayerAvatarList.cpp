@@ -9,13 +9,20 @@
 #include "Models/Avatar/AvatarAPIModel.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/ModelManager.h"
+#include "layouts/dressup/dressup.h"
 
 namespace {
 
-enum IndicatorTag { kRoomLabel = 10, kGardenLabel = 11, kBuyRoomStorage = 12398, kBuyGardenStorage = 12399 };
-enum DetailsTag { kDiscardButton = 5, kWearButton = 6 };
-enum FirstConfirmationTag { kConfirm = 1021, kKeep = 1022, kExpandStorage = 1031 };
-enum LaterPopupTag { kKeepAfterAll = 1030, kProceed = 1031 };
+using Indicator = layout::room::StorageIndicator;
+using Details = layout::room::AvatarItemDetails;
+using namespace popups::room::avatarlist;
+using Confirmation = AbandonAvatarItemConfirm;
+using Reconfirmation = AbandonAvatarItemConfirmAgain;
+static_assert(Confirmation::kKeep == AbandonAvatarItemConfirmSpecial::kKeep &&
+              Confirmation::kDiscard == AbandonAvatarItemConfirmSpecial::kDiscard &&
+              Confirmation::kExpandStorage == AbandonAvatarItemConfirmSpecial::kExpandStorage);
+static_assert(Reconfirmation::kNo == AbandonAvatarItemConfirmAgainSpecial::kNo &&
+              Reconfirmation::kYes == AbandonAvatarItemConfirmAgainSpecial::kYes);
 
 constexpr int kTallestWithThreeRows = 920;
 constexpr float kPictureX = 285;
@@ -43,26 +50,26 @@ bool LayerAvatarList::initWithArguments(const VariantMap& arguments, LayerAvatar
     addListGrid(this, getString(arguments, "type"), kListBottom, height - 480, height <= kTallestWithThreeRows ? 3 : 5,
                 storageIndicator_->getBoundingBox().minY() - 8);
 
-    initDetails("layout/room/avatar_item_details.json");
-    onTap(getDetails(), kDiscardButton, [this] { abandonItemClicked(); });
-    onTap(getDetails(), kWearButton, [this] { putOnOrTakeOff(); });
+    initDetails(Details::kPath);
+    onTap(getDetails(), Details::kDiscard, [this] { abandonItemClicked(); });
+    onTap(getDetails(), Details::kWear, [this] { putOnOrTakeOff(); });
     refreshThumbnails();
     return true;
 }
 
 void LayerAvatarList::addStorageIndicator() {
-    storageIndicator_ = UIGenerator::create("layout/room/storage_indicator.json");
+    storageIndicator_ = UIGenerator::create(Indicator::kPath);
     storageIndicator_->setAnchorPoint(anchor::kTopLeft);
     storageIndicator_->setPosition(0, getContentSize().height);
     addChild(storageIndicator_);
-    onTap(storageIndicator_, kBuyRoomStorage, [] { avatar_parts::showStoragePurchase(true); });
-    onTap(storageIndicator_, kBuyGardenStorage, [] { avatar_parts::showStoragePurchase(false); });
+    onTap(storageIndicator_, Indicator::kBuyRoomStorage, [] { avatar_parts::showStoragePurchase(true); });
+    onTap(storageIndicator_, Indicator::kBuyGardenStorage, [] { avatar_parts::showStoragePurchase(false); });
     scheduleUpdate();
 }
 
 void LayerAvatarList::update(float) {
-    setText(storageIndicator_, kRoomLabel, avatar_parts::storageText(true));
-    setText(storageIndicator_, kGardenLabel, avatar_parts::storageText(false));
+    setText(storageIndicator_, Indicator::kRoom, avatar_parts::storageText(true));
+    setText(storageIndicator_, Indicator::kGarden, avatar_parts::storageText(false));
 }
 
 void LayerAvatarList::mark(Node* picture, AvatarItemModel* item) {
@@ -72,8 +79,9 @@ void LayerAvatarList::mark(Node* picture, AvatarItemModel* item) {
 void LayerAvatarList::didSelect(AvatarItemModel* item) {
     const int itemId = item->getItemId();
     const bool isWorn = isBeingDressed(itemId);
-    showButton(kDiscardButton, "discard", AvatarItemDBHelper::isItemAbandonable(itemId));
-    showButton(kWearButton, isWorn ? "remove" : "wear", !isWorn || AvatarItemDBHelper::isItemAvatarRemovable(itemId));
+    showButton(Details::kDiscard, "discard", AvatarItemDBHelper::isItemAbandonable(itemId));
+    showButton(Details::kWear, isWorn ? "remove" : "wear",
+               !isWorn || AvatarItemDBHelper::isItemAvatarRemovable(itemId));
 }
 
 void LayerAvatarList::showButton(int tag, const char* name, bool isEnabled) {
@@ -93,13 +101,14 @@ void LayerAvatarList::putOnOrTakeOff() {
 
 // Discarding.
 
-Popup* LayerAvatarList::openConfirmation(const std::string& layout, int height, float pictureY) {
+template <class Plain, class Special>
+Popup* LayerAvatarList::openConfirmation(float pictureY) {
     // An item that is hard to get again comes with a warning, which needs room.
     const std::string warning = discarded_->getAbandonMessage();
     const bool isSpecial = !warning.empty();
-    Popup* popup = Popup::open(height + (isSpecial ? 100 : 0), "アバターを捨てます",
-                               "popups/room/avatarlist/" + layout + (isSpecial ? "_special.json" : ".json"),
-                               {discarded_->getName(), warning, isRoomItem(discarded_) ? "衣装" : "庭"});
+    constexpr char kTitle[] = "アバターを捨てます";
+    const VariantList placeholders{discarded_->getName(), warning, isRoomItem(discarded_) ? "衣装" : "庭"};
+    Popup* popup = isSpecial ? Popup::open<Special>(kTitle, placeholders) : Popup::open<Plain>(kTitle, placeholders);
     avatar_parts::addItemPicture(popup, discarded_, {kPictureX, pictureY + (isSpecial ? 90 : 0)});
     popup->hideCloseButton();
     return popup;
@@ -109,17 +118,17 @@ void LayerAvatarList::abandonItemClicked() {
     // The list's records lack the warning.
     discarded_ = AvatarItemDBHelper::getAvatarItem(getSelectedAvatarItem()->getItemId());
     if (!discarded_ || isSlidingOut()) return;
-    firstConfirmation_ = openConfirmation("abandon_avatar_item_confirm", 800, 450);
-    firstConfirmation_->closeOnTap(kKeep);
-    onTap(firstConfirmation_, kConfirm, engine::guarded(this, [this] { confirmAbandonment(); }));
-    onTap(firstConfirmation_, kExpandStorage,
+    firstConfirmation_ = openConfirmation<Confirmation, AbandonAvatarItemConfirmSpecial>(450);
+    firstConfirmation_->closeOnTap(Confirmation::kKeep);
+    onTap(firstConfirmation_, Confirmation::kDiscard, engine::guarded(this, [this] { confirmAbandonment(); }));
+    onTap(firstConfirmation_, Confirmation::kExpandStorage,
           [isRoom = isRoomItem(discarded_)] { avatar_parts::showStorageItems(isRoom); });
 }
 
 void LayerAvatarList::confirmAbandonment() {
-    secondConfirmation_ = openConfirmation("abandon_avatar_item_confirm_again", 600, 250);
-    secondConfirmation_->closeOnTap(kKeepAfterAll);
-    onTap(secondConfirmation_, kProceed, engine::guarded(this, [this] { saveAndDiscard(); }));
+    secondConfirmation_ = openConfirmation<Reconfirmation, AbandonAvatarItemConfirmAgainSpecial>(250);
+    secondConfirmation_->closeOnTap(Reconfirmation::kNo);
+    onTap(secondConfirmation_, Reconfirmation::kYes, engine::guarded(this, [this] { saveAndDiscard(); }));
 }
 
 /// The server refuses to discard what it thinks is worn, so the outfit of the item's side is saved first.
@@ -153,9 +162,8 @@ void LayerAvatarList::abandonAvatar() {
     if (secondConfirmation_) secondConfirmation_->hide();
     refreshFromFirstItem();
 
-    Popup* popup = Popup::open(600, "アバターを捨てました", "popups/room/avatarlist/abandon_avatar_item_finished.json",
-                               {discarded_->getName()});
+    Popup* popup = Popup::open<AbandonAvatarItemFinished>("アバターを捨てました", {discarded_->getName()});
     avatar_parts::addItemPicture(popup, discarded_, {kPictureX, 250});
     popup->hideCloseButton();
-    popup->closeOnTap(kProceed);
+    popup->closeOnTap(AbandonAvatarItemFinished::kOk);
 }

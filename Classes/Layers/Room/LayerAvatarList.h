@@ -27,7 +27,9 @@ private:
 
     void abandonItemClicked();
     void confirmAbandonment();
-    Popup* openConfirmation(const std::string& layout, int height, float pictureY);
+    /// `Special` is the layout for an item that comes with a warning.
+    template <class Plain, class Special>
+    Popup* openConfirmation(float pictureY);
     void saveAndDiscard();
     void requestDeleteAvatar();
     void sendDiscardStep(VariantList batch, void (LayerAvatarList::*next)());

@@ -16,13 +16,16 @@
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/effects/ParticleSystem.h"
+#include "layouts/dressup/dressup.h"
 
 namespace act = engine::act;
 
 namespace {
 
 enum Tag { kSaveButton = 200, kStorageButton = 30000, kAvatarListButton = 30003, kPartnerButton = 30004 };
-enum DetailsTag { kCloseDetails = 100, kToggleItem = 101 };
+using Details = popups::room::AvatarDetails;
+using DetailsWithoutToggle = popups::room::AvatarDetails2;
+static_assert(Details::kClose == DetailsWithoutToggle::kClose && Details::kSize == DetailsWithoutToggle::kSize);
 constexpr int kButtonZOrder = 10;
 constexpr float kSparkleAfterglow = 1;
 
@@ -72,16 +75,16 @@ void LayerThumbnail::showDetailsPopup(AvatarItemModel* item) {
     const int itemId = item->getItemId();
     const bool isWorn = avatar_->isInUse(itemId);
     const bool canToggle = !isWorn || AvatarItemDBHelper::isItemAvatarRemovable(itemId);
-    Popup* popup = Popup::open(500, item->getName(),
-                               canToggle ? "popups/room/avatar_details.json" : "popups/room/avatar_details_2.json",
-                               {item->getDescription(), item->getCharm()});
+    const VariantList placeholders{item->getDescription(), item->getCharm()};
+    Popup* popup = canToggle ? Popup::open<Details>(item->getName(), placeholders)
+                             : Popup::open<DetailsWithoutToggle>(item->getName(), placeholders);
     avatar_parts::addItemPicture(popup, item, {50, 120})->setAnchorPoint(anchor::kBottomLeft);
     popup->hideCloseButton();
     avatar_parts::dockPopup(popup, screen_->getClosetHeight());
-    popup->closeOnTap(kCloseDetails);
+    popup->closeOnTap(Details::kClose);
     if (!canToggle) return;
-    popup->closeOnTap(kToggleItem, engine::guarded(this, [this, itemId] { thumbnailClicked(itemId); }));
-    if (isWorn) setPicture(popup, kToggleItem, "avatar/avatar_button_remove_clothes.png");
+    popup->closeOnTap(Details::kToggleItem, engine::guarded(this, [this, itemId] { thumbnailClicked(itemId); }));
+    if (isWorn) setPicture(popup, Details::kToggleItem, "avatar/avatar_button_remove_clothes.png");
 }
 
 // Saving.

@@ -9,13 +9,15 @@
 #include "Models/Character/CharacterDataManager.h"
 #include "Models/ModelManager.h"
 #include "UtilClasses/Print.h"
+#include "layouts/dressup/dressup.h"
 
 using engine::Node;
 
 namespace {
 
-enum Tag { kDoneButton = 100, kKey = 999 };
-constexpr int kHeight = 410;
+using Layout = layout::room::Boyfriend;
+/// The tag of the key on a partner who is locked.
+constexpr int kKey = 999;
 constexpr Size kPageSize{580, 190};
 constexpr int kIconsPerPage = 3;
 constexpr float kIconWidth = 136;
@@ -29,9 +31,11 @@ AvatarAPIModel* outfits() {
 }  // namespace
 
 bool PartnerPanel::initWithGarden(AvatarManager* garden, int closetHeight) {
-    if (!initByTemplate(kHeight, "どの彼とお庭で会う？")) return false;
+    constexpr char kTitle[] = "どの彼とお庭で会う？";
+    const int height = templateHeight(Layout::kSize, kTitle);
+    if (!initByTemplate(height, kTitle)) return false;
     garden_ = garden;
-    changeSpaceLayerForShort(kHeight, kStandardWidth);
+    changeSpaceLayerForShort(height, kStandardWidth);
     hideCloseButton();
     avatar_parts::dockPopup(this, closetHeight);
 
@@ -42,8 +46,8 @@ bool PartnerPanel::initWithGarden(AvatarManager* garden, int closetHeight) {
     addPart(pages);
     showKey(outfits()->getCurrentPrince());
 
-    addByJSON("layout/room/boyfriend.json");
-    closeOnTap(kDoneButton);
+    addByJSON(Layout::kPath);
+    closeOnTap(Layout::kDone);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "engine/actions/Actions.h"
+#include "layouts/dressup/dressup.h"
 
 namespace act = engine::act;
 using namespace avatar_parts;
@@ -31,9 +32,9 @@ constexpr TabButton kTabButtons[] = {{"brow", 70}, {"eye", 244}, {"hiar", 419}};
 constexpr int kItemsPerTab = 3;
 constexpr int kPanelHeight = 421;
 constexpr int kSlackForFrames = 160;
-constexpr Size kPageSize{518, 258};
+using Page = layout::tutorial::MakeupPage;
+constexpr Size kPageSize = Page::kSize;
 constexpr int kPartnerZOrder = 1000;
-constexpr int kStartButton = 100;
 constexpr int kMainStoryKey = 2;
 constexpr float kBalloonSeconds = 0.7f;
 constexpr Vec2 kBalloonDrop{0, -150};
@@ -111,8 +112,7 @@ void LayerDefaultAvatarsChange::addTabButton(Node* panel, int index) {
 }
 
 Node* LayerDefaultAvatarsChange::makePage(const VariantMap& tab) {
-    Node* page =
-        UIGenerator::create("layout/tutorial/makeup_page.json", withPlaceholders({getString(tab, "description")}));
+    Node* page = UIGenerator::create(Page::kPath, withPlaceholders({getString(tab, "description")}));
     page->setAnchorPoint(anchor::kMiddle);
     int place = 0;
     for (const Variant& entry : getList(tab, "items")) {
@@ -154,9 +154,10 @@ void LayerDefaultAvatarsChange::didAppear() {
 }
 
 void LayerDefaultAvatarsChange::showPopupAvatarsChanged() {
-    Popup* popup = Popup::open("popups/tutorial/default_avatars_changed.json");
+    using Layout = popups::tutorial::DefaultAvatarsChanged;
+    Popup* popup = Popup::open(Layout::kPath);
     popup->hideCloseButton();
-    popup->closeOnTap(kStartButton);
+    popup->closeOnTap(Layout::kStart);
     popup->onClosed(this, [this] {
         showSpeechBalloon("メイクアップ\nしてみろよ");
         scheduleOnce("balloon", 1.7f, [this](float) { hideSpeechBalloon(); });
@@ -168,7 +169,7 @@ void LayerDefaultAvatarsChange::showSpeechBalloon(const std::string& text) {
     partner_->removeAllChildren();
     Node* balloon = addPicture(partner_, "tutorial/avatar_change/speech_balloon.png", anchor::kBottomLeft,
                                {10, partner_->getContentSize().height / 2});
-    UIGenerator::addByJSON(balloon, "layout/tutorial/makeup_speech.json", withPlaceholders({text}));
+    UIGenerator::addByJSON(balloon, layout::tutorial::MakeupSpeech::kPath, withPlaceholders({text}));
     balloon->setCascadeOpacityEnabled(true);
     balloon->setOpacity(0);
     balloon->runAction(act::spawn({act::moveBy(kBalloonSeconds, kBalloonDrop), act::fadeIn(kBalloonSeconds)}));
@@ -187,16 +188,16 @@ void LayerDefaultAvatarsChange::hideSpeechBalloon() {
 
 void LayerDefaultAvatarsChange::avatarChangeFinished() {
     showSpeechBalloon("お。なかなか\nいいじゃねーか");
-    confirmation_ = Popup::open(320, "身だしなみを整えました!\nこの組み合わせでよろしいですか",
-                                "popups/tutorial/makeup_confirm.json");
+    using Confirmation = popups::tutorial::MakeupConfirm;
+    confirmation_ = Popup::open<Confirmation>("身だしなみを整えました!\nこの組み合わせでよろしいですか");
     confirmation_->hideCloseButton();
     dockPopup(confirmation_, static_cast<int>(room_->getBoundingBox().minY()) - 20);
     confirmation_->onClosed(this, [this] { hideSpeechBalloon(); });
-    confirmation_->closeOnTap(Popup::kLeftButton, engine::guarded(this, [this] {
+    confirmation_->closeOnTap(Confirmation::kThink, engine::guarded(this, [this] {
                                   unschedule("save");
                                   isSavePending_ = false;
                               }));
-    onTap(confirmation_, Popup::kOKButton, engine::guarded(this, [this] { prepareAvatarChange(); }));
+    onTap(confirmation_, Confirmation::kOk, engine::guarded(this, [this] { prepareAvatarChange(); }));
 }
 
 void LayerDefaultAvatarsChange::prepareAvatarChange() {

@@ -11,10 +11,11 @@
 #include "UtilClasses/StrUtils.h"
 #include "engine/base/Random.h"
 #include "engine/input/EventDispatcher.h"
+#include "layouts/tutorial/prologue.h"
 
 namespace {
 
-enum Tag { kNameBox = 100, kConfirmButton = 102, kRandomButton = 103 };
+using Layout = popups::tutorial::RegisterUser;
 
 constexpr int kMaxNameLength = 6;
 constexpr int kFontSize = 16;
@@ -30,14 +31,14 @@ PopupRegisterUser::PopupRegisterUser() = default;
 PopupRegisterUser::~PopupRegisterUser() = default;
 
 bool PopupRegisterUser::initWithMission(int missionId) {
-    if (!initWithJson("popups/tutorial/register_user.json")) return false;
-    Node* box = findByTag(this, kNameBox);
+    if (!initWithJson(Layout::kPath)) return false;
+    Node* box = findByTag(this, Layout::kNameBox);
     if (!box) return false;
     missionId_ = missionId;
     hideCloseButton();
     setDelegate(this);
-    onTap(this, kRandomButton, [this] { getRandomName(); });
-    onTap(this, kConfirmButton, [this] { userConfirmed(); });
+    onTap(this, Layout::kRandom, [this] { getRandomName(); });
+    onTap(this, Layout::kConfirm, [this] { userConfirmed(); });
 
     auto* catcher = engine::TouchListener::create();
     catcher->onBegan = [this](const engine::Touch&) {
@@ -51,7 +52,7 @@ bool PopupRegisterUser::initWithMission(int missionId) {
 void PopupRegisterUser::addTextFieldParts() {
     if (isRegistered_) return;
     if (!textInput_) {
-        const Node* box = findByTag(this, kNameBox);
+        const Node* box = findByTag(this, Layout::kNameBox);
         if (!box) return;
         const Vec2 corner = box->convertToWorldSpace({kFieldMargin, 0});
         const Size size = box->getContentSize();

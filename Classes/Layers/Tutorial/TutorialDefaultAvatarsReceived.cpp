@@ -12,12 +12,13 @@
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/effects/ParticleSystem.h"
+#include "layouts/tutorial/prologue.h"
 
 namespace act = engine::act;
 
 namespace {
 
-constexpr int kButton = 100;
+using Layout = popups::tutorial::DefaultAvatarsReceived;
 constexpr Vec2 kStart{320, 1140};
 constexpr Vec2 kRest{320, 393};
 constexpr Vec2 kGlitters[] = {{83, 180}, {519, 310}};
@@ -47,8 +48,8 @@ bool TutorialDefaultAvatarsReceived::initWithMission(int missionId) {
     missionId_ = missionId;
     const VariantMap received = JsonUtils::getMapFromFilePath("tutorial/json/avatar_received.json");
     const VariantMap options = withPlaceholders(picturesOf(getList(received, "items")));
-    if (!UIGenerator::init("popups/tutorial/default_avatars_received.json", options, false)) return false;
-    button_ = findByTag<KRTButton>(this, kButton);
+    if (!UIGenerator::init(Layout::kPath, options, false)) return false;
+    button_ = findByTag<KRTButton>(this, Layout::kOk);
     if (!button_) return false;
     onTap(button_, [this] { completeMission(); });
     button_->setIsEnabled(false);
