@@ -9,12 +9,12 @@
 #include "Models/Present/PresentModelManager.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Print.h"
+#include "UtilClasses/ProductionManager/EffectIds.h"
 #include "UtilClasses/ProductionManager/SSEffectManager.h"
 #include "layouts/home/my_page.h"
 
 namespace {
 
-constexpr int kStampEffect = 102;
 constexpr int kZOrder = 3;
 using Daily = popups::login_bonus::LoginBonusFlashDaily;
 using ByItem = popups::login_bonus::LoginBonusFlashByItem;
@@ -57,15 +57,15 @@ void LoginBonusFlash::showLoginBonusFlash(Size size, bool byItem) {
     blocker->setContentSize(size);
     blocker->setTouchEndCallback([](Node*) { LOG("ブロック"); });
 
-    SSEffect* effect = SSEffectManager::getInstance()->getEffect(kStampEffect, true);
-    effect->setPosition(size.center());
-    effect->setButtonTouchEndCallback([this, blocker, byItem] {
+    SSEffect* stamp = SSEffectManager::getInstance()->getEffect(effect::kLoginBonus, true);
+    stamp->setPosition(size.center());
+    stamp->setButtonTouchEndCallback([this, blocker, byItem] {
         tell(&LoginBonusFlashDelegate::finishLoginBonusFlash);
         showPopup(byItem);
         blocker->removeFromParent();
     });
-    blocker->addChild(effect);
-    effect->play();
+    blocker->addChild(stamp);
+    stamp->play();
 }
 
 void LoginBonusFlash::showPopup(bool byItem) {
