@@ -59,16 +59,41 @@ Payment priceOf(Call& call, const Json& offer, int units) {
     return {balance, price * units};
 }
 
+/// The sale whose sets include the one of that item id, if any.
+const Json* saleOfSet(Call& call, int itemId) {
+    for (const Json& sale : call.masters.list(kSetSaleMaster, "combinedsale_list")) {
+        for (const Json& set : sale.at("combinedsale_item_list")) {
+            if (set.at("item_id") == itemId) return &sale;
+        }
+    }
+    return nullptr;
+}
+
+/// Every sale and every set, so that the game forgets no state; an end of 0 is no end.
 Json listSetSales(Call& call) {
-    constexpr int kPurchased = 0, kPurchasable = 2;
+    constexpr int kPurchased = 0, kOutOfSale = 1, kPurchasable = 2;
+    constexpr int kNoAppeal = -1;
     Json sales = Json::array();
     for (const Json& sale : call.masters.list(kSetSaleMaster, "combinedsale_list")) {
+        const bool isOn = call.isCurrent(sale);
+        const Time start = sale.value("start", Time{0}), end = sale.value("end", Time{0});
         Json sets = Json::array();
         for (const Json& set : sale.at("combinedsale_item_list")) {
             const bool isBought = call.state<BoughtSets>().itemIds.contains(set.at("item_id"));
-            sets.push_back({{"item_id", set.at("item_id")}, {"status", isBought ? kPurchased : kPurchasable}});
+            sets.push_back({{"item_id", set.at("item_id")},
+                            {"status", isBought ? kPurchased
+                                       : isOn   ? kPurchasable
+                                                : kOutOfSale},
+                            {"start", start},
+                            {"end", end},
+                            {"appeal_start", kNoAppeal},
+                            {"appeal_end", kNoAppeal},
+                            {"appeal_file", ""}});
         }
-        sales.push_back({{"combinedsale_id", sale.at("combinedsale_id")}, {"combinedsale_item_list", sets}});
+        sales.push_back({{"combinedsale_id", sale.at("combinedsale_id")},
+                         {"start", start},
+                         {"end", end},
+                         {"combinedsale_item_list", sets}});
     }
     return {{"combinedsale_list", sales}};
 }
@@ -77,6 +102,8 @@ Json buySet(Call& call, const Json& set, int units) {
     const int itemId = set.at("item_id");
     if (units != 1) throw GameError::badRequest();
     require(!call.state<BoughtSets>().itemIds.contains(itemId), "このセットは購入済みです。");
+    const Json* sale = saleOfSet(call, itemId);
+    require(sale && call.isCurrent(*sale), "このセットは販売されていません。");
     const Payment payment = priceOf(call, set, units);
     for (const Json& present : set.at("present_list")) checkPresent(call, present.at("present_id"));
 

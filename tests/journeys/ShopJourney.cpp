@@ -108,5 +108,71 @@ TEST_F(Shop, ATopSellerTriedOnAndBoughtIsMarkedInBothTabs) {
     EXPECT_THAT(player.find("common_icon_purchase"), SizeIs(Ge(places)));
 }
 
+class SetSale : public Shop {
+protected:
+    static constexpr int kNewcomerSet = 70, kMedalSet = 71, kRichSet = 72, kRichSetPrice = 900;
+    static constexpr char kSaleMark[] = "common_global_navigation_icon_sale";
+    void own(std::initializer_list<int> sets) { server.patch({{"boughtSets", {{"itemIds", sets}}}}); }
+};
+
+TEST_F(SetSale, TheShopsBannerLeadsToASaleWhoseLastSetIsBoughtOnce) {
+    own({kNewcomerSet, kMedalSet});
+    server.patch({{"profile", {{"points", 1000}}}});
+    knowTheShop();
+    enterShop();
+    EXPECT_TRUE(player.sees(kSaleMark));
+    player.waitFor("banner_4");
+    player.tap("banner_4");
+    player.waitFor(Screen::CombinedSale);
+    player.settle();
+    player.shot("270-sale");
+    EXPECT_THAT(player.stack(), ElementsAre(Screen::CombinedSale));
+    EXPECT_TRUE(player.sees("12月31日 23:59まで") || player.sees("1月1日"));  // Shown in local time.
+
+    player.tap(kRichSet);
+    player.waitFor("星降る夜の豪華セット");
+    player.settle();
+    player.shot("270-detail");
+    server.fail("buyItem", "lose");
+    player.tap("button_purchase_point");
+    player.tap("shop_item_button_purchase.png");
+    player.tap(kYes);
+    player.answer("再試行");
+    player.waitFor("中身はプレゼントBOXに届きました");
+    player.step(1);
+    player.shot("270-bought");
+    EXPECT_EQ(profile("points"), 1000 - kRichSetPrice);
+    EXPECT_THAT(server.sent("buyItem"), SizeIs(2));
+    EXPECT_FALSE(player.sees("button_purchase_point"));
+    EXPECT_TRUE(player.sees("button_purchased"));
+    EXPECT_FALSE(player.sees(kSaleMark));
+
+    player.tap("プレゼントBOXへ");
+    player.waitFor(Screen::Presentbox);
+    player.hearGuide();
+    EXPECT_THAT(player.stack(), ElementsAre(Screen::CombinedSale, Screen::Presentbox));
+    EXPECT_TRUE(player.sees("ガチャメダル"));
+    player.back();
+    player.waitFor(Screen::CombinedSale);
+    EXPECT_EQ(player.popups(), 0);
+    EXPECT_TRUE(player.sees("purchased"));
+}
+
+TEST_F(SetSale, AnEndedSaleAnUnknownOneAndAnOpenEndedOne) {
+    knowTheShop();
+    player.goHome();
+    for (const auto& [id, sign, shot] : {std::tuple{3, "☆販売期間対象外だよ☆", "270-ended"},
+                                         std::tuple{99, "combined_sale_label_out_of_sale", "270-unknown"},
+                                         std::tuple{1, "期間の定めはありません", "270-open-ended"}}) {
+        player.open(Screen::CombinedSale, {{"combined_sale_id", id}});
+        player.waitFor(sign);
+        player.settle();
+        player.shot(shot);
+        EXPECT_EQ(player.sees("combined_sale_label_out_of_sale"), id != 1);
+        player.tap("common_global_navigation_button_mypage");
+        player.waitFor(Screen::MyPage);
+    }
+}
+
 }  // namespace
 }  // namespace journey

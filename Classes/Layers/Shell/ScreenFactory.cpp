@@ -4,6 +4,7 @@
 #include "Layers/Character/LayerCharacterDetails.h"
 #include "Layers/Character/LayerCharacterList.h"
 #include "Layers/Character/LayerEnterCharacterSelect.h"
+#include "Layers/CombinedSale/LayerCombinedSale.h"
 #include "Layers/FittingRoom/LayerFittingRoom.h"
 #include "Layers/Gates/LayerAvatarCheck.h"
 #include "Layers/Gates/LayerAvatarClear.h"
@@ -96,6 +97,7 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::Information, plain<LayerInformation>},
     {LayerType::DefaultAvatarsChange, withArguments<LayerDefaultAvatarsChange>},
     {LayerType::Splash, plain<LayerSplash>},
+    {LayerType::CombinedSale, withArguments<LayerCombinedSale>},
     {LayerType::LoginBonus, withArguments<LayerLoginBonus>},
     {LayerType::BrennixTop, withArguments<LayerBrennixTop>},
     {LayerType::HandoffTop, withArguments<LayerHandoffTop>},

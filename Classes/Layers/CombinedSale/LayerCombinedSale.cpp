@@ -1,0 +1,267 @@
+#include "Layers/CombinedSale/LayerCombinedSale.h"
+
+#include <ctime>
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/CustomPageView.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Popup.h"
+#include "BaseClasses/Tags.h"
+#include "BaseClasses/UIGenerator.h"
+#include "Layers/CombinedSale/SaleParts.h"
+#include "Layers/Item/PurchaseSingleItemPopup.h"
+#include "Models/CombinedSale/CombinedSaleModelManager.h"
+#include "Models/Item/ItemModel.h"
+#include "Models/ModelManager.h"
+#include "Models/User/ServerTime.h"
+#include "UtilClasses/FontUtils.h"
+
+namespace {
+
+using Status = CombinedSaleItemModel::CombinedSaleItemStatus;
+using FontType = FontUtils::FontType;
+
+constexpr char kOutOfSaleLabel[] = "combined_sale/combined_sale_label_out_of_sale.png";
+constexpr char kOutOfSaleButton[] = "combined_sale/combined_sale_button_out_of_sale.png";
+constexpr Color3B kBrown{95, 49, 3};
+constexpr int kSetsPerPage = 6, kColumns = 3;
+constexpr float kCellHeight = 210, kGridHeight = 460, kPageHeight = 420;
+constexpr float kDetailSize = 600;
+
+CombinedSaleModelManager* store() {
+    return ModelManager::getInstance()->getCombinedSaleModelManager();
+}
+
+BaseLabel* label(const std::string& text, int size, FontType type, Color3B color, int width = 0) {
+    auto* label =
+        BaseLabel::createWithTTF(FontUtils::getConfig(size, type), text, engine::TextHAlignment::Center, width);
+    label->setColor(color);
+    return label;
+}
+
+float bottomOf(const engine::Node* node) {
+    return node->getBoundingBox().minY();
+}
+
+}  // namespace
+
+bool LayerCombinedSale::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
+    setCommonLayerConfig(false, false, true);
+    combinedSaleId_ = getInt(getArguments(), "combined_sale_id");
+    initWithView();
+    return true;
+}
+
+CombinedSaleModel* LayerCombinedSale::sale() const {
+    return store()->getCombinedSaleModelById(combinedSaleId_);
+}
+
+RefList<CombinedSaleItemModel> LayerCombinedSale::sets() const {
+    RefList<CombinedSaleItemModel> known;
+    if (const CombinedSaleModel* found = sale()) {
+        std::ranges::copy_if(found->getItemList(), std::back_inserter(known),
+                             [](const CombinedSaleItemModel* set) { return set->getItemModel() != nullptr; });
+    }
+    return known;
+}
+
+bool LayerCombinedSale::isWithinSale(int end) {
+    return end == 0 || end - serverTime() > 0;
+}
+
+std::string LayerCombinedSale::getTimeLimitText(int end) {
+    if (!isWithinSale(end)) return "☆販売期間対象外だよ☆";
+    if (end == 0) return "期間の定めはありません";
+    const std::time_t time = end;
+    std::tm local{};
+    localtime_r(&time, &local);
+    return engine::format("%d月%d日 %02d:%02dまで", local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
+}
+
+void LayerCombinedSale::initWithView() {
+    const Size size = getLayerSize();
+    const Rect& content = getContentRect();
+    place(this, BaseSprite::create(kCommonBackground), size.center());
+    const CombinedSaleModel* shown = sale();
+    if (!shown) {
+        place(this, BaseSprite::create(kOutOfSaleLabel), size.center());
+        return;
+    }
+    Node* header = place(this, BaseSprite::create(shown->getTitlePath()), {0, content.maxY()}, anchor::kTopLeft);
+    place(header, label(getTimeLimitText(shown->getEnd()), 23, FontType::Bold, {255, 69, 128}),
+          {header->getContentSize().width / 2, 20}, anchor::kBottom);
+    if (!isWithinSale(shown->getEnd())) {
+        place(this, BaseSprite::create(kOutOfSaleLabel), size.center());
+        return;
+    }
+
+    float cursor = bottomOf(header);
+    if (content.size.height - (header->getContentSize().height + 80 + kGridHeight + 125) >= 80) {
+        place(this, BaseSprite::create("common/background/common_background_frame_top.png"),
+              {size.width / 2, cursor - 40});
+        cursor -= 80;
+    }
+    Node* description = place(this, label(shown->getDescription(), 26, FontType::Regular, kBrown, 550),
+                              {size.width / 2, cursor}, anchor::kTop);
+    Node* grid = place(this, makeThumbnailPages(sets()), {size.width / 2, description->getPositionY() - 80 - 230});
+    auto* sample = KRTButton::create(shown->getButtonCollectionSamplePath());
+    place(this, sample, {size.width / 2, bottomOf(grid)}, anchor::kTop);
+    onTap(sample, [this] { onTouchedThumbnail(static_cast<int>(sets().size())); });
+    if (const float gap = bottomOf(sample) - content.minY(); gap >= 80) {
+        place(this, BaseSprite::create("common/background/common_background_frame_bottom.png"),
+              {size.width / 2, content.minY() + gap / 2});
+    }
+    updateThumbnailAndPopupDetailButton();
+}
+
+engine::Node* LayerCombinedSale::makeThumbnailPages(const RefList<CombinedSaleItemModel>& sets) {
+    const float width = getContentRect().size.width;
+    thumbnailButtons_.clear();
+    Children pages;
+    for (int index = 0; index < std::ssize(sets); ++index) {
+        const int place = index % kSetsPerPage;
+        if (place == 0) {
+            auto* page = engine::Node::create();
+            page->setContentSize({width, kPageHeight});
+            page->setAnchorPoint(anchor::kMiddle);
+            pages.push_back(page);
+        }
+        const bool isSingleRow = std::ssize(sets) - (index - place) <= kColumns;
+        CombinedSaleItemModel* set = sets[index];
+        auto* button = KRTButton::create(set->getItemModel()->getThumbnailImage()->getTexture());
+        button->setSwallow(false);
+        button->setTag(set->getItemId());
+        const float x = width / 6 + (place % kColumns) * width / kColumns;
+        const float height = button->getContentSize().height;
+        const float y = isSingleRow ? kCellHeight : height / 2 + (1 - place / kColumns) * 215;
+        ::place(pages.back().get(), button, {x, y});
+        if (isSingleRow) {
+            // Wrapped within its column, so that long names do not run into each other.
+            const int columnWidth = static_cast<int>(width / kColumns) - 10;
+            ::place(pages.back().get(), label(set->getItemModel()->getName(), 26, FontType::Bold, kBrown, columnWidth),
+                    {x, kCellHeight + height / 2 + 5}, anchor::kBottom);
+        }
+        onTap(button, [this, index] { onTouchedThumbnail(index); });
+        BaseSprite* mark =
+            ::place(button, BaseSprite::create(store()->getPurchasedImagePath()), button->getContentSize().center());
+        mark->setTag(kPurchasedMarkTag);
+        mark->setVisible(false);
+        thumbnailButtons_[set->getItemId()] = button;
+    }
+    auto* view = CustomPageView::create({width, kGridHeight}, {width, kPageHeight}, pages, 0);
+    view->setContentSize({width, kGridHeight});
+    return view;
+}
+
+std::string LayerCombinedSale::getDetailPopupTitle(int index) const {
+    const RefList<CombinedSaleItemModel> shown = sets();
+    if (index < std::ssize(shown)) return shown[index]->getItemModel()->getName();
+    const CombinedSaleModel* found = sale();
+    return found ? found->getSampleTitle() : "";
+}
+
+engine::Node* LayerCombinedSale::makeDetailPage(const CombinedSaleModel& sale, CombinedSaleItemModel* set) {
+    auto* page = engine::Node::create();
+    page->setContentSize({kDetailSize, kDetailSize});
+    page->setAnchorPoint(anchor::kMiddle);
+    Node* background = place(page, BaseSprite::create(sale.getDetailBackgroundPath()), {300, 300});
+    place(background, BaseSprite::create(set->getDetailPath()), background->getContentSize().center());
+    const Status status = set->getStatus();
+    const std::string image = status == Status::Purchasable ? sale.getButtonPurchasePointPath()
+                              : status == Status::OutOfSale ? kOutOfSaleButton
+                                                            : sale.getButtonPurchasedPath();
+    auto* button = KRTButton::create(image);
+    place(page, button, {300, 40}, anchor::kBottom);
+    button->setSwallow(false);
+    button->setTouchEnable(status == Status::Purchasable);
+    onTap(button, [this, set = RefPtr<CombinedSaleItemModel>(set)] { purchase(set); });
+    detailButtons_[set->getItemId()] = button;
+    return page;
+}
+
+engine::Node* LayerCombinedSale::makeSamplePage(const CombinedSaleModel& sale) const {
+    auto* page = engine::Node::create();
+    page->setContentSize({kDetailSize, kDetailSize});
+    page->setAnchorPoint(anchor::kMiddle);
+    BaseSprite* sample = place(page, BaseSprite::create(sale.getSamplePath()), {300, 300});
+    if (const float width = sample->getContentSize().width; width > 0) sample->setScale(0.9f * kDetailSize / width);
+    place(page, label(sale_parts::kSampleNote, 20, FontType::Regular, {255, 0, 0}, 550), {300, bottomOf(sample) - 5},
+          anchor::kTop);
+    return page;
+}
+
+void LayerCombinedSale::showDetailPopup(int index) {
+    const CombinedSaleModel* shown = sale();
+    if (!shown) return;
+    const RefList<CombinedSaleItemModel> all = sets();
+    detailButtons_.clear();
+    Children pages;
+    for (CombinedSaleItemModel* set : all) pages.push_back(makeDetailPage(*shown, set));
+    pages.push_back(makeSamplePage(*shown));
+
+    Popup* popup = Popup::createByTemplate(700, getDetailPopupTitle(index), Popup::kStandardWidth);
+    if (!popup) return;
+    auto* view = CustomPageView::create({kDetailSize, kDetailSize}, {kDetailSize, kDetailSize}, pages, index);
+    view->setContentSize({kDetailSize, kDetailSize});
+    place(popup->getContentLayer(), view, {285, 5}, anchor::kBottom);
+    Node* sampleTitle = sale_parts::addSampleTitle(popup, getDetailPopupTitle(static_cast<int>(all.size())));
+    const auto showTitleFor = [popup, sampleTitle, count = std::ssize(all)](long page) {
+        const bool isSample = page >= count;
+        sampleTitle->setVisible(isSample);
+        if (BaseLabel* title = popup->getTitleLabel()) title->setVisible(!isSample);
+    };
+    showTitleFor(index);
+    view->setDidChangePageCallback([this, popup, showTitleFor](long page) {
+        showTitleFor(page);
+        popup->setPopupTitle(getDetailPopupTitle(static_cast<int>(page)));
+    });
+    popupDetail_ = popup;
+    popup->show();
+}
+
+void LayerCombinedSale::purchase(CombinedSaleItemModel* set) {
+    purchaseItem_ = ShopItemBaseModel::create(set);
+    PurchaseSingleItemPopup* popup = PurchaseSingleItemPopup::create(purchaseItem_);
+    if (!popup) return;
+    popup->setDelegate(this);
+    popup->show();
+}
+
+void LayerCombinedSale::popupWillRemove(Popup* popup) {
+    if (popup->getTag() != PurchaseSingleItemPopup::kBought || !purchaseItem_) return;
+    updateThumbnailAndPopupDetailButton();
+    showPurchasedPopup();
+}
+
+void LayerCombinedSale::showPurchasedPopup() {
+    Popup* done = sale_parts::openPurchasedPopup(purchaseItem_, {purchaseItem_->getName()});
+    if (!done) return;
+    sale_parts::onPresentBox(done, engine::guarded(this, [this, done] {
+                                 if (popupDetail_ && popupDetail_->getParent()) popupDetail_->hide();
+                                 pushLayer(LayerType::Presentbox);
+                                 done->hide();
+                             }));
+}
+
+void LayerCombinedSale::updateThumbnailAndPopupDetailButton() {
+    const CombinedSaleModel* shown = sale();
+    if (!shown) return;
+    const auto states = shown->getItemListMap();
+    for (const auto& [itemId, button] : thumbnailButtons_) {
+        const CombinedSaleItemModel* set = recordAt(states, itemId);
+        const bool isPurchasable = set && set->getStatus() == Status::Purchasable;
+        if (Node* mark = button->getChildByTag(kPurchasedMarkTag)) mark->setVisible(!isPurchasable);
+    }
+    if (!popupDetail_ || !popupDetail_->getParent()) return;
+    for (const auto& [itemId, button] : detailButtons_) {
+        const CombinedSaleItemModel* set = recordAt(states, itemId);
+        const Status status = set ? set->getStatus() : Status::OutOfSale;
+        const std::string image = status == Status::Purchasable ? shown->getButtonPurchasePointPath()
+                                  : status == Status::OutOfSale ? kOutOfSaleLabel
+                                                                : shown->getButtonPurchasedPath();
+        button->setTouchEnable(status == Status::Purchasable);
+        button->changeSprite(image, image, "");
+    }
+}
