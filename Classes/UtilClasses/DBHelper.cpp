@@ -44,7 +44,7 @@ bool isDamaged(sqlite3* handle) {
 
 /// Every database here holds what can be fetched or recorded again, so a damaged one is started afresh rather than
 /// left failing at every launch.
-Handle openSound(const std::string& path) {
+Handle openHealthy(const std::string& path) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(path.c_str(), &opened);
     Handle handle(opened);
@@ -62,7 +62,7 @@ Connection* openSharedDatabase(const std::string& name) {
     const std::string path = DBHelper::getDatabasePath(name);
     if (const auto open = connections.find(path); open != connections.end()) return &open->second;
 
-    Handle handle = openSound(path);
+    Handle handle = openHealthy(path);
     if (!engine::verify(handle != nullptr, "DBを正常に開けませんでした")) return nullptr;
     sqlite3* opened = handle.get();
     LOG("open db %s succeeded.", path.c_str());
