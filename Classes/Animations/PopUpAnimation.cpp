@@ -4,12 +4,17 @@
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/Stillbook.h"
 #include "engine/actions/Actions.h"
+#include "layouts/story_flow/story_flow.h"
 
 using namespace engine::act;
 using engine::Action;
 using engine::Node;
 
 namespace {
+
+// The story's popups hold these parts under the same tags.
+static_assert(PopUpAnimation::kStill == layout::story_flow::StillReceived::kStill &&
+              PopUpAnimation::kSideStoryIcon == layout::story_flow::SpecialReceived::kBook);
 
 constexpr int kWobbleAngle = 10;
 

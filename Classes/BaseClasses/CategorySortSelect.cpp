@@ -5,13 +5,18 @@
 #include "BaseClasses/Popup.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
+#include "layouts/common/selector.h"
 
 using engine::Node;
 
 namespace {
 
-enum BarTag { kSortButton = 100, kCategoryButton = 101, kCategoryLabel = 102, kSortLabel = 103 };
-enum PopupTag { kDecideCategory = 10000, kDecideSort = 10021, kCategories = 12345 };
+using Bar = layout::shop::avatar::CategorySort;
+using CategoryPopup = popups::common_parts::AvatarChangeCategory;
+using SortPopup = popups::common_parts::AvatarChangeSortRoom;
+static_assert(SortPopup::kDecide == popups::common_parts::AvatarChangeSortShop::kDecide);
+/// The row of top-level categories, which the code adds.
+constexpr int kCategories = 12345;
 constexpr int kDecideZOrder = 2;
 
 bool isTopLevelCategory(int tag) {
@@ -19,7 +24,7 @@ bool isTopLevelCategory(int tag) {
 }
 
 bool isChoice(const Node* part) {
-    return part->getTag() != Node::kNoTag && part->getTag() != kDecideCategory;
+    return part->getTag() != Node::kNoTag && part->getTag() != CategoryPopup::kDecide;
 }
 
 /// Turns the toggle with this tag on and the others off. False when the row has no such toggle.
@@ -48,23 +53,23 @@ bool CategorySortSelect::init(const VariantMap& layout, CategorySortSelectDelega
     layout_ = layout;
     delegate_ = delegate;
 
-    auto* bar = UIGenerator::create("layout/shop/avatar/category_sort.json");
+    auto* bar = UIGenerator::create(Bar::kPath);
     addChild(bar);
     setContentSize(bar->getContentSize());
     setAnchorPoint(anchor::kTopLeft);
     setPosition(0, getInt(layout, "height"));
 
-    barBackground_ = findByTag(bar, UIGenerator::kBackgroundTag);
-    onTap(barBackground_, kCategoryButton, [this] { changeCategotyBtnCallback(); });
-    onTap(barBackground_, kSortButton, [this] { changeSortBtnCallback(); });
+    barBackground_ = findByTag(bar, Bar::kPlate);
+    onTap(barBackground_, Bar::kCategory, [this] { changeCategotyBtnCallback(); });
+    onTap(barBackground_, Bar::kSort, [this] { changeSortBtnCallback(); });
     updateLabelText();
     return true;
 }
 
 void CategorySortSelect::updateLabelText() {
     if (!delegate_) return;
-    setText(barBackground_, kCategoryLabel, delegate_->getCurrentCategoryText());
-    setText(barBackground_, kSortLabel, delegate_->getCurrentSortText());
+    setText(barBackground_, Bar::kCategoryLabel, delegate_->getCurrentCategoryText());
+    setText(barBackground_, Bar::kSortLabel, delegate_->getCurrentSortText());
 }
 
 Popup* CategorySortSelect::openPopup(const std::string& path, int decideTag) {
@@ -97,7 +102,7 @@ void CategorySortSelect::bindToggles(Node* row, int currentTag, void (CategorySo
 void CategorySortSelect::changeCategotyBtnCallback() {
     if (!delegate_) return;
     itemSet_ = getString(layout_, "type");
-    categoryPopup_ = openPopup("popups/common_parts/avatar_change_category.json", kDecideCategory);
+    categoryPopup_ = openPopup(CategoryPopup::kPath, CategoryPopup::kDecide);
     subCategories_ = nullptr;
     showCategories(delegate_->getCurrentCategoryTag());
 }
@@ -172,7 +177,7 @@ void CategorySortSelect::changeSortBtnCallback() {
     if (!delegate_) return;
     const std::string suffix = getString(layout_, "sort_suffix");
     sortPopup_ =
-        openPopup(engine::format("popups/common_parts/avatar_change_sort_%s.json", suffix.c_str()), kDecideSort);
+        openPopup(engine::format("popups/common_parts/avatar_change_sort_%s.json", suffix.c_str()), SortPopup::kDecide);
     bindToggles(sortPopup_->getContentLayer(), delegate_->getCurrentSortTag(), &CategorySortSelect::sortBtnClicked);
 }
 

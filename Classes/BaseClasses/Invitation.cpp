@@ -5,10 +5,9 @@
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Platform/Share.h"
 #include "UtilClasses/StrUtils.h"
+#include "layouts/common/common.h"
 
 namespace {
-
-constexpr Size kErrorPopupSize{600, 350};
 
 const char* errorMessageOf(invitationType type) {
     switch (type) {
@@ -38,9 +37,10 @@ void Invitation::invite(invitationType type) const {
 }
 
 void Invitation::promptError(invitationType type) {
-    Popup* popup = Popup::createFromJsonFile("layout/empty_prompt.json", true,
-                                             withChangeableSize(kErrorPopupSize, {errorMessageOf(type)}));
+    using Layout = layout::EmptyPrompt;
+    Popup* popup =
+        Popup::createFromJsonFile(Layout::kPath, true, withChangeableSize(Layout::kSize, {errorMessageOf(type)}));
     popup->show();
     popup->hideCloseButton();
-    popup->closeOnTap(Popup::kOKButton);
+    popup->closeOnTap(Layout::kOk);
 }

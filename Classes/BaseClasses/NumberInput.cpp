@@ -4,12 +4,12 @@
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
 #include "engine/base/Clock.h"
+#include "layouts/widgets/widgets.h"
 
 namespace {
 
-enum Tag { kField = 1001, kMinusButton = 8888, kPlusButton = 9999, kNumberLabel = 10000 };
-
-constexpr char kLayout[] = "layout/number_input.json";
+/// A layout of the picker's own names its parts as this one does.
+using Layout = layout::NumberInput;
 constexpr float kHeight = 88;
 constexpr float kFieldMargins = 20;
 
@@ -27,7 +27,7 @@ void setPressable(KRTButton* button, bool isPressable) {
 }  // namespace
 
 NumberInput* NumberInput::create(Size size, int max, int step, int initial, int min) {
-    return makeWithInit<NumberInput>(kLayout, Size(size.width, kHeight), max, step, initial, min);
+    return makeWithInit<NumberInput>(Layout::kPath, Size(size.width, kHeight), max, step, initial, min);
 }
 
 NumberInput* NumberInput::create(const std::string& layoutPath, int max, int step, int initial, int min) {
@@ -43,10 +43,10 @@ bool NumberInput::init(const std::string& layoutPath, std::optional<Size> size, 
     if (size) options = {{"changeableWidth", size->width}, {"changeableHeight", size->height}};
     Node* layout = UIGenerator::create(layoutPath, options);
     addChild(layout);
-    plusButton_ = bindButton(layout, kPlusButton, NumberInputButtonType::Plus);
-    minusButton_ = bindButton(layout, kMinusButton, NumberInputButtonType::Minus);
-    numberLabel_ = findByTag<engine::Label>(layout, kNumberLabel);
-    if (Node* field = size && plusButton_ && minusButton_ ? findByTag(layout, kField) : nullptr) {
+    plusButton_ = bindButton(layout, Layout::kPlus, NumberInputButtonType::Plus);
+    minusButton_ = bindButton(layout, Layout::kMinus, NumberInputButtonType::Minus);
+    numberLabel_ = findByTag<engine::Label>(layout, Layout::kNumber);
+    if (Node* field = size && plusButton_ && minusButton_ ? findByTag(layout, Layout::kField) : nullptr) {
         const float buttons = plusButton_->getContentSize().width + minusButton_->getContentSize().width;
         field->setContentSize({size->width - buttons - kFieldMargins, field->getContentSize().height});
     }

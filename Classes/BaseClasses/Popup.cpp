@@ -11,6 +11,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "layouts/common/common.h"
 
 namespace act = engine::act;
 using engine::Node;
@@ -28,7 +29,11 @@ constexpr char kCloseImage[] = "common/button/common_button_close.png";
 /// From the frame's top right corner.
 constexpr Vec2 kCloseButtonOffset{-35, -20};
 
-enum TemplateTag { kLogo = 901, kTitleImage = 1010, kTitleLabel = 1020 };
+using Template = layout::common::PopupEmpty;
+constexpr int kLogo = Template::kLogo;
+constexpr int kTitleImage = Template::kTitleImage;
+constexpr int kTitleLabel = Template::kTitleLabel;
+static_assert(layout::common::BtnOK::kOk == Popup::kOKButton);
 
 // What the template's frame takes of its size.
 constexpr int kSideMargins = 60;
@@ -42,7 +47,6 @@ constexpr int kTallestWithoutLogo = 465;
 
 /// The title ribbon's plate is 416 wide; a longer title shrinks to keep clear of its gilt edge.
 constexpr float kWidestTitle = 380;
-constexpr int kPromptHeight = 300;
 
 }  // namespace
 
@@ -60,8 +64,8 @@ Popup* Popup::createEmpty(Size size) {
 }
 
 Popup* Popup::createPrompt(const std::string& text) {
-    Popup* popup = createByTemplate(kPromptHeight, "");
-    popup->addByJSON("layout/common/popup_prompt.json", withPlaceholders({text}));
+    Popup* popup = createTemplateFor<layout::common::PopupPrompt>("");
+    popup->addByJSON(layout::common::PopupPrompt::kPath, withPlaceholders({text}));
     popup->addBtnOK();
     return popup;
 }
@@ -130,7 +134,7 @@ void Popup::JSONChangedCallback(const VariantMap&) {
 }
 
 bool Popup::initByTemplate(int height, const std::string& title, int width) {
-    if (!initWithJson("layout/common/popup_empty.json", true, withChangeableSize({width, height}))) return false;
+    if (!initWithJson(Template::kPath, true, withChangeableSize({width, height}))) return false;
     if (title.empty() && background_) {
         background_->removeChildByTag(kTitleImage);
         background_->removeChildByTag(kTitleLabel);
@@ -196,8 +200,8 @@ void Popup::addByJSON(const std::string& path, const VariantMap& options) {
 }
 
 void Popup::addBtnOK() {
-    addByJSON("layout/common/btn_OK.json");
-    closeOnTap(kOKButton);
+    addByJSON(layout::common::BtnOK::kPath);
+    closeOnTap(layout::common::BtnOK::kOk);
 }
 
 void Popup::setPopupTitle(const std::string& title) {

@@ -3,16 +3,14 @@
 #include "UtilClasses/Print.h"
 
 namespace {
-constexpr int kHeight = 410;
-constexpr int kMessageLabel = 1040;
 constexpr const char* kChecks[] = {"Length", "NgWords", "Emoji", "EmptyName"};
 }  // namespace
 
 PopupInputError* PopupInputError::createFromJsonFile(const std::string& path, bool center, VariantMap& options,
                                                      bool realtime) {
     LOG("%s", path.c_str());
-    options["changeableHeight"] = kHeight;
-    options["changeableWidth"] = kStandardWidth;
+    options["changeableHeight"] = Layout::kSize.height;
+    options["changeableWidth"] = Layout::kSize.width;
     return engine::makeWith<PopupInputError>(&PopupInputError::initWithJson, path, center, options, realtime);
 }
 
@@ -23,7 +21,7 @@ bool PopupInputError::initWithJson(const std::string& path, bool center, const V
     for (const char* check : kChecks) {
         if (const std::string line = getString(options, check); !line.empty()) message += line + "\n";
     }
-    setText(this, kMessageLabel, message);
-    onTap(this, kCenterButton, [this] { didTapBtnCancel(this); });
+    setText(this, Layout::kMessage, message);
+    onTap(this, Layout::kBack, [this] { didTapBtnCancel(this); });
     return true;
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "BaseClasses/Popup.h"
+#include "layouts/common/common.h"
 
 class TextInput;
 
 /// Tells the player why a typed name or message was refused, one line for each failed check.
 class PopupInputError : public Popup {
 public:
-    static constexpr char kLayout[] = "popups/popup_input_error.json";
+    using Layout = popups::PopupInputError;
+    static constexpr const char* kLayout = Layout::kPath;
 
     /// `options` is the result of `StrUtils::inputValidate`; the popup's size is added to it.
     static PopupInputError* createFromJsonFile(const std::string& path, bool center, VariantMap& options,

@@ -3,6 +3,7 @@
 #include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
 #include "BaseClasses/UIGenerator.h"
 #include "UtilClasses/Print.h"
+#include "layouts/common/common.h"
 
 PurchaseButtonWithNumber* PurchaseButtonWithNumber::create(PurchaseButtonWithNumberType type, int number) {
     return engine::makeWith<PurchaseButtonWithNumber>(&PurchaseButtonWithNumber::init, type, number);
@@ -20,9 +21,9 @@ bool PurchaseButtonWithNumber::init(PurchaseButtonWithNumberType type, int numbe
     }
     placeholders.emplace_back(number);
 
-    auto* layout = UIGenerator::create("layout/shop/avatar/purchase_button_with_price.json",
-                                       withPlaceholders(std::move(placeholders)));
+    using Layout = layout::shop::avatar::PurchaseButtonWithPrice;
+    auto* layout = UIGenerator::create(Layout::kPath, withPlaceholders(std::move(placeholders)));
     addChild(layout);
-    button_ = layout->getChildByTag<NinePatchTouchableSprite>(UIGenerator::kBackgroundTag);
+    button_ = layout->getChildByTag<NinePatchTouchableSprite>(Layout::kButton);
     return true;
 }
