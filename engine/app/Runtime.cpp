@@ -11,6 +11,7 @@
 #include "engine/base/Settings.h"
 #include "engine/console/EngineCommands.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -157,10 +158,9 @@ void Runtime::enterForeground() {
 
 bool Runtime::record(float pixelScale) {
     const Stopwatch stopwatch(frameMilliseconds_[frameCount_ % kFramesTimed]);
-    std::swap(drawList_, previousDrawList_);
     Renderer renderer(drawList_, Rect({}, director().getVisibleSize()), pixelScale);
     director().visit(renderer);
-    return !(drawList_ == previousDrawList_);
+    return Damage::isVisible(shownList_, drawList_, pixelScale);
 }
 
 int Runtime::countDrawCalls() const {

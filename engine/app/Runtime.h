@@ -45,9 +45,12 @@ public:
     void enterForeground();
     bool isInBackground() const { return inBackground_; }
 
-    /// Records what the screen shows now. False when that is what was recorded last, and need not be drawn again.
+    /// Records what the screen shows now. False when that looks as what was shown last, and need not be drawn again.
     bool record(float pixelScale);
     const DrawList& getDrawList() const { return drawList_; }
+    /// What was shown last; the recorded list takes its place.
+    const DrawList& getShownList() const { return shownList_; }
+    void markShown() { std::swap(drawList_, shownList_); }
     int countDrawCalls() const;
     /// Draws the screen at the frame size and reads it back.
     RefPtr<Image> capture();
@@ -64,7 +67,7 @@ private:
     bool inBackground_ = false;
     std::optional<Vec2> finger_;
     DrawList drawList_;
-    DrawList previousDrawList_;
+    DrawList shownList_;
     std::vector<float> frameMilliseconds_;
     std::size_t frameCount_ = 0;
 };

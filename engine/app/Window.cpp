@@ -169,8 +169,10 @@ void Window::Native::present(Runtime& runtime) {
     const Size visible = Director::getInstance()->getVisibleSize();
     const float pixelScale = std::max(viewport.size.width / visible.width, viewport.size.height / visible.height);
     const bool hasChanged = runtime.record(pixelScale);
-    if (!std::exchange(isDamaged_, false) && !hasChanged) return;
-    graphics::drawToWindow(runtime.getDrawList(), viewport, pixelScale);
+    const bool isDamaged = std::exchange(isDamaged_, false);
+    if (!isDamaged && !hasChanged) return;
+    graphics::drawToWindow(runtime.getDrawList(), isDamaged ? nullptr : &runtime.getShownList(), viewport, pixelScale);
+    runtime.markShown();
     SDL_GL_SwapWindow(window_);
 }
 

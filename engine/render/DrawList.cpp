@@ -34,13 +34,6 @@ Bounds boundsOf(const Vertex& vertex) {
     return {x, y, x, y};
 }
 
-Bounds visibleBounds(const Quad& quad, const Rect& area) {
-    // A corner behind the viewer has no place on the screen to measure.
-    if (std::ranges::any_of(quad, [](const Vertex& vertex) { return vertex.w <= 0; })) return boundsOf(area);
-    return common(around(around(boundsOf(quad[0]), boundsOf(quad[1])), around(boundsOf(quad[2]), boundsOf(quad[3]))),
-                  boundsOf(area));
-}
-
 bool drawsTheSame(const DrawList::Batch& first, const DrawList::Batch& second) {
     return first.state == second.state && first.textureRevision == second.textureRevision &&
            first.quads.size() == second.quads.size() &&
@@ -48,6 +41,13 @@ bool drawsTheSame(const DrawList::Batch& first, const DrawList::Batch& second) {
 }
 
 }  // namespace
+
+Bounds DrawList::visibleBounds(const Quad& quad, const Rect& area) {
+    // A corner behind the viewer has no place on the screen to measure.
+    if (std::ranges::any_of(quad, [](const Vertex& vertex) { return vertex.w <= 0; })) return boundsOf(area);
+    return common(around(around(boundsOf(quad[0]), boundsOf(quad[1])), around(boundsOf(quad[2]), boundsOf(quad[3]))),
+                  boundsOf(area));
+}
 
 void DrawList::reset(const Rect& view) {
     view_ = view;

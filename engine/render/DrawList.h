@@ -60,6 +60,9 @@ public:
     /// Drops a quad that lies outside its clip. The texture must live until the list has been drawn.
     void add(const DrawState& state, const Quad& quad);
 
+    /// What of a quad can show inside `area`. A quad with a corner behind the viewer may cover all of it.
+    static Bounds visibleBounds(const Quad& quad, const Rect& area);
+
     const Rect& getView() const { return view_; }
     std::span<const Batch> getBatches() const { return {batches_.data(), count_}; }
     bool operator==(const DrawList& other) const;

@@ -4,8 +4,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Premultiply.h"
 
 namespace engine::graphics {
@@ -141,15 +143,21 @@ void applyBlendMode(BlendMode mode) {
     glBlendFuncSeparate(source, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void applyScissor(const Rect& area, const Rect& view, const Rect& viewport) {
+/// The whole pixels of the viewport, counted from its bottom left, that a rectangle of the view covers.
+PixelRect pixelsOf(const Rect& area, const Rect& view, const Rect& viewport) {
     const auto pixelX = [&](float x) {
-        return std::lround(viewport.minX() + (x - view.minX()) * viewport.size.width / view.size.width);
+        return int(std::lround((x - view.minX()) * viewport.size.width / view.size.width));
     };
     const auto pixelY = [&](float y) {
-        return std::lround(viewport.minY() + (y - view.minY()) * viewport.size.height / view.size.height);
+        return int(std::lround((y - view.minY()) * viewport.size.height / view.size.height));
     };
-    const long left = pixelX(area.minX()), bottom = pixelY(area.minY());
-    glScissor(left, bottom, pixelX(area.maxX()) - left, pixelY(area.maxY()) - bottom);
+    return {pixelX(area.minX()), pixelY(area.minY()), pixelX(area.maxX()), pixelY(area.maxY())};
+}
+
+void applyScissor(const PixelRect& pixels, const Rect& viewport) {
+    const PixelRect shown = pixels.isEmpty() ? PixelRect{} : pixels;
+    glScissor(viewport.minX() + shown.left, viewport.minY() + shown.bottom, shown.right - shown.left,
+              shown.top - shown.bottom);
 }
 
 void applyStencil(const Clip& clip) {
@@ -176,27 +184,66 @@ void drawQuads(std::span<const Quad> quads) {
 
 void clear(Color4B background) {
     const Color4B color = premultiplied(background);
-    glDisable(GL_SCISSOR_TEST);
     glColorMask(true, true, true, true);
     glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void draw(const DrawList& list, const Rect& view, const Rect& viewport, Color4B background) {
-    clear(background);
+void prepare(const Rect& viewport) {
     glViewport(viewport.origin.x, viewport.origin.y, viewport.size.width, viewport.size.height);
     glEnable(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
     for (const Attribute attribute : {kPosition, kColor, kTexCoord}) glEnableVertexAttribArray(attribute);
+}
 
+/// Draws what of the list falls on `pixels` of the viewport, on a background of `background`.
+bool overlap(const DrawList::Bounds& first, const DrawList::Bounds& second) {
+    return first.left < second.right && second.left < first.right && first.bottom < second.top &&
+           second.bottom < first.top;
+}
+
+/// The quads of the batch that may fall on `area` of the view. A batch that lies partly outside a small area would
+/// otherwise have the graphics card place all of its quads, to paint none of them.
+std::span<const Quad> quadsOn(const DrawList::Batch& batch, const DrawList::Bounds& area) {
+    const DrawList::Bounds& all = batch.bounds;
+    if (all.left >= area.left && all.right <= area.right && all.bottom >= area.bottom && all.top <= area.top) {
+        return batch.quads;
+    }
+    static std::vector<Quad> some;
+    some.clear();
+    for (const Quad& quad : batch.quads) {
+        if (overlap(DrawList::visibleBounds(quad, batch.state.clip.area), area)) some.push_back(quad);
+    }
+    return some;
+}
+
+/// Draws what of the list falls on `pixels` of the viewport, on a background of `background`.
+void draw(const DrawList& list, const Rect& view, const Rect& viewport, const PixelRect& pixels, Color4B background) {
+    applyScissor(pixels, viewport);
+    clear(background);
+    // The area in the view, with a pixel more on each side for the rounding.
+    const Vec2 pointsPerPixel(view.size.width / viewport.size.width, view.size.height / viewport.size.height);
+    const DrawList::Bounds area{
+        view.minX() + (pixels.left - 1) * pointsPerPixel.x, view.minY() + (pixels.bottom - 1) * pointsPerPixel.y,
+        view.minX() + (pixels.right + 1) * pointsPerPixel.x, view.minY() + (pixels.top + 1) * pointsPerPixel.y};
     for (const DrawList::Batch& batch : list.getBatches()) {
+        const PixelRect clip = pixelsOf(batch.state.clip.area.intersection(view), view, viewport).common(pixels);
+        if (clip.isEmpty() || !overlap(batch.bounds, area)) continue;
+        const std::span<const Quad> quads = quadsOn(batch, area);
+        if (quads.empty()) continue;
         applyProgram(batch.state, view);
         applyBlendMode(batch.state.blendMode);
-        applyScissor(batch.state.clip.area.intersection(view), view, viewport);
+        applyScissor(clip, viewport);
         applyStencil(batch.state.clip);
         (batch.state.texture ? *batch.state.texture : whiteTexture()).bind();
-        drawQuads(batch.quads);
+        drawQuads(quads);
     }
+}
+
+void draw(const DrawList& list, const Rect& view, const Rect& viewport, Color4B background) {
+    prepare(viewport);
+    const PixelRect everything{0, 0, int(viewport.size.width), int(viewport.size.height)};
+    draw(list, view, viewport, everything, background);
 }
 
 /// Stands in for the window while it lives, with a texture for its pixels.
@@ -219,10 +266,139 @@ public:
     Framebuffer(const Framebuffer&) = delete;
     Framebuffer& operator=(const Framebuffer&) = delete;
 
+    void bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
+
 private:
     GLuint framebuffer_ = 0;
     GLuint stencil_ = 0;
 };
+
+/// Where the window's last frame is kept, so that the next one need only draw what has changed.
+class KeptFrame {
+public:
+    virtual ~KeptFrame() = default;
+    /// Whether it holds the last frame drawn for a viewport of that size. Other sizes start afresh.
+    virtual bool hold(const Rect& viewport) = 0;
+    /// Makes it the target of drawing, with `viewport` in the pixels that `draw` is given.
+    virtual Rect bind(const Rect& viewport) = 0;
+    /// Puts the pixels that have been drawn on the screen.
+    virtual void show(const Rect& viewport, std::span<const PixelRect> drawn) = 0;
+};
+
+/// A texture that outlives the frame, copied whole to the back buffer, which is then swapped.
+class Canvas : public KeptFrame {
+public:
+    bool hold(const Rect& viewport) override {
+        const Size size = viewport.size;
+        if (texture_ && texture_->getContentSize() == size) return true;
+        framebuffer_.reset();
+        texture_ = RefPtr<Texture>::adopt(new Texture(size.width, size.height));
+        framebuffer_ = std::make_unique<Framebuffer>(*texture_);
+        // Copied pixel for pixel.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        return false;
+    }
+
+    Rect bind(const Rect& viewport) override {
+        framebuffer_->bind();
+        return Rect({}, viewport.size);
+    }
+
+    void show(const Rect& viewport, std::span<const PixelRect>) override {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_STENCIL_TEST);
+        clear(color::kBlack);
+        glDisable(GL_BLEND);
+        glViewport(viewport.origin.x, viewport.origin.y, viewport.size.width, viewport.size.height);
+        const float width = viewport.size.width, height = viewport.size.height;
+        const Quad quad{{{0, 0, 1, color::kWhite, 0, 0},
+                         {width, 0, 1, color::kWhite, 1, 0},
+                         {width, height, 1, color::kWhite, 1, 1},
+                         {0, height, 1, color::kWhite, 0, 1}}};
+        applyProgram({}, Rect({}, viewport.size));
+        texture_->bind();
+        drawQuads({&quad, 1});
+        SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
+    }
+
+private:
+    RefPtr<Texture> texture_;
+    std::unique_ptr<Framebuffer> framebuffer_;
+};
+
+/// The back buffer itself, where the window system can show a part of it without a swap, which leaves it as it is.
+class BackBuffer : public KeptFrame {
+public:
+    using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+
+    /// Null where the window system cannot.
+    static std::unique_ptr<BackBuffer> open() {
+        using CurrentDisplay = void* (*)();
+        using Extensions = const char* (*)(void* display, int screen);
+        const auto display = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+        const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+        const auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+        if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || !display || !extensions || !copy || !display()) {
+            return nullptr;
+        }
+        const char* names = extensions(display(), 0);
+        if (!names || !std::strstr(names, "GLX_MESA_copy_sub_buffer")) return nullptr;
+        return std::make_unique<BackBuffer>(copy);
+    }
+    explicit BackBuffer(CopySubBuffer copy) : copy_(copy) {}
+
+    bool hold(const Rect& viewport) override {
+        int width, height;
+        SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
+        const bool isSame = viewport_ == viewport && size_ == Size(width, height);
+        viewport_ = viewport;
+        size_ = Size(width, height);
+        if (isSame) return true;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        clear(color::kBlack);
+        isFresh_ = true;
+        return false;
+    }
+
+    Rect bind(const Rect& viewport) override {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return viewport;
+    }
+
+    void show(const Rect& viewport, std::span<const PixelRect> drawn) override {
+        using CurrentDrawable = unsigned long (*)();
+        static const auto drawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+        using CurrentDisplay = void* (*)();
+        static const auto display = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+        if (std::exchange(isFresh_, false)) return copy_(display(), drawable(), 0, 0, size_.width, size_.height);
+        for (const PixelRect& pixels : drawn) {
+            copy_(display(), drawable(), viewport.minX() + pixels.left, viewport.minY() + pixels.bottom,
+                  pixels.right - pixels.left, pixels.top - pixels.bottom);
+        }
+    }
+
+private:
+    CopySubBuffer copy_;
+    Rect viewport_;
+    Size size_;
+    bool isFresh_ = false;
+};
+
+/// The window's kept frame, for the current context.
+KeptFrame& keptFrame() {
+    static void* context = nullptr;
+    static std::unique_ptr<KeptFrame> frame;
+    if (std::exchange(context, SDL_GL_GetCurrentContext()) != context || !frame) {
+        // What belonged to a context that has gone may have been reused in this one, so it is not deleted.
+        (void)frame.release();
+        frame = BackBuffer::open();
+        if (!frame) frame = std::make_unique<Canvas>();
+    }
+    return *frame;
+}
 
 }  // namespace
 
@@ -256,8 +432,30 @@ unsigned buildProgram(const std::string& fragmentSource) {
     return 0;
 }
 
-void drawToWindow(const DrawList& list, const Rect& viewport, float pixelScale) {
-    draw(list, Rect(list.getView().origin, viewport.size / pixelScale), viewport, color::kBlack);
+void drawToWindow(const DrawList& list, const DrawList* shown, const Rect& viewport, float pixelScale) {
+    KeptFrame& kept = keptFrame();
+    if (!kept.hold(viewport)) shown = nullptr;
+    const Rect area = kept.bind(viewport);
+    const PixelRect everything{0, 0, int(viewport.size.width), int(viewport.size.height)};
+    const std::vector<PixelRect> changes =
+        shown ? Damage::between(*shown, list, pixelScale, everything) : std::vector<PixelRect>{everything};
+    prepare(area);
+    const Rect view(list.getView().origin, viewport.size / pixelScale);
+    for (const PixelRect& pixels : changes) draw(list, view, area, pixels, color::kBlack);
+    kept.show(viewport, changes);
+}
+
+void redrawTexture(const DrawList& list, const DrawList& shown, Texture& texture, Color4B background) {
+    if (!ensureContext()) return;
+    const Framebuffer target(texture);
+    const Rect area({}, texture.getContentSize());
+    const PixelRect everything{0, 0, texture.getPixelsWide(), texture.getPixelsHigh()};
+    prepare(area);
+    const float pixelScale = area.size.width / list.getView().size.width;
+    for (const PixelRect& pixels : Damage::between(shown, list, pixelScale, everything)) {
+        draw(list, list.getView(), area, pixels, background);
+    }
+    texture.markChanged();
 }
 
 void drawToTexture(const DrawList& list, Texture& texture, Color4B background) {

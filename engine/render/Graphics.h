@@ -17,10 +17,13 @@ bool hasContext();
 /// Links a fragment shader with the standard vertex shader. 0, with a logged error, on failure.
 unsigned buildProgram(const std::string& fragmentSource);
 
-/// `viewport` is in the window's pixels, from its bottom left; the rest is black.
-void drawToWindow(const DrawList& list, const Rect& viewport, float pixelScale);
+/// `viewport` is in the window's pixels, from its bottom left; the rest is black. The frame is kept until the next, and
+/// with `shown`, the list drawn last at this size, only the pixels where `list` differs from it are drawn again.
+void drawToWindow(const DrawList& list, const DrawList* shown, const Rect& viewport, float pixelScale);
 /// The bottom of the view lands on the texture's first row.
 void drawToTexture(const DrawList& list, Texture& texture, Color4B background);
+/// Brings a texture that shows `shown` up to `list`, drawing only the pixels where they differ.
+void redrawTexture(const DrawList& list, const DrawList& shown, Texture& texture, Color4B background);
 /// What `drawToTexture` drew, the right way up. Empty when there is no context to be had.
 RefPtr<Image> readDrawnTexture(Texture& texture);
 

@@ -15,6 +15,11 @@ constexpr double kFrameMilliseconds = 2;
 constexpr double kDrawCalls = 60;
 /// Longer than the 1,000 frames that `stats` looks back over.
 constexpr double kTimedSeconds = 20;
+/// A screen that shows no change, and one that waits for the player while something on it moves.
+constexpr double kStillShare = 1;
+constexpr double kWaitingShare = 15;
+constexpr auto kSettling = std::chrono::seconds(2);
+constexpr auto kWatched = std::chrono::seconds(5);
 constexpr const char* kWaysOn[] = {"OK", "common_button_ok", "story_answer_selection"};
 
 struct Stop {
@@ -53,6 +58,7 @@ public:
     void measureScreenChanges();
     void measureStory();
     void measureStillScreen();
+    void measureWaitingScreens();
 
 private:
     /// Headless, only a screenshot draws.
@@ -61,6 +67,9 @@ private:
     /// Returns the longest that the main thread was busy in one go on the way.
     double goTo(const Stop& stop);
     void dismissHints();
+    /// What the whole program costs while the screen waits for the player, as a share of a core.
+    void reportWaiting(const std::string& name);
+    void reportWaitingStory(const std::string& name, int pages);
 
     test::TempFolder folder_;
     Server server_{"regular"};
@@ -162,22 +171,82 @@ void Meter::measureStory() {
     report("story: peak memory", player_.process().peakMegabytes(), 170, "MB");
 }
 
+/// Sleeps for that long, and returns the share of a core that the game took meanwhile.
+double shareOfCore(Process& game, std::chrono::milliseconds watched) {
+    const double before = game.cpuMilliseconds();
+    std::this_thread::sleep_for(watched);
+    return (game.cpuMilliseconds() - before) / watched.count() * 100;
+}
+
+bool hasDisplay(const char* what) {
+    if (std::getenv("DISPLAY")) return true;
+    std::printf("%-48s %s\n", what, "not measured: no display");
+    return false;
+}
+
 void Meter::measureStillScreen() {
-    constexpr auto kSettling = std::chrono::seconds(2);
-    constexpr auto kWatched = std::chrono::seconds(10);
-    if (!std::getenv("DISPLAY")) {
-        std::printf("%-48s %s\n", "a still screen, share of a core", "not measured: no display");
-        return;
-    }
+    if (!hasDisplay("a still screen, share of a core")) return;
     player_.setWindowed(true);
     player_.launch();
     player_.waitFor("top_button_start");
     std::this_thread::sleep_for(kSettling);
-    const double before = player_.process().cpuMilliseconds();
-    std::this_thread::sleep_for(kWatched);
-    const double busy = player_.process().cpuMilliseconds() - before;
-    report("a still screen (the title), share of a core", busy / std::chrono::milliseconds(kWatched).count() * 100, 3,
-           "%");
+    report("a still screen (the title), share of a core", shareOfCore(player_.process(), kWatched), kStillShare, "%");
+    player_.kill();
+}
+
+void Meter::reportWaiting(const std::string& name) {
+    std::this_thread::sleep_for(kSettling);
+    report(name + ", share of a core", shareOfCore(player_.process(), kWatched), kWaitingShare, "%");
+    report(name + ": updating a frame, p99", player_.command("stats")["frame_ms_p99"], kFrameMilliseconds, "ms");
+}
+
+/// Reads so many pages, and reports the most that one of them cost while it waited for a tap.
+void Meter::reportWaitingStory(const std::string& name, int pages) {
+    double worst = 0;
+    for (int page = 0; page < pages && player_.screen() == Screen::Story; ++page) {
+        player_.waitUntil("the page to wait for a tap", [this] {
+            if (!player_.sees("story_answer_selection")) return player_.sees("story_icon_tap");
+            player_.tap("story_answer_selection.png");
+            player_.tap("OK");
+            return false;
+        });
+        std::this_thread::sleep_for(kSettling);
+        worst = std::max(worst, shareOfCore(player_.process(), kWatched));
+        player_.tapScreen();
+    }
+    report(name + ", share of a core", worst, kWaitingShare, "%");
+}
+
+void Meter::measureWaitingScreens() {
+    if (!hasDisplay("screens that wait, share of a core")) return;
+    player_.setWindowed(true);
+    player_.goHome();
+    reportWaiting("My Page");
+    player_.tap("navigation_button_menu");
+    player_.tap("menu_settings");
+    player_.waitUntil("the settings menu", [this] { return player_.popups() == 1 && player_.isIdle(); });
+    reportWaiting("the settings menu over My Page");
+    player_.tap("設定");
+    player_.waitUntil("the settings", [this] { return player_.popups() == 2 && player_.isIdle(); });
+    reportWaiting("the settings over My Page");
+    for (int open = player_.popups(); open > 0; --open) {
+        player_.back();
+        player_.waitUntil("a popup to close", [&] { return player_.popups() < open && player_.isIdle(); });
+    }
+    // The present box, then the room by way of My Page.
+    for (const Stop& stop : {kTour[5], kTour[6], kTour[0]}) {
+        goTo(stop);
+        dismissHints();
+        if (stop.screen != Screen::MyPage) reportWaiting(stop.name);
+    }
+    player_.tap("global_navigation_button_mypage");
+    player_.waitFor(Screen::MyPage);
+    player_.tap("mypage_button_story");
+    player_.waitFor(Screen::Story);
+    reportWaitingStory("the story waiting, with the pulsing mark", 6);
+    // The first lines of a prologue fall under petals.
+    player_.open(Screen::Story, {{"chapter_id", 120}, {"ticket_id", 12003}, {"story_type", 4}, {"will_pop_layer", 1}});
+    reportWaitingStory("the story waiting, with petals", 2);
     player_.kill();
 }
 
@@ -232,6 +301,7 @@ int main(int argc, char** argv) {
         meter.measureScreens();
         meter.measureScreenChanges();
         meter.measureStillScreen();
+        meter.measureWaitingScreens();
         if (argc > 1) journey::reportBenchmarks(argv[1]);
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "%s\n", error.what());

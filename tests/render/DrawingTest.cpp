@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Log.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ClippingRectNode.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/NinePatch.h"
 #include "engine/scene/RenderTarget.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -215,6 +217,76 @@ TEST_F(Drawing, OnlyAFrameThatWouldLookDifferentNeedsDrawing) {
     for (const auto& [change, needsDrawing] : changes) {
         change();
         EXPECT_EQ(runtime().record(1), needsDrawing);
+        if (needsDrawing) runtime().markShown();
+    }
+}
+
+TEST_F(Drawing, ADriftOfLessThanAPixelIsDrawnOnceItShows) {
+    Sprite* sprite = show(spriteOf(quarters()), {10, 10});
+    Node* fading = show(box({100, 100, 100, 255}, {100, 100, 20, 20}));
+    ASSERT_TRUE(runtime().record(2));
+    runtime().markShown();
+    // At two pixels to the point, a tenth of a point is a fifth of a pixel: it adds up until it has moved by half a
+    // pixel.
+    const std::pair<std::function<void()>, bool> frames[] = {
+        {[&] { sprite->setPositionX(10.1f); }, false}, {[&] { sprite->setPositionX(10.2f); }, false},
+        {[&] { sprite->setPositionX(10.3f); }, true},  {[&] { fading->setOpacity(254); }, true},
+        {[&] { sprite->setRotation(0.01f); }, false},  {[&] { sprite->setScale(1.02f); }, true},
+    };
+    for (const auto& [change, shows] : frames) {
+        change();
+        EXPECT_EQ(runtime().record(2), shows);
+        if (shows) runtime().markShown();
+    }
+}
+
+TEST_F(Drawing, RedrawingOnlyWhatChangedLeavesTheSamePixelsAsDrawingAll) {
+    show(spriteOf(framed(200, 20, kBlue, {200, 180, 160, 255})), {100, 100});
+    Sprite* moving = show(spriteOf(quarters()), {40, 40});
+    ClippingNode* stencil = show(ClippingNode::create(spriteOf(framed(60, 20, kWhite, {}))));
+    stencil->getStencil()->setPosition(150, 150);
+    stencil->setAlphaThreshold(0.5f);
+    Sprite* clipped = spriteOf(quarters());
+    stencil->addChild(clipped);
+    Node* window = show(ClippingRectNode::create({60, 30}), {120, 60});
+    Sprite* scrolled = spriteOf(quarters());
+    window->addChild(scrolled);
+    Label* label = show(Label::createWithTTF(font(16), "ゆっくり"), {60, 120});
+    Node* popup = show(box({0, 0, 0, 128}, {20, 20, 120, 80}));
+
+    const Size frame = Director::getInstance()->getFrameSize();
+    const float scale = frame.width / Director::getInstance()->getVisibleSize().width;
+    const auto kept = RefPtr<Texture>::adopt(new Texture(frame.width, frame.height));
+    const auto whole = RefPtr<Texture>::adopt(new Texture(frame.width, frame.height));
+    runtime().record(scale);
+    graphics::drawToTexture(runtime().getDrawList(), *kept, kBlack);
+    runtime().markShown();
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a move", [&] { moving->setPosition(47.3f, 41); }},
+        {"a turn", [&] { moving->setRotation(25); }},
+        {"a move under a stencil", [&] { clipped->setPosition(140, 160); }},
+        {"a scroll under a rectangle", [&] { scrolled->setPosition(15, 12); }},
+        {"new words", [&] { label->setString("はやく"); }},
+        {"a fading popup", [&] { popup->setOpacity(100); }},
+        {"a change of order", [&] { moving->setLocalZOrder(10); }},
+        {"a stencil that moves", [&] { stencil->getStencil()->setPosition(140, 145); }},
+        {"less than a pixel", [&] { moving->setPositionX(47.5f); }},
+        {"new pixels in a picture", [&] { moving->getTexture()->update(Image(5, 5, kGreen), 2, 2); }},
+        {"a node that goes", [&] { popup->removeFromParent(); }},
+        {"a node that comes",
+         [&] {
+             show(box(kRed, {170, 10, 20, 20}));
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        runtime().record(scale);
+        graphics::redrawTexture(runtime().getDrawList(), runtime().getShownList(), *kept, kBlack);
+        graphics::drawToTexture(runtime().getDrawList(), *whole, kBlack);
+        runtime().markShown();
+        const RefPtr<Image> redrawn = graphics::readDrawnTexture(*kept), drawn = graphics::readDrawnTexture(*whole);
+        EXPECT_TRUE(std::ranges::equal(redrawn->getPixels(), drawn->getPixels())) << what;
     }
 }
 

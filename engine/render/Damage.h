@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+/// A rectangle of whole pixels of a view, counted from its bottom left corner; the right and top edges lie outside.
+struct PixelRect {
+    int left = 0, bottom = 0, right = 0, top = 0;
+
+    bool isEmpty() const { return left >= right || bottom >= top; }
+    long area() const { return isEmpty() ? 0 : long(right - left) * (top - bottom); }
+    bool overlaps(const PixelRect& other) const;
+    PixelRect around(const PixelRect& other) const;
+    PixelRect common(const PixelRect& other) const;
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// Where the picture of one draw list differs from that of another, so that a window that shows the first need only
+/// draw these pixels again to show the second.
+class Damage {
+public:
+    /// As many rectangles as are worth a pass of their own; closer ones are joined.
+    static constexpr std::size_t kMostRects = 8;
+
+    /// Whether `after` puts anything on other pixels than `before` does, or with other colours, pictures or clips. A
+    /// quad that has moved by less than half a pixel counts as the same, so a slow drift is drawn only when it shows.
+    static bool isVisible(const DrawList& before, const DrawList& after, float pixelScale);
+
+    /// The pixels of every quad that one list draws and the other does not, in at most `kMostRects` rectangles within
+    /// `view`, a view of `pixelScale` pixels to the point. Quads that both draw in the same order keep their pixels.
+    /// Lists of other views differ everywhere.
+    static std::vector<PixelRect> between(const DrawList& before, const DrawList& after, float pixelScale,
+                                          const PixelRect& view);
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Damage.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Rect kView{0, 0, 400, 300};
+constexpr PixelRect kEverything{0, 0, 400, 300};
+
+Quad square(float x, float y, float side, Color4B color = color::kWhite) {
+    return {{{x, y, 1, color, 0, 1},
+             {x + side, y, 1, color, 1, 1},
+             {x + side, y + side, 1, color, 1, 0},
+             {x, y + side, 1, color, 0, 0}}};
+}
+
+/// A list of ten squares in a row, with changes to some of them.
+DrawList row(const std::map<int, Quad>& changed = {}, Rect view = kView) {
+    DrawList list;
+    list.reset(view);
+    for (int index = 0; index < 10; ++index) {
+        const auto change = changed.find(index);
+        list.add({.clip = {view}}, change != changed.end() ? change->second : square(index * 40.f, 100, 30));
+    }
+    return list;
+}
+
+long areaOf(const std::vector<PixelRect>& rects) {
+    long area = 0;
+    for (const PixelRect& rect : rects) area += rect.area();
+    return area;
+}
+
+bool covers(const std::vector<PixelRect>& rects, const PixelRect& area) {
+    return std::ranges::any_of(rects, [&](const PixelRect& rect) { return rect.common(area) == area; });
+}
+
+TEST(Damage, CoversWhatEitherFrameDrawsAloneAndNoMore) {
+    const DrawList before = row();
+    EXPECT_THAT(Damage::between(before, row(), 1, kEverything), testing::IsEmpty());
+
+    // A square moves right by 5: its old and new places, with the pixel of rounding around them.
+    const auto moved = Damage::between(before, row({{3, square(125, 100, 30)}}), 1, kEverything);
+    EXPECT_TRUE(covers(moved, {120, 100, 155, 130}));
+    EXPECT_LE(areaOf(moved), 37 * 32);
+
+    // At two pixels to the point, the pixels double.
+    EXPECT_TRUE(
+        covers(Damage::between(before, row({{3, square(125, 100, 30)}}), 2, {0, 0, 800, 600}), {240, 200, 310, 260}));
+
+    // A square that only changes colour, and one that is added in the middle of the order.
+    DrawList added = row({{5, square(200, 100, 30, color::kRed)}});
+    added.add({.clip = {kView}}, square(10, 10, 10));
+    const auto changes = Damage::between(before, added, 1, kEverything);
+    EXPECT_TRUE(covers(changes, {200, 100, 230, 130}));
+    EXPECT_TRUE(covers(changes, {10, 10, 20, 20}));
+    EXPECT_LE(areaOf(changes), 32 * 32 + 12 * 12);
+}
+
+TEST(Damage, ManyChangesJoinIntoAFewRectanglesAndAnotherViewChangesEverything) {
+    std::map<int, Quad> all;
+    for (int index = 0; index < 10; ++index) all[index] = square(index * 40.f, 200, 10);
+    const auto scattered = Damage::between(row(), row(all), 1, kEverything);
+    EXPECT_LE(scattered.size(), Damage::kMostRects);
+    for (int index = 0; index < 10; ++index) {
+        EXPECT_TRUE(covers(scattered, {index * 40, 100, index * 40 + 30, 130}));
+        EXPECT_TRUE(covers(scattered, {index * 40, 200, index * 40 + 10, 210}));
+    }
+
+    EXPECT_THAT(Damage::between(row(), row({}, {10, 0, 400, 300}), 1, kEverything), testing::ElementsAre(kEverything));
+}
+
+}  // namespace
