@@ -1,6 +1,7 @@
 #include "server/features/Shop.h"
 
 #include "server/features/Items.h"
+#include "server/features/Keepsakes.h"
 #include "server/features/PresentBox.h"
 #include "server/features/Profile.h"
 #include "server/features/Wardrobe.h"
@@ -16,6 +17,7 @@ constexpr const char* kCatalogues[] = {
 };
 
 constexpr char kSetSaleMaster[] = "combinedsale/json/combinedsale.json";
+constexpr char kBirthdayMaster[] = "birthdaysale/json/birthdaysale.json";
 
 /// A set is sold once to each player.
 struct BoughtSets {
@@ -113,6 +115,116 @@ Json buySet(Call& call, const Json& set, int units) {
     return {{"item_cd", itemId}, {"item_count", 0}};
 }
 
+// A birthday sale's sets are sold once like those of the set sales. Its special story opens with the purchase, its
+// letter arrives on the birthday, and a bonus content comes once both sets are bought.
+
+enum class Content { SpecialStory = 1, Letter = 2, Present = 3 };
+
+Content kindOf(const Json& content) {
+    return static_cast<Content>(content.at("item_detail_type").get<int>());
+}
+
+bool isBirthday(Call& call, const Json& sale) {
+    return call.isCurrent(
+        {{"start", sale.value("birthday_start", Time{0})}, {"end", sale.value("birthday_end", Time{0})}});
+}
+
+bool ownsAll(Call& call, const Json& sale) {
+    return std::ranges::all_of(sale.at("combinedsale_item_list"), [&](const Json& set) {
+        return call.state<BoughtSets>().itemIds.contains(set.at("item_id"));
+    });
+}
+
+bool isWaiting(Call& call, int presentId) {
+    return std::ranges::count(call.state<PresentBox>().waiting, presentId, &PresentBox::Present::presentId) > 0;
+}
+
+/// The sale and set of that shop id, if it is a birthday set.
+std::pair<const Json*, const Json*> findBirthdaySet(Call& call, int shopId) {
+    for (const Json& sale : call.masters.list(kBirthdayMaster, "combinedsale_list")) {
+        for (const Json& set : sale.at("combinedsale_item_list")) {
+            if (set.at("shop_id") == shopId) return {&sale, &set};
+        }
+    }
+    return {nullptr, nullptr};
+}
+
+/// Gives what the sale's bought sets hold and the player has not had yet; the letter only on the birthday.
+void deliverBirthday(Call& call, const Json& sale) {
+    for (const Json& set : sale.at("combinedsale_item_list")) {
+        if (!call.state<BoughtSets>().itemIds.contains(set.at("item_id"))) continue;
+        for (const Json& content : set.at("combinedsale_item_detail_list")) {
+            if (kindOf(content) == Content::Letter && content.contains("letter_mst_id") && isBirthday(call, sale)) {
+                giveLetter(call, content.at("letter_mst_id"));
+            }
+        }
+    }
+}
+
+Json buyBirthdaySet(Call& call, const Json& sale, const Json& set, int units) {
+    const int itemId = set.at("item_id");
+    if (units != 1) throw GameError::badRequest();
+    require(!call.state<BoughtSets>().itemIds.contains(itemId), "このセットは購入済みです。");
+    require(isBirthday(call, sale), "このセットは販売されていません。");
+    const Payment payment = priceOf(call, set, units);
+    const auto presentOf = [](const Json& content) { return content.value("present_id", 0); };
+    for (const Json& other : sale.at("combinedsale_item_list")) {
+        for (const Json& content : other.at("combinedsale_item_detail_list")) {
+            if (presentOf(content) > 0) checkPresent(call, presentOf(content));
+        }
+    }
+
+    call.state<BoughtSets>().itemIds.insert(itemId);
+    payment.make();
+    for (const Json& content : set.at("combinedsale_item_detail_list")) {
+        if (kindOf(content) == Content::SpecialStory) {
+            call.state<Keepsakes>().specialStories.insert(content.at("special_story_mst_id").get<int>());
+        }
+        if (kindOf(content) == Content::Present && presentOf(content) > 0 && !content.value("bonus_item_flg", 0)) {
+            sendPresent(call, presentOf(content));
+        }
+    }
+    // The bonus comes with whichever set completes the sale.
+    if (ownsAll(call, sale)) {
+        for (const Json& other : sale.at("combinedsale_item_list")) {
+            for (const Json& content : other.at("combinedsale_item_detail_list")) {
+                if (content.value("bonus_item_flg", 0) && presentOf(content) > 0) sendPresent(call, presentOf(content));
+            }
+        }
+    }
+    deliverBirthday(call, sale);
+    return {{"item_cd", itemId}, {"item_count", 0}};
+}
+
+Json listBirthdaySales(Call& call) {
+    constexpr int kPurchased = 0, kOnSale = 2;
+    Json sales = Json::array();
+    for (const Json& sale : call.masters.list(kBirthdayMaster, "combinedsale_list")) {
+        deliverBirthday(call, sale);
+        const auto& letters = call.state<Keepsakes>().letters;
+        Json sets = Json::array();
+        for (const Json& set : sale.at("combinedsale_item_list")) {
+            const bool isBought = call.state<BoughtSets>().itemIds.contains(set.at("item_id"));
+            Json contents = Json::array();
+            for (const Json& content : set.at("combinedsale_item_detail_list")) {
+                const int presentId = content.value("present_id", 0);
+                const bool isDelivered = content.value("bonus_item_flg", 0) ? ownsAll(call, sale) : isBought;
+                const int letterId = content.value("letter_mst_id", 0);
+                const bool hasLetter = std::ranges::count(letters, letterId, &std::pair<int, Time>::first) > 0;
+                contents.push_back(
+                    {{"birthdaysale_item_detail_id", content.at("combinedsale_item_detail_id")},
+                     {"present_status", int{isDelivered && presentId > 0 && !isWaiting(call, presentId)}},
+                     {"birthdaycard_status", int{letterId > 0 && hasLetter}}});
+            }
+            sets.push_back({{"item_id", set.at("item_id")},
+                            {"status", isBought ? kPurchased : kOnSale},
+                            {"birthdaysale_item_detail_list", contents}});
+        }
+        sales.push_back({{"birthdaysale_id", sale.at("combinedsale_id")}, {"birthdaysale_item_list", sets}});
+    }
+    return {{"birthdaysale_list", sales}};
+}
+
 Json buyItem(Call& call) {
     const int shopId = call.number("shop_item_mst_id");
     const int units = call.number("item_count", 1);
@@ -121,6 +233,8 @@ Json buyItem(Call& call) {
     Json answer;
     if (const Json* set = findOffer(call.masters.file(kSetSaleMaster), shopId)) {
         answer = buySet(call, *set, units);
+    } else if (const auto [sale, birthdaySet] = findBirthdaySet(call, shopId); sale) {
+        answer = buyBirthdaySet(call, *sale, *birthdaySet, units);
     } else if (const Json* offer = findItemOffer(call, shopId)) {
         const int itemId = offer->at("item_id");
         const Payment payment = priceOf(call, *offer, units);
@@ -169,9 +283,15 @@ Json avatarRanking(Call& call) {
 
 void addShopRules(Rules& rules) {
     rules.section<BoughtSets>();
+    rules.onNewAccount([](Call& call, Preset preset) {
+        // The trial set of the medal sale.
+        constexpr int kMedalTrialSet = 71;
+        if (preset == Preset::Regular) call.state<BoughtSets>().itemIds.insert(kMedalTrialSet);
+    });
     rules.action("avatarRanking", avatarRanking);
     rules.action("buyItem", buyItem);
     rules.action("combinedsaleList", listSetSales);
+    rules.action("birthdaysaleList", listBirthdaySales);
 }
 
 }  // namespace server

@@ -174,5 +174,106 @@ TEST_F(SetSale, AnEndedSaleAnUnknownOneAndAnOpenEndedOne) {
     }
 }
 
+class BirthdaySale : public Shop {
+protected:
+    static constexpr int kStorySetPrice = 500, kSpecialStory = 103;
+
+    /// The digest ends with a way to My Page, from which the sale is opened again.
+    void readTheDigest() {
+        player.waitFor(Screen::Story);
+        player.waitUntil("the end of the digest", [&] {
+            if (player.sees("マイページへ")) return true;
+            player.sees("common_button_ok") ? player.tap("common_button_ok") : player.tapScreen();
+            player.step(1);
+            return false;
+        });
+        player.tap("マイページへ");
+        enterSale();
+    }
+    void enterSale() {
+        player.waitFor(Screen::MyPage);
+        player.settle();
+        player.tap("minichara");
+        player.waitFor(Screen::Birthday);
+        player.settle();
+    }
+};
+
+TEST_F(BirthdaySale, TheDigestIsReadAndTheBoughtSetIsCelebratedAndOffersItsStory) {
+    server.patch({{"profile", {{"points", 2000}}}});
+    player.goHome();
+    enterSale();
+    player.shot("320-sale");
+    EXPECT_THAT(player.stack(), ElementsAre(Screen::Birthday));
+
+    player.tap("set_1");
+    player.waitFor("生誕祭・物語セット");
+    player.step(1);
+    player.shot("320-detail");
+    player.tap("button_digest");
+    readTheDigest();
+
+    player.tap("set_1");
+    player.tap("button_purchase_point");
+    player.tap("shop_item_button_purchase.png");
+    player.tap(kYes);
+    player.waitFor("購入完了");
+    player.step(1);
+    player.shot("320-purchased");
+    EXPECT_EQ(profile("points"), 2000 - kStorySetPrice);
+    EXPECT_THAT(server.account()["keepsakes"]["specialStories"], Contains(kSpecialStory));
+
+    player.tap(kOk);
+    player.step(2);
+    player.shot("320-effect");
+    player.waitUntil("the character", [&] {
+        if (player.sees("purchased_chara")) return true;
+        player.tapScreen();
+        player.step(1);
+        return false;
+    });
+    player.step(3);
+    player.shot("320-character");
+    player.tap("common_button_tap");
+    player.waitFor("button_special_story");
+    player.step(1);
+    player.shot("320-bought-detail");
+    EXPECT_FALSE(player.sees("button_purchase_point"));
+    EXPECT_FALSE(player.sees("button_digest"));
+    EXPECT_TRUE(player.sees("purchased"));
+}
+
+TEST_F(BirthdaySale, ClosingTheCompletionPopupStillShowsTheSetAsBought) {
+    server.patch({{"profile", {{"points", 2000}}}});
+    player.goHome();
+    enterSale();
+    player.tap("set_2");
+    player.waitFor("生誕祭・手紙セット");
+    player.tap("button_purchase_point");
+    player.tap("shop_item_button_purchase.png");
+    player.tap(kYes);
+    player.waitFor("購入完了");
+    player.step(1);
+    player.tap(Target(kClose).nth(1));
+    player.settle();
+    player.shot("320-closed-completion");
+    EXPECT_EQ(player.popups(), 1);
+    EXPECT_FALSE(player.sees("button_purchase_point"));
+    // The letter arrives on the birthday, which is today.
+    EXPECT_TRUE(player.sees("button_letter"));
+    EXPECT_TRUE(player.sees("button_album"));
+}
+
+TEST_F(BirthdaySale, AnUnknownSaleIsAnEmptyScreenThatCanBeLeft) {
+    player.allowError("誕生日の情報を取得できませんでした");
+    player.goHome();
+    player.open(Screen::Birthday, {{"birthday_id", 99}});
+    player.waitFor(Screen::Birthday);
+    player.settle();
+    player.shot("320-unknown");
+    player.tap("common_global_navigation_button_mypage");
+    player.waitFor(Screen::MyPage);
+}
+
 }  // namespace
 }  // namespace journey

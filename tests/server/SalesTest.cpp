@@ -12,16 +12,16 @@ protected:
 };
 
 TEST_F(SalesTest, EverySaleIsListedWithItsPeriodAndAnEndedOneSellsNothing) {
-    constexpr int kEndedSet = 1750, kDeadlineSet = 1710;
+    constexpr int kEndedSet = 1750, kRichSet = 1720;
     patch({{"profile", {{"points", 5000}}}});
-    send("buyItem", order(kDeadlineSet));
+    send("buyItem", order(kRichSet));
     const Json sales = send("combinedsaleList")["combinedsale_list"];
     ASSERT_EQ(sales.size(), 3);
     struct Case {
         int end;
         std::vector<int> statuses;
     };
-    const Case cases[] = {{0, {kPurchasable}}, {2145916740, {kPurchased, kPurchasable}}, {946684800, {kOutOfSale}}};
+    const Case cases[] = {{0, {kPurchasable}}, {2145916740, {kPurchased, kPurchased}}, {946684800, {kOutOfSale}}};
     for (std::size_t index = 0; index < sales.size(); ++index) {
         SCOPED_TRACE(index);
         EXPECT_EQ(sales[index]["end"], cases[index].end);
@@ -33,6 +33,44 @@ TEST_F(SalesTest, EverySaleIsListedWithItsPeriodAndAnEndedOneSellsNothing) {
         }
     }
     EXPECT_NE(statusOf("buyItem", order(kEndedSet)), status::kOk);
+}
+
+TEST_F(SalesTest, BirthdaySetsGiveTheirStoryLetterAndPresentsAndTheBonusComesWithBoth) {
+    constexpr int kStorySet = 1730, kLetterSet = 1740, kStory = 103, kLetter = 104, kPresent = 37, kBonus = 38;
+    constexpr int kBonusContent = 4;
+    patch({{"profile", {{"points", 1000}}}, {"presents", {{"waiting", Json::array()}}}});
+    const auto contentState = [&](int contentId) {
+        const Json sales = send("birthdaysaleList");
+        for (const Json& set : sales["birthdaysale_list"][0]["birthdaysale_item_list"]) {
+            for (const Json& content : set["birthdaysale_item_detail_list"]) {
+                if (content["birthdaysale_item_detail_id"] == contentId) return content;
+            }
+        }
+        return Json();
+    };
+    const auto waiting = [&] {
+        std::vector<int> ids;
+        const Json box = account()["presents"]["waiting"];
+        for (const Json& present : box) ids.push_back(present["presentId"]);
+        return ids;
+    };
+
+    send("buyItem", order(kStorySet));
+    EXPECT_EQ(send("birthdaysaleList")["birthdaysale_list"][0]["birthdaysale_item_list"][0]["status"], kPurchased);
+    const Json stories = account()["keepsakes"]["specialStories"];
+    EXPECT_NE(std::ranges::find(stories, Json(kStory)), stories.end());
+    EXPECT_TRUE(waiting().empty());
+    EXPECT_NE(statusOf("buyItem", order(kStorySet)), status::kOk);
+
+    send("buyItem", order(kLetterSet));
+    EXPECT_EQ(waiting(), (std::vector<int>{kPresent, kBonus}));
+    EXPECT_EQ(contentState(2)["birthdaycard_status"], 1);
+    EXPECT_EQ(contentState(kBonusContent)["present_status"], 0);
+    patch({{"presents", {{"waiting", Json::array()}}}});
+    EXPECT_EQ(contentState(kBonusContent)["present_status"], 1);
+    EXPECT_EQ(account()["profile"]["points"], 0);
+    const Json letters = account()["keepsakes"]["letters"];
+    EXPECT_TRUE(std::ranges::any_of(letters, [&](const Json& letter) { return letter[0] == kLetter; }));
 }
 
 }  // namespace

@@ -222,11 +222,7 @@ void LayerCombinedSale::showDetailPopup(int index) {
 }
 
 void LayerCombinedSale::purchase(CombinedSaleItemModel* set) {
-    purchaseItem_ = ShopItemBaseModel::create(set);
-    PurchaseSingleItemPopup* popup = PurchaseSingleItemPopup::create(purchaseItem_);
-    if (!popup) return;
-    popup->setDelegate(this);
-    popup->show();
+    purchaseItem_ = sale_parts::buy(set, this);
 }
 
 void LayerCombinedSale::popupWillRemove(Popup* popup) {

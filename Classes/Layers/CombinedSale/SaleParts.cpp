@@ -6,6 +6,7 @@
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
+#include "Layers/Item/PurchaseSingleItemPopup.h"
 #include "Models/Item/BaseItemModel.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/FontUtils.h"
@@ -58,6 +59,25 @@ Popup* openPurchasedPopup(const BaseItemModel* item, VariantList placeholders) {
     constexpr int kHeight = 530;
     return openPurchasedPopup(kHeight, engine::format("%sを購入しました", item->getName().c_str()), Purchased::kPath,
                               item, std::move(placeholders));
+}
+
+RefPtr<ShopItemBaseModel> buy(const SaleSetModel* set, PopupDelegate* delegate) {
+    RefPtr<ShopItemBaseModel> item = ShopItemBaseModel::create(set);
+    if (PurchaseSingleItemPopup* popup = PurchaseSingleItemPopup::create(item)) {
+        popup->setDelegate(delegate);
+        popup->show();
+    }
+    return item;
+}
+
+void addPointPrice(engine::Node* parent, Vec2 corner, int price) {
+    engine::Node* frame =
+        place(parent, BaseSprite::create("common/status/common_status_frame_point.png"), corner, anchor::kBottomRight);
+    const Size size = frame->getContentSize();
+    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(21, FontUtils::FontType::Bold), std::to_string(price),
+                                           engine::TextHAlignment::Right);
+    label->setColor(FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown));
+    place(frame, label, {size.width - 15, size.height / 2 - 3}, anchor::kRight);
 }
 
 void onPresentBox(Popup* popup, std::function<void()> action) {

@@ -5,6 +5,9 @@
 
 class BaseItemModel;
 class Popup;
+class PopupDelegate;
+class SaleSetModel;
+class ShopItemBaseModel;
 namespace engine {
 class Node;
 }
@@ -20,6 +23,10 @@ Popup* openPurchasedPopup(int height, const std::string& title, const std::strin
                           VariantList placeholders);
 /// The set sales' popup of that kind, whose content is described in `sale.layouts`.
 Popup* openPurchasedPopup(const BaseItemModel* item, VariantList placeholders);
+/// Opens the purchase of one set, which tells `delegate` how it closed; returns what is being bought.
+RefPtr<ShopItemBaseModel> buy(const SaleSetModel* set, PopupDelegate* delegate);
+/// A set's price in a point frame whose bottom right corner is at `corner` of `parent`.
+void addPointPrice(engine::Node* parent, Vec2 corner, int price);
 /// The action of the button in the box of a purchase popup.
 void onPresentBox(Popup* popup, std::function<void()> action);
 

@@ -1,5 +1,6 @@
 #include "Layers/Shell/ScreenFactory.h"
 
+#include "Layers/Birthday/LayerBirthday.h"
 #include "Layers/Campaign/LayerCampaignTop.h"
 #include "Layers/Character/LayerCharacterDetails.h"
 #include "Layers/Character/LayerCharacterList.h"
@@ -100,6 +101,7 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::CombinedSale, withArguments<LayerCombinedSale>},
     {LayerType::LoginBonus, withArguments<LayerLoginBonus>},
     {LayerType::BrennixTop, withArguments<LayerBrennixTop>},
+    {LayerType::Birthday, withArguments<LayerBirthday>},
     {LayerType::HandoffTop, withArguments<LayerHandoffTop>},
     {LayerType::HandoffSettingTop, withArguments<LayerHandoffSettingTop>},
     {LayerType::CampaignTop, withArguments<LayerCampaignTop>},

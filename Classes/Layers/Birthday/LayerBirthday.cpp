@@ -1,0 +1,256 @@
+#include "Layers/Birthday/LayerBirthday.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/CustomPageView.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Popup.h"
+#include "BaseClasses/ScrollableTextView.h"
+#include "BaseClasses/Tags.h"
+#include "BaseClasses/TouchableSprite.h"
+#include "Layers/CombinedSale/SaleParts.h"
+#include "Layers/Item/PurchaseSingleItemPopup.h"
+#include "Layers/StoryFlow/StoryController.h"
+#include "Models/Birthday/BirthdayModelManager.h"
+#include "Models/EntryFlash/EntryFlashModelManager.h"
+#include "Models/User/ServerTime.h"
+#include "UtilClasses/FontUtils.h"
+#include "UtilClasses/Network/Request.h"
+#include "UtilClasses/Print.h"
+#include "UtilClasses/ProductionManager/ParticleEffectManager.h"
+#include "UtilClasses/ProductionManager/SSEffect.h"
+#include "UtilClasses/ProductionManager/SSEffectManager.h"
+#include "UtilClasses/ProductionManager/SoundIds.h"
+#include "UtilClasses/ProductionManager/SoundManager.h"
+#include "engine/actions/Actions.h"
+#include "layouts/sale/sale.h"
+
+namespace {
+
+namespace act = engine::act;
+using FontType = FontUtils::FontType;
+using Status = BirthdayItemModel::BirthdayItemStatus;
+using Purchased = popups::shop::ShopDidPurchaseSingleItem;
+
+constexpr char kTapMark[] = "common/button/common_button_tap.png";
+constexpr float kPRSeconds = 5, kPRFadeSeconds = 0.5f;
+
+BaseLabel* label(const std::string& text, int size, engine::TextHAlignment alignment = engine::TextHAlignment::Center,
+                 int width = 0) {
+    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontType::Bold), text, alignment, width);
+    label->setColor(FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown));
+    return label;
+}
+
+}  // namespace
+
+bool LayerBirthday::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
+    setCommonLayerConfig(true, false, true);
+    birthdayId_ = getInt(getArguments(), "birthday_id");
+    setButtons_.clear();
+    initWithView();
+    return true;
+}
+
+void LayerBirthday::initWithView() {
+    birthday_ = BirthdayModelManager::getInstance()->getBirthdayModelById(birthdayId_);
+    const Size size = getLayerSize();
+    if (!birthday_) {
+        setBackground();
+        return;
+    }
+    // Measured from the middle of the area that the frame leaves free.
+    const Size content = getContentRect().size;
+    const Vec2 middle{content.width / 2, getContentRect().midY()};
+    place(this, BaseSprite::create(birthday_->getBackgroundImagePath()), size.center());
+    place(this, BaseSprite::create(birthday_->getHeaderImagePath()), middle + Vec2(0, 260));
+    Node* prBackground = place(this, BaseSprite::create(birthday_->getPRBackgroundImagePath()), middle - Vec2(0, 30));
+    labelPR_ = place(prBackground, label("", 24), prBackground->getContentSize().center() + Vec2(0, 10));
+    const std::vector<std::string>& texts = birthday_->getPRTextList();
+    if (!texts.empty()) labelPR_->setString(texts.front());
+
+    float x = 0;
+    for (int index = 0; BirthdayItemModel * set : birthday_->getBirthdayItemModelList()) {
+        auto* button = KRTButton::create(set->getThumbnailImagePath());
+        place(this, button, {x, middle.y - 235}, anchor::kBottomLeft);
+        onTap(button, [this, index] { onTouchedThumbnail(index); });
+        const Size buttonSize = button->getContentSize();
+        sale_parts::addPointPrice(button, {buttonSize.width - 10, 15}, set->getPointPrice());
+        BaseSprite* tap = place(button, BaseSprite::create(kTapMark), {40, buttonSize.height - 30});
+        tap->setTag(kTapMarkTag);
+        tap->setRotation(-30);
+        tap->setScale(0.5f);
+        if (index > 0) {
+            const Vec2 places[] = {{50, 50}, {buttonSize.width - 60, buttonSize.height - 60}};
+            for (int sparkle = 0; sparkle < 2; ++sparkle) {
+                auto* effect =
+                    ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Highlight);
+                if (!effect) continue;
+                effect->setPosition(places[sparkle]);
+                effect->setTag(kSparkleTags[sparkle]);
+                button->addChild(effect);
+            }
+        }
+        setButtons_[set->getItemId()] = button;
+        x += static_cast<int>(buttonSize.width - 3);
+        ++index;
+    }
+    auto* hint =
+        label("タップしてプレゼントの中身と無料ダイジェストをチェック★", 20, engine::TextHAlignment::Center, 360);
+    hint->setColor({48, 14, 159});
+    place(this, hint, middle - Vec2(0, 260));
+    auto* notice = KRTButton::create("event_gacha/top/event_gacha_top_button_attention.png");
+    place(this, notice, {content.width - 10, middle.y - 290}, anchor::kBottomRight);
+    onTap(notice, [this] { onTouchedNotice(); });
+
+    // A sale without advertising keeps its line empty.
+    if (!texts.empty()) prIndex_ = 1 % texts.size();
+    startPRAnimation();
+    updateThumbnail();
+}
+
+void LayerBirthday::startPRAnimation() {
+    if (!labelPR_ || birthday_->getPRTextList().empty()) return;
+    const auto next = [this] {
+        const std::vector<std::string>& texts = birthday_->getPRTextList();
+        labelPR_->setString(texts[prIndex_]);
+        prIndex_ = (prIndex_ + 1) % texts.size();
+    };
+    labelPR_->runAction(act::repeatForever(act::sequence(
+        {act::delay(kPRSeconds), act::fadeTo(kPRFadeSeconds, 0), act::call(next), act::fadeTo(kPRFadeSeconds, 255)})));
+}
+
+void LayerBirthday::updateThumbnail() {
+    BirthdayModel* fresh = BirthdayModelManager::getInstance()->getBirthdayModelById(birthdayId_);
+    if (!fresh) return;
+    birthday_ = fresh;
+    for (const BirthdayItemModel* set : birthday_->getBirthdayItemModelList()) {
+        if (set->getStatus() != Status::Purchased) continue;
+        KRTButton* button = recordAt(setButtons_, set->getItemId());
+        if (!button || !button->getChildByTag(kTapMarkTag)) continue;
+        button->removeChildByTag(kTapMarkTag);
+        BaseSprite* mark =
+            place(button, BaseSprite::create(birthday_->getIconPurchasedPath()), button->getContentSize().center());
+        mark->setScale(0.665f);
+        for (const int tag : kSparkleTags) button->removeChildByTag(tag);
+    }
+}
+
+void LayerBirthday::onTouchedNotice() {
+    Popup* popup = Popup::createByTemplate(800, "注意事項", Popup::kStandardWidth);
+    if (!popup || !birthday_) return;
+    popup->addPart(ScrollableTextView::create(birthday_->getNoticeText(), {10, 20, 550, 600}, 28));
+    popup->show();
+}
+
+void LayerBirthday::popupWillRemove(Popup* popup) {
+    if (popup->getTag() != PurchaseSingleItemPopup::kBought || !purchaseItem_) return;
+    // The detail is drawn again at once, so that however the celebration is left it shows the set as bought.
+    updateThumbnail();
+    if (popupDetail_ && popupDetail_->getParent()) {
+        const int page = popupPageView_ ? popupPageView_->getPageView()->getCurrentPageIndex() : 0;
+        popupDetail_->hide();
+        showDetailPopup(currentSetIndex_, std::max(page, 0));
+    }
+    constexpr int kHeight = 430;
+    Popup* done = sale_parts::openPurchasedPopup(kHeight, "購入完了", Purchased::kPath, purchaseItem_,
+                                                 {purchaseItem_->getName()});
+    if (!done) return;
+    onTap(findByTag(done, Purchased::kBox), Purchased::kOk, engine::guarded(this, [this, done] {
+              done->hide();
+              if (popupDetail_ && popupDetail_->getParent()) popupDetail_->hide();
+              showFlash();
+          }));
+}
+
+void LayerBirthday::showFlash() {
+    hideGlobalNavigation(false);
+    hideStatusAreaAndTitleBar(false);
+    const Size size = getLayerSize();
+    auto* blocker = TouchableSprite::create();
+    blocker->setContentSize(size);
+    place(this, blocker, size.center());
+    onTap(blocker, [] { LOG("ブロック"); });
+    const auto next = engine::guarded(this, [this, blocker = WeakPtr<Node>(blocker)] {
+        updateThumbnail();
+        showChara();
+        if (blocker) blocker->removeFromParent();
+    });
+    SSEffect* effect = SSEffectManager::getInstance()->getEffect(birthday_->getEffectId(), true);
+    if (!effect) return next();
+    effect->setButtonPosition({size.width / 2 - 90, -170});
+    effect->setButtonTouchEndCallback(next);
+    place(blocker, effect, blocker->getContentSize().center());
+    effect->play();
+}
+
+void LayerBirthday::showChara() {
+    const auto& sets = birthday_->getBirthdayItemModelList();
+    if (currentSetIndex_ >= std::ssize(sets)) return;
+    const BirthdayItemModel* set = sets[currentSetIndex_];
+    const Size size = getLayerSize();
+    auto* layer = engine::Layer::create();
+    layer->setTag(kCharacterLayerTag);
+    place(this, layer, {0, 0}, anchor::kBottomLeft);
+    auto* character = TouchableSprite::create(set->getPurchaseEffectCharaImage());
+    place(layer, character, size.center());
+    onTap(character, [this] { didTapButton(); });
+    BaseSprite* words = place(layer, BaseSprite::create(set->getPurchaseEffectCharaTextImage()),
+                              {0, size.height / 2 - 360}, anchor::kLeft);
+    words->setOpacity(0);
+    words->runAction(act::sequence(
+        {act::delay(1), act::fadeTo(0.5f, 255), act::delay(0.5f), act::call([this, layer] { showTapButton(layer); })}));
+}
+
+void LayerBirthday::showTapButton(Node* layer) {
+    isTapEnabled_ = true;
+    auto* tap = TouchableSprite::create(kTapMark);
+    tap->setScale(0.8f);
+    place(layer, tap, {getLayerSize().width, 0}, anchor::kBottomRight);
+    tap->setOpacity(0);
+    onTap(tap, [this] { didTapButton(); });
+    tap->runAction(act::repeatForever(act::sequence({act::fadeIn(0.3f), act::delay(0.2f), act::fadeOut(0.3f)})));
+}
+
+void LayerBirthday::didTapButton() {
+    if (!isTapEnabled_) return;
+    isTapEnabled_ = false;
+    SoundManager::getInstance()->playEffect(sound::kCancel);
+    removeChildByTag(kCharacterLayerTag);
+    showGlobalNavigation(false);
+    showStatusArea(false);  // The screen has no title bar.
+    const int setIndex = currentSetIndex_ > 0 ? 1 : 0;
+    const auto& sets = birthday_->getBirthdayItemModelList();
+    int page = 0;
+    if (setIndex < std::ssize(sets)) {
+        const auto& contents = sets[setIndex]->getBirthdayItemDetailModelList();
+        const auto story = std::ranges::find_if(contents, [](const BirthdayItemDetailModel* content) {
+            return content->getItemDetailType() == BirthdayItemDetailModel::ItemDetailType::SpecialStory &&
+                   content->getChapterId() != -1 && content->getTicketId() != -1;
+        });
+        if (story != contents.end()) page = static_cast<int>(story - contents.begin());
+    }
+    showDetailPopup(setIndex, page);
+}
+
+void LayerBirthday::transitionLayerAnimationWillStart(bool incoming) {
+    if (incoming) playEntryFlash();
+}
+
+void LayerBirthday::playEntryFlash() {
+    auto* flashes = EntryFlashModelManager::getInstance();
+    EntryFlashModel* flash = flashes->getEntryFlash(EntryFlashModelManager::EntryFlashType::Birthday);
+    if (!flash || flash->getLocation() != birthdayId_ || !isAvailableNow(flash->getStart(), flash->getEnd())) return;
+    flashes->setReadEntryFlash(flash);
+    send({Request::getRequestParam("setReadEntryFlash", {{"entry_flash_id", flash->getEntryFlashId()}}),
+          Request::getRequestParam("getEntryFlash")},
+         {.done =
+              [] {
+                  const EntryFlashModel* read = EntryFlashModelManager::getInstance()->getReadEntryFlash();
+                  if (!read) return;
+                  StoryController::getInstance()->loadStory(StoryType::Other, read->getChapterId(), read->getTicketId(),
+                                                            true, read->getAction(), false);
+              },
+          .intercept = [](RequestError*) { return true; }});
+}
