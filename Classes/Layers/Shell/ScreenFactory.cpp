@@ -7,6 +7,9 @@
 #include "Layers/Character/LayerEnterCharacterSelect.h"
 #include "Layers/CombinedSale/LayerCombinedSale.h"
 #include "Layers/FittingRoom/LayerFittingRoom.h"
+#include "Layers/Gacha/LayerGachaDetail.h"
+#include "Layers/Gacha/LayerGachaProduction.h"
+#include "Layers/Gacha/LayerGachaResult.h"
 #include "Layers/Gates/LayerAvatarCheck.h"
 #include "Layers/Gates/LayerAvatarClear.h"
 #include "Layers/Gates/LayerBothFavorableMax.h"
@@ -90,6 +93,9 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::FirstClear, withArguments<LayerFirstClear>},
     {LayerType::FavorableUp, withArguments<LayerFavorableUp>},
     {LayerType::OpenedGacha, withArguments<LayerOpendGacha>},
+    {LayerType::GachaDetail, withArguments<LayerGachaDetail>},
+    {LayerType::GachaProduction, withArguments<LayerGachaProduction>},
+    {LayerType::GachaResult, withArguments<LayerGachaResult>},
     {LayerType::Presentbox, plain<LayerPresentbox>},
     {LayerType::PresentboxHistory, plain<LayerPresentboxHistory>},
     {LayerType::EnterCharacterSelect, withArguments<LayerEnterCharacterSelect>},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 
 #include "Models/Gacha/BaseGachaModel.h"
@@ -24,6 +25,12 @@ public:
                 getString(image.asMap(), "item_image");
         }
         setGachaRareItemImages(std::move(images));
+    }
+
+    /// How many draws `points` pay for, at most ten; none while the price is unknown.
+    int affordableDraws(int points) const {
+        constexpr int kMostDraws = 10;
+        return getGachaPoint() <= 0 || points <= 0 ? 0 : std::min(points / getGachaPoint(), kMostDraws);
     }
 
     PROPERTY(int, CharacterID);

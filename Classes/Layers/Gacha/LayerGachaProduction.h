@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Layers/Shell/BaseLayerMain.h"
+
+class SSEffect;
+
+/// The production of a draw that the server has answered, which leads to the draw's result at the tap after its end.
+class LayerGachaProduction final : public BaseLayerMain {
+public:
+    static LayerGachaProduction* createWithArguments(VariantMap arguments, SceneMain* scene) {
+        return engine::makeWith<LayerGachaProduction>(&LayerGachaProduction::initWithArguments, std::move(arguments),
+                                                      scene);
+    }
+    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+
+    void didFinishTransitionLayerAnimation(bool incoming) override;
+    void didFinishTransitionLayer(bool) override;
+    void update(float) override;
+
+private:
+    void showResult(int productionType);
+
+    int gachaId_ = 0;
+    bool isTutorial_ = false;
+    WeakPtr<SSEffect> effect_;
+    bool isPlaying_ = false;
+};

@@ -1,0 +1,127 @@
+#include <fstream>
+
+#include "tests/journeys/harness/Journey.h"
+
+namespace journey {
+namespace {
+
+using testing::SizeIs;
+
+constexpr int kFirstGacha = 101;
+// Pieces of the first gacha: one held before, one new, and the rare one that brings a present.
+constexpr int kHeldHeart = 10101, kNewHeart = 10104, kRareHeart = 10106;
+constexpr char kTap[] = "common_button_tap";
+constexpr char kMulti[] = "gacha_button_play_multi";
+constexpr char kOk[] = "common_button_ok";
+
+class Gacha : public Journey {
+protected:
+    /// Past the gacha's first visit, with a known draw waiting.
+    void start(int points, std::vector<int> queued = {}, const Json& items = Json::object()) {
+        std::ofstream(player.dataFolder() / "settings.json") << Json{{"gacha_first_access", true}};
+        server.patch({{"profile", {{"gachaPoints", points}}},
+                      {"gacha", {{"hasFreeDraw", false}, {"queued", queued}}},
+                      {"items", {{"counts", items}}}});
+        player.goHome();
+    }
+    void openDetail() {
+        player.open(Screen::GachaDetail, {{"GachaID", kFirstGacha}});
+        player.settle();
+    }
+    /// Through the production to the result, and the popups that announce what came.
+    void watchDraw(const std::string& name) {
+        player.waitFor(Screen::GachaProduction);
+        player.step(0.5);
+        player.shot("143-" + name);
+        player.tapScreen();
+        player.tap(kTap);
+        player.waitFor(Screen::GachaResult);
+    }
+    int points() { return server.account()["profile"]["gachaPoints"]; }
+    int heldOf(int heart) {
+        const Json account = server.account();
+        for (const Json& gacha : account["gacha"]["pieces"]) {
+            for (const Json& held : gacha[1]) {
+                if (held[0] == heart) return held[1];
+            }
+        }
+        return 0;
+    }
+};
+
+TEST_F(Gacha, AMultiDrawShowsItsHeartsAndItsRarePresentWaitsInTheBox) {
+    start(350, {kRareHeart, kNewHeart, kHeldHeart});
+    const std::size_t waiting = server.account()["presents"]["waiting"].size();
+    openDetail();
+    player.shot("142-detail");
+    EXPECT_TRUE(player.sees("300"));
+    EXPECT_TRUE(player.sees("350"));
+
+    player.tap(kMulti);
+    watchDraw("multi");
+    EXPECT_EQ(points(), 50);
+    ASSERT_THAT(server.sent("setGacha"), SizeIs(1));
+    EXPECT_EQ(server.sent("setGacha")[0]["gacha_play_count"], 3);
+
+    player.waitFor("ガチャシート");
+    player.step(3);
+    player.settle();
+    player.shot("144-hearts");
+    EXPECT_TRUE(player.sees("レアハート×1♥HIT!\nノーマルハート①×1④×1♥HIT!"));
+    player.tap(kOk);
+    player.waitFor("特典アバターGET!");
+    player.settle();
+    player.shot("144-reward");
+    player.tap(kOk);
+    player.waitUntil("the popups to close", [&] { return player.popups() == 0; });
+    player.settle();
+    player.shot("144-result");
+    EXPECT_TRUE(player.sees("レア特典 獲得!"));
+    EXPECT_THAT(player.find("gacha_result_icon_new"), SizeIs(2));
+    EXPECT_TRUE(player.sees("50"));
+    EXPECT_EQ(server.account()["presents"]["waiting"].size(), waiting + 1);
+
+    player.tap("受け取る");
+    player.waitFor(Screen::Presentbox);
+    player.hearGuide();
+    EXPECT_TRUE(player.sees("猫脚のティーテーブル  x1"));
+    player.back();
+    player.waitFor(Screen::GachaResult);
+    player.back();
+    player.waitFor(Screen::GachaDetail);
+}
+
+TEST_F(Gacha, TooFewPointsOfferAnItemAndItsPointsBuyAMultiDraw) {
+    start(50, {}, {{"26", 1}});
+    openDetail();
+    player.tap("gacha_button_play.png");
+    player.settle();
+    player.shot("142-no-points");
+    player.tap("shop_item_button_use");
+    player.settle();
+    player.shot("142-use-item");
+    player.tap("common_button_close");
+    player.waitUntil("the popups to close", [&] { return player.popups() == 0; });
+    EXPECT_TRUE(server.sent("setGacha").empty());
+    EXPECT_EQ(points(), 250);
+    player.settle();
+    player.shot("142-after-item");
+    EXPECT_TRUE(player.sees("250"));
+    EXPECT_TRUE(player.sees("200"));
+}
+
+TEST_F(Gacha, ARetriedDrawIsPaidAndGivenOnce) {
+    start(100, {kNewHeart});
+    openDetail();
+    server.fail("setGacha");
+    player.tap("gacha_button_play.png");
+    player.answer("キャンセル");
+    EXPECT_EQ(points(), 100);
+    player.tap("gacha_button_play.png");
+    watchDraw("single");
+    EXPECT_EQ(points(), 0);
+    EXPECT_EQ(heldOf(kNewHeart), 1);
+}
+
+}  // namespace
+}  // namespace journey
