@@ -6,16 +6,11 @@
 /// lines. The layout gives each part its look and its x.
 class ColumnPopup final : public Popup {
 public:
-    /// Shows a popup with that layout, as high as the layout's size says:
-    /// `ColumnPopup::open<layout::story_flow::GiveUp>(title)`.
+    /// Shows a popup with that layout, as high as the layout's size says and `extraHeight` more, for a column that the
+    /// code makes longer: `ColumnPopup::open<layout::story_flow::GiveUp>(title)`.
     template <class Layout>
-    static ColumnPopup* open(const std::string& title, VariantList placeholders = {}) {
-        return open(templateHeight(Layout::kSize, title), title, Layout::kPath, std::move(placeholders));
-    }
-    /// The same for a layout without a size, whose column is as long as the code makes it.
-    template <class Layout>
-    static ColumnPopup* open(int height, const std::string& title, VariantList placeholders = {}) {
-        return open(height, title, Layout::kPath, std::move(placeholders));
+    static ColumnPopup* open(const std::string& title, VariantList placeholders = {}, int extraHeight = 0) {
+        return open(templateHeight(Layout::kSize, title) + extraHeight, title, Layout::kPath, std::move(placeholders));
     }
 
     /// Builds another layout into the popup.

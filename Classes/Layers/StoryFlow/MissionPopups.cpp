@@ -31,11 +31,12 @@ RefList<BaseItemModel> itemsOf(const std::vector<int>& presentIds) {
     return items;
 }
 
-/// All but what stands under the present box's caption. The column's length depends on the names and what follows.
-ColumnPopup* openPresentPopup(int height, const RefList<BaseItemModel>& items, const std::string& names, float boxGap) {
+/// All but what stands under the present box's caption. The layout has room for one name and the OK button.
+ColumnPopup* openPresentPopup(int extraHeight, const RefList<BaseItemModel>& items, const std::string& names,
+                              float boxGap) {
     auto* box = Presentbox::create(0.8f);
     box->startAnimation();
-    auto* popup = ColumnPopup::open<Present>(height, "彼からの贈り物", {getPartnerName(), names});
+    auto* popup = ColumnPopup::open<Present>("彼からの贈り物", {getPartnerName(), names}, extraHeight);
     popup->hang(Present::kMessage, 0)->hang(box, boxGap)->hang(Present::kHint, 20);
     box->startEffect();
     box->startItemAnimation(items);
@@ -57,7 +58,8 @@ FavorableStatusBar* makeGauge() {
 void MissionPopupManager::showParameterClearPresentReceivePopup(int presentId, const std::string& message) {
     const RefList<BaseItemModel> items = itemsOf({presentId});
     if (items.empty()) return carryOn()();
-    ColumnPopup* popup = openPresentPopup(830, items, quotedName(items.front()), 40);
+    constexpr int kNarratorHeight = 175;
+    ColumnPopup* popup = openPresentPopup(kNarratorHeight, items, quotedName(items.front()), 40);
     popup->hangNarrator(message, user()->getCharaId(), 20)->hang(Present::kOk, 10);
     popup->closeOnTap(Present::kOk, carryOn());
 }
@@ -65,7 +67,7 @@ void MissionPopupManager::showParameterClearPresentReceivePopup(int presentId, c
 void MissionPopupManager::secretEndFavorableMax(int presentId) {
     const RefList<BaseItemModel> items = itemsOf({presentId});
     if (items.empty()) return carryOn()();
-    ColumnPopup* popup = openPresentPopup(655, items, quotedName(items.front()), 40);
+    ColumnPopup* popup = openPresentPopup(0, items, quotedName(items.front()), 40);
     popup->hang(Present::kOk, 20)->closeOnTap(Present::kOk, carryOn());
 }
 
@@ -84,7 +86,10 @@ void MissionPopupManager::getMultiplePresentByCharacter(const VariantList& prese
 
     std::string names = "\n";
     for (const auto& item : items) names += quotedName(item) + (&item == &items.back() ? "\n" : "と\n");
-    ColumnPopup* popup = openPresentPopup(640 + 20 * static_cast<int>(items.size()), items, names, 20);
+    // A line for each name, on a column that starts shorter than the single present's, whose box has a wider gap.
+    constexpr int kNameHeight = 20, kShorterStart = 15;
+    ColumnPopup* popup =
+        openPresentPopup(kNameHeight * static_cast<int>(items.size()) - kShorterStart, items, names, 20);
     popup->hang(Present::kOk, 20)->closeOnTap(Present::kOk, carryOn());
 }
 
@@ -167,8 +172,10 @@ void MissionPopupManager::refreshLetterAnnouncementInsatisfy() {
 }
 
 void MissionPopupManager::showLetterAnnouncementConfirm() {
+    constexpr int kTwoMoreLines = 60;
     auto* popup = ColumnPopup::open<FinalConfirm>(
-        400, "最終確認", {"このまま進むと\n" + getPartnerName() + "からの手紙はもらえません\nよろしいですか？"});
+        "最終確認", {"このまま進むと\n" + getPartnerName() + "からの手紙はもらえません\nよろしいですか？"},
+        kTwoMoreLines);
     popup->hang(FinalConfirm::kMessage, 0)->hangRow({FinalConfirm::kNo, FinalConfirm::kYes}, 20);
     popup->closeOnTap(FinalConfirm::kNo);
     popup->closeOnTap(FinalConfirm::kYes, engine::guarded(this, [this] { sendRequestMisionnClear(); }));

@@ -42,8 +42,9 @@ void MissionPopupManager::showNormalEndGiveupPopup() {
 }
 
 void MissionPopupManager::showInitStoryPopup(bool isShort) {
-    auto* popup = ColumnPopup::open<NewLoveNotice>(isShort ? 800 : 930, "新しい恋をはじめます",
-                                                   {kNotes + std::string(isShort ? "" : kGiftNote)});
+    constexpr int kGiftNoteHeight = 130;
+    auto* popup = ColumnPopup::open<NewLoveNotice>(
+        "新しい恋をはじめます", {kNotes + std::string(isShort ? "" : kGiftNote)}, isShort ? 0 : kGiftNoteHeight);
     engine::Node* plate = findByTag(popup, NewLoveNotice::kPlate);
     engine::Node* notes = findByTag(popup, NewLoveNotice::kMessage);
     if (plate && notes) plate->setContentSize({plate->getContentSize().width, notes->getContentSize().height + 30});
@@ -61,7 +62,7 @@ void MissionPopupManager::bindNewLoveButtons(Popup* popup, void (MissionPopupMan
 }
 
 void MissionPopupManager::didTapResetStoryPopupYesBtn() {
-    auto* popup = ColumnPopup::open<FinalConfirm>(340, "最終確認", {"本当に新しい恋をはじめますか？"});
+    auto* popup = ColumnPopup::open<FinalConfirm>("最終確認", {"本当に新しい恋をはじめますか？"});
     popup->hang(FinalConfirm::kMessage, 5)->hangRow({FinalConfirm::kNo, FinalConfirm::kYes}, 15);
     bindNewLoveButtons(popup, &MissionPopupManager::didTapConfirmPopupYesBtn);
     newLoveConfirmation_ = popup;

@@ -45,9 +45,11 @@ Node* makeSpeaker(const std::string& text) {
 
 void showSecretWordPopup(const SecretWordModel& word) {
     const bool hasPartner = word.getCharaFlag() != 0;
+    constexpr int kSpeakerHeight = 140;
     auto* popup = ColumnPopup::open<Layout>(
-        hasPartner ? 720 : 580, word.getTitle(),
-        {word.getKeyWord(), hasPartner ? word.getBannerText() : word.getDetailText(), word.getImageName()});
+        word.getTitle(),
+        {word.getKeyWord(), hasPartner ? word.getBannerText() : word.getDetailText(), word.getImageName()},
+        hasPartner ? kSpeakerHeight : 0);
     popup->hang(Layout::kWordPlate, 0);
     if (hasPartner) {
         popup->hang(makeSpeaker(word.getDetailText()), 10)->hang(Layout::kHint, 5)->hang(Layout::kPicture, 0);
