@@ -4,6 +4,7 @@
 #include "server/features/Gacha.h"
 #include "server/features/Items.h"
 #include "server/features/Keepsakes.h"
+#include "server/features/Letters.h"
 #include "server/features/Newcomer.h"
 #include "server/features/Notices.h"
 #include "server/features/PresentBox.h"
@@ -26,6 +27,7 @@ Rules gameRules() {
     addPresentBoxRules(rules);
     addKeepsakeRules(rules);
     addGachaRules(rules);
+    addLetterRules(rules);
     addStoryRules(rules);
     addDailyGiftRules(rules);
     addNewcomerRules(rules);

@@ -13,10 +13,11 @@ constexpr Time kPeriod = 14 * kSecondsPerDay;
 struct Newcomer {
     static constexpr char kSection[] = "newcomer";
     std::set<int> achieved;
-    /// The different tickets read, and the game days on which My Page was seen.
+    /// The different tickets read, the game days on which My Page was seen, and the letters opened.
     std::set<int> tickets;
     std::set<int> days;
-    JSON_FIELDS(Newcomer, achieved, tickets, days)
+    std::set<int> letters;
+    JSON_FIELDS(Newcomer, achieved, tickets, days, letters)
 };
 
 struct Goal {
@@ -24,7 +25,8 @@ struct Goal {
     std::set<int> Newcomer::*tally;
     size_t needed;
 };
-constexpr Goal kGoals[] = {{4, &Newcomer::tickets, 1}, {7, &Newcomer::tickets, 5}, {5, &Newcomer::days, 3}};
+constexpr Goal kGoals[] = {
+    {4, &Newcomer::tickets, 1}, {7, &Newcomer::tickets, 5}, {5, &Newcomer::days, 3}, {8, &Newcomer::letters, 1}};
 
 bool isNewcomer(Call& call) {
     const Profile& profile = call.state<Profile>();
@@ -84,6 +86,9 @@ void addNewcomerRules(Rules& rules) {
     rules.after("mypage", [](Call& call, Json& answer) {
         answer["new_face_flg"] = isNewcomer(call) ? 1 : 0;
         count(call, answer, &Newcomer::days, gameDay(call.now));
+    });
+    rules.after("readLetter", [](Call& call, Json& answer) {
+        count(call, answer, &Newcomer::letters, call.number("user_letter_id"));
     });
 }
 
