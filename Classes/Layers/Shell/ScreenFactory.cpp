@@ -31,6 +31,7 @@
 #include "Layers/Item/LayerItemBoxTop.h"
 #include "Layers/Item/LayerRoomEventOtherItems.h"
 #include "Layers/LoginBonus/LayerLoginBonus.h"
+#include "Layers/Mail/LayerMailbox.h"
 #include "Layers/MyPage/LayerMyPage.h"
 #include "Layers/Newcomer/LayerNewcomerTop.h"
 #include "Layers/Presentbox/LayerPresentbox.h"
@@ -82,6 +83,7 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::ParaCheckClearPerformance, withArguments<LayerParaCheckClearPerformance>},
     {LayerType::MyPage, withArguments<LayerMyPage>},
     {LayerType::NewcomerTop, plain<LayerNewcomerTop>},
+    {LayerType::Mailbox, plain<LayerMailbox>},
     {LayerType::TicketEnd, plain<LayerTicketEnd>},
     {LayerType::EnterTurningPoint, withArguments<LayerEnterTurnningPoint>},
     {LayerType::TurningPoint, withArguments<LayerTurningPoint>},

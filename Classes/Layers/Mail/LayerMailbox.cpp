@@ -1,0 +1,183 @@
+#include "Layers/Mail/LayerMailbox.h"
+
+#include <algorithm>
+
+#include "BaseClasses/UIGenerator.h"
+#include "Layers/Mail/MailCell.h"
+#include "Layers/Mail/MailDetailPopup.h"
+#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Models/ModelListener.h"
+#include "Models/ModelManager.h"
+#include "Models/Newcomer/NewcomerModelManager.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Network/Request.h"
+#include "UtilClasses/ShownManager.h"
+#include "UtilClasses/UserConfig.h"
+
+namespace {
+
+constexpr auto kGuide = UserConfig::TutorialFirstAccessType::MailTop;
+constexpr int kReadingMission = 8;
+
+MailModelManager* store() {
+    return ModelManager::getInstance()->getMailModelManager();
+}
+
+/// The server hears of a reading only while it still counts for the newcomers' mission. A mission that is not there
+/// at all, as outside its period, has nothing to hear.
+bool needsReadingReport() {
+    const NewcomerModel* mission =
+        ModelManager::getInstance()->getNewcomerModelManager()->getNewcomerModelById(kReadingMission);
+    return mission && !mission->getIsAchieve();
+}
+
+}  // namespace
+
+void LayerMailbox::sortMails(RefList<MailModel>& mails) {
+    std::ranges::stable_sort(mails, [](const RefPtr<MailModel>& a, const RefPtr<MailModel>& b) { return sort(a, b); });
+}
+
+bool LayerMailbox::initWithParentScene(SceneMain* scene) {
+    if (!BaseLayerMain::initWithParentScene(scene)) return false;
+    setCommonLayerConfig(true, true, true);
+    setBackground();
+    initTabButton();
+    initSelectButton();
+    initSearchButton();
+    initMailboxList();
+    updateTabStatus(MailType::All);
+    return true;
+}
+
+void LayerMailbox::initMailboxList() {
+    emptyDialog_ = UIGenerator::create("layout/common/common_character_dialog.json",
+                                       withPlaceholders({"手紙は来てないみたいだな。"}));
+    if (emptyDialog_) {
+        emptyDialog_->setAnchorPoint(anchor::kMiddle);
+        emptyDialog_->setPosition(getContentRect().center());
+        emptyDialog_->setVisible(false);
+        addChild(emptyDialog_);
+    }
+    const Rect& content = getContentRect();
+    const float top = header_ ? header_->getBoundingBox().minY() : content.maxY();
+    tableView_ = KRTTableView::create(this, {content.size.width, top - content.minY() - 5});
+    tableView_->setPosition(content.origin);
+    tableView_->setDelegate(this);
+    tableView_->setKRTTableViewDelegate(this);
+    tableView_->setEnterAnimationType(KRTTableView::EnterAnimationType::CellSlideIn);
+    addChild(tableView_);
+}
+
+void LayerMailbox::willAppear() {
+    setTitleBar("レターBOX");
+    updateMailboxList();
+}
+
+void LayerMailbox::didAppear() {
+    hasAppeared_ = true;
+    updateTabStatus(tab_);
+    updateMailboxList();
+    if (!mails_.empty() && mails_.front()->getPresentFlg() && !UserConfig::getInstance()->getFirstAccess(kGuide))
+        showGuide();
+}
+
+void LayerMailbox::onExit() {
+    hasAppeared_ = false;
+    // The letter belongs to this screen, and goes with it.
+    if (letter_) letter_->remove();
+    BaseLayerMain::onExit();
+}
+
+void LayerMailbox::updateMailboxList() {
+    mails_ = store()->getMails(tab_, sender_, search_);
+    sortMails(mails_);
+    if (emptyDialog_) emptyDialog_->setVisible(mails_.empty());
+    tableView_->reloadData();
+    tableView_->prepareEnterAnimation();
+    if (hasAppeared_) tableView_->startEnterAnimation();
+}
+
+void LayerMailbox::didFinishTableViewExitAnimation(KRTTableView*) {
+    updateMailboxList();
+    tableView_->setEnterAnimationType(KRTTableView::EnterAnimationType::FadeIn);
+    tableView_->startEnterAnimation();
+}
+
+Size LayerMailbox::cellSizeForTable(engine::TableView*) {
+    return MailCell::kSize;
+}
+
+engine::TableViewCell* LayerMailbox::tableCellAtIndex(engine::TableView* table, int index) {
+    auto* cell = table->dequeueCell<MailCell>();
+    if (!cell) cell = MailCell::create();
+    if (!cell) return nullptr;
+    const MailModel& mail = *mails_[index];
+    cell->setTitle(mail.getTitle());
+    cell->setIsUnread(mail.getReadFlg());
+    cell->setCharacterIcon(mail.getCharacterId());
+    using Status = MailCell::PresentStatus;
+    cell->setPresentStatus(!mail.getPresentFlg()            ? Status::None
+                           : mail.getNotReceivePresentFlg() ? Status::Waiting
+                                                            : Status::Received);
+    cell->setMailBackground(mail.getCharacterId());
+    cell->setReceivedDate(
+        CommonUtility::getDateFromTimestamp(mail.getReceiptDate(), CommonUtility::DateFormat::YearMonthDayDotted));
+    return cell;
+}
+
+void LayerMailbox::tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) {
+    if (cell->getIdx() < 0 || cell->getIdx() >= std::ssize(mails_)) return;
+    touchedIndex_ = cell->getIdx();
+    const RefPtr<MailModel> mail = mails_[touchedIndex_];
+    if (mail->getReadFlg()) {
+        ShownManager::getInstance()->add(ShownManager::ShownType::Letter, mail->getMailId());
+        ModelListener::current().updateMenuNotReadCount();
+        for (int index = 0; index < std::ssize(mails_); ++index) {
+            if (mails_[index]->getMailId() != mail->getMailId()) continue;
+            mails_[index]->setReadFlg(false);
+            if (auto* shown = dynamic_cast<MailCell*>(table->cellAtIndex(index))) shown->setIsUnread(false);
+        }
+    }
+    checkOpenMail(mail);
+}
+
+void LayerMailbox::checkOpenMail(MailModel* mail) {
+    if (!needsReadingReport()) return openMail(mail);
+    const RefPtr<MailModel> held = mail;
+    const auto open = [this, held] { openMail(held); };
+    send({Request::getRequestParam("readLetter", {{"user_letter_id", mail->getUserMailId()}}),
+          Request::getRequestParam("newcomerTop"), Request::getRequestParam("getPresent")},
+         {.done = open, .cancelled = open, .dialog = ErrorDialog::None});
+}
+
+void LayerMailbox::openMail(MailModel* mail) {
+    if (letter_) return;
+    auto* letter = MailDetailPopup::create(mail);
+    if (!letter) return;
+    letter->setDidReceivePresentCallback(engine::guarded(this, [this](Node*) { didReceivePresent(); }));
+    letter->show();
+    letter_ = letter;
+}
+
+void LayerMailbox::didReceivePresent() {
+    if (auto* cell = dynamic_cast<MailCell*>(tableView_->cellAtIndex(touchedIndex_)))
+        cell->setPresentStatus(MailCell::PresentStatus::Received);
+}
+
+void LayerMailbox::showGuide() {
+    auto* guide = TutorialBaseLayer::createWithType(kGuide);
+    if (!guide) return;
+    guide->setDelegate(this);
+    const Vec2 position{getLayerSize().width * 3 / 4, getLayerSize().height / 2 - 250};
+    guide->setCharacterPosition(position);
+    guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, position - Vec2(245, 0), 380);
+    const float top = tableView_->getPosition().y + tableView_->getViewSize().height;
+    guide->setStencilRect({0, top - MailCell::kSize.height + 5, MailCell::kSize.width, MailCell::kSize.height});
+    const Rect firstRow = guide->getEffectRect();
+    guide->pointArrow(TutorialBaseLayer::arrowType::UpLeft, {firstRow.midX() + 50, firstRow.minY() - 90});
+    guide->show();
+}
+
+void LayerMailbox::finishedTutorial() {
+    UserConfig::getInstance()->completedFirstAccess(kGuide);
+}

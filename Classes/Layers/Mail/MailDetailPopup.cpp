@@ -1,0 +1,220 @@
+#include "Layers/Mail/MailDetailPopup.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseScene.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Popup.h"
+#include "BaseClasses/Presentbox.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Newcomer/NewcomerAchievePopup.h"
+#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Models/Mail/MailModelManager.h"
+#include "Models/ModelManager.h"
+#include "Models/Present/PresentModelManager.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Network/Request.h"
+#include "UtilClasses/Network/SendBatch.h"
+#include "engine/actions/Actions.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/NinePatch.h"
+#include "layouts/mail/mail.h"
+
+namespace act = engine::act;
+
+namespace {
+
+using PresentLayout = popups::mailbox::LetterPresentPopup;
+
+constexpr float kOpenSeconds = 0.2f;
+constexpr int kVeilOpacity = 122;
+/// The present that the welcome letter brings, which the second guide is about.
+constexpr int kWelcomePresent = 82;
+/// The palace's office, which writes the welcome letter.
+constexpr int kPalaceOffice = 16;
+constexpr float kTextWidth = 520;
+/// How far the buttons reach below the foot of the sheet.
+constexpr float kButtonDrop = 153;
+
+}  // namespace
+
+std::string MailDetailPopup::formatText(const std::string& text, const std::string& nickname) {
+    const std::string broken = CommonUtility::getReplaceString(text, "<br />", "\n");
+    return CommonUtility::getReplaceString(broken, "＠【名前】", nickname);
+}
+
+bool MailDetailPopup::initWithMail(MailModel* mail) {
+    if (!mail || !BaseLayer::init()) return false;
+    mail_ = mail;
+    setColor({255, 193, 206});
+    setOpacity(0);
+
+    const std::string text = formatText(mail->getText(), ModelManager::getInstance()->getUserModel()->getNickname());
+    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(24, FontUtils::FontType::Regular), text,
+                                           engine::TextHAlignment::Left, kTextWidth);
+    auto* center = engine::NinePatch::create("mailbox/mailbox_background_mail_detail_center.png", {10, 10, 10, 10});
+    auto* header = BaseSprite::create("mailbox/mailbox_background_mail_detail_header.png");
+    footer_ = BaseSprite::create(engine::format(
+        "chara/thumbnail/mailbox/character_mailbox_background_mail_detail_footer_%d.png", mail->getCharacterId()));
+    if (!label || !center || !header || !footer_) return false;
+    label->setTextColor({0, 0, 0, 255});
+    center->setContentSize({600, label->getContentSize().height});
+    label->setPosition(center->getContentSize().center());
+    center->addChild(label);
+
+    // Header, text and foot stack without gaps around the middle of the screen.
+    const float centerHeight = center->getContentSize().height;
+    const float height = header->getBoundingBox().size.height + centerHeight + footer_->getBoundingBox().size.height;
+    content_ = engine::Node::create();
+    content_->setContentSize({600, height});
+    content_->setIgnoreAnchorPointForPosition(false);
+    content_->setAnchorPoint(anchor::kMiddle);
+    // The buttons hang below the foot: the sheet and they are centred together.
+    content_->setPosition(getLayerSize().center() + Vec2(0, kButtonDrop / 2));
+    header->setAnchorPoint(anchor::kBottom);
+    header->setPosition(300, height / 2 + centerHeight / 2);
+    center->setPosition(300, height / 2);
+    footer_->setAnchorPoint(anchor::kTop);
+    footer_->setPosition(300, height / 2 - centerHeight / 2);
+    for (Node* part : {static_cast<Node*>(header), static_cast<Node*>(center), footer_}) content_->addChild(part);
+    addChild(content_);
+    return true;
+}
+
+void MailDetailPopup::show() {
+    auto* scene = dynamic_cast<BaseScene*>(engine::Director::getInstance()->getRunningScene());
+    if (!scene) return;
+    setLocalZOrder(kZOrder);
+    scene->addBaseLayer(this);
+}
+
+void MailDetailPopup::onEnter() {
+    BaseLayer::onEnter();
+    if (std::exchange(hasOpened_, true)) return;
+    addTouchListener();
+    isGuidePending_ =
+        !UserConfig::getInstance()->getFirstAccess(kGuideReceive) && mail_->getCharacterId() == kPalaceOffice;
+    content_->setScale(1, 0);
+    content_->runAction(act::scaleTo(kOpenSeconds, 1, 1));
+    addButton();
+    runAction(act::fadeTo(kOpenSeconds, kVeilOpacity));
+}
+
+void MailDetailPopup::addButton() {
+    const auto grow = [](KRTButton* button, float delay, std::function<void()> then) {
+        button->setScale(0);
+        button->runAction(act::sequence({act::delay(delay), act::scaleTo(0.15f, 1), act::call(std::move(then))}));
+    };
+    if (mail_->getPresentFlg()) {
+        auto* receive = KRTButton::create("mailbox/mailbox_button_receive.png", SEButtonType::OK);
+        receive->setAnchorPoint(anchor::kBottom);
+        receive->setPosition(receive->getContentSize().width / 2, -150);
+        footer_->addChild(receive);
+        receiveButton_ = receive;
+        onTap(receive, [this] { receivePresent(); });
+        if (!mail_->getNotReceivePresentFlg()) disableReceivePresentButton();
+        grow(receive, 0.1f, [this] {
+            if (isGuidePending_ && receiveButton_) startGuide(kGuideReceive, receiveButton_);
+        });
+    }
+    auto* close = KRTButton::create("mailbox/mailbox_button_close.png", SEButtonType::Cancel);
+    close->setAnchorPoint(anchor::kBottom);
+    close->setPosition(footer_->getContentSize().width - close->getContentSize().width / 2, -kButtonDrop);
+    footer_->addChild(close);
+    closeButton_ = close;
+    onTap(close, [this] { remove(); });
+    grow(close, 0.2f, [] {});
+}
+
+void MailDetailPopup::addTouchListener() {
+    auto* listener = engine::TouchListener::create(true);
+    listener->onBegan = [this](const engine::Touch& touch) {
+        // Outside the letter, once it has opened and while nothing waits, a touch closes it.
+        if (getNumberOfRunningActions() == 0 && !content_->containsWorldPoint(touch.getLocation())) remove();
+        return true;
+    };
+    getEventDispatcher()->addListener(listener, this);
+}
+
+void MailDetailPopup::receivePresent() {
+    VariantList batch{Request::getRequestParam("letterPresent", {{"user_letter_id", mail_->getUserMailId()}}),
+                      Request::getRequestParam("letter", {{"letter_type", 0}}), Request::getRequestParam("badge"),
+                      Request::getRequestParam("getPresent")};
+    sendBatch(this, std::move(batch), {.done = [this] { didReceivePresent(); }});
+}
+
+void MailDetailPopup::didReceivePresent() {
+    disableReceivePresentButton();
+    mail_->setNotReceivePresentFlg(false);
+    if (didReceive_) didReceive_(receiveButton_);
+    showPresentPopup();
+}
+
+void MailDetailPopup::disableReceivePresentButton() {
+    if (!receiveButton_) return;
+    receiveButton_->changeSprite("mailbox/mailbox_button_received.png", "mailbox/mailbox_button_received.png", "");
+    receiveButton_->setTouchEnable(false);
+}
+
+void MailDetailPopup::showPresentPopup() {
+    // The answer may have named no present, or one that the masters lack: then there is nothing to show.
+    const std::vector<int> ids = ModelManager::getInstance()->getMailModelManager()->getReceiveMailPresents();
+    const PresentModel* present =
+        ids.empty() ? nullptr : ModelManager::getInstance()->getPresentModelManager()->getPresentById(ids.front());
+    if (!present || !present->getItem()) return checkNewcomerMission();
+    const RefPtr<BaseItemModel> item = present->getItem();
+
+    Popup* popup = Popup::open<PresentLayout>("贈り物", {item->getName()});
+    popup->hideCloseButton();
+    if (Node* holder = findByTag(popup, PresentLayout::kBox)) {
+        auto* box = Presentbox::create(0.8f);
+        box->setPosition(holder->getContentSize().center());
+        box->startAnimation();
+        holder->addChild(box);
+        box->startEffect();
+        box->startItemAnimation({item});
+    }
+    popup->closeOnTap(PresentLayout::kOk, engine::guarded(this, [this] { checkNewcomerMission(); }));
+    if (UserConfig::getInstance()->getFirstAccess(kGuidePresentOk) || present->getPresentId() != kWelcomePresent)
+        return;
+    // A quick tap may close the popup before the guide starts: then it is not shown.
+    const WeakPtr<Node> ok = findByTag(popup, PresentLayout::kOk);
+    runAction(act::after(0.6f, [this, ok] {
+        if (ok && ok->getParent()) startGuide(kGuidePresentOk, ok);
+    }));
+}
+
+void MailDetailPopup::checkNewcomerMission() {
+    NewcomerAchievePopup::showAchieved(engine::guarded(this, [this] { remove(); }));
+}
+
+void MailDetailPopup::startGuide(UserConfig::TutorialFirstAccessType type, Node* target) {
+    auto* guide = TutorialBaseLayer::createWithType(type);
+    if (!guide) return;
+    runningGuide_ = type;
+    guide->setDelegate(this);
+    const Vec2 position{getLayerSize().width * 3 / 4, getLayerSize().height / 2 + 250};
+    guide->setCharacterPosition(position);
+    guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, position - Vec2(245, 0), 380);
+    guide->setRectByNode(target);
+    const Rect rect = guide->getEffectRect();
+    guide->pointArrow(TutorialBaseLayer::arrowType::DownLeft, {rect.midX() + 50, rect.maxY() + 90});
+    guide->show();
+}
+
+void MailDetailPopup::finishedTutorial() {
+    if (!runningGuide_) return;
+    UserConfig::getInstance()->completedFirstAccess(*runningGuide_);
+    if (*runningGuide_ == kGuideReceive) isGuidePending_ = false;
+    runningGuide_.reset();
+}
+
+void MailDetailPopup::remove() {
+    if (std::exchange(isClosing_, true)) return;
+    if (closeButton_) closeButton_->setScale(0);
+    stopAllActions();
+    content_->runAction(act::scaleTo(0.15f, 1, 0));
+    runAction(act::sequence({act::fadeTo(0.14f, 0), act::delay(0.01f), act::removeSelf()}));
+}

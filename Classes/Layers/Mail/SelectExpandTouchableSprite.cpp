@@ -1,0 +1,29 @@
+#include "Layers/Mail/SelectExpandTouchableSprite.h"
+
+#include "BaseClasses/BaseSprite.h"
+
+bool SelectExpandTouchableSprite::initWithImage(const std::string& image, int touchPriority) {
+    if (!ExpandTouchableSprite::init("", true, "", touchPriority, SEButtonType::OK)) return false;
+    auto* picture = BaseSprite::create(image);
+    if (!picture) return false;
+    setContentSize(picture->getContentSize());
+    picture->setPosition(getContentSize().center());
+    addChild(picture, 0);
+    return true;
+}
+
+void SelectExpandTouchableSprite::setSelectBorder(bool isSelected) {
+    if (!isSelected) {
+        if (border_) border_->removeFromParent();
+        border_ = nullptr;
+        return;
+    }
+    // Over the icon's lower right corner, so that it follows the press.
+    auto* border = BaseSprite::create("avatar/garden/avatar_garden_icon_select.png");
+    if (!border) return;
+    border->setAnchorPoint(anchor::kBottomRight);
+    border->setScale(1.2f);
+    border->setPosition(getContentSize().width + 10, -5);
+    addChild(border, 1);
+    border_ = border;
+}
