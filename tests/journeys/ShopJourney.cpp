@@ -158,6 +158,41 @@ TEST_F(SetSale, TheShopsBannerLeadsToASaleWhoseLastSetIsBoughtOnce) {
     EXPECT_TRUE(player.sees("purchased"));
 }
 
+TEST_F(SetSale, ADoubleTapAndAKillRightAfterThePurchaseBuyOnce) {
+    constexpr int kNewcomerPrice = 300, kPresentsInTheSet = 3;
+    own({});
+    server.patch({{"profile", {{"points", 1000}}}});
+    player.goHome();
+    const std::size_t waiting = server.account()["presents"]["waiting"].size();
+    player.open(Screen::CombinedSale, {{"combined_sale_id", 1}});
+    player.waitFor(Screen::CombinedSale);
+    player.settle();
+    player.tap(kNewcomerSet);
+    player.tap("button_purchase_point");
+    player.tap("shop_item_button_purchase.png");
+    player.waitFor(kYes);
+    player.settle();
+    const Json yes = player.find(kYes).front()["rect"];
+    const std::string tap = "tap " + std::to_string(yes[0].get<double>() + yes[2].get<double>() / 2) + " " +
+                            std::to_string(yes[1].get<double>() + yes[3].get<double>() / 2);
+    player.command(tap);
+    player.command(tap);
+    player.command("step 0.1");  // Lets the purchase reach the server, and nothing more.
+    player.kill();
+
+    player.goHome();
+    EXPECT_THAT(server.sent("buyItem"), SizeIs(1));
+    EXPECT_EQ(profile("points"), 1000 - kNewcomerPrice);
+    EXPECT_EQ(server.account()["presents"]["waiting"].size(), waiting + kPresentsInTheSet);
+    EXPECT_TRUE(player.sees(std::to_string(1000 - kNewcomerPrice)));
+    player.open(Screen::CombinedSale, {{"combined_sale_id", 1}});
+    player.waitFor(Screen::CombinedSale);
+    player.settle();
+    player.tap(kNewcomerSet);
+    player.waitFor("button_purchased");
+    EXPECT_FALSE(player.sees("button_purchase_point"));
+}
+
 TEST_F(SetSale, AnEndedSaleAnUnknownOneAndAnOpenEndedOne) {
     knowTheShop();
     player.goHome();
