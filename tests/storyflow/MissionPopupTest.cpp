@@ -2,6 +2,7 @@
 #include "Layers/Review/ReviewReminder.h"
 #include "Layers/StoryFlow/InitStoryReceivePresents.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
+#include "layouts/story_flow/story_flow.h"
 #include "tests/storyflow/StoryFlowTest.h"
 
 namespace {
@@ -11,6 +12,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
+using namespace layout::story_flow;
 
 class MissionPopups : public StoryFlowTest {
 protected:
@@ -95,9 +97,9 @@ TEST_F(MissionPopups, TheLetterCheckFollowsTheItemsUsedAndThenCompletesItsMissio
     manager->showLetterAnnouncementPopup(141);
     raiseLoveTo(39);
     EXPECT_THAT(shownText(), HasSubstr("あと1足りないよ"));
-    press(Popup::kRightButton);
+    press(LetterButtonsShort::kGoAhead);
     EXPECT_THAT(shownText(), HasSubstr("レオンハルトからの手紙はもらえません"));
-    press(Popup::kLeftButton);
+    press(FinalConfirm::kNo);
     raiseLoveTo(40);
     EXPECT_THAT(shownText(), HasSubstr("このまま読み進めて手紙を貰おう"));
     press();
@@ -110,11 +112,11 @@ TEST_F(MissionPopups, GivingUpALoveAsksThreeTimesAndEndsWithItsPresents) {
     user()->setRoute("a");
     serve(R"({"initStory": {"item_list": [{"item_mst_id": 10, "item_count": 5}]}})");
     manager->showNormalEndGiveupPopup();
-    press(Popup::kRightButton);
+    press(GiveUp::kYes);
     EXPECT_THAT(shownText(), HasSubstr("④"));
-    press(Popup::kRightButton);
+    press(NewLoveNotice::kYes);
     EXPECT_THAT(sent(), IsEmpty());
-    press(Popup::kRightButton);
+    press(FinalConfirm::kYes);
     EXPECT_THAT(sent(), ElementsAre("initStory status item specialStory"));
     ASSERT_THAT(popups(), SizeIs(1));
     EXPECT_THAT(shownText(), HasSubstr("チケット」\nをもらいました"));
@@ -135,7 +137,7 @@ TEST_F(MissionPopups, TheReviewReminderCarriesOnOnceHoweverItCloses) {
     EXPECT_EQ(carriedOn, 1);
 
     remind();
-    press(1);
+    press(static_cast<int>(ReviewReminder::Selection::Review));
     EXPECT_THAT(sent(), ElementsAre("setReviewing{review_type:2,selection_result:1}"));
     EXPECT_THAT(host.openedLinks, SizeIs(1));
     EXPECT_THAT(popups(), IsEmpty());

@@ -8,6 +8,8 @@ class ReviewReminderModel;
 class ReviewReminder final : public Popup {
 public:
     enum class ReviewType { AfterPartnerChoice = 1, AfterTicket = 2 };
+    /// Also the tags of the choices' buttons.
+    enum class Selection { Review = 1, Later = 2, NoReview = 3 };
 
     /// Null for an id that the master lacks.
     static ReviewReminder* create(int reviewingId) {
@@ -21,8 +23,6 @@ public:
     void setReviewReminderCallback(std::function<void()> callback) { callback_ = std::move(callback); }
 
 private:
-    enum class Selection { Review = 1, Later = 2, NoReview = 3 };
-
     void animateOpening() override;
     Node* addChoice(const std::string& image, Selection selection, float x);
     void highlight(Node* button);
