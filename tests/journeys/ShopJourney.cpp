@@ -299,6 +299,17 @@ TEST_F(BirthdaySale, ClosingTheCompletionPopupStillShowsTheSetAsBought) {
     EXPECT_TRUE(player.sees("button_album"));
 }
 
+TEST_F(BirthdaySale, ItsEntryFlashIsMarkedReadAndPlayedOnce) {
+    constexpr int kBirthdayFlash = 2;
+    server.patch({{"entryFlashes", {{"read", {1}}}}});
+    player.goHome();
+    player.tap("minichara");
+    player.waitFor(Screen::Story);
+    EXPECT_THAT(server.account()["entryFlashes"]["read"], Contains(kBirthdayFlash));
+    readTheDigest();
+    EXPECT_EQ(player.screen(), Screen::Birthday);
+}
+
 TEST_F(BirthdaySale, AnUnknownSaleIsAnEmptyScreenThatCanBeLeft) {
     player.allowError("誕生日の情報を取得できませんでした");
     player.goHome();
