@@ -13,6 +13,7 @@ constexpr int kHeldHeart = 10101, kNewHeart = 10104, kRareHeart = 10106;
 constexpr char kTap[] = "common_button_tap";
 constexpr char kMulti[] = "gacha_button_play_multi";
 constexpr char kOk[] = "common_button_ok";
+constexpr char kGachaButton[] = "mypage_button_gacha";
 
 class Gacha : public Journey {
 protected:
@@ -24,9 +25,20 @@ protected:
                       {"items", {{"counts", items}}}});
         player.goHome();
     }
+    /// From My Page's gacha button, by the gacha screen.
     void openDetail() {
-        player.open(Screen::GachaDetail, {{"GachaID", kFirstGacha}});
+        player.tap(kGachaButton);
+        player.waitFor(Screen::Gacha);
+        player.tap("gacha_101");
+        player.waitFor(Screen::GachaDetail);
         player.settle();
+    }
+    void closeAnnouncements() {
+        player.waitFor("ガチャシート");
+        while (player.popups() > 0) {
+            player.tap(kOk);
+            player.settle();
+        }
     }
     /// Through the production to the result, and the popups that announce what came.
     void watchDraw(const std::string& name) {
@@ -121,6 +133,47 @@ TEST_F(Gacha, ARetriedDrawIsPaidAndGivenOnce) {
     watchDraw("single");
     EXPECT_EQ(points(), 0);
     EXPECT_EQ(heldOf(kNewHeart), 1);
+}
+
+TEST_F(Gacha, ANewlyOpenedGachaIsAnnouncedOnceAndUnlocksOnTheGachaScreen) {
+    start(100, {kNewHeart});
+    openDetail();
+    server.patch({{"gacha", {{"opened", {kFirstGacha, 102, 401, 701}}}}});
+    player.tap("gacha_button_play.png");
+    watchDraw("single");
+    closeAnnouncements();
+
+    player.tap("common_global_navigation_button_mypage");
+    player.waitFor(Screen::MyPage);
+    player.tap(kGachaButton);
+    player.waitFor(Screen::GachaUnlockProduction);
+    player.step(1);
+    player.shot("140-unlock");
+    player.tapScreen();
+    player.tap(kTap);
+    player.waitFor(Screen::Gacha);
+    player.step(1.2);
+    player.shot("141-unlocking");
+    player.step(2);
+    player.shot("141-top");
+    EXPECT_TRUE(player.sees("gacha_102.png"));
+
+    player.tap("caracter_common_icon_4");
+    player.step(1.5);
+    player.settle();
+    EXPECT_TRUE(player.sees("ハートガチャ シリル"));
+    player.tap("gacha_402_lock");
+    player.waitFor("もらえる特典はこちら");
+    player.settle();
+    player.shot("141-rewards");
+    EXPECT_TRUE(player.sees("シリルを恋のお相手に選択しているときだけシリル編のガチャを回すことができるよ!"));
+    player.tap("common_button_close");
+    player.settle();
+
+    player.tap("common_global_navigation_button_mypage");
+    player.waitFor(Screen::MyPage);
+    player.tap(kGachaButton);
+    player.waitFor(Screen::Gacha);
 }
 
 }  // namespace

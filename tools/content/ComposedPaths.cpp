@@ -44,6 +44,8 @@ const std::vector<ComposedPath> kComposedPaths = {
      "Layers/Gacha/GachaGetRareItemPopups.cpp",
      {"1|4|7|11"}},
     {"gacha/thumbnail/%s", "Layers/Gacha/GachaRarities.cpp", {"gacha/json/free_gacha.json:item_image"}},
+    {"gacha/thumbnail/%s", "Layers/Gacha/LayerGacha.cpp", {"gacha/json/free_gacha.json:gacha_image"}},
+    {"gacha/thumbnail/gacha_%d_lock.png", "Layers/Gacha/LayerGacha.cpp", {"gacha/json/free_gacha.json:gacha_id"}},
     {"gacha/thumbnail/panel/%s",
      "Layers/Gacha/LayerGachaResult.cpp",
      {"gacha/json/gacha_panel.json:panel_thumbnail_name"}},

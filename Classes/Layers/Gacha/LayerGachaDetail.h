@@ -2,6 +2,8 @@
 
 #include "Layers/Gacha/GachaDrawScreen.h"
 
+class GachaRarityTurner;
+
 /// One heart gacha: its rare rewards, which turn over by rarity, the draw, and the way to its hearts.
 class LayerGachaDetail final : public GachaDrawScreen {
 public:
@@ -15,14 +17,5 @@ public:
     void onPushTitleBarBackButton(Ref*) override { popLayer(); }
 
 private:
-    using GachaRareItemRarity = ::GachaRareItemRarity;
-
-    Node* getGachaRareItemImageByRarity(GachaRareItemRarity rarity) const;
-    void changeGachaRareItemImage(GachaRareItemRarity target);
-    void autoChangeGachaRareItemImage();
-    void onPushGachaRareButton(GachaRareItemRarity rarity);
-    bool isChanging() const;
-
-    WeakPtr<Node> panel_;
-    GachaRareItemRarity shown_ = GachaRareItemRarity::Rare;
+    WeakPtr<GachaRarityTurner> turner_;
 };

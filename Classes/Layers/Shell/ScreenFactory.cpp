@@ -7,9 +7,11 @@
 #include "Layers/Character/LayerEnterCharacterSelect.h"
 #include "Layers/CombinedSale/LayerCombinedSale.h"
 #include "Layers/FittingRoom/LayerFittingRoom.h"
+#include "Layers/Gacha/LayerGacha.h"
 #include "Layers/Gacha/LayerGachaDetail.h"
 #include "Layers/Gacha/LayerGachaProduction.h"
 #include "Layers/Gacha/LayerGachaResult.h"
+#include "Layers/Gacha/LayerGachaUnlockProduction.h"
 #include "Layers/Gates/LayerAvatarCheck.h"
 #include "Layers/Gates/LayerAvatarClear.h"
 #include "Layers/Gates/LayerBothFavorableMax.h"
@@ -95,6 +97,8 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::FirstClear, withArguments<LayerFirstClear>},
     {LayerType::FavorableUp, withArguments<LayerFavorableUp>},
     {LayerType::OpenedGacha, withArguments<LayerOpendGacha>},
+    {LayerType::GachaUnlockProduction, plain<LayerGachaUnlockProduction>},
+    {LayerType::Gacha, plain<LayerGacha>},
     {LayerType::GachaDetail, withArguments<LayerGachaDetail>},
     {LayerType::GachaProduction, withArguments<LayerGachaProduction>},
     {LayerType::GachaResult, withArguments<LayerGachaResult>},

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Layers/Shell/BaseLayerMain.h"
+
+class SSEffect;
+
+/// Announces that a heart gacha has opened, on the way to the gacha screen, which then shows which.
+class LayerGachaUnlockProduction final : public BaseLayerMain {
+public:
+    static LayerGachaUnlockProduction* createWithParentScene(SceneMain* scene) {
+        return engine::makeWith<LayerGachaUnlockProduction>(&LayerGachaUnlockProduction::initWithParentScene, scene);
+    }
+
+    void didFinishTransitionLayerAnimation(bool incoming) override {
+        if (incoming) didFinishTransitionLayer(incoming);
+    }
+    void didFinishTransitionLayer(bool) override;
+    void update(float) override;
+
+private:
+    bool initWithParentScene(SceneMain* scene);
+
+    WeakPtr<SSEffect> effect_;
+    bool isPlaying_ = false;
+};
