@@ -13,13 +13,11 @@ constexpr Time kPeriod = 14 * kSecondsPerDay;
 struct Newcomer {
     static constexpr char kSection[] = "newcomer";
     std::set<int> achieved;
-    /// The different tickets read, the game days on which My Page was seen, the letters opened.
+    /// The different tickets read, the game days on which My Page was seen, and the letters opened.
     std::set<int> tickets;
     std::set<int> days;
     std::set<int> letters;
-    /// The players asked to be friends.
-    std::set<int> requests;
-    JSON_FIELDS(Newcomer, achieved, tickets, days, letters, requests)
+    JSON_FIELDS(Newcomer, achieved, tickets, days, letters)
 };
 
 struct Goal {
@@ -27,11 +25,8 @@ struct Goal {
     std::set<int> Newcomer::*tally;
     size_t needed;
 };
-constexpr Goal kGoals[] = {{4, &Newcomer::tickets, 1},
-                           {7, &Newcomer::tickets, 5},
-                           {5, &Newcomer::days, 3},
-                           {8, &Newcomer::letters, 1},
-                           {3, &Newcomer::requests, 1}};
+constexpr Goal kGoals[] = {
+    {4, &Newcomer::tickets, 1}, {7, &Newcomer::tickets, 5}, {5, &Newcomer::days, 3}, {8, &Newcomer::letters, 1}};
 
 bool isNewcomer(Call& call) {
     const Profile& profile = call.state<Profile>();
@@ -91,12 +86,6 @@ void addNewcomerRules(Rules& rules) {
     rules.after("mypage", [](Call& call, Json& answer) {
         answer["new_face_flg"] = isNewcomer(call) ? 1 : 0;
         count(call, answer, &Newcomer::days, gameDay(call.now));
-    });
-    rules.after("friendRequest", [](Call& call, Json& answer) {
-        for (const Json& entry : call.list("friend_list")) {
-            count(call, answer, &Newcomer::requests,
-                  call.other(entry.at("friend_search_code").get<std::string>()).account.id());
-        }
     });
     rules.after("readLetter", [](Call& call, Json& answer) {
         count(call, answer, &Newcomer::letters, call.number("user_letter_id"));
