@@ -122,17 +122,37 @@ TEST_F(Gacha, TooFewPointsOfferAnItemAndItsPointsBuyAMultiDraw) {
     EXPECT_TRUE(player.sees("200"));
 }
 
-TEST_F(Gacha, ARetriedDrawIsPaidAndGivenOnce) {
-    start(100, {kNewHeart});
+TEST_F(Gacha, ADrawIsPaidAndGivenOnceWhateverHappensOnTheWay) {
+    start(200, {kNewHeart, kRareHeart});
+    const std::size_t waiting = server.account()["presents"]["waiting"].size();
     openDetail();
+    // A refused attempt, then a second tap while the first one is on its way.
     server.fail("setGacha");
     player.tap("gacha_button_play.png");
     player.answer("キャンセル");
+    EXPECT_EQ(points(), 200);
+    const Json rect = player.find("gacha_button_play.png").back()["rect"];
+    const std::string tap = "tap " + std::to_string(rect[0].get<double>() + rect[2].get<double>() / 2) + " " +
+                            std::to_string(rect[1].get<double>() + rect[3].get<double>() / 2);
+    server.fail("setGacha", "lose");
+    player.command(tap);
+    player.command(tap);
+    player.answer("再試行");
+    player.waitFor(Screen::GachaProduction);
     EXPECT_EQ(points(), 100);
-    player.tap("gacha_button_play.png");
-    watchDraw("single");
-    EXPECT_EQ(points(), 0);
     EXPECT_EQ(heldOf(kNewHeart), 1);
+
+    // Killed during the production, the player finds what the server has.
+    player.kill();
+    player.goHome();
+    player.tap(kGachaButton);
+    player.waitFor(Screen::Gacha);
+    player.tap("gacha_101");
+    player.waitFor(Screen::GachaDetail);
+    EXPECT_TRUE(player.sees("100"));
+    EXPECT_EQ(heldOf(kRareHeart), 0);
+    EXPECT_EQ(server.account()["presents"]["waiting"].size(), waiting);
+    EXPECT_THAT(server.sent("setGacha"), SizeIs(3));
 }
 
 TEST_F(Gacha, ANewlyOpenedGachaIsAnnouncedOnceAndUnlocksOnTheGachaScreen) {
