@@ -10,6 +10,8 @@ using testing::SizeIs;
 constexpr int kFirstGacha = 101;
 // Pieces of the first gacha: one held before, one new, and the rare one that brings a present.
 constexpr int kHeldHeart = 10101, kNewHeart = 10104, kRareHeart = 10106;
+// The rare pieces that bring a letter and a side story.
+constexpr int kLetterHeart = 10107, kStoryHeart = 10108;
 constexpr char kTap[] = "common_button_tap";
 constexpr char kMulti[] = "gacha_button_play_multi";
 constexpr char kOk[] = "common_button_ok";
@@ -82,6 +84,7 @@ TEST_F(Gacha, AMultiDrawShowsItsHeartsAndItsRarePresentWaitsInTheBox) {
     EXPECT_TRUE(player.sees("レアハート×1♥HIT!\nノーマルハート①×1④×1♥HIT!"));
     player.tap(kOk);
     player.waitFor("特典アバターGET!");
+    player.step(1);
     player.settle();
     player.shot("144-reward");
     player.tap(kOk);
@@ -101,6 +104,38 @@ TEST_F(Gacha, AMultiDrawShowsItsHeartsAndItsRarePresentWaitsInTheBox) {
     player.waitFor(Screen::GachaResult);
     player.back();
     player.waitFor(Screen::GachaDetail);
+}
+
+TEST_F(Gacha, ALetterAndASideStoryAreAnnouncedAndTheStoryCanBeRead) {
+    start(200, {kLetterHeart, kStoryHeart});
+    openDetail();
+    player.tap(kMulti);
+    watchDraw("letter");
+    player.waitFor("ガチャシート");
+    player.settle();
+    player.tap(kOk);
+    player.waitFor("レオンハルトからの手紙GET!");
+    player.step(1);
+    player.settle();
+    player.shot("144-letter");
+    player.tap(kOk);
+    player.waitFor("特典ストーリーGET!");
+    player.step(1);
+    player.settle();
+    player.shot("144-story");
+    EXPECT_TRUE(player.sees("彼目線サイドストーリー「お忍びの花市場」をGETしました!"));
+    player.tap(kOk);
+    player.waitUntil("the popups to close", [&] { return player.popups() == 0; });
+    player.settle();
+    player.shot("144-letter-and-story");
+    EXPECT_TRUE(player.sees("レア+特典 獲得!"));
+    EXPECT_TRUE(player.sees("プレミア特典 獲得!"));
+    EXPECT_TRUE(player.sees("レオンハルトからの手紙"));
+    player.drag("プレミア特典 獲得!", 0, -200);
+    player.settle();
+    player.shot("144-story-row");
+    player.tap("ストーリーを\n読む");
+    player.waitFor(Screen::Story);
 }
 
 TEST_F(Gacha, TooFewPointsOfferAnItemAndItsPointsBuyAMultiDraw) {
