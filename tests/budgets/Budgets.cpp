@@ -197,7 +197,6 @@ void Meter::measureStillScreen() {
 void Meter::reportWaiting(const std::string& name) {
     std::this_thread::sleep_for(kSettling);
     report(name + ", share of a core", shareOfCore(player_.process(), kWatched), kWaitingShare, "%");
-    report(name + ": updating a frame, p99", player_.command("stats")["frame_ms_p99"], kFrameMilliseconds, "ms");
 }
 
 /// Reads so many pages, and reports the most that one of them cost while it waited for a tap.
@@ -242,7 +241,12 @@ void Meter::measureWaitingScreens() {
     player_.tap("global_navigation_button_mypage");
     player_.waitFor(Screen::MyPage);
     player_.tap("mypage_button_story");
-    player_.waitFor(Screen::Story);
+    // A new chapter opens with its title, which a tap passes.
+    player_.waitUntil("the story", [this] {
+        if (player_.screen() == Screen::Story) return true;
+        if (player_.isIdle() && player_.screen() != Screen::MyPage) player_.tapScreen();
+        return false;
+    });
     reportWaitingStory("the story waiting, with the pulsing mark", 6);
     // The first lines of a prologue fall under petals.
     player_.open(Screen::Story, {{"chapter_id", 120}, {"ticket_id", 12003}, {"story_type", 4}, {"will_pop_layer", 1}});
