@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string_view>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -79,52 +81,119 @@ long joiningCost(const PixelRect& first, const PixelRect& second) {
     return first.around(second).area() - first.area() - second.area();
 }
 
-/// Gathers rectangles, joining those that overlap, and those that are close when they grow too many.
+/// A rectangle to draw again, and the last of the quads in each list that made it so.
+struct Change {
+    PixelRect rect;
+    std::size_t lastBefore = 0, lastAfter = 0;
+
+    Change joined(const Change& other) const {
+        return {rect.around(other.rect), std::max(lastBefore, other.lastBefore), std::max(lastAfter, other.lastAfter)};
+    }
+};
+
+/// Gathers rectangles, joining those that overlap, and those that are close when they grow too many. So every quad
+/// that made a pixel change counts for the one rectangle that holds the pixel.
 class Gathering {
 public:
     explicit Gathering(const PixelRect& view) : view_(view) {}
 
-    void add(PixelRect rect) {
-        rect = rect.common(view_);
-        if (rect.isEmpty()) return;
-        for (auto other = rects_.begin(); other != rects_.end();) {
-            if (!other->overlaps(rect)) {
+    void add(Change change) {
+        change.rect = change.rect.common(view_);
+        if (change.rect.isEmpty()) return;
+        for (auto other = changes_.begin(); other != changes_.end();) {
+            if (!other->rect.overlaps(change.rect)) {
                 ++other;
                 continue;
             }
-            rect = rect.around(*other);
-            rects_.erase(other);
-            other = rects_.begin();
+            change = change.joined(*other);
+            changes_.erase(other);
+            other = changes_.begin();
         }
-        rects_.push_back(rect);
+        changes_.push_back(change);
         joinCheapest();
     }
 
-    std::vector<PixelRect> take() { return std::move(rects_); }
+    std::vector<Change>& changes() { return changes_; }
 
 private:
     void joinCheapest() {
-        while (rects_.size() > 1) {
-            std::size_t first = 0, second = 1;
-            for (std::size_t i = 0; i < rects_.size(); ++i) {
-                for (std::size_t j = i + 1; j < rects_.size(); ++j) {
-                    if (joiningCost(rects_[i], rects_[j]) < joiningCost(rects_[first], rects_[second])) {
-                        first = i, second = j;
-                    }
+        if (changes_.size() < 2) return;
+        std::size_t first = 0, second = 1;
+        for (std::size_t i = 0; i < changes_.size(); ++i) {
+            for (std::size_t j = i + 1; j < changes_.size(); ++j) {
+                if (joiningCost(changes_[i].rect, changes_[j].rect) <
+                    joiningCost(changes_[first].rect, changes_[second].rect)) {
+                    first = i, second = j;
                 }
             }
-            if (rects_.size() <= Damage::kMostRects && joiningCost(rects_[first], rects_[second]) > kPassPixels) return;
-            const PixelRect joined = rects_[first].around(rects_[second]);
-            rects_.erase(rects_.begin() + second);
-            rects_.erase(rects_.begin() + first);
-            add(joined);
-            return;
         }
+        const long cost = joiningCost(changes_[first].rect, changes_[second].rect);
+        if (changes_.size() <= Damage::kMostRects && cost > kPassPixels) return;
+        const Change joined = changes_[first].joined(changes_[second]);
+        changes_.erase(changes_.begin() + second);
+        changes_.erase(changes_.begin() + first);
+        add(joined);
     }
 
     PixelRect view_;
-    std::vector<PixelRect> rects_;
+    std::vector<Change> changes_;
 };
+
+/// Pixels that a quad paints over whatever lies under them, and its place in each list.
+struct Cover {
+    PixelRect rect;
+    std::size_t before, after;
+};
+
+/// Where an axis-aligned quad that replaces what lies under it is known to be opaque, less a pixel all round.
+std::optional<PixelRect> opaquePixelsOf(const Item& item, Vec2 origin, float pixelScale) {
+    const DrawState& state = item.batch->state;
+    const Quad& quad = *item.quad;
+    if (state.shader || state.blendMode != BlendMode::Normal || state.clip.stencilLevel != 0 ||
+        state.clip.stencilWrite != StencilWrite::None) {
+        return std::nullopt;
+    }
+    const bool isUpright = quad[0].y == quad[1].y && quad[2].y == quad[3].y && quad[0].x == quad[3].x &&
+                           quad[1].x == quad[2].x && quad[0].v == quad[1].v && quad[2].v == quad[3].v &&
+                           quad[0].u == quad[3].u && quad[1].u == quad[2].u;
+    if (!isUpright ||
+        std::ranges::any_of(quad, [](const Vertex& vertex) { return vertex.w != 1 || vertex.color.a != 255; })) {
+        return std::nullopt;
+    }
+    // Along each axis, the part of the quad whose texture is opaque, with a texel more for the filtering.
+    const auto opaqueSpan = [](float from, float to, float textureFrom, float textureTo, float opaqueFrom,
+                               float opaqueTo) -> std::pair<float, float> {
+        if (textureFrom == textureTo) return {0, 0};
+        const auto place = [&](float texel) {
+            return from + (texel - textureFrom) / (textureTo - textureFrom) * (to - from);
+        };
+        const float low = std::max(std::min(textureFrom, textureTo), opaqueFrom + 1);
+        const float high = std::min(std::max(textureFrom, textureTo), opaqueTo - 1);
+        if (low >= high) return {0, 0};
+        return std::minmax(place(low), place(high));
+    };
+    float left = std::min(quad[0].x, quad[1].x), right = std::max(quad[0].x, quad[1].x);
+    float bottom = std::min(quad[0].y, quad[3].y), top = std::max(quad[0].y, quad[3].y);
+    if (const Texture* texture = state.texture) {
+        const Rect& opaque = texture->getOpaqueArea();
+        const Size size = texture->getContentSize();
+        std::tie(left, right) = opaqueSpan(quad[0].x, quad[1].x, quad[0].u * size.width, quad[1].u * size.width,
+                                           opaque.minX(), opaque.maxX());
+        std::tie(bottom, top) = opaqueSpan(quad[0].y, quad[3].y, quad[0].v * size.height, quad[3].v * size.height,
+                                           opaque.minY(), opaque.maxY());
+    }
+    const DrawList::Bounds clip{state.clip.area.minX(), state.clip.area.minY(), state.clip.area.maxX(),
+                                state.clip.area.maxY()};
+    const auto inward = [&](float low, float high, float clipLow, float clipHigh, float start) {
+        return std::pair(int(std::ceil((std::max(low, clipLow) - start) * pixelScale)) + 1,
+                         int(std::floor((std::min(high, clipHigh) - start) * pixelScale)) - 1);
+    };
+    const auto [pixelLeft, pixelRight] = inward(left, right, clip.left, clip.right, origin.x);
+    const auto [pixelBottom, pixelTop] = inward(bottom, top, clip.bottom, clip.top, origin.y);
+    const PixelRect pixels{pixelLeft, pixelBottom, pixelRight, pixelTop};
+    if (pixels.isEmpty()) return std::nullopt;
+    return pixels;
+}
 
 /// Where each hash occurs in a list, to find the next quad that equals a given one.
 class Occurrences {
@@ -192,12 +261,17 @@ std::vector<PixelRect> Damage::between(const DrawList& before, const DrawList& a
     const Vec2 origin = after.getView().origin;
     Gathering damage(view);
     const auto skip = [&](const std::vector<Item>& items, std::size_t& index, std::size_t to) {
-        for (; index < to; ++index) damage.add(pixelsOf(items[index], origin, pixelScale));
+        const bool isBefore = &items == &first;
+        for (; index < to; ++index) {
+            damage.add({pixelsOf(items[index], origin, pixelScale), isBefore ? index : 0, isBefore ? 0 : index});
+        }
     };
+    std::vector<Cover> covers;
 
     std::size_t i = 0, j = 0;
     while (i < first.size() && j < second.size()) {
         if (same(first[i], second[j])) {
+            if (const auto pixels = opaquePixelsOf(second[j], origin, pixelScale)) covers.push_back({*pixels, i, j});
             ++i, ++j;
             continue;
         }
@@ -214,7 +288,17 @@ std::vector<PixelRect> Damage::between(const DrawList& before, const DrawList& a
     }
     skip(first, i, first.size());
     skip(second, j, second.size());
-    return damage.take();
+
+    // What changes under a quad that paints over it, unchanged, in both lists, does not show.
+    std::vector<PixelRect> rects;
+    for (const Change& change : damage.changes()) {
+        const bool isCovered = std::ranges::any_of(covers, [&](const Cover& cover) {
+            return cover.before > change.lastBefore && cover.after > change.lastAfter &&
+                   cover.rect.common(change.rect) == change.rect;
+        });
+        if (!isCovered) rects.push_back(change.rect);
+    }
+    return rects;
 }
 
 }  // namespace engine

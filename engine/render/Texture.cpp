@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "engine/render/Graphics.h"
+#include "engine/render/Image.h"
 #include "engine/render/Premultiply.h"
 
 namespace engine {
@@ -13,6 +14,28 @@ namespace {
 
 std::atomic<std::size_t> totalBytes;
 std::atomic<std::uint64_t> lastRevision;
+
+/// The opaque run of the middle row around the middle, as far up and down as all of it is opaque. That is the middle
+/// of a frame with rounded corners, or the whole of an opaque picture.
+Rect opaqueMiddleOf(const Image& image) {
+    const int width = image.getWidth(), height = image.getHeight();
+    const auto isOpaque = [&](int x, int y) { return image.at(x, y).a == 255; };
+    const int middleX = width / 2, middleY = height / 2;
+    if (width == 0 || height == 0 || !isOpaque(middleX, middleY)) return {};
+    int left = middleX, right = middleX + 1, top = middleY, bottom = middleY + 1;
+    while (left > 0 && isOpaque(left - 1, middleY)) --left;
+    while (right < width && isOpaque(right, middleY)) ++right;
+    const auto isOpaqueRow = [&](int y) {
+        for (int x = left; x < right; ++x) {
+            if (!isOpaque(x, y)) return false;
+        }
+        return true;
+    };
+    while (top > 0 && isOpaqueRow(top - 1)) --top;
+    while (bottom < height && isOpaqueRow(bottom)) ++bottom;
+    return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+            static_cast<float>(bottom - top)};
+}
 
 }  // namespace
 
@@ -39,13 +62,16 @@ std::size_t Texture::getTotalBytes() {
 
 void Texture::markChanged() {
     revision_ = ++lastRevision;
+    opaqueArea_ = {};
 }
 
 void Texture::update(const Image& image, int x, int y) {
-    if (image.getWidth() == width_ && image.getHeight() == height_) waiting_.clear();
+    const bool isWhole = image.getWidth() == width_ && image.getHeight() == height_;
+    if (isWhole) waiting_.clear();
     const std::span<const Color4B> pixels = image.getPixels();
     waiting_.push_back({x, y, image.getWidth(), image.getHeight(), {pixels.data(), pixels.data() + pixels.size()}});
     markChanged();
+    if (isWhole) opaqueArea_ = opaqueMiddleOf(image);
 }
 
 void Texture::allocate() {

@@ -39,7 +39,10 @@ public:
     unsigned bind();
     /// Differs for every texture and every change of pixels.
     std::uint64_t getRevision() const { return revision_; }
+    /// After pixels are drawn into the texture: their opacity is not known.
     void markChanged();
+    /// A rectangle of pixels, from the top left, that are all fully opaque; empty where none are known to be.
+    const Rect& getOpaqueArea() const { return opaqueArea_; }
 
 private:
     struct Patch {
@@ -54,6 +57,7 @@ private:
     int height_;
     unsigned handle_ = 0;
     std::uint64_t revision_ = 0;
+    Rect opaqueArea_;
     std::vector<Patch> waiting_;
     std::string name_;
 };

@@ -240,15 +240,10 @@ void Meter::measureWaitingScreens() {
     }
     player_.tap("global_navigation_button_mypage");
     player_.waitFor(Screen::MyPage);
-    player_.tap("mypage_button_story");
-    // A new chapter opens with its title, which a tap passes.
-    player_.waitUntil("the story", [this] {
-        if (player_.screen() == Screen::Story) return true;
-        if (player_.isIdle() && player_.screen() != Screen::MyPage) player_.tapScreen();
-        return false;
-    });
+    // Replays, so that the lines are the same however far the player has read: the first chapter's have only the
+    // pulsing mark, and the first lines of a prologue fall under petals.
+    player_.open(Screen::Story, {{"chapter_id", 101}, {"ticket_id", 10101}, {"story_type", 4}, {"will_pop_layer", 1}});
     reportWaitingStory("the story waiting, with the pulsing mark", 6);
-    // The first lines of a prologue fall under petals.
     player_.open(Screen::Story, {{"chapter_id", 120}, {"ticket_id", 12003}, {"story_type", 4}, {"will_pop_layer", 1}});
     reportWaitingStory("the story waiting, with petals", 2);
     player_.kill();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/Damage.h"
+#include "engine/render/Image.h"
 
 using namespace engine;
 
@@ -70,6 +71,40 @@ TEST(Damage, ManyChangesJoinIntoAFewRectanglesAndAnotherViewChangesEverything) {
     }
 
     EXPECT_THAT(Damage::between(row(), row({}, {10, 0, 400, 300}), 1, kEverything), testing::ElementsAre(kEverything));
+}
+
+TEST(Damage, LeavesOutWhatChangesUnderAnUnchangedOpaqueQuad) {
+    const auto opaque = RefPtr<Texture>::adopt(new Texture(20, 20));
+    opaque->update(Image(20, 20, color::kWhite));
+    const auto seeThrough = RefPtr<Texture>::adopt(new Texture(20, 20));
+    seeThrough->update(Image(20, 20, {255, 255, 255, 254}));
+    struct Case {
+        const char* what;
+        DrawState cover;
+        Color4B color;
+        bool isAbove;
+        bool shows;
+    };
+    const DrawState flat{.clip = {kView}};
+    const Case cases[] = {
+        {"a flat colour", flat, color::kWhite, true, false},
+        {"an opaque picture", {.texture = opaque, .clip = {kView}}, color::kWhite, true, false},
+        {"a see-through picture", {.texture = seeThrough, .clip = {kView}}, color::kWhite, true, true},
+        {"a see-through colour", flat, {255, 255, 255, 254}, true, true},
+        {"an added colour", {.blendMode = BlendMode::Add, .clip = {kView}}, color::kWhite, true, true},
+        {"a cover that lies below", flat, color::kWhite, false, true},
+    };
+    for (const auto& [what, cover, color, isAbove, shows] : cases) {
+        const auto listWith = [&](float x) {
+            DrawList list;
+            list.reset(kView);
+            if (!isAbove) list.add(cover, square(100, 100, 100, color));
+            list.add({.clip = {kView}}, square(x, 130, 20, color::kRed));
+            if (isAbove) list.add(cover, square(100, 100, 100, color));
+            return list;
+        };
+        EXPECT_EQ(Damage::between(listWith(130), listWith(150), 1, kEverything).empty(), !shows) << what;
+    }
 }
 
 }  // namespace
