@@ -106,6 +106,10 @@ TEST_F(Shop, ATopSellerTriedOnAndBoughtIsMarkedInBothTabs) {
         EXPECT_EQ(player.popups(), 0);
     }
     EXPECT_THAT(player.find("common_icon_purchase"), SizeIs(Ge(places)));
+
+    // The shop is a root: the back key leads home from any of its pages.
+    player.back();
+    player.waitFor(Screen::MyPage);
 }
 
 class SetSale : public Shop {
