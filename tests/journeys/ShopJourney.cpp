@@ -133,6 +133,14 @@ TEST_F(SetSale, TheShopsBannerLeadsToASaleWhoseLastSetIsBoughtOnce) {
     EXPECT_THAT(player.stack(), ElementsAre(Screen::CombinedSale));
     EXPECT_TRUE(player.sees("12月31日 23:59まで") || player.sees("1月1日"));  // Shown in local time.
 
+    player.tap("button_sample");
+    player.waitFor("※このセットに入っているアバター以外は付いていませんのでご注意下さい。");
+    player.step(1);
+    player.shot("270-sample");
+    EXPECT_TRUE(player.sees("星降る夜の装い"));
+    player.tap(kClose);
+    player.settle();
+
     player.tap(kRichSet);
     player.waitFor("星降る夜の豪華セット");
     player.settle();
