@@ -11,7 +11,9 @@
 #include "server/features/Profile.h"
 #include "server/features/ScenarioEvent.h"
 #include "server/features/Shop.h"
+#include "server/features/StatusPage.h"
 #include "server/features/Wardrobe.h"
+#include "server/features/social/Ranking.h"
 #include "server/features/social/Social.h"
 #include "server/features/story/Story.h"
 
@@ -23,6 +25,7 @@ Rules gameRules() {
     addProfileRules(rules);
     addItemRules(rules);
     addWardrobeRules(rules);
+    addStatusPageRules(rules);
     addShopRules(rules);
     addPresentBoxRules(rules);
     addKeepsakeRules(rules);
@@ -33,6 +36,7 @@ Rules gameRules() {
     addNewcomerRules(rules);
     addNoticeRules(rules);
     addSocialRules(rules);
+    addRankingRules(rules);
     addScenarioEventRules(rules);
     return rules;
 }

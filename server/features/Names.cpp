@@ -9,8 +9,6 @@
 namespace server {
 namespace {
 
-constexpr int kWidestName = 12;
-
 using Ranges = std::vector<std::pair<char32_t, char32_t>>;
 
 bool isIn(const Ranges& ranges, char32_t c) {
@@ -91,18 +89,26 @@ bool holdsListed(const std::string& text, Masters& masters, const char* path, co
 
 }  // namespace
 
-bool isAcceptableName(const std::string& name, Masters& masters) {
-    const auto codes = decode(name);
+bool isAcceptableText(const std::string& text, Masters& masters, const TextRule& rule) {
+    const auto codes = decode(text);
     if (!codes || std::ranges::any_of(*codes, isUnseen) ||
         std::ranges::any_of(*codes, [](char32_t c) { return isIn(kEmoji, c); })) {
         return false;
     }
     const bool isBlank = std::ranges::all_of(*codes, [](char32_t c) { return c == ' ' || c == 0x3000; });
-    std::string lowered = name;
+    std::string lowered = text;
     std::ranges::transform(lowered, lowered.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-    return !isBlank && widthOf(*codes) <= kWidestName &&
+    return !(rule.refusesBlank ? isBlank : codes->empty()) && widthOf(*codes) <= rule.widest &&
            !holdsListed(lowered, masters, "ngword/json/ng_words.json", "ng_word") &&
-           !holdsListed(name, masters, "ngword/json/symbols.json", "symbols");
+           !(rule.refusesSymbols && holdsListed(text, masters, "ngword/json/symbols.json", "symbols"));
+}
+
+bool isAcceptableName(const std::string& name, Masters& masters) {
+    return isAcceptableText(name, masters, {.widest = 12, .refusesSymbols = true, .refusesBlank = true});
+}
+
+bool isAcceptableIntroduction(const std::string& text, Masters& masters) {
+    return isAcceptableText(text, masters, {.widest = 60, .refusesSymbols = false, .refusesBlank = false});
 }
 
 }  // namespace server

@@ -12,4 +12,18 @@ namespace server {
 /// non-characters) nor malformed UTF-8.
 bool isAcceptableName(const std::string& name, Masters& masters);
 
+/// Whether a player may put this on her message board: the same, but up to sixty half-width or thirty full-width
+/// characters, symbols allowed, and only the empty text refused.
+bool isAcceptableIntroduction(const std::string& text, Masters& masters);
+
+/// What the two differ in.
+struct TextRule {
+    /// In half-width columns.
+    int widest = 0;
+    bool refusesSymbols = true;
+    /// Refuses a text of spaces only, not just the empty one.
+    bool refusesBlank = true;
+};
+bool isAcceptableText(const std::string& text, Masters& masters, const TextRule& rule);
+
 }  // namespace server

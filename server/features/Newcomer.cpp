@@ -13,11 +13,13 @@ constexpr Time kPeriod = 14 * kSecondsPerDay;
 struct Newcomer {
     static constexpr char kSection[] = "newcomer";
     std::set<int> achieved;
-    /// The different tickets read, the game days on which My Page was seen, and the letters opened.
+    /// The different tickets read, the game days on which My Page was seen, the letters opened, and the game days on
+    /// which the message board was written.
     std::set<int> tickets;
     std::set<int> days;
     std::set<int> letters;
-    JSON_FIELDS(Newcomer, achieved, tickets, days, letters)
+    std::set<int> boards;
+    JSON_FIELDS(Newcomer, achieved, tickets, days, letters, boards)
 };
 
 struct Goal {
@@ -25,8 +27,11 @@ struct Goal {
     std::set<int> Newcomer::*tally;
     size_t needed;
 };
-constexpr Goal kGoals[] = {
-    {4, &Newcomer::tickets, 1}, {7, &Newcomer::tickets, 5}, {5, &Newcomer::days, 3}, {8, &Newcomer::letters, 1}};
+constexpr Goal kGoals[] = {{4, &Newcomer::tickets, 1},
+                           {7, &Newcomer::tickets, 5},
+                           {5, &Newcomer::days, 3},
+                           {8, &Newcomer::letters, 1},
+                           {6, &Newcomer::boards, 1}};
 
 bool isNewcomer(Call& call) {
     const Profile& profile = call.state<Profile>();
@@ -83,6 +88,8 @@ void addNewcomerRules(Rules& rules) {
         if (call.state<Profile>().partner == kNoPartner) return;
         count(call, answer, &Newcomer::tickets, call.number("ticket_mst_id"));
     });
+    rules.after("introduction",
+                [](Call& call, Json& answer) { count(call, answer, &Newcomer::boards, gameDay(call.now)); });
     rules.after("mypage", [](Call& call, Json& answer) {
         answer["new_face_flg"] = isNewcomer(call) ? 1 : 0;
         count(call, answer, &Newcomer::days, gameDay(call.now));

@@ -42,6 +42,7 @@
 #include "Layers/Room/LayerAvatarChange.h"
 #include "Layers/Room/LayerRoomTop.h"
 #include "Layers/Shop/LayerShopInterface.h"
+#include "Layers/Status/LayerStatusSelf.h"
 #include "Layers/Story/LayerStoryV2.h"
 #include "Layers/StoryFlow/LayerTicketEnd.h"
 #include "Layers/Title/LayerSplash.h"
@@ -104,6 +105,7 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::GachaResult, withArguments<LayerGachaResult>},
     {LayerType::Presentbox, plain<LayerPresentbox>},
     {LayerType::PresentboxHistory, plain<LayerPresentboxHistory>},
+    {LayerType::StatusSelf, plain<LayerStatusSelf>},
     {LayerType::EnterCharacterSelect, withArguments<LayerEnterCharacterSelect>},
     {LayerType::CharacterList, plain<LayerCharacterList>},
     {LayerType::CharacterDetails, plain<LayerCharacterDetails>},

@@ -1,0 +1,164 @@
+#include "Layers/Status/LayerStatusSelf.h"
+
+#include <algorithm>
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Tags.h"
+#include "BaseClasses/TouchableSprite.h"
+#include "BaseClasses/UIGenerator.h"
+#include "Layers/Avatar/AvatarLayer.h"
+#include "Layers/Avatar/AvatarParts.h"
+#include "Layers/Progress/PopupProgress.h"
+#include "Models/LoginBonus/LoginBonusModelManager.h"
+#include "Models/ModelManager.h"
+#include "Models/Story/ClearEndHistoryModel.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/UserConfig.h"
+#include "layouts/status/status.h"
+
+namespace {
+
+using Main = layout::status::StatusMainUi1Main;
+using Board = layout::status::StatusMainUi3Msg;
+using Bottom = layout::status::StatusMainUi4Bottom;
+
+/// The parts that the page adds to its layouts.
+constexpr int kAvatar = 102;
+constexpr int kGardenLock = 411;
+constexpr float kAvatarHeight = 140;
+constexpr Vec2 kAvatarPosition{110, 330};
+constexpr int kMainZ = 103, kBoardZ = 105, kBottomZ = 107;
+constexpr Color3B kDisabledTint{166, 166, 166};
+
+UserModel* user() {
+    return ModelManager::getInstance()->getUserModel();
+}
+
+bool isGarden() {
+    return user()->getAvatarType() == UserModel::AvatarType::Garden;
+}
+
+}  // namespace
+
+bool LayerStatusSelf::initWithParentScene(SceneMain* scene) {
+    if (!BaseLayerMain::initWithParentScene(scene)) return false;
+    setCommonLayerConfig(true, true, true);
+    setBackground();
+    updateLayout();
+    return true;
+}
+
+void LayerStatusSelf::updateLayout() {
+    const int offset = std::max(0, static_cast<int>(getContentRect().size.height - 1022) / 5);
+    for (Node* node : {main_, board_, bottom_}) {
+        if (node) node->removeFromParent();
+    }
+    clearEnds_ = user()->getClearEndHistoryModelList();
+    drawUI();
+    adjustPosition(offset);
+    showAvatarLayer();
+    fillPage();
+}
+
+void LayerStatusSelf::drawUI() {
+    const auto add = [this](const char* path, int zOrder) {
+        Node* node = UIGenerator::create(path);
+        if (!node) node = engine::make<Node>();
+        node->setAnchorPoint(anchor::kBottomLeft);
+        addChild(node, zOrder);
+        return node;
+    };
+    main_ = add(Main::kPath, kMainZ);
+    board_ = add(Board::kPath, kBoardZ);
+    bottom_ = add(Bottom::kPath, kBottomZ);
+}
+
+/// From the top of the content down: the frame's top, the main part and the message board; the ways on stand at the
+/// bottom, and the frame's bottom under the board where there is room for it.
+void LayerStatusSelf::adjustPosition(int offset) {
+    const Rect& content = getContentRect();
+    const auto height = static_cast<int>(content.size.height);
+    int top = static_cast<int>(content.maxY());
+    if (height > 850) {
+        top -= offset;
+        addDecoration("common/background/common_background_frame_top.png", {320, top - 34.0f}, anchor::kMiddle);
+        top -= 68;
+    }
+    top -= offset;
+    main_->setPosition(15, top - Main::kSize.height);
+    top -= static_cast<int>(Main::kSize.height) + offset;
+    board_->setPosition(15, top - Board::kSize.height);
+    bottom_->setPosition(0, content.minY());
+    if (height - static_cast<int>(Main::kSize.height + Board::kSize.height + 52 + Bottom::kSize.height) > 68) {
+        addDecoration("common/background/common_background_frame_bottom.png", board_->getPosition() - Vec2(-305, 34),
+                      anchor::kMiddle);
+    }
+}
+
+void LayerStatusSelf::addDecoration(const char* path, Vec2 position, Vec2 anchorPoint) {
+    place(this, BaseSprite::create(path), position, anchorPoint);
+}
+
+void LayerStatusSelf::showAvatarLayer() {
+    if (Node* old = main_->getChildByTag(kAvatar)) old->removeFromParent();
+    auto* avatar = AvatarLayer::createWithType(
+        isGarden() ? AvatarLayer::AvatarLayerType::Garden : AvatarLayer::AvatarLayerType::Room, false);
+    if (!avatar) return;
+    avatar->setScale(kAvatarHeight / avatar->getContentSize().height);
+    avatar->setTag(kAvatar);
+    place(main_, avatar, kAvatarPosition, anchor::kMiddle, kAvatar);
+}
+
+void LayerStatusSelf::updateAvatarSwitch() {
+    setPicture(main_, Main::kAvatarSwitch,
+               isGarden() ? "status/status_button_garden.png" : "status/status_button_room.png");
+}
+
+void LayerStatusSelf::fillPage() {
+    UserModel* player = user();
+    setText(main_, Main::kName, player->getNickname());
+    onTap(main_, Main::kChangeName, [this] { didTapBtnChangeName(); });
+    onTap(main_, Main::kAvatarSwitch, [this] { didTapBtnChangeAvatar(); });
+    updateAvatarSwitch();
+    Node* avatarSwitch = findByTag(main_, Main::kAvatarSwitch);
+    if (avatarSwitch && !avatar_parts::isGardenOpen()) {
+        // Until the gacha has been seen, the garden is not the player's yet: the lock takes the taps.
+        auto* lock = TouchableSprite::create("status/status_frame_status_off_notyet_garden.png");
+        lock->setTouchEndCallback([](engine::Node*) {});
+        lock->setTag(kGardenLock);
+        place(avatarSwitch, lock,
+              Vec2(avatarSwitch->getContentSize().width / 2, avatarSwitch->getContentSize().height / 2));
+    }
+
+    setText(main_, Main::kCharm, engine::format("%d", player->getAvatarPoint()));
+    setText(main_, Main::kFriends, engine::format("%d/%d", player->getFriendCount(), player->getMaxFriendCount()));
+    setText(main_, Main::kElegance, engine::format("%d", player->getMiniGamePoint()));
+    setText(main_, Main::kTotalElegance, engine::format("%d", player->getTotalMiniGamePoint()));
+    setText(main_, Main::kClearEnd, clearEnds_.empty() ? "なし" : clearEnds_.back()->getClearEndName());
+    setTouchable(main_, Main::kClearEndHistory, !clearEnds_.empty());
+    if (clearEnds_.empty()) {
+        if (Node* button = findByTag(main_, Main::kClearEndHistory)) button->setColor(kDisabledTint);
+    } else {
+        onTap(main_, Main::kClearEndHistory, [this] { didTapBtnClearEnd(); });
+    }
+
+    onTap(main_, Main::kLoginBonus, [this] { replaceLayerAsRootLayer(LayerType::LoginBonus); });
+    setTouchable(main_, Main::kLoginBonus,
+                 ModelManager::getInstance()->getLoginBonusModelManager()->getLoginBonusId() > 0);
+    setText(main_, Main::kFriendId, player->getFriendSearchCode());
+    onTap(main_, Main::kCopyFriendId, [] { CommonUtility::copyToClipboard(user()->getFriendSearchCode()); });
+
+    updateSelfIntroduciton();
+    onTap(board_, Board::kEdit, [this] { didTapBtnEditIntroduction(); });
+    onTap(bottom_, Bottom::kAlbum, [this] { pushLayer(LayerType::AlbumTop); });
+    onTap(bottom_, Bottom::kClearHistory, [] { PopupProgress::showFor(user()->getCharaId()); });
+    onTap(bottom_, Bottom::kMessageHistory, [this] { pushLayer(LayerType::Message, true, Animation::Loading); });
+}
+
+void LayerStatusSelf::updateSelfIntroduciton() {
+    setText(board_, Board::kMessage, user()->getIntroduction());
+    if (auto* label = findByTag<BaseLabel>(board_, Board::kMessage)) label->setDimensions(410, 80);
+}

@@ -1,0 +1,41 @@
+#include "server/features/StatusPage.h"
+
+#include "server/features/Names.h"
+#include "server/features/Profile.h"
+
+namespace server {
+namespace {
+
+Json changeName(Call& call) {
+    const std::string name = call.text("name");
+    require(isAcceptableName(name, call.masters), "この名前は使えません。");
+    call.state<Profile>().nickname = name;
+    return Json::object();
+}
+
+Json changeIntroduction(Call& call) {
+    const std::string text = call.text("introduction");
+    require(isAcceptableIntroduction(text, call.masters), "このメッセージは使えません。");
+    call.state<Profile>().introduction = text;
+    return Json::object();
+}
+
+Json switchAvatar(Call& call) {
+    const int type = call.number("avatar_type");
+    if (type != StatusPage::kRoom && type != StatusPage::kGarden) throw GameError::badRequest();
+    call.state<StatusPage>().avatarType = type;
+    return Json::object();
+}
+
+}  // namespace
+
+void addStatusPageRules(Rules& rules) {
+    rules.section<StatusPage>();
+    rules.action("changeName", changeName);
+    rules.action("introduction", changeIntroduction);
+    rules.action("avatarSwitch", switchAvatar);
+    rules.after("mypage",
+                [](Call& call, Json& answer) { answer["avatar_type"] = call.state<StatusPage>().avatarType; });
+}
+
+}  // namespace server
