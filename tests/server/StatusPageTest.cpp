@@ -55,10 +55,13 @@ TEST_F(StatusPageTest, RankingsListEveryoneBestFirstAndThePlayerIsToldOfHerPlace
     ASSERT_EQ(top.size(), list["daily"].size());
     EXPECT_THAT(top[0]["item_list"], Not(IsEmpty()));
 
-    EXPECT_EQ(send("mypage")["rank_flg"], 1);  // the charm of her closet places her
+    EXPECT_EQ(send("mypage")["rank_flg"], 0);  // the charm of her closet places her fifth
+    EXPECT_EQ(send("rankInformation")["ranking_list"], Json::array());
+    patch({{"profile", {{"charm", 5000}}}});
+    EXPECT_EQ(send("mypage")["rank_flg"], 1);
     const Json places = send("rankInformation")["ranking_list"];
     ASSERT_EQ(places.size(), 3);
-    EXPECT_EQ(places[0]["ranking_category"], 0);
+    EXPECT_EQ(places[0], (Json{{"rank", 1}, {"ranking_category", 0}, {"period_type", 0}}));
 
     EXPECT_EQ(statusOf("rankingList", {{"ranking_category", 2}}), kBadRequest);
 }

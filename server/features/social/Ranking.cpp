@@ -13,8 +13,8 @@ enum Category { kCharm = 0, kElegance = 1 };
 constexpr Category kCategories[] = {kCharm, kElegance};
 /// The periods, with the keys of their lists. Nobody's score is kept by the day, so all three rank the totals.
 constexpr const char* kPeriods[] = {"daily", "monthly", "history"};
-/// The places that count as being in a ranking; the top screen shows as many.
-constexpr std::size_t kRankedPlaces = 10;
+/// The places that the top screen shows, and those in which the player is congratulated.
+constexpr std::size_t kTopPlaces = 10, kRankedPlaces = 3;
 constexpr int kFriend = 0, kStranger = 1;
 
 struct Ranked {
@@ -59,7 +59,7 @@ Json rankingTop(Call& call) {
     for (const Category category : kCategories) {
         Json users = Json::array();
         const std::vector<Ranked> ranked = rank(call, category);
-        for (std::size_t place = 0; place < std::min(ranked.size(), kRankedPlaces); ++place) {
+        for (std::size_t place = 0; place < std::min(ranked.size(), kTopPlaces); ++place) {
             Json items = Json::array();
             for (const int itemId : call.other(ranked[place].userId).state<Wardrobe>().room)
                 items.push_back({{"item_mst_id", itemId}});
@@ -81,7 +81,7 @@ Json rankingList(Call& call) {
     return answer;
 }
 
-/// The player's places among the first ten.
+/// The player's places on the podium.
 Json ownPlaces(Call& call) {
     Json places = Json::array();
     for (const Category category : kCategories) {
