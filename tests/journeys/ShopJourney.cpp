@@ -294,6 +294,12 @@ TEST_F(BirthdaySale, ClosingTheCompletionPopupStillShowsTheSetAsBought) {
     server.patch({{"profile", {{"points", 2000}}}});
     player.goHome();
     enterSale();
+    player.tap("event_gacha_top_button_attention");
+    player.waitFor("注意事項");
+    player.step(1);
+    player.shot("320-notes");
+    player.tap(kClose);
+    player.settle();
     player.tap("set_2");
     player.waitFor("生誕祭・手紙セット");
     player.tap("button_purchase_point");

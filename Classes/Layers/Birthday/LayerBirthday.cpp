@@ -140,7 +140,7 @@ void LayerBirthday::updateThumbnail() {
 void LayerBirthday::onTouchedNotice() {
     Popup* popup = Popup::createByTemplate(800, "注意事項", Popup::kStandardWidth);
     if (!popup || !birthday_) return;
-    popup->addPart(ScrollableTextView::create(birthday_->getNoticeText(), {10, 20, 550, 600}, 28));
+    popup->addPart(ScrollableTextView::create(birthday_->getNoticeText(), {25, 20, 520, 600}, 28));
     popup->show();
 }
 
