@@ -59,6 +59,7 @@ public:
     void measureStory();
     void measureStillScreen();
     void measureWaitingScreens();
+    void measureGachaProduction();
 
 private:
     /// Headless, only a screenshot draws.
@@ -249,6 +250,24 @@ void Meter::measureWaitingScreens() {
     player_.kill();
 }
 
+void Meter::measureGachaProduction() {
+    player_.goHome();
+    player_.open(Screen::GachaDetail, {{"GachaID", 101}});
+    player_.tap("gacha_button_play");
+    player_.waitFor(Screen::GachaProduction);
+    player_.step(kTimedSeconds);
+    reportFrames("a gacha draw's production");
+    // A tap skips what is left of it, and one at its end goes on.
+    for (int tap = 0; tap < 3 && player_.screen() == Screen::GachaProduction; ++tap) {
+        player_.tapScreen();
+        player_.step(1);
+    }
+    player_.waitFor("ガチャシート");
+    player_.step(kTimedSeconds);
+    reportFrames("the hearts that a gacha draw hit");
+    player_.kill();
+}
+
 /// What the benchmarks measured, from their JSON output: the mean real time of each run, by name.
 std::map<std::string, double> readBenchmarks(const char* path) {
     std::map<std::string, double> milliseconds;
@@ -301,6 +320,7 @@ int main(int argc, char** argv) {
         meter.measureScreenChanges();
         meter.measureStillScreen();
         meter.measureWaitingScreens();
+        meter.measureGachaProduction();
         if (argc > 1) journey::reportBenchmarks(argv[1]);
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "%s\n", error.what());

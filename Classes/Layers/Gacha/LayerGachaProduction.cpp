@@ -51,6 +51,7 @@ void LayerGachaProduction::update(float) {
 }
 
 void LayerGachaProduction::showResult(int productionType) {
+    if (std::exchange(isLeaving_, true)) return;
     const VariantMap next{{"GachaID", gachaId_}};
     if (static_cast<ProductionType>(productionType) == ProductionType::Event) {
         replaceLayer(LayerType::EventGachaResult, next);

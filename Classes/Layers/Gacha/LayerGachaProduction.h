@@ -24,4 +24,6 @@ private:
     bool isTutorial_ = false;
     WeakPtr<SSEffect> effect_;
     bool isPlaying_ = false;
+    /// The result is on its way: a second tap asks for nothing.
+    bool isLeaving_ = false;
 };

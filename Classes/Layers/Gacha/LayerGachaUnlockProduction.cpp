@@ -8,7 +8,9 @@ bool LayerGachaUnlockProduction::initWithParentScene(SceneMain* scene) {
     setCommonLayerConfig(false, false, false);
     effect_ = SSEffectManager::getInstance()->getEffect(effect::kGachaUnlock, true);
     effect_->setPosition(getLayerSize().center());
-    effect_->setButtonTouchEndCallback([this] { replaceLayerAsRootLayer(LayerType::Gacha); });
+    effect_->setButtonTouchEndCallback([this] {
+        if (!std::exchange(isLeaving_, true)) replaceLayerAsRootLayer(LayerType::Gacha);
+    });
     addChild(effect_, 0);
     return true;
 }

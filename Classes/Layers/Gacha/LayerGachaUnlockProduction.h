@@ -22,4 +22,5 @@ private:
 
     WeakPtr<SSEffect> effect_;
     bool isPlaying_ = false;
+    bool isLeaving_ = false;
 };
