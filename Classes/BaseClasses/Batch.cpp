@@ -11,8 +11,14 @@ constexpr int kFontSize = 24;
 constexpr int kLargestCount = 99;
 constexpr int kLargestHeartNumber = 5;
 
+/// A single digit comes drawn on its plate, so that a badge costs one draw call.
+bool isDrawnDigit(int value, bool isNumber) {
+    return isNumber && value >= 1 && value <= 9;
+}
+
 std::string plateImage(int value, bool isNumber) {
     if (!isNumber) return "common/batch/common_batch_heart.png";
+    if (isDrawnDigit(value, isNumber)) return engine::format("common/batch/common_batch_digit_%d.png", value);
     if (value < 10) return "common/batch/common_batch.png";
     if (value <= kLargestCount) return "common/batch/common_batch_double_digits.png";
     return "common/batch/common_batch_triple_digits.png";
@@ -41,7 +47,7 @@ void Batch::set(int value, bool isNumber) {
     background_->setTexture(plateImage(value, isNumber));
     const Size size = background_->getContentSize();
     setContentSize(size);
-    label_->setVisible(isNumber);
+    label_->setVisible(isNumber && !isDrawnDigit(value, isNumber));
     heartNumber_->setVisible(!isNumber);
     if (isNumber) {
         label_->setString(std::to_string(std::min(value, kLargestCount)));

@@ -29,14 +29,15 @@ protected:
         int count = 0;
         const Json tree = player.command("tree");
         for (const Json& node : tree["nodes"]) {
-            const std::string text = node.value("text", "");
+            // The badge sits on the button's upper right corner, a single digit drawn on its plate.
+            const std::string picture = node.value("image", "");
             const Json rect = node["rect"];
             const double x = rect[0].get<double>() + rect[2].get<double>() / 2;
             const double y = rect[1].get<double>() + rect[3].get<double>() / 2;
-            // The badge sits on the button's upper right corner.
             const double right = button[0].get<double>() + button[2].get<double>(), top = button[1].get<double>();
-            const bool isInside = std::abs(x - right) < 40 && std::abs(y - top) < 40;
-            if (isInside && !text.empty() && std::isdigit(static_cast<unsigned char>(text[0]))) count = std::stoi(text);
+            const std::size_t digit = picture.find("common_batch_digit_");
+            if (std::abs(x - right) < 40 && std::abs(y - top) < 40 && digit != std::string::npos)
+                count = picture[digit + std::strlen("common_batch_digit_")] - '0';
         }
         player.back();
         player.settle();

@@ -196,7 +196,8 @@ TEST_F(ButtonTest, TheBadgeFitsItsCount) {
         button->showBatch(count, isNumber);
         return shown(button->getBatch());
     };
-    EXPECT_THAT(badge(9, true), ElementsAre("common_batch.png", "9"));
+    // A single digit is drawn on its plate.
+    EXPECT_THAT(badge(9, true), ElementsAre("common_batch_digit_9.png"));
     EXPECT_THAT(badge(3, false), ElementsAre("common_batch_heart.png", "common_batch_number_3.png"));
     EXPECT_THAT(badge(10, true), ElementsAre("common_batch_double_digits.png", "10"));
     EXPECT_THAT(badge(120, true), ElementsAre("common_batch_triple_digits.png", "99"));

@@ -17,6 +17,7 @@ constexpr char kTabs[] = "brow|eye|hiar";
 const std::vector<ComposedPath> kComposedPaths = {
     {"common/loading/icon/common_loading_icon_%d.png", "BaseClasses/ASyncSprite.cpp", {"1..8"}},
     {"common/batch/common_batch_number_%d.png", "BaseClasses/Batch.cpp", {"1..5"}},
+    {"common/batch/common_batch_digit_%d.png", "BaseClasses/Batch.cpp", {"1..9"}},
     {"json/common_parts/%s/node_content.json", "BaseClasses/CategorySortSelect.cpp", {"room|garden"}},
     {"json/common_parts/%s/sub_category%d.json", "BaseClasses/CategorySortSelect.cpp", {"room", "1..3"}},
     {"json/common_parts/%s/sub_category%d.json", "BaseClasses/CategorySortSelect.cpp", {"garden", "1..2"}},
