@@ -13,13 +13,14 @@ constexpr Time kPeriod = 14 * kSecondsPerDay;
 struct Newcomer {
     static constexpr char kSection[] = "newcomer";
     std::set<int> achieved;
-    /// The different tickets read, the game days on which My Page was seen, the letters opened, and the game days on
-    /// which the message board was written.
+    /// The different tickets read, the game days on which My Page was seen, the letters opened, the game days on which
+    /// the message board was written, and the players asked to be friends.
     std::set<int> tickets;
     std::set<int> days;
     std::set<int> letters;
     std::set<int> boards;
-    JSON_FIELDS(Newcomer, achieved, tickets, days, letters, boards)
+    std::set<int> requests;
+    JSON_FIELDS(Newcomer, achieved, tickets, days, letters, boards, requests)
 };
 
 struct Goal {
@@ -27,11 +28,8 @@ struct Goal {
     std::set<int> Newcomer::*tally;
     size_t needed;
 };
-constexpr Goal kGoals[] = {{4, &Newcomer::tickets, 1},
-                           {7, &Newcomer::tickets, 5},
-                           {5, &Newcomer::days, 3},
-                           {8, &Newcomer::letters, 1},
-                           {6, &Newcomer::boards, 1}};
+constexpr Goal kGoals[] = {{4, &Newcomer::tickets, 1}, {7, &Newcomer::tickets, 5}, {5, &Newcomer::days, 3},
+                           {8, &Newcomer::letters, 1}, {6, &Newcomer::boards, 1},  {3, &Newcomer::requests, 1}};
 
 bool isNewcomer(Call& call) {
     const Profile& profile = call.state<Profile>();
@@ -93,6 +91,12 @@ void addNewcomerRules(Rules& rules) {
     rules.after("mypage", [](Call& call, Json& answer) {
         answer["new_face_flg"] = isNewcomer(call) ? 1 : 0;
         count(call, answer, &Newcomer::days, gameDay(call.now));
+    });
+    rules.after("friendRequest", [](Call& call, Json& answer) {
+        for (const Json& entry : call.list("friend_list")) {
+            count(call, answer, &Newcomer::requests,
+                  call.other(entry.at("friend_search_code").get<std::string>()).account.id());
+        }
     });
     rules.after("readLetter", [](Call& call, Json& answer) {
         count(call, answer, &Newcomer::letters, call.number("user_letter_id"));

@@ -1,0 +1,294 @@
+#include "server/features/social/Friendship.h"
+
+#include "server/core/Calendar.h"
+#include "server/features/Profile.h"
+#include "server/features/social/Relations.h"
+
+namespace server {
+namespace {
+
+// The refusals that the game tells apart.
+constexpr int kOtherIsFull = 425;
+constexpr int kNotAllowed = 422;
+constexpr int kOwnLimit = 493;
+constexpr int kOwnLimitForAll = 494;
+constexpr int kOwnLimitForOne = 495;
+
+enum FriendKey { kFriends = 1, kReceived = 2, kSent = 3, kRecommended = 4 };
+enum FriendStatus { kStranger = 0, kFriend = 1, kAskedMe = 2, kIAsked = 3 };
+constexpr int kMostRecommended = 10;
+constexpr int kGreetingGold = 10;
+constexpr std::size_t kLongestProgress = 30;
+
+bool isIn(const std::vector<Friends::Request>& requests, int userId) {
+    return std::ranges::count(requests, userId, &Friends::Request::userId) > 0;
+}
+
+void eraseRequests(std::vector<Friends::Request>& requests, int userId) {
+    std::erase_if(requests, [userId](const Friends::Request& request) { return request.userId == userId; });
+}
+
+bool isFull(Call& player) {
+    return std::ssize(player.state<Friends>().friends) >= player.state<Profile>().friendLimit;
+}
+
+std::string latestProgress(Call& player) {
+    const auto& list = player.state<Milestones>().list;
+    return list.empty() ? "" : list.back().text;
+}
+
+/// What every list says of a player.
+Json describe(Call& player) {
+    const Profile& profile = player.state<Profile>();
+    return {{"friend_search_code", player.account.code()},
+            {"nickname", profile.nickname},
+            {"introduction", profile.introduction},
+            {"chara_mst_id", profile.partner},
+            {"avatar_img_url", ""},
+            {"avatar_thumbnail_url", ""},
+            {"avatar_point", profile.elegance},
+            {"minigame_point", 0},
+            {"total_minigame_point", 0},
+            {"progress", latestProgress(player)},
+            {"friend_count", player.state<Friends>().friends.size()}};
+}
+
+/// The other players named by the request's "friend_list", each once.
+std::vector<Call> listedPlayers(Call& call) {
+    std::vector<Call> players;
+    std::set<int> seen;
+    for (const Json& entry : call.list("friend_list")) {
+        if (!entry.is_object() || !entry.contains("friend_search_code")) throw GameError::badRequest();
+        Call other = call.other(entry.at("friend_search_code").get<std::string>());
+        require(other.account.id() != call.account.id(), "自分自身は選べません。", kNotAllowed);
+        if (seen.insert(other.account.id()).second) players.push_back(other);
+    }
+    return players;
+}
+
+Call namedPlayer(Call& call) {
+    Call other = call.other(call.text("friend_search_code"));
+    require(other.account.id() != call.account.id(), "自分自身は選べません。", kNotAllowed);
+    return other;
+}
+
+bool isBlocked(Call& one, Call& other) {
+    return one.state<Friends>().blackList.contains(other.account.id()) ||
+           other.state<Friends>().blackList.contains(one.account.id());
+}
+
+Json listFriends(Call& call) {
+    const int key = call.number("friend_key");
+    Friends& friends = call.state<Friends>();
+    Json list = Json::array();
+    const auto add = [&](int userId, Json extra) {
+        Call other = call.other(userId);
+        Json row = describe(other);
+        row.update(extra);
+        list.push_back(row);
+    };
+    switch (key) {
+        case kFriends:
+            for (const Friends::Friend& known : friends.friends) {
+                add(known.userId, {{"friend_date", known.since},
+                                   {"greeting_flg", known.greetedOn >= gameDay(call.now) ? 1 : 0},
+                                   {"message_flg", 0}});
+            }
+            break;
+        case kReceived:
+            for (const Friends::Request& request : friends.received)
+                add(request.userId, {{"request_date", request.sentAt}, {"message", request.message}});
+            break;
+        case kSent:
+            for (const Friends::Request& request : friends.sent)
+                add(request.userId, {{"request_date", request.sentAt}});
+            break;
+        case kRecommended:
+            for (const int userId : call.seededPlayers()) {
+                Call other = call.other(userId);
+                const bool isKnown = friends.findFriend(userId) || isIn(friends.sent, userId) ||
+                                     isIn(friends.received, userId) || isBlocked(call, other);
+                if (isKnown || userId == call.account.id() || std::ssize(list) >= kMostRecommended) continue;
+                add(userId, Json::object());
+            }
+            break;
+        default: throw GameError::badRequest();
+    }
+    return {{"friend_key", key}, {"friend_list", list}};
+}
+
+Json describeStatus(Call& call) {
+    Call other = call.other(call.text("friend_search_code"));
+    Friends& friends = call.state<Friends>();
+    const int id = other.account.id();
+    const Friends::Friend* known = friends.findFriend(id);
+    const int status = known                        ? kFriend
+                       : isIn(friends.received, id) ? kAskedMe
+                       : isIn(friends.sent, id)     ? kIAsked
+                                                    : kStranger;
+    Json answer = describe(other);
+    answer["friend_status"] = status;
+    answer["greeting_flg"] = known && known->greetedOn >= gameDay(call.now) ? 1 : 0;
+    answer["avatar_item_list"] = Json::array();
+    answer["ending_name"] = "";
+    answer["clear_count"] = 0;
+    return answer;
+}
+
+Json requestFriends(Call& call) {
+    for (Call& other : listedPlayers(call)) {
+        Friends& mine = call.state<Friends>();
+        const int id = other.account.id();
+        require(!isBlocked(call, other) && !mine.findFriend(id) && !isIn(mine.sent, id) && !isIn(mine.received, id),
+                "この方にはフレンド申請できません。", kNotAllowed);
+        require(!isFull(call), "フレンド人数が上限に達しています。", kOwnLimit);
+        require(!isFull(other), "相手のフレンド人数が上限に達しています。", kOtherIsFull);
+        requestFriendship(call, other, "");
+    }
+    return Json::object();
+}
+
+Json withdrawRequests(Call& call) {
+    for (Call& other : listedPlayers(call)) {
+        require(isIn(call.state<Friends>().sent, other.account.id()), "申請が見つかりません。", kNotAllowed);
+        eraseRequests(call.state<Friends>().sent, other.account.id());
+        eraseRequests(other.state<Friends>().received, call.account.id());
+    }
+    return Json::object();
+}
+
+Json acceptRequests(Call& call) {
+    const bool isAll = call.number("summary_flg", 0) == 1;
+    for (Call& other : listedPlayers(call)) {
+        require(isIn(call.state<Friends>().received, other.account.id()) && !isBlocked(call, other),
+                "申請が見つかりません。", kNotAllowed);
+        require(!isFull(call), "フレンド人数が上限に達しています。", isAll ? kOwnLimitForAll : kOwnLimitForOne);
+        require(!isFull(other), "相手のフレンド人数が上限に達しています。", kOtherIsFull);
+        befriend(call, other, call.now);
+    }
+    return Json::object();
+}
+
+Json refuseRequests(Call& call) {
+    for (Call& other : listedPlayers(call)) {
+        require(isIn(call.state<Friends>().received, other.account.id()), "申請が見つかりません。", kNotAllowed);
+        eraseRequests(call.state<Friends>().received, other.account.id());
+        eraseRequests(other.state<Friends>().sent, call.account.id());
+    }
+    return Json::object();
+}
+
+/// Whatever tied the two together goes, on both sides: friendship, requests and the messages between them.
+void separate(Call& one, Call& other) {
+    for (auto [from, to] : {std::pair{&one, &other}, std::pair{&other, &one}}) {
+        Friends& friends = from->state<Friends>();
+        const int id = to->account.id();
+        std::erase_if(friends.friends, [id](const Friends::Friend& known) { return known.userId == id; });
+        eraseRequests(friends.sent, id);
+        eraseRequests(friends.received, id);
+        std::erase_if(from->state<Messages>().history,
+                      [id](const Messages::Message& message) { return message.with == id; });
+    }
+}
+
+Json blackList(Call& call) {
+    for (Call& other : listedPlayers(call)) {
+        separate(call, other);
+        call.state<Friends>().blackList.insert(other.account.id());
+    }
+    return Json::object();
+}
+
+Json forgive(Call& call) {
+    for (Call& other : listedPlayers(call)) {
+        require(call.state<Friends>().blackList.erase(other.account.id()) > 0, "ブラックリストにいません。",
+                kNotAllowed);
+    }
+    return Json::object();
+}
+
+Json listBlackList(Call& call) {
+    Json list = Json::array();
+    for (const int userId : call.state<Friends>().blackList) {
+        Call other = call.other(userId);
+        list.push_back(describe(other));
+    }
+    return {{"black_list", list}};
+}
+
+/// To anyone who has not shut the player out. A message that follows the player's own request goes with it.
+Json writeMessage(Call& call) {
+    Call other = namedPlayer(call);
+    const std::string text = call.text("message");
+    require(!isBlocked(call, other), "この方にはメッセージを送れません。", kNotAllowed);
+    sendMessage(call, other, text);
+    for (auto [side, id] : {std::pair{&call.state<Friends>().sent, other.account.id()},
+                            std::pair{&other.state<Friends>().received, call.account.id()}}) {
+        const auto request = std::ranges::find(*side, id, &Friends::Request::userId);
+        if (request != side->end() && request->message.empty()) request->message = text;
+    }
+    return Json::object();
+}
+
+/// Each friend once a game day; every greeting pays a little gold.
+Json greetFriends(Call& call) {
+    std::vector<Call> friends = listedPlayers(call);
+    for (Call& other : friends) {
+        const Friends::Friend* known = call.state<Friends>().findFriend(other.account.id());
+        require(known, "フレンドではありません。", kNotAllowed);
+        require(known->greetedOn < gameDay(call.now), "今日はもうあいさつしました。", kNotAllowed);
+    }
+    for (Call& other : friends) {
+        greet(call, other);
+        call.state<Profile>().gold += kGreetingGold;
+    }
+    return Json::object();
+}
+
+Json deleteMessage(Call& call) {
+    const int id = call.number("message_id");
+    const auto removed = std::erase_if(call.state<Messages>().history,
+                                       [id](const Messages::Message& message) { return message.id == id; });
+    require(removed > 0, "メッセージが見つかりません。");
+    return Json::object();
+}
+
+/// What the friends have reached, newest first.
+Json listProgress(Call& call) {
+    std::vector<std::pair<Time, Json>> entries;
+    for (const Friends::Friend& known : call.state<Friends>().friends) {
+        Call other = call.other(known.userId);
+        for (const Milestones::Milestone& milestone : other.state<Milestones>().list) {
+            entries.emplace_back(milestone.at, Json{{"friend_search_code", other.account.code()},
+                                                    {"text", milestone.text},
+                                                    {"timestamp", milestone.at}});
+        }
+    }
+    std::ranges::stable_sort(entries, std::greater{}, &std::pair<Time, Json>::first);
+    Json history = Json::array();
+    for (auto& [at, entry] : entries) {
+        if (history.size() == kLongestProgress) break;
+        history.push_back(std::move(entry));
+    }
+    return {{"history", history}};
+}
+
+}  // namespace
+
+void addFriendshipRules(Rules& rules) {
+    rules.action("friendList", listFriends);
+    rules.action("userStatus", describeStatus);
+    rules.action("friendRequest", requestFriends);
+    rules.action("friendCancel", withdrawRequests);
+    rules.action("friendApproval", acceptRequests);
+    rules.action("friendRefuse", refuseRequests);
+    rules.action("addBlacklist", blackList);
+    rules.action("deleteBlacklist", forgive);
+    rules.action("blacklist", listBlackList);
+    rules.action("sendMessage", writeMessage);
+    rules.action("sendGreeting", greetFriends);
+    rules.action("deleteMessage", deleteMessage);
+    rules.action("friendProgress", listProgress);
+}
+
+}  // namespace server
