@@ -5,6 +5,7 @@
 #include "server/features/Items.h"
 #include "server/features/Keepsakes.h"
 #include "server/features/Letters.h"
+#include "server/features/MiniGame.h"
 #include "server/features/Newcomer.h"
 #include "server/features/Notices.h"
 #include "server/features/PresentBox.h"
@@ -33,6 +34,7 @@ Rules gameRules() {
     addLetterRules(rules);
     addStoryRules(rules);
     addDailyGiftRules(rules);
+    addMiniGameRules(rules);
     addNewcomerRules(rules);
     addNoticeRules(rules);
     addSocialRules(rules);

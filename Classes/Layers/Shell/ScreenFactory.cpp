@@ -34,6 +34,8 @@
 #include "Layers/Item/LayerRoomEventOtherItems.h"
 #include "Layers/LoginBonus/LayerLoginBonus.h"
 #include "Layers/Mail/LayerMailbox.h"
+#include "Layers/MiniGame/LayerMiniGameTop.h"
+#include "Layers/MiniGame/LayerMinigameHistory.h"
 #include "Layers/MyPage/LayerMyPage.h"
 #include "Layers/Newcomer/LayerNewcomerTop.h"
 #include "Layers/Presentbox/LayerPresentbox.h"
@@ -87,6 +89,8 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::MyPage, withArguments<LayerMyPage>},
     {LayerType::NewcomerTop, plain<LayerNewcomerTop>},
     {LayerType::Mailbox, plain<LayerMailbox>},
+    {LayerType::MiniGameTop, plain<LayerMiniGameTop>},
+    {LayerType::MinigameHistory, plain<LayerMinigameHistory>},
     {LayerType::TicketEnd, plain<LayerTicketEnd>},
     {LayerType::EnterTurningPoint, withArguments<LayerEnterTurnningPoint>},
     {LayerType::TurningPoint, withArguments<LayerTurningPoint>},

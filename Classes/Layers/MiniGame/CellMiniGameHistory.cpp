@@ -1,0 +1,140 @@
+#include "Layers/MiniGame/CellMiniGameHistory.h"
+
+#include <algorithm>
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/Placement.h"
+#include "UtilClasses/CommonUtility.h"
+
+namespace {
+
+using Type = CellMiniGameHistory::miniGamePointType;
+using Line = CellMiniGameHistory::Line;
+using Color = FontUtils::FontColor;
+
+constexpr char kFrame[] = "common/nine_patch/nine_patch_background/nine_patch_background_gold_1_round_30.png";
+constexpr char kTitlePlate[] = "common/nine_patch/nine_patch_background/nine_patch_background_pink_1_round_25.png";
+constexpr char kLinePlate[] = "common/nine_patch/nine_patch_background/nine_patch_background_gold_1_round_25.png";
+constexpr Size kPlateSize{500, 50};
+
+/// A bold label, anchored at its left middle.
+BaseLabel* addLabel(engine::Node* parent, const std::string& text, int size, Color color, Vec2 position) {
+    BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text);
+    if (!label) return nullptr;
+    label->setTextColor(FontUtils::getFontColor(color));
+    return place(parent, label, position, anchor::kLeft);
+}
+
+engine::NinePatch* plate(const char* picture) {
+    engine::NinePatch* made = engine::NinePatch::create(picture);
+    if (made) made->setContentSize(kPlateSize);
+    return made;
+}
+
+int challengePoints(const MiniGameHistoryModel& entry) {
+    return std::max(0, entry.getChallengeMiniGamePoint());
+}
+
+}  // namespace
+
+std::vector<Line> CellMiniGameHistory::linesOf(const MiniGameHistoryModel& entry) {
+    std::vector<Line> lines;
+    if (entry.getAddGold() > 0) lines.push_back(Line::Gold);
+    if (entry.getTrainingMiniGamePoint() > 0) lines.push_back(Line::Elegance);
+    if (entry.getTrainingResult() == MiniGameInfo::TrainingResultType::ExcellentBonus)
+        lines.push_back(Line::GachaPoints);
+    if (entry.getChallengeMiniGamePoint() > 0) lines.push_back(Line::EleganceDetail);
+    return lines;
+}
+
+std::pair<int, int> CellMiniGameHistory::beforeAndAfter(const MiniGameHistoryModel& entry, miniGamePointType type) {
+    switch (type) {
+        case Type::Gold: return {entry.getTotalGold() - entry.getAddGold(), entry.getTotalGold()};
+        case Type::Elegance: {
+            const int after = entry.getTotalMiniGamePoint() + challengePoints(entry);
+            return {after - entry.getTrainingMiniGamePoint() - challengePoints(entry), after};
+        }
+        case Type::GachaPoints:
+            return {entry.getTotalGachaPoint() - entry.getAddGachaPoint(), entry.getTotalGachaPoint()};
+    }
+    return {0, 0};
+}
+
+std::string CellMiniGameHistory::titleOf(const MiniGameHistoryModel& entry) {
+    std::string title =
+        CommonUtility::getDateFromTimestamp(entry.getTimestamp(), CommonUtility::DateFormat::YearMonthDayTime);
+    switch (entry.getTrainingResult()) {
+        case MiniGameInfo::TrainingResultType::Good: return title + "【Good】";
+        case MiniGameInfo::TrainingResultType::Excellent: return title + "【Excellent】";
+        case MiniGameInfo::TrainingResultType::ExcellentBonus: return title + "【Excellent Bonus】";
+    }
+    return title;
+}
+
+engine::NinePatch* CellMiniGameHistory::drawCell(const MiniGameHistoryModel& entry) {
+    entry_ = &entry;
+    engine::NinePatch* frame = engine::NinePatch::create(kFrame);
+    if (!frame) return nullptr;
+    const std::vector<Line> lines = linesOf(entry);
+    const float count = static_cast<float>(lines.size());
+    frame->setContentSize({kWidth, kBaseHeight + kLineHeight * count});
+    frame->setAnchorPoint(anchor::kBottom);
+    const float titleY = kLineHeight * count + 40;
+    drawCellTitle(frame, titleY);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (engine::Node* line = drawSingleLine(lines[i]))
+            place(frame, line, {kWidth / 2, titleY - kLineHeight * static_cast<float>(i + 1)});
+    }
+    return frame;
+}
+
+void CellMiniGameHistory::drawCellTitle(engine::NinePatch* frame, float y) {
+    engine::NinePatch* title = plate(kTitlePlate);
+    if (!title) return;
+    addLabel(title, titleOf(*entry_), 26, Color::White, {20, 25});
+    place(frame, title, {kWidth / 2, y});
+}
+
+engine::Node* CellMiniGameHistory::drawSingleLine(Line kind) {
+    engine::NinePatch* line = plate(kLinePlate);
+    if (!line) return nullptr;
+    const auto gainLine = [&](Type type, int gain) {
+        drawPurpleLabel(line, type);
+        drawPlusDeltaLabel(line, drawPointIncreaseLabel(line, type), gain);
+    };
+    switch (kind) {
+        case Line::Gold: gainLine(Type::Gold, entry_->getAddGold()); break;
+        case Line::Elegance:
+            gainLine(Type::Elegance, entry_->getTrainingMiniGamePoint() + challengePoints(*entry_));
+            break;
+        case Line::GachaPoints: gainLine(Type::GachaPoints, entry_->getAddGachaPoint()); break;
+        case Line::EleganceDetail:
+            drawEleganceDetail(line, entry_->getTrainingMiniGamePoint(), challengePoints(*entry_));
+            break;
+    }
+    return line;
+}
+
+void CellMiniGameHistory::drawPurpleLabel(engine::Node* line, miniGamePointType type) {
+    static const char* const kNames[] = {"ブラン：", "エレガンス：", "ガチャpt："};
+    addLabel(line, kNames[static_cast<int>(type)], 26, Color::Purple, {20, 25});
+}
+
+float CellMiniGameHistory::drawPointIncreaseLabel(engine::Node* line, miniGamePointType type) {
+    static const float kStarts[] = {130, 175, 155};
+    const auto [before, after] = beforeAndAfter(*entry_, type);
+    const float x = kStarts[static_cast<int>(type)];
+    BaseLabel* label =
+        addLabel(line, std::to_string(before) + " → " + std::to_string(after), 26, Color::DarkBrown, {x, 25});
+    return label ? x + label->getContentSize().width : x;
+}
+
+void CellMiniGameHistory::drawPlusDeltaLabel(engine::Node* line, float x, int value) {
+    addLabel(line, "(+" + std::to_string(value) + ")", 26, Color::Purple,
+             {static_cast<float>(static_cast<int>(x)) + 20, 25});
+}
+
+void CellMiniGameHistory::drawEleganceDetail(engine::Node* line, int training, int challenge) {
+    addLabel(line, "(トレーニング+" + std::to_string(training) + "  チャレンジ+" + std::to_string(challenge) + ")", 23,
+             Color::Pink, {20, 25});
+}

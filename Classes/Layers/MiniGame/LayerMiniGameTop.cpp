@@ -1,0 +1,314 @@
+#include "Layers/MiniGame/LayerMiniGameTop.h"
+
+#include "BaseClasses/ASyncSprite.h"
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Popup.h"
+#include "BaseClasses/Tags.h"
+#include "BaseClasses/UIGenerator.h"
+#include "Layers/Item/ItemPopupManager.h"
+#include "Layers/MiniGame/MiniGameBoard.h"
+#include "Models/Item/ItemModelManager.h"
+#include "Models/MiniGame/MiniGameModelManager.h"
+#include "Models/ModelManager.h"
+#include "Models/Newcomer/NewcomerModelManager.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Request.h"
+#include "UtilClasses/ProductionManager/EffectIds.h"
+#include "UtilClasses/ProductionManager/SSEffectManager.h"
+#include "UtilClasses/ProductionManager/SoundIds.h"
+#include "UtilClasses/ProductionManager/SoundManager.h"
+#include "UtilClasses/StrUtils.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/ClippingNode.h"
+#include "layouts/minigame/minigame.h"
+
+namespace {
+
+using Top = layout::minigame::MinigameTopUi;
+using LowStamina = layout::minigame::LowStamina;
+using Guide = UserConfig::TutorialFirstAccessType;
+using namespace minigame_board;
+
+constexpr char kTitle[] = "ミニゲーム";
+/// The newcomer mission that a training achieves.
+constexpr int kTrainingMission = 2;
+constexpr int kAvatarClip = 102, kNameLabel = 104, kPointLabel = 105;
+constexpr int kTrainingEffect = 199;
+constexpr Size kAvatarSize{170, 170};
+
+MiniGameModelManager* game() {
+    return ModelManager::getInstance()->getMiniGameModelManager();
+}
+
+UserModel* user() {
+    return ModelManager::getInstance()->getUserModel();
+}
+
+/// A white label with a black outline, centred in its part or right-aligned in it.
+void writeIn(engine::Node* part, const std::string& text, int size, bool isCentred, int tag = -1) {
+    if (!part) return;
+    BaseLabel* label = outlinedLabel(text, size);
+    if (!label) return;
+    const Size area = part->getContentSize();
+    if (isCentred) {
+        place(part, label, area.center());
+    } else {
+        place(part, label, {area.width - 40, area.height / 2 - 2}, anchor::kRight);
+    }
+    label->setTag(tag);
+}
+
+/// The avatar, cut to its frame.
+void addAvatar(engine::Node* top, int frameTag, const std::string& thumbnail, int clipTag) {
+    engine::Node* frame = findByTag(top, frameTag);
+    if (!frame || thumbnail.empty()) return;
+    auto* stencil = engine::ClippingNode::create(frame);
+    stencil->setAlphaThreshold(0.01f);
+    auto* avatar = ASyncSprite::create(thumbnail, kAvatarSize, false);
+    avatar->setAnchorPoint(frame->getAnchorPoint());
+    avatar->setPosition(frame->getPosition());
+    stencil->addChild(avatar);
+    stencil->setTag(clipTag);
+    place(top, stencil, {}, anchor::kBottomLeft, 102);
+}
+
+}  // namespace
+
+bool LayerMiniGameTop::initWithParentScene(SceneMain* scene) {
+    if (!BaseLayerMain::initWithParentScene(scene)) return false;
+    setCommonLayerConfig(false, false, true);
+    setBackground("minigame/minigame_background.png");
+    rivalIndex_ = 0;
+    phase_ = Phase::Top;
+    drawUITop();
+    return true;
+}
+
+void LayerMiniGameTop::showView(Node* next, int zOrder) {
+    if (Node* current = view()) current->removeFromParent();
+    if (!next) return;
+    next->setTag(kView);
+    addChild(next, zOrder);
+}
+
+const FriendListModel* LayerMiniGameTop::rival() const {
+    return rivalIndex_ < std::ssize(rivalList_) ? rivalList_[rivalIndex_].get() : nullptr;
+}
+
+void LayerMiniGameTop::drawUITop() {
+    isTouchReady_ = true;
+    showGlobalNavigation(false);
+    rivalList_ = game()->getMiniGameFriendList();
+    // Each training brings a new list, which may be shorter.
+    if (rivalIndex_ >= std::ssize(rivalList_)) rivalIndex_ = 0;
+
+    Node* top = UIGenerator::create(Top::kPath);
+    if (!top) return showView(nullptr, 0);
+    top->setAnchorPoint(anchor::kLeft);
+    top->setPosition(0, getContentRect().midY());
+    showView(top, 100);
+    onTap(top, Top::kHistory, [this] { didTapBtnHistory(); });
+    onTap(top, Top::kChangeRival, [this] { didTapBtnChangeRival(); });
+    onTap(top, Top::kTraining, [this] { didTapBtnTraining(); });
+    drawPlayer(top);
+    drawRival(top);
+
+    if (BaseLabel* message = BaseLabel::createWithTTF(FontUtils::getConfig(22, FontUtils::FontType::Bold),
+                                                      "クイーントレーニングでエレガンスをあげよう♪")) {
+        message->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::Pink));
+        message->enableOutline(FontUtils::getFontColor(FontUtils::FontColor::Black));
+        if (Node* area = findByTag(top, Top::kMessage)) place(area, message, area->getContentSize().center());
+    }
+    drawStamina(findByTag(top, Top::kStamina), user()->getStaminaPoint());
+    lightExcellentIcons(top, game()->getExcellentCount());
+}
+
+void LayerMiniGameTop::drawPlayer(Node* top) {
+    addAvatar(top, Top::kPlayerFrame, user()->getAvatarThumbnail(), -1);
+    if (Node* overlay = findByTag(top, Top::kPlayerOverlay)) overlay->setLocalZOrder(103);
+    writeIn(findByTag(top, Top::kPlayerName), user()->getNickname(), 24, true);
+    writeIn(findByTag(top, Top::kPlayerCharm), StrUtils::commaSeperated(user()->getAvatarPoint()), 22, false);
+    writeIn(findByTag(top, Top::kPlayerElegance), StrUtils::commaSeperated(user()->getMiniGamePoint()), 22, false);
+}
+
+void LayerMiniGameTop::drawRival(Node* top) {
+    if (Node* overlay = findByTag(top, Top::kRivalOverlay)) overlay->setLocalZOrder(103);
+    if (Node* button = findByTag(top, Top::kChangeRival)) button->setLocalZOrder(104);
+    const FriendListModel* shown = rival();
+    if (!shown) return;
+    addAvatar(top, Top::kRivalFrame, shown->getAvatarThumbnail(), kAvatarClip);
+    writeIn(findByTag(top, Top::kRivalName), shown->getNickname(), 24, true, kNameLabel);
+    // A rival's charm stays her secret.
+    writeIn(findByTag(top, Top::kRivalCharm), "???", 22, false, kPointLabel);
+    writeIn(findByTag(top, Top::kRivalElegance), StrUtils::commaSeperated(shown->getMiniGamePoint()), 22, false,
+            kPointLabel);
+}
+
+void LayerMiniGameTop::didTapBtnChangeRival() {
+    if (++rivalIndex_ >= std::ssize(rivalList_)) rivalIndex_ = 0;
+    changeRival();
+}
+
+void LayerMiniGameTop::changeRival() {
+    rivalList_ = game()->getMiniGameFriendList();
+    if (rivalIndex_ >= std::ssize(rivalList_)) rivalIndex_ = 0;
+    Node* top = view();
+    const FriendListModel* shown = rival();
+    if (!top || !shown) return;
+    if (Node* clip = top->getChildByTag(kAvatarClip)) clip->removeFromParent();
+    addAvatar(top, Top::kRivalFrame, shown->getAvatarThumbnail(), kAvatarClip);
+    if (Node* name = findByTag(top, Top::kRivalName)) setText(name, kNameLabel, shown->getNickname());
+    if (Node* points = findByTag(top, Top::kRivalElegance))
+        setText(points, kPointLabel, StrUtils::commaSeperated(shown->getMiniGamePoint()));
+}
+
+void LayerMiniGameTop::didTapBtnHistory() {
+    pushLayer(LayerType::MinigameHistory, true, Animation::CrossCover);
+}
+
+void LayerMiniGameTop::didTapBtnTraining() {
+    if (!isTouchReady_) return;
+    isTouchReady_ = false;
+    SoundManager::getInstance()->playEffect(sound::kOk);
+    if (user()->getStaminaPoint() < kStaminaCost) return offerStaminaItems();
+    const FriendListModel* shown = rival();
+    if (!shown) {
+        // Without a rival there is no one to train against.
+        isTouchReady_ = true;
+        return;
+    }
+
+    VariantList batch{Request::getRequestParam("setMinigame", {{"friend_search_code", shown->getFriendSearchCode()}})};
+    for (const char* action : {"status", "minigame", "minigameHistory"})
+        batch.push_back(Request::getRequestParam(action));
+    // Outside its period the mission has no record, and nothing to refresh.
+    const NewcomerModel* mission =
+        ModelManager::getInstance()->getNewcomerModelManager()->getNewcomerModelById(kTrainingMission);
+    if (mission && !mission->getIsAchieve()) {
+        batch.push_back(Request::getRequestParam("newcomerTop"));
+        batch.push_back(Request::getRequestParam("getPresent"));
+    }
+    send(std::move(batch),
+         {.done = [this] { didReceiveApiSetMinigame(); }, .cancelled = [this] { isTouchReady_ = true; }});
+}
+
+void LayerMiniGameTop::offerStaminaItems() {
+    ItemPopupManager* items = ItemPopupManager::getInstance();
+    using From = ItemPopupManager::ItemPopupFrom;
+    if (ModelManager::getInstance()->getItemModelManager()->getOwnItemsByLv(ItemLv::StaminaRecovery).empty()) {
+        items->showUseItemFlow(ItemLv::StaminaRecovery, this, From::MiniGame);
+        isTouchReady_ = true;
+        return;
+    }
+    Popup* popup = Popup::open<LowStamina>("体力がないよ");
+    if (!popup) {
+        isTouchReady_ = true;
+        return;
+    }
+    popup->setDelegate(this);
+    popup->closeOnTap(LowStamina::kUse, [this] {
+        ItemPopupManager::getInstance()->showUseItemFlow(ItemLv::StaminaRecovery, this, From::MiniGame);
+    });
+    popup->closeOnTap(LowStamina::kPurchase, [this] {
+        ItemPopupManager::getInstance()->showPurchaseItemFlow(PurchaseItemPopupType::StaminaFromMiniGame, this);
+    });
+}
+
+void LayerMiniGameTop::didReceiveApiSetMinigame() {
+    hideGlobalNavigation(false);
+    playProduction({effect::kTrainingResult, sound::kProductionStart, kTrainingEffect, Phase::Production, true},
+                   &LayerMiniGameTop::drawUIEffect);
+}
+
+void LayerMiniGameTop::playProduction(const Production& production, void (LayerMiniGameTop::*next)()) {
+    SoundManager::getInstance()->playEffect(production.sound);
+    SSEffect* effect = SSEffectManager::getInstance()->getEffect(production.effect, true);
+    effect->setTag(production.tag);
+    effect->setPosition(getLayerSize().center());
+    auto ended = [this, effect, phase = production.phase, next] {
+        phase_ = phase;
+        (this->*next)();
+        effect->removeFromParent();
+    };
+    production.waitsForTap ? effect->setButtonTouchEndCallback(std::move(ended))
+                           : effect->setPlayEndCallback(std::move(ended));
+    addChild(effect, production.tag);
+    effect->play();
+}
+
+void LayerMiniGameTop::didTapBtnTrainingAgain() {
+    if (!isTouchReady_) return;
+    isTouchReady_ = false;
+    SoundManager::getInstance()->playEffect(sound::kOk);
+    phase_ = Phase::Top;
+    drawUITop();
+}
+
+void LayerMiniGameTop::onPushTitleBarBackButton(Ref* sender) {
+    BaseLayerMain::onPushTitleBarBackButton(sender);
+    popLayer(true, Animation::CrossCover);
+}
+
+void LayerMiniGameTop::transitionLayerAnimationWillStart(bool incoming) {
+    if (!incoming) return;
+    setTitle(kTitle);
+    hideTitleBarBackButton(false);
+}
+
+void LayerMiniGameTop::didFinishTransitionLayer(bool) {
+    setTitle(kTitle);
+    hideTitleBarBackButton(false);
+}
+
+void LayerMiniGameTop::didFinishTransitionLayerAnimation(bool incoming) {
+    if (!incoming || UserConfig::getInstance()->getFirstAccess(Guide::MiniGameTop)) return;
+    showGuide(Guide::MiniGameTop, findByTag<KRTButton>(view(), Top::kTraining), 250, 4);
+}
+
+void LayerMiniGameTop::showGuide(Guide type, KRTButton* button, float characterRise, int steps) {
+    if (!button) return;
+    tutorialType_ = type;
+    // Disabled, it shows grey until its last step.
+    button->setTouchEnable(false);
+    tutorial_ = TutorialBaseLayer::createWithType(type);
+    if (!tutorial_) return;
+    tutorial_->setDelegate(this);
+    tutorial_->setRectByNode(button);
+    guideCharacter_ = {getLayerSize().width * 3 / 4, getLayerSize().height / 2 + characterRise};
+    tutorial_->setCharacterPosition(guideCharacter_);
+    tutorial_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, guideCharacter_ - Vec2(245, 0), 380);
+    tutorial_->setStepCount(steps);
+    tutorial_->show(TutorialBaseLayer::kZOrder);
+}
+
+void LayerMiniGameTop::goNextStep(int step) {
+    using Arrow = TutorialBaseLayer::arrowType;
+    if (!tutorial_) return;
+    tutorial_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, guideCharacter_ - Vec2(245, 0), 380);
+    if (tutorialType_ == Guide::MiniGameTop && step == 4) {
+        lastStepProcess(findByTag<KRTButton>(view(), Top::kTraining), Arrow::DownLeft, true);
+    } else if (tutorialType_ == Guide::MiniGameQueenTraining && step == 4) {
+        lastStepProcess(findByTag<KRTButton>(view(), kYesButton), Arrow::DownLeft, true);
+    } else if (tutorialType_ == Guide::MiniGameTrainingAgain && step == 3) {
+        lastStepProcess(findByTag<KRTButton>(view(), kTrainAgainButton), Arrow::DownLeft, false);
+    }
+}
+
+void LayerMiniGameTop::lastStepProcess(KRTButton* button, TutorialBaseLayer::arrowType arrowType, bool forceTouch) {
+    if (!tutorial_ || !button) return;
+    if (forceTouch) tutorial_->setForceTouchInEffectiveRect(true);
+    tutorial_->setArrowType(arrowType);
+    const Rect hole = tutorial_->getEffectRect();
+    const bool pointsDown = arrowType == TutorialBaseLayer::arrowType::DownLeft;
+    tutorial_->setArrowPosition({hole.midX() + 50, pointsDown ? hole.maxY() + 90 : hole.minY() - 90});
+    tutorial_->playArrowAnimation(true);
+    button->runAction(engine::act::sequence({engine::act::tintTo(0.5f, engine::color::kWhite),
+                                             engine::act::call([button] { button->setTouchEnable(true); })}));
+}
+
+void LayerMiniGameTop::finishedTutorial() {
+    UserConfig::getInstance()->completedFirstAccess(tutorialType_);
+    tutorial_ = nullptr;
+}

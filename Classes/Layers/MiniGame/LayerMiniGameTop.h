@@ -1,0 +1,110 @@
+#pragma once
+
+#include "BaseClasses/PopupDelegate.h"
+#include "Layers/Shell/BaseLayerMain.h"
+#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Tutorial/TutorialDelegate.h"
+#include "Models/Friend/FriendListModel.h"
+#include "Models/Item/UseItemPopupDelegate.h"
+
+class KRTButton;
+
+/// The queen training: the player against a rival, the training and its production, the result board, and the queen
+/// challenge that the server may offer after a training. Every view is the child `kView`, and replaces the last.
+class LayerMiniGameTop final : public BaseLayerMain,
+                               public TutorialDelegate,
+                               public UseItemPopupDelegate,
+                               public PopupDelegate {
+public:
+    static LayerMiniGameTop* createWithParentScene(SceneMain* scene) {
+        return engine::makeWith<LayerMiniGameTop>(&LayerMiniGameTop::initWithParentScene, scene);
+    }
+
+    void onPushTitleBarBackButton(Ref* sender) override;
+    void transitionLayerAnimationWillStart(bool incoming) override;
+    void didFinishTransitionLayerAnimation(bool incoming) override;
+    void didFinishTransitionLayer(bool incoming) override;
+
+    void popupRemoved(Popup*) override { isTouchReady_ = true; }
+    void didUseItem(ItemLv, ItemLv2) override { drawUITop(); }
+    void finishedTutorial() override;
+    void goNextStep(int step) override;
+
+    /// What the training needs, on the same scale as the gauge.
+    static constexpr int kStaminaCost = 20;
+    static constexpr int kStaminaScale = 100;
+    /// The offer's yes, and the result boards' train again: the last steps of their guides.
+    static constexpr int kYesButton = 115;
+    static constexpr int kTrainAgainButton = 550;
+
+private:
+    /// Where a training stands, for the taps on its productions.
+    enum class Phase { Top = 1, Production = 3, ExcellentBonus = 4, ChallengeEffect = 5, JewelBoxes = 6, Result = 7 };
+
+    static constexpr int kView = 100;
+
+    /// A full-screen effect that leads to the next view, when it ends or when its tap button is tapped.
+    struct Production {
+        int effect;
+        int sound;
+        int tag;
+        Phase phase;
+        bool waitsForTap;
+    };
+
+    bool initWithParentScene(SceneMain* scene);
+    /// Removes the current view and adds `view` in its place.
+    void showView(Node* view, int zOrder);
+    Node* view() const { return getChildByTag(kView); }
+
+    // The top view and the training request, in LayerMiniGameTop.cpp.
+
+    void drawUITop();
+    void drawPlayer(Node* top);
+    void drawRival(Node* top);
+    void changeRival();
+    void didTapBtnChangeRival();
+    void didTapBtnHistory();
+    void didTapBtnTraining();
+    void offerStaminaItems();
+    void didReceiveApiSetMinigame();
+    void playProduction(const Production& production, void (LayerMiniGameTop::*next)());
+    void didTapBtnTrainingAgain();
+    /// The rival shown, or null when the server named none.
+    const FriendListModel* rival() const;
+    void showGuide(UserConfig::TutorialFirstAccessType type, KRTButton* button, float characterRise, int steps);
+    void lastStepProcess(KRTButton* button, TutorialBaseLayer::arrowType arrowType, bool forceTouch);
+
+    // The training's productions and its result board, in LayerMiniGameTopProduction.cpp.
+
+    void drawUIEffect();
+    void showTapButton(Node* layer);
+    void didTapButton();
+    void drawUIExcellentBonus();
+    void drawUIResult();
+    void addParticles(Node* layer, int count, int zOrder);
+
+    // The queen challenge, in LayerMiniGameTopChallenge.cpp.
+
+    void showSSEQueenChallenge();
+    void drawUIQueenChallenge();
+    void didTapYesButton();
+    void didTapNoButton();
+    void didReceiveApiMinigameChallenge();
+    void drawUIQCSelectJewel();
+    void didTapJewelBox();
+    void drawUIQCResult();
+    KRTButton* challengeButton(Node* background, const std::string& image, int tag, int zOrder, Vec2 position,
+                               std::function<void()> action);
+
+    RefList<FriendListModel> rivalList_;
+    int rivalIndex_ = 0;
+    /// The character of the result pictures: 1, 4 or 7.
+    int resultCharacterId_ = 1;
+    RefPtr<TutorialBaseLayer> tutorial_;
+    UserConfig::TutorialFirstAccessType tutorialType_ = UserConfig::TutorialFirstAccessType::MiniGameTop;
+    Vec2 guideCharacter_;
+    Phase phase_ = Phase::Top;
+    /// Every view opens it as it is drawn, and a handled tap closes it, so a second tap waits for the next view.
+    bool isTouchReady_ = false;
+};

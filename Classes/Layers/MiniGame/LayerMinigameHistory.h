@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Layers/Shell/BaseLayerMain.h"
+#include "Models/MiniGame/MiniGameHistoryModel.h"
+
+/// The player's past trainings, newest first, as the last answer listed them.
+class LayerMinigameHistory final : public BaseLayerMain {
+public:
+    static LayerMinigameHistory* createWithParentScene(SceneMain* scene) {
+        return engine::makeWith<LayerMinigameHistory>(&LayerMinigameHistory::initWithParentScene, scene);
+    }
+
+    void onPushTitleBarBackButton(Ref* sender) override;
+    void willAppear() override { setTitleBar("トレーニング履歴"); }
+
+    /// Builds the list from what is stored.
+    void updateUI();
+
+private:
+    bool initWithParentScene(SceneMain* scene);
+    Node* drawLayerTitle(float y);
+
+    RefList<MiniGameHistoryModel> historyList_;
+};

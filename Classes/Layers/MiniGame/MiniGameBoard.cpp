@@ -1,0 +1,69 @@
+#include "Layers/MiniGame/MiniGameBoard.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/MiniGame/StaminaBar.h"
+#include "UtilClasses/StrUtils.h"
+
+namespace minigame_board {
+namespace {
+
+constexpr int kScale = 100;
+
+BaseLabel* label(const std::string& text, int size) {
+    return BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text);
+}
+
+}  // namespace
+
+BaseLabel* outlinedLabel(const std::string& text, int size) {
+    BaseLabel* made = label(text, size);
+    if (!made) return nullptr;
+    made->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::White));
+    made->enableOutline(FontUtils::getFontColor(FontUtils::FontColor::Black));
+    return made;
+}
+
+void drawStamina(engine::Node* area, int stamina) {
+    if (!area) return;
+    if (BaseLabel* figure = label(engine::format("%d/%d", stamina, kScale), 24)) {
+        figure->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::Pink));
+        place(area, figure, {area->getContentSize().width - 20, 48}, anchor::kRight);
+    }
+    if (StaminaBar* bar = StaminaBar::create(stamina)) place(area, bar, {40, 10}, anchor::kBottomLeft);
+}
+
+void lightExcellentIcons(engine::Node* view, int lit) {
+    for (int index = 0; index < std::ssize(kExcellentIcons) && index < lit; ++index) {
+        const bool isLast = index == std::ssize(kExcellentIcons) - 1;
+        if (auto* icon = findByTag<BaseSprite>(view, kExcellentIcons[index]))
+            icon->setTexture(isLast ? kExcellentBonusOn : kExcellentOn);
+    }
+}
+
+void addGainLine(engine::Node* area, float y, const std::string& caption, int total, const std::string& gain) {
+    if (!area) return;
+    if (BaseLabel* name = label(caption, 24)) {
+        name->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::White));
+        name->enableOutline(Color4B(222, 125, 0, 255), 2);
+        place(area, name, {190, y}, anchor::kBottomRight);
+    }
+    float x = 196;
+    const auto next = [&](BaseLabel* part, bool isGain) {
+        if (!part) return;
+        if (isGain) part->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::Pink));
+        place(area, part, {x, y}, anchor::kBottomLeft);
+        x += part->getContentSize().width;
+    };
+    next(outlinedLabel(StrUtils::commaSeperated(total) + "(", 24), false);
+    next(outlinedLabel(gain, 24), true);
+    next(outlinedLabel(")", 24), false);
+}
+
+std::string plus(int gain) {
+    return "+" + StrUtils::commaSeperated(gain);
+}
+
+}  // namespace minigame_board

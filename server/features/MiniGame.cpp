@@ -1,0 +1,164 @@
+#include "server/features/MiniGame.h"
+
+#include <algorithm>
+#include <random>
+
+#include "server/features/Profile.h"
+
+namespace server {
+namespace {
+
+using Training = MiniGame::Training;
+
+constexpr std::size_t kRivals = 3;
+
+struct Gain {
+    int gold;
+    int elegance;
+    int gachaPoints;
+};
+constexpr Gain kGood{100, 5, 0}, kExcellent{200, 10, 0}, kBonus{200, 10, 10};
+constexpr Gain kChallengeWon{100, 20, 0}, kChallengeLost{0, 0, 0};
+
+bool chance(Call& call, double probability) {
+    std::vector<bool>& queued = call.state<MiniGame>().queued;
+    if (!queued.empty()) {
+        const bool outcome = queued.front();
+        queued.erase(queued.begin());
+        return outcome;
+    }
+    return std::bernoulli_distribution(std::clamp(probability, 0.0, 1.0))(call.random());
+}
+
+void grant(Call& call, const Gain& gain) {
+    Profile& profile = call.state<Profile>();
+    profile.gold += gain.gold;
+    profile.elegance += gain.elegance;
+    profile.totalElegance += gain.elegance;
+    profile.gachaPoints += gain.gachaPoints;
+}
+
+/// A few of the other players, in an order of chance.
+Json rivals(Call& call) {
+    std::vector<int> others;
+    for (const int id : call.seededPlayers()) {
+        if (id != call.account.id()) others.push_back(id);
+    }
+    std::shuffle(others.begin(), others.end(), call.random());
+    others.resize(std::min(others.size(), kRivals));
+
+    Json list = Json::array();
+    for (const int id : others) {
+        Call rival = call.other(id);
+        const Profile& profile = rival.state<Profile>();
+        list.push_back({{"thumbnail_filename", ""},
+                        {"nickname", profile.nickname},
+                        {"avatar_point", profile.charm},
+                        {"minigame_point", profile.elegance},
+                        {"friend_search_code", rival.account.code()}});
+    }
+    return list;
+}
+
+Json describe(Call& call) {
+    return {{"excellent_count", call.state<MiniGame>().excellentCount}, {"friend_list", rivals(call)}};
+}
+
+Json describeHistory(Call& call) {
+    Json list = Json::array();
+    for (const Training& training : call.state<MiniGame>().history) {
+        list.push_back({{"result", training.result},
+                        {"timestamp", training.at},
+                        {"total_gold", training.totalGold},
+                        {"add_gold", training.addedGold},
+                        {"total_minigame_p", training.totalElegance},
+                        {"training_minigame_p", training.trainingElegance},
+                        {"challenge_minigame_p", training.challengeElegance},
+                        {"total_gacha_p", training.totalGachaPoints},
+                        {"add_gacha_p", training.addedGachaPoints}});
+    }
+    return {{"minigame_list", list}};
+}
+
+void record(Call& call, int result, const Gain& gain) {
+    const Profile& profile = call.state<Profile>();
+    auto& history = call.state<MiniGame>().history;
+    history.insert(history.begin(), Training{.result = result,
+                                             .at = call.now,
+                                             .totalGold = profile.gold,
+                                             .addedGold = gain.gold,
+                                             .totalElegance = profile.elegance,
+                                             .trainingElegance = gain.elegance,
+                                             .totalGachaPoints = profile.gachaPoints,
+                                             .addedGachaPoints = gain.gachaPoints});
+    if (history.size() > MiniGame::kHistoryLength) history.resize(MiniGame::kHistoryLength);
+}
+
+/// A better-dressed player trains excellently more often than her rival.
+Json train(Call& call) {
+    const std::string code = call.text("friend_search_code");
+    require(code != call.account.code(), "ライバルが見つかりません。");
+    Call rival = call.other(code);
+    Profile& profile = call.state<Profile>();
+    require(profile.stamina >= MiniGame::kStaminaCost, "体力が足りません。");
+
+    MiniGame& game = call.state<MiniGame>();
+    profile.stamina -= MiniGame::kStaminaCost;
+    const int lead = profile.charm - rival.state<Profile>().charm;
+    const bool isExcellent = chance(call, 0.5 + lead / 200.0);
+    const bool isBonus = isExcellent && ++game.excellentCount >= MiniGame::kExcellentsForBonus;
+    if (isBonus) game.excellentCount = 0;
+    const Gain& gain = isBonus ? kBonus : isExcellent ? kExcellent : kGood;
+    grant(call, gain);
+    record(call, isBonus ? MiniGame::kExcellentBonus : isExcellent ? MiniGame::kExcellent : MiniGame::kGood, gain);
+    game.challenge = !isBonus && chance(call, 0.5) ? MiniGame::kOffered : MiniGame::kNone;
+
+    return {{"result", isExcellent ? MiniGame::kExcellent : MiniGame::kGood},
+            {"excellentbonus_flg", isBonus ? 1 : 0},
+            {"appeal_id", -1},
+            {"add_minigame_point", gain.elegance},
+            {"add_gacha_point", gain.gachaPoints},
+            {"add_gold", gain.gold},
+            {"challenge_flg", game.challenge == MiniGame::kOffered ? 1 : 0}};
+}
+
+Json answerChallenge(Call& call) {
+    const int selection = call.number("selection");
+    if (selection != 0 && selection != 1) throw GameError::badRequest();
+    MiniGame& game = call.state<MiniGame>();
+    require(game.challenge == MiniGame::kOffered, "クイーンチャレンジはありません。");
+    game.challenge = selection == 1 ? MiniGame::kAccepted : MiniGame::kNone;
+    return Json::object();
+}
+
+Json settleChallenge(Call& call) {
+    MiniGame& game = call.state<MiniGame>();
+    require(game.challenge == MiniGame::kAccepted && !game.history.empty(), "クイーンチャレンジはありません。");
+    game.challenge = MiniGame::kNone;
+    const bool isWon = chance(call, 0.5);
+    const Gain& gain = isWon ? kChallengeWon : kChallengeLost;
+    grant(call, gain);
+
+    Training& training = game.history.front();
+    training.totalGold = call.state<Profile>().gold;
+    training.addedGold += gain.gold;
+    training.challengeElegance = gain.elegance;
+    return {{"minigame_result", isWon ? 1 : 0},
+            {"challenge_result", training.result == MiniGame::kGood ? MiniGame::kGood : MiniGame::kExcellent},
+            {"add_minigame_point", gain.elegance},
+            {"add_gacha_point", gain.gachaPoints},
+            {"add_gold", gain.gold}};
+}
+
+}  // namespace
+
+void addMiniGameRules(Rules& rules) {
+    rules.section<MiniGame>();
+    rules.action("minigame", describe);
+    rules.action("minigameHistory", describeHistory);
+    rules.action("setMinigame", train);
+    rules.action("minigameChallenge", answerChallenge);
+    rules.action("challengeResult", settleChallenge);
+}
+
+}  // namespace server
