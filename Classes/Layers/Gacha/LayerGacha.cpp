@@ -57,7 +57,9 @@ bool LayerGacha::initWithParentScene(SceneMain* scene) {
     table->setDelegate(this);
     table->setKRTTableViewDelegate(this);
     table->setEnterAnimationType(KRTTableView::EnterAnimationType::CellSlideIn);
-    table->setPosition(0, centre.y + 429 - kTableSize.height);
+    // On a short screen the list and the column start under the title bar.
+    const float top = std::min(centre.y + 429, getContentRect().maxY() - 8);
+    table->setPosition(0, top - kTableSize.height);
     addChild(table);
     table_ = table;
 
@@ -67,7 +69,7 @@ bool LayerGacha::initWithParentScene(SceneMain* scene) {
     }
     if (auto* select = GachaCharacterSelect::createWithGachaCharaters(std::move(characters), this)) {
         select->setAnchorPoint(anchor::kTopLeft);
-        select->setPosition(width - select->getContentSize().width, centre.y + 425);
+        select->setPosition(width - select->getContentSize().width, top - 4);
         addChild(select);
     }
     if (auto* banner = Banner::createWithBannerType(BannerModelManager::BannerType::GachaTop, 1.0f)) {
