@@ -108,6 +108,26 @@ TEST_F(Mailbox, AnOpenedLetterGivesItsPresentAndStaysReadAfterARelaunch) {
     EXPECT_EQ(player.find(kReceive).size(), 1u);
 }
 
+TEST_F(Mailbox, APresentClosedAtOnceLeavesNoGuideBehind) {
+    player.start();
+    open();
+    player.hearGuide();
+    player.tap(kWelcome);
+    player.waitFor(kReceive);
+    player.hearGuide();
+    player.tap(kReceive);
+    player.waitFor("贈り物");
+    player.step(0.3);
+    // Before the guide to its button has come.
+    player.tap("common_button_ok");
+    player.shot("240-quick-ok");
+    player.step(2);
+    const Json tree = player.command("tree");
+    EXPECT_TRUE(
+        std::ranges::none_of(tree["nodes"], [](const Json& node) { return node["class"] == "TutorialBaseLayer"; }));
+    EXPECT_FALSE(player.sees("贈り物"));
+}
+
 TEST_F(Mailbox, TheLetterClosesWithTheScreenThatTheBackKeyLeaves) {
     player.start();
     open();

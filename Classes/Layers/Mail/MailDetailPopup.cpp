@@ -179,10 +179,12 @@ void MailDetailPopup::showPresentPopup() {
     popup->closeOnTap(PresentLayout::kOk, engine::guarded(this, [this] { checkNewcomerMission(); }));
     if (UserConfig::getInstance()->getFirstAccess(kGuidePresentOk) || present->getPresentId() != kWelcomePresent)
         return;
-    // A quick tap may close the popup before the guide starts: then it is not shown.
+    // A quick tap may have closed the popup, or started to, before the guide comes: then it is not shown. Once the
+    // popup has opened, only its closing runs on it.
+    const WeakPtr<Popup> shown = popup;
     const WeakPtr<Node> ok = findByTag(popup, PresentLayout::kOk);
-    runAction(act::after(0.6f, [this, ok] {
-        if (ok && ok->getParent()) startGuide(kGuidePresentOk, ok);
+    runAction(act::after(0.6f, [this, shown, ok] {
+        if (shown && ok && shown->getNumberOfRunningActions() == 0) startGuide(kGuidePresentOk, ok);
     }));
 }
 
