@@ -41,6 +41,8 @@
 #include "Layers/Presentbox/LayerPresentbox.h"
 #include "Layers/Presentbox/LayerPresentboxHistory.h"
 #include "Layers/Promotion/LayerBrennixTop.h"
+#include "Layers/Ranking/LayerRankingList.h"
+#include "Layers/Ranking/LayerRankingTop.h"
 #include "Layers/Room/LayerAvatarChange.h"
 #include "Layers/Room/LayerRoomTop.h"
 #include "Layers/Shop/LayerShopInterface.h"
@@ -110,6 +112,8 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::Presentbox, plain<LayerPresentbox>},
     {LayerType::PresentboxHistory, plain<LayerPresentboxHistory>},
     {LayerType::StatusSelf, plain<LayerStatusSelf>},
+    {LayerType::RankingTop, plain<LayerRankingTop>},
+    {LayerType::RankingList, withArguments<LayerRankingList>},
     {LayerType::EnterCharacterSelect, withArguments<LayerEnterCharacterSelect>},
     {LayerType::CharacterList, plain<LayerCharacterList>},
     {LayerType::CharacterDetails, plain<LayerCharacterDetails>},

@@ -1,0 +1,139 @@
+#include "Layers/Ranking/LayerRankingTop.h"
+
+#include <algorithm>
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/CustomScrollView.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/TouchableSprite.h"
+#include "Layers/Avatar/AvatarLayer.h"
+#include "Layers/Ranking/RankInPopup.h"
+#include "Models/ModelManager.h"
+#include "Models/Ranking/RankingListModelManager.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/FontUtils.h"
+#include "UtilClasses/ShownManager.h"
+
+namespace {
+
+constexpr float kGap = 5;
+constexpr float kRowHeight = 280, kAvatarWidth = 345, kAvatarStep = 360, kStripMargin = 20;
+constexpr float kMoveDistance = 360;
+/// The congratulations have one registration, whatever the ranking.
+constexpr int kRankInId = 1;
+constexpr auto kRankIn = ShownManager::ShownType::RankIn;
+constexpr Color4B kFirstColor{255, 69, 128, 255};
+
+RankingListModelManager* store() {
+    return ModelManager::getInstance()->getRankingListModelManager();
+}
+
+const char* titleBarOf(RankInfoModel::RankingCategory category) {
+    return category == RankInfoModel::RankingCategory::Charm ? "ranking/ranking_titlebar_avatar.png"
+                                                             : "ranking/ranking_titlebar_parameter.png";
+}
+
+}  // namespace
+
+bool LayerRankingTop::initWithParentScene(SceneMain* scene) {
+    if (!BaseLayerMain::initWithParentScene(scene)) return false;
+    setCommonLayerConfig(true, true, true);
+    setBackground();
+    const Rect& content = getContentRect();
+    const bool isTall = getLayerSize().height >= 1136;
+    if (isTall) {
+        place(this, BaseSprite::create("common/background/common_background_frame_top.png"),
+              {getLayerSize().width / 2, content.maxY() - kGap}, anchor::kTop);
+    }
+    for (const Category category : {Category::Charm, Category::Elegance})
+        lists_[static_cast<int>(category)] =
+            store()->getRankingListModelVector(category, RankInfoModel::RankingType::Daily);
+
+    // Both rows fit on the shortest screens, where the avatars are drawn a little smaller.
+    const float bars = 2 * BaseSprite::create(titleBarOf(Category::Charm))->getContentSize().height;
+    const float rowHeight = std::min(kRowHeight, (content.size.height - bars - 6 * kGap - (isTall ? 68 : 0)) / 2);
+    float top = content.maxY() - kGap - (isTall ? 30 : 0);
+    top = addRanking(Category::Charm, top, rowHeight) - 2 * kGap;
+    addRanking(Category::Elegance, top, rowHeight);
+    if (isTall) {
+        place(this, BaseSprite::create("common/background/common_background_frame_bottom.png"),
+              {getLayerSize().width / 2, content.minY() + 20}, anchor::kBottom);
+    }
+    checkRankIn();
+    return true;
+}
+
+float LayerRankingTop::addRanking(Category category, float top, float rowHeight) {
+    BaseSprite* bar = place(this, BaseSprite::create(titleBarOf(category)), {0, top}, anchor::kTopLeft);
+    auto* more = KRTButton::create("ranking/ranking_button_more.png", "ranking/ranking_button_more.png", "");
+    if (more) {
+        place(bar, more, {420, kGap}, anchor::kBottomLeft);
+        more->setTouchEndCallback([this, category](engine::Node*) {
+            pushLayer(LayerType::RankingList, {{"ranking_type", static_cast<int>(category)}});
+        });
+    }
+    top -= bar->getContentSize().height + kGap;
+    Node* strip = makeStrip(category, rowHeight);
+    auto* row = CustomScrollView::create({640, rowHeight}, strip->getContentSize(), strip, true);
+    place(this, row, {0, top}, anchor::kTopLeft);
+    row->setMoveDistance(kMoveDistance);
+    row->addArrow();
+    for (Node* area : strip->getChildren()) {
+        if (auto* touch = dynamic_cast<TouchableSprite*>(area->getChildByTag(1))) touch->setEffectiveNode(row);
+    }
+    return top - rowHeight;
+}
+
+engine::Node* LayerRankingTop::makeStrip(Category category, float rowHeight) {
+    auto* strip = engine::make<Node>();
+    const RefList<AvatarLayer> avatars = store()->getRankingTopAvatars<AvatarLayer>(category);
+    const RefList<RankingListModel>& list = lists_[static_cast<int>(category)];
+    for (int i = 0; i < static_cast<int>(avatars.size()); ++i) {
+        AvatarLayer* avatar = avatars[i];
+        const float scale =
+            std::min(kAvatarWidth / avatar->getContentSize().width, rowHeight / avatar->getContentSize().height);
+        avatar->setScale(scale);
+        const Size size = avatar->getContentSize() * scale;
+        auto* holder = engine::make<Node>();
+        holder->setContentSize(size);
+        place(strip, holder, {i * kAvatarStep + kStripMargin, 0}, anchor::kBottomLeft);
+        place(holder, avatar, {0, 0}, anchor::kBottomLeft);
+
+        auto* area = TouchableSprite::create();
+        area->setContentSize(size);
+        area->setSwallow(false);
+        area->setTag(1);
+        place(holder, area, {0, 0}, anchor::kBottomLeft);
+        if (i < static_cast<int>(list.size())) {
+            RefPtr<RankingListModel> user = list[i];
+            area->setTouchEndCallback([this, user](engine::Node*) { openStatus(*user); });
+        }
+
+        const bool isFirst = i == 0;
+        BaseSprite* badge =
+            BaseSprite::create(isFirst ? "ranking/ranking_icon_number_1.png" : "ranking/ranking_icon_number.png");
+        place(holder, badge, {5, size.height - (isFirst ? 0 : 5)}, anchor::kTopLeft);
+        if (auto* number = BaseLabel::createWithTTF(FontUtils::getConfig(33, FontUtils::FontType::Bold),
+                                                    engine::format("%d", i + 1))) {
+            number->setTextColor(isFirst ? kFirstColor : FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
+            place(badge, number, {badge->getContentSize().width / 2, 2}, anchor::kBottom);
+        }
+    }
+    strip->setContentSize({avatars.size() * kAvatarStep + kStripMargin, rowHeight});
+    return strip;
+}
+
+void LayerRankingTop::checkRankIn() {
+    ShownManager* shown = ShownManager::getInstance();
+    if (!ModelManager::getInstance()->getUserModel()->getRankInFlg()) {
+        shown->remove(kRankIn, kRankInId);
+        return;
+    }
+    if (shown->isShown(kRankIn, kRankInId)) return;
+    if (const RefList<RankInfoModel> places = store()->getRankInfoList(); !places.empty()) {
+        if (RankInPopup* popup = RankInPopup::create(places)) popup->show();
+    }
+    shown->add(kRankIn, kRankInId);
+}
