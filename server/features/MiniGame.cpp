@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "server/core/Calendar.h"
 #include "server/features/Profile.h"
 
 namespace server {
@@ -150,10 +151,44 @@ Json settleChallenge(Call& call) {
             {"add_gold", gain.gold}};
 }
 
+/// A regular player has trained on the last few days, and her last training followed a won challenge. Her elegance
+/// has started again with her present love story since.
+void rememberTrainings(Call& call, Preset preset) {
+    if (preset != Preset::Regular) return;
+    const Profile& profile = call.state<Profile>();
+    MiniGame& game = call.state<MiniGame>();
+    game.excellentCount = 2;
+    game.history = {
+        {.result = MiniGame::kExcellent,
+         .at = call.now - 2 * kSecondsPerHour,
+         .totalGold = profile.gold,
+         .addedGold = kExcellent.gold + kChallengeWon.gold,
+         .totalElegance = 45,
+         .trainingElegance = kExcellent.elegance,
+         .challengeElegance = kChallengeWon.elegance,
+         .totalGachaPoints = profile.gachaPoints},
+        {.result = MiniGame::kGood,
+         .at = call.now - kSecondsPerDay,
+         .totalGold = profile.gold - 300,
+         .addedGold = kGood.gold,
+         .totalElegance = 35,
+         .trainingElegance = kGood.elegance,
+         .totalGachaPoints = profile.gachaPoints},
+        {.result = MiniGame::kExcellent,
+         .at = call.now - 2 * kSecondsPerDay,
+         .totalGold = profile.gold - 400,
+         .addedGold = kExcellent.gold,
+         .totalElegance = 30,
+         .trainingElegance = kExcellent.elegance,
+         .totalGachaPoints = profile.gachaPoints},
+    };
+}
+
 }  // namespace
 
 void addMiniGameRules(Rules& rules) {
     rules.section<MiniGame>();
+    rules.onNewAccount(rememberTrainings);
     rules.action("minigame", describe);
     rules.action("minigameHistory", describeHistory);
     rules.action("setMinigame", train);

@@ -57,6 +57,12 @@ protected:
         player.tap(button);
     }
 
+    void heardGuides(const std::vector<std::string>& guides) {
+        Json settings = Json::object();
+        for (const std::string& guide : guides) settings[guide] = true;
+        std::ofstream(player.dataFolder() / "settings.json") << settings;
+    }
+
     Json profile() { return server.account()["profile"]; }
 };
 
@@ -164,6 +170,47 @@ TEST_F(MiniGame, AFailedTrainingCanBeCancelledAndTriedAgain) {
     player.tap(kTraining);
     player.waitFor(kTap);
     EXPECT_EQ(profile()["stamina"], 80);
+}
+
+TEST_F(MiniGame, TheChallengesGuidesLeadToItsButtonsAndAFailedRequestLeavesTheButtonsWorking) {
+    heardGuides({"minigame_top_first_access"});
+    enter({{"stamina", 100}}, {true, true, true}, true);
+    train();
+    throughGuide("物は試しだ。挑んでみろ。", kYes);
+    player.settle();
+    EXPECT_THAT(server.sent("minigameChallenge"), SizeIs(1));
+    player.waitFor(kBox);
+
+    server.fail("challengeResult");
+    player.tap(kBox);
+    player.answer("キャンセル");
+    player.settle();
+    EXPECT_TRUE(player.sees(kBox));
+    player.tap(kBox);
+    player.waitFor(kTrainAgain);
+    player.settle();
+    player.shot("190-great-guide");
+    // The challenge paid exactly the gold after which the guide points to training again.
+    player.hearGuide();
+    player.tap(kTrainAgain);
+    player.waitFor(kTraining);
+}
+
+TEST_F(MiniGame, ACancelledAcceptanceLeavesTheOfferUsable) {
+    enter({{"stamina", 100}}, {false, true, false});
+    train();
+    player.waitFor(kYes);
+    server.fail("minigameChallenge");
+    player.tap(kYes);
+    player.answer("キャンセル");
+    player.settle();
+    player.tap(kYes);
+    player.waitFor(kBox);
+    player.tap(kBox);
+    player.waitFor("minigame_challenge_title_almost");
+    player.settle();
+    player.shot("190-almost");
+    EXPECT_TRUE(player.sees("+5"));
 }
 
 }  // namespace

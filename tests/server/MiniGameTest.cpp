@@ -9,6 +9,8 @@ using testing::SizeIs;
 
 class MiniGameTest : public ServerTest {
 protected:
+    void SetUp() override { patch({{"minigame", {{"history", Json::array()}, {"excellentCount", 0}}}}); }
+
     /// Trains against the first rival offered, with the outcomes of the next chances given.
     Json train(const std::vector<bool>& chances) {
         patch({{"minigame", {{"queued", chances}}}});
@@ -17,6 +19,17 @@ protected:
     }
     Json profile() { return account()["profile"]; }
 };
+
+class MiniGameSeeding : public ServerTest {};
+
+TEST_F(MiniGameSeeding, ARegularPlayerHasTrainedOnTheLastDaysNewestFirst) {
+    const Json history = send("minigameHistory")["minigame_list"];
+    ASSERT_THAT(history, SizeIs(3));
+    EXPECT_GT(history[0]["timestamp"], history[1]["timestamp"]);
+    EXPECT_EQ(history[0]["challenge_minigame_p"], 20);
+    EXPECT_EQ(history[0]["total_gold"].get<int>() - history[0]["add_gold"].get<int>(), history[1]["total_gold"]);
+    EXPECT_EQ(send("minigame")["excellent_count"], 2);
+}
 
 TEST_F(MiniGameTest, RivalsAreOtherPlayersChosenByChance) {
     const Json answer = send("minigame");

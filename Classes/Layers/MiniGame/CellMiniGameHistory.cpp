@@ -91,7 +91,9 @@ engine::NinePatch* CellMiniGameHistory::drawCell(const MiniGameHistoryModel& ent
 void CellMiniGameHistory::drawCellTitle(engine::NinePatch* frame, float y) {
     engine::NinePatch* title = plate(kTitlePlate);
     if (!title) return;
-    addLabel(title, titleOf(*entry_), 26, Color::White, {20, 25});
+    // The plate is pale, so white text needs an edge to be read.
+    if (BaseLabel* label = addLabel(title, titleOf(*entry_), 26, Color::White, {20, 25}))
+        label->enableOutline(FontUtils::getFontColor(Color::Pink), 2);
     place(frame, title, {kWidth / 2, y});
 }
 
