@@ -3,8 +3,8 @@
 namespace server {
 namespace {
 
-// A regular account is friends with the first three, has a request from アデル, has asked ルチア and has never met
-// エレナ, whom the tests put on the black list where they need someone there.
+// A regular account is friends with the first three, has a request from アデル, has asked ルチア, has never met エレナ
+// and has put ベアトリス on the black list.
 class FriendshipTest : public ServerTest {
 protected:
     std::string codeOf(const std::string& nickname) {
@@ -45,7 +45,10 @@ TEST_F(FriendshipTest, TheListsShowEachRelationAndFriendsProgressComesNewestFirs
     EXPECT_EQ(names(2), Names({"アデル"}));
     EXPECT_EQ(names(3), Names({"ルチア"}));
     EXPECT_TRUE(names(4).empty());
-    EXPECT_EQ(send("blacklist")["black_list"][0]["nickname"], "エレナ");
+    const Json blackList = send("blacklist")["black_list"];
+    ASSERT_EQ(blackList.size(), 2u);
+    EXPECT_EQ(blackList[0]["nickname"], "エレナ");
+    EXPECT_EQ(blackList[1]["nickname"], "ベアトリス");
     EXPECT_EQ(send("friendList", {{"friend_key", 2}})["friend_list"][0]["message"],
               "同じレオンハルト様推しです！仲良くしてください。");
     EXPECT_EQ((std::vector{status("ミレーヌ"), status("アデル"), status("ルチア"), status("エレナ")}),

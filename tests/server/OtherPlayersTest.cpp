@@ -134,7 +134,7 @@ protected:
 
 TEST_F(NewPlayerWorldTest, TheWorldIsThereOnceForANewPlayerWhoKnowsNobodyInIt) {
     const Json seeded = players();
-    ASSERT_THAT(seeded, SizeIs(6));
+    ASSERT_THAT(seeded, SizeIs(7));
     restart();
     EXPECT_EQ(players(), seeded);
     for (const Json& player : seeded) {

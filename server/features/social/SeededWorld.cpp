@@ -29,9 +29,10 @@ const Neighbour kNeighbours[] = {
     {"アデル", "はじめたばかりです。よろしくお願いします。", 1, "1-2", "a", {10407, 10305, 10507, 10603, 10703}, 30},
     {"ルチア", "戴冠式のローブを手に入れました。", 4, "normal-ending", "a", {10405, 10512, 10605, 10704}, 610},
     {"エレナ", "お茶会しませんか？", 7, "3-3", "b", {10408, 10508, 10601, 10705}, 340},
+    {"ベアトリス", "夜会のドレスを集めています。", 1, "2-1", "a", {10404, 10301, 10509, 10601, 10706}, 80},
 };
 
-enum Who { kMirene, kCamille, kSophia, kAdele, kLucia, kElena };
+enum Who { kMirene, kCamille, kSophia, kAdele, kLucia, kElena, kBeatrice };
 
 std::string characterName(Call& call, int character) {
     const Json* entry = call.masters.find("chara/json/chara.json", "chara_id", character);
@@ -92,7 +93,7 @@ void reachNextChapter(Call& player) {
     recordChapter(player, path.step().chapter);
 }
 
-/// A regular player has friends, requests both ways and messages.
+/// A regular player has friends, requests both ways, messages and someone on the black list.
 void meetTheNeighbours(Call& call, Preset preset) {
     if (preset != Preset::Regular || call.seededPlayers().size() < std::size(kNeighbours)) return;
     const auto neighbour = [&](Who who) { return call.other(call.seededPlayers()[who]); };
@@ -111,6 +112,7 @@ void meetTheNeighbours(Call& call, Preset preset) {
     call.now += 2 * kSecondsPerHour;
     greet(camille, call);
     greet(sophia, call);
+    call.state<Friends>().blackList.insert(call.seededPlayers()[kBeatrice]);
 }
 
 using Act = void (*)(Call& call, Call& actor);
