@@ -27,10 +27,16 @@ Json switchAvatar(Call& call) {
     return Json::object();
 }
 
+/// A regular player has already said something of herself.
+void setUp(Call& call, Preset preset) {
+    if (preset == Preset::Regular) call.state<Profile>().introduction = "薔薇の世話が日課です。よろしくお願いします。";
+}
+
 }  // namespace
 
 void addStatusPageRules(Rules& rules) {
     rules.section<StatusPage>();
+    rules.onNewAccount(setUp);
     rules.action("changeName", changeName);
     rules.action("introduction", changeIntroduction);
     rules.action("avatarSwitch", switchAvatar);

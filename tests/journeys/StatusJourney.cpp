@@ -31,6 +31,7 @@ TEST_F(Status, TheNameTakesSixFullWidthCharactersAndTheBoardAchievesItsMission) 
     openStatus();
     player.shot("200-status");
     EXPECT_TRUE(player.sees("リリア"));
+    EXPECT_TRUE(player.sees("薔薇の世話が日課です。よろしくお願いします。"));
 
     player.tap("status_button_change_name");
     player.settle();
@@ -92,6 +93,25 @@ TEST_F(Status, TheGardenAvatarChosenHereIsTheOneMyPageShows) {
     player.settle();
     player.shot("200-mypage-garden");
     EXPECT_TRUE(player.sees("avatar_button_room"));
+}
+
+TEST_F(Status, TheEndingsReachedAreListedLatestFirst) {
+    server.patch({{"story",
+                   {{"clears",
+                     {{{"date", 1'700'000'000}, {"partner", 1}, {"name", "白薔薇のノーマルEND"}},
+                      {{"date", 1'700'100'000}, {"partner", 4}, {"name", "誓いの騎士のシークレットEND"}}}}}}});
+    player.goHome();
+    openStatus();
+    EXPECT_TRUE(player.sees("誓いの騎士のシークレットEND"));
+    player.tap("status_button_clear_end");
+    player.waitFor("クリアエンド履歴");
+    player.settle();
+    player.shot("200-clear-end");
+    const std::vector<Json> latest = player.find("シリル");
+    const std::vector<Json> earlier = player.find("レオンハルト");
+    ASSERT_FALSE(latest.empty());
+    ASSERT_FALSE(earlier.empty());
+    EXPECT_LT(latest[0]["rect"][1].get<double>(), earlier[0]["rect"][1].get<double>());
 }
 
 }  // namespace
