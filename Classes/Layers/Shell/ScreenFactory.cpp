@@ -1,5 +1,7 @@
 #include "Layers/Shell/ScreenFactory.h"
 
+#include "Layers/Album/LayerAlbumCharacterTop.h"
+#include "Layers/Album/LayerAlbumTop.h"
 #include "Layers/Birthday/LayerBirthday.h"
 #include "Layers/Campaign/LayerCampaignTop.h"
 #include "Layers/Character/LayerCharacterDetails.h"
@@ -38,6 +40,7 @@
 #include "Layers/MiniGame/LayerMinigameHistory.h"
 #include "Layers/MyPage/LayerMyPage.h"
 #include "Layers/Newcomer/LayerNewcomerTop.h"
+#include "Layers/Outlook/LayerOutlook.h"
 #include "Layers/Presentbox/LayerPresentbox.h"
 #include "Layers/Presentbox/LayerPresentboxHistory.h"
 #include "Layers/Promotion/LayerBrennixTop.h"
@@ -117,6 +120,9 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::EnterCharacterSelect, withArguments<LayerEnterCharacterSelect>},
     {LayerType::CharacterList, plain<LayerCharacterList>},
     {LayerType::CharacterDetails, plain<LayerCharacterDetails>},
+    {LayerType::AlbumTop, plain<LayerAlbumTop>},
+    {LayerType::AlbumCharacterTop, withArguments<LayerAlbumCharacterTop>},
+    {LayerType::Outlook, plain<LayerOutlook>},
     {LayerType::Information, plain<LayerInformation>},
     {LayerType::DefaultAvatarsChange, withArguments<LayerDefaultAvatarsChange>},
     {LayerType::Splash, plain<LayerSplash>},

@@ -1,0 +1,76 @@
+#include "Layers/Album/AlbumStoryCell.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
+#include "engine/scene/NinePatch.h"
+
+namespace {
+
+constexpr int kNewIconTag = 0;
+constexpr int kReadTag = 1;
+constexpr int kTitleTag = 2;
+constexpr int kSubTitleTag = 3;
+constexpr float kLineWidth = 360;
+constexpr float kNewScale = 0.65f;
+
+BaseLabel* addLabel(engine::Node* cell, int size, Vec2 anchor, Vec2 position, int tag) {
+    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), "",
+                                           engine::TextHAlignment::Left);
+    label->setAnchorPoint(anchor);
+    label->setPosition(position);
+    label->setMaxLineWidth(kLineWidth);
+    label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
+    label->setCascadeOpacityEnabled(true);
+    cell->addChild(label, 0, tag);
+    return label;
+}
+
+}  // namespace
+
+bool AlbumStoryCell::init() {
+    setContentSize(kSize);
+    auto* background = engine::NinePatch::create("album/album_background_still_story.png");
+    if (!background) return false;
+    background->setAnchorPoint(anchor::kBottomLeft);
+    background->setCascadeOpacityEnabled(true);
+    background->setContentSize({kSize.width, 110});
+    background->setPosition(0, 10);
+    addChild(background);
+
+    readButton_ = ExpandTouchableSpriteWithID::create("album/album_button_read.png", true, "", 0);
+    if (!readButton_) return false;
+    readButton_->setPosition(482, 65);
+    readButton_->setCascadeOpacityEnabled(true);
+    // The list still drags from the button.
+    readButton_->setSwallow(false);
+    addChild(readButton_, 0, kReadTag);
+
+    subTitle_ = addLabel(this, 21, anchor::kBottomLeft, {30, 20}, kSubTitleTag);
+    title_ = addLabel(this, 24, anchor::kTopLeft, {30, 95}, kTitleTag);
+    return true;
+}
+
+void AlbumStoryCell::limitTouchesTo(const engine::Node* table) {
+    readButton_->setEffectiveNode(table);
+}
+
+void AlbumStoryCell::setStory(const AlbumStoryModel& story, bool isSeen) {
+    readButton_->setTicketID(story.getTicketID());
+    title_->setString(story.getTitle());
+    subTitle_->setString(story.getSubTitle());
+    if (isSeen) return hideNew();
+    if (getChildByTag(kNewIconTag)) return;
+    auto* icon = BaseSprite::create("common/icon/common_icon_new.png");
+    icon->setScale(kNewScale);
+    // Within the row, which the list clips.
+    icon->setPosition(icon->getContentSize().width * kNewScale / 2 + 6, 100);
+    addChild(icon, 1, kNewIconTag);
+}
+
+void AlbumStoryCell::setReadCallback(std::function<void()> read) {
+    readButton_->setTouchEndCallback([read = std::move(read)](engine::Node*) { read(); });
+}
+
+void AlbumStoryCell::hideNew() {
+    removeChildByTag(kNewIconTag);
+}

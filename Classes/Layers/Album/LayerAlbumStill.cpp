@@ -1,0 +1,179 @@
+#include "Layers/Album/LayerAlbumStill.h"
+
+#include "BaseClasses/BaseScene.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/CustomPageView.h"
+#include "BaseClasses/ExpandTouchableSprite.h"
+#include "Layers/Album/LayerAlbumCharacterTop.h"
+#include "Layers/Album/LayerStillBrowse.h"
+#include "Layers/Shell/SceneMain.h"
+#include "Models/Album/StillModelManager.h"
+#include "Models/ModelManager.h"
+#include "UtilClasses/ShownManager.h"
+#include "UtilClasses/UserConfig.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/NinePatch.h"
+
+namespace {
+
+constexpr int kPerPage = 8;
+constexpr int kNewIconTag = 0;
+constexpr float kThumbnailWidth = 114;
+constexpr Size kFrameSize{545, 440};
+constexpr Size kViewSize{580, 440};
+constexpr Size kPageSize{500, 420};
+constexpr int kViewerZOrder = 100;
+constexpr auto kShown = ShownManager::ShownType::Still;
+
+StillModelManager* store() {
+    return ModelManager::getInstance()->getStillModelManager();
+}
+
+bool isUnseen(const StillModel& still) {
+    return still.getObtained() && !ShownManager::getInstance()->isShown(kShown, still.getStillID());
+}
+
+}  // namespace
+
+bool LayerAlbumStill::initWithRect(const Rect& rect, int characterId) {
+    stills_ = store()->getStillByCharacterId(characterId);
+    if (!initPage(rect, true, [this] { didTapStoryBtn(); })) return false;
+
+    const auto tab = [this](const char* image, float x, Mode mode) {
+        auto* button = TouchableSprite::create(image);
+        button->setPosition(x, kTabY);
+        button->setTouchEndCallback([this, mode](Node*) { switchTab(mode); });
+        getFace()->addChild(button);
+        return button;
+    };
+    originalTab_ = tab("album/album_button_volume_on.png", 172, Mode::Original);
+    eventTab_ = tab("album/album_button_event_off.png", 432, Mode::Event);
+
+    stillFrame_ = engine::NinePatch::create("album/album_background_still_story.png");
+    stillFrame_->setContentSize(kFrameSize);
+    stillFrame_->setPosition(304, 300);
+    getFace()->addChild(stillFrame_);
+
+    showsFace_ = UserConfig::getInstance()->getShowFace();
+    showPageView(false);
+    scheduleUpdate();
+    return true;
+}
+
+CustomPageView* LayerAlbumStill::genPageView(bool eventMode) {
+    shownStills_.clear();
+    std::vector<RefPtr<StillModel>> kept;
+    for (const auto& still : stills_) {
+        if (eventMode ? still->getEventFlg() && still->getObtained() : !still->getEventFlg()) kept.push_back(still);
+    }
+    const std::string placeholder =
+        engine::format("%s/%s", "still/thumbnail", store()->getDefaultThumbnailImage().c_str());
+    Node::Children pages;
+    for (std::size_t first = 0; first < kept.size(); first += kPerPage) {
+        auto* page = engine::Node::create();
+        page->setAnchorPoint(anchor::kMiddle);
+        page->setContentSize(kPageSize);
+        for (std::size_t j = 0; j < kPerPage && first + j < kept.size(); ++j) {
+            StillModel* still = kept[first + j];
+            const std::string file = !still->getObtained()
+                                         ? placeholder
+                                         : "still/thumbnail/" + (showsFace_ ? still->getThumbnailImageFileName()
+                                                                            : still->getThumbnailImageNoEyeFileName());
+            auto* thumbnail = ExpandTouchableSprite::create(file, true, "", 0);
+            if (!thumbnail) continue;
+            thumbnail->setScale(kThumbnailWidth / thumbnail->getContentSize().width);
+            thumbnail->setPosition(66 + 123 * static_cast<float>(j % 4), j <= 3 ? 285 : 104);
+            thumbnail->setSwallow(false);
+            thumbnail->setTag(still->getStillID());
+            thumbnail->setTouchEndCallback([this](Node* sender) { didTapStillSprite(sender); });
+            page->addChild(thumbnail);
+            shownStills_.emplace_back(still, thumbnail);
+        }
+        pages.emplace_back(page);
+    }
+    auto* view = CustomPageView::create(kViewSize, kPageSize, pages, 0);
+    view->setCascadeOpacityEnabled(true);
+    view->setIgnoreAnchorPointForPosition(false);
+    view->setAnchorPoint(anchor::kMiddle);
+    view->setPosition(kFrameSize.width / 2, kFrameSize.height / 2);
+    view->setDidFinishedFadeOutCallback([this, eventMode] { showPageView(!eventMode); });
+    (eventMode ? eventPageView_ : originalPageView_) = view;
+    return view;
+}
+
+void LayerAlbumStill::showPageView(bool eventMode) {
+    if (CustomPageView* old = eventMode ? originalPageView_.get() : eventPageView_.get()) old->removeFromParent();
+    mode_ = eventMode ? Mode::Event : Mode::Original;
+    CustomPageView* view = genPageView(eventMode);
+    stillFrame_->addChild(view);
+    view->tableViewFadeIn();
+}
+
+void LayerAlbumStill::switchTab(Mode mode) {
+    CustomPageView* current = mode_ == Mode::Event ? eventPageView_.get() : originalPageView_.get();
+    if (!isSettled() || mode == mode_ || (current && current->getNumberOfRunningActions() > 0)) return;
+    const bool toEvent = mode == Mode::Event;
+    originalTab_->changeSprite(toEvent ? "album/album_button_volume_off.png" : "album/album_button_volume_on.png", "");
+    eventTab_->changeSprite(toEvent ? "album/album_button_event_on.png" : "album/album_button_event_off.png", "");
+    // A grid without pages has nothing to fade.
+    if (!current || shownStills_.empty()) return showPageView(toEvent);
+    current->tableViewFadeOut();
+}
+
+void LayerAlbumStill::updateStill() {
+    for (const auto& [still, thumbnail] : shownStills_) {
+        if (!still->getObtained()) continue;
+        if (!isUnseen(*still)) {
+            thumbnail->removeChildByTag(kNewIconTag);
+        } else if (!thumbnail->getChildByTag(kNewIconTag)) {
+            auto* icon = BaseSprite::create("common/icon/common_icon_new.png");
+            icon->setScale(0.7f);
+            icon->setPosition(20, thumbnail->getContentSize().height - 5);
+            thumbnail->addChild(icon, 0, kNewIconTag);
+        }
+    }
+}
+
+void LayerAlbumStill::shownStill() {
+    for (const auto& still : stills_) {
+        if (!isUnseen(*still)) continue;
+        ShownManager::getInstance()->add(kShown, still->getStillID());
+        if (auto* scene = SceneMain::getRunning()) scene->updateMenuNotReadCount();
+    }
+}
+
+void LayerAlbumStill::pageTurn() {
+    updateStill();
+    turnIn([this] { shownStill(); });
+}
+
+void LayerAlbumStill::pageTurnBack() {
+    turnBack(0, LayerAlbumDelegate::LayerAlbumType::Still);
+}
+
+void LayerAlbumStill::didTapStillSprite(engine::Node* sender) {
+    if (!isSettled()) return;
+    const auto found = std::ranges::find(stills_, sender->getTag(), &StillModel::getStillID);
+    if (found == stills_.end() || !(*found)->getObtained()) return;
+    sender->removeChildByTag(kNewIconTag);
+    auto* viewer = LayerStillBrowse::createWithStillModel(*found);
+    auto* scene = dynamic_cast<BaseScene*>(engine::Director::getInstance()->getRunningScene());
+    if (!viewer || !scene) return;
+    scene->addBaseLayer(viewer);
+    viewer->setLocalZOrder(kViewerZOrder);
+}
+
+void LayerAlbumStill::didTapStoryBtn() {
+    if (auto* book = dynamic_cast<LayerAlbumCharacterTop*>(getParent())) book->turnPageToStory();
+}
+
+void LayerAlbumStill::update(float) {
+    const bool showsFace = UserConfig::getInstance()->getShowFace();
+    if (showsFace == showsFace_) return;
+    showsFace_ = showsFace;
+    CustomPageView* current = mode_ == Mode::Event ? eventPageView_.get() : originalPageView_.get();
+    if (!current) return;
+    current->removeFromParent();
+    CustomPageView* view = genPageView(mode_ == Mode::Event);
+    stillFrame_->addChild(view);
+}

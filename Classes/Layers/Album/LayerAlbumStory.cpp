@@ -1,0 +1,171 @@
+#include "Layers/Album/LayerAlbumStory.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/TouchableSprite.h"
+#include "Layers/Album/AlbumStoryCell.h"
+#include "Layers/Album/LayerAlbumCharacterTop.h"
+#include "Layers/Shell/SceneMain.h"
+#include "Layers/StoryFlow/StoryController.h"
+#include "Models/Album/AlbumStoryModelManager.h"
+#include "Models/ModelManager.h"
+#include "UtilClasses/ShownManager.h"
+#include "engine/actions/Actions.h"
+
+namespace act = engine::act;
+
+namespace {
+
+constexpr auto kShown = ShownManager::ShownType::AlbumStory;
+constexpr Size kTableSize{562, 430};
+constexpr float kReadWait = 0.2f;
+
+struct TabLook {
+    const char* on;
+    const char* off;
+    float x;
+};
+constexpr std::array<TabLook, 3> kTabs = {{
+    {"album/album_button_volume_on.png", "album/album_button_volume_off.png", 112},
+    {"album/album_button_gacha_on.png", "album/album_button_gacha_off.png", 300},
+    {"album/album_button_event_on.png", "album/album_button_event_off.png", 488},
+}};
+
+bool isShown(int storyId) {
+    return ShownManager::getInstance()->isShown(kShown, storyId);
+}
+
+}  // namespace
+
+bool LayerAlbumStory::initWithRect(const Rect& rect, int characterId) {
+    for (const auto& story :
+         ModelManager::getInstance()->getAlbumStoryModelManager()->getOwnAlbumStoryByCharacterId(characterId)) {
+        const int type = static_cast<int>(story->getType());
+        if (type >= 1 && type <= 3) lists_[type - 1].push_back(story);
+    }
+    if (!initPage(rect, false, [this] { didTapStillBtn(); })) return false;
+
+    for (std::size_t i = 0; i < kTabs.size(); ++i) {
+        auto* button = TouchableSprite::create(i == 0 ? kTabs[i].on : kTabs[i].off);
+        button->setPosition(kTabs[i].x, kTabY);
+        button->setTouchEndCallback([this, i](Node*) { didTapTab(static_cast<Tab>(i)); });
+        getFace()->addChild(button);
+        tabs_[i] = button;
+    }
+    emptyLabel_ = BaseLabel::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold),
+                                           "取得している特別ストーリーはありません");
+    emptyLabel_->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
+    emptyLabel_->setPosition(310, 315);
+    emptyLabel_->setVisible(false);
+    getFace()->addChild(emptyLabel_);
+    return true;
+}
+
+void LayerAlbumStory::pageTurn() {
+    isClosing_ = false;
+    turnIn([this] { genTableView(); });
+}
+
+void LayerAlbumStory::genTableView() {
+    tableView_ = KRTTableView::create(this, kTableSize);
+    tableView_->setPosition(38, getPageSprite()->getPosition().y + 100);
+    tableView_->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TopDown);
+    tableView_->setKRTTableViewDelegate(this);
+    tableView_->setCascadeColorEnabled(false);
+    tableView_->setExitAnimationType(KRTTableView::ExitAnimationType::FadeOut);
+    tableView_->setEnterAnimationType(KRTTableView::EnterAnimationType::FadeIn);
+    addChild(tableView_);
+    tableView_->reloadData();
+    tableView_->prepareEnterAnimation();
+    tableView_->startEnterAnimation();
+}
+
+int LayerAlbumStory::numberOfCellsInTableView(engine::TableView*) {
+    const int count = static_cast<int>(lists_[static_cast<int>(tab_)].size());
+    emptyLabel_->setVisible(count == 0);
+    return count;
+}
+
+Size LayerAlbumStory::cellSizeForTable(engine::TableView*) {
+    return AlbumStoryCell::kSize;
+}
+
+engine::TableViewCell* LayerAlbumStory::tableCellAtIndex(engine::TableView* table, int index) {
+    auto* cell = table->dequeueCell<AlbumStoryCell>();
+    if (!cell) cell = AlbumStoryCell::create();
+    if (!cell) return nullptr;
+    cell->limitTouchesTo(table);
+    RefPtr<AlbumStoryModel> story = lists_[static_cast<int>(tab_)][index];
+    cell->setStory(*story, isShown(story->getStoryID()));
+    cell->setReadCallback([this, cell, story] {
+        shownAlbumStory(story->getStoryID());
+        cell->hideNew();
+        flashBack(story->getResourceType(), story->getChapterID(), story->getTicketID());
+    });
+    return cell;
+}
+
+void LayerAlbumStory::shownAlbumStory(int storyId) {
+    if (isShown(storyId)) return;
+    ShownManager::getInstance()->add(kShown, storyId);
+    if (auto* scene = SceneMain::getRunning()) scene->updateMenuNotReadCount();
+}
+
+void LayerAlbumStory::flashBack(AlbumStoryModel::AlbumResourceType resourceType, int chapterId, int ticketId) {
+    const StoryType type =
+        resourceType == AlbumStoryModel::AlbumResourceType::MainStory ? StoryType::Replay : StoryType::Other;
+    runAction(act::sequence({act::delay(kReadWait), act::call([type, chapterId, ticketId] {
+                                 StoryController::getInstance()->loadStory(type, chapterId, ticketId, true,
+                                                                           StoryController::TypeTicketEnd::None, true);
+                             })}));
+}
+
+void LayerAlbumStory::didTapTab(Tab tab) {
+    // The list comes only once the sheet lies open.
+    if (tab == tab_ || !tableView_ || !isSettled()) return;
+    tab_ = tab;
+    setBtnColor();
+}
+
+void LayerAlbumStory::setBtnColor() {
+    for (std::size_t i = 0; i < kTabs.size(); ++i)
+        tabs_[i]->changeSprite(i == static_cast<std::size_t>(tab_) ? kTabs[i].on : kTabs[i].off, "");
+    tableView_->prepareExitAnimation();
+    tableView_->startExitAnimation();
+}
+
+void LayerAlbumStory::didFinishTableViewExitAnimation(KRTTableView*) {
+    if (!isClosing_) reloadWithEnterAnimation();
+}
+
+void LayerAlbumStory::reloadWithEnterAnimation() {
+    tableView_->reloadData();
+    tableView_->prepareEnterAnimation();
+    tableView_->startEnterAnimation();
+}
+
+void LayerAlbumStory::pageTurnBack() {
+    if (isTurning()) return;
+    closePage(0.2f, true);
+}
+
+void LayerAlbumStory::turnBackFromBackBtn() {
+    closePage(0, tableView_ != nullptr);
+}
+
+void LayerAlbumStory::closePage(float wait, bool fadesTable) {
+    isClosing_ = true;
+    if (fadesTable && tableView_) {
+        tableView_->prepareExitAnimation();
+        tableView_->startExitAnimation();
+    }
+    turnBack(wait, LayerAlbumDelegate::LayerAlbumType::Story);
+}
+
+void LayerAlbumStory::displayTableViewAfterTurnningAnimation() {
+    runAction(act::sequence({act::delay(0.4f), act::call([this] { isClosing_ = false; })}));
+}
+
+void LayerAlbumStory::didTapStillBtn() {
+    isClosing_ = true;
+    if (auto* book = dynamic_cast<LayerAlbumCharacterTop*>(getParent())) book->turnPageToStill();
+}

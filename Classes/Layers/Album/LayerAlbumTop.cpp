@@ -1,0 +1,156 @@
+#include "Layers/Album/LayerAlbumTop.h"
+
+#include "Layers/Album/AlbumCharacter.h"
+#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Models/Album/AlbumStoryModelManager.h"
+#include "Models/Album/StillModelManager.h"
+#include "Models/Character/CharacterDataManager.h"
+#include "Models/ModelManager.h"
+#include "UtilClasses/ProductionManager/SoundManager.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+
+namespace act = engine::act;
+
+namespace {
+
+constexpr char kTitle[] = "アルバム";
+constexpr float kPage = 640;
+constexpr float kBookWidth = 148;
+constexpr float kGap = 15;
+constexpr float kPitch = kBookWidth + kGap;
+constexpr float kShelfHeight = 690;
+constexpr float kPageSeconds = 0.3f;
+constexpr auto kGuide = UserConfig::TutorialFirstAccessType::Album;
+
+}  // namespace
+
+bool LayerAlbumTop::initWithParentScene(SceneMain* scene) {
+    if (!BaseLayerMain::initWithParentScene(scene)) return false;
+    setCommonLayerConfig(true, true, true);
+    setBackground("album/album_background_top.png");
+    // The first character stands in the middle, and the others alternate outwards.
+    const auto characters = ModelManager::getInstance()->getCharacterDataManager()->getSelectCharacterModelList(
+        CharacterDataManager::CharacterType::Album);
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const int id = characters[i]->getCharaID();
+        bookOrder_.insert(i % 2 == 0 ? bookOrder_.end() : bookOrder_.begin(), id);
+    }
+    drawShelf();
+    return true;
+}
+
+void LayerAlbumTop::drawShelf() {
+    auto* shelf = engine::Node::create();
+    for (std::size_t j = 0; j < bookOrder_.size(); ++j) {
+        const int id = bookOrder_[j];
+        auto* book = AlbumCharacter::create(id);
+        if (!book) continue;
+        book->setAnchorPoint(anchor::kBottomLeft);
+        book->setPosition((j + 1) * kGap + j * kBookWidth, 0);
+        book->setTag(id);
+        book->setTouchEndCallback([this, id](engine::Node*) {
+            if (scrollView_->isTouchMoved()) return;
+            pushLayer(LayerType::AlbumCharacterTop, {{"character_id", id}}, true, TransitionAnimationType::CrossCover);
+        });
+        shelf->addChild(book);
+    }
+    stripWidth_ = static_cast<float>(bookOrder_.size()) * kPitch;
+
+    scrollView_ = engine::ScrollView::create({kPage, kShelfHeight}, shelf);
+    scrollView_->setDelegate(this);
+    scrollView_->setIgnoreAnchorPointForPosition(false);
+    scrollView_->setAnchorPoint(anchor::kLeft);
+    scrollView_->setBounceable(true);
+    scrollView_->setPosition(0, getContentRect().midY() + 35);
+    scrollView_->setContentSize({stripWidth_, kShelfHeight});
+    scrollView_->setDirection(engine::ScrollView::Direction::Horizontal);
+    const float evenShift = bookOrder_.size() % 2 == 0 ? 74 : 0;
+    scrollView_->setContentOffset({-stripWidth_ / 2 + getLayerSize().width / 2 - evenShift, 0});
+    addChild(scrollView_);
+
+    arrows_ = {drawArrow("common/page_control/common_page_control_arrow_left.png", 60, 30,
+                         [this] { scrollPage(1, -scrollView_->getContentOffset().x); }),
+               drawArrow("common/page_control/common_page_control_arrow_right.png", 580, 610,
+                         [this] { scrollPage(-1, scrollView_->getContentOffset().x + stripWidth_ - kPage); })};
+}
+
+TouchableSprite* LayerAlbumTop::drawArrow(const char* image, float x, float outerX, std::function<void()> tap) {
+    const float y = scrollView_->getPosition().y - 50;
+    auto* arrow = TouchableSprite::create(image);
+    arrow->setPosition(x, y);
+    arrow->setTouchBeganCallback([this](engine::Node*) {
+        SoundManager::getInstance()->playEffect(sound::kOk);
+        setArrowsPaused(true);
+    });
+    arrow->setTouchCancelCallback([this](engine::Node*) { didArrowBtnTouchCancel(); });
+    arrow->setTouchEndCallback([this, tap = std::move(tap)](engine::Node*) {
+        didArrowBtnTouchCancel();
+        tap();
+    });
+    const auto swingTo = [y](float toX) { return act::easeInOut(act::moveTo(0.75f, {toX, y}), 2); };
+    arrow->runAction(act::repeatForever(act::sequence({swingTo(outerX), swingTo(x)})));
+    addChild(arrow);
+    return arrow;
+}
+
+void LayerAlbumTop::setArrowsPaused(bool isPaused) {
+    // Only their actions: a paused node would not hear the touch end.
+    for (const engine::Node* arrow : arrows_) {
+        if (arrow) engine::Director::getInstance()->getActionManager()->setPaused(arrow, isPaused);
+    }
+}
+
+void LayerAlbumTop::scrollPage(int direction, float room) {
+    if (room <= 0 || scrollView_->isDragging() || scrollView_->getContainer()->getNumberOfRunningActions() > 0) return;
+    const float distance = std::min(room, kPage);
+    scrollView_->stopDeceleration();
+    scrollView_->setContentOffsetInDuration({scrollView_->getContentOffset().x + direction * distance, 0},
+                                            distance / kPage * kPageSeconds);
+}
+
+void LayerAlbumTop::scrollViewDidScroll(engine::ScrollView* view) {
+    if (!arrows_[0] || !arrows_[1]) return;
+    const float x = view->getContentOffset().x;
+    arrows_[0]->setVisible(x != 0);
+    arrows_[1]->setVisible(stripWidth_ - getContentRect().maxX() != -x);
+}
+
+void LayerAlbumTop::updateNew() {
+    auto* models = ModelManager::getInstance();
+    for (engine::Node* node : scrollView_->getContainer()->getChildren()) {
+        auto* book = dynamic_cast<AlbumCharacter*>(node);
+        if (!book) continue;
+        const int id = book->getTag();
+        const int unread = models->getAlbumStoryModelManager()->getNotReadCountByCharacterId(id) +
+                           models->getStillModelManager()->getNotReadCountByCharacterId(id);
+        book->showNew(unread >= 1);
+    }
+}
+
+void LayerAlbumTop::transitionLayerAnimationWillStart(bool incoming) {
+    if (!incoming) return;
+    setTitleBar(kTitle, false);
+    showTitleBarBackButton(false);
+    if (!UserConfig::getInstance()->getFirstAccess(kGuide)) showGuide();
+    updateNew();
+}
+
+void LayerAlbumTop::didFinishTransitionLayer(bool) {
+    setTitleBar(kTitle);
+}
+
+void LayerAlbumTop::showGuide() {
+    auto* guide = TutorialBaseLayer::createWithType(kGuide);
+    if (!guide) return;
+    guide->setDelegate(this);
+    const Vec2 position{getLayerSize().width * 4 / 5, getLayerSize().height / 2};
+    guide->setCharacterPosition(position);
+    guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, position - Vec2(255, 0), 380);
+    guide->show();
+}
+
+void LayerAlbumTop::finishedTutorial() {
+    UserConfig::getInstance()->completedFirstAccess(kGuide);
+}
