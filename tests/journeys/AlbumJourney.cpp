@@ -25,7 +25,6 @@ protected:
         player.hearGuide();
         player.shot("230-album");
     }
-    /// The badges on the book's two buttons, besides the menu's, which other news keep.
     /// Taps where the part is at this moment, without waiting for it to come to rest.
     void tapWhileMoving(const std::string& part) {
         const std::vector<Json> found = player.find(part);
@@ -35,7 +34,22 @@ protected:
         const double y = rect[1].get<double>() + rect[3].get<double>() / 2;
         player.command("tap " + std::to_string(x) + " " + std::to_string(y));
     }
-    std::size_t bookBadges() { return player.find(kBadge).size() - 1; }
+    /// The badges on the book's two buttons: each is drawn after its button, before the next button.
+    std::size_t bookBadges() {
+        const Json nodes = player.command("tree")["nodes"];
+        std::size_t count = 0;
+        bool afterButton = false;
+        for (const Json& node : nodes) {
+            const std::string image = node.value("image", "");
+            if (node.value("touch", false)) {
+                afterButton =
+                    image.find(kMemories) != std::string::npos || image.find(kSpecialStories) != std::string::npos;
+            } else if (afterButton && image.find(kBadge) != std::string::npos) {
+                ++count;
+            }
+        }
+        return count;
+    }
 };
 
 TEST_F(Album, TheBookShowsItsStillsAndReadsASpecialStoryAgain) {
