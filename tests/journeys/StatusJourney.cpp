@@ -47,6 +47,14 @@ TEST_F(Status, TheNameTakesSixFullWidthCharactersAndTheBoardAchievesItsMission) 
     player.waitFor("お名前変更確認");
     player.settle();
     player.shot("200-name-confirm");
+    // Back to editing keeps what was typed, and opens no done page.
+    player.tap(kBack);
+    player.waitFor("お名前を変更します");
+    player.settle();
+    EXPECT_FALSE(player.sees("お名前変更完了"));
+    player.tap("確認する");
+    player.waitFor("お名前変更確認");
+    player.settle();
     player.tap("変更する");
     player.waitFor("お名前変更完了");
     player.settle();
