@@ -27,10 +27,12 @@ void giveLetter(Call& call, int letterId) {
 void addKeepsakeRules(Rules& rules) {
     rules.section<Keepsakes>();
     rules.onNewAccount([](Call& call, Preset preset) {
-        // The welcome, and the first lead's letter of his first chapter.
+        // The welcome, and the first lead's letter of his first chapter; and the special story of his gacha.
         constexpr int kLetters[] = {1, 101};
+        constexpr int kGachaStory = 102;
         if (preset != Preset::Regular) return;
         for (const int letterId : kLetters) giveLetter(call, letterId);
+        call.state<Keepsakes>().specialStories.insert(kGachaStory);
     });
     rules.action("letter", listLetters);
     rules.action("still", [](Call& call) {
