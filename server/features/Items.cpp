@@ -98,7 +98,7 @@ void addItemRules(Rules& rules) {
     rules.action("item", listItems);
     rules.action("useItem", useItem);
     // Asked for with a purchase, and empty until their features have rules.
-    for (const char* action : {"getSpecialGacha", "eventStoryStatus", "eventMatchItem"}) {
+    for (const char* action : {"getSpecialGacha", "eventMatchItem"}) {
         rules.action(action, [](Call&) { return Json::object(); });
     }
 }

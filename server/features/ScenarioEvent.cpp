@@ -1,5 +1,9 @@
 #include "server/features/ScenarioEvent.h"
 
+#include <algorithm>
+
+#include "server/features/PresentBox.h"
+
 namespace server {
 
 namespace {
@@ -7,6 +11,13 @@ namespace {
 constexpr int kNone = -1;
 constexpr int kFriendLimit = 5;
 constexpr int kEndingsOfAPartner = 2;
+constexpr Time kFirstDay = 24 * 60 * 60;
+/// The open type of a partner whom the player may choose.
+constexpr int kChoosable = 2;
+/// Entered, without a partner yet; and with one.
+constexpr int kNoPartnerYet = 0, kWithPartner = 1;
+constexpr char kCommon[] = "event_common/json/event_common.json";
+constexpr char kPartners[] = "event_chara/json/event_chara.json";
 
 /// The entry of the requested event in one of the event masters.
 const Json& requestedEvent(Call& call, const std::string& master) {
@@ -15,30 +26,166 @@ const Json& requestedEvent(Call& call, const std::string& master) {
     return *event;
 }
 
+bool isRunning(const Json& event, Time now) {
+    const Time start = event.value("started_at", Time{0});
+    const Time end = event.value("ended_at", Time{0});
+    return now >= start && (end == 0 || now <= end);
+}
+
+std::vector<int> partnersOf(Call& call) {
+    std::vector<int> ids;
+    for (const Json& partner : requestedEvent(call, kPartners).at("chara_list")) ids.push_back(partner.at("chara_id"));
+    return ids;
+}
+
+ScenarioEvents::Entry& enteredEvent(Call& call) {
+    ScenarioEvents::Entry* entry = call.state<ScenarioEvents>().find(call.number("event_mst_id"));
+    require(entry, "イベントに参加していません。");
+    return *entry;
+}
+
+/// Whether the player enters (or entered) on the event's first day.
+bool isFirstDay(const Json& event, Time at) {
+    return at < event.value("started_at", Time{0}) + kFirstDay;
+}
+
 Json eventStatus(Call& call) {
-    const Json& partners = requestedEvent(call, "event_chara/json/event_chara.json").at("chara_list");
-    return {{"entry_flg", 0},        {"chara_mst_id", kNone},
-            {"user_status", 0},      {"fever_time", 0},
-            {"fever_mst_id", kNone}, {"total_event_p", 0},
-            {"event_p", 0},          {"ranking", kNone},
-            {"friend_count", 0},     {"friend_count_max", kFriendLimit},
-            {"clear_count", 0},      {"max_clear_count", partners.size() * kEndingsOfAPartner},
-            {"route_type", 0},       {"rankin_flg", 0}};
+    const size_t partners = partnersOf(call).size();
+    const ScenarioEvents::Entry* entry = call.state<ScenarioEvents>().find(call.number("event_mst_id"));
+    const bool chosen = entry && entry->partner != ScenarioEvents::kNoPartner;
+    return {{"entry_flg", entry ? 1 : 0},
+            {"chara_mst_id", entry ? entry->partner : kNone},
+            {"user_status", chosen ? kWithPartner : kNoPartnerYet},
+            {"fever_time", 0},
+            {"fever_mst_id", kNone},
+            {"total_event_p", 0},
+            {"event_p", 0},
+            {"ranking", kNone},
+            {"friend_count", 0},
+            {"friend_count_max", kFriendLimit},
+            {"clear_count", 0},
+            {"max_clear_count", partners * kEndingsOfAPartner},
+            {"route_type", 0},
+            {"rankin_flg", 0}};
 }
 
 Json eventTop(Call& call) {
-    const Json& event = requestedEvent(call, "event_common/json/event_common.json");
-    return {{"first_entry_flg", 1},
+    const Json& event = requestedEvent(call, kCommon);
+    return {{"first_entry_flg", isFirstDay(event, call.now) ? 1 : 0},
             {"entry_chapter_id", event.value("entry_chapter_id", kNone)},
             {"entry_ticket_id", event.value("entry_ticket_id", kNone)},
             {"appeal_id", event.value("entry_appeal_id", kNone)}};
 }
 
+Json eventSelectableChara(Call& call) {
+    Json list = Json::array();
+    for (const int id : partnersOf(call)) list.push_back({{"chara_mst_id", id}, {"open_type", kChoosable}});
+    return {{"appeal_id", requestedEvent(call, kCommon).value("entry_appeal_id", kNone)}, {"chara_list", list}};
+}
+
+Json eventEntry(Call& call) {
+    const Json& event = requestedEvent(call, kCommon);
+    const int eventId = call.number("event_mst_id");
+    require(isRunning(event, call.now), "イベントは開催されていません。");
+    ScenarioEvents& events = call.state<ScenarioEvents>();
+    require(!events.find(eventId), "すでに参加しています。");
+    const std::vector<int> gifts = event.value("entry_present_ids", std::vector<int>{});
+    for (const int gift : gifts) checkPresent(call, gift);
+
+    events.entries.push_back({.eventId = eventId, .enteredAt = call.now});
+    for (const int gift : gifts) sendPresent(call, gift);
+    return Json::object();
+}
+
+Json eventEntryPresent(Call& call) {
+    const Json& event = requestedEvent(call, kCommon);
+    const ScenarioEvents::Entry& entry = enteredEvent(call);
+    Json list = Json::array();
+    for (const int gift : event.value("entry_present_ids", std::vector<int>{}))
+        list.push_back({{"present_item_id", gift}});
+    return {{"first_entry_flg", isFirstDay(event, entry.enteredAt) ? 1 : 0}, {"entry_present_list", list}};
+}
+
+Json eventChangeChara(Call& call) {
+    const int partner = call.number("chara_mst_id");
+    const std::vector<int> partners = partnersOf(call);
+    require(std::ranges::find(partners, partner) != partners.end(), "このお相手は選べません。");
+    enteredEvent(call).partner = partner;
+    return Json::object();
+}
+
+bool hasEntered(Call& call) {
+    return call.state<ScenarioEvents>().find(call.number("event_mst_id")) != nullptr;
+}
+
+/// Where each partner's story stands, once the player has entered. A partner whom she has not yet met starts at the
+/// beginning. Purchases and items ask for it whether she has entered or not.
+Json eventStoryStatus(Call& call) {
+    Json list = Json::array();
+    if (hasEntered(call))
+        for (const int id : partnersOf(call)) {
+            list.push_back({{"chara_mst_id", id},
+                            {"story_status", "1"},
+                            {"a_comp_flg", 0},
+                            {"b_comp_flg", 0},
+                            {"epilog_flg", 0},
+                            {"letter_flg", 0}});
+        }
+    return {{"chara_list", list}};
+}
+
+Json eventMypage(Call& call) {
+    requestedEvent(call, kCommon);
+    return {{"shop_balloon_flg", 0},
+            {"story_balloon_text", ""},
+            {"story_status", hasEntered(call) ? "1" : ""},
+            {"buy_item_ids", Json::array()}};
+}
+
+int partnerChosen(Call& call) {
+    const int partner = enteredEvent(call).partner;
+    require(partner != ScenarioEvents::kNoPartner, "お相手が決まっていません。");
+    return partner;
+}
+
+/// The event's story of the chosen partner: a chapter of its own.
+int chapterOf(int partner) {
+    constexpr int kFirstChapter = 5000;
+    return kFirstChapter + partner;
+}
+
+Json eventNextchapter(Call& call) {
+    return {{"chapter_mst_id", chapterOf(partnerChosen(call))}, {"next_chapter_list", Json::array()}};
+}
+
+Json eventNextticket(Call& call) {
+    constexpr int kTicketsOfAChapter = 100;
+    return {{"ticket_mst_id", chapterOf(partnerChosen(call)) * kTicketsOfAChapter + 1},
+            {"mission_group_cd", kNone},
+            {"appeal_id", kNone},
+            {"required_b_parameter", kNone},
+            {"first_parameter_mission_flg", 0}};
+}
+
 }  // namespace
 
+ScenarioEvents::Entry* ScenarioEvents::find(int eventId) {
+    const auto found = std::ranges::find(entries, eventId, &Entry::eventId);
+    return found == entries.end() ? nullptr : &*found;
+}
+
 void addScenarioEventRules(Rules& rules) {
+    rules.section<ScenarioEvents>();
     rules.action("eventStatus", eventStatus);
     rules.action("eventTop", eventTop);
+    rules.action("eventSelectableChara", eventSelectableChara);
+    rules.action("eventEntry", eventEntry);
+    rules.action("eventEntryPresent", eventEntryPresent);
+    rules.action("eventChangeChara", eventChangeChara);
+    rules.action("eventStoryStatus", eventStoryStatus);
+    rules.action("eventMypage", eventMypage);
+    rules.action("eventNextchapter", eventNextchapter);
+    rules.action("eventNextticket", eventNextticket);
 }
 
 }  // namespace server
