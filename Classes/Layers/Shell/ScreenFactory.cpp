@@ -46,6 +46,10 @@
 #include "Layers/Promotion/LayerBrennixTop.h"
 #include "Layers/Ranking/LayerRankingList.h"
 #include "Layers/Ranking/LayerRankingTop.h"
+#include "Layers/ScenarioEvent/LayerEventTop.h"
+#include "Layers/ScenarioEvent/LayerScenarioEvent.h"
+#include "Layers/ScenarioEvent/LayerScenarioEventEntry.h"
+#include "Layers/ScenarioEvent/LayerScenarioEventEntryCharacterSelect.h"
 #include "Layers/Room/LayerAvatarChange.h"
 #include "Layers/Room/LayerRoomTop.h"
 #include "Layers/Shop/LayerShopInterface.h"
@@ -133,6 +137,10 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::HandoffTop, withArguments<LayerHandoffTop>},
     {LayerType::HandoffSettingTop, withArguments<LayerHandoffSettingTop>},
     {LayerType::CampaignTop, withArguments<LayerCampaignTop>},
+    {LayerType::EventTop, plain<LayerEventTop>},
+    {LayerType::ScenarioEvent, withArguments<LayerScenarioEvent>},
+    {LayerType::ScenarioEventEntry, withArguments<LayerScenarioEventEntry>},
+    {LayerType::ScenarioEventEntryCharacterSelect, withArguments<LayerScenarioEventEntryCharacterSelect>},
 };
 
 }  // namespace

@@ -1,0 +1,74 @@
+#include "Layers/ScenarioEvent/BaseLayerScenarioEvent.h"
+
+#include <algorithm>
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/UIGenerator.h"
+#include "Models/ScenarioEvent/ScenarioEventCommonModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventWordingModelManager.h"
+#include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
+#include "Models/User/ServerTime.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/FontUtils.h"
+
+namespace {
+
+using DateFormat = CommonUtility::DateFormat;
+/// Below this much time left, the epilogue shop counts down.
+constexpr int kCountdownSeconds = 2 * 24 * 60 * 60;
+/// The height from which the event's frame has room above and below the screen.
+constexpr float kTallScreen = 1136;
+constexpr int kPeriodFontSize = 26;
+
+}  // namespace
+
+BaseLayerScenarioEvent::~BaseLayerScenarioEvent() = default;
+
+bool BaseLayerScenarioEvent::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    scenarioEventID = getInt(arguments, "scenario_event_id");
+    if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
+    commonModel = ScenarioEventCommonModelManager::getScenarioEventCommonModelByScenarioEventID(scenarioEventID);
+    wordingModel = ScenarioEventWordingModelManager::getScenarioEventWordingModelByScenarioEventID(scenarioEventID);
+    eventUserModel =
+        ScenarioEventModelManager::getInstance()->getScenarioEventUserModelManager()->getScenarioEventUserModel();
+    setBackground(commonModel->getBackground());
+    return true;
+}
+
+std::string BaseLayerScenarioEvent::periodText(LayerType screen, const ScenarioEventCommonModel& event, int now) {
+    const int end = event.getEnd();
+    if (screen == LayerType::ScenarioEventEpilogueShop && end != 0 && end - now < kCountdownSeconds) {
+        return "終了まで:残り" + CommonUtility::convertTimeFromInt(std::max(0, end - now));
+    }
+    const std::string start = CommonUtility::getDateFromTimestamp(event.getStart(), DateFormat::MonthDay);
+    if (end == 0) return "開催期間: " + start + " 〜";
+    return "開催期間: " + start + " 〜 " + CommonUtility::getDateFromTimestamp(end, DateFormat::MonthDayTime);
+}
+
+BaseLabel* BaseLayerScenarioEvent::getTitleLabel() const {
+    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(kPeriodFontSize, FontUtils::FontType::Bold),
+                                           periodText(getLayerType(), *commonModel, serverTime()),
+                                           engine::TextHAlignment::Center);
+    if (label) label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::LightBrown));
+    return label;
+}
+
+engine::Node* BaseLayerScenarioEvent::addCentredLayout(const std::string& path, VariantList placeholders) {
+    auto* layout = UIGenerator::create(path, withPlaceholders(std::move(placeholders)));
+    if (!layout) return nullptr;
+    return place(this, layout, {getContentRect().size.width / 2, getLayerSize().height / 2});
+}
+
+void BaseLayerScenarioEvent::addFrames() {
+    if (getLayerSize().height < kTallScreen) return;
+    const Rect& content = getContentRect();
+    const float middle = content.size.width / 2;
+    if (auto* top = BaseSprite::create(commonModel->getFrameTop()))
+        place(this, top, {middle, content.maxY()}, anchor::kTop);
+    if (auto* bottom = BaseSprite::create(commonModel->getFrameBottom())) {
+        place(this, bottom, {middle, content.minY()}, anchor::kBottom);
+    }
+}

@@ -1,0 +1,51 @@
+#include "Layers/ScenarioEvent/LayerScenarioEventEntry.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Tags.h"
+#include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
+#include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventTopModelManager.h"
+#include "UtilClasses/Network/Request.h"
+#include "layouts/event/event.h"
+
+namespace {
+using Layout = layout::scenario_event::Entry;
+/// The period sits this far above the middle of the screen.
+constexpr float kPeriodRise = 330;
+}  // namespace
+
+LayerScenarioEventEntry::~LayerScenarioEventEntry() = default;
+
+bool LayerScenarioEventEntry::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
+    setTopModel(
+        ScenarioEventModelManager::getInstance()->getScenarioEventTopModelManager()->getScenarioEventTopModel());
+    setCommonLayerConfig(false, false, true);
+    addFrames();
+    engine::Node* layout = addCentredLayout(Layout::kPath, {commonModel->getTitle1(), commonModel->getIntroduction(),
+                                                            appealText(topModel_->getFirstEntryFlg())});
+    if (!layout) return false;
+    const Vec2 middle{getContentRect().size.width / 2, getLayerSize().height / 2};
+    if (BaseLabel* period = getTitleLabel()) place(this, period, middle + Vec2(0, kPeriodRise), anchor::kBottom);
+    onTap(layout, Layout::kEntry, [this] { onPushEntryButton(); });
+    return true;
+}
+
+void LayerScenarioEventEntry::onPushEntryButton() {
+    entry();
+}
+
+void LayerScenarioEventEntry::entry() {
+    const VariantMap data{{"event_mst_id", scenarioEventID}};
+    VariantList batch;
+    for (const char* action : {"eventEntry", "eventEntryPresent", "eventStatus", "eventSelectableChara"}) {
+        batch.push_back(Request::getRequestParam(action, data));
+    }
+    send(std::move(batch), {.done = [this] { didEntry(); }});
+}
+
+void LayerScenarioEventEntry::didEntry() {
+    replaceLayerAsRootLayer(LayerType::ScenarioEventEntryCharacterSelect, eventArguments(), true,
+                            TransitionAnimationType::CrossCover);
+}

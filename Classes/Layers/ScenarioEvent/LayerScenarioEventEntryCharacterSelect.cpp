@@ -1,0 +1,115 @@
+#include "Layers/ScenarioEvent/LayerScenarioEventEntryCharacterSelect.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/ScenarioEvent/ScenarioEventCharacterSelect.h"
+#include "Layers/StoryFlow/StoryController.h"
+#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
+#include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventTopModelManager.h"
+#include "UtilClasses/ShownManager.h"
+#include "UtilClasses/UserConfig.h"
+#include "layouts/event/event.h"
+
+namespace {
+
+using Layout = layout::scenario_event::CharacterSelect;
+using Shown = ShownManager::ShownType;
+constexpr auto kGuide = UserConfig::TutorialFirstAccessType::ScenarioEventCharaSelect;
+constexpr int kNoStory = -1;
+constexpr float kPeriodRise = 330;
+constexpr float kGuideBalloonShift = 255, kGuideBalloonWidth = 380;
+constexpr int kGuideZOrder = 9999;
+
+}  // namespace
+
+LayerScenarioEventEntryCharacterSelect::~LayerScenarioEventEntryCharacterSelect() = default;
+
+bool LayerScenarioEventEntryCharacterSelect::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
+    setTopModel(
+        ScenarioEventModelManager::getInstance()->getScenarioEventTopModelManager()->getScenarioEventTopModel());
+    setCommonLayerConfig(false, false, true);
+    addFrames();
+    engine::Node* layout = addCentredLayout(Layout::kPath, {commonModel->getTitle1()});
+    if (!layout) return false;
+    const Vec2 middle{getContentRect().size.width / 2, getLayerSize().height / 2};
+    if (BaseLabel* period = getTitleLabel()) place(this, period, middle + Vec2(0, kPeriodRise), anchor::kBottom, 1);
+    initCharacterSelect(layout);
+    onTap(layout, Layout::kHelp, [this] { onPushHelpButton(); });
+    onTap(layout, Layout::kItemList, [this] { onPushItemListButton(); });
+    return true;
+}
+
+void LayerScenarioEventEntryCharacterSelect::initCharacterSelect(engine::Node* layout) {
+    engine::Node* holder = findByTag(layout, Layout::kPanel);
+    if (!holder) return;
+    if (auto* panel = ScenarioEventCharacterSelect::createWithScenarioEventID(scenarioEventID, true)) {
+        place(holder, panel, holder->getContentSize().center());
+    }
+}
+
+void LayerScenarioEventEntryCharacterSelect::transitionLayerAnimationWillStart(bool incoming) {
+    if (!incoming || !isFirstArrival) return;
+    isEntryStoryDone = !openEntryStory();
+}
+
+bool LayerScenarioEventEntryCharacterSelect::openEntryStory() {
+    ShownManager* shown = ShownManager::getInstance();
+    if (shown->isShown(Shown::EventCharacterGuide, scenarioEventID)) return false;
+    shown->add(Shown::EventCharacterGuide, scenarioEventID);
+    const int chapter = topModel_->getEntryChapterID(), ticket = topModel_->getEntryTicketID();
+    if (chapter == kNoStory || ticket == kNoStory) return false;
+    StoryController::getInstance()->loadStory(StoryType::Other, chapter, ticket, true,
+                                              StoryController::TypeTicketEnd::None, false);
+    return true;
+}
+
+void LayerScenarioEventEntryCharacterSelect::didFinishTransitionLayerAnimation(bool incoming) {
+    if (!incoming) return;
+    if (!isFirstArrival || isEntryStoryDone) return showGetEntryBonusPopups();
+    // The story has just been opened over this screen: the gifts wait for the return from it.
+    isEntryStoryDone = true;
+    isFirstArrival = false;
+}
+
+void LayerScenarioEventEntryCharacterSelect::showGetEntryBonusPopups() {
+    isFirstArrival = false;
+    ShownManager* shown = ShownManager::getInstance();
+    if (shown->isShown(Shown::EventEntryBonus, scenarioEventID)) return showTutorial();
+    setGetEntryBonusPopups(GetEntryBonusPopups::create());
+    bonusPopups_->setDelegate(this);
+    shown->add(Shown::EventEntryBonus, scenarioEventID);
+    bonusPopups_->showPopup();
+}
+
+void LayerScenarioEventEntryCharacterSelect::GetEntryBonusPopupsDidFinishShowAllPopups() {
+    setGetEntryBonusPopups(nullptr);
+    showTutorial();
+}
+
+void LayerScenarioEventEntryCharacterSelect::showTutorial() {
+    if (UserConfig::getInstance()->getFirstAccess(kGuide)) return;
+    auto* guide = TutorialBaseLayer::createWithType(kGuide);
+    if (!guide) return;
+    guide->setDelegate(this);
+    const Vec2 position{getLayerSize().width * 4 / 5, getLayerSize().height / 2};
+    guide->setCharacterPosition(position);
+    guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, position - Vec2(kGuideBalloonShift, 0),
+                                      kGuideBalloonWidth);
+    guide->show(kGuideZOrder);
+}
+
+void LayerScenarioEventEntryCharacterSelect::finishedTutorial() {
+    UserConfig::getInstance()->completedFirstAccess(kGuide);
+}
+
+void LayerScenarioEventEntryCharacterSelect::onPushHelpButton() {
+    replaceLayer(LayerType::ScenarioEventHelp, eventArguments(), true, TransitionAnimationType::CrossCover);
+}
+
+void LayerScenarioEventEntryCharacterSelect::onPushItemListButton() {
+    replaceLayer(LayerType::ScenarioEventItemList, eventArguments(), true, TransitionAnimationType::CrossCover);
+}

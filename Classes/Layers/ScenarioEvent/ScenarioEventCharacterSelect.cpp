@@ -1,0 +1,181 @@
+#include "Layers/ScenarioEvent/ScenarioEventCharacterSelect.h"
+
+#include "BaseClasses/CustomPageView.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Popup.h"
+#include "BaseClasses/Tags.h"
+#include "BaseClasses/UIGenerator.h"
+#include "Layers/StoryFlow/EventStoryController.h"
+#include "Models/Character/CharacterDataManager.h"
+#include "Models/ModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventCharacterModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventCommonModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventStoryStatusModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventWordingModelManager.h"
+#include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
+#include "UtilClasses/Network/Request.h"
+#include "UtilClasses/Network/SendBatch.h"
+#include "UtilClasses/ProductionManager/ParticleEffectManager.h"
+#include "layouts/event/event.h"
+
+namespace {
+
+using Card = layout::scenario_event::PartnerCard;
+using Header = layout::scenario_event::PartnerHeader;
+using Confirm = layout::scenario_event::PartnerConfirm;
+
+constexpr Size kPanelSize = Card::kSize;
+constexpr float kHeaderOverhang = 20;
+constexpr float kSparkleInset = 80;
+constexpr float kConfirmPictureHeight = 360;
+
+ScenarioEventModelManager* registry() {
+    return ScenarioEventModelManager::getInstance();
+}
+
+/// Two sparkles at opposite corners of a partner's picture.
+void addSparkles(engine::Node* picture) {
+    const Size size = picture->getContentSize();
+    for (const Vec2 at :
+         {Vec2{kSparkleInset, kSparkleInset}, Vec2{size.width - kSparkleInset, size.height - kSparkleInset}}) {
+        if (engine::Node* sparkle =
+                ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Highlight)) {
+            sparkle->setPosition(at);
+            picture->addChild(sparkle);
+        }
+    }
+}
+
+/// Shows the balloon with `text`, or none for an empty one.
+void setNote(engine::Node* root, int balloon, int label, const std::string& text) {
+    setShown(root, balloon, !text.empty());
+    setText(root, label, text);
+}
+
+}  // namespace
+
+ScenarioEventCharacterSelect::~ScenarioEventCharacterSelect() = default;
+
+bool ScenarioEventCharacterSelect::initWithScenarioEventID(int eventId, bool firstChoice) {
+    if (!Layer::init()) return false;
+    isFirstChoice = firstChoice;
+    setContentSize(kPanelSize);
+    setCommonModel(ScenarioEventCommonModelManager::getScenarioEventCommonModelByScenarioEventID(eventId));
+    eventId_ = eventId;
+
+    if (auto* pages = CustomPageView::create(kPanelSize, kPanelSize, getContents(), 0)) {
+        if (KRTPageView* view = pages->getPageView()) view->setSwallow(false);
+        pages->setPageViewInfiniteLoop();
+        pages->setIsShowDot(false);
+        pages->setIsPagingButtonAnimation(true);
+        place(this, pages, {kPanelSize.width / 2, 0}, anchor::kBottom);
+    }
+    if (isFirstChoice) {
+        if (auto* header =
+                UIGenerator::create(Header::kPath, withPlaceholders({commonModel_->getLabelBackground2()}))) {
+            place(this, header, {kPanelSize.width / 2, kPanelSize.height + kHeaderOverhang}, anchor::kTop);
+        }
+    }
+    return true;
+}
+
+std::string ScenarioEventCharacterSelect::noteText() const {
+    const auto* wording = ScenarioEventWordingModelManager::getScenarioEventWordingModelByScenarioEventID(eventId());
+    if (isFirstChoice) return wording->getFirstCharacterSelectFever();
+    const auto* status = registry()->getScenarioEventUserModelManager()->getScenarioEventUserModel();
+    const bool mayChangeFreely =
+        status->getUserStatus() == ScenarioEventUserModel::ScenarioEventUserStatus::FreeToChangePartner;
+    return mayChangeFreely ? "" : wording->getCharacterChangeAttention();
+}
+
+engine::Node::Children ScenarioEventCharacterSelect::getContents() {
+    engine::Node::Children cards;
+    for (ScenarioEventCharacterModel* partner :
+         ScenarioEventCharacterModelManager::getScenarioEventSelectableCharacterModelListByScenarioEventID(eventId())) {
+        if (engine::Node* card = makeCard(partner->getCharacterID(), partner->getSelectCharacterImage())) {
+            cards.push_back(card);
+        }
+    }
+    return cards;
+}
+
+engine::Node* ScenarioEventCharacterSelect::makeCard(int characterId, const std::string& picture) {
+    const std::string name = ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(characterId);
+    auto* card = UIGenerator::create(Card::kPath, withPlaceholders({picture, name, noteText()}));
+    if (!card) return nullptr;
+    card->setIgnoreAnchorPointForPosition(false);
+    card->setAnchorPoint(anchor::kMiddle);
+    if (engine::Node* partner = findByTag(card, Card::kPicture)) addSparkles(partner);
+    setNote(card, Card::kNote, Card::kNoteText, noteText());
+
+    const ScenarioEventStoryStatusModel* progress = nullptr;
+    for (const ScenarioEventStoryStatusModel* status :
+         registry()->getScenarioEventStoryStatusModelManager()->getScenarioEventStoryStatusModelList()) {
+        if (status->getCharacterID() == characterId) progress = status;
+    }
+    const auto mark = [&](int tag, const char* kind, bool isOn) {
+        setShown(card, tag, !isFirstChoice);
+        setPicture(card, tag,
+                   std::string("scenario_event/story/scenario_event_story_clear_end_progress_") + kind +
+                       (isOn ? "_on.png" : "_off.png"));
+    };
+    mark(Card::kSweet, "sweet", progress && progress->getSweetCompFlg());
+    mark(Card::kPremier, "premier", progress && progress->getPremiereCompFlg());
+    mark(Card::kEpilogue, "epilogue", progress && progress->getEpilogFlg());
+    onTap(card, Card::kChoose, [this, characterId] { showCharacterSelectPopup(characterId); });
+    return card;
+}
+
+void ScenarioEventCharacterSelect::showCharacterSelectPopup(int characterId) {
+    const auto* partner =
+        ScenarioEventCharacterModelManager::getScenarioEventCharacterModelByCharacterID(eventId(), characterId);
+    const auto* wording = ScenarioEventWordingModelManager::getScenarioEventWordingModelByScenarioEventID(eventId());
+    const std::string attention =
+        isFirstChoice ? wording->getFirstCharacterSelectAttention() : wording->getCharacterSelectAttention();
+    Popup* popup = Popup::createByTemplate(Popup::templateHeight(Confirm::kSize, ""), "");
+    if (!popup) return;
+    popup->addByJSON(Confirm::kPath, withPlaceholders({partner->getSelectCharacterImage(),
+                                                       commonModel_->getLabelBackground2(), noteText(), attention}));
+    setCharacterSelectPopup(popup);
+    popup->setDelegate(this);
+    popup->hideCloseButton();
+    if (engine::Node* picture = findByTag(popup, Confirm::kPicture); picture && picture->getContentSize().height > 0) {
+        picture->setScale(kConfirmPictureHeight / picture->getContentSize().height);
+        addSparkles(picture);
+    }
+    setNote(popup, Confirm::kNote, Confirm::kNoteText, noteText());
+    onTap(popup, Confirm::kDecide, [this, characterId] { onPushDecideButton(characterId); });
+    onTap(popup, Confirm::kCancel, [this] { onPushCancelButton(); });
+    popup->show();
+}
+
+void ScenarioEventCharacterSelect::onPushDecideButton(int characterId) {
+    if (characterSelectPopup_) characterSelectPopup_->hide();
+    changeCharacter(characterId);
+}
+
+void ScenarioEventCharacterSelect::onPushCancelButton() {
+    if (characterSelectPopup_) characterSelectPopup_->hide();
+}
+
+void ScenarioEventCharacterSelect::popupRemoved(Popup*) {
+    setCharacterSelectPopup(nullptr);
+}
+
+VariantList ScenarioEventCharacterSelect::changeBatch(int eventId, int characterId) {
+    VariantList batch{
+        Request::getRequestParam("eventChangeChara", {{"event_mst_id", eventId}, {"chara_mst_id", characterId}})};
+    for (const char* action : {"eventStatus", "eventMypage", "eventStoryStatus"}) {
+        batch.push_back(Request::getRequestParam(action, {{"event_mst_id", eventId}}));
+    }
+    return batch;
+}
+
+void ScenarioEventCharacterSelect::changeCharacter(int characterId) {
+    sendBatch(this, changeBatch(eventId(), characterId), {.done = [this] { didChangeCharacter(); }});
+}
+
+void ScenarioEventCharacterSelect::didChangeCharacter() {
+    EventStoryController::getInstance()->loadEventStoryFromServer(eventId());
+}

@@ -1,0 +1,102 @@
+#include "tests/journeys/harness/Journey.h"
+
+namespace journey {
+namespace {
+
+constexpr int kEvent = 1, kEntryGift = 61;
+constexpr char kEventButton[] = "common_global_navigation_button_event";
+constexpr char kEventBanner[] = "banner/thumbnail/banner_9.png";
+constexpr char kEnter[] = "イベントに参加する♥︎";
+
+class ScenarioEvent : public Journey {
+protected:
+    Json entry() {
+        const Json account = server.account();
+        for (const Json& entry : account.value("scenarioEvents", Json::object()).value("entries", Json::array()))
+            if (entry["eventId"] == kEvent) return entry;
+        return nullptr;
+    }
+    /// Taps through the story on screen until it has gone.
+    void readToTheEnd() {
+        player.waitFor(Screen::Story);
+        player.waitUntil("the end of the story", [this] {
+            if (player.screen() != Screen::Story) return true;
+            player.sees("common_button_ok") ? player.tap("common_button_ok") : player.tapScreen();
+            player.step(1);
+            return false;
+        });
+    }
+    void openTheEvent() {
+        player.goHome();
+        player.tap(kEventButton);
+        player.waitFor(Screen::EventTop);
+        player.step(2);
+        player.shot("030-event-list");
+        player.tap(kEventBanner);
+        player.waitFor(Screen::ScenarioEventEntry);
+        player.step(2);
+    }
+};
+
+TEST_F(ScenarioEvent, ThePlayerEntersHearsTheStoryGetsTheGiftAndChoosesAPartner) {
+    openTheEvent();
+    player.shot("341-entry");
+    EXPECT_TRUE(player.sees("参加してパウンドケーキGET♪"));
+    EXPECT_TRUE(entry().is_null());
+
+    // A failure leaves the button to try again.
+    server.fail("eventEntry");
+    player.tap(kEnter);
+    player.answer("キャンセル");
+    EXPECT_TRUE(entry().is_null());
+    player.tap(kEnter);
+
+    player.waitFor(Screen::Story);
+    player.shot("150-entry-story");
+    readToTheEnd();
+    player.waitFor("エントリー特典獲得!");
+    player.step(1);
+    player.shot("342-entry-gift");
+    EXPECT_EQ(server.account()["presents"]["waiting"].back()["presentId"], kEntryGift);
+    player.tap("OK");
+    player.step(2);
+    player.shot("342-guide");
+    player.hearGuide();
+    player.step(1);
+    player.shot("342-partners");
+    ASSERT_FALSE(entry().is_null());
+    EXPECT_EQ(entry()["partner"], -1);
+
+    player.tap("レオンハルトと過ごす");
+    player.waitFor("このお相手でよろしいですか？");
+    player.step(1);
+    player.shot("342-confirm");
+    player.tap("やっぱりやめる");
+    player.step(1);
+    EXPECT_EQ(player.popups(), 0);
+    player.tap("レオンハルトと過ごす");
+    player.waitFor("この物語を進める");
+    player.tap("この物語を進める");
+    player.waitFor(Screen::Story);
+    player.step(2);
+    player.shot("150-event-story");
+    EXPECT_EQ(entry()["partner"], 1);
+}
+
+TEST_F(ScenarioEvent, AnEnteredPlayerWithoutAPartnerComesBackToTheChoiceAlone) {
+    server.patch({{"scenarioEvents", {{"entries", {{{"eventId", kEvent}, {"enteredAt", 0}, {"partner", -1}}}}}}});
+    player.goHome();
+    player.tap(kEventButton);
+    player.waitFor(Screen::EventTop);
+    // The status fails once: the router only retries.
+    server.fail("eventStatus");
+    player.tap(kEventBanner);
+    player.waitUntil("the retry", [this] { return player.hasDialog(); });
+    player.answer("再試行");
+    // The entry story has not been offered on this phone yet: it plays over the choice.
+    player.waitFor(Screen::Story);
+    EXPECT_EQ(player.stack(), (std::vector<Screen>{Screen::ScenarioEventEntryCharacterSelect, Screen::Story}));
+}
+
+}  // namespace
+}  // namespace journey
