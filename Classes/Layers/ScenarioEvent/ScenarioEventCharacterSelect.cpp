@@ -114,15 +114,19 @@ engine::Node* ScenarioEventCharacterSelect::makeCard(int characterId, const std:
          registry()->getScenarioEventStoryStatusModelManager()->getScenarioEventStoryStatusModelList()) {
         if (status->getCharacterID() == characterId) progress = status;
     }
-    const auto mark = [&](int tag, const char* kind, bool isOn) {
+    const auto mark = [&](int tag, const char* on, const char* off, bool isOn) {
         setShown(card, tag, !isFirstChoice);
-        setPicture(card, tag,
-                   std::string("scenario_event/story/scenario_event_story_clear_end_progress_") + kind +
-                       (isOn ? "_on.png" : "_off.png"));
+        setPicture(card, tag, isOn ? on : off);
     };
-    mark(Card::kSweet, "sweet", progress && progress->getSweetCompFlg());
-    mark(Card::kPremier, "premier", progress && progress->getPremiereCompFlg());
-    mark(Card::kEpilogue, "epilogue", progress && progress->getEpilogFlg());
+    mark(Card::kSweet, "scenario_event/story/scenario_event_story_clear_end_progress_sweet_on.png",
+         "scenario_event/story/scenario_event_story_clear_end_progress_sweet_off.png",
+         progress && progress->getSweetCompFlg());
+    mark(Card::kPremier, "scenario_event/story/scenario_event_story_clear_end_progress_premier_on.png",
+         "scenario_event/story/scenario_event_story_clear_end_progress_premier_off.png",
+         progress && progress->getPremiereCompFlg());
+    mark(Card::kEpilogue, "scenario_event/story/scenario_event_story_clear_end_progress_epilogue_on.png",
+         "scenario_event/story/scenario_event_story_clear_end_progress_epilogue_off.png",
+         progress && progress->getEpilogFlg());
     onTap(card, Card::kChoose, [this, characterId] { showCharacterSelectPopup(characterId); });
     return card;
 }
