@@ -17,6 +17,7 @@ protected:
         player.goHome();
         player.tap(kMenu);
         player.step(1);
+        EXPECT_EQ(badgesOn({"menu_album"}), 1u);
         player.shot("230-menu");
         player.tap("menu_album");
         player.waitFor(Screen::AlbumTop);
@@ -34,22 +35,23 @@ protected:
         const double y = rect[1].get<double>() + rect[3].get<double>() / 2;
         player.command("tap " + std::to_string(x) + " " + std::to_string(y));
     }
-    /// The badges on the book's two buttons: each is drawn after its button, before the next button.
-    std::size_t bookBadges() {
+    /// The badges on those buttons: each is drawn after its button, before the next button.
+    std::size_t badgesOn(const std::vector<std::string>& buttons) {
         const Json nodes = player.command("tree")["nodes"];
         std::size_t count = 0;
         bool afterButton = false;
         for (const Json& node : nodes) {
             const std::string image = node.value("image", "");
             if (node.value("touch", false)) {
-                afterButton =
-                    image.find(kMemories) != std::string::npos || image.find(kSpecialStories) != std::string::npos;
+                afterButton = std::ranges::any_of(
+                    buttons, [&](const std::string& button) { return image.find(button) != std::string::npos; });
             } else if (afterButton && image.find(kBadge) != std::string::npos) {
                 ++count;
             }
         }
         return count;
     }
+    std::size_t bookBadges() { return badgesOn({kMemories, kSpecialStories}); }
 };
 
 TEST_F(Album, TheBookShowsItsStillsAndReadsASpecialStoryAgain) {
@@ -117,6 +119,7 @@ TEST_F(Album, TheBookShowsItsStillsAndReadsASpecialStoryAgain) {
     player.settle();
     player.tap(kMenu);
     player.step(1);
+    EXPECT_EQ(badgesOn({"menu_album"}), 0u);
     player.shot("230-menu-after");
 }
 
