@@ -105,6 +105,23 @@ TEST_F(MiniGame, ATrainingShowsItsGainsAndTheHistoryListsItFirst) {
     player.waitFor(Screen::MiniGameTop);
 }
 
+TEST_F(MiniGame, TheFifthExcellentPlaysTheBonusAndLightsEveryIcon) {
+    server.patch({{"minigame", {{"excellentCount", 4}}}});
+    enter({{"stamina", 100}, {"gachaPoints", 300}}, {true});
+    train();
+    player.waitFor("minigame_result_icon_queen");
+    player.step(2);
+    player.shot("190-bonus");
+    player.tap(kTap);
+    player.waitFor(kTrainAgain);
+    player.settle();
+    player.shot("190-bonus-result");
+    EXPECT_TRUE(player.sees("ガチャpt："));
+    EXPECT_TRUE(player.sees("310("));
+    EXPECT_THAT(player.find("minigame_icon_excellent_bonus_on"), SizeIs(1));
+    EXPECT_THAT(server.sent("minigameChallenge"), IsEmpty());
+}
+
 TEST_F(MiniGame, LowStaminaOffersTheItemAndTrainsOnceItIsUsed) {
     server.patch({{"items", {{"counts", {{"20", 1}}}}}});
     enter({{"stamina", 19}}, {false, false}, false, true);
