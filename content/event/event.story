@@ -6,6 +6,11 @@ H 仮面の舞踏会……？ 顔を隠して踊るんですか？
 S:smile そうだ。仮面の下では、身分も名前も関係ない。
 S:normal 誰の手を取るか、よく考えておけ。参加の記念の品は、贈り物の箱に入れておいた。
 
+ticket 500002
+@ scene=hall/evening music=6 enter=S/right
+S 今宵は星灯りの仮面舞踏会だ、＠。王宮じゅうが支度に追われている。
+S:smile 仮面をつけて、誰と踊るか選べ。参加するなら、わたしに声をかけろ。
+
 ticket 500101
 @ scene=ballroom/night music=6 enter=L/left
 L 金の仮面……そなた、＠だな。隠しても分かる。

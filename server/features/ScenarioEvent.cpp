@@ -1,6 +1,7 @@
 #include "server/features/ScenarioEvent.h"
 
 #include <algorithm>
+#include <map>
 
 #include "server/features/PresentBox.h"
 
@@ -167,6 +168,14 @@ Json eventNextticket(Call& call) {
             {"first_parameter_mission_flg", 0}};
 }
 
+/// What the event's home shows besides, which stays empty until the player's part in the event brings some.
+Json emptyLists(Call& call, const std::vector<std::string>& keys) {
+    requestedEvent(call, kCommon);
+    Json answer = Json::object();
+    for (const std::string& key : keys) answer[key] = Json::array();
+    return answer;
+}
+
 }  // namespace
 
 ScenarioEvents::Entry* ScenarioEvents::find(int eventId) {
@@ -186,6 +195,17 @@ void addScenarioEventRules(Rules& rules) {
     rules.action("eventMypage", eventMypage);
     rules.action("eventNextchapter", eventNextchapter);
     rules.action("eventNextticket", eventNextticket);
+    const std::map<std::string, std::vector<std::string>> homeLists = {
+        {"eventSpecialItem", {"special_item_list"}},
+        {"eventGetHistory", {"list_friend_search_codes", "apply_friend_search_codes", "friend_message_ids"}},
+        {"eventFriendlist", {"friend_list"}},
+        {"eventFriendapprovallist", {"friend_list"}},
+        {"eventMessageme", {"message_list"}},
+        {"eventEpilog", {"chara_list"}},
+    };
+    for (const auto& [action, keys] : homeLists) {
+        rules.action(action, [keys](Call& call) { return emptyLists(call, keys); });
+    }
 }
 
 }  // namespace server

@@ -98,5 +98,34 @@ TEST_F(ScenarioEvent, AnEnteredPlayerWithoutAPartnerComesBackToTheChoiceAlone) {
     EXPECT_EQ(player.stack(), (std::vector<Screen>{Screen::ScenarioEventEntryCharacterSelect, Screen::Story}));
 }
 
+TEST_F(ScenarioEvent, TheEventsFlashPlaysOnceAndAFailureToMarkItReadIsRetried) {
+    // A regular player has seen the flashes of My Page and the birthday, not the event's.
+    server.patch({{"entryFlashes", {{"read", {1, 2}}}}});
+    player.goHome();
+    player.tap(kEventButton);
+    player.waitFor(Screen::EventTop);
+    server.fail("setReadEntryFlash");
+    player.tap(kEventBanner);
+    player.waitUntil("the retry", [this] { return player.hasDialog(); });
+    EXPECT_THAT(player.state()["dialog"]["buttons"], testing::SizeIs(1));
+    player.answer("再試行");
+    readToTheEnd();
+    // The flash leads back into the event, which now goes on to the invitation.
+    player.waitFor(Screen::ScenarioEventEntry);
+    EXPECT_THAT(server.account()["entryFlashes"]["read"], testing::Contains(3));
+}
+
+TEST_F(ScenarioEvent, APlayerWithAPartnerIsLedPastTheRouterWithoutADialog) {
+    server.patch({{"scenarioEvents", {{"entries", {{{"eventId", kEvent}, {"enteredAt", 0}, {"partner", 4}}}}}}});
+    player.goHome();
+    player.tap(kEventButton);
+    player.waitFor(Screen::EventTop);
+    player.tap(kEventBanner);
+    player.waitFor(Screen::ScenarioEvent);
+    player.settle();
+    EXPECT_FALSE(player.hasDialog());
+    EXPECT_FALSE(player.state()["loading"].get<bool>());
+}
+
 }  // namespace
 }  // namespace journey
