@@ -173,7 +173,6 @@ void Window::Native::present(Runtime& runtime) {
     if (!isDamaged && !hasChanged) return;
     graphics::drawToWindow(runtime.getDrawList(), isDamaged ? nullptr : &runtime.getShownList(), viewport, pixelScale);
     runtime.markShown();
-    SDL_GL_SwapWindow(window_);
 }
 
 Rect Window::Native::fit(Size area) const {

@@ -13,6 +13,10 @@ namespace {
 
 /// What an extra pass costs, in pixels drawn: two rectangles that a joined one would exceed by less are joined.
 constexpr long kPassPixels = 64 * 64;
+/// How far, in pixels, the graphics card may place an edge from where these sums put it.
+constexpr float kRounding = 1.f / 8;
+/// How finely a change is cut around the quads that hide parts of it.
+constexpr std::size_t kMostPieces = 64;
 
 /// A quad with all that decides its pixels, in drawing order.
 struct Item {
@@ -145,10 +149,8 @@ struct Cover {
     std::size_t before, after;
 };
 
-/// Where an axis-aligned quad that replaces what lies under it is known to be opaque, less a pixel all round.
-std::optional<PixelRect> opaquePixelsOf(const Item& item, Vec2 origin, float pixelScale) {
-    const DrawState& state = item.batch->state;
-    const Quad& quad = *item.quad;
+/// The pixels where an axis-aligned quad that replaces what lies under it is known to paint opaque.
+std::optional<PixelRect> opaquePixelsOf(const DrawState& state, const Quad& quad, Vec2 origin, float pixelScale) {
     if (state.shader || state.blendMode != BlendMode::Normal || state.clip.stencilLevel != 0 ||
         state.clip.stencilWrite != StencilWrite::None) {
         return std::nullopt;
@@ -184,15 +186,27 @@ std::optional<PixelRect> opaquePixelsOf(const Item& item, Vec2 origin, float pix
     }
     const DrawList::Bounds clip{state.clip.area.minX(), state.clip.area.minY(), state.clip.area.maxX(),
                                 state.clip.area.maxY()};
+    // A pixel is painted when its centre lies inside, by more than the graphics card's rounding.
     const auto inward = [&](float low, float high, float clipLow, float clipHigh, float start) {
-        return std::pair(int(std::ceil((std::max(low, clipLow) - start) * pixelScale)) + 1,
-                         int(std::floor((std::min(high, clipHigh) - start) * pixelScale)) - 1);
+        const float from = (std::max(low, clipLow) - start) * pixelScale,
+                    to = (std::min(high, clipHigh) - start) * pixelScale;
+        return std::pair(int(std::floor(from - 0.5f + kRounding)) + 1, int(std::ceil(to - 0.5f - kRounding)));
     };
     const auto [pixelLeft, pixelRight] = inward(left, right, clip.left, clip.right, origin.x);
     const auto [pixelBottom, pixelTop] = inward(bottom, top, clip.bottom, clip.top, origin.y);
     const PixelRect pixels{pixelLeft, pixelBottom, pixelRight, pixelTop};
     if (pixels.isEmpty()) return std::nullopt;
     return pixels;
+}
+
+/// Adds what of `rect` lies outside `hole`, in up to four rectangles.
+void addWithout(const PixelRect& rect, const PixelRect& hole, std::vector<PixelRect>& pieces) {
+    const PixelRect inside = rect.common(hole);
+    if (inside.isEmpty()) return pieces.push_back(rect);
+    if (rect.bottom < inside.bottom) pieces.push_back({rect.left, rect.bottom, rect.right, inside.bottom});
+    if (inside.top < rect.top) pieces.push_back({rect.left, inside.top, rect.right, rect.top});
+    if (rect.left < inside.left) pieces.push_back({rect.left, inside.bottom, inside.left, inside.top});
+    if (inside.right < rect.right) pieces.push_back({inside.right, inside.bottom, rect.right, inside.top});
 }
 
 /// Where each hash occurs in a list, to find the next quad that equals a given one.
@@ -271,7 +285,8 @@ std::vector<PixelRect> Damage::between(const DrawList& before, const DrawList& a
     std::size_t i = 0, j = 0;
     while (i < first.size() && j < second.size()) {
         if (same(first[i], second[j])) {
-            if (const auto pixels = opaquePixelsOf(second[j], origin, pixelScale)) covers.push_back({*pixels, i, j});
+            if (const auto pixels = opaquePixelsOf(second[j].batch->state, *second[j].quad, origin, pixelScale))
+                covers.push_back({*pixels, i, j});
             ++i, ++j;
             continue;
         }
@@ -289,16 +304,35 @@ std::vector<PixelRect> Damage::between(const DrawList& before, const DrawList& a
     skip(first, i, first.size());
     skip(second, j, second.size());
 
-    // What changes under a quad that paints over it, unchanged, in both lists, does not show.
-    std::vector<PixelRect> rects;
+    // What changes under quads that paint over it, unchanged, in both lists, does not show.
+    Gathering shown(view);
     for (const Change& change : damage.changes()) {
-        const bool isCovered = std::ranges::any_of(covers, [&](const Cover& cover) {
-            return cover.before > change.lastBefore && cover.after > change.lastAfter &&
-                   cover.rect.common(change.rect) == change.rect;
-        });
-        if (!isCovered) rects.push_back(change.rect);
+        std::vector<PixelRect> visible{change.rect}, rest;
+        for (const Cover& cover : covers) {
+            if (cover.before <= change.lastBefore || cover.after <= change.lastAfter) continue;
+            if (visible.empty() || visible.size() > kMostPieces) break;
+            rest.clear();
+            for (const PixelRect& piece : visible) addWithout(piece, cover.rect, rest);
+            std::swap(visible, rest);
+        }
+        for (const PixelRect& piece : visible) shown.add({piece});
     }
+    std::vector<PixelRect> rects;
+    for (const Change& change : shown.changes()) rects.push_back(change.rect);
     return rects;
+}
+
+std::optional<Damage::Place> Damage::coverOf(const DrawList& list, const PixelRect& pixels, float pixelScale) {
+    const Vec2 origin = list.getView().origin;
+    const std::span<const DrawList::Batch> batches = list.getBatches();
+    for (std::size_t batch = batches.size(); batch-- > 0;) {
+        const std::vector<Quad>& quads = batches[batch].quads;
+        for (std::size_t quad = quads.size(); quad-- > 0;) {
+            const auto opaque = opaquePixelsOf(batches[batch].state, quads[quad], origin, pixelScale);
+            if (opaque && opaque->common(pixels) == pixels) return Place{batch, quad};
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace engine

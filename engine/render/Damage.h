@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -34,6 +35,14 @@ public:
     /// Lists of other views differ everywhere.
     static std::vector<PixelRect> between(const DrawList& before, const DrawList& after, float pixelScale,
                                           const PixelRect& view);
+
+    /// A quad of a list, by its batch and its place in the batch.
+    struct Place {
+        std::size_t batch = 0, quad = 0;
+    };
+    /// The last quad of `list` that paints all of `pixels` over whatever lies under them, so that drawing them may
+    /// start there; nothing when no quad does.
+    static std::optional<Place> coverOf(const DrawList& list, const PixelRect& pixels, float pixelScale);
 };
 
 }  // namespace engine

@@ -196,40 +196,53 @@ void prepare(const Rect& viewport) {
     for (const Attribute attribute : {kPosition, kColor, kTexCoord}) glEnableVertexAttribArray(attribute);
 }
 
-/// Draws what of the list falls on `pixels` of the viewport, on a background of `background`.
 bool overlap(const DrawList::Bounds& first, const DrawList::Bounds& second) {
     return first.left < second.right && second.left < first.right && first.bottom < second.top &&
            second.bottom < first.top;
 }
 
-/// The quads of the batch that may fall on `area` of the view. A batch that lies partly outside a small area would
-/// otherwise have the graphics card place all of its quads, to paint none of them.
-std::span<const Quad> quadsOn(const DrawList::Batch& batch, const DrawList::Bounds& area) {
-    const DrawList::Bounds& all = batch.bounds;
-    if (all.left >= area.left && all.right <= area.right && all.bottom >= area.bottom && all.top <= area.top) {
-        return batch.quads;
+/// The quads of the batch from `first` on that may fall on `area` of the view. A batch that lies partly outside a small
+/// area would otherwise have the graphics card place all of its quads, to paint none of them.
+std::span<const Quad> quadsOn(const DrawList::Batch& batch, std::size_t first, const DrawList::Bounds& area) {
+    const std::span<const Quad> all = std::span(batch.quads).subspan(first);
+    const DrawList::Bounds& bounds = batch.bounds;
+    if (bounds.left >= area.left && bounds.right <= area.right && bounds.bottom >= area.bottom &&
+        bounds.top <= area.top) {
+        return all;
     }
     static std::vector<Quad> some;
     some.clear();
-    for (const Quad& quad : batch.quads) {
+    for (const Quad& quad : all) {
         if (overlap(DrawList::visibleBounds(quad, batch.state.clip.area), area)) some.push_back(quad);
     }
     return some;
 }
 
-/// Draws what of the list falls on `pixels` of the viewport, on a background of `background`.
+/// Draws what of the list falls on `pixels` of the viewport, on a background of `background`. Where a quad paints all
+/// of them over what lies beneath, drawing starts with it.
 void draw(const DrawList& list, const Rect& view, const Rect& viewport, const PixelRect& pixels, Color4B background) {
+    const std::span<const DrawList::Batch> batches = list.getBatches();
+    const auto cover = Damage::coverOf(list, pixels, viewport.size.width / view.size.width);
+    const Damage::Place start = cover.value_or(Damage::Place{});
     applyScissor(pixels, viewport);
-    clear(background);
+    if (!cover) {
+        clear(background);
+    } else if (std::any_of(batches.begin() + start.batch, batches.end(), [](const DrawList::Batch& batch) {
+                   return batch.state.clip.stencilWrite != StencilWrite::None;
+               })) {
+        // Clips nest from where drawing starts, on stencil values that the pixels beneath may have left.
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
     // The area in the view, with a pixel more on each side for the rounding.
     const Vec2 pointsPerPixel(view.size.width / viewport.size.width, view.size.height / viewport.size.height);
     const DrawList::Bounds area{
         view.minX() + (pixels.left - 1) * pointsPerPixel.x, view.minY() + (pixels.bottom - 1) * pointsPerPixel.y,
         view.minX() + (pixels.right + 1) * pointsPerPixel.x, view.minY() + (pixels.top + 1) * pointsPerPixel.y};
-    for (const DrawList::Batch& batch : list.getBatches()) {
+    for (std::size_t index = start.batch; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
         const PixelRect clip = pixelsOf(batch.state.clip.area.intersection(view), view, viewport).common(pixels);
         if (clip.isEmpty() || !overlap(batch.bounds, area)) continue;
-        const std::span<const Quad> quads = quadsOn(batch, area);
+        const std::span<const Quad> quads = quadsOn(batch, index == start.batch ? start.quad : 0, area);
         if (quads.empty()) continue;
         applyProgram(batch.state, view);
         applyBlendMode(batch.state.blendMode);

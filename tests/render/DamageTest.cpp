@@ -107,4 +107,22 @@ TEST(Damage, LeavesOutWhatChangesUnderAnUnchangedOpaqueQuad) {
     }
 }
 
+TEST(Damage, LeavesOutWhatQuadsSideBySideHideAndKeepsWhatShowsBetweenThem) {
+    const auto listWith = [](float x, float gap) {
+        DrawList list;
+        list.reset(kView);
+        list.add({.clip = {kView}}, square(x, 140, 20, color::kRed));
+        list.add({.clip = {kView}}, square(100, 100, 100));
+        list.add({.clip = {kView}}, square(200 + gap, 100, 100));
+        return list;
+    };
+    EXPECT_THAT(Damage::between(listWith(180, 0), listWith(190, 0), 1, kEverything), testing::IsEmpty());
+    const auto seen = Damage::between(listWith(180, 10), listWith(190, 10), 1, kEverything);
+    EXPECT_TRUE(covers(seen, {200, 140, 210, 160}));
+    EXPECT_LE(areaOf(seen), 10 * 22);
+    // Half a pixel off the grid, the pixels on the edges are not known to be painted.
+    EXPECT_TRUE(
+        covers(Damage::between(listWith(180, 0.5f), listWith(190, 0.5f), 1, kEverything), {200, 140, 201, 160}));
+}
+
 }  // namespace

@@ -255,6 +255,7 @@ TEST_F(Drawing, RedrawingOnlyWhatChangedLeavesTheSamePixelsAsDrawingAll) {
     Node* popup = show(box({0, 0, 0, 128}, {20, 20, 120, 80}));
     // Opaque but for its edge: what changes under its middle needs no drawing, and what shows through its edge does.
     show(spriteOf(framed(40, 4, {}, {90, 60, 30, 255})), {55, 45});
+    show(box({40, 90, 20, 255}, {75.4f, 25, 30, 40}));
 
     const Size frame = Director::getInstance()->getFrameSize();
     const float scale = frame.width / Director::getInstance()->getVisibleSize().width;
@@ -268,6 +269,7 @@ TEST_F(Drawing, RedrawingOnlyWhatChangedLeavesTheSamePixelsAsDrawingAll) {
         {"a move", [&] { moving->setPosition(47.3f, 41); }},
         {"a move under an opaque picture", [&] { moving->setPosition(55, 45); }},
         {"a move that it hides", [&] { moving->setPosition(56, 46); }},
+        {"a move under two opaque quads, seen between them", [&] { moving->setPosition(76, 44); }},
         {"a turn", [&] { moving->setRotation(25); }},
         {"a move under a stencil", [&] { clipped->setPosition(140, 160); }},
         {"a scroll under a rectangle", [&] { scrolled->setPosition(15, 12); }},
