@@ -15,6 +15,10 @@ constexpr int kMostDraws = 10;
 constexpr int kNormalPiece = 1;
 /// Each character's first gacha is open from the start.
 constexpr int kOpenAtStart[] = {101, 401, 701};
+/// The first gacha, which a new player draws once in her tutorial, belongs to no character.
+constexpr int kFirstGachaCharacter = 99;
+/// The first gacha's gift: gacha points for one draw of the partner's gacha.
+constexpr int kGiftItem = 25, kGiftPoints = 100;
 
 /// Of a hundred pieces, how many are of each type; the pieces of a type share its chance.
 int chanceOf(int pieceType) {
@@ -30,6 +34,10 @@ const Json& gachaMaster(Call& call, int gachaId) {
     const Json* gacha = call.masters.find(kGachaMaster, "gacha_id", gachaId);
     require(gacha, "ガチャが見つかりません。");
     return *gacha;
+}
+
+bool isFirstGacha(const Json& gacha) {
+    return gacha.at("character_id") == kFirstGachaCharacter;
 }
 
 bool isOpen(Call& call, const Json& gacha) {
@@ -75,6 +83,14 @@ std::vector<const Json*> drawPieces(Call& call, int gachaId, int draws) {
 
     std::vector<int>& queued = call.state<Gacha>().queued;
     std::vector<const Json*> drawn;
+    if (const Json& gacha = gachaMaster(call, gachaId); isFirstGacha(gacha)) {
+        // Its first heart is always the one whose reward the tutorial puts on.
+        const Json& reward = gacha.at("gacha_rare_items").at(0);
+        const auto rare =
+            std::ranges::find_if(pieces, [&](const Json* p) { return p->at("panel_id") == reward.at("panel_id"); });
+        require(rare != pieces.end(), "このガチャにはハートがありません。");
+        drawn.push_back(*rare);
+    }
     while (std::ssize(drawn) < draws) {
         const auto next = std::ranges::find_if(
             pieces, [&](const Json* piece) { return !queued.empty() && piece->at("panel_id") == queued.front(); });
@@ -99,10 +115,11 @@ const Json* rewardOf(const Json& gacha, const Json& piece) {
 
 /// Gives the reward and returns how the draw's answer reports it. A letter, a story or a character comes only once,
 /// but is reported each time.
-Json grantReward(Call& call, const Json& reward) {
+Json grantReward(Call& call, const Json& gacha, const Json& reward) {
     const auto idOf = [&](const char* key) { return reward.value(key, -1); };
     if (const int present = idOf("present_item_id"); present != -1) {
-        sendPresent(call, present);
+        // The first gacha's reward is put on at once, so it skips the box.
+        isFirstGacha(gacha) ? grantPresent(call, present) : sendPresent(call, present);
         return {{"present_item_id", present}};
     }
     if (const int letter = idOf("letter_id"); letter != -1) {
@@ -121,11 +138,17 @@ Json draw(Call& call) {
     const Json& gacha = gachaMaster(call, call.number("gacha_mst_id"));
     const int draws = call.number("gacha_play_count");
     if (draws < 1 || draws > kMostDraws) throw GameError::badRequest();
-    require(isOpen(call, gacha), "このガチャはまだオープンしていません。");
     Profile& profile = call.state<Profile>();
-    require(gacha.at("character_id") == profile.partner, "恋のお相手のガチャだけ回すことができます。");
+    // The first gacha is never listed, is anyone's and may be drawn again, since its tutorial lives on the device.
+    if (isFirstGacha(gacha)) {
+        require(call.isCurrent(gacha), "このガチャはまだオープンしていません。");
+        if (draws != 1) throw GameError::badRequest();
+    } else {
+        require(isOpen(call, gacha), "このガチャはまだオープンしていません。");
+        require(gacha.at("character_id") == profile.partner, "恋のお相手のガチャだけ回すことができます。");
+    }
     Gacha& state = call.state<Gacha>();
-    const bool isFree = state.hasFreeDraw && draws == 1;
+    const bool isFree = state.hasFreeDraw && draws == 1 && !isFirstGacha(gacha);
     const int cost = isFree ? 0 : draws * gacha.at("gacha_point").get<int>();
     require(profile.gachaPoints >= cost, "ガチャポイントが足りません。");
 
@@ -151,12 +174,25 @@ Json draw(Call& call) {
         }
         const Json* reward = rewardOf(gacha, *piece);
         if (!reward) continue;
-        if (Json reported = grantReward(call, *reward); !reported.is_null()) answer["item_list"].push_back(reported);
+        if (Json reported = grantReward(call, gacha, *reward); !reported.is_null())
+            answer["item_list"].push_back(reported);
         if (reward->value("chara_id", -1) != -1) answer["chara_id"] = reward->at("chara_id");
     }
     for (const auto& [pieceId, count] : counts)
         answer["panel_list"].push_back({{"gacha_panel_id", pieceId}, {"panel_count", count}});
     return answer;
+}
+
+/// The gift of the first gacha, given once; later calls report the same amounts again.
+Json giveFirstGift(Call& call) {
+    Gacha& state = call.state<Gacha>();
+    if (state.giftTo == 0) {
+        Profile& profile = call.state<Profile>();
+        state.giftFrom = profile.gachaPoints;
+        profile.gachaPoints += kGiftPoints;
+        state.giftTo = profile.gachaPoints;
+    }
+    return {{"item_id", kGiftItem}, {"from", state.giftFrom}, {"to", state.giftTo}};
 }
 
 }  // namespace
@@ -172,6 +208,7 @@ void addGachaRules(Rules& rules) {
     rules.onNewDay([](Call& call) { call.state<Gacha>().hasFreeDraw = true; });
     rules.action("getGacha", listGachas);
     rules.action("setGacha", draw);
+    rules.action("gachaTutorial", giveFirstGift);
     rules.after("avatar", [](Call& call, Json& answer) {
         Json& selectable = answer["selectable_chara_list"];
         for (const int character : call.state<Gacha>().met) {

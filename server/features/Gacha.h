@@ -20,7 +20,10 @@ struct Gacha {
     bool hasFreeDraw = false;
     /// Pieces that the next draws give, in this order, before chance decides. For tests and demonstrations.
     std::vector<int> queued;
-    JSON_FIELDS(Gacha, opened, pieces, met, hasFreeDraw, queued)
+    /// The gacha points that the first gacha's gift took the player from and to; both 0 until it is given.
+    int giftFrom = 0;
+    int giftTo = 0;
+    JSON_FIELDS(Gacha, opened, pieces, met, hasFreeDraw, queued, giftFrom, giftTo)
 };
 
 void addGachaRules(Rules& rules);

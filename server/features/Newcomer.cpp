@@ -20,9 +20,10 @@ struct Newcomer {
     std::set<int> letters;
     std::set<int> boards;
     std::set<int> requests;
-    /// Holds 1 once the player has trained.
+    /// Holds 1 once the player has trained, and once she has drawn a heart gacha.
     std::set<int> trainings;
-    JSON_FIELDS(Newcomer, achieved, tickets, days, letters, boards, requests, trainings)
+    std::set<int> draws;
+    JSON_FIELDS(Newcomer, achieved, tickets, days, letters, boards, requests, trainings, draws)
 };
 
 struct Goal {
@@ -30,9 +31,9 @@ struct Goal {
     std::set<int> Newcomer::*tally;
     size_t needed;
 };
-constexpr Goal kGoals[] = {{2, &Newcomer::trainings, 1}, {4, &Newcomer::tickets, 1}, {7, &Newcomer::tickets, 5},
-                           {5, &Newcomer::days, 3},      {8, &Newcomer::letters, 1}, {6, &Newcomer::boards, 1},
-                           {3, &Newcomer::requests, 1}};
+constexpr Goal kGoals[] = {{1, &Newcomer::draws, 1},   {2, &Newcomer::trainings, 1}, {4, &Newcomer::tickets, 1},
+                           {7, &Newcomer::tickets, 5}, {5, &Newcomer::days, 3},      {8, &Newcomer::letters, 1},
+                           {6, &Newcomer::boards, 1},  {3, &Newcomer::requests, 1}};
 
 bool isNewcomer(Call& call) {
     const Profile& profile = call.state<Profile>();
@@ -92,6 +93,7 @@ void addNewcomerRules(Rules& rules) {
     rules.after("introduction",
                 [](Call& call, Json& answer) { count(call, answer, &Newcomer::boards, gameDay(call.now)); });
     rules.after("setMinigame", [](Call& call, Json& answer) { count(call, answer, &Newcomer::trainings, 1); });
+    rules.after("setGacha", [](Call& call, Json& answer) { count(call, answer, &Newcomer::draws, 1); });
     rules.after("mypage", [](Call& call, Json& answer) {
         answer["new_face_flg"] = isNewcomer(call) ? 1 : 0;
         count(call, answer, &Newcomer::days, gameDay(call.now));

@@ -20,7 +20,12 @@ Json listed(const Json& answer, int gachaId) {
 
 class GachaTest : public ServerTest {
 protected:
-    void SetUp() override { patch({{"gacha", {{"hasFreeDraw", false}}}, {"profile", {{"gachaPoints", 350}}}}); }
+    // The first draw's newcomer mission, which would add a present to the box, is behind the player.
+    void SetUp() override {
+        patch({{"gacha", {{"hasFreeDraw", false}}},
+               {"profile", {{"gachaPoints", 350}}},
+               {"newcomer", {{"achieved", {1}}}}});
+    }
 };
 
 TEST_F(GachaTest, OnlyTheOpenGachasAreListedWithTheirPriceAndTheHeartsHeld) {
@@ -88,6 +93,42 @@ TEST_F(GachaTest, AReplayedBodyDrawsOnceAndAnswersTheSame) {
 TEST_F(GachaTest, AMetCharacterCanBePlacedInTheGarden) {
     patch({{"gacha", {{"met", {4}}}}});
     EXPECT_EQ(send("avatar")["selectable_chara_list"], Json::parse(R"([{"chara_id": 1}, {"chara_id": 4}])"));
+}
+
+TEST_F(GachaTest, TheFirstGachaIsFreeForAnyoneAndItsRewardIsWornInTheSameBatch) {
+    constexpr int kFirstGachaEver = 9901, kRewardItem = 10701;
+    patch({{"profile", {{"gachaPoints", 0}}}, {"gacha", {{"hasFreeDraw", true}}}});
+    for (int time = 0; time < 2; ++time) {
+        const Json batch = Json::array({{{"action", "setGacha"}, {"data", drawOf(kFirstGachaEver, 1)}},
+                                        {{"action", "avatar"}, {"data", Json::object()}}});
+        const Json answer = server_->answer(bodyOf(batch));
+        const Json& drawn = answer["response"][0]["data"];
+        EXPECT_EQ(drawn["item_list"], Json::parse(R"([{"present_item_id": 51}])")) << time;
+        EXPECT_EQ(drawn["panel_list"][0]["gacha_panel_id"], 990106);
+        EXPECT_TRUE(std::ranges::count(answer["response"][1]["data"]["have_avatar_list"], kRewardItem,
+                                       [](const Json& item) { return item.value("item_mst_id", 0); }))
+            << answer["response"][1]["data"];
+    }
+    EXPECT_EQ(account()["profile"]["gachaPoints"], 0);
+    EXPECT_EQ(send("getGacha")["free_gacha_flg"], 1);
+    EXPECT_NE(statusOf("setGacha", drawOf(kFirstGachaEver, 2)), status::kOk);
+}
+
+TEST_F(GachaTest, TheFirstGachasGiftIsGivenOnceAndReportedAgain) {
+    patch({{"profile", {{"gachaPoints", 30}}}});
+    const Json gift = Json::parse(R"({"item_id": 25, "from": 30, "to": 130})");
+    EXPECT_EQ(send("gachaTutorial"), gift);
+    EXPECT_EQ(send("gachaTutorial"), gift);
+    EXPECT_EQ(account()["profile"]["gachaPoints"], 130);
+}
+
+TEST_F(GachaTest, TheFirstDrawAchievesTheNewcomersMissionOnce) {
+    patch({{"newcomer", {{"achieved", Json::array()}}}});
+    const Json first = send("setGacha", drawOf(kFirstGacha, 1));
+    ASSERT_TRUE(first.contains("newcomer_mission_list")) << first;
+    EXPECT_EQ(first["newcomer_mission_list"][0]["newcomer_mission_id"], 1);
+    EXPECT_FALSE(send("setGacha", drawOf(kFirstGacha, 1)).contains("newcomer_mission_list"));
+    EXPECT_EQ(send("newcomerTop")["mission_list"][0]["newcomer_mission_flg"], 1);
 }
 
 }  // namespace
