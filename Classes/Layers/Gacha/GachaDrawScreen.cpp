@@ -90,14 +90,19 @@ void GachaDrawScreen::onPushGachaButton(GachaProductionType type) {
     playGacha(type == GachaProductionType::Multi ? multiCount_ : 1, type);
 }
 
-void GachaDrawScreen::playGacha(int playCount, GachaProductionType type) {
-    VariantList batch{Request::getRequestParam(
-        "setGacha", {{"gacha_mst_id", gacha_->getGachaID()}, {"gacha_play_count", playCount}})};
+VariantList GachaDrawScreen::playBatch(int gachaId, int playCount) {
+    VariantList batch{
+        Request::getRequestParam("setGacha", {{"gacha_mst_id", gachaId}, {"gacha_play_count", playCount}})};
     batch.push_back(Request::getRequestParam("getGacha"));
     batch.push_back(Request::getRequestParam("getPresent"));
     batch.push_back(Request::getRequestParam("letter", {{"letter_type", 0}}));
     for (const char* action : {"specialStory", "badge", "status", "avatar"})
         batch.push_back(Request::getRequestParam(action));
+    return batch;
+}
+
+void GachaDrawScreen::playGacha(int playCount, GachaProductionType type) {
+    VariantList batch = playBatch(gacha_->getGachaID(), playCount);
     isDrawing_ = true;
     const VariantMap next{{"GachaID", gacha_->getGachaID()}, {"GachaProductionType", static_cast<int>(type)}};
     send(std::move(batch), {.done = [this, next] { replaceLayer(LayerType::GachaProduction, next, false); },

@@ -13,6 +13,9 @@ public:
 
     void didUseItem(ItemLv, ItemLv2) override { refreshPoints(); }
 
+    /// The draw and the refreshes of what it changes, as one batch.
+    static VariantList playBatch(int gachaId, int playCount);
+
 protected:
     /// The frame, the background and the gacha of the "GachaID" argument.
     bool initDrawScreen(VariantMap arguments, SceneMain* scene);

@@ -13,6 +13,7 @@
 #include "Layers/Gacha/LayerGachaDetail.h"
 #include "Layers/Gacha/LayerGachaProduction.h"
 #include "Layers/Gacha/LayerGachaResult.h"
+#include "Layers/Gacha/LayerGachaTutorial.h"
 #include "Layers/Gacha/LayerGachaUnlockProduction.h"
 #include "Layers/Gates/LayerAvatarCheck.h"
 #include "Layers/Gates/LayerAvatarClear.h"
@@ -116,6 +117,7 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::GachaDetail, withArguments<LayerGachaDetail>},
     {LayerType::GachaProduction, withArguments<LayerGachaProduction>},
     {LayerType::GachaResult, withArguments<LayerGachaResult>},
+    {LayerType::GachaTutorial, plain<LayerGachaTutorial>},
     {LayerType::Presentbox, plain<LayerPresentbox>},
     {LayerType::PresentboxHistory, plain<LayerPresentboxHistory>},
     {LayerType::StatusSelf, plain<LayerStatusSelf>},
