@@ -22,7 +22,9 @@ protected:
     /// Past the gacha's first visit, with a known draw waiting.
     void start(int points, std::vector<int> queued = {}, const Json& items = Json::object()) {
         std::ofstream(player.dataFolder() / "settings.json") << Json{{"gacha_first_access", true}};
+        // The newcomer's mission of a first draw is behind the player, so that a draw brings no other present.
         server.patch({{"profile", {{"gachaPoints", points}}},
+                      {"newcomer", {{"achieved", {1}}}},
                       {"gacha", {{"hasFreeDraw", false}, {"queued", queued}}},
                       {"items", {{"counts", items}}}});
         player.goHome();
