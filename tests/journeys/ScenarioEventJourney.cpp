@@ -127,5 +127,22 @@ TEST_F(ScenarioEvent, APlayerWithAPartnerIsLedPastTheRouterWithoutADialog) {
     EXPECT_FALSE(player.state()["loading"].get<bool>());
 }
 
+TEST_F(ScenarioEvent, TheHelpPageFillsTheScreenAndLeadsBackIntoTheEvent) {
+    server.patch({{"scenarioEvents", {{"entries", {{{"eventId", kEvent}, {"enteredAt", 0}, {"partner", -1}}}}}}});
+    server.patch({{"entryFlashes", {{"read", {1, 2, 3}}}}});
+    player.goHome();
+    player.open(Screen::ScenarioEventHelp, {{"scenario_event_id", kEvent}});
+    player.waitFor(Screen::ScenarioEventHelp);
+    player.waitFor("遊び方");
+    player.step(1);
+    player.shot("372-help");
+    const std::vector<Json> links = player.find("イベントへ戻る");
+    ASSERT_FALSE(links.empty());
+    player.tap(Target("イベントへ戻る").nth(static_cast<int>(links.size()) - 1));
+    // Through the router to the choice, over which the entry story, not yet offered on this phone, plays.
+    player.waitFor(Screen::Story);
+    EXPECT_EQ(player.stack().front(), Screen::ScenarioEventEntryCharacterSelect);
+}
+
 }  // namespace
 }  // namespace journey

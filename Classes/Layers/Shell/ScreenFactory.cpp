@@ -49,6 +49,7 @@
 #include "Layers/Ranking/LayerRankingTop.h"
 #include "Layers/Room/LayerAvatarChange.h"
 #include "Layers/Room/LayerRoomTop.h"
+#include "Layers/ScenarioEvent/BaseLayerScenarioEventWebView.h"
 #include "Layers/ScenarioEvent/LayerEventTop.h"
 #include "Layers/ScenarioEvent/LayerScenarioEvent.h"
 #include "Layers/ScenarioEvent/LayerScenarioEventEntry.h"
@@ -143,6 +144,11 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::ScenarioEvent, withArguments<LayerScenarioEvent>},
     {LayerType::ScenarioEventEntry, withArguments<LayerScenarioEventEntry>},
     {LayerType::ScenarioEventEntryCharacterSelect, withArguments<LayerScenarioEventEntryCharacterSelect>},
+    {LayerType::ScenarioEventRanking, withArguments<LayerScenarioEventRanking>},
+    {LayerType::ScenarioEventFriend, withArguments<LayerScenarioEventFriend>},
+    {LayerType::ScenarioEventItemList, withArguments<LayerScenarioEventItemList>},
+    {LayerType::ScenarioEventStatus, withArguments<LayerScenarioEventStatus>},
+    {LayerType::ScenarioEventHelp, withArguments<LayerScenarioEventHelp>},
 };
 
 }  // namespace
