@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 /// What an extra pass costs, in pixels drawn: two rectangles that a joined one would exceed by less are joined.
-constexpr long kPassPixels = 64 * 64;
+constexpr long kPassPixels = 16 * 16;
 /// How far, in pixels, the graphics card may place an edge from where these sums put it.
 constexpr float kRounding = 1.f / 8;
 /// How finely a change is cut around the quads that hide parts of it.

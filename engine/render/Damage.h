@@ -24,7 +24,7 @@ struct PixelRect {
 class Damage {
 public:
     /// As many rectangles as are worth a pass of their own; closer ones are joined.
-    static constexpr std::size_t kMostRects = 8;
+    static constexpr std::size_t kMostRects = 16;
 
     /// Whether `after` puts anything on other pixels than `before` does, or with other colours, pictures or clips. A
     /// quad that has moved by less than half a pixel counts as the same, so a slow drift is drawn only when it shows.
