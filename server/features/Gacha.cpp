@@ -1,6 +1,7 @@
 #include "server/features/Gacha.h"
 
 #include <random>
+#include <tuple>
 
 #include "server/features/Keepsakes.h"
 #include "server/features/PresentBox.h"
@@ -13,6 +14,8 @@ constexpr char kGachaMaster[] = "gacha/json/free_gacha.json";
 constexpr char kPieceMaster[] = "gacha/json/gacha_panel.json";
 constexpr int kMostDraws = 10;
 constexpr int kNormalPiece = 1;
+/// The only kind of sale: some copies of chosen pieces, for the gold that each piece is worth.
+constexpr char kSellChosen[] = "2";
 /// Each character's first gacha is open from the start.
 constexpr int kOpenAtStart[] = {101, 401, 701};
 /// The first gacha, which a new player draws once in her tutorial, belongs to no character.
@@ -195,6 +198,37 @@ Json giveFirstGift(Call& call) {
     return {{"item_id", kGiftItem}, {"from", state.giftFrom}, {"to", state.giftTo}};
 }
 
+/// Sells copies of pieces for gold; one copy of each always stays.
+Json sellPieces(Call& call) {
+    if (call.text("panel_sell_type") != kSellChosen) throw GameError::badRequest();
+    const Json& sold = call.list("sell_panels");
+    if (sold.empty()) throw GameError::badRequest();
+    Gacha& state = call.state<Gacha>();
+    std::vector<std::tuple<int&, int, int>> sales;  // held, sold, price
+    for (const Json& sale : sold) {
+        if (!sale.is_object() || !sale.contains("panel_id") || !sale.contains("panel_count"))
+            throw GameError::badRequest();
+        const int pieceId = Call::toNumber(sale.at("panel_id"));
+        const int count = Call::toNumber(sale.at("panel_count"));
+        const Json* piece = call.masters.find(kPieceMaster, "panel_id", pieceId);
+        require(piece, "ハートが見つかりません。");
+        if (count < 1) throw GameError::badRequest();
+        const auto gacha = state.pieces.find(piece->at("gacha_id").get<int>());
+        const auto held = gacha == state.pieces.end() ? nullptr : &gacha->second;
+        require(held && held->contains(pieceId) && held->at(pieceId) - count >= 1,
+                "売れるのは2つ目からのハートだけです。");
+        int& owned = held->at(pieceId);
+        for (const auto& [other, ignored, price] : sales) require(&other != &owned, "同じハートが二度あります。");
+        sales.emplace_back(owned, count, piece->at("point").get<int>());
+    }
+    Profile& profile = call.state<Profile>();
+    for (auto& [held, count, price] : sales) {
+        held -= count;
+        profile.gold += count * price;
+    }
+    return Json::object();
+}
+
 }  // namespace
 
 void addGachaRules(Rules& rules) {
@@ -209,6 +243,7 @@ void addGachaRules(Rules& rules) {
     rules.action("getGacha", listGachas);
     rules.action("setGacha", draw);
     rules.action("gachaTutorial", giveFirstGift);
+    rules.action("sellPiece", sellPieces);
     rules.after("avatar", [](Call& call, Json& answer) {
         Json& selectable = answer["selectable_chara_list"];
         for (const int character : call.state<Gacha>().met) {

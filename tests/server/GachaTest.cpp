@@ -131,5 +131,26 @@ TEST_F(GachaTest, TheFirstDrawAchievesTheNewcomersMissionOnce) {
     EXPECT_EQ(send("newcomerTop")["mission_list"][0]["newcomer_mission_flg"], 1);
 }
 
+Json saleOf(int piece, int count, const Json& type = "2") {
+    return {{"panel_sell_type", type}, {"sell_panels", {{{"panel_id", piece}, {"panel_count", count}}}}};
+}
+
+TEST_F(GachaTest, SellingHeartsPaysTheirGoldAndAlwaysKeepsOne) {
+    patch({{"profile", {{"gold", 1000}}}, {"gacha", {{"pieces", {{kFirstGacha, {{kRareLetter, 5}, {kNormal, 1}}}}}}}});
+    send("sellPiece", saleOf(kRareLetter, 3));
+    EXPECT_EQ(account()["profile"]["gold"], 1300);
+    const Json held = listed(send("getGacha"), kFirstGacha)["panel_list"];
+    EXPECT_TRUE(std::ranges::count(held, Json({{"panel_mst_id", kRareLetter}, {"panel_count", 2}})));
+
+    for (const Json& wrong : {saleOf(kRareLetter, 2), saleOf(kRareLetter, 0), saleOf(kNormal, 1),
+                              saleOf(kPremierStory, 1), saleOf(99999, 1), saleOf(kRareLetter, 1, "1"),
+                              Json{{"panel_sell_type", "2"}, {"sell_panels", Json::array()}}}) {
+        EXPECT_NE(statusOf("sellPiece", wrong), status::kOk) << wrong;
+    }
+    Json twice = saleOf(kRareLetter, 1);
+    twice["sell_panels"].push_back(twice["sell_panels"][0]);
+    EXPECT_NE(statusOf("sellPiece", twice), status::kOk);
+}
+
 }  // namespace
 }  // namespace server
