@@ -33,18 +33,6 @@ constexpr int kSheetSize = 8;
 constexpr int kTutorialGachaCharacter = 99, kTutorialGuide = 11;
 constexpr Color4B kHitOutline{255, 69, 128, 255};
 
-std::string coverOf(GachaRareItemRarity type) {
-    switch (type) {
-        case GachaRareItemRarity::Rare:
-            return "gacha/piece_collection/heart_icon/gacha_piece_collection_heart_icon_rare.png";
-        case GachaRareItemRarity::RarePlus:
-            return "gacha/piece_collection/heart_icon/gacha_piece_collection_heart_icon_rare_plus.png";
-        case GachaRareItemRarity::Premier:
-            return "gacha/piece_collection/heart_icon/gacha_piece_collection_heart_icon_premier.png";
-        default: return {};
-    }
-}
-
 int hitsOf(const RefList<GachaPanelModel>& drawn, int panelId) {
     const auto found = std::ranges::find(drawn, panelId, &GachaPanelModel::getPanelId);
     return found == drawn.end() ? 0 : (*found)->getPanelCount();
@@ -150,7 +138,7 @@ void GachaGetRareItemPopups::showGetRareItemPanelsPopup() {
             cover->setVisible(false);
             setShown(sheet, Summary::kNew1 + number - 1, false);
         } else {
-            if (const std::string picture = coverOf(panel->getPanelType()); !picture.empty())
+            if (const std::string picture = gacha_rarity::coverImage(panel->getPanelType()); !picture.empty())
                 setPicture(sheet, Summary::kCover1 + number - 1, picture);
             if (hit <= 0) setShown(sheet, Summary::kNew1 + number - 1, false);
         }

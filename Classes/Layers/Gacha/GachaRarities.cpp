@@ -21,6 +21,15 @@ std::string nameOf(GachaRareItemRarity rarity) {
     return index < 0 ? "" : kNames[index];
 }
 
+std::string coverImage(GachaRareItemRarity rarity) {
+    static const std::array<std::string, 3> kCovers = {
+        "gacha/piece_collection/heart_icon/gacha_piece_collection_heart_icon_rare.png",
+        "gacha/piece_collection/heart_icon/gacha_piece_collection_heart_icon_rare_plus.png",
+        "gacha/piece_collection/heart_icon/gacha_piece_collection_heart_icon_premier.png"};
+    const int index = indexOf(rarity);
+    return index < 0 ? "" : kCovers[index];
+}
+
 std::string buttonImage(GachaRareItemRarity rarity, bool isLit) {
     static const std::array<std::array<const char*, 2>, 3> kButtons = {{
         {"gacha/gacha_button_rare_off.png", "gacha/gacha_button_rare_on.png"},

@@ -17,6 +17,8 @@ GachaRareItemRarity next(GachaRareItemRarity rarity);
 int indexOf(GachaRareItemRarity rarity);
 /// "レア", "レア+" or "プレミア"; empty for a normal piece.
 std::string nameOf(GachaRareItemRarity rarity);
+/// The cover of a rare heart not yet won; empty for a normal piece.
+std::string coverImage(GachaRareItemRarity rarity);
 /// The button that shows the rarity, lit or not.
 std::string buttonImage(GachaRareItemRarity rarity, bool isLit);
 /// The picture of each rarity's reward, in the order of `kAll`; a rarity without one gives the folder alone.

@@ -10,6 +10,7 @@
 #include "Layers/CombinedSale/LayerCombinedSale.h"
 #include "Layers/FittingRoom/LayerFittingRoom.h"
 #include "Layers/Gacha/LayerGacha.h"
+#include "Layers/Gacha/LayerGachaCollection.h"
 #include "Layers/Gacha/LayerGachaDetail.h"
 #include "Layers/Gacha/LayerGachaProduction.h"
 #include "Layers/Gacha/LayerGachaResult.h"
@@ -118,6 +119,7 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::GachaDetail, withArguments<LayerGachaDetail>},
     {LayerType::GachaProduction, withArguments<LayerGachaProduction>},
     {LayerType::GachaResult, withArguments<LayerGachaResult>},
+    {LayerType::GachaCollection, withArguments<LayerGachaCollection>},
     {LayerType::GachaTutorial, plain<LayerGachaTutorial>},
     {LayerType::Presentbox, plain<LayerPresentbox>},
     {LayerType::PresentboxHistory, plain<LayerPresentboxHistory>},

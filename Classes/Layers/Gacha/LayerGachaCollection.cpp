@@ -1,0 +1,62 @@
+#include "Layers/Gacha/LayerGachaCollection.h"
+
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Buttons/ButtonToggle.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/TabViewLayer.h"
+#include "Layers/Gacha/LayerGachaPieceCollection.h"
+#include "Models/Character/CharacterDataManager.h"
+#include "Models/Character/CharacterModel.h"
+#include "Models/Gacha/GachaDataManager.h"
+#include "Models/ModelManager.h"
+
+namespace {
+
+constexpr int kPieceTabTag = 101;
+constexpr float kPageHeight = 712;
+
+}  // namespace
+
+bool LayerGachaCollection::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
+    const int gachaId = getArguments().contains("GachaID") ? getArguments().at("GachaID").asInt() : 0;
+    setCommonLayerConfig(false, true, true);
+    setBackground("gacha/gacha_background.png");
+    gacha_ = ModelManager::getInstance()->getGachaDataManager()->getGachaModelByGachaID(gachaId);
+
+    const Vec2 middle{getLayerSize().width / 2, getLayerSize().height / 2};
+    const float width = getContentRect().size.width;
+    auto* tab =
+        ButtonToggle::create("gacha/piece_collection/gacha_piece_collection_button_piece_collection_off.png",
+                             "gacha/piece_collection/gacha_piece_collection_button_piece_collection_on.png", "", false);
+    tab->setIsScaleTouchEffectValid(false);
+    tab->setTag(kPieceTabTag);
+    tab->setStatus(true);
+    pieceTab_ = place(this, tab, {0, middle.y + 320}, anchor::kBottomLeft);
+    place(this, BaseSprite::create("gacha/piece_collection/gacha_piece_collection_icon_heart.png", true),
+          {middle.x, middle.y + 240}, anchor::kBottom);
+
+    auto* tabs = TabViewLayer::create();
+    tabs->setIsEnableToScroll(false);
+    tabs->setContentSize({width, kPageHeight});
+    tabs->setPosition(0, middle.y - 390);
+    addChild(tabs);
+    tabView_ = tabs;
+    if (auto* pieces = LayerGachaPieceCollection::createWithGachaModel(gacha_, tabs->getContentSize())) {
+        tabs->addTab(pieces);
+        pieces_ = pieces;
+    }
+    return true;
+}
+
+void LayerGachaCollection::setTitleWithGachaModel() {
+    const CharacterModel* character =
+        ModelManager::getInstance()->getCharacterDataManager()->getCharacterModelByCharacterID(
+            gacha_->getCharacterID());
+    // A gacha without a known character is named by itself.
+    setTitleBar(character ? character->getCharaName() : gacha_->getGachaName());
+}
+
+void LayerGachaCollection::didFinishTransitionLayerAnimation(bool incoming) {
+    if (incoming && pieces_) pieces_->setSellPieceLayerOpacity(0);
+}

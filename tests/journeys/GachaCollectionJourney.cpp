@@ -1,0 +1,92 @@
+#include <fstream>
+
+#include "tests/journeys/harness/Journey.h"
+
+namespace journey {
+namespace {
+
+using testing::SizeIs;
+
+constexpr int kFirstGacha = 101;
+// A common heart held twice, the rare one held five times (it sells for 100), and a heart never drawn.
+constexpr int kTwiceHeart = 10101, kRareHeart = 10107;
+
+class GachaCollection : public Journey {
+protected:
+    void SetUp() override {
+        Journey::SetUp();
+        std::ofstream(player.dataFolder() / "settings.json") << Json{{"gacha_first_access", true}};
+        server.patch({{"profile", {{"gold", 1000}}},
+                      {"gacha", {{"pieces", {{kFirstGacha, {{kTwiceHeart, 2}, {kRareHeart, 5}}}}}}}});
+        player.goHome();
+    }
+    /// By My Page's gacha button and the gacha's detail.
+    void openCollection() {
+        player.tap("mypage_button_gacha");
+        player.waitFor(Screen::Gacha);
+        player.tap("gacha_101");
+        player.waitFor(Screen::GachaDetail);
+        player.tap("gacha_detail_button_piece_collection");
+        player.waitFor(Screen::GachaCollection);
+        player.settle();
+    }
+    int held(int heart) {
+        const Json account = server.account();
+        for (const Json& gacha : account["gacha"]["pieces"]) {
+            for (const Json& count : gacha[1]) {
+                if (count[0] == heart) return count[1];
+            }
+        }
+        return 0;
+    }
+};
+
+TEST_F(GachaCollection, SellingThreeOfFiveHeartsPaysTheirGoldAndLeavesTwo) {
+    openCollection();
+    player.shot("145-pieces");
+    EXPECT_TRUE(player.sees("2つ以上持っているハートは売ることができるよ!"));
+    EXPECT_TRUE(player.sees("レオンハルト"));
+    EXPECT_FALSE(player.sees("×5"));
+    // Six hearts never drawn wear their covers.
+    EXPECT_THAT(player.find("gacha_piece_collection_heart_icon"), SizeIs(6));
+
+    player.tap("gacha_piece_collection_button_sell");
+    player.step(0.5);
+    player.settle();
+    player.shot("145-sell-mode");
+    EXPECT_TRUE(player.sees("売りたいハートを選んでね!"));
+    EXPECT_TRUE(player.sees("×5"));
+    EXPECT_THAT(player.find("×0"), SizeIs(6));
+
+    player.tap(kRareHeart);
+    player.waitFor("ハートは1つ残ります");
+    player.settle();
+    EXPECT_TRUE(player.sees("1100"));
+    player.tap("number_input_plus");
+    player.tap("number_input_plus");
+    player.settle();
+    player.shot("145-sell-popup");
+    EXPECT_TRUE(player.sees("1300"));
+
+    player.tap("売却する");
+    player.waitFor("300ゴールドで売却しました");
+    player.settle();
+    player.shot("145-sold");
+    EXPECT_TRUE(player.sees("ゴールド 1000 → 1300"));
+    EXPECT_EQ(server.account()["profile"]["gold"], 1300);
+    EXPECT_EQ(held(kRareHeart), 2);
+    ASSERT_THAT(server.sent("sellPiece"), SizeIs(1));
+    EXPECT_EQ(server.sent("sellPiece")[0]["panel_sell_type"], "2");
+
+    player.tap("common_button_ok");
+    player.waitUntil("the popups to close", [&] { return player.popups() == 0; });
+    player.settle();
+    EXPECT_TRUE(player.sees("×2"));
+    EXPECT_FALSE(player.sees("×5"));
+
+    player.back();
+    player.waitFor(Screen::GachaDetail);
+}
+
+}  // namespace
+}  // namespace journey
