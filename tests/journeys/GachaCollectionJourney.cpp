@@ -88,5 +88,18 @@ TEST_F(GachaCollection, SellingThreeOfFiveHeartsPaysTheirGoldAndLeavesTwo) {
     player.waitFor(Screen::GachaDetail);
 }
 
+TEST_F(GachaCollection, AGachaWithoutHeartsShowsAnEmptyPage) {
+    player.open(Screen::GachaCollection, {{"GachaID", 12345}});
+    player.settle();
+    player.shot("145-empty");
+    EXPECT_TRUE(player.sees("2つ以上持っているハートは売ることができるよ!"));
+    EXPECT_FALSE(player.sees("gacha/thumbnail/panel"));
+    player.tap("gacha_piece_collection_button_sell");
+    player.step(0.5);
+    EXPECT_FALSE(player.sees("売却"));
+    player.back();
+    player.waitFor(Screen::MyPage);
+}
+
 }  // namespace
 }  // namespace journey

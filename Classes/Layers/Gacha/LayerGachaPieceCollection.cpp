@@ -18,6 +18,7 @@ constexpr int kColumns = 4;
 constexpr int kRows = 3;
 constexpr float kThumbnailScale = 0.99f;
 constexpr float kFadeSeconds = 0.3f;
+constexpr float kHintBottom = 25;
 constexpr Color3B kPink{255, 69, 128};
 constexpr Color3B kBrown{95, 49, 3};
 constexpr char kSellModeButton[] = "gacha/piece_collection/gacha_piece_collection_button_sell.png";
@@ -56,7 +57,8 @@ bool LayerGachaPieceCollection::initWithGachaModel(GachaModel* gacha, Size size)
     addHint();
 
     auto* button = KRTButton::create(kSellModeButton, kSellModeButton, "", 0, SEButtonType::OK);
-    sellModeButton_ = place(this, button, {size.width - 25, 0}, anchor::kBottomRight);
+    // Level with the hint's plate, clear of the lace on top of the navigation.
+    sellModeButton_ = place(this, button, {size.width - 25, kHintBottom}, anchor::kBottomRight);
     onTap(button, [this] { onPushSellButton(); });
     return true;
 }
@@ -137,7 +139,7 @@ void LayerGachaPieceCollection::addHint() {
         engine::NinePatch::create("common/nine_patch/nine_patch_background/nine_patch_background_white_4_round_25.png");
     if (!plate) return;
     plate->setContentSize({510, 95});
-    place(this, plate, {20, 25}, anchor::kBottomLeft);
+    place(this, plate, {20, kHintBottom}, anchor::kBottomLeft);
     if (auto* hint = BaseLabel::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold), kHint,
                                               engine::TextHAlignment::Left, 420)) {
         hint->setColor(kBrown);
