@@ -49,6 +49,58 @@ TEST_F(GachaTutorial, TheGuidePointsAtTheFreeDrawWhoseStoryLeadsToTheProduction)
     });
     // The draw is made once, however the story was left.
     EXPECT_THAT(server.sent("setGacha"), SizeIs(1));
+
+    player.step(0.5);
+    player.tapScreen();
+    player.tap("common_button_tap");
+    player.waitFor(Screen::GachaTutorialResult);
+    player.waitFor("ガチャシート");
+    player.step(3);
+    player.settle();
+    player.shot("147-hearts");
+    player.tap("common_button_ok");
+    player.waitFor("特典アバターGET!");
+    player.settle();
+    player.tap("common_button_ok");
+    player.settle();
+    // The newcomer's mission of a first draw leads away and back, and the hearts are not announced again.
+    player.tap("プレゼントBOXへ");
+    player.waitFor(Screen::Presentbox);
+    player.hearGuide();
+    player.back();
+    player.waitFor(Screen::GachaTutorialResult);
+    player.settle();
+    EXPECT_EQ(player.popups(), 0);
+    player.shot("147-reward");
+
+    player.tap("avatar_button_change");
+    player.waitFor("ほう、よく似合っているじゃないか。");
+    ASSERT_THAT(server.sent("changeAvatar"), SizeIs(1));
+    EXPECT_EQ(server.sent("changeAvatar")[0]["avatar_type"], 2);
+    player.step(2);
+    player.shot("147-dressed");
+    player.hearGuide();
+    player.waitFor("ガチャポイントプレゼント!");
+    player.settle();
+    player.shot("147-gift");
+    player.tap("common_button_ok");
+    player.waitFor("ガチャシートがOPENしたよ!");
+    player.settle();
+    player.shot("147-opened");
+    player.tap("common_button_ok");
+    player.waitFor("お相手のガチャが開いたぞ。物語を進めれば、さらに増えていく。");
+    player.hearGuide();
+    player.settle();
+    player.shot("147-appeal");
+    player.tap("gacha_tutorial_button_gacha");
+    player.waitUntil("the gacha", [&] {
+        return player.screen() == Screen::Gacha || player.screen() == Screen::GachaUnlockProduction;
+    });
+    EXPECT_THAT(server.sent("changeAvatar"), SizeIs(1));
+    const Json settings = Json::parse(std::ifstream(player.dataFolder() / "settings.json"));
+    for (const char* flag : {"tutorial_gacha_top", "tutorial_gacha_play", "tutorial_gacha_change_avatar",
+                             "tutorial_gacha_get_present", "tutorial_gacha_open_gacha", "gacha_first_access"})
+        EXPECT_EQ(settings.value(flag, false), true) << flag;
 }
 
 TEST_F(GachaTutorial, WithoutTheGuideThePlayButtonDrawsAtOnceAndAFailureCanBeRetried) {
@@ -61,6 +113,25 @@ TEST_F(GachaTutorial, WithoutTheGuideThePlayButtonDrawsAtOnceAndAFailureCanBeRet
     EXPECT_EQ(player.screen(), Screen::GachaTutorial);
     player.tap(kPlay);
     player.waitFor(Screen::Story);
+}
+
+TEST_F(GachaTutorial, AfterARelaunchTheDrawIsGoneAndThePlayerGoesOnFromTheOpenedGacha) {
+    std::ofstream(player.dataFolder() / "settings.json")
+        << Json{{"tutorial_gacha_top", true}, {"tutorial_gacha_play", true}};
+    player.goHome();
+    player.tap(kGachaButton);
+    player.waitFor(Screen::GachaTutorialResult);
+    player.waitFor("ガチャシートがOPENしたよ!");
+    player.settle();
+    player.shot("147-resumed");
+    EXPECT_FALSE(player.sees("avatar_button_change"));
+    player.tap("common_button_ok");
+    player.hearGuide();
+    player.tap("gacha_tutorial_button_gacha");
+    player.waitUntil("the gacha", [&] {
+        return player.screen() == Screen::Gacha || player.screen() == Screen::GachaUnlockProduction;
+    });
+    EXPECT_TRUE(server.sent("changeAvatar").empty());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "Layers/Gacha/LayerGachaProduction.h"
 #include "Layers/Gacha/LayerGachaResult.h"
 #include "Layers/Gacha/LayerGachaTutorial.h"
+#include "Layers/Gacha/LayerGachaTutorialResult.h"
 #include "Layers/Gacha/LayerGachaUnlockProduction.h"
 #include "Layers/Gates/LayerAvatarCheck.h"
 #include "Layers/Gates/LayerAvatarClear.h"
@@ -121,6 +122,7 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::GachaResult, withArguments<LayerGachaResult>},
     {LayerType::GachaCollection, withArguments<LayerGachaCollection>},
     {LayerType::GachaTutorial, plain<LayerGachaTutorial>},
+    {LayerType::GachaTutorialResult, withArguments<LayerGachaTutorialResult>},
     {LayerType::Presentbox, plain<LayerPresentbox>},
     {LayerType::PresentboxHistory, plain<LayerPresentboxHistory>},
     {LayerType::StatusSelf, plain<LayerStatusSelf>},
