@@ -16,16 +16,24 @@ protected:
     void SetUp() override {
         Journey::SetUp();
         std::ofstream(player.dataFolder() / "settings.json") << Json{{"gacha_first_access", true}};
-        server.patch({{"profile", {{"gold", 1000}}},
-                      {"gacha", {{"pieces", {{kFirstGacha, {{kTwiceHeart, 2}, {kRareHeart, 5}}}}}}}});
+        // The newcomer's mission of a first draw is behind the player, so that a draw brings no other present.
+        server.patch({{"profile", {{"gold", 1000}, {"gachaPoints", 100}}},
+                      {"newcomer", {{"achieved", {1}}}},
+                      {"gacha",
+                       {{"hasFreeDraw", false},
+                        {"queued", {kTwiceHeart}},
+                        {"pieces", {{kFirstGacha, {{kTwiceHeart, 2}, {kRareHeart, 5}}}}}}}});
         player.goHome();
     }
     /// By My Page's gacha button and the gacha's detail.
-    void openCollection() {
+    void openDetail() {
         player.tap("mypage_button_gacha");
         player.waitFor(Screen::Gacha);
         player.tap("gacha_101");
         player.waitFor(Screen::GachaDetail);
+    }
+    void openCollection() {
+        openDetail();
         player.tap("gacha_detail_button_piece_collection");
         player.waitFor(Screen::GachaCollection);
         player.settle();
@@ -86,6 +94,31 @@ TEST_F(GachaCollection, SellingThreeOfFiveHeartsPaysTheirGoldAndLeavesTwo) {
 
     player.back();
     player.waitFor(Screen::GachaDetail);
+}
+
+TEST_F(GachaCollection, AHeartHeldBeforeLeadsFromTheResultToItsSale) {
+    openDetail();
+    player.tap("gacha/gacha_button_play.png");
+    player.waitFor(Screen::GachaProduction);
+    player.step(0.5);
+    player.tapScreen();
+    player.tap("common_button_tap");
+    player.waitFor(Screen::GachaResult);
+    player.waitFor("ガチャシート");
+    while (player.popups() > 0) {
+        player.tap("common_button_ok");
+        player.settle();
+    }
+    player.tap("gacha/thumbnail/panel/panel_1.png");
+    player.tap("ハートを売りに行く");
+    player.waitFor(Screen::GachaCollection);
+    player.settle();
+    EXPECT_EQ(player.stack().back(), Screen::GachaCollection);
+    player.tap("gacha_piece_collection_button_sell");
+    player.step(0.5);
+    EXPECT_TRUE(player.sees("×3"));
+    player.back();
+    player.waitFor(Screen::GachaResult);
 }
 
 TEST_F(GachaCollection, AGachaWithoutHeartsShowsAnEmptyPage) {
