@@ -19,10 +19,23 @@ protected:
         player.tap(kGachaButton);
         player.waitFor(Screen::GachaTutorial);
     }
+    /// Taps through the draw's story and its production, to the first gacha's result.
+    void readStoryAndWatchDraw() {
+        player.waitUntil("the production", [&] {
+            if (player.screen() == Screen::GachaProduction) return true;
+            player.tapScreen();
+            player.step(0.5);
+            return false;
+        });
+        player.step(0.5);
+        player.tapScreen();
+        player.tap("common_button_tap");
+        player.waitFor(Screen::GachaTutorialResult);
+    }
     int points() { return server.account()["profile"]["gachaPoints"]; }
 };
 
-TEST_F(GachaTutorial, TheGuidePointsAtTheFreeDrawWhoseStoryLeadsToTheProduction) {
+TEST_F(GachaTutorial, AGuidedFreeDrawIsPutOnAndOpensThePartnersGacha) {
     start();
     const int pointsBefore = points();
     player.waitFor("これがハートガチャだ。ガチャポイントで引けるぞ。");
@@ -41,19 +54,9 @@ TEST_F(GachaTutorial, TheGuidePointsAtTheFreeDrawWhoseStoryLeadsToTheProduction)
     EXPECT_TRUE(server.sent("newcomerTop").empty());
     EXPECT_EQ(points(), pointsBefore + 100);
 
-    player.waitUntil("the story to end", [&] {
-        if (player.screen() == Screen::GachaProduction) return true;
-        player.tapScreen();
-        player.step(0.5);
-        return false;
-    });
+    readStoryAndWatchDraw();
     // The draw is made once, however the story was left.
     EXPECT_THAT(server.sent("setGacha"), SizeIs(1));
-
-    player.step(0.5);
-    player.tapScreen();
-    player.tap("common_button_tap");
-    player.waitFor(Screen::GachaTutorialResult);
     player.waitFor("ガチャシート");
     player.step(3);
     player.settle();
@@ -113,6 +116,30 @@ TEST_F(GachaTutorial, WithoutTheGuideThePlayButtonDrawsAtOnceAndAFailureCanBeRet
     EXPECT_EQ(player.screen(), Screen::GachaTutorial);
     player.tap(kPlay);
     player.waitFor(Screen::Story);
+}
+
+TEST_F(GachaTutorial, AFailedChangeOfClothesCanBeGivenUpAndTriedAgain) {
+    start({{"tutorial_gacha_top", true}});
+    player.tap(kPlay);
+    player.waitFor(Screen::Story);
+    readStoryAndWatchDraw();
+    player.waitFor("ガチャシート");
+    player.tap("common_button_ok");
+    player.waitFor("特典アバターGET!");
+    player.tap("common_button_ok");
+    player.tap("プレゼントBOXへ");
+    player.waitFor(Screen::Presentbox);
+    player.hearGuide();
+    player.back();
+    player.waitFor(Screen::GachaTutorialResult);
+
+    server.fail("changeAvatar");
+    player.tap("avatar_button_change");
+    player.answer("キャンセル");
+    player.settle();
+    player.tap("avatar_button_change");
+    player.waitFor("ほう、よく似合っているじゃないか。");
+    EXPECT_THAT(server.sent("changeAvatar"), SizeIs(2));
 }
 
 TEST_F(GachaTutorial, AfterARelaunchTheDrawIsGoneAndThePlayerGoesOnFromTheOpenedGacha) {

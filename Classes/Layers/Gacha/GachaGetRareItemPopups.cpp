@@ -125,6 +125,8 @@ void GachaGetRareItemPopups::showGetRareItemPanelsPopup() {
     if (popup) popup->hideCloseButton();
     engine::Node* sheet = UIGenerator::create(Summary::kPath);
     const RefList<GachaPanelModel> drawn = draw_->getPanelList();
+    // A gacha of fewer hearts than the sheet has places leaves the others without a mark.
+    for (int number = 1; sheet && number <= kSheetSize; ++number) setShown(sheet, Summary::kNew1 + number - 1, false);
     for (const auto& panel : gacha_->getGachaPanels()) {
         const int number = panel->getPanelNo();
         if (!sheet || number < 1 || number > kSheetSize) continue;
@@ -140,7 +142,7 @@ void GachaGetRareItemPopups::showGetRareItemPanelsPopup() {
         } else {
             if (const std::string picture = gacha_rarity::coverImage(panel->getPanelType()); !picture.empty())
                 setPicture(sheet, Summary::kCover1 + number - 1, picture);
-            if (hit <= 0) setShown(sheet, Summary::kNew1 + number - 1, false);
+            setShown(sheet, Summary::kNew1 + number - 1, hit > 0);
         }
         if (hit > 0 && !heldBefore) revealNew(thumbnail, cover);
         if (hit > 0) markHit(thumbnail);

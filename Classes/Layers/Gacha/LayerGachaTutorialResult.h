@@ -30,7 +30,7 @@ public:
     void didFinishTransitionLayer(bool incoming) override;
     void finishedTutorial() override;
     void goNextStep(int step) override;
-    void gachaGetRareItemPopupsDidFinishShowAllPopups() override { showTutorialGetPresent(); }
+    void gachaGetRareItemPopupsDidFinishShowAllPopups() override { didChangeAvatar(); }
 
     GachaGetRareItemPopups* getGachaGetRareItemPopups() const { return chain_; }
     void setGachaGetRareItemPopups(GachaGetRareItemPopups* chain) { chain_ = chain; }
