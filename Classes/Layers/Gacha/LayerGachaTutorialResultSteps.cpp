@@ -28,7 +28,7 @@ using Guide = UserConfig::TutorialFirstAccessType;
 using GiftPopup = json::gacha::GachaTutorialGetTutorialItem;
 using OpenedPopup = json::gacha::GachaTutorialOpenGacha;
 using Appeal = json::gacha::GachaTutorialGachaAppeal;
-constexpr float kFade = 1.0f;
+constexpr float kFade = 1.0f, kSparkleAfterglow = 2.0f;
 const Vec2 kBalloonFromGuide{255, 0};
 
 ModelManager* models() {
@@ -49,9 +49,11 @@ void LayerGachaTutorialResult::onPushChangeAvatarButton() {
     if (avatar_->isInUse(itemId)) return requestChangeAvatar();
 
     avatar_->putOnAvatarItem(itemId);
+    // The sparkles fly over the screen, from the button to the avatar.
     const Rect area = avatarBox_->getBoundingBox();
-    const Rect button = changeButton_ ? changeButton_->getBoundingBox() : Rect{};
-    const Vec2 start{button.midX(), button.midY()};
+    const Vec2 start =
+        changeButton_ ? convertToNodeSpace(changeButton_->convertToWorldSpace(changeButton_->getContentSize().center()))
+                      : area.center();
     for (const bool isFirst : {true, false}) {
         auto* sparkle =
             ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::AvatarChanged);
@@ -64,16 +66,15 @@ void LayerGachaTutorialResult::onPushChangeAvatarButton() {
         const auto stop = [weak] {
             if (weak) weak->stopSystem();
         };
-        engine::Action* path = isFirst
-                                   ? CommonAction::animationCompleteDress1(start, area,
-                                                                           engine::guarded(this,
-                                                                                           [this, stop] {
-                                                                                               stop();
-                                                                                               requestChangeAvatar();
-                                                                                           }))
-                                   : CommonAction::animationCompleteDress2(area, stop);
-        sparkle->runAction(path);
-        if (rewardPanel_) rewardPanel_->addChild(sparkle, 1);
+        const auto stopAndSave = engine::guarded(this, [this, stop] {
+            stop();
+            requestChangeAvatar();
+        });
+        engine::Action* path = isFirst ? CommonAction::animationCompleteDress1(start, area, stopAndSave)
+                                       : CommonAction::animationCompleteDress2(area, stop);
+        // Its last particles fade before it goes.
+        sparkle->runAction(act::sequence({path, act::delay(kSparkleAfterglow), act::removeSelf()}));
+        addChild(sparkle, 1);
     }
 }
 
