@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "tests/journeys/GachaAccount.h"
 #include "tests/journeys/harness/Journey.h"
 
 namespace journey {
@@ -38,15 +39,6 @@ protected:
         player.waitFor(Screen::GachaCollection);
         player.settle();
     }
-    int held(int heart) {
-        const Json account = server.account();
-        for (const Json& gacha : account["gacha"]["pieces"]) {
-            for (const Json& count : gacha[1]) {
-                if (count[0] == heart) return count[1];
-            }
-        }
-        return 0;
-    }
 };
 
 TEST_F(GachaCollection, SellingThreeOfFiveHeartsPaysTheirGoldAndLeavesTwo) {
@@ -82,7 +74,7 @@ TEST_F(GachaCollection, SellingThreeOfFiveHeartsPaysTheirGoldAndLeavesTwo) {
     player.shot("145-sold");
     EXPECT_TRUE(player.sees("ゴールド 1000 → 1300"));
     EXPECT_EQ(server.account()["profile"]["gold"], 1300);
-    EXPECT_EQ(held(kRareHeart), 2);
+    EXPECT_EQ(heartsHeld(server, kRareHeart), 2);
     ASSERT_THAT(server.sent("sellPiece"), SizeIs(1));
     EXPECT_EQ(server.sent("sellPiece")[0]["panel_sell_type"], "2");
 

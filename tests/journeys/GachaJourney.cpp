@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "tests/journeys/GachaAccount.h"
 #include "tests/journeys/harness/Journey.h"
 
 namespace journey {
@@ -54,15 +55,6 @@ protected:
         player.waitFor(Screen::GachaResult);
     }
     int points() { return server.account()["profile"]["gachaPoints"]; }
-    int heldOf(int heart) {
-        const Json account = server.account();
-        for (const Json& gacha : account["gacha"]["pieces"]) {
-            for (const Json& held : gacha[1]) {
-                if (held[0] == heart) return held[1];
-            }
-        }
-        return 0;
-    }
 };
 
 TEST_F(Gacha, AMultiDrawShowsItsHeartsAndItsRarePresentWaitsInTheBox) {
@@ -177,7 +169,7 @@ TEST_F(Gacha, ADrawIsPaidAndGivenOnceWhateverHappensOnTheWay) {
     player.answer("再試行");
     player.waitFor(Screen::GachaProduction);
     EXPECT_EQ(points(), 100);
-    EXPECT_EQ(heldOf(kNewHeart), 1);
+    EXPECT_EQ(heartsHeld(server, kNewHeart), 1);
 
     // Killed during the production, the player finds what the server has.
     player.kill();
@@ -187,7 +179,7 @@ TEST_F(Gacha, ADrawIsPaidAndGivenOnceWhateverHappensOnTheWay) {
     player.tap("gacha_101");
     player.waitFor(Screen::GachaDetail);
     EXPECT_TRUE(player.sees("100"));
-    EXPECT_EQ(heldOf(kRareHeart), 0);
+    EXPECT_EQ(heartsHeld(server, kRareHeart), 0);
     EXPECT_EQ(server.account()["presents"]["waiting"].size(), waiting);
     EXPECT_THAT(server.sent("setGacha"), SizeIs(3));
 }

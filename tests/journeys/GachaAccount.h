@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tests/journeys/harness/Server.h"
+
+namespace journey {
+
+/// How many of a heart the server's account holds, over all of its gachas.
+inline int heartsHeld(Server& server, int heart) {
+    const Json account = server.account();
+    for (const Json& gacha : account["gacha"]["pieces"]) {
+        for (const Json& held : gacha[1]) {
+            if (held[0] == heart) return held[1];
+        }
+    }
+    return 0;
+}
+
+}  // namespace journey
