@@ -174,16 +174,6 @@ std::optional<PixelRect> opaquePixelsOf(const DrawState& state, const Quad& quad
         if (low >= high) return {0, 0};
         return std::minmax(place(low), place(high));
     };
-    float left = std::min(quad[0].x, quad[1].x), right = std::max(quad[0].x, quad[1].x);
-    float bottom = std::min(quad[0].y, quad[3].y), top = std::max(quad[0].y, quad[3].y);
-    if (const Texture* texture = state.texture) {
-        const Rect& opaque = texture->getOpaqueArea();
-        const Size size = texture->getContentSize();
-        std::tie(left, right) = opaqueSpan(quad[0].x, quad[1].x, quad[0].u * size.width, quad[1].u * size.width,
-                                           opaque.minX(), opaque.maxX());
-        std::tie(bottom, top) = opaqueSpan(quad[0].y, quad[3].y, quad[0].v * size.height, quad[3].v * size.height,
-                                           opaque.minY(), opaque.maxY());
-    }
     const DrawList::Bounds clip{state.clip.area.minX(), state.clip.area.minY(), state.clip.area.maxX(),
                                 state.clip.area.maxY()};
     // A pixel is painted when its centre lies inside, by more than the graphics card's rounding.
@@ -192,9 +182,28 @@ std::optional<PixelRect> opaquePixelsOf(const DrawState& state, const Quad& quad
                     to = (std::min(high, clipHigh) - start) * pixelScale;
         return std::pair(int(std::floor(from - 0.5f + kRounding)) + 1, int(std::ceil(to - 0.5f - kRounding)));
     };
-    const auto [pixelLeft, pixelRight] = inward(left, right, clip.left, clip.right, origin.x);
-    const auto [pixelBottom, pixelTop] = inward(bottom, top, clip.bottom, clip.top, origin.y);
-    const PixelRect pixels{pixelLeft, pixelBottom, pixelRight, pixelTop};
+    const auto pixelsWithin = [&](float left, float bottom, float right, float top) {
+        const auto [pixelLeft, pixelRight] = inward(left, right, clip.left, clip.right, origin.x);
+        const auto [pixelBottom, pixelTop] = inward(bottom, top, clip.bottom, clip.top, origin.y);
+        return PixelRect{pixelLeft, pixelBottom, pixelRight, pixelTop};
+    };
+    PixelRect pixels;
+    if (const Texture* texture = state.texture) {
+        // Of the texture's opaque areas, the one that hides the most of the quad.
+        const Size size = texture->getContentSize();
+        for (const Rect& opaque : texture->getOpaqueAreas()) {
+            const auto [left, right] = opaqueSpan(quad[0].x, quad[1].x, quad[0].u * size.width, quad[1].u * size.width,
+                                                  opaque.minX(), opaque.maxX());
+            const auto [bottom, top] = opaqueSpan(quad[0].y, quad[3].y, quad[0].v * size.height,
+                                                  quad[3].v * size.height, opaque.minY(), opaque.maxY());
+            if (left >= right || bottom >= top) continue;
+            const PixelRect hidden = pixelsWithin(left, bottom, right, top);
+            if (hidden.area() > pixels.area()) pixels = hidden;
+        }
+    } else {
+        pixels = pixelsWithin(std::min(quad[0].x, quad[1].x), std::min(quad[0].y, quad[3].y),
+                              std::max(quad[0].x, quad[1].x), std::max(quad[0].y, quad[3].y));
+    }
     if (pixels.isEmpty()) return std::nullopt;
     return pixels;
 }

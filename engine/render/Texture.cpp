@@ -15,19 +15,24 @@ namespace {
 std::atomic<std::size_t> totalBytes;
 std::atomic<std::uint64_t> lastRevision;
 
-/// The opaque run of the middle row around the middle, as far up and down as all of it is opaque. That is the middle
-/// of a frame with rounded corners, or the whole of an opaque picture.
-Rect opaqueMiddleOf(const Image& image) {
+/// How many points across and down are tried as the middle of an opaque area, so that the pictures that share a
+/// texture are found too.
+constexpr int kSeedsAcross = 8;
+/// Smaller areas hide too little to be worth checking on every frame.
+constexpr int kLeastOpaqueSide = 8;
+
+/// The opaque run of the row through (x, y), as far up and down as all of it is opaque. That is the middle of a frame
+/// with rounded corners, or the whole of an opaque picture.
+Rect opaqueAround(const Image& image, int x, int y) {
     const int width = image.getWidth(), height = image.getHeight();
-    const auto isOpaque = [&](int x, int y) { return image.at(x, y).a == 255; };
-    const int middleX = width / 2, middleY = height / 2;
-    if (width == 0 || height == 0 || !isOpaque(middleX, middleY)) return {};
-    int left = middleX, right = middleX + 1, top = middleY, bottom = middleY + 1;
-    while (left > 0 && isOpaque(left - 1, middleY)) --left;
-    while (right < width && isOpaque(right, middleY)) ++right;
-    const auto isOpaqueRow = [&](int y) {
-        for (int x = left; x < right; ++x) {
-            if (!isOpaque(x, y)) return false;
+    const auto isOpaque = [&](int column, int row) { return image.at(column, row).a == 255; };
+    if (!isOpaque(x, y)) return {};
+    int left = x, right = x + 1, top = y, bottom = y + 1;
+    while (left > 0 && isOpaque(left - 1, y)) --left;
+    while (right < width && isOpaque(right, y)) ++right;
+    const auto isOpaqueRow = [&](int row) {
+        for (int column = left; column < right; ++column) {
+            if (!isOpaque(column, row)) return false;
         }
         return true;
     };
@@ -35,6 +40,26 @@ Rect opaqueMiddleOf(const Image& image) {
     while (bottom < height && isOpaqueRow(bottom)) ++bottom;
     return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
             static_cast<float>(bottom - top)};
+}
+
+/// The opaque areas around the middle and around points spread over the picture, each found once.
+std::vector<Rect> opaqueAreasOf(const Image& image) {
+    const int width = image.getWidth(), height = image.getHeight();
+    std::vector<Rect> areas;
+    if (width == 0 || height == 0) return areas;
+    const auto look = [&](int x, int y) {
+        const Vec2 seed{x + 0.5f, y + 0.5f};
+        if (std::ranges::any_of(areas, [&](const Rect& area) { return area.contains(seed); })) return;
+        const Rect area = opaqueAround(image, x, y);
+        if (area.size.width >= kLeastOpaqueSide && area.size.height >= kLeastOpaqueSide) areas.push_back(area);
+    };
+    look(width / 2, height / 2);
+    for (int row = 0; row < kSeedsAcross; ++row) {
+        for (int column = 0; column < kSeedsAcross; ++column) {
+            look((2 * column + 1) * width / (2 * kSeedsAcross), (2 * row + 1) * height / (2 * kSeedsAcross));
+        }
+    }
+    return areas;
 }
 
 }  // namespace
@@ -62,7 +87,7 @@ std::size_t Texture::getTotalBytes() {
 
 void Texture::markChanged() {
     revision_ = ++lastRevision;
-    opaqueArea_ = {};
+    opaqueAreas_.clear();
 }
 
 void Texture::update(const Image& image, int x, int y) {
@@ -71,7 +96,7 @@ void Texture::update(const Image& image, int x, int y) {
     const std::span<const Color4B> pixels = image.getPixels();
     waiting_.push_back({x, y, image.getWidth(), image.getHeight(), {pixels.data(), pixels.data() + pixels.size()}});
     markChanged();
-    if (isWhole) opaqueArea_ = opaqueMiddleOf(image);
+    if (isWhole) opaqueAreas_ = opaqueAreasOf(image);
 }
 
 void Texture::allocate() {

@@ -41,8 +41,9 @@ public:
     std::uint64_t getRevision() const { return revision_; }
     /// After pixels are drawn into the texture: their opacity is not known.
     void markChanged();
-    /// A rectangle of pixels, from the top left, that are all fully opaque; empty where none are known to be.
-    const Rect& getOpaqueArea() const { return opaqueArea_; }
+    /// Rectangles of pixels, from the top left, that are all fully opaque: the middle of a picture, and of the pictures
+    /// that share it. None where none are known to be.
+    const std::vector<Rect>& getOpaqueAreas() const { return opaqueAreas_; }
 
 private:
     struct Patch {
@@ -57,7 +58,7 @@ private:
     int height_;
     unsigned handle_ = 0;
     std::uint64_t revision_ = 0;
-    Rect opaqueArea_;
+    std::vector<Rect> opaqueAreas_;
     std::vector<Patch> waiting_;
     std::string name_;
 };

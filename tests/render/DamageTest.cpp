@@ -78,12 +78,20 @@ TEST(Damage, LeavesOutWhatChangesUnderAnUnchangedOpaqueQuad) {
     opaque->update(Image(20, 20, color::kWhite));
     const auto seeThrough = RefPtr<Texture>::adopt(new Texture(20, 20));
     seeThrough->update(Image(20, 20, {255, 255, 255, 254}));
+    // Two opaque pictures in one texture, apart, with nothing opaque in the middle.
+    Image pictures(40, 20, color::kWhite);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 16; x < 24; ++x) pictures.at(x, y) = {};
+    }
+    const auto shared = RefPtr<Texture>::adopt(new Texture(40, 20));
+    shared->update(pictures);
     struct Case {
         const char* what;
         DrawState cover;
         Color4B color;
         bool isAbove;
         bool shows;
+        float textureFrom = 0;
     };
     const DrawState flat{.clip = {kView}};
     const Case cases[] = {
@@ -93,14 +101,18 @@ TEST(Damage, LeavesOutWhatChangesUnderAnUnchangedOpaqueQuad) {
         {"a see-through colour", flat, {255, 255, 255, 254}, true, true},
         {"an added colour", {.blendMode = BlendMode::Add, .clip = {kView}}, color::kWhite, true, true},
         {"a cover that lies below", flat, color::kWhite, false, true},
+        {"a picture that shares its texture", {.texture = shared, .clip = {kView}}, color::kWhite, true, false, 0.6f},
+        {"the gap between shared pictures", {.texture = shared, .clip = {kView}}, color::kWhite, true, true, 0.3f},
     };
-    for (const auto& [what, cover, color, isAbove, shows] : cases) {
+    for (const auto& [what, cover, color, isAbove, shows, textureFrom] : cases) {
+        Quad coverQuad = square(100, 100, 100, color);
+        coverQuad[0].u = coverQuad[3].u = textureFrom;
         const auto listWith = [&](float x) {
             DrawList list;
             list.reset(kView);
-            if (!isAbove) list.add(cover, square(100, 100, 100, color));
+            if (!isAbove) list.add(cover, coverQuad);
             list.add({.clip = {kView}}, square(x, 130, 20, color::kRed));
-            if (isAbove) list.add(cover, square(100, 100, 100, color));
+            if (isAbove) list.add(cover, coverQuad);
             return list;
         };
         EXPECT_EQ(Damage::between(listWith(130), listWith(150), 1, kEverything).empty(), !shows) << what;

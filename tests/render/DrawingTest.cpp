@@ -256,6 +256,10 @@ TEST_F(Drawing, RedrawingOnlyWhatChangedLeavesTheSamePixelsAsDrawingAll) {
     // Opaque but for its edge: what changes under its middle needs no drawing, and what shows through its edge does.
     show(spriteOf(framed(40, 4, {}, {90, 60, 30, 255})), {55, 45});
     show(box({40, 90, 20, 255}, {75.4f, 25, 30, 40}));
+    // A picture that shares its texture with others, away from its middle.
+    Image atlas(60, 24);
+    for (int y = 0; y < 24; ++y) std::fill_n(&atlas.at(36, y), 24, Color4B{30, 90, 60, 255});
+    show(Sprite::createWithTexture(Texture::create(atlas), {36, 0, 24, 24}), {160, 40});
 
     const Size frame = Director::getInstance()->getFrameSize();
     const float scale = frame.width / Director::getInstance()->getVisibleSize().width;
@@ -270,6 +274,8 @@ TEST_F(Drawing, RedrawingOnlyWhatChangedLeavesTheSamePixelsAsDrawingAll) {
         {"a move under an opaque picture", [&] { moving->setPosition(55, 45); }},
         {"a move that it hides", [&] { moving->setPosition(56, 46); }},
         {"a move under two opaque quads, seen between them", [&] { moving->setPosition(76, 44); }},
+        {"a move under a picture that shares its texture", [&] { moving->setPosition(160, 40); }},
+        {"a move seen beside it", [&] { moving->setPosition(166, 41); }},
         {"a turn", [&] { moving->setRotation(25); }},
         {"a move under a stencil", [&] { clipped->setPosition(140, 160); }},
         {"a scroll under a rectangle", [&] { scrolled->setPosition(15, 12); }},
