@@ -3,7 +3,6 @@
 namespace journey {
 namespace {
 
-constexpr char kMenu[] = "navigation_button_menu";
 constexpr char kMemories[] = "album_button_memory";
 constexpr char kSpecialStories[] = "album_button_special_story";
 constexpr char kBadge[] = "common_batch";
@@ -15,8 +14,7 @@ protected:
     void openAlbum() {
         server.patch({{"keepsakes", {{"stills", {101}}, {"specialStories", {101}}}}});
         player.goHome();
-        player.tap(kMenu);
-        player.step(1);
+        player.openMenu();
         EXPECT_EQ(badgesOn({"menu_album"}), 1u);
         player.shot("230-menu");
         player.tap("menu_album");
@@ -116,9 +114,7 @@ TEST_F(Album, TheBookShowsItsStillsAndReadsASpecialStoryAgain) {
     player.shot("231-book-read");
     player.back();
     player.waitFor(Screen::AlbumTop);
-    player.settle();
-    player.tap(kMenu);
-    player.step(1);
+    player.openMenu();
     EXPECT_EQ(badgesOn({"menu_album"}), 0u);
     player.shot("230-menu-after");
 }

@@ -22,9 +22,7 @@ protected:
     std::size_t unreadMarks() { return player.find(kUnread).size(); }
     /// The number on the badge of the menu's letter button, 0 without one.
     int lettersBadge() {
-        player.tap("common_global_navigation_button_menu");
-        player.waitFor("menu_mail");
-        player.settle();
+        player.openMenu();
         const Json button = player.find("menu_mail").front()["rect"];
         int count = 0;
         const Json tree = player.command("tree");

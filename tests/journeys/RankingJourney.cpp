@@ -3,7 +3,6 @@
 namespace journey {
 namespace {
 
-constexpr char kMenu[] = "navigation_button_menu";
 constexpr char kOk[] = "common_button_ok";
 constexpr char kTitle[] = "ランクインおめでとう";
 
@@ -11,11 +10,7 @@ constexpr char kTitle[] = "ランクインおめでとう";
 class Ranking : public Journey {
 protected:
     void openRankings() {
-        player.settle();
-        player.tap(kMenu);
-        player.step(1);
-        player.tap("menu_ranking");
-        player.waitFor(Screen::RankingTop);
+        player.openFromMenu("menu_ranking", Screen::RankingTop);
         player.settle();
     }
 };

@@ -5,7 +5,6 @@
 namespace journey {
 namespace {
 
-constexpr char kMenu[] = "navigation_button_menu";
 constexpr char kOk[] = "common_button_ok";
 constexpr char kBack[] = "common_button_back";
 
@@ -13,11 +12,7 @@ constexpr char kBack[] = "common_button_back";
 class Status : public Journey {
 protected:
     void openStatus() {
-        player.settle();
-        player.tap(kMenu);
-        player.step(1);
-        player.tap("menu_status");
-        player.waitFor(Screen::StatusSelf);
+        player.openFromMenu("menu_status", Screen::StatusSelf);
         player.step(2);
         player.shot("200-guide");
         player.hearGuide();

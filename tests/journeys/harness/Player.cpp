@@ -195,6 +195,19 @@ void Player::drag(const Target& target, double dx, double dy, double seconds) {
     step(kGlance);
 }
 
+void Player::openMenu() {
+    settle();
+    tap("navigation_button_menu");
+    step(1);
+    settle();
+}
+
+void Player::openFromMenu(const std::string& entry, Screen screen) {
+    openMenu();
+    tap(entry);
+    waitFor(screen);
+}
+
 void Player::hearGuide() {
     waitUntil("the guide's last word", [this] {
         step(1);

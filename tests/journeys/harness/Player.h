@@ -60,6 +60,10 @@ public:
     void drag(const Target& target, double dx, double dy, double seconds = 0.3);
     /// Taps through the guide that lies over the screen, if there is one.
     void hearGuide();
+    /// Opens the common frame's menu over the screen and waits until it has slid in.
+    void openMenu();
+    /// Chooses `entry` from the menu, and waits for the screen it opens.
+    void openFromMenu(const std::string& entry, Screen screen);
     void back();
     void type(const std::string& text);
     /// Waits for a system dialog and presses the button with that label.
