@@ -165,17 +165,10 @@ void LayerMailbox::didReceivePresent() {
 }
 
 void LayerMailbox::showGuide() {
-    auto* guide = TutorialBaseLayer::createWithType(kGuide);
-    if (!guide) return;
-    guide->setDelegate(this);
-    const Vec2 position{getLayerSize().width * 3 / 4, getLayerSize().height / 2 - 250};
-    guide->setCharacterPosition(position);
-    guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, position - Vec2(245, 0), 380);
     const float top = tableView_->getPosition().y + tableView_->getViewSize().height;
-    guide->setStencilRect({0, top - MailCell::kSize.height + 5, MailCell::kSize.width, MailCell::kSize.height});
-    const Rect firstRow = guide->getEffectRect();
-    guide->pointArrow(TutorialBaseLayer::arrowType::UpLeft, {firstRow.midX() + 50, firstRow.minY() - 90});
-    guide->show();
+    TutorialBaseLayer::showOverRow(
+        kGuide, this, getLayerSize(),
+        {0, top - MailCell::kSize.height + 5, MailCell::kSize.width, MailCell::kSize.height});
 }
 
 void LayerMailbox::finishedTutorial() {

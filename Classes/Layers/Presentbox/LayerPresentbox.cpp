@@ -98,16 +98,8 @@ void LayerPresentbox::didFinishTableViewRemoveCells(KRTTableView*, std::vector<i
 }
 
 void LayerPresentbox::showGuide() {
-    auto* guide = TutorialBaseLayer::createWithType(kGuide);
-    if (!guide) return;
-    guide->setDelegate(this);
-    const Vec2 position{getLayerSize().width * 3 / 4, getLayerSize().height / 2 - 250};
-    guide->setCharacterPosition(position);
-    guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, position - Vec2(245, 0), 380);
-    guide->setStencilRect({{20, tableView_->getPosition().y - PresentCell::kSize.height}, PresentCell::kSize});
-    const Rect firstRow = guide->getEffectRect();
-    guide->pointArrow(TutorialBaseLayer::arrowType::UpLeft, {firstRow.midX() + 50, firstRow.minY() - 90});
-    guide->show();
+    TutorialBaseLayer::showOverRow(kGuide, this, getLayerSize(),
+                                   {{20, tableView_->getPosition().y - PresentCell::kSize.height}, PresentCell::kSize});
 }
 
 void LayerPresentbox::finishedTutorial() {

@@ -86,6 +86,20 @@ TutorialBaseLayer* TutorialBaseLayer::createWithStencilRect(const Rect& rect) {
     return layer;
 }
 
+void TutorialBaseLayer::showOverRow(UserConfig::TutorialFirstAccessType type, TutorialDelegate* delegate,
+                                    Size screenSize, const Rect& row) {
+    auto* guide = createWithType(type);
+    if (!guide) return;
+    guide->setDelegate(delegate);
+    const Vec2 position{screenSize.width * 3 / 4, screenSize.height / 2 - 250};
+    guide->setCharacterPosition(position);
+    guide->showBalloonAndLabelByModel(balloonType::Right, position - Vec2(245, 0), 380);
+    guide->setStencilRect(row);
+    const Rect lit = guide->getEffectRect();
+    guide->pointArrow(arrowType::UpLeft, {lit.midX() + 50, lit.minY() - 90});
+    guide->show();
+}
+
 bool TutorialBaseLayer::init() {
     balloon_ = NinePatch::create(kBalloonPictures + "frame_round_25_1.png");
     if (!balloon_ || !BaseLayer::init()) {

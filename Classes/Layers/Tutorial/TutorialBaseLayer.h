@@ -39,6 +39,10 @@ public:
     static TutorialBaseLayer* createWithChara(int charaId, Vec2 position);
     static TutorialBaseLayer* createWithStencil(Node* node);
     static TutorialBaseLayer* createWithStencilRect(const Rect& rect);
+    /// A list's first-visit guide: that guide's character on the right of a screen of `screenSize`, its balloon to
+    /// the left, and the list's row `row` lit with an arrow at it.
+    static void showOverRow(UserConfig::TutorialFirstAccessType type, TutorialDelegate* delegate, Size screenSize,
+                            const Rect& row);
 
     bool init() override;
     void onEnter() override;
