@@ -1,5 +1,7 @@
 #include <openssl/evp.h>
 
+#include <filesystem>
+
 #include "BaseClasses/ASyncSprite.h"
 #include "BaseClasses/CascadeOpacityLayer.h"
 #include "BaseClasses/FavorableStatusBar.h"
@@ -12,7 +14,9 @@
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/StrUtils.h"
 #include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "tests/support/LocalWebServer.h"
 #include "tests/widgets/WidgetTest.h"
@@ -82,6 +86,9 @@ TEST_F(WebPictureTest, IsCachedForTenMinutesAndThenReplaced) {
         step();
         EXPECT_EQ(sprite->getBoundingBox(), Rect(60, 60, 80, 80));
         EXPECT_EQ(pixelAt(kPlace), color);
+
+        // A host that names no cache folder keeps the picture in the game's own one.
+        EXPECT_TRUE(std::filesystem::exists(FileUtils::getCachePath() + StrUtils::urlEncode(server_.url("/a"))));
 
         Clock::advance(598);
         load("/a");

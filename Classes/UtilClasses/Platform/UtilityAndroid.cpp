@@ -1,5 +1,6 @@
 #include "UtilClasses/Platform/UtilityAndroid.h"
 
+#include "engine/base/FileUtils.h"
 #include "platform/Host.h"
 
 using platform::Host;
@@ -21,7 +22,9 @@ int UtilityAndroid::getOSVersion() {
 }
 
 std::string UtilityAndroid::getCachePath() {
-    return Host::current().getCachePath() + "/";
+    // A device that names no cache folder must not have files written at the root of the file system.
+    const std::string path = Host::current().getCachePath();
+    return path.empty() ? engine::FileUtils::getCachePath() : path + "/";
 }
 
 int UtilityAndroid::getStringLength(const std::string& text) {
