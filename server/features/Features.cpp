@@ -1,6 +1,7 @@
 #include "server/features/Features.h"
 
 #include "server/features/DailyGifts.h"
+#include "server/features/EventStory.h"
 #include "server/features/Gacha.h"
 #include "server/features/Items.h"
 #include "server/features/Keepsakes.h"
@@ -40,6 +41,7 @@ Rules gameRules() {
     addSocialRules(rules);
     addRankingRules(rules);
     addScenarioEventRules(rules);
+    addEventStoryRules(rules);
     return rules;
 }
 

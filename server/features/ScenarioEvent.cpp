@@ -143,31 +143,6 @@ Json eventMypage(Call& call) {
             {"buy_item_ids", Json::array()}};
 }
 
-int partnerChosen(Call& call) {
-    const int partner = enteredEvent(call).partner;
-    require(partner != ScenarioEvents::kNoPartner, "お相手が決まっていません。");
-    return partner;
-}
-
-/// The event's story of the chosen partner: a chapter of its own.
-int chapterOf(int partner) {
-    constexpr int kFirstChapter = 5000;
-    return kFirstChapter + partner;
-}
-
-Json eventNextchapter(Call& call) {
-    return {{"chapter_mst_id", chapterOf(partnerChosen(call))}, {"next_chapter_list", Json::array()}};
-}
-
-Json eventNextticket(Call& call) {
-    constexpr int kTicketsOfAChapter = 100;
-    return {{"ticket_mst_id", chapterOf(partnerChosen(call)) * kTicketsOfAChapter + 1},
-            {"mission_group_cd", kNone},
-            {"appeal_id", kNone},
-            {"required_b_parameter", kNone},
-            {"first_parameter_mission_flg", 0}};
-}
-
 /// What the event's home shows besides, which stays empty until the player's part in the event brings some.
 Json emptyLists(Call& call, const std::vector<std::string>& keys) {
     requestedEvent(call, kCommon);
@@ -193,8 +168,6 @@ void addScenarioEventRules(Rules& rules) {
     rules.action("eventChangeChara", eventChangeChara);
     rules.action("eventStoryStatus", eventStoryStatus);
     rules.action("eventMypage", eventMypage);
-    rules.action("eventNextchapter", eventNextchapter);
-    rules.action("eventNextticket", eventNextticket);
     const std::map<std::string, std::vector<std::string>> homeLists = {
         {"eventSpecialItem", {"special_item_list"}},
         {"eventGetHistory", {"list_friend_search_codes", "apply_friend_search_codes", "friend_message_ids"}},
