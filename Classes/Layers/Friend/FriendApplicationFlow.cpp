@@ -1,0 +1,421 @@
+#include "Layers/Friend/FriendApplicationFlow.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/EasyPopup.h"
+#include "BaseClasses/KRTTableView.h"
+#include "BaseClasses/PopupInputError.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Friend/FriendPopupParts.h"
+#include "Layers/Newcomer/NewcomerAchievePopup.h"
+#include "Layers/Shell/RequestErrorPopup.h"
+#include "Models/ModelManager.h"
+#include "Models/Newcomer/NewcomerModelManager.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/FontUtils.h"
+#include "UtilClasses/Network/SendBatch.h"
+#include "UtilClasses/Platform/TextInput.h"
+#include "UtilClasses/Print.h"
+#include "UtilClasses/StrUtils.h"
+
+using engine::Node;
+using engine::TextHAlignment;
+namespace parts = friend_popup;
+
+namespace {
+
+constexpr int kRequestMission = 3;
+constexpr char kLengthFormat[] = "文字数上限を超えています。\n全角%d文字までです";
+constexpr char kEmojiMessage[] = "絵文字は入力できません。";
+
+/// The newcomers' board counts a first request while the mission is there and not yet achieved.
+bool countsForNewcomers() {
+    const NewcomerModel* mission =
+        ModelManager::getInstance()->getNewcomerModelManager()->getNewcomerModelById(kRequestMission);
+    return mission && !mission->getIsAchieve();
+}
+
+std::string ngSentence(const std::string& word) {
+    return word.empty() ? "" : "不正な文字列\"" + word + "\"が含まれています。";
+}
+
+}  // namespace
+
+FriendApplicationFlow::~FriendApplicationFlow() {
+    removeTextField();
+}
+
+void FriendApplicationFlow::setRemovesTable(KRTTableView* table, std::vector<int> rows) {
+    removeTable_ = table;
+    removeRows_ = std::move(rows);
+}
+
+void FriendApplicationFlow::setApplyPopup(Popup* popup) {
+    applyPopup_ = popup;
+}
+
+void FriendApplicationFlow::setTextInput(TextInput* input) {
+    textInput_ = input;
+}
+
+void FriendApplicationFlow::setTextInputEnable() {
+    isShowTutorial_ = false;
+    if (textInput_) textInput_->setTextInputIsEnable(true);
+}
+
+VariantList FriendApplicationFlow::codeList(const std::vector<std::string>& codes) {
+    VariantList list;
+    for (const std::string& code : codes) list.push_back(VariantMap{{"friend_search_code", code}});
+    return list;
+}
+
+std::string FriendApplicationFlow::targetCode() const {
+    return target_ ? target_->getFriendSearchCode() : "";
+}
+
+std::string FriendApplicationFlow::targetName() const {
+    return target_ ? target_->getNickname() : "";
+}
+
+// Sending.
+
+void FriendApplicationFlow::post(VariantList batch, std::function<void()> done,
+                                 std::function<bool(RequestError*)> refusal) {
+    busy_ = this;
+    const auto idle = [this] { busy_ = nullptr; };
+    sendBatch(this, std::move(batch),
+              {.done =
+                   [this, done = std::move(done)] {
+                       const RefPtr<FriendApplicationFlow> alive = this;
+                       busy_ = nullptr;
+                       done();
+                   },
+               .intercept =
+                   [this, refusal = std::move(refusal)](RequestError* error) {
+                       if (!refusal) return false;
+                       const RefPtr<FriendApplicationFlow> alive = this;
+                       const bool dealt = refusal(error);
+                       if (dealt) busy_ = nullptr;
+                       return dealt;
+                   },
+               .cancelled = idle});
+}
+
+void FriendApplicationFlow::showFailureNotice(const std::string& title, const std::string& message) {
+    Popup* popup = Popup::createByTemplate(370, title);
+    if (!popup) return;
+    Node* node = Node::create();
+    node->setContentSize({572, 250});
+    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(26, FontUtils::FontType::Bold), message,
+                                           TextHAlignment::Center, 540);
+    if (label) {
+        label->setColor(FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown));
+        label->setAnchorPoint(anchor::kTop);
+        label->setPosition({286, 170});
+        node->addChild(label);
+    }
+    if (KRTButton* back = EasyPopup::makeButton("common/button/common_button_back_2.png")) {
+        back->setPosition({286, 0});
+        const WeakPtr<Popup> shown = popup;
+        onTap(back, [shown] {
+            if (shown) shown->remove();
+        });
+        node->addChild(back);
+    }
+    popup->addPart(node);
+    popup->hideCloseButton();
+    popup->show();
+}
+
+void FriendApplicationFlow::removeRows() {
+    if (KRTTableView* table = removeTable_) table->removeCellsByAnimation(removeRows_);
+}
+
+// The rule for what players write to each other.
+
+VariantMap FriendApplicationFlow::inputErrors(const std::string& text) {
+    VariantMap messages;
+    StrUtils::inputValidate(text, messages, kMessageLimit, kLengthFormat, false, false);
+    messages["EmptyName"] = text.empty() ? "入力してください。" : "";
+    // The check of the text as typed only fills in what the lower-cased check found nothing for, so that an NG word in
+    // capitals is still named.
+    if (getString(messages, "NgWords").empty()) {
+        std::string word = StrUtils::checkNGWords(text);
+        if (word.empty()) word = StrUtils::checkSymbol(text);
+        messages["NgWords"] = ngSentence(word);
+    }
+    messages["Emoji"] = StrUtils::checkEmojiByRange(text).empty() ? getString(messages, "Emoji") : kEmojiMessage;
+    return messages;
+}
+
+bool FriendApplicationFlow::isErrInputText(const std::string& text) {
+    VariantMap messages = inputErrors(text);
+    const bool fails =
+        std::ranges::any_of(std::initializer_list<const char*>{"Length", "NgWords", "Emoji", "EmptyName"},
+                            [&](const char* key) { return !getString(messages, key).empty(); });
+    if (!fails) return false;
+    if (textInput_) textInput_->hide();
+    auto* error = PopupInputError::createFromJsonFile(PopupInputError::kLayout, true, messages);
+    if (!error) {
+        if (textInput_) textInput_->show();
+        return true;
+    }
+    error->setPreTextInput(textInput_);
+    error->setDelegate(this);
+    error->setTag(kInputErrorTag);
+    error->show();
+    return true;
+}
+
+// Popup hooks.
+
+void FriendApplicationFlow::popupShown(Popup* popup) {
+    switch (popup->getTag()) {
+        case kApplyTag: addTextFieldParts(popup, kDefaultRequestMessage); break;
+        case kMessageTag:
+            addTextFieldParts(popup, kDefaultMessage);
+            if (isShowTutorial_ && textInput_) textInput_->setTextInputIsEnable(false);
+            break;
+        case kReplyTag: addTextFieldParts(popup, kDefaultMessage); break;
+        default: break;
+    }
+}
+
+void FriendApplicationFlow::popupWillRemove(Popup* popup) {
+    const int tag = popup->getTag();
+    if (tag == kApplyTag || tag == kMessageTag || tag == kReplyTag) removeTextField();
+}
+
+void FriendApplicationFlow::popupRemoved(Popup* popup) {
+    if (popup->getTag() == kInputErrorTag && textInput_) textInput_->show();
+}
+
+// Shared popup parts.
+
+void FriendApplicationFlow::addTextFieldParts(Popup* popup, const std::string& defaultText) {
+    Node* box = findByTag(popup->getContentLayer(), parts::kTextBackground);
+    if (!box) return;
+    removeTextField();
+    const Size size = box->getContentSize();
+    const Vec2 corner = box->convertToWorldSpace({0, 0});
+    auto* input =
+        TextInput::create({corner.x, corner.y, size.width, size.height}, "", "", 16,
+                          FontUtils::getFontColor(FontUtils::FontColor::Pink), TextHAlignment::Left, true, false);
+    if (!input) return;
+    input->setWrapEnabled(false);
+    input->show();
+    setTextInput(input);
+    if (messageText_.empty()) messageText_ = defaultText;
+    input->setText(messageText_);
+}
+
+void FriendApplicationFlow::removeTextField() {
+    if (textInput_) textInput_->remove();
+    textInput_ = nullptr;
+}
+
+void FriendApplicationFlow::addTextInputBackground(Popup* popup, Size size, Vec2 position) {
+    Node* background = EasyPopup::drawTextInputBG(size);
+    background->setTag(parts::kTextBackground);
+    background->setPosition(position);
+    popup->addPart(background);
+}
+
+void FriendApplicationFlow::addMessageText(EasyPopup* popup, int y) {
+    popup->addLabel(messageText_, y, TextHAlignment::Left, FontUtils::getFontColor3B(FontUtils::FontColor::Pink), 486);
+}
+
+void FriendApplicationFlow::replaceWithListCell(Popup* popup, int y) {
+    parts::addSearchRow(popup, target_, y);
+}
+
+void FriendApplicationFlow::replaceWithFriendListCell(Popup* popup, bool upper, bool lower) {
+    parts::addFriendRow(popup, target_, parts::friendRowPlace(isReply_, upper, lower));
+}
+
+void FriendApplicationFlow::replaceWithListCellFromBlackList(Popup* popup, int y) {
+    parts::addFriendRow(popup, target_, {{-20, static_cast<float>(y)}});
+}
+
+void FriendApplicationFlow::popupNewbie() {
+    NewcomerAchievePopup::showAchieved();
+}
+
+EasyPopup* FriendApplicationFlow::createRowPopup(const std::string& title) {
+    EasyPopup* popup = EasyPopup::createByTemplate(500, title);
+    if (!popup) return nullptr;
+    popup->hideCloseButton();
+    replaceWithListCell(popup, 215);
+    return popup;
+}
+
+void FriendApplicationFlow::askAboutTarget(const std::string& title, PopupButton action,
+                                           void (FriendApplicationFlow::*step)()) {
+    EasyPopup* popup = createRowPopup(title);
+    if (!popup) return;
+    popup->addLeftBtn(PopupButton::Back);
+    popup->addRightBtn(action);
+    popup->closeOnTap(Popup::kRightButton, [self = RefPtr(this), step] { (self.get()->*step)(); });
+    popup->show();
+}
+
+void FriendApplicationFlow::showResult(EasyPopup* popup, void (FriendApplicationFlow::*step)()) {
+    if (!popup) return;
+    popup->hideCloseButton();
+    popup->addOKBtn();
+    popup->closeOnTap(Popup::kOKButton, [self = RefPtr(this), step] { (self.get()->*step)(); });
+    popup->show();
+}
+
+EasyPopup* FriendApplicationFlow::createMessageInput(const std::string& title, int tag,
+                                                     void (*heading)(EasyPopup*, int)) {
+    EasyPopup* popup = EasyPopup::createByTemplate(825, title);
+    if (!popup) return nullptr;
+    setApplyPopup(popup);
+    popup->setTag(tag);
+    popup->hideCloseButton();
+    popup->setDelegate(this);
+    replaceWithFriendListCell(popup, tag == kMessageTag, false);
+    heading(popup, 470);
+    addTextInputBackground(popup, {457.6f, 170}, {286, 335});
+    parts::addNoPersonalInfo(popup, 223);
+    popup->addLeftBtn(PopupButton::Back);
+    return popup;
+}
+
+// Sending a friend request.
+
+void FriendApplicationFlow::startApplictionFlow(FriendListModel* target) {
+    target_ = target;
+    configApplyPopup();
+}
+
+void FriendApplicationFlow::configApplyPopup() {
+    EasyPopup* popup = EasyPopup::createByTemplate(830, "この方にフレンド申請しますか？");
+    if (!popup) return;
+    setApplyPopup(popup);
+    popup->addLeftBtn(PopupButton::Back);
+    KRTButton* confirm = popup->addRightBtn(PopupButton::StatusConfirm);
+    popup->hideCloseButton();
+    popup->setDelegate(this);
+    popup->setTag(kApplyTag);
+    parts::addRequestHeading(popup, 450);
+    addTextInputBackground(popup, {514.8f, 180}, {286, 310});
+    parts::addNoPersonalInfo(popup, 200);
+    replaceWithListCell(popup, 560);
+    onTap(confirm, [self = RefPtr(this)] { self->sendFriendshipApplication(); });
+    popup->show();
+}
+
+void FriendApplicationFlow::sendFriendshipApplication() {
+    if (!textInput_) return;
+    const std::string text = textInput_->getText();
+    if (isErrInputText(text)) return;
+    messageText_ = text;
+    removeTextField();
+    configConfirmPopup();
+}
+
+void FriendApplicationFlow::configConfirmPopup() {
+    if (Popup* apply = applyPopup_) apply->remove();
+    EasyPopup* popup = EasyPopup::createByTemplate(830, "この内容でよろしいですか？");
+    if (!popup) return;
+    confirmPopup_ = popup;
+    KRTButton* modify = popup->addLeftBtn("message/message_button_modify.png");
+    KRTButton* send = popup->addRightBtn("friend/search/friend_search_button_request_send.png");
+    popup->hideCloseButton();
+    parts::addRequestHeading(popup, 450);
+    addTextInputBackground(popup, {514.8f, 180}, {286, 310});
+    addMessageText(popup, 380);
+    parts::addWillBeReviewed(popup);
+    replaceWithListCell(popup, 560);
+    const WeakPtr<Popup> shown = popup;
+    onTap(modify, [self = RefPtr(this), shown] {
+        if (shown) shown->remove();
+        self->configApplyPopup();
+    });
+    onTap(send, [self = RefPtr(this)] { self->confirmFriendRequest(); });
+    popup->show();
+}
+
+void FriendApplicationFlow::confirmFriendRequest() {
+    const std::string code = targetCode();
+    VariantList batch{
+        Request::getRequestParam("friendRequest", {{"friend_list", codeList({code})}}),
+        Request::getRequestParam("sendMessage", {{"friend_search_code", code}, {"message", messageText_}}),
+        Request::getRequestParam("friendList", {{"friend_key", 4}}),
+        Request::getRequestParam("friendList", {{"friend_key", 3}}),
+        Request::getRequestParam("messageList", {{"message_key", 0}}),
+        Request::getRequestParam("messageList", {{"message_key", 1}}),
+    };
+    if (countsForNewcomers()) {
+        batch.push_back(Request::getRequestParam("newcomerTop"));
+        batch.push_back(Request::getRequestParam("getPresent"));
+    }
+    post(
+        std::move(batch), [this] { confirmFriendshipApplication(); },
+        [this](RequestError* error) { return didFriendshipFail(error); });
+    if (Popup* confirm = confirmPopup_) confirm->remove();
+}
+
+bool FriendApplicationFlow::didFriendshipFail(RequestError* error) {
+    constexpr char kTitle[] = "フレンド申請できませんでした";
+    switch (error->getStatus()) {
+        case kOwnLimit:
+            showFailureNotice(kTitle, "フレンド人数が上限に達しているので、フレンドになることができませんでした");
+            break;
+        case kOtherIsFull:
+            showFailureNotice(
+                kTitle,
+                targetName() + "さんのフレンド人数がいっぱいになってしまったので、フレンド申請ができませんでした");
+            break;
+        case kNotAllowed: showFailureNotice(kTitle, targetName() + "さんにはフレンド申請できません。"); break;
+        default:
+            Print::log("friend request failed: %s", error->getErrorMessage().c_str());
+            if (auto* popup = RequestErrorPopup::create("メッセージを送れませんでした")) popup->show();
+            break;
+    }
+    return true;
+}
+
+void FriendApplicationFlow::confirmFriendshipApplication() {
+    showResult(createRowPopup("フレンド申請しました！"), &FriendApplicationFlow::didConfirmFriendship);
+}
+
+void FriendApplicationFlow::didConfirmFriendship() {
+    tellDelegate<&FriendApplicationFlowDelegate::didApplyBecomingFriends>();
+    popupNewbie();
+}
+
+// Withdrawing a request.
+
+void FriendApplicationFlow::startWithdrawFlow(FriendListModel* target) {
+    target_ = target;
+    configWithdrawPopup();
+}
+
+void FriendApplicationFlow::configWithdrawPopup() {
+    EasyPopup* popup = createRowPopup("この方へのフレンド申請を\n取り消しますか？");
+    if (!popup) return;
+    confirmPopup_ = popup;
+    popup->addLeftBtn(PopupButton::Back);
+    KRTButton* withdraw = popup->addRightBtn(PopupButton::RequestCancel);
+    onTap(withdraw, [self = RefPtr(this)] { self->withdrawFriendRequest(); });
+    popup->show();
+}
+
+void FriendApplicationFlow::withdrawFriendRequest() {
+    post({Request::getRequestParam("friendCancel", {{"friend_list", codeList({targetCode()})}}),
+          Request::getRequestParam("friendList", {{"friend_key", 3}}),
+          Request::getRequestParam("friendList", {{"friend_key", 4}})},
+         [this] { withdrawApplication(); });
+}
+
+void FriendApplicationFlow::withdrawApplication() {
+    showResult(createRowPopup("この方へのフレンド申請を\n取り消しました！"), &FriendApplicationFlow::didWithdraw);
+    if (Popup* confirm = confirmPopup_) confirm->remove();
+}
+
+void FriendApplicationFlow::didWithdraw() {
+    removeRows();
+    tellDelegate<&FriendApplicationFlowDelegate::didCancelBecomingFriends>();
+}

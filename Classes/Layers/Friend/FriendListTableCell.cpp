@@ -1,0 +1,296 @@
+#include "Layers/Friend/FriendListTableCell.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
+#include "BaseClasses/KRTTableView.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Tags.h"
+#include "BaseClasses/ThumbnailSprite.h"
+#include "BaseClasses/UIGenerator.h"
+#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "UtilClasses/Display.h"
+#include "UtilClasses/UserConfig.h"
+#include "layouts/friend/cells.h"
+
+using engine::Node;
+
+namespace {
+
+namespace cells = layout::friend_;
+using Type = FriendListTableCell::cellType;
+using ListType = FriendListModel::FriendListType;
+
+// The rows share their tags, so that one piece of code serves every look.
+static_assert(cells::FriendListSearchCell::kAction == cells::FriendListRequestSentCell::kAction &&
+              cells::FriendListSearchCell::kAction == cells::FriendListSearchCellAdjusted::kAction);
+static_assert(cells::FriendListCellFriend::kMessage == cells::FriendListCellFriendAdjusted::kMessage &&
+              cells::FriendListCellFriend::kGreeting == cells::FriendListCellFriendAdjusted::kGreeting &&
+              cells::FriendListCellFriend::kIntroduction == cells::FriendBlacklist::kIntroduction);
+static_assert(cells::FriendListSearchCell::kAvatar == cells::FriendBlacklist::kAvatar &&
+              cells::FriendListSearchCell::kNickname == cells::FriendListCellFriend::kNickname &&
+              cells::FriendListSearchCell::kPartnerName == cells::FriendListCellFriend::kPartnerName &&
+              cells::FriendListSearchCell::kPartner == cells::FriendBlacklist::kPartner);
+
+using Tags = cells::FriendListSearchCell;
+constexpr int kAvatar = Tags::kAvatar;
+constexpr int kNickname = Tags::kNickname;
+constexpr int kPartner = Tags::kPartner;
+constexpr int kPartnerName = Tags::kPartnerName;
+constexpr int kAvatarPoint = Tags::kAvatarPointValue;
+constexpr int kMiniGamePoint = Tags::kMiniGamePointValue;
+constexpr int kAction = Tags::kAction;
+constexpr int kIntroduction = cells::FriendListCellFriend::kIntroduction;
+constexpr int kMessage = cells::FriendListCellFriend::kMessage;
+constexpr int kGreeting = cells::FriendListCellFriend::kGreeting;
+constexpr int kRemoveBlackList = cells::FriendBlacklist::kRemoveBlackList;
+
+struct Look {
+    const char* path;
+    Size size;
+};
+
+Look lookOf(Type type) {
+    switch (type) {
+        case Type::Search: return {cells::FriendListSearchCell::kPath, cells::FriendListSearchCell::kSize};
+        case Type::SearchInPopup:
+            return {cells::FriendListSearchCellAdjusted::kPath, cells::FriendListSearchCellAdjusted::kSize};
+        case Type::RequestSent:
+            return {cells::FriendListRequestSentCell::kPath, cells::FriendListRequestSentCell::kSize};
+        case Type::Friend: return {cells::FriendListCellFriend::kPath, cells::FriendListCellFriend::kSize};
+        case Type::FriendInPopup:
+            return {cells::FriendListCellFriendAdjusted::kPath, cells::FriendListCellFriendAdjusted::kSize};
+        case Type::BlackList: return {cells::FriendBlacklist::kPath, cells::FriendBlacklist::kSize};
+    }
+    return {cells::FriendListSearchCell::kPath, cells::FriendListSearchCell::kSize};
+}
+
+constexpr char kNewMark[] = "common/icon/common_icon_new.png";
+constexpr char kNoAvatar[] = "friend/friend_icon_avatar.png";
+constexpr char kSendImage[] = "friend/friend_button_request_send.png";
+constexpr char kSentImage[] = "friend/friend_button_request_sent.png";
+constexpr char kReceivedImage[] = "friend/friend_button_request_received.png";
+constexpr char kFriendImage[] = "friend/friend_button_friend.png";
+constexpr char kCancelImage[] = "friend/friend_button_request_cancel.png";
+constexpr char kGreetImage[] = "common/nine_patch/nine_patch_button/nine_patch_button_pink_2_round_25.png";
+constexpr char kGreetedImage[] = "common/nine_patch/nine_patch_button/nine_patch_button_pink_1_round_25_on.png";
+constexpr Size kThumbnailSize{120, 120};
+constexpr auto kMessageGuide = UserConfig::TutorialFirstAccessType::FriendSendMessage;
+constexpr int kMessageGuideSteps = 2;
+
+Vec2 guidePosition() {
+    const Size visible = Display::_appVisibleSize;
+    return {visible.width * 4 / 5, visible.height / 2 - 200};
+}
+
+}  // namespace
+
+Size FriendListTableCell::sizeOf(cellType type) {
+    return lookOf(type).size;
+}
+
+bool FriendListTableCell::initWithModel(FriendListModel* model, const Rect& touch, cellType type) {
+    type_ = type;
+    const Look look = lookOf(type);
+    setContentSize(look.size);
+    layout_ = UIGenerator::create(look.path);
+    if (!layout_) return false;
+    addChild(layout_);
+    avatar_ = findByTag(layout_, kAvatar);
+    introduction_ = findOptionalTag(layout_, kIntroduction) ? findByTag<BaseLabel>(layout_, kIntroduction) : nullptr;
+    if (hasPoints()) {
+        actionButton_ = findByTag<KRTButton>(layout_, kAction);
+        if (actionButton_) actionButton_->setEffectiveRect(touch);
+    } else if (isFriendRow()) {
+        messageButton_ = findByTag<NinePatchTouchableSprite>(layout_, kMessage);
+        greetingButton_ = findByTag<NinePatchTouchableSprite>(layout_, kGreeting);
+    }
+    for (NinePatchTouchableSprite* button :
+         {messageButton_, greetingButton_,
+          type == Type::BlackList ? findByTag<NinePatchTouchableSprite>(layout_, kRemoveBlackList) : nullptr}) {
+        if (!button) continue;
+        button->setSwallow(false);
+        button->setEffectiveRect(touch);
+    }
+    if (actionButton_) actionButton_->setSwallow(false);
+    if (type == Type::BlackList) onTap(layout_, kRemoveBlackList, [this] { didTapRemoveBlackBtn(); });
+    if (messageButton_) onTap(messageButton_, [this] { didTapMessageBtn(); });
+    if (greetingButton_) onTap(greetingButton_, [this] { didTapGreetingBtn(); });
+    newMark_ = place(this, BaseSprite::create(kNewMark), {10, look.size.height - 30}, anchor::kTopLeft);
+    newMark_->setScale(0.7f);
+    newMark_->setVisible(false);
+    updateWithModel(model);
+    return true;
+}
+
+void FriendListTableCell::updateWithModel(FriendListModel* model) {
+    model_ = model;
+    if (!model) return;
+    if (hasPoints()) {
+        setText(layout_, kAvatarPoint, std::to_string(model->getAvatarPoint()));
+        setText(layout_, kMiniGamePoint, std::to_string(model->getTotalMinigamePoint()));
+        updateActionButton();
+    } else {
+        setIntroduction(model->getSelfIntroduction());
+        if (isFriendRow()) updateGreetingButton(model->getGreeting());
+    }
+    updateThumbnail();
+    setText(layout_, kNickname, model->getNickname());
+    if (findOptionalTag(layout_, kPartner)) setText(layout_, kPartnerName, model->getCharaName());
+    setScale(1);
+}
+
+void FriendListTableCell::updateActionButton() {
+    if (!actionButton_) return;
+    if (type_ == Type::RequestSent) {
+        actionButton_->changeSprite(kCancelImage, kCancelImage, "");
+        onTap(actionButton_, [this] { withdrawRequest(); });
+        actionButton_->setTouchEnable(true);
+        return;
+    }
+    const char* image = kSendImage;
+    switch (model_->getType()) {
+        case ListType::RequestReceived: image = kReceivedImage; break;
+        case ListType::RequestSent: image = kSentImage; break;
+        case ListType::Friend: image = kFriendImage; break;
+        default: image = model_->getIsSentRequest() ? kSentImage : kSendImage; break;
+    }
+    actionButton_->changeSprite(image, image, "");
+    const bool canAsk = image == kSendImage;
+    onTap(actionButton_, canAsk ? std::function<void()>([this] { addFriend(); }) : std::function<void()>());
+    actionButton_->setTouchEnable(canAsk);
+}
+
+void FriendListTableCell::updateThumbnail() {
+    if (!avatar_) return;
+    avatar_->removeAllChildren();
+    const Vec2 centre = avatar_->getContentSize().center();
+    const bool touches = type_ != Type::BlackList && type_ != Type::SearchInPopup && type_ != Type::FriendInPopup;
+    const std::string& url = model_->getAvatarThumbnail();
+    TouchableSprite* picture = nullptr;
+    if (url.empty()) {
+        picture = place(avatar_, TouchableSprite::create(kNoAvatar), centre);
+    } else if (ThumbnailSprite* thumbnail = ThumbnailSprite::createWithUrl(url, kThumbnailSize)) {
+        place(avatar_, thumbnail, centre);
+        picture = thumbnail->getSprite();
+    }
+    if (!picture) return;
+    picture->setSwallow(false);
+    picture->setTouchEnable(touches);
+    if (touches) picture->setTouchEndCallback([this](Node*) { didTapIcon(); });
+}
+
+void FriendListTableCell::showNew(bool isNew) {
+    newMark_->setVisible(isNew);
+}
+
+void FriendListTableCell::setIntroduction(const std::string& text) {
+    if (!introduction_) return;
+    introduction_->setString(text);
+    introduction_->setAbbrForLine(2, "...");
+}
+
+void FriendListTableCell::updateGreetingButton(bool greeted) {
+    if (!greetingButton_) return;
+    greetingButton_->changeTextureWithFile(greeted ? kGreetedImage : kGreetImage);
+    greetingButton_->setString(greeted ? "本日はあいさつ済み" : "あいさつ");
+    greetingButton_->setTouchEnable(!greeted);
+}
+
+void FriendListTableCell::updateSentRequest() {
+    if (model_) model_->setIsSentRequest(true);
+    if (!actionButton_) return;
+    actionButton_->changeSprite(kSentImage, kSentImage, "");
+    actionButton_->setTouchEnable(false);
+}
+
+void FriendListTableCell::removeActionButton() {
+    if (!actionButton_) return;
+    const Size size = getContentSize();
+    setContentSize({size.width - actionButton_->getContentSize().width, size.height});
+    actionButton_->removeFromParent();
+    actionButton_ = nullptr;
+}
+
+void FriendListTableCell::removeFriendListCellBtn() {
+    for (NinePatchTouchableSprite** button : {&messageButton_, &greetingButton_}) {
+        if (*button) (*button)->removeFromParent();
+        *button = nullptr;
+    }
+}
+
+// The buttons.
+
+KRTTableView* FriendListTableCell::table() const {
+    Node* parent = getParent();
+    return parent ? dynamic_cast<KRTTableView*>(parent->getParent()) : nullptr;
+}
+
+FriendApplicationFlow* FriendListTableCell::newFlow() {
+    flow_ = FriendApplicationFlow::create();
+    return flow_;
+}
+
+void FriendListTableCell::addFriend() {
+    FriendApplicationFlow* flow = newFlow();
+    flow->setDelegate(this);
+    flow->startApplictionFlow(model_);
+}
+
+void FriendListTableCell::withdrawRequest() {
+    FriendApplicationFlow* flow = newFlow();
+    flow->setRemoveTable(table(), getIdx());
+    flow->startWithdrawFlow(model_);
+}
+
+void FriendListTableCell::didTapMessageBtn() {
+    FriendApplicationFlow* flow = newFlow();
+    flow->getMessagePopupFromFriendList(model_);
+    if (!UserConfig::getInstance()->getFirstAccess(kMessageGuide)) startMessageGuide();
+}
+
+void FriendListTableCell::didTapGreetingBtn() {
+    FriendApplicationFlow* flow = newFlow();
+    flow->setDelegate(this);
+    flow->genGreetingPopup(model_);
+}
+
+void FriendListTableCell::didTapRemoveBlackBtn() {
+    FriendApplicationFlow* flow = newFlow();
+    flow->setRemoveTable(table(), getIdx());
+    flow->startRemoveBlackListFriend(model_);
+}
+
+void FriendListTableCell::didTapIcon() {
+    if (FriendListTableCellDelegate* delegate = delegate_) delegate->changeLayer(this, model_);
+}
+
+void FriendListTableCell::didGreetingFriend() {
+    updateGreetingButton(true);
+    if (model_) model_->setGreeting(true);
+    if (FriendListTableCellDelegate* delegate = delegate_) delegate->didGreetingFriend();
+}
+
+// The first-use guide over the message popup.
+
+void FriendListTableCell::startMessageGuide() {
+    auto* guide = TutorialBaseLayer::createWithType(kMessageGuide);
+    if (!guide) return;
+    guide_ = guide;
+    guide->setDelegate(this);
+    guide->setStepCount(kMessageGuideSteps);
+    guide->setCharacterPosition(guidePosition());
+    guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, guidePosition() - Vec2(255, 0), 380);
+    guide->show();
+    if (flow_) flow_->setIsShowTutorial();
+}
+
+void FriendListTableCell::goNextStep(int) {
+    if (TutorialBaseLayer* guide = guide_)
+        guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, guidePosition() - Vec2(255, 0), 380);
+}
+
+void FriendListTableCell::finishedTutorial() {
+    UserConfig::getInstance()->completedFirstAccess(kMessageGuide);
+    if (flow_) flow_->setTextInputEnable();
+}
