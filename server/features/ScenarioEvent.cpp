@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "server/core/Calendar.h"
 #include "server/features/PresentBox.h"
 
 namespace server {
@@ -17,6 +18,9 @@ constexpr Time kFirstDay = 24 * 60 * 60;
 constexpr int kChoosable = 2;
 /// Entered, without a partner yet; and with one.
 constexpr int kNoPartnerYet = 0, kWithPartner = 1;
+/// The fever that choosing the first partner starts, and how long it lasts.
+constexpr int kOpeningFever = 1;
+constexpr Time kOpeningFeverSeconds = 2 * kSecondsPerHour;
 constexpr char kCommon[] = "event_common/json/event_common.json";
 constexpr char kPartners[] = "event_chara/json/event_chara.json";
 
@@ -50,15 +54,22 @@ bool isFirstDay(const Json& event, Time at) {
     return at < event.value("started_at", Time{0}) + kFirstDay;
 }
 
+/// The seconds left of the opening fever, or 0 when none runs.
+Time feverLeft(const ScenarioEvents::Entry* entry, Time now) {
+    if (!entry || entry->partner == ScenarioEvents::kNoPartner) return 0;
+    return std::max<Time>(0, entry->chosenAt + kOpeningFeverSeconds - now);
+}
+
 Json eventStatus(Call& call) {
     const size_t partners = partnersOf(call).size();
     const ScenarioEvents::Entry* entry = call.state<ScenarioEvents>().find(call.number("event_mst_id"));
     const bool chosen = entry && entry->partner != ScenarioEvents::kNoPartner;
+    const Time fever = feverLeft(entry, call.now);
     return {{"entry_flg", entry ? 1 : 0},
             {"chara_mst_id", entry ? entry->partner : kNone},
             {"user_status", chosen ? kWithPartner : kNoPartnerYet},
-            {"fever_time", 0},
-            {"fever_mst_id", kNone},
+            {"fever_time", fever},
+            {"fever_mst_id", fever > 0 ? kOpeningFever : kNone},
             {"total_event_p", 0},
             {"event_p", 0},
             {"ranking", kNone},
@@ -111,7 +122,9 @@ Json eventChangeChara(Call& call) {
     const int partner = call.number("chara_mst_id");
     const std::vector<int> partners = partnersOf(call);
     require(std::ranges::find(partners, partner) != partners.end(), "このお相手は選べません。");
-    enteredEvent(call).partner = partner;
+    ScenarioEvents::Entry& entry = enteredEvent(call);
+    if (entry.partner == ScenarioEvents::kNoPartner) entry.chosenAt = call.now;
+    entry.partner = partner;
     return Json::object();
 }
 
@@ -158,8 +171,19 @@ ScenarioEvents::Entry* ScenarioEvents::find(int eventId) {
     return found == entries.end() ? nullptr : &*found;
 }
 
+/// A regular player entered the sample event two days ago with her own love, and its opening fever has a while to go.
+void enterRegularPlayer(Call& call, Preset preset) {
+    if (preset != Preset::Regular) return;
+    constexpr int kSampleEvent = 1, kRegularPartner = 1;
+    call.state<ScenarioEvents>().entries.push_back({.eventId = kSampleEvent,
+                                                    .enteredAt = call.now - 2 * kSecondsPerDay,
+                                                    .partner = kRegularPartner,
+                                                    .chosenAt = call.now - kOpeningFeverSeconds / 4});
+}
+
 void addScenarioEventRules(Rules& rules) {
     rules.section<ScenarioEvents>();
+    rules.onNewAccount(enterRegularPlayer);
     rules.action("eventStatus", eventStatus);
     rules.action("eventTop", eventTop);
     rules.action("eventSelectableChara", eventSelectableChara);

@@ -13,7 +13,9 @@ struct ScenarioEvents {
         int eventId = 0;
         Time enteredAt = 0;
         int partner = kNoPartner;
-        JSON_FIELDS(Entry, eventId, enteredAt, partner)
+        /// When the first partner was chosen, which starts the event's opening fever.
+        Time chosenAt = 0;
+        JSON_FIELDS(Entry, eventId, enteredAt, partner, chosenAt)
     };
 
     std::vector<Entry> entries;

@@ -26,7 +26,10 @@ protected:
             return false;
         });
     }
+    /// A regular player has entered the event: these journeys start from one who has not.
+    void leaveTheEvent() { server.patch({{"scenarioEvents", {{"entries", Json::array()}}}}); }
     void openTheEvent() {
+        leaveTheEvent();
         player.goHome();
         player.tap(kEventButton);
         player.waitFor(Screen::EventTop);
@@ -101,6 +104,7 @@ TEST_F(ScenarioEvent, AnEnteredPlayerWithoutAPartnerComesBackToTheChoiceAlone) {
 TEST_F(ScenarioEvent, TheEventsFlashPlaysOnceAndAFailureToMarkItReadIsRetried) {
     // A regular player has seen the flashes of My Page and the birthday, not the event's.
     server.patch({{"entryFlashes", {{"read", {1, 2}}}}});
+    leaveTheEvent();
     player.goHome();
     player.tap(kEventButton);
     player.waitFor(Screen::EventTop);
@@ -113,18 +117,6 @@ TEST_F(ScenarioEvent, TheEventsFlashPlaysOnceAndAFailureToMarkItReadIsRetried) {
     // The flash leads back into the event, which now goes on to the invitation.
     player.waitFor(Screen::ScenarioEventEntry);
     EXPECT_THAT(server.account()["entryFlashes"]["read"], testing::Contains(3));
-}
-
-TEST_F(ScenarioEvent, APlayerWithAPartnerIsLedPastTheRouterWithoutADialog) {
-    server.patch({{"scenarioEvents", {{"entries", {{{"eventId", kEvent}, {"enteredAt", 0}, {"partner", 4}}}}}}});
-    player.goHome();
-    player.tap(kEventButton);
-    player.waitFor(Screen::EventTop);
-    player.tap(kEventBanner);
-    player.waitFor(Screen::ScenarioEvent);
-    player.settle();
-    EXPECT_FALSE(player.hasDialog());
-    EXPECT_FALSE(player.state()["loading"].get<bool>());
 }
 
 TEST_F(ScenarioEvent, TheHelpPageFillsTheScreenAndLeadsBackIntoTheEvent) {

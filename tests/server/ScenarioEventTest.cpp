@@ -55,5 +55,33 @@ TEST_F(ScenarioEventTest, AnUnknownEventIsRefusedEverywhere) {
     }
 }
 
+TEST_F(ScenarioEventTest, ChoosingTheFirstPartnerStartsTheFeverWhichAChangeOfPartnerDoesNotRestart) {
+    send("eventEntry", kInEvent);
+    EXPECT_EQ(send("eventStatus", kInEvent)["fever_mst_id"], -1);
+    send("eventChangeChara", choosing(1));
+    Json status = send("eventStatus", kInEvent);
+    EXPECT_EQ(status["fever_mst_id"], 1);
+    EXPECT_EQ(status["fever_time"], 2 * 60 * 60);
+
+    advance(60 * 60);
+    send("eventChangeChara", choosing(7));
+    EXPECT_EQ(send("eventStatus", kInEvent)["fever_time"], 60 * 60);
+    advance(60 * 60);
+    status = send("eventStatus", kInEvent);
+    EXPECT_EQ(status["fever_mst_id"], -1);
+    EXPECT_EQ(status["fever_time"], 0);
+}
+
+class RegularScenarioEventTest : public ServerTest {};
+
+TEST_F(RegularScenarioEventTest, ARegularPlayerIsPartWayThroughTheEventWithHerOwnPartner) {
+    const Json status = send("eventStatus", kInEvent);
+    EXPECT_EQ(status["entry_flg"], 1);
+    EXPECT_EQ(status["user_status"], 1);
+    EXPECT_EQ(status["chara_mst_id"], 1);
+    EXPECT_EQ(status["fever_mst_id"], 1);
+    EXPECT_GT(status["fever_time"], 0);
+}
+
 }  // namespace
 }  // namespace server

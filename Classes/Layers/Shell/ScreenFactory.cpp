@@ -52,6 +52,7 @@
 #include "Layers/Room/LayerAvatarChange.h"
 #include "Layers/Room/LayerRoomTop.h"
 #include "Layers/ScenarioEvent/BaseLayerScenarioEventWebView.h"
+#include "Layers/ScenarioEvent/Home/LayerScenarioEventMyPage.h"
 #include "Layers/ScenarioEvent/LayerEventTop.h"
 #include "Layers/ScenarioEvent/LayerScenarioEvent.h"
 #include "Layers/ScenarioEvent/LayerScenarioEventEntry.h"
@@ -148,6 +149,7 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::ScenarioEvent, withArguments<LayerScenarioEvent>},
     {LayerType::ScenarioEventEntry, withArguments<LayerScenarioEventEntry>},
     {LayerType::ScenarioEventEntryCharacterSelect, withArguments<LayerScenarioEventEntryCharacterSelect>},
+    {LayerType::ScenarioEventMyPage, withArguments<LayerScenarioEventMyPage>},
     {LayerType::ScenarioEventRanking, withArguments<LayerScenarioEventRanking>},
     {LayerType::ScenarioEventFriend, withArguments<LayerScenarioEventFriend>},
     {LayerType::ScenarioEventItemList, withArguments<LayerScenarioEventItemList>},

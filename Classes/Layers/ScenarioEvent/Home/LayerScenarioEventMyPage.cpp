@@ -1,0 +1,209 @@
+#include "Layers/ScenarioEvent/Home/LayerScenarioEventMyPage.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/MiniGame/StaminaBar.h"
+#include "Layers/ScenarioEvent/Home/PopupScenarioEventStatus.h"
+#include "Layers/StoryFlow/EventStoryController.h"
+#include "Models/ModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventCharacterModel.h"
+#include "Models/ScenarioEvent/ScenarioEventCharacterModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
+#include "Models/ScenarioEvent/ScenarioEventHistoryModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventMyPageModelManager.h"
+#include "Models/ScenarioEvent/Story/EventStoryAPIModel.h"
+#include "Models/ScenarioEvent/User/ScenarioEventUserModel.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/FontUtils.h"
+#include "UtilClasses/ProductionManager/ParticleEffectManager.h"
+#include "engine/actions/Actions.h"
+#include "layouts/event/home.h"
+
+using engine::Node;
+
+namespace {
+
+using Layout = layout::scenario_event::Home;
+using Button = LayerScenarioEventMyPage::MenuButton;
+using NowStory = EventStoryAPIModel::NowStoryType;
+
+constexpr char kFeverTimer[] = "fever";
+constexpr float kStaminaRefreshSeconds = 600;
+constexpr int kFullStamina = 100;
+constexpr float kPeriodRise = 330;
+constexpr float kBobbing = 5, kBobbingSeconds = 0.3f;
+constexpr Vec2 kGaugeCorner{2, 9}, kGaugeScale{0.86f, 0.8f};
+constexpr float kStaminaTextRise = 38, kStaminaTextShift = 5;
+constexpr Vec2 kGlitters[] = {{30, 90}, {271, 59}};
+
+/// The screen each menu button replaces this one with; the story and the status open over it instead.
+const std::map<Button, LayerType> kScreens = {
+    {Button::Makeup, LayerType::ScenarioEventMiniGame},  {Button::Shop, LayerType::ScenarioEventShop},
+    {Button::Ranking, LayerType::ScenarioEventRanking},  {Button::Friend, LayerType::ScenarioEventFriend},
+    {Button::Special, LayerType::ScenarioEventItemList}, {Button::Information, LayerType::ScenarioEventProgress},
+    {Button::Help, LayerType::ScenarioEventHelp},
+};
+
+const std::pair<int, Button> kButtons[] = {
+    {Layout::kStory, Button::Story},
+    {Layout::kMakeup, Button::Makeup},
+    {Layout::kShop, Button::Shop},
+    {Layout::kRanking, Button::Ranking},
+    {Layout::kFriend, Button::Friend},
+    {Layout::kSpecial, Button::Special},
+    {Layout::kInformation, Button::Information},
+    {Layout::kStatus, Button::Status},
+    {Layout::kHelp, Button::Help},
+};
+
+ScenarioEventModelManager* registry() {
+    return ScenarioEventModelManager::getInstance();
+}
+
+}  // namespace
+
+LayerScenarioEventMyPage::~LayerScenarioEventMyPage() = default;
+
+std::string LayerScenarioEventMyPage::storyButtonPicture(int nowStoryType) {
+    switch (static_cast<NowStory>(nowStoryType)) {
+        case NowStory::ParameterCheck:
+        case NowStory::AvatarCheck: return "mypage/mypage_button_story_check.png";
+        case NowStory::Ending: return "mypage/mypage_button_story_ending.png";
+        case NowStory::Start: return "mypage/mypage_button_story_start.png";
+        default: return "scenario_event/top/scenario_event_top_menu_button_continue.png";
+    }
+}
+
+std::string LayerScenarioEventMyPage::staminaText(int stamina) {
+    return stamina == kFullStamina ? "MAX" : std::to_string(stamina);
+}
+
+bool LayerScenarioEventMyPage::hasStoryBalloon(const std::string& text) {
+    return !text.empty() && std::atoi(text.c_str()) != -1;
+}
+
+bool LayerScenarioEventMyPage::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
+    setCommonLayerConfig(false, false, true);
+    addFrames();
+    setMyPageModel(registry()->getScenarioEventMyPageModelManager()->getScenarioEventMyPageModel());
+    const int storyStatus = myPageModel_->getStoryStatus();
+    const auto* partner = ScenarioEventCharacterModelManager::getScenarioEventCharacterModelByCharacterID(
+        scenarioEventID, eventUserModel->getCharacterID());
+    const std::string partnerPicture = partner ? partner->getTopCharacterImageByProgress(storyStatus) : "";
+    layout_ = addCentredLayout(Layout::kPath,
+                               {partnerPicture, commonModel->getTitle1(),
+                                engine::format("scenario_event/top/scenario_event_top_progress_%d.png", storyStatus)});
+    if (!layout_) return false;
+    const Vec2 middle{getContentRect().size.width / 2, getLayerSize().height / 2};
+    if (BaseLabel* period = getTitleLabel()) place(this, period, middle + Vec2(0, kPeriodRise), anchor::kBottom, 1);
+    for (const auto& [tag, button] : kButtons) onTap(layout_, tag, [this, button] { onPushMenuButton(button); });
+
+    initMainMenuButton();
+    initSubMenuButton();
+    if (eventUserModel->getFeverID() != ScenarioEventUserModel::kNoFever) {
+        feverRemainingSeconds = eventUserModel->getFeverTime();
+        schedule(kFeverTimer, 1, [this](float seconds) { updateFever(seconds); });
+    }
+    scheduleUpdate();
+    return true;
+}
+
+void LayerScenarioEventMyPage::initMainMenuButton() {
+    for (const int tag : {Layout::kMakeup, Layout::kShop, Layout::kStory}) {
+        if (auto* button = findByTag<KRTButton>(layout_, tag)) button->setIsScaleTouchEffectValid(false);
+    }
+    if (auto* makeup = findByTag<KRTButton>(layout_, Layout::kMakeup)) {
+        staminaBar_ = place(makeup, StaminaBar::create(0), kGaugeCorner, anchor::kBottomLeft);
+        staminaBar_->setScale(kGaugeScale.x, kGaugeScale.y);
+        staminaLabel_ = BaseLabel::createWithTTF(FontUtils::getConfig(24, FontUtils::FontType::Bold), "");
+        staminaLabel_->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::Pink));
+        staminaLabel_->enableOutline(engine::color::kWhite, 2);
+        place(makeup, staminaLabel_, {makeup->getContentSize().width / 2 - kStaminaTextShift, kStaminaTextRise});
+        updateStaminaBar();
+    }
+    const int nowStory = static_cast<int>(registry()->getEventStoryAPIModel()->getNowStoryType());
+    setPicture(layout_, Layout::kStory, storyButtonPicture(nowStory));
+    if (Node* story = findByTag(layout_, Layout::kStory)) {
+        for (const Vec2& at : kGlitters) {
+            place(story, ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Glitter),
+                  at);
+        }
+    }
+
+    feverIcon_ = findByTag<BaseSprite>(layout_, Layout::kFever);
+    feverLimitTimeLabel_ = findByTag<BaseLabel>(layout_, Layout::kFeverLeft);
+    if (feverIcon_) {
+        addBobbing(feverIcon_);
+        feverIcon_->setVisible(false);
+    }
+
+    const bool hasShopBalloon = myPageModel_->getShopBalloonFlg();
+    setShown(layout_, Layout::kShopBalloon, hasShopBalloon);
+    if (hasShopBalloon) addBobbing(findByTag(layout_, Layout::kShopBalloon));
+    const std::string storyNote = myPageModel_->getStoryBalloonText();
+    setShown(layout_, Layout::kStoryBalloon, hasStoryBalloon(storyNote));
+    setText(layout_, Layout::kStoryNote, storyNote);
+}
+
+void LayerScenarioEventMyPage::addBobbing(Node* balloon) {
+    if (!balloon) return;
+    namespace act = engine::act;
+    const Vec2 at = balloon->getPosition();
+    balloon->runAction(act::repeatForever(
+        act::sequence({act::moveTo(kBobbingSeconds, at), act::moveTo(kBobbingSeconds, at - Vec2(0, kBobbing))})));
+}
+
+void LayerScenarioEventMyPage::initSubMenuButton() {
+    if (auto* friends = findByTag<KRTButton>(layout_, Layout::kFriend)) {
+        friends->showBatch(registry()->getScenarioEventHistoryModelManager()->getNotReadFriendCount(), true);
+    }
+    if (auto* help = findByTag<KRTButton>(layout_, Layout::kHelp)) help->setIsScaleTouchEffectValid(false);
+    setShown(layout_, Layout::kRankIn, eventUserModel->getRanking() != ScenarioEventUserModel::kNotRanked);
+}
+
+void LayerScenarioEventMyPage::onPushMenuButton(MenuButton button) {
+    if (button == Button::Story) return EventStoryController::getInstance()->loadEventStoryFromServer(scenarioEventID);
+    if (button == Button::Status) {
+        if (auto* popup = PopupScenarioEventStatus::createWithSelf()) popup->show();
+        return;
+    }
+    const auto screen = kScreens.find(button);
+    if (screen != kScreens.end())
+        replaceLayer(screen->second, eventArguments(), true, TransitionAnimationType::CrossCover);
+}
+
+void LayerScenarioEventMyPage::updateStaminaBar() {
+    if (!staminaLabel_ || !staminaBar_) return;
+    const int stamina = ModelManager::getInstance()->getUserModel()->getStaminaPoint();
+    staminaLabel_->setString(staminaText(stamina));
+    staminaBar_->updateLayout(stamina);
+}
+
+void LayerScenarioEventMyPage::update(float seconds) {
+    BaseLayerScenarioEvent::update(seconds);
+    if (staminaRefreshElapsed >= kStaminaRefreshSeconds) {
+        staminaRefreshElapsed = 0;
+        updateStaminaBar();
+    } else {
+        staminaRefreshElapsed += seconds;
+    }
+}
+
+void LayerScenarioEventMyPage::updateFever(float) {
+    const bool isOver = eventUserModel->getFeverID() == ScenarioEventUserModel::kNoFever || --feverRemainingSeconds < 1;
+    if (isOver) {
+        unschedule(kFeverTimer);
+        if (feverIcon_) feverIcon_->setVisible(false);
+        return;
+    }
+    if (feverLimitTimeLabel_) {
+        feverLimitTimeLabel_->setString("残り" + CommonUtility::convertTimeFromInt(feverRemainingSeconds));
+    }
+    if (feverIcon_) feverIcon_->setVisible(true);
+}

@@ -1,0 +1,46 @@
+#include <gmock/gmock.h>
+
+#include "Layers/ScenarioEvent/Home/LayerScenarioEventMyPage.h"
+#include "Layers/ScenarioEvent/Home/PopupScenarioEventStatus.h"
+#include "Models/ScenarioEvent/User/ScenarioEventUserModel.h"
+
+namespace {
+
+using Home = LayerScenarioEventMyPage;
+
+TEST(EventHome, TheStoryButtonTellsWhereTheStoryStandsAndOnlyMinusOneHidesTheBalloon) {
+    EXPECT_EQ(Home::storyButtonPicture(0), "scenario_event/top/scenario_event_top_menu_button_continue.png");
+    EXPECT_EQ(Home::storyButtonPicture(1), "mypage/mypage_button_story_check.png");
+    EXPECT_EQ(Home::storyButtonPicture(2), "mypage/mypage_button_story_check.png");
+    EXPECT_EQ(Home::storyButtonPicture(3), "mypage/mypage_button_story_ending.png");
+    EXPECT_EQ(Home::storyButtonPicture(4), "mypage/mypage_button_story_start.png");
+    EXPECT_EQ(Home::storyButtonPicture(5), Home::storyButtonPicture(0));
+
+    for (const char* hidden : {"", "-1", "-1件"}) EXPECT_FALSE(Home::hasStoryBalloon(hidden)) << hidden;
+    for (const char* shown : {"0", "-12", "あと2話!"}) EXPECT_TRUE(Home::hasStoryBalloon(shown)) << shown;
+
+    EXPECT_EQ(Home::staminaText(100), "MAX");
+    EXPECT_EQ(Home::staminaText(99), "99");
+    EXPECT_EQ(Home::staminaText(0), "0");
+}
+
+TEST(EventStatusPopup, RowsShowTheStandingAndLongNicknamesShrinkTheTitle) {
+    auto status = engine::make<ScenarioEventUserModel>();
+    status->setTotalEventParameter(1200);
+    status->setEventParameter(800);
+    status->setRanking(-1);
+    status->setFriendCount(3);
+    status->setFriendCountMax(10);
+    status->setClearCount(2);
+    EXPECT_THAT(PopupScenarioEventStatus::getStringVector(*status),
+                testing::ElementsAre("1200", "800", "圏外", "3/10", "2"));
+    status->setRanking(0);
+    EXPECT_EQ(PopupScenarioEventStatus::getStringVector(*status)[2], "0");
+
+    EXPECT_FLOAT_EQ(PopupScenarioEventStatus::titleScale(6), 1);
+    EXPECT_FLOAT_EQ(PopupScenarioEventStatus::titleScale(7), 0.98f);
+    EXPECT_FLOAT_EQ(PopupScenarioEventStatus::titleScale(12), 0.86f);
+    EXPECT_FLOAT_EQ(PopupScenarioEventStatus::titleScale(13), 1);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "tests/journeys/harness/Journey.h"
+
+namespace journey {
+namespace {
+
+constexpr char kEventButton[] = "common_global_navigation_button_event";
+constexpr char kEventBanner[] = "banner/thumbnail/banner_9.png";
+constexpr char kStatusButton[] = "scenario_event_top_menu_button_status";
+constexpr char kStoryButton[] = "scenario_event_top_menu_button_continue";
+
+/// A regular player, entered in the event with a partner, whose opening fever still runs.
+class ScenarioEventHome : public Journey {
+protected:
+    /// Through the event list and the router; a fetch of the router that fails once is tried again.
+    void openTheHome(const std::string& failingOnce = "") {
+        // The event's flash has been seen on this account before.
+        server.patch({{"entryFlashes", {{"read", {1, 2, 3}}}}});
+        player.goHome();
+        player.tap(kEventButton);
+        player.waitFor(Screen::EventTop);
+        if (!failingOnce.empty()) server.fail(failingOnce);
+        player.tap(kEventBanner);
+        if (!failingOnce.empty()) {
+            player.waitUntil("the retry", [this] { return player.hasDialog(); });
+            player.answer("再試行");
+        }
+        player.waitFor(Screen::ScenarioEventMyPage);
+        player.settle();
+    }
+    /// The text of the fever's countdown.
+    std::string feverLeft() {
+        for (const Json& node : player.find("残り"))
+            if (node.value("text", "").starts_with("残り")) return node["text"];
+        return "";
+    }
+};
+
+TEST_F(ScenarioEventHome, TheHomeCountsTheFeverDownAndShowsThePlayersStanding) {
+    openTheHome("eventMypage");
+    player.shot("343-home");
+
+    EXPECT_TRUE(player.sees("フィーバー中!"));
+    const std::string before = feverLeft();
+    EXPECT_THAT(before, testing::StartsWith("残り1時間"));
+    player.step(61);
+    EXPECT_NE(feverLeft(), before);
+
+    player.tap(kStatusButton);
+    player.waitFor("総合ビューティー");
+    player.step(2);
+    player.shot("343-status");
+    for (const char* row : {"自分ビューティー", "ランキング", "フレンド数", "クリアエンド数", "圏外"})
+        EXPECT_TRUE(player.sees(row)) << row;
+    // Only its own button closes it.
+    player.back();
+    player.step(1);
+    EXPECT_EQ(player.popups(), 1);
+    player.tap("common_button_close_popup");
+    player.step(1);
+    EXPECT_EQ(player.popups(), 0);
+}
+
+TEST_F(ScenarioEventHome, TheStoryButtonOpensThePartnersStory) {
+    openTheHome();
+    player.tap(kStoryButton);
+    player.waitFor(Screen::Story);
+}
+
+}  // namespace
+}  // namespace journey
