@@ -221,6 +221,7 @@ TEST_F(Items, ACampaignItemLeadsToItsCampaign) {
 }
 
 TEST_F(Items, EventItemsWaitUntilThePlayerHasEnteredTheEvent) {
+    server.patch({{"scenarioEvents", {{"entries", Json::array()}}}});
     enterBox(Json::object(), {{"50", 2}, {"52", 1}});
     choose(kBeauty);
     look("夜会の美容液", "beauty");

@@ -61,6 +61,8 @@ TEST_F(ScenarioEventHome, TheHomeCountsTheFeverDownAndShowsThePlayersStanding) {
 }
 
 TEST_F(ScenarioEventHome, TheStoryButtonOpensThePartnersStory) {
+    // Past the gate that a regular player waits at.
+    server.patch({{"eventStory", {{"events", {{"1", {{"loves", {{"1", {{"step", "2-1"}}}}}}}}}}}});
     openTheHome();
     player.tap(kStoryButton);
     player.waitFor(Screen::Story);

@@ -27,7 +27,7 @@ protected:
         });
     }
     /// A regular player has entered the event: these journeys start from one who has not.
-    void leaveTheEvent() { server.patch({{"scenarioEvents", {{"entries", Json::array()}}}}); }
+    void leaveTheEvent() { server.patch({{"scenarioEvents", {{"entries", Json::array()}}}, {"eventStory", nullptr}}); }
     void openTheEvent() {
         leaveTheEvent();
         player.goHome();
