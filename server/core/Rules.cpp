@@ -70,4 +70,10 @@ Json Rules::perform(Call& call, const Json& requests) const {
     return elements;
 }
 
+std::vector<std::string> Rules::actionNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, handler] : actions_) names.push_back(name);
+    return names;
+}
+
 }  // namespace server

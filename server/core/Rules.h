@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "server/core/Call.h"
 
@@ -48,6 +50,8 @@ public:
     void developmentRoute(const std::string& name, DevelopmentRoute route);
 
     const SectionTable& sections() const { return sections_; }
+    /// Every action that a feature registered, in order of name.
+    std::vector<std::string> actionNames() const;
     const std::vector<Hook>& seededPlayers() const { return seededPlayers_; }
     const std::map<std::string, DevelopmentRoute>& developmentRoutes() const { return developmentRoutes_; }
 

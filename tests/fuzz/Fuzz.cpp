@@ -84,6 +84,9 @@ Seeds requestEntries() {
         R"({"action": "completeMission", "data": {"mission_mst_id": 118, "select_avatar": 0, "select_route": 1}})",
         R"({"action": "peeping", "data": {"chara_mst_id": 1, "story_type": 0}})",
     };
+    // Every action the server knows, so that each handler meets malformed data and each answer reaches the game.
+    for (const std::string& name : world().server.rules().actionNames())
+        entries.push_back(R"({"action": ")" + name + R"(", "data": {}})");
     for (const VariantList& batch : {ScreenRequests::startUp(), ScreenRequests::backgroundRefresh()}) {
         for (const Variant& entry : batch) entries.push_back(JsonUtils::getStringFromMap(entry.asMap()));
     }
