@@ -1,6 +1,7 @@
 #include "server/features/Features.h"
 
 #include "server/features/DailyGifts.h"
+#include "server/features/EventGacha.h"
 #include "server/features/EventStory.h"
 #include "server/features/Gacha.h"
 #include "server/features/Items.h"
@@ -32,6 +33,7 @@ Rules gameRules() {
     addPresentBoxRules(rules);
     addKeepsakeRules(rules);
     addGachaRules(rules);
+    addEventGachaRules(rules);
     addLetterRules(rules);
     addStoryRules(rules);
     addDailyGiftRules(rules);

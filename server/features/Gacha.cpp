@@ -23,16 +23,6 @@ constexpr int kFirstGachaCharacter = 99;
 /// The first gacha's gift: gacha points for one draw of the partner's gacha.
 constexpr int kGiftItem = 25, kGiftPoints = 100;
 
-/// Of a hundred pieces, how many are of each type; the pieces of a type share its chance.
-int chanceOf(int pieceType) {
-    switch (pieceType) {
-        case 2: return 12;
-        case 3: return 6;
-        case 4: return 2;
-        default: return 80;
-    }
-}
-
 const Json& gachaMaster(Call& call, int gachaId) {
     const Json* gacha = call.masters.find(kGachaMaster, "gacha_id", gachaId);
     require(gacha, "ガチャが見つかりません。");
@@ -80,7 +70,7 @@ std::vector<const Json*> drawPieces(Call& call, int gachaId, int draws) {
     std::vector<double> weights;
     for (const Json* piece : pieces) {
         const int type = piece->at("panel_type");
-        weights.push_back(static_cast<double>(chanceOf(type)) / ofType[type]);
+        weights.push_back(static_cast<double>(gachaPieceChance(type)) / ofType[type]);
     }
     std::discrete_distribution<std::size_t> chance(weights.begin(), weights.end());
 
@@ -113,27 +103,6 @@ const Json* rewardOf(const Json& gacha, const Json& piece) {
     for (const Json& reward : gacha.at("gacha_rare_items")) {
         if (reward.at("panel_id") == piece.at("panel_id")) return &reward;
     }
-    return nullptr;
-}
-
-/// Gives the reward and returns how the draw's answer reports it. A letter, a story or a character comes only once,
-/// but is reported each time.
-Json grantReward(Call& call, const Json& gacha, const Json& reward) {
-    const auto idOf = [&](const char* key) { return reward.value(key, -1); };
-    if (const int present = idOf("present_item_id"); present != -1) {
-        // The first gacha's reward is put on at once, so it skips the box.
-        isFirstGacha(gacha) ? grantPresent(call, present) : sendPresent(call, present);
-        return {{"present_item_id", present}};
-    }
-    if (const int letter = idOf("letter_id"); letter != -1) {
-        giveLetter(call, letter);
-        return {{"letter_id", letter}};
-    }
-    if (const int story = idOf("special_story_id"); story != -1) {
-        call.state<Keepsakes>().specialStories.insert(story);
-        return {{"special_story_id", story}};
-    }
-    if (const int character = idOf("chara_id"); character != -1) call.state<Gacha>().met.insert(character);
     return nullptr;
 }
 
@@ -177,7 +146,8 @@ Json draw(Call& call) {
         }
         const Json* reward = rewardOf(gacha, *piece);
         if (!reward) continue;
-        if (Json reported = grantReward(call, gacha, *reward); !reported.is_null())
+        // The first gacha's reward is put on at once, so it skips the box.
+        if (Json reported = grantGachaReward(call, *reward, isFirstGacha(gacha)); !reported.is_null())
             answer["item_list"].push_back(reported);
         if (reward->value("chara_id", -1) != -1) answer["chara_id"] = reward->at("chara_id");
     }
@@ -230,6 +200,33 @@ Json sellPieces(Call& call) {
 }
 
 }  // namespace
+
+int gachaPieceChance(int pieceType) {
+    switch (pieceType) {
+        case 2: return 12;
+        case 3: return 6;
+        case 4: return 2;
+        default: return 80;
+    }
+}
+
+Json grantGachaReward(Call& call, const Json& reward, bool skipsBox) {
+    const auto idOf = [&](const char* key) { return reward.value(key, -1); };
+    if (const int present = idOf("present_item_id"); present != -1) {
+        skipsBox ? grantPresent(call, present) : sendPresent(call, present);
+        return {{"present_item_id", present}};
+    }
+    if (const int letter = idOf("letter_id"); letter != -1) {
+        giveLetter(call, letter);
+        return {{"letter_id", letter}};
+    }
+    if (const int story = idOf("special_story_id"); story != -1) {
+        call.state<Keepsakes>().specialStories.insert(story);
+        return {{"special_story_id", story}};
+    }
+    if (const int character = idOf("chara_id"); character != -1) call.state<Gacha>().met.insert(character);
+    return nullptr;
+}
 
 void addGachaRules(Rules& rules) {
     rules.section<Gacha>();

@@ -26,6 +26,14 @@ struct Gacha {
     JSON_FIELDS(Gacha, opened, pieces, met, hasFreeDraw, queued, giftFrom, giftTo)
 };
 
+/// Of a hundred pieces drawn, how many are of this type; the pieces of a type share its chance.
+int gachaPieceChance(int pieceType);
+
+/// Gives a gacha's rare reward as its master names it, and returns how a draw's answer reports it: null for a
+/// character, who is not reported. A letter, a story or a character comes only once, but is reported each time. A
+/// present goes to the box unless `skipsBox`.
+Json grantGachaReward(Call& call, const Json& reward, bool skipsBox);
+
 void addGachaRules(Rules& rules);
 
 }  // namespace server

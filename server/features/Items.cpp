@@ -97,10 +97,8 @@ void addItemRules(Rules& rules) {
     });
     rules.action("item", listItems);
     rules.action("useItem", useItem);
-    // Asked for with a purchase, and empty until their features have rules.
-    for (const char* action : {"getSpecialGacha", "eventMatchItem"}) {
-        rules.action(action, [](Call&) { return Json::object(); });
-    }
+    // Asked for with a purchase, and empty until its feature has rules.
+    rules.action("eventMatchItem", [](Call&) { return Json::object(); });
 }
 
 }  // namespace server
