@@ -59,3 +59,57 @@ TEST_F(GachaRewardsTest, ThePointsPayForTenDrawsAtMostAndNoneWithoutAPrice) {
 }
 
 }  // namespace
+
+class EventGachaTest : public GachaRewardsTest {
+protected:
+    /// The event gacha once the server has listed it with these counts and the pieces in `won`.
+    RefPtr<EventGachaModel> listed(int held, int needed, int draws, const std::string& won = "[]") {
+        answer("getSpecialGacha", engine::format(R"({"gacha_list": [{"gacha_id": 5001, "gacha_item_count": %d,
+            "gacha_required_item_count": %d, "gacha_execution_count": %d, "panel_list": %s}]})",
+                                                 held, needed, draws, won.c_str()));
+        return gachas()->getEventGachaModelByGachaID(5001);
+    }
+};
+
+TEST_F(EventGachaTest, TheLineAboutTheNextDrawFollowsTheDrawsMadeTheBonusesAndThePiecesWon) {
+    std::string all = "[";
+    for (int piece = 500101; piece <= 500108; ++piece)
+        all += (piece > 500101 ? ", " : "") + engine::format(R"({"panel_mst_id": %d})", piece);
+    all += "]";
+    struct Case {
+        int draws;
+        bool isComplete;
+        std::string text;
+    };
+    // The bonuses come with the third and the fifth draw.
+    for (const Case& c : {Case{0, false, "初回は1枚で回せるよ♪"}, Case{1, true, "2回目は1枚で回せる☆"},
+                          Case{2, true, "次は回数特典が貰える!"}, Case{5, true, "全種類GET☆おめでとう!"},
+                          Case{5, false, "1枚で1回回せるよ♪"}}) {
+        const auto gacha = listed(3, 1, c.draws, c.isComplete ? all : "[]");
+        EXPECT_EQ(gacha_rewards::nextDrawText(*gacha), c.text) << c.draws;
+        EXPECT_EQ(gacha->isCompleteGacha(), c.isComplete);
+    }
+    EXPECT_TRUE(listed(2, 2, 3)->isPlayGacha());
+    EXPECT_FALSE(listed(1, 2, 3)->isPlayGacha());
+}
+
+TEST_F(EventGachaTest, AGachaTheServerHasNotListedCannotBeDrawn) {
+    answer("getSpecialGacha", R"({"gacha_list": []})");
+    const auto gacha = gachas()->getEventGachaModelByGachaID(5001);
+    EXPECT_EQ(gacha->getGachaItemCount(), -1);
+    EXPECT_FALSE(gacha->isListed());
+    EXPECT_FALSE(gacha->isPlayGacha());
+    EXPECT_EQ(gacha_rewards::nextDrawText(*gacha), "");
+}
+
+TEST_F(EventGachaTest, TheResultListsTheRewardThenTheBonusOfTheDrawJustMade) {
+    answer("setSpecialGacha", R"({"item_list": [{"present_item_id": 41}, {"present_item_id": 999}],
+                                  "panel_list": [{"gacha_panel_id": 500106, "panel_count": 1}]})");
+    const auto third = listed(0, 3, 3, R"([{"panel_mst_id": 500106}])");
+    const auto rewards = gacha_rewards::eventRewardsOf(*third, *gachas()->getGachaPlayModel());
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_EQ(rewards[0]->getPanelID(), 500106);
+    EXPECT_EQ(rewards[1]->getPresent()->getPresentId(), 44);
+    EXPECT_EQ(rewards[1]->getRare(), GachaRareItemRarity{});
+    EXPECT_EQ(gacha_rewards::eventRewardsOf(*listed(0, 3, 4), *gachas()->getGachaPlayModel()).size(), 1u);
+}

@@ -50,6 +50,13 @@ const std::vector<ComposedPath> kComposedPaths = {
     {"chara/thumbnail/minichara/character_minichara_upper_%d.png",
      "Layers/Gacha/GachaGetRareItemPopups.cpp",
      {"1|4|7|11"}},
+    {"specialgacha/thumbnail/%s",
+     "Layers/Gacha/EventGachaScreen.cpp",
+     {"specialgacha/json/special_gacha.json:background_image|gacha_image|label_background_image|gacha_button_image|"
+      "appeal_image|thumbnail_image"}},
+    {"specialgacha/thumbnail/panel/%s",
+     "Layers/Gacha/LayerEventGachaRareItemList.cpp",
+     {"specialgacha/json/gacha_panel.json:panel_thumbnail_name"}},
     {"gacha/thumbnail/%s", "Layers/Gacha/GachaRarities.cpp", {"gacha/json/free_gacha.json:item_image"}},
     {"gacha/thumbnail/%s", "Layers/Gacha/LayerGacha.cpp", {"gacha/json/free_gacha.json:gacha_image"}},
     {"gacha/thumbnail/%s",

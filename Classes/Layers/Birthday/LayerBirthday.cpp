@@ -10,7 +10,7 @@
 #include "BaseClasses/TouchableSprite.h"
 #include "Layers/CombinedSale/SaleParts.h"
 #include "Layers/Item/PurchaseSingleItemPopup.h"
-#include "Layers/StoryFlow/StoryController.h"
+#include "Layers/StoryFlow/EntryFlashStory.h"
 #include "Models/Birthday/BirthdayModelManager.h"
 #include "Models/EntryFlash/EntryFlashModelManager.h"
 #include "Models/User/ServerTime.h"
@@ -239,18 +239,5 @@ void LayerBirthday::transitionLayerAnimationWillStart(bool incoming) {
 }
 
 void LayerBirthday::playEntryFlash() {
-    auto* flashes = EntryFlashModelManager::getInstance();
-    EntryFlashModel* flash = flashes->getEntryFlash(EntryFlashModelManager::EntryFlashType::Birthday);
-    if (!flash || flash->getLocation() != birthdayId_ || !isAvailableNow(flash->getStart(), flash->getEnd())) return;
-    flashes->setReadEntryFlash(flash);
-    send({Request::getRequestParam("setReadEntryFlash", {{"entry_flash_id", flash->getEntryFlashId()}}),
-          Request::getRequestParam("getEntryFlash")},
-         {.done =
-              [] {
-                  const EntryFlashModel* read = EntryFlashModelManager::getInstance()->getReadEntryFlash();
-                  if (!read) return;
-                  StoryController::getInstance()->loadStory(StoryType::Other, read->getChapterId(), read->getTicketId(),
-                                                            true, read->getAction(), false);
-              },
-          .intercept = [](RequestError*) { return true; }});
+    playPlacedEntryFlash(this, EntryFlashModelManager::EntryFlashType::Birthday, birthdayId_);
 }

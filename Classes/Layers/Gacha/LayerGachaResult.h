@@ -36,7 +36,6 @@ private:
     Node* getLetterRow(const Rect& visible);
     Node* getStoryRow(const AlbumStoryModel& story, GachaRareItemRarity rarity, const Rect& visible);
     Node* getCharacterRow(const CharacterModel& character, GachaRareItemRarity rarity, const Rect& visible);
-    void onPushReadButton(int storyId);
 
     RefPtr<GachaPlayModel> draw_;
     RefPtr<GachaGetRareItemPopups> chain_;

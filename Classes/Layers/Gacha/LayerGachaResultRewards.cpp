@@ -4,12 +4,10 @@
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Tags.h"
-#include "BaseClasses/Touchable.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Gacha/GachaRarities.h"
+#include "Layers/Gacha/GachaRewardRows.h"
 #include "Layers/Gacha/LayerGachaResult.h"
-#include "Layers/StoryFlow/StoryController.h"
-#include "Models/Album/AlbumStoryModelManager.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/Avatar/AvatarItemModel.h"
 #include "Models/Character/CharacterDataManager.h"
@@ -28,30 +26,6 @@ using LetterRow = layout::gacha::ResultLetterRow;
 using StoryRow = layout::gacha::ResultStoryRow;
 using CharacterRow = layout::gacha::ResultCharacterRow;
 constexpr float kGap = 5;
-
-/// A row: the layout in the middle of a layer as wide as the block, `height` high. Its button works only in view.
-engine::Node* makeRow(Node* content, float height, const Rect& visible, int button, const Node* scroll) {
-    auto* row = engine::make<Node>();
-    row->setContentSize({visible.size.width, height});
-    if (!content) return row;
-    content->setAnchorPoint(anchor::kMiddle);
-    content->setPosition(visible.size.width / 2, height / 2);
-    row->addChild(content);
-    if (auto* touchable = dynamic_cast<Touchable*>(findByTag(content, button))) {
-        touchable->setSwallow(false);
-        touchable->setEffectiveNode(scroll);
-    }
-    return row;
-}
-
-/// A thumbnail fitted to `height`, standing 10 from the left of the row.
-void addThumbnail(Node* row, BaseSprite* thumbnail, float height) {
-    if (!row || !thumbnail || thumbnail->getContentSize().height <= 0) return;
-    thumbnail->setScale(height / thumbnail->getContentSize().height);
-    thumbnail->setAnchorPoint(anchor::kLeft);
-    thumbnail->setPosition(10, row->getContentSize().height / 2);
-    row->addChild(thumbnail);
-}
 
 }  // namespace
 
@@ -145,12 +119,12 @@ engine::Node* LayerGachaResult::getPresentRow(const PresentModel& present, const
     }
     Node* content = UIGenerator::create(PresentRow::kPath, withPlaceholders({name, text}));
     if (content) {
-        if (item) addThumbnail(content, item->getThumbnailImage(), 150);
+        if (item) gacha_rows::addThumbnail(content, item->getThumbnailImage(), 150);
         if (Node* icon = findByTag(content, PresentRow::kPresent))
             icon->runAction(CommonAction::animationPresent(0.2f, 10, 0.8f));
         onTap(content, PresentRow::kReceive, [this] { pushLayer(LayerType::Presentbox); });
     }
-    return makeRow(content, 175, visible, PresentRow::kReceive, scrollView_);
+    return gacha_rows::makeRow(content, visible.size.width, 175, PresentRow::kReceive, scrollView_);
 }
 
 engine::Node* LayerGachaResult::getLetterRow(const Rect& visible) {
@@ -158,7 +132,7 @@ engine::Node* LayerGachaResult::getLetterRow(const Rect& visible) {
         ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(gacha().getCharacterID());
     Node* content = UIGenerator::create(LetterRow::kPath, withPlaceholders({name}));
     if (content) onTap(content, LetterRow::kReceive, [this] { pushLayer(LayerType::Mailbox); });
-    return makeRow(content, 99, visible, LetterRow::kReceive, scrollView_);
+    return gacha_rows::makeRow(content, visible.size.width, 99, LetterRow::kReceive, scrollView_);
 }
 
 engine::Node* LayerGachaResult::getStoryRow(const AlbumStoryModel& story, GachaRareItemRarity rarity,
@@ -166,13 +140,14 @@ engine::Node* LayerGachaResult::getStoryRow(const AlbumStoryModel& story, GachaR
     Node* content = UIGenerator::create(StoryRow::kPath);
     if (content) {
         const int index = gacha_rarity::indexOf(rarity);
-        if (index >= 0) addThumbnail(content, BaseSprite::create(gacha_rarity::rewardImages(gacha())[index]), 126);
+        if (index >= 0)
+            gacha_rows::addThumbnail(content, BaseSprite::create(gacha_rarity::rewardImages(gacha())[index]), 126);
         if (Node* book = findByTag(content, StoryRow::kBook))
             book->runAction(CommonAction::animationPresent(0.2f, 10, 0.8f));
         const int storyId = story.getStoryID();
-        onTap(content, StoryRow::kRead, [this, storyId] { onPushReadButton(storyId); });
+        onTap(content, StoryRow::kRead, [storyId] { gacha_rows::readSpecialStory(storyId); });
     }
-    return makeRow(content, 150, visible, StoryRow::kRead, scrollView_);
+    return gacha_rows::makeRow(content, visible.size.width, 150, StoryRow::kRead, scrollView_);
 }
 
 engine::Node* LayerGachaResult::getCharacterRow(const CharacterModel& character, GachaRareItemRarity rarity,
@@ -187,18 +162,11 @@ engine::Node* LayerGachaResult::getCharacterRow(const CharacterModel& character,
               : "既にお庭で彼に会うことができます。\n※お相手アバターは2回目以降は当たっても追加されません。";
     Node* content = UIGenerator::create(CharacterRow::kPath, withPlaceholders({name, text}));
     if (content) {
-        if (avatar) addThumbnail(content, avatar->getThumbnailImage(), 150);
+        if (avatar) gacha_rows::addThumbnail(content, avatar->getThumbnailImage(), 150);
         onTap(content, CharacterRow::kMeet, [this, id] {
             pushLayer(LayerType::AvatarChange,
                       VariantMap{{"willShowChangePrice", true}, {"princeId", id}, {"TransitionFromGacha", true}});
         });
     }
-    return makeRow(content, 175, visible, CharacterRow::kMeet, scrollView_);
-}
-
-void LayerGachaResult::onPushReadButton(int storyId) {
-    const AlbumStoryModel* story = ModelManager::getInstance()->getAlbumStoryModelManager()->getAlbumStoryById(storyId);
-    if (!story) return;
-    StoryController::getInstance()->loadStory(StoryType::Other, story->getChapterID(), story->getTicketID(), true,
-                                              StoryController::TypeTicketEnd::None, true);
+    return gacha_rows::makeRow(content, visible.size.width, 175, CharacterRow::kMeet, scrollView_);
 }

@@ -9,6 +9,9 @@
 #include "Layers/Character/LayerEnterCharacterSelect.h"
 #include "Layers/CombinedSale/LayerCombinedSale.h"
 #include "Layers/FittingRoom/LayerFittingRoom.h"
+#include "Layers/Gacha/LayerEventGacha.h"
+#include "Layers/Gacha/LayerEventGachaRareItemList.h"
+#include "Layers/Gacha/LayerEventGachaResult.h"
 #include "Layers/Gacha/LayerGacha.h"
 #include "Layers/Gacha/LayerGachaCollection.h"
 #include "Layers/Gacha/LayerGachaDetail.h"
@@ -124,6 +127,9 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::GachaCollection, withArguments<LayerGachaCollection>},
     {LayerType::GachaTutorial, plain<LayerGachaTutorial>},
     {LayerType::GachaTutorialResult, withArguments<LayerGachaTutorialResult>},
+    {LayerType::EventGacha, withArguments<LayerEventGacha>},
+    {LayerType::EventGachaResult, withArguments<LayerEventGachaResult>},
+    {LayerType::EventGachaRareItemList, withArguments<LayerEventGachaRareItemList>},
     {LayerType::Presentbox, plain<LayerPresentbox>},
     {LayerType::PresentboxHistory, plain<LayerPresentboxHistory>},
     {LayerType::StatusSelf, plain<LayerStatusSelf>},

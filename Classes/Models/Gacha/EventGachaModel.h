@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "Models/Gacha/BaseGachaModel.h"
 #include "Models/Gacha/GachaFrequencyBonusModel.h"
 
@@ -21,6 +23,23 @@ public:
         setGachaNotice(textFrom(entry, "gacha_notice"));
         setGachaTextColor(textFrom(entry, "gacha_text_color"));
         BaseGachaModel::setDataFromMap(entry);
+    }
+
+    /// Whether the server has listed it: a gacha it did not list cannot be drawn.
+    bool isListed() const { return getGachaItemCount() >= 0 && getGachaRequiredItemCount() >= 0; }
+    /// Enough medals for the next draw.
+    bool isPlayGacha() const { return isListed() && getGachaRequiredItemCount() <= getGachaItemCount(); }
+    /// Every piece is owned; so is a gacha without pieces.
+    bool isCompleteGacha() const {
+        return std::ranges::all_of(getGachaPanels(), [](const auto& panel) { return panel->getPanelCount() > 0; });
+    }
+    /// The next draw earns a count bonus.
+    bool isNextFrequencyBonus() const { return hasBonusAt(getGachaExecutionCount() + 1); }
+    /// The draw just made earned one.
+    bool isGetFrequencyBonus() const { return hasBonusAt(getGachaExecutionCount()); }
+    bool hasBonusAt(int draw) const {
+        return std::ranges::any_of(getGachaFrequencyBonuses(),
+                                   [draw](const auto& bonus) { return bonus->getFrequencyBonusCount() == draw; });
     }
 
     PROPERTY(std::string, BackgroundImage);

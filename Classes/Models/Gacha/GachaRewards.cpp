@@ -27,7 +27,7 @@ int countOf(const RefList<GachaPanelModel>& panels, int panelId) {
 
 }  // namespace
 
-std::vector<GachaRareItemModel*> rareRewardsOf(const GachaModel& gacha, const GachaPlayModel& draw) {
+std::vector<GachaRareItemModel*> rareRewardsOf(const BaseGachaModel& gacha, const GachaPlayModel& draw) {
     const RefList<GachaRareItemModel> rewards = gacha.getGachaRareItems();
     std::vector<GachaRareItemModel*> queue;
     match(rewards, draw.getPresentList(), &GachaRareItemModel::getPresent, &PresentModel::getPresentId, queue);
@@ -88,6 +88,29 @@ std::string hitText(const GachaModel& gacha, const RefList<GachaPanelModel>& dra
         text += line;
     }
     return text;
+}
+
+RefList<GachaRareItemModel> eventRewardsOf(const EventGachaModel& gacha, const GachaPlayModel& draw) {
+    RefList<GachaRareItemModel> rewards;
+    for (GachaRareItemModel* reward : rareRewardsOf(gacha, draw)) {
+        // A character is never an event gacha's reward.
+        if (!reward->getCharacter()) rewards.emplace_back(reward);
+    }
+    for (const GachaFrequencyBonusModel* bonus : gacha.getGachaFrequencyBonuses()) {
+        if (bonus->getFrequencyBonusCount() != gacha.getGachaExecutionCount()) continue;
+        rewards.emplace_back(engine::make<GachaRareItemModel>())->setPresent(bonus->getPresent());
+    }
+    return rewards;
+}
+
+std::string nextDrawText(const EventGachaModel& gacha) {
+    if (!gacha.isListed()) return "";
+    const int needed = gacha.getGachaRequiredItemCount();
+    if (gacha.getGachaExecutionCount() == 0) return engine::format("初回は%d枚で回せるよ♪", needed);
+    if (gacha.getGachaExecutionCount() == 1) return engine::format("2回目は%d枚で回せる☆", needed);
+    if (gacha.isNextFrequencyBonus()) return "次は回数特典が貰える!";
+    if (gacha.isCompleteGacha()) return "全種類GET☆おめでとう!";
+    return engine::format("%d枚で1回回せるよ♪", needed);
 }
 
 }  // namespace gacha_rewards

@@ -1,0 +1,155 @@
+#include "Layers/Gacha/EventGachaScreen.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/EasyPopup.h"
+#include "BaseClasses/NarratorSprite.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Gacha/GachaDrawScreen.h"
+#include "Layers/Item/ItemPopupManager.h"
+#include "Models/Gacha/GachaDataManager.h"
+#include "Models/Gacha/GachaRewards.h"
+#include "Models/ModelManager.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/FontUtils.h"
+#include "UtilClasses/Network/Request.h"
+
+namespace {
+
+constexpr char kSaleButton[] = "event_gacha/event_gacha_button_combined_sale.png";
+constexpr char kMedalButton[] = "event_gacha/event_gacha_button_purchase_medal.png";
+constexpr char kSaleBackground[] = "event_gacha/event_gacha_background_combined_sale.png";
+constexpr int kNarrator = 11;
+/// Tall enough for the narrator above the buttons.
+constexpr int kShortagePopupHeight = 580;
+constexpr float kNarratorY = 396;
+
+GachaDataManager* gachas() {
+    return ModelManager::getInstance()->getGachaDataManager();
+}
+
+BaseLabel* boldLabel(int size, const std::string& text) {
+    return BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text);
+}
+
+std::string countText(const EventGachaModel& gacha) {
+    return engine::format("%d枚", std::max(gacha.getGachaItemCount(), 0));
+}
+
+}  // namespace
+
+EventGachaScreen::~EventGachaScreen() {
+    // The popup may outlive the screen by its closing animation.
+    if (sale_) sale_->setDelegate(nullptr);
+}
+
+bool EventGachaScreen::initEventGachaScreen(VariantMap arguments, SceneMain* scene, int shortageTag, float narratorX) {
+    if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
+    shortageTag_ = shortageTag;
+    narratorX_ = narratorX;
+    setCommonLayerConfig(false, false, true);
+    setEventGachaModel(gachas()->getEventGachaModelByGachaID(getInt(getArguments(), "GachaID")));
+    setBackground(recordPath(gacha_->getBackgroundImage()));
+    return true;
+}
+
+std::string EventGachaScreen::recordPath(const std::string& name) {
+    return "specialgacha/thumbnail/" + name;
+}
+
+BaseSprite* EventGachaScreen::recordSprite(const std::string& name) {
+    return BaseSprite::create(recordPath(name), true);
+}
+
+std::string EventGachaScreen::titleText(const EventGachaModel& gacha) {
+    if (gacha.getEnd() <= 0) return "";
+    return CommonUtility::getDateFromTimestamp(gacha.getEnd(), CommonUtility::DateFormat::MonthDayWeekdayTime) + "まで";
+}
+
+BaseSprite* EventGachaScreen::makePlate() {
+    BaseSprite* plate = recordSprite(gacha_->getLabelBackgroundImage());
+    place(plate, boldLabel(24, gacha_rewards::nextDrawText(*gacha_)), plate->getContentSize().center());
+    return plate;
+}
+
+KRTButton* EventGachaScreen::makeDrawButton() {
+    KRTButton* button = makeButton(recordPath(gacha_->getGachaButtonImage()), [this] { didTapGachaBtn(); });
+    button->setTouchEnable(gacha_->isListed() && !gacha_->isCompleteGacha());
+    if (BaseLabel* count = boldLabel(28, countText(*gacha_))) {
+        count->setColor(FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown));
+        medalCount_ = place(button, count, {button->getContentSize().width / 2, 42}, anchor::kBottom);
+    }
+    return button;
+}
+
+KRTButton* EventGachaScreen::makeButton(const std::string& image, std::function<void()> action) {
+    auto* button = KRTButton::create(image);
+    onTap(button, std::move(action));
+    return button;
+}
+
+void EventGachaScreen::refreshMedalCount() {
+    setEventGachaModel(gachas()->getEventGachaModelByGachaID(getGachaID()));
+    if (medalCount_) medalCount_->setString(countText(*gacha_));
+}
+
+void EventGachaScreen::didTapGachaBtn() {
+    if (isDrawing_ || !gacha_->isListed() || gacha_->isCompleteGacha()) return;
+    if (!gacha_->isPlayGacha()) return showPurchaseGachaMedalPopup();
+    playGacha(getGachaID(), 1);
+}
+
+void EventGachaScreen::playGacha(int gachaId, int playCount) {
+    VariantList batch{
+        Request::getRequestParam("setSpecialGacha", {{"gacha_mst_id", gachaId}, {"gacha_play_count", playCount}})};
+    for (const char* action : {"getSpecialGacha", "getPresent"}) batch.push_back(Request::getRequestParam(action));
+    batch.push_back(Request::getRequestParam("letter", {{"letter_type", 0}}));
+    for (const char* action : {"specialStory", "badge", "item"}) batch.push_back(Request::getRequestParam(action));
+    isDrawing_ = true;
+    const VariantMap next{{"GachaID", gachaId},
+                          {"GachaProductionType", static_cast<int>(GachaDrawScreen::GachaProductionType::Event)}};
+    send(std::move(batch), {.done = [this, next] { replaceLayer(LayerType::GachaProduction, next, false); },
+                            .cancelled = [this] { isDrawing_ = false; }});
+}
+
+void EventGachaScreen::didTapMedalBtn() {
+    ItemPopupManager::getInstance()->showPurchaseItemFlow(PurchaseItemPopupType::GachaMedal, nullptr, this);
+}
+
+void EventGachaScreen::showPurchaseGachaMedalPopup() {
+    EasyPopup* popup = EasyPopup::createByTemplate(kShortagePopupHeight, "ガチャメダルがないよ!");
+    if (!popup) return;
+    popup->setTag(shortageTag_);
+    popup->setDelegate(this);
+    // Neither button closes the popup: it waits under the sale or the purchase.
+    onTap(popup->addLeftBtn(kSaleButton), [this] { showCombinedSalePopup(); });
+    onTap(popup->addRightBtn(kMedalButton), [this] { didTapMedalBtn(); });
+    if (auto* narrator = NarratorSprite::createWithSerif("\nお得なセット販売もあるみたいだな!\n\n", kNarrator)) {
+        // It hangs from about its position, between the title and the buttons.
+        narrator->setPosition(narratorX_, kNarratorY);
+        popup->addPart(narrator);
+    }
+    shortagePopup_ = popup;
+    popup->show();
+}
+
+void EventGachaScreen::didTapEventGachaButton() {
+    if (shortagePopup_) shortagePopup_->hide();
+}
+
+void EventGachaScreen::popupRemoved(Popup* popup) {
+    if (popup->getTag() == shortageTag_) shortagePopup_ = nullptr;
+}
+
+void EventGachaScreen::showCombinedSalePopup() {
+    CombinedSalePopup* sale = CombinedSalePopup::createWithGachaID(getGachaID());
+    if (!sale) return;
+    setCombinedSalePopup(sale);
+    sale->setDelegate(this);
+    sale->setIsShowCombinedSalePopupTitle(false);
+    sale->setCombinedSalePopupBackground(kSaleBackground);
+    // A gacha without a sale has nothing to show.
+    if (!sale->show()) setCombinedSalePopup(nullptr);
+}

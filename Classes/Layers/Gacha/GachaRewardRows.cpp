@@ -1,0 +1,66 @@
+#include "Layers/Gacha/GachaRewardRows.h"
+
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/CustomPageView.h"
+#include "BaseClasses/Tags.h"
+#include "BaseClasses/Touchable.h"
+#include "Layers/StoryFlow/StoryController.h"
+#include "Models/Album/AlbumStoryModelManager.h"
+#include "Models/Avatar/AvatarItemModel.h"
+#include "Models/Item/ItemModel.h"
+#include "Models/ModelManager.h"
+
+namespace gacha_rows {
+
+engine::Node* makeRow(engine::Node* content, float width, float height, int button, const engine::Node* window) {
+    auto* row = engine::make<engine::Node>();
+    row->setContentSize({width, height});
+    if (!content) return row;
+    content->setAnchorPoint(anchor::kMiddle);
+    content->setPosition(width / 2, height / 2);
+    row->addChild(content);
+    if (auto* touchable = dynamic_cast<Touchable*>(findByTag(content, button))) {
+        touchable->setSwallow(false);
+        touchable->setEffectiveNode(window);
+    }
+    return row;
+}
+
+void addThumbnail(engine::Node* row, BaseSprite* thumbnail, float height) {
+    if (!row || !thumbnail || thumbnail->getContentSize().height <= 0) return;
+    thumbnail->setScale(height / thumbnail->getContentSize().height);
+    thumbnail->setAnchorPoint(anchor::kLeft);
+    thumbnail->setPosition(10, row->getContentSize().height / 2);
+    row->addChild(thumbnail);
+}
+
+std::string descriptionOf(const BaseItemModel* item) {
+    if (const auto* consumable = dynamic_cast<const ItemModel*>(item)) return consumable->getDescription();
+    if (const auto* avatar = dynamic_cast<const AvatarItemModel*>(item)) return avatar->getDescription();
+    return "";
+}
+
+engine::Node* makePage(Size size) {
+    auto* page = engine::Node::create();
+    page->setContentSize(size);
+    page->setAnchorPoint(anchor::kMiddle);
+    return page;
+}
+
+CustomPageView* makePageView(Size size, const engine::Node::Children& pages) {
+    auto* view = CustomPageView::create(size, size, pages, 0);
+    view->setIgnoreAnchorPointForPosition(false);
+    view->setContentSize(size);
+    view->setIsShowDot(false);
+    view->setWillRotate(false);
+    return view;
+}
+
+void readSpecialStory(int storyId) {
+    const AlbumStoryModel* story = ModelManager::getInstance()->getAlbumStoryModelManager()->getAlbumStoryById(storyId);
+    if (!story) return;
+    StoryController::getInstance()->loadStory(StoryType::Other, story->getChapterID(), story->getTicketID(), true,
+                                              StoryController::TypeTicketEnd::None, true);
+}
+
+}  // namespace gacha_rows

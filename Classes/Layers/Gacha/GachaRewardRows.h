@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "UtilClasses/Prelude.h"
+#include "engine/scene/Node.h"
+
+class BaseItemModel;
+class BaseSprite;
+class CustomPageView;
+
+/// What the rows of gacha rewards in scrolling lists share.
+namespace gacha_rows {
+
+/// A row: `content` in the middle of a node as wide as `width` and `height` high. Its `button` lets the list drag, and
+/// works only inside `window`.
+engine::Node* makeRow(engine::Node* content, float width, float height, int button, const engine::Node* window);
+/// A thumbnail fitted to `height`, standing 10 from the left of `row`.
+void addThumbnail(engine::Node* row, BaseSprite* thumbnail, float height);
+/// An item's or avatar item's own description; empty for anything else.
+std::string descriptionOf(const BaseItemModel* item);
+
+/// An empty page of `size`, centred on its place in a page view.
+engine::Node* makePage(Size size);
+/// A page view of pages of `size`, placed by its anchor, without dots and without turning with the device.
+CustomPageView* makePageView(Size size, const engine::Node::Children& pages);
+
+/// Opens a special story over the screen; nothing for an unknown one.
+void readSpecialStory(int storyId);
+
+}  // namespace gacha_rows

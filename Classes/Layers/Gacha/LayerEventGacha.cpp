@@ -1,0 +1,89 @@
+#include "Layers/Gacha/LayerEventGacha.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/CustomPageView.h"
+#include "BaseClasses/EasyPopup.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/ScrollableTextView.h"
+#include "Layers/Gacha/GachaRewardRows.h"
+#include "Layers/StoryFlow/EntryFlashStory.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/FontUtils.h"
+
+namespace {
+
+constexpr Size kPage{640, 561};
+constexpr float kAutoTurnSeconds = 5;
+constexpr float kNarratorX = 285;
+
+}  // namespace
+
+bool LayerEventGacha::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    if (!initEventGachaScreen(std::move(arguments), scene, kShortagePopupTag, kNarratorX)) return false;
+    const EventGachaModel& gacha = *getEventGachaModel();
+    const Rect content = getContentRect();
+    const Vec2 middle{content.midX(), content.midY()};
+
+    Node* pages = place(this, makeAppealPages(), middle);
+    BaseSprite* image =
+        place(this, recordSprite(gacha.getGachaImage()), middle + Vec2(0, kPage.height / 2 - 5), anchor::kBottom);
+    if (auto* title = BaseLabel::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold), titleText(gacha))) {
+        title->setTextColor(CommonUtility::getColor4B(gacha.getGachaTextColor()));
+        place(image, title, {image->getContentSize().width / 2, 15}, anchor::kBottom);
+    }
+    BaseSprite* plate = place(this, makePlate(), pages->getPosition() - Vec2(0, kPage.height / 2 - 5), anchor::kTop);
+    const float plateBottom = plate->getPositionY() - plate->getContentSize().height;
+    place(this, makeDrawButton(), {content.maxX(), plateBottom}, anchor::kBottomRight);
+
+    KRTButton* notice = place(
+        this, makeButton("event_gacha/top/event_gacha_top_button_attention.png", [this] { showAttentionPopup(); }),
+        {15, plateBottom - 25}, anchor::kTopLeft);
+    const auto next = [plateBottom](const Node* before) {
+        return Vec2(before->getPositionX() + before->getContentSize().width + 5, plateBottom + 5);
+    };
+    KRTButton* list =
+        place(this,
+              makeButton("event_gacha/top/event_gacha_top_button_item_list.png",
+                         [this] {
+                             replaceLayer(LayerType::EventGachaRareItemList, VariantMap{{"GachaID", getGachaID()}});
+                         }),
+              next(notice), anchor::kTopLeft);
+    KRTButton* medal =
+        place(this, makeButton("event_gacha/event_gacha_button_get_medal.png", [this] { didTapMedalBtn(); }),
+              next(list), anchor::kTopLeft);
+    place(this, makeButton("event_gacha/event_gacha_button_combined_sale.png", [this] { showCombinedSalePopup(); }),
+          next(medal), anchor::kTopLeft);
+    return true;
+}
+
+engine::Node* LayerEventGacha::makeAppealPages() {
+    engine::Node::Children pages;
+    for (const std::string& name : getEventGachaModel()->getGachaAppealImages()) {
+        Node* page = gacha_rows::makePage(kPage);
+        place(page, recordSprite(name), {0, 0}, anchor::kBottomLeft);
+        pages.push_back(page);
+    }
+    CustomPageView* view = gacha_rows::makePageView(kPage, pages);
+    // Both take effect only with more than two pages.
+    if (KRTPageView* inner = view->getPageView()) inner->setAutoScroll(kAutoTurnSeconds);
+    view->setPageViewInfiniteLoop();
+    return view;
+}
+
+void LayerEventGacha::showAttentionPopup() {
+    EasyPopup* popup = EasyPopup::createByTemplate(750, "注意事項");
+    if (!popup) return;
+    const std::string text = CommonUtility::getReplaceString(getEventGachaModel()->getGachaNotice(), "<br>", "\n");
+    popup->addPart(ScrollableTextView::create(text, {40, 50, 530, 500}, 33));
+    popup->show();
+}
+
+void LayerEventGacha::transitionLayerAnimationWillStart(bool incoming) {
+    if (incoming) playEntryFlash();
+}
+
+void LayerEventGacha::playEntryFlash() {
+    playPlacedEntryFlash(this, EntryFlashModelManager::EntryFlashType::Gacha, getGachaID());
+}

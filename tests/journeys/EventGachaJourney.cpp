@@ -1,0 +1,89 @@
+#include "tests/journeys/harness/Journey.h"
+
+namespace journey {
+namespace {
+
+using testing::SizeIs;
+
+constexpr int kGacha = 5001;
+// Two pieces won in two draws; the next draw is the third, which earns the first count bonus.
+constexpr int kFirstWon = 500101, kSecondWon = 500102, kRarePiece = 500106;
+constexpr char kMedal[] = "33";
+constexpr char kDraw[] = "button_5001";
+constexpr char kYes[] = "common_button_yes", kBuy[] = "shop_item_button_purchase.png";
+
+class EventGacha : public Journey {
+protected:
+    void start(int medals) {
+        server.patch(
+            {{"profile", {{"points", 5000}}},
+             {"items", {{"counts", {{kMedal, medals}}}}},
+             {"eventGacha",
+              {{"draws", {{kGacha, 2}}}, {"pieces", {{kGacha, {kFirstWon, kSecondWon}}}}, {"queued", {kRarePiece}}}}});
+        player.goHome();
+    }
+    /// From My Page's banner.
+    void enter() {
+        player.waitFor("banner_3");
+        player.tap("banner_3");
+        player.waitFor(Screen::EventGacha);
+        player.settle();
+    }
+    void look(const Target& target, const std::string& shot) {
+        player.waitFor(target);
+        player.step(1);
+        player.shot(shot);
+    }
+    int medals() { return server.account()["items"]["counts"].value(kMedal, 0); }
+};
+
+TEST_F(EventGacha, WithoutMedalsTheyAreBoughtThenTheDrawListsItsRewardAndBonusAndTheListMarksThem) {
+    start(0);
+    enter();
+    look("次は回数特典が貰える!", "310-top");
+    EXPECT_TRUE(player.sees("0枚"));
+
+    player.tap(kDraw);
+    look("ガチャメダルがないよ!", "310-shortage");
+    EXPECT_THAT(server.sent("setSpecialGacha"), SizeIs(0));
+    player.tap("event_gacha_button_purchase_medal");
+    player.tap(Target("shop_item_button_purchase_1").nth(1));
+    player.tap(kBuy);
+    player.tap(kYes);
+    look("購入完了", "310-medals-bought");
+    player.tap("shop_item_button_event_gacha");
+    player.settle();
+    EXPECT_EQ(player.popups(), 0);
+    EXPECT_EQ(medals(), 5);
+    EXPECT_TRUE(player.sees("5枚"));
+
+    player.tap(kDraw);
+    player.waitFor(Screen::GachaProduction);
+    player.step(0.5);
+    player.shot("143-event");
+    player.tapScreen();
+    player.tap("common_button_tap");
+    player.waitFor(Screen::EventGachaResult);
+    look("event_gacha_result_label_get_rare_items", "311-result");
+    EXPECT_THAT(server.sent("setSpecialGacha"), SizeIs(1));
+    EXPECT_EQ(medals(), 2);
+    EXPECT_TRUE(player.sees("すみれのひとみ"));
+    EXPECT_TRUE(player.sees("物語チケット"));
+    EXPECT_THAT(player.find("受け取る"), SizeIs(2));
+
+    player.tap("event_gacha_result_button_top");
+    player.waitFor(Screen::EventGacha);
+    player.tap("event_gacha_top_button_item_list");
+    player.waitFor(Screen::EventGachaRareItemList);
+    look("気になる特典をタップしてね♪", "312-list");
+    // The rare piece won, and further down the bonus of the third draw and the two pieces won before.
+    EXPECT_THAT(player.find("event_gacha_item_list_icon_get"), SizeIs(1));
+    player.drag("panel_7", 0, -700);
+    player.step(1);
+    player.shot("312-list-end");
+    const auto marks = player.find("event_gacha_item_list_icon_get");
+    EXPECT_EQ(std::ranges::count_if(marks, [](const Json& mark) { return mark["rect"][1] > 300; }), 3);
+}
+
+}  // namespace
+}  // namespace journey
