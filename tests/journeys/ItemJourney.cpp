@@ -180,7 +180,8 @@ TEST_F(Items, StorageGrowsWithItsPurchase) {
 }
 
 TEST_F(Items, MedalsAndKeysAreKeptForTheirOwnScreens) {
-    enterBox(Json::object(), Json::object());
+    // A lived-in account holds a few medals.
+    enterBox(Json::object(), {{kMedal, 0}});
     goShopping(kMedals);
     buy();
     look("購入完了", "medal-purchased");
