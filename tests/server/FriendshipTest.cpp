@@ -51,8 +51,8 @@ TEST_F(FriendshipTest, TheListsShowEachRelationAndFriendsProgressComesNewestFirs
     EXPECT_EQ(blackList[1]["nickname"], "ベアトリス");
     EXPECT_EQ(send("friendList", {{"friend_key", 2}})["friend_list"][0]["message"],
               "同じレオンハルト様推しです！仲良くしてください。");
-    EXPECT_EQ((std::vector{status("ミレーヌ"), status("アデル"), status("ルチア"), status("エレナ")}),
-              (std::vector{1, 2, 3, 0}));
+    EXPECT_EQ((std::vector{status("ミレーヌ"), status("アデル"), status("ルチア")}), (std::vector{1, 2, 3}));
+    EXPECT_EQ(statusOf("userStatus", {{"type", 1}, {"friend_search_code", codeOf("エレナ")}}), 422);
     EXPECT_NE(statusOf("userStatus", {{"type", 1}, {"friend_search_code", "nobody"}}), 200);
 
     advance(60);

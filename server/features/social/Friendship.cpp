@@ -2,7 +2,10 @@
 
 #include "server/core/Calendar.h"
 #include "server/features/Profile.h"
+#include "server/features/Wardrobe.h"
+#include "server/features/social/Portraits.h"
 #include "server/features/social/Relations.h"
+#include "server/features/story/Story.h"
 
 namespace server {
 namespace {
@@ -28,6 +31,10 @@ void eraseRequests(std::vector<Friends::Request>& requests, int userId) {
     std::erase_if(requests, [userId](const Friends::Request& request) { return request.userId == userId; });
 }
 
+void eraseFriend(Friends& friends, int userId) {
+    std::erase_if(friends.friends, [userId](const Friends::Friend& known) { return known.userId == userId; });
+}
+
 bool isFull(Call& player) {
     return std::ssize(player.state<Friends>().friends) >= player.state<Profile>().friendLimit;
 }
@@ -44,11 +51,11 @@ Json describe(Call& player) {
             {"nickname", profile.nickname},
             {"introduction", profile.introduction},
             {"chara_mst_id", profile.partner},
-            {"avatar_img_url", ""},
-            {"avatar_thumbnail_url", ""},
-            {"avatar_point", profile.elegance},
-            {"minigame_point", 0},
-            {"total_minigame_point", 0},
+            {"avatar_img_url", avatarThumbnailUrl(player)},
+            {"avatar_thumbnail_url", avatarThumbnailUrl(player)},
+            {"avatar_point", profile.charm},
+            {"minigame_point", profile.elegance},
+            {"total_minigame_point", profile.totalElegance},
             {"progress", latestProgress(player)},
             {"friend_count", player.state<Friends>().friends.size()}};
 }
@@ -70,11 +77,6 @@ Call namedPlayer(Call& call) {
     Call other = call.other(call.text("friend_search_code"));
     require(other.account.id() != call.account.id(), "自分自身は選べません。", kNotAllowed);
     return other;
-}
-
-bool isBlocked(Call& one, Call& other) {
-    return one.state<Friends>().blackList.contains(other.account.id()) ||
-           other.state<Friends>().blackList.contains(one.account.id());
 }
 
 Json listFriends(Call& call) {
@@ -117,8 +119,10 @@ Json listFriends(Call& call) {
     return {{"friend_key", key}, {"friend_list", list}};
 }
 
+/// Refuses anyone who is on either side's black list.
 Json describeStatus(Call& call) {
     Call other = call.other(call.text("friend_search_code"));
+    require(!isBlocked(call, other), "ブラックリストユーザです。", kNotAllowed);
     Friends& friends = call.state<Friends>();
     const int id = other.account.id();
     const Friends::Friend* known = friends.findFriend(id);
@@ -130,8 +134,11 @@ Json describeStatus(Call& call) {
     answer["friend_status"] = status;
     answer["greeting_flg"] = known && known->greetedOn >= gameDay(call.now) ? 1 : 0;
     answer["avatar_item_list"] = Json::array();
-    answer["ending_name"] = "";
-    answer["clear_count"] = 0;
+    for (const int itemId : other.state<Wardrobe>().room)
+        answer["avatar_item_list"].push_back({{"item_mst_id", itemId}});
+    const std::vector<Story::Clear>& clears = other.state<Story>().clears;
+    answer["ending_name"] = clears.empty() ? "" : clears.back().name;
+    answer["clear_count"] = clears.size();
     return answer;
 }
 
@@ -183,12 +190,22 @@ void separate(Call& one, Call& other) {
     for (auto [from, to] : {std::pair{&one, &other}, std::pair{&other, &one}}) {
         Friends& friends = from->state<Friends>();
         const int id = to->account.id();
-        std::erase_if(friends.friends, [id](const Friends::Friend& known) { return known.userId == id; });
+        eraseFriend(friends, id);
         eraseRequests(friends.sent, id);
         eraseRequests(friends.received, id);
         std::erase_if(from->state<Messages>().history,
                       [id](const Messages::Message& message) { return message.with == id; });
     }
+}
+
+/// The two are friends no longer; what they said to each other stays.
+Json unfriend(Call& call) {
+    for (Call& other : listedPlayers(call)) {
+        require(call.state<Friends>().findFriend(other.account.id()), "フレンドではありません。", kNotAllowed);
+        eraseFriend(call.state<Friends>(), other.account.id());
+        eraseFriend(other.state<Friends>(), call.account.id());
+    }
+    return Json::object();
 }
 
 Json blackList(Call& call) {
@@ -245,14 +262,6 @@ Json greetFriends(Call& call) {
     return Json::object();
 }
 
-Json deleteMessage(Call& call) {
-    const int id = call.number("message_id");
-    const auto removed = std::erase_if(call.state<Messages>().history,
-                                       [id](const Messages::Message& message) { return message.id == id; });
-    require(removed > 0, "メッセージが見つかりません。");
-    return Json::object();
-}
-
 /// What the friends have reached, newest first.
 Json listProgress(Call& call) {
     std::vector<std::pair<Time, Json>> entries;
@@ -282,12 +291,12 @@ void addFriendshipRules(Rules& rules) {
     rules.action("friendCancel", withdrawRequests);
     rules.action("friendApproval", acceptRequests);
     rules.action("friendRefuse", refuseRequests);
+    rules.action("deleteFriend", unfriend);
     rules.action("addBlacklist", blackList);
     rules.action("deleteBlacklist", forgive);
     rules.action("blacklist", listBlackList);
     rules.action("sendMessage", writeMessage);
     rules.action("sendGreeting", greetFriends);
-    rules.action("deleteMessage", deleteMessage);
     rules.action("friendProgress", listProgress);
 }
 

@@ -4,6 +4,7 @@
 
 #include "server/features/Profile.h"
 #include "server/features/Wardrobe.h"
+#include "server/features/social/Portraits.h"
 #include "server/features/social/Relations.h"
 
 namespace server {
@@ -49,7 +50,7 @@ Json describe(Call& call, int userId) {
     return {{"nickname", profile.nickname},
             {"chara_mst_id", profile.partner},
             {"introduction", profile.introduction},
-            {"avatar_thumbnail_url", ""},
+            {"avatar_thumbnail_url", avatarThumbnailUrl(player)},
             {"friend_search_code", player.account.code()},
             {"relevance_type", isFriend ? kFriend : kStranger}};
 }

@@ -36,6 +36,11 @@ Friends::Friend* Friends::findFriend(int userId) {
     return found == friends.end() ? nullptr : &*found;
 }
 
+bool isBlocked(Call& one, Call& other) {
+    return one.state<Friends>().blackList.contains(other.account.id()) ||
+           other.state<Friends>().blackList.contains(one.account.id());
+}
+
 void requestFriendship(Call& from, Call& to, const std::string& message) {
     requireOthers(from, to);
     Friends& asking = from.state<Friends>();

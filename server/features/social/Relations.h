@@ -79,6 +79,8 @@ struct Milestones {
 // Each of these is given the calls of both players (`Call::other`), checks everything first, and fails the batch when
 // the two are not in a relation that allows it.
 
+/// Either of the two has put the other on her black list.
+bool isBlocked(Call& one, Call& other);
 /// `from` asks `to` to become friends.
 void requestFriendship(Call& from, Call& to, const std::string& message);
 /// The two become friends, and any request between them is settled.

@@ -3,6 +3,7 @@
 #include "server/core/Calendar.h"
 #include "server/features/Profile.h"
 #include "server/features/Wardrobe.h"
+#include "server/features/social/Portraits.h"
 #include "server/features/social/Relations.h"
 #include "server/features/story/Path.h"
 
@@ -20,16 +21,39 @@ struct Neighbour {
     /// Put on over the first clothes, in both outfits.
     std::vector<int> outfit;
     int elegance;
+    /// Her avatar picture among the pages' `avatars/`.
+    const char* portrait;
 };
 
 const Neighbour kNeighbours[] = {
-    {"ミレーヌ", "白薔薇の夜会ドレスがお気に入りです。", 1, "3-1", "a", {10402, 10302, 10503, 10605, 10702}, 420},
-    {"カミーユ", "シリル様ひとすじ。毎朝あいさつします！", 4, "4-1", "b", {10403, 10303, 10504, 10604, 10701}, 260},
-    {"ソフィア", "星を見るのが好きです。", 7, "2-1", "a", {10406, 10304, 10506, 10602, 10707}, 150},
-    {"アデル", "はじめたばかりです。よろしくお願いします。", 1, "1-2", "a", {10407, 10305, 10507, 10603, 10703}, 30},
-    {"ルチア", "戴冠式のローブを手に入れました。", 4, "normal-ending", "a", {10405, 10512, 10605, 10704}, 610},
-    {"エレナ", "お茶会しませんか？", 7, "3-3", "b", {10408, 10508, 10601, 10705}, 340},
-    {"ベアトリス", "夜会のドレスを集めています。", 1, "2-1", "a", {10404, 10301, 10509, 10601, 10706}, 80},
+    {"ミレーヌ",
+     "白薔薇の夜会ドレスがお気に入りです。",
+     1,
+     "3-1",
+     "a",
+     {10402, 10302, 10503, 10605, 10702},
+     420,
+     "mirene"},
+    {"カミーユ",
+     "シリル様ひとすじ。毎朝あいさつします！",
+     4,
+     "4-1",
+     "b",
+     {10403, 10303, 10504, 10604, 10701},
+     260,
+     "camille"},
+    {"ソフィア", "星を見るのが好きです。", 7, "2-1", "a", {10406, 10304, 10506, 10602, 10707}, 150, "sophia"},
+    {"アデル",
+     "はじめたばかりです。よろしくお願いします。",
+     1,
+     "1-2",
+     "a",
+     {10407, 10305, 10507, 10603, 10703},
+     30,
+     "adele"},
+    {"ルチア", "戴冠式のローブを手に入れました。", 4, "normal-ending", "a", {10405, 10512, 10605, 10704}, 610, "lucia"},
+    {"エレナ", "お茶会しませんか？", 7, "3-3", "b", {10408, 10508, 10601, 10705}, 340, "elena"},
+    {"ベアトリス", "夜会のドレスを集めています。", 1, "2-1", "a", {10404, 10301, 10509, 10601, 10706}, 80, "beatrice"},
 };
 
 enum Who { kMirene, kCamille, kSophia, kAdele, kLucia, kElena, kBeatrice };
@@ -55,6 +79,7 @@ void makeNeighbour(Call& call, const Neighbour& neighbour) {
     Profile& profile = call.state<Profile>();
     profile.nickname = neighbour.nickname;
     profile.introduction = neighbour.introduction;
+    call.state<Portrait>().picture = neighbour.portrait;
     for (const int itemId : neighbour.outfit) wearAvatarItem(call, itemId);
     call.state<Wardrobe>().gardenPartner = neighbour.partner;
 

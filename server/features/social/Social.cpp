@@ -1,6 +1,8 @@
 #include "server/features/social/Social.h"
 
 #include "server/features/social/Friendship.h"
+#include "server/features/social/MessageHistory.h"
+#include "server/features/social/Portraits.h"
 #include "server/features/social/Relations.h"
 #include "server/features/social/SeededWorld.h"
 
@@ -10,9 +12,8 @@ void addSocialRules(Rules& rules) {
     addRelationRules(rules);
     addSeededWorldRules(rules);
     addFriendshipRules(rules);
-    rules.action("messageList", [](Call& call) {
-        return Json{{"message_key", call.number("message_key")}, {"message_list", Json::array()}};
-    });
+    addMessageHistoryRules(rules);
+    addPortraitRules(rules);
     rules.after("status",
                 [](Call& call, Json& answer) { answer["friend_count"] = call.state<Friends>().friends.size(); });
 }

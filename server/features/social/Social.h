@@ -4,8 +4,8 @@
 
 namespace server {
 
-/// Friends and messages, and the other players of the seeded world (`Relations.h`, `Friendship.h`). The message
-/// histories are answered empty until the screens that show them come.
+/// Friends and messages, their histories, and the other players of the seeded world (`Relations.h`, `Friendship.h`,
+/// `MessageHistory.h`).
 void addSocialRules(Rules& rules);
 
 }  // namespace server

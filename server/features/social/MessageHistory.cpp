@@ -1,0 +1,138 @@
+#include "server/features/social/MessageHistory.h"
+
+#include "server/features/Profile.h"
+#include "server/features/social/Portraits.h"
+#include "server/features/social/Relations.h"
+
+namespace server {
+namespace {
+
+using Message = Messages::Message;
+
+/// The "message_key" of "messageList".
+enum MessageKey { kWithoutOwn = 0, kAll = 1 };
+/// Who wrote a message, as a row says it.
+enum SenderType { kAnswerable = 0, kOwn = 1, kNotAnswerable = 2 };
+constexpr int kNotAllowed = 422;
+
+/// The other player in a conversation, whose rows name her; refuses anyone on either side's black list.
+Call reachablePlayer(Call& call) {
+    Call other = call.other(call.text("friend_search_code"));
+    require(other.account.id() != call.account.id(), "自分自身は選べません。", kNotAllowed);
+    require(!isBlocked(call, other), "この方のメッセージは見られません。", kNotAllowed);
+    return other;
+}
+
+/// The greetings that `writer` sent at once with this one, itself included; 1 for anything else.
+int greetedAtOnce(Call& writer, const Message& message) {
+    if (!message.isSent || !message.isGreeting) return 1;
+    return static_cast<int>(std::ranges::count_if(writer.state<Messages>().history, [&](const Message& other) {
+        return other.isSent && other.isGreeting && other.sentAt == message.sentAt;
+    }));
+}
+
+/// What a row says of the message itself. `writer` holds it; `reader` is who would answer it.
+Json describeMessage(Call& writer, Call& reader, const Message& message, bool isOwn) {
+    const int atOnce = greetedAtOnce(writer, message);
+    const bool isAnswerable =
+        !message.isGreeting && writer.account.id() != reader.account.id() && !isBlocked(writer, reader);
+    return {{"message_id", message.id},
+            {"message_text", message.text},
+            {"chara_id", writer.state<Profile>().partner},
+            {"send_date", message.sentAt},
+            {"sender_type", isOwn          ? kOwn
+                            : isAnswerable ? kAnswerable
+                                           : kNotAnswerable},
+            {"greeting_flg", message.isGreeting ? 1 : 0},
+            {"summary_count", atOnce > 1 ? atOnce : 0}};
+}
+
+/// The name and face that a row carries. The player's own have no picture on this server.
+Json describeWriter(Call& player, const char* avatarKey, bool isOwn) {
+    return {{"nickname", player.state<Profile>().nickname},
+            {avatarKey, isOwn ? "" : avatarThumbnailUrl(player)},
+            {"friend_search_code", player.account.code()}};
+}
+
+/// A greeting sent to several friends at once is one row, which stands for all of them.
+bool isLaterCopy(Call& player, const Message& message, const std::vector<Message>& shown) {
+    return message.isSent && message.isGreeting && greetedAtOnce(player, message) > 1 &&
+           std::ranges::any_of(shown, [&](const Message& earlier) {
+               return earlier.isSent && earlier.isGreeting && earlier.sentAt == message.sentAt;
+           });
+}
+
+Json listMessages(Call& call) {
+    const int key = call.number("message_key");
+    if (key != kWithoutOwn && key != kAll) throw GameError::badRequest();
+    Json list = Json::array();
+    std::vector<Message> shown;
+    const std::vector<Message> history = call.state<Messages>().history;
+    for (auto message = history.rbegin(); message != history.rend(); ++message) {
+        if ((key == kWithoutOwn && message->isSent) || isLaterCopy(call, *message, shown)) continue;
+        shown.push_back(*message);
+        Call other = call.other(message->with);
+        Call& writer = message->isSent ? call : other;
+        Call& reader = message->isSent ? other : call;
+        Json row = describeMessage(writer, reader, *message, message->isSent);
+        row.update(describeWriter(writer, "avatar_img_url", message->isSent));
+        list.push_back(row);
+    }
+    return {{"message_key", key}, {"message_list", list}};
+}
+
+/// What the player and the other said to each other, newest first; the rows leave the names to the answer.
+Json listConversation(Call& call) {
+    Call other = reachablePlayer(call);
+    Json list = Json::array();
+    const std::vector<Message>& history = call.state<Messages>().history;
+    for (auto message = history.rbegin(); message != history.rend(); ++message) {
+        if (message->with != other.account.id()) continue;
+        list.push_back(message->isSent ? describeMessage(call, other, *message, true)
+                                       : describeMessage(other, call, *message, false));
+    }
+    Json answer = describeWriter(other, "avatar_thumbnail_url", false);
+    answer["friend_list"] = list;
+    return answer;
+}
+
+/// Everything that the other has written to anyone, newest first, each as one row.
+Json listWrittenBy(Call& call) {
+    Call other = reachablePlayer(call);
+    Json list = Json::array();
+    std::vector<Message> shown;
+    const std::vector<Message> history = other.state<Messages>().history;
+    for (auto message = history.rbegin(); message != history.rend(); ++message) {
+        if (!message->isSent || isLaterCopy(other, *message, shown)) continue;
+        shown.push_back(*message);
+        Json row = describeMessage(other, call, *message, false);
+        row.update(describeWriter(other, "avatar_thumbnail_url", false));
+        list.push_back(row);
+    }
+    return {{"friend_list", list}};
+}
+
+/// Only the player's own copy goes; a greeting sent to several friends at once goes wholly, as it was one row.
+Json deleteMessage(Call& call) {
+    const int id = call.number("message_id");
+    std::vector<Message>& history = call.state<Messages>().history;
+    const auto found = std::ranges::find(history, id, &Message::id);
+    require(found != history.end(), "メッセージが見つかりません。");
+    const Message message = *found;
+    std::erase_if(history, [&](const Message& other) {
+        return other.id == id || (message.isSent && message.isGreeting && other.isSent && other.isGreeting &&
+                                  other.sentAt == message.sentAt);
+    });
+    return Json::object();
+}
+
+}  // namespace
+
+void addMessageHistoryRules(Rules& rules) {
+    rules.action("messageList", listMessages);
+    rules.action("friendMessageMe", listConversation);
+    rules.action("friendMessageOthers", listWrittenBy);
+    rules.action("deleteMessage", deleteMessage);
+}
+
+}  // namespace server
