@@ -42,6 +42,7 @@
 #include "Layers/Item/LayerRoomEventOtherItems.h"
 #include "Layers/LoginBonus/LayerLoginBonus.h"
 #include "Layers/Mail/LayerMailbox.h"
+#include "Layers/Message/LayerMessage.h"
 #include "Layers/MiniGame/LayerMiniGameTop.h"
 #include "Layers/MiniGame/LayerMinigameHistory.h"
 #include "Layers/MyPage/LayerMyPage.h"
@@ -106,6 +107,7 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::MyPage, withArguments<LayerMyPage>},
     {LayerType::NewcomerTop, plain<LayerNewcomerTop>},
     {LayerType::Mailbox, plain<LayerMailbox>},
+    {LayerType::Message, plain<LayerMessage>},
     {LayerType::MiniGameTop, plain<LayerMiniGameTop>},
     {LayerType::MinigameHistory, plain<LayerMinigameHistory>},
     {LayerType::TicketEnd, plain<LayerTicketEnd>},

@@ -1,0 +1,196 @@
+#include "Layers/Message/LayerMessage.h"
+
+#include <algorithm>
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Tags.h"
+#include "BaseClasses/UIGenerator.h"
+#include "Models/Message/MessageModelManager.h"
+#include "Models/ModelManager.h"
+#include "UtilClasses/FontUtils.h"
+#include "UtilClasses/Network/Request.h"
+#include "UtilClasses/ShownManager.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/NinePatch.h"
+#include "layouts/common/common.h"
+#include "layouts/message/message.h"
+
+namespace {
+
+using Tabs = layout::message::MessageTabs;
+using DisplayType = MessageModelManager::displayType;
+using ShownType = ShownManager::ShownType;
+
+constexpr char kFrame[] = "common/nine_patch/nine_patch_background/nine_patch_background_brown_4_round_25.png";
+/// Where the table stands outside the deletion mode, leaving the rows' check boxes outside the frame.
+constexpr float kTableX = -77;
+constexpr float kMeasureWidth = 400;
+constexpr int kTabsZ = 2;
+
+MessageModelManager* store() {
+    return ModelManager::getInstance()->getMessageModelManager();
+}
+
+DisplayType displayTypeOf(int tab) {
+    return tab == 1 ? DisplayType::All : DisplayType::ExceptMe;
+}
+
+bool isMine(const MessageModel& message) {
+    return message.getMessageType() == MessageModel::messageType::Mine;
+}
+
+}  // namespace
+
+bool LayerMessage::initWithParentScene(SceneMain* scene) {
+    if (!BaseLayerMain::initWithParentScene(scene)) return false;
+    setCommonLayerConfig(true, true, true);
+    setBackground();
+    initWithView();
+    fetchAll();
+    return true;
+}
+
+void LayerMessage::initWithView() {
+    seen_ = ShownManager::getInstance()->getShownTextList(ShownType::Message);
+    selected_.clear();
+    shown_ = store()->getMessageModelsByType(DisplayType::ExceptMe);
+    // They count as read from now on, but keep their new marks for this visit.
+    for (const MessageModel* message : shown_) {
+        if (!isMine(*message) && !isSeen(*message))
+            ShownManager::getInstance()->add(ShownType::Message, message->getMessageID());
+    }
+
+    const Rect& content = getContentRect();
+    tabs_ = UIGenerator::create(Tabs::kPath);
+    if (!tabs_) tabs_ = engine::make<Node>();
+    place(this, tabs_, {0, content.maxY()}, anchor::kTopLeft, kTabsZ);
+    setToggled(tabs_, Tabs::kToMe, true);
+    onTap(tabs_, Tabs::kToMe, [this] { didTapTab(Tab::ToMe); });
+    onTap(tabs_, Tabs::kAll, [this] { didTapTab(Tab::All); });
+    onTap(tabs_, Tabs::kDelete, [this] { didTapEditBtn(); });
+
+    const float tabsBottom = content.maxY() - Tabs::kSize.height;
+    place(this, BaseSprite::create("message/message_background.png", true), {getLayerSize().width / 2, tabsBottom},
+          anchor::kTop);
+    const Size panel{content.size.width - 20, content.size.height - Tabs::kSize.height - 20 - 16};
+    if (auto* frame = engine::NinePatch::create(kFrame)) {
+        frame->setContentSize({panel.width + 5, panel.height});
+        place(this, frame, {content.size.width / 2, tabsBottom - 10}, anchor::kTop);
+    }
+    auto* stencil = engine::NinePatch::create(kFrame);
+    if (!stencil) stencil = engine::NinePatch::create("");
+    stencil->setContentSize(panel);
+    stencil->setAnchorPoint(anchor::kTop);
+    stencil->setPosition(content.size.width / 2 - 3, tabsBottom - 10);
+    auto* clip = engine::ClippingNode::create(stencil);
+    addChild(clip);
+
+    // Before the table, which makes its first rows as it is made.
+    tableHome_ = {kTableX, tabsBottom - 10 - 4};
+    table_ = KRTTableView::create(this, {MessageUnit::kWidth, panel.height - 4});
+    table_->setDirection(engine::ScrollView::Direction::Vertical);
+    table_->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TopDown);
+    table_->setDelegate(this);
+    table_->setKRTTableViewDelegate(this);
+    table_->setIsGradientValid(false);
+    place(clip, table_, tableHome_, anchor::kTopLeft);
+    table_->setEnterAnimationType(KRTTableView::EnterAnimationType::CellSlideIn);
+    table_->reloadData();
+    table_->prepareEnterAnimation();
+
+    using Dialog = layout::common::CommonCharacterDialog;
+    emptyNotice_ = UIGenerator::create(Dialog::kPath, withPlaceholders({"メッセージがありません"}));
+    if (emptyNotice_) place(this, emptyNotice_, getLayerSize().center());
+    if (emptyNotice_) emptyNotice_->setVisible(shown_.empty());
+
+    initToolbar();
+    normalViewSize_ = table_->getViewSize();
+    deletionViewSize_ = {normalViewSize_.width,
+                         normalViewSize_.height - (toolbar_ ? toolbar_->getContentSize().height : 0)};
+}
+
+void LayerMessage::fetchAll() {
+    send({Request::getRequestParam("messageList", {{"message_key", 1}})},
+         {.done =
+              [this] {
+                  if (tab_ == Tab::All && !isDeletionMode_) reloadShownList();
+              },
+          .overlay = false});
+}
+
+void LayerMessage::didAppear() {
+    table_->startEnterAnimation();
+}
+
+bool LayerMessage::isSeen(const MessageModel& message) const {
+    return std::ranges::count(seen_, message.getMessageID()) > 0;
+}
+
+void LayerMessage::didTapTab(Tab tab) {
+    if (tab == tab_ || isSliding() || isDeletionMode_) {
+        showTabStates(isDeletionMode_);
+        return;
+    }
+    tab_ = tab;
+    showTabStates(false);
+    reloadShownList();
+    table_->prepareEnterAnimation();
+    table_->startEnterAnimation();
+}
+
+void LayerMessage::reloadShownList() {
+    shown_ = store()->getMessageModelsByType(displayTypeOf(static_cast<int>(tab_)));
+    selected_.clear();
+    table_->reloadData();
+    if (emptyNotice_) emptyNotice_->setVisible(shown_.empty());
+}
+
+Size LayerMessage::countCellContentSize(const std::string& text) {
+    return {MessageUnit::kWidth, MessageUnit::countCellHeight(text, kMeasureWidth)};
+}
+
+Size LayerMessage::tableCellSizeForIndex(engine::TableView*, int index) {
+    if (index < 0 || index >= std::ssize(shown_)) return {};
+    return countCellContentSize(shown_[index]->getMessage());
+}
+
+engine::TableViewCell* LayerMessage::tableCellAtIndex(engine::TableView* table, int index) {
+    MessageModel* message = shown_[index];
+    auto* cell = table->dequeueCell<MessageUnit>();
+    if (cell) {
+        cell->updateUnitParts(message, index);
+    } else {
+        const Rect area{0, tableHome_.y - table->getViewSize().height, table->getViewSize().width,
+                        table->getViewSize().height};
+        // In the screen's own space, which is the world's once it has arrived.
+        cell = MessageUnit::createWithMessageModel(message, area, index, this);
+        if (!cell) return nullptr;
+    }
+    // Every row, new or reused, shows the checks as they stand: a new one could otherwise hide a checked message.
+    if (isDeletionMode_) cell->refreshSelectInfo();
+    cell->setDelegate(this);
+    cell->showPartition(index != std::ssize(shown_) - 1);
+    cell->showNew(!isMine(*message) && !isSeen(*message));
+    return cell;
+}
+
+void LayerMessage::didTapMessageButton(MessageUnit* cell, MessageModel* message) {
+    if (!message) return;
+    updateNotReadCountCell(cell, *message);
+}
+
+void LayerMessage::updateNotReadCountCell(MessageUnit* cell, const MessageModel& message) {
+    if (isSeen(message)) return;
+    seen_.push_back(message.getMessageID());
+    if (cell) cell->showNew(false);
+}
+
+void LayerMessage::didFriendApplicationFlowSendMessage() {
+    reloadShownList();
+}
+
+void LayerMessage::didFinishTableViewRemoveCells(KRTTableView*, std::vector<int>) {
+    reloadShownList();
+}

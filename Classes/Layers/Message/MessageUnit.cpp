@@ -1,0 +1,267 @@
+#include "Layers/Message/MessageUnit.h"
+
+#include <algorithm>
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/ThumbnailSprite.h"
+#include "BaseClasses/TouchableSprite.h"
+#include "Models/User/ServerTime.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/FontUtils.h"
+#include "engine/scene/NinePatch.h"
+
+namespace {
+
+using DateFormat = CommonUtility::DateFormat;
+
+constexpr float kWrapWidth = 400;
+constexpr float kLeastTextHeight = 95;
+constexpr float kAroundText = 75;
+constexpr float kBalloonWidth = 465;
+constexpr Size kAvatarSize{120, 120};
+constexpr float kAvatarBackgroundSide = 130;
+constexpr Color4B kNameColor{255, 69, 128, 255};
+constexpr Color4B kTextColor{95, 49, 3, 255};
+constexpr float kNewMarkTurn = -3;
+
+constexpr char kAvatarBackground[] = "common/background/common_background_avatar_icon.png";
+constexpr char kBalloon[] =
+    "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_round_25_4.png";
+constexpr char kArrow[] =
+    "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_arrow_4.png";
+constexpr char kCheckOff[] = "common/button/check_button/common_button_check_off.png";
+constexpr char kCheckOn[] = "common/button/check_button/common_button_check_on.png";
+constexpr char kBulkPlate[] = "ninePatchImg/text_bg_blue.png";
+constexpr char kStockAvatar[] = "message/message_icon_avatar.png";
+constexpr int kBulkLabel = 1;
+
+BaseLabel* makeLabel(int size, FontUtils::FontType type, Color4B color) {
+    BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, type), "");
+    if (label) label->setTextColor(color);
+    return label;
+}
+
+bool isMine(const MessageModel& message) {
+    return message.getMessageType() == MessageModel::messageType::Mine;
+}
+
+bool isAnswerable(const MessageModel& message) {
+    return message.getMessageType() == MessageModel::messageType::Answerable;
+}
+
+}  // namespace
+
+MessageUnit* MessageUnit::createWithMessageModel(MessageModel* message, const Rect& visibleRect, int rowIndex,
+                                                 MessageUnitOwner* owner) {
+    return engine::makeWith<MessageUnit>(&MessageUnit::initWithModel, message, visibleRect, rowIndex, owner);
+}
+
+float MessageUnit::countCellHeight(const std::string& text, float wrapWidth) {
+    BaseLabel* label =
+        BaseLabel::createWithTTF(FontUtils::getConfig(kMeasureFontSize, FontUtils::FontType::Bold), text);
+    if (!label) return kLeastTextHeight + kAroundText;
+    label->setDimensions(wrapWidth, 0);
+    return std::max(label->getContentSize().height, kLeastTextHeight) + kAroundText;
+}
+
+std::string MessageUnit::countSentTime(int sentTime) {
+    const int now = serverTime();
+    const int ago = now - sentTime;
+    if (ago < 60) return CommonUtility::getDateFromTimestamp(now, DateFormat::SecondsAgo, sentTime);
+    if (ago < 3600) return CommonUtility::getDateFromTimestamp(now, DateFormat::MinutesAgo, sentTime);
+    if (ago < 86400) return CommonUtility::getDateFromTimestamp(now, DateFormat::HoursAgo, sentTime);
+    return CommonUtility::getDateFromTimestamp(sentTime, DateFormat::YearMonthDayTime);
+}
+
+void MessageUnit::measure(const std::string& text, float wrapWidth, float width) {
+    height_ = countCellHeight(text, wrapWidth);
+    setContentSize({width, height_});
+}
+
+engine::Node* MessageUnit::makeBulkPlate() {
+    auto* plate = engine::NinePatch::create(kBulkPlate);
+    if (!plate) return engine::make<Node>();
+    plate->setContentSize({121, 31});
+    if (BaseLabel* label = makeLabel(21, FontUtils::FontType::Regular, {255, 255, 255, 255})) {
+        label->setTag(kBulkLabel);
+        place(plate, label, plate->getContentSize().center());
+    }
+    plate->setVisible(false);
+    return plate;
+}
+
+void MessageUnit::updateBulkPlate(engine::Node* plate, const MessageModel& message) {
+    const bool isShown = message.getIsGreeting() && message.getSummaryCount() > 0;
+    plate->setVisible(isShown);
+    if (auto* label = dynamic_cast<BaseLabel*>(plate->getChildByTag(kBulkLabel)); label && isShown)
+        label->setString(engine::format("%d件一括", message.getSummaryCount()));
+}
+
+void MessageUnit::pin(engine::Node* node, Vec2 position, Vec2 anchorPoint) {
+    node->setAnchorPoint(anchorPoint);
+    node->setPosition(position);
+}
+
+void MessageUnit::showAvatar(engine::Node* holder, const std::string& url) {
+    holder->removeAllChildren();
+    const auto tapped = [this](engine::Node*) { didTapUserIcon(); };
+    // A player without a picture of her own shows the stock one.
+    if (url.empty()) {
+        auto* stock = TouchableSprite::create(kStockAvatar);
+        stock->setSwallow(false);
+        stock->setEffectiveRect(visibleRect_);
+        stock->setTouchEndCallback(tapped);
+        place(holder, stock, {});
+        return;
+    }
+    ThumbnailSprite* avatar = ThumbnailSprite::createWithUrl(url, kAvatarSize, true);
+    if (!avatar) return;
+    avatar->setSwallow(false);
+    avatar->getSprite()->setEffectiveRect(visibleRect_);
+    avatar->setTouchEndCallback(tapped);
+    place(holder, avatar, {}, anchor::kBottomLeft);
+}
+
+bool MessageUnit::initWithModel(MessageModel* message, const Rect& visibleRect, int rowIndex, MessageUnitOwner* owner) {
+    if (!TableViewCell::init() || !message) return false;
+    owner_ = owner;
+    message_ = message;
+    rowIndex_ = rowIndex;
+    visibleRect_ = visibleRect;
+    measure(message->getMessage(), kWrapWidth, kWidth);
+
+    auto* background = engine::NinePatch::create(kAvatarBackground);
+    if (background) {
+        background->setCapInsets({65, 65, 1, 1});
+        background->setContentSize({kAvatarBackgroundSide, kAvatarBackgroundSide});
+        avatarBackground_ = place(this, background, {}, anchor::kMiddle);
+    } else {
+        avatarBackground_ = place(this, engine::make<Node>(), {}, anchor::kMiddle);
+        avatarBackground_->setContentSize({kAvatarBackgroundSide, kAvatarBackgroundSide});
+    }
+    avatar_ = place(avatarBackground_, engine::make<Node>(), avatarBackground_->getContentSize().center());
+    name_ = makeLabel(22, FontUtils::FontType::Bold, kNameColor);
+    time_ = makeLabel(20, FontUtils::FontType::Bold, kNameColor);
+    if (name_) addChild(name_);
+    if (time_) addChild(time_);
+    balloon_ = NinePatchTouchableSprite::createWithFile(kBalloon, 0);
+    if (!balloon_) return false;
+    balloon_->setSwallow(false);
+    balloon_->setEffectiveRect(visibleRect_);
+    balloon_->setTouchEndCallback([this](engine::Node*) { didTapMessageBtn(); });
+    addChild(balloon_);
+    arrow_ = BaseSprite::create(kArrow);
+    addChild(arrow_);
+    text_ = makeLabel(20, FontUtils::FontType::Bold, kTextColor);
+    if (text_) {
+        text_->setDimensions(kWrapWidth, 0);
+        balloon_->addChild(text_);
+    }
+    replyMark_ = place(this, BaseSprite::create("message/message_icon_return.png"), {kWidth, 20}, anchor::kBottomRight);
+    newMark_ = place(this, BaseSprite::create("friend/message/new.png"), {90, height_ - 5}, anchor::kTopLeft);
+    newMark_->setRotation(kNewMarkTurn);
+    newMark_->setVisible(false);
+    friendMark_ = place(this, BaseSprite::create("common/icon/common_icon_friend.png"), {0, 0}, anchor::kBottomLeft);
+    friendMark_->setVisible(false);
+    checkBox_ = TouchableSprite::create(kCheckOff);
+    checkBox_->setSwallow(false);
+    checkBox_->setEffectiveRect(visibleRect_);
+    checkBox_->setTouchEndCallback([this](engine::Node*) { didTapSelectBoxBtn(); });
+    place(this, checkBox_, {5, height_ / 2}, anchor::kLeft);
+    bulkPlate_ = place(this, makeBulkPlate(), {230, height_ - 5}, anchor::kTopLeft);
+    partition_ = place(this, BaseSprite::create("common/background/common_background_partition.png"),
+                       {(kWidth - 90) / 2 + 90, 0}, anchor::kBottom);
+    updateUnitParts(message, rowIndex);
+    return true;
+}
+
+void MessageUnit::updateUnitParts(MessageModel* message, int rowIndex) {
+    if (!message) return;
+    message_ = message;
+    measure(message->getMessage(), kWrapWidth, kWidth);
+    // The marks follow the height too, so that a reused row keeps them at its top.
+    newMark_->setPosition(90, height_ - 5);
+    // Under the new mark, at the lower left of the writer's avatar.
+    friendMark_->setPosition(100, height_ - 130);
+    checkBox_->setPosition(5, height_ / 2);
+    bulkPlate_->setPosition(230, height_ - 5);
+
+    showAvatar(avatar_, message->getAvatarThumbnail());
+    if (time_) time_->setString(countSentTime(message->getSentTime()));
+    if (name_) name_->setString(message->getNickname());
+    balloon_->setContentSize({kBalloonWidth, height_ - kAroundText});
+    if (text_) text_->setString(message->getMessage());
+    bulkPlate_->setVisible(false);
+    if (isMine(*message)) {
+        layOutMine();
+    } else {
+        layOutOthers();
+    }
+    if (text_) pin(text_, {10, balloon_->getContentSize().height / 2}, anchor::kLeft);
+    rowIndex_ = rowIndex;
+}
+
+void MessageUnit::layOutMine() {
+    avatarBackground_->setPosition(kWidth - 70, height_ - 70);
+    if (name_) pin(name_, {95, height_ - 7}, anchor::kTopLeft);
+    const float nameBottom = name_ ? name_->getBoundingBox().minY() : height_ - 30;
+    balloon_->setTouchEnable(false);
+    pin(balloon_, {95, nameBottom - 10}, anchor::kTopLeft);
+    const Rect box = balloon_->getBoundingBox();
+    arrow_->setFlippedX(false);
+    pin(arrow_, {box.maxX() - 1, box.maxY() - 20}, anchor::kTopLeft);
+    if (time_) pin(time_, {box.maxX(), height_ - 10}, anchor::kTopRight);
+    replyMark_->setVisible(false);
+    friendMark_->setVisible(false);
+    updateBulkPlate(bulkPlate_, *message_);
+}
+
+void MessageUnit::layOutOthers() {
+    avatarBackground_->setPosition(160, height_ - 70);
+    if (name_) pin(name_, {230, height_ - 5}, anchor::kTopLeft);
+    const float nameBottom = name_ ? name_->getBoundingBox().minY() : height_ - 30;
+    const bool answerable = isAnswerable(*message_);
+    balloon_->setTouchEnable(answerable);
+    pin(balloon_, {kWidth - 5, nameBottom - 10}, anchor::kTopRight);
+    const Rect box = balloon_->getBoundingBox();
+    arrow_->setFlippedX(true);
+    pin(arrow_, {box.minX() + 1, box.maxY() - 20}, anchor::kTopRight);
+    if (time_) pin(time_, {kWidth - 5, height_ - 7}, anchor::kTopRight);
+    replyMark_->setVisible(answerable);
+    friendMark_->setVisible(answerable);
+}
+
+void MessageUnit::refreshSelectInfo() {
+    const std::vector<int> selected = owner_ ? owner_->getSelectedVector() : std::vector<int>{};
+    setSelected(std::ranges::count(selected, rowIndex_) > 0);
+}
+
+void MessageUnit::setSelected(bool isSelected) {
+    isSelected_ = isSelected;
+    const char* picture = isSelected ? kCheckOn : kCheckOff;
+    checkBox_->changeSprite(picture, picture);
+}
+
+void MessageUnit::showNew(bool isShown) {
+    newMark_->setVisible(isShown);
+}
+
+void MessageUnit::showPartition(bool isShown) {
+    partition_->setVisible(isShown);
+}
+
+void MessageUnit::didTapSelectBoxBtn() {
+    setSelected(!isSelected_);
+    if (owner_) owner_->configSelectedVector(isSelected_, rowIndex_);
+}
+
+void MessageUnit::didTapMessageBtn() {
+    if (MessageUnitDelegate* delegate = delegate_.get()) delegate->didTapMessageButton(this, message_);
+}
+
+void MessageUnit::didTapUserIcon() {
+    if (owner_) owner_->changeLayer(message_);
+}

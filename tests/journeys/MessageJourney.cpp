@@ -1,0 +1,86 @@
+#include "tests/journeys/harness/Journey.h"
+
+namespace journey {
+namespace {
+
+// A regular account has a message from ミレーヌ, greetings from カミーユ and ソフィア, and has written to カミーユ.
+constexpr char kNew[] = "friend/message/new";
+constexpr char kCheckOff[] = "common_button_check_off";
+constexpr char kFriendButton[] = "common_global_navigation_button_friend";
+
+class Message : public Journey {
+protected:
+    void openHistory() {
+        player.openFromMenu("menu_status", Screen::StatusSelf);
+        player.step(2);
+        player.hearGuide();
+        player.settle();
+        player.tap("status_button_message");
+        player.waitFor(Screen::Message);
+        player.settle();
+    }
+    /// The number on the badge of the navigation's friends button, 0 without one.
+    int friendsBadge() {
+        const std::vector<Json> buttons = player.find(kFriendButton);
+        if (buttons.empty()) return 0;
+        const Json button = buttons.front()["rect"];
+        const double right = button[0].get<double>() + button[2].get<double>(), top = button[1].get<double>();
+        int count = 0;
+        const Json tree = player.command("tree");
+        for (const Json& node : tree["nodes"]) {
+            const std::string picture = node.value("image", "");
+            const std::size_t digit = picture.find("common_batch_digit_");
+            const Json rect = node["rect"];
+            const double x = rect[0].get<double>() + rect[2].get<double>() / 2;
+            const double y = rect[1].get<double>() + rect[3].get<double>() / 2;
+            if (digit != std::string::npos && std::abs(x - right) < 60 && std::abs(y - top) < 60)
+                count = count * 10 + (picture[digit + std::strlen("common_batch_digit_")] - '0');
+        }
+        return count;
+    }
+    Json history() { return server.account()["messages"]["history"]; }
+};
+
+TEST_F(Message, NewMarksShowOnceAndCheckedMessagesGoTogether) {
+    player.goHome();
+    player.settle();
+    const int before = friendsBadge();
+    openHistory();
+    player.shot("112-to-me");
+    EXPECT_TRUE(player.sees("第3章の舞踏会、ドキドキしました！"));
+    EXPECT_THAT(player.find(kNew), testing::SizeIs(3));
+    EXPECT_FALSE(player.sees("いつもあいさつありがとう！"));
+
+    player.tap("message_button_all_off");
+    player.step(2);
+    player.shot("112-all");
+    EXPECT_TRUE(player.sees("いつもあいさつありがとう！"));
+
+    player.tap("message_button_delete_off");
+    player.step(2);
+    player.shot("112-deletion-mode");
+    const std::size_t messages = history().size();
+    player.tap(Target(kCheckOff).nth(0));
+    player.tap(Target(kCheckOff).nth(1));
+    player.tap("削除する");
+    player.waitFor("メッセージを削除します");
+    player.settle();
+    player.shot("112-delete-confirm");
+    player.tap("message_button_delete_2");
+    player.waitFor("メッセージを削除しました");
+    player.settle();
+    player.shot("112-deleted");
+    EXPECT_EQ(history().size(), messages - 2);
+    player.tap("common_button_ok");
+    player.settle();
+    // The mode stays on, and the rows that went are gone.
+    EXPECT_TRUE(player.sees("message_button_delete_on"));
+    EXPECT_FALSE(player.sees("ごきげんよう！") && player.find("ごきげんよう！").size() == 2);
+
+    player.goHome();
+    player.settle();
+    EXPECT_EQ(friendsBadge(), before - 3);
+}
+
+}  // namespace
+}  // namespace journey
