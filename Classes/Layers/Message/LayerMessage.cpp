@@ -179,6 +179,7 @@ engine::TableViewCell* LayerMessage::tableCellAtIndex(engine::TableView* table, 
 void LayerMessage::didTapMessageButton(MessageUnit* cell, MessageModel* message) {
     if (!message) return;
     updateNotReadCountCell(cell, *message);
+    reply(message, true);
 }
 
 void LayerMessage::updateNotReadCountCell(MessageUnit* cell, const MessageModel& message) {

@@ -29,7 +29,7 @@ public:
 
     void didTapMessageButton(MessageUnit* cell, MessageModel* message) override;
     /// After a reply has gone.
-    void didFriendApplicationFlowSendMessage();
+    void didFriendApplicationFlowSendMessage() override;
 
     std::vector<int> getSelectedVector() const override { return selected_; }
     void configSelectedVector(bool selected, int rowIndex) override;

@@ -9,3 +9,13 @@ void MessageScreen::changeLayer(MessageModel* message) {
     pushLayer(LayerType::StatusFriend, {{"FriendSearchCode", message->getFriendSearchCode()}}, true,
               Animation::Loading);
 }
+
+FriendApplicationFlow* MessageScreen::startFlow() {
+    flow_ = FriendApplicationFlow::create();
+    flow_->setDelegate(this);
+    return flow_;
+}
+
+void MessageScreen::reply(MessageModel* message, bool refreshesAllLists) {
+    if (message) startFlow()->genMessagePopup(message, refreshesAllLists);
+}
