@@ -2,6 +2,7 @@
 
 #include "server/features/DailyGifts.h"
 #include "server/features/EventGacha.h"
+#include "server/features/EventHome.h"
 #include "server/features/EventStory.h"
 #include "server/features/Gacha.h"
 #include "server/features/Items.h"
@@ -44,6 +45,7 @@ Rules gameRules() {
     addRankingRules(rules);
     addScenarioEventRules(rules);
     addEventStoryRules(rules);
+    addEventHomeRules(rules);
     return rules;
 }
 

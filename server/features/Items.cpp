@@ -97,8 +97,6 @@ void addItemRules(Rules& rules) {
     });
     rules.action("item", listItems);
     rules.action("useItem", useItem);
-    // Asked for with a purchase, and empty until its feature has rules.
-    rules.action("eventMatchItem", [](Call&) { return Json::object(); });
 }
 
 }  // namespace server

@@ -1,7 +1,6 @@
 #include "server/features/ScenarioEvent.h"
 
 #include <algorithm>
-#include <map>
 
 #include "server/core/Calendar.h"
 #include "server/features/PresentBox.h"
@@ -11,7 +10,6 @@ namespace server {
 namespace {
 
 constexpr int kNone = -1;
-constexpr int kFriendLimit = 5;
 constexpr int kEndingsOfAPartner = 2;
 constexpr Time kFirstDay = 24 * 60 * 60;
 /// The open type of a partner whom the player may choose.
@@ -21,15 +19,7 @@ constexpr int kNoPartnerYet = 0, kWithPartner = 1;
 /// The fever that choosing the first partner starts, and how long it lasts.
 constexpr int kOpeningFever = 1;
 constexpr Time kOpeningFeverSeconds = 2 * kSecondsPerHour;
-constexpr char kCommon[] = "event_common/json/event_common.json";
 constexpr char kPartners[] = "event_chara/json/event_chara.json";
-
-/// The entry of the requested event in one of the event masters.
-const Json& requestedEvent(Call& call, const std::string& master) {
-    const Json* event = call.masters.find(master, "event_id", call.number("event_mst_id"), "event_list");
-    require(event, "イベントが見つかりません。");
-    return *event;
-}
 
 bool isRunning(const Json& event, Time now) {
     const Time start = event.value("started_at", Time{0});
@@ -37,27 +27,9 @@ bool isRunning(const Json& event, Time now) {
     return now >= start && (end == 0 || now <= end);
 }
 
-std::vector<int> partnersOf(Call& call) {
-    std::vector<int> ids;
-    for (const Json& partner : requestedEvent(call, kPartners).at("chara_list")) ids.push_back(partner.at("chara_id"));
-    return ids;
-}
-
-ScenarioEvents::Entry& enteredEvent(Call& call) {
-    ScenarioEvents::Entry* entry = call.state<ScenarioEvents>().find(call.number("event_mst_id"));
-    require(entry, "イベントに参加していません。");
-    return *entry;
-}
-
 /// Whether the player enters (or entered) on the event's first day.
 bool isFirstDay(const Json& event, Time at) {
     return at < event.value("started_at", Time{0}) + kFirstDay;
-}
-
-/// The seconds left of the opening fever, or 0 when none runs.
-Time feverLeft(const ScenarioEvents::Entry* entry, Time now) {
-    if (!entry || entry->partner == ScenarioEvents::kNoPartner) return 0;
-    return std::max<Time>(0, entry->chosenAt + kOpeningFeverSeconds - now);
 }
 
 Json eventStatus(Call& call) {
@@ -74,7 +46,7 @@ Json eventStatus(Call& call) {
             {"event_p", 0},
             {"ranking", kNone},
             {"friend_count", 0},
-            {"friend_count_max", kFriendLimit},
+            {"friend_count_max", ScenarioEvents::kFriendLimit},
             {"clear_count", 0},
             {"max_clear_count", partners * kEndingsOfAPartner},
             {"route_type", 0},
@@ -82,7 +54,7 @@ Json eventStatus(Call& call) {
 }
 
 Json eventTop(Call& call) {
-    const Json& event = requestedEvent(call, kCommon);
+    const Json& event = requestedEvent(call, kEventCommon);
     return {{"first_entry_flg", isFirstDay(event, call.now) ? 1 : 0},
             {"entry_chapter_id", event.value("entry_chapter_id", kNone)},
             {"entry_ticket_id", event.value("entry_ticket_id", kNone)},
@@ -92,11 +64,11 @@ Json eventTop(Call& call) {
 Json eventSelectableChara(Call& call) {
     Json list = Json::array();
     for (const int id : partnersOf(call)) list.push_back({{"chara_mst_id", id}, {"open_type", kChoosable}});
-    return {{"appeal_id", requestedEvent(call, kCommon).value("entry_appeal_id", kNone)}, {"chara_list", list}};
+    return {{"appeal_id", requestedEvent(call, kEventCommon).value("entry_appeal_id", kNone)}, {"chara_list", list}};
 }
 
 Json eventEntry(Call& call) {
-    const Json& event = requestedEvent(call, kCommon);
+    const Json& event = requestedEvent(call, kEventCommon);
     const int eventId = call.number("event_mst_id");
     require(isRunning(event, call.now), "イベントは開催されていません。");
     ScenarioEvents& events = call.state<ScenarioEvents>();
@@ -110,7 +82,7 @@ Json eventEntry(Call& call) {
 }
 
 Json eventEntryPresent(Call& call) {
-    const Json& event = requestedEvent(call, kCommon);
+    const Json& event = requestedEvent(call, kEventCommon);
     const ScenarioEvents::Entry& entry = enteredEvent(call);
     Json list = Json::array();
     for (const int gift : event.value("entry_present_ids", std::vector<int>{}))
@@ -148,23 +120,30 @@ Json eventStoryStatus(Call& call) {
     return {{"chara_list", list}};
 }
 
-Json eventMypage(Call& call) {
-    requestedEvent(call, kCommon);
-    return {{"shop_balloon_flg", 0},
-            {"story_balloon_text", ""},
-            {"story_status", hasEntered(call) ? "1" : ""},
-            {"buy_item_ids", Json::array()}};
-}
-
-/// What the event's home shows besides, which stays empty until the player's part in the event brings some.
-Json emptyLists(Call& call, const std::vector<std::string>& keys) {
-    requestedEvent(call, kCommon);
-    Json answer = Json::object();
-    for (const std::string& key : keys) answer[key] = Json::array();
-    return answer;
-}
-
 }  // namespace
+
+const Json& requestedEvent(Call& call, const std::string& master) {
+    const Json* event = call.masters.find(master, "event_id", call.number("event_mst_id"), "event_list");
+    require(event, "イベントが見つかりません。");
+    return *event;
+}
+
+std::vector<int> partnersOf(Call& call) {
+    std::vector<int> ids;
+    for (const Json& partner : requestedEvent(call, kPartners).at("chara_list")) ids.push_back(partner.at("chara_id"));
+    return ids;
+}
+
+ScenarioEvents::Entry& enteredEvent(Call& call) {
+    ScenarioEvents::Entry* entry = call.state<ScenarioEvents>().find(call.number("event_mst_id"));
+    require(entry, "イベントに参加していません。");
+    return *entry;
+}
+
+Time feverLeft(const ScenarioEvents::Entry* entry, Time now) {
+    if (!entry || entry->partner == ScenarioEvents::kNoPartner) return 0;
+    return std::max<Time>(0, entry->chosenAt + kOpeningFeverSeconds - now);
+}
 
 ScenarioEvents::Entry* ScenarioEvents::find(int eventId) {
     const auto found = std::ranges::find(entries, eventId, &Entry::eventId);
@@ -191,18 +170,6 @@ void addScenarioEventRules(Rules& rules) {
     rules.action("eventEntryPresent", eventEntryPresent);
     rules.action("eventChangeChara", eventChangeChara);
     rules.action("eventStoryStatus", eventStoryStatus);
-    rules.action("eventMypage", eventMypage);
-    const std::map<std::string, std::vector<std::string>> homeLists = {
-        {"eventSpecialItem", {"special_item_list"}},
-        {"eventGetHistory", {"list_friend_search_codes", "apply_friend_search_codes", "friend_message_ids"}},
-        {"eventFriendlist", {"friend_list"}},
-        {"eventFriendapprovallist", {"friend_list"}},
-        {"eventMessageme", {"message_list"}},
-        {"eventEpilog", {"chara_list"}},
-    };
-    for (const auto& [action, keys] : homeLists) {
-        rules.action(action, [keys](Call& call) { return emptyLists(call, keys); });
-    }
 }
 
 }  // namespace server

@@ -8,6 +8,8 @@ namespace server {
 struct ScenarioEvents {
     static constexpr char kSection[] = "scenarioEvents";
     static constexpr int kNoPartner = -1;
+    /// Event friends a player may have before her ends raise it.
+    static constexpr int kFriendLimit = 5;
 
     struct Entry {
         int eventId = 0;
@@ -23,6 +25,17 @@ struct ScenarioEvents {
 
     Entry* find(int eventId);
 };
+
+inline constexpr char kEventCommon[] = "event_common/json/event_common.json";
+
+/// The entry of the requested event ("event_mst_id") in one of the event masters; fails the batch without one.
+const Json& requestedEvent(Call& call, const std::string& master);
+/// The requested event's partners, by character id.
+std::vector<int> partnersOf(Call& call);
+/// The player's part in the requested event; fails the batch when she has not entered it.
+ScenarioEvents::Entry& enteredEvent(Call& call);
+/// The seconds left of the opening fever, or 0 when none runs.
+Time feverLeft(const ScenarioEvents::Entry* entry, Time now);
 
 void addScenarioEventRules(Rules& rules);
 

@@ -19,13 +19,6 @@ constexpr const char* kCatalogues[] = {
 constexpr char kSetSaleMaster[] = "combinedsale/json/combinedsale.json";
 constexpr char kBirthdayMaster[] = "birthdaysale/json/birthdaysale.json";
 
-/// A set is sold once to each player.
-struct BoughtSets {
-    static constexpr char kSection[] = "boughtSets";
-    std::set<int> itemIds;
-    JSON_FIELDS(BoughtSets, itemIds)
-};
-
 /// The catalogues nest their entries in several ways.
 const Json* findOffer(const Json& node, int shopId) {
     if (!node.is_structured()) return nullptr;
@@ -280,6 +273,10 @@ Json avatarRanking(Call& call) {
 }
 
 }  // namespace
+
+bool hasBoughtSet(Call& call, int itemId) {
+    return call.state<BoughtSets>().itemIds.contains(itemId);
+}
 
 void addShopRules(Rules& rules) {
     rules.section<BoughtSets>();

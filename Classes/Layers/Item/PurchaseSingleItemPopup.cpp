@@ -38,7 +38,8 @@ VariantList PurchaseSingleItemPopup::purchaseBatch(const ShopItemBaseModel* item
 }
 
 void PurchaseSingleItemPopup::purchaseItem() {
-    sendBatch(this, purchaseBatch(item_, currentEventId()), {.done = [this] { didPurchaseItem(); }});
+    sendBatch(this, purchaseBatch(item_, eventId_ ? eventId_ : currentEventId()),
+              {.done = [this] { didPurchaseItem(); }});
 }
 
 void PurchaseSingleItemPopup::didPurchaseItem() {

@@ -16,6 +16,8 @@ public:
 
     bool initWithItem(ShopItemBaseModel* item);
     ShopItemBaseModel* getShopItemModel() const { return item_; }
+    /// The event whose records the purchase refreshes, instead of the first that is open.
+    void setEventID(int eventId) { eventId_ = eventId; }
 
     /// Buys one unit, and asks again for everything that a purchase may change; `eventId` is the running event's.
     static VariantList purchaseBatch(const ShopItemBaseModel* item, std::optional<int> eventId);
@@ -25,4 +27,5 @@ private:
     void didPurchaseItem();
 
     RefPtr<ShopItemBaseModel> item_;
+    std::optional<int> eventId_;
 };

@@ -1,0 +1,280 @@
+#include "server/features/EventHome.h"
+
+#include <algorithm>
+
+#include "server/core/Calendar.h"
+#include "server/features/EventStory.h"
+#include "server/features/PresentBox.h"
+#include "server/features/Profile.h"
+#include "server/features/ScenarioEvent.h"
+#include "server/features/Shop.h"
+#include "server/features/social/Relations.h"
+
+namespace server {
+namespace {
+
+constexpr int kNone = -1;
+constexpr char kSetSales[] = "combinedsale/json/combinedsale.json";
+constexpr char kClearBonuses[] = "event_bonus/json/clear_bonus.json";
+constexpr char kEpilogues[] = "event_epilog/json/event_epilog.json";
+/// An epilogue bought within this time of its end brings a letter.
+constexpr Time kLetterSeconds = kSecondsPerDay;
+/// The early-clear rewards, and how long after entering the first end must come for each.
+constexpr std::pair<int, Time> kEarlyClearRewards[] = {{5, 3 * kSecondsPerDay}, {6, 7 * kSecondsPerDay}};
+/// Appeals of epilogues are numbered after those of the sets.
+constexpr int kEpilogueAppeals = 100;
+
+int eventId(Call& call) {
+    return call.number("event_mst_id");
+}
+
+EventHome::Event& homeOf(Call& call) {
+    return call.state<EventHome>().events[std::to_string(eventId(call))];
+}
+
+/// The player's story in the requested event, or null before she has one.
+const EventStory::Event* storyOf(Call& call) {
+    const auto& events = call.state<EventStory>().events;
+    const auto found = events.find(std::to_string(eventId(call)));
+    return found == events.end() ? nullptr : &found->second;
+}
+
+const std::set<std::string>& endingsOf(Call& call) {
+    static const std::set<std::string> kNoEndings;
+    const EventStory::Event* story = storyOf(call);
+    return story ? story->endings : kNoEndings;
+}
+
+/// The set of a set sale that holds `setId`.
+const Json* findSet(Call& call, int setId) {
+    for (const Json& sale : call.masters.list(kSetSales, "combinedsale_list"))
+        for (const Json& set : sale.at("combinedsale_item_list"))
+            if (set.value("set_id", kNone) == setId) return &set;
+    return nullptr;
+}
+
+/// The event's recommended sets whose set the sales hold, each with its set.
+std::vector<std::pair<const Json*, const Json*>> recommendedSets(Call& call) {
+    std::vector<std::pair<const Json*, const Json*>> list;
+    for (const Json& entry : requestedEvent(call, kEventCommon).value("recommend_sets", Json::array()))
+        if (const Json* set = findSet(call, entry.at("set_id"))) list.emplace_back(&entry, set);
+    return list;
+}
+
+/// When the player first reached each end of the event that is known; an end not stamped yet is stamped now.
+const std::map<std::string, Time>& stampEndings(Call& call) {
+    EventHome::Event& home = homeOf(call);
+    for (const std::string& ending : endingsOf(call)) home.endedAt.try_emplace(ending, call.now);
+    return home.endedAt;
+}
+
+/// The seconds left to buy a partner's epilogue with its letter, or -1 when no letter comes with it.
+Time letterLeft(Call& call, int partner) {
+    Time latest = kNone;
+    for (const auto& [ending, at] : stampEndings(call))
+        if (ending.substr(0, ending.size() - 1) == std::to_string(partner)) latest = std::max(latest, at);
+    if (latest == kNone || call.now - latest >= kLetterSeconds) return kNone;
+    return latest + kLetterSeconds - call.now;
+}
+
+Json eventMypage(Call& call) {
+    requestedEvent(call, kEventCommon);
+    const ScenarioEvents::Entry* entry = call.state<ScenarioEvents>().find(eventId(call));
+    Json appeals = Json::array();
+    for (const auto& [entry, set] : recommendedSets(call))
+        if (entry->value("appeal", 0) && !hasBoughtSet(call, set->at("item_id")))
+            appeals.push_back(
+                {{"set_id", set->at("set_id")}, {"epilog_item_id", kNone}, {"order_no", set->at("set_id")}});
+    const Json* epilogues = call.masters.find(kEpilogues, "event_id", eventId(call), "event_list");
+    if (entry && epilogues)
+        for (const Json& epilogue : epilogues->at("chara_list"))
+            if (letterLeft(call, epilogue.at("chara_id")) > 0)
+                appeals.push_back({{"set_id", kNone},
+                                   {"epilog_item_id", epilogue.at("item_id")},
+                                   {"order_no", kEpilogueAppeals + epilogue.at("chara_id").get<int>()}});
+    const bool hasStarted = storyOf(call) && entry && storyOf(call)->loves.contains(std::to_string(entry->partner));
+    return {{"shop_balloon_flg", feverLeft(entry, call.now) > 0 ? 1 : 0},
+            {"story_balloon_text", entry && !hasStarted ? "物語を始めよう♪" : "-1"},
+            {"story_status", entry ? "1" : ""},
+            {"buy_item_ids", appeals}};
+}
+
+Json eventMatchItem(Call& call) {
+    const bool isFever = feverLeft(call.state<ScenarioEvents>().find(eventId(call)), call.now) > 0;
+    Json list = Json::array();
+    for (const auto& [entry, set] : recommendedSets(call))
+        list.push_back({{"item_mst_id", set->at("item_id")},
+                        {"shop_mst_id", set->at("shop_id")},
+                        {"message", entry->value("message", "")},
+                        {"discount_text", entry->value("discount_text", "")},
+                        {"purchase_flg", hasBoughtSet(call, set->at("item_id")) ? 1 : 0},
+                        {"fever_flg", isFever && entry->value("fever", 0) ? 1 : 0}});
+    return {{"recommend_list", list}};
+}
+
+/// The presents of a clear bonus, waiting in the box and received.
+std::pair<bool, bool> bonusPresents(Call& call, const Json& bonus) {
+    const PresentBox& box = call.state<PresentBox>();
+    bool isWaiting = false, isReceived = false;
+    for (const Json& present : bonus.at("present_list")) {
+        const int id = present.at("present_id");
+        isWaiting |= std::ranges::find(box.waiting, id, &PresentBox::Present::presentId) != box.waiting.end();
+        isReceived |= std::ranges::find(box.received, id, &PresentBox::Present::presentId) != box.received.end();
+    }
+    return {isWaiting, isReceived};
+}
+
+/// The early-clear rewards: earned once their present has come, and otherwise counting down until the first end.
+Json eventSpecialItem(Call& call) {
+    const Json* bonuses = call.masters.find(kClearBonuses, "event_id", eventId(call), "event_list");
+    const ScenarioEvents::Entry* entry = call.state<ScenarioEvents>().find(eventId(call));
+    Json list = Json::array();
+    if (!bonuses || !entry) return {{"special_item_list", list}};
+    for (const auto& [bonusId, within] : kEarlyClearRewards) {
+        const auto bonus = std::ranges::find(bonuses->at("bonus_list"), bonusId,
+                                             [](const Json& b) { return b.value("bonus_id", kNone); });
+        if (bonus == bonuses->at("bonus_list").end()) continue;
+        const auto [isWaiting, isReceived] = bonusPresents(call, *bonus);
+        const bool isEarned = isWaiting || isReceived;
+        const bool canEarn = !isEarned && endingsOf(call).empty();
+        const Time left = canEarn ? std::max<Time>(0, entry->enteredAt + within - call.now) : 0;
+        list.push_back({{"special_item_type", bonusId},
+                        {"limit_time", left},
+                        {"grey_out_flg", !isEarned && left < 1 ? 1 : 0},
+                        {"get_flg", isEarned ? 1 : 0},
+                        {"receive_present_flg", isReceived && !isWaiting ? 1 : 0}});
+    }
+    return {{"special_item_list", list}};
+}
+
+/// The event friends: the player's friends, as many as the event allows her.
+std::vector<int> eventFriends(Call& call) {
+    const EventStory::Event* story = storyOf(call);
+    const std::size_t limit = ScenarioEvents::kFriendLimit + (story ? story->friendLimitRaise : 0);
+    std::vector<int> ids;
+    for (const Friends::Friend& friend_ : call.state<Friends>().friends)
+        if (ids.size() < limit) ids.push_back(friend_.userId);
+    return ids;
+}
+
+std::vector<std::string> codesOf(Call& call, const std::vector<int>& userIds) {
+    std::vector<std::string> codes;
+    for (const int id : userIds) codes.push_back(call.other(id).account.code());
+    return codes;
+}
+
+/// Those who ask the player to be friends.
+std::vector<int> requesters(Call& call) {
+    std::vector<int> ids;
+    for (const Friends::Request& request : call.state<Friends>().received) ids.push_back(request.userId);
+    return ids;
+}
+
+std::vector<int> messageIds(Call& call) {
+    std::vector<int> ids;
+    for (const Messages::Message& message : call.state<Messages>().history)
+        if (!message.isSent && !message.isGreeting) ids.push_back(message.id);
+    return ids;
+}
+
+Json describeFriends(Call& call, const std::vector<int>& userIds) {
+    Json list = Json::array();
+    for (const int id : userIds) {
+        Call other = call.other(id);
+        list.push_back({{"friend_search_code", other.account.code()},
+                        {"nickname", other.state<Profile>().nickname},
+                        {"chara_mst_id", other.state<Profile>().partner}});
+    }
+    return list;
+}
+
+/// What the home showed at the last visit counts as seen: the answer gives that, and takes this visit's lists.
+Json eventGetHistory(Call& call) {
+    enteredEvent(call);
+    EventHome::Event& home = homeOf(call);
+    Json answer = {{"list_friend_search_codes", home.seenFriends},
+                   {"apply_friend_search_codes", home.seenRequests},
+                   {"friend_message_ids", home.seenMessages}};
+    home.seenFriends = codesOf(call, eventFriends(call));
+    home.seenRequests = codesOf(call, requesters(call));
+    home.seenMessages = messageIds(call);
+    return answer;
+}
+
+Json eventFriendlist(Call& call) {
+    enteredEvent(call);
+    return {{"friend_list", describeFriends(call, eventFriends(call))}};
+}
+
+Json eventFriendapprovallist(Call& call) {
+    enteredEvent(call);
+    return {{"friend_list", describeFriends(call, requesters(call))}};
+}
+
+Json eventMessageme(Call& call) {
+    enteredEvent(call);
+    Json list = Json::array();
+    for (const Messages::Message& message : call.state<Messages>().history)
+        if (!message.isSent && !message.isGreeting)
+            list.push_back({{"message_id", message.id},
+                            {"friend_search_code", call.other(message.with).account.code()},
+                            {"message", message.text},
+                            {"sent_at", message.sentAt}});
+    return {{"message_list", list}};
+}
+
+Json eventEpilog(Call& call) {
+    requestedEvent(call, kEventCommon);
+    Json list = Json::array();
+    bool hasLetter = false;
+    if (call.state<ScenarioEvents>().find(eventId(call)))
+        for (const int partner : partnersOf(call)) {
+            const Time left = letterLeft(call, partner);
+            hasLetter |= left > 0;
+            list.push_back({{"chara_mst_id", partner}, {"limit_time", left}});
+        }
+    return {{"letter_flg", hasLetter ? 1 : 0}, {"chara_list", list}};
+}
+
+/// The event friends count in the status, within the limit that the ends have raised.
+void addFriendCount(Call& call, Json& answer) {
+    if (call.state<ScenarioEvents>().find(eventId(call))) answer["friend_count"] = eventFriends(call).size();
+}
+
+/// A regular player reached her first end with another partner on her second day, in time for both early-clear
+/// rewards, which she has taken from her box; the end's letter has gone by.
+void seedRegular(Call& call, Preset preset) {
+    constexpr int kEvent = 1;
+    constexpr int kRewardPresents[] = {66, 67};
+    const auto& stories = call.state<EventStory>().events;
+    const auto story = stories.find(std::to_string(kEvent));
+    if (preset != Preset::Regular || story == stories.end() || story->second.endings.empty()) return;
+    EventHome::Event& home = call.state<EventHome>().events[std::to_string(kEvent)];
+    for (const std::string& ending : story->second.endings) home.endedAt[ending] = call.now - 2 * kLetterSeconds;
+    PresentBox& box = call.state<PresentBox>();
+    for (const int present : kRewardPresents) {
+        checkPresent(call, present);
+        box.received.push_back({.serial = ++box.lastSerial,
+                                .presentId = present,
+                                .addedAt = call.now - 2 * kLetterSeconds,
+                                .receivedAt = call.now - kLetterSeconds});
+    }
+}
+
+}  // namespace
+
+void addEventHomeRules(Rules& rules) {
+    rules.section<EventHome>();
+    rules.onNewAccount(seedRegular);
+    rules.action("eventMypage", eventMypage);
+    rules.action("eventMatchItem", eventMatchItem);
+    rules.action("eventSpecialItem", eventSpecialItem);
+    rules.action("eventGetHistory", eventGetHistory);
+    rules.action("eventFriendlist", eventFriendlist);
+    rules.action("eventFriendapprovallist", eventFriendapprovallist);
+    rules.action("eventMessageme", eventMessageme);
+    rules.action("eventEpilog", eventEpilog);
+    rules.after("eventStatus", addFriendCount);
+}
+
+}  // namespace server
