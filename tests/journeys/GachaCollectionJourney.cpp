@@ -126,5 +126,57 @@ TEST_F(GachaCollection, AGachaWithoutHeartsShowsAnEmptyPage) {
     player.waitFor(Screen::MyPage);
 }
 
+TEST_F(GachaCollection, ARareAvatarItemNotWonYetIsTriedOnAndLeadsBackToTheGacha) {
+    openCollection();
+    player.tap("gacha_piece_collection_button_special_piece_item_off");
+    player.settle();
+    player.shot("145-special-rewards");
+    // The rare heart is not won: its avatar item can be tried on.
+    EXPECT_TRUE(player.sees("試着"));
+    player.tap("gacha_button_rare_plus_off");
+    player.step(1);
+    EXPECT_TRUE(player.sees("レオンハルトからの手紙"));
+    EXPECT_FALSE(player.sees("試着"));
+
+    player.tap("gacha_button_rare_off");
+    player.step(1);
+    player.tap("試着");
+    player.waitFor("gacha_avatar_fitting_button_get");
+    player.step(1);
+    player.shot("145-try-on");
+    player.tap("gacha_avatar_fitting_button_get");
+    player.waitFor(Screen::GachaDetail);
+    EXPECT_EQ(player.popups(), 0);
+    EXPECT_TRUE(server.sent("changeAvatar").empty());
+}
+
+TEST_F(GachaCollection, ACharacterWonLeadsToTheGardenAndHisRarityIsStillShownOnReturn) {
+    constexpr int kSecondGacha = 102, kMeetingHeart = 10208;
+    server.patch(
+        {{"gacha", {{"opened", {kFirstGacha, kSecondGacha}}, {"pieces", {{kSecondGacha, {{kMeetingHeart, 1}}}}}}}});
+    player.tap("mypage_button_gacha");
+    player.waitFor(Screen::Gacha);
+    player.tap("gacha_102");
+    player.waitFor(Screen::GachaDetail);
+    player.tap("gacha_detail_button_piece_collection");
+    player.waitFor(Screen::GachaCollection);
+    player.tap("gacha_piece_collection_button_special_piece_item_off");
+    player.tap("gacha_button_premier_off");
+    player.step(1);
+    player.tap("お庭へ");
+    player.waitFor(Screen::AvatarChange);
+    player.waitFor("どの彼とお庭で会う？");
+    player.tap("決定");
+    player.settle();
+    player.tap("common_button_titlebar_back");
+    player.tap("common_button_yes");  // The partner placed is not kept.
+    player.waitFor(Screen::GachaCollection);
+    player.settle();
+    player.shot("145-back-from-garden");
+    EXPECT_TRUE(player.sees("お庭で彼に会うことができるようになります。"));
+    EXPECT_TRUE(player.sees("gacha_102_rare_4"));
+    EXPECT_FALSE(player.sees("gacha_102_rare_2"));
+}
+
 }  // namespace
 }  // namespace journey

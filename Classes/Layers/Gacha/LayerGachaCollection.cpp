@@ -3,7 +3,9 @@
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/ButtonToggle.h"
 #include "BaseClasses/Placement.h"
+#include "BaseClasses/Popup.h"
 #include "BaseClasses/TabViewLayer.h"
+#include "BaseClasses/Tags.h"
 #include "Layers/Gacha/LayerGachaPieceCollection.h"
 #include "Models/Character/CharacterDataManager.h"
 #include "Models/Character/CharacterModel.h"
@@ -12,7 +14,7 @@
 
 namespace {
 
-constexpr int kPieceTabTag = 101;
+constexpr int kPieceTabTag = 101, kSpecialTabTag = 102;
 constexpr float kPageHeight = 712;
 
 }  // namespace
@@ -32,7 +34,15 @@ bool LayerGachaCollection::initWithArguments(VariantMap arguments, SceneMain* sc
     tab->setIsScaleTouchEffectValid(false);
     tab->setTag(kPieceTabTag);
     tab->setStatus(true);
+    onTap(tab, [this] { onPushTabChangeButton(kPieceTabTag); });
     pieceTab_ = place(this, tab, {0, middle.y + 320}, anchor::kBottomLeft);
+    auto* special = ButtonToggle::create(
+        "gacha/piece_collection/gacha_piece_collection_button_special_piece_item_off.png",
+        "gacha/piece_collection/gacha_piece_collection_button_special_piece_item_on.png", "", false);
+    special->setIsScaleTouchEffectValid(false);
+    special->setTag(kSpecialTabTag);
+    onTap(special, [this] { onPushTabChangeButton(kSpecialTabTag); });
+    specialTab_ = place(this, special, {width, middle.y + 320}, anchor::kBottomRight);
     place(this, BaseSprite::create("gacha/piece_collection/gacha_piece_collection_icon_heart.png", true),
           {middle.x, middle.y + 240}, anchor::kBottom);
 
@@ -46,7 +56,29 @@ bool LayerGachaCollection::initWithArguments(VariantMap arguments, SceneMain* sc
         tabs->addTab(pieces);
         pieces_ = pieces;
     }
+    if (auto* specials = LayerGachaSpecialPieceItem::createWithGachaModel(gacha_, tabs->getContentSize())) {
+        specials->setDelegate(this);
+        specials->setPosition(tabs->getContentSize().width, 0);
+        tabs->addTab(specials);
+        specials_ = specials;
+    }
     return true;
+}
+
+void LayerGachaCollection::onPushTabChangeButton(int tag) {
+    if (!pieceTab_ || !specialTab_ || !tabView_) return;
+    pieceTab_->setStatus(tag == kPieceTabTag);
+    specialTab_->setStatus(tag == kSpecialTabTag);
+    tabView_->goToTabWithoutAnimation(tag == kPieceTabTag ? 0 : 1);
+}
+
+void LayerGachaCollection::onPushGachaAvatarFittingGachaButton(Popup* popup) {
+    if (popup) popup->hide();
+    popLayer();
+}
+
+void LayerGachaCollection::layerGachaSpecialPieceItemOnPushGardenButton(Node* sender) {
+    pushLayer(LayerType::AvatarChange, VariantMap{{"willShowChangePrice", true}, {"princeId", sender->getTag()}});
 }
 
 void LayerGachaCollection::setTitleWithGachaModel() {
@@ -58,5 +90,8 @@ void LayerGachaCollection::setTitleWithGachaModel() {
 }
 
 void LayerGachaCollection::didFinishTransitionLayerAnimation(bool incoming) {
-    if (incoming && pieces_) pieces_->setSellPieceLayerOpacity(0);
+    if (!incoming) return;
+    // The animated arrival has made every part opaque, also those that are hidden by their opacity.
+    if (pieces_) pieces_->setSellPieceLayerOpacity(0);
+    if (specials_) specials_->showOnlyCurrentRarity();
 }

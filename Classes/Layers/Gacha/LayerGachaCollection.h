@@ -1,14 +1,19 @@
 #pragma once
 
+#include "Layers/Gacha/LayerGachaSpecialPieceItem.h"
 #include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Gacha/GachaModel.h"
 
 class ButtonToggle;
 class LayerGachaPieceCollection;
+class Popup;
 class TabViewLayer;
 
-/// One heart gacha's collection: the hearts won, with the sale of spare ones, on a page under its tab.
-class LayerGachaCollection final : public BaseLayerMain {
+/// One heart gacha's collection on two pages under their tabs: the hearts won, with the sale of spare ones, and the
+/// gacha's special rewards, whose avatar items can be tried on and whose characters lead to the garden.
+///
+/// Arguments: "GachaID".
+class LayerGachaCollection final : public BaseLayerMain, public LayerGachaSpecialPieceItemDelegate {
 public:
     static LayerGachaCollection* createWithArguments(VariantMap arguments, SceneMain* scene) {
         return engine::makeWith<LayerGachaCollection>(&LayerGachaCollection::initWithArguments, std::move(arguments),
@@ -19,12 +24,19 @@ public:
     void willAppear() override { setTitleWithGachaModel(); }
     void didFinishTransitionLayerAnimation(bool incoming) override;
     void onPushTitleBarBackButton(Ref*) override { popLayer(); }
+    void layerGachaSpecialPieceItemOnPushGardenButton(Node* sender) override;
+
+    /// The try-on's way to the gacha: closes it and goes back to the screen below.
+    void onPushGachaAvatarFittingGachaButton(Popup* popup);
 
 private:
     void setTitleWithGachaModel();
+    void onPushTabChangeButton(int tag);
 
     RefPtr<GachaModel> gacha_;
     WeakPtr<TabViewLayer> tabView_;
     WeakPtr<ButtonToggle> pieceTab_;
+    WeakPtr<ButtonToggle> specialTab_;
     WeakPtr<LayerGachaPieceCollection> pieces_;
+    WeakPtr<LayerGachaSpecialPieceItem> specials_;
 };
