@@ -85,5 +85,61 @@ TEST_F(EventGacha, WithoutMedalsTheyAreBoughtThenTheDrawListsItsRewardAndBonusAn
     EXPECT_EQ(std::ranges::count_if(marks, [](const Json& mark) { return mark["rect"][1] > 300; }), 3);
 }
 
+TEST_F(EventGacha, TheSetSaleOpensOverTheTopAndTheMedalsReceivedInTheBoxCountOnReturn) {
+    constexpr int kRichSetPrice = 900, kMedalsInTheSet = 12;
+    start(0);
+    enter();
+    player.tap("event_gacha_button_combined_sale");
+    player.waitFor("detail_2");
+    player.settle();
+    player.shot("310-set-sale");
+    // The lived-in account has bought the first set.
+    EXPECT_TRUE(player.sees("button_purchased"));
+    player.tap("common_page_control_arrow_right");
+    player.settle();
+    player.tap("button_purchase_point");
+    player.tap(kBuy);
+    player.tap(kYes);
+    look("プレゼントBOXへ", "310-set-bought");
+    EXPECT_EQ(server.account()["profile"]["points"], 5000 - kRichSetPrice);
+
+    player.tap("プレゼントBOXへ");
+    player.waitFor(Screen::Presentbox);
+    player.hearGuide();
+    player.tap("すべて\n受け取る");
+    player.tap("common_button_ok");
+    player.settle();
+    EXPECT_EQ(medals(), kMedalsInTheSet);
+    player.back();
+    player.waitFor(Screen::EventGacha);
+    player.settle();
+    EXPECT_EQ(player.popups(), 0);
+    EXPECT_TRUE(player.sees("12枚"));
+    player.tap(kDraw);
+    player.waitFor(Screen::GachaProduction);
+    EXPECT_THAT(server.sent("setSpecialGacha"), SizeIs(1));
+}
+
+TEST_F(EventGacha, ADoubleTapALostAnswerAndAKillDuringTheProductionDrawOnce) {
+    start(5);
+    enter();
+    server.fail("setSpecialGacha", "lose");
+    const Json button = player.find(kDraw).front()["rect"];
+    const std::string tap = "tap " + std::to_string(button[0].get<double>() + button[2].get<double>() / 2) + " " +
+                            std::to_string(button[1].get<double>() + button[3].get<double>() / 2);
+    player.command(tap);
+    player.command(tap);
+    player.answer("再試行");
+    player.waitFor(Screen::GachaProduction);
+    player.kill();
+
+    player.goHome();
+    EXPECT_THAT(server.sent("setSpecialGacha"), SizeIs(2));
+    EXPECT_EQ(medals(), 2);
+    EXPECT_EQ(server.account()["eventGacha"]["draws"][0][1], 3);
+    enter();
+    EXPECT_TRUE(player.sees("2枚"));
+}
+
 }  // namespace
 }  // namespace journey
