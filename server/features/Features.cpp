@@ -3,6 +3,8 @@
 #include "server/features/DailyGifts.h"
 #include "server/features/EventGacha.h"
 #include "server/features/EventHome.h"
+#include "server/features/EventMakeup.h"
+#include "server/features/EventShop.h"
 #include "server/features/EventStory.h"
 #include "server/features/Gacha.h"
 #include "server/features/Items.h"
@@ -46,6 +48,8 @@ Rules gameRules() {
     addScenarioEventRules(rules);
     addEventStoryRules(rules);
     addEventHomeRules(rules);
+    addEventMakeupRules(rules);
+    addEventShopRules(rules);
     return rules;
 }
 

@@ -11,8 +11,6 @@ namespace {
 
 using Training = MiniGame::Training;
 
-constexpr std::size_t kRivals = 3;
-
 struct Gain {
     int gold;
     int elegance;
@@ -22,13 +20,7 @@ constexpr Gain kGood{100, 5, 0}, kExcellent{200, 10, 0}, kBonus{200, 10, 10};
 constexpr Gain kChallengeWon{100, 20, 0}, kChallengeLost{0, 0, 0};
 
 bool chance(Call& call, double probability) {
-    std::vector<bool>& queued = call.state<MiniGame>().queued;
-    if (!queued.empty()) {
-        const bool outcome = queued.front();
-        queued.erase(queued.begin());
-        return outcome;
-    }
-    return std::bernoulli_distribution(std::clamp(probability, 0.0, 1.0))(call.random());
+    return drawChance(call, call.state<MiniGame>().queued, probability);
 }
 
 void grant(Call& call, const Gain& gain) {
@@ -39,17 +31,9 @@ void grant(Call& call, const Gain& gain) {
     profile.gachaPoints += gain.gachaPoints;
 }
 
-/// A few of the other players, in an order of chance.
 Json rivals(Call& call) {
-    std::vector<int> others;
-    for (const int id : call.seededPlayers()) {
-        if (id != call.account.id()) others.push_back(id);
-    }
-    std::shuffle(others.begin(), others.end(), call.random());
-    others.resize(std::min(others.size(), kRivals));
-
     Json list = Json::array();
-    for (const int id : others) {
+    for (const int id : chooseRivals(call)) {
         Call rival = call.other(id);
         const Profile& profile = rival.state<Profile>();
         list.push_back({{"thumbnail_filename", ""},
@@ -185,6 +169,26 @@ void rememberTrainings(Call& call, Preset preset) {
 }
 
 }  // namespace
+
+bool drawChance(Call& call, std::vector<bool>& queued, double probability) {
+    if (!queued.empty()) {
+        const bool outcome = queued.front();
+        queued.erase(queued.begin());
+        return outcome;
+    }
+    return std::bernoulli_distribution(std::clamp(probability, 0.0, 1.0))(call.random());
+}
+
+std::vector<int> chooseRivals(Call& call) {
+    constexpr std::size_t kRivals = 3;
+    std::vector<int> others;
+    for (const int id : call.seededPlayers()) {
+        if (id != call.account.id()) others.push_back(id);
+    }
+    std::shuffle(others.begin(), others.end(), call.random());
+    others.resize(std::min(others.size(), kRivals));
+    return others;
+}
 
 void addMiniGameRules(Rules& rules) {
     rules.section<MiniGame>();

@@ -42,6 +42,11 @@ struct MiniGame {
     JSON_FIELDS(MiniGame, excellentCount, challenge, history, queued)
 };
 
+/// The first of `queued`, which it takes, or else a draw that is true with `probability`.
+bool drawChance(Call& call, std::vector<bool>& queued, double probability);
+/// A few of the other players, in an order of chance, for the player to measure herself against.
+std::vector<int> chooseRivals(Call& call);
+
 void addMiniGameRules(Rules& rules);
 
 }  // namespace server

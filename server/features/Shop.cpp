@@ -1,5 +1,6 @@
 #include "server/features/Shop.h"
 
+#include "server/features/EventShop.h"
 #include "server/features/Items.h"
 #include "server/features/Keepsakes.h"
 #include "server/features/PresentBox.h"
@@ -228,6 +229,8 @@ Json buyItem(Call& call) {
         answer = buySet(call, *set, units);
     } else if (const auto [sale, birthdaySet] = findBirthdaySet(call, shopId); sale) {
         answer = buyBirthdaySet(call, *sale, *birthdaySet, units);
+    } else if (const Json* epilogue = findEpilogue(call, shopId)) {
+        answer = buyEpilogue(call, *epilogue, units);
     } else if (const Json* offer = findItemOffer(call, shopId)) {
         const int itemId = offer->at("item_id");
         const Payment payment = priceOf(call, *offer, units);

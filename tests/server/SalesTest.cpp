@@ -16,12 +16,15 @@ TEST_F(SalesTest, EverySaleIsListedWithItsPeriodAndAnEndedOneSellsNothing) {
     patch({{"profile", {{"points", 5000}}}});
     send("buyItem", order(kRichSet));
     const Json sales = send("combinedsaleList")["combinedsale_list"];
-    ASSERT_EQ(sales.size(), 3);
+    ASSERT_EQ(sales.size(), 4);
     struct Case {
         int end;
         std::vector<int> statuses;
     };
-    const Case cases[] = {{0, {kPurchasable}}, {2145916740, {kPurchased, kPurchased}}, {946684800, {kOutOfSale}}};
+    const Case cases[] = {{0, {kPurchasable}},
+                          {2145916740, {kPurchased, kPurchased}},
+                          {946684800, {kOutOfSale}},
+                          {0, {kPurchasable, kPurchasable}}};
     for (std::size_t index = 0; index < sales.size(); ++index) {
         SCOPED_TRACE(index);
         EXPECT_EQ(sales[index]["end"], cases[index].end);

@@ -1,0 +1,151 @@
+#include "server/features/EventMakeup.h"
+
+#include "server/core/Calendar.h"
+#include "server/features/MiniGame.h"
+#include "server/features/Profile.h"
+#include "server/features/ScenarioEvent.h"
+
+namespace server {
+namespace {
+
+using Play = EventMakeup::Play;
+
+constexpr char kEvents[] = "event_common/json/event_common.json";
+
+struct Gain {
+    int gold;
+    int beauty;
+};
+constexpr Gain kGood{100, 80}, kExcellent{200, 120};
+
+/// The event of the request, which must be running.
+int runningEvent(Call& call) {
+    const int eventId = call.number("event_mst_id");
+    const Json* event = call.masters.find(kEvents, "event_id", eventId, "event_list");
+    require(event, "イベントが見つかりません。");
+    const Time end = event->value("ended_at", Time{0});
+    require(event->value("started_at", Time{0}) <= call.now && (end == 0 || call.now <= end),
+            "イベントは開催されていません。");
+    return eventId;
+}
+
+int& beautyOf(Call& call, int eventId) {
+    return call.state<EventMakeup>().beauty[std::to_string(eventId)];
+}
+
+Json rivals(Call& call) {
+    const int eventId = runningEvent(call);
+    Json list = Json::array();
+    for (const int id : chooseRivals(call)) {
+        Call rival = call.other(id);
+        const Profile& profile = rival.state<Profile>();
+        list.push_back({{"thumbnail_filename", ""},
+                        {"nickname", profile.nickname},
+                        {"avatar_point", profile.charm},
+                        {"event_parameter", rival.state<EventMakeup>().beautyIn(eventId)},
+                        {"friend_search_code", rival.account.code()}});
+    }
+    return {{"friend_list", list}};
+}
+
+Json history(Call& call) {
+    const int eventId = runningEvent(call);
+    Json list = Json::array();
+    for (const Play& play : call.state<EventMakeup>().history) {
+        if (play.eventId != eventId) continue;
+        list.push_back({{"result", play.result},
+                        {"timestamp", play.at},
+                        {"total_gold", play.totalGold},
+                        {"add_gold", play.addedGold},
+                        {"total_minigame_p", play.totalBeauty},
+                        {"training_minigame_p", play.addedBeauty}});
+    }
+    return {{"minigame_list", list}};
+}
+
+/// Keeps the newest plays of each event.
+void record(Call& call, Play play) {
+    auto& plays = call.state<EventMakeup>().history;
+    plays.insert(plays.begin(), play);
+    std::size_t kept = 0;
+    std::erase_if(plays,
+                  [&](const Play& old) { return old.eventId == play.eventId && ++kept > EventMakeup::kHistoryLength; });
+}
+
+/// A better-dressed player makes up excellently more often than her rival.
+Json play(Call& call) {
+    const int eventId = runningEvent(call);
+    const ScenarioEvents::Entry* entry = call.state<ScenarioEvents>().find(eventId);
+    require(entry && entry->partner != ScenarioEvents::kNoPartner, "イベントに参加していません。");
+    const std::string code = call.text("friend_search_code");
+    require(code != call.account.code(), "ライバルが見つかりません。");
+    Call rival = call.other(code);
+    Profile& profile = call.state<Profile>();
+    require(profile.stamina >= EventMakeup::kStaminaCost, "体力が足りません。");
+
+    profile.stamina -= EventMakeup::kStaminaCost;
+    const int lead = profile.charm - rival.state<Profile>().charm;
+    const bool isExcellent = drawChance(call, call.state<EventMakeup>().queued, 0.5 + lead / 200.0);
+    const Gain& gain = isExcellent ? kExcellent : kGood;
+    profile.gold += gain.gold;
+    int& beauty = beautyOf(call, eventId);
+    beauty += gain.beauty;
+    const int result = isExcellent ? EventMakeup::kExcellent : EventMakeup::kGood;
+    record(call, {.eventId = eventId,
+                  .result = result,
+                  .at = call.now,
+                  .totalGold = profile.gold,
+                  .addedGold = gain.gold,
+                  .totalBeauty = beauty,
+                  .addedBeauty = gain.beauty});
+    return {{"result", result},
+            {"stamina_point", profile.stamina},
+            {"add_minigame_point", gain.beauty},
+            {"total_minigame_point", beauty},
+            {"add_gold", gain.gold},
+            {"total_gold", profile.gold}};
+}
+
+/// The event's status counts the beauty that the make-up brought.
+void addBeauty(Call& call, Json& answer) {
+    const int beauty = call.state<EventMakeup>().beautyIn(call.number("event_mst_id"));
+    for (const char* key : {"total_event_p", "event_p"}) answer[key] = answer.value(key, 0) + beauty;
+}
+
+/// The other players have made up already; a regular player has too, on the last days, up to a beauty that the
+/// event's first gate asks a little more of.
+void rememberPlays(Call& call, Preset preset) {
+    EventMakeup& makeup = call.state<EventMakeup>();
+    for (const Json& event : call.masters.list(kEvents, "event_list")) {
+        const int eventId = event.at("event_id");
+        if (preset == Preset::Seeded) makeup.beauty[std::to_string(eventId)] = 400 + call.account.id() * 737 % 2600;
+        if (preset != Preset::Regular) continue;
+        constexpr int kBeauty = 1200;
+        const int gold = call.state<Profile>().gold;
+        makeup.beauty[std::to_string(eventId)] = kBeauty;
+        makeup.history = {
+            {eventId, EventMakeup::kExcellent, call.now - 3 * kSecondsPerHour, gold, kExcellent.gold, kBeauty,
+             kExcellent.beauty},
+            {eventId, EventMakeup::kGood, call.now - kSecondsPerDay, gold - kExcellent.gold, kGood.gold,
+             kBeauty - kExcellent.beauty, kGood.beauty},
+        };
+    }
+}
+
+}  // namespace
+
+int EventMakeup::beautyIn(int eventId) const {
+    const auto held = beauty.find(std::to_string(eventId));
+    return held == beauty.end() ? 0 : held->second;
+}
+
+void addEventMakeupRules(Rules& rules) {
+    rules.section<EventMakeup>();
+    rules.onNewAccount(rememberPlays);
+    rules.action("eventMinigame", rivals);
+    rules.action("eventMinigameHistory", history);
+    rules.action("eventSetMinigame", play);
+    rules.after("eventStatus", addBeauty);
+}
+
+}  // namespace server

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "server/core/Rules.h"
+
+namespace server {
+
+/// The make-up game of the scenario events: plays against other players, which cost stamina and bring gold and the
+/// event's beauty, and their history. The beauty that the event's status reports is this one's.
+struct EventMakeup {
+    static constexpr char kSection[] = "eventMakeup";
+    static constexpr int kStaminaCost = 20;
+    static constexpr std::size_t kHistoryLength = 20;
+
+    enum Result { kGood = 0, kExcellent = 1 };
+
+    struct Play {
+        int eventId = 0;
+        int result = kGood;
+        Time at = 0;
+        int totalGold = 0;
+        int addedGold = 0;
+        /// The player's beauty in the event after the play.
+        int totalBeauty = 0;
+        int addedBeauty = 0;
+        JSON_FIELDS(Play, eventId, result, at, totalGold, addedGold, totalBeauty, addedBeauty)
+    };
+
+    /// By event id, as text so that the stored form is a JSON object.
+    std::map<std::string, int> beauty;
+    /// Newest first, of every event.
+    std::vector<Play> history;
+    /// Whether the next plays are excellent, before chance decides. For tests and demonstrations.
+    std::vector<bool> queued;
+    JSON_FIELDS(EventMakeup, beauty, history, queued)
+
+    int beautyIn(int eventId) const;
+};
+
+void addEventMakeupRules(Rules& rules);
+
+}  // namespace server

@@ -1,0 +1,95 @@
+#include "server/features/EventShop.h"
+
+#include "server/features/Keepsakes.h"
+#include "server/features/PresentBox.h"
+#include "server/features/Profile.h"
+#include "server/features/ScenarioEvent.h"
+
+namespace server {
+namespace {
+
+constexpr char kEpilogues[] = "event_epilog/json/event_epilog.json";
+constexpr int kNone = -1;
+
+/// The event whose epilogue list holds `epilogue`.
+const Json* eventOf(Call& call, const Json& epilogue) {
+    for (const Json& event : call.masters.list(kEpilogues, "event_list")) {
+        for (const Json& entry : event.at("chara_list")) {
+            if (&entry == &epilogue) return &event;
+        }
+    }
+    return nullptr;
+}
+
+bool isWithin(Time now, Time start, Time end) {
+    return start <= now && (end == 0 || now <= end);
+}
+
+/// The event's main sale or its second one, and the epilogue's own period.
+bool isOnSale(Call& call, const Json& event, const Json& epilogue) {
+    const auto time = [](const Json& entry, const char* key) { return entry.value(key, Time{0}); };
+    const bool isMainSale = isWithin(call.now, time(event, "started_at"), time(event, "ended_at"));
+    const bool isExtraSale =
+        event.contains("ex_started_at") && isWithin(call.now, time(event, "ex_started_at"), time(event, "ex_ended_at"));
+    return (isMainSale || isExtraSale) && isWithin(call.now, time(epilogue, "started_at"), time(epilogue, "ended_at"));
+}
+
+/// Marks each partner whose epilogue the player has bought.
+void markBought(Call& call, Json& answer) {
+    const int eventId = call.number("event_mst_id");
+    if (!answer.contains("chara_list")) return;
+    for (Json& partner : answer["chara_list"]) {
+        if (hasBoughtEpilogue(call, eventId, partner.value("chara_mst_id", kNone))) partner["epilog_flg"] = 1;
+    }
+}
+
+}  // namespace
+
+const Json* findEpilogue(Call& call, int shopId) {
+    for (const Json& event : call.masters.list(kEpilogues, "event_list")) {
+        for (const Json& epilogue : event.at("chara_list")) {
+            if (epilogue.value("shop_id", kNone) == shopId) return &epilogue;
+        }
+    }
+    return nullptr;
+}
+
+bool hasBoughtEpilogue(Call& call, int eventId, int partner) {
+    const Json* event = call.masters.find(kEpilogues, "event_id", eventId, "event_list");
+    if (!event) return false;
+    for (const Json& epilogue : event->at("chara_list")) {
+        if (epilogue.value("chara_id", kNone) == partner)
+            return call.state<EventEpilogues>().itemIds.contains(epilogue.at("item_id"));
+    }
+    return false;
+}
+
+Json buyEpilogue(Call& call, const Json& epilogue, int units) {
+    constexpr int kPoints = 1;
+    const int itemId = epilogue.at("item_id");
+    if (units != 1 || call.number("buy_type") != kPoints) throw GameError::badRequest();
+    const Json* event = eventOf(call, epilogue);
+    require(event && call.state<ScenarioEvents>().find(event->at("event_id")), "イベントに参加していません。");
+    require(isOnSale(call, *event, epilogue), "このエピローグは販売されていません。");
+    require(!call.state<EventEpilogues>().itemIds.contains(itemId), "このエピローグは購入済みです。");
+    const int price = epilogue.value("point_price", 0);
+    int& points = call.state<Profile>().points;
+    require(price > 0 && points >= price, "残高が足りません。");
+    const int present = epilogue.value("present_id", kNone);
+    if (present > 0) checkPresent(call, present);
+
+    points -= price;
+    call.state<EventEpilogues>().itemIds.insert(itemId);
+    if (present > 0) sendPresent(call, present);
+    if (const int letter = epilogue.value("letter_id", kNone); letter > 0) giveLetter(call, letter);
+    if (const int story = epilogue.value("special_story_id", kNone); story > 0)
+        call.state<Keepsakes>().specialStories.insert(story);
+    return {{"item_cd", itemId}, {"item_count", 1}};
+}
+
+void addEventShopRules(Rules& rules) {
+    rules.section<EventEpilogues>();
+    rules.after("eventStoryStatus", markBought);
+}
+
+}  // namespace server
