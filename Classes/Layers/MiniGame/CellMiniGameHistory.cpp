@@ -4,6 +4,7 @@
 
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Placement.h"
+#include "Layers/MiniGame/HistoryList.h"
 #include "UtilClasses/CommonUtility.h"
 
 namespace {
@@ -12,24 +13,11 @@ using Type = CellMiniGameHistory::miniGamePointType;
 using Line = CellMiniGameHistory::Line;
 using Color = FontUtils::FontColor;
 
-constexpr char kFrame[] = "common/nine_patch/nine_patch_background/nine_patch_background_gold_1_round_30.png";
-constexpr char kTitlePlate[] = "common/nine_patch/nine_patch_background/nine_patch_background_pink_1_round_25.png";
-constexpr char kLinePlate[] = "common/nine_patch/nine_patch_background/nine_patch_background_gold_1_round_25.png";
-constexpr Size kPlateSize{500, 50};
-
-/// A bold label, anchored at its left middle.
-BaseLabel* addLabel(engine::Node* parent, const std::string& text, int size, Color color, Vec2 position) {
-    BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text);
-    if (!label) return nullptr;
-    label->setTextColor(FontUtils::getFontColor(color));
-    return place(parent, label, position, anchor::kLeft);
-}
-
-engine::NinePatch* plate(const char* picture) {
-    engine::NinePatch* made = engine::NinePatch::create(picture);
-    if (made) made->setContentSize(kPlateSize);
-    return made;
-}
+using history_list::addLabel;
+using history_list::kFrame;
+using history_list::kLinePlate;
+using history_list::kTitlePlate;
+using history_list::plate;
 
 int challengePoints(const MiniGameHistoryModel& entry) {
     return std::max(0, entry.getChallengeMiniGamePoint());
@@ -91,9 +79,7 @@ engine::NinePatch* CellMiniGameHistory::drawCell(const MiniGameHistoryModel& ent
 void CellMiniGameHistory::drawCellTitle(engine::NinePatch* frame, float y) {
     engine::NinePatch* title = plate(kTitlePlate);
     if (!title) return;
-    // The plate is pale, so white text needs an edge to be read.
-    if (BaseLabel* label = addLabel(title, titleOf(*entry_), 26, Color::White, {20, 25}))
-        label->enableOutline(FontUtils::getFontColor(Color::Pink), 2);
+    history_list::addTitle(title, titleOf(*entry_));
     place(frame, title, {kWidth / 2, y});
 }
 

@@ -9,7 +9,7 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Item/ItemPopupManager.h"
 #include "Layers/MiniGame/MiniGameBoard.h"
-#include "Models/Item/ItemModelManager.h"
+#include "Layers/MiniGame/StaminaOffer.h"
 #include "Models/MiniGame/MiniGameModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
@@ -27,7 +27,6 @@
 namespace {
 
 using Top = layout::minigame::MinigameTopUi;
-using LowStamina = layout::minigame::LowStamina;
 using Guide = UserConfig::TutorialFirstAccessType;
 using namespace minigame_board;
 
@@ -195,25 +194,13 @@ void LayerMiniGameTop::didTapBtnTraining() {
 }
 
 void LayerMiniGameTop::offerStaminaItems() {
-    ItemPopupManager* items = ItemPopupManager::getInstance();
-    using From = ItemPopupManager::ItemPopupFrom;
-    if (ModelManager::getInstance()->getItemModelManager()->getOwnItemsByLv(ItemLv::StaminaRecovery).empty()) {
-        items->showUseItemFlow(ItemLv::StaminaRecovery, this, From::MiniGame);
-        isTouchReady_ = true;
-        return;
-    }
-    Popup* popup = Popup::open<LowStamina>("体力がないよ");
+    Popup* popup = ::offerStaminaItems(this, ItemPopupManager::ItemPopupFrom::MiniGame,
+                                       PurchaseItemPopupType::StaminaFromMiniGame);
     if (!popup) {
         isTouchReady_ = true;
         return;
     }
     popup->setDelegate(this);
-    popup->closeOnTap(LowStamina::kUse, [this] {
-        ItemPopupManager::getInstance()->showUseItemFlow(ItemLv::StaminaRecovery, this, From::MiniGame);
-    });
-    popup->closeOnTap(LowStamina::kPurchase, [this] {
-        ItemPopupManager::getInstance()->showPurchaseItemFlow(PurchaseItemPopupType::StaminaFromMiniGame, this);
-    });
 }
 
 void LayerMiniGameTop::didReceiveApiSetMinigame() {

@@ -18,7 +18,6 @@ public:
 
 private:
     bool initWithParentScene(SceneMain* scene);
-    Node* drawLayerTitle(float y);
 
     RefList<MiniGameHistoryModel> historyList_;
 };

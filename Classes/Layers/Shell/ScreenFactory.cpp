@@ -61,6 +61,8 @@
 #include "Layers/ScenarioEvent/LayerScenarioEvent.h"
 #include "Layers/ScenarioEvent/LayerScenarioEventEntry.h"
 #include "Layers/ScenarioEvent/LayerScenarioEventEntryCharacterSelect.h"
+#include "Layers/ScenarioEvent/Shop/LayerScenarioEventMiniGame.h"
+#include "Layers/ScenarioEvent/Shop/LayerScenarioEventMiniGameHistory.h"
 #include "Layers/Shop/LayerShopInterface.h"
 #include "Layers/Status/LayerStatusSelf.h"
 #include "Layers/Story/LayerStoryV2.h"
@@ -158,6 +160,8 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::ScenarioEventEntry, withArguments<LayerScenarioEventEntry>},
     {LayerType::ScenarioEventEntryCharacterSelect, withArguments<LayerScenarioEventEntryCharacterSelect>},
     {LayerType::ScenarioEventMyPage, withArguments<LayerScenarioEventMyPage>},
+    {LayerType::ScenarioEventMiniGame, withArguments<LayerScenarioEventMiniGame>},
+    {LayerType::ScenarioEventMiniGameHistory, withArguments<LayerScenarioEventMiniGameHistory>},
     {LayerType::ScenarioEventRanking, withArguments<LayerScenarioEventRanking>},
     {LayerType::ScenarioEventFriend, withArguments<LayerScenarioEventFriend>},
     {LayerType::ScenarioEventItemList, withArguments<LayerScenarioEventItemList>},

@@ -1,0 +1,170 @@
+#include "Layers/ScenarioEvent/Shop/LayerMiniGameDetailResultLayer.h"
+
+#include "Animations/CommonAction.h"
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Placement.h"
+#include "Layers/ScenarioEvent/Shop/LayerScenarioEventMiniGame.h"
+#include "Layers/ScenarioEvent/Shop/NodeStamina.h"
+#include "Layers/ScenarioEvent/Shop/UtilityMiniGame.h"
+#include "Models/Item/ItemModelManager.h"
+#include "Models/ModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/ProductionManager/SoundIds.h"
+#include "UtilClasses/ProductionManager/SoundManager.h"
+#include "UtilClasses/StrUtils.h"
+#include "engine/actions/Actions.h"
+
+namespace {
+
+using Result = ScenarioEventMiniGameResultModel::ResultType;
+using Switch = LayerScenarioEventMiniGame::enumScenarioEventSwitchLayer;
+using Color = FontUtils::FontColor;
+
+constexpr char kOnceMore[] = "scenario_event/minigame/scenario_event_minigame_button_makeup_again.png";
+/// Where a caption meets its figure.
+constexpr float kCaptionEnd = 242;
+
+UserModel* user() {
+    return ModelManager::getInstance()->getUserModel();
+}
+
+BaseLabel* boardLabel(const std::string& text, Color color, bool isCaption) {
+    BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(24, FontUtils::FontType::Bold), text);
+    if (!label) return nullptr;
+    label->setTextColor(FontUtils::getFontColor(color));
+    if (isCaption) {
+        label->enableOutline(Color4B(222, 125, 0, 255), 2);
+    } else {
+        label->enableOutline(FontUtils::getFontColor(Color::Black));
+    }
+    return label;
+}
+
+/// "caption total (+gain)", the caption ending where the figures start.
+void addLine(engine::Node* frame, float y, const std::string& caption, int total, int gain) {
+    place(frame, boardLabel(caption, Color::White, true), {kCaptionEnd, y - 4}, anchor::kBottomRight);
+    float x = kCaptionEnd;
+    for (const auto& [text, color] :
+         {std::pair{StrUtils::commaSeperated(total) + " (", Color::White},
+          std::pair{"+" + StrUtils::commaSeperated(gain), Color::Pink}, std::pair{std::string(")"), Color::White}}) {
+        BaseLabel* part = place(frame, boardLabel(text, color, false), {x, y}, anchor::kBottomLeft);
+        if (part) x += part->getContentSize().width;
+    }
+}
+
+}  // namespace
+
+bool LayerMiniGameDetailResultLayer::initWithArguments(ScenarioEventMiniGameResultModel* result, int scenarioEventId,
+                                                       const Rect& rect) {
+    if (!Layer::init()) return false;
+    rect_ = rect;
+    scenarioEventId_ = scenarioEventId;
+    setResult(result);
+    staminaPosition_ = rect_.center() + Vec2(-150, -83);
+    playSound();
+    drawStamina();
+    drawButtonBackToEventTop();
+    drawFlower();
+    drawPalette();
+    drawGoodExcellent();
+    drawDetailResultBoard();
+    return true;
+}
+
+LayerScenarioEventMiniGame* LayerMiniGameDetailResultLayer::screen() const {
+    return dynamic_cast<LayerScenarioEventMiniGame*>(getParent());
+}
+
+void LayerMiniGameDetailResultLayer::playSound() {
+    SoundManager::getInstance()->playEffect(sound::kResultGood, sound::kLoopAsCatalogued);
+}
+
+void LayerMiniGameDetailResultLayer::drawStamina() {
+    staminaNode_ = NodeStamina::create();
+    staminaNode_->refreshStamina(user()->getStaminaPoint());
+    place(this, staminaNode_, staminaPosition_);
+}
+
+void LayerMiniGameDetailResultLayer::drawButtonBackToEventTop() {
+    KRTButton* back = UtilityMiniGame::create()->drawButtonBackToEventTop(rect_.center() + Vec2(150, -100));
+    if (!back) return;
+    back->setTouchEndCallback([this](engine::Node*) { didTapBtnBackToEventTop(); });
+    addChild(back);
+}
+
+void LayerMiniGameDetailResultLayer::drawFlower() {
+    place(this, BaseSprite::create("scenario_event/minigame/scenario_event_minigame_result_background_2.png", true),
+          {320, staminaPosition_.y + 275}, anchor::kBottom);
+}
+
+void LayerMiniGameDetailResultLayer::drawPalette() {
+    BaseSprite* palette = UtilityMiniGame::create()->drawPalette({350, staminaPosition_.y + 425});
+    if (!palette) return;
+    palette->setScale(0.6f);
+    palette->setOpacity(0);
+    palette->runAction(engine::act::sequence({engine::act::delay(1), engine::act::fadeIn(0.5f)}));
+    addChild(palette);
+}
+
+void LayerMiniGameDetailResultLayer::drawGoodExcellent() {
+    const bool excellent = result_ && result_->getResult() == Result::Excellent;
+    BaseSprite* icon = UtilityMiniGame::create()->drawGoodOrExcellent(excellent, {110, staminaPosition_.y + 430});
+    if (!icon) return;
+    icon->setScale(0.7f);
+    icon->runAction(engine::act::sequence({CommonAction::slideInFromRight(1), engine::act::call([this] {
+                                               if (LayerScenarioEventMiniGame* parent = screen())
+                                                   parent->setTouchEnable(true);
+                                           })}));
+    addChild(icon);
+}
+
+void LayerMiniGameDetailResultLayer::drawDetailResultBoard() {
+    BaseSprite* board =
+        place(this, BaseSprite::create("scenario_event/minigame/scenario_event_minigame_result_frame.png", true),
+              {320, staminaPosition_.y + 155});
+    if (!board) return;
+    const Size size = board->getContentSize();
+    BaseSprite* status = place(
+        board, BaseSprite::create("scenario_event/minigame/scenario_event_minigame_result_frame_status.png", true),
+        {size.width / 2, size.height / 2 + 60});
+    if (status) drawDetailLabel(status);
+    onceMoreButton_ = KRTButton::create(kOnceMore, kOnceMore, "", 0, SEButtonType::OK);
+    if (!onceMoreButton_) return;
+    onceMoreButton_->setTouchEndCallback([this](engine::Node* sender) { didTapOneceMore(sender); });
+    place(board, onceMoreButton_, {size.width / 2, size.height / 2 - 50});
+}
+
+void LayerMiniGameDetailResultLayer::drawDetailLabel(engine::Node* statusFrame) {
+    const ScenarioEventUserModel* status =
+        ScenarioEventModelManager::getInstance()->getScenarioEventUserModelManager()->getScenarioEventUserModel();
+    addLine(statusFrame, 54, "ブラン：", user()->getGold(), result_ ? result_->getIncreaseGold() : 0);
+    addLine(statusFrame, 14, "ビューティー：", status ? status->getEventParameter() : 0,
+            result_ ? result_->getIncreaseMinigamePoint() : 0);
+}
+
+void LayerMiniGameDetailResultLayer::didTapOneceMore(engine::Node* sender) {
+    LayerScenarioEventMiniGame* parent = screen();
+    if (!parent) return;
+    // A tap while the board still comes in is swallowed; its end opens the gate again.
+    parent->setTouchEnable(false);
+    if (getNumberOfRunningActions() > 0) return;
+    if (auto* button = dynamic_cast<KRTButton*>(sender)) button->setTouchEnable(false);
+    parent->switchLayer(Switch::TopAgain);
+}
+
+void LayerMiniGameDetailResultLayer::didTapBtnBackToEventTop() {
+    LayerScenarioEventMiniGame* parent = screen();
+    if (!parent || getNumberOfRunningActions() > 0 || !parent->getTouchEnable()) return;
+    parent->setTouchEnable(false);
+    parent->switchLayer(Switch::BackToEventTop);
+}
+
+void LayerMiniGameDetailResultLayer::itemInformationDidUseItem(int itemId) {
+    const ItemModel* item = ModelManager::getInstance()->getItemModelManager()->getItemById(itemId);
+    if (item && item->getLv1() == ItemLv::StaminaRecovery && staminaNode_)
+        staminaNode_->refreshStamina(user()->getStaminaPoint());
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Models/ScenarioEvent/MiniGame/ScenarioEventMiniGameResultModel.h"
+#include "engine/scene/Layer.h"
+
+class KRTButton;
+class LayerScenarioEventMiniGame;
+class NodeStamina;
+namespace engine {
+class Label;
+}
+
+/// The board after the verdict of a make-up: the stamina left, the sign, the gold and beauty the player now has and
+/// what this make-up added, and the ways on: once more, or back to the event.
+class LayerMiniGameDetailResultLayer final : public engine::Layer {
+public:
+    static LayerMiniGameDetailResultLayer* createWithArguments(ScenarioEventMiniGameResultModel* result,
+                                                               int scenarioEventId, const Rect& rect) {
+        return engine::makeWith<LayerMiniGameDetailResultLayer>(&LayerMiniGameDetailResultLayer::initWithArguments,
+                                                                result, scenarioEventId, rect);
+    }
+
+    /// An item bought or used from the board; stamina shows at once.
+    void itemInformationDidUseItem(int itemId);
+
+    /// The screen keeps the result.
+    ScenarioEventMiniGameResultModel* getResult() const { return result_; }
+    void setResult(ScenarioEventMiniGameResultModel* result) { result_ = result; }
+
+private:
+    bool initWithArguments(ScenarioEventMiniGameResultModel* result, int scenarioEventId, const Rect& rect);
+    void playSound();
+    void drawStamina();
+    void drawButtonBackToEventTop();
+    void drawFlower();
+    void drawPalette();
+    void drawGoodExcellent();
+    void drawDetailResultBoard();
+    void drawDetailLabel(engine::Node* statusFrame);
+    void didTapOneceMore(engine::Node* sender);
+    void didTapBtnBackToEventTop();
+    LayerScenarioEventMiniGame* screen() const;
+
+    ScenarioEventMiniGameResultModel* result_ = nullptr;
+    int scenarioEventId_ = -1;
+    Rect rect_;
+    Vec2 staminaPosition_;
+    NodeStamina* staminaNode_ = nullptr;
+    KRTButton* onceMoreButton_ = nullptr;
+};

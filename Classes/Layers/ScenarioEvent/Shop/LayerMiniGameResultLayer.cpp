@@ -1,0 +1,97 @@
+#include "Layers/ScenarioEvent/Shop/LayerMiniGameResultLayer.h"
+
+#include <cstdlib>
+
+#include "Animations/CommonAction.h"
+#include "Animations/CommonParticle.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/TouchableSprite.h"
+#include "Layers/ScenarioEvent/Shop/LayerScenarioEventMiniGame.h"
+#include "Layers/ScenarioEvent/Shop/UtilityMiniGame.h"
+#include "UtilClasses/Display.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+using Result = ScenarioEventMiniGameResultModel::ResultType;
+
+constexpr int kPartners[] = {1, 4, 7};
+
+std::string picture(const char* kind, int charaId, bool excellent) {
+    return engine::format("scenario_event/minigame/scenario_event_minigame_result_production_%s_%d_%d.png", kind,
+                          charaId, excellent ? 2 : 1);
+}
+
+}  // namespace
+
+int LayerMiniGameResultLayer::getRandomCharaID() {
+    return kPartners[lrand48() % std::size(kPartners)];
+}
+
+bool LayerMiniGameResultLayer::initWithArguments(ScenarioEventMiniGameResultModel* result) {
+    if (!Layer::init()) return false;
+    setResult(result);
+    const Size visible = engine::Director::getInstance()->getVisibleSize();
+    size_ = {visible.width - 2.f * static_cast<float>(Display::_adjustFrameWidth), visible.height};
+    setContentSize(size_);
+    const int charaId = getRandomCharaID();
+    // Any other value than Excellent is shown as Good.
+    const bool excellent = result && result->getResult() == Result::Excellent;
+    drawBackground();
+    drawBoyfriend(charaId, excellent);
+    resultIcon_ = UtilityMiniGame::create()->drawGoodOrExcellent(excellent, {20, size_.height * 0.85f});
+    if (resultIcon_) {
+        resultIcon_->runAction(engine::act::sequence({CommonAction::slideInFromRight(1), engine::act::call([this] {
+                                                          if (LayerScenarioEventMiniGame* parent = screen())
+                                                              parent->setTouchEnable(true);
+                                                      })}));
+        addChild(resultIcon_);
+    }
+    drawSerif(charaId, excellent);
+    drawParticleEffect(excellent);
+    drawTapButton();
+    return true;
+}
+
+LayerScenarioEventMiniGame* LayerMiniGameResultLayer::screen() const {
+    return dynamic_cast<LayerScenarioEventMiniGame*>(getParent());
+}
+
+void LayerMiniGameResultLayer::drawBackground() {
+    place(this, BaseSprite::create("scenario_event/minigame/scenario_event_minigame_result_background.png", true),
+          size_.center() + Vec2(offset_.width, offset_.height));
+}
+
+void LayerMiniGameResultLayer::drawBoyfriend(int charaId, bool excellent) {
+    auto* partner = TouchableSprite::create(picture("background", charaId, excellent), 0);
+    partner->setTouchEndCallback([this](engine::Node* sender) { didTapButton(sender); });
+    place(this, partner, size_.center() + Vec2(offset_.width, offset_.height));
+}
+
+void LayerMiniGameResultLayer::drawSerif(int charaId, bool excellent) {
+    place(this, BaseSprite::create(picture("label", charaId, excellent), true), {0, size_.height * 0.2f},
+          anchor::kLeft);
+}
+
+void LayerMiniGameResultLayer::drawParticleEffect(bool excellent) {
+    CommonParticle::shiningParticle(this, size_.center(), excellent ? 8 : 4,
+                                    ParticleEffectManager::EffectType::Shining);
+}
+
+void LayerMiniGameResultLayer::drawTapButton() {
+    BaseSprite* tap = place(this, BaseSprite::create("common/button/common_button_tap.png", true),
+                            {size_.width * 0.9f, 20}, anchor::kBottomRight);
+    if (!tap) return;
+    tap->setOpacity(0);
+    tap->runAction(CommonAction::animationBlinkingButton(0.3f, 0.3f, 0.5f));
+}
+
+void LayerMiniGameResultLayer::didTapButton(engine::Node* sender) {
+    LayerScenarioEventMiniGame* parent = screen();
+    if (!parent || !parent->getTouchEnable() || (resultIcon_ && resultIcon_->getNumberOfRunningActions() > 0)) return;
+    parent->setTouchEnable(false);
+    if (auto* partner = dynamic_cast<TouchableSprite*>(sender)) partner->setTouchEnable(false);
+    parent->switchLayer(LayerScenarioEventMiniGame::enumScenarioEventSwitchLayer::DetailResult);
+}

@@ -1,0 +1,158 @@
+#include "Layers/ScenarioEvent/Shop/LayerScenarioEventMiniGame.h"
+
+#include "BaseClasses/Placement.h"
+#include "Layers/ScenarioEvent/Shop/LayerMiniGameDetailResultLayer.h"
+#include "Layers/ScenarioEvent/Shop/LayerMiniGameResultLayer.h"
+#include "Layers/ScenarioEvent/Shop/LayerMiniGameTopLayer.h"
+#include "Layers/ScenarioEvent/Shop/UtilityMiniGame.h"
+#include "Models/ScenarioEvent/MiniGame/ScenarioEventMiniGameModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
+#include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "UtilClasses/Network/Request.h"
+#include "engine/actions/Actions.h"
+
+namespace {
+
+using Switch = LayerScenarioEventMiniGame::enumScenarioEventSwitchLayer;
+
+/// From this height the screen has room for the frame above and below the panels.
+constexpr float kTallScreen = 1136;
+
+}  // namespace
+
+bool LayerScenarioEventMiniGame::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    arguments_ = arguments;
+    if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
+    setCommonLayerConfig(false, false, true);
+    initWithView();
+    showLoadingLayer(false, LoadingType::Normal);
+    return true;
+}
+
+ScenarioEventMiniGameResultModel* LayerScenarioEventMiniGame::getScenarioEventMiniGameResult() {
+    return ScenarioEventModelManager::getInstance()
+        ->getScenarioEventMiniGameModelManager()
+        ->getScenarioEventMiniGameResultModel();
+}
+
+void LayerScenarioEventMiniGame::initWithView() {
+    adaptResolution();
+    drawTopLayer();
+}
+
+void LayerScenarioEventMiniGame::adaptResolution() {
+    contentArea_ = getContentRect();
+    if (getLayerSize().height < kTallScreen) return;
+    UtilityMiniGame::create()->drawTopBottomDecoration(this, contentArea_);
+    contentArea_.size.height -= 176;
+    contentArea_.origin.y += 72;
+}
+
+void LayerScenarioEventMiniGame::transitionLayerAnimationWillStart(bool incoming) {
+    // Also when the history closes over it: the rivals and the history are fetched again.
+    if (incoming) getScenarioEventMiniGame();
+}
+
+void LayerScenarioEventMiniGame::getScenarioEventMiniGame() {
+    VariantList batch;
+    for (const char* action : {"eventMinigame", "eventMinigameHistory"})
+        batch.push_back(Request::getRequestParam(action, {{"event_mst_id", scenarioEventID}}));
+    // Without a rival there is nothing to do here, so the dialog only retries.
+    send(std::move(batch),
+         {.done = [this] { onResponseEventMiniGame(); }, .dialog = ErrorDialog::RetryOnly, .overlay = false});
+}
+
+void LayerScenarioEventMiniGame::onResponseEventMiniGame() {
+    hideLoadingLayer(false, LoadingType::Normal);
+    if (topLayer_) topLayer_->drawRivals();
+}
+
+void LayerScenarioEventMiniGame::postPlayMiniGame(const std::string& friendSearchCode) {
+    const VariantMap inEvent{{"event_mst_id", scenarioEventID}};
+    VariantMap play = inEvent;
+    play["friend_search_code"] = friendSearchCode;
+    send({Request::getRequestParam("eventSetMinigame", play), Request::getRequestParam("status"),
+          Request::getRequestParam("eventMinigame", inEvent), Request::getRequestParam("eventMinigameHistory", inEvent),
+          Request::getRequestParam("eventStatus", inEvent)},
+         {.done = [this] { onResponseEventSetMiniGame(); }, .cancelled = [this] { setTouchEnable(true); }});
+}
+
+void LayerScenarioEventMiniGame::onResponseEventSetMiniGame() {
+    setMiniGameResult(getScenarioEventMiniGameResult());
+    drawResultLayer();
+}
+
+void LayerScenarioEventMiniGame::switchLayer(enumScenarioEventSwitchLayer change) {
+    switch (change) {
+        case Switch::BackToEventTop:
+            return replaceLayerAsRootLayer(LayerType::ScenarioEvent, eventArguments(), true, Animation::CrossCover);
+        case Switch::Play:
+            // The top panel asks only with a rival, but a refreshed list may have lost it meanwhile.
+            if (!selectedRival_) return setTouchEnable(true);
+            return postPlayMiniGame(selectedRival_->getFriendSearchCode());
+        case Switch::DetailResult: return drawDetailResultLayer();
+        case Switch::History:
+            return pushLayer(LayerType::ScenarioEventMiniGameHistory, arguments_, true, Animation::CrossCover);
+        case Switch::TopAgain:
+            fadeOutLayer(detailLayer_);
+            detailLayer_ = nullptr;
+            drawTopLayer();
+            if (!topLayer_) return;
+            topLayer_->drawRivals();
+            topLayer_->refreshLabels();
+            return;
+    }
+}
+
+void LayerScenarioEventMiniGame::drawTopLayer() {
+    topLayer_ = LayerMiniGameTopLayer::createWithRect(contentArea_, scenarioEventID);
+    if (topLayer_) place(this, topLayer_, contentArea_.origin, anchor::kBottomLeft);
+    setTouchEnable(true);
+}
+
+void LayerScenarioEventMiniGame::drawResultLayer() {
+    fadeOutLayer(topLayer_);
+    topLayer_ = nullptr;
+    hideTitleBar(true);
+    hideGlobalNavigation(true);
+    resultLayer_ = LayerMiniGameResultLayer::createWithArguments(getMiniGameResult());
+    if (!resultLayer_) return;
+    resultLayer_->setAnchorPoint(anchor::kBottomLeft);
+    resultLayer_->setPosition(0, 0);
+    fadeInLayer(resultLayer_);
+}
+
+void LayerScenarioEventMiniGame::drawDetailResultLayer() {
+    fadeOutLayer(resultLayer_);
+    resultLayer_ = nullptr;
+    showGlobalNavigation(true);
+    detailLayer_ = LayerMiniGameDetailResultLayer::createWithArguments(getMiniGameResult(), commonModel->getEventID(),
+                                                                       contentArea_);
+    if (detailLayer_) fadeInLayer(detailLayer_);
+}
+
+void LayerScenarioEventMiniGame::fadeInLayer(engine::Node* layer) {
+    layer->setOpacity(1);
+    recursiveSetOpacity(layer);
+    layer->runAction(engine::act::sequence(
+        {engine::act::delay(0.4f), engine::act::fadeIn(0.52f), engine::act::call([this] { setTouchEnable(true); })}));
+    addChild(layer, 0);
+}
+
+void LayerScenarioEventMiniGame::fadeOutLayer(engine::Node* layer) {
+    setTouchEnable(false);
+    if (!layer) return;
+    layer->setOpacity(255);
+    recursiveSetOpacity(layer);
+    layer->runAction(engine::act::sequence({engine::act::fadeOut(0.4f), engine::act::removeSelf()}));
+}
+
+void LayerScenarioEventMiniGame::recursiveSetOpacity(engine::Node* node) {
+    node->setCascadeOpacityEnabled(true);
+    for (engine::Node* child : node->getChildren()) recursiveSetOpacity(child);
+}
+
+void LayerScenarioEventMiniGame::onPushTitleBarBackButton(Ref* sender) {
+    BaseLayerScenarioEvent::onPushTitleBarBackButton(sender);
+    replaceLayerAsRootLayer(LayerType::ScenarioEvent, eventArguments(), true, Animation::CrossCover);
+}

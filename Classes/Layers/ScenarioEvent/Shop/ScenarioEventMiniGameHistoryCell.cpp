@@ -1,0 +1,87 @@
+#include "Layers/ScenarioEvent/Shop/ScenarioEventMiniGameHistoryCell.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/Placement.h"
+#include "Layers/MiniGame/HistoryList.h"
+#include "UtilClasses/CommonUtility.h"
+
+namespace {
+
+using Type = ScenarioEventMiniGameHistoryCell::MiniGamePointType;
+using Result = ScenarioEventMiniGameHistoryModel::ResultType;
+using Color = FontUtils::FontColor;
+using history_list::addLabel;
+
+constexpr Size kCardSize{560, 200};
+
+}  // namespace
+
+std::string ScenarioEventMiniGameHistoryCell::titleOf(const ScenarioEventMiniGameHistoryModel& model) {
+    std::string title =
+        CommonUtility::getDateFromTimestamp(model.getTimeStamp(), CommonUtility::DateFormat::YearMonthDayTime);
+    switch (model.getResult()) {
+        case Result::Good: return title + "【Good】";
+        case Result::Excellent: return title + "【Excellent】";
+    }
+    return title;
+}
+
+std::string ScenarioEventMiniGameHistoryCell::changeOf(int pair, const ScenarioEventMiniGameHistoryModel& model) {
+    const auto change = [](int total, int gain) {
+        return std::to_string(total - gain) + " → " + std::to_string(total);
+    };
+    if (pair == kGoldPair) return change(model.getTotalGold(), model.getIncreaseGold());
+    if (pair == kBeautyPair) return change(model.getTotalMiniGamePoint(), model.getIncreaseMinigamePoint());
+    return "";
+}
+
+engine::NinePatch* ScenarioEventMiniGameHistoryCell::getCell(const ScenarioEventMiniGameHistoryModel* model) {
+    engine::NinePatch* card = engine::NinePatch::create(history_list::kFrame);
+    if (!card || !model) return card;
+    card->setContentSize(kCardSize);
+    card->setAnchorPoint(anchor::kBottom);
+    if (engine::NinePatch* title = place(card, drawCellTitle(), {280, 160})) drawTitleString(title, *model);
+    const struct {
+        float y;
+        Type caption;
+        int pair;
+        int gain;
+    } lines[] = {{100, Type::Gold, kGoldPair, model->getIncreaseGold()},
+                 {40, Type::Beauty, kBeautyPair, model->getIncreaseMinigamePoint()}};
+    for (const auto& line : lines) {
+        engine::NinePatch* plate = place(card, drawSingleLine(), {280, line.y});
+        if (!plate) continue;
+        drawPurpleLabel(plate, line.caption);
+        drawPlusDeltaLabel(plate, static_cast<int>(drawPointIncreaseLabel(plate, line.pair, *model)), line.gain);
+    }
+    return card;
+}
+
+engine::NinePatch* ScenarioEventMiniGameHistoryCell::drawCellTitle() {
+    return history_list::plate(history_list::kTitlePlate);
+}
+
+engine::NinePatch* ScenarioEventMiniGameHistoryCell::drawSingleLine() {
+    return history_list::plate(history_list::kLinePlate);
+}
+
+void ScenarioEventMiniGameHistoryCell::drawTitleString(engine::Node* plate,
+                                                       const ScenarioEventMiniGameHistoryModel& model) {
+    history_list::addTitle(plate, titleOf(model));
+}
+
+void ScenarioEventMiniGameHistoryCell::drawPurpleLabel(engine::Node* plate, MiniGamePointType type) {
+    static const char* const kCaptions[] = {"魅力：", "ビューティー：", "ガチャpt：", "ブラン："};
+    addLabel(plate, kCaptions[static_cast<int>(type)], 26, Color::Purple, {20, 25});
+}
+
+float ScenarioEventMiniGameHistoryCell::drawPointIncreaseLabel(engine::Node* plate, int pair,
+                                                               const ScenarioEventMiniGameHistoryModel& model) {
+    constexpr float kX = 200;
+    BaseLabel* label = addLabel(plate, changeOf(pair, model), 26, Color::DarkBrown, {kX, 25});
+    return label ? kX + label->getContentSize().width : kX;
+}
+
+void ScenarioEventMiniGameHistoryCell::drawPlusDeltaLabel(engine::Node* plate, int x, int value) {
+    addLabel(plate, "(+" + std::to_string(value) + ")", 26, Color::Purple, {static_cast<float>(x) + 20, 25});
+}
