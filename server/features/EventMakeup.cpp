@@ -1,6 +1,7 @@
 #include "server/features/EventMakeup.h"
 
 #include "server/core/Calendar.h"
+#include "server/features/EventStory.h"
 #include "server/features/MiniGame.h"
 #include "server/features/Profile.h"
 #include "server/features/ScenarioEvent.h"
@@ -29,8 +30,11 @@ int runningEvent(Call& call) {
     return eventId;
 }
 
-int& beautyOf(Call& call, int eventId) {
-    return call.state<EventMakeup>().beauty[std::to_string(eventId)];
+/// Without making an entry for an event that the player has no part in.
+int beautyOf(Call& call, int eventId) {
+    const auto& events = call.state<EventStory>().events;
+    const auto found = events.find(std::to_string(eventId));
+    return found == events.end() ? 0 : found->second.beauty;
 }
 
 Json rivals(Call& call) {
@@ -42,7 +46,7 @@ Json rivals(Call& call) {
         list.push_back({{"thumbnail_filename", ""},
                         {"nickname", profile.nickname},
                         {"avatar_point", profile.charm},
-                        {"event_parameter", rival.state<EventMakeup>().beautyIn(eventId)},
+                        {"event_parameter", beautyOf(rival, eventId)},
                         {"friend_search_code", rival.account.code()}});
     }
     return {{"friend_list", list}};
@@ -88,8 +92,10 @@ Json play(Call& call) {
     const bool isExcellent = drawChance(call, call.state<EventMakeup>().queued, 0.5 + lead / 200.0);
     const Gain& gain = isExcellent ? kExcellent : kGood;
     profile.gold += gain.gold;
-    int& beauty = beautyOf(call, eventId);
-    beauty += gain.beauty;
+    EventStory::Event& story = eventStoryOf(call, eventId);
+    story.beauty += gain.beauty;
+    story.totalBeauty += gain.beauty;
+    const int beauty = story.beauty;
     const int result = isExcellent ? EventMakeup::kExcellent : EventMakeup::kGood;
     record(call, {.eventId = eventId,
                   .result = result,
@@ -106,38 +112,28 @@ Json play(Call& call) {
             {"total_gold", profile.gold}};
 }
 
-/// The event's status counts the beauty that the make-up brought.
-void addBeauty(Call& call, Json& answer) {
-    const int beauty = call.state<EventMakeup>().beautyIn(call.number("event_mst_id"));
-    for (const char* key : {"total_event_p", "event_p"}) answer[key] = answer.value(key, 0) + beauty;
-}
-
-/// The other players have made up already; a regular player has too, on the last days, up to a beauty that the
-/// event's first gate asks a little more of.
+/// The other players have made up already, and a regular player has too, on the last days.
 void rememberPlays(Call& call, Preset preset) {
-    EventMakeup& makeup = call.state<EventMakeup>();
     for (const Json& event : call.masters.list(kEvents, "event_list")) {
         const int eventId = event.at("event_id");
-        if (preset == Preset::Seeded) makeup.beauty[std::to_string(eventId)] = 400 + call.account.id() * 737 % 2600;
-        if (preset != Preset::Regular) continue;
-        constexpr int kBeauty = 1200;
+        EventStory::Event& story = eventStoryOf(call, eventId);
+        if (preset == Preset::Seeded) {
+            story.beauty = 400 + call.account.id() * 737 % 2600;
+            story.totalBeauty = story.beauty;
+        }
+        // Her history leads up to the beauty that the event's story gave her.
+        if (preset != Preset::Regular || story.beauty < kExcellent.beauty + kGood.beauty) continue;
         const int gold = call.state<Profile>().gold;
-        makeup.beauty[std::to_string(eventId)] = kBeauty;
-        makeup.history = {
-            {eventId, EventMakeup::kExcellent, call.now - 3 * kSecondsPerHour, gold, kExcellent.gold, kBeauty,
+        call.state<EventMakeup>().history = {
+            {eventId, EventMakeup::kExcellent, call.now - 3 * kSecondsPerHour, gold, kExcellent.gold, story.beauty,
              kExcellent.beauty},
             {eventId, EventMakeup::kGood, call.now - kSecondsPerDay, gold - kExcellent.gold, kGood.gold,
-             kBeauty - kExcellent.beauty, kGood.beauty},
+             story.beauty - kExcellent.beauty, kGood.beauty},
         };
     }
 }
 
 }  // namespace
-
-int EventMakeup::beautyIn(int eventId) const {
-    const auto held = beauty.find(std::to_string(eventId));
-    return held == beauty.end() ? 0 : held->second;
-}
 
 void addEventMakeupRules(Rules& rules) {
     rules.section<EventMakeup>();
@@ -145,7 +141,6 @@ void addEventMakeupRules(Rules& rules) {
     rules.action("eventMinigame", rivals);
     rules.action("eventMinigameHistory", history);
     rules.action("eventSetMinigame", play);
-    rules.after("eventStatus", addBeauty);
 }
 
 }  // namespace server

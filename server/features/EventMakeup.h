@@ -5,7 +5,7 @@
 namespace server {
 
 /// The make-up game of the scenario events: plays against other players, which cost stamina and bring gold and the
-/// event's beauty, and their history. The beauty that the event's status reports is this one's.
+/// player's beauty in the event's story, and their history.
 struct EventMakeup {
     static constexpr char kSection[] = "eventMakeup";
     static constexpr int kStaminaCost = 20;
@@ -25,15 +25,11 @@ struct EventMakeup {
         JSON_FIELDS(Play, eventId, result, at, totalGold, addedGold, totalBeauty, addedBeauty)
     };
 
-    /// By event id, as text so that the stored form is a JSON object.
-    std::map<std::string, int> beauty;
     /// Newest first, of every event.
     std::vector<Play> history;
     /// Whether the next plays are excellent, before chance decides. For tests and demonstrations.
     std::vector<bool> queued;
-    JSON_FIELDS(EventMakeup, beauty, history, queued)
-
-    int beautyIn(int eventId) const;
+    JSON_FIELDS(EventMakeup, history, queued)
 };
 
 void addEventMakeupRules(Rules& rules);

@@ -16,7 +16,8 @@ protected:
     void SetUp() override {
         patch({{"scenarioEvents", {{"entries", {{{"eventId", kEvent}, {"enteredAt", 0}, {"partner", 1}}}}}},
                {"profile", {{"stamina", 100}, {"gold", 1000}, {"points", 1000}}},
-               {"presents", {{"waiting", Json::array()}}}});
+               {"presents", {{"waiting", Json::array()}}},
+               {"eventStory", {{"events", {{"1", {{"beauty", 900}, {"totalBeauty", 1200}}}}}}}});
     }
 
     Json makeUp(bool isExcellent) {
@@ -38,8 +39,9 @@ protected:
 };
 
 TEST_F(EventShopTest, AMakeUpCostsStaminaAndItsBeautyCountsInTheEventsStatus) {
-    const int before = send("eventStatus", kInEvent)["event_p"];
-    EXPECT_EQ(before, 1200);
+    const Json before = send("eventStatus", kInEvent);
+    EXPECT_EQ(before["event_p"], 900);
+    EXPECT_EQ(before["total_event_p"], 1200);
     const Json rivals = send("eventMinigame", kInEvent)["friend_list"];
     ASSERT_THAT(rivals, SizeIs(3));
     EXPECT_GT(rivals[0]["event_parameter"], 0);
@@ -48,18 +50,18 @@ TEST_F(EventShopTest, AMakeUpCostsStaminaAndItsBeautyCountsInTheEventsStatus) {
     EXPECT_EQ(excellent, (Json{{"result", 1},
                                {"stamina_point", 80},
                                {"add_minigame_point", 120},
-                               {"total_minigame_point", 1320},
+                               {"total_minigame_point", 1020},
                                {"add_gold", 200},
                                {"total_gold", 1200}}));
     EXPECT_EQ(makeUp(false)["result"], 0);
     const Json status = send("eventStatus", kInEvent);
-    EXPECT_EQ(status["event_p"], 1400);
+    EXPECT_EQ(status["event_p"], 1100);
     EXPECT_EQ(status["total_event_p"], 1400);
 
     const Json history = send("eventMinigameHistory", kInEvent)["minigame_list"];
     ASSERT_THAT(history, SizeIs(4));
     EXPECT_EQ(history[0]["result"], 0);
-    EXPECT_EQ(history[0]["total_minigame_p"], 1400);
+    EXPECT_EQ(history[0]["total_minigame_p"], 1100);
     EXPECT_EQ(history[1]["training_minigame_p"], 120);
     EXPECT_EQ(history[1]["total_gold"], 1200);
 }

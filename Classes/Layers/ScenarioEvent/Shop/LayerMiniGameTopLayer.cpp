@@ -94,7 +94,8 @@ void LayerMiniGameTopLayer::regButtons() {
 
 void LayerMiniGameTopLayer::drawUserThumb() {
     engine::Node* frame = findOptionalTag(uiRoot_, Top::kPlayerFrame);
-    if (!frame) return;
+    // Without a picture the frame's own figure stands for her.
+    if (!frame || user()->getAvatarThumbnail().empty()) return;
     auto* thumbnail = ASyncSprite::create(user()->getAvatarThumbnail(), kThumbnailSize, false);
     thumbnail->setAnchorPoint(frame->getAnchorPoint());
     thumbnail->setPosition(frame->getPosition());
@@ -128,7 +129,7 @@ void LayerMiniGameTopLayer::drawRivalThumb(ScenarioEventMiniGameCompetitorModel*
     if (rivalThumb_) rivalThumb_->removeFromParent();
     rivalThumb_ = nullptr;
     engine::Node* frame = findOptionalTag(uiRoot_, Top::kRivalFrame);
-    if (rival && frame) {
+    if (rival && frame && !rival->getThumbnail().empty()) {
         auto* thumbnail = ASyncSprite::create(rival->getThumbnail(), kThumbnailSize, false);
         thumbnail->setAnchorPoint(frame->getAnchorPoint());
         thumbnail->setPosition(frame->getPosition());

@@ -1,5 +1,7 @@
 #include "Layers/ScenarioEvent/Shop/ScenarioEventMiniGameHistoryCell.h"
 
+#include <algorithm>
+
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Placement.h"
 #include "Layers/MiniGame/HistoryList.h"
@@ -51,7 +53,7 @@ engine::NinePatch* ScenarioEventMiniGameHistoryCell::getCell(const ScenarioEvent
     for (const auto& line : lines) {
         engine::NinePatch* plate = place(card, drawSingleLine(), {280, line.y});
         if (!plate) continue;
-        drawPurpleLabel(plate, line.caption);
+        const float captionEnd = drawPurpleLabel(plate, line.caption);
         drawPlusDeltaLabel(plate, static_cast<int>(drawPointIncreaseLabel(plate, line.pair, *model)), line.gain);
     }
     return card;
@@ -70,16 +72,19 @@ void ScenarioEventMiniGameHistoryCell::drawTitleString(engine::Node* plate,
     history_list::addTitle(plate, titleOf(model));
 }
 
-void ScenarioEventMiniGameHistoryCell::drawPurpleLabel(engine::Node* plate, MiniGamePointType type) {
+float ScenarioEventMiniGameHistoryCell::drawPurpleLabel(engine::Node* plate, MiniGamePointType type) {
     static const char* const kCaptions[] = {"魅力：", "ビューティー：", "ガチャpt：", "ブラン："};
-    addLabel(plate, kCaptions[static_cast<int>(type)], 26, Color::Purple, {20, 25});
+    constexpr float kX = 20;
+    BaseLabel* label = addLabel(plate, kCaptions[static_cast<int>(type)], 26, Color::Purple, {kX, 25});
+    return label ? kX + label->getContentSize().width : kX;
 }
 
-float ScenarioEventMiniGameHistoryCell::drawPointIncreaseLabel(engine::Node* plate, int pair,
+float ScenarioEventMiniGameHistoryCell::drawPointIncreaseLabel(engine::Node* plate, float captionEnd, int pair,
                                                                const ScenarioEventMiniGameHistoryModel& model) {
-    constexpr float kX = 200;
-    BaseLabel* label = addLabel(plate, changeOf(pair, model), 26, Color::DarkBrown, {kX, 25});
-    return label ? kX + label->getContentSize().width : kX;
+    // The figures start at 200, or a little after a caption that reaches further.
+    const float x = std::max(200.f, captionEnd + 10);
+    BaseLabel* label = addLabel(plate, changeOf(pair, model), 26, Color::DarkBrown, {x, 25});
+    return label ? x + label->getContentSize().width : x;
 }
 
 void ScenarioEventMiniGameHistoryCell::drawPlusDeltaLabel(engine::Node* plate, int x, int value) {

@@ -23,7 +23,9 @@ private:
     static engine::NinePatch* drawCellTitle();
     static engine::NinePatch* drawSingleLine();
     static void drawTitleString(engine::Node* plate, const ScenarioEventMiniGameHistoryModel& model);
-    static void drawPurpleLabel(engine::Node* plate, MiniGamePointType type);
-    static float drawPointIncreaseLabel(engine::Node* plate, int pair, const ScenarioEventMiniGameHistoryModel& model);
+    /// Each returns where its label ends.
+    static float drawPurpleLabel(engine::Node* plate, MiniGamePointType type);
+    static float drawPointIncreaseLabel(engine::Node* plate, float captionEnd, int pair,
+                                        const ScenarioEventMiniGameHistoryModel& model);
     static void drawPlusDeltaLabel(engine::Node* plate, int x, int value);
 };
