@@ -63,6 +63,7 @@
 #include "Layers/ScenarioEvent/LayerScenarioEventEntryCharacterSelect.h"
 #include "Layers/ScenarioEvent/Shop/LayerScenarioEventMiniGame.h"
 #include "Layers/ScenarioEvent/Shop/LayerScenarioEventMiniGameHistory.h"
+#include "Layers/ScenarioEvent/Shop/LayerScenarioEventShop.h"
 #include "Layers/Shop/LayerShopInterface.h"
 #include "Layers/Status/LayerStatusSelf.h"
 #include "Layers/Story/LayerStoryV2.h"
@@ -160,6 +161,7 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::ScenarioEventEntry, withArguments<LayerScenarioEventEntry>},
     {LayerType::ScenarioEventEntryCharacterSelect, withArguments<LayerScenarioEventEntryCharacterSelect>},
     {LayerType::ScenarioEventMyPage, withArguments<LayerScenarioEventMyPage>},
+    {LayerType::ScenarioEventShop, withArguments<LayerScenarioEventShop>},
     {LayerType::ScenarioEventMiniGame, withArguments<LayerScenarioEventMiniGame>},
     {LayerType::ScenarioEventMiniGameHistory, withArguments<LayerScenarioEventMiniGameHistory>},
     {LayerType::ScenarioEventRanking, withArguments<LayerScenarioEventRanking>},

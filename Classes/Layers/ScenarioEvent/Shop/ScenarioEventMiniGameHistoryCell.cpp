@@ -54,7 +54,8 @@ engine::NinePatch* ScenarioEventMiniGameHistoryCell::getCell(const ScenarioEvent
         engine::NinePatch* plate = place(card, drawSingleLine(), {280, line.y});
         if (!plate) continue;
         const float captionEnd = drawPurpleLabel(plate, line.caption);
-        drawPlusDeltaLabel(plate, static_cast<int>(drawPointIncreaseLabel(plate, line.pair, *model)), line.gain);
+        drawPlusDeltaLabel(plate, static_cast<int>(drawPointIncreaseLabel(plate, captionEnd, line.pair, *model)),
+                           line.gain);
     }
     return card;
 }

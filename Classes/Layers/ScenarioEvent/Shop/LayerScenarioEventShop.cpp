@@ -1,0 +1,270 @@
+#include "Layers/ScenarioEvent/Shop/LayerScenarioEventShop.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
+#include "BaseClasses/CustomScrollView.h"
+#include "BaseClasses/Placement.h"
+#include "Layers/Banner/Banner.h"
+#include "Layers/Item/PurchaseSingleItemPopup.h"
+#include "Layers/Item/PurchasingQuantityPopup.h"
+#include "Layers/Item/UsePurchasedItem.h"
+#include "Layers/ScenarioEvent/Shop/ShopHeader.h"
+#include "Models/Item/ItemModelManager.h"
+#include "Models/ModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
+#include "Models/ScenarioEvent/ScenarioEventEpilogTopModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventShopItemModelManager.h"
+#include "Models/Shop/ShopDataManager.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Network/Request.h"
+#include "engine/scene/NinePatch.h"
+#include "engine/text/Label.h"
+
+namespace {
+
+using Color = FontUtils::FontColor;
+using BannerType = BannerModelManager::BannerType;
+
+constexpr char kCard[] = "scenario_event/scenario_event_background_brown_2.png";
+constexpr char kBalloon[] =
+    "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_round_25_2.png";
+constexpr char kBalloonArrow[] =
+    "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_arrow_2.png";
+constexpr Size kCardSize{220, 300};
+constexpr int kCaptionTag = 1;
+
+BaseLabel* boldLabel(const std::string& text, int size, Color4B color, float width = 0) {
+    BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text,
+                                                engine::TextHAlignment::Center, width);
+    if (label) label->setTextColor(color);
+    return label;
+}
+
+ItemModelManager* items() {
+    return ModelManager::getInstance()->getItemModelManager();
+}
+
+bool owns(int itemId) {
+    const ItemModel* owned = items()->getOwnItemByItemId(itemId);
+    return owned && owned->getCount() > 0;
+}
+
+}  // namespace
+
+bool LayerScenarioEventShop::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
+    setCommonLayerConfig(false, false, true);
+    showLoadingLayer(false, LoadingType::Normal);
+    return true;
+}
+
+std::pair<std::string, std::string> LayerScenarioEventShop::buttonLook(bool isOwned) {
+    if (isOwned) return {"使う", "scenario_event/scenario_event_button_pink_2.png"};
+    return {"購入", "scenario_event/scenario_event_button_pink_1.png"};
+}
+
+void LayerScenarioEventShop::transitionLayerAnimationWillStart(bool incoming) {
+    if (incoming) getScenarioEventShop();
+}
+
+void LayerScenarioEventShop::getScenarioEventShop() {
+    VariantList batch;
+    for (const char* action : {"eventTop", "eventStatus", "eventStoryStatus", "eventEpilog"})
+        batch.push_back(Request::getRequestParam(action, {{"event_mst_id", scenarioEventID}}));
+    batch.push_back(Request::getRequestParam("combinedsaleList"));
+    send(std::move(batch), {.done =
+                                [this] {
+                                    hideLoadingLayer(false, LoadingType::Normal);
+                                    initWithView();
+                                },
+                            .dialog = ErrorDialog::RetryOnly,
+                            .overlay = false});
+}
+
+void LayerScenarioEventShop::initWithView() {
+    const Rect& area = getContentRect();
+    const Size visible = getLayerSize();
+    addFrames();
+    const ShopHeader header = addShopHeader(this, commonModel->getTitle2(), "イベントショップ",
+                                            "scenario_event/scenario_event_button_back_mypage.png", area.midY() + 295);
+    if (header.back)
+        onTap(header.back, [this] {
+            replaceLayerAsRootLayer(LayerType::ScenarioEvent, eventArguments(), true, Animation::CrossCover);
+        });
+
+    auto* plate = place(this, BaseSprite::create(commonModel->getLabelBackground2()),
+                        {visible.width / 2, area.midY() + 265}, anchor::kTop);
+    float below = area.midY() + 265;
+    if (plate) {
+        const Size size = plate->getContentSize();
+        place(plate, boldLabel("応援セット&エピローグはこちら", 24, FontUtils::getFontColor(Color::White)),
+              {size.width / 2 + 12, size.height / 2 + 1});
+        below -= size.height;
+    }
+
+    // The first banner alone, then the others under the caption of the first of them.
+    RefList<BannerModel> banners =
+        ModelManager::getInstance()->getBannerModelManager()->getBannerModelsByBannerType(BannerType::EventShopTop);
+    RefList<BannerModel> first, others;
+    for (std::size_t i = 0; i < banners.size(); ++i) (i == 0 ? first : others).push_back(banners[i]);
+    Banner* stripA = Banner::createWithBannerList(first, 1);
+    stripA->setPosition(0, below - 8 - stripA->getContentSize().height);
+    addChild(stripA, 0);
+    const std::string captionB = others.empty() ? "" : others.front()->getTitle();
+    BaseLabel* caption = boldLabel(captionB, 22, CommonUtility::getColor4B(commonModel->getTextColor()));
+    const float captionY = stripA->getPositionY() - 16;
+    if (caption) {
+        // Over the dark of the ballroom.
+        caption->enableOutline(FontUtils::getFontColor(Color::White), 2);
+        place(this, caption, {area.midX(), captionY});
+    }
+    Banner* stripB = Banner::createWithBannerList(others, 1);
+    stripB->setPosition(0, captionY - 16 - stripB->getContentSize().height);
+    addChild(stripB, 0);
+    below = stripB->getPositionY();
+
+    const ScenarioEventEpilogTopModel* epilogue = ScenarioEventModelManager::getInstance()
+                                                      ->getScenarioEventEpilogTopModelManager()
+                                                      ->getScenarioEventEpilogTopModel();
+    if (epilogue && epilogue->getLetterFlg()) {
+        BaseLabel* text = boldLabel("今だけ、彼からの手紙つきだよ♪", 24, FontUtils::getFontColor(Color::Pink), 500);
+        engine::NinePatch* balloon = engine::NinePatch::create(kBalloon);
+        if (balloon && text) {
+            balloon->setContentSize({500, text->getContentSize().height + 20});
+            place(this, balloon, {visible.width / 2, below + 24}, anchor::kMiddle, 1);
+            place(balloon, text, balloon->getContentSize().center());
+            if (BaseSprite* arrow = BaseSprite::create(kBalloonArrow)) {
+                arrow->setRotation(90);
+                place(balloon, arrow, {55, balloon->getContentSize().height + 9}, anchor::kBottom);
+            }
+        }
+    }
+
+    auto* cardPlate = place(this, BaseSprite::create(commonModel->getLabelBackground1()),
+                            {visible.width / 2, below - 4}, anchor::kTop);
+    float rowTop = below - 4;
+    if (cardPlate) {
+        const Size size = cardPlate->getContentSize();
+        rowTop -= size.height;
+        // The event's pale plate needs dark words.
+        place(cardPlate, boldLabel("あなたの恋をサポート", 24, FontUtils::getFontColor(Color::DarkBrown), 600),
+              {size.width / 2, size.height / 2 - 2});
+    }
+    makeRecommendScrollView({0, rowTop + 2});
+}
+
+void LayerScenarioEventShop::makeRecommendScrollView(Vec2 topLeft) {
+    engine::Node* container = makeRecommendModelLayer();
+    CustomScrollView* row = CustomScrollView::create({640, 300}, container->getContentSize(), container, true);
+    if (!row) return;
+    row->setIgnoreAnchorPointForPosition(false);
+    row->setAnchorPoint(anchor::kTopLeft);
+    row->setPosition(topLeft);
+    row->addArrow();
+    row->setTag(0);
+    addChild(row, 0);
+    // The buttons answer only inside the row.
+    for (engine::Node* card : container->getChildren()) {
+        for (engine::Node* part : card->getChildren()) {
+            if (auto* button = dynamic_cast<NinePatchTouchableSprite*>(part)) button->setEffectiveNode(row);
+        }
+    }
+}
+
+engine::Node* LayerScenarioEventShop::makeRecommendModelLayer() {
+    auto* container = engine::make<engine::Layer>();
+    shopItemList_ =
+        ScenarioEventShopItemModelManager::getScenarioEventShopItemModelListByScenarioEventID(scenarioEventID);
+    int cards = 0;
+    for (int index = 0; index < std::ssize(shopItemList_); ++index) {
+        ShopItemBaseModel* item = catalogueItemAt(index);
+        if (!item) continue;
+        engine::NinePatch* card = engine::NinePatch::create(kCard);
+        if (!card) continue;
+        card->setContentSize(kCardSize);
+        place(container, card, {static_cast<float>(cards++) * 220 + 30, 0}, anchor::kBottomLeft);
+
+        if (BaseLabel* name = boldLabel(item->getName(), 20, FontUtils::getFontColor(Color::Pink), 180))
+            place(card, name, {kCardSize.width / 2, kCardSize.height - name->getContentSize().height / 2 - 13});
+        if (BaseSprite* picture =
+                place(card, item->getThumbnailImage(), {kCardSize.width / 2, kCardSize.height / 2 + 20}))
+            picture->setScale(0.73f);
+
+        const auto [text, image] = buttonLook(owns(item->getItemId()));
+        auto* button = NinePatchTouchableSprite::createWithDisabledSprite(image, image, 0, SEButtonType::OK);
+        if (!button) continue;
+        button->setCapInsets({39, 39, 1, 1});
+        button->setContentSize({150, 78});
+        button->setSwallow(false);
+        place(card, button, {kCardSize.width / 2, kCardSize.height / 2 - 95});
+        auto* caption = engine::Label::createWithTTF(FontUtils::getConfig(20, FontUtils::FontType::Regular), text,
+                                                     engine::TextHAlignment::Center, 250);
+        caption->setTextColor(FontUtils::getFontColor(Color::White));
+        caption->setTag(kCaptionTag);
+        place(button, caption, button->getContentSize().center());
+        button->setTouchEndCallback([this, button, index](engine::Node*) {
+            lastTappedButton_ = button;
+            showPurchaseOrUseItemPopup(index);
+        });
+    }
+    container->setIgnoreAnchorPointForPosition(false);
+    container->setAnchorPoint(anchor::kMiddle);
+    container->setContentSize({220.f * static_cast<float>(cards) + 60, 300});
+    return container;
+}
+
+ShopItemBaseModel* LayerScenarioEventShop::catalogueItemAt(int index) const {
+    const RefList<ScenarioEventShopItemModel> entries =
+        ScenarioEventShopItemModelManager::getScenarioEventShopItemModelListByScenarioEventID(scenarioEventID);
+    if (index < 0 || index >= std::ssize(entries)) return nullptr;
+    return ShopDataManager::getInstance()->getEventItemByShopId(entries[index]->getShopId());
+}
+
+void LayerScenarioEventShop::showPurchaseOrUseItemPopup(int index) {
+    // Null once the item's sale has ended while the shop was open.
+    ShopItemBaseModel* item = catalogueItemAt(index);
+    if (!item) return;
+    selectedIndex_ = index;
+    if (ItemModel* owned = items()->getOwnItemByItemId(item->getItemId()); owned && owned->getCount() > 0) {
+        const auto type = owned->getLv1() == ItemLv::BeautyUp ? UseItemPopupType::BeautyUp
+                                                              : UseItemPopupType::StaminaFromEventMiniGame;
+        if (UsePurchasedItem* popup = UsePurchasedItem::createWithTypeFromItemPage(type, {owned})) {
+            popup->setUseItemDelegate(this);
+            popup->setDelegate(this);
+            popup->show();
+        }
+        return;
+    }
+    const ItemModel* master = items()->getItemById(item->getItemId());
+    const ItemLv kind = master ? master->getLv1() : ItemLv{};
+    Popup* popup = nullptr;
+    if (kind == ItemLv::StaminaRecovery || kind == ItemLv::BeautyUp) {
+        auto* quantity = PurchasingQuantityPopup::createWithItemModel(
+            item, kind == ItemLv::StaminaRecovery ? PurchaseItemPopupType::StaminaFromEventMiniGame
+                                                  : PurchaseItemPopupType::BeautyUp);
+        if (quantity && kind == ItemLv::StaminaRecovery) quantity->setUseItemPopupDelegate(this);
+        popup = quantity;
+    } else {
+        popup = PurchaseSingleItemPopup::create(item);
+    }
+    if (!popup) return;
+    popup->setDelegate(this);
+    popup->show();
+}
+
+void LayerScenarioEventShop::popupWillRemove(Popup*) {
+    NinePatchTouchableSprite* button = lastTappedButton_.get();
+    if (!button || selectedIndex_ < 0) return;
+    const ShopItemBaseModel* item = catalogueItemAt(selectedIndex_);
+    if (!item) return;
+    const auto [text, image] = buttonLook(owns(item->getItemId()));
+    button->changeTextureWithFile(image, 0, 0, 0, 0);
+    if (auto* caption = dynamic_cast<engine::Label*>(button->getChildByTag(kCaptionTag))) caption->setString(text);
+}
+
+void LayerScenarioEventShop::didTapMiniGameButton() {
+    replaceLayer(LayerType::ScenarioEventMiniGame, eventArguments(), true, Animation::CrossCover);
+}

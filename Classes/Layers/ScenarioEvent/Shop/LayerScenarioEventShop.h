@@ -1,0 +1,41 @@
+#pragma once
+
+#include "BaseClasses/PopupDelegate.h"
+#include "Layers/ScenarioEvent/BaseLayerScenarioEvent.h"
+#include "Models/Item/UseItemPopupDelegate.h"
+#include "Models/ScenarioEvent/ScenarioEventShopItemModel.h"
+
+class NinePatchTouchableSprite;
+class ShopItemBaseModel;
+
+/// The shop of an event: its banners to the support sets and the epilogues, and a row of cards, one for each of its
+/// items on sale, whose button buys the item, or uses it once the player has some.
+class LayerScenarioEventShop final : public BaseLayerScenarioEvent, public PopupDelegate, public UseItemPopupDelegate {
+public:
+    static LayerScenarioEventShop* createWithArguments(VariantMap arguments, SceneMain* scene) {
+        return engine::makeWith<LayerScenarioEventShop>(&LayerScenarioEventShop::initWithArguments,
+                                                        std::move(arguments), scene);
+    }
+
+    void transitionLayerAnimationWillStart(bool incoming) override;
+    void popupWillRemove(Popup* popup) override;
+    void didTapMiniGameButton() override;
+
+    /// The caption and picture of a card's button: use what is owned, else buy.
+    static std::pair<std::string, std::string> buttonLook(bool isOwned);
+
+private:
+    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    void getScenarioEventShop();
+    void initWithView();
+    /// The row of cards, whose top left is at `topLeft`.
+    void makeRecommendScrollView(Vec2 topLeft);
+    engine::Node* makeRecommendModelLayer();
+    void showPurchaseOrUseItemPopup(int index);
+    /// The catalogue entry of the shop's entry at `index`; null outside the list or once its sale has ended.
+    ShopItemBaseModel* catalogueItemAt(int index) const;
+
+    RefList<ScenarioEventShopItemModel> shopItemList_;
+    WeakPtr<NinePatchTouchableSprite> lastTappedButton_;
+    int selectedIndex_ = -1;
+};

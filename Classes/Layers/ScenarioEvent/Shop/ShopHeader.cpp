@@ -1,0 +1,31 @@
+#include "Layers/ScenarioEvent/Shop/ShopHeader.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Placement.h"
+#include "Layers/Shell/BaseLayerMain.h"
+
+ShopHeader addShopHeader(BaseLayerMain* screen, const std::string& titlePicture, const std::string& name,
+                         const std::string& backPicture, float rowY) {
+    const Rect& area = screen->getContentRect();
+    const Size visible = screen->getLayerSize();
+    ShopHeader header;
+    header.title =
+        place(screen, BaseSprite::create(titlePicture), {visible.width / 2, area.midY() + 435}, anchor::kTop);
+    header.back =
+        place(screen, KRTButton::create(backPicture, backPicture, "", 0, SEButtonType::OK), {0, rowY}, anchor::kLeft);
+    header.bar = place(screen, BaseSprite::create("common/titlebar/common_titlebar_background.png"),
+                       {visible.width, rowY}, anchor::kRight);
+    if (header.bar) {
+        BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold), name);
+        if (label) {
+            label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::White));
+            place(header.bar, label, {header.bar->getContentSize().width / 2, 10}, anchor::kBottom);
+        }
+    }
+    // Over the left end of the ribbon.
+    header.back = place(screen, KRTButton::create(backPicture, backPicture, "", 0, SEButtonType::OK), {0, rowY},
+                        anchor::kLeft);
+    return header;
+}
