@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tests/journeys/harness/Journey.h"
+
+namespace journey {
+
+/// From My Page through the event list and the router to the home of the sample event, for a player who has
+/// entered it and seen its flashes.
+inline void openEventHome(Player& player, Server& server) {
+    server.patch({{"entryFlashes", {{"read", {1, 2, 3}}}}});
+    player.goHome();
+    player.tap("common_global_navigation_button_event");
+    player.waitFor(Screen::EventTop);
+    player.tap("banner/thumbnail/banner_9.png");
+    player.waitFor(Screen::ScenarioEventMyPage);
+    player.settle();
+}
+
+}  // namespace journey

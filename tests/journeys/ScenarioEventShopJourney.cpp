@@ -1,0 +1,117 @@
+#include "tests/journeys/EventHomeAccess.h"
+
+namespace journey {
+namespace {
+
+constexpr char kMakeUpMenu[] = "scenario_event_top_menu_button_makeup";
+constexpr char kShopMenu[] = "scenario_event_top_menu_button_shop";
+constexpr char kMakeUp[] = "scenario_event_minigame_button_makeup.png";
+constexpr char kOnceMore[] = "scenario_event_minigame_button_makeup_again";
+constexpr char kChangeRival[] = "minigame_top_button_change";
+constexpr char kPartner[] = "scenario_event_minigame_result_production_background";
+
+/// A regular player, entered in the event with a partner, on its home.
+class ScenarioEventShop : public Journey {
+protected:
+    void openTheHome() { openEventHome(player, server); }
+
+    /// The make-up, its verdict, and a tap on the partner that leads to the board.
+    void makeUp(const std::string& shot) {
+        player.tap(kMakeUp);
+        player.waitFor(kPartner);
+        player.step(2);
+        player.shot(shot + "-verdict");
+        player.tap(kPartner);
+        player.waitFor(kOnceMore);
+        player.step(2);
+        player.shot(shot + "-board");
+    }
+
+    /// The texts on screen that contain `part`, from the top down.
+    std::vector<std::string> textsWith(const std::string& part) {
+        std::vector<std::pair<double, std::string>> found;
+        for (const Json& node : player.find(part)) found.emplace_back(node["rect"][1], node.value("text", ""));
+        std::ranges::sort(found);
+        std::vector<std::string> texts;
+        for (const auto& [y, text] : found) texts.push_back(text);
+        return texts;
+    }
+
+    std::vector<std::string> texts() {
+        std::vector<std::string> all;
+        const Json tree = player.command("tree");
+        for (const Json& node : tree["nodes"]) all.push_back(node.value("text", ""));
+        return all;
+    }
+
+    Json makeUpHistory() { return server.account()["eventMakeup"]["history"]; }
+};
+
+TEST_F(ScenarioEventShop, AMakeUpShowsItsVerdictAndGainsAndTheHistoryListsItFirst) {
+    server.patch({{"profile", {{"stamina", 100}, {"gold", 12140}}},
+                  {"eventMakeup", {{"queued", {true, false}}}},
+                  {"eventStory", {{"events", {{"1", {{"beauty", 8080}, {"totalBeauty", 8080}}}}}}}});
+    openTheHome();
+    player.tap(kMakeUpMenu);
+    player.waitFor(Screen::ScenarioEventMiniGame);
+    player.settle();
+    player.shot("347-top");
+    EXPECT_TRUE(player.sees("100/100"));
+    EXPECT_TRUE(player.sees("8,080"));
+
+    const std::vector<std::string> before = texts();
+    player.tap(kChangeRival);
+    player.settle();
+    EXPECT_NE(texts(), before);
+
+    makeUp("347");
+    EXPECT_TRUE(player.sees("8,200"));
+    EXPECT_TRUE(player.sees("+120"));
+    EXPECT_TRUE(player.sees("12,340 ("));
+    EXPECT_TRUE(player.sees("80/100"));
+    ASSERT_EQ(makeUpHistory().size(), 3u);
+    EXPECT_EQ(makeUpHistory()[0]["result"], 1);
+
+    player.tap(kOnceMore);
+    player.waitFor(kMakeUp);
+    player.settle();
+    EXPECT_TRUE(player.sees("80/100"));
+    EXPECT_TRUE(player.sees("8,200"));
+    makeUp("347-again");
+    EXPECT_TRUE(player.sees("+80"));
+    EXPECT_EQ(server.account()["profile"]["stamina"], 60);
+
+    player.tap(kOnceMore);
+    player.waitFor(kMakeUp);
+    player.settle();
+    player.tap("minigame_button_history");
+    player.waitFor(Screen::ScenarioEventMiniGameHistory);
+    player.settle();
+    player.shot("348");
+    const std::vector<std::string> titles = textsWith("【");
+    ASSERT_GE(titles.size(), 2u);
+    EXPECT_THAT(titles[0], testing::EndsWith("【Good】"));
+    EXPECT_THAT(titles[1], testing::EndsWith("【Excellent】"));
+    EXPECT_TRUE(player.sees("8200 → 8280"));
+
+    player.back();
+    player.waitFor(Screen::ScenarioEventMiniGame);
+    player.settle();
+    EXPECT_TRUE(player.sees("？？？"));
+}
+
+TEST_F(ScenarioEventShop, WithTooLittleStaminaTheMakeUpOffersItemsAndSendsNothing) {
+    server.patch({{"profile", {{"stamina", 19}}}});
+    openTheHome();
+    player.tap(kMakeUpMenu);
+    player.waitFor(Screen::ScenarioEventMiniGame);
+    player.settle();
+    const std::size_t before = makeUpHistory().size();
+    player.tap(kMakeUp);
+    player.waitFor("体力がないよ");
+    player.shot("347-low-stamina");
+    EXPECT_EQ(makeUpHistory().size(), before);
+}
+
+}  // namespace
+}  // namespace journey
