@@ -115,12 +115,14 @@ TEST_F(Shop, ATopSellerTriedOnAndBoughtIsMarkedInBothTabs) {
 class SetSale : public Shop {
 protected:
     static constexpr int kNewcomerSet = 70, kMedalSet = 71, kRichSet = 72, kRichSetPrice = 900;
+    static constexpr int kEventSets[] = {76, 77};
     static constexpr char kSaleMark[] = "common_global_navigation_icon_sale";
     void own(std::initializer_list<int> sets) { server.patch({{"boughtSets", {{"itemIds", sets}}}}); }
 };
 
 TEST_F(SetSale, TheShopsBannerLeadsToASaleWhoseLastSetIsBoughtOnce) {
-    own({kNewcomerSet, kMedalSet});
+    // The event's own sale has nothing left either.
+    own({kNewcomerSet, kMedalSet, kEventSets[0], kEventSets[1]});
     server.patch({{"profile", {{"points", 1000}}}});
     knowTheShop();
     enterShop();
