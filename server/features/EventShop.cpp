@@ -1,5 +1,6 @@
 #include "server/features/EventShop.h"
 
+#include "server/features/EventStory.h"
 #include "server/features/Keepsakes.h"
 #include "server/features/PresentBox.h"
 #include "server/features/Profile.h"
@@ -32,6 +33,14 @@ bool isOnSale(Call& call, const Json& event, const Json& epilogue) {
     const bool isExtraSale =
         event.contains("ex_started_at") && isWithin(call.now, time(event, "ex_started_at"), time(event, "ex_ended_at"));
     return (isMainSale || isExtraSale) && isWithin(call.now, time(epilogue, "started_at"), time(epilogue, "ended_at"));
+}
+
+/// Whether the player has reached an end of her story with that partner.
+bool hasEnded(Call& call, int eventId, int partner) {
+    const std::set<std::string>& endings = eventStoryOf(call, eventId).endings;
+    return std::ranges::any_of(endings, [&](const std::string& ending) {
+        return ending.substr(0, ending.size() - 1) == std::to_string(partner);
+    });
 }
 
 /// Marks each partner whose epilogue the player has bought.
@@ -71,6 +80,8 @@ Json buyEpilogue(Call& call, const Json& epilogue, int units) {
     const Json* event = eventOf(call, epilogue);
     require(event && call.state<ScenarioEvents>().find(event->at("event_id")), "イベントに参加していません。");
     require(isOnSale(call, *event, epilogue), "このエピローグは販売されていません。");
+    require(hasEnded(call, event->at("event_id"), epilogue.at("chara_id")),
+            "エピローグはエンドを迎えたお相手のみ購入できます。");
     require(!call.state<EventEpilogues>().itemIds.contains(itemId), "このエピローグは購入済みです。");
     const int price = epilogue.value("point_price", 0);
     int& points = call.state<Profile>().points;

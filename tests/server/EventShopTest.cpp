@@ -14,10 +14,11 @@ const Json kInEvent = {{"event_mst_id", kEvent}};
 class EventShopTest : public ServerTest {
 protected:
     void SetUp() override {
+        const Json story = {{"beauty", 900}, {"totalBeauty", 1200}, {"endings", {"1s"}}};
         patch({{"scenarioEvents", {{"entries", {{{"eventId", kEvent}, {"enteredAt", 0}, {"partner", 1}}}}}},
                {"profile", {{"stamina", 100}, {"gold", 1000}, {"points", 1000}}},
                {"presents", {{"waiting", Json::array()}}},
-               {"eventStory", {{"events", {{"1", {{"beauty", 900}, {"totalBeauty", 1200}}}}}}}});
+               {"eventStory", {{"events", {{"1", story}}}}}});
     }
 
     Json makeUp(bool isExcellent) {
@@ -101,14 +102,19 @@ TEST_F(EventShopTest, AnEpilogueIsSoldOnceWithHisClothesHisLetterAndItsMark) {
     EXPECT_EQ(partners[1]["epilog_flg"], 0);
 
     EXPECT_NE(buyStatus(kEpilogueShopId), status::kOk);
-    patch({{"profile", {{"points", 299}}}});
+    // Only after an end with him, and for enough jewels.
     EXPECT_NE(buyStatus(21404), status::kOk);
+    const Json bothEnded = {{"endings", {"1s", "4p"}}};
+    patch({{"eventStory", {{"events", {{"1", bothEnded}}}}}, {"profile", {{"points", 299}}}});
+    EXPECT_NE(buyStatus(21404), status::kOk);
+    patch({{"profile", {{"points", 300}}}});
+    EXPECT_EQ(buyStatus(21404), status::kOk);
 }
 
 TEST_F(EventShopTest, AnEpilogueIsRefusedToAPlayerOutsideTheEventAndForGold) {
-    EXPECT_NE(statusOf("buyItem", {{"shop_item_mst_id", 21404}, {"item_count", 1}, {"buy_type", 2}}), status::kOk);
+    EXPECT_NE(statusOf("buyItem", {{"shop_item_mst_id", 21401}, {"item_count", 1}, {"buy_type", 2}}), status::kOk);
     patch({{"scenarioEvents", {{"entries", Json::array()}}}});
-    EXPECT_NE(buyStatus(21404), status::kOk);
+    EXPECT_NE(buyStatus(21401), status::kOk);
 }
 
 TEST_F(EventShopTest, TheEventsSetsAreSoldOnceIntoThePresentBox) {
