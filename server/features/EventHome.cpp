@@ -56,7 +56,10 @@ const Json* findSet(Call& call, int setId) {
 /// The event's recommended sets whose set the sales hold, each with its set.
 std::vector<std::pair<const Json*, const Json*>> recommendedSets(Call& call) {
     std::vector<std::pair<const Json*, const Json*>> list;
-    for (const Json& entry : requestedEvent(call, kEventCommon).value("recommend_sets", Json::array()))
+    // Pointers into the master itself, not into a copy of its list.
+    const Json& event = requestedEvent(call, kEventCommon);
+    if (!event.contains("recommend_sets")) return list;
+    for (const Json& entry : event.at("recommend_sets"))
         if (const Json* set = findSet(call, entry.at("set_id"))) list.emplace_back(&entry, set);
     return list;
 }
