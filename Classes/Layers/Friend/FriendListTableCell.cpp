@@ -100,20 +100,18 @@ bool FriendListTableCell::initWithModel(FriendListModel* model, const Rect& touc
     introduction_ = findOptionalTag(layout_, kIntroduction) ? findByTag<BaseLabel>(layout_, kIntroduction) : nullptr;
     if (hasPoints()) {
         actionButton_ = findByTag<KRTButton>(layout_, kAction);
-        if (actionButton_) actionButton_->setEffectiveRect(touch);
     } else if (isFriendRow()) {
         messageButton_ = findByTag<NinePatchTouchableSprite>(layout_, kMessage);
         greetingButton_ = findByTag<NinePatchTouchableSprite>(layout_, kGreeting);
+    } else if (type == Type::BlackList) {
+        removeBlackListButton_ = findByTag<NinePatchTouchableSprite>(layout_, kRemoveBlackList);
     }
-    for (NinePatchTouchableSprite* button :
-         {messageButton_, greetingButton_,
-          type == Type::BlackList ? findByTag<NinePatchTouchableSprite>(layout_, kRemoveBlackList) : nullptr}) {
-        if (!button) continue;
-        button->setSwallow(false);
-        button->setEffectiveRect(touch);
+    // The request buttons keep their taps from the list, whose rows lead elsewhere; the others let it drag.
+    for (NinePatchTouchableSprite* button : {messageButton_, greetingButton_, removeBlackListButton_}) {
+        if (button) button->setSwallow(false);
     }
-    if (actionButton_) actionButton_->setSwallow(false);
-    if (type == Type::BlackList) onTap(layout_, kRemoveBlackList, [this] { didTapRemoveBlackBtn(); });
+    setTouchRect(touch);
+    if (removeBlackListButton_) onTap(removeBlackListButton_, [this] { didTapRemoveBlackBtn(); });
     if (messageButton_) onTap(messageButton_, [this] { didTapMessageBtn(); });
     if (greetingButton_) onTap(greetingButton_, [this] { didTapGreetingBtn(); });
     newMark_ = place(this, BaseSprite::create(kNewMark), {10, look.size.height - 30}, anchor::kTopLeft);
@@ -178,6 +176,19 @@ void FriendListTableCell::updateThumbnail() {
     picture->setSwallow(false);
     picture->setTouchEnable(touches);
     if (touches) picture->setTouchEndCallback([this](Node*) { didTapIcon(); });
+}
+
+std::vector<Touchable*> FriendListTableCell::buttons() const {
+    std::vector<Touchable*> all;
+    if (actionButton_) all.push_back(actionButton_);
+    for (NinePatchTouchableSprite* button : {messageButton_, greetingButton_, removeBlackListButton_}) {
+        if (button) all.push_back(button);
+    }
+    return all;
+}
+
+void FriendListTableCell::setTouchRect(const Rect& touch) {
+    for (Touchable* button : buttons()) button->setEffectiveRect(touch);
 }
 
 void FriendListTableCell::showNew(bool isNew) {

@@ -9,6 +9,7 @@ class FriendListTableCell;
 class KRTButton;
 class NinePatchTouchableSprite;
 class ThumbnailSprite;
+class Touchable;
 class TutorialBaseLayer;
 
 /// What a screen hears from its rows of players.
@@ -55,6 +56,8 @@ public:
     void setFriendApplicationFlow(FriendApplicationFlow* flow) { flow_ = flow; }
 
     void showNew(bool isNew);
+    /// Where the buttons take touches, as for `create`.
+    void setTouchRect(const Rect& touch);
     /// Two lines at most, the rest cut off with "...".
     void setIntroduction(const std::string& text);
     void updateGreetingButton(bool greeted);
@@ -73,6 +76,7 @@ private:
     bool initWithModel(FriendListModel* model, const Rect& touch, cellType type);
     bool hasPoints() const { return type_ <= cellType::RequestSent; }
     bool isFriendRow() const { return type_ == cellType::Friend || type_ == cellType::FriendInPopup; }
+    std::vector<Touchable*> buttons() const;
     void updateActionButton();
     void updateThumbnail();
     /// The table that shows the row, and the row's place in it.
@@ -97,6 +101,7 @@ private:
     KRTButton* actionButton_ = nullptr;
     NinePatchTouchableSprite* messageButton_ = nullptr;
     NinePatchTouchableSprite* greetingButton_ = nullptr;
+    NinePatchTouchableSprite* removeBlackListButton_ = nullptr;
     BaseLabel* introduction_ = nullptr;
     WeakPtr<TutorialBaseLayer> guide_;
 };

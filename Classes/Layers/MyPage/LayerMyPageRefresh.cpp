@@ -2,12 +2,11 @@
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Mailbox.h"
 #include "BaseClasses/Placement.h"
+#include "Layers/Friend/FriendBadge.h"
 #include "Layers/MiniGame/StaminaBar.h"
 #include "Layers/MyPage/LayerMyPage.h"
 #include "Layers/MyPage/TabViewAvatar.h"
-#include "Models/Friend/FriendListModelManager.h"
 #include "Models/Mail/MailModelManager.h"
-#include "Models/Message/MessageModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Present/PresentModelManager.h"
 #include "Models/User/UserModel.h"
@@ -38,13 +37,6 @@ int unreadLetters() {
     return ModelManager::getInstance()->getMailModelManager()->getNotReadCount();
 }
 
-int unreadFriendNews() {
-    ModelManager* models = ModelManager::getInstance();
-    return models->getFriendListModelManager()->getFriendListNotReadCount() +
-           models->getFriendListModelManager()->getFriendRequestReceivedNotReadCount() +
-           models->getMessageModelManager()->getNotReadCount();
-}
-
 void changePicture(KRTButton* button, const std::string& picture) {
     button->changeSprite(picture, picture, "");
 }
@@ -69,7 +61,7 @@ void LayerMyPage::updateSetting() {
     showAvatarSide(true);
 
     showGlobalNavigationButtonBatch(Navigation::Event, user()->getNotYetReadEventCount());
-    showGlobalNavigationButtonBatch(Navigation::Friend, unreadFriendNews());
+    friend_badge::show(*this);
     tutorialStatus_ == TutorialStatus::WayHome ? disableButton() : updateButtonAndCharacter();
     isRefreshed_ = true;
 }

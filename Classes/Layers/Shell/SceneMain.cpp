@@ -4,6 +4,7 @@
 
 #include "BaseClasses/EventControl.h"
 #include "BaseClasses/Popup.h"
+#include "Layers/Friend/FriendBadge.h"
 #include "Layers/Shell/LayerCommon.h"
 #include "Layers/Shell/LayerLoading.h"
 #include "Layers/Shell/ScreenFactory.h"
@@ -306,7 +307,12 @@ void SceneMain::update(float seconds) {
 void SceneMain::checkBackground() {
     isRefreshing_ = true;
     const auto didCheckBackground = [this] { isRefreshing_ = false; };
+    // What others did meanwhile shows on the friends' button at once, on every screen.
+    const auto didRefresh = [this, didCheckBackground] {
+        didCheckBackground();
+        friend_badge::show(*this);
+    };
     sendBatch(
         this, ScreenRequests::backgroundRefresh(),
-        {.done = didCheckBackground, .cancelled = didCheckBackground, .dialog = ErrorDialog::None, .overlay = false});
+        {.done = didRefresh, .cancelled = didCheckBackground, .dialog = ErrorDialog::None, .overlay = false});
 }

@@ -41,6 +41,13 @@
 #include "Layers/Item/LayerItemBoxTop.h"
 #include "Layers/Item/LayerRoomEventOtherItems.h"
 #include "Layers/LoginBonus/LayerLoginBonus.h"
+#include "Layers/Friend/LayerBlackList.h"
+#include "Layers/Friend/LayerFriendList.h"
+#include "Layers/Friend/LayerFriendProgress.h"
+#include "Layers/Friend/LayerFriendTop.h"
+#include "Layers/Friend/LayerRequestReceived.h"
+#include "Layers/Friend/LayerRequestSent.h"
+#include "Layers/Friend/LayerSearchFriend.h"
 #include "Layers/Mail/LayerMailbox.h"
 #include "Layers/Message/LayerMessage.h"
 #include "Layers/MiniGame/LayerMiniGameTop.h"
@@ -111,6 +118,13 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::NewcomerTop, plain<LayerNewcomerTop>},
     {LayerType::Mailbox, plain<LayerMailbox>},
     {LayerType::Message, plain<LayerMessage>},
+    {LayerType::FriendTop, plain<LayerFriendTop>},
+    {LayerType::FriendList, plain<LayerFriendList>},
+    {LayerType::SearchFriend, plain<LayerSearchFriend>},
+    {LayerType::RequestReceived, plain<LayerRequestReceived>},
+    {LayerType::RequestSent, plain<LayerRequestSent>},
+    {LayerType::FriendProgress, plain<LayerFriendProgress>},
+    {LayerType::BlackList, plain<LayerBlackList>},
     {LayerType::MiniGameTop, plain<LayerMiniGameTop>},
     {LayerType::MinigameHistory, plain<LayerMinigameHistory>},
     {LayerType::TicketEnd, plain<LayerTicketEnd>},

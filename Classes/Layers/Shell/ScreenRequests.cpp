@@ -75,6 +75,7 @@ VariantList ScreenRequests::prefetch(LayerType type) {
             return withOpenEvent(
                 {get("avatarRanking", "category_type", 2), get("avatarRanking", "category_type", 1), get("item")},
                 {"eventTop", "eventStatus"});
+        case FriendTop: return {get("friendProgress")};
         case FriendList: return {friendList(1)};
         case Message: return {messageList(1), messageList(0)};
         case SearchFriend: return {friendList(4)};

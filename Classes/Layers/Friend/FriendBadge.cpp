@@ -1,0 +1,21 @@
+#include "Layers/Friend/FriendBadge.h"
+
+#include "Layers/Shell/FrameControls.h"
+#include "Models/Friend/FriendListModelManager.h"
+#include "Models/Message/MessageModelManager.h"
+#include "Models/ModelManager.h"
+
+namespace friend_badge {
+
+int countNews() {
+    ModelManager* models = ModelManager::getInstance();
+    FriendListModelManager* friends = models->getFriendListModelManager();
+    return friends->getFriendListNotReadCount() + friends->getFriendRequestReceivedNotReadCount() +
+           models->getMessageModelManager()->getNotReadCount();
+}
+
+void show(FrameControls& frame) {
+    frame.showGlobalNavigationButtonBatch(GlobalNavigationButtonType::Friend, countNews());
+}
+
+}  // namespace friend_badge

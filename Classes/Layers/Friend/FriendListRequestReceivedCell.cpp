@@ -1,0 +1,83 @@
+#include "Layers/Friend/FriendListRequestReceivedCell.h"
+
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/KRTTableView.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Tags.h"
+#include "BaseClasses/ThumbnailSprite.h"
+#include "BaseClasses/TouchableSprite.h"
+#include "BaseClasses/UIGenerator.h"
+#include "UtilClasses/CommonUtility.h"
+#include "layouts/friend/cells.h"
+
+namespace {
+
+using Layout = layout::friend_::FriendListRequestReceivedCell;
+constexpr Size kThumbnailSize{120, 113};
+
+}  // namespace
+
+bool FriendListRequestReceivedCell::initWithModel(FriendListModel* model, const Rect& touch) {
+    if (!CheckboxTableViewCell::init()) return false;
+    setContentSize(kRowSize);
+    setCheckboxPosition({43, 152});
+    layout_ = UIGenerator::create(Layout::kPath);
+    if (!layout_) return false;
+    addChild(layout_);
+    newMark_ =
+        place(this, BaseSprite::create("common/icon/common_icon_new.png"), {35, kRowSize.height}, anchor::kTopLeft);
+    avatar_ = findByTag(layout_, Layout::kAvatar);
+    // The buttons keep their taps from the row, which leads to the player's status.
+    setTouchRect(touch);
+    onTap(layout_, Layout::kRefuse, [this] { refuseRequest(); });
+    onTap(layout_, Layout::kAgree, [this] { agreeRequest(); });
+    updateWithModel(model);
+    return true;
+}
+
+void FriendListRequestReceivedCell::updateWithModel(FriendListModel* model) {
+    model_ = model;
+    if (!model) return;
+    if (avatar_) {
+        avatar_->removeAllChildren();
+        const Vec2 centre = avatar_->getContentSize().center();
+        const std::string& url = model->getAvatarThumbnail();
+        Node* picture = url.empty() ? static_cast<Node*>(BaseSprite::create("friend/friend_icon_avatar.png"))
+                                    : ThumbnailSprite::createWithUrl(url, kThumbnailSize);
+        if (picture) place(avatar_, picture, centre);
+    }
+    setText(layout_, Layout::kNickname, model->getNickname());
+    setText(layout_, Layout::kRequestDate,
+            CommonUtility::getDateFromTimestamp(model->getRequestDate(), CommonUtility::DateFormat::YearMonthDayTime));
+    setText(layout_, Layout::kPartnerName, model->getCharaName());
+    setText(layout_, Layout::kAvatarPointValue, "アバター力 " + std::to_string(model->getAvatarPoint()));
+    setText(layout_, Layout::kMiniGamePointValue, "ミニゲーム " + std::to_string(model->getTotalMinigamePoint()));
+    setText(layout_, Layout::kRequestMessage, model->getReqeustMessage());
+}
+
+void FriendListRequestReceivedCell::setTouchRect(const Rect& touch) {
+    for (const int tag : {Layout::kRefuse, Layout::kAgree}) {
+        if (auto* button = findByTag<TouchableSprite>(layout_, tag)) button->setEffectiveRect(touch);
+    }
+}
+
+void FriendListRequestReceivedCell::showNew(bool isNew) {
+    if (newMark_) newMark_->setVisible(isNew);
+}
+
+FriendApplicationFlow* FriendListRequestReceivedCell::newFlow() {
+    flow_ = FriendApplicationFlow::create();
+    Node* parent = getParent();
+    flow_->setRemoveTable(parent ? dynamic_cast<KRTTableView*>(parent->getParent()) : nullptr, getIdx());
+    return flow_;
+}
+
+void FriendListRequestReceivedCell::refuseRequest() {
+    FriendApplicationFlow* flow = newFlow();
+    flow->setDelegate(popupDelegate_);
+    flow->startReceivedRequestRefuseFlow(model_);
+}
+
+void FriendListRequestReceivedCell::agreeRequest() {
+    newFlow()->startReceivedRequestAgreeFlow(model_);
+}

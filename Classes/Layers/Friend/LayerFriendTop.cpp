@@ -1,0 +1,171 @@
+#include "Layers/Friend/LayerFriendTop.h"
+
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Tags.h"
+#include "BaseClasses/UIGenerator.h"
+#include "Layers/Banner/Banner.h"
+#include "Layers/Friend/FriendBadge.h"
+#include "Layers/Friend/FriendGuide.h"
+#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Models/Friend/FriendListModelManager.h"
+#include "Models/Message/MessageModelManager.h"
+#include "Models/ModelManager.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/StrUtils.h"
+#include "layouts/friend/screens.h"
+
+namespace {
+
+using High = layout::friend_::TopHighResolution;
+using Low = layout::friend_::TopLowResolution;
+static_assert(High::kProgress == Low::kProgress && High::kProgressText == Low::kProgressText &&
+              High::kProgressDate == Low::kProgressDate && High::kFriendList == Low::kFriendList &&
+              High::kFriendCount == Low::kFriendCount && High::kRequestReceived == Low::kRequestReceived &&
+              High::kRequestSent == Low::kRequestSent && High::kMessage == Low::kMessage &&
+              High::kSearchFriend == Low::kSearchFriend && High::kRanking == Low::kRanking);
+
+constexpr float kHighResolutionHeight = 1136;
+constexpr int kProgressBytes = 96;
+constexpr int kBannerTag = 997;
+constexpr auto kGuide = UserConfig::TutorialFirstAccessType::FriendTop;
+constexpr int kGuideSteps = 3;
+enum GuideStep { kGreetingStep = 2, kSearchStep = 3 };
+
+FriendListModelManager* friends() {
+    return ModelManager::getInstance()->getFriendListModelManager();
+}
+
+}  // namespace
+
+std::string LayerFriendTop::excerpt(const std::string& text) {
+    if (StrUtils::stringDisplayWidth(text) <= kProgressBytes) return text;
+    // Whole characters only, so that no character is cut in half.
+    std::size_t end = 0;
+    while (end < text.size()) {
+        const int next = StrUtils::getStringCount(1, std::string_view(text).substr(end));
+        if (next <= 0 || end + next > kProgressBytes) break;
+        end += next;
+    }
+    return text.substr(0, end) + "...";
+}
+
+bool LayerFriendTop::initWithParentScene(SceneMain* scene) {
+    if (!BaseLayerMain::initWithParentScene(scene)) return false;
+    setCommonLayerConfig(true, true, true);
+    setBackground();
+    initWithView();
+    return true;
+}
+
+void LayerFriendTop::initWithView() {
+    isHighResolution_ = getLayerSize().height >= kHighResolutionHeight;
+    layout_ = UIGenerator::create(isHighResolution_ ? High::kPath : Low::kPath, withPlaceholders({"", ""}));
+    if (!layout_) return;
+    const Rect& content = getContentRect();
+    place(this, layout_, {content.midX(), content.maxY()}, anchor::kTop);
+
+    onTap(layout_, High::kProgress, [this] { pushLayer(LayerType::FriendProgress); });
+    constexpr std::pair<int, LayerType> kWays[] = {
+        {High::kFriendList, LayerType::FriendList},     {High::kRequestReceived, LayerType::RequestReceived},
+        {High::kMessage, LayerType::Message},           {High::kRequestSent, LayerType::RequestSent},
+        {High::kSearchFriend, LayerType::SearchFriend},
+    };
+    for (const auto& [tag, screen] : kWays) onTap(layout_, tag, [this, screen] { pushLayer(screen); });
+    onTap(layout_, High::kRanking, [this] { replaceLayerAsRootLayer(LayerType::RankingTop); });
+    friendListButton_ = findByTag<KRTButton>(layout_, High::kFriendList);
+    requestReceivedButton_ = findByTag<KRTButton>(layout_, High::kRequestReceived);
+    requestSentButton_ = findByTag<KRTButton>(layout_, High::kRequestSent);
+    messageButton_ = findByTag<KRTButton>(layout_, High::kMessage);
+
+    if (auto* ranking = findByTag<KRTButton>(layout_, High::kRanking)) {
+        const Size size = ranking->getContentSize();
+        auto* mark = place(ranking, BaseSprite::create("common/icon/common_icon_rank_in.png"),
+                           {size.width - 45, size.height + (isHighResolution_ ? 10.f : -10.f)});
+        mark->setVisible(ModelManager::getInstance()->getUserModel()->getRankInFlg());
+    }
+    if (auto* banner = Banner::createWithBannerType(BannerModelManager::BannerType::FriendTop, 1.0f)) {
+        banner->setTag(kBannerTag);
+        place(this, banner, {content.midX(), content.minY() + 21}, anchor::kBottom);
+    }
+    updateFriendProgress();
+    updateNotReadCount();
+}
+
+void LayerFriendTop::updateFriendProgress() {
+    if (!layout_) return;
+    const RefList<FriendProgressModel> progress = friends()->getFriendsProgress();
+    const bool has = !progress.empty();
+    Node* text = findByTag(layout_, High::kProgressText);
+    if (text) text->setPosition({20, static_cast<float>(isHighResolution_ ? (has ? 320 : 350) : (has ? 300 : 330))});
+    setText(layout_, High::kProgressText,
+            has ? excerpt(progress.front()->getText()) : "フレンドの恋の情報は現在ありません。");
+    setText(layout_, High::kProgressDate,
+            has ? CommonUtility::getDateFromTimestamp(progress.front()->getTimeStamp(),
+                                                      CommonUtility::DateFormat::YearMonthDay)
+                : "");
+    setShown(layout_, High::kProgressDate, has);
+    setShown(layout_, High::kProgress, has);
+}
+
+void LayerFriendTop::updateNotReadCount() {
+    if (!friendListButton_) return;
+    FriendListModelManager* store = friends();
+    friendListButton_->showBatch(store->getFriendListNotReadCount(), true);
+    if (requestReceivedButton_) requestReceivedButton_->showBatch(store->getFriendRequestReceivedNotReadCount(), true);
+    if (requestSentButton_) requestSentButton_->showBatch(store->getFriendRequestSentNotReadCount(), true);
+    if (messageButton_)
+        messageButton_->showBatch(ModelManager::getInstance()->getMessageModelManager()->getNotReadCount(), true);
+    friend_badge::show(*this);
+    store->load(FriendListModel::FriendListType::Friend);
+    setText(layout_, High::kFriendCount,
+            engine::format("%d/%d", static_cast<int>(store->getFriendList().size()),
+                           ModelManager::getInstance()->getUserModel()->getMaxFriendCount()));
+}
+
+void LayerFriendTop::update(float seconds) {
+    BaseLayerMain::update(seconds);
+    if (sinceRefresh_ < 1) {
+        sinceRefresh_ += seconds;
+        return;
+    }
+    sinceRefresh_ = 0;
+    updateFriendProgress();
+    updateNotReadCount();
+}
+
+void LayerFriendTop::willAppear() {
+    setTitleBar("フレンド", false);
+    updateNotReadCount();
+}
+
+void LayerFriendTop::didAppear() {
+    setTitleBar("フレンド", false);
+    if (!guide_) guide_ = friend_guide::start(kGuide, this, kGuideSteps, guidePosition());
+}
+
+Vec2 LayerFriendTop::guidePosition() const {
+    const Rect& content = getContentRect();
+    return {content.maxX() * 4 / 5, content.midY()};
+}
+
+void LayerFriendTop::goNextStep(int step) {
+    TutorialBaseLayer* guide = guide_;
+    if (!guide) return;
+    if (step == kGreetingStep) {
+        friend_guide::speak(guide, guidePosition(), 255, 380, friend_guide::greetingReward());
+    } else if (step == kSearchStep) {
+        friend_guide::speak(guide, guidePosition());
+        if (Node* search = findByTag(layout_, High::kSearchFriend)) {
+            guide->setRectByNode(search);
+            const Rect hole = guide->getEffectRect();
+            guide->pointArrow(TutorialBaseLayer::arrowType::UpLeft, {hole.maxX(), hole.minY() - 90});
+        }
+    }
+}
+
+void LayerFriendTop::finishedTutorial() {
+    UserConfig::getInstance()->completedFirstAccess(kGuide);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "BaseClasses/PopupDelegate.h"
+#include "Layers/Friend/FriendTableScreen.h"
+#include "Layers/Tutorial/TutorialDelegate.h"
+
+class ButtonToggle;
+class TabViewLayer;
+class TextInput;
+class TutorialBaseLayer;
+
+/// Finding other players: the ones the server recommends, and a search by friend code that shows the player found in
+/// place of the search panel. The player's own code is shown to be copied.
+class LayerSearchFriend final : public FriendTableScreen, public PopupDelegate, public TutorialDelegate {
+public:
+    enum Tab { kRecommendTab = 0, kSearchTab = 1 };
+
+    static LayerSearchFriend* createWithParentScene(SceneMain* scene) {
+        return engine::makeWith<LayerSearchFriend>(&LayerSearchFriend::initWithParentScene, scene);
+    }
+    ~LayerSearchFriend() override;
+
+    void willAppear() override;
+    void didAppear() override;
+    void onExit() override;
+    void onPushTitleBarBackButton(Ref*) override { backButtonCalled(); }
+    void changeLayer(FriendListTableCell* cell, FriendListModel* model) override;
+    void popupRemoved(Popup* popup) override;
+    void goNextStep(int step) override;
+    void finishedTutorial() override;
+
+    FriendListModel* getFriendListModel() const { return found_; }
+    TextInput* getTextInput() const { return textInput_; }
+
+private:
+    bool initWithParentScene(SceneMain* scene);
+    void initTabs();
+    void initSearchPanel(engine::Node* tab);
+    void updateList();
+    void switchTab(int index);
+    bool tabSearchIDClicked();
+    void search();
+    void searchIDClicked();
+    void showNotFoundFriend();
+    void drawTextInput();
+    void removeTextInput();
+    void restoreIDSearchTab(bool animated);
+    void backButtonCalled();
+    void startGuide();
+    Vec2 guidePosition() const;
+
+    TabViewLayer* tabView_ = nullptr;
+    ButtonToggle* recommendHeader_ = nullptr;
+    ButtonToggle* searchHeader_ = nullptr;
+    engine::Node* searchTab_ = nullptr;
+    engine::Node* searchPanel_ = nullptr;
+    WeakPtr<FriendListTableCell> resultRow_;
+    RefPtr<FriendListModel> found_;
+    RefPtr<TextInput> textInput_;
+    engine::Node* inputFrame_ = nullptr;
+    std::string searchCode_;
+    WeakPtr<TutorialBaseLayer> guide_;
+    bool hasFetched_ = false;
+};
