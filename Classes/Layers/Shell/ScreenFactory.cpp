@@ -71,6 +71,15 @@
 #include "Layers/ScenarioEvent/Shop/LayerScenarioEventMiniGame.h"
 #include "Layers/ScenarioEvent/Shop/LayerScenarioEventMiniGameHistory.h"
 #include "Layers/ScenarioEvent/Shop/LayerScenarioEventShop.h"
+#include "Layers/ScenarioEvent/Story/LayerScenarioEventStoryAvatarCheck.h"
+#include "Layers/ScenarioEvent/Story/LayerScenarioEventStoryAvatarCheckClearPerformance.h"
+#include "Layers/ScenarioEvent/Story/LayerScenarioEventStoryEntryAvatarCheck.h"
+#include "Layers/ScenarioEvent/Story/LayerScenarioEventStoryEntryParameterCheck.h"
+#include "Layers/ScenarioEvent/Story/LayerScenarioEventStoryParaCheckClearPerformance.h"
+#include "Layers/ScenarioEvent/Story/LayerScenarioEventStoryParameterCheck.h"
+#include "Layers/ScenarioEvent/Story/LayerScenarioEventStoryRouteEnd.h"
+#include "Layers/ScenarioEvent/Story/LayerScenarioEventStoryTicketEnd.h"
+#include "Layers/ScenarioEvent/Story/LayerScenarioEventStoryTurningPoint.h"
 #include "Layers/Shop/LayerShopInterface.h"
 #include "Layers/Status/LayerStatusSelf.h"
 #include "Layers/Story/LayerStoryV2.h"
@@ -183,6 +192,17 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::ScenarioEventItemList, withArguments<LayerScenarioEventItemList>},
     {LayerType::ScenarioEventStatus, withArguments<LayerScenarioEventStatus>},
     {LayerType::ScenarioEventHelp, withArguments<LayerScenarioEventHelp>},
+    {LayerType::ScenarioEventStoryEntryParameterCheck, withArguments<LayerScenarioEventStoryEntryParameterCheck>},
+    {LayerType::ScenarioEventStoryParameterCheck, withArguments<LayerScenarioEventStoryParameterCheck>},
+    {LayerType::ScenarioEventStoryParaCheckClearPerformance,
+     withArguments<LayerScenarioEventStoryParaCheckClearPerformance>},
+    {LayerType::ScenarioEventStoryEntryAvatarCheck, withArguments<LayerScenarioEventStoryEntryAvatarCheck>},
+    {LayerType::ScenarioEventStoryAvatarCheckClearPerformance,
+     withArguments<LayerScenarioEventStoryAvatarCheckClearPerformance>},
+    {LayerType::ScenarioEventStoryAvatarCheck, withArguments<LayerScenarioEventStoryAvatarCheck>},
+    {LayerType::ScenarioEventStoryRouteEnd, withArguments<LayerScenarioEventStoryRouteEnd>},
+    {LayerType::ScenarioEventStoryTurningPoint, withArguments<LayerScenarioEventStoryTurningPoint>},
+    {LayerType::ScenarioEventStoryTicketEnd, withArguments<LayerScenarioEventStoryTicketEnd>},
 };
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "Layers/StoryFlow/EventStoryController.h"
 
+#include <set>
+
+#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 #include "Models/ScenarioEvent/Story/EventStoryAPIModel.h"
 
@@ -88,6 +91,11 @@ void EventStoryController::onResponseRouteEnd() {
 }
 
 void EventStoryController::didGiveUpRequest() {
+    // The gates' celebrations keep their tap, which asks again.
+    static const std::set kAskingAgain = {LayerType::ScenarioEventStoryParaCheckClearPerformance,
+                                          LayerType::ScenarioEventStoryAvatarCheckClearPerformance};
+    if (const BaseLayerMain* screen = getCurrentScreen(); screen && kAskingAgain.contains(screen->getLayerType()))
+        return;
     leaveDeadEnd(LayerType::ScenarioEvent, withEventId());
 }
 

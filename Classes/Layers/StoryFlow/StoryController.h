@@ -58,6 +58,7 @@ protected:
     static void leaveDeadEnd(LayerType exit, VariantMap arguments = {});
     virtual void didGiveUpRequest();
     static void dropUnusedTextures();
+    static BaseLayerMain* getCurrentScreen();
 
 private:
     /// What follows a mission that is completed without a screen of its own.
@@ -69,7 +70,6 @@ private:
     void onResponseAllowComplete(int missionId);
     void onResponseCompleteMission(CompleteMissionType type);
 
-    static BaseLayerMain* getCurrentScreen();
     static LayerStoryV2* getStoryPlayer();
     void completeMission(int missionId, const VariantList& refreshes, CompleteMissionType type);
     void storyPlayerMissionFlow(StoryMissionType missionType, int missionId);

@@ -13,6 +13,10 @@ public:
     static void append(VariantList& batch, std::initializer_list<const char*> actions) {
         for (const char* action : actions) batch.push_back(getRequestParam(action));
     }
+    /// The same, each with `data`.
+    static void append(VariantList& batch, std::initializer_list<const char*> actions, const VariantMap& data) {
+        for (const char* action : actions) batch.push_back(getRequestParam(action, data));
+    }
     static std::string getApiName(RequestType type);
     static std::string getUrl(RequestType type);
 };

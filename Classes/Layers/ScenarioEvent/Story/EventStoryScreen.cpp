@@ -1,0 +1,68 @@
+#include "Layers/ScenarioEvent/Story/EventStoryScreen.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Tags.h"
+#include "Models/Character/CharacterDataManager.h"
+#include "Models/ModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
+#include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "Models/ScenarioEvent/User/ScenarioEventUserModel.h"
+#include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
+#include "UtilClasses/Network/Request.h"
+
+namespace {
+constexpr float kPeriodLift = 5;
+}  // namespace
+
+engine::Node* EventStoryScreen::initStoryScreen(VariantMap arguments, SceneMain* scene, const std::string& layout,
+                                                VariantList placeholders) {
+    if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return nullptr;
+    setCommonLayerConfig(false, false, true);
+    addFrames();
+    placeholders.insert(placeholders.begin(), commonModel->getTitle1());
+    engine::Node* root = addCentredLayout(layout, std::move(placeholders));
+    if (!root) return nullptr;
+    if (auto* title = findByTag<engine::Node>(root, kTitleTag); title) {
+        if (BaseLabel* period = getTitleLabel())
+            place(title, period, {title->getContentSize().width / 2, kPeriodLift}, anchor::kBottom);
+    }
+    onTap(root, kHelpTag, [this] { didTapHelpBtn(); });
+    return root;
+}
+
+std::string EventStoryScreen::partnerName() {
+    const int partner = ScenarioEventModelManager::getInstance()
+                            ->getScenarioEventUserModelManager()
+                            ->getScenarioEventUserModel()
+                            ->getCharacterID();
+    return ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(partner);
+}
+
+void EventStoryScreen::didTapBackToMyPage() {
+    VariantList batch;
+    Request::append(batch, {"eventStatus", "eventStoryStatus", "eventMypage"}, {{"event_mst_id", scenarioEventID}});
+    const auto home = [this] { replaceLayerAsRootLayer(LayerType::ScenarioEvent, eventArguments()); };
+    send(std::move(batch), {.done = home, .cancelled = home, .dialog = ErrorDialog::None});
+}
+
+void EventStoryScreen::didTapHelpBtn() {
+    replaceLayer(LayerType::ScenarioEventHelp, eventArguments());
+}
+
+void EventStoryScreen::didTapMakeUpBtn() {
+    replaceLayer(LayerType::ScenarioEventMiniGame, eventArguments());
+}
+
+void EventStoryScreen::didTapEventShopBtn() {
+    replaceLayer(LayerType::ScenarioEventShop, eventArguments());
+}
+
+void EventStoryScreen::completeMission(VariantMap extra, std::function<void()> done) {
+    const VariantMap inEvent{{"event_mst_id", scenarioEventID}};
+    extra["mission_mst_id"] = getMissionId();
+    extra["event_mst_id"] = scenarioEventID;
+    VariantList batch = {Request::getRequestParam("eventCompletemission", std::move(extra))};
+    Request::append(batch, {"eventStatus", "eventStoryStatus", "eventMypage"}, inEvent);
+    send(std::move(batch), {.done = std::move(done)});
+}

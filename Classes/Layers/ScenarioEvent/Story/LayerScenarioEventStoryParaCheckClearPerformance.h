@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Layers/ScenarioEvent/Story/EventGateClear.h"
+
+/// The celebration after the event's beauty gate.
+class LayerScenarioEventStoryParaCheckClearPerformance final : public EventGateClear {
+public:
+    static LayerScenarioEventStoryParaCheckClearPerformance* createWithArguments(const VariantMap& arguments,
+                                                                                 SceneMain* scene) {
+        return engine::makeWith<LayerScenarioEventStoryParaCheckClearPerformance>(
+            &LayerScenarioEventStoryParaCheckClearPerformance::initClear, arguments, scene);
+    }
+};
