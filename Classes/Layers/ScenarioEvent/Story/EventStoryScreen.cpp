@@ -12,7 +12,8 @@
 #include "UtilClasses/Network/Request.h"
 
 namespace {
-constexpr float kPeriodLift = 5;
+/// The period hangs just under the title.
+constexpr float kPeriodDrop = 2;
 }  // namespace
 
 engine::Node* EventStoryScreen::initStoryScreen(VariantMap arguments, SceneMain* scene, const std::string& layout,
@@ -25,7 +26,7 @@ engine::Node* EventStoryScreen::initStoryScreen(VariantMap arguments, SceneMain*
     if (!root) return nullptr;
     if (auto* title = findByTag<engine::Node>(root, kTitleTag); title) {
         if (BaseLabel* period = getTitleLabel())
-            place(title, period, {title->getContentSize().width / 2, kPeriodLift}, anchor::kBottom);
+            place(title, period, {title->getContentSize().width / 2, -kPeriodDrop}, anchor::kTop);
     }
     onTap(root, kHelpTag, [this] { didTapHelpBtn(); });
     return root;

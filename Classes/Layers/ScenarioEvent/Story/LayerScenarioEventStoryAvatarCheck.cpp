@@ -19,12 +19,16 @@ static_assert(Layout::kTitle == EventStoryScreen::kTitleTag && Layout::kHelp == 
 constexpr char kNarration[] = "今回のクイーンミッションには特定の衣装が必要みたいだな。";
 constexpr int kNarrator = 11, kNarrationSize = 20;
 constexpr float kThumbnailScale = 0.8f;
-constexpr int kNotSold = -1;
 /// The fitting room opened from an event's gate.
 constexpr int kEventGateFitting = 2;
 
+/// The avatar database has no price for a currency that the item is not sold for.
+bool isSold(int price) {
+    return price > 0;
+}
+
 std::string priceText(int price) {
-    return price == kNotSold ? "" : std::to_string(price);
+    return isSold(price) ? std::to_string(price) : "";
 }
 
 }  // namespace
@@ -90,9 +94,9 @@ void LayerScenarioEventStoryAvatarCheck::initUnAchievedUI(bool isOwned) {
     setShown(layout_, Layout::kPoint, !isOwned);
     const std::pair<int, int> prices[] = {{Layout::kGold, requiredAvatarModel_->getPriceGold()},
                                           {Layout::kPoint, requiredAvatarModel_->getPricePoint()}};
-    for (const auto& [button, price] : prices) setTouchable(layout_, button, price != kNotSold);
-    setShown(layout_, Layout::kGoldMask, requiredAvatarModel_->getPriceGold() == kNotSold);
-    setShown(layout_, Layout::kPointMask, requiredAvatarModel_->getPricePoint() == kNotSold);
+    for (const auto& [button, price] : prices) setTouchable(layout_, button, isSold(price));
+    setShown(layout_, Layout::kGoldMask, !isSold(requiredAvatarModel_->getPriceGold()));
+    setShown(layout_, Layout::kPointMask, !isSold(requiredAvatarModel_->getPricePoint()));
 }
 
 void LayerScenarioEventStoryAvatarCheck::didTapPurchaseOrTryBtn() {

@@ -78,10 +78,11 @@ bool LayerScenarioEventStoryRouteEnd::initWithArguments(VariantMap arguments, Sc
                          appeal ? CommonUtility::getReplaceString(appeal->getMessageText(), "<br />", "\n") : ""});
     if (!layout_) return false;
     setShown(layout_, Layout::kFriendLimit, ending->getIncreaseFriendCount() > 0);
-    if (auto* holder = findByTag<engine::Node>(layout_, Layout::kBanners); holder) {
-        if (Banner* banners = Banner::createWithBannerType(BannerModelManager::BannerType::EventEnding, 1))
-            place(holder, banners, {holder->getContentSize().width / 2, holder->getContentSize().height}, anchor::kTop);
-    }
+    Banner* banners = Banner::createWithBannerType(BannerModelManager::BannerType::EventEnding, 1);
+    auto* holder = findByTag<engine::Node>(layout_, Layout::kBanners);
+    if (banners && holder)
+        place(holder, banners, {holder->getContentSize().width / 2, holder->getContentSize().height}, anchor::kTop);
+    setShown(layout_, Layout::kBannerPlate, banners && banners->getContentSize().height > 0);
     addAppeal(ending->getAppealID());
     onTap(layout_, Layout::kRestart, [this] { didTapRestart(); });
     return true;
@@ -104,6 +105,7 @@ void LayerScenarioEventStoryRouteEnd::addAppeal(int appealId) {
                           text->getPositionY() - text->getContentSize().height);
     } else {
         text->setVisible(false);
+        setShown(layout_, Layout::kAppealPlate, false);
     }
     restart->setPositionY(bottom - kAppealGap - restart->getContentSize().height / 2);
 }
