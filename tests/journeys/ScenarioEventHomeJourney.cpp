@@ -7,6 +7,7 @@ constexpr char kEventButton[] = "common_global_navigation_button_event";
 constexpr char kEventBanner[] = "banner/thumbnail/banner_9.png";
 constexpr char kStatusButton[] = "scenario_event_top_menu_button_status";
 constexpr char kStoryButton[] = "scenario_event_top_menu_button_continue";
+constexpr char kInformationButton[] = "scenario_event_top_menu_button_information";
 
 /// A regular player, entered in the event with a partner, whose opening fever still runs.
 class ScenarioEventHome : public Journey {
@@ -66,6 +67,42 @@ TEST_F(ScenarioEventHome, TheStoryButtonOpensThePartnersStory) {
     openTheHome();
     player.tap(kStoryButton);
     player.waitFor(Screen::Story);
+}
+
+TEST_F(ScenarioEventHome, TheStrategyPageChangesThePartnerAndLeadsIntoHisStory) {
+    // With シリル for now; レオンハルト's story waits past its first gate.
+    server.patch({{"scenarioEvents", {{"entries", {{{"eventId", 1}, {"enteredAt", 0}, {"partner", 4}}}}}},
+                  {"eventStory", {{"events", {{"1", {{"loves", {{"1", {{"step", "2-1"}}}}}}}}}}}});
+    openTheHome();
+    player.tap(kInformationButton);
+    player.waitFor(Screen::ScenarioEventProgress);
+    player.settle();
+    player.shot("361-progress");
+    EXPECT_TRUE(player.sees("ENDから24時間以内限定で手紙付き★"));
+
+    // Its way back starts the event again.
+    player.tap("common_button_titlebar_back");
+    player.waitFor(Screen::ScenarioEventMyPage);
+    player.settle();
+    EXPECT_EQ(player.stack(), std::vector<Screen>{Screen::ScenarioEventMyPage});
+    player.tap(kInformationButton);
+    player.waitFor(Screen::ScenarioEventProgress);
+    player.settle();
+
+    // A failed change leaves the choice to make again.
+    server.fail("eventChangeChara");
+    player.tap("レオンハルトと過ごす");
+    player.waitFor("この物語を進める");
+    player.tap("この物語を進める");
+    player.waitUntil("the retry", [this] { return player.hasDialog(); });
+    player.answer("キャンセル");
+    player.step(1);
+    EXPECT_EQ(server.account()["scenarioEvents"]["entries"][0]["partner"], 4);
+    player.tap("レオンハルトと過ごす");
+    player.waitFor("この物語を進める");
+    player.tap("この物語を進める");
+    player.waitFor(Screen::Story);
+    EXPECT_EQ(server.account()["scenarioEvents"]["entries"][0]["partner"], 1);
 }
 
 }  // namespace

@@ -64,6 +64,7 @@
 #include "Layers/Room/LayerRoomTop.h"
 #include "Layers/ScenarioEvent/BaseLayerScenarioEventWebView.h"
 #include "Layers/ScenarioEvent/Home/LayerScenarioEventMyPage.h"
+#include "Layers/ScenarioEvent/Home/LayerScenarioEventProgress.h"
 #include "Layers/ScenarioEvent/LayerEventTop.h"
 #include "Layers/ScenarioEvent/LayerScenarioEvent.h"
 #include "Layers/ScenarioEvent/LayerScenarioEventEntry.h"
@@ -187,6 +188,7 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::ScenarioEventShop, withArguments<LayerScenarioEventShop>},
     {LayerType::ScenarioEventMiniGame, withArguments<LayerScenarioEventMiniGame>},
     {LayerType::ScenarioEventMiniGameHistory, withArguments<LayerScenarioEventMiniGameHistory>},
+    {LayerType::ScenarioEventProgress, withArguments<LayerScenarioEventProgress>},
     {LayerType::ScenarioEventRanking, withArguments<LayerScenarioEventRanking>},
     {LayerType::ScenarioEventFriend, withArguments<LayerScenarioEventFriend>},
     {LayerType::ScenarioEventItemList, withArguments<LayerScenarioEventItemList>},
