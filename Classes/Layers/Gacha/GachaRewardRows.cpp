@@ -1,5 +1,7 @@
 #include "Layers/Gacha/GachaRewardRows.h"
 
+#include <algorithm>
+
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/CustomPageView.h"
 #include "BaseClasses/Tags.h"
@@ -11,6 +13,11 @@
 #include "Models/ModelManager.h"
 
 namespace gacha_rows {
+namespace {
+
+constexpr float kThumbnailMostWidth = 130;
+
+}  // namespace
 
 engine::Node* makeRow(engine::Node* content, float width, float height, int button, const engine::Node* window) {
     auto* row = engine::make<engine::Node>();
@@ -28,7 +35,9 @@ engine::Node* makeRow(engine::Node* content, float width, float height, int butt
 
 void addThumbnail(engine::Node* row, BaseSprite* thumbnail, float height) {
     if (!row || !thumbnail || thumbnail->getContentSize().height <= 0) return;
-    thumbnail->setScale(height / thumbnail->getContentSize().height);
+    // A wide one would run into the texts, which start at 145.
+    const Size size = thumbnail->getContentSize();
+    thumbnail->setScale(std::min(height / size.height, kThumbnailMostWidth / std::max(size.width, 1.0f)));
     thumbnail->setAnchorPoint(anchor::kLeft);
     thumbnail->setPosition(10, row->getContentSize().height / 2);
     row->addChild(thumbnail);
