@@ -141,5 +141,32 @@ TEST_F(EventGacha, ADoubleTapALostAnswerAndAKillDuringTheProductionDrawOnce) {
     EXPECT_TRUE(player.sees("2枚"));
 }
 
+TEST_F(EventGacha, TheNoticeAndTheDetailsOfThePrizesOpenInPopups) {
+    start(0);
+    enter();
+    player.tap("event_gacha_top_button_attention");
+    look("注意事項", "310-notice");
+    EXPECT_TRUE(player.sees("ガチャメダルを使って引けます"));
+    player.tap("common_button_close");
+    player.settle();
+
+    player.tap("event_gacha_top_button_item_list");
+    player.waitFor(Screen::EventGachaRareItemList);
+    player.settle();
+    player.tap("panel_8");
+    look("魅力値 50", "312-premier");
+    EXPECT_TRUE(player.sees("天使の噴水"));
+    player.tap("common_button_close");
+    player.settle();
+    player.drag("panel_7", 0, -700);
+    player.step(1);
+    player.tap("bonus_5001_3");
+    look("物語チケット", "312-bonus");
+    player.tap("common_button_close");
+    player.settle();
+    player.tap("event_gacha_result_button_top");
+    player.waitFor(Screen::EventGacha);
+}
+
 }  // namespace
 }  // namespace journey
