@@ -60,6 +60,7 @@ public:
     void measureStillScreen();
     void measureWaitingScreens();
     void measureGachaProduction();
+    void measureEventGachaProduction();
 
 private:
     /// Headless, only a screenshot draws.
@@ -268,6 +269,24 @@ void Meter::measureGachaProduction() {
     player_.kill();
 }
 
+void Meter::measureEventGachaProduction() {
+    server_.patch({{"items", {{"counts", {{"33", 5}}}}}});
+    player_.goHome();
+    player_.open(Screen::EventGacha, {{"GachaID", 5001}});
+    player_.tap("button_5001");
+    player_.waitFor(Screen::GachaProduction);
+    player_.step(kTimedSeconds);
+    reportFrames("an event gacha draw's production");
+    for (int tap = 0; tap < 3 && player_.screen() == Screen::GachaProduction; ++tap) {
+        player_.tapScreen();
+        player_.step(1);
+    }
+    player_.waitFor(Screen::EventGachaResult);
+    player_.step(kTimedSeconds);
+    reportFrames("what an event gacha draw gave");
+    player_.kill();
+}
+
 /// What the benchmarks measured, from their JSON output: the mean real time of each run, by name.
 std::map<std::string, double> readBenchmarks(const char* path) {
     std::map<std::string, double> milliseconds;
@@ -321,6 +340,7 @@ int main(int argc, char** argv) {
         meter.measureStillScreen();
         meter.measureWaitingScreens();
         meter.measureGachaProduction();
+        meter.measureEventGachaProduction();
         if (argc > 1) journey::reportBenchmarks(argv[1]);
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "%s\n", error.what());
