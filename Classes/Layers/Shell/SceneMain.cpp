@@ -312,7 +312,6 @@ void SceneMain::checkBackground() {
         didCheckBackground();
         friend_badge::show(*this);
     };
-    sendBatch(
-        this, ScreenRequests::backgroundRefresh(),
-        {.done = didRefresh, .cancelled = didCheckBackground, .dialog = ErrorDialog::None, .overlay = false});
+    sendBatch(this, ScreenRequests::backgroundRefresh(),
+              {.done = didRefresh, .cancelled = didCheckBackground, .dialog = ErrorDialog::None, .overlay = false});
 }

@@ -25,7 +25,7 @@ ShopHeader addShopHeader(BaseLayerMain* screen, const std::string& titlePicture,
         }
     }
     // Over the left end of the ribbon.
-    header.back = place(screen, KRTButton::create(backPicture, backPicture, "", 0, SEButtonType::OK), {0, rowY},
-                        anchor::kLeft);
+    header.back =
+        place(screen, KRTButton::create(backPicture, backPicture, "", 0, SEButtonType::OK), {0, rowY}, anchor::kLeft);
     return header;
 }
