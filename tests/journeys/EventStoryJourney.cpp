@@ -11,6 +11,9 @@ constexpr char kStoryButton[] = "mypage_button_story_";
 constexpr char kTap[] = "common_button_tap";
 constexpr char kChallenge[] = "クイーンミッションチャレンジ！";
 constexpr char kHome[] = "scenario_event_story_button_mypage";
+constexpr char kMakeUp[] = "scenario_event_minigame_button_makeup.png";
+constexpr char kOnceMore[] = "scenario_event_minigame_button_makeup_again";
+constexpr char kMakeUpPartner[] = "scenario_event_minigame_result_production_background";
 constexpr char kPremier[] = "プレミアEND\nルート開始";
 constexpr char kConfirm[] = "このルートでよろしいですか？";
 constexpr int kFirstGatePresent = 62, kAnyEndPresent = 63, kGateDress = 10503;
@@ -124,10 +127,24 @@ TEST_F(EventStory, TheBeautyGateWaitsForTheTotalBeautyAndItsRewardComesOnce) {
     EXPECT_FALSE(player.sees(kChallenge));
 
     // Made up to enough, the player comes back through the event's home.
-    setBeauty(900, 1500);
-    player.tap(kHome);
-    player.waitFor(Screen::ScenarioEventMyPage);
-    player.settle();
+    server.patch({{"profile", {{"stamina", 100}}}, {"eventMakeup", {{"queued", {true, true, true}}}}});
+    player.tap("scenario_event_story_button_makeup");
+    player.waitFor(Screen::ScenarioEventMiniGame);
+    for (int round = 0; round < 3; ++round) {
+        if (round > 0) player.tap(kOnceMore);
+        player.waitFor(kMakeUp);
+        player.settle();
+        player.tap(kMakeUp);
+        player.waitFor(kMakeUpPartner);
+        player.step(2);
+        player.tap(kMakeUpPartner);
+        player.waitFor(kOnceMore);
+        player.step(2);
+    }
+    EXPECT_EQ(event()["totalBeauty"], 1560);
+    player.back();
+    player.waitFor(Screen::MyPage);
+    reopenTheHome();
     tapStory();
     watch(Screen::ScenarioEventStoryEntryParameterCheck, "363-entry-again");
     player.waitFor(Screen::ScenarioEventStoryParameterCheck);
