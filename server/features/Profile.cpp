@@ -70,6 +70,7 @@ Json playerStatus(Call& call) {
         {"age_category", 0},
         {"social_age_category", 0},
         {"friend_count", 0},
+        {"invite_id", publicCode(call, "invite")},
     };
     answer.update(userStatusDetail(call));
     return answer;

@@ -4,9 +4,9 @@
 #include "BaseClasses/KRTTableView.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
-#include "BaseClasses/ThumbnailSprite.h"
 #include "BaseClasses/TouchableSprite.h"
 #include "BaseClasses/UIGenerator.h"
+#include "Layers/Friend/FriendListTableCell.h"
 #include "UtilClasses/CommonUtility.h"
 #include "layouts/friend/cells.h"
 
@@ -39,12 +39,9 @@ void FriendListRequestReceivedCell::updateWithModel(FriendListModel* model) {
     model_ = model;
     if (!model) return;
     if (avatar_) {
-        avatar_->removeAllChildren();
-        const Vec2 centre = avatar_->getContentSize().center();
-        const std::string& url = model->getAvatarThumbnail();
-        Node* picture = url.empty() ? static_cast<Node*>(BaseSprite::create("friend/friend_icon_avatar.png"))
-                                    : ThumbnailSprite::createWithUrl(url, kThumbnailSize);
-        if (picture) place(avatar_, picture, centre);
+        if (TouchableSprite* picture =
+                FriendListTableCell::addAvatar(avatar_, model->getAvatarThumbnail(), kThumbnailSize))
+            picture->setSwallow(false);
     }
     setText(layout_, Layout::kNickname, model->getNickname());
     setText(layout_, Layout::kRequestDate,

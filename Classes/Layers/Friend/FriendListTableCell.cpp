@@ -85,6 +85,18 @@ Vec2 guidePosition() {
 
 }  // namespace
 
+TouchableSprite* FriendListTableCell::addAvatar(Node* holder, const std::string& url, Size size) {
+    holder->removeAllChildren();
+    const Vec2 centre = holder->getContentSize().center();
+    if (url.empty()) return place(holder, TouchableSprite::create(kNoAvatar), centre);
+    ThumbnailSprite* thumbnail = ThumbnailSprite::createWithUrl(url, size);
+    if (!thumbnail) return nullptr;
+    // The picture is centred on the thumbnail's origin.
+    thumbnail->setPosition(centre);
+    holder->addChild(thumbnail);
+    return thumbnail->getSprite();
+}
+
 Size FriendListTableCell::sizeOf(cellType type) {
     return lookOf(type).size;
 }
@@ -161,17 +173,9 @@ void FriendListTableCell::updateActionButton() {
 
 void FriendListTableCell::updateThumbnail() {
     if (!avatar_) return;
-    avatar_->removeAllChildren();
-    const Vec2 centre = avatar_->getContentSize().center();
     const bool touches = type_ != Type::BlackList && type_ != Type::SearchInPopup && type_ != Type::FriendInPopup;
     const std::string& url = model_->getAvatarThumbnail();
-    TouchableSprite* picture = nullptr;
-    if (url.empty()) {
-        picture = place(avatar_, TouchableSprite::create(kNoAvatar), centre);
-    } else if (ThumbnailSprite* thumbnail = ThumbnailSprite::createWithUrl(url, kThumbnailSize)) {
-        place(avatar_, thumbnail, centre);
-        picture = thumbnail->getSprite();
-    }
+    TouchableSprite* picture = addAvatar(avatar_, url, kThumbnailSize);
     if (!picture) return;
     picture->setSwallow(false);
     picture->setTouchEnable(touches);

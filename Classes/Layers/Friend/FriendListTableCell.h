@@ -10,6 +10,7 @@ class KRTButton;
 class NinePatchTouchableSprite;
 class ThumbnailSprite;
 class Touchable;
+class TouchableSprite;
 class TutorialBaseLayer;
 
 /// What a screen hears from its rows of players.
@@ -41,6 +42,8 @@ public:
     };
 
     static Size sizeOf(cellType type);
+    /// The player's picture in the middle of `holder`, or the game's own when she has none.
+    static TouchableSprite* addAvatar(engine::Node* holder, const std::string& url, Size size);
 
     /// `touch` is where the table shows its rows, in world coordinates; the buttons ignore touches outside it, unless
     /// it is empty. Null when the layout cannot be built.

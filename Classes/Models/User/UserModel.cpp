@@ -39,6 +39,7 @@ const Columns kStatusColumns = {
     {"avatar_point"},
     Column::text("route"),
     Column::text("avatar_thumbnail_url"),
+    Column::text("invite_id"),
 };
 
 const Columns kAvatarColumns = {

@@ -21,6 +21,8 @@ enum FriendKey { kFriends = 1, kReceived = 2, kSent = 3, kRecommended = 4 };
 enum FriendStatus { kStranger = 0, kFriend = 1, kAskedMe = 2, kIAsked = 3 };
 constexpr int kMostRecommended = 10;
 constexpr int kGreetingGold = 10;
+/// The first message of a game day to a friend pays as much as a greeting.
+constexpr int kMessageGold = 10;
 constexpr std::size_t kLongestProgress = 30;
 
 bool isIn(const std::vector<Friends::Request>& requests, int userId) {
@@ -94,7 +96,7 @@ Json listFriends(Call& call) {
             for (const Friends::Friend& known : friends.friends) {
                 add(known.userId, {{"friend_date", known.since},
                                    {"greeting_flg", known.greetedOn >= gameDay(call.now) ? 1 : 0},
-                                   {"message_flg", 0}});
+                                   {"message_flg", known.messagedOn >= gameDay(call.now) ? 1 : 0}});
             }
             break;
         case kReceived:
@@ -233,12 +235,18 @@ Json listBlackList(Call& call) {
     return {{"black_list", list}};
 }
 
-/// To anyone who has not shut the player out. A message that follows the player's own request goes with it.
+/// To anyone who has not shut the player out. A message that follows the player's own request goes with it. The
+/// first one of the day to a friend pays a little gold.
 Json writeMessage(Call& call) {
     Call other = namedPlayer(call);
     const std::string text = call.text("message");
     require(!isBlocked(call, other), "この方にはメッセージを送れません。", kNotAllowed);
     sendMessage(call, other, text);
+    if (Friends::Friend* known = call.state<Friends>().findFriend(other.account.id());
+        known && known->messagedOn < gameDay(call.now)) {
+        known->messagedOn = gameDay(call.now);
+        call.state<Profile>().gold += kMessageGold;
+    }
     for (auto [side, id] : {std::pair{&call.state<Friends>().sent, other.account.id()},
                             std::pair{&other.state<Friends>().received, call.account.id()}}) {
         const auto request = std::ranges::find(*side, id, &Friends::Request::userId);

@@ -15,7 +15,9 @@ struct Friends {
         Time since = 0;
         /// The game day on which the player last greeted them; 0 for never.
         int greetedOn = 0;
-        JSON_FIELDS(Friend, userId, since, greetedOn)
+        /// The same for the player's last message to them.
+        int messagedOn = 0;
+        JSON_FIELDS(Friend, userId, since, greetedOn, messagedOn)
     };
 
     struct Request {

@@ -118,6 +118,11 @@ void reachNextChapter(Call& player) {
     recordChapter(player, path.step().chapter);
 }
 
+/// Her friend list takes no one more.
+void fillFriendList(Call& player) {
+    player.state<Profile>().friendLimit = static_cast<int>(player.state<Friends>().friends.size());
+}
+
 /// A regular player has friends, requests both ways, messages and someone on the black list.
 void meetTheNeighbours(Call& call, Preset preset) {
     if (preset != Preset::Regular || call.seededPlayers().size() < std::size(kNeighbours)) return;
@@ -151,6 +156,7 @@ const std::pair<const char*, Act> kActs[] = {
     {"message", [](Call& call, Call& actor) { sendMessage(actor, call, call.text("text")); }},
     {"greet", [](Call& call, Call& actor) { greet(actor, call); }},
     {"progress", [](Call&, Call& actor) { reachNextChapter(actor); }},
+    {"fill", [](Call&, Call& actor) { fillFriendList(actor); }},
 };
 
 }  // namespace
