@@ -39,6 +39,31 @@ protected:
         return "";
     }
     Json friends() { return server.account()["friends"]; }
+    int gold() { return server.account()["profile"]["gold"]; }
+    /// The number on the badge of the navigation's friends button, 0 without one.
+    int friendsBadge() {
+        const Json button = player.find("navigation_button_friend").front()["rect"];
+        const double right = button[0].get<double>() + button[2].get<double>(), top = button[1].get<double>();
+        int count = 0;
+        const Json tree = player.command("tree");
+        for (const Json& node : tree["nodes"]) {
+            const std::string picture = node.value("image", "");
+            const std::size_t digit = picture.find("common_batch_digit_");
+            const Json rect = node["rect"];
+            const double x = rect[0].get<double>() + rect[2].get<double>() / 2;
+            const double y = rect[1].get<double>() + rect[3].get<double>() / 2;
+            if (digit != std::string::npos && std::abs(x - right) < 40 && std::abs(y - top) < 40)
+                count = picture[digit + std::strlen("common_batch_digit_")] - '0';
+        }
+        return count;
+    }
+    void confirm(const char* question, const char* button, const char* result) {
+        player.waitFor(question);
+        player.settle();
+        player.tap(button);
+        player.waitFor(result);
+        player.settle();
+    }
 };
 
 TEST_F(Friends, TheHubLeadsToEveryList) {
@@ -114,6 +139,93 @@ TEST_F(Friends, AFoundPlayerIsAskedWithTheDefaultWordsAndTheRequestCanBeWithdraw
     player.waitFor("誰にもフレンド申請をしていないみたいだな");
     player.shot("115-empty");
     EXPECT_THAT(friends()["sent"], SizeIs(0));
+}
+
+TEST_F(Friends, ThreeCheckedRequestsAreAcceptedAtOnceAndAllFriendsGreeted) {
+    openHub();
+    // ベアトリス is forgiven, so that she and エレナ can ask too.
+    server.patch({{"friends", {{"blackList", Json::array()}}}});
+    server.post("request", {{"from", kStranger}});
+    server.post("request", {{"from", "ベアトリス"}});
+    // The lists come with the background refresh.
+    player.step(21);
+    openFromHub("friend_top_button_received", Screen::RequestReceived);
+    EXPECT_TRUE(player.sees(kAsking));
+    EXPECT_TRUE(player.sees(kStranger));
+    player.tap("friend_request_button_check_all");
+    player.step(1);
+    player.shot("114-checked");
+    player.tap("friend_request_button_agree_all");
+    confirm("まとめて承認しますか？", "friend_request_button_approval", "まとめてフレンドになりました！");
+    player.shot("114-accepted");
+    EXPECT_TRUE(player.sees("申請されている3人と\nフレンドになりました。"));
+    player.tap(kOk);
+    player.waitFor("承認待ちのフレンド申請はありません");
+    player.settle();
+    player.shot("114-empty");
+    EXPECT_THAT(friends()["friends"], SizeIs(6));
+    EXPECT_THAT(friends()["received"], SizeIs(0));
+
+    backToHub();
+    player.step(1);
+    EXPECT_TRUE(player.sees("6/20"));
+    openFromHub("friend_top_button_list", Screen::FriendList);
+    const int before = gold();
+    player.tap("全員にあいさつする");
+    confirm("全員にまとめて\nあいさつしますか？", "friend_list_button_greeting_1", "フレンド全員に\nあいさつしました!");
+    player.shot("111-greeted-all");
+    EXPECT_TRUE(player.sees("ブランが60増えました"));
+    EXPECT_EQ(gold(), before + 60);
+    player.tap(kOk);
+    player.settle();
+    EXPECT_TRUE(player.sees("全員にあいさつ済み"));
+    EXPECT_TRUE(player.sees("本日はあいさつ済み"));
+    player.shot("111-all-greeted");
+}
+
+TEST_F(Friends, AnEntryLeavesTheBlackListOnlyOnceThePlayerHasReadTheResult) {
+    openHub();
+    openFromHub("friend_top_button_list", Screen::FriendList);
+    player.tap("フレンド\nメニュー");
+    player.waitFor("フレンドリストメニュー");
+    player.settle();
+    player.shot("111-menu");
+    player.tap("friend_list_button_blacklist");
+    player.waitFor(Screen::BlackList);
+    player.settle();
+    player.shot("120-blacklist");
+    EXPECT_TRUE(player.sees("ベアトリス"));
+    player.tap("ブラックリスト解除");
+    player.waitFor("friend_blacklist_button_release");
+    player.settle();
+    player.shot("120-release");
+    player.tap("friend_blacklist_button_release");
+    player.waitFor("この方へのフレンド申請•承認が出来るようになりました");
+    player.settle();
+    player.shot("120-released");
+    EXPECT_THAT(friends()["blackList"], SizeIs(0));
+    EXPECT_TRUE(player.sees("ベアトリス"));
+    player.tap(kOk);
+    player.waitFor("ブラックリストに\n登録している人はいません");
+    player.settle();
+    player.shot("120-empty");
+}
+
+TEST_F(Friends, WhatOthersDoWhileThePlayerPlaysRaisesTheBadgeWithinOneRefresh) {
+    player.goHome();
+    player.step(2);
+    const int before = friendsBadge();
+    server.post("request", {{"from", kStranger}});
+    server.post("message", {{"from", "ミレーヌ"}, {"text", "今夜の夜会、楽しみですね！"}});
+    player.step(21);
+    player.shot("10-badge");
+    EXPECT_EQ(friendsBadge(), before + 2);
+    player.tap("navigation_button_friend");
+    player.waitFor(Screen::FriendTop);
+    player.hearGuide();
+    openFromHub("friend_top_button_received", Screen::RequestReceived);
+    EXPECT_TRUE(player.sees(kStranger));
+    EXPECT_TRUE(player.sees("よろしくお願いします。"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ using engine::Node;
 using engine::TextHAlignment;
 namespace parts = friend_popup;
 using MoneyLayout = layout::friend_::UiFriendMoneyIncreased;
+constexpr Size kMoneyPanelSize{400, 100};
 
 namespace {
 
@@ -183,11 +184,12 @@ void FriendApplicationFlow::addUI_MoneyIncreased(Popup* popup, Vec2 position) {
     VariantMap options{
         {"placeholders", VariantList{engine::format("ブランが%d増えました", now - goldSnapshot_),
                                      std::to_string(goldSnapshot_), std::to_string(now)}},
-        {"changeableHeight", 100},
-        {"changeableWidth", 400},
+        {"changeableHeight", static_cast<int>(kMoneyPanelSize.height)},
+        {"changeableWidth", static_cast<int>(kMoneyPanelSize.width)},
     };
     Node* panel = UIGenerator::create(MoneyLayout::kPath, options);
     if (!panel) return;
+    panel->setContentSize(kMoneyPanelSize);
     panel->setIgnoreAnchorPointForPosition(false);
     panel->setAnchorPoint(anchor::kMiddle);
     panel->setPosition(position);
