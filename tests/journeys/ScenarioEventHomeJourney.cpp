@@ -8,6 +8,9 @@ constexpr char kEventBanner[] = "banner/thumbnail/banner_9.png";
 constexpr char kStatusButton[] = "scenario_event_top_menu_button_status";
 constexpr char kStoryButton[] = "scenario_event_top_menu_button_continue";
 constexpr char kInformationButton[] = "scenario_event_top_menu_button_information";
+constexpr char kToSpecial[] = "scenario_event_top_button_special";
+constexpr char kToRecommended[] = "scenario_event_top_button_recommend";
+constexpr int kGoldPrize = 66;
 
 /// A regular player, entered in the event with a partner, whose opening fever still runs.
 class ScenarioEventHome : public Journey {
@@ -59,6 +62,32 @@ TEST_F(ScenarioEventHome, TheHomeCountsTheFeverDownAndShowsThePlayersStanding) {
     player.tap("common_button_close_popup");
     player.step(1);
     EXPECT_EQ(player.popups(), 0);
+}
+
+TEST_F(ScenarioEventHome, ThePanelTurnsToTheRewardsAndAnEarnedOneLeadsToThePresentBox) {
+    // The gold prize waits in the box.
+    Json box = server.account()["presents"];
+    box["waiting"].push_back({{"serial", 900}, {"presentId", kGoldPrize}, {"addedAt", 0}, {"receivedAt", 0}});
+    server.patch({{"presents", box}});
+    openTheHome();
+    player.shot("343-recommended");
+    player.tap("詳しく");
+    player.waitFor("今のあなたにおすすめ!");
+    player.step(1);
+    player.shot("343-support-set");
+    EXPECT_TRUE(player.sees("セット内容"));
+    player.tap("common_button_close");
+    player.waitUntil("the offer to close", [this] { return player.popups() == 0; });
+    player.tap(kToSpecial);
+    player.step(0.1);
+    // A second tap during the turn is ignored.
+    EXPECT_FALSE(player.sees(kToRecommended));
+    player.step(1);
+    player.shot("343-special");
+    EXPECT_TRUE(player.sees("GETしました!"));
+    player.tap("プレゼントBOXへ♪");
+    player.waitFor(Screen::Presentbox);
+    EXPECT_EQ(player.stack(), (std::vector<Screen>{Screen::ScenarioEventMyPage, Screen::Presentbox}));
 }
 
 TEST_F(ScenarioEventHome, TheStoryButtonOpensThePartnersStory) {

@@ -7,6 +7,7 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/MiniGame/StaminaBar.h"
 #include "Layers/ScenarioEvent/Home/PopupScenarioEventStatus.h"
+#include "Layers/ScenarioEvent/Home/ScenarioEventItemInformation.h"
 #include "Layers/StoryFlow/EventStoryController.h"
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCharacterModel.h"
@@ -106,6 +107,7 @@ bool LayerScenarioEventMyPage::initWithArguments(VariantMap arguments, SceneMain
 
     initMainMenuButton();
     initSubMenuButton();
+    initItemInformation();
     if (eventUserModel->getFeverID() != ScenarioEventUserModel::kNoFever) {
         feverRemainingSeconds = eventUserModel->getFeverTime();
         schedule(kFeverTimer, 1, [this](float seconds) { updateFever(seconds); });
@@ -165,6 +167,12 @@ void LayerScenarioEventMyPage::initSubMenuButton() {
     }
     if (auto* help = findByTag<KRTButton>(layout_, Layout::kHelp)) help->setIsScaleTouchEffectValid(false);
     setShown(layout_, Layout::kRankIn, eventUserModel->getRanking() != ScenarioEventUserModel::kNotRanked);
+}
+
+void LayerScenarioEventMyPage::initItemInformation() {
+    engine::Node* holder = findByTag(layout_, Layout::kItemInformation);
+    setItemInformation(ScenarioEventItemInformation::createWithScenarioEventID(scenarioEventID));
+    if (holder && itemInformation_) place(holder, itemInformation_.get(), holder->getContentSize().center());
 }
 
 void LayerScenarioEventMyPage::onPushMenuButton(MenuButton button) {

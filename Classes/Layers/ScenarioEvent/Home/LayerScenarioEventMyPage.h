@@ -2,6 +2,7 @@
 
 #include "BaseClasses/PopupDelegate.h"
 #include "Layers/ScenarioEvent/BaseLayerScenarioEvent.h"
+#include "Layers/ScenarioEvent/Home/ScenarioEventItemInformation.h"
 #include "Models/ScenarioEvent/ScenarioEventMyPageModel.h"
 
 class BaseLabel;
@@ -27,6 +28,8 @@ public:
 
     ScenarioEventMyPageModel* getMyPageModel() const { return myPageModel_; }
     void setMyPageModel(ScenarioEventMyPageModel* model) { myPageModel_ = model; }
+    ScenarioEventItemInformation* getItemInformation() const { return itemInformation_; }
+    void setItemInformation(ScenarioEventItemInformation* information) { itemInformation_ = information; }
 
     /// What the story button shows for where the story stands.
     static std::string storyButtonPicture(int nowStoryType);
@@ -39,6 +42,7 @@ private:
     bool initWithArguments(VariantMap arguments, SceneMain* scene);
     void initMainMenuButton();
     void initSubMenuButton();
+    void initItemInformation();
     void addBobbing(engine::Node* balloon);
 
     void onPushMenuButton(MenuButton button);
@@ -50,6 +54,7 @@ private:
     int feverRemainingSeconds = 0;
     RefPtr<BaseSprite> feverIcon_;
     RefPtr<BaseLabel> feverLimitTimeLabel_;
+    RefPtr<ScenarioEventItemInformation> itemInformation_;
     float staminaRefreshElapsed = 0;
     BaseLabel* staminaLabel_ = nullptr;
     StaminaBar* staminaBar_ = nullptr;

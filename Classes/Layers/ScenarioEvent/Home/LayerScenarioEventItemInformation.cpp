@@ -1,0 +1,284 @@
+#include "Layers/ScenarioEvent/Home/LayerScenarioEventItemInformation.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
+#include "BaseClasses/CustomPageView.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Item/PurchaseSingleItemPopup.h"
+#include "Layers/Item/PurchasingQuantityPopup.h"
+#include "Layers/Item/UsePurchasedItem.h"
+#include "Layers/ScenarioEvent/Home/PopupScenarioEventCombinedSale.h"
+#include "Layers/ScenarioEvent/Home/ScenarioEventItemInformation.h"
+#include "Layers/Shell/SceneMain.h"
+#include "Models/CombinedSale/CombinedSaleModelManager.h"
+#include "Models/Item/ItemKinds.h"
+#include "Models/Item/ItemModelManager.h"
+#include "Models/ModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventCommonModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventRecommendItemModelManager.h"
+#include "Models/Shop/ShopDataManager.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/FontUtils.h"
+#include "engine/actions/Actions.h"
+
+using engine::Node;
+
+namespace {
+
+using Panel = LayerScenarioEventItemInformation;
+constexpr int kNone = -1;
+constexpr float kTurnSeconds = 5, kTitleFadeSeconds = 0.3f, kArrowScale = 0.7f;
+constexpr char kUsePicture[] = "scenario_event/scenario_event_button_pink_2.png";
+constexpr char kBuyPicture[] = "scenario_event/scenario_event_button_pink_1.png";
+
+ItemModelManager* items() {
+    return ModelManager::getInstance()->getItemModelManager();
+}
+
+void collectPages(Node* node, std::vector<Node*>& pages) {
+    for (Node* child : node->getChildren()) {
+        if (child->getTag() == Panel::kPageTag) pages.push_back(child);
+        collectPages(child, pages);
+    }
+}
+
+bool isOwned(int itemId) {
+    const ItemModel* owned = items()->getOwnItemByItemId(itemId);
+    return owned && owned->getCount() > 0;
+}
+
+}  // namespace
+
+Panel::~LayerScenarioEventItemInformation() = default;
+
+Panel* Panel::createWithScenarioEventID(int eventId, TitleType title, int appealId) {
+    return engine::makeWith<Panel>(&Panel::initWithScenarioEventID, eventId, HostType::Entry,
+                                   ItemInformationType::Special, DisplayType::Plain, title, nullptr, appealId);
+}
+
+Panel* Panel::createWithScenarioEventID(int eventId, HostType host, ItemInformationType type,
+                                        ScenarioEventItemInformation* flipNode) {
+    return engine::makeWith<Panel>(&Panel::initWithScenarioEventID, eventId, host, type, DisplayType::WithChangeButton,
+                                   TitleType::Plate1, flipNode, kNone);
+}
+
+Panel* Panel::createWithScenarioEventID(int eventId, HostType host, ItemInformationType type, TitleType title) {
+    return engine::makeWith<Panel>(&Panel::initWithScenarioEventID, eventId, host, type, DisplayType::Plain, title,
+                                   nullptr, kNone);
+}
+
+bool Panel::initWithScenarioEventID(int eventId, HostType host, ItemInformationType type, DisplayType display,
+                                    TitleType title, ScenarioEventItemInformation* flipNode, int appealId) {
+    if (!Layer::init()) return false;
+    host_ = host;
+    type_ = type == ItemInformationType::Special ? type : ItemInformationType::Recommend;
+    flipNode_ = flipNode;
+    if (appealId != kNone) appealId_ = appealId;
+    commonModel_ = ScenarioEventCommonModelManager::getScenarioEventCommonModelByScenarioEventID(eventId);
+    eventId_ = commonModel_->getEventID();
+    setContentSize(kSize);
+    if (std::vector<Page> pages = getPages(); !pages.empty()) initPageView(std::move(pages), title);
+    if (display == DisplayType::WithChangeButton) initChangeInformationButton();
+    return true;
+}
+
+void Panel::initPageView(std::vector<Page> pages, TitleType title) {
+    Children nodes;
+    std::vector<std::string> titles;
+    for (Page& page : pages) {
+        nodes.push_back(page.node);
+        titles.push_back(std::move(page.title));
+    }
+    CustomPageView* view = CustomPageView::create(kSize, kSize, nodes, 0);
+    if (!view) return;
+    if (KRTPageView* inner = view->getPageView()) {
+        inner->setSwallow(false);
+        inner->setAutoScroll(kTurnSeconds);
+    }
+    if (nodes.size() > 2) view->setPageViewInfiniteLoop();
+    view->setIsPagingButtonAnimation(true);
+    view->setArrorwsScale(kArrowScale);
+    place(this, view, {kSize.width / 2, 0}, anchor::kBottom)->setTag(kPageViewTag);
+    if (title == TitleType::None) return;
+
+    const bool isFirstStyle = title == TitleType::Plate1;
+    auto* plate =
+        BaseSprite::create(isFirstStyle ? commonModel_->getLabelBackground1() : commonModel_->getLabelBackground2());
+    if (!plate) return;
+    place(this, plate, {kSize.width / 2, kSize.height - (isFirstStyle ? 15 : 0)}, anchor::kTop);
+    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(22, FontUtils::FontType::Bold), titles.front());
+    // The event's first plate is pale, and needs dark words.
+    label->setTextColor(
+        FontUtils::getFontColor(isFirstStyle ? FontUtils::FontColor::DarkBrown : FontUtils::FontColor::White));
+    place(plate, label, {isFirstStyle ? 45.f : 120.f, plate->getContentSize().height / 2}, anchor::kLeft);
+    view->setDidChangePageCallback([label = RefPtr<BaseLabel>(label), titles](long page) {
+        if (page < 0 || page >= std::ssize(titles)) return;
+        namespace act = engine::act;
+        label->stopAllActions();
+        label->runAction(act::sequence({act::fadeOut(kTitleFadeSeconds),
+                                        act::call([label, text = titles[page]] { label->setString(text); }),
+                                        act::fadeIn(kTitleFadeSeconds)}));
+    });
+}
+
+void Panel::initChangeInformationButton() {
+    const bool isRecommend = type_ == ItemInformationType::Recommend;
+    auto* button = KRTButton::create(isRecommend ? "scenario_event/top/scenario_event_top_button_special.png"
+                                                 : "scenario_event/top/scenario_event_top_button_recommend.png");
+    if (!button) return;
+    place(this, button, {kSize.width - 10, kSize.height}, anchor::kTopRight)->setTag(static_cast<int>(type_));
+    onTap(button, [this, isRecommend] {
+        if (flipNode_) {
+            flipNode_->changeInformation(isRecommend ? ItemInformationType::Special : ItemInformationType::Recommend);
+        }
+    });
+}
+
+void Panel::openCombinedSalePopup(int itemId) {
+    CombinedSaleItemModel* set =
+        ModelManager::getInstance()->getCombinedSaleModelManager()->getCombinedSaleItemModelByItemID(itemId);
+    if (!set) return;
+    auto* popup = PopupScenarioEventCombinedSale::createByVecItemModel({set}, commonModel_, 0);
+    if (!popup) return;
+    popup->setDelegate(this);
+    popup->show();
+}
+
+void Panel::onPushItemDetailButton(NinePatchTouchableSprite* button) {
+    openCombinedSalePopup(button->getTag());
+    pushedButton_ = button;
+    pending_ = PendingPopup::Details;
+}
+
+void Panel::onPushPurchaseButton(NinePatchTouchableSprite* button) {
+    ShopItemBaseModel* item = ShopDataManager::getInstance()->getEventItemByShopId(button->getTag());
+    if (!item) return;
+    Popup* popup = nullptr;
+    if (ItemModel* owned = items()->getOwnItemByItemId(item->getItemId()); owned && owned->getCount() > 0) {
+        const auto type = owned->getLv1() == ItemLv::BeautyUp ? UseItemPopupType::BeautyUp
+                                                              : UseItemPopupType::StaminaFromEventMiniGame;
+        popup = UsePurchasedItem::createWithTypeFromItemPage(type, {owned});
+        pending_ = PendingPopup::Use;
+    } else {
+        const ItemModel* master = items()->getItemById(item->getItemId());
+        const ItemLv kind = master ? master->getLv1() : ItemLv{};
+        if (kind == ItemLv::StaminaRecovery) {
+            popup = PurchasingQuantityPopup::createWithItemModel(item, PurchaseItemPopupType::StaminaFromEventMiniGame);
+        } else if (kind == ItemLv::BeautyUp) {
+            popup = PurchasingQuantityPopup::createWithItemModel(item, PurchaseItemPopupType::BeautyUp);
+        } else {
+            popup = PurchaseSingleItemPopup::create(item);
+        }
+        pending_ = PendingPopup::Purchase;
+    }
+    if (!popup) return;
+    popup->setDelegate(this);
+    popup->show();
+    pushedButton_ = button;
+}
+
+void Panel::onPushEarlyClearItemButton(EarlyClearButtonType type) {
+    const KRTButton* button = rewards_[static_cast<int>(type)].button;
+    SceneMain* scene = SceneMain::getRunning();
+    if (!button || !scene) return;
+    switch (static_cast<EarlyClearButtonTransitionType>(button->getTag())) {
+        case EarlyClearButtonTransitionType::PresentBox:
+            return scene->pushLayer(LayerType::Presentbox, true, TransitionAnimationType::CrossCover);
+        case EarlyClearButtonTransitionType::ItemList:
+            return scene->replaceLayer(
+                LayerType::ScenarioEventItemList,
+                {{"scenario_event_id", eventId_}, {"item_list_page_view_index", static_cast<int>(type)}}, true,
+                TransitionAnimationType::CrossCover);
+        case EarlyClearButtonTransitionType::None: return;
+    }
+}
+
+void Panel::didTapMiniGameButton() {
+    if (SceneMain* scene = SceneMain::getRunning()) {
+        scene->replaceLayer(LayerType::ScenarioEventMiniGame, {{"scenario_event_id", eventId_}}, true,
+                            TransitionAnimationType::CrossCover);
+    }
+}
+
+void Panel::showPurchaseCombinedSaleItemPopupByCombinedSaleSetID(int setId) {
+    if (type_ != ItemInformationType::Recommend) return;
+    const CombinedSaleItemModel* set =
+        ModelManager::getInstance()->getCombinedSaleModelManager()->getCombinedSaleItemModelBySetID(setId);
+    if (!set || set->getStatus() == CombinedSaleItemModel::CombinedSaleItemStatus::Purchased) return;
+    openCombinedSalePopup(set->getItemId());
+    Node* view = getChildByTag(kPageViewTag);
+    if (!view) return;
+    std::vector<Node*> pages;
+    collectPages(view, pages);
+    for (Node* found : pages) {
+        Node* plate = found->getChildByTag(kPlateTag);
+        if (auto* button =
+                plate ? dynamic_cast<NinePatchTouchableSprite*>(plate->getChildByTag(set->getItemId())) : nullptr) {
+            pushedButton_ = button;
+            pending_ = PendingPopup::Details;
+            return;
+        }
+    }
+}
+
+void Panel::popupWillRemove(Popup*) {
+    switch (pending_) {
+        case PendingPopup::Use:
+        case PendingPopup::Purchase: return updateOnPushedPurchaseButton();
+        case PendingPopup::Details: return updateOnPushedItemDetailButton();
+        case PendingPopup::None: return;
+    }
+}
+
+void Panel::updateOnPushedPurchaseButton() {
+    NinePatchTouchableSprite* button = pushedButton_.get();
+    const ShopItemBaseModel* item =
+        button ? ShopDataManager::getInstance()->getEventItemByShopId(button->getTag()) : nullptr;
+    if (item) {
+        const bool owned = isOwned(item->getItemId());
+        button->changeTextureWithFile(owned ? kUsePicture : kBuyPicture);
+        button->setString(owned ? "使う" : "購入");
+    }
+    // A quantity purchase hands its delegate on to the use popup that follows it, which closes next.
+    if (pending_ == PendingPopup::Purchase) {
+        pending_ = PendingPopup::Use;
+        return;
+    }
+    if (delegate_ && item) delegate_->itemInformationDidUseItem(item->getItemId());
+    pushedButton_ = nullptr;
+    pending_ = PendingPopup::None;
+}
+
+void Panel::updateOnPushedItemDetailButton() {
+    if (NinePatchTouchableSprite* button = pushedButton_.get()) {
+        bool isPurchased = false;
+        for (const ScenarioEventRecommendItemModel* record : ScenarioEventModelManager::getInstance()
+                                                                 ->getScenarioEventRecommendItemModelManager()
+                                                                 ->getScenarioEventRecommendItemModelList()) {
+            if (record->getItemID() == button->getTag()) isPurchased = record->getPurchaseFlg();
+        }
+        button->setString(isPurchased ? "購入済み" : "詳しく");
+        button->setTouchEnable(!isPurchased);
+    }
+    pushedButton_ = nullptr;
+    pending_ = PendingPopup::None;
+}
+
+void Panel::updateEarlyClearLimitTime(float) {
+    for (EarlyClearReward& reward : rewards_) {
+        if (!reward.isRunning || !reward.button) continue;
+        if (--reward.seconds < 1) {
+            reward.isRunning = false;
+            reward.button->changeSprite(reward.offPicture, reward.offPicture, "");
+            reward.button->setTouchEnable(false);
+            reward.label->setString("終了しました");
+        } else {
+            reward.label->setString("残り" + CommonUtility::convertTimeFromInt(reward.seconds));
+        }
+    }
+    if (rewards_[0].seconds < 1 && rewards_[1].seconds < 1) unschedule(kCountdownTimer);
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "BaseClasses/PopupDelegate.h"
+#include "Models/Item/UseItemPopupDelegate.h"
+#include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
+#include "engine/scene/Layer.h"
+
+class BaseLabel;
+class KRTButton;
+class NinePatchTouchableSprite;
+class ScenarioEventItemInformation;
+class ScenarioEventSpecialItemModel;
+
+/// Hears of an item bought or used from the panel's pages.
+class LayerScenarioEventItemInformationDelegate {
+public:
+    virtual void itemInformationDidUseItem(int /*itemId*/) {}
+
+protected:
+    ~LayerScenarioEventItemInformationDelegate() = default;
+};
+
+/// A 640 x 280 panel that advertises an event's items, a page each, turning by itself when it has more than two:
+/// the support sets it recommends, its special rewards, and the early-clear rewards with their countdown.
+class LayerScenarioEventItemInformation final : public engine::Layer,
+                                                public PopupDelegate,
+                                                public UseItemPopupDelegate {
+public:
+    /// Where the panel is shown.
+    enum class HostType { Entry = 0, MyPage = 1, MiniGame = 2 };
+    enum class ItemInformationType { Recommend = 0, Special = 1 };
+    enum class DisplayType { Plain = 0, WithChangeButton = 1 };
+    enum class TitleType { None = 0, Plate1 = 1, Plate2 = 2 };
+    enum class EarlyClearButtonType { Gold = 0, Silver = 1 };
+    /// What a tap on an early-clear reward leads to.
+    enum class EarlyClearButtonTransitionType { None = 0, ItemList = 1, PresentBox = 2 };
+
+    static constexpr int kPageViewTag = 1001;
+    static constexpr int kPageTag = 1002;
+    static constexpr int kPlateTag = 1003;
+    static constexpr Size kSize{640, 280};
+
+    ~LayerScenarioEventItemInformation() override;
+
+    /// The special pages of an appeal, for the entry screens.
+    static LayerScenarioEventItemInformation* createWithScenarioEventID(int eventId, TitleType title, int appealId);
+    /// One side of the flip node, with the button that turns it over.
+    static LayerScenarioEventItemInformation* createWithScenarioEventID(int eventId, HostType host,
+                                                                        ItemInformationType type,
+                                                                        ScenarioEventItemInformation* flipNode);
+    static LayerScenarioEventItemInformation* createWithScenarioEventID(int eventId, HostType host,
+                                                                        ItemInformationType type, TitleType title);
+
+    bool initWithScenarioEventID(int eventId, HostType host, ItemInformationType type, DisplayType display,
+                                 TitleType title, ScenarioEventItemInformation* flipNode, int appealId);
+
+    void setDelegate(LayerScenarioEventItemInformationDelegate* delegate) { delegate_ = delegate; }
+    LayerScenarioEventItemInformationDelegate* getDelegate() const { return delegate_; }
+    ItemInformationType getInformationType() const { return type_; }
+
+    /// Opens the support-set popup of that set, unless it is bought or unknown; only a recommending panel does.
+    void showPurchaseCombinedSaleItemPopupByCombinedSaleSetID(int setId);
+
+    void popupWillRemove(Popup* popup) override;
+    void didTapMiniGameButton() override;
+
+    /// What an early-clear reward shows and does, by its record.
+    struct EarlyClearState {
+        std::string text;
+        EarlyClearButtonTransitionType transition;
+        bool isTouchable;
+        /// Seconds to count down, or 0.
+        int countdown;
+    };
+    static EarlyClearState earlyClearState(const ScenarioEventSpecialItemModel& record);
+
+private:
+    /// Which popup the pushed button opened.
+    enum class PendingPopup { None = 0, Use = 1, Purchase = 2, Details = 3 };
+    static constexpr char kCountdownTimer[] = "earlyClear";
+    struct Page {
+        engine::Node* node;
+        std::string title;
+    };
+    struct EarlyClearReward {
+        RefPtr<KRTButton> button;
+        RefPtr<BaseLabel> label;
+        int seconds = 0;
+        bool isRunning = false;
+        std::string offPicture;
+    };
+
+    std::vector<Page> getPages();
+    std::vector<Page> getRecommendPages();
+    std::vector<Page> getSpecialPages();
+    void addAppealPages(std::vector<Page>& pages, int appealId);
+    engine::Node* getRecommendItemContent(int itemId, bool isPurchased, const std::string& discount);
+    engine::Node* getEventShopItemContent(int shopId);
+    engine::Node* getSpecialItemContent(const std::string& picture);
+    std::optional<Page> getEarlyClearItemContent();
+    void addEarlyClearButton(engine::Node* page, EarlyClearButtonType type,
+                             const ScenarioEventSpecialItemModel& record);
+    void initPageView(std::vector<Page> pages, TitleType title);
+    void initChangeInformationButton();
+
+    void onPushItemDetailButton(NinePatchTouchableSprite* button);
+    void onPushPurchaseButton(NinePatchTouchableSprite* button);
+    void onPushEarlyClearItemButton(EarlyClearButtonType type);
+    void openCombinedSalePopup(int itemId);
+    void updateOnPushedPurchaseButton();
+    void updateOnPushedItemDetailButton();
+    void updateEarlyClearLimitTime(float seconds);
+
+    LayerScenarioEventItemInformationDelegate* delegate_ = nullptr;
+    RefPtr<ScenarioEventCommonModel> commonModel_;
+    int eventId_ = -1;
+    HostType host_ = HostType::Entry;
+    ItemInformationType type_ = ItemInformationType::Recommend;
+    ScenarioEventItemInformation* flipNode_ = nullptr;
+    int appealId_ = -1;
+    EarlyClearReward rewards_[2];
+    PendingPopup pending_ = PendingPopup::None;
+    WeakPtr<NinePatchTouchableSprite> pushedButton_;
+};

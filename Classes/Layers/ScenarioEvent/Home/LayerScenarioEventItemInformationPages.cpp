@@ -1,0 +1,263 @@
+// The pages of the item information panel and their titles.
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Tags.h"
+#include "BaseClasses/UIGenerator.h"
+#include "Layers/ScenarioEvent/Home/LayerScenarioEventItemInformation.h"
+#include "Models/Appeal/AppealImageListModel.h"
+#include "Models/Appeal/AppealImageModelManager.h"
+#include "Models/CombinedSale/CombinedSaleModelManager.h"
+#include "Models/Item/ItemKinds.h"
+#include "Models/Item/ItemModelManager.h"
+#include "Models/ModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventBonusModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventRecommendItemModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventShopItemModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventSpecialItemModelManager.h"
+#include "Models/Shop/ShopDataManager.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/FontUtils.h"
+#include "layouts/event/home.h"
+
+using engine::Node;
+
+namespace {
+
+using Panel = LayerScenarioEventItemInformation;
+using PageLayout = layout::scenario_event::InformationPage;
+using BonusType = ScenarioEventBonusModel::ScenarioEventBonusType;
+
+constexpr int kNone = -1;
+constexpr int kAppealGroup = 1;
+constexpr float kThumbnailHeight = 167, kAppealHeight = 220, kPageFoot = 25;
+constexpr float kEarlyClearInset = 60, kEarlyClearTextRise = 27;
+constexpr char kShopTitle[] = "あなたの恋をサポート";
+/// The stored text keeps a backspace where the hours go.
+constexpr char kEarlyClearTitle[] = "時間\b以内にクリアで特典GET♪";
+
+ModelManager* models() {
+    return ModelManager::getInstance();
+}
+
+ScenarioEventRecommendItemModelManager* recommended() {
+    return ScenarioEventModelManager::getInstance()->getScenarioEventRecommendItemModelManager();
+}
+
+/// The first picture of the first list of an appeal, if it has one.
+const AppealImageModel* firstAppealImage(int appealId) {
+    const auto lists =
+        models()->getAppealImageModelManager()->getAppealImageListModelVectorByGroupID(appealId, kAppealGroup);
+    if (lists.empty() || lists.front()->getAppealImageModelList().empty()) return nullptr;
+    return lists.front()->getAppealImageModelList().front();
+}
+
+/// The frame of an item's page, with its thumbnail, name and price; the page's button is the caller's.
+Node* blankPage() {
+    auto* page = Node::create();
+    page->setContentSize(Panel::kSize);
+    page->setIgnoreAnchorPointForPosition(false);
+    page->setAnchorPoint(anchor::kMiddle);
+    return page;
+}
+
+Node* itemPage(const BaseItemModel& item, int price, const std::string& buttonText) {
+    Node* page = UIGenerator::create(PageLayout::kPath, withPlaceholders({item.getName(), buttonText}));
+    if (!page) return nullptr;
+    page->setIgnoreAnchorPointForPosition(false);
+    page->setAnchorPoint(anchor::kMiddle);
+    page->setTag(Panel::kPageTag);
+    if (Node* holder = findByTag(page, PageLayout::kThumbnail)) {
+        if (BaseSprite* thumbnail = item.getThumbnailImage(); thumbnail && thumbnail->getContentSize().height > 0) {
+            thumbnail->setScale(kThumbnailHeight / thumbnail->getContentSize().height);
+            place(holder, thumbnail, {0, holder->getContentSize().height / 2}, anchor::kLeft);
+        }
+    }
+    if (Node* frame = findByTag(page, PageLayout::kPrice)) {
+        auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(22, FontUtils::FontType::Bold),
+                                               engine::format("%d", price), engine::TextHAlignment::Right);
+        label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
+        place(frame, label, {frame->getContentSize().width - 15, frame->getContentSize().height / 2}, anchor::kRight);
+    }
+    return page;
+}
+
+}  // namespace
+
+std::vector<Panel::Page> Panel::getPages() {
+    return type_ == ItemInformationType::Special ? getSpecialPages() : getRecommendPages();
+}
+
+std::vector<Panel::Page> Panel::getRecommendPages() {
+    std::vector<Page> pages;
+    if (host_ == HostType::MiniGame) {
+        const auto fever = recommended()->getScenarioEventFeverRecommendItemModelList();
+        for (const ScenarioEventRecommendItemModel* record : fever) {
+            pages.push_back(
+                {getRecommendItemContent(record->getItemID(), record->getPurchaseFlg(), record->getDiscountText()),
+                 record->getMessage()});
+        }
+        if (!fever.empty()) return pages;
+        for (const ScenarioEventShopItemModel* shopItem :
+             ScenarioEventShopItemModelManager::getScenarioEventShopItemModelListByScenarioEventID(eventId_)) {
+            const ShopItemBaseModel* item = ShopDataManager::getInstance()->getEventItemByShopId(shopItem->getShopId());
+            const ItemModel* master = item ? models()->getItemModelManager()->getItemById(item->getItemId()) : nullptr;
+            if (!master || master->getLv1() != ItemLv::StaminaRecovery) continue;
+            pages.push_back({getEventShopItemContent(shopItem->getShopId()), kShopTitle});
+            break;
+        }
+    }
+    for (const ScenarioEventRecommendItemModel* record : recommended()->getScenarioEventRecommendItemModelList()) {
+        pages.push_back(
+            {getRecommendItemContent(record->getItemID(), record->getPurchaseFlg(), record->getDiscountText()),
+             record->getMessage()});
+    }
+    return pages;
+}
+
+std::vector<Panel::Page> Panel::getSpecialPages() {
+    std::vector<Page> pages;
+    if (host_ == HostType::MyPage) {
+        if (auto earlyClear = getEarlyClearItemContent()) pages.push_back(std::move(*earlyClear));
+        for (const ScenarioEventBonusModel* bonus :
+             ScenarioEventBonusModelManager::getMyPageBonusModelListByScenarioEventID(eventId_)) {
+            if (bonus->getAppealID() == kNone) continue;
+            if (const AppealImageModel* image = firstAppealImage(bonus->getAppealID())) {
+                pages.push_back({getSpecialItemContent(image->getImagePath()), image->getMessageText()});
+            }
+        }
+    } else if (appealId_ != kNone) {
+        addAppealPages(pages, appealId_);
+    }
+    return pages;
+}
+
+void Panel::addAppealPages(std::vector<Page>& pages, int appealId) {
+    for (const AppealImageListModel* list :
+         models()->getAppealImageModelManager()->getAppealImageListModelVectorByGroupID(appealId, kAppealGroup)) {
+        if (list->getAppealImageModelList().empty()) continue;
+        const AppealImageModel* image = list->getAppealImageModelList().front();
+        pages.push_back({getSpecialItemContent(image->getImagePath()), image->getMessageText()});
+    }
+}
+
+Node* Panel::getRecommendItemContent(int itemId, bool isPurchased, const std::string& discount) {
+    const CombinedSaleItemModel* set =
+        models()->getCombinedSaleModelManager()->getCombinedSaleItemModelByItemID(itemId);
+    const ItemModel* item = set ? set->getItemModel() : nullptr;
+    if (!item) {
+        engine::verify(false, "a recommended set without its item");
+        return blankPage();
+    }
+    Node* page = itemPage(*item, set->getPointPrice(), isPurchased ? "購入済み" : "詳しく");
+    if (!page) return blankPage();
+    if (!discount.empty()) {
+        if (Node* holder = findByTag(page, PageLayout::kThumbnail)) {
+            Node* plate =
+                place(holder, BaseSprite::create("scenario_event/top/scenario_event_top_background_sale_label.png"),
+                      {kThumbnailHeight / 2, 5}, anchor::kBottom);
+            auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(18, FontUtils::FontType::Bold), discount);
+            label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::White));
+            label->enableOutline(engine::color::kRed, 1);
+            place(plate, label, plate->getContentSize().center());
+        }
+    }
+    if (auto* button = findByTag<NinePatchTouchableSprite>(page, PageLayout::kBuy)) {
+        button->setSwallow(false);
+        button->setTouchEnable(!isPurchased);
+        button->setTag(itemId);
+        onTap(button, [this, button] { onPushItemDetailButton(button); });
+    }
+    return page;
+}
+
+Node* Panel::getEventShopItemContent(int shopId) {
+    ShopItemBaseModel* item = ShopDataManager::getInstance()->getEventItemByShopId(shopId);
+    if (!item) return blankPage();
+    const ItemModel* owned = models()->getItemModelManager()->getOwnItemByItemId(item->getItemId());
+    const bool isOwned = owned && owned->getCount() > 0;
+    Node* page = itemPage(*item, item->getPointPrice(), isOwned ? "使う" : "購入");
+    if (!page) return blankPage();
+    if (auto* button = findByTag<NinePatchTouchableSprite>(page, PageLayout::kBuy)) {
+        if (isOwned) button->changeTextureWithFile("scenario_event/scenario_event_button_pink_2.png");
+        button->setSwallow(false);
+        button->setTag(shopId);
+        onTap(button, [this, button] { onPushPurchaseButton(button); });
+    }
+    return page;
+}
+
+Node* Panel::getSpecialItemContent(const std::string& picture) {
+    Node* page = blankPage();
+    if (BaseSprite* image = BaseSprite::create(picture); image && image->getContentSize().height > 0) {
+        image->setScale(kAppealHeight / image->getContentSize().height);
+        place(page, image, {kSize.width / 2, kPageFoot}, anchor::kBottom);
+    }
+    return page;
+}
+
+Panel::EarlyClearState Panel::earlyClearState(const ScenarioEventSpecialItemModel& record) {
+    using Transition = EarlyClearButtonTransitionType;
+    if (record.getGetFlg()) {
+        if (record.getReceivePresentFlg()) return {"GETしました!", Transition::None, false, 0};
+        return {"プレゼントBOXへ♪", Transition::PresentBox, true, 0};
+    }
+    const int left = record.getLimitTime();
+    if (left < 1) return {"終了しました", Transition::None, false, 0};
+    return {"残り" + CommonUtility::convertTimeFromInt(left), Transition::ItemList, true, left};
+}
+
+std::optional<Panel::Page> Panel::getEarlyClearItemContent() {
+    std::map<BonusType, std::pair<const ScenarioEventBonusModel*, const ScenarioEventSpecialItemModel*>> found;
+    for (const ScenarioEventSpecialItemModel* record : ScenarioEventModelManager::getInstance()
+                                                           ->getScenarioEventSpecialItemModelManager()
+                                                           ->getScenarioEventSpecialItemModelList()) {
+        const auto* bonus =
+            ScenarioEventBonusModelManager::getScenarioEventBonusModelByBonusID(eventId_, record->getSpecialItemType());
+        const BonusType type = bonus->getBonusType();
+        if (type == BonusType::EarlyClearGold || type == BonusType::EarlyClearSilver) found[type] = {bonus, record};
+    }
+    if (found.empty()) return std::nullopt;
+
+    Node* page = blankPage();
+    std::string title = kEarlyClearTitle;
+    if (const auto gold = found.find(BonusType::EarlyClearGold); gold != found.end()) {
+        addEarlyClearButton(page, EarlyClearButtonType::Gold, *gold->second.second);
+    }
+    if (const auto silver = found.find(BonusType::EarlyClearSilver); silver != found.end()) {
+        addEarlyClearButton(page, EarlyClearButtonType::Silver, *silver->second.second);
+        if (const int appeal = silver->second.first->getAppealID(); appeal != kNone) {
+            if (const AppealImageModel* image = firstAppealImage(appeal)) title = image->getMessageText();
+        }
+    }
+    if (rewards_[0].seconds > 0 || rewards_[1].seconds > 0) {
+        schedule(kCountdownTimer, 1, [this](float seconds) { updateEarlyClearLimitTime(seconds); });
+    }
+    return Page{page, title};
+}
+
+void Panel::addEarlyClearButton(Node* page, EarlyClearButtonType type, const ScenarioEventSpecialItemModel& record) {
+    const bool isGold = type == EarlyClearButtonType::Gold;
+    const std::string on = isGold ? commonModel_->getEarlyFirstClearItemOn() : commonModel_->getEarlyLastClearItemOn();
+    const std::string off =
+        isGold ? commonModel_->getEarlyFirstClearItemOff() : commonModel_->getEarlyLastClearItemOff();
+    auto* button = KRTButton::create(record.getGlayOutFlg() ? off : on);
+    if (!button) return;
+    button->setSwallow(false);
+    place(page, button, {isGold ? kEarlyClearInset : kSize.width - kEarlyClearInset, kPageFoot},
+          isGold ? anchor::kBottomLeft : anchor::kBottomRight);
+    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(24, FontUtils::FontType::Bold), "");
+    label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::Brown));
+    place(button, label, {button->getContentSize().width / 2, kEarlyClearTextRise}, anchor::kBottom);
+
+    const EarlyClearState state = earlyClearState(record);
+    label->setString(state.text);
+    button->setTouchEnable(state.isTouchable);
+    button->setTag(static_cast<int>(state.transition));
+    onTap(button, [this, type] { onPushEarlyClearItemButton(type); });
+    EarlyClearReward& reward = rewards_[isGold ? 0 : 1];
+    reward = {button, label, state.countdown, state.countdown > 0, off};
+}
