@@ -113,5 +113,87 @@ TEST_F(ScenarioEventShop, WithTooLittleStaminaTheMakeUpOffersItemsAndSendsNothin
     EXPECT_EQ(makeUpHistory().size(), before);
 }
 
+TEST_F(ScenarioEventShop, AnItemBoughtInTheShopIsThenUsedFromItsCard) {
+    server.patch({{"profile", {{"points", 1000}}}, {"items", {{"counts", {{"50", 0}}}}}});
+    openTheHome();
+    player.tap(kShopMenu);
+    player.waitFor(Screen::ScenarioEventShop);
+    player.settle();
+    player.shot("344-shop");
+    ASSERT_EQ(player.find("購入").size(), 3u);
+
+    player.tap(Target("購入").nth(0));
+    player.tap("shop_item_button_purchase.png");
+    player.tap("common_button_yes");
+    player.waitFor("購入完了");
+    player.tap("common_button_close");
+    player.settle();
+    EXPECT_EQ(server.account()["profile"]["points"], 900);
+    EXPECT_EQ(server.account()["items"]["counts"]["50"], 1);
+    EXPECT_EQ(player.find("購入").size(), 2u);
+    EXPECT_TRUE(player.sees("使う"));
+    player.shot("344-bought");
+}
+
+TEST_F(ScenarioEventShop, TheBannersLeadToASetThatIsMarkedBoughtAndToAnEpilogueWithItsLetter) {
+    server.patch({{"profile", {{"points", 2000}}}, {"presents", {{"waiting", Json::array()}}}});
+    openTheHome();
+    // The player reached her end with エミリオ an hour ago, so that his epilogue still brings its letter.
+    const Json ended = server.account()["eventHome"]["events"]["1"]["endedAt"];
+    ASSERT_TRUE(ended.contains("7s"));
+    server.patch(
+        {{"eventHome",
+          {{"events", {{"1", {{"endedAt", {{"7s", ended["7s"].get<std::int64_t>() + 2 * 86'400 - 3'600}}}}}}}}}});
+    player.tap(kShopMenu);
+    player.waitFor(Screen::ScenarioEventShop);
+    player.settle();
+
+    player.tap("banner/thumbnail/banner_10.png");
+    player.waitFor(Screen::ScenarioEventCombinedSale);
+    player.settle();
+    player.shot("346-sale");
+    // The first set's thumbnail, on its cell.
+    player.tap(Target("scenario_event_background_brown_2").nth(0));
+    player.waitFor("button_purchase_point");
+    player.tap("button_purchase_point");
+    player.tap("shop_item_button_purchase.png");
+    player.tap("common_button_yes");
+    player.waitFor("プレゼントBOXへ");
+    EXPECT_EQ(server.account()["profile"]["points"], 2000 - 250);
+    player.tap("プレゼントBOXへ");
+    player.waitFor(Screen::Presentbox);
+    player.hearGuide();
+    player.back();
+    player.waitFor(Screen::ScenarioEventCombinedSale);
+    player.settle();
+    player.shot("346-bought");
+    EXPECT_TRUE(player.sees("combinedsale/thumbnail/purchased.png"));
+
+    player.tap("scenario_event_button_back_shop");
+    player.waitFor(Screen::ScenarioEventShop);
+    player.settle();
+    player.tap("banner/thumbnail/banner_11.png");
+    player.waitFor(Screen::ScenarioEventEpilogueShop);
+    player.settle();
+    player.shot("345-shop");
+    EXPECT_TRUE(player.sees("手紙付き"));
+    player.tap("1_epilog_7");
+    player.waitFor("shop_avatar_button_purchase_by_point");
+    player.step(1);
+    player.shot("345-offer");
+    player.tap("shop_avatar_button_purchase_by_point");
+    player.tap("shop_item_button_purchase.png");
+    player.tap("common_button_yes");
+    player.waitFor("購入完了");
+    player.step(1);
+    player.shot("345-bought");
+    EXPECT_EQ(server.account()["profile"]["points"], 2000 - 250 - 300);
+    EXPECT_FALSE(player.sees("手紙付き"));
+    player.tap("物語を読む");
+    player.waitFor("特別ストーリーを読む");
+    player.tap("特別ストーリーを読む");
+    player.waitFor(Screen::Story);
+}
+
 }  // namespace
 }  // namespace journey

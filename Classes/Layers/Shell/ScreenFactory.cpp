@@ -69,6 +69,8 @@
 #include "Layers/ScenarioEvent/LayerScenarioEvent.h"
 #include "Layers/ScenarioEvent/LayerScenarioEventEntry.h"
 #include "Layers/ScenarioEvent/LayerScenarioEventEntryCharacterSelect.h"
+#include "Layers/ScenarioEvent/Shop/LayerScenarioEventCombinedSale.h"
+#include "Layers/ScenarioEvent/Shop/LayerScenarioEventEpilogueShop.h"
 #include "Layers/ScenarioEvent/Shop/LayerScenarioEventMiniGame.h"
 #include "Layers/ScenarioEvent/Shop/LayerScenarioEventMiniGameHistory.h"
 #include "Layers/ScenarioEvent/Shop/LayerScenarioEventShop.h"
@@ -186,6 +188,8 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::ScenarioEventEntryCharacterSelect, withArguments<LayerScenarioEventEntryCharacterSelect>},
     {LayerType::ScenarioEventMyPage, withArguments<LayerScenarioEventMyPage>},
     {LayerType::ScenarioEventShop, withArguments<LayerScenarioEventShop>},
+    {LayerType::ScenarioEventEpilogueShop, withArguments<LayerScenarioEventEpilogueShop>},
+    {LayerType::ScenarioEventCombinedSale, withArguments<LayerScenarioEventCombinedSale>},
     {LayerType::ScenarioEventMiniGame, withArguments<LayerScenarioEventMiniGame>},
     {LayerType::ScenarioEventMiniGameHistory, withArguments<LayerScenarioEventMiniGameHistory>},
     {LayerType::ScenarioEventProgress, withArguments<LayerScenarioEventProgress>},

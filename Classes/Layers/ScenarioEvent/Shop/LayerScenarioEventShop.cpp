@@ -10,7 +10,7 @@
 #include "Layers/Item/PurchaseSingleItemPopup.h"
 #include "Layers/Item/PurchasingQuantityPopup.h"
 #include "Layers/Item/UsePurchasedItem.h"
-#include "Layers/ScenarioEvent/Shop/ShopHeader.h"
+#include "Layers/ScenarioEvent/Shop/EventShopParts.h"
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
@@ -19,7 +19,6 @@
 #include "Models/ScenarioEvent/ScenarioEventShopItemModelManager.h"
 #include "Models/Shop/ShopDataManager.h"
 #include "UtilClasses/CommonUtility.h"
-#include "UtilClasses/Network/Request.h"
 #include "engine/scene/NinePatch.h"
 #include "engine/text/Label.h"
 
@@ -71,17 +70,8 @@ void LayerScenarioEventShop::transitionLayerAnimationWillStart(bool incoming) {
 }
 
 void LayerScenarioEventShop::getScenarioEventShop() {
-    VariantList batch;
-    for (const char* action : {"eventTop", "eventStatus", "eventStoryStatus", "eventEpilog"})
-        batch.push_back(Request::getRequestParam(action, {{"event_mst_id", scenarioEventID}}));
-    batch.push_back(Request::getRequestParam("combinedsaleList"));
-    send(std::move(batch), {.done =
-                                [this] {
-                                    hideLoadingLayer(false, LoadingType::Normal);
-                                    initWithView();
-                                },
-                            .dialog = ErrorDialog::RetryOnly,
-                            .overlay = false});
+    loadEventShop(this, scenarioEventID, {"eventTop", "eventStatus", "eventStoryStatus", "eventEpilog"},
+                  [this] { initWithView(); });
 }
 
 void LayerScenarioEventShop::initWithView() {

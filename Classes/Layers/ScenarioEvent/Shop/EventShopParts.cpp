@@ -1,10 +1,12 @@
-#include "Layers/ScenarioEvent/Shop/ShopHeader.h"
+#include "Layers/ScenarioEvent/Shop/EventShopParts.h"
 
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Placement.h"
 #include "Layers/Shell/BaseLayerMain.h"
+#include "UtilClasses/Network/Request.h"
+#include "UtilClasses/Network/SendBatch.h"
 
 ShopHeader addShopHeader(BaseLayerMain* screen, const std::string& titlePicture, const std::string& name,
                          const std::string& backPicture, float rowY) {
@@ -13,8 +15,6 @@ ShopHeader addShopHeader(BaseLayerMain* screen, const std::string& titlePicture,
     ShopHeader header;
     header.title =
         place(screen, BaseSprite::create(titlePicture), {visible.width / 2, area.midY() + 435}, anchor::kTop);
-    header.back =
-        place(screen, KRTButton::create(backPicture, backPicture, "", 0, SEButtonType::OK), {0, rowY}, anchor::kLeft);
     header.bar = place(screen, BaseSprite::create("common/titlebar/common_titlebar_background.png"),
                        {visible.width, rowY}, anchor::kRight);
     if (header.bar) {
@@ -28,4 +28,27 @@ ShopHeader addShopHeader(BaseLayerMain* screen, const std::string& titlePicture,
     header.back =
         place(screen, KRTButton::create(backPicture, backPicture, "", 0, SEButtonType::OK), {0, rowY}, anchor::kLeft);
     return header;
+}
+
+void loadEventShop(BaseLayerMain* screen, int eventId, std::initializer_list<const char*> actions,
+                   std::function<void()> done) {
+    VariantList batch;
+    for (const char* action : actions) batch.push_back(Request::getRequestParam(action, {{"event_mst_id", eventId}}));
+    batch.push_back(Request::getRequestParam("combinedsaleList"));
+    sendBatch(screen, std::move(batch),
+              {.done =
+                   [screen, done = std::move(done)] {
+                       screen->hideLoadingLayer(false, LoadingType::Normal);
+                       done();
+                   },
+               .dialog = ErrorDialog::RetryOnly,
+               .overlay = false});
+}
+
+engine::Node* newPage(Size size) {
+    auto* page = engine::Node::create();
+    page->setIgnoreAnchorPointForPosition(false);
+    page->setAnchorPoint(anchor::kMiddle);
+    page->setContentSize(size);
+    return page;
 }

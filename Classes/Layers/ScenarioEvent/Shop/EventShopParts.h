@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UtilClasses/Prelude.h"
+#include "engine/scene/Node.h"
 
 class BaseLayerMain;
 class BaseSprite;
@@ -17,3 +18,11 @@ struct ShopHeader {
 /// `rowY` is the height of the back button and the ribbon.
 ShopHeader addShopHeader(BaseLayerMain* screen, const std::string& titlePicture, const std::string& name,
                          const std::string& backPicture, float rowY);
+
+/// Loads what a shop of the event shows: `actions` of the event, then the set sales. The shop waits under its loading
+/// overlay, which a failure leaves up with a dialog that only retries; `done` runs once the overlay has gone.
+void loadEventShop(BaseLayerMain* screen, int eventId, std::initializer_list<const char*> actions,
+                   std::function<void()> done);
+
+/// An empty page of a pager, as large as its pages, which hangs its parts from its bottom left.
+engine::Node* newPage(Size size);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "BaseClasses/PopupDelegate.h"
+#include "Layers/CombinedSale/CombinedSalePopup.h"
+#include "Layers/ScenarioEvent/BaseLayerScenarioEvent.h"
+#include "Models/CombinedSale/CombinedSaleModel.h"
+
+class BaseLabel;
+
+/// The event's limited support sets: the sets of one sale, six to a page, each of which opens the offer of its set. A
+/// bought set stays in its place, greyed and marked.
+class LayerScenarioEventCombinedSale final : public BaseLayerScenarioEvent,
+                                             public PopupDelegate,
+                                             public CombinedSalePopupDelegate {
+public:
+    static constexpr int kPagesTag = 101;
+
+    static LayerScenarioEventCombinedSale* createWithArguments(VariantMap arguments, SceneMain* scene) {
+        return engine::makeWith<LayerScenarioEventCombinedSale>(&LayerScenarioEventCombinedSale::initWithArguments,
+                                                                std::move(arguments), scene);
+    }
+
+    void transitionLayerAnimationWillStart(bool incoming) override;
+    void combinedSalePopupClosed() override;
+    void combinedSaleDidPurchasePopupOnPushPresentboxButton() override;
+
+    /// The sets shown, in the master's order: all but those out of sale.
+    RefList<CombinedSaleItemModel> getCombinedSaleList() const { return shownSets_; }
+    void setCombinedSaleList(RefList<CombinedSaleItemModel> sets) { shownSets_ = std::move(sets); }
+
+    /// The sets of a sale that the grid shows; none for a sale that is not known.
+    static RefList<CombinedSaleItemModel> shownSetsOf(const CombinedSaleModel* sale);
+    /// Where a set's cell stands on its page, by its place on the page, for a grid of one or two rows.
+    static Vec2 cellPosition(int place, bool twoRows, float pageHeight);
+
+    void onTouchedThumbnail(int index);
+
+private:
+    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    void getScenarioEventShopCombinedSale();
+    void initWithView();
+    void getCombinedInfo();
+    void genPageView();
+
+    std::string purchasedImagePath_;
+    RefList<CombinedSaleItemModel> shownSets_;
+    /// As the grid drew them.
+    std::vector<CombinedSaleItemModel::CombinedSaleItemStatus> drawnStatuses_;
+    CombinedSaleModel* combinedSale_ = nullptr;
+    int combinedSaleId_ = -1;
+    BaseLabel* descriptionLabel_ = nullptr;
+    RefPtr<CombinedSalePopup> offer_;
+    bool isFirstShow_ = true;
+};

@@ -1,0 +1,231 @@
+#include "Layers/ScenarioEvent/Shop/LayerScenarioEventEpilogueShop.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/CustomPageView.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Popup.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/ScenarioEvent/Shop/EventShopParts.h"
+#include "Layers/ScenarioEvent/Shop/PopupScenarioEventEpilogue.h"
+#include "Models/ModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventCharacterModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
+#include "Models/ScenarioEvent/ScenarioEventEpilogueModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventWordingModel.h"
+#include "Models/User/ServerTime.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/StrUtils.h"
+#include "engine/scene/NinePatch.h"
+#include "layouts/event/shop.h"
+
+namespace {
+
+using Color = FontUtils::FontColor;
+using Notice = popups::scenario_event::shop::ScenarioEventShopNotice;
+
+constexpr Size kPanelSize{600, 390}, kPageSize{560, 300};
+constexpr int kPartnersOnAPage = 3;
+
+BaseLabel* boldLabel(const std::string& text, int size, Color4B color, int width = 0,
+                     engine::TextHAlignment alignment = engine::TextHAlignment::Center) {
+    BaseLabel* label =
+        BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text, alignment, width);
+    if (label) label->setTextColor(color);
+    return label;
+}
+
+bool isWithin(int now, int start, int end) {
+    return start <= now && (end == 0 || now <= end);
+}
+
+std::string withNickname(std::string text) {
+    StrUtils::ReplaceStringInPlace(text, "%NAME%", ModelManager::getInstance()->getUserModel()->getNickname());
+    return text;
+}
+
+}  // namespace
+
+bool LayerScenarioEventEpilogueShop::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
+    setCommonLayerConfig(false, false, true);
+    showLoadingLayer(false, LoadingType::Normal);
+    return true;
+}
+
+int LayerScenarioEventEpilogueShop::periodTypeOf(const ScenarioEventEpilogueModel* epilogues, int now) {
+    if (!epilogues) return kNoSale;
+    if (isWithin(now, epilogues->getStartedAt(), epilogues->getEndedAt())) return kMainSale;
+    // A sale without a second period has none.
+    if (epilogues->getExStartedAt() >= 0 && isWithin(now, epilogues->getExStartedAt(), epilogues->getExEndedAt()))
+        return kExtraSale;
+    return kNoSale;
+}
+
+int LayerScenarioEventEpilogueShop::getPeriodType() const {
+    return periodTypeOf(
+        ScenarioEventEpilogueModelManager::getScenarioEventEpilogueModelByScenarioEventID(scenarioEventID),
+        serverTime());
+}
+
+bool LayerScenarioEventEpilogueShop::hasLetterBadge(int periodType, const ScenarioEventEpilogueItemModel& item) {
+    return periodType == kMainSale && item.getLimitTime() >= 0 && item.getEpilogFlg() <= 0;
+}
+
+void LayerScenarioEventEpilogueShop::transitionLayerAnimationWillStart(bool incoming) {
+    // Coming back from the story, the present box or the room shows what is already there.
+    if (incoming && isFirstShow_) getScenarioEventEpilogueShop();
+}
+
+void LayerScenarioEventEpilogueShop::getScenarioEventEpilogueShop() {
+    loadEventShop(this, scenarioEventID, {"eventTop", "eventStatus", "eventEpilog", "eventStoryStatus"}, [this] {
+        initWithView();
+        isFirstShow_ = false;
+    });
+}
+
+void LayerScenarioEventEpilogueShop::initWithView() {
+    const int period = getPeriodType();
+    const Rect& area = getContentRect();
+    const Size visible = getLayerSize();
+    const ScenarioEventEpilogueModel* epilogues =
+        ScenarioEventEpilogueModelManager::getScenarioEventEpilogueModelByScenarioEventID(scenarioEventID);
+    epilogueItems_ =
+        epilogues ? epilogues->getScenarioEventEpilogueItemModelList() : RefList<ScenarioEventEpilogueItemModel>{};
+    addFrames();
+
+    const ShopHeader header = addShopHeader(this, commonModel->getTitle2(), "エピローグショップ",
+                                            "scenario_event/scenario_event_button_back_shop.png", area.midY() + 295);
+    if (header.back) {
+        onTap(header.back, [this] {
+            replaceLayerAsRootLayer(LayerType::ScenarioEventShop, eventArguments(), true, Animation::CrossCover);
+        });
+        // Outside the main sale there is no shop to go back to.
+        header.back->setVisible(period == kMainSale);
+    }
+    if (header.bar && period != kMainSale) {
+        header.bar->setAnchorPoint(anchor::kMiddle);
+        header.bar->setPositionX(visible.width / 2);
+    }
+
+    float below = area.midY() + 265;
+    if (auto* plate = place(this, BaseSprite::create(commonModel->getLabelBackground2()), {visible.width / 2, below},
+                            anchor::kTop)) {
+        const Size size = plate->getContentSize();
+        if (BaseLabel* period = getTitleLabel()) {
+            period->setTextColor(FontUtils::getFontColor(Color::White));
+            place(plate, period, {size.width / 2, size.height / 2 + 2});
+        }
+        below -= size.height;
+    }
+    const std::string appeal = period == kMainSale    ? wordingModel->getShopEpilogueAppeal1()
+                               : period == kExtraSale ? wordingModel->getShopEpilogueExAppeal1()
+                                                      : "";
+    BaseLabel* appealLabel =
+        boldLabel(withNickname(appeal), 21, CommonUtility::getColor4B(commonModel->getTextColor()), 500);
+    appealLabel->enableOutline(FontUtils::getFontColor(Color::White), 2);
+    place(this, appealLabel, {area.midX(), below - 6}, anchor::kTop);
+    below = below - 6 - appealLabel->getContentSize().height - 8;
+
+    if (auto* heading =
+            place(this, BaseSprite::create(commonModel->getLabelBackground1()), {area.midX(), below}, anchor::kTop)) {
+        // The event's pale plate needs dark words.
+        place(heading, boldLabel("気になるお相手をタップ", 24, FontUtils::getFontColor(Color::DarkBrown), 600),
+              heading->getContentSize().center());
+        below -= heading->getContentSize().height + 5;
+    }
+    engine::NinePatch* panel = engine::NinePatch::create("scenario_event/scenario_event_background_brown_2.png");
+    if (!panel) return;
+    panel->setContentSize(kPanelSize);
+    place(this, panel, {area.midX(), below}, anchor::kTop);
+    addPartnerPages(panel, period);
+    addNotice(panel, period);
+}
+
+void LayerScenarioEventEpilogueShop::addPartnerPages(engine::Node* panel, int periodType) {
+    static const std::pair<Vec2, Vec2> kPlaces[kPartnersOnAPage] = {
+        {{47, 270}, anchor::kTopLeft}, {{280, 270}, anchor::kTop}, {{513, 270}, anchor::kTopRight}};
+    engine::Node::Children pages;
+    for (int index = 0; index < std::ssize(epilogueItems_); ++index) {
+        if (index % kPartnersOnAPage == 0) {
+            pages.emplace_back(newPage(kPageSize));
+        }
+        const ScenarioEventEpilogueItemModel* item = epilogueItems_[index];
+        const ScenarioEventCharacterModel* partner =
+            ScenarioEventCharacterModelManager::getScenarioEventCharacterModelByCharacterID(scenarioEventID,
+                                                                                            item->getCharaId());
+        const std::string picture = partner ? partner->getEpilogueCharacterButtonImages() : "";
+        KRTButton* button = KRTButton::create(picture, picture, "", 0, SEButtonType::OK);
+        if (!button) continue;
+        button->setSwallow(false);
+        const auto& [position, anchorPoint] = kPlaces[index % kPartnersOnAPage];
+        place(pages.back().get(), button, position, anchorPoint);
+        engine::Node* badge = hasLetterBadge(periodType, *item) ? letterBadge(*item, button) : nullptr;
+        button->setTouchEndCallback(
+            [this, item = RefPtr<const ScenarioEventEpilogueItemModel>(item),
+             badge = WeakPtr<engine::Node>(badge)](engine::Node*) { didTapPartner(item, badge.get()); });
+    }
+    auto* view = CustomPageView::create(kPageSize, kPageSize, pages, 0);
+    if (!view) return;
+    view->setIsShowDot(false);
+    view->setWillRotate(false);
+    view->setArrorwsScale(0.5f);
+    if (KRTPageView* inner = view->getPageView()) inner->setSwallow(false);
+    place(panel, view, {kPanelSize.width / 2, kPanelSize.height}, anchor::kTop);
+}
+
+engine::Node* LayerScenarioEventEpilogueShop::letterBadge(const ScenarioEventEpilogueItemModel& item,
+                                                          engine::Node* button) {
+    engine::NinePatch* balloon =
+        engine::NinePatch::create("scenario_event/scenario_event_background_balloon_frame.png");
+    if (!balloon) return nullptr;
+    balloon->setContentSize({170, 100});
+    place(button, balloon, {button->getContentSize().width / 2, -25}, anchor::kTop, 1);
+    const float height = balloon->getContentSize().height;
+    if (BaseSprite* arrow = BaseSprite::create("scenario_event/scenario_event_background_balloon_frame_arrow.png")) {
+        arrow->setFlippedX(true);
+        place(balloon, arrow, {20, height - 15}, anchor::kBottomLeft);
+    }
+    BaseLabel* letter = place(balloon, boldLabel("手紙付き", 24, FontUtils::getFontColor(Color::Pink)),
+                              {14, height - 30}, anchor::kTopLeft);
+    place(balloon,
+          boldLabel("残り:" + CommonUtility::convertTimeFromInt(item.getLimitTime()), 19,
+                    FontUtils::getFontColor(Color::LightBrown)),
+          {12, letter->getPositionY() - letter->getContentSize().height - 5}, anchor::kTopLeft);
+    if (BaseSprite* icon = place(balloon, BaseSprite::create("scenario_event/shop/scenario_event_shop_icon_letter.png"),
+                                 {button->getContentSize().width, 120}))
+        icon->setScale(0.8f);
+    return balloon;
+}
+
+void LayerScenarioEventEpilogueShop::addNotice(engine::Node* panel, int periodType) {
+    const std::string attention = periodType == kMainSale    ? wordingModel->getShopEpilogueAppeal2()
+                                  : periodType == kExtraSale ? wordingModel->getShopEpilogueExAppeal2()
+                                                             : "";
+    place(panel, boldLabel(attention, 21, FontUtils::getFontColor(Color::LightBrown), 500), {kPanelSize.width / 2, 30},
+          anchor::kBottom);
+    KRTButton* notice = KRTButton::create("event_gacha/top/event_gacha_top_button_attention.png");
+    if (!notice) return;
+    place(panel, notice, {kPanelSize.width - 45, 10});
+    onTap(notice,
+          [this] { Popup::open<Notice>("エピローグ購入注意事項", {wordingModel->getShopEpilogueAttention()}); });
+}
+
+void LayerScenarioEventEpilogueShop::didTapPartner(const ScenarioEventEpilogueItemModel* item, engine::Node* badge) {
+    rememberedBadge_ = badge;
+    epiloguePopup_ = PopupScenarioEventEpilogue::createWithItemID(scenarioEventID, item->getItemId());
+    if (!epiloguePopup_) return;
+    epiloguePopup_->setDelegate(this);
+    epiloguePopup_->showPopup();
+}
+
+void LayerScenarioEventEpilogueShop::finishPurchaseEpilogue() {
+    if (engine::Node* badge = rememberedBadge_.get()) badge->setVisible(false);
+    rememberedBadge_ = nullptr;
+}
+
+void LayerScenarioEventEpilogueShop::replaceLayerToLayerTypeRoomTop() {
+    replaceLayerAsRootLayer(LayerType::RoomTop, true, Animation::CrossCover);
+}

@@ -1,0 +1,237 @@
+#include "Layers/ScenarioEvent/Shop/PopupScenarioEventEpilogue.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Popup.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/Item/ItemPopupManager.h"
+#include "Layers/Item/PurchaseSingleItemPopup.h"
+#include "Layers/ScenarioEvent/Shop/LayerScenarioEventEpilogueShop.h"
+#include "Layers/Shell/SceneMain.h"
+#include "Layers/StoryFlow/StoryController.h"
+#include "Models/Appeal/AppealImageModelManager.h"
+#include "Models/Avatar/AvatarItemDBHelper.h"
+#include "Models/Character/CharacterDataManager.h"
+#include "Models/ModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventEpilogueModelManager.h"
+#include "Models/Shop/ShopItemBaseModel.h"
+#include "Models/User/ServerTime.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/ProductionManager/ParticleEffectManager.h"
+#include "UtilClasses/StrUtils.h"
+#include "engine/scene/NinePatch.h"
+#include "layouts/dressup/dressup.h"
+#include "layouts/event/shop.h"
+
+namespace {
+
+namespace layouts = popups::scenario_event::shop;
+using Color = FontUtils::FontColor;
+using Offer = layouts::ScenarioEventShopBuyEpilogue;
+using Finished = layouts::ScenarioEventShopEpiloguePurchaseFinished;
+using Read = layouts::ScenarioEventShopEpiloguePurchaseRead;
+using StorageFull = popups::shop_avatar::StorageLimitReached;
+
+constexpr char kReadButton[] = "common/nine_patch/nine_patch_button/nine_patch_button_pink_1_round_25_off.png";
+constexpr char kLetterIcon[] = "scenario_event/shop/scenario_event_shop_icon_letter.png";
+
+UserModel* user() {
+    return ModelManager::getInstance()->getUserModel();
+}
+
+BaseLabel* boldLabel(const std::string& text, int size, Color color, int width = 0) {
+    BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text,
+                                                engine::TextHAlignment::Center, width);
+    if (label) label->setTextColor(FontUtils::getFontColor(color));
+    return label;
+}
+
+/// The first picture and words of an appeal, or nothing.
+std::pair<std::string, std::string> appealOf(int appealId, int position) {
+    const AppealImageListModel* appeal =
+        ModelManager::getInstance()->getAppealImageModelManager()->getAppealImageListModelByID(appealId, position, 1);
+    if (!appeal || appeal->getAppealImageModelList().empty()) return {"", ""};
+    const AppealImageModel* first = appeal->getAppealImageModelList().front();
+    return {first->getImagePath(), first->getMessageText()};
+}
+
+std::string withoutTags(std::string text) {
+    for (const char* tag : {"<br />", "<br>"}) StrUtils::ReplaceStringInPlace(text, tag, "\n");
+    return text;
+}
+
+NinePatchTouchableSprite* readButton(engine::Node* parent, Vec2 position) {
+    auto* button = NinePatchTouchableSprite::createWithFile(kReadButton, 0, SEButtonType::OK);
+    if (!button) return nullptr;
+    button->setContentSize({320, 100});
+    button->addCenterLabel(28, "特別ストーリーを読む", FontUtils::getFontColor(Color::White), true);
+    place(parent, button, position);
+    return button;
+}
+
+/// The letter's plate: its icon and the words beside it.
+void addLetterPlate(engine::Node* parent, Vec2 topLeft, const char* picture, const std::string& words,
+                    const std::string& below) {
+    engine::NinePatch* plate = engine::NinePatch::create(picture);
+    if (!plate) return;
+    plate->setContentSize({510, 110});
+    place(parent, plate, topLeft, anchor::kTopLeft);
+    place(plate, BaseSprite::create(kLetterIcon), {20, 55}, anchor::kLeft);
+    place(plate, boldLabel(words, 24, Color::Pink), {110, 85}, anchor::kTopLeft);
+    if (!below.empty()) place(plate, boldLabel(below, 23, Color::LightBrown), {110, 48}, anchor::kTopLeft);
+}
+
+}  // namespace
+
+bool PopupScenarioEventEpilogue::initWithItemID(int eventId, int itemId) {
+    eventId_ = eventId;
+    setEpilogueItemModel(ScenarioEventEpilogueModelManager::getScenarioEventEpilogueItemModelByItemID(eventId, itemId));
+    if (!item_) setEpilogueItemModel(engine::make<ScenarioEventEpilogueItemModel>());
+    return true;
+}
+
+int PopupScenarioEventEpilogue::getPeriodType() const {
+    return LayerScenarioEventEpilogueShop::periodTypeOf(
+        ScenarioEventEpilogueModelManager::getScenarioEventEpilogueModelByScenarioEventID(eventId_), serverTime());
+}
+
+std::string PopupScenarioEventEpilogue::partnerName() const {
+    return ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(item_->getCharaId());
+}
+
+void PopupScenarioEventEpilogue::openStory() const {
+    StoryController::getInstance()->loadStory(StoryType::Other, item_->getChapterId(), item_->getTicketId(), true,
+                                              StoryController::TypeTicketEnd::None, true);
+}
+
+void PopupScenarioEventEpilogue::showPopup() {
+    if (item_->getItemId() == -1) return;
+    const AvatarItemModel* avatar = AvatarItemDBHelper::getAvatarItem(item_->getItemId());
+    if (!avatar) return;
+    const auto [picture, words] = appealOf(item_->getAppealId(), 1);
+    Popup* popup = Popup::open<Offer>(
+        "", {picture, withoutTags(words), avatar->getName(), avatar->getDescription(), avatar->getCharm()});
+    if (!popup) return;
+    if (engine::Node* panel = findByTag(popup->getContentLayer(), Offer::kItem)) {
+        if (BaseSprite* thumbnail = place(panel, avatar->getThumbnailImage(), {95, panel->getContentSize().height / 2}))
+            thumbnail->setScale(0.85f);
+    }
+    addStatus(popup, *avatar);
+}
+
+void PopupScenarioEventEpilogue::addStatus(Popup* popup, const AvatarItemModel& avatar) {
+    engine::Node* status = findByTag(popup->getContentLayer(), Offer::kStatus);
+    if (!status) return;
+    const Vec2 middle{status->getContentSize().width / 2, 0};
+    // Only a flag above 0 is a purchase: -1 says that the partner's story has no status yet.
+    if (item_->getEpilogFlg() > 0) {
+        place(status, boldLabel("すでに購入済みです", 22, Color::LightBrown), middle + Vec2(0, 190));
+        if (auto* read = readButton(status, middle + Vec2(0, 90)))
+            read->setTouchEndCallback([self = RefPtr(this), popup](engine::Node*) {
+                self->openStory();
+                popup->remove();
+            });
+        return;
+    }
+    if (item_->getSweetCompFlg() <= 0 && item_->getPremierCompFlag() <= 0) {
+        place(status,
+              boldLabel(
+                  engine::format("%sとプレミア・スウィートいずれかのENDを迎えると購入できるよ♪", partnerName().c_str()),
+                  23, Color::Pink, 420),
+              middle + Vec2(0, 140));
+        return;
+    }
+    if (getPeriodType() == LayerScenarioEventEpilogueShop::kMainSale && item_->getLimitTime() >= 0) {
+        addLetterPlate(status, {15, 270},
+                       "common/nine_patch/nine_patch_background/nine_patch_background_brown_2_round_25.png", "手紙付き",
+                       "残り:" + CommonUtility::convertTimeFromInt(item_->getLimitTime()));
+    }
+    constexpr char kBuy[] = "shop/avatar/shop_avatar_button_purchase_by_point.png";
+    KRTButton* buy = place(status, KRTButton::create(kBuy, kBuy, "", 0, SEButtonType::OK), middle + Vec2(0, 70));
+    if (!buy) return;
+    const Size size = buy->getContentSize();
+    if (BaseLabel* price = boldLabel(std::to_string(item_->getPointPrice()), 26, Color::LightBrown))
+        place(buy, price, {size.width - 23, size.height + 2}, anchor::kBottomRight);
+    buy->setTouchEndCallback(
+        [self = RefPtr(this), popup, avatar = RefPtr(&avatar)](engine::Node*) { self->startPurchase(popup, *avatar); });
+}
+
+void PopupScenarioEventEpilogue::startPurchase(Popup* offerPopup, const AvatarItemModel& avatar) {
+    if (user()->getRoomAvatarCount() >= user()->getMaxRoomCount()) {
+        Popup* full = Popup::open<StorageFull>("アバターの保存枠が\nいっぱいです");
+        if (!full) return;
+        full->closeOnTap(StorageFull::kExpandStorage, [] {
+            ItemPopupManager::getInstance()->showPurchaseItemFlow(PurchaseItemPopupType::RoomStorageUp);
+        });
+        full->closeOnTap(StorageFull::kRoom, [self = RefPtr(this), offerPopup] {
+            if (auto* delegate = self->getDelegate()) delegate->replaceLayerToLayerTypeRoomTop();
+            offerPopup->remove();
+        });
+        return;
+    }
+    // The epilogue is sold under its own shop id and price, not the avatar item's.
+    ShopItemBaseModel* offer = ShopItemBaseModel::create(&avatar);
+    offer->setShopId(item_->getShopId());
+    offer->setPointPrice(item_->getPointPrice());
+    PurchaseSingleItemPopup* purchase = PurchaseSingleItemPopup::create(offer);
+    if (!purchase) return;
+    purchase->setDelegate(this);
+    purchase->show();
+    offerPopup->remove();
+}
+
+void PopupScenarioEventEpilogue::popupWillRemove(Popup* popup) {
+    if (popup->getTag() != PurchaseSingleItemPopup::kBought) return;
+    // The refreshed story status marks it bought.
+    if (const ScenarioEventEpilogueModel* epilogues =
+            ScenarioEventEpilogueModelManager::getScenarioEventEpilogueModelByScenarioEventID(eventId_)) {
+        for (const ScenarioEventEpilogueItemModel* other : epilogues->getScenarioEventEpilogueItemModelList()) {
+            if (other->getCharaId() == item_->getCharaId()) item_->setEpilogFlg(other->getEpilogFlg());
+        }
+    }
+    if (auto* delegate = getDelegate()) delegate->finishPurchaseEpilogue();
+    didPurchaseEpilogue();
+}
+
+void PopupScenarioEventEpilogue::didPurchaseEpilogue() {
+    const AvatarItemModel* avatar = AvatarItemDBHelper::getAvatarItem(item_->getItemId());
+    if (!avatar) return;
+    const int points = user()->getPoint();
+    Popup* done = Popup::open<Finished>("購入完了", {avatar->getName(), avatar->getDescription(), avatar->getCharm(),
+                                                     "ジュエル", points + item_->getPointPrice(), points});
+    if (!done) return;
+    // Only its two buttons lead on.
+    done->hideCloseButton();
+    engine::Node* content = done->getContentLayer();
+    if (engine::Node* frame = findByTag(content, Finished::kThumbnail)) {
+        BaseSprite* thumbnail = place(frame, avatar->getThumbnailImage(), frame->getContentSize().center());
+        for (const Vec2 at : {Vec2(26, 29), Vec2(144, 171)}) {
+            if (engine::Node* sparkle =
+                    ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::PurchaseDone))
+                place(thumbnail, sparkle, at);
+        }
+    }
+    if (item_->getLimitTime() != -1) {
+        if (engine::Node* letter = findByTag(content, Finished::kLetter))
+            addLetterPlate(letter, {0, 110},
+                           "common/nine_patch/nine_patch_background/nine_patch_background_white_4_round_25.png",
+                           partnerName() + "から\nお手紙が届きました!!!", "");
+    }
+    done->closeOnTap(Finished::kPresent, [] {
+        if (SceneMain* scene = SceneMain::getRunning()) scene->pushLayer(LayerType::Presentbox, true);
+    });
+    done->closeOnTap(Finished::kStory, [self = RefPtr(this)] { self->showGetSpecialStoryPopup(); });
+}
+
+void PopupScenarioEventEpilogue::showGetSpecialStoryPopup() {
+    auto [picture, words] = appealOf(item_->getAppealId(), 2);
+    // Without a picture of its own, the story shows that of the offer.
+    if (picture.empty()) picture = appealOf(item_->getAppealId(), 1).first;
+    Popup* popup = Popup::open<Read>("", {picture});
+    if (!popup) return;
+    popup->closeOnTap(Read::kRead, [self = RefPtr(this)] { self->openStory(); });
+}

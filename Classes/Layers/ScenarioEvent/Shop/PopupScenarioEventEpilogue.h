@@ -1,0 +1,46 @@
+#pragma once
+
+#include "BaseClasses/PopupDelegate.h"
+#include "Models/ScenarioEvent/ScenarioEventEpilogueItemModel.h"
+
+class AvatarItemModel;
+
+/// Hears what becomes of an epilogue's purchase.
+class PopupScenarioEventEpilogueDelegate {
+public:
+    virtual ~PopupScenarioEventEpilogueDelegate() = default;
+    virtual void finishPurchaseEpilogue() {}
+    virtual void replaceLayerToLayerTypeRoomTop() {}
+};
+
+/// The purchase of one partner's epilogue: the offer, as bought, not yet allowed or on sale; the check of the room's
+/// storage; the purchase itself; then the popup of its completion and the one that opens the story.
+class PopupScenarioEventEpilogue final : public Ref, public PopupDelegate {
+public:
+    static PopupScenarioEventEpilogue* createWithItemID(int eventId, int itemId) {
+        return engine::makeWith<PopupScenarioEventEpilogue>(&PopupScenarioEventEpilogue::initWithItemID, eventId,
+                                                            itemId);
+    }
+
+    void setDelegate(PopupScenarioEventEpilogueDelegate* delegate) { delegate_ = delegate; }
+    PopupScenarioEventEpilogueDelegate* getDelegate() const { return delegate_.get(); }
+    ScenarioEventEpilogueItemModel* getEpilogueItemModel() const { return item_; }
+    void setEpilogueItemModel(ScenarioEventEpilogueItemModel* item) { item_ = item; }
+
+    void showPopup();
+    void popupWillRemove(Popup* popup) override;
+    void didPurchaseEpilogue();
+    void showGetSpecialStoryPopup();
+    int getPeriodType() const;
+
+private:
+    bool initWithItemID(int eventId, int itemId);
+    void addStatus(Popup* popup, const AvatarItemModel& avatar);
+    void startPurchase(Popup* offer, const AvatarItemModel& avatar);
+    void openStory() const;
+    std::string partnerName() const;
+
+    RefPtr<ScenarioEventEpilogueItemModel> item_;
+    int eventId_ = -1;
+    WeakPtr<PopupScenarioEventEpilogueDelegate> delegate_;
+};
