@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
+#include "Debug/SceneDebug.h"
 #include "Layers/Shell/GameApplication.h"
 #include "Layers/Shell/ShellConsole.h"
 #include "UtilClasses/Network/ServerAddresses.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     ServerAddresses::moveTo(server);
     platform::DesktopHost host(options.headless ? "" : platform::DesktopHost::kDesktopOpener);
     ShellConsole::install(platform::DesktopHost::describeDialog);
+    SceneDebug::install();
     GameApplication game;
     return engine::run(game, options);
 }

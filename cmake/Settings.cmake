@@ -24,6 +24,8 @@ setting(APP_DOWNLOAD_PAGE_URL kAppDownloadPageUrl "${dev}/static/appdownload/ind
 setting(STORE_PAGE_URL kStorePageUrl "${dev}/store/index.html" "The app's own page in the store.")
 setting(PROMOTION_SERVICE_URL kPromotionServiceUrl "${dev}/api/v1/" "Base address of the cross-promotion service.")
 setting(LAYOUT_SERVER_URL kLayoutServerUrl "http://dev:dev@127.0.0.1:18650/engine/json" "The developers' layout server.")
+setting(DEBUG_FILE_SERVER_URL kDebugFileServerUrl "http://dev:dev@127.0.0.1:18650/debug"
+        "The developers' file server, which holds the effects to preview.")
 setting(TWITTER_HOST kTwitterHost "twitter.com" "Host of the page that shares a tweet.")
 setting(APP_VERSION kAppVersion "1.0.0" "The version that the desktop build reports.")
 

@@ -31,6 +31,8 @@ public:
 
     // The device and the app.
     static std::string getUUID();
+    /// The device's advertising id, which this game never reads: always empty.
+    static std::string getAdvertisingID() { return {}; }
     static void resetCacheUUID();
     static std::string getAppVersion();
     static std::string getPlatform() { return "Google"; }

@@ -20,6 +20,7 @@ public:
     void stopSystem() { isActive_ = false; }
     bool isActive() const { return isActive_; }
     int getParticleCount() const { return static_cast<int>(particles_.size()); }
+    Texture* getTexture() const { return definition_.texture.get(); }
 
     void update(float seconds) override;
 

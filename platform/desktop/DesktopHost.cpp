@@ -17,6 +17,7 @@
 #include "engine/actions/Scheduler.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 #include "engine/console/Console.h"
 #include "engine/scene/Director.h"
 #include "platform/Url.h"
@@ -26,6 +27,10 @@ using namespace engine;
 
 namespace platform {
 namespace {
+
+/// Written by the debug tools' list of test users.
+constexpr char kTestUserKey[] = "debugUserUUID";
+constexpr char kNoTestUser[] = "0";
 
 /// The id is all that guards the account, so it does not come from the game's seeded generator.
 std::string randomUuid() {
@@ -133,6 +138,9 @@ VariantMap DesktopHost::type(const std::string& text) const {
 }
 
 std::string DesktopHost::getUUID() {
+    // A test user that the developer chose in the debug tools plays instead of the device's own account.
+    const std::string testUser = Settings::getInstance()->getString(kTestUserKey);
+    if (!testUser.empty() && testUser != kNoTestUser) return testUser;
     // The id is the account, so it is kept twice, and a damaged one is never silently replaced by a new one.
     const std::string path = FileUtils::getDataPath() + "device-id", copy = path + ".copy";
     const std::string id = readDeviceId(path), spare = readDeviceId(copy);

@@ -90,6 +90,7 @@ HttpFront::HttpFront(GameServer& game, FrontLimits limits)
         answerBatch(request, response, body);
     });
     addDevelopmentRoutes();
+    addDebugServers();
 
     http_->Get("/resources/version.json", [this](const Request& request, Response& response) {
         respond({{"path", request.path}}, response, kJsonType,
@@ -105,7 +106,6 @@ HttpFront::HttpFront(GameServer& game, FrontLimits limits)
             send(request, response);
         };
     };
-    post("/engine/json/(.+)", postedFiles("masters/layout"));
     post("/(.*)", postedFiles("web"));
 }
 

@@ -51,6 +51,8 @@ private:
     /// Routes a POST whose body is read whole first, and refused beyond the limit however it is sent.
     void post(const std::string& pattern, BodyHandler handler);
     void addDevelopmentRoutes();
+    /// The developers' layout server and file server.
+    void addDebugServers();
     /// Throws `std::logic_error` for a name that is taken.
     void developmentRoute(const std::string& name, std::function<Json(const Json&)> handler);
     void answerBatch(const Request& request, Response& response, const std::string& body);

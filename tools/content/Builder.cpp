@@ -13,6 +13,15 @@ using Json = nlohmann::json;
 using Products = std::map<std::string, Product>;
 
 constexpr char kResources[] = "server/resources/";
+/// Sources of "debug/NAME/..." are not shipped: the developers' file server hands them out as one archive a NAME.
+constexpr char kDebugFiles[] = "debug/";
+
+/// The archive of the file server that holds a source, "debug/NAME/" giving "NAME"; empty for any other.
+std::string debugArchiveOf(const std::string& path) {
+    constexpr std::size_t kStart = std::size(kDebugFiles) - 1;
+    const auto slash = path.starts_with(kDebugFiles) ? path.find('/', kStart) : std::string::npos;
+    return slash == std::string::npos ? std::string() : path.substr(kStart, slash - kStart);
+}
 
 /// The chapter that a path "story/<chapter>/..." lies in.
 std::optional<int> chapterOf(const std::string& path) {
@@ -69,8 +78,13 @@ Product archiveProduct(const std::string& folder, const Products& members, const
 Products planOutput(const Catalogue& catalogue, const fs::path& output) {
     Products files;
     std::map<std::string, Products> archives;
+    std::map<std::string, Products> debugArchives;
     for (auto [path, product] : catalogue.products) {
         if (path.starts_with("draft/")) continue;
+        if (const std::string name = debugArchiveOf(path); !name.empty()) {
+            debugArchives[name][path.substr(std::size(kDebugFiles) - 1)] = product;
+            continue;
+        }
         if (path.starts_with("web/")) {
             files["server/" + path] = product;
             continue;
@@ -85,6 +99,9 @@ Products planOutput(const Catalogue& catalogue, const fs::path& output) {
     }
     for (const auto& [folder, members] : archives)
         files[kResources + folder + ".zip"] = archiveProduct(folder, members, output);
+    for (const auto& [name, members] : debugArchives)
+        files["server/debug/engine/" + name + "/" + name + ".zip"] =
+            archiveProduct(kDebugFiles + name, members, output);
     return files;
 }
 

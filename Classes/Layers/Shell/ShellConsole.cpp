@@ -10,6 +10,7 @@
 #include "Layers/Shell/ScreenFactory.h"
 #include "engine/base/Json.h"
 #include "engine/console/Console.h"
+#include "engine/scene/Director.h"
 
 using engine::Console;
 
@@ -19,9 +20,24 @@ bool isPopup(engine::Node* node) {
     return dynamic_cast<Popup*>(node) || dynamic_cast<BasePopup*>(node);
 }
 
+/// A scene without screens, such as the developers' one.
+VariantMap describeOtherScene(Variant dialog) {
+    const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return Console::error("no scene is running");
+    return {
+        {"screen", Variant()},
+        {"stack", VariantList()},
+        {"changing", false},
+        {"popups", std::ranges::count_if(scene->getChildren(), isPopup)},
+        {"loading", false},
+        {"touch", EventControl::touchEnabled && !EventControl::isTouching},
+        {"dialog", std::move(dialog)},
+    };
+}
+
 VariantMap describeState(Variant dialog) {
     const SceneMain* scene = SceneMain::getRunning();
-    if (!scene) return Console::error("the main scene is not running");
+    if (!scene) return describeOtherScene(std::move(dialog));
     VariantList stack;
     for (const BaseLayerMain* screen : scene->getLayersStack()) stack.push_back(screen->getLayerType());
     return {

@@ -43,6 +43,10 @@ std::string ServerAddresses::layoutServer() {
     return located(settings::kLayoutServerUrl);
 }
 
+std::string ServerAddresses::debugFileServer() {
+    return located(settings::kDebugFileServerUrl);
+}
+
 std::string ServerAddresses::promotionService() {
     return located(settings::kPromotionServiceUrl);
 }

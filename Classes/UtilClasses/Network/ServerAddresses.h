@@ -15,6 +15,8 @@ public:
     static std::string newsPages();
     /// Carries a user name and a password.
     static std::string layoutServer();
+    /// Carries a user name and a password.
+    static std::string debugFileServer();
     /// Ends in "api/v1/".
     static std::string promotionService();
 

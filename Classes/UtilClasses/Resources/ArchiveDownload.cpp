@@ -16,7 +16,9 @@ constexpr int kAutomaticRetries = 3;
 /// Archives hold pictures and sounds that are compressed already, so they unpack to little more than their size.
 constexpr std::uint64_t kUnpackedPerListedByte = 16, kUnpackedSlackBytes = 1 << 20;
 
-bool extract(const std::string& archivePath, const std::string& folder, int listedSize) {
+}  // namespace
+
+bool ArchiveDownload::extract(const std::string& archivePath, const std::string& folder, int listedSize) {
     const auto pieces = CommonUtility::split(folder, "/");
     if (pieces.empty() || !std::ranges::all_of(pieces, ZipClient::isPlainName)) {
         Print::log("フォルダの外には解凍できません: %s", folder.c_str());
@@ -31,8 +33,6 @@ bool extract(const std::string& archivePath, const std::string& folder, int list
     const std::uint64_t mostBytes = kUnpackedPerListedByte * std::max(listedSize, 0) + kUnpackedSlackBytes;
     return ZipClient::unzip(archivePath, path, mostBytes);
 }
-
-}  // namespace
 
 void ArchiveDownload::showFailureDialog(std::function<void()> retry, std::function<void()> giveUp) {
     using enum SystemDialog::DialogType;

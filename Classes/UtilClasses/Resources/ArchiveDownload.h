@@ -16,6 +16,9 @@ public:
 
     /// The dialog after a failed download, whose only button runs `retry`; with `giveUp`, it offers that too.
     static void showFailureDialog(std::function<void()> retry, std::function<void()> giveUp = nullptr);
+    /// Extracts an archive into `folder` of the writable folder, which must be made of plain names, and deletes it. An
+    /// archive that unpacks to far more than `listedSize` is refused, and so is an entry that would land outside.
+    static bool extract(const std::string& archivePath, const std::string& folder, int listedSize);
 
 protected:
     /// How one archive fared, and how many milliseconds that took.

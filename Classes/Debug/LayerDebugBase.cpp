@@ -1,0 +1,47 @@
+#include "Debug/LayerDebugBase.h"
+
+#include "BaseClasses/BaseScene.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Menu.h"
+
+namespace {
+constexpr char kMenuFont[] = "fonts/migu-2m-bold.ttf";
+constexpr int kMenuFontSize = 60;
+constexpr float kMenuPadding = 50;
+}  // namespace
+
+void LayerDebugBase::addTextMenu(const std::vector<MenuEntry>& entries) {
+    std::vector<engine::MenuItem*> items;
+    float height = -kMenuPadding;
+    for (const MenuEntry& entry : entries) {
+        auto* label = engine::Label::createWithTTF({kMenuFont, kMenuFontSize}, entry.text);
+        if (!label) continue;
+        items.push_back(engine::MenuItem::create(label, nullptr, [action = entry.action](engine::MenuItem*) {
+            if (action) action();
+        }));
+        height += items.back()->getContentSize().height + kMenuPadding;
+    }
+    // A column about the menu's origin, the first entry on top.
+    float top = height / 2;
+    for (engine::MenuItem* item : items) {
+        const float itemHeight = item->getContentSize().height;
+        item->setPosition(0, top - itemHeight / 2);
+        top -= itemHeight + kMenuPadding;
+    }
+    auto* menu = engine::Menu::createWithArray(items);
+    menu->setPosition(getLayerSize().center());
+    addChild(menu);
+}
+
+void LayerDebugBase::swap(engine::Node* current, BaseLayer* next) {
+    auto* scene = dynamic_cast<BaseScene*>(current ? current->getParent() : nullptr);
+    if (!scene || !next) return;
+    scene->addBaseLayer(next);
+    removeSafely(current);
+}
+
+void LayerDebugBase::removeSafely(engine::Node* node) {
+    node->retain();
+    node->autorelease();
+    node->removeFromParent();
+}
