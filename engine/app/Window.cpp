@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/app/Keyboard.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Director.h"
@@ -18,7 +20,16 @@ const std::map<SDL_Keycode, EditKey> kEditKeys = {
     {SDLK_RETURN, EditKey::Enter},        {SDLK_KP_ENTER, EditKey::Enter},
 };
 
+/// Mesa's software rasteriser wakes a thread a core for every frame, however little of it is drawn again. Most frames
+/// here draw a few small rectangles, where the waking costs far more than the drawing, and four threads still draw a
+/// whole frame within a sixtieth of a second. A setting of the player's own stands.
+void limitSoftwareRasteriserThreads() {
+    constexpr char kThreads[] = "4";
+    setenv("LP_NUM_THREADS", kThreads, false);
+}
+
 bool openDisplay() {
+    limitSoftwareRasteriserThreads();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -95,11 +95,12 @@ struct Change {
     }
 };
 
-/// Gathers rectangles, joining those that overlap, and those that are close when they grow too many. So every quad
-/// that made a pixel change counts for the one rectangle that holds the pixel.
+/// Gathers rectangles, joining those that overlap, those that a joined one would exceed by less than `joinPixels`, and
+/// the closest when they grow too many. So every quad that made a pixel change counts for the one rectangle that holds
+/// the pixel.
 class Gathering {
 public:
-    explicit Gathering(const PixelRect& view) : view_(view) {}
+    explicit Gathering(const PixelRect& view, long joinPixels = kPassPixels) : view_(view), joinPixels_(joinPixels) {}
 
     void add(Change change) {
         change.rect = change.rect.common(view_);
@@ -132,7 +133,7 @@ private:
             }
         }
         const long cost = joiningCost(changes_[first].rect, changes_[second].rect);
-        if (changes_.size() <= Damage::kMostRects && cost > kPassPixels) return;
+        if (changes_.size() <= Damage::kMostRects && cost > joinPixels_) return;
         const Change joined = changes_[first].joined(changes_[second]);
         changes_.erase(changes_.begin() + second);
         changes_.erase(changes_.begin() + first);
@@ -140,6 +141,7 @@ private:
     }
 
     PixelRect view_;
+    long joinPixels_;
     std::vector<Change> changes_;
 };
 
@@ -314,7 +316,7 @@ std::vector<PixelRect> Damage::between(const DrawList& before, const DrawList& a
     skip(second, j, second.size());
 
     // What changes under quads that paint over it, unchanged, in both lists, does not show.
-    Gathering shown(view);
+    std::vector<PixelRect> shown;
     for (const Change& change : damage.changes()) {
         std::vector<PixelRect> visible{change.rect}, rest;
         for (const Cover& cover : covers) {
@@ -324,24 +326,37 @@ std::vector<PixelRect> Damage::between(const DrawList& before, const DrawList& a
             for (const PixelRect& piece : visible) addWithout(piece, cover.rect, rest);
             std::swap(visible, rest);
         }
-        for (const PixelRect& piece : visible) shown.add({piece});
+        shown.insert(shown.end(), visible.begin(), visible.end());
     }
-    std::vector<PixelRect> rects;
-    for (const Change& change : shown.changes()) rects.push_back(change.rect);
-    return rects;
+    return joined(shown, kPassPixels, view);
 }
 
-std::optional<Damage::Place> Damage::coverOf(const DrawList& list, const PixelRect& pixels, float pixelScale) {
+std::vector<PixelRect> Damage::joined(std::span<const PixelRect> rects, long joinPixels, const PixelRect& view) {
+    Gathering gathering(view, joinPixels);
+    for (const PixelRect& rect : rects) gathering.add({rect});
+    std::vector<PixelRect> joined;
+    for (const Change& change : gathering.changes()) joined.push_back(change.rect);
+    return joined;
+}
+
+Damage::Covers::Covers(const DrawList& list, float pixelScale) {
     const Vec2 origin = list.getView().origin;
     const std::span<const DrawList::Batch> batches = list.getBatches();
-    for (std::size_t batch = batches.size(); batch-- > 0;) {
+    for (std::size_t batch = 0; batch < batches.size(); ++batch) {
         const std::vector<Quad>& quads = batches[batch].quads;
-        for (std::size_t quad = quads.size(); quad-- > 0;) {
-            const auto opaque = opaquePixelsOf(batches[batch].state, quads[quad], origin, pixelScale);
-            if (opaque && opaque->common(pixels) == pixels) return Place{batch, quad};
+        for (std::size_t quad = 0; quad < quads.size(); ++quad) {
+            if (const auto opaque = opaquePixelsOf(batches[batch].state, quads[quad], origin, pixelScale)) {
+                covers_.push_back({{batch, quad}, *opaque});
+            }
         }
     }
-    return std::nullopt;
+}
+
+std::optional<Damage::Place> Damage::Covers::of(const PixelRect& pixels) const {
+    const auto cover = std::ranges::find_if(covers_.rbegin(), covers_.rend(),
+                                            [&](const auto& cover) { return cover.second.common(pixels) == pixels; });
+    if (cover == covers_.rend()) return std::nullopt;
+    return cover->first;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -36,13 +37,24 @@ public:
     static std::vector<PixelRect> between(const DrawList& before, const DrawList& after, float pixelScale,
                                           const PixelRect& view);
 
+    /// The rectangles within `view`, with those joined that a rectangle around both would exceed by less than
+    /// `joinPixels`, and those that overlap; at most `kMostRects` of them.
+    static std::vector<PixelRect> joined(std::span<const PixelRect> rects, long joinPixels, const PixelRect& view);
+
     /// A quad of a list, by its batch and its place in the batch.
     struct Place {
         std::size_t batch = 0, quad = 0;
     };
-    /// The last quad of `list` that paints all of `pixels` over whatever lies under them, so that drawing them may
-    /// start there; nothing when no quad does.
-    static std::optional<Place> coverOf(const DrawList& list, const PixelRect& pixels, float pixelScale);
+    /// The quads of a list that paint pixels over whatever lies under them, found once for every rectangle drawn.
+    class Covers {
+    public:
+        Covers(const DrawList& list, float pixelScale);
+        /// The last quad that paints all of `pixels`, so that drawing them may start there; nothing when none does.
+        std::optional<Place> of(const PixelRect& pixels) const;
+
+    private:
+        std::vector<std::pair<Place, PixelRect>> covers_;
+    };
 };
 
 }  // namespace engine

@@ -107,15 +107,21 @@ Texture& whiteTexture() {
     return *texture;
 }
 
-const GLushort* quadIndices() {
-    static const std::vector<GLushort> indices = [] {
-        std::vector<GLushort> list;
+/// Binds the indices of `kQuadsPerCall` quads, kept on the graphics card, which then need not read them anew for each
+/// draw call.
+void bindQuadIndices() {
+    static void* context = nullptr;
+    static GLuint buffer = 0;
+    if (std::exchange(context, SDL_GL_GetCurrentContext()) != context || !buffer) {
+        std::vector<GLushort> indices;
         for (std::size_t quad = 0; quad < kQuadsPerCall; ++quad) {
-            for (const int corner : {0, 1, 2, 0, 2, 3}) list.push_back(static_cast<GLushort>(quad * 4 + corner));
+            for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
         }
-        return list;
-    }();
-    return indices.data();
+        glGenBuffers(1, &buffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
 }
 
 GLuint programFor(const DrawState& state) {
@@ -172,13 +178,14 @@ void applyStencil(const Clip& clip) {
 }
 
 void drawQuads(std::span<const Quad> quads) {
+    bindQuadIndices();
     for (std::size_t first = 0; first < quads.size(); first += kQuadsPerCall) {
         const Vertex& start = quads[first][0];
         glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &start.x);
         glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &start.color);
         glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &start.u);
         const std::size_t count = std::min(quads.size() - first, kQuadsPerCall);
-        glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, quadIndices());
+        glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
     }
 }
 
@@ -218,11 +225,12 @@ std::span<const Quad> quadsOn(const DrawList::Batch& batch, std::size_t first, c
     return some;
 }
 
-/// Draws what of the list falls on `pixels` of the viewport, on a background of `background`. Where a quad paints all
-/// of them over what lies beneath, drawing starts with it.
-void draw(const DrawList& list, const Rect& view, const Rect& viewport, const PixelRect& pixels, Color4B background) {
+/// Draws what of the list falls on `pixels` of the viewport, on a background of `background`. Where one of `covers`
+/// paints all of them over what lies beneath, drawing starts with it.
+void draw(const DrawList& list, const Damage::Covers& covers, const Rect& view, const Rect& viewport,
+          const PixelRect& pixels, Color4B background) {
     const std::span<const DrawList::Batch> batches = list.getBatches();
-    const auto cover = Damage::coverOf(list, pixels, viewport.size.width / view.size.width);
+    const auto cover = covers.of(pixels);
     const Damage::Place start = cover.value_or(Damage::Place{});
     applyScissor(pixels, viewport);
     if (!cover) {
@@ -256,7 +264,7 @@ void draw(const DrawList& list, const Rect& view, const Rect& viewport, const Pi
 void draw(const DrawList& list, const Rect& view, const Rect& viewport, Color4B background) {
     prepare(viewport);
     const PixelRect everything{0, 0, int(viewport.size.width), int(viewport.size.height)};
-    draw(list, view, viewport, everything, background);
+    draw(list, Damage::Covers(list, viewport.size.width / view.size.width), view, viewport, everything, background);
 }
 
 /// Stands in for the window while it lives, with a texture for its pixels.
@@ -387,7 +395,10 @@ public:
         using CurrentDisplay = void* (*)();
         static const auto display = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
         if (std::exchange(isFresh_, false)) return copy_(display(), drawable(), 0, 0, size_.width, size_.height);
-        for (const PixelRect& pixels : drawn) {
+        // Each copy waits for the window system, which takes about as long as copying this many pixels more.
+        constexpr long kCopyPixels = 256 * 256;
+        const PixelRect everything{0, 0, int(viewport.size.width), int(viewport.size.height)};
+        for (const PixelRect& pixels : Damage::joined(drawn, kCopyPixels, everything)) {
             copy_(display(), drawable(), viewport.minX() + pixels.left, viewport.minY() + pixels.bottom,
                   pixels.right - pixels.left, pixels.top - pixels.bottom);
         }
@@ -454,7 +465,8 @@ void drawToWindow(const DrawList& list, const DrawList* shown, const Rect& viewp
         shown ? Damage::between(*shown, list, pixelScale, everything) : std::vector<PixelRect>{everything};
     prepare(area);
     const Rect view(list.getView().origin, viewport.size / pixelScale);
-    for (const PixelRect& pixels : changes) draw(list, view, area, pixels, color::kBlack);
+    const Damage::Covers covers(list, pixelScale);
+    for (const PixelRect& pixels : changes) draw(list, covers, view, area, pixels, color::kBlack);
     kept.show(viewport, changes);
 }
 
@@ -465,8 +477,9 @@ void redrawTexture(const DrawList& list, const DrawList& shown, Texture& texture
     const PixelRect everything{0, 0, texture.getPixelsWide(), texture.getPixelsHigh()};
     prepare(area);
     const float pixelScale = area.size.width / list.getView().size.width;
+    const Damage::Covers covers(list, pixelScale);
     for (const PixelRect& pixels : Damage::between(shown, list, pixelScale, everything)) {
-        draw(list, list.getView(), area, pixels, background);
+        draw(list, covers, list.getView(), area, pixels, background);
     }
     texture.markChanged();
 }

@@ -137,4 +137,16 @@ TEST(Damage, LeavesOutWhatQuadsSideBySideHideAndKeepsWhatShowsBetweenThem) {
         covers(Damage::between(listWith(180, 0.5f), listWith(190, 0.5f), 1, kEverything), {200, 140, 201, 160}));
 }
 
+TEST(Damage, JoinsRectanglesThatOverlapOrCostLittleMoreTogether) {
+    const std::vector<PixelRect> rects{{0, 0, 10, 10}, {5, 5, 15, 15}, {20, 0, 30, 10}, {300, 200, 310, 210}};
+    // The first two overlap, and a rectangle around them and the third has 125 pixels that none of them has.
+    EXPECT_THAT(Damage::joined(rects, 125, kEverything),
+                testing::UnorderedElementsAre(PixelRect{0, 0, 30, 15}, PixelRect{300, 200, 310, 210}));
+    EXPECT_THAT(Damage::joined(rects, 124, kEverything),
+                testing::UnorderedElementsAre(PixelRect{0, 0, 15, 15}, PixelRect{20, 0, 30, 10},
+                                              PixelRect{300, 200, 310, 210}));
+    EXPECT_THAT(Damage::joined(std::vector<PixelRect>{{390, 290, 410, 310}}, 0, kEverything),
+                testing::ElementsAre(PixelRect{390, 290, 400, 300}));
+}
+
 }  // namespace
