@@ -225,46 +225,74 @@ std::span<const Quad> quadsOn(const DrawList::Batch& batch, std::size_t first, c
     return some;
 }
 
-/// Draws what of the list falls on `pixels` of the viewport, on a background of `background`. Where one of `covers`
-/// paints all of them over what lies beneath, drawing starts with it.
-void draw(const DrawList& list, const Damage::Covers& covers, const Rect& view, const Rect& viewport,
-          const PixelRect& pixels, Color4B background) {
+/// Pixels of the viewport to draw again, and where in the list their drawing starts.
+struct Piece {
+    PixelRect pixels;
+    Damage::Place start;
+    /// The pixels in the view, with a pixel more on each side for the rounding.
+    DrawList::Bounds area;
+};
+
+/// Readies each of `rects` for drawing: where one of `covers` paints all of it over what lies beneath, its drawing
+/// starts with that quad, and otherwise on a background of `background`.
+std::vector<Piece> prepareForDrawing(const DrawList& list, const Damage::Covers& covers, const Rect& view,
+                                     const Rect& viewport, std::span<const PixelRect> rects, Color4B background) {
     const std::span<const DrawList::Batch> batches = list.getBatches();
-    const auto cover = covers.of(pixels);
-    const Damage::Place start = cover.value_or(Damage::Place{});
-    applyScissor(pixels, viewport);
-    if (!cover) {
-        clear(background);
-    } else if (std::any_of(batches.begin() + start.batch, batches.end(), [](const DrawList::Batch& batch) {
-                   return batch.state.clip.stencilWrite != StencilWrite::None;
-               })) {
-        // Clips nest from where drawing starts, on stencil values that the pixels beneath may have left.
-        glClear(GL_STENCIL_BUFFER_BIT);
-    }
-    // The area in the view, with a pixel more on each side for the rounding.
     const Vec2 pointsPerPixel(view.size.width / viewport.size.width, view.size.height / viewport.size.height);
-    const DrawList::Bounds area{
-        view.minX() + (pixels.left - 1) * pointsPerPixel.x, view.minY() + (pixels.bottom - 1) * pointsPerPixel.y,
-        view.minX() + (pixels.right + 1) * pointsPerPixel.x, view.minY() + (pixels.top + 1) * pointsPerPixel.y};
-    for (std::size_t index = start.batch; index < batches.size(); ++index) {
+    std::vector<Piece> pieces;
+    for (const PixelRect& pixels : rects) {
+        const auto cover = covers.of(pixels);
+        const Damage::Place start = cover.value_or(Damage::Place{});
+        applyScissor(pixels, viewport);
+        if (!cover) {
+            clear(background);
+        } else if (std::any_of(batches.begin() + start.batch, batches.end(), [](const DrawList::Batch& batch) {
+                       return batch.state.clip.stencilWrite != StencilWrite::None;
+                   })) {
+            // Clips nest from where drawing starts, on stencil values that the pixels beneath may have left.
+            glClear(GL_STENCIL_BUFFER_BIT);
+        }
+        const DrawList::Bounds area{
+            view.minX() + (pixels.left - 1) * pointsPerPixel.x, view.minY() + (pixels.bottom - 1) * pointsPerPixel.y,
+            view.minX() + (pixels.right + 1) * pointsPerPixel.x, view.minY() + (pixels.top + 1) * pointsPerPixel.y};
+        pieces.push_back({pixels, start, area});
+    }
+    return pieces;
+}
+
+/// Draws what of the list falls on `rects` of the viewport, which do not overlap. The list is drawn batch by batch,
+/// each on all the rectangles that it meets, so that the graphics card is set up for a batch once a frame.
+void draw(const DrawList& list, const Damage::Covers& covers, const Rect& view, const Rect& viewport,
+          std::span<const PixelRect> rects, Color4B background) {
+    const std::span<const DrawList::Batch> batches = list.getBatches();
+    const std::vector<Piece> pieces = prepareForDrawing(list, covers, view, viewport, rects, background);
+    for (std::size_t index = 0; index < batches.size(); ++index) {
         const DrawList::Batch& batch = batches[index];
-        const PixelRect clip = pixelsOf(batch.state.clip.area.intersection(view), view, viewport).common(pixels);
-        if (clip.isEmpty() || !overlap(batch.bounds, area)) continue;
-        const std::span<const Quad> quads = quadsOn(batch, index == start.batch ? start.quad : 0, area);
-        if (quads.empty()) continue;
-        applyProgram(batch.state, view);
-        applyBlendMode(batch.state.blendMode);
-        applyScissor(clip, viewport);
-        applyStencil(batch.state.clip);
-        (batch.state.texture ? *batch.state.texture : whiteTexture()).bind();
-        drawQuads(quads);
+        const PixelRect clipped = pixelsOf(batch.state.clip.area.intersection(view), view, viewport);
+        bool isSetUp = false;
+        for (const Piece& piece : pieces) {
+            const PixelRect clip = clipped.common(piece.pixels);
+            if (index < piece.start.batch || clip.isEmpty() || !overlap(batch.bounds, piece.area)) continue;
+            const std::span<const Quad> quads =
+                quadsOn(batch, index == piece.start.batch ? piece.start.quad : 0, piece.area);
+            if (quads.empty()) continue;
+            if (!std::exchange(isSetUp, true)) {
+                applyProgram(batch.state, view);
+                applyBlendMode(batch.state.blendMode);
+                applyStencil(batch.state.clip);
+                (batch.state.texture ? *batch.state.texture : whiteTexture()).bind();
+            }
+            applyScissor(clip, viewport);
+            drawQuads(quads);
+        }
     }
 }
 
 void draw(const DrawList& list, const Rect& view, const Rect& viewport, Color4B background) {
     prepare(viewport);
     const PixelRect everything{0, 0, int(viewport.size.width), int(viewport.size.height)};
-    draw(list, Damage::Covers(list, viewport.size.width / view.size.width), view, viewport, everything, background);
+    draw(list, Damage::Covers(list, viewport.size.width / view.size.width), view, viewport, {&everything, 1},
+         background);
 }
 
 /// Stands in for the window while it lives, with a texture for its pixels.
@@ -465,8 +493,7 @@ void drawToWindow(const DrawList& list, const DrawList* shown, const Rect& viewp
         shown ? Damage::between(*shown, list, pixelScale, everything) : std::vector<PixelRect>{everything};
     prepare(area);
     const Rect view(list.getView().origin, viewport.size / pixelScale);
-    const Damage::Covers covers(list, pixelScale);
-    for (const PixelRect& pixels : changes) draw(list, covers, view, area, pixels, color::kBlack);
+    draw(list, Damage::Covers(list, pixelScale), view, area, changes, color::kBlack);
     kept.show(viewport, changes);
 }
 
@@ -477,10 +504,8 @@ void redrawTexture(const DrawList& list, const DrawList& shown, Texture& texture
     const PixelRect everything{0, 0, texture.getPixelsWide(), texture.getPixelsHigh()};
     prepare(area);
     const float pixelScale = area.size.width / list.getView().size.width;
-    const Damage::Covers covers(list, pixelScale);
-    for (const PixelRect& pixels : Damage::between(shown, list, pixelScale, everything)) {
-        draw(list, covers, list.getView(), area, pixels, background);
-    }
+    const std::vector<PixelRect> changes = Damage::between(shown, list, pixelScale, everything);
+    draw(list, Damage::Covers(list, pixelScale), list.getView(), area, changes, background);
     texture.markChanged();
 }
 

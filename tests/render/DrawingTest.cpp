@@ -285,6 +285,14 @@ TEST_F(Drawing, RedrawingOnlyWhatChangedLeavesTheSamePixelsAsDrawingAll) {
         {"a stencil that moves", [&] { stencil->getStencil()->setPosition(140, 145); }},
         {"less than a pixel", [&] { moving->setPositionX(47.5f); }},
         {"new pixels in a picture", [&] { moving->getTexture()->update(Image(5, 5, kGreen), 2, 2); }},
+        {"changes in several places at once, on different layers",
+         [&] {
+             moving->setPosition(20, 100);
+             clipped->setPosition(150, 150);
+             scrolled->setPosition(5, 3);
+             label->setString("ふたたび");
+             popup->setOpacity(60);
+         }},
         {"a node that goes", [&] { popup->removeFromParent(); }},
         {"a node that comes",
          [&] {
