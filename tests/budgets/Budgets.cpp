@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -10,6 +11,8 @@
 namespace journey {
 namespace {
 
+constexpr double kLaunchMilliseconds = 250;
+constexpr double kStoryMegabytes = 150;
 constexpr double kScreenMilliseconds = 50;
 constexpr double kFrameMilliseconds = 2;
 constexpr double kDrawCalls = 60;
@@ -37,6 +40,34 @@ constexpr Stop kTour[] = {
     {"My Page", "global_navigation_button_mypage", Screen::MyPage},
     {"present box", "present", Screen::Presentbox},
     {"My Page again", "titlebar_back", Screen::MyPage},
+};
+
+/// A screen that waits for the player, and the buttons that lead to it from My Page.
+struct Waiting {
+    const char* name;
+    std::vector<const char*> way;
+    Screen screen;
+};
+
+const Waiting kWaitingScreens[] = {
+    {"shop", {"global_navigation_button_shop"}, Screen::Shop},
+    {"gacha", {"mypage_button_gacha"}, Screen::Gacha},
+    {"heart collection",
+     {"mypage_button_gacha", "gacha_101", "gacha_detail_button_piece_collection"},
+     Screen::GachaCollection},
+    {"mailbox", {"common_icon_mailbox_"}, Screen::Mailbox},
+    {"mini game", {"mypage_button_minigame_center"}, Screen::MiniGameTop},
+    {"own status", {"navigation_button_menu", "menu_status"}, Screen::StatusSelf},
+    {"message history", {"navigation_button_menu", "menu_status", "status_button_message"}, Screen::Message},
+    {"rankings", {"navigation_button_menu", "menu_ranking"}, Screen::RankingTop},
+    {"a ranking", {"navigation_button_menu", "menu_ranking", "ranking_button_more"}, Screen::RankingList},
+    {"album", {"navigation_button_menu", "menu_album"}, Screen::AlbumTop},
+    {"a character's album",
+     {"navigation_button_menu", "menu_album", "character_album_book_1"},
+     Screen::AlbumCharacterTop},
+    {"world map", {"global_navigation_button_room", "room_button_outlook"}, Screen::Outlook},
+    {"event list", {"global_navigation_button_event"}, Screen::EventTop},
+    {"event home", {"global_navigation_button_event", "banner/thumbnail/banner_9.png"}, Screen::ScenarioEventMyPage},
 };
 
 void report(const std::string& what, double measured, double budget, const char* unit) {
@@ -69,6 +100,10 @@ private:
     /// Returns the longest that the main thread was busy in one go on the way.
     double goTo(const Stop& stop);
     void dismissHints();
+    /// Goes back to My Page, then by the way to the screen, and waits there for the guides and hints to end.
+    void reach(const Waiting& waiting);
+    /// So that the gacha's button leads to the gacha, past the guide of a first visit.
+    void markGachaVisited();
     /// What the whole program costs while the screen waits for the player, as a share of a core.
     void reportWaiting(const std::string& name);
     void reportWaitingStory(const std::string& name, int pages);
@@ -91,7 +126,7 @@ void Meter::measureLaunch() {
         player_.kill();
     }
     std::ranges::sort(times);
-    report("launch to the drawn title", times[times.size() / 2], 350, "ms");
+    report("launch to the drawn title", times[times.size() / 2], kLaunchMilliseconds, "ms");
 }
 
 void Meter::reportFrames(const std::string& name) {
@@ -124,6 +159,35 @@ void Meter::dismissHints() {
     for (player_.step(3); player_.sees("character_minichara_11") || player_.popups() > 0; player_.step(3)) {
         player_.popups() > 0 ? player_.back() : player_.tapScreen();
     }
+}
+
+void Meter::reach(const Waiting& waiting) {
+    constexpr int kMostPresses = 10;
+    constexpr char kHome[] = "global_navigation_button_mypage", kTitlebarBack[] = "titlebar_back";
+    for (int press = 0; player_.screen() != Screen::MyPage; ++press) {
+        if (press == kMostPresses)
+            throw std::runtime_error(std::string("no way back to My Page on the way to ") + waiting.name);
+        if (player_.sees(kHome)) {
+            player_.tap(kHome);
+        } else if (player_.sees(kTitlebarBack)) {
+            player_.tap(kTitlebarBack);
+        } else {
+            player_.back();
+        }
+        player_.step(1);
+        player_.settle();
+    }
+    // My Page greets the player with what has happened meanwhile.
+    dismissHints();
+    for (const char* button : waiting.way) {
+        player_.settle();
+        player_.tap(button);
+        player_.step(1);
+        player_.hearGuide();
+    }
+    player_.waitFor(waiting.screen);
+    dismissHints();
+    player_.hearGuide();
 }
 
 void Meter::measureScreens() {
@@ -170,7 +234,7 @@ void Meter::measureStory() {
     if (player_.screen() == Screen::Story) throw std::runtime_error("the story is stuck" + player_.describeScreen());
     report("story: updating a frame, p99", player_.command("stats")["frame_ms_p99"], kFrameMilliseconds, "ms");
     report("story: most draw calls", drawCalls, kDrawCalls, "");
-    report("story: peak memory", player_.process().peakMegabytes(), 170, "MB");
+    report("story: peak memory", player_.process().peakMegabytes(), kStoryMegabytes, "MB");
 }
 
 /// Sleeps for that long, and returns the share of a core that the game took meanwhile.
@@ -218,9 +282,18 @@ void Meter::reportWaitingStory(const std::string& name, int pages) {
     report(name + ", share of a core", worst, kWaitingShare, "%");
 }
 
+void Meter::markGachaVisited() {
+    const std::filesystem::path path = player_.dataFolder() / "settings.json";
+    Json settings = Json::object();
+    if (std::ifstream file(path); file) settings = Json::parse(file);
+    settings["gacha_first_access"] = true;
+    std::ofstream(path) << settings;
+}
+
 void Meter::measureWaitingScreens() {
     if (!hasDisplay("screens that wait, share of a core")) return;
     player_.setWindowed(true);
+    markGachaVisited();
     player_.goHome();
     reportWaiting("My Page");
     player_.tap("navigation_button_menu");
@@ -239,6 +312,13 @@ void Meter::measureWaitingScreens() {
         goTo(stop);
         dismissHints();
         if (stop.screen != Screen::MyPage) reportWaiting(stop.name);
+    }
+    // The event's opening flash has been seen on this account before, and the newcomer's missions are behind the
+    // player, so that no screen's first use greets her back at My Page.
+    server_.patch({{"entryFlashes", {{"read", {1, 2, 3}}}}, {"newcomer", {{"achieved", {1, 2, 3, 4, 6, 7, 8, 9}}}}});
+    for (const Waiting& waiting : kWaitingScreens) {
+        reach(waiting);
+        reportWaiting(waiting.name);
     }
     player_.tap("global_navigation_button_mypage");
     player_.waitFor(Screen::MyPage);
@@ -328,20 +408,35 @@ void reportBenchmarks(const char* path) {
 }  // namespace
 }  // namespace journey
 
-/// The first argument, if any, is the JSON output of revuda-bench.
+/// The first argument, if any, is the JSON output of revuda-bench. `--only NAME` takes that measurement alone.
 int main(int argc, char** argv) {
+    using Measurement = void (journey::Meter::*)();
+    const std::pair<std::string_view, Measurement> measurements[] = {
+        {"launch", &journey::Meter::measureLaunch},
+        {"story", &journey::Meter::measureStory},
+        {"screens", &journey::Meter::measureScreens},
+        {"changes", &journey::Meter::measureScreenChanges},
+        {"still", &journey::Meter::measureStillScreen},
+        {"waiting", &journey::Meter::measureWaitingScreens},
+        {"gacha", &journey::Meter::measureGachaProduction},
+        {"event gacha", &journey::Meter::measureEventGachaProduction},
+    };
+    const char* benchmarks = nullptr;
+    std::string_view only;
+    for (int index = 1; index < argc; ++index) {
+        if (argv[index] == std::string_view("--only") && index + 1 < argc) {
+            only = argv[++index];
+        } else {
+            benchmarks = argv[index];
+        }
+    }
     std::printf("%-48s %8s %8s\n", "", "measured", "budget");
     try {
         journey::Meter meter;
-        meter.measureLaunch();
-        meter.measureStory();
-        meter.measureScreens();
-        meter.measureScreenChanges();
-        meter.measureStillScreen();
-        meter.measureWaitingScreens();
-        meter.measureGachaProduction();
-        meter.measureEventGachaProduction();
-        if (argc > 1) journey::reportBenchmarks(argv[1]);
+        for (const auto& [name, measure] : measurements) {
+            if (only.empty() || only == name) (meter.*measure)();
+        }
+        if (benchmarks) journey::reportBenchmarks(benchmarks);
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
