@@ -140,5 +140,19 @@ TEST_F(EventStoryTest, AnEndIsRecordedWithItsRewardsBeforeTheEndingIsAskedForAnd
     EXPECT_EQ(waitingPresents(), std::vector<int>{kAnyEndPresent});
 }
 
+class RegularEventStoryTest : public ServerTest {};
+
+TEST_F(RegularEventStoryTest, ARegularPlayerWaitsAtHerBeautyGateAndHasReachedAnEndWithAnotherPartner) {
+    const Json gate = send("eventNextticket", inEvent());
+    EXPECT_EQ(gate["mission_group_cd"], 51);
+    const Json status = send("eventStatus", inEvent());
+    EXPECT_EQ(gate["required_b_parameter"].get<int>() - status["total_event_p"].get<int>(), 300);
+    EXPECT_EQ(status["clear_count"], 1);
+    int reached = 0;
+    const Json partners = send("eventStoryStatus", inEvent())["chara_list"];
+    for (const Json& partner : partners) reached += partner["a_comp_flg"].get<int>() + partner["b_comp_flg"].get<int>();
+    EXPECT_EQ(reached, 1);
+}
+
 }  // namespace
 }  // namespace server
