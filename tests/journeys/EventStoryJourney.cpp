@@ -70,6 +70,42 @@ protected:
             return false;
         });
     }
+    /// Reads ticket after ticket, going on from the end of each, until the story reaches `screen`.
+    void readOnTo(Screen screen) {
+        for (;;) {
+            readToTheEnd();
+            player.waitUntil("the next stop", [this] {
+                player.settle();
+                return player.screen() != Screen::Story;
+            });
+            if (player.screen() != Screen::ScenarioEventStoryTicketEnd) break;
+            player.settle();
+            player.tap("scenario_event_top_menu_button_continue");
+            player.waitFor(Screen::Story);
+        }
+        player.waitFor(screen);
+    }
+    /// Makes up `times` times on the make-up game, from its top.
+    void makeUp(int times) {
+        player.waitFor(Screen::ScenarioEventMiniGame);
+        for (int round = 0; round < times; ++round) {
+            if (round > 0) player.tap(kOnceMore);
+            player.waitFor(kMakeUp);
+            player.settle();
+            player.tap(kMakeUp);
+            player.waitFor(kMakeUpPartner);
+            player.step(2);
+            player.tap(kMakeUpPartner);
+            player.waitFor(kOnceMore);
+            player.step(2);
+        }
+    }
+    /// The game dies without warning, and the player comes back to the event's home.
+    void killAndComeBack() {
+        player.kill();
+        player.goHome();
+        reopenTheHome();
+    }
     /// Opens each reward popup that the chain shows and presses its OK.
     void takeRewards(const std::string& title, int count, const std::string& name) {
         for (int shown = 0; shown < count; ++shown) {
@@ -129,18 +165,7 @@ TEST_F(EventStory, TheBeautyGateWaitsForTheTotalBeautyAndItsRewardComesOnce) {
     // Made up to enough, the player comes back through the event's home.
     server.patch({{"profile", {{"stamina", 100}}}, {"eventMakeup", {{"queued", {true, true, true}}}}});
     player.tap("scenario_event_story_button_makeup");
-    player.waitFor(Screen::ScenarioEventMiniGame);
-    for (int round = 0; round < 3; ++round) {
-        if (round > 0) player.tap(kOnceMore);
-        player.waitFor(kMakeUp);
-        player.settle();
-        player.tap(kMakeUp);
-        player.waitFor(kMakeUpPartner);
-        player.step(2);
-        player.tap(kMakeUpPartner);
-        player.waitFor(kOnceMore);
-        player.step(2);
-    }
+    makeUp(3);
     EXPECT_EQ(event()["totalBeauty"], 1560);
     player.back();
     player.waitFor(Screen::MyPage);
@@ -246,9 +271,10 @@ TEST_F(EventStory, PremierOpensWithEnoughOwnBeautyAndItsEndLightsUpAfterItsRewar
     EXPECT_TRUE(player.sees("イベントフレンド上限が[2]増えました！"));
     EXPECT_THAT(player.find("premier_on"), SizeIs(1));
     EXPECT_EQ(waiting(kAnyEndPresent), 1);
-    const size_t refreshes = server.sent("eventStoryStatus").size();
     player.tap("新しい物語を始める");
-    player.waitUntil("the restart", [&] { return server.sent("eventStoryStatus").size() > refreshes; });
+    player.waitFor(Screen::ScenarioEventProgress);
+    player.settle();
+    player.shot("361-after-end");
 }
 
 TEST_F(EventStory, AGameKilledAtEveryGateGoesOnWhereItWasWithEachRewardOnce) {
@@ -295,9 +321,98 @@ TEST_F(EventStory, AGameKilledAtEveryGateGoesOnWhereItWasWithEachRewardOnce) {
     player.kill();
     player.goHome();
     reopenTheHome();
+    tapStory();
+    player.waitFor(Screen::ScenarioEventProgress);
     EXPECT_EQ(step(), "over");
     EXPECT_EQ(waiting(kAnyEndPresent), 1);
     EXPECT_EQ(waiting(kFirstGatePresent), 1);
+}
+
+TEST_F(EventStory, BothEndsAreReadByTapsWithTheGameKilledAtEveryGateAndEachRewardComesOnce) {
+    server.patch({{"profile", {{"stamina", 100}}}, {"eventMakeup", {{"queued", std::vector<bool>(10, true)}}}});
+    openTheHome();
+
+    // The beauty gate: made up to enough, passed, and killed on its celebration.
+    tapStory();
+    watch(Screen::ScenarioEventStoryEntryParameterCheck, "363-entry");
+    player.waitFor(Screen::ScenarioEventStoryParameterCheck);
+    player.tap("scenario_event_story_button_makeup");
+    makeUp(3);
+    player.back();
+    player.waitFor(Screen::MyPage);
+    reopenTheHome();
+    tapStory();
+    watch(Screen::ScenarioEventStoryEntryParameterCheck, "363-entry-again");
+    player.tap(kChallenge);
+    player.waitFor(Screen::ScenarioEventStoryParaCheckClearPerformance);
+    killAndComeBack();
+    tapStory();
+
+    // The avatar gate: the dress bought and worn in the fitting room, which passes the gate; killed on its celebration.
+    readOnTo(Screen::ScenarioEventStoryEntryAvatarCheck);
+    watch(Screen::ScenarioEventStoryEntryAvatarCheck, "366-entry");
+    player.tap("shop_avatar_button_purchase_by_point");
+    player.waitFor(Screen::FittingRoom);
+    player.tap("shop_avatar_button_point");
+    player.tap("wear_clothes");
+    player.tap("物語の続きへ");
+    player.waitFor(Screen::ScenarioEventStoryAvatarCheckClearPerformance);
+    killAndComeBack();
+    tapStory();
+
+    // The turning point, killed before the choice and chosen on the way back: the Sweet END.
+    readOnTo(Screen::ScenarioEventStoryTurningPoint);
+    killAndComeBack();
+    tapStory();
+    player.waitFor(Screen::ScenarioEventStoryTurningPoint);
+    player.tap("スウィートEND\nルート開始");
+    player.tap("このエンドに進む");
+    readOnTo(Screen::ScenarioEventStoryRouteEnd);
+    takeRewards("エンドクリア記念獲得！", 1, "369-sweet");
+    killAndComeBack();
+
+    // Met again from the start, he is followed through gates that are passed at once, to the Premier END.
+    tapStory();
+    player.waitFor(Screen::ScenarioEventProgress);
+    player.tap("レオンハルトと過ごす");
+    player.tap("この物語を進める");
+    readOnTo(Screen::ScenarioEventStoryEntryParameterCheck);
+    watch(Screen::ScenarioEventStoryEntryParameterCheck, "363-second");
+    player.tap(kChallenge);
+    watch(Screen::ScenarioEventStoryParaCheckClearPerformance, "365-second");
+    readOnTo(Screen::ScenarioEventStoryEntryAvatarCheck);
+    watch(Screen::ScenarioEventStoryEntryAvatarCheck, "366-second");
+    player.tap(kChallenge);
+    watch(Screen::ScenarioEventStoryAvatarCheckClearPerformance, "368-second");
+    readOnTo(Screen::ScenarioEventStoryTurningPoint);
+    server.patch({{"profile", {{"stamina", 100}}}});
+    player.tap("scenario_event_story_button_makeup");
+    makeUp(5);
+    // Out of stamina, the player takes one of her potions.
+    player.tap(kOnceMore);
+    player.waitFor(kMakeUp);
+    player.settle();
+    player.tap(kMakeUp);
+    player.tap("story_button_use_item");
+    player.tap("shop_item_button_use");
+    player.tap("shop_item_button_back_makeup");
+    player.settle();
+    makeUp(2);
+    player.back();
+    player.waitFor(Screen::MyPage);
+    reopenTheHome();
+    tapStory();
+    player.waitFor(Screen::ScenarioEventStoryTurningPoint);
+    player.tap(kPremier);
+    player.tap("このエンドに進む");
+    readOnTo(Screen::ScenarioEventStoryRouteEnd);
+    takeRewards("エンドクリア記念獲得！", 1, "369-premier");
+    player.tap("新しい物語を始める");
+    player.waitFor(Screen::ScenarioEventProgress);
+
+    EXPECT_EQ(waiting(kFirstGatePresent), 1);
+    EXPECT_EQ(waiting(kAnyEndPresent), 2);
+    EXPECT_EQ(event()["endings"], (Json{"1p", "1s", "7s"}));
 }
 
 }  // namespace
