@@ -228,5 +228,32 @@ TEST_F(Friends, WhatOthersDoWhileThePlayerPlaysRaisesTheBadgeWithinOneRefresh) {
     EXPECT_TRUE(player.sees("よろしくお願いします。"));
 }
 
+TEST_F(Friends, TheHubsBannerInvitesWithThePlayersCode) {
+    openHub();
+    player.tap("banner_6");
+    player.waitFor(Screen::InviteTop);
+    player.settle();
+    player.shot("116-invite");
+    const std::vector<Json> shown = player.find("コピーする");
+    EXPECT_FALSE(shown.empty());
+    player.tap("特典を詳しく見る");
+    player.waitFor(Screen::InviteDetails);
+    player.settle();
+    player.shot("118-rewards");
+    EXPECT_TRUE(player.sees("1人目：物語チケット"));
+    player.back();
+    player.waitFor(Screen::InviteTop);
+    player.tap("注意事項");
+    player.waitFor(Screen::InviteCaution);
+    player.settle();
+    player.shot("117-notes");
+    player.back();
+    player.waitFor(Screen::InviteTop);
+    player.settle();
+    player.back();
+    player.waitFor(Screen::FriendTop);
+    EXPECT_EQ(player.stack(), std::vector<Screen>{Screen::FriendTop});
+}
+
 }  // namespace
 }  // namespace journey

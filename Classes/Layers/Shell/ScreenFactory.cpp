@@ -13,6 +13,9 @@
 #include "Layers/Friend/LayerFriendList.h"
 #include "Layers/Friend/LayerFriendProgress.h"
 #include "Layers/Friend/LayerFriendTop.h"
+#include "Layers/Friend/LayerInviteCaution.h"
+#include "Layers/Friend/LayerInviteDetails.h"
+#include "Layers/Friend/LayerInviteTop.h"
 #include "Layers/Friend/LayerRequestReceived.h"
 #include "Layers/Friend/LayerRequestSent.h"
 #include "Layers/Friend/LayerSearchFriend.h"
@@ -137,6 +140,9 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::RequestSent, plain<LayerRequestSent>},
     {LayerType::FriendProgress, plain<LayerFriendProgress>},
     {LayerType::BlackList, plain<LayerBlackList>},
+    {LayerType::InviteTop, plain<LayerInviteTop>},
+    {LayerType::InviteCaution, plain<LayerInviteCaution>},
+    {LayerType::InviteDetails, plain<LayerInviteDetails>},
     {LayerType::MiniGameTop, plain<LayerMiniGameTop>},
     {LayerType::MinigameHistory, plain<LayerMinigameHistory>},
     {LayerType::TicketEnd, plain<LayerTicketEnd>},

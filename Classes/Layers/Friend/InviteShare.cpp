@@ -1,0 +1,41 @@
+#include "Layers/Friend/InviteShare.h"
+
+#include "BaseClasses/Tags.h"
+#include "Models/ModelManager.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/CommonUtility.h"
+#include "layouts/friend/invitation.h"
+
+namespace invite_share {
+namespace {
+
+using Bottom = layout::friend_::InvitationBottom;
+using Details = layout::friend_::InvitationBottomDetails;
+static_assert(Bottom::kCopy == Details::kCopy && Bottom::kLine == Details::kLine &&
+              Bottom::kTwitter == Details::kTwitter && Bottom::kMail == Details::kMail);
+
+}  // namespace
+
+Invitation makeInvitation() {
+    UserModel* user = ModelManager::getInstance()->getUserModel();
+    user->setGLTwitterText("Android: TwitterText 日本語　中文 　INVITE_CODE　English @@@@@");
+    user->setGLLineText("Android: LineText 日本語　中文 English INVITE_CODE　 @@@@@");
+    user->setGLMailText("Android: MailText 日本語　中文 English  INVITE_CODE　  @@@@@");
+    user->setAppTwitterText("iOS: TwitterText 日本語　中文 English INVITE_CODE　  @@@@@");
+    user->setAppLineText("iOS:  AppLineText 日本語　中文 English INVITE_CODE　 @@@@@");
+    user->setAppMailText("iOS:  AppMailText 日本語　中文 English INVITE_CODE　 @@@@@");
+    return Invitation();
+}
+
+void wireShareButtons(engine::Node* layout, const Invitation& invitation) {
+    const std::string code = ModelManager::getInstance()->getUserModel()->getInviteId();
+    onTap(layout, Bottom::kCopy, [code] { CommonUtility::copyToClipboard(code); });
+    constexpr std::pair<int, invitationType> kChannels[] = {
+        {Bottom::kLine, invitationType::Line},
+        {Bottom::kTwitter, invitationType::Twitter},
+        {Bottom::kMail, invitationType::Mail},
+    };
+    for (const auto& [tag, type] : kChannels) onTap(layout, tag, [invitation, type] { invitation.invite(type); });
+}
+
+}  // namespace invite_share

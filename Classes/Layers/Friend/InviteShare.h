@@ -1,0 +1,15 @@
+#pragma once
+
+#include "BaseClasses/Invitation.h"
+#include "UtilClasses/Prelude.h"
+#include "engine/scene/Node.h"
+
+/// What the invitation screens share: the player's code and the words sent with it, and the buttons that pass it on.
+namespace invite_share {
+
+/// Sets the words of each channel on the player record, and gives the code to send.
+Invitation makeInvitation();
+/// The copy button and the three channels of a foot layout.
+void wireShareButtons(engine::Node* layout, const Invitation& invitation);
+
+}  // namespace invite_share

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Layers/Shell/BaseLayerMain.h"
+
+/// The notes on inviting friends.
+class LayerInviteCaution final : public BaseLayerMain {
+public:
+    static LayerInviteCaution* createWithParentScene(SceneMain* scene) {
+        return engine::makeWith<LayerInviteCaution>(&LayerInviteCaution::initWithParentScene, scene);
+    }
+
+    void willAppear() override { setTitleBar("友だち招待の注意事項"); }
+    void onPushTitleBarBackButton(Ref*) override { popLayer(); }
+
+private:
+    bool initWithParentScene(SceneMain* scene);
+};

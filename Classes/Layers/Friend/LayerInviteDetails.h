@@ -1,0 +1,45 @@
+#pragma once
+
+#include "BaseClasses/Invitation.h"
+#include "BaseClasses/KRTTableView.h"
+#include "Layers/Shell/BaseLayerMain.h"
+
+/// The rewards for inviting friends, one row for each step, and under them the player's code to copy or send.
+class LayerInviteDetails final : public BaseLayerMain,
+                                 public engine::TableViewDataSource,
+                                 public engine::TableViewDelegate,
+                                 public KRTTableViewDelegate {
+public:
+    /// One step of the rewards: what it gives, and the picture of its first present.
+    struct inviteDetailsInfo {
+        std::string image;
+        std::string text;
+    };
+
+    static LayerInviteDetails* createWithParentScene(SceneMain* scene) {
+        return engine::makeWith<LayerInviteDetails>(&LayerInviteDetails::initWithParentScene, scene);
+    }
+    /// The steps of the rewards master, in its order; none when the master cannot be read.
+    static std::vector<inviteDetailsInfo> readJSON();
+
+    void willAppear() override { setTitleBar("特典を詳しく見る"); }
+    void didAppear() override;
+    void onPushTitleBarBackButton(Ref*) override { popLayer(); }
+
+    int numberOfCellsInTableView(engine::TableView*) override { return static_cast<int>(rewards_.size()) + 1; }
+    Size tableCellSizeForIndex(engine::TableView* table, int index) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
+
+private:
+    static constexpr float kRowHeight = 220;
+    static constexpr float kBottomHeight = 540;
+    static constexpr float kImageX = 40;
+
+    bool initWithParentScene(SceneMain* scene);
+    engine::TableViewCell* makeRewardRow(const inviteDetailsInfo& reward);
+    engine::TableViewCell* makeBottomRow();
+
+    KRTTableView* tableView_ = nullptr;
+    Invitation invitation_;
+    std::vector<inviteDetailsInfo> rewards_;
+};
