@@ -8,25 +8,30 @@ namespace {
 constexpr char kMenuFont[] = "fonts/migu-2m-bold.ttf";
 constexpr int kMenuFontSize = 60;
 constexpr float kMenuPadding = 50;
+constexpr float kMenuMargin = 10;
 }  // namespace
 
 void LayerDebugBase::addTextMenu(const std::vector<MenuEntry>& entries) {
     std::vector<engine::MenuItem*> items;
-    float height = -kMenuPadding;
+    float captions = 0;
     for (const MenuEntry& entry : entries) {
         auto* label = engine::Label::createWithTTF({kMenuFont, kMenuFontSize}, entry.text);
         if (!label) continue;
         items.push_back(engine::MenuItem::create(label, nullptr, [action = entry.action](engine::MenuItem*) {
             if (action) action();
         }));
-        height += items.back()->getContentSize().height + kMenuPadding;
+        captions += items.back()->getContentSize().height;
     }
+    if (items.empty()) return;
+    // On a short screen the entries close up, so that the first and the last stay in view.
+    const float room = getLayerSize().height - 2 * kMenuMargin - captions;
+    const float padding = items.size() < 2 ? 0 : std::min(kMenuPadding, room / static_cast<float>(items.size() - 1));
     // A column about the menu's origin, the first entry on top.
-    float top = height / 2;
+    float top = (captions + padding * static_cast<float>(items.size() - 1)) / 2;
     for (engine::MenuItem* item : items) {
         const float itemHeight = item->getContentSize().height;
         item->setPosition(0, top - itemHeight / 2);
-        top -= itemHeight + kMenuPadding;
+        top -= itemHeight + padding;
     }
     auto* menu = engine::Menu::createWithArray(items);
     menu->setPosition(getLayerSize().center());

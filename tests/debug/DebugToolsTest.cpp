@@ -442,3 +442,20 @@ TEST_F(LiveLayoutTest, ALayoutBuiltAgainShowsOnTheBenchWithinTheReloadInterval) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DebugToolsTest, OnAShortScreenTheMenuClosesUpToKeepEveryEntryInView) {
+    auto* director = engine::Director::getInstance();
+    const Size usual = director->getVisibleSize();
+    director->setFrameSize({640, 960});
+    enterDebug();
+    for (const char* entry : {"Main", "Advance"}) {
+        const Rect box = labelWith(scene(), entry)->getWorldBoundingBox();
+        EXPECT_GE(box.minY(), 0) << entry;
+        EXPECT_LE(box.maxY(), 960) << entry;
+    }
+    director->setFrameSize(usual);
+}
+
+}  // namespace
