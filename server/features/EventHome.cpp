@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/core/Calendar.h"
+#include "server/features/EventShop.h"
 #include "server/features/EventStory.h"
 #include "server/features/PresentBox.h"
 #include "server/features/Profile.h"
@@ -73,6 +74,7 @@ const std::map<std::string, Time>& stampEndings(Call& call) {
 
 /// The seconds left to buy a partner's epilogue with its letter, or -1 when no letter comes with it.
 Time letterLeft(Call& call, int partner) {
+    if (hasBoughtEpilogue(call, eventId(call), partner)) return kNone;
     Time latest = kNone;
     for (const auto& [ending, at] : stampEndings(call))
         if (ending.substr(0, ending.size() - 1) == std::to_string(partner)) latest = std::max(latest, at);

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "Layers/ScenarioEvent/Home/LayerScenarioEventItemInformation.h"
 #include "Layers/ScenarioEvent/Home/LayerScenarioEventMyPage.h"
 #include "Layers/ScenarioEvent/Home/PopupScenarioEventStatus.h"
+#include "Models/ScenarioEvent/ScenarioEventSpecialItemModel.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModel.h"
 
 namespace {
@@ -41,6 +43,32 @@ TEST(EventStatusPopup, RowsShowTheStandingAndLongNicknamesShrinkTheTitle) {
     EXPECT_FLOAT_EQ(PopupScenarioEventStatus::titleScale(7), 0.98f);
     EXPECT_FLOAT_EQ(PopupScenarioEventStatus::titleScale(12), 0.86f);
     EXPECT_FLOAT_EQ(PopupScenarioEventStatus::titleScale(13), 1);
+}
+
+TEST(EventItemInformation, AnEarlyClearRewardShowsWhereItStandsAndWhereItsButtonLeads) {
+    using Panel = LayerScenarioEventItemInformation;
+    using Transition = Panel::EarlyClearButtonTransitionType;
+    struct Case {
+        bool got, received;
+        int left;
+        const char* text;
+        Transition leads;
+        int countdown;
+    };
+    for (const Case& c : {Case{true, true, 100, "GETしました!", Transition::None, 0},
+                          Case{true, false, 0, "プレゼントBOXへ♪", Transition::PresentBox, 0},
+                          Case{false, false, 0, "終了しました", Transition::None, 0},
+                          Case{false, true, 3725, "残り1時間2分", Transition::ItemList, 3725}}) {
+        auto record = engine::make<ScenarioEventSpecialItemModel>();
+        record->setGetFlg(c.got);
+        record->setReceivePresentFlg(c.received);
+        record->setLimitTime(c.left);
+        const Panel::EarlyClearState state = Panel::earlyClearState(*record);
+        EXPECT_EQ(state.text, c.text);
+        EXPECT_EQ(state.transition, c.leads) << c.text;
+        EXPECT_EQ(state.isTouchable, c.leads != Transition::None) << c.text;
+        EXPECT_EQ(state.countdown, c.countdown) << c.text;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ constexpr char kInformationButton[] = "scenario_event_top_menu_button_informatio
 constexpr char kToSpecial[] = "scenario_event_top_button_special";
 constexpr char kToRecommended[] = "scenario_event_top_button_recommend";
 constexpr int kGoldPrize = 66;
+constexpr char kBuy[] = "shop_item_button_purchase.png";
 
 /// A regular player, entered in the event with a partner, whose opening fever still runs.
 class ScenarioEventHome : public Journey {
@@ -88,6 +89,37 @@ TEST_F(ScenarioEventHome, ThePanelTurnsToTheRewardsAndAnEarnedOneLeadsToThePrese
     player.tap("プレゼントBOXへ♪");
     player.waitFor(Screen::Presentbox);
     EXPECT_EQ(player.stack(), (std::vector<Screen>{Screen::ScenarioEventMyPage, Screen::Presentbox}));
+}
+
+TEST_F(ScenarioEventHome, AFreshEndOffersItsEpilogueOnceWithTheLetterAndTheStoryFollowsThePurchase) {
+    // The end with エミリオ has only just been seen, so his letter still comes with the epilogue.
+    server.patch({{"eventHome", nullptr}, {"eventStory", {{"events", {{"1", {{"endings", {"7s"}}}}}}}}});
+    openTheHome();
+    const int jewels = server.account()["profile"]["points"];
+    player.waitFor("手紙付き");
+    player.step(1);
+    player.shot("343-epilogue-offer");
+    player.tap("shop_avatar_button_purchase_by_point");
+    player.waitFor(kBuy);
+    player.tap(kBuy);
+    player.tap("common_button_yes");
+    player.waitFor("購入完了");
+    player.step(1);
+    player.shot("343-epilogue-bought");
+    EXPECT_TRUE(player.sees("お手紙が届きました!!!"));
+    EXPECT_EQ(server.account()["profile"]["points"], jewels - 300);
+    player.tap("物語を読む");
+    player.waitFor("特別ストーリーを読む");
+    player.step(1);
+    player.shot("343-epilogue-read");
+    player.tap("特別ストーリーを読む");
+    player.waitFor(Screen::Story);
+
+    // The offer is made once on this phone.
+    player.kill();
+    openTheHome();
+    player.step(1);
+    EXPECT_EQ(player.popups(), 0);
 }
 
 TEST_F(ScenarioEventHome, TheStoryButtonOpensThePartnersStory) {

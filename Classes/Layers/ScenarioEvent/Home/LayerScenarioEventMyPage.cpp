@@ -22,6 +22,7 @@
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
+#include "UtilClasses/ShownManager.h"
 #include "engine/actions/Actions.h"
 #include "layouts/event/home.h"
 
@@ -34,6 +35,7 @@ using Button = LayerScenarioEventMyPage::MenuButton;
 using NowStory = EventStoryAPIModel::NowStoryType;
 
 constexpr char kFeverTimer[] = "fever";
+constexpr int kNoItem = -1;
 constexpr float kStaminaRefreshSeconds = 600;
 constexpr int kFullStamina = 100;
 constexpr float kPeriodRise = 330;
@@ -201,6 +203,41 @@ void LayerScenarioEventMyPage::update(float seconds) {
     } else {
         staminaRefreshElapsed += seconds;
     }
+}
+
+std::string LayerScenarioEventMyPage::appealKey(int eventId, int orderNo) {
+    return engine::format("scenario_event_mypage_item_apeal_popup_%d_%d", eventId, orderNo);
+}
+
+void LayerScenarioEventMyPage::didFinishTransitionLayerAnimation(bool incoming) {
+    if (!incoming) return;
+    ShownManager* shown = ShownManager::getInstance();
+    for (const ScenarioEventMyPageModel::AppealItemStruct& item : myPageModel_->getAppealItemStructVector()) {
+        if (shown->isShown(ShownManager::ShownType::EventItemAppeal, appealKey(scenarioEventID, item.orderNo))) {
+            continue;
+        }
+        return showItemAppealPopup(item);
+    }
+}
+
+void LayerScenarioEventMyPage::showItemAppealPopup(ScenarioEventMyPageModel::AppealItemStruct item) {
+    if (item.setID != kNoItem) {
+        if (itemInformation_) itemInformation_->showPurchaseCombinedSaleItemPopupByCombinedSaleSetID(item.setID);
+    } else if (item.epilogItemID != kNoItem) {
+        showItemAppealPopup(item.epilogItemID);
+    }
+    ShownManager::getInstance()->add(ShownManager::ShownType::EventItemAppeal,
+                                     appealKey(scenarioEventID, item.orderNo));
+}
+
+void LayerScenarioEventMyPage::showItemAppealPopup(int epilogItemId) {
+    epilogueController_ = PopupScenarioEventEpilogue::createWithItemID(scenarioEventID, epilogItemId);
+    epilogueController_->setDelegate(this);
+    epilogueController_->showPopup();
+}
+
+void LayerScenarioEventMyPage::replaceLayerToLayerTypeRoomTop() {
+    replaceLayerAsRootLayer(LayerType::RoomTop, true, TransitionAnimationType::CrossCover);
 }
 
 void LayerScenarioEventMyPage::updateFever(float) {

@@ -3,6 +3,7 @@
 #include "BaseClasses/PopupDelegate.h"
 #include "Layers/ScenarioEvent/BaseLayerScenarioEvent.h"
 #include "Layers/ScenarioEvent/Home/ScenarioEventItemInformation.h"
+#include "Layers/ScenarioEvent/Shop/PopupScenarioEventEpilogue.h"
 #include "Models/ScenarioEvent/ScenarioEventMyPageModel.h"
 
 class BaseLabel;
@@ -12,7 +13,9 @@ class StaminaBar;
 /// The home of a running event, once the player has entered it and chosen a partner: the way to its story, shop and
 /// make-up, its menu, the partner as the story now finds him, and the fever while it lasts. It shows what the router
 /// fetched and asks the server nothing itself.
-class LayerScenarioEventMyPage final : public BaseLayerScenarioEvent, public PopupDelegate {
+class LayerScenarioEventMyPage final : public BaseLayerScenarioEvent,
+                                       public PopupDelegate,
+                                       public PopupScenarioEventEpilogueDelegate {
 public:
     ~LayerScenarioEventMyPage() override;
 
@@ -25,6 +28,14 @@ public:
     enum class MenuButton { Story, Makeup, Shop, Ranking, Friend, Special, Information, Status, Help };
 
     void update(float seconds) override;
+    void didFinishTransitionLayerAnimation(bool incoming) override;
+    void replaceLayerToLayerTypeRoomTop() override;
+
+    /// Offers the first item that has not been offered on this device yet, and marks it as offered.
+    void showItemAppealPopup(ScenarioEventMyPageModel::AppealItemStruct item);
+    void showItemAppealPopup(int epilogItemId);
+    /// The key under which an offer is remembered as shown.
+    static std::string appealKey(int eventId, int orderNo);
 
     ScenarioEventMyPageModel* getMyPageModel() const { return myPageModel_; }
     void setMyPageModel(ScenarioEventMyPageModel* model) { myPageModel_ = model; }
@@ -55,6 +66,7 @@ private:
     RefPtr<BaseSprite> feverIcon_;
     RefPtr<BaseLabel> feverLimitTimeLabel_;
     RefPtr<ScenarioEventItemInformation> itemInformation_;
+    RefPtr<PopupScenarioEventEpilogue> epilogueController_;
     float staminaRefreshElapsed = 0;
     BaseLabel* staminaLabel_ = nullptr;
     StaminaBar* staminaBar_ = nullptr;

@@ -179,6 +179,8 @@ void PopupScenarioEventEpilogue::startPurchase(Popup* offerPopup, const AvatarIt
     offer->setPointPrice(item_->getPointPrice());
     PurchaseSingleItemPopup* purchase = PurchaseSingleItemPopup::create(offer);
     if (!purchase) return;
+    // The purchase refreshes this event's story status, whichever event is open first.
+    purchase->setEventID(eventId_);
     purchase->setDelegate(this);
     purchase->show();
     offerPopup->remove();
