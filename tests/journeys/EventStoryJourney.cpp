@@ -50,6 +50,11 @@ protected:
     }
     /// The story button, whose picture tells whether a gate waits.
     void tapStory() {
+        // After an END, the home offers its epilogue once on arrival.
+        if (player.popups() > 0) {
+            player.tap("common_button_close");
+            player.waitUntil("the offer to close", [this] { return player.popups() == 0; });
+        }
         player.tap(player.sees(kStoryButton) ? kStoryButton : "scenario_event_top_menu_button_continue");
     }
     /// Sits through a fanfare or a celebration and taps on.
