@@ -57,6 +57,38 @@ protected:
         }
         return count;
     }
+    /// Asks the player with this code from the search by code, as far as the server's answer.
+    void askFromSearch(const std::string& nickname) {
+        if (player.sees("friend_search_button_search_off")) player.tap("friend_search_button_search_off");
+        player.step(1);
+        player.type(codeOf(nickname));
+        player.tap("friend_search_button_search");
+        player.waitFor(nickname);
+        player.step(1);
+        player.tap("friend_button_request_send");
+        confirm("この方にフレンド申請しますか？", "status_button_confirm_2", "この内容でよろしいですか？");
+        player.tap("friend_search_button_request_send");
+    }
+    /// The refusal's notice, closed by its button; the search's row is still there to ask again.
+    void expectRefusal(const std::string& message, const char* shot, bool leavesRow = true) {
+        player.waitFor("フレンド申請できませんでした");
+        player.settle();
+        player.shot(shot);
+        EXPECT_TRUE(player.sees(message)) << message;
+        player.tap("common_button_back_2");
+        player.waitUntilGone("フレンド申請できませんでした");
+        player.settle();
+        EXPECT_TRUE(player.sees("friend_button_request_send"));
+        if (!leavesRow) return;
+        player.back();
+        player.settle();
+    }
+    /// Asks the player of the row on show once more.
+    void askAgain() {
+        player.tap("friend_button_request_send");
+        confirm("この方にフレンド申請しますか？", "status_button_confirm_2", "この内容でよろしいですか？");
+        player.tap("friend_search_button_request_send");
+    }
     void confirm(const char* question, const char* button, const char* result) {
         player.waitFor(question);
         player.settle();
@@ -253,6 +285,92 @@ TEST_F(Friends, TheHubsBannerInvitesWithThePlayersCode) {
     player.back();
     player.waitFor(Screen::FriendTop);
     EXPECT_EQ(player.stack(), std::vector<Screen>{Screen::FriendTop});
+}
+
+TEST_F(Friends, EveryRefusalOfARequestIsToldAndChangesNothing) {
+    server.patch({{"newcomer", {{"achieved", {3}}}}});
+    openHub();
+    openFromHub("friend_top_button_search", Screen::SearchFriend);
+    const Json before = friends();
+
+    server.patch({{"profile", {{"friendLimit", 3}}}});
+    askFromSearch(kStranger);
+    expectRefusal("フレンド人数が上限に達しているので、フレンドになることができませんでした", "113-own-limit");
+
+    server.patch({{"profile", {{"friendLimit", 20}}}});
+    server.post("fill", {{"from", kStranger}});
+    askFromSearch(kStranger);
+    expectRefusal("エレナさんのフレンド人数がいっぱいになってしまったので、フレンド申請ができませんでした",
+                  "113-other-full", false);
+
+    // Meanwhile she has asked the player, who may then only answer her.
+    server.post("request", {{"from", kStranger}});
+    const Json asked = friends();
+    askAgain();
+    expectRefusal("エレナさんにはフレンド申請できません。", "113-not-allowed");
+    EXPECT_EQ(friends(), asked);
+    EXPECT_EQ(friends()["sent"], before["sent"]);
+}
+
+TEST_F(Friends, AnAcceptanceBeyondTheLimitIsToldAndTheRequestStays) {
+    // The player's three friends are all she may have.
+    server.patch({{"profile", {{"friendLimit", 3}}}});
+    openHub();
+    openFromHub("friend_top_button_received", Screen::RequestReceived);
+    player.tap("friend_request_button_approval");
+    confirm("この方とフレンドになりますか？ ", "friend_request_button_approval",
+            "フレンドになることができませんでした");
+    player.shot("114-own-limit");
+    EXPECT_TRUE(player.sees("フレンド人数が上限に逹しているので、フレンドになることができませんでした。"));
+    player.tap("common_button_back_2");
+    player.settle();
+    EXPECT_TRUE(player.sees(kAsking));
+    EXPECT_THAT(friends()["received"], SizeIs(1));
+    EXPECT_THAT(friends()["friends"], SizeIs(3));
+
+    player.tap("friend_request_button_check_all");
+    player.tap("friend_request_button_agree_all");
+    confirm("まとめて承認しますか？", "friend_request_button_approval", "まとめて承認できませんでした");
+    player.shot("114-all-over-limit");
+    EXPECT_TRUE(player.sees("チェックした人数が、フレンドになれる人数の上限を1人越えています。"));
+    player.tap("common_button_back_2");
+    player.settle();
+
+    // The refusal of the request still works.
+    player.tap("friend_request_button_refuse");
+    confirm("この方のフレンド申請を\nお断りしますか？", "friend_request_button_refuse",
+            "この方のフレンド申請を\nお断りしました！");
+    player.tap(kOk);
+    player.waitFor("承認待ちのフレンド申請はありません");
+    EXPECT_THAT(friends()["received"], SizeIs(0));
+}
+
+TEST_F(Friends, TheFirstMessageOfTheDayToAFriendPaysGold) {
+    openHub();
+    openFromHub("friend_top_button_list", Screen::FriendList);
+    const int before = gold();
+    for (const int earned : {10, 0}) {
+        player.tap(Target("メッセージ").nth(0));
+        player.waitFor("さんにメッセージを送ります！");
+        player.step(1);
+        if (earned) {
+            player.shot("111-message-guide");
+            player.hearGuide();
+        }
+        player.type("ドレス、素敵でした！");
+        player.tap("status_button_confirm_2");
+        player.waitFor("この内容でよろしいですか？");
+        player.settle();
+        player.tap("message_button_send");
+        player.waitFor("メッセージを送信しました!");
+        player.settle();
+        player.shot(earned ? "111-message-sent-gold" : "111-message-sent");
+        EXPECT_EQ(player.sees("ブランが10増えました"), earned > 0);
+        player.tap(kOk);
+        player.settle();
+    }
+    EXPECT_EQ(gold(), before + 10);
+    EXPECT_EQ(server.sent("sendMessage").back()["message"], "ドレス、素敵でした！");
 }
 
 }  // namespace
