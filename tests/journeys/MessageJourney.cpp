@@ -82,5 +82,50 @@ TEST_F(Message, NewMarksShowOnceAndCheckedMessagesGoTogether) {
     EXPECT_EQ(friendsBadge(), before - 3);
 }
 
+TEST_F(Message, ARowLeadsToItsWritersHistoryWhereAReplyGoesAndTheOwnCanBeDeleted) {
+    player.goHome();
+    server.post("message", {{"from", "カミーユ"}, {"text", "今夜の舞踏会、楽しみですね"}});
+    openHistory();
+    player.tap(Target("camille").nth(0));
+    player.waitFor(Screen::StatusFriend);
+    player.settle();
+    player.tap("status_friend_button_history");
+    player.waitFor(Screen::OthersMessageHistory);
+    player.settle();
+    player.shot("210-all");
+    EXPECT_TRUE(player.sees("カミーユさんの\nすべてのメッセージ"));
+    EXPECT_TRUE(player.sees("今夜の舞踏会、楽しみですね"));
+
+    player.tap(Target("balloon_pink").nth(0));
+    player.waitFor("カミーユさんに返信しますか?");
+    player.settle();
+    player.tap("status_button_confirm_2");
+    player.waitFor("この内容でよろしいですか？");
+    player.settle();
+    player.tap(player.sees("message_button_send") ? "message_button_send" : "message_button_confirm");
+    player.waitFor("メッセージを送信しました!");
+    player.settle();
+    player.tap("common_button_ok");
+    player.settle();
+
+    player.tap("あなたとのメッセージ");
+    player.step(2);
+    player.shot("210-shared");
+    EXPECT_TRUE(player.sees("こんにちは！アバター可愛いね★"));
+    EXPECT_TRUE(player.sees("いつもあいさつありがとう！"));
+    const std::size_t messages = history().size();
+    player.tap(Target("dustbox").nth(0));
+    player.waitFor("あなたのメッセージを削除します");
+    player.settle();
+    player.tap("message_button_delete_2");
+    player.waitFor("メッセージを削除しました");
+    player.settle();
+    player.tap("common_button_ok");
+    player.settle();
+    player.shot("210-deleted");
+    EXPECT_EQ(history().size(), messages - 1);
+    EXPECT_FALSE(player.sees("こんにちは！アバター可愛いね★"));
+}
+
 }  // namespace
 }  // namespace journey

@@ -56,11 +56,7 @@ void LayerMessage::initWithView() {
     seen_ = ShownManager::getInstance()->getShownTextList(ShownType::Message);
     selected_.clear();
     shown_ = store()->getMessageModelsByType(DisplayType::ExceptMe);
-    // They count as read from now on, but keep their new marks for this visit.
-    for (const MessageModel* message : shown_) {
-        if (!isMine(*message) && !isSeen(*message))
-            ShownManager::getInstance()->add(ShownType::Message, message->getMessageID());
-    }
+    markShown(shown_);
 
     const Rect& content = getContentRect();
     tabs_ = UIGenerator::create(Tabs::kPath);
@@ -111,13 +107,22 @@ void LayerMessage::initWithView() {
                          normalViewSize_.height - (toolbar_ ? toolbar_->getContentSize().height : 0)};
 }
 
+/// They count as read from now on, but keep their new marks for this visit.
+void LayerMessage::markShown(const RefList<MessageModel>& messages) const {
+    for (const MessageModel* message : messages) {
+        if (!isMine(*message) && !isSeen(*message))
+            ShownManager::getInstance()->add(ShownType::Message, message->getMessageID());
+    }
+}
+
 void LayerMessage::fetchAll() {
-    send({Request::getRequestParam("messageList", {{"message_key", 1}})},
-         {.done =
-              [this] {
-                  if (tab_ == Tab::All && !isDeletionMode_) reloadShownList();
-              },
-          .overlay = false});
+    const auto fetched = [this] {
+        markShown(store()->getMessageModelsByType(DisplayType::ExceptMe));
+        if (!isDeletionMode_) reloadShownList();
+    };
+    send({Request::getRequestParam("messageList", {{"message_key", 0}}),
+          Request::getRequestParam("messageList", {{"message_key", 1}})},
+         {.done = fetched, .resourcesChanged = fetched, .dialog = ErrorDialog::None, .overlay = false});
 }
 
 void LayerMessage::didAppear() {

@@ -40,8 +40,9 @@ private:
     enum class Tab { ToMe = 0, All = 1 };
 
     void initWithView();
-    /// The whole history is not among what the game fetches as it starts, so it comes with every visit.
+    /// The game fetches the history as it starts and then only now and then, so it comes again with every visit.
     void fetchAll();
+    void markShown(const RefList<MessageModel>& messages) const;
     void didTapTab(Tab tab);
     /// Reads the current tab's list again, forgets the checks and reloads.
     void reloadShownList();

@@ -21,36 +21,15 @@ constexpr float kWrapWidth = 400;
 constexpr float kLeastTextHeight = 95;
 constexpr float kAroundText = 75;
 constexpr float kBalloonWidth = 465;
-constexpr Size kAvatarSize{120, 120};
 constexpr float kAvatarBackgroundSide = 130;
-constexpr Color4B kNameColor{255, 69, 128, 255};
-constexpr Color4B kTextColor{95, 49, 3, 255};
 constexpr float kNewMarkTurn = -3;
 
 constexpr char kAvatarBackground[] = "common/background/common_background_avatar_icon.png";
-constexpr char kBalloon[] =
-    "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_round_25_4.png";
-constexpr char kArrow[] =
-    "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_arrow_4.png";
 constexpr char kCheckOff[] = "common/button/check_button/common_button_check_off.png";
 constexpr char kCheckOn[] = "common/button/check_button/common_button_check_on.png";
 constexpr char kBulkPlate[] = "ninePatchImg/text_bg_blue.png";
 constexpr char kStockAvatar[] = "message/message_icon_avatar.png";
 constexpr int kBulkLabel = 1;
-
-BaseLabel* makeLabel(int size, FontUtils::FontType type, Color4B color) {
-    BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, type), "");
-    if (label) label->setTextColor(color);
-    return label;
-}
-
-bool isMine(const MessageModel& message) {
-    return message.getMessageType() == MessageModel::messageType::Mine;
-}
-
-bool isAnswerable(const MessageModel& message) {
-    return message.getMessageType() == MessageModel::messageType::Answerable;
-}
 
 }  // namespace
 
@@ -76,16 +55,34 @@ std::string MessageUnit::countSentTime(int sentTime) {
     return CommonUtility::getDateFromTimestamp(sentTime, DateFormat::YearMonthDayTime);
 }
 
+bool MessageUnit::initRow(MessageModel* message, const Rect& visibleRect, int rowIndex, MessageUnitOwner* owner,
+                          float wrapWidth, float width) {
+    if (!TableViewCell::init() || !message) return false;
+    owner_ = owner;
+    message_ = message;
+    rowIndex_ = rowIndex;
+    visibleRect_ = visibleRect;
+    measure(message->getMessage(), wrapWidth, width);
+    return true;
+}
+
 void MessageUnit::measure(const std::string& text, float wrapWidth, float width) {
     height_ = countCellHeight(text, wrapWidth);
     setContentSize({width, height_});
+}
+
+BaseLabel* MessageUnit::makeLabel(int size, bool isBold, Color4B color) {
+    const auto type = isBold ? FontUtils::FontType::Bold : FontUtils::FontType::Regular;
+    BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, type), "");
+    if (label) label->setTextColor(color);
+    return label;
 }
 
 engine::Node* MessageUnit::makeBulkPlate() {
     auto* plate = engine::NinePatch::create(kBulkPlate);
     if (!plate) return engine::make<Node>();
     plate->setContentSize({121, 31});
-    if (BaseLabel* label = makeLabel(21, FontUtils::FontType::Regular, {255, 255, 255, 255})) {
+    if (BaseLabel* label = makeLabel(21, false, {255, 255, 255, 255})) {
         label->setTag(kBulkLabel);
         place(plate, label, plate->getContentSize().center());
     }
@@ -126,12 +123,7 @@ void MessageUnit::showAvatar(engine::Node* holder, const std::string& url) {
 }
 
 bool MessageUnit::initWithModel(MessageModel* message, const Rect& visibleRect, int rowIndex, MessageUnitOwner* owner) {
-    if (!TableViewCell::init() || !message) return false;
-    owner_ = owner;
-    message_ = message;
-    rowIndex_ = rowIndex;
-    visibleRect_ = visibleRect;
-    measure(message->getMessage(), kWrapWidth, kWidth);
+    if (!initRow(message, visibleRect, rowIndex, owner, kWrapWidth, kWidth)) return false;
 
     auto* background = engine::NinePatch::create(kAvatarBackground);
     if (background) {
@@ -143,19 +135,19 @@ bool MessageUnit::initWithModel(MessageModel* message, const Rect& visibleRect, 
         avatarBackground_->setContentSize({kAvatarBackgroundSide, kAvatarBackgroundSide});
     }
     avatar_ = place(avatarBackground_, engine::make<Node>(), avatarBackground_->getContentSize().center());
-    name_ = makeLabel(22, FontUtils::FontType::Bold, kNameColor);
-    time_ = makeLabel(20, FontUtils::FontType::Bold, kNameColor);
+    name_ = makeLabel(22, true, kNameColor);
+    time_ = makeLabel(20, true, kNameColor);
     if (name_) addChild(name_);
     if (time_) addChild(time_);
-    balloon_ = NinePatchTouchableSprite::createWithFile(kBalloon, 0);
+    balloon_ = NinePatchTouchableSprite::createWithFile(kOwnBalloon, 0);
     if (!balloon_) return false;
     balloon_->setSwallow(false);
     balloon_->setEffectiveRect(visibleRect_);
     balloon_->setTouchEndCallback([this](engine::Node*) { didTapMessageBtn(); });
     addChild(balloon_);
-    arrow_ = BaseSprite::create(kArrow);
+    arrow_ = BaseSprite::create(kBalloonTail);
     addChild(arrow_);
-    text_ = makeLabel(20, FontUtils::FontType::Bold, kTextColor);
+    text_ = makeLabel(20, true, kTextColor);
     if (text_) {
         text_->setDimensions(kWrapWidth, 0);
         balloon_->addChild(text_);

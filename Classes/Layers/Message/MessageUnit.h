@@ -67,9 +67,27 @@ public:
 protected:
     /// The text label measures with this font, a little larger than the one it shows.
     static constexpr int kMeasureFontSize = 22;
+    static constexpr Color4B kNameColor{255, 69, 128, 255};
+    static constexpr Color4B kTextColor{95, 49, 3, 255};
+    static constexpr Size kAvatarSize{120, 120};
+    static constexpr char kOwnBalloon[] =
+        "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_round_25_4.png";
+    static constexpr char kBalloonTail[] =
+        "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_arrow_4.png";
 
+    static bool isMine(const MessageModel& message) {
+        return message.getMessageType() == MessageModel::messageType::Mine;
+    }
+    static bool isAnswerable(const MessageModel& message) {
+        return message.getMessageType() == MessageModel::messageType::Answerable;
+    }
+    static BaseLabel* makeLabel(int size, bool isBold, Color4B color);
+
+    /// What every kind of row keeps, and its height for the text wrapped at `wrapWidth`.
+    bool initRow(MessageModel* message, const Rect& visibleRect, int rowIndex, MessageUnitOwner* owner,
+                 float wrapWidth, float width);
     void didTapMessageBtn();
-    virtual void didTapUserIcon();
+    void didTapUserIcon();
     /// Sets the height for `text` and the row's size to `width` by it.
     void measure(const std::string& text, float wrapWidth, float width);
     /// The greeting plate, when the player greeted several friends at once.

@@ -53,6 +53,7 @@
 #include "Layers/LoginBonus/LayerLoginBonus.h"
 #include "Layers/Mail/LayerMailbox.h"
 #include "Layers/Message/LayerMessage.h"
+#include "Layers/Message/LayerOthersMessageHistory.h"
 #include "Layers/MiniGame/LayerMiniGameTop.h"
 #include "Layers/MiniGame/LayerMinigameHistory.h"
 #include "Layers/MyPage/LayerMyPage.h"
@@ -87,6 +88,7 @@
 #include "Layers/ScenarioEvent/Story/LayerScenarioEventStoryTicketEnd.h"
 #include "Layers/ScenarioEvent/Story/LayerScenarioEventStoryTurningPoint.h"
 #include "Layers/Shop/LayerShopInterface.h"
+#include "Layers/Status/LayerStatusFriend.h"
 #include "Layers/Status/LayerStatusSelf.h"
 #include "Layers/Story/LayerStoryV2.h"
 #include "Layers/StoryFlow/LayerTicketEnd.h"
@@ -170,6 +172,8 @@ const std::map<LayerType, Maker> kScreens = {
     {LayerType::Presentbox, plain<LayerPresentbox>},
     {LayerType::PresentboxHistory, plain<LayerPresentboxHistory>},
     {LayerType::StatusSelf, plain<LayerStatusSelf>},
+    {LayerType::StatusFriend, withArguments<LayerStatusFriend>},
+    {LayerType::OthersMessageHistory, withArguments<LayerOthersMessageHistory>},
     {LayerType::RankingTop, plain<LayerRankingTop>},
     {LayerType::RankingList, withArguments<LayerRankingList>},
     {LayerType::EnterCharacterSelect, withArguments<LayerEnterCharacterSelect>},

@@ -1,0 +1,207 @@
+#include "Layers/Message/LayerOthersMessageHistory.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/TabViewLayer.h"
+#include "BaseClasses/Tags.h"
+#include "BaseClasses/UIGenerator.h"
+#include "Layers/Message/OtherMessageCell.h"
+#include "Models/Message/MessageModelManager.h"
+#include "Models/ModelManager.h"
+#include "UtilClasses/FontUtils.h"
+#include "UtilClasses/Network/Request.h"
+#include "layouts/message/message.h"
+
+namespace {
+
+using Tabs = layout::message::OthersMessageTabs;
+using DisplayType = MessageModelManager::displayType;
+using ListType = LayerOthersMessageHistory::messageListType;
+
+/// The tables' tags, and the tabs' places.
+constexpr int kSharedTag = 0, kOthersTag = 1;
+constexpr int kOthersTab = 0, kSharedTab = 1;
+constexpr float kTabsHeight = 130;
+constexpr float kRowGap = 10;
+
+MessageModelManager* store() {
+    return ModelManager::getInstance()->getMessageModelManager();
+}
+
+}  // namespace
+
+bool LayerOthersMessageHistory::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    friendSearchCode_ = getString(arguments, "FriendSearchCode");
+    isSingleList_ = getInt(arguments, "MessageListType") == static_cast<int>(ListType::Others);
+    friendName_ = getString(arguments, "FriendName");
+    if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
+    setCommonLayerConfig(true, true, true);
+    setBackground();
+    requestMessages();
+    return true;
+}
+
+void LayerOthersMessageHistory::requestMessages() {
+    const VariantMap code = {{"friend_search_code", friendSearchCode_}};
+    // The push's overlay goes in every ending, also when the server refuses or new resources follow, for it would
+    // otherwise hold every touch.
+    const auto built = [this] {
+        hideLoadingLayer(true, LoadingType::Normal);
+        initWithView();
+    };
+    send({Request::getRequestParam("friendMessageOthers", code), Request::getRequestParam("friendMessageMe", code)},
+         {.done = built,
+          .resourcesChanged = built,
+          .failed = [this](RequestError*) { hideLoadingLayer(true, LoadingType::Normal); },
+          .overlay = false,
+          .delegate = this});
+}
+
+void LayerOthersMessageHistory::initWithView() {
+    const Rect& content = getContentRect();
+    screenSize_ = {OtherMessageCell::kWidth, content.size.height};
+    othersList_ = store()->getMessageModelsByType(DisplayType::Friend);
+    if (isSingleList_) {
+        if (othersList_.empty()) {
+            place(this, makeEmptyNotice("メッセージ履歴がありません"), content.center());
+        } else {
+            othersTable_ = makeTable(ListType::Others, screenSize_);
+            place(this, othersTable_, content.origin, anchor::kBottomLeft);
+        }
+        startEnterAnimations();
+        return;
+    }
+
+    addTabButtons();
+    const Size listSize{OtherMessageCell::kWidth, content.size.height - kTabsHeight};
+    tabView_ = TabViewLayer::create();
+    tabView_->setContentSize(listSize);
+    tabView_->setIsEnableToScroll(false);
+    place(this, tabView_, content.origin, anchor::kBottomLeft);
+    const auto addTab = [this, listSize](int index, KRTTableView* table, const char* emptyText) {
+        auto* tab = engine::make<Node>();
+        tab->setContentSize(listSize);
+        tab->setTag(index);
+        tab->setPosition(listSize.width * static_cast<float>(index), 0);
+        if (table) {
+            place(tab, table, {}, anchor::kBottomLeft);
+        } else {
+            place(tab, makeEmptyNotice(emptyText), listSize.center());
+        }
+        tabView_->addTab(tab);
+    };
+    if (!othersList_.empty()) othersTable_ = makeTable(ListType::Others, listSize);
+    addTab(kOthersTab, othersTable_, "メッセージ履歴がありません");
+    sharedList_ = store()->getMessageModelsByType(DisplayType::TwoPeople);
+    if (!sharedList_.empty()) sharedTable_ = makeTable(ListType::Shared, listSize);
+    addTab(kSharedTab, sharedTable_, "フレンドとのメッセージ履歴がありません");
+    tabView_->goToTabWithoutAnimation(kOthersTab);
+    startEnterAnimations();
+}
+
+void LayerOthersMessageHistory::addTabButtons() {
+    Node* tabs = UIGenerator::create(Tabs::kPath, withPlaceholders({friendName_}));
+    if (!tabs) return;
+    place(this, tabs, {0, getContentRect().maxY()}, anchor::kTopLeft);
+    const auto show = [this](ListType type, int tab) {
+        if (!tabView_ || tabView_->getNumberOfRunningActions() > 0) return;
+        refreshData(type);
+        tabView_->goToTabWithoutAnimation(tab);
+    };
+    onTap(tabs, Tabs::kAll, [show] { show(ListType::Others, kOthersTab); });
+    onTap(tabs, Tabs::kWithYou, [show] { show(ListType::Shared, kSharedTab); });
+}
+
+engine::Node* LayerOthersMessageHistory::makeEmptyNotice(const char* text) {
+    BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(25, FontUtils::FontType::Regular), text);
+    if (!label) return engine::make<Node>();
+    label->setTextColor({0, 0, 0, 255});
+    return label;
+}
+
+KRTTableView* LayerOthersMessageHistory::makeTable(ListType type, Size size) {
+    auto* table = KRTTableView::create(this, size, type == ListType::Others ? kOthersTag : kSharedTag);
+    table->setDirection(engine::ScrollView::Direction::Vertical);
+    table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TopDown);
+    table->setDelegate(this);
+    table->setKRTTableViewDelegate(this);
+    table->setEnterAnimationType(KRTTableView::EnterAnimationType::CellSlideIn);
+    table->reloadData();
+    table->prepareEnterAnimation();
+    return table;
+}
+
+void LayerOthersMessageHistory::didAppear() {
+    startEnterAnimations();
+}
+
+void LayerOthersMessageHistory::startEnterAnimations() {
+    for (KRTTableView* table : {othersTable_, sharedTable_}) {
+        if (table) table->startEnterAnimation();
+    }
+}
+
+RefList<MessageModel>& LayerOthersMessageHistory::listOf(const engine::TableView* table) {
+    return table && table->getTag() == kSharedTag ? sharedList_ : othersList_;
+}
+
+int LayerOthersMessageHistory::numberOfCellsInTableView(engine::TableView* table) {
+    return static_cast<int>(listOf(table).size());
+}
+
+Size LayerOthersMessageHistory::tableCellSizeForIndex(engine::TableView* table, int index) {
+    const RefList<MessageModel>& list = listOf(table);
+    if (index < 0 || index >= std::ssize(list)) return {};
+    return {OtherMessageCell::kWidth,
+            MessageUnit::countCellHeight(list[index]->getMessage(), OtherMessageCell::kMeasureWidth) + kRowGap};
+}
+
+engine::TableViewCell* LayerOthersMessageHistory::tableCellAtIndex(engine::TableView* table, int index) {
+    MessageModel* message = listOf(table)[index];
+    auto* cell = table->dequeueCell<OtherMessageCell>();
+    if (cell) {
+        cell->updateUnitParts(message, index);
+    } else {
+        const Rect& content = getContentRect();
+        const Rect area{content.origin, {OtherMessageCell::kWidth, table->getViewSize().height}};
+        cell = OtherMessageCell::createWithMessageModel(message, area, index, this);
+        if (!cell) return nullptr;
+    }
+    cell->setDelegate(this);
+    return cell;
+}
+
+void LayerOthersMessageHistory::didTapMessageButton(MessageUnit*, MessageModel* message) {
+    reply(message, false);
+}
+
+void LayerOthersMessageHistory::didFriendApplicationFlowSendMessage() {
+    othersList_ = store()->getMessageModelsByType(DisplayType::Friend);
+    sharedList_ = store()->getMessageModelsByType(DisplayType::TwoPeople);
+    for (KRTTableView* table : {othersTable_, sharedTable_}) {
+        if (table) table->reloadData();
+    }
+}
+
+void LayerOthersMessageHistory::refreshData(messageListType type) {
+    KRTTableView* table = type == ListType::Others ? othersTable_ : sharedTable_;
+    if (!table || listOf(table).empty()) return;
+    table->reloadData();
+    table->prepareEnterAnimation();
+    table->startEnterAnimation();
+}
+
+/// A deleted message of the player's own may stand in both lists; it goes from each.
+void LayerOthersMessageHistory::didFinishTableViewRemoveCells(KRTTableView* table, std::vector<int> indexes) {
+    const RefList<MessageModel>& list = listOf(table);
+    if (indexes.empty() || indexes.front() < 0 || indexes.front() >= std::ssize(list)) return;
+    const std::string id = list[indexes.front()]->getMessageID();
+    for (RefList<MessageModel>* messages : {&othersList_, &sharedList_}) {
+        const auto found = std::ranges::find_if(
+            *messages, [&id](const MessageModel* message) { return message->getMessageID() == id; });
+        if (found != messages->end()) messages->erase(found);
+    }
+    for (KRTTableView* shown : {othersTable_, sharedTable_}) {
+        if (shown) shown->reloadData();
+    }
+}

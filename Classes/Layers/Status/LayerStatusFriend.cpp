@@ -1,0 +1,319 @@
+#include "Layers/Status/LayerStatusFriend.h"
+
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Tags.h"
+#include "BaseClasses/UIGenerator.h"
+#include "Layers/Avatar/AvatarLayer.h"
+#include "Models/Friend/FriendListModelManager.h"
+#include "Models/ModelManager.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Request.h"
+#include "UtilClasses/Print.h"
+#include "layouts/status/friend.h"
+
+namespace {
+
+using Main = layout::status::StatusFriendMainUiStatus;
+using Zoom = layout::status::StatusFriendStatusZoomButton;
+using Board = layout::status::StatusIntroduction;
+using FriendMenu = layout::status::StatusFriendMenu;
+using OthersMenu = layout::status::StatusFriendMenuOthers;
+using AskedMenu = layout::status::StatusFriendMenuAsked;
+using AskingMenu = layout::status::StatusFriendMenuAsking;
+static_assert(FriendMenu::kHistory == OthersMenu::kHistory && FriendMenu::kHistory == AskedMenu::kHistory &&
+              FriendMenu::kHistory == AskingMenu::kHistory);
+using UserType = LayerStatusFriend::UserType;
+
+/// The parts that the page adds, which serve as z-orders too.
+constexpr int kAvatarTag = 102, kMainTag = 103, kBoardTag = 105, kBottomTag = 107;
+constexpr float kMainHeight = 454, kBoardHeight = 125, kBottomHeight = 122;
+constexpr float kAvatarWidth = 176;
+constexpr Vec2 kAvatarPosition{110, 364};
+constexpr Vec2 kZoomPosition{23, 290};
+/// A nickname of this many bytes or more takes the smaller label.
+constexpr std::size_t kLongName = 12;
+constexpr Size kIntroductionBox{425, 100};
+
+const char* bottomLayoutOf(UserType type) {
+    switch (type) {
+        case UserType::Friend: return FriendMenu::kPath;
+        case UserType::Other:
+        case UserType::OtherWithStatus5: return OthersMenu::kPath;
+        case UserType::Asked: return AskedMenu::kPath;
+        case UserType::Asking: return AskingMenu::kPath;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool LayerStatusFriend::initWithArguments(VariantMap arguments, SceneMain* scene) {
+    if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
+    setCommonLayerConfig(true, true, true);
+    initWithView();
+    return true;
+}
+
+void LayerStatusFriend::initWithView() {
+    setBackground();
+    const std::string code = getString(getArguments(), "FriendSearchCode");
+    // The push's overlay goes in every ending: the page's own completions close it.
+    send({Request::getRequestParam("userStatus", {{"friend_search_code", code}, {"user_status_type", 0}})},
+         {.done = [this] { updateSetting(); },
+          .resourcesChanged = [this] { updateSetting(); },
+          // The server refuses a user whom either side has black-listed; a lost connection may be tried again.
+          .intercept =
+              [this](RequestError* error) {
+                  if (error->getStatus() < 0) return false;
+                  LOG("【※※※※※ FETAL　ERROR ※※※※※※ 】%s", error->getErrorMessage().c_str());
+                  showBlackListNotice();
+                  return true;
+              },
+          .failed = [this](RequestError*) { hideLoadingLayer(true, LoadingType::Normal); },
+          .overlay = false,
+          .delegate = this});
+}
+
+void LayerStatusFriend::showBlackListNotice() {
+    Popup* notice = Popup::createPrompt("ブラックリストユーザです。");
+    if (!notice) return;
+    notice->hideCloseButton();
+    notice->setWillRemoveWhenBackgroundClicked(false);
+    notice->closeOnTap(Popup::kOKButton, [this] { didTapOKinBlackListUser(); });
+    notice->show();
+}
+
+void LayerStatusFriend::didTapOKinBlackListUser() {
+    hideLoadingLayer(true, LoadingType::Normal);
+    replaceLayerAsRootLayer(LayerType::MyPage);
+}
+
+void LayerStatusFriend::updateSetting() {
+    hideLoadingLayer(true, LoadingType::Normal);
+    updateFriendModel();
+    if (!friendModel_) return;
+    setTitleForModel();
+    userType_ = convertFriendType(static_cast<int>(friendModel_->getType()), userType_);
+    updateMainUI();
+    updateFriendInfo();
+    if (margins_.decoration != Vec2()) addBottomDecoration(static_cast<int>(margins_.decoration.y));
+}
+
+void LayerStatusFriend::updateFriendModel() {
+    setFriendModel(ModelManager::getInstance()->getFriendListModelManager()->getFriend());
+    if (friendModel_) friendSearchCode_ = friendModel_->getFriendSearchCode();
+}
+
+LayerStatusFriend::UserType LayerStatusFriend::convertFriendType(int friendStatus, UserType current) {
+    switch (friendStatus) {
+        case 1: return UserType::Friend;
+        case 2: return UserType::Asked;
+        case 3: return UserType::Asking;
+        case 5: return UserType::OtherWithStatus5;
+        case 0:
+        case 4:
+        case 6: return UserType::Other;
+        default: return current;
+    }
+}
+
+LayerStatusFriend::Margins LayerStatusFriend::calcMargin(const Rect& content) {
+    Margins margins;
+    margins.freeHeight = static_cast<int>(content.size.height - kMainHeight - kBoardHeight - kBottomHeight);
+    const int margin = margins.freeHeight <= 9 ? margins.freeHeight / 2 : 5;
+    margins.mainUi = {content.minX() + 15, content.maxY() - static_cast<float>(margin) - kMainHeight};
+    margins.introduction = margins.mainUi - Vec2(0, static_cast<float>(margin)) - Vec2(0, kBoardHeight);
+    const int rest = margins.freeHeight - 2 * margin;
+    if (rest > 68) margins.decoration = {0, margins.introduction.y - static_cast<float>(rest / 2)};
+    return margins;
+}
+
+void LayerStatusFriend::willAppear() {
+    setTitleForModel();
+}
+
+void LayerStatusFriend::setTitleForModel() {
+    setTitleBar(friendModel_ ? engine::format("%sのステータス", friendModel_->getNickname().c_str()) : "");
+}
+
+void LayerStatusFriend::updateMainUI() {
+    margins_ = calcMargin(getContentRect());
+    const auto add = [this](const char* path, int tag, Vec2 position) {
+        Node* node = UIGenerator::create(path);
+        if (!node) node = engine::make<Node>();
+        node->setTag(tag);
+        place(this, node, position, anchor::kBottomLeft, tag);
+        return node;
+    };
+    main_ = add(Main::kPath, kMainTag, margins_.mainUi);
+    onTap(main_, Main::kMenu, [this] { didTapBtnFriendMenu(); });
+    board_ = add(Board::kPath, kBoardTag, margins_.introduction);
+    updateBottomMenu();
+}
+
+void LayerStatusFriend::updateBottomMenu() {
+    if (Node* old = getChildByTag(kBottomTag)) old->removeFromParent();
+    greetingButton_ = nullptr;
+    const char* path = bottomLayoutOf(userType_);
+    if (!path) {
+        LOG("Undefined userType(%d)", static_cast<int>(userType_));
+        return;
+    }
+    const Rect& content = getContentRect();
+    Node* menu =
+        UIGenerator::create(path, {{"changeableWidth", content.size.width}, {"changeableHeight", kBottomHeight}});
+    if (!menu) return;
+    switch (userType_) {
+        case UserType::Friend:
+            greetingButton_ = findByTag<KRTButton>(menu, FriendMenu::kGreeting);
+            if (greetingButton_) {
+                greetingButton_->setIsColorTouchEffectValid(false);
+                onTap(greetingButton_, [this] {
+                    if (friendModel_) startFlow()->genGreetingPopup(friendModel_);
+                });
+            }
+            updateGreetingButton();
+            break;
+        case UserType::Other:
+        case UserType::OtherWithStatus5:
+            onTap(menu, OthersMenu::kRequest, [this] { startFlow()->startApplictionFlow(friendModel_); });
+            break;
+        case UserType::Asked:
+            onTap(menu, AskedMenu::kAccept, [this] { startFlow()->startReceivedRequestAgreeFlow(friendModel_); });
+            onTap(menu, AskedMenu::kReject, [this] { startFlow()->startReceivedRequestRefuseFlow(friendModel_); });
+            break;
+        case UserType::Asking:
+            onTap(menu, AskingMenu::kWithdraw, [this] { startFlow()->startWithdrawFlow(friendModel_); });
+            break;
+    }
+    menu->setTag(kBottomTag);
+    place(this, menu, content.origin, anchor::kBottomLeft, kBottomTag);
+    onTap(menu, FriendMenu::kHistory, [this] { didTapBtnMessageHistory(); });
+}
+
+void LayerStatusFriend::updateFriendInfo() {
+    FriendListModel* user = friendModel_;
+    if (Node* old = main_->getChildByTag(kAvatarTag)) old->removeFromParent();
+    if (AvatarLayer* avatar = AvatarLayer::createWithAvatarList(user->getAvatarItemList())) {
+        avatar->setScale(kAvatarWidth / avatar->getContentSize().width);
+        avatar->setTag(kAvatarTag);
+        place(main_, avatar, kAvatarPosition, anchor::kMiddle);
+    }
+    if (Node* zoom = UIGenerator::create(Zoom::kPath)) {
+        place(main_, zoom, kZoomPosition, anchor::kBottomLeft);
+        onTap(zoom, Zoom::kZoom, [this] { didTapBtnZoom(); });
+    }
+    setText(main_, Main::kName, user->getNickname());
+    setText(main_, Main::kStoryName, user->getStoryName());
+    setText(main_, Main::kPartnerName, user->getCharaName());
+    setText(main_, Main::kCharm, engine::format("%d", user->getAvatarPoint()));
+    setText(main_, Main::kFriends,
+            engine::format("%d/%d", user->getFriendCount(),
+                           ModelManager::getInstance()->getUserModel()->getMaxFriendCount()));
+    setText(main_, Main::kElegance, engine::format("%d", user->getMiniGamePoint()));
+    setText(main_, Main::kTotalElegance, engine::format("%d", user->getTotalMinigamePoint()));
+    setText(main_, Main::kEndingName, user->getEndingName());
+    setText(main_, Main::kClearCount, engine::format("%d", user->getClearCount()));
+    updateFriendMsg();
+}
+
+void LayerStatusFriend::updateFriendMsg() {
+    const std::string& nickname = friendModel_->getNickname();
+    const bool isLong = nickname.size() >= kLongName;
+    setText(board_, isLong ? Board::kLongName : Board::kShortName, nickname);
+    if (Node* unused = findByTag(board_, isLong ? Board::kShortName : Board::kLongName)) unused->removeFromParent();
+    setText(board_, Board::kMessage, friendModel_->getSelfIntroduction());
+    if (auto* label = findByTag<BaseLabel>(board_, Board::kMessage)) {
+        label->setDimensions(kIntroductionBox.width, 0);
+        label->setDimensions(kIntroductionBox.width, kIntroductionBox.height);
+    }
+}
+
+void LayerStatusFriend::updateGreetingButton() {
+    if (!greetingButton_ || !friendModel_) return;
+    const bool greeted = friendModel_->getGreeting();
+    const char* picture = greeted ? "status/status_button_greeted.png" : "status/status_button_greeting.png";
+    greetingButton_->changeSprite(picture, picture, "");
+    greetingButton_->setTouchEnable(!greeted);
+}
+
+void LayerStatusFriend::addBottomDecoration(int y) {
+    place(this, BaseSprite::create("common/background/common_background_frame_bottom.png", false),
+          {320, static_cast<float>(y)}, anchor::kMiddle);
+}
+
+void LayerStatusFriend::didTapBtnFriendMenu() {
+    const bool isFriend = userType_ == UserType::Friend;
+    PopupFriendMenu* menu = PopupFriendMenu::createFromJsonFile(
+        isFriend ? layout::status::PopupFriendMenu::kPath : layout::status::PopupFriendMenuOthers::kPath, true,
+        {{PopupFriendMenu::kModeKey, static_cast<int>(PopupFriendMenu::PopupFriendMenuMode::Top)},
+         {PopupFriendMenu::kFriendIdKey, friendSearchCode_},
+         {PopupFriendMenu::kUserTypeKey, static_cast<int>(userType_)}},
+        false);
+    if (!menu) return;
+    menu->setDelegate(this);
+    menu->show();
+}
+
+void LayerStatusFriend::didTapBtnZoom() {
+    PopupAvatarZoom* zoom =
+        PopupAvatarZoom::createFromJsonFile(layout::status::PopupAvatarZoom::kPath, true, {}, false);
+    if (!zoom || !friendModel_) return;
+    zoom->showAvatar(friendModel_->getAvatarItemList());
+    zoom->setDelegate(this);
+    zoom->show();
+}
+
+void LayerStatusFriend::didTapBtnMessageHistory() {
+    pushLayer(LayerType::OthersMessageHistory,
+              {{"FriendSearchCode", friendSearchCode_},
+               {"MessageListType", 0},
+               {"FriendName", friendModel_ ? friendModel_->getNickname() : ""}},
+              true, Animation::Loading);
+}
+
+FriendApplicationFlow* LayerStatusFriend::startFlow() {
+    flow_ = FriendApplicationFlow::create();
+    flow_->setDelegate(this);
+    return flow_;
+}
+
+void LayerStatusFriend::changeUserType(UserType type) {
+    userType_ = type;
+    updateBottomMenu();
+}
+
+void LayerStatusFriend::didApplyBecomingFriends() {
+    changeUserType(UserType::Asking);
+}
+
+void LayerStatusFriend::didAcceptBecomingFriends() {
+    changeUserType(UserType::Friend);
+}
+
+void LayerStatusFriend::didRejectBecomingFriends() {
+    changeUserType(UserType::Other);
+}
+
+void LayerStatusFriend::didCancelBecomingFriends() {
+    changeUserType(UserType::Other);
+}
+
+void LayerStatusFriend::didGreetingFriend() {
+    updateFriendModel();
+    updateGreetingButton();
+}
+
+void LayerStatusFriend::popupFriendMenuDidDeleteFriend(PopupFriendMenu*) {
+    removeAllChildren();
+    main_ = board_ = nullptr;
+    greetingButton_ = nullptr;
+    initWithView();
+}
+
+void LayerStatusFriend::popupFriendMenuDidAddBlacklist(PopupFriendMenu*) {
+    replaceLayerAsRootLayer(LayerType::FriendTop, true, Animation::Loading);
+}

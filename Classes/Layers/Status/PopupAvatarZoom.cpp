@@ -1,0 +1,28 @@
+#include "Layers/Status/PopupAvatarZoom.h"
+
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/TouchableSprite.h"
+#include "Layers/Avatar/AvatarLayer.h"
+#include "UtilClasses/Print.h"
+
+namespace {
+constexpr int kAvatarTag = 101;
+}  // namespace
+
+PopupAvatarZoom* PopupAvatarZoom::createFromJsonFile(const std::string& path, bool center, const VariantMap& options,
+                                                     bool realtime) {
+    LOG("%s", path.c_str());
+    return engine::makeWith<PopupAvatarZoom>(&PopupAvatarZoom::initWithJson, path, center, options, realtime);
+}
+
+void PopupAvatarZoom::showAvatar(const std::vector<int>& avatarItemIds) {
+    Node* content = getContentLayer();
+    AvatarLayer* avatar = content ? AvatarLayer::createWithAvatarList(avatarItemIds) : nullptr;
+    if (!avatar) return;
+    avatar->setTag(kAvatarTag);
+    place(content, avatar, content->getPosition(), anchor::kMiddle, kAvatarTag);
+    auto* area = TouchableSprite::create();
+    area->setContentSize(avatar->getContentSize());
+    area->setTouchEndCallback([this](engine::Node*) { hide(); });
+    place(content, area, avatar->getPosition(), avatar->getAnchorPoint());
+}

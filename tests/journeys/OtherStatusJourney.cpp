@@ -1,0 +1,123 @@
+#include "tests/journeys/harness/Journey.h"
+
+namespace journey {
+namespace {
+
+// A regular account is friends with ミレーヌ, カミーユ and ソフィア, has never met エレナ and has put ベアトリス on the
+// black list.
+constexpr char kOk[] = "common_button_ok";
+constexpr char kRankIn[] = "ランクインおめでとう";
+
+/// Another player's status page, reached from a monthly ranking.
+class OtherStatus : public Journey {
+protected:
+    enum Ranking { kCharm = 0, kElegance = 1 };
+
+    void openFromRanking(Ranking ranking, const std::string& nickname) {
+        player.openFromMenu("menu_ranking", Screen::RankingTop);
+        player.settle();
+        if (player.sees(kRankIn)) {
+            player.tap(kOk);
+            player.settle();
+        }
+        player.tap(Target("ranking_button_more").nth(ranking));
+        player.waitFor(Screen::RankingList);
+        player.step(2);
+        player.tap("Monthly");
+        player.step(2);
+        player.tap(nickname);
+        player.waitFor(Screen::StatusFriend);
+        player.settle();
+    }
+    Json friends() { return server.account()["friends"]; }
+    int idOf(const std::string& nickname) {
+        for (const Json& other : server.post("players", Json::object()))
+            if (other["nickname"] == nickname) return other["user_id"];
+        return 0;
+    }
+};
+
+TEST_F(OtherStatus, AStrangersAvatarZoomsAndARequestTurnsTheMenuToItsWithdrawal) {
+    // The newcomer's mission of a first request is behind the player, so that the request leads nowhere else.
+    server.patch({{"newcomer", {{"achieved", {3}}}}});
+    player.goHome();
+    openFromRanking(kElegance, "エレナ");
+    player.shot("201-stranger");
+    EXPECT_TRUE(player.sees("エレナのステータス"));
+    EXPECT_TRUE(player.sees("お茶会しませんか？"));
+
+    player.tap("status_friend_button_zoom");
+    player.settle();
+    player.shot("201-zoom");
+    EXPECT_EQ(player.popups(), 1);
+    player.tapAt(320, 568);
+    player.settle();
+    EXPECT_EQ(player.popups(), 0);
+
+    player.tap("status_friend_button_request");
+    player.waitFor("この方にフレンド申請しますか？");
+    player.settle();
+    player.tap("status_button_confirm_2");
+    player.waitFor("この内容でよろしいですか？");
+    player.settle();
+    player.tap("friend_search_button_request_send");
+    player.waitFor("フレンド申請しました！");
+    player.settle();
+    player.tap(kOk);
+    player.settle();
+    player.shot("201-asked");
+    EXPECT_TRUE(player.sees("status_friend_button_withdraw"));
+    const Json sent = friends()["sent"];
+    EXPECT_TRUE(std::ranges::any_of(sent, [&](const Json& request) { return request["userId"] == idOf("エレナ"); }));
+
+    player.tap("status_friend_button_history");
+    player.waitFor(Screen::OthersMessageHistory);
+    player.settle();
+    player.shot("210-stranger");
+    EXPECT_TRUE(player.sees("エレナさんの\nすべてのメッセージ"));
+}
+
+TEST_F(OtherStatus, AFriendIsRemovedAndThenBlackListed) {
+    player.goHome();
+    openFromRanking(kCharm, "ミレーヌ");
+    player.shot("201-friend");
+    EXPECT_TRUE(player.sees("status_button_greeting"));
+
+    player.tap("status_friend_button_menu");
+    player.waitFor("フレンドメニュー");
+    player.settle();
+    player.shot("201-friend-menu");
+    player.tap("フレンド解除");
+    player.waitFor("フレンド解除確認");
+    player.settle();
+    player.tap("解除する");
+    player.waitFor("この方をフレンドから解除しました。");
+    player.settle();
+    player.shot("201-removed");
+    player.tap(kOk);
+    player.waitFor("status_friend_button_request");
+    player.settle();
+    player.shot("201-no-longer-friend");
+    const int mirene = idOf("ミレーヌ");
+    const Json known = friends()["friends"];
+    EXPECT_FALSE(std::ranges::any_of(known, [&](const Json& other) { return other["userId"] == mirene; }));
+
+    player.tap("status_friend_button_menu");
+    player.waitFor("フレンドメニュー");
+    player.settle();
+    player.tap("ブラックリストに追加");
+    player.waitFor("ブラックリスト追加");
+    player.settle();
+    player.shot("201-blacklist-confirm");
+    player.tap("追加する");
+    player.waitFor("ブラックリスト追加完了");
+    player.settle();
+    player.shot("201-blacklisted");
+    player.tap(kOk);
+    player.settle();
+    const Json blackList = friends()["blackList"];
+    EXPECT_TRUE(std::ranges::any_of(blackList, [&](const Json& id) { return id == mirene; }));
+}
+
+}  // namespace
+}  // namespace journey
