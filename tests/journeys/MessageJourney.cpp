@@ -56,6 +56,21 @@ TEST_F(Message, NewMarksShowOnceAndCheckedMessagesGoTogether) {
     player.shot("112-all");
     EXPECT_TRUE(player.sees("いつもあいさつありがとう！"));
 
+    // A cancel while the rows still slide, or a second one, brings them back to where they were.
+    ASSERT_TRUE(player.sees("第3章の舞踏会、ドキドキしました！"));
+    const Json balloon = player.find("第3章の舞踏会、ドキドキしました！").front()["rect"];
+    player.tap("message_button_delete_off");
+    player.step(0.3);
+    const Json cancel = player.find("キャンセル").front()["rect"];
+    const double x = cancel[0].get<double>() + cancel[2].get<double>() / 2;
+    const double y = cancel[1].get<double>() + cancel[3].get<double>() / 2;
+    player.tapAt(x, y);
+    player.tapAt(x, y);
+    player.step(2);
+    ASSERT_TRUE(player.sees("第3章の舞踏会、ドキドキしました！"));
+    EXPECT_EQ(player.find("第3章の舞踏会、ドキドキしました！").front()["rect"], balloon);
+    EXPECT_FALSE(player.sees(kCheckOff));
+
     player.tap("message_button_delete_off");
     player.step(2);
     player.shot("112-deletion-mode");

@@ -28,6 +28,7 @@ protected:
         player.tap(nickname);
         player.waitFor(Screen::StatusFriend);
         player.settle();
+        player.step(1);
     }
     Json friends() { return server.account()["friends"]; }
     int idOf(const std::string& nickname) {
@@ -90,6 +91,8 @@ TEST_F(OtherStatus, AFriendIsRemovedAndThenBlackListed) {
     player.tap("フレンド解除");
     player.waitFor("フレンド解除確認");
     player.settle();
+    // The refresh that follows fails, but the friend is gone all the same, and the page is told.
+    server.fail("friendList");
     player.tap("解除する");
     player.waitFor("この方をフレンドから解除しました。");
     player.settle();
@@ -117,6 +120,30 @@ TEST_F(OtherStatus, AFriendIsRemovedAndThenBlackListed) {
     player.settle();
     const Json blackList = friends()["blackList"];
     EXPECT_TRUE(std::ranges::any_of(blackList, [&](const Json& id) { return id == mirene; }));
+}
+
+TEST_F(OtherStatus, ALostConnectionMayBeTriedAgainAndABlackListedUserLeadsHome) {
+    player.goHome();
+    server.fail("userStatus");
+    openFromRanking(kCharm, "ソフィア");
+    // The page waits for the retry, and nothing holds the touches meanwhile.
+    EXPECT_TRUE(player.hasDialog());
+    EXPECT_FALSE(player.state()["loading"]);
+    player.answer("再試行");
+    player.waitFor("ソフィアのステータス");
+    player.settle();
+    player.back();
+    player.waitFor(Screen::RankingList);
+    player.settle();
+
+    player.tap("ベアトリス");
+    player.waitFor("ブラックリストユーザです。");
+    player.settle();
+    player.shot("201-black-listed-user");
+    EXPECT_FALSE(player.state()["loading"]);
+    player.tap(kOk);
+    player.waitFor(Screen::MyPage);
+    EXPECT_EQ(player.stack(), std::vector<Screen>({Screen::MyPage}));
 }
 
 }  // namespace

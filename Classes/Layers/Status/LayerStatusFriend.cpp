@@ -69,6 +69,7 @@ void LayerStatusFriend::initWithView() {
               [this](RequestError* error) {
                   if (error->getStatus() < 0) return false;
                   LOG("【※※※※※ FETAL　ERROR ※※※※※※ 】%s", error->getErrorMessage().c_str());
+                  hideLoadingLayer(true, LoadingType::Normal);
                   showBlackListNotice();
                   return true;
               },

@@ -1,0 +1,161 @@
+#include "BaseClasses/BaseSprite.h"
+#include "Layers/Message/MessageUnit.h"
+#include "Layers/Status/LayerStatusFriend.h"
+#include "Layers/Status/PopupFriendMenu.h"
+#include "Models/ModelManager.h"
+#include "Models/User/UserModel.h"
+#include "layouts/status/friend.h"
+#include "tests/popups/PopupsTest.h"
+#include "tests/support/RecordingHost.h"
+
+namespace {
+
+class MessageRows : public PopupsTest {
+protected:
+    /// Stands in for the screen: it keeps the checked rows.
+    struct Owner : MessageUnitOwner {
+        void changeLayer(MessageModel*) override {}
+        std::vector<int> getSelectedVector() const override { return selected; }
+        void configSelectedVector(bool isSelected, int row) override {
+            if (isSelected) {
+                selected.push_back(row);
+            } else {
+                std::erase(selected, row);
+            }
+        }
+        std::vector<int> selected;
+    };
+
+    static MessageModel* message(const std::string& text, MessageModel::messageType type) {
+        auto* made = engine::make<MessageModel>();
+        made->setMessage(text);
+        made->setMessageType(type);
+        made->setNickname("カミーユ");
+        return made;
+    }
+    /// The row's check box, the one part of it that shows either picture.
+    static const engine::Node* checkBox(engine::Node* root) {
+        for (engine::Node* child : root->getChildren()) {
+            if (const auto* sprite = dynamic_cast<const BaseSprite*>(child)) {
+                if (sprite->getTexture() && sprite->getTexture()->getName().find("check_button") != std::string::npos)
+                    return child;
+            }
+        }
+        return nullptr;
+    }
+
+    test::RecordingHost host_;
+};
+
+TEST_F(MessageRows, TheSendTimeCountsUpToADayAndThenGivesTheDate) {
+    constexpr int kNow = 1'800'000'000;
+    ModelManager::getInstance()->getUserModel()->setServerTime(kNow);
+    const std::pair<int, std::string> cases[] = {
+        {-5, "-5秒前"}, {59, "59秒前"}, {60, "1分前"}, {3599, "59分前"}, {3600, "1時間前"}, {86399, "23時間前"},
+    };
+    for (const auto& [ago, text] : cases) EXPECT_EQ(MessageUnit::countSentTime(kNow - ago), text) << ago;
+    EXPECT_THAT(MessageUnit::countSentTime(kNow - 86400),
+                testing::MatchesRegex("[0-9]+/[0-9]+/[0-9]+ [0-9]+:[0-9]{2}"));
+}
+
+TEST_F(MessageRows, AShortTextTakesTheLeastHeight) {
+    EXPECT_EQ(MessageUnit::countCellHeight("ごきげんよう！", 400), 170);
+    EXPECT_GT(MessageUnit::countCellHeight(std::string(40, 'x') + "\n\n\n\n\n", 400), 170);
+}
+
+// A row made anew while the deletion mode is on must show the checks as they stand, as a reused one does.
+TEST_F(MessageRows, EveryRowShowsWhetherItIsCheckedAndReportsItsOwnRow) {
+    Owner owner;
+    owner.selected = {2};
+    MessageUnit* made =
+        MessageUnit::createWithMessageModel(message("a", MessageModel::messageType::Answerable), {}, 2, &owner);
+    ASSERT_TRUE(made);
+    show(made);
+    made->refreshSelectInfo();
+    EXPECT_TRUE(made->isSelected());
+    made->updateUnitParts(message("b", MessageModel::messageType::Mine), 3);
+    made->refreshSelectInfo();
+    EXPECT_FALSE(made->isSelected());
+
+    const engine::Node* box = checkBox(made);
+    ASSERT_TRUE(box);
+    tap(box);
+    step();
+    EXPECT_EQ(owner.selected, (std::vector<int>{2, 3}));
+    tap(box);
+    step();
+    EXPECT_EQ(owner.selected, (std::vector<int>{2}));
+    EXPECT_FALSE(made->isSelected());
+}
+
+TEST_F(MessageRows, TheStatusPageKnowsTheRelationsAndFitsTheContentHeight) {
+    using Type = LayerStatusFriend::UserType;
+    const std::pair<int, Type> relations[] = {
+        {1, Type::Friend}, {2, Type::Asked}, {3, Type::Asking}, {5, Type::OtherWithStatus5},
+        {0, Type::Other},  {4, Type::Other}, {6, Type::Other},  {7, Type::Asked},
+        {-1, Type::Asked}};
+    for (const auto& [status, type] : relations)
+        EXPECT_EQ(LayerStatusFriend::convertFriendType(status, Type::Asked), type) << status;
+
+    struct Case {
+        float height;
+        int freeHeight;
+        float mainY;
+        float decorationY;
+    };
+    // Content from y 100; the main part, the board and the menu take 701 points.
+    const Case cases[] = {{711, 10, 100 + 711 - 5 - 454, 0},
+                          {709, 8, 100 + 709 - 4 - 454, 0},
+                          {779, 78, 100 + 779 - 5 - 454, 0},
+                          {780, 79, 100 + 780 - 5 - 454, 100 + 780 - 5 - 454 - 5 - 125 - 34}};
+    for (const Case& c : cases) {
+        const LayerStatusFriend::Margins margins = LayerStatusFriend::calcMargin({0, 100, 640, c.height});
+        EXPECT_EQ(margins.freeHeight, c.freeHeight) << c.height;
+        EXPECT_EQ(margins.mainUi.y, c.mainY) << c.height;
+        EXPECT_EQ(margins.decoration.y, c.decorationY) << c.height;
+    }
+}
+
+class FriendMenu : public PopupsTest {
+protected:
+    static PopupFriendMenu* top(int userType) {
+        const char* path =
+            userType == 1 ? layout::status::PopupFriendMenu::kPath : layout::status::PopupFriendMenuOthers::kPath;
+        return PopupFriendMenu::createFromJsonFile(path, true,
+                                                   {{PopupFriendMenu::kModeKey, 1},
+                                                    {PopupFriendMenu::kFriendIdKey, "code"},
+                                                    {PopupFriendMenu::kUserTypeKey, userType}},
+                                                   false);
+    }
+    /// The pages on the scene, the closing ones aside.
+    std::vector<PopupFriendMenu*> pages() {
+        std::vector<PopupFriendMenu*> found;
+        for (engine::Node* child : scene()->getChildren()) {
+            if (auto* page = dynamic_cast<PopupFriendMenu*>(child)) found.push_back(page);
+        }
+        return found;
+    }
+    test::RecordingHost host_;
+};
+
+TEST_F(FriendMenu, AMenuNeedsAllItsOptionsAndAnAbortLeadsBackByTheRelation) {
+    EXPECT_FALSE(PopupFriendMenu::createFromJsonFile(layout::status::PopupFriendMenuOthers::kPath, true,
+                                                     {{PopupFriendMenu::kModeKey, 1}}, false));
+    const std::pair<int, int> cases[] = {{1, 1}, {2, 1}, {4, 1}, {5, 0}};
+    for (const auto& [userType, topPages] : cases) {
+        RefPtr<PopupFriendMenu> menu = opened(top(userType));
+        tapTag(menu->getContentLayer(), layout::status::PopupFriendMenuOthers::kBlacklist);
+        ASSERT_EQ(pages().size(), 1u);
+        PopupFriendMenu* confirm = pages().front();
+        EXPECT_EQ(confirm->getPopupFriendMenuMode(), PopupFriendMenu::PopupFriendMenuMode::AddBlacklistConfirm);
+        tapTag(confirm->getContentLayer(), layout::status::PopupAddBlacklistConfirm::kAbort);
+        EXPECT_EQ(pages().size(), static_cast<std::size_t>(topPages)) << userType;
+        for (PopupFriendMenu* page : pages()) {
+            EXPECT_EQ(page->getPopupFriendMenuMode(), PopupFriendMenu::PopupFriendMenuMode::Top);
+            page->hide();
+        }
+        step(kAnimation);
+    }
+}
+
+}  // namespace
