@@ -5,9 +5,6 @@
 namespace server {
 namespace {
 
-/// The game shows this status's message in a popup, with no retry.
-constexpr int kCannotUse = 1003;
-
 /// Raises a level that has a ceiling. The last item may overshoot, but none may be used for nothing.
 void raise(int& level, int effect, int count, int ceiling) {
     require(level + effect * (count - 1) < ceiling, "これ以上は使用できません。", kCannotUse);
@@ -37,6 +34,7 @@ void applyEffect(Profile& profile, ItemKind kind, int effect, int count) {
             break;
         // The features that these belong to add their effect after "useItem".
         case ItemKind::LoginStamp:
+        case ItemKind::Fever:
         case ItemKind::Campaign: break;
         default: throw GameError{kCannotUse, "このアイテムはここでは使用できません。"};
     }

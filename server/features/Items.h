@@ -39,6 +39,8 @@ struct Items {
 
 /// The master entry; fails the batch for an unknown id.
 const Json& itemMaster(Call& call, int itemId);
+/// The status of a refused use of an item, whose message the game shows in a popup with no retry.
+inline constexpr int kCannotUse = 1003;
 /// An amount of a currency goes straight to its balance.
 void giveItem(Call& call, int itemId, int count);
 /// Fails the batch when the player has fewer.

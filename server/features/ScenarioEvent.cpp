@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/core/Calendar.h"
+#include "server/features/Items.h"
 #include "server/features/PresentBox.h"
 
 namespace server {
@@ -16,9 +17,11 @@ constexpr Time kFirstDay = 24 * 60 * 60;
 constexpr int kChoosable = 2;
 /// Entered, without a partner yet; and with one.
 constexpr int kNoPartnerYet = 0, kWithPartner = 1;
-/// The fever that choosing the first partner starts, and how long it lasts.
+/// The fever that choosing the first partner starts, and how long it lasts; and the one that an item starts.
 constexpr int kOpeningFever = 1;
 constexpr Time kOpeningFeverSeconds = 2 * kSecondsPerHour;
+constexpr int kItemFever = 2;
+constexpr Time kItemFeverSeconds = kSecondsPerHour;
 constexpr char kPartners[] = "event_chara/json/event_chara.json";
 
 bool isRunning(const Json& event, Time now) {
@@ -32,16 +35,19 @@ bool isFirstDay(const Json& event, Time at) {
     return at < event.value("started_at", Time{0}) + kFirstDay;
 }
 
+int feverOf(const ScenarioEvents::Entry* entry, Time now);
+
 Json eventStatus(Call& call) {
     const size_t partners = partnersOf(call).size();
     const ScenarioEvents::Entry* entry = call.state<ScenarioEvents>().find(call.number("event_mst_id"));
     const bool chosen = entry && entry->partner != ScenarioEvents::kNoPartner;
-    const Time fever = feverLeft(entry, call.now);
+    const int feverId = feverOf(entry, call.now);
+    const Time fever = feverId == kItemFever ? entry->itemFeverUntil - call.now : feverLeft(entry, call.now);
     return {{"entry_flg", entry ? 1 : 0},
             {"chara_mst_id", entry ? entry->partner : kNone},
             {"user_status", chosen ? kWithPartner : kNoPartnerYet},
             {"fever_time", fever},
-            {"fever_mst_id", fever > 0 ? kOpeningFever : kNone},
+            {"fever_mst_id", feverId},
             {"total_event_p", 0},
             {"event_p", 0},
             {"ranking", kNone},
@@ -142,8 +148,45 @@ ScenarioEvents::Entry& enteredEvent(Call& call) {
 
 Time feverLeft(const ScenarioEvents::Entry* entry, Time now) {
     if (!entry || entry->partner == ScenarioEvents::kNoPartner) return 0;
-    return std::max<Time>(0, entry->chosenAt + kOpeningFeverSeconds - now);
+    return std::max({Time{0}, entry->itemFeverUntil - now, entry->chosenAt + kOpeningFeverSeconds - now});
 }
+
+namespace {
+
+/// The fever that runs now, by its id.
+int feverOf(const ScenarioEvents::Entry* entry, Time now) {
+    if (feverLeft(entry, now) == 0) return -1;
+    return entry->itemFeverUntil > now ? kItemFever : kOpeningFever;
+}
+
+/// The running events in which the player has a partner, which a fever item sets alight.
+std::vector<ScenarioEvents::Entry*> feverableEntries(Call& call) {
+    std::vector<ScenarioEvents::Entry*> entries;
+    for (ScenarioEvents::Entry& entry : call.state<ScenarioEvents>().entries) {
+        const Json* event = call.masters.find(kEventCommon, "event_id", entry.eventId, "event_list");
+        if (event && isRunning(*event, call.now) && entry.partner != ScenarioEvents::kNoPartner)
+            entries.push_back(&entry);
+    }
+    return entries;
+}
+
+bool isFeverItem(Call& call) {
+    return itemMaster(call, call.number("item_mst_id")).at("lv1").get<ItemKind>() == ItemKind::Fever;
+}
+
+void checkFeverItem(Call& call) {
+    if (isFeverItem(call)) require(!feverableEntries(call).empty(), "イベントに参加していません。", kCannotUse);
+}
+
+/// Each item adds an hour to a fever of its own, counted from now or from the end of the one that an item lit before.
+void lightFever(Call& call, Json&) {
+    if (!isFeverItem(call)) return;
+    const Time hours = kItemFeverSeconds * call.number("item_count");
+    for (ScenarioEvents::Entry* entry : feverableEntries(call))
+        entry->itemFeverUntil = std::max(entry->itemFeverUntil, call.now) + hours;
+}
+
+}  // namespace
 
 ScenarioEvents::Entry* ScenarioEvents::find(int eventId) {
     const auto found = std::ranges::find(entries, eventId, &Entry::eventId);
@@ -170,6 +213,8 @@ void addScenarioEventRules(Rules& rules) {
     rules.action("eventEntryPresent", eventEntryPresent);
     rules.action("eventChangeChara", eventChangeChara);
     rules.action("eventStoryStatus", eventStoryStatus);
+    rules.before("useItem", checkFeverItem);
+    rules.after("useItem", lightFever);
 }
 
 }  // namespace server

@@ -17,7 +17,9 @@ struct ScenarioEvents {
         int partner = kNoPartner;
         /// When the first partner was chosen, which starts the event's opening fever.
         Time chosenAt = 0;
-        JSON_FIELDS(Entry, eventId, enteredAt, partner, chosenAt)
+        /// Until when the fever of an item runs.
+        Time itemFeverUntil = 0;
+        JSON_FIELDS(Entry, eventId, enteredAt, partner, chosenAt, itemFeverUntil)
     };
 
     std::vector<Entry> entries;
@@ -34,7 +36,7 @@ const Json& requestedEvent(Call& call, const std::string& master);
 std::vector<int> partnersOf(Call& call);
 /// The player's part in the requested event; fails the batch when she has not entered it.
 ScenarioEvents::Entry& enteredEvent(Call& call);
-/// The seconds left of the opening fever, or 0 when none runs.
+/// The seconds left of the fever that runs, an item's or the opening one, or 0 when none runs.
 Time feverLeft(const ScenarioEvents::Entry* entry, Time now);
 
 void addScenarioEventRules(Rules& rules);

@@ -72,6 +72,22 @@ TEST_F(ScenarioEventTest, ChoosingTheFirstPartnerStartsTheFeverWhichAChangeOfPar
     EXPECT_EQ(status["fever_time"], 0);
 }
 
+TEST_F(ScenarioEventTest, AFeverItemNeedsAPartnerInTheEvent) {
+    patch({{"items", {{"counts", {{"52", 1}}}}}});
+    const Json use = {{"item_mst_id", 52}, {"item_count", 1}};
+    EXPECT_EQ(statusOf("useItem", use), 1003);
+    send("eventEntry", kInEvent);
+    EXPECT_EQ(statusOf("useItem", use), 1003);
+    send("eventChangeChara", choosing(4));
+    send("useItem", use);
+    const Json status = send("eventStatus", kInEvent);
+    EXPECT_EQ(status["fever_mst_id"], 2);
+    EXPECT_EQ(status["fever_time"], 60 * 60);
+    // Once its hour is over, the rest of the opening fever shows again.
+    advance(60 * 60);
+    EXPECT_EQ(send("eventStatus", kInEvent)["fever_mst_id"], 1);
+}
+
 class RegularScenarioEventTest : public ServerTest {};
 
 TEST_F(RegularScenarioEventTest, ARegularPlayerIsPartWayThroughTheEventWithHerOwnPartner) {

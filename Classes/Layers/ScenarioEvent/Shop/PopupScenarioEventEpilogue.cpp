@@ -25,6 +25,7 @@
 #include "UtilClasses/StrUtils.h"
 #include "engine/scene/NinePatch.h"
 #include "layouts/dressup/dressup.h"
+#include "layouts/event/home.h"
 #include "layouts/event/shop.h"
 
 namespace {
@@ -34,6 +35,9 @@ using Color = FontUtils::FontColor;
 using Offer = layouts::ScenarioEventShopBuyEpilogue;
 using Finished = layouts::ScenarioEventShopEpiloguePurchaseFinished;
 using Read = layouts::ScenarioEventShopEpiloguePurchaseRead;
+using FinishedInCloset = layouts::ScenarioEventShopEpiloguePurchaseFinishedEvent2;
+/// The one event whose epilogue clothes go straight to the closet rather than to the present box.
+constexpr int kClosetEvent = 2;
 using StorageFull = popups::shop_avatar::StorageLimitReached;
 
 constexpr char kReadButton[] = "common/nine_patch/nine_patch_button/nine_patch_button_pink_1_round_25_off.png";
@@ -200,17 +204,41 @@ void PopupScenarioEventEpilogue::popupWillRemove(Popup* popup) {
 }
 
 void PopupScenarioEventEpilogue::didPurchaseEpilogue() {
+    if (eventId_ == kClosetEvent) return showPurchaseEpilogueWhenEventIDIs2();
     const AvatarItemModel* avatar = AvatarItemDBHelper::getAvatarItem(item_->getItemId());
     if (!avatar) return;
     const int points = user()->getPoint();
     Popup* done = Popup::open<Finished>("購入完了", {avatar->getName(), avatar->getDescription(), avatar->getCharm(),
                                                      "ジュエル", points + item_->getPointPrice(), points});
     if (!done) return;
+    showCompletion(done, *avatar, Finished::kThumbnail, Finished::kLetter, Finished::kStory);
+    done->closeOnTap(Finished::kPresent, [] {
+        if (SceneMain* scene = SceneMain::getRunning()) scene->pushLayer(LayerType::Presentbox, true);
+    });
+}
+
+void PopupScenarioEventEpilogue::showPurchaseEpilogueWhenEventIDIs2() {
+    const AvatarItemModel* avatar = AvatarItemDBHelper::getAvatarItem(item_->getItemId());
+    if (!avatar) return;
+    const int points = user()->getPoint(), charm = user()->getAvatarPoint();
+    Popup* done = Popup::open<FinishedInCloset>(
+        "購入完了", {avatar->getName(), avatar->getDescription(), avatar->getCharm(), charm - avatar->getCharm(), charm,
+                     "ジュエル", points + item_->getPointPrice(), points});
+    if (!done) return;
+    showCompletion(done, *avatar, FinishedInCloset::kThumbnail, FinishedInCloset::kLetter, FinishedInCloset::kStory);
+    done->closeOnTap(FinishedInCloset::kDressUp, [] {
+        if (SceneMain* scene = SceneMain::getRunning())
+            scene->pushLayer(LayerType::AvatarChange, {{"initWithGarden", false}}, true);
+    });
+}
+
+void PopupScenarioEventEpilogue::showCompletion(Popup* done, const AvatarItemModel& avatar, int thumbnailTag,
+                                                int letterTag, int storyTag) {
     // Only its two buttons lead on.
     done->hideCloseButton();
     engine::Node* content = done->getContentLayer();
-    if (engine::Node* frame = findByTag(content, Finished::kThumbnail)) {
-        BaseSprite* thumbnail = place(frame, avatar->getThumbnailImage(), frame->getContentSize().center());
+    if (engine::Node* frame = findByTag(content, thumbnailTag)) {
+        BaseSprite* thumbnail = place(frame, avatar.getThumbnailImage(), frame->getContentSize().center());
         for (const Vec2 at : {Vec2(26, 29), Vec2(144, 171)}) {
             if (engine::Node* sparkle =
                     ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::PurchaseDone))
@@ -218,15 +246,12 @@ void PopupScenarioEventEpilogue::didPurchaseEpilogue() {
         }
     }
     if (item_->getLimitTime() != -1) {
-        if (engine::Node* letter = findByTag(content, Finished::kLetter))
+        if (engine::Node* letter = findByTag(content, letterTag))
             addLetterPlate(letter, {0, 110},
                            "common/nine_patch/nine_patch_background/nine_patch_background_white_4_round_25.png",
                            partnerName() + "から\nお手紙が届きました!!!", "");
     }
-    done->closeOnTap(Finished::kPresent, [] {
-        if (SceneMain* scene = SceneMain::getRunning()) scene->pushLayer(LayerType::Presentbox, true);
-    });
-    done->closeOnTap(Finished::kStory, [self = RefPtr(this)] { self->showGetSpecialStoryPopup(); });
+    done->closeOnTap(storyTag, [self = RefPtr(this)] { self->showGetSpecialStoryPopup(); });
 }
 
 void PopupScenarioEventEpilogue::showGetSpecialStoryPopup() {

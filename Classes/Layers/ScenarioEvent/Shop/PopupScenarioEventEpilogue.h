@@ -30,6 +30,7 @@ public:
     void showPopup();
     void popupWillRemove(Popup* popup) override;
     void didPurchaseEpilogue();
+    void showPurchaseEpilogueWhenEventIDIs2();
     void showGetSpecialStoryPopup();
     int getPeriodType() const;
 
@@ -37,6 +38,8 @@ private:
     bool initWithItemID(int eventId, int itemId);
     void addStatus(Popup* popup, const AvatarItemModel& avatar);
     void startPurchase(Popup* offer, const AvatarItemModel& avatar);
+    /// What both completion popups share: the picture, the letter and the way to the story.
+    void showCompletion(Popup* done, const AvatarItemModel& avatar, int thumbnailTag, int letterTag, int storyTag);
     void openStory() const;
     std::string partnerName() const;
 
