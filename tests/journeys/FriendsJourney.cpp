@@ -373,5 +373,32 @@ TEST_F(Friends, TheFirstMessageOfTheDayToAFriendPaysGold) {
     EXPECT_EQ(server.sent("sendMessage").back()["message"], "ドレス、素敵でした！");
 }
 
+TEST_F(Friends, AReplyChangedOnTheWayStillRefreshesTheWholeHistory) {
+    openHub();
+    openFromHub("friend_top_button_message", Screen::Message);
+    player.tap(Target("message_icon_return").nth(0));
+    player.waitFor("さんに返信しますか?");
+    player.step(1);
+    player.type("ありがとうございます！");
+    player.tap("status_button_confirm_2");
+    player.waitFor("この内容でよろしいですか？");
+    player.settle();
+    player.tap("message_button_modify");
+    player.waitFor("さんに返信しますか?");
+    player.step(1);
+    player.tap("status_button_confirm_2");
+    player.waitFor("この内容でよろしいですか？");
+    player.settle();
+    player.shot("112-reply-confirm");
+    server.forgetHistory();
+    player.tap("message_button_confirm");
+    player.waitFor("メッセージを送信しました!");
+    player.settle();
+    player.shot("112-replied");
+    EXPECT_EQ(server.sent("sendMessage").back()["message"], "ありがとうございます！");
+    EXPECT_THAT(server.sent("messageList"), SizeIs(2));
+    EXPECT_THAT(server.sent("friendMessageMe"), SizeIs(0));
+}
+
 }  // namespace
 }  // namespace journey
