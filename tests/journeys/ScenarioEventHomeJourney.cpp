@@ -101,6 +101,14 @@ TEST_F(ScenarioEventHome, AFreshEndOffersItsEpilogueOnceWithTheLetterAndTheStory
     player.shot("343-epilogue-offer");
     player.tap("shop_avatar_button_purchase_by_point");
     player.waitFor(kBuy);
+    // A failed purchase leaves its popup to buy again, and takes nothing.
+    server.fail("buyItem");
+    player.tap(kBuy);
+    player.tap("common_button_yes");
+    player.waitUntil("the retry", [this] { return player.hasDialog(); });
+    player.answer("キャンセル");
+    player.settle();
+    EXPECT_EQ(server.account()["profile"]["points"], jewels);
     player.tap(kBuy);
     player.tap("common_button_yes");
     player.waitFor("購入完了");
