@@ -1,7 +1,9 @@
+#include <fstream>
 #include <iostream>
 #include <random>
 
-#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/EventHomeAccess.h"
+#include "tests/journeys/harness/Holdings.h"
 
 namespace journey {
 namespace {
@@ -12,31 +14,52 @@ int setting(const char* name, int fallback) {
 }
 
 /// Plays at random, also while answers are pending, against a server that spoils one request in ten.
-/// REVUDA_EVENTS and REVUDA_SEED set the length and the course of a run.
+/// REVUDA_EVENTS and REVUDA_SEED set the length and the course of a run, and REVUDA_UNTIL (seconds since 1970) ends
+/// it early; the screens and popups that it reaches are
+/// added to the file REVUDA_REACHED, if that is set.
 class RandomPlay : public Journey {
 protected:
     explicit RandomPlay(const char* preset = "regular") : Journey(preset), random_(setting("REVUDA_SEED", 1)) {}
 
-    static int eventCount() { return setting("REVUDA_EVENTS", 600); }
+    static int eventCount() { return setting("REVUDA_EVENTS", 450); }
+    static bool isPastDeadline() {
+        const int deadline = setting("REVUDA_UNTIL", 0);
+        return deadline > 0 && std::time(nullptr) >= deadline;
+    }
     int upTo(std::size_t limit) { return static_cast<int>(random_() % limit); }
 
-    /// Plays the running game, and ends it.
+    /// Plays the running game and ends it; then relaunches it, and finds there all that the server holds.
     void play(int count) {
+        playOnly(count);
+        if (HasFatalFailure()) return;
+        EXPECT_THAT(differencesAfterRelaunch(player, server), testing::IsEmpty());
+        EXPECT_EQ(player.quit(), 0);
+    }
+
+    void playOnly(int count) {
         spoilRequests();
-        for (int event = 0, unchanged = 0; event < count; ++event) {
+        for (int event = 0, unchanged = 0; event < count && !isPastDeadline(); ++event, ++played_) {
             const std::string before = appearance_;
             playOneEvent();
             unchanged = appearance_ == before ? unchanged + 1 : 0;
             ASSERT_LT(unchanged, kStuckAfter) << "at event " << event << player.describeScreen();
         }
+        server.stopFailing();
         // A sanitizer reports leaks through the exit status.
         EXPECT_EQ(player.quit(), 0);
-        server.stopFailing();
     }
 
     /// Shows how far a run got about.
     void TearDown() override {
+        std::cout << "Played " << played_ << " events" << std::endl;
         std::cout << "Events by screen: " << Json(eventsByScreen_) << std::endl;
+        std::cout << "Reached " << screens_.size() << " screens and " << popups_.size() << " popups: " << Json(screens_)
+                  << " " << Json(popups_) << std::endl;
+        if (const char* file = std::getenv("REVUDA_REACHED")) {
+            std::ofstream reached(file, std::ios::app);
+            for (const int screen : screens_) reached << "screen " << screen << "\n";
+            for (const std::string& popup : popups_) reached << "popup " << popup << "\n";
+        }
         Journey::TearDown();
     }
 
@@ -44,15 +67,26 @@ protected:
     static constexpr int kStuckAfter = 300;
 
 private:
+    /// Something to tap, and what it is, to count the taps by.
+    struct Spot {
+        std::vector<int> rect;
+        std::string key;
+    };
+
+    /// About one request in ten fails, arrives late or loses its answer. Only the game's own requests get a wrong
+    /// answer: a picture that is not one is logged as an error, rightly.
     void spoilRequests() {
-        for (const char* kind : {"http", "lose", "late"}) {
-            server.post("fail", {{"kind", kind}, {"count", -1}, {"rate", 0.035}, {"seconds", 0.05}});
-        }
+        constexpr double kRate = 0.0174;
+        for (const char* kind : {"http", "lose", "cut", "late"})
+            server.post("fail", {{"kind", kind}, {"count", -1}, {"rate", kRate}, {"seconds", 0.05}});
+        for (const char* kind : {"garbage", "refuse"})
+            server.post("fail", {{"kind", kind}, {"match", "/api/"}, {"count", -1}, {"rate", kRate}, {"status", 500}});
     }
 
     void playOneEvent() {
         look();
         ++eventsByScreen_[state_["screen"].dump()];
+        screens_.insert(state_["screen"].get<int>());
         const int roll = upTo(100);
         if (!state_["dialog"].is_null() && roll < 60) {
             player.command("answer " + std::to_string(upTo(state_["dialog"]["buttons"].size())));
@@ -86,24 +120,51 @@ private:
         if (state_ == before && ++eventsSinceLook_ < kEventsPerLook) return;
         eventsSinceLook_ = 0;
         targets_.clear();
+        topmost_ = 0;
         appearance_ = state_["stack"].dump() + state_["popups"].dump();
         const Json tree = player.command("tree");
         for (const Json& node : tree["nodes"]) {
             // A ticking clock is no sign of life.
-            std::ranges::remove_copy_if(node["text"].get<std::string>(), std::back_inserter(appearance_),
+            std::string text;
+            std::ranges::remove_copy_if(node["text"].get<std::string>(), std::back_inserter(text),
                                         [](char c) { return c >= '0' && c <= '9'; });
+            appearance_ += text;
+            const std::string kind = node["class"];
+            // A popup takes the touches from what lies under it.
+            if (kind.find("Popup") != std::string::npos) {
+                popups_.insert(kind);
+                topmost_ = targets_.size();
+            }
             if (node["touch"] != true) continue;
-            const bool leadsToStory =
-                node["image"].get<std::string>().find("mypage_button_story_") != std::string::npos;
-            targets_.insert(targets_.end(), leadsToStory ? kStoryButtonWeight : 1, node["rect"]);
+            const std::string image = node["image"];
+            const bool leadsToStory = image.find("mypage_button_story_") != std::string::npos;
+            const Spot spot{node["rect"], state_["screen"].dump() + " " + kind + " " + image + " " + text};
+            targets_.insert(targets_.end(), leadsToStory ? kStoryButtonWeight : 1, spot);
         }
     }
 
-    /// The middle of something that takes touches; more often of what lies on top.
+    /// The middle of something that takes touches: half the time of what lies on top, half the time of what has been
+    /// tapped least on top of this screen, so that the player keeps finding new ways.
     std::string aim() {
         if (targets_.empty()) return anywhere();
-        const auto& rect = targets_[std::max(upTo(targets_.size()), upTo(targets_.size()))];
+        const Spot& spot =
+            upTo(2) == 0 ? targets_[std::max(upTo(targets_.size()), upTo(targets_.size()))] : leastTapped();
+        ++tapsOf_[spot.key];
+        const std::vector<int>& rect = spot.rect;
         return std::to_string(rect[0] + rect[2] / 2) + " " + std::to_string(rect[1] + rect[3] / 2);
+    }
+
+    const Spot& leastTapped() {
+        const std::size_t first = std::min(topmost_, targets_.size() - 1);
+        std::vector<std::size_t> least;
+        int fewest = std::numeric_limits<int>::max();
+        for (std::size_t index = first; index < targets_.size(); ++index) {
+            const int taps = tapsOf_[targets_[index].key];
+            if (taps < fewest) least.clear();
+            if (taps <= fewest) least.push_back(index);
+            fewest = std::min(fewest, taps);
+        }
+        return targets_[least[upTo(least.size())]];
     }
 
     void typeIfAsked() {
@@ -118,10 +179,16 @@ private:
 
     std::mt19937 random_;
     Json state_;
-    std::vector<std::vector<int>> targets_;
+    std::vector<Spot> targets_;
+    /// The first of the targets that lie on the topmost popup, if any.
+    std::size_t topmost_ = 0;
+    std::map<std::string, int> tapsOf_;
     std::string appearance_;
     int eventsSinceLook_ = 0;
     std::map<std::string, int> eventsByScreen_;
+    int played_ = 0;
+    std::set<int> screens_;
+    std::set<std::string> popups_;
 };
 
 class RandomPlayOfNewcomer : public RandomPlay {
@@ -139,6 +206,12 @@ TEST_F(RandomPlay, FromTheTitle) {
     play(eventCount());
 }
 
+/// A player who has entered the sample event, from its home.
+TEST_F(RandomPlay, InTheEvent) {
+    openEventHome(player, server);
+    play(eventCount());
+}
+
 /// Chance alone seldom reads far enough to come to a gate or an ending. Each leg is long enough for a dead end to
 /// show.
 TEST_F(RandomPlay, FromGateToGate) {
@@ -146,7 +219,7 @@ TEST_F(RandomPlay, FromGateToGate) {
     constexpr const char* kGates[] = {"gacha-opened", "avatar-trial",  "letter",       "elegance",
                                       "viewpoint",    "turning-point", "enter-ending", "first-clear",
                                       "normal-end",   "secret-end",    "both-max",     "over"};
-    for (int played = 0, gate = upTo(std::size(kGates)); played < eventCount() && !HasFailure();
+    for (int played = 0, gate = upTo(std::size(kGates)); played < eventCount() && !HasFailure() && !isPastDeadline();
          played += kEventsPerGate) {
         const Json changes = {
             {"story", {{"step", kGates[gate++ % std::size(kGates)]}}},

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "tests/journeys/harness/Holdings.h"
 #include "tests/journeys/harness/Journey.h"
 
 namespace journey {
@@ -120,6 +121,7 @@ TEST_F(WholeRoad, ANewPlayerReadsFromTheTitleToAnEnding) {
     playUntil([&] { return player.screen() == Screen::RouteEnd; });
     EXPECT_EQ(server.account()["profile"]["nickname"], "ロゼ");
     EXPECT_EQ(server.account()["story"]["step"], "normal-end");
+    EXPECT_THAT(differencesAfterRelaunch(player, server), testing::IsEmpty());
 }
 
 TEST_F(WholeRoad, TheTutorialSurvivesBeingKilledAtEveryStep) {
@@ -148,6 +150,7 @@ TEST_F(Route, SurvivesBeingKilledAtEveryGate) {
     player.launch();
     playUntil([&] { return player.screen() == Screen::RouteEnd; });
     EXPECT_EQ(storyStep(), "normal-end");
+    EXPECT_THAT(differencesAfterRelaunch(player, server), testing::IsEmpty());
 }
 
 TEST_F(Route, RouteBAtItsHighestDegreeEndsWithHisGift) {

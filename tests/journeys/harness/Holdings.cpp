@@ -1,0 +1,251 @@
+#include "tests/journeys/harness/Holdings.h"
+
+#include <sqlite3.h>
+
+#include <fstream>
+
+namespace journey {
+namespace {
+
+using Rows = std::vector<Json>;
+
+/// The game's databases, read while it runs.
+class Database {
+public:
+    explicit Database(const std::filesystem::path& file) {
+        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            throw std::runtime_error("cannot open " + file.string());
+        sqlite3_busy_timeout(db_, 5000);
+    }
+    ~Database() { sqlite3_close(db_); }
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    /// Each row as an object of its columns; integers stay numbers.
+    Rows rows(const std::string& sql) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sql + ": " + sqlite3_errmsg(db_));
+        Rows rows;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            Json& row = rows.emplace_back(Json::object());
+            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+                const char* name = sqlite3_column_name(statement, column);
+                switch (sqlite3_column_type(statement, column)) {
+                    case SQLITE_INTEGER: row[name] = sqlite3_column_int64(statement, column); break;
+                    case SQLITE_NULL: row[name] = nullptr; break;
+                    default: row[name] = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                }
+            }
+        }
+        sqlite3_finalize(statement);
+        return rows;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+std::string listed(const std::multiset<std::string>& values) {
+    std::string text;
+    for (const std::string& value : values) text += (text.empty() ? "" : ", ") + value;
+    return "[" + text + "]";
+}
+
+std::string textOf(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+/// The differences found so far.
+class Comparison {
+public:
+    void same(const std::string& what, const Json& shown, const Json& held) {
+        if (shown != held) faults.push_back(what + ": the game has " + textOf(shown) + ", the server " + textOf(held));
+    }
+    void sameEntries(const std::string& what, const std::multiset<std::string>& shown,
+                     const std::multiset<std::string>& held) {
+        if (shown != held) faults.push_back(what + ": the game has " + listed(shown) + ", the server " + listed(held));
+    }
+
+    std::vector<std::string> faults;
+};
+
+std::multiset<std::string> column(const Rows& rows, std::initializer_list<const char*> keys) {
+    std::multiset<std::string> values;
+    for (const Json& row : rows) {
+        std::string value;
+        for (const char* key : keys) value += (value.empty() ? "" : "x") + textOf(row.at(key));
+        values.insert(value);
+    }
+    return values;
+}
+
+/// The chapter that a story step belongs to, from the story's master.
+int chapterOf(const std::string& step) {
+    std::ifstream file(test::buildFolder() / "content/server/masters/route/json/route.json");
+    const Json master = Json::parse(file);
+    for (const char* list : {"tutorial", "route"}) {
+        for (const Json& entry : master.at(list))
+            if (entry.at("name") == step) return entry.at("chapter");
+    }
+    return -1;
+}
+
+/// The actions that the game has stored answers of in this launch.
+std::set<std::string> answered(Database& api) {
+    std::set<std::string> actions;
+    for (const Json& row : api.rows("select action from RequestInfo")) actions.insert(row["action"]);
+    return actions;
+}
+
+void compareProfile(Comparison& check, Database& api, const Json& account) {
+    const Rows users = api.rows("select * from UserModel");
+    if (users.empty()) return check.faults.push_back("the game has no player record");
+    const Json& user = users.front();
+    const Json& profile = account["profile"];
+    check.same("jewels", user["point"], profile["points"]);
+    check.same("gold", user["gold"], profile["gold"]);
+    check.same("gacha points", user["gacha_point"], profile["gachaPoints"]);
+    check.same("his love", user["love_p_a"], profile["loveA"]);
+    check.same("the rival's love", user["love_p_b"], profile["loveB"]);
+    check.same("story tickets", user["story_ticket_count"], profile["tickets"]);
+    check.same("friends counted", user["friend_count"], account["friends"]["friends"].size());
+    const Json step = account["story"]["step"];
+    if (step.is_string() && !step.get<std::string>().empty())
+        check.same("the story's chapter", user["chapter_simple"], chapterOf(step));
+}
+
+void compareStory(Comparison& check, Database& api, const Json& account) {
+    const int partner = account["profile"]["partner"];
+    std::multiset<std::string> shown, held;
+    for (const Json& row : api.rows("select chara_id, select_flg from StoryStatus")) {
+        if (row["select_flg"] == 1) shown.insert(textOf(row["chara_id"]));
+        // The tutorial's partner has no love story of her own.
+        if (row["chara_id"] == partner) held.insert(std::to_string(partner));
+    }
+    check.sameEntries("the partner", shown, held);
+    for (const Json& row : api.rows("select chara_id, history_route_share from StoryStatus")) {
+        const Json& chapters = account["story"]["memories"][textOf(row["chara_id"])]["chapters"];
+        check.same("the shared chapters read with " + textOf(row["chara_id"]), row["history_route_share"],
+                   chapters.value("0", 0));
+    }
+}
+
+void compareBelongings(Comparison& check, Database& api, Database& avatars, const Json& account,
+                       const std::set<std::string>& actions) {
+    if (actions.contains("item")) {
+        std::multiset<std::string> held;
+        for (const auto& [id, count] : account["items"]["counts"].items())
+            if (count != 0) held.insert(id + "x" + textOf(count));
+        check.sameEntries(
+            "items", column(api.rows("select * from ItemModelList where item_count > 0"), {"item_id", "item_count"}),
+            held);
+    }
+    if (actions.contains("avatar")) {
+        std::multiset<std::string> held;
+        for (const Json& id : account["wardrobe"]["owned"]) held.insert(textOf(id));
+        check.sameEntries(
+            "avatars", column(avatars.rows("select ItemID from OwnedAvatarItem where CountFlg = 1"), {"ItemID"}), held);
+    }
+    if (actions.contains("getGacha")) {
+        // The free gacha is not listed, and its pieces are shown elsewhere.
+        std::set<Json> shownGachas;
+        for (const Json& row : api.rows("select gacha_id from GachaModelList")) shownGachas.insert(row["gacha_id"]);
+        std::multiset<std::string> held;
+        for (const Json& gacha : account["gacha"]["pieces"]) {
+            if (!shownGachas.contains(gacha[0])) continue;
+            for (const Json& piece : gacha[1])
+                if (piece[1] != 0) held.insert(textOf(gacha[0]) + "x" + textOf(piece[0]) + "x" + textOf(piece[1]));
+        }
+        check.sameEntries("pieces",
+                          column(api.rows("select * from GachaPanelModelList where panel_count > 0"),
+                                 {"gacha_id", "panel_id", "panel_count"}),
+                          held);
+    }
+}
+
+void compareMail(Comparison& check, Database& api, const Json& account, const std::set<std::string>& actions) {
+    if (actions.contains("getPresent")) {
+        std::multiset<std::string> held;
+        for (const Json& present : account["presents"]["waiting"]) held.insert(textOf(present["serial"]));
+        check.sameEntries("presents",
+                          column(api.rows("select user_present_id from PresentModelList"), {"user_present_id"}), held);
+    }
+    if (actions.contains("letter")) {
+        std::multiset<std::string> held;
+        const Json& opened = account["letters"]["opened"];
+        for (const Json& letter : account["keepsakes"]["letters"]) {
+            const bool isRead = std::ranges::find(opened, letter[0]) != opened.end();
+            held.insert(textOf(letter[0]) + "x" + std::to_string(int{isRead}));
+        }
+        check.sameEntries("letters", column(api.rows("select * from MailModelList"), {"letter_id", "read_flg"}), held);
+    }
+}
+
+void compareFriends(Comparison& check, Database& api, Server& server, const Json& account,
+                    const std::set<std::string>& actions) {
+    if (!actions.contains("friendList")) return;
+    std::map<int, std::string> codes;
+    for (const Json& player : server.post("players", Json::object()))
+        codes[player["user_id"]] = player["friend_search_code"];
+    const auto codesOf = [&](const Json& list, const char* key) {
+        std::multiset<std::string> held;
+        for (const Json& entry : list) {
+            const int id = key ? entry[key].get<int>() : entry.get<int>();
+            held.insert(codes.contains(id) ? codes[id] : "player " + std::to_string(id));
+        }
+        return held;
+    };
+    const Json& friends = account["friends"];
+    check.sameEntries("friends", column(api.rows("select friend_search_code from FriendList"), {"friend_search_code"}),
+                      codesOf(friends["friends"], "userId"));
+    if (!actions.contains("blacklist")) return;
+    check.sameEntries("the black list",
+                      column(api.rows("select friend_search_code from BlackList"), {"friend_search_code"}),
+                      codesOf(friends["blackList"], nullptr));
+}
+
+}  // namespace
+
+std::vector<std::string> differencesFromServer(Player& player, Server& server) {
+    const std::filesystem::path files = player.dataFolder() / "files";
+    Database api(files / "RevudaVezoruApi.db");
+    Database avatars(files / "RevudaVezoruAvatarItem.db");
+    const Json account = server.account();
+    const std::set<std::string> actions = answered(api);
+    Comparison check;
+    if (actions.contains("status")) compareProfile(check, api, account);
+    if (actions.contains("storyStatus")) compareStory(check, api, account);
+    compareBelongings(check, api, avatars, account, actions);
+    compareMail(check, api, account, actions);
+    compareFriends(check, api, server, account, actions);
+    return check.faults;
+}
+
+std::vector<std::string> differencesAfterRelaunch(Player& player, Server& server) {
+    player.start();
+    player.waitUntil("the game to come to rest", [&] {
+        if (player.hasDialog()) player.command("answer 0");
+        return player.isIdle();
+    });
+    if (player.screen() == Screen::MyPage) {
+        player.waitUntil("the greetings to close", [&] {
+            if (player.popups() == 0) return player.isIdle();
+            if (player.sees("common_button_close"))
+                player.tap("common_button_close");
+            else
+                player.tapScreen();
+            return false;
+        });
+        const Json account = server.account();
+        const bool hasGachas = account["profile"]["isTutorialFinished"] == true && !account["gacha"]["opened"].empty();
+        if (hasGachas && player.sees("mypage_button_gacha")) {
+            // A player who has not had her first draw is taken to it.
+            player.tap("mypage_button_gacha");
+            player.waitUntil("the gacha", [&] { return player.screen() != Screen::MyPage && player.isIdle(); });
+        }
+    }
+    return differencesFromServer(player, server);
+}
+
+}  // namespace journey
