@@ -1,6 +1,7 @@
 #include "server/features/EventStory.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "server/features/PresentBox.h"
 #include "server/features/ScenarioEvent.h"
@@ -177,20 +178,33 @@ std::vector<const Json*> endBonuses(Call& call, const std::string& ending) {
     return bonuses;
 }
 
+/// The partner's gift at the Premier END, the first time, as a bonus of one present.
+std::optional<Json> premierGift(Call& call, const EventPath& path, const std::string& ending) {
+    const Json* gift = path.master().contains("premier_gift") ? &path.master().at("premier_gift") : nullptr;
+    const std::string partner = std::to_string(path.partner());
+    if (path.love().route != "p" || eventOf(call).endings.contains(ending) || !gift ||
+        !gift->at("present_ids").contains(partner))
+        return std::nullopt;
+    return Json{{"bonus_id", gift->at("bonus_id")},
+                {"present_list", {{{"present_id", gift->at("present_ids").at(partner)}}}}};
+}
+
 /// Records the end that the path has come to, and grants what it brings.
 void reachEnd(Call& call, const EventPath& path, Json& answer) {
     EventStory::Event& event = eventOf(call);
     const std::string ending = std::to_string(path.partner()) + path.love().route;
-    const std::vector<const Json*> bonuses = endBonuses(call, ending);
-    for (const Json* bonus : bonuses) checkBonus(call, bonus->at("present_list"));
+    std::vector<Json> bonuses;
+    for (const Json* bonus : endBonuses(call, ending)) bonuses.push_back(*bonus);
+    if (const auto gift = premierGift(call, path, ending)) bonuses.push_back(*gift);
+    for (const Json& bonus : bonuses) checkBonus(call, bonus.at("present_list"));
 
     const bool isNew = !event.endings.contains(ending);
     event.lastFriendRaise = isNew ? path.master().value("friend_limit_raise", 0) : 0;
     event.friendLimitRaise += event.lastFriendRaise;
     constexpr int kEpilogueAppeals = 5000;
     event.lastAppeal = kEpilogueAppeals + path.partner();
-    for (const Json* bonus : bonuses)
-        answer["special_item_list"].push_back(grantBonus(call, bonus->at("bonus_id"), bonus->at("present_list")));
+    for (const Json& bonus : bonuses)
+        answer["special_item_list"].push_back(grantBonus(call, bonus.at("bonus_id"), bonus.at("present_list")));
     event.endings.insert(ending);
 }
 

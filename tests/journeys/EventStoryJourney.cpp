@@ -16,7 +16,7 @@ constexpr char kOnceMore[] = "scenario_event_minigame_button_makeup_again";
 constexpr char kMakeUpPartner[] = "scenario_event_minigame_result_production_background";
 constexpr char kPremier[] = "プレミアEND\nルート開始";
 constexpr char kConfirm[] = "このルートでよろしいですか？";
-constexpr int kFirstGatePresent = 62, kAnyEndPresent = 63, kGateDress = 10503;
+constexpr int kFirstGatePresent = 62, kAnyEndPresent = 63, kPremierGift = 108, kGateDress = 10503;
 
 /// A regular player in the sample event with レオンハルト, whose story waits at its beauty gate, 300 short of it.
 class EventStory : public Journey {
@@ -270,6 +270,7 @@ TEST_F(EventStory, PremierOpensWithEnoughOwnBeautyAndItsEndLightsUpAfterItsRewar
     readToTheEnd();
     player.waitFor(Screen::ScenarioEventStoryRouteEnd);
     takeRewards("エンドクリア記念獲得！", 1, "369-reward");
+    takeRewards("プレミアENDの贈り物獲得！", 1, "369-gift");
     player.step(2);
     player.shot("369-end");
     EXPECT_TRUE(player.sees("レオンハルトプレミアエンドクリア"));
@@ -383,6 +384,10 @@ TEST_F(EventStory, BothEndsAreReadByTapsWithTheGameKilledAtEveryGateAndEachRewar
     player.tap("この物語を進める");
     readOnTo(Screen::ScenarioEventStoryEntryParameterCheck);
     watch(Screen::ScenarioEventStoryEntryParameterCheck, "363-second");
+    player.waitFor(Screen::ScenarioEventStoryParameterCheck);
+    player.settle();
+    player.shot("364-second");
+    EXPECT_FALSE(player.sees("初回クイーンミッションクリアで...♪"));
     player.tap(kChallenge);
     watch(Screen::ScenarioEventStoryParaCheckClearPerformance, "365-second");
     readOnTo(Screen::ScenarioEventStoryEntryAvatarCheck);
@@ -412,11 +417,13 @@ TEST_F(EventStory, BothEndsAreReadByTapsWithTheGameKilledAtEveryGateAndEachRewar
     player.tap("このエンドに進む");
     readOnTo(Screen::ScenarioEventStoryRouteEnd);
     takeRewards("エンドクリア記念獲得！", 1, "369-premier");
+    takeRewards("プレミアENDの贈り物獲得！", 1, "369-premier-gift");
     player.tap("新しい物語を始める");
     player.waitFor(Screen::ScenarioEventProgress);
 
     EXPECT_EQ(waiting(kFirstGatePresent), 1);
     EXPECT_EQ(waiting(kAnyEndPresent), 2);
+    EXPECT_EQ(waiting(kPremierGift), 1);
     EXPECT_EQ(event()["endings"], (Json{"1p", "1s", "7s"}));
 }
 

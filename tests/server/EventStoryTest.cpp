@@ -5,7 +5,7 @@ namespace {
 
 constexpr int kEvent = 1, kPartner = 4, kChapter = 5004;
 constexpr int kBeautyGate = 5419, kAvatarGate = 5418, kTurningPoint = 5417, kGateItem = 10503;
-constexpr int kFirstGatePresent = 62, kAnyEndPresent = 63;
+constexpr int kFirstGatePresent = 62, kAnyEndPresent = 63, kPremierGift = 408;
 
 Json inEvent(Json data = Json::object()) {
     data["event_mst_id"] = kEvent;
@@ -109,6 +109,11 @@ TEST_F(EventStoryTest, TheAvatarGateWantsItsItemWornAndTheTurningPointItsBeautyF
     EXPECT_EQ(send("eventNextticket", inEvent())["ticket_mst_id"], ticket(11));
     EXPECT_EQ(partnerStatus()["story_status"], "b");
     EXPECT_EQ(send("eventStatus", inEvent())["route_type"], 2);
+    // His gift comes with the Premier END, after the reward of any end.
+    const Json end = complete(11)["special_item_list"];
+    ASSERT_EQ(end.size(), 2u);
+    EXPECT_EQ(end[1], (Json{{"special_item_id", 7}, {"present_list", {{{"present_mst_id", kPremierGift}}}}}));
+    EXPECT_EQ(waitingPresents(), (std::vector<int>{kAnyEndPresent, kPremierGift}));
 }
 
 TEST_F(EventStoryTest, AnEndIsRecordedWithItsRewardsBeforeTheEndingIsAskedForAndTheStoryCanBeMetAgain) {
