@@ -154,8 +154,10 @@ TEST_F(ScenarioEventShop, TheBannersLeadToASetThatIsMarkedBoughtAndToAnEpilogueW
     player.shot("346-sale");
     // The first set's thumbnail, on its cell.
     player.tap(Target("scenario_event_background_brown_2").nth(0));
-    player.waitFor("button_purchase_point");
-    player.tap("button_purchase_point");
+    player.waitFor("今のあなたにおすすめ!");
+    player.step(1);
+    player.shot("346-offer");
+    player.tap(Target("shop_avatar_button_purchase_by_point").nth(0));
     player.tap("shop_item_button_purchase.png");
     player.tap("common_button_yes");
     player.waitFor("プレゼントBOXへ");

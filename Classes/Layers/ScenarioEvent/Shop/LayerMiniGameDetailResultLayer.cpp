@@ -67,6 +67,7 @@ bool LayerMiniGameDetailResultLayer::initWithArguments(ScenarioEventMiniGameResu
     staminaPosition_ = rect_.center() + Vec2(-150, -83);
     playSound();
     drawStamina();
+    drawOnSaleItems();
     drawButtonBackToEventTop();
     drawFlower();
     drawPalette();
@@ -87,6 +88,16 @@ void LayerMiniGameDetailResultLayer::drawStamina() {
     staminaNode_ = NodeStamina::create();
     staminaNode_->refreshStamina(user()->getStaminaPoint());
     place(this, staminaNode_, staminaPosition_);
+}
+
+void LayerMiniGameDetailResultLayer::drawOnSaleItems() {
+    using Information = LayerScenarioEventItemInformation;
+    auto* items = Information::createWithScenarioEventID(scenarioEventId_, Information::HostType::MiniGame,
+                                                         Information::ItemInformationType::Recommend,
+                                                         Information::TitleType::Plate2);
+    if (!items) return;
+    items->setDelegate(this);
+    place(this, items, {rect_.midX(), rect_.minY() + 20}, anchor::kBottom);
 }
 
 void LayerMiniGameDetailResultLayer::drawButtonBackToEventTop() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Layers/ScenarioEvent/Home/LayerScenarioEventItemInformation.h"
 #include "Models/ScenarioEvent/MiniGame/ScenarioEventMiniGameResultModel.h"
 #include "engine/scene/Layer.h"
 
@@ -12,7 +13,7 @@ class Label;
 
 /// The board after the verdict of a make-up: the stamina left, the sign, the gold and beauty the player now has and
 /// what this make-up added, and the ways on: once more, or back to the event.
-class LayerMiniGameDetailResultLayer final : public engine::Layer {
+class LayerMiniGameDetailResultLayer final : public engine::Layer, public LayerScenarioEventItemInformationDelegate {
 public:
     static LayerMiniGameDetailResultLayer* createWithArguments(ScenarioEventMiniGameResultModel* result,
                                                                int scenarioEventId, const Rect& rect) {
@@ -21,7 +22,7 @@ public:
     }
 
     /// An item bought or used from the board; stamina shows at once.
-    void itemInformationDidUseItem(int itemId);
+    void itemInformationDidUseItem(int itemId) override;
 
     /// The screen keeps the result.
     ScenarioEventMiniGameResultModel* getResult() const { return result_; }
@@ -31,6 +32,7 @@ private:
     bool initWithArguments(ScenarioEventMiniGameResultModel* result, int scenarioEventId, const Rect& rect);
     void playSound();
     void drawStamina();
+    void drawOnSaleItems();
     void drawButtonBackToEventTop();
     void drawFlower();
     void drawPalette();

@@ -8,6 +8,7 @@
 #include "BaseClasses/CustomPageView.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
+#include "Layers/ScenarioEvent/Home/PopupScenarioEventCombinedSale.h"
 #include "Layers/ScenarioEvent/Shop/EventShopParts.h"
 #include "Models/CombinedSale/CombinedSaleModelManager.h"
 #include "Models/Item/ItemModel.h"
@@ -30,12 +31,6 @@ constexpr float kTallScreen = 1136;
 
 CombinedSaleModelManager* sales() {
     return ModelManager::getInstance()->getCombinedSaleModelManager();
-}
-
-std::vector<Status> statusesOf(const RefList<CombinedSaleItemModel>& sets) {
-    std::vector<Status> statuses;
-    for (const CombinedSaleItemModel* set : sets) statuses.push_back(set->getStatus());
-    return statuses;
 }
 
 }  // namespace
@@ -112,7 +107,6 @@ void LayerScenarioEventCombinedSale::getCombinedInfo() {
 }
 
 void LayerScenarioEventCombinedSale::genPageView() {
-    drawnStatuses_ = statusesOf(shownSets_);
     if (shownSets_.empty()) return;
     const Rect& area = getContentRect();
     const float top = descriptionLabel_->getPositionY() - descriptionLabel_->getContentSize().height - 10;
@@ -166,26 +160,18 @@ void LayerScenarioEventCombinedSale::genPageView() {
 
 void LayerScenarioEventCombinedSale::onTouchedThumbnail(int index) {
     if (index < 0 || index >= std::ssize(shownSets_)) return;
-    offer_ = CombinedSalePopup::createWithCombinedSaleID(combinedSaleId_);
-    if (!offer_) return;
-    // The offer pages through every set of the sale; it opens on the one tapped.
-    const RefList<CombinedSaleItemModel> all = combinedSale_->getItemList();
-    const auto found = std::ranges::find(all, shownSets_[index]);
-    offer_->setIndex(static_cast<int>(found - all.begin()));
-    offer_->setDelegate(this);
-    offer_->show();
+    // It pages through every shown set, from the one tapped.
+    auto* offer = PopupScenarioEventCombinedSale::createByVecItemModel(shownSets_, commonModel, index);
+    if (!offer) return;
+    offer->setDelegate(this);
+    offer->show();
 }
 
-void LayerScenarioEventCombinedSale::combinedSalePopupClosed() {
-    offer_ = nullptr;
-    // The stored state of the sets, which a purchase has asked for again.
-    if (statusesOf(shownSetsOf(sales()->getCombinedSaleModelById(combinedSaleId_))) == drawnStatuses_) return;
+void LayerScenarioEventCombinedSale::popupWillRemove(Popup* popup) {
+    const auto* offer = dynamic_cast<PopupScenarioEventCombinedSale*>(popup);
+    if (!offer || !offer->getIsPurchaseDone()) return;
     if (engine::Node* pages = getChildByTag(kPagesTag)) pages->removeFromParent();
     shownSets_.clear();
     getCombinedInfo();
     genPageView();
-}
-
-void LayerScenarioEventCombinedSale::combinedSaleDidPurchasePopupOnPushPresentboxButton() {
-    pushLayer(LayerType::Presentbox, true, Animation::CrossCover);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "BaseClasses/PopupDelegate.h"
-#include "Layers/CombinedSale/CombinedSalePopup.h"
 #include "Layers/ScenarioEvent/BaseLayerScenarioEvent.h"
 #include "Models/CombinedSale/CombinedSaleModel.h"
 
@@ -9,9 +8,7 @@ class BaseLabel;
 
 /// The event's limited support sets: the sets of one sale, six to a page, each of which opens the offer of its set. A
 /// bought set stays in its place, greyed and marked.
-class LayerScenarioEventCombinedSale final : public BaseLayerScenarioEvent,
-                                             public PopupDelegate,
-                                             public CombinedSalePopupDelegate {
+class LayerScenarioEventCombinedSale final : public BaseLayerScenarioEvent, public PopupDelegate {
 public:
     static constexpr int kPagesTag = 101;
 
@@ -21,8 +18,8 @@ public:
     }
 
     void transitionLayerAnimationWillStart(bool incoming) override;
-    void combinedSalePopupClosed() override;
-    void combinedSaleDidPurchasePopupOnPushPresentboxButton() override;
+    /// A purchase in the offer redraws the grid.
+    void popupWillRemove(Popup* popup) override;
 
     /// The sets shown, in the master's order: all but those out of sale.
     RefList<CombinedSaleItemModel> getCombinedSaleList() const { return shownSets_; }
@@ -44,11 +41,8 @@ private:
 
     std::string purchasedImagePath_;
     RefList<CombinedSaleItemModel> shownSets_;
-    /// As the grid drew them.
-    std::vector<CombinedSaleItemModel::CombinedSaleItemStatus> drawnStatuses_;
     CombinedSaleModel* combinedSale_ = nullptr;
     int combinedSaleId_ = -1;
     BaseLabel* descriptionLabel_ = nullptr;
-    RefPtr<CombinedSalePopup> offer_;
     bool isFirstShow_ = true;
 };
