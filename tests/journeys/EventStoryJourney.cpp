@@ -171,7 +171,8 @@ TEST_F(EventStory, TheBeautyGateWaitsForTheTotalBeautyAndItsRewardComesOnce) {
     server.patch({{"profile", {{"stamina", 100}}}, {"eventMakeup", {{"queued", {true, true, true}}}}});
     player.tap("scenario_event_story_button_makeup");
     makeUp(3);
-    EXPECT_EQ(event()["totalBeauty"], 1560);
+    // Three excellent make-ups of 120, doubled by the opening fever that still runs.
+    EXPECT_EQ(event()["totalBeauty"], 1920);
     player.back();
     player.waitFor(Screen::MyPage);
     reopenTheHome();

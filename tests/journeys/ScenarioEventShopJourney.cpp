@@ -48,7 +48,9 @@ protected:
 };
 
 TEST_F(ScenarioEventShop, AMakeUpShowsItsVerdictAndGainsAndTheHistoryListsItFirst) {
-    server.patch({{"profile", {{"stamina", 100}, {"gold", 12140}}},
+    // Long after the opening fever, which would double the beauty.
+    server.patch({{"scenarioEvents", {{"entries", {{{"eventId", 1}, {"partner", 1}, {"chosenAt", 0}}}}}},
+                  {"profile", {{"stamina", 100}, {"gold", 12140}}},
                   {"eventMakeup", {{"queued", {true, false}}}},
                   {"eventStory", {{"events", {{"1", {{"beauty", 8080}, {"totalBeauty", 8080}}}}}}}});
     openTheHome();

@@ -55,16 +55,21 @@ TEST_F(EventShopTest, AMakeUpCostsStaminaAndItsBeautyCountsInTheEventsStatus) {
                                {"add_gold", 200},
                                {"total_gold", 1200}}));
     EXPECT_EQ(makeUp(false)["result"], 0);
+    // The opening fever, which choosing the partner started, doubles the beauty.
+    patch({{"scenarioEvents", {{"entries", {{{"eventId", kEvent}, {"partner", 1}, {"chosenAt", server_->now()}}}}}}});
+    EXPECT_EQ(makeUp(false)["add_minigame_point"], 160);
+    patch({{"scenarioEvents", {{"entries", {{{"eventId", kEvent}, {"partner", 1}, {"chosenAt", 0}}}}}}});
     const Json status = send("eventStatus", kInEvent);
-    EXPECT_EQ(status["event_p"], 1100);
-    EXPECT_EQ(status["total_event_p"], 1400);
+    EXPECT_EQ(status["event_p"], 1260);
+    EXPECT_EQ(status["total_event_p"], 1560);
 
     const Json history = send("eventMinigameHistory", kInEvent)["minigame_list"];
-    ASSERT_THAT(history, SizeIs(4));
+    ASSERT_THAT(history, SizeIs(5));
     EXPECT_EQ(history[0]["result"], 0);
-    EXPECT_EQ(history[0]["total_minigame_p"], 1100);
-    EXPECT_EQ(history[1]["training_minigame_p"], 120);
-    EXPECT_EQ(history[1]["total_gold"], 1200);
+    EXPECT_EQ(history[0]["total_minigame_p"], 1260);
+    EXPECT_EQ(history[0]["training_minigame_p"], 160);
+    EXPECT_EQ(history[2]["training_minigame_p"], 120);
+    EXPECT_EQ(history[2]["total_gold"], 1200);
 }
 
 TEST_F(EventShopTest, AMakeUpWantsTwentyStaminaARivalAndAPartnerAndTheHistoryKeepsTwenty) {
