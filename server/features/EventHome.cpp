@@ -241,9 +241,28 @@ Json eventEpilog(Call& call) {
     return {{"letter_flg", hasLetter ? 1 : 0}, {"chara_list", list}};
 }
 
-/// The event friends count in the status, within the limit that the ends have raised.
-void addFriendCount(Call& call, Json& answer) {
-    if (call.state<ScenarioEvents>().find(eventId(call))) answer["friend_count"] = eventFriends(call).size();
+/// The player's own beauty in an event, or 0 before she has any.
+int beautyIn(Call& player, int event) {
+    const auto& events = player.state<EventStory>().events;
+    const auto found = events.find(std::to_string(event));
+    return found == events.end() ? 0 : found->second.beauty;
+}
+
+/// The event friends count in the status, within the limit that the ends have raised; and her place among every
+/// player of the event by her own beauty, once she has some.
+void addFriendCountAndRanking(Call& call, Json& answer) {
+    if (!call.state<ScenarioEvents>().find(eventId(call))) return;
+    answer["friend_count"] = eventFriends(call).size();
+    const int beauty = beautyIn(call, eventId(call));
+    if (beauty <= 0) return;
+    int place = 1;
+    for (const int id : call.seededPlayers()) {
+        Call other = call.other(id);
+        if (beautyIn(other, eventId(call)) > beauty) ++place;
+    }
+    constexpr int kRankIn = 3;
+    answer["ranking"] = place;
+    answer["rankin_flg"] = place <= kRankIn ? 1 : 0;
 }
 
 /// A regular player reached her first end with another partner on her second day, in time for both early-clear
@@ -279,7 +298,7 @@ void addEventHomeRules(Rules& rules) {
     rules.action("eventFriendapprovallist", eventFriendapprovallist);
     rules.action("eventMessageme", eventMessageme);
     rules.action("eventEpilog", eventEpilog);
-    rules.after("eventStatus", addFriendCount);
+    rules.after("eventStatus", addFriendCountAndRanking);
 }
 
 }  // namespace server

@@ -45,6 +45,8 @@ TEST_F(ScenarioEventHome, TheHomeCountsTheFeverDownAndShowsThePlayersStanding) {
     player.shot("343-home");
 
     EXPECT_TRUE(player.sees("フィーバー中!"));
+    // She has a place among the players of the event.
+    EXPECT_TRUE(player.sees("ランクイン!"));
     const std::string before = feverLeft();
     EXPECT_THAT(before, testing::StartsWith("残り1時間"));
     player.step(61);
@@ -54,7 +56,7 @@ TEST_F(ScenarioEventHome, TheHomeCountsTheFeverDownAndShowsThePlayersStanding) {
     player.waitFor("総合ビューティー");
     player.step(2);
     player.shot("343-status");
-    for (const char* row : {"自分ビューティー", "ランキング", "フレンド数", "クリアエンド数", "圏外"})
+    for (const char* row : {"自分ビューティー", "ランキング", "フレンド数", "クリアエンド数", "3/5"})
         EXPECT_TRUE(player.sees(row)) << row;
     // Only its own button closes it.
     player.back();

@@ -22,6 +22,13 @@ TEST_F(EventHomeTest, TheEventFriendsAreTheSeededFriendsAndWhatTheHomeListedCoun
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0]["nickname"], "アデル");
     EXPECT_EQ(send("eventStatus", kInEvent)["friend_count"], 3);
+    // Her place by her own beauty among the seven seeded players, who have all made up some.
+    for (const auto& [beauty, place] : {std::pair{99999, 1}, std::pair{1, 8}}) {
+        patch({{"eventStory", {{"events", {{"1", {{"beauty", beauty}}}}}}}});
+        const Json ranked = send("eventStatus", kInEvent);
+        EXPECT_EQ(ranked["ranking"], place) << beauty;
+        EXPECT_EQ(ranked["rankin_flg"], place <= 3 ? 1 : 0) << beauty;
+    }
 
     const Json first = send("eventGetHistory", kInEvent);
     EXPECT_TRUE(first["list_friend_search_codes"].empty());
@@ -66,6 +73,7 @@ TEST_F(NewEventHomeTest, TheEarlyRewardsCountDownFromTheEntryUntilTheyAreOver) {
     EXPECT_NE(statusOf("eventMypage", {{"event_mst_id", 99}}), status::kOk);
     EXPECT_TRUE(send("eventSpecialItem", kInEvent)["special_item_list"].empty());
     send("eventEntry", kInEvent);
+    EXPECT_EQ(send("eventStatus", kInEvent)["ranking"], -1);
 
     Json rewards = send("eventSpecialItem", kInEvent);
     EXPECT_EQ(rewardOf(rewards, 5)["limit_time"], 3 * kDay);
