@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "Layers/ScenarioEvent/Shop/LayerScenarioEventCombinedSale.h"
+#include "Layers/ScenarioEvent/Shop/LayerScenarioEventEpilogueShop.h"
+#include "Layers/ScenarioEvent/Shop/ScenarioEventMiniGameHistoryCell.h"
+#include "Models/ScenarioEvent/ScenarioEventEpilogueModel.h"
+
+namespace {
+
+using testing::EndsWith;
+using testing::Not;
+using Status = CombinedSaleItemModel::CombinedSaleItemStatus;
+
+constexpr int kNow = 1'800'000'000, kDay = 24 * 60 * 60;
+
+TEST(EventSetSale, OnlySetsOutOfSaleAreLeftOutAndAnUnknownSaleShowsNone) {
+    EXPECT_TRUE(LayerScenarioEventCombinedSale::shownSetsOf(nullptr).empty());
+
+    const RefPtr<CombinedSaleModel> sale = engine::make<CombinedSaleModel>();
+    RefList<CombinedSaleItemModel> sets;
+    for (const Status status : {Status::Purchasable, Status::OutOfSale, Status::Purchased}) {
+        sets.push_back(engine::make<CombinedSaleItemModel>());
+        sets.back()->setStatus(status);
+    }
+    sale->setItemList(sets);
+    const RefList<CombinedSaleItemModel> shown = LayerScenarioEventCombinedSale::shownSetsOf(sale);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], sets[0]);
+    EXPECT_EQ(shown[1], sets[2]);
+}
+
+TEST(EventSetSale, CellsStandInThreeColumnsOfOneRowOrTwo) {
+    struct Case {
+        int place;
+        bool twoRows;
+        Vec2 at;
+    };
+    for (const Case& c : {Case{0, false, {114, 200}}, Case{2, false, {522, 200}}, Case{1, true, {318, 320}},
+                          Case{3, true, {114, 80}}, Case{5, true, {522, 80}}}) {
+        const Vec2 at = LayerScenarioEventCombinedSale::cellPosition(c.place, c.twoRows, 400);
+        EXPECT_EQ(at.x, c.at.x) << c.place;
+        EXPECT_EQ(at.y, c.at.y) << c.place;
+    }
+}
+
+TEST(EpilogueShop, ThePeriodAndThePurchaseDecideTheLetterBadge) {
+    using Shop = LayerScenarioEventEpilogueShop;
+    const RefPtr<ScenarioEventEpilogueModel> sale = engine::make<ScenarioEventEpilogueModel>();
+    sale->setStartedAt(kNow - kDay);
+    sale->setEndedAt(kNow + kDay);
+    EXPECT_EQ(Shop::periodTypeOf(sale, kNow), Shop::kMainSale);
+    EXPECT_EQ(Shop::periodTypeOf(sale, kNow + 2 * kDay), Shop::kNoSale);
+    sale->setExStartedAt(kNow + 2 * kDay);
+    sale->setExEndedAt(0);
+    EXPECT_EQ(Shop::periodTypeOf(sale, kNow + 3 * kDay), Shop::kExtraSale);
+    EXPECT_EQ(Shop::periodTypeOf(nullptr, kNow), Shop::kNoSale);
+
+    struct Case {
+        int period, limit, bought;
+        bool badge;
+    };
+    for (const Case& c : {Case{Shop::kMainSale, 3600, 0, true}, Case{Shop::kMainSale, 0, 0, true},
+                          Case{Shop::kMainSale, -1, 0, false}, Case{Shop::kMainSale, 3600, 1, false},
+                          Case{Shop::kExtraSale, 3600, 0, false}, Case{Shop::kNoSale, 3600, 0, false}}) {
+        const RefPtr<ScenarioEventEpilogueItemModel> item = engine::make<ScenarioEventEpilogueItemModel>();
+        item->setLimitTime(c.limit);
+        item->setEpilogFlg(c.bought);
+        EXPECT_EQ(Shop::hasLetterBadge(c.period, *item), c.badge) << c.period << " " << c.limit << " " << c.bought;
+    }
+}
+
+TEST(MakeUpHistory, ACardTellsTheVerdictAndHowTheGoldAndTheBeautyChanged) {
+    using Cell = ScenarioEventMiniGameHistoryCell;
+    using Result = ScenarioEventMiniGameHistoryModel::ResultType;
+    const RefPtr<ScenarioEventMiniGameHistoryModel> play = engine::make<ScenarioEventMiniGameHistoryModel>();
+    play->setTimeStamp(kNow);
+    play->setTotalGold(12340);
+    play->setIncreaseGold(500);
+    play->setTotalMiniGamePoint(8200);
+    play->setIncreaseMinigamePoint(0);
+    EXPECT_EQ(Cell::changeOf(Cell::kGoldPair, *play), "11840 → 12340");
+    EXPECT_EQ(Cell::changeOf(Cell::kBeautyPair, *play), "8200 → 8200");
+    EXPECT_EQ(Cell::changeOf(2, *play), "");
+
+    play->setResult(Result::Excellent);
+    EXPECT_THAT(Cell::titleOf(*play), EndsWith("【Excellent】"));
+    play->setResult(Result::Good);
+    EXPECT_THAT(Cell::titleOf(*play), EndsWith("【Good】"));
+    play->setResult(static_cast<Result>(2));
+    EXPECT_THAT(Cell::titleOf(*play), Not(EndsWith("】")));
+}
+
+}  // namespace
