@@ -40,10 +40,10 @@ public:
     /// With the partner of the event that the call is about.
     explicit EventPath(Call& call) : EventPath(call, eventIdOf(call), chosenPartner(call)) {}
     EventPath(Call& call, int eventId, int partner)
-        : master_(masterOf(call, eventId)),
-          steps_(master_.at("steps")),
-          partner_(partner),
-          love_(eventStoryOf(call, eventId).loves[std::to_string(partner)]) {
+        : EventPath(call, eventId, partner, eventStoryOf(call, eventId).loves[std::to_string(partner)]) {}
+    /// On a copy of a love, so that reading it leaves the account as it was.
+    EventPath(Call& call, int eventId, int partner, EventStory::Love& love)
+        : master_(masterOf(call, eventId)), steps_(master_.at("steps")), partner_(partner), love_(love) {
         const auto found = std::ranges::find_if(steps_, [&](const Json& step) { return step["name"] == love_.step; });
         place_ = found == steps_.end() ? 0 : static_cast<size_t>(found - steps_.begin());
     }
@@ -310,7 +310,9 @@ void addToStoryStatus(Call& call, Json& answer) {
         const int id = partner.at("chara_mst_id");
         partner["a_comp_flg"] = int{event.endings.contains(std::to_string(id) + "s")};
         partner["b_comp_flg"] = int{event.endings.contains(std::to_string(id) + "p")};
-        partner["story_status"] = EventPath(call, eventIdOf(call), id).stage();
+        const auto found = event.loves.find(std::to_string(id));
+        EventStory::Love love = found == event.loves.end() ? EventStory::Love{} : found->second;
+        partner["story_status"] = EventPath(call, eventIdOf(call), id, love).stage();
     }
 }
 
