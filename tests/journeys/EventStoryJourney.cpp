@@ -246,7 +246,9 @@ TEST_F(EventStory, PremierOpensWithEnoughOwnBeautyAndItsEndLightsUpAfterItsRewar
     player.step(1);
     EXPECT_EQ(player.popups(), 0);
 
+    // The way home goes there even when its refresh fails.
     setBeauty(2000, 3000);
+    server.fail("eventStoryStatus");
     player.tap(kHome);
     player.waitFor(Screen::ScenarioEventMyPage);
     player.settle();
