@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "Layers/MiniGame/RivalChoice.h"
 #include "Layers/ScenarioEvent/Shop/LayerScenarioEventCombinedSale.h"
 #include "Layers/ScenarioEvent/Shop/LayerScenarioEventEpilogueShop.h"
 #include "Layers/ScenarioEvent/Shop/ScenarioEventMiniGameHistoryCell.h"
+#include "Models/ScenarioEvent/MiniGame/ScenarioEventMiniGameCompetitorModel.h"
 #include "Models/ScenarioEvent/ScenarioEventEpilogueModel.h"
 
 namespace {
@@ -12,6 +14,39 @@ using testing::Not;
 using Status = CombinedSaleItemModel::CombinedSaleItemStatus;
 
 constexpr int kNow = 1'800'000'000, kDay = 24 * 60 * 60;
+
+using Rival = ScenarioEventMiniGameCompetitorModel;
+
+RefList<Rival> rivalsNamed(std::initializer_list<const char*> names) {
+    RefList<Rival> rivals;
+    for (const char* name : names) {
+        rivals.push_back(engine::make<Rival>());
+        rivals.back()->setNickName(name);
+    }
+    return rivals;
+}
+
+TEST(MakeUpRivals, TheChangeTurnsThroughTheRivalsAndAShorterOrEmptyListStartsAgain) {
+    RivalChoice<Rival> choice;
+    EXPECT_EQ(choice.current(), nullptr);
+    EXPECT_EQ(choice.next(), nullptr);
+
+    choice.reset(rivalsNamed({"A", "B", "C"}));
+    std::string seen = choice.current()->getNickName();
+    for (int i = 0; i < 4; ++i) seen += choice.next()->getNickName();
+    EXPECT_EQ(seen, "ABCAB");
+
+    // The list kept its place while it reaches it.
+    choice.reset(rivalsNamed({"D", "E", "F"}));
+    EXPECT_EQ(choice.current()->getNickName(), "E");
+    choice.next();
+    choice.reset(rivalsNamed({"G"}));
+    EXPECT_EQ(choice.current()->getNickName(), "G");
+    EXPECT_EQ(choice.next()->getNickName(), "G");
+    choice.reset({});
+    EXPECT_EQ(choice.current(), nullptr);
+    EXPECT_EQ(choice.next(), nullptr);
+}
 
 TEST(EventSetSale, OnlySetsOutOfSaleAreLeftOutAndAnUnknownSaleShowsNone) {
     EXPECT_TRUE(LayerScenarioEventCombinedSale::shownSetsOf(nullptr).empty());

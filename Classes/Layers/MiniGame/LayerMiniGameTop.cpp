@@ -79,7 +79,6 @@ bool LayerMiniGameTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(false, false, true);
     setBackground("minigame/minigame_background.png");
-    rivalIndex_ = 0;
     phase_ = Phase::Top;
     drawUITop();
     return true;
@@ -93,15 +92,14 @@ void LayerMiniGameTop::showView(Node* next, int zOrder) {
 }
 
 const FriendListModel* LayerMiniGameTop::rival() const {
-    return rivalIndex_ < std::ssize(rivalList_) ? rivalList_[rivalIndex_].get() : nullptr;
+    return rivals_.current();
 }
 
 void LayerMiniGameTop::drawUITop() {
     isTouchReady_ = true;
     showGlobalNavigation(false);
-    rivalList_ = game()->getMiniGameFriendList();
     // Each training brings a new list, which may be shorter.
-    if (rivalIndex_ >= std::ssize(rivalList_)) rivalIndex_ = 0;
+    rivals_.reset(game()->getMiniGameFriendList());
 
     Node* top = UIGenerator::create(Top::kPath);
     if (!top) return showView(nullptr, 0);
@@ -146,13 +144,12 @@ void LayerMiniGameTop::drawRival(Node* top) {
 }
 
 void LayerMiniGameTop::didTapBtnChangeRival() {
-    if (++rivalIndex_ >= std::ssize(rivalList_)) rivalIndex_ = 0;
+    rivals_.next();
     changeRival();
 }
 
 void LayerMiniGameTop::changeRival() {
-    rivalList_ = game()->getMiniGameFriendList();
-    if (rivalIndex_ >= std::ssize(rivalList_)) rivalIndex_ = 0;
+    rivals_.reset(game()->getMiniGameFriendList());
     Node* top = view();
     const FriendListModel* shown = rival();
     if (!top || !shown) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseClasses/PopupDelegate.h"
+#include "Layers/MiniGame/RivalChoice.h"
 #include "Layers/Shell/BaseLayerMain.h"
 #include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "Layers/Tutorial/TutorialDelegate.h"
@@ -97,8 +98,7 @@ private:
     KRTButton* challengeButton(Node* background, const std::string& image, int tag, int zOrder, Vec2 position,
                                std::function<void()> action);
 
-    RefList<FriendListModel> rivalList_;
-    int rivalIndex_ = 0;
+    RivalChoice<FriendListModel> rivals_;
     /// The character of the result pictures: 1, 4 or 7.
     int resultCharacterId_ = 1;
     RefPtr<TutorialBaseLayer> tutorial_;

@@ -115,12 +115,11 @@ engine::ClippingNode* LayerMiniGameTopLayer::drawClippingNode(engine::Node* sten
 }
 
 void LayerMiniGameTopLayer::drawRivals() {
-    rivalList_ = ScenarioEventModelManager::getInstance()
-                     ->getScenarioEventMiniGameModelManager()
-                     ->getScenarioEventMiniGameCompetitorModelList();
     // A refreshed list may be shorter than the one the place was kept in, or empty.
-    if (rivalIndex_ >= std::ssize(rivalList_)) rivalIndex_ = 0;
-    ScenarioEventMiniGameCompetitorModel* rival = rivalList_.empty() ? nullptr : rivalList_[rivalIndex_].get();
+    rivals_.reset(ScenarioEventModelManager::getInstance()
+                      ->getScenarioEventMiniGameModelManager()
+                      ->getScenarioEventMiniGameCompetitorModelList());
+    ScenarioEventMiniGameCompetitorModel* rival = rivals_.current();
     if (LayerScenarioEventMiniGame* parent = screen()) parent->setSelectedRival(rival);
     drawRivalThumb(rival);
 }
@@ -199,10 +198,10 @@ void LayerMiniGameTopLayer::drawButtonBackToEventTop() {
 }
 
 void LayerMiniGameTopLayer::didTapBtnChangeRival() {
+    if (isBusy()) return;
+    ScenarioEventMiniGameCompetitorModel* rival = rivals_.next();
     // With no rival there is nothing to turn to.
-    if (isBusy() || rivalList_.empty()) return;
-    rivalIndex_ = (rivalIndex_ + 1) % static_cast<int>(rivalList_.size());
-    ScenarioEventMiniGameCompetitorModel* rival = rivalList_[rivalIndex_];
+    if (!rival) return;
     drawRivalThumb(rival);
     if (LayerScenarioEventMiniGame* parent = screen()) parent->setSelectedRival(rival);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Layers/MiniGame/RivalChoice.h"
 #include "Models/Item/UseItemPopupDelegate.h"
 #include "Models/ScenarioEvent/MiniGame/ScenarioEventMiniGameCompetitorModel.h"
 #include "engine/scene/Layer.h"
@@ -60,12 +61,11 @@ private:
 
     std::string feverString_;
     int scenarioEventId_ = -1;
-    int rivalIndex_ = 0;
     bool fever_ = false;
     engine::Node* uiRoot_ = nullptr;
     engine::ClippingNode* rivalThumb_ = nullptr;
     KRTButton* changeRivalButton_ = nullptr;
     engine::Label* promotionalLabel_ = nullptr;
     NodeStamina* staminaNode_ = nullptr;
-    RefList<ScenarioEventMiniGameCompetitorModel> rivalList_;
+    RivalChoice<ScenarioEventMiniGameCompetitorModel> rivals_;
 };
