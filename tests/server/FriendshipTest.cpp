@@ -129,5 +129,27 @@ TEST_F(FriendshipTest, AGreetingPaysOnceADayAndTheBlackListSeparatesBothSides) {
     EXPECT_TRUE(canStillAsk("ミレーヌ"));
 }
 
+TEST_F(FriendshipTest, TheFirstMessageOfTheDayToAFriendPaysAndAFullListTakesNoRequest) {
+    const int gold = account()["profile"]["gold"];
+    const auto write = [&](const char* nickname) {
+        send("sendMessage", {{"friend_search_code", codeOf(nickname)}, {"message", "こんにちは！"}});
+    };
+    write("ミレーヌ");
+    write("ミレーヌ");
+    write("エレナ");
+    EXPECT_EQ(account()["profile"]["gold"], gold + 10);
+    const Json friends = send("friendList", {{"friend_key", 1}})["friend_list"];
+    EXPECT_EQ(friends[0]["nickname"], "ミレーヌ");
+    EXPECT_EQ(friends[0]["message_flg"], 1);
+    EXPECT_EQ(friends[1]["message_flg"], 0);
+    advance(24 * 60 * 60);
+    write("ミレーヌ");
+    EXPECT_EQ(account()["profile"]["gold"], gold + 20);
+
+    EXPECT_EQ(send("status")["invite_id"], send("invitation")["invite_id"]);
+    server_->develop("fill", {{"from", "エレナ"}});
+    EXPECT_EQ(statusOf("friendRequest", listed("エレナ")), 425);
+}
+
 }  // namespace
 }  // namespace server
