@@ -400,5 +400,48 @@ TEST_F(Friends, AReplyChangedOnTheWayStillRefreshesTheWholeHistory) {
     EXPECT_THAT(server.sent("friendMessageMe"), SizeIs(0));
 }
 
+TEST_F(Friends, AListThatStartedEmptyShowsTheFriendsWhoCameLater) {
+    server.patch({{"friends", {{"friends", Json::array()}}}});
+    openHub();
+    player.tap("friend_top_button_list");
+    player.waitFor("フレンドをつくろう！");
+    player.settle();
+    player.shot("111-no-friends");
+    player.hearGuide();
+    EXPECT_TRUE(player.sees("フレンドはまだいないみたいだな"));
+    EXPECT_TRUE(player.sees("全員にあいさつ済み"));
+    player.tap("common_button_back_1");
+    player.settle();
+    backToHub();
+
+    openFromHub("friend_top_button_received", Screen::RequestReceived);
+    player.tap("friend_request_button_approval");
+    confirm("この方とフレンドになりますか？ ", "friend_request_button_approval", "この方とフレンドになりました！ ");
+    player.tap(kOk);
+    player.settle();
+    backToHub();
+    openFromHub("friend_top_button_list", Screen::FriendList);
+    EXPECT_TRUE(player.sees(kAsking));
+    EXPECT_FALSE(player.sees("フレンドはまだいないみたいだな"));
+    player.tap("フレンド\nメニュー");
+    player.waitFor("フレンドリストメニュー");
+    player.settle();
+    player.tap("friend_list_button_sort_charm");
+    player.settle();
+    EXPECT_TRUE(player.sees(kAsking));
+
+    // One friend greeted from her row.
+    const int before = gold();
+    player.tap(Target("あいさつ").nth(0));
+    confirm("アデルさんにあいさつする？", "friend_list_button_greeting_1", "アデルさんにあいさつしました！");
+    player.shot("111-greeted");
+    EXPECT_TRUE(player.sees("ブランが10増えました"));
+    player.tap(kOk);
+    player.settle();
+    EXPECT_TRUE(player.sees("本日はあいさつ済み"));
+    EXPECT_TRUE(player.sees("全員にあいさつ済み"));
+    EXPECT_EQ(gold(), before + 10);
+}
+
 }  // namespace
 }  // namespace journey
