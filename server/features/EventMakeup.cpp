@@ -90,8 +90,8 @@ Json play(Call& call) {
     profile.stamina -= EventMakeup::kStaminaCost;
     const int lead = profile.charm - rival.state<Profile>().charm;
     const bool isExcellent = drawChance(call, call.state<EventMakeup>().queued, 0.5 + lead / 200.0);
-    // The opening fever doubles the beauty, as its words say.
-    const int fever = feverLeft(entry, call.now) > 0 ? 2 : 1;
+    // As the fevers' words say: the orb's triples the beauty, the opening one doubles it.
+    const int fever = entry->itemFeverUntil > call.now ? 3 : feverLeft(entry, call.now) > 0 ? 2 : 1;
     const Gain gain = {(isExcellent ? kExcellent : kGood).gold, (isExcellent ? kExcellent : kGood).beauty * fever};
     profile.gold += gain.gold;
     EventStory::Event& story = eventStoryOf(call, eventId);

@@ -58,18 +58,22 @@ TEST_F(EventShopTest, AMakeUpCostsStaminaAndItsBeautyCountsInTheEventsStatus) {
     // The opening fever, which choosing the partner started, doubles the beauty.
     patch({{"scenarioEvents", {{"entries", {{{"eventId", kEvent}, {"partner", 1}, {"chosenAt", server_->now()}}}}}}});
     EXPECT_EQ(makeUp(false)["add_minigame_point"], 160);
+    // The orb's fever triples it.
+    patch({{"scenarioEvents",
+            {{"entries", {{{"eventId", kEvent}, {"partner", 1}, {"itemFeverUntil", server_->now() + 60}}}}}}});
+    EXPECT_EQ(makeUp(false)["add_minigame_point"], 240);
     patch({{"scenarioEvents", {{"entries", {{{"eventId", kEvent}, {"partner", 1}, {"chosenAt", 0}}}}}}});
     const Json status = send("eventStatus", kInEvent);
-    EXPECT_EQ(status["event_p"], 1260);
-    EXPECT_EQ(status["total_event_p"], 1560);
+    EXPECT_EQ(status["event_p"], 1500);
+    EXPECT_EQ(status["total_event_p"], 1800);
 
     const Json history = send("eventMinigameHistory", kInEvent)["minigame_list"];
-    ASSERT_THAT(history, SizeIs(5));
+    ASSERT_THAT(history, SizeIs(6));
     EXPECT_EQ(history[0]["result"], 0);
-    EXPECT_EQ(history[0]["total_minigame_p"], 1260);
-    EXPECT_EQ(history[0]["training_minigame_p"], 160);
-    EXPECT_EQ(history[2]["training_minigame_p"], 120);
-    EXPECT_EQ(history[2]["total_gold"], 1200);
+    EXPECT_EQ(history[0]["total_minigame_p"], 1500);
+    EXPECT_EQ(history[0]["training_minigame_p"], 240);
+    EXPECT_EQ(history[1]["training_minigame_p"], 160);
+    EXPECT_EQ(history[3]["total_gold"], 1200);
 }
 
 TEST_F(EventShopTest, AMakeUpWantsTwentyStaminaARivalAndAPartnerAndTheHistoryKeepsTwenty) {
