@@ -35,6 +35,8 @@ void startDay(Call& call) {
     Profile& profile = call.state<Profile>();
     profile.isFirstLoginOfDay = true;
     profile.tickets = std::max(profile.tickets, Profile::kMaxTickets);
+    // Stamina comes back with the tickets, so that the mini games can be played again each day without an item.
+    profile.stamina = std::max(profile.stamina, Profile::kMaxStamina);
 }
 
 Json top(Call& call) {

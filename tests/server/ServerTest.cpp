@@ -92,11 +92,13 @@ TEST_F(ServerTest, EachDeviceHasItsOwnAccount) {
     EXPECT_EQ(send("status")["gold"], 7);
 }
 
-TEST_F(ServerTest, TicketsAreRefilledOnceADay) {
-    patch({{"profile", {{"tickets", 1}}}});
+TEST_F(ServerTest, TicketsAndStaminaAreRefilledOnceADay) {
+    patch({{"profile", {{"tickets", 1}, {"stamina", 10}}}});
     EXPECT_EQ(send("badge")["story_ticket"], 1);
+    EXPECT_EQ(send("status")["stamina_point"], 10);
     advance(kSecondsPerDay);
     EXPECT_EQ(send("badge")["story_ticket"], 5);
+    EXPECT_EQ(send("status")["stamina_point"], 100);
 }
 
 }  // namespace

@@ -84,8 +84,8 @@ protected:
     static BaseLabel* makeLabel(int size, bool isBold, Color4B color);
 
     /// What every kind of row keeps, and its height for the text wrapped at `wrapWidth`.
-    bool initRow(MessageModel* message, const Rect& visibleRect, int rowIndex, MessageUnitOwner* owner,
-                 float wrapWidth, float width);
+    bool initRow(MessageModel* message, const Rect& visibleRect, int rowIndex, MessageUnitOwner* owner, float wrapWidth,
+                 float width);
     void didTapMessageBtn();
     void didTapUserIcon();
     /// Sets the height for `text` and the row's size to `width` by it.
