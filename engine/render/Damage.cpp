@@ -72,6 +72,15 @@ bool landsAlike(const Vertex& first, const Vertex& second, Vec2 origin, float pi
            pixel(first.y / first.w, origin.y) == pixel(second.y / second.w, origin.y);
 }
 
+/// Whether two quads are drawn alike onto the same pixels, with the same colours and texture coordinates.
+bool landsAlike(const Item& first, const Item& second, Vec2 origin, float pixelScale) {
+    if (!drawsAlike(*first.batch, *second.batch)) return false;
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        if (!landsAlike((*first.quad)[corner], (*second.quad)[corner], origin, pixelScale)) return false;
+    }
+    return true;
+}
+
 /// A pixel more on each side stands for any rounding between these sums and the graphics card's.
 PixelRect pixelsOf(const Item& item, Vec2 origin, float pixelScale) {
     const DrawList::Bounds bounds = DrawList::visibleBounds(*item.quad, item.batch->state.clip.area);
@@ -266,12 +275,7 @@ bool Damage::isVisible(const DrawList& before, const DrawList& after, float pixe
     if (first.size() != second.size()) return true;
     const Vec2 origin = after.getView().origin;
     for (std::size_t index = 0; index < first.size(); ++index) {
-        if (!drawsAlike(*first[index].batch, *second[index].batch)) return true;
-        for (std::size_t corner = 0; corner < 4; ++corner) {
-            if (!landsAlike((*first[index].quad)[corner], (*second[index].quad)[corner], origin, pixelScale)) {
-                return true;
-            }
-        }
+        if (!landsAlike(first[index], second[index], origin, pixelScale)) return true;
     }
     return false;
 }
@@ -279,7 +283,7 @@ bool Damage::isVisible(const DrawList& before, const DrawList& after, float pixe
 /// Pairs off the quads that both lists draw, keeping their order, so that any pixel that only paired quads cover gets
 /// the same quads in the same order. Of two ways to pair up again after a change, it takes the one that skips less.
 std::vector<PixelRect> Damage::between(const DrawList& before, const DrawList& after, float pixelScale,
-                                       const PixelRect& view) {
+                                       const PixelRect& view, Drift drift) {
     if (!(before.getView() == after.getView())) return {view};
     const std::vector<Item> first = itemsOf(before), second = itemsOf(after);
     const Occurrences inFirst(first), inSecond(second);
@@ -295,7 +299,8 @@ std::vector<PixelRect> Damage::between(const DrawList& before, const DrawList& a
 
     std::size_t i = 0, j = 0;
     while (i < first.size() && j < second.size()) {
-        if (same(first[i], second[j])) {
+        if (same(first[i], second[j]) ||
+            (drift == Drift::DrawnOnceItShows && landsAlike(first[i], second[j], origin, pixelScale))) {
             if (const auto pixels = opaquePixelsOf(second[j].batch->state, *second[j].quad, origin, pixelScale))
                 covers.push_back({*pixels, i, j});
             ++i, ++j;

@@ -31,11 +31,16 @@ public:
     /// quad that has moved by less than half a pixel counts as the same, so a slow drift is drawn only when it shows.
     static bool isVisible(const DrawList& before, const DrawList& after, float pixelScale);
 
+    /// Whether a quad that has moved by less than it takes to land on other pixels counts as changed.
+    enum class Drift { Drawn, DrawnOnceItShows };
+
     /// The pixels of every quad that one list draws and the other does not, in at most `kMostRects` rectangles within
     /// `view`, a view of `pixelScale` pixels to the point. Quads that both draw in the same order keep their pixels.
-    /// Lists of other views differ everywhere.
+    /// Lists of other views differ everywhere. With `DrawnOnceItShows`, a quad that lands on the same pixels as before,
+    /// as `isVisible` judges it, keeps them too, so that a slow drift beside something that moves is drawn only when it
+    /// shows, as it is alone.
     static std::vector<PixelRect> between(const DrawList& before, const DrawList& after, float pixelScale,
-                                          const PixelRect& view);
+                                          const PixelRect& view, Drift drift = Drift::Drawn);
 
     /// The rectangles within `view`, with those joined that a rectangle around both would exceed by less than
     /// `joinPixels`, and those that overlap; at most `kMostRects` of them.

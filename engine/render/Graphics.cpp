@@ -490,7 +490,8 @@ void drawToWindow(const DrawList& list, const DrawList* shown, const Rect& viewp
     const Rect area = kept.bind(viewport);
     const PixelRect everything{0, 0, int(viewport.size.width), int(viewport.size.height)};
     const std::vector<PixelRect> changes =
-        shown ? Damage::between(*shown, list, pixelScale, everything) : std::vector<PixelRect>{everything};
+        shown ? Damage::between(*shown, list, pixelScale, everything, Damage::Drift::DrawnOnceItShows)
+              : std::vector<PixelRect>{everything};
     prepare(area);
     const Rect view(list.getView().origin, viewport.size / pixelScale);
     draw(list, Damage::Covers(list, pixelScale), view, area, changes, color::kBlack);

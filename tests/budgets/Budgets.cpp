@@ -223,6 +223,8 @@ void Meter::measureStory() {
     player_.goHome();
     player_.tap("mypage_button_story_");
     player_.waitFor(Screen::Story);
+    // What My Page took on the way counts for My Page.
+    player_.process().forgetPeak();
     double drawCalls = 0;
     for (int tap = 0; tap < 200 && player_.screen() == Screen::Story; ++tap) {
         player_.step(1.5);

@@ -137,6 +137,19 @@ TEST(Damage, LeavesOutWhatQuadsSideBySideHideAndKeepsWhatShowsBetweenThem) {
         covers(Damage::between(listWith(180, 0.5f), listWith(190, 0.5f), 1, kEverything), {200, 140, 201, 160}));
 }
 
+TEST(Damage, ADriftBesideAChangeIsLeftOutUntilItShowsWhereAsked) {
+    const DrawList before = row();
+    // The fourth square drifts by a tenth of a pixel, and the sixth by two; the first changes colour.
+    const DrawList after =
+        row({{0, square(0, 100, 30, color::kRed)}, {3, square(120.1f, 100, 30)}, {5, square(202, 100, 30)}});
+    const auto drawn = Damage::between(before, after, 1, kEverything);
+    EXPECT_TRUE(covers(drawn, {120, 100, 151, 130}));
+    const auto onceItShows = Damage::between(before, after, 1, kEverything, Damage::Drift::DrawnOnceItShows);
+    EXPECT_TRUE(covers(onceItShows, {0, 100, 30, 130}));
+    EXPECT_TRUE(covers(onceItShows, {200, 100, 232, 130}));
+    EXPECT_LE(areaOf(onceItShows), 32 * 32 + 34 * 32);
+}
+
 TEST(Damage, JoinsRectanglesThatOverlapOrCostLittleMoreTogether) {
     const std::vector<PixelRect> rects{{0, 0, 10, 10}, {5, 5, 15, 15}, {20, 0, 30, 10}, {300, 200, 310, 210}};
     // The first two overlap, and a rectangle around them and the third has 125 pixels that none of them has.

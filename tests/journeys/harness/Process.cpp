@@ -72,6 +72,12 @@ double Process::cpuMilliseconds() const {
     return (user + system) * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+void Process::forgetPeak() const {
+    // The kernel's own command for this.
+    constexpr char kResetPeak[] = "5";
+    std::ofstream("/proc/" + std::to_string(id_) + "/clear_refs") << kResetPeak;
+}
+
 double Process::statusField(const std::string& name) const {
     std::ifstream file("/proc/" + std::to_string(id_) + "/status");
     for (std::string line; std::getline(file, line);) {

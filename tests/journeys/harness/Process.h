@@ -23,6 +23,8 @@ public:
     /// Resident memory, now and at its highest.
     double megabytes() const { return statusField("VmRSS:") / 1024; }
     double peakMegabytes() const { return statusField("VmHWM:") / 1024; }
+    /// Starts the highest anew from what is resident now.
+    void forgetPeak() const;
     /// How long the main thread has run so far, which other work on the machine does not change.
     double busyMilliseconds() const;
     /// How long all of its threads together have run so far, to a hundredth of a second.
