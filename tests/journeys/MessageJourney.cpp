@@ -19,6 +19,15 @@ protected:
         player.waitFor(Screen::Message);
         player.settle();
     }
+    void openHistoryFromHub() {
+        player.tap("navigation_button_friend");
+        player.waitFor(Screen::FriendTop);
+        player.settle();
+        player.hearGuide();
+        player.tap("friend_top_button_message");
+        player.waitFor(Screen::Message);
+        player.settle();
+    }
     /// The number on the badge of the navigation's friends button, 0 without one.
     int friendsBadge() {
         const std::vector<Json> buttons = player.find(kFriendButton);
@@ -100,7 +109,7 @@ TEST_F(Message, NewMarksShowOnceAndCheckedMessagesGoTogether) {
 TEST_F(Message, ARowLeadsToItsWritersHistoryWhereAReplyGoesAndTheOwnCanBeDeleted) {
     player.goHome();
     server.post("message", {{"from", "カミーユ"}, {"text", "今夜の舞踏会、楽しみですね"}});
-    openHistory();
+    openHistoryFromHub();
     player.tap(Target("camille").nth(0));
     player.waitFor(Screen::StatusFriend);
     player.settle();

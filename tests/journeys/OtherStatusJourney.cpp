@@ -117,9 +117,26 @@ TEST_F(OtherStatus, AFriendIsRemovedAndThenBlackListed) {
     player.settle();
     player.shot("201-blacklisted");
     player.tap(kOk);
+    player.waitFor(Screen::FriendTop);
     player.settle();
+    EXPECT_EQ(player.stack(), std::vector<Screen>({Screen::FriendTop}));
     const Json blackList = friends()["blackList"];
     EXPECT_TRUE(std::ranges::any_of(blackList, [&](const Json& id) { return id == mirene; }));
+
+    // The black list, by the friend list's menu, names her.
+    player.hearGuide();
+    player.tap("friend_top_button_list");
+    player.waitFor(Screen::FriendList);
+    player.settle();
+    player.hearGuide();
+    player.tap("フレンド\nメニュー");
+    player.waitFor("フレンドリストメニュー");
+    player.settle();
+    player.tap("friend_list_button_blacklist");
+    player.waitFor(Screen::BlackList);
+    player.settle();
+    player.shot("120-blacklisted-from-status");
+    EXPECT_TRUE(player.sees("ミレーヌ"));
 }
 
 TEST_F(OtherStatus, ALostConnectionMayBeTriedAgainAndABlackListedUserLeadsHome) {
