@@ -63,8 +63,8 @@ void LayerMessage::initWithView() {
     if (!tabs_) tabs_ = engine::make<Node>();
     place(this, tabs_, {0, content.maxY()}, anchor::kTopLeft, kTabsZ);
     setToggled(tabs_, Tabs::kToMe, true);
-    onTap(tabs_, Tabs::kToMe, [this] { didTapTab(Tab::ToMe); });
-    onTap(tabs_, Tabs::kAll, [this] { didTapTab(Tab::All); });
+    onTap(tabs_, Tabs::kToMe, [this] { didTapMessageSelfAddressedOnly(); });
+    onTap(tabs_, Tabs::kAll, [this] { didTapMessageAll(); });
     onTap(tabs_, Tabs::kDelete, [this] { didTapEditBtn(); });
 
     const float tabsBottom = content.maxY() - Tabs::kSize.height;

@@ -43,6 +43,8 @@ private:
     /// The game fetches the history as it starts and then only now and then, so it comes again with every visit.
     void fetchAll();
     void markShown(const RefList<MessageModel>& messages) const;
+    void didTapMessageSelfAddressedOnly() { didTapTab(Tab::ToMe); }
+    void didTapMessageAll() { didTapTab(Tab::All); }
     void didTapTab(Tab tab);
     /// Reads the current tab's list again, forgets the checks and reloads.
     void reloadShownList();
@@ -53,6 +55,7 @@ private:
 
     void initToolbar();
     void didTapEditBtn();
+    void didTapCancelBtn() { backNormalModel(); }
     void enterDeletionMode();
     void backNormalModel();
     void didTapRemoveBtn();

@@ -38,7 +38,7 @@ void LayerMessage::initToolbar() {
     toolbar_ = UIGenerator::create(Toolbar::kPath);
     if (!toolbar_) return;
     place(this, toolbar_, {0, getContentRect().minY()}, anchor::kTopLeft);
-    onTap(toolbar_, Toolbar::kCancel, [this] { backNormalModel(); });
+    onTap(toolbar_, Toolbar::kCancel, [this] { didTapCancelBtn(); });
     onTap(toolbar_, Toolbar::kRemove, [this] { didTapRemoveBtn(); });
 }
 

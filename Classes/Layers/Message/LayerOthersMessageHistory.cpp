@@ -103,13 +103,22 @@ void LayerOthersMessageHistory::addTabButtons() {
     Node* tabs = UIGenerator::create(Tabs::kPath, withPlaceholders({friendName_}));
     if (!tabs) return;
     place(this, tabs, {0, getContentRect().maxY()}, anchor::kTopLeft);
-    const auto show = [this](ListType type, int tab) {
-        if (!tabView_ || tabView_->getNumberOfRunningActions() > 0) return;
-        refreshData(type);
-        tabView_->goToTabWithoutAnimation(tab);
-    };
-    onTap(tabs, Tabs::kAll, [show] { show(ListType::Others, kOthersTab); });
-    onTap(tabs, Tabs::kWithYou, [show] { show(ListType::Shared, kSharedTab); });
+    onTap(tabs, Tabs::kAll, [this] { didTapSileToAll(); });
+    onTap(tabs, Tabs::kWithYou, [this] { didTapSileToFriendOnly(); });
+}
+
+void LayerOthersMessageHistory::didTapSileToAll() {
+    showTab(ListType::Others, kOthersTab);
+}
+
+void LayerOthersMessageHistory::didTapSileToFriendOnly() {
+    showTab(ListType::Shared, kSharedTab);
+}
+
+void LayerOthersMessageHistory::showTab(messageListType type, int tab) {
+    if (!tabView_ || tabView_->getNumberOfRunningActions() > 0) return;
+    refreshData(type);
+    tabView_->goToTabWithoutAnimation(tab);
 }
 
 engine::Node* LayerOthersMessageHistory::makeEmptyNotice(const char* text) {

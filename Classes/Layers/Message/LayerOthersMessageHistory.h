@@ -41,6 +41,10 @@ private:
     void requestMessages();
     void initWithView();
     void addTabButtons();
+    void didTapSileToAll();
+    void didTapSileToFriendOnly();
+    /// Shows that list on its tab, reloaded; ignored while the tabs move.
+    void showTab(messageListType type, int tab);
     Node* makeEmptyNotice(const char* text);
     RefList<MessageModel>& listOf(const engine::TableView* table);
     KRTTableView* makeTable(messageListType type, Size size);

@@ -172,23 +172,17 @@ void LayerStatusFriend::updateBottomMenu() {
             greetingButton_ = findByTag<KRTButton>(menu, FriendMenu::kGreeting);
             if (greetingButton_) {
                 greetingButton_->setIsColorTouchEffectValid(false);
-                onTap(greetingButton_, [this] {
-                    if (friendModel_) startFlow()->genGreetingPopup(friendModel_);
-                });
+                onTap(greetingButton_, [this] { didTapBtnGreeting(); });
             }
             updateGreetingButton();
             break;
         case UserType::Other:
-        case UserType::OtherWithStatus5:
-            onTap(menu, OthersMenu::kRequest, [this] { startFlow()->startApplictionFlow(friendModel_); });
-            break;
+        case UserType::OtherWithStatus5: onTap(menu, OthersMenu::kRequest, [this] { didTapBtnSendRequest(); }); break;
         case UserType::Asked:
-            onTap(menu, AskedMenu::kAccept, [this] { startFlow()->startReceivedRequestAgreeFlow(friendModel_); });
-            onTap(menu, AskedMenu::kReject, [this] { startFlow()->startReceivedRequestRefuseFlow(friendModel_); });
+            onTap(menu, AskedMenu::kAccept, [this] { didTapBtnAcceptRequest(); });
+            onTap(menu, AskedMenu::kReject, [this] { didTapBtnRejectRequest(); });
             break;
-        case UserType::Asking:
-            onTap(menu, AskingMenu::kWithdraw, [this] { startFlow()->startWithdrawFlow(friendModel_); });
-            break;
+        case UserType::Asking: onTap(menu, AskingMenu::kWithdraw, [this] { didTapBtnCancelRequest(); }); break;
     }
     menu->setTag(kBottomTag);
     place(this, menu, content.origin, anchor::kBottomLeft, kBottomTag);
@@ -274,6 +268,26 @@ void LayerStatusFriend::didTapBtnMessageHistory() {
                {"MessageListType", 0},
                {"FriendName", friendModel_ ? friendModel_->getNickname() : ""}},
               true, Animation::Loading);
+}
+
+void LayerStatusFriend::didTapBtnSendRequest() {
+    startFlow()->startApplictionFlow(friendModel_);
+}
+
+void LayerStatusFriend::didTapBtnAcceptRequest() {
+    startFlow()->startReceivedRequestAgreeFlow(friendModel_);
+}
+
+void LayerStatusFriend::didTapBtnRejectRequest() {
+    startFlow()->startReceivedRequestRefuseFlow(friendModel_);
+}
+
+void LayerStatusFriend::didTapBtnCancelRequest() {
+    startFlow()->startWithdrawFlow(friendModel_);
+}
+
+void LayerStatusFriend::didTapBtnGreeting() {
+    if (friendModel_) startFlow()->genGreetingPopup(friendModel_);
 }
 
 FriendApplicationFlow* LayerStatusFriend::startFlow() {

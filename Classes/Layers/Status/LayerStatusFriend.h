@@ -72,6 +72,12 @@ private:
     void didTapBtnFriendMenu();
     void didTapBtnZoom();
     void didTapBtnMessageHistory();
+    // What the bottom menus start, each on the shown user.
+    void didTapBtnSendRequest();
+    void didTapBtnAcceptRequest();
+    void didTapBtnRejectRequest();
+    void didTapBtnCancelRequest();
+    void didTapBtnGreeting();
     /// Starts a new flow on the shown user, kept by the page.
     FriendApplicationFlow* startFlow();
     void changeUserType(UserType type);

@@ -23,6 +23,6 @@ void PopupAvatarZoom::showAvatar(const std::vector<int>& avatarItemIds) {
     place(content, avatar, content->getPosition(), anchor::kMiddle, kAvatarTag);
     auto* area = TouchableSprite::create();
     area->setContentSize(avatar->getContentSize());
-    area->setTouchEndCallback([this](engine::Node*) { hide(); });
+    area->setTouchEndCallback([this](engine::Node*) { didTapAvatar(); });
     place(content, area, avatar->getPosition(), avatar->getAnchorPoint());
 }

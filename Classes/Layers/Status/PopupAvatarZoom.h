@@ -24,5 +24,7 @@ public:
     void setDelegate(PopupAvatarZoomDelegate* delegate) { delegate_ = delegate; }
 
 private:
+    void didTapAvatar() { hide(); }
+
     WeakPtr<PopupAvatarZoomDelegate> delegate_;
 };

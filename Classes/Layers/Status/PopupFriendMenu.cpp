@@ -78,10 +78,8 @@ bool PopupFriendMenu::initWithJson(const std::string& path, const VariantMap& op
 
 void PopupFriendMenu::initPopupTop() {
     Node* content = getContentLayer();
-    if (userType_ == kFriend) {
-        onTap(content, TopForFriend::kDismiss, [this] { openPage(Mode::RemoveFriendConfirm, RemoveConfirm::kPath); });
-    }
-    onTap(content, TopForFriend::kBlacklist, [this] { openPage(Mode::AddBlacklistConfirm, BlacklistConfirm::kPath); });
+    if (userType_ == kFriend) onTap(content, TopForFriend::kDismiss, [this] { didTapBtnDismissFriend(); });
+    onTap(content, TopForFriend::kBlacklist, [this] { didTapBtnAddToBlacklist(); });
 }
 
 void PopupFriendMenu::initPopupAddBlacklistConfirm() {
@@ -90,10 +88,7 @@ void PopupFriendMenu::initPopupAddBlacklistConfirm() {
 }
 
 void PopupFriendMenu::initPopupRemoveFriendConfirm() {
-    onTap(getContentLayer(), RemoveConfirm::kAbort, [this] {
-        hide();
-        popupFriendMenu_Top(true);
-    });
+    onTap(getContentLayer(), RemoveConfirm::kAbort, [this] { didTapBtnAbortRemovingFriend(); });
     onTap(getContentLayer(), RemoveConfirm::kExecute, [this] { didTapBtnExecuteRemovingFriend(); });
 }
 
@@ -109,6 +104,18 @@ void PopupFriendMenu::openPage(Mode mode, const std::string& path) {
 
 void PopupFriendMenu::popupFriendMenu_Top(bool isFriend) {
     openPage(Mode::Top, isFriend ? TopForFriend::kPath : TopForOthers::kPath);
+}
+
+void PopupFriendMenu::didTapBtnDismissFriend() {
+    openPage(Mode::RemoveFriendConfirm, RemoveConfirm::kPath);
+}
+
+void PopupFriendMenu::didTapBtnAddToBlacklist() {
+    openPage(Mode::AddBlacklistConfirm, BlacklistConfirm::kPath);
+}
+
+void PopupFriendMenu::didTapBtnAbortRemovingFriend() {
+    popupFriendMenu_Top(true);
 }
 
 void PopupFriendMenu::didTapBtnAbortAddingBlacklist() {

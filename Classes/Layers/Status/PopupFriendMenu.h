@@ -48,6 +48,9 @@ private:
     /// The next page of the chain; this one closes.
     void openPage(PopupFriendMenuMode mode, const std::string& path);
 
+    void didTapBtnDismissFriend();
+    void didTapBtnAddToBlacklist();
+    void didTapBtnAbortRemovingFriend();
     void didTapBtnExecuteAddingBlacklist();
     void didTapBtnDone();
     void didTapBtnAbortAddingBlacklist();
