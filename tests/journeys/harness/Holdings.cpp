@@ -80,13 +80,18 @@ std::multiset<std::string> column(const Rows& rows, std::initializer_list<const 
     return values;
 }
 
-/// The chapter that a story step belongs to, from the story's master.
-int chapterOf(const std::string& step) {
+/// The chapter that the story stands at, from the story's master. A step of the route waits for a new partner while
+/// the player has none of its leads.
+int chapterOf(std::string step, const Json& partner) {
     std::ifstream file(test::buildFolder() / "content/server/masters/route/json/route.json");
     const Json master = Json::parse(file);
+    const auto isStep = [&](const Json& entry) { return entry.at("name") == step; };
+    const auto isPartner = [&](const Json& lead) { return lead.at("id") == partner; };
+    if (std::ranges::any_of(master.at("route"), isStep) && std::ranges::none_of(master.at("leads"), isPartner))
+        step = "new-partner";
     for (const char* list : {"tutorial", "route"}) {
         for (const Json& entry : master.at(list))
-            if (entry.at("name") == step) return entry.at("chapter");
+            if (isStep(entry)) return entry.at("chapter");
     }
     return -1;
 }
@@ -112,7 +117,7 @@ void compareProfile(Comparison& check, Database& api, const Json& account) {
     check.same("friends counted", user["friend_count"], account["friends"]["friends"].size());
     const Json step = account["story"]["step"];
     if (step.is_string() && !step.get<std::string>().empty())
-        check.same("the story's chapter", user["chapter_simple"], chapterOf(step));
+        check.same("the story's chapter", user["chapter_simple"], chapterOf(step, profile["partner"]));
 }
 
 void compareStory(Comparison& check, Database& api, const Json& account) {
