@@ -206,29 +206,51 @@ TEST_F(RandomPlay, FromTheTitle) {
     play(eventCount());
 }
 
-/// A player who has entered the sample event, from its home.
-TEST_F(RandomPlay, InTheEvent) {
-    openEventHome(player, server);
-    play(eventCount());
-}
+/// Chance alone seldom reads far enough to come to a gate or an ending, so the story is moved on to one for each leg
+/// of a run. Each leg is long enough for a dead end to show.
+class RandomPlayFromGateToGate : public RandomPlay {
+protected:
+    static constexpr int kEventsPerGate = 3 * kStuckAfter;
 
-/// Chance alone seldom reads far enough to come to a gate or an ending. Each leg is long enough for a dead end to
-/// show.
-TEST_F(RandomPlay, FromGateToGate) {
-    constexpr int kEventsPerGate = 3 * kStuckAfter;
+    /// `changes` prepares the account for each leg, and `enter` starts the game on it.
+    void playLegs(const std::function<Json()>& changes, const std::function<void()>& enter) {
+        for (int played = 0; played < eventCount() && !HasFailure() && !isPastDeadline(); played += kEventsPerGate) {
+            const Json leg = changes();
+            SCOPED_TRACE(leg.dump());
+            server.patch(leg);
+            enter();
+            play(kEventsPerGate);
+        }
+    }
+};
+
+TEST_F(RandomPlayFromGateToGate, InTheStory) {
     constexpr const char* kGates[] = {"gacha-opened", "avatar-trial",  "letter",       "elegance",
                                       "viewpoint",    "turning-point", "enter-ending", "first-clear",
                                       "normal-end",   "secret-end",    "both-max",     "over"};
-    for (int played = 0, gate = upTo(std::size(kGates)); played < eventCount() && !HasFailure() && !isPastDeadline();
-         played += kEventsPerGate) {
-        const Json changes = {
-            {"story", {{"step", kGates[gate++ % std::size(kGates)]}}},
-            {"profile", {{"tickets", upTo(3)}, {"elegance", upTo(600)}, {"loveA", upTo(101)}, {"loveB", upTo(101)}}}};
-        SCOPED_TRACE(changes.dump());
-        server.patch(changes);
-        player.start();
-        play(kEventsPerGate);
-    }
+    int gate = upTo(std::size(kGates));
+    playLegs(
+        [&] {
+            return Json{{"story", {{"step", kGates[gate++ % std::size(kGates)]}}},
+                        {"profile",
+                         {{"tickets", upTo(3)}, {"elegance", upTo(600)}, {"loveA", upTo(101)}, {"loveB", upTo(101)}}}};
+        },
+        [&] { player.start(); });
+}
+
+/// A player who has entered the sample event, from its home, with her partner's story at one of its gates.
+TEST_F(RandomPlayFromGateToGate, InTheEvent) {
+    constexpr std::pair<const char*, const char*> kGates[] = {
+        {"1-1", ""},          {"beauty-gate", ""}, {"avatar-gate", ""}, {"turning-point", ""},
+        {"premier-end", "p"}, {"sweet-end", "s"},  {"over", "s"}};
+    int gate = upTo(std::size(kGates));
+    playLegs(
+        [&] {
+            const auto [step, route] = kGates[gate++ % std::size(kGates)];
+            const Json love = {{"1", {{"step", step}, {"route", route}}}};
+            return Json{{"eventStory", {{"events", {{"1", {{"loves", love}, {"beauty", upTo(1200)}}}}}}}};
+        },
+        [&] { openEventHome(player, server); });
 }
 
 }  // namespace
