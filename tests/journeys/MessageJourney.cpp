@@ -60,10 +60,24 @@ TEST_F(Message, NewMarksShowOnceAndCheckedMessagesGoTogether) {
     EXPECT_THAT(player.find(kNew), testing::SizeIs(3));
     EXPECT_FALSE(player.sees("いつもあいさつありがとう！"));
 
+    // A reply to her message, which the whole history then shows.
+    player.tap("第3章の舞踏会、ドキドキしました！");
+    player.waitFor("ミレーヌさんに返信しますか?");
+    player.settle();
+    player.tap("status_button_confirm_2");
+    player.waitFor("この内容でよろしいですか？");
+    player.settle();
+    player.tap(player.sees("message_button_send") ? "message_button_send" : "message_button_confirm");
+    player.waitFor("メッセージを送信しました!");
+    player.settle();
+    player.tap("common_button_ok");
+    player.settle();
+
     player.tap("message_button_all_off");
     player.step(2);
     player.shot("112-all");
     EXPECT_TRUE(player.sees("いつもあいさつありがとう！"));
+    EXPECT_TRUE(player.sees("こんにちは！アバター可愛いね★"));
 
     // A cancel while the rows still slide, or a second one, brings them back to where they were.
     ASSERT_TRUE(player.sees("第3章の舞踏会、ドキドキしました！"));
@@ -90,8 +104,11 @@ TEST_F(Message, NewMarksShowOnceAndCheckedMessagesGoTogether) {
     player.waitFor("メッセージを削除します");
     player.settle();
     player.shot("112-delete-confirm");
+    server.forgetHistory();
     player.tap("message_button_delete_2");
     player.waitFor("メッセージを削除しました");
+    EXPECT_THAT(server.sent("deleteMessage"), testing::SizeIs(2));
+    EXPECT_THAT(server.sent("messageList"), testing::SizeIs(2));
     player.settle();
     player.shot("112-deleted");
     EXPECT_EQ(history().size(), messages - 2);
@@ -141,8 +158,12 @@ TEST_F(Message, ARowLeadsToItsWritersHistoryWhereAReplyGoesAndTheOwnCanBeDeleted
     player.tap(Target("dustbox").nth(0));
     player.waitFor("あなたのメッセージを削除します");
     player.settle();
+    server.forgetHistory();
     player.tap("message_button_delete_2");
     player.waitFor("メッセージを削除しました");
+    // Only the deletion; the screen drops the row itself.
+    EXPECT_THAT(server.sent("deleteMessage"), testing::SizeIs(1));
+    EXPECT_THAT(server.sent("friendMessageMe"), testing::IsEmpty());
     player.settle();
     player.tap("common_button_ok");
     player.settle();
