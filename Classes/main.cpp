@@ -10,6 +10,7 @@
 #include "Layers/Shell/ShellConsole.h"
 #include "UtilClasses/Network/ServerAddresses.h"
 #include "engine/app/Run.h"
+#include "engine/base/FileUtils.h"
 #include "platform/desktop/DesktopHost.h"
 
 namespace {
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 constexpr int kConsolePort = 8765;
 constexpr int kLargeBlockBytes = 4 << 20;
 constexpr int kSpareHeapBytes = 16 << 20;
+constexpr char kDensePictures[] = "dense/assets";
 
 fs::path defaultDataFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
@@ -35,9 +37,10 @@ int main(int argc, char** argv) {
     // Pictures are also unpacked on other threads, and the heap that they leave free should serve the main one.
     mallopt(M_ARENA_MAX, 1);
 
+    const fs::path content = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
     engine::RunOptions options{
         .title = GameApplication::kTitle,
-        .assetsPath = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content/assets",
+        .assetsPath = content / "assets",
         .dataPath = defaultDataFolder(),
     };
     std::string server;
@@ -62,6 +65,9 @@ int main(int argc, char** argv) {
     if (*console) options.consolePort = consolePort;
 
     engine::setVerbose(isVerbose);
+    // Built on request, the pictures at twice the size serve a screen of twice the pixels to the point.
+    if (fs::is_directory(content / kDensePictures))
+        engine::FileUtils::setDensePicturesPath(content / kDensePictures, 2);
     ServerAddresses::moveTo(server);
     platform::DesktopHost host(options.headless ? "" : platform::DesktopHost::kDesktopOpener);
     ShellConsole::install(platform::DesktopHost::describeDialog);

@@ -14,6 +14,7 @@ namespace {
 constexpr char kUsage[] = R"(Builds and checks the content of the sample game (docs/content.md).
 
   revuda-content build SOURCES OUTPUT
+  revuda-content dense SOURCES OUTPUT                 the pictures again at twice the size, shipped and downloaded
   revuda-content check SOURCES [CODE]                 CODE: also what the game's code names
   revuda-content sheet SOURCES SHEET.png CELL TEXT...   the pictures whose path or source contains a TEXT
   revuda-content sheet FOLDER SHEET.png CELL            the PNG files in a folder
@@ -36,11 +37,13 @@ std::string stampOf(const fs::path& sources) {
     return digest(dates);
 }
 
-int buildContent(const fs::path& sources, const fs::path& output) {
+/// With `isDense`, only the pictures at twice the size, each a file of its own, downloaded ones included.
+int buildContent(const fs::path& sources, const fs::path& output, bool isDense) {
     const std::string stamp = stampOf(sources);
     if (fs::exists(output / "stamp") && readFile(output / "stamp") == stamp) return 0;
     Catalogue catalogue = Catalogue::read(sources);
-    build(catalogue, output);
+    if (isDense) catalogue.products = std::move(catalogue.densePictures);
+    build(catalogue, output, isDense ? Files::Loose : Files::Packed);
     if (catalogue.faults.empty()) writeFile(output / "stamp", stamp);
     return report(catalogue);
 }
@@ -78,7 +81,8 @@ int makeSheet(const fs::path& sources, const fs::path& sheet, const std::string&
 int main(int argc, char** argv) try {
     const std::vector<std::string> words(argv + 1, argv + argc);
     const std::string command = words.size() < 2 ? "" : words[0];
-    if (command == "build" && words.size() == 3) return buildContent(fs::canonical(words[1]), words[2]);
+    if (command == "build" && words.size() == 3) return buildContent(fs::canonical(words[1]), words[2], false);
+    if (command == "dense" && words.size() == 3) return buildContent(fs::canonical(words[1]), words[2], true);
     if (command == "check" && words.size() == 2) return checkContent(fs::canonical(words[1]), std::nullopt);
     if (command == "check" && words.size() == 3) return checkContent(fs::canonical(words[1]), fs::canonical(words[2]));
     if (command == "sheet" && words.size() >= 4)

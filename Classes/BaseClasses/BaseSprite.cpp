@@ -9,6 +9,7 @@
 #include "UtilClasses/StrUtils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 
 using engine::Texture;
 
@@ -22,6 +23,15 @@ bool isEnciphered(const std::string& path) {
 Texture* reportFailure(const char* kind, const std::string& path) {
     AdSDKSender::sendGoogleAnalytics("System", kind, path, 1);
     return nullptr;
+}
+
+/// On a screen of twice the pixels to the point, the picture drawn at twice the size, where there is one.
+std::pair<engine::Bytes, float> readPicture(const std::string& path) {
+    const float pixelScale = engine::Director::getInstance()->getPixelScale();
+    if (const auto [dense, density] = engine::FileUtils::findDensePicture(path, pixelScale); !dense.empty()) {
+        if (engine::Bytes bytes = engine::FileUtils::getDataFromFile(dense); !bytes.empty()) return {bytes, density};
+    }
+    return {engine::FileUtils::getDataFromFile(path), 1.0f};
 }
 
 }  // namespace
@@ -47,14 +57,16 @@ Texture* BaseSprite::getTextureFromFile(const std::string& path) {
     auto* cache = engine::TextureCache::getInstance();
     if (Texture* cached = cache->getTextureForKey(path)) return cached;
 
-    engine::Bytes bytes = engine::FileUtils::getDataFromFile(path);
+    auto [bytes, density] = readPicture(path);
     if (bytes.empty()) return reportFailure("FileNotFoundError", path);
     if (isEnciphered(path)) {
         bytes = CommonUtility::decryptByAES(settings::kResourceKey, settings::kResourceIv, bytes);
     }
     BaseImage image;
     if (!image.initWithImageData(bytes.data(), bytes.size())) return reportFailure("FileNotReadError", path);
-    return cache->addImage(image, path);
+    Texture* texture = cache->addImage(image, path);
+    if (texture) texture->setDensity(density);
+    return texture;
 }
 
 bool BaseSprite::init(const std::string& path, bool useSpriteFrame) {

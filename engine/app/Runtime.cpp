@@ -14,6 +14,7 @@
 #include "engine/render/Damage.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sharpness.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -35,7 +36,7 @@ void dispatchTouch(Phase phase, Vec2 point) {
 }
 
 float frameScale() {
-    return director().getFrameSize().width / director().getVisibleSize().width;
+    return director().getPixelScale();
 }
 
 int framesIn(double seconds) {
@@ -168,6 +169,13 @@ int Runtime::countDrawCalls() const {
     Renderer renderer(list, Rect({}, director().getVisibleSize()), frameScale());
     director().visit(renderer);
     return static_cast<int>(list.getBatches().size());
+}
+
+std::vector<std::string> Runtime::findScaledUpPictures() const {
+    DrawList list;
+    Renderer renderer(list, Rect({}, director().getVisibleSize()), frameScale());
+    director().visit(renderer);
+    return engine::findScaledUpPictures(list, frameScale());
 }
 
 RefPtr<Image> Runtime::capture() {

@@ -52,6 +52,8 @@ public:
     const DrawList& getShownList() const { return shownList_; }
     void markShown() { std::swap(drawList_, shownList_); }
     int countDrawCalls() const;
+    /// What the screen draws larger than its pixels at the frame size (`findScaledUpPictures`).
+    std::vector<std::string> findScaledUpPictures() const;
     /// Draws the screen at the frame size and reads it back.
     RefPtr<Image> capture();
     /// The time that 99 in 100 recent frames stayed within on the main thread, the graphics card's work aside.

@@ -21,6 +21,8 @@ struct Folders {
     std::string data = "./";
     std::string assets = "./";
     std::vector<std::string> searchPaths;
+    std::string densePictures;
+    float density = 1;
     std::set<std::string> missing;
 };
 
@@ -131,6 +133,20 @@ void FileUtils::addSearchPath(const std::string& folder) {
 void FileUtils::clearSearchPaths() {
     const std::lock_guard lock(folders().mutex);
     folders().searchPaths.clear();
+}
+
+void FileUtils::setDensePicturesPath(const std::string& folder, float density) {
+    const std::lock_guard lock(folders().mutex);
+    folders().densePictures = folder.empty() ? "" : absoluteFolder(folder);
+    folders().density = density;
+}
+
+std::pair<std::string, float> FileUtils::findDensePicture(const std::string& path, float pixelScale) {
+    const std::lock_guard lock(folders().mutex);
+    const Folders& set = folders();
+    if (set.densePictures.empty() || pixelScale < set.density || path.empty() || isAbsolute(path)) return {};
+    const std::string fullPath = set.densePictures + path;
+    return exists(fullPath) ? std::pair(fullPath, set.density) : std::pair(std::string(), 1.0f);
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& path) {

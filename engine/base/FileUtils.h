@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -27,6 +28,13 @@ public:
     /// A relative `folder` lies among the shipped files.
     static void addSearchPath(const std::string& folder);
     static void clearSearchPaths();
+
+    /// A second set of the shipped and downloaded pictures, drawn at `density` pixels to the point and kept under the
+    /// same relative paths, for screens at least that dense.
+    static void setDensePicturesPath(const std::string& folder, float density);
+    /// The file of that set that stands for the relative `path` on a screen of `pixelScale` pixels to the point, and
+    /// its density; an empty path when the screen is less dense or the set lacks the picture.
+    static std::pair<std::string, float> findDensePicture(const std::string& path, float pixelScale);
 
     /// Empty when there is no such file or folder.
     static std::string fullPathForFilename(const std::string& path);

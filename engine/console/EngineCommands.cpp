@@ -143,6 +143,7 @@ VariantMap stats(Runtime& runtime, const std::string&) {
         {"frame_ms_p99", runtime.getFrameMillisecondsP99()},
         {"missing", toList(FileUtils::getMissingFiles())},
         {"errors", toList(loggedErrors())},
+        {"scaled_up", toList(runtime.findScaledUpPictures())},
     };
 }
 

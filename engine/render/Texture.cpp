@@ -96,7 +96,14 @@ void Texture::update(const Image& image, int x, int y) {
     const std::span<const Color4B> pixels = image.getPixels();
     waiting_.push_back({x, y, image.getWidth(), image.getHeight(), {pixels.data(), pixels.data() + pixels.size()}});
     markChanged();
-    if (isWhole) opaqueAreas_ = opaqueAreasOf(image);
+    if (!isWhole) return;
+    opaqueAreas_ = opaqueAreasOf(image);
+    for (Rect& area : opaqueAreas_) area = {area.origin / density_, area.size / density_};
+}
+
+void Texture::setDensity(float density) {
+    for (Rect& area : opaqueAreas_) area = {area.origin * density_ / density, area.size * density_ / density};
+    density_ = density;
 }
 
 void Texture::allocate() {

@@ -12,7 +12,8 @@ namespace engine {
 
 class Image;
 
-/// A picture for the graphics card, one pixel to the point. It is uploaded only when it is first drawn.
+/// A picture for the graphics card, one pixel to the point unless it is drawn for a denser screen. It is uploaded
+/// only when it is first drawn.
 class Texture : public Ref {
 public:
     /// Copies the image. Null when it is empty.
@@ -23,7 +24,11 @@ public:
 
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
-    Size getContentSize() const { return {width_, height_}; }
+    /// In points: what texture rectangles, texture coordinates and opaque areas are measured in.
+    Size getContentSize() const { return Size(width_, height_) / density_; }
+    /// Pixels to the point; 1 unless the picture was drawn at twice the size for a denser screen.
+    float getDensity() const { return density_; }
+    void setDensity(float density);
     /// The key it was cached under, if any.
     const std::string& getName() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -41,7 +46,7 @@ public:
     std::uint64_t getRevision() const { return revision_; }
     /// After pixels are drawn into the texture: their opacity is not known.
     void markChanged();
-    /// Rectangles of pixels, from the top left, that are all fully opaque: the middle of a picture, and of the pictures
+    /// Rectangles of points, from the top left, that are all fully opaque: the middle of a picture, and of the pictures
     /// that share it. None where none are known to be.
     const std::vector<Rect>& getOpaqueAreas() const { return opaqueAreas_; }
 
@@ -56,6 +61,7 @@ private:
 
     int width_;
     int height_;
+    float density_ = 1;
     unsigned handle_ = 0;
     std::uint64_t revision_ = 0;
     std::vector<Rect> opaqueAreas_;

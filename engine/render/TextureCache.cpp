@@ -5,6 +5,16 @@
 #include "engine/scene/Director.h"
 
 namespace engine {
+namespace {
+
+/// The file that a picture is read from: on a screen of more pixels to the point, the picture drawn at that density
+/// where there is one.
+std::pair<std::string, float> fileFor(const std::string& path) {
+    const auto dense = FileUtils::findDensePicture(path, Director::getInstance()->getPixelScale());
+    return dense.first.empty() ? std::pair(path, 1.0f) : dense;
+}
+
+}  // namespace
 
 TextureCache* TextureCache::getInstance() {
     static TextureCache instance;
@@ -22,9 +32,10 @@ Texture* TextureCache::getTextureForKey(const std::string& key) const {
 
 Texture* TextureCache::addImage(const std::string& path) {
     if (Texture* cached = getTextureForKey(path)) return cached;
+    const auto [file, density] = fileFor(path);
     Image image;
-    image.initWithImageFile(path);
-    return addFile(image, path);
+    image.initWithImageFile(file);
+    return addFile(image, path, density);
 }
 
 Texture* TextureCache::addImage(const Image& image, const std::string& key) {
@@ -37,10 +48,12 @@ Texture* TextureCache::addImage(const Image& image, const std::string& key) {
 }
 
 /// A file is kept under its full path, so that a download which hides a shipped file is not mistaken for it.
-Texture* TextureCache::addFile(const Image& image, const std::string& path) {
+Texture* TextureCache::addFile(const Image& image, const std::string& path, float density) {
     const std::string fullPath = FileUtils::fullPathForFilename(path);
     Texture* texture = fullPath.empty() ? nullptr : addImage(image, fullPath);
-    if (texture) texture->setName(path);
+    if (!texture) return nullptr;
+    texture->setName(path);
+    texture->setDensity(density);
     return texture;
 }
 
@@ -51,10 +64,12 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
     }
     if (!loader_) loader_ = std::make_unique<BackgroundQueue>();
     // `done` is moved along, never copied, so that what it holds is released on the main thread.
-    loader_->add([this, scheduler, path, done = std::move(done)]() mutable {
+    loader_->add([this, scheduler, path, file = fileFor(path), done = std::move(done)]() mutable {
         const auto image = RefPtr<Image>::adopt(new Image);
-        image->initWithImageFile(path);
-        scheduler->post([this, image, path, done = std::move(done)] { done(addFile(*image, path)); });
+        image->initWithImageFile(file.first);
+        scheduler->post([this, image, path, density = file.second, done = std::move(done)] {
+            done(addFile(*image, path, density));
+        });
     });
 }
 

@@ -19,7 +19,8 @@ public:
 
     /// The texture under `key`, else the one under the full path of the file `key`; null when there is neither.
     Texture* getTextureForKey(const std::string& key) const;
-    /// Loads the file unless it is cached. Null when it is missing or no picture.
+    /// Loads the file unless it is cached. Null when it is missing or no picture. On a denser screen the picture drawn
+    /// for it stands in, where there is one (`FileUtils::findDensePicture`).
     Texture* addImage(const std::string& path);
     /// Keeps a texture of `image` under `key`, unless there is one already.
     Texture* addImage(const Image& image, const std::string& key);
@@ -35,7 +36,7 @@ public:
 private:
     TextureCache();
     ~TextureCache();
-    Texture* addFile(const Image& image, const std::string& path);
+    Texture* addFile(const Image& image, const std::string& path, float density);
 
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
     std::unique_ptr<BackgroundQueue> loader_;

@@ -33,6 +33,8 @@ public:
     void setDesignResolutionSize(Size size, ResolutionPolicy policy);
     /// The screen in design points. Its origin is always (0, 0).
     Size getVisibleSize() const { return visibleSize_; }
+    /// Pixels of the frame to the point of the world.
+    float getPixelScale() const { return frameSize_.width / visibleSize_.width; }
     Size getWinSize() const { return visibleSize_; }
 
     /// Both take effect in the next frame; the old scene is then cleaned up and released.

@@ -8,6 +8,7 @@
 
 #include "engine/actions/Scheduler.h"
 #include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/PendingWork.h"
 #include "engine/console/ConsoleServer.h"
 #include "engine/input/EventDispatcher.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Paths.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -78,6 +80,36 @@ TEST_F(Commands, TreeListsWhatCanBeSeenInPixelsFromTheTopLeft) {
                                             {"image", "icon.png"},
                                             {"touch", true}}));
     EXPECT_EQ(getString(nodes[3].asMap(), "text"), "はい");
+}
+
+TEST_F(Commands, StatsNameWhatIsDrawnSoftOnThisDenserScreen) {
+    const test::TempFolder dense;
+    FileUtils::setDensePicturesPath(dense.path(), 2);
+    writePicture(dense.path() / "sharp.png", 40, 40);
+    const struct {
+        std::string file;
+        Size size;
+        float scale;
+        bool isSoft;
+    } cases[] = {
+        {writePicture("soft.png", 20, 20), {20, 20}, 1, true},
+        {writePicture("sharp.png", 20, 20), {20, 20}, 1, false},
+        // Enlarged by the layout, the picture made for this screen still shows its own pixels.
+        {"sharp.png", {20, 20}, 1.2f, false},
+        {"sharp.png", {20, 20}, 3, false},
+        // A flat colour stretches without loss.
+        {writePicture("flat.png", 4, 4), {4, 4}, 10, false},
+    };
+    for (const auto& [file, size, scale, isSoft] : cases) {
+        scene()->removeAllChildren();
+        Sprite* sprite = show(Sprite::create(file), {50, 50});
+        sprite->setScale(scale);
+        EXPECT_EQ(sprite->getContentSize(), size) << file;
+        show(Label::createWithTTF(font(), "はい"), {50, 100});
+        const VariantList soft = getList(run("stats"), "scaled_up");
+        EXPECT_EQ(soft, isSoft ? VariantList{file} : VariantList{}) << file << " at " << scale;
+    }
+    FileUtils::setDensePicturesPath("", 1);
 }
 
 TEST_F(Commands, InputArrivesInWorldPointsAndTheBackgroundCancelsIt) {

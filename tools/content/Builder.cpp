@@ -75,7 +75,7 @@ Product archiveProduct(const std::string& folder, const Products& members, const
 }
 
 /// Every file of the output but the list of archives, by its path there.
-Products planOutput(const Catalogue& catalogue, const fs::path& output) {
+Products planOutput(const Catalogue& catalogue, const fs::path& output, Files layout) {
     Products files;
     std::map<std::string, Products> archives;
     std::map<std::string, Products> debugArchives;
@@ -94,7 +94,7 @@ Products planOutput(const Catalogue& catalogue, const fs::path& output) {
             product.fingerprint += digest(encipher(""));
             product.make = [plain = product.make] { return encipher(plain()); };
         }
-        const std::string archive = archiveOf(catalogue, path);
+        const std::string archive = layout == Files::Loose ? "" : archiveOf(catalogue, path);
         (archive.empty() ? files["assets/" + path] : archives[archive][path.substr(archive.size() + 1)]) = product;
     }
     for (const auto& [folder, members] : archives)
@@ -139,10 +139,10 @@ void inParallel(std::size_t count, const std::function<void(std::size_t)>& job) 
     }
 }
 
-void build(Catalogue& catalogue, const fs::path& output) {
+void build(Catalogue& catalogue, const fs::path& output, Files layout) {
     const fs::path recordFile = output / "built.json";
     const Json before = fs::exists(recordFile) ? Json::parse(readFile(recordFile)) : Json::object();
-    const Products files = planOutput(catalogue, output);
+    const Products files = planOutput(catalogue, output, layout);
     for (const auto& [path, fingerprint] : before.items()) {
         if (!files.contains(path)) fs::remove(output / path);
     }
@@ -168,7 +168,7 @@ void build(Catalogue& catalogue, const fs::path& output) {
             record.erase(path);
         }
     });
-    writeFile(output / kResources / "archives.json", listArchives(files, output).dump(1));
+    if (layout == Files::Packed) writeFile(output / kResources / "archives.json", listArchives(files, output).dump(1));
     writeFile(recordFile, record.dump());
 }
 

@@ -20,6 +20,8 @@ struct Product {
 /// Everything that the sources describe, by the path that the game asks for. Paths under "web/" are the server's pages.
 struct Catalogue {
     std::map<std::string, Product> products;
+    /// The pictures drawn from recipes again at twice the size, for screens of twice the pixels, by the same paths.
+    std::map<std::string, Product> densePictures;
     /// The path prefixes that are downloaded rather than shipped, by resource type.
     std::map<std::string, std::vector<std::string>> archives;
     /// Each is "file:line: a plain sentence".

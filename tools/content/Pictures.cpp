@@ -115,9 +115,16 @@ Pictures::Pictures(Catalogue& catalogue, const std::vector<Source>& parts, const
 }
 
 void Pictures::addTo(Catalogue& catalogue) const {
+    constexpr int kDensity = 2;
     for (const Picture& picture : pictures_) {
         catalogue.addCached(picture.path, picture.origin, picture.svg,
                             [picture] { return Raster(picture.svg, picture.width, picture.height).png(); });
+        // The same drawing on a canvas of twice the pixels each way.
+        Catalogue dense;
+        dense.addCached(picture.path, picture.origin, picture.svg + " at " + std::to_string(kDensity), [picture] {
+            return Raster(picture.svg, picture.width * kDensity, picture.height * kDensity).png();
+        });
+        catalogue.densePictures.insert(dense.products.begin(), dense.products.end());
     }
 }
 

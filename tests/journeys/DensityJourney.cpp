@@ -1,0 +1,58 @@
+#include <filesystem>
+
+#include "tests/journeys/harness/Journey.h"
+#include "tests/support/Paths.h"
+
+namespace journey {
+namespace {
+
+using testing::IsEmpty;
+
+/// A phone of twice the pixels to the point: the layouts' 640 points across take 1280 pixels.
+constexpr char kTwiceTheDensity[] = "1280x1920";
+constexpr char kContinue[] = "mypage_button_story";
+constexpr char kTapIcon[] = "story_icon_tap";
+constexpr char kAvatarSheets[] = "avatar/texture/";
+
+/// On a screen of twice the pixels, the game draws the pictures made at twice the size and rasterises its labels at
+/// the screen's pixels, so that nothing is enlarged and soft.
+class Density : public Journey {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::is_directory(test::buildFolder() / "content/dense"))
+            GTEST_SKIP() << "the pictures at twice the size are not built (./check density builds them)";
+        player.setSize(kTwiceTheDensity);
+    }
+    void expectSharp(const std::string& name) {
+        player.settle();
+        player.shot(name);
+        std::vector<std::string> soft = player.command("stats")["scaled_up"];
+        // The avatar's sprite sheets are not yet drawn at twice the size.
+        std::erase_if(soft, [](const std::string& path) { return path.starts_with(kAvatarSheets); });
+        EXPECT_THAT(soft, IsEmpty()) << "on " << name;
+    }
+};
+
+TEST_F(Density, TheTitleMyPageAPopupAndTheStoryAreDrawnAtTheScreensPixels) {
+    server.patch({{"story", {{"step", "1-1"}}}});
+    player.launch();
+    player.waitFor(Screen::Title);
+    expectSharp("density-title");
+
+    player.start();
+    player.waitFor(Screen::MyPage);
+    player.waitUntil("the news", [&] { return player.popups() > 0; });
+    expectSharp("density-news");
+    player.tap("common_button_close.png");
+    player.waitUntil("the news to close", [&] { return player.popups() == 0; });
+    expectSharp("density-mypage");
+
+    player.tap(kContinue);
+    player.waitFor(Screen::Story);
+    player.tapScreen();
+    player.waitFor(kTapIcon);
+    expectSharp("density-story");
+}
+
+}  // namespace
+}  // namespace journey
