@@ -27,6 +27,10 @@ void Keyboard::blur(TextReceiver* receiver) {
     if (focused == receiver) focus(nullptr, {});
 }
 
+void Keyboard::moveCaret(TextReceiver* receiver, const Rect& worldRect) {
+    if (receiver && focused == receiver) focusedRect = worldRect;
+}
+
 TextReceiver* Keyboard::getFocused() {
     return focused;
 }

@@ -29,7 +29,11 @@ public:
     static void focus(TextReceiver* receiver, const Rect& worldRect);
     /// Does nothing unless `receiver` has the focus.
     static void blur(TextReceiver* receiver);
+    /// Moves where the input method puts its candidates, to the caret of the focused field. Does nothing unless
+    /// `receiver` has the focus.
+    static void moveCaret(TextReceiver* receiver, const Rect& worldRect);
     static TextReceiver* getFocused();
+    /// The field that has the focus, or its caret once it has said where that is.
     static Rect getFocusedRect();
 
     /// Without a window the clipboard is the process's own.

@@ -76,6 +76,7 @@ private:
     bool isDamaged_ = true;
     bool isComposing_ = false;
     const void* textFocus_ = nullptr;
+    Rect textRect_;
 };
 
 Window::Window(std::unique_ptr<Native> native) : native_(std::move(native)) {}
@@ -156,17 +157,20 @@ void Window::Native::compose(const std::string& text) {
 }
 
 void Window::Native::followTextFocus(const Runtime& runtime) {
-    if (std::exchange(textFocus_, Keyboard::getFocused()) == Keyboard::getFocused()) return;
-    isComposing_ = false;
+    const bool isNewFocus = std::exchange(textFocus_, Keyboard::getFocused()) != Keyboard::getFocused();
+    const bool hasMoved = std::exchange(textRect_, Keyboard::getFocusedRect()) != Keyboard::getFocusedRect();
+    if (!isNewFocus && !(textFocus_ && hasMoved)) return;
+    if (isNewFocus) isComposing_ = false;
     if (!textFocus_) return SDL_StopTextInput();
 
+    // The input method puts its candidates under this rectangle: the field's caret, as it moves.
     const Rect frame = frameInWindow();
     const float scale = frame.size.width / frameSize_.width;
     const Rect field = runtime.toPixels(Keyboard::getFocusedRect());
     const Vec2 corner = frame.origin + field.origin * scale;
     const SDL_Rect place{static_cast<int>(corner.x), static_cast<int>(corner.y),
                          static_cast<int>(field.size.width * scale), static_cast<int>(field.size.height * scale)};
-    SDL_StartTextInput();
+    if (isNewFocus) SDL_StartTextInput();
     SDL_SetTextInputRect(&place);
 }
 

@@ -183,6 +183,10 @@ void TextFieldView::redraw() {
 }
 
 void TextFieldView::addCursor() {
+    // The composition starts at the caret, and the input method's candidates belong under it.
+    const Vec2 caret = positionOf(caret_);
+    const Vec2 bottom = convertToWorldSpace(caret), top = convertToWorldSpace(caret + Vec2(2, lineHeight()));
+    Keyboard::moveCaret(this, {bottom, Size(top.x - bottom.x, top.y - bottom.y)});
     for (std::size_t i = 0; i < composition_.size(); ++i) {
         const Size underline(look::textWidth({&composition_[i], 1}, fontSize_), 2);
         addChild(look::roundedBox({positionOf(caret_ + i), underline}, 0, look::kBrown));

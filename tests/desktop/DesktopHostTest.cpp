@@ -77,12 +77,20 @@ TEST_F(DesktopHostTest, FieldEditsWholeCharactersAtItsCaret) {
     tapText("入力してください");
     auto* keyboard = Keyboard::getFocused();
     ASSERT_TRUE(keyboard);
+    const Rect emptyCaret = Keyboard::getFocusedRect();
+    EXPECT_TRUE(Rect(100, 200, 300, 60).contains(emptyCaret.center()));
     keyboard->onTextInput("薔薇🌹\n園");
     keyboard->onEditKey(EditKey::Left);
     keyboard->onEditKey(EditKey::Backspace);
     keyboard->onComposition("の");
     EXPECT_EQ(fields.getText(kView), "薔薇園");
     EXPECT_TRUE(find("薔薇の園"));
+    // The input method's candidates wait under the caret, where the composition starts, however long it grows.
+    const Rect caret = Keyboard::getFocusedRect();
+    EXPECT_GT(caret.minX(), emptyCaret.minX() + 2 * 16);
+    EXPECT_EQ(caret.minY(), emptyCaret.minY());
+    keyboard->onComposition("のの");
+    EXPECT_EQ(Keyboard::getFocusedRect(), caret);
     keyboard->onTextInput("の");
 
     tap({100 + 10 + 30, 230});
