@@ -39,13 +39,6 @@ std::array<Node*, 2> roots() {
     return {Director::getInstance()->getRunningScene(), Director::getInstance()->getOverlay()};
 }
 
-std::string classOf(const Node& node) {
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
-    const std::string full = name ? name.get() : "";
-    return full.substr(full.rfind(':') + 1);
-}
-
 /// Lists what shows inside `window`, each node cut down to its part of it.
 void listVisible(const Runtime& runtime, const Node& node, Rect window, VariantList& nodes) {
     if (!node.isVisible()) return;
@@ -158,6 +151,13 @@ constexpr std::pair<const char*, VariantMap (*)(Runtime&, const std::string&)> k
 };
 
 }  // namespace
+
+std::string classOf(const Node& node) {
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+    const std::string full = name ? name.get() : "";
+    return full.substr(full.rfind(':') + 1);
+}
 
 void installEngineCommands(Runtime* runtime) {
     for (const auto& [name, command] : kCommands) {

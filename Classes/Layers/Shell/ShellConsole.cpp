@@ -10,6 +10,7 @@
 #include "Layers/Shell/ScreenFactory.h"
 #include "engine/base/Json.h"
 #include "engine/console/Console.h"
+#include "engine/console/EngineCommands.h"
 #include "engine/scene/Director.h"
 
 using engine::Console;
@@ -18,6 +19,15 @@ namespace {
 
 bool isPopup(engine::Node* node) {
     return dynamic_cast<Popup*>(node) || dynamic_cast<BasePopup*>(node);
+}
+
+/// The classes of the popups open over the scene, bottom first, so that a test can tell which it has reached.
+VariantList popupClasses(const engine::Scene& scene) {
+    VariantList classes;
+    for (const auto& child : scene.getChildren()) {
+        if (isPopup(child)) classes.push_back(engine::classOf(*child));
+    }
+    return classes;
 }
 
 /// A scene without screens, such as the developers' one.
@@ -29,6 +39,7 @@ VariantMap describeOtherScene(Variant dialog) {
         {"stack", VariantList()},
         {"changing", false},
         {"popups", std::ranges::count_if(scene->getChildren(), isPopup)},
+        {"popup_classes", popupClasses(*scene)},
         {"loading", false},
         {"touch", EventControl::touchEnabled && !EventControl::isTouching},
         {"dialog", std::move(dialog)},
@@ -45,6 +56,7 @@ VariantMap describeState(Variant dialog) {
         {"stack", stack},
         {"changing", scene->isChanging() || scene->getCommonLayer()->isMoving()},
         {"popups", std::ranges::count_if(scene->getChildren(), isPopup)},
+        {"popup_classes", popupClasses(*scene)},
         {"loading", scene->hasLoadingOverlay()},
         {"touch", EventControl::touchEnabled && !EventControl::isTouching},
         {"dialog", std::move(dialog)},

@@ -57,6 +57,7 @@ void Player::launch() {
                                        size_,       "--server", server_.address(), "--data", data_.path()};
     if (!windowed_) arguments.insert(arguments.begin(), "--headless");
     game_.emplace("revuda-vezoru", arguments);
+    coverage_.relaunched();
     connect(std::stoi(game_->waitForLine("console 127.0.0.1:")));
 }
 
@@ -129,6 +130,7 @@ Json Player::command(const std::string& line) {
         throw std::runtime_error("the game ended with status " + std::to_string(status) + " at: " + line);
     }
     if (answer.contains("error")) throw std::runtime_error(line + ": " + answer["error"].get<std::string>());
+    coverage_.see(line, answer);
     return answer;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Layers/Shell/LayerType.h"
+#include "tests/journeys/harness/Coverage.h"
 #include "tests/journeys/harness/Server.h"
 
 namespace journey {
@@ -116,6 +117,7 @@ private:
     std::string received_;
     std::vector<std::string> allowedErrors_;
     std::set<std::string> faults_;
+    Coverage coverage_;
 };
 
 }  // namespace journey
