@@ -10,7 +10,7 @@
 namespace journey {
 
 void Coverage::see(const std::string& line, const nlohmann::json& answer) {
-    if (line.starts_with("open ")) opened_ = true;
+    if (line.starts_with("open ") || line.starts_with("debug")) opened_ = true;
     if (opened_ || line != "state" || !answer.contains("stack")) return;
     for (const nlohmann::json& screen : answer["stack"]) seen_.insert("screen\t" + screen.dump());
     for (const nlohmann::json& popup : answer.value("popup_classes", nlohmann::json::array()))

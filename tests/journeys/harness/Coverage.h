@@ -9,7 +9,8 @@ namespace journey {
 
 /// Notes which screen types and popup classes a journey reaches by taps, and adds them to the file that
 /// REVUDA_COVERAGE names, one line each: the journey, "screen" or "popup", and the type or class, between tabs.
-/// A screen pushed by the console's `open` does not count, nor anything after it until the game is launched again.
+/// A screen pushed by the console's `open`, or reached through the developers' scene, does not count, nor anything
+/// after it until the game is launched again.
 class Coverage {
 public:
     ~Coverage();
