@@ -26,7 +26,8 @@ using PresentOnly = json::event_gacha::EventGachaRareItem2;
 using StoryOnly = json::event_gacha::EventGachaRareItem3;
 
 constexpr float kDesignHeight = 850;
-constexpr Size kView{575, 720};
+// The list's window ends below the ribbon at the top of the frame, so that no row scrolls under it.
+constexpr Size kView{575, 684};
 constexpr float kMiddle = kView.width / 2;
 constexpr Size kSection{560, 160};
 constexpr Size kPage{555, 155};
