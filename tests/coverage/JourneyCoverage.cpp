@@ -38,6 +38,31 @@ std::set<std::string> madeScreens(const std::string& factory) {
     return made;
 }
 
+/// The classes of the game that derive, at any distance, from one of the popup bases.
+std::set<std::string> popupClasses(const std::filesystem::path& sources) {
+    std::map<std::string, std::set<std::string>> derived;
+    const std::regex declaration(R"(class (\w+)(?: final)? : ([^{;]+)\{)");
+    const std::regex base(R"(public (\w+))");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+        if (entry.path().extension() != ".h") continue;
+        const std::string text = textOf(entry.path());
+        for (std::sregex_iterator match(text.begin(), text.end(), declaration), end; match != end; ++match) {
+            const std::string bases = (*match)[2];
+            for (std::sregex_iterator parent(bases.begin(), bases.end(), base); parent != end; ++parent)
+                derived[(*parent)[1]].insert((*match)[1]);
+        }
+    }
+    std::set<std::string> popups;
+    std::vector<std::string> open{"Popup", "BasePopup"};
+    while (!open.empty()) {
+        const std::string next = open.back();
+        open.pop_back();
+        if (!popups.insert(next).second) continue;
+        for (const std::string& child : derived[next]) open.push_back(child);
+    }
+    return popups;
+}
+
 /// What was reached ("screen" or "popup", then the type or class), to the journeys that reached it.
 std::map<std::pair<std::string, std::string>, std::set<std::string>> reached(std::istream& in) {
     std::map<std::pair<std::string, std::string>, std::set<std::string>> journeys;
@@ -63,7 +88,8 @@ int main(int argc, char** argv) {
         std::cerr << "cannot read " << argv[1] << "\n";
         return 1;
     }
-    const std::filesystem::path shell = std::filesystem::path(REVUDA_SOURCE_DIR) / "Classes/Layers/Shell";
+    const std::filesystem::path classes = std::filesystem::path(REVUDA_SOURCE_DIR) / "Classes";
+    const std::filesystem::path shell = classes / "Layers/Shell";
     const auto names = screenNames(textOf(shell / "LayerType.h"));
     const auto made = madeScreens(textOf(shell / "ScreenFactory.cpp"));
     const auto journeys = reached(in);
@@ -83,11 +109,16 @@ int main(int argc, char** argv) {
         std::cout << "  " << type << " -> " << *found->second.begin() << " (" << found->second.size() << ")\n";
     }
     std::cout << "\npopup class -> first journey that reaches it (of how many)\n";
+    std::set<std::string> popups = popupClasses(classes);
     for (const auto& [what, reachedBy] : journeys) {
-        if (what.first == "popup")
-            std::cout << "  " << what.second << " -> " << *reachedBy.begin() << " (" << reachedBy.size() << ")\n";
+        if (what.first != "popup") continue;
+        popups.erase(what.second);
+        std::cout << "  " << what.second << " -> " << *reachedBy.begin() << " (" << reachedBy.size() << ")\n";
     }
     std::cout << "\n" << screens - unreached.size() << " of " << screens << " screen types reached; none reaches:\n";
     for (const std::string& type : unreached) std::cout << "  " << type << "\n";
+    // The bases themselves, and popups that only ever open inside a screen rather than over the scene, stay listed.
+    std::cout << "\npopup classes that no journey shows over the scene:\n";
+    for (const std::string& popup : popups) std::cout << "  " << popup << "\n";
     return 0;
 }

@@ -14,8 +14,9 @@ protected:
     }
 };
 
-TEST_F(ByTaps, TheEventHomesButtonsLeadToItsFriendsItsRewardsAndItsHelpAndBack) {
+TEST_F(ByTaps, TheEventHomesButtonsLeadToItsRankingItsFriendsItsRewardsAndItsHelpAndBack) {
     const std::tuple<const char*, Screen, const char*> kWays[] = {
+        {"scenario_event_top_menu_button_ranking", Screen::ScenarioEventRanking, "ビューティーランキング"},
         {"scenario_event_top_menu_button_friend", Screen::ScenarioEventFriend, "イベントフレンド"},
         {"scenario_event_top_menu_button_special", Screen::ScenarioEventItemList, "報酬一覧"},
         {"scenario_event_top_button_help", Screen::ScenarioEventHelp, "遊び方"},
