@@ -68,6 +68,14 @@ const Waiting kWaitingScreens[] = {
     {"world map", {"global_navigation_button_room", "room_button_outlook"}, Screen::Outlook},
     {"event list", {"global_navigation_button_event"}, Screen::EventTop},
     {"event home", {"global_navigation_button_event", "banner/thumbnail/banner_9.png"}, Screen::ScenarioEventMyPage},
+    {"friends hub", {"global_navigation_button_friend"}, Screen::FriendTop},
+    {"friend list", {"global_navigation_button_friend", "friend_top_button_list"}, Screen::FriendList},
+    {"a friend's status",
+     {"global_navigation_button_friend", "friend_top_button_list", "sophia"},
+     Screen::StatusFriend},
+    {"a friend's messages",
+     {"global_navigation_button_friend", "friend_top_button_list", "sophia", "status_friend_button_history"},
+     Screen::OthersMessageHistory},
 };
 
 void report(const std::string& what, double measured, double budget, const char* unit) {
