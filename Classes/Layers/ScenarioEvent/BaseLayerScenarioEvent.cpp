@@ -22,6 +22,8 @@ constexpr int kCountdownSeconds = 2 * 24 * 60 * 60;
 /// The height from which the event's frame has room above and below the screen.
 constexpr float kTallScreen = 1136;
 constexpr int kPeriodFontSize = 26;
+/// How far the navigation's lace rises above the content's bottom edge.
+constexpr float kNavigationLace = 12;
 
 }  // namespace
 
@@ -60,6 +62,18 @@ engine::Node* BaseLayerScenarioEvent::addCentredLayout(const std::string& path, 
     auto* layout = UIGenerator::create(path, withPlaceholders(std::move(placeholders)));
     if (!layout) return nullptr;
     return place(this, layout, {getContentRect().size.width / 2, getLayerSize().height / 2});
+}
+
+engine::Node* BaseLayerScenarioEvent::addLayoutAboveNavigation(const std::string& path, VariantList placeholders) {
+    engine::Node* layout = addCentredLayout(path, std::move(placeholders));
+    const float height = getLayerSize().height;
+    if (!layout || height >= kTallScreen) return layout;
+    const float bottom = getContentRect().minY() + kNavigationLace;
+    const float designHeight = layout->getContentSize().height;
+    const float scale = std::min(1.0f, (height - bottom) / designHeight);
+    layout->setScale(scale);
+    layout->setPositionY(bottom + designHeight * scale / 2);
+    return layout;
 }
 
 void BaseLayerScenarioEvent::addFrames() {

@@ -29,6 +29,9 @@ protected:
     VariantMap eventArguments() const { return {{"scenario_event_id", scenarioEventID}}; }
     /// Adds `layout`, whose middle is the middle of the screen, and returns it.
     engine::Node* addCentredLayout(const std::string& path, VariantList placeholders);
+    /// The same, for a layout whose lowest parts matter: on a screen too short for the whole of it above the
+    /// navigation, it shrinks to fill the room between the navigation and the top.
+    engine::Node* addLayoutAboveNavigation(const std::string& path, VariantList placeholders);
     /// The event's frame at the content's top and bottom edges, on screens with room for it.
     void addFrames();
 

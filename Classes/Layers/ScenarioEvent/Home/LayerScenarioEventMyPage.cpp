@@ -99,12 +99,12 @@ bool LayerScenarioEventMyPage::initWithArguments(VariantMap arguments, SceneMain
     const auto* partner = ScenarioEventCharacterModelManager::getScenarioEventCharacterModelByCharacterID(
         scenarioEventID, eventUserModel->getCharacterID());
     const std::string partnerPicture = partner ? partner->getTopCharacterImageByProgress(storyStatus) : "";
-    layout_ = addCentredLayout(Layout::kPath,
-                               {partnerPicture, commonModel->getTitle1(),
-                                engine::format("scenario_event/top/scenario_event_top_progress_%d.png", storyStatus)});
+    layout_ = addLayoutAboveNavigation(
+        Layout::kPath, {partnerPicture, commonModel->getTitle1(),
+                        engine::format("scenario_event/top/scenario_event_top_progress_%d.png", storyStatus)});
     if (!layout_) return false;
-    const Vec2 middle{getContentRect().size.width / 2, getLayerSize().height / 2};
-    if (BaseLabel* period = getTitleLabel()) place(this, period, middle + Vec2(0, kPeriodRise), anchor::kBottom, 1);
+    if (BaseLabel* period = getTitleLabel())
+        place(layout_, period, layout_->getContentSize().center() + Vec2(0, kPeriodRise), anchor::kBottom, 1);
     for (const auto& [tag, button] : kButtons) onTap(layout_, tag, [this, button] { onPushMenuButton(button); });
 
     initMainMenuButton();

@@ -20,7 +20,7 @@ bool LayerScenarioEventProgress::initWithArguments(VariantMap arguments, SceneMa
     setCommonLayerConfig(false, false, true);
     addFrames();
     engine::Node* layout =
-        addCentredLayout(Layout::kPath, {commonModel->getTitle2(), commonModel->getLabelBackground2()});
+        addLayoutAboveNavigation(Layout::kPath, {commonModel->getTitle2(), commonModel->getLabelBackground2()});
     if (!layout) return false;
     const Color4B textColor = CommonUtility::getColor4B(commonModel->getTextColor());
     for (const int tag : {Layout::kGuide, Layout::kLetterNote}) {
