@@ -133,7 +133,9 @@ void LayerAvatarChange::askToDiscardChanges(std::function<void()> discarded) {
     Popup* popup = Popup::open<Layout>("着替えが完了していません");
     popup->hideCloseButton();
     popup->closeOnTap(Layout::kNo);
-    popup->closeOnTap(Layout::kYes, [this, popup, discarded] { popup->onClosed(this, discarded); });
+    // The screen may be gone by the time the popup is answered.
+    popup->closeOnTap(Layout::kYes,
+                      engine::guarded(this, [this, popup, discarded] { popup->onClosed(this, discarded); }));
 }
 
 void LayerAvatarChange::goToRoom() {
