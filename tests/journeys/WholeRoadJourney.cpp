@@ -116,11 +116,62 @@ private:
     bool hasName_ = false;
 };
 
-TEST_F(WholeRoad, ANewPlayerReadsFromTheTitleToAnEnding) {
+TEST_F(WholeRoad, ANewPlayerReadsFromTheTitleToAnEndingAndMakesAFriend) {
     player.launch();
     playUntil([&] { return player.screen() == Screen::RouteEnd; });
     EXPECT_EQ(server.account()["profile"]["nickname"], "ロゼ");
     EXPECT_EQ(server.account()["story"]["step"], "normal-end");
+    EXPECT_THAT(differencesAfterRelaunch(player, server), testing::IsEmpty());
+
+    // What the ending opened, the heart gacha's lesson among it, is played to its end at home.
+    playUntil([&] {
+        return player.screen() == Screen::MyPage && player.isIdle() && player.popups() == 0 &&
+               !player.sees("tutorial_arrow") && !player.sees("story_icon_tap");
+    });
+
+    // Someone who plays too asks her, and once they are friends writes to her, and she greets back.
+    constexpr double kRefreshSeconds = 21;
+    const auto openFromHub = [&](const char* button, Screen screen) {
+        player.tap(button);
+        player.waitFor(screen);
+        player.settle();
+        player.hearGuide();
+    };
+    server.post("request", {{"from", "アデル"}});
+    player.step(kRefreshSeconds);
+    player.tap("navigation_button_friend");
+    player.waitFor(Screen::FriendTop);
+    player.settle();
+    player.hearGuide();
+    openFromHub("friend_top_button_received", Screen::RequestReceived);
+    EXPECT_TRUE(player.sees("アデル"));
+    player.tap("friend_request_button_check_all");
+    player.tap("friend_request_button_agree_all");
+    player.waitFor("まとめて承認しますか？");
+    player.settle();
+    player.tap("friend_request_button_approval");
+    player.waitFor("まとめてフレンドになりました！");
+    player.tap("common_button_ok");
+    EXPECT_THAT(server.account()["friends"]["friends"], testing::SizeIs(1));
+
+    server.post("message", {{"from", "アデル"}, {"text", "ようこそ王宮へ！"}});
+    player.settle();
+    player.tap("common_button_titlebar_back");
+    player.waitFor(Screen::FriendTop);
+    player.step(kRefreshSeconds);
+    openFromHub("friend_top_button_message", Screen::Message);
+    EXPECT_TRUE(player.sees("ようこそ王宮へ！"));
+    player.tap("common_button_titlebar_back");
+    player.waitFor(Screen::FriendTop);
+    openFromHub("friend_top_button_list", Screen::FriendList);
+    const int gold = server.account()["profile"]["gold"];
+    player.tap("全員にあいさつする");
+    player.waitFor("全員にまとめて\nあいさつしますか？");
+    player.settle();
+    player.tap("friend_list_button_greeting_1");
+    player.waitFor("フレンド全員に\nあいさつしました!");
+    player.tap("common_button_ok");
+    EXPECT_GT(server.account()["profile"]["gold"], gold);
     EXPECT_THAT(differencesAfterRelaunch(player, server), testing::IsEmpty());
 }
 
