@@ -118,7 +118,7 @@ void LayerMessage::didTapRemoveBtn() {
     if (!popup) return;
     popup->hideCloseButton();
     popup->closeOnTap(Confirm::kCancel);
-    popup->closeOnTap(Confirm::kDelete, [this] { doDeleteMsg(); });
+    popup->closeOnTap(Confirm::kDelete, engine::guarded(this, [this] { doDeleteMsg(); }));
 }
 
 void LayerMessage::doDeleteMsg() {

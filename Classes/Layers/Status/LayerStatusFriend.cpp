@@ -83,7 +83,7 @@ void LayerStatusFriend::showBlackListNotice() {
     if (!notice) return;
     notice->hideCloseButton();
     notice->setWillRemoveWhenBackgroundClicked(false);
-    notice->closeOnTap(Popup::kOKButton, [this] { didTapOKinBlackListUser(); });
+    notice->closeOnTap(Popup::kOKButton, engine::guarded(this, [this] { didTapOKinBlackListUser(); }));
     notice->show();
 }
 
