@@ -42,6 +42,15 @@ TEST_F(ByTaps, MyPagesPresentBoxLeadsToItsHistory) {
     player.waitFor(Screen::Presentbox);
 }
 
+TEST_F(ByTaps, MyPagesLetterBoxOpensTheMailbox) {
+    player.goHome();
+    player.tap("common_icon_mailbox");
+    look(Screen::Mailbox, "王宮へようこそ");
+    player.hearGuide();
+    player.back();
+    player.waitFor(Screen::MyPage);
+}
+
 TEST_F(ByTaps, TheEventListsPromotionLeadsToTheRecommendedGame) {
     player.goHome();
     player.tap("common_global_navigation_button_event");
