@@ -5,6 +5,7 @@
 
 #include "server/core/Calendar.h"
 #include "server/features/Profile.h"
+#include "server/features/social/Portraits.h"
 
 namespace server {
 namespace {
@@ -36,7 +37,7 @@ Json rivals(Call& call) {
     for (const int id : chooseRivals(call)) {
         Call rival = call.other(id);
         const Profile& profile = rival.state<Profile>();
-        list.push_back({{"thumbnail_filename", ""},
+        list.push_back({{"thumbnail_filename", avatarThumbnailUrl(rival)},
                         {"nickname", profile.nickname},
                         {"avatar_point", profile.charm},
                         {"minigame_point", profile.elegance},

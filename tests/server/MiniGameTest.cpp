@@ -38,6 +38,8 @@ TEST_F(MiniGameTest, RivalsAreOtherPlayersChosenByChance) {
     for (const Json& rival : answer["friend_list"]) {
         EXPECT_NE(rival["friend_search_code"], send("userStatusDetail")["friend_search_code"]);
         EXPECT_FALSE(rival["nickname"].get<std::string>().empty());
+        // Seeded players have pictures, which the game shows beside the player's own.
+        EXPECT_TRUE(rival["thumbnail_filename"].get<std::string>().ends_with(".png")) << rival.dump();
         codes.insert(rival["friend_search_code"]);
     }
     EXPECT_THAT(codes, SizeIs(3));
