@@ -5,7 +5,6 @@
 #include "server/features/MiniGame.h"
 #include "server/features/Profile.h"
 #include "server/features/ScenarioEvent.h"
-#include "server/features/social/Portraits.h"
 
 namespace server {
 namespace {
@@ -40,17 +39,8 @@ int beautyOf(Call& call, int eventId) {
 
 Json rivals(Call& call) {
     const int eventId = runningEvent(call);
-    Json list = Json::array();
-    for (const int id : chooseRivals(call)) {
-        Call rival = call.other(id);
-        const Profile& profile = rival.state<Profile>();
-        list.push_back({{"thumbnail_filename", avatarThumbnailUrl(rival)},
-                        {"nickname", profile.nickname},
-                        {"avatar_point", profile.charm},
-                        {"event_parameter", beautyOf(rival, eventId)},
-                        {"friend_search_code", rival.account.code()}});
-    }
-    return {{"friend_list", list}};
+    return {{"friend_list",
+             listRivals(call, "event_parameter", [eventId](Call& rival) { return beautyOf(rival, eventId); })}};
 }
 
 Json history(Call& call) {

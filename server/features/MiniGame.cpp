@@ -32,22 +32,10 @@ void grant(Call& call, const Gain& gain) {
     profile.gachaPoints += gain.gachaPoints;
 }
 
-Json rivals(Call& call) {
-    Json list = Json::array();
-    for (const int id : chooseRivals(call)) {
-        Call rival = call.other(id);
-        const Profile& profile = rival.state<Profile>();
-        list.push_back({{"thumbnail_filename", avatarThumbnailUrl(rival)},
-                        {"nickname", profile.nickname},
-                        {"avatar_point", profile.charm},
-                        {"minigame_point", profile.elegance},
-                        {"friend_search_code", rival.account.code()}});
-    }
-    return list;
-}
-
 Json describe(Call& call) {
-    return {{"excellent_count", call.state<MiniGame>().excellentCount}, {"friend_list", rivals(call)}};
+    return {{"excellent_count", call.state<MiniGame>().excellentCount},
+            {"friend_list",
+             listRivals(call, "minigame_point", [](Call& rival) { return rival.state<Profile>().elegance; })}};
 }
 
 Json describeHistory(Call& call) {
@@ -189,6 +177,20 @@ std::vector<int> chooseRivals(Call& call) {
     std::shuffle(others.begin(), others.end(), call.random());
     others.resize(std::min(others.size(), kRivals));
     return others;
+}
+
+Json listRivals(Call& call, const char* scoreKey, const std::function<int(Call& rival)>& score) {
+    Json list = Json::array();
+    for (const int id : chooseRivals(call)) {
+        Call rival = call.other(id);
+        const Profile& profile = rival.state<Profile>();
+        list.push_back({{"thumbnail_filename", avatarThumbnailUrl(rival)},
+                        {"nickname", profile.nickname},
+                        {"avatar_point", profile.charm},
+                        {scoreKey, score(rival)},
+                        {"friend_search_code", rival.account.code()}});
+    }
+    return list;
 }
 
 void addMiniGameRules(Rules& rules) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "server/core/Rules.h"
 
 namespace server {
@@ -46,6 +48,8 @@ struct MiniGame {
 bool drawChance(Call& call, std::vector<bool>& queued, double probability);
 /// A few of the other players, in an order of chance, for the player to measure herself against.
 std::vector<int> chooseRivals(Call& call);
+/// The rivals as the mini games list them, each with her picture, name, charm and `scoreKey` = `score(rival)`.
+Json listRivals(Call& call, const char* scoreKey, const std::function<int(Call& rival)>& score);
 
 void addMiniGameRules(Rules& rules);
 

@@ -4,16 +4,20 @@
 
 namespace journey {
 
-/// From My Page through the event list and the router to the home of the sample event, for a player who has
-/// entered it and seen its flashes.
-inline void openEventHome(Player& player, Server& server) {
-    server.patch({{"entryFlashes", {{"read", {1, 2, 3}}}}});
-    player.goHome();
+/// From the navigation through the event list and the router to the home of the sample event.
+inline void reopenEventHome(Player& player) {
     player.tap("common_global_navigation_button_event");
     player.waitFor(Screen::EventTop);
     player.tap("banner/thumbnail/banner_9.png");
     player.waitFor(Screen::ScenarioEventMyPage);
     player.settle();
+}
+
+/// From My Page to the home of the sample event, for a player who has entered it and seen its flashes.
+inline void openEventHome(Player& player, Server& server) {
+    server.patch({{"entryFlashes", {{"read", {1, 2, 3}}}}});
+    player.goHome();
+    reopenEventHome(player);
 }
 
 }  // namespace journey

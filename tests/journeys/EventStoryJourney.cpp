@@ -1,12 +1,10 @@
-#include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/EventHomeAccess.h"
 
 namespace journey {
 namespace {
 
 using testing::SizeIs;
 
-constexpr char kEventButton[] = "common_global_navigation_button_event";
-constexpr char kEventBanner[] = "banner/thumbnail/banner_9.png";
 constexpr char kStoryButton[] = "mypage_button_story_";
 constexpr char kTap[] = "common_button_tap";
 constexpr char kChallenge[] = "クイーンミッションチャレンジ！";
@@ -36,18 +34,8 @@ protected:
         return count;
     }
     /// Through the event list and the router to the event's home.
-    void openTheHome() {
-        server.patch({{"entryFlashes", {{"read", {1, 2, 3}}}}});
-        player.goHome();
-        reopenTheHome();
-    }
-    void reopenTheHome() {
-        player.tap(kEventButton);
-        player.waitFor(Screen::EventTop);
-        player.tap(kEventBanner);
-        player.waitFor(Screen::ScenarioEventMyPage);
-        player.settle();
-    }
+    void openTheHome() { openEventHome(player, server); }
+    void reopenTheHome() { reopenEventHome(player); }
     /// The story button, whose picture tells whether a gate waits.
     void tapStory() {
         // After an END, the home offers its epilogue once on arrival.

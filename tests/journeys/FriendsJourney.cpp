@@ -40,23 +40,6 @@ protected:
     }
     Json friends() { return server.account()["friends"]; }
     int gold() { return server.account()["profile"]["gold"]; }
-    /// The number on the badge of the navigation's friends button, 0 without one.
-    int friendsBadge() {
-        const Json button = player.find("navigation_button_friend").front()["rect"];
-        const double right = button[0].get<double>() + button[2].get<double>(), top = button[1].get<double>();
-        int count = 0;
-        const Json tree = player.command("tree");
-        for (const Json& node : tree["nodes"]) {
-            const std::string picture = node.value("image", "");
-            const std::size_t digit = picture.find("common_batch_digit_");
-            const Json rect = node["rect"];
-            const double x = rect[0].get<double>() + rect[2].get<double>() / 2;
-            const double y = rect[1].get<double>() + rect[3].get<double>() / 2;
-            if (digit != std::string::npos && std::abs(x - right) < 40 && std::abs(y - top) < 40)
-                count = picture[digit + std::strlen("common_batch_digit_")] - '0';
-        }
-        return count;
-    }
     /// Asks the player with this code from the search by code, as far as the server's answer.
     void askFromSearch(const std::string& nickname) {
         if (player.sees("friend_search_button_search_off")) player.tap("friend_search_button_search_off");
@@ -246,12 +229,12 @@ TEST_F(Friends, AnEntryLeavesTheBlackListOnlyOnceThePlayerHasReadTheResult) {
 TEST_F(Friends, WhatOthersDoWhileThePlayerPlaysRaisesTheBadgeWithinOneRefresh) {
     player.goHome();
     player.step(2);
-    const int before = friendsBadge();
+    const int before = player.badgeOn("navigation_button_friend");
     server.post("request", {{"from", kStranger}});
     server.post("message", {{"from", "ミレーヌ"}, {"text", "今夜の夜会、楽しみですね！"}});
     player.step(21);
     player.shot("10-badge");
-    EXPECT_EQ(friendsBadge(), before + 2);
+    EXPECT_EQ(player.badgeOn("navigation_button_friend"), before + 2);
     player.tap("navigation_button_friend");
     player.waitFor(Screen::FriendTop);
     player.hearGuide();

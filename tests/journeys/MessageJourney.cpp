@@ -28,24 +28,19 @@ protected:
         player.waitFor(Screen::Message);
         player.settle();
     }
-    /// The number on the badge of the navigation's friends button, 0 without one.
-    int friendsBadge() {
-        const std::vector<Json> buttons = player.find(kFriendButton);
-        if (buttons.empty()) return 0;
-        const Json button = buttons.front()["rect"];
-        const double right = button[0].get<double>() + button[2].get<double>(), top = button[1].get<double>();
-        int count = 0;
-        const Json tree = player.command("tree");
-        for (const Json& node : tree["nodes"]) {
-            const std::string picture = node.value("image", "");
-            const std::size_t digit = picture.find("common_batch_digit_");
-            const Json rect = node["rect"];
-            const double x = rect[0].get<double>() + rect[2].get<double>() / 2;
-            const double y = rect[1].get<double>() + rect[3].get<double>() / 2;
-            if (digit != std::string::npos && std::abs(x - right) < 60 && std::abs(y - top) < 60)
-                count = count * 10 + (picture[digit + std::strlen("common_batch_digit_")] - '0');
-        }
-        return count;
+    /// Taps a message, agrees to answer it with the question `asked`, and sends the suggested reply.
+    void reply(const Target& message, const std::string& asked) {
+        player.tap(message);
+        player.waitFor(asked);
+        player.settle();
+        player.tap("status_button_confirm_2");
+        player.waitFor("この内容でよろしいですか？");
+        player.settle();
+        player.tap(player.sees("message_button_send") ? "message_button_send" : "message_button_confirm");
+        player.waitFor("メッセージを送信しました!");
+        player.settle();
+        player.tap("common_button_ok");
+        player.settle();
     }
     Json history() { return server.account()["messages"]["history"]; }
 };
@@ -53,7 +48,7 @@ protected:
 TEST_F(Message, NewMarksShowOnceAndCheckedMessagesGoTogether) {
     player.goHome();
     player.settle();
-    const int before = friendsBadge();
+    const int before = player.badgeOn(kFriendButton);
     openHistory();
     player.shot("112-to-me");
     EXPECT_TRUE(player.sees("第3章の舞踏会、ドキドキしました！"));
@@ -61,17 +56,7 @@ TEST_F(Message, NewMarksShowOnceAndCheckedMessagesGoTogether) {
     EXPECT_FALSE(player.sees("いつもあいさつありがとう！"));
 
     // A reply to her message, which the whole history then shows.
-    player.tap("第3章の舞踏会、ドキドキしました！");
-    player.waitFor("ミレーヌさんに返信しますか?");
-    player.settle();
-    player.tap("status_button_confirm_2");
-    player.waitFor("この内容でよろしいですか？");
-    player.settle();
-    player.tap(player.sees("message_button_send") ? "message_button_send" : "message_button_confirm");
-    player.waitFor("メッセージを送信しました!");
-    player.settle();
-    player.tap("common_button_ok");
-    player.settle();
+    reply("第3章の舞踏会、ドキドキしました！", "ミレーヌさんに返信しますか?");
 
     player.tap("message_button_all_off");
     player.step(2);
@@ -120,7 +105,7 @@ TEST_F(Message, NewMarksShowOnceAndCheckedMessagesGoTogether) {
 
     player.goHome();
     player.settle();
-    EXPECT_EQ(friendsBadge(), before - 3);
+    EXPECT_EQ(player.badgeOn(kFriendButton), before - 3);
 }
 
 TEST_F(Message, ARowLeadsToItsWritersHistoryWhereAReplyGoesAndTheOwnCanBeDeleted) {
@@ -137,17 +122,7 @@ TEST_F(Message, ARowLeadsToItsWritersHistoryWhereAReplyGoesAndTheOwnCanBeDeleted
     EXPECT_TRUE(player.sees("カミーユさんの\nすべてのメッセージ"));
     EXPECT_TRUE(player.sees("今夜の舞踏会、楽しみですね"));
 
-    player.tap(Target("balloon_pink").nth(0));
-    player.waitFor("カミーユさんに返信しますか?");
-    player.settle();
-    player.tap("status_button_confirm_2");
-    player.waitFor("この内容でよろしいですか？");
-    player.settle();
-    player.tap(player.sees("message_button_send") ? "message_button_send" : "message_button_confirm");
-    player.waitFor("メッセージを送信しました!");
-    player.settle();
-    player.tap("common_button_ok");
-    player.settle();
+    reply(Target("balloon_pink").nth(0), "カミーユさんに返信しますか?");
 
     player.tap("あなたとのメッセージ");
     player.step(2);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace journey {
 namespace {
@@ -189,6 +190,24 @@ void Player::tapScreen() {
     const double width = std::stod(size_);
     const double height = std::stod(size_.substr(size_.find('x') + 1));
     tapAt(width / 2, height * 0.8);
+}
+
+int Player::badgeOn(const Target& target) {
+    constexpr char kDigit[] = "common_batch_digit_";
+    const std::vector<Json> buttons = find(target);
+    if (buttons.empty()) return 0;
+    const Json button = buttons.front()["rect"];
+    const double right = button[0].get<double>() + button[2].get<double>(), top = button[1].get<double>();
+    int count = 0;
+    const Json tree = command("tree");
+    for (const Json& node : tree["nodes"]) {
+        const std::string picture = node.value("image", "");
+        const std::size_t digit = picture.find(kDigit);
+        const auto [x, y] = middleOf(node);
+        if (digit != std::string::npos && std::abs(x - right) < 60 && std::abs(y - top) < 60)
+            count = count * 10 + (picture[digit + std::strlen(kDigit)] - '0');
+    }
+    return count;
 }
 
 void Player::drag(const Target& target, double dx, double dy, double seconds) {

@@ -85,6 +85,8 @@ public:
     bool isIdle();
 
     bool sees(const Target& target) { return !find(target).empty(); }
+    /// The number on the badge at the top right of `button`, 0 without a badge or a button.
+    int badgeOn(const Target& button);
     /// The visible nodes that match, in drawing order, as the console's `tree` gives them.
     std::vector<Json> find(const Target& target);
     Screen screen() { return state()["screen"]; }
