@@ -112,6 +112,38 @@ TEST_F(Shop, ATopSellerTriedOnAndBoughtIsMarkedInBothTabs) {
     player.waitFor(Screen::MyPage);
 }
 
+TEST_F(Shop, AStampBoughtAndUsedOnTheItemPageIsPressedThere) {
+    server.patch({{"profile", {{"points", 1000}}}, {"items", {{"counts", {{"35", 0}}}}}});
+    knowTheShop();
+    enterShop();
+    player.step(30);  // The background refresh tells how many stamps are left to press.
+    player.tap(kItemDoor);
+    player.step(1);
+    player.tap("shop_item_button_10.png");
+    player.tap(Target(kRowButton).nth(0));
+    player.tap(kBuy);
+    player.tap(kYes);
+    player.waitFor("購入完了");
+    player.tap(kPlus);
+    player.tap("shop_item_button_use");
+    player.waitUntil("the grant", [&] { return !server.sent("grantLoginstamp").empty(); });
+    // The stamp is pressed over the shop, whose frame steps aside for it.
+    player.waitUntil("the stamp's reward", [&] {
+        if (player.sees("2日目ログインボーナス特典")) return true;
+        player.tapScreen();
+        player.step(0.7);
+        return false;
+    });
+    player.step(3);
+    player.shot("90-stamp-reward");
+    player.tap(kOk);
+    player.waitUntil("the popup's end", [&] { return player.popups() == 0; });
+    player.settle();
+    EXPECT_EQ(player.screen(), Screen::Shop);
+    EXPECT_TRUE(player.sees(kBack));
+    EXPECT_EQ(owned("35"), 0);
+}
+
 class SetSale : public Shop {
 protected:
     static constexpr int kNewcomerSet = 70, kMedalSet = 71, kRichSet = 72, kRichSetPrice = 900;

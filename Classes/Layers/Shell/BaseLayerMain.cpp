@@ -63,7 +63,12 @@ void BaseLayerMain::setCommonLayerConfig(bool statusArea, bool titleBar, bool gl
 }
 
 bool BaseLayerMain::isCurrentScreen() const {
-    return parentScene_ && parentScene_->getCurrentMainLayer() == this;
+    if (!parentScene_) return false;
+    // A page of a screen (the shop's) is current with the screen that holds it.
+    for (const Node* node = this; node; node = node->getParent()) {
+        if (node == parentScene_->getCurrentMainLayer()) return true;
+    }
+    return false;
 }
 
 void BaseLayerMain::setBackground(const std::string& file) {

@@ -43,7 +43,7 @@ public:
     LayerType getLayerType() const { return layerType_; }
     void setLayerType(LayerType type) { layerType_ = type; }
     SceneMain* getParentScene() override { return parentScene_; }
-    /// Whether it is the top of the stack.
+    /// Whether it is the top of the stack, or a page inside it.
     bool isCurrentScreen() const;
     const VariantMap& getArguments() const { return arguments_; }
     CommonLayerConfigType getCommonLayerConfigType() const { return commonLayerConfigType_; }
