@@ -160,6 +160,9 @@ TEST_F(GachaCollection, ACharacterWonLeadsToTheGardenAndHisRarityIsStillShownOnR
     player.waitFor(Screen::GachaDetail);
     player.tap("gacha_detail_button_piece_collection");
     player.waitFor(Screen::GachaCollection);
+    player.settle();
+    player.tap("gacha_piece_collection_button_sell");  // Left in sell mode, to find it so on return.
+    player.step(0.5);
     player.tap("gacha_piece_collection_button_special_piece_item_off");
     player.tap("gacha_button_premier_off");
     player.step(1);
@@ -176,6 +179,11 @@ TEST_F(GachaCollection, ACharacterWonLeadsToTheGardenAndHisRarityIsStillShownOnR
     EXPECT_TRUE(player.sees("お庭で彼に会うことができるようになります。"));
     EXPECT_TRUE(player.sees("gacha_102_rare_4"));
     EXPECT_FALSE(player.sees("gacha_102_rare_2"));
+
+    player.tap("gacha_piece_collection_button_piece_collection_off");
+    player.settle();
+    EXPECT_TRUE(player.sees("売りたいハートを選んでね!"));
+    EXPECT_TRUE(player.sees("×1")) << "the counts of the sell mode that the arrival hid";
 }
 
 }  // namespace

@@ -92,6 +92,6 @@ void LayerGachaCollection::setTitleWithGachaModel() {
 void LayerGachaCollection::didFinishTransitionLayerAnimation(bool incoming) {
     if (!incoming) return;
     // The animated arrival has made every part opaque, also those that are hidden by their opacity.
-    if (pieces_) pieces_->setSellPieceLayerOpacity(0);
+    if (pieces_) pieces_->showSellModeAsItIs();
     if (specials_) specials_->showOnlyCurrentRarity();
 }

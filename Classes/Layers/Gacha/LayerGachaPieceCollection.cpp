@@ -147,8 +147,8 @@ void LayerGachaPieceCollection::addHint() {
     }
 }
 
-void LayerGachaPieceCollection::setSellPieceLayerOpacity(std::uint8_t opacity) {
-    if (sellLayer_) sellLayer_->setOpacity(opacity);
+void LayerGachaPieceCollection::showSellModeAsItIs() {
+    if (sellLayer_) sellLayer_->setOpacity(isSellMode_ ? 255 : 0);
 }
 
 void LayerGachaPieceCollection::onPushSellButton() {

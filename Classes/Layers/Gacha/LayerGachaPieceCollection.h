@@ -20,8 +20,9 @@ public:
     }
     bool initWithGachaModel(GachaModel* gacha, Size size);
 
-    /// The counts and sell buttons; an animated arrival of the screen makes them opaque, sell mode or not.
-    void setSellPieceLayerOpacity(std::uint8_t opacity);
+    /// The counts and sell buttons as the mode wants them: an animated arrival of the screen makes them opaque, sell
+    /// mode or not.
+    void showSellModeAsItIs();
     void onPushNumberInputButton(NumberInput* input, NumberInputButtonType) override;
 
 private:
