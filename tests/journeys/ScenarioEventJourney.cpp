@@ -7,6 +7,8 @@ constexpr int kEvent = 1, kEntryGift = 61;
 constexpr char kEventButton[] = "common_global_navigation_button_event";
 constexpr char kEventBanner[] = "banner/thumbnail/banner_9.png";
 constexpr char kEnter[] = "イベントに参加する♥︎";
+/// The page of the event's special rewards that the entry and the choice of a partner show.
+constexpr char kRewardsPage[] = "appeal_5000_1_1";
 
 class ScenarioEvent : public Journey {
 protected:
@@ -45,6 +47,7 @@ TEST_F(ScenarioEvent, ThePlayerEntersHearsTheStoryGetsTheGiftAndChoosesAPartner)
     openTheEvent();
     player.shot("341-entry");
     EXPECT_TRUE(player.sees("参加してパウンドケーキGET♪"));
+    EXPECT_TRUE(player.sees(kRewardsPage));
     EXPECT_TRUE(entry().is_null());
 
     // A failure leaves the button to try again.
@@ -67,6 +70,7 @@ TEST_F(ScenarioEvent, ThePlayerEntersHearsTheStoryGetsTheGiftAndChoosesAPartner)
     player.hearGuide();
     player.step(1);
     player.shot("342-partners");
+    EXPECT_TRUE(player.sees(kRewardsPage));
     ASSERT_FALSE(entry().is_null());
     EXPECT_EQ(entry()["partner"], -1);
 

@@ -3,6 +3,7 @@
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
+#include "Layers/ScenarioEvent/Home/LayerScenarioEventItemInformation.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventTopModelManager.h"
@@ -29,7 +30,16 @@ bool LayerScenarioEventEntry::initWithArguments(VariantMap arguments, SceneMain*
     const Vec2 middle{getContentRect().size.width / 2, getLayerSize().height / 2};
     if (BaseLabel* period = getTitleLabel()) place(this, period, middle + Vec2(0, kPeriodRise), anchor::kBottom);
     onTap(layout, Layout::kEntry, [this] { onPushEntryButton(); });
+    initItemInformation(layout);
     return true;
+}
+
+void LayerScenarioEventEntry::initItemInformation(engine::Node* layout) {
+    using Panel = LayerScenarioEventItemInformation;
+    engine::Node* holder = findByTag(layout, Layout::kInformation);
+    Panel* panel =
+        Panel::createWithScenarioEventID(scenarioEventID, Panel::TitleType::Plate2, topModel_->getAppealID());
+    if (holder && panel) place(holder, panel, holder->getContentSize().center());
 }
 
 void LayerScenarioEventEntry::onPushEntryButton() {

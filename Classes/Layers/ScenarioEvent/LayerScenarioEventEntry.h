@@ -5,7 +5,7 @@
 #include "Models/ScenarioEvent/ScenarioEventTopModel.h"
 
 /// The invitation to an event that the player has not entered: its title, period and introduction, and the button
-/// that enters it, with a balloon that names the gift for entering.
+/// that enters it, with a balloon that names the gift for entering and the pages of the event's special rewards.
 class LayerScenarioEventEntry final : public BaseLayerScenarioEvent {
 public:
     ~LayerScenarioEventEntry() override;
@@ -24,6 +24,7 @@ public:
 
 private:
     bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    void initItemInformation(engine::Node* layout);
     void onPushEntryButton();
     void entry();
     void didEntry();

@@ -3,11 +3,13 @@
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
+#include "Layers/ScenarioEvent/Home/LayerScenarioEventItemInformation.h"
 #include "Layers/ScenarioEvent/ScenarioEventCharacterSelect.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventSelectableCharaModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventTopModelManager.h"
 #include "UtilClasses/ShownManager.h"
 #include "UtilClasses/UserConfig.h"
@@ -38,6 +40,7 @@ bool LayerScenarioEventEntryCharacterSelect::initWithArguments(VariantMap argume
     const Vec2 middle{getContentRect().size.width / 2, getLayerSize().height / 2};
     if (BaseLabel* period = getTitleLabel()) place(this, period, middle + Vec2(0, kPeriodRise), anchor::kBottom, 1);
     initCharacterSelect(layout);
+    initItemInformation(layout);
     onTap(layout, Layout::kHelp, [this] { onPushHelpButton(); });
     onTap(layout, Layout::kItemList, [this] { onPushItemListButton(); });
     return true;
@@ -49,6 +52,17 @@ void LayerScenarioEventEntryCharacterSelect::initCharacterSelect(engine::Node* l
     if (auto* panel = ScenarioEventCharacterSelect::createWithScenarioEventID(scenarioEventID, true)) {
         place(holder, panel, holder->getContentSize().center());
     }
+}
+
+void LayerScenarioEventEntryCharacterSelect::initItemInformation(engine::Node* layout) {
+    using Panel = LayerScenarioEventItemInformation;
+    const int appealId = ScenarioEventModelManager::getInstance()
+                             ->getScenarioEventSelectableCharaModelManager()
+                             ->getScenarioEventSelectableCharaModel()
+                             ->getAppealImage();
+    engine::Node* holder = findByTag(layout, Layout::kInformation);
+    Panel* panel = Panel::createWithScenarioEventID(scenarioEventID, Panel::TitleType::None, appealId);
+    if (holder && panel) place(holder, panel, holder->getContentSize().center());
 }
 
 void LayerScenarioEventEntryCharacterSelect::transitionLayerAnimationWillStart(bool incoming) {

@@ -7,7 +7,8 @@
 #include "Models/ScenarioEvent/ScenarioEventTopModel.h"
 
 /// Where a player who has entered an event chooses its partner for the first time. On the first arrival it plays the
-/// event's entry story, then shows the gifts for entering and a guide, each once for the event.
+/// event's entry story, then shows the gifts for entering and a guide, each once for the event. Under the partners it
+/// shows the event's special rewards.
 class LayerScenarioEventEntryCharacterSelect final : public BaseLayerScenarioEvent,
                                                      public TutorialDelegate,
                                                      public GetEntryBonusPopupsDelegate {
@@ -32,6 +33,8 @@ public:
 private:
     bool initWithArguments(VariantMap arguments, SceneMain* scene);
     void initCharacterSelect(engine::Node* layout);
+    /// The pages of the event's special rewards, under the partners.
+    void initItemInformation(engine::Node* layout);
     /// Opens the entry story unless it was offered before or there is none; false when it was not opened.
     bool openEntryStory();
     void showGetEntryBonusPopups();
