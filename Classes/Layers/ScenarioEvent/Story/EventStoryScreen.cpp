@@ -10,6 +10,7 @@
 #include "Models/ScenarioEvent/User/ScenarioEventUserModel.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
 #include "UtilClasses/Network/Request.h"
+#include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 
 namespace {
 /// The period hangs just under the title.
@@ -30,6 +31,17 @@ engine::Node* EventStoryScreen::initStoryScreen(VariantMap arguments, SceneMain*
     }
     onTap(root, kHelpTag, [this] { didTapHelpBtn(); });
     return root;
+}
+
+void EventStoryScreen::addSparkles(engine::Node* picture, std::initializer_list<Vec2> points) {
+    if (!picture) return;
+    for (const Vec2 at : points) {
+        engine::Node* sparkles =
+            ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::RouteEnd);
+        if (!sparkles) continue;
+        sparkles->setPosition(at);
+        picture->addChild(sparkles);
+    }
 }
 
 std::string EventStoryScreen::partnerName() {

@@ -18,7 +18,6 @@
 #include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/Network/Request.h"
-#include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "engine/actions/Actions.h"
 #include "layouts/event/story.h"
 
@@ -128,13 +127,7 @@ void LayerScenarioEventStoryRouteEnd::lightUpEnd() {
     namespace act = engine::act;
     const WeakPtr<BaseSprite> badgeLit = lit;
     const auto sparkle = [badgeLit] {
-        if (!badgeLit) return;
-        for (const Vec2 at : {Vec2(40, 38), Vec2(100, 80)}) {
-            engine::Node* sparkles =
-                ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::RouteEnd);
-            sparkles->setPosition(at);
-            badgeLit->addChild(sparkles);
-        }
+        if (badgeLit) addSparkles(badgeLit.get(), {{40, 38}, {100, 80}});
     };
     old->runAction(
         act::sequence({act::fadeOut(kFadeSeconds), act::call([badgeLit, sparkle] {

@@ -12,7 +12,6 @@
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
-#include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "layouts/event/story.h"
 
 namespace {
@@ -29,16 +28,8 @@ constexpr char kPremierLocked[] = "scenario_event/story/scenario_event_story_tur
 constexpr int kAppealPosition = 1, kAppealGroup = 1;
 constexpr float kAppealGap = 5;
 
-/// The sparkles over the Premier END's picture.
-void addSparkles(engine::Node* picture) {
-    if (!picture) return;
-    for (const Vec2 at : {Vec2(40, 38), Vec2(260, 140)}) {
-        engine::Node* sparkles =
-            ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::RouteEnd);
-        sparkles->setPosition(at);
-        picture->addChild(sparkles);
-    }
-}
+/// Where the sparkles lie over the Premier END's picture.
+const std::initializer_list<Vec2> kPremierSparkles = {{40, 38}, {260, 140}};
 
 }  // namespace
 
@@ -64,7 +55,7 @@ void LayerScenarioEventStoryTurningPoint::initAchievedUI() {
     for (const int tag :
          {Layout::kBalloon, Layout::kMakeUp, Layout::kMakeUpCaption, Layout::kShop, Layout::kShopCaption})
         setShown(layout_, tag, false);
-    addSparkles(findByTag<engine::Node>(layout_, Layout::kPremierImage));
+    addSparkles(findByTag<engine::Node>(layout_, Layout::kPremierImage), kPremierSparkles);
     onTap(layout_, Layout::kPremier, [this] { didTapSelectedRoute(Route::Premier); });
     addAppeal();
 }
@@ -102,7 +93,7 @@ void LayerScenarioEventStoryTurningPoint::didTapSelectedRoute(Route route) {
     Popup* popup = Popup::open<Confirm>("分岐選択確認", {isPremier ? kPremierPicture : kSweetPicture});
     if (!popup) return;
     popup->hideCloseButton();
-    if (isPremier) addSparkles(findByTag<engine::Node>(popup, Confirm::kSparkles));
+    if (isPremier) addSparkles(findByTag<engine::Node>(popup, Confirm::kSparkles), kPremierSparkles);
     const WeakPtr<Popup> open = popup;
     onTap(popup, Confirm::kConfirm, [this, route, open] { sendRoute(route, open.get()); });
     popup->closeOnTap(Confirm::kCancel);
