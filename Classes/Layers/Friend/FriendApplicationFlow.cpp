@@ -27,13 +27,6 @@ constexpr int kRequestMission = 3;
 constexpr char kLengthFormat[] = "文字数上限を超えています。\n全角%d文字までです";
 constexpr char kEmojiMessage[] = "絵文字は入力できません。";
 
-/// The newcomers' board counts a first request while the mission is there and not yet achieved.
-bool countsForNewcomers() {
-    const NewcomerModel* mission =
-        ModelManager::getInstance()->getNewcomerModelManager()->getNewcomerModelById(kRequestMission);
-    return mission && !mission->getIsAchieve();
-}
-
 std::string ngSentence(const std::string& word) {
     return word.empty() ? "" : "不正な文字列\"" + word + "\"が含まれています。";
 }
@@ -347,10 +340,9 @@ void FriendApplicationFlow::confirmFriendRequest() {
         Request::getRequestParam("messageList", {{"message_key", 0}}),
         Request::getRequestParam("messageList", {{"message_key", 1}}),
     };
-    if (countsForNewcomers()) {
-        batch.push_back(Request::getRequestParam("newcomerTop"));
-        batch.push_back(Request::getRequestParam("getPresent"));
-    }
+    // The newcomers' board counts a first request.
+    if (ModelManager::getInstance()->getNewcomerModelManager()->isOpenMission(kRequestMission))
+        Request::append(batch, {"newcomerTop", "getPresent"});
     post(
         std::move(batch), [this] { confirmFriendshipApplication(); },
         [this](RequestError* error) { return didFriendshipFail(error); });

@@ -23,14 +23,6 @@ MailModelManager* store() {
     return ModelManager::getInstance()->getMailModelManager();
 }
 
-/// The server hears of a reading only while it still counts for the newcomers' mission. A mission that is not there
-/// at all, as outside its period, has nothing to hear.
-bool needsReadingReport() {
-    const NewcomerModel* mission =
-        ModelManager::getInstance()->getNewcomerModelManager()->getNewcomerModelById(kReadingMission);
-    return mission && !mission->getIsAchieve();
-}
-
 }  // namespace
 
 void LayerMailbox::sortMails(RefList<MailModel>& mails) {
@@ -142,7 +134,8 @@ void LayerMailbox::tableCellTouched(engine::TableView* table, engine::TableViewC
 }
 
 void LayerMailbox::checkOpenMail(MailModel* mail) {
-    if (!needsReadingReport()) return openMail(mail);
+    // The server hears of a reading only while it still counts for the newcomers' mission.
+    if (!ModelManager::getInstance()->getNewcomerModelManager()->isOpenMission(kReadingMission)) return openMail(mail);
     const RefPtr<MailModel> held = mail;
     const auto open = [this, held] { openMail(held); };
     send({Request::getRequestParam("readLetter", {{"user_letter_id", mail->getUserMailId()}}),

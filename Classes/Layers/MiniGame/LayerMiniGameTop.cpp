@@ -179,13 +179,8 @@ void LayerMiniGameTop::didTapBtnTraining() {
     VariantList batch{Request::getRequestParam("setMinigame", {{"friend_search_code", shown->getFriendSearchCode()}})};
     for (const char* action : {"status", "minigame", "minigameHistory"})
         batch.push_back(Request::getRequestParam(action));
-    // Outside its period the mission has no record, and nothing to refresh.
-    const NewcomerModel* mission =
-        ModelManager::getInstance()->getNewcomerModelManager()->getNewcomerModelById(kTrainingMission);
-    if (mission && !mission->getIsAchieve()) {
-        batch.push_back(Request::getRequestParam("newcomerTop"));
-        batch.push_back(Request::getRequestParam("getPresent"));
-    }
+    if (ModelManager::getInstance()->getNewcomerModelManager()->isOpenMission(kTrainingMission))
+        Request::append(batch, {"newcomerTop", "getPresent"});
     send(std::move(batch),
          {.done = [this] { didReceiveApiSetMinigame(); }, .cancelled = [this] { isTouchReady_ = true; }});
 }

@@ -74,8 +74,6 @@ void PopupChangeIntroduction::didSend() {
 }
 
 void PopupChangeIntroduction::appendToBatch(VariantList& batch) {
-    // Outside the newcomer period the mission is not in the master at all.
-    const NewcomerModel* mission =
-        ModelManager::getInstance()->getNewcomerModelManager()->getNewcomerModelById(kIntroductionMission);
-    if (mission && !mission->getIsAchieve()) Request::append(batch, {"newcomerTop", "getPresent"});
+    if (ModelManager::getInstance()->getNewcomerModelManager()->isOpenMission(kIntroductionMission))
+        Request::append(batch, {"newcomerTop", "getPresent"});
 }

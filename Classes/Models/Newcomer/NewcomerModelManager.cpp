@@ -51,6 +51,11 @@ NewcomerModel* NewcomerModelManager::getNewcomerModelById(int id) {
     return mission;
 }
 
+bool NewcomerModelManager::isOpenMission(int id) {
+    const NewcomerModel* mission = getNewcomerModelById(id);
+    return mission && !mission->getIsAchieve();
+}
+
 NewcomerModel* NewcomerModelManager::getNewcomerModelByOrderNo(int orderNo) {
     for (const auto& [id, mission] : getNewcomerModelMap()) {
         if (mission->getOrderNo() == orderNo) return mission;

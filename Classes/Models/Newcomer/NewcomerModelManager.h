@@ -18,6 +18,9 @@ public:
     // Both give null, and log it, when there is no such mission.
     NewcomerModel* getNewcomerModelById(int id);
     NewcomerModel* getNewcomerModelByOrderNo(int orderNo);
+    /// Whether the server should still hear of what the mission counts: it is in its period and not yet achieved.
+    /// A mission that is not there at all, as outside its period, has nothing to hear.
+    bool isOpenMission(int id);
     bool isComplete();
     bool isNotReceivePresent();
 
