@@ -104,6 +104,8 @@ TEST_F(Friends, AFoundPlayerIsAskedWithTheDefaultWordsAndTheRequestCanBeWithdraw
     openHub();
     openFromHub("friend_top_button_search", Screen::SearchFriend);
     player.shot("113-recommended");
+    // The recommendations are asked for on the way in: the other lists' answers stand in for them in the cache.
+    EXPECT_TRUE(player.sees(kStranger));
     player.tap("friend_search_button_search_off");
     player.step(1);
     player.shot("113-search");

@@ -163,5 +163,25 @@ TEST_F(OtherStatus, ALostConnectionMayBeTriedAgainAndABlackListedUserLeadsHome) 
     EXPECT_EQ(player.stack(), std::vector<Screen>({Screen::MyPage}));
 }
 
+TEST_F(OtherStatus, AHistoryThatTheServerRefusesLeavesTheTouchesFree) {
+    player.goHome();
+    openFromRanking(kCharm, "ミレーヌ");
+    server.fail("friendMessageOthers", "refuse");
+    player.tap("status_friend_button_history");
+    player.waitFor(Screen::OthersMessageHistory);
+    player.waitUntil("the error dialog", [&] { return player.hasDialog(); });
+    EXPECT_FALSE(player.state()["loading"]);
+    player.answer("キャンセル");
+    player.settle();
+    // Nothing holds the touches: the way back works, and the history opens the next time.
+    player.back();
+    player.waitFor(Screen::StatusFriend);
+    player.settle();
+    player.tap("status_friend_button_history");
+    player.waitFor("ミレーヌさんの\nすべてのメッセージ");
+    player.settle();
+    EXPECT_FALSE(player.state()["loading"]);
+}
+
 }  // namespace
 }  // namespace journey
