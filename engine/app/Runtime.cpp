@@ -31,10 +31,6 @@ Director& director() {
     return *Director::getInstance();
 }
 
-void dispatchTouch(Phase phase, Vec2 point) {
-    director().getEventDispatcher()->dispatchTouch(phase, 0, point, director().getVisibleSize().height);
-}
-
 float frameScale() {
     return director().getPixelScale();
 }
@@ -87,14 +83,21 @@ bool Runtime::launch() {
 }
 
 void Runtime::tick(double seconds) {
+    // The last frame is whole by now: a window records it after its tick.
+    if (meter_.isOn()) meter_.add(frameName_, frameMilliseconds_[frameCount_ % kFramesTimed], drawCalls_);
     if (headless_) Clock::advance(seconds);
     if (frameMilliseconds_.size() < kFramesTimed) frameMilliseconds_.emplace_back();
-    float& time = frameMilliseconds_[++frameCount_ % kFramesTimed] = 0;
-    const Stopwatch stopwatch(time);
-    // Away, the loop goes on only for the console and for answers; nothing that runs on frame time, such as a movie,
-    // may move on meanwhile.
-    director().tick(inBackground_ ? 0 : static_cast<float>(seconds));
-    Settings::getInstance()->flush();
+    float& time = frameMilliseconds_[++frameCount_ % kFramesTimed] = std::exchange(inputMilliseconds_, 0);
+    {
+        const Stopwatch stopwatch(time);
+        // Away, the loop goes on only for the console and for answers; nothing that runs on frame time, such as a
+        // movie, may move on meanwhile.
+        director().tick(inBackground_ ? 0 : static_cast<float>(seconds));
+        Settings::getInstance()->flush();
+    }
+    if (!meter_.isOn()) return;
+    if (headless_ && record(frameScale())) markShown();
+    frameName_ = FrameMeter::nameNow();
 }
 
 void Runtime::step(double seconds, bool wait) {
@@ -102,6 +105,11 @@ void Runtime::step(double seconds, bool wait) {
         if (wait) PendingWork::waitUntilNone(kLongestWaitSeconds);
         tick(kFrameSeconds);
     }
+}
+
+void Runtime::dispatchTouch(Phase phase, Vec2 point) {
+    const Stopwatch stopwatch(inputMilliseconds_);
+    director().getEventDispatcher()->dispatchTouch(phase, 0, point, director().getVisibleSize().height);
 }
 
 void Runtime::touchDown(Vec2 point) {
@@ -140,6 +148,7 @@ void Runtime::drag(Vec2 from, Vec2 to, double seconds) {
 }
 
 void Runtime::pressBack() {
+    const Stopwatch stopwatch(inputMilliseconds_);
     director().getEventDispatcher()->dispatchKey(Key::Back, true);
     director().getEventDispatcher()->dispatchKey(Key::Back, false);
 }
@@ -161,6 +170,7 @@ bool Runtime::record(float pixelScale) {
     const Stopwatch stopwatch(frameMilliseconds_[frameCount_ % kFramesTimed]);
     Renderer renderer(drawList_, Rect({}, director().getVisibleSize()), pixelScale);
     director().visit(renderer);
+    drawCalls_ = static_cast<int>(drawList_.getBatches().size());
     return Damage::isVisible(shownList_, drawList_, pixelScale);
 }
 

@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/FrameMeter.h"
 #include "engine/app/Run.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 
@@ -57,13 +59,18 @@ public:
     /// Draws the screen at the frame size and reads it back.
     RefPtr<Image> capture();
     /// The time that 99 in 100 recent frames stayed within on the main thread, the graphics card's work aside.
+    /// A frame's time includes the input handled before it.
     double getFrameMillisecondsP99() const;
+    /// Once on, every frame is counted there, and a headless one is recorded as a window's would be.
+    FrameMeter& getFrameMeter() { return meter_; }
 
     /// Between the world and pixels of the frame, which are counted from the top left.
     Vec2 toWorld(Vec2 pixel) const;
     Rect toPixels(const Rect& world) const;
 
 private:
+    void dispatchTouch(EventDispatcher::TouchPhase phase, Vec2 point);
+
     Application& application_;
     bool headless_;
     bool inBackground_ = false;
@@ -72,6 +79,11 @@ private:
     DrawList shownList_;
     std::vector<float> frameMilliseconds_;
     std::size_t frameCount_ = 0;
+    /// Spent on input since the last frame, which counts for the next.
+    float inputMilliseconds_ = 0;
+    FrameMeter meter_;
+    std::string frameName_;
+    int drawCalls_ = 0;
 };
 
 }  // namespace engine

@@ -140,14 +140,18 @@ VariantMap stats(Runtime& runtime, const std::string&) {
     };
 }
 
+VariantMap meter(Runtime& runtime, const std::string&) {
+    return {{"figures", runtime.getFrameMeter().take()}};
+}
+
 VariantMap quit(Runtime&, const std::string&) {
     Director::getInstance()->end();
     return Console::ok();
 }
 
 constexpr std::pair<const char*, VariantMap (*)(Runtime&, const std::string&)> kCommands[] = {
-    {"tree", tree}, {"tap", tap},     {"drag", drag}, {"back", back}, {"step", step}, {"background", background},
-    {"shot", shot}, {"stats", stats}, {"quit", quit},
+    {"tree", tree}, {"tap", tap},     {"drag", drag},   {"back", back}, {"step", step}, {"background", background},
+    {"shot", shot}, {"stats", stats}, {"meter", meter}, {"quit", quit},
 };
 
 }  // namespace

@@ -2,41 +2,17 @@
 // that the journeys wrote with REVUDA_COVERAGE set. The screen types are the rows of the screen factory's table.
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/coverage/ScreenTable.h"
+
 namespace {
 
-std::string textOf(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-/// Every name of the screen numbers, by number.
-std::map<int, std::string> screenNames(const std::string& header) {
-    std::map<int, std::string> names;
-    const std::regex entry(R"((\w+) = (\d+),)");
-    for (std::sregex_iterator match(header.begin(), header.end(), entry), end; match != end; ++match)
-        names[std::stoi((*match)[2])] = (*match)[1];
-    return names;
-}
-
-/// The names that the screen factory makes a screen of.
-std::set<std::string> madeScreens(const std::string& factory) {
-    std::set<std::string> made;
-    const std::regex row(R"(\{LayerType::(\w+),)");
-    for (std::sregex_iterator match(factory.begin(), factory.end(), row), end; match != end; ++match)
-        made.insert((*match)[1]);
-    return made;
-}
+using coverage::textOf;
 
 /// The classes of the game that derive, at any distance, from one of the popup bases.
 std::set<std::string> popupClasses(const std::filesystem::path& sources) {
@@ -89,16 +65,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::filesystem::path classes = std::filesystem::path(REVUDA_SOURCE_DIR) / "Classes";
-    const std::filesystem::path shell = classes / "Layers/Shell";
-    const auto names = screenNames(textOf(shell / "LayerType.h"));
-    const auto made = madeScreens(textOf(shell / "ScreenFactory.cpp"));
+    const auto types = coverage::madeScreenTypes(classes / "Layers/Shell");
     const auto journeys = reached(in);
 
     std::vector<std::string> unreached;
     int screens = 0;
     std::cout << "screen type -> first journey that reaches it (of how many)\n";
-    for (const auto& [number, name] : names) {
-        if (!made.contains(name)) continue;
+    for (const auto& [number, name] : types) {
         ++screens;
         const std::string type = std::to_string(number) + " " + name;
         const auto found = journeys.find({"screen", std::to_string(number)});

@@ -8,6 +8,7 @@
 #include "Layers/Shell/LayerCommon.h"
 #include "Layers/Shell/SceneMain.h"
 #include "Layers/Shell/ScreenFactory.h"
+#include "engine/app/FrameMeter.h"
 #include "engine/base/Json.h"
 #include "engine/console/Console.h"
 #include "engine/console/EngineCommands.h"
@@ -76,10 +77,21 @@ VariantMap openScreen(const std::string& line) {
     return Console::ok();
 }
 
+/// What the frame meter counts a frame under: the popup on top, else the screen, else the scene.
+std::string nameOfFrame() {
+    const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return "";
+    if (const VariantList popups = popupClasses(*scene); !popups.empty()) return "popup\t" + popups.back().asString();
+    if (const SceneMain* main = SceneMain::getRunning(); main && main->getCurrentMainLayer())
+        return "screen\t" + std::to_string(static_cast<int>(main->getCurrentMainLayer()->getLayerType()));
+    return "scene\t" + engine::classOf(*scene);
+}
+
 }  // namespace
 
 void ShellConsole::install(std::function<Variant()> describeDialog) {
     Console::getInstance()->setCommand(
         "state", [describeDialog](const std::string&) { return describeState(describeDialog()); });
     Console::getInstance()->setCommand("open", openScreen);
+    engine::FrameMeter::setNamer(nameOfFrame);
 }

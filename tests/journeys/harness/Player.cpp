@@ -60,6 +60,7 @@ void Player::launch() {
     game_.emplace("revuda-vezoru", arguments);
     coverage_.relaunched();
     connect(std::stoi(game_->waitForLine("console 127.0.0.1:")));
+    if (FrameBudgets::isWanted()) command("meter");
 }
 
 void Player::goHome() {
@@ -328,6 +329,7 @@ void Player::shot(const std::string& name) {
 
 void Player::collectFaults() {
     if (!game_) return;
+    if (FrameBudgets::isWanted()) budgets_.add(command("meter"));
     const Json stats = command("stats");
     for (const Json& error : stats["errors"]) faults_.insert(error.get<std::string>());
     for (const Json& file : stats["missing"]) faults_.insert("missing file " + file.get<std::string>());

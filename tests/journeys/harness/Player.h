@@ -4,6 +4,7 @@
 
 #include "Layers/Shell/LayerType.h"
 #include "tests/journeys/harness/Coverage.h"
+#include "tests/journeys/harness/FrameBudgets.h"
 #include "tests/journeys/harness/Server.h"
 
 namespace journey {
@@ -120,6 +121,7 @@ private:
     std::vector<std::string> allowedErrors_;
     std::set<std::string> faults_;
     Coverage coverage_;
+    FrameBudgets budgets_;
 };
 
 }  // namespace journey

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/Variant.h"
+
+namespace engine {
+
+/// What the main thread's frames cost, sorted by what the screen showed in them, so that each screen can be held to
+/// its budgets. A frame carries the name that the application gives it as it ends. For each name: the longest of the
+/// frames in which it came to the front and the few after (its building), the 99th percentile of its other frames,
+/// and the most draw calls of any of them. It is off until first asked.
+class FrameMeter {
+public:
+    /// The frames after a name comes to the front that count as its building.
+    static constexpr int kBuildingFrames = 10;
+
+    /// What the screen shows, as the application names it; nothing is counted under an empty name.
+    static void setNamer(std::function<std::string()> namer);
+    static std::string nameNow();
+
+    bool isOn() const { return isOn_; }
+    /// Counts one frame under `name`.
+    void add(const std::string& name, float milliseconds, int drawCalls);
+    /// Switches it on, and returns what it has counted since the last time, forgetting it: a list of
+    /// `{"name", "build_ms", "frame_ms_p99", "frames", "draw_calls"}`.
+    VariantList take();
+
+private:
+    struct Figures {
+        float buildMilliseconds = 0;
+        std::vector<float> frameMilliseconds;
+        int drawCalls = 0;
+    };
+
+    bool isOn_ = false;
+    std::map<std::string, Figures> figures_;
+    std::string front_;
+    int framesInFront_ = 0;
+};
+
+}  // namespace engine

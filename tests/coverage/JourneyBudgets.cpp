@@ -1,0 +1,125 @@
+// Prints, from the file that the journeys wrote with REVUDA_BUDGETS set, the worst that each screen type and popup
+// cost on the main thread beside its budgets: the building, the 99th percentile of its frames and the most draw
+// calls in one of them. The screen types are the rows of the screen factory's table.
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/coverage/ScreenTable.h"
+
+namespace {
+
+constexpr double kBuildMilliseconds = 50;
+constexpr double kFrameMilliseconds = 2;
+constexpr int kDrawCalls = 60;
+/// Fewer frames than this say little of a percentile.
+constexpr int kEnoughFrames = 100;
+
+struct Worst {
+    double build = 0;
+    std::string buildJourney;
+    double frame = 0;
+    std::string frameJourney;
+    bool hasLongStay = false;
+    int drawCalls = 0;
+    std::string drawJourney;
+    int frames = 0;
+
+    void add(const std::string& journey, double building, double p99, int draws, int counted) {
+        if (building > build) std::tie(build, buildJourney) = std::pair(building, journey);
+        const bool isLong = counted >= kEnoughFrames;
+        if (isLong && !hasLongStay) frame = 0;
+        if ((isLong || !hasLongStay) && p99 >= frame) std::tie(frame, frameJourney) = std::pair(p99, journey);
+        hasLongStay = hasLongStay || isLong;
+        if (draws > drawCalls) std::tie(drawCalls, drawJourney) = std::pair(draws, journey);
+        frames += counted;
+    }
+    bool isOver() const { return build > kBuildMilliseconds || frame > kFrameMilliseconds || drawCalls > kDrawCalls; }
+};
+
+/// What each screen ("screen", type) or popup ("popup", class) cost at worst.
+std::map<std::pair<std::string, std::string>, Worst> read(std::istream& in) {
+    std::map<std::pair<std::string, std::string>, Worst> worst;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string journey, kind, what;
+        double building, p99;
+        int draws, frames;
+        if (std::getline(fields, journey, '\t') && std::getline(fields, kind, '\t') &&
+            std::getline(fields, what, '\t') && fields >> building >> p99 >> draws >> frames)
+            worst[{kind, what}].add(journey, building, p99, draws, frames);
+    }
+    return worst;
+}
+
+const char* over(bool isOver) {
+    return isOver ? "OVER" : "";
+}
+
+void printRow(const std::string& what, const Worst& worst) {
+    std::printf("  %-48s %7.1f %-4s %6.2f %-4s %4d %-4s %7d", what.c_str(), worst.build,
+                over(worst.build > kBuildMilliseconds), worst.frame, over(worst.frame > kFrameMilliseconds),
+                worst.drawCalls, over(worst.drawCalls > kDrawCalls), worst.frames);
+    if (worst.isOver()) {
+        const std::string& journey = worst.build > kBuildMilliseconds   ? worst.buildJourney
+                                     : worst.frame > kFrameMilliseconds ? worst.frameJourney
+                                                                        : worst.drawJourney;
+        std::printf("  %s", journey.c_str());
+    }
+    std::printf("\n");
+}
+
+void printHead(const char* what) {
+    std::printf("\n  %-48s %12s %11s %9s %7s\n", what, "build ms", "p99 ms", "draws", "frames");
+    std::printf("  %-48s %12g %11g %9d\n", "budget", kBuildMilliseconds, kFrameMilliseconds, kDrawCalls);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: revuda-journey-budgets FILE\n"
+                     "  FILE is what the journeys wrote with REVUDA_BUDGETS=FILE\n";
+        return 2;
+    }
+    std::ifstream in(argv[1]);
+    if (!in) {
+        std::cerr << "cannot read " << argv[1] << "\n";
+        return 1;
+    }
+    const auto types = coverage::madeScreenTypes(std::filesystem::path(REVUDA_SOURCE_DIR) / "Classes/Layers/Shell");
+    const auto worst = read(in);
+
+    std::printf(
+        "The main thread's work on each screen and popup that the journeys reached, headless, at its worst.\n"
+        "Building is the longest of the frames in which it came to the front and the 9 after;\n"
+        "the percentile is of its other frames; a frame includes the input before it.\n");
+    int over = 0;
+    std::vector<std::string> unmeasured;
+    printHead("screen type");
+    for (const auto& [number, name] : types) {
+        const std::string type = std::to_string(number) + " " + name;
+        const auto found = worst.find({"screen", std::to_string(number)});
+        if (found == worst.end()) {
+            unmeasured.push_back(type);
+            continue;
+        }
+        printRow(type, found->second);
+        over += found->second.isOver();
+    }
+    printHead("popup class");
+    for (const auto& [what, figures] : worst) {
+        if (what.first == "screen") continue;
+        printRow(what.first == "popup" ? what.second : what.first + " " + what.second, figures);
+        over += figures.isOver();
+    }
+    std::printf("\n%zu of %zu screen types measured, %d rows over a budget; not measured:\n",
+                types.size() - unmeasured.size(), types.size(), over);
+    for (const std::string& type : unmeasured) std::printf("  %s\n", type.c_str());
+    return 0;
+}

@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "engine/app/FrameMeter.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/scene/LayerColor.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// The figures of one name, by key.
+VariantMap figuresOf(const VariantList& figures, const std::string& name) {
+    for (const Variant& entry : figures) {
+        if (entry.asMap().at("name").asString() == name) return entry.asMap();
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST(FrameMeter, SortsFramesByWhatCameToTheFrontAndForgetsWhatItGave) {
+    FrameMeter meter;
+    struct Frame {
+        const char* name;
+        float milliseconds;
+        int drawCalls;
+    };
+    // "list" comes to the front in a slow frame, is built on in its eighth, then runs at 1 ms with one frame of 3;
+    // a popup over it costs 40 ms to open; the list's return to the front is a building again; nameless frames count
+    // for nothing.
+    std::vector<Frame> frames{{"", 90, 99}, {"list", 30, 12}};
+    for (int frame = 2; frame <= 200; ++frame) frames.push_back({"list", frame == 8 ? 45.0f : 1.0f, 10});
+    frames.back().milliseconds = 3;
+    frames.push_back({"popup", 40, 70});
+    frames.push_back({"popup", 2, 70});
+    frames.push_back({"list", 20, 10});
+    for (const auto& [name, milliseconds, drawCalls] : frames) meter.add(name, milliseconds, drawCalls);
+
+    const VariantList figures = meter.take();
+    ASSERT_EQ(figures.size(), 2u);
+    const VariantMap list = figuresOf(figures, "list"), popup = figuresOf(figures, "popup");
+    EXPECT_FLOAT_EQ(list.at("build_ms").asFloat(), 45);
+    EXPECT_EQ(list.at("frames").asInt(), 199);
+    // The 45 ms frame is the one in a hundred; the 30 ms one that brought the list is not among them.
+    EXPECT_FLOAT_EQ(list.at("frame_ms_p99").asFloat(), 3);
+    EXPECT_EQ(list.at("draw_calls").asInt(), 12);
+    EXPECT_FLOAT_EQ(popup.at("build_ms").asFloat(), 40);
+    EXPECT_FLOAT_EQ(popup.at("frame_ms_p99").asFloat(), 2);
+    EXPECT_EQ(popup.at("draw_calls").asInt(), 70);
+
+    EXPECT_THAT(meter.take(), testing::IsEmpty());
+    // Still in front: the frames of its building go on from before, and then a slow one is just a frame.
+    for (int frame = 2; frame <= FrameMeter::kBuildingFrames; ++frame) meter.add("list", 1, 10);
+    meter.add("list", 25, 10);
+    const VariantMap later = figuresOf(meter.take(), "list");
+    EXPECT_FLOAT_EQ(later.at("build_ms").asFloat(), 1);
+    EXPECT_FLOAT_EQ(later.at("frame_ms_p99").asFloat(), 25);
+}
+
+using FrameMeterRuntime = EngineTest;
+
+TEST_F(FrameMeterRuntime, AHeadlessFrameCountsItsDrawingAndTheInputBeforeIt) {
+    std::string name = "still";
+    FrameMeter::setNamer([&name] { return name; });
+    show(LayerColor::create({200, 0, 0, 255}, 100, 100));
+    show(LayerColor::create({0, 0, 200, 255}, 50, 50));
+    auto* keys = KeyListener::create();
+    keys->onReleased = [&name](Key) {
+        name = "opened";
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    };
+    scene()->getEventDispatcher()->addListener(keys, scene());
+
+    EXPECT_THAT(runtime().getFrameMeter().take(), testing::IsEmpty());
+    step(0.5);
+    pressBack();
+    step(0.5);
+    const VariantList figures = runtime().getFrameMeter().take();
+    FrameMeter::setNamer(nullptr);
+
+    EXPECT_EQ(figuresOf(figures, "still").at("draw_calls").asInt(), runtime().countDrawCalls());
+    EXPECT_GE(figuresOf(figures, "opened").at("build_ms").asFloat(), 30);
+    EXPECT_LT(figuresOf(figures, "still").at("build_ms").asFloat(), 30);
+}
