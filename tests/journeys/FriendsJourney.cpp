@@ -297,6 +297,31 @@ TEST_F(Friends, EveryRefusalOfARequestIsToldAndChangesNothing) {
     EXPECT_EQ(friends()["sent"], before["sent"]);
 }
 
+TEST_F(Friends, ACodeThatNobodyHasIsNotFoundAndALostSearchMayBeTriedAgain) {
+    openHub();
+    openFromHub("friend_top_button_search", Screen::SearchFriend);
+    player.tap("friend_search_button_search_off");
+    player.step(1);
+    player.type("nobody00");
+    player.tap("friend_search_button_search");
+    player.waitFor("ご指定のフレンドIDの方が見つかりませんでした。もう一度、IDをご確認ください。");
+    player.settle();
+    player.shot("113-not-found");
+    player.tap(kOk);
+    player.settle();
+
+    server.fail("userStatus");
+    player.type(codeOf(kStranger));
+    player.tap("friend_search_button_search");
+    player.waitUntil("the retry dialog", [&] { return player.hasDialog(); });
+    EXPECT_FALSE(player.sees("ご指定のフレンドIDの方が見つかりませんでした。もう一度、IDをご確認ください。"));
+    player.answer("再試行");
+    player.waitFor(kStranger);
+    player.step(1);
+    player.shot("113-found-on-retry");
+    EXPECT_TRUE(player.sees("friend_button_request_send"));
+}
+
 TEST_F(Friends, AnAcceptanceBeyondTheLimitIsToldAndTheRequestStays) {
     // The player's three friends are all she may have.
     server.patch({{"profile", {{"friendLimit", 3}}}});

@@ -158,12 +158,15 @@ void LayerSearchFriend::search() {
     if (textInput_) textInput_->hide();
     send({Request::getRequestParam("userStatus", {{"friend_search_code", searchCode_}, {"user_status_type", 1}})},
          {.done = [this] { searchIDClicked(); },
+          // The server refuses a code that nobody has; a lost connection may be tried again.
           .intercept =
               [this](RequestError* error) {
+                  if (error->getStatus() < 0) return false;
                   Print::log("LayerSearchFriend::didSearchId / %s", error->getErrorMessage().c_str());
                   showNotFoundFriend();
                   return true;
-              }});
+              },
+          .cancelled = [this] { showTextInputAgain(); }});
 }
 
 void LayerSearchFriend::searchIDClicked() {
@@ -226,6 +229,10 @@ void LayerSearchFriend::showNotFoundFriend() {
 }
 
 void LayerSearchFriend::popupRemoved(Popup*) {
+    showTextInputAgain();
+}
+
+void LayerSearchFriend::showTextInputAgain() {
     if (textInput_ && tabView_->getSelectedIndex() == kSearchTab && !resultRow_) textInput_->show();
 }
 

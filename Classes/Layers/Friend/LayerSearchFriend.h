@@ -44,6 +44,8 @@ private:
     void showNotFoundFriend();
     void drawTextInput();
     void removeTextInput();
+    /// Shows the field again after a popup or a dialog, where the panel is on show.
+    void showTextInputAgain();
     void restoreIDSearchTab(bool animated);
     void backButtonCalled();
     void startGuide();
