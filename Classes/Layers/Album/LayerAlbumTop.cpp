@@ -6,12 +6,6 @@
 #include "Models/Album/StillModelManager.h"
 #include "Models/Character/CharacterDataManager.h"
 #include "Models/ModelManager.h"
-#include "UtilClasses/ProductionManager/SoundManager.h"
-#include "engine/actions/ActionManager.h"
-#include "engine/actions/Actions.h"
-#include "engine/scene/Director.h"
-
-namespace act = engine::act;
 
 namespace {
 
@@ -21,7 +15,6 @@ constexpr float kBookWidth = 148;
 constexpr float kGap = 15;
 constexpr float kPitch = kBookWidth + kGap;
 constexpr float kShelfHeight = 690;
-constexpr float kPageSeconds = 0.3f;
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::Album;
 
 }  // namespace
@@ -70,51 +63,14 @@ void LayerAlbumTop::drawShelf() {
     scrollView_->setContentOffset({-stripWidth_ / 2 + getLayerSize().width / 2 - evenShift, 0});
     addChild(scrollView_);
 
-    arrows_ = {drawArrow("common/page_control/common_page_control_arrow_left.png", 60, 30,
-                         [this] { scrollPage(1, -scrollView_->getContentOffset().x); }),
-               drawArrow("common/page_control/common_page_control_arrow_right.png", 580, 610,
-                         [this] { scrollPage(-1, scrollView_->getContentOffset().x + stripWidth_ - kPage); })};
-}
-
-TouchableSprite* LayerAlbumTop::drawArrow(const char* image, float x, float outerX, std::function<void()> tap) {
-    const float y = scrollView_->getPosition().y - 50;
-    auto* arrow = TouchableSprite::create(image);
-    arrow->setPosition(x, y);
-    arrow->setTouchBeganCallback([this](engine::Node*) {
-        SoundManager::getInstance()->playEffect(sound::kOk);
-        setArrowsPaused(true);
-    });
-    arrow->setTouchCancelCallback([this](engine::Node*) { didArrowBtnTouchCancel(); });
-    arrow->setTouchEndCallback([this, tap = std::move(tap)](engine::Node*) {
-        didArrowBtnTouchCancel();
-        tap();
-    });
-    const auto swingTo = [y](float toX) { return act::easeInOut(act::moveTo(0.75f, {toX, y}), 2); };
-    arrow->runAction(act::repeatForever(act::sequence({swingTo(outerX), swingTo(x)})));
-    addChild(arrow);
-    return arrow;
-}
-
-void LayerAlbumTop::setArrowsPaused(bool isPaused) {
-    // Only their actions: a paused node would not hear the touch end.
-    for (const engine::Node* arrow : arrows_) {
-        if (arrow) engine::Director::getInstance()->getActionManager()->setPaused(arrow, isPaused);
-    }
-}
-
-void LayerAlbumTop::scrollPage(int direction, float room) {
-    if (room <= 0 || scrollView_->isDragging() || scrollView_->getContainer()->getNumberOfRunningActions() > 0) return;
-    const float distance = std::min(room, kPage);
-    scrollView_->stopDeceleration();
-    scrollView_->setContentOffsetInDuration({scrollView_->getContentOffset().x + direction * distance, 0},
-                                            distance / kPage * kPageSeconds);
+    arrows_.add(this, scrollView_, stripWidth_);
 }
 
 void LayerAlbumTop::scrollViewDidScroll(engine::ScrollView* view) {
-    if (!arrows_[0] || !arrows_[1]) return;
+    if (!arrows_.left() || !arrows_.right()) return;
     const float x = view->getContentOffset().x;
-    arrows_[0]->setVisible(x != 0);
-    arrows_[1]->setVisible(stripWidth_ - getContentRect().maxX() != -x);
+    arrows_.left()->setVisible(x != 0);
+    arrows_.right()->setVisible(stripWidth_ - getContentRect().maxX() != -x);
 }
 
 void LayerAlbumTop::updateNew() {

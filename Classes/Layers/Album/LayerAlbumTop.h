@@ -1,12 +1,9 @@
 #pragma once
 
-#include <array>
-
+#include "BaseClasses/PagingArrows.h"
 #include "Layers/Shell/BaseLayerMain.h"
 #include "Layers/Tutorial/TutorialDelegate.h"
 #include "engine/ui/ScrollView.h"
-
-class TouchableSprite;
 
 /// The album's shelf: a book for each character who has one, and the way into it.
 class LayerAlbumTop final : public BaseLayerMain, public TutorialDelegate, public engine::ScrollViewDelegate {
@@ -27,15 +24,10 @@ public:
 
 private:
     void drawShelf();
-    TouchableSprite* drawArrow(const char* image, float x, float outerX, std::function<void()> tap);
-    void setArrowsPaused(bool isPaused);
-    void didArrowBtnTouchCancel() { setArrowsPaused(false); }
-    /// Scrolls a page towards `direction` (1 left, -1 right), or only the `room` left when that is less.
-    void scrollPage(int direction, float room);
     void showGuide();
 
     std::vector<int> bookOrder_;
     float stripWidth_ = 0;
     engine::ScrollView* scrollView_ = nullptr;
-    std::array<TouchableSprite*, 2> arrows_{};
+    PagingArrows arrows_;
 };

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <array>
-
+#include "BaseClasses/PagingArrows.h"
 #include "Layers/Character/CharacterScreen.h"
 
 class CharacterUnit;
-class TouchableSprite;
 namespace engine {
 class ScrollView;
 }
@@ -26,21 +24,10 @@ public:
 
 private:
     void drawCharacterScrollView();
-    void drawArrows();
-    TouchableSprite* drawArrow(const char* image, float x, float outerX, std::function<void()> tap);
-
-    void didTouchBeginArrowBtn();
-    void setArrowsPaused(bool isPaused);
-    void didTapLeftArrowBtn();
-    void didTapRightArrowBtn();
-    /// Scrolls a screen's width in `direction`, or the `room` that is left if that is less.
-    void scrollPage(int direction, float room);
 
     void onCharacterClickEnd(CharacterUnit* unit);
     void runReplaceLayer();
 
     engine::ScrollView* scrollView_ = nullptr;
-    std::array<TouchableSprite*, 2> arrows_{};
-    /// How far the right arrow takes the strip to reach.
-    float scrollWidth_ = 0;
+    PagingArrows arrows_;
 };
