@@ -32,14 +32,6 @@ protected:
         player.tap(kHomeButton);
         player.waitFor(Screen::MyPage);
     }
-    void tapUntil(const Target& target) {
-        player.waitUntil(target.name, [&] {
-            if (player.sees(target)) return true;
-            player.tapScreen();
-            player.step(0.7);
-            return false;
-        });
-    }
     void close() {
         player.tap(kClose);
         player.step(0.5);
@@ -97,7 +89,7 @@ TEST_F(Home, ANewDayBringsNewsAndAStampOnceThoughTheAnswerIsLost) {
     player.answer("再試行");
     player.step(1.5);
     player.shot("010-stamp-effect");
-    tapUntil("2日目ログインボーナス特典");
+    player.tapScreenUntil("2日目ログインボーナス特典", 0.7);
     player.shot("010-stamp-reward");
     player.step(kSecondsPerItem);
     player.tap(kCalendarButton);
@@ -115,7 +107,7 @@ TEST_F(Home, TheGreetingsGoOnHoweverTheirPopupsClose) {
     player.waitFor("お知らせ");
     player.step(0.5);
     player.back();
-    tapUntil("2日目ログインボーナス特典");
+    player.tapScreenUntil("2日目ログインボーナス特典", 0.7);
     player.step(kSecondsPerItem);
     player.tapAt(320, 20);
     player.waitFor("GETしたよ！");
@@ -148,7 +140,7 @@ TEST_F(Home, BoughtStampsAreGrantedTogether) {
     player.tap(kPlus);
     player.tap(kUse);
     player.waitUntil("the grant", [&] { return !server.sent("grantLoginstamp").empty(); });
-    tapUntil("2日目ログインボーナス特典");
+    player.tapScreenUntil("2日目ログインボーナス特典", 0.7);
     player.waitFor("3日目ログインボーナス特典");
     player.step(1.5);
     player.shot("290-reward");
@@ -169,7 +161,7 @@ TEST_F(Home, TheNewcomerBoardShowsWhatIsAchieved) {
     player.shot("010-newcomer-achieved");
     player.tap("新人ミッションへ");
     player.waitFor(Screen::Story);
-    tapUntil("newcomer_title");
+    player.tapScreenUntil("newcomer_title", 0.7);
     player.step(2);
     player.shot("020-guide");
     player.hearGuide();
@@ -212,7 +204,7 @@ TEST_F(Home, CampaignPresentsAreFollowedByTheEntryFlashOnce) {
     server.patch({{"entryFlashes", {{"read", Json::array()}}}});
     returnTomorrow();
     close();
-    tapUntil("2日目ログインボーナス特典");
+    player.tapScreenUntil("2日目ログインボーナス特典", 0.7);
     close();
     player.waitFor("GETしたよ！");
     const Json first = player.find("GETしたよ！").back()["text"];
@@ -226,7 +218,7 @@ TEST_F(Home, CampaignPresentsAreFollowedByTheEntryFlashOnce) {
     player.waitFor(Screen::Story);
     player.step(3);
     player.shot("150-entry-flash");
-    tapUntil(kCrown);
+    player.tapScreenUntil(kCrown, 0.7);
     EXPECT_THAT(presents(), testing::IsSupersetOf({21, 22}));
 
     player.tap(kHomeButton);

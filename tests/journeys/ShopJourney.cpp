@@ -26,15 +26,6 @@ protected:
     }
     /// Skips the first visit's guide.
     void knowTheShop() { std::ofstream(player.dataFolder() / "settings.json") << Json{{"shop_first_access", true}}; }
-    /// Taps through an effect until `target` shows.
-    void tapUntil(const std::string& target) {
-        player.waitUntil(target, [&] {
-            if (player.sees(target)) return true;
-            player.tapScreen();
-            player.step(1);
-            return false;
-        });
-    }
     int profile(const char* key) { return server.account()["profile"][key]; }
     int owned(const char* itemId) { return server.account()["items"]["counts"].value(itemId, 0); }
 };
@@ -137,7 +128,7 @@ TEST_F(Shop, AStampBoughtAndUsedOnTheItemPageIsPressedThere) {
     player.tap("shop_item_button_use");
     player.waitUntil("the grant", [&] { return !server.sent("grantLoginstamp").empty(); });
     // The stamp is pressed over the shop, whose frame steps aside for it.
-    tapUntil("2日目ログインボーナス特典");
+    player.tapScreenUntil("2日目ログインボーナス特典");
     player.step(3);
     player.shot("90-stamp-reward");
     player.tap(kOk);
@@ -311,7 +302,7 @@ TEST_F(BirthdaySale, TheDigestIsReadAndTheBoughtSetIsCelebratedAndOffersItsStory
     player.tap(kOk);
     player.step(2);
     player.shot("320-effect");
-    tapUntil("purchased_chara");
+    player.tapScreenUntil("purchased_chara");
     player.step(3);
     player.shot("320-character");
     player.tap("common_button_tap");

@@ -193,6 +193,15 @@ void Player::tapScreen() {
     tapAt(width / 2, height * 0.8);
 }
 
+void Player::tapScreenUntil(const Target& target, double pause) {
+    waitUntil(target.name, [&] {
+        if (sees(target)) return true;
+        tapScreen();
+        step(pause);
+        return false;
+    });
+}
+
 int Player::badgeOn(const Target& target) {
     constexpr char kDigit[] = "common_batch_digit_";
     const std::vector<Json> buttons = find(target);

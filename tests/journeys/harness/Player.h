@@ -57,6 +57,8 @@ public:
     void tap(const Target& target);
     /// For screens that take a tap anywhere; waits for nothing.
     void tapScreen();
+    /// Taps anywhere, `pause` seconds apart, until the target shows: through a production that goes on at a tap.
+    void tapScreenUntil(const Target& target, double pause = 1);
     void tapAt(double x, double y);
     /// Drags from the target's middle by so many pixels (right, down).
     void drag(const Target& target, double dx, double dy, double seconds = 0.3);
