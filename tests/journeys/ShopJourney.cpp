@@ -107,6 +107,15 @@ TEST_F(Shop, ATopSellerTriedOnAndBoughtIsMarkedInBothTabs) {
     }
     EXPECT_THAT(player.find("common_icon_purchase"), SizeIs(Ge(places)));
 
+    // The whole collection is tried on from the fitting room itself.
+    player.tap("shop_avatar_button_all");
+    player.waitFor(Screen::FittingRoom);
+    player.settle();
+    player.tap(kBack);
+    player.waitFor(Screen::Shop);
+    player.settle();
+    EXPECT_TRUE(player.sees(kBack)) << "back on the avatar page";
+
     // The shop is a root: the back key leads home from any of its pages.
     player.back();
     player.waitFor(Screen::MyPage);
