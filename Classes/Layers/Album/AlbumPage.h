@@ -19,7 +19,6 @@ protected:
     /// The height of the tabs on the face.
     static constexpr float kTabY = 568;
     TouchableSprite* getPageSprite() const { return pageSprite_; }
-    bool isPageOpen() const { return isPageOpen_; }
     /// Open and still: its parts take taps only then, not while it swings past the finger.
     bool isSettled() const { return isPageOpen_ && !isTurning(); }
 

@@ -13,7 +13,6 @@ public:
 
     /// Turning it on adds a fresh border; turning it off removes the border there is, if any.
     void setSelectBorder(bool isSelected);
-    bool hasSelectBorder() const { return border_ != nullptr; }
 
 private:
     bool initWithImage(const std::string& image, int touchPriority);

@@ -61,7 +61,6 @@ public:
     void setDelegate(MessageUnitDelegate* delegate) { delegate_ = delegate; }
     MessageModel* getMessageModel() const { return message_; }
     void setMessageModel(MessageModel* message) { message_ = message; }
-    int getRowIndex() const { return rowIndex_; }
     bool isSelected() const { return isSelected_; }
 
 protected:
