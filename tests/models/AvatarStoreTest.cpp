@@ -7,6 +7,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using Avatars = AvatarItemDBHelper;
 
 /// Item 1 is a set, 2 and 3 are dresses, 4 is a hat with a back layer, and 5 is a partner's.
@@ -105,10 +106,15 @@ TEST_F(AvatarStoreTest, RankingsDropUnknownAndExpiredItems) {
     answer("avatarRanking", R"({"category_type": 1, "avatar_list": [{"item_id": 4, "buy_item_flg": 1}, {"item_id": 99},
         {"item_id": 1}, {"item_id": 2}]})");
     answer("avatarRanking", R"({"category_type": 2, "avatar_list": [{"item_id": 3, "buy_item_flg": 1}]})");
-    answer("avatarRanking", R"({"category_type": 1})");
     const auto* rankings = models()->getShopAvatarRankingModelManager();
     EXPECT_THAT(each(rankings->getPopularityRanking(), &ShopAvatarRankingModel::getItemID), ElementsAre(4, 2));
     EXPECT_THAT(rankings->getIsPurchasedVector(), ElementsAre(3, 4));
+
+    // Each answer replaces its own kind's ranking whole, even with nothing in it, and only that one.
+    answer("avatarRanking", R"({"category_type": 1})");
+    answer("avatarRanking", R"({"avatar_list": [{"item_id": 1}]})");
+    EXPECT_THAT(rankings->getPopularityRanking(), IsEmpty());
+    EXPECT_THAT(rankings->getIsPurchasedVector(), ElementsAre(3));
 }
 
 using SampleAvatarTest = ModelTest;

@@ -19,11 +19,10 @@ RefList<ShopAvatarRankingModel> rankingFrom(const VariantList& entries) {
 }  // namespace
 
 void ShopAvatarRankingModelManager::saveRanking(const VariantMap& data) {
-    const Variant& entries = getValue(data, "avatar_list");
-    if (!entries.isList()) return;
+    const VariantList& entries = getList(data, "avatar_list");
     switch (static_cast<RankingType>(getInt(data, "category_type"))) {
-        case RankingType::Popularity: popularity_ = rankingFrom(entries.asList()); break;
-        case RankingType::NewArrival: newArrivals_ = rankingFrom(entries.asList()); break;
+        case RankingType::Popularity: popularity_ = rankingFrom(entries); break;
+        case RankingType::NewArrival: newArrivals_ = rankingFrom(entries); break;
     }
 }
 
