@@ -183,5 +183,30 @@ TEST_F(OtherStatus, AHistoryThatTheServerRefusesLeavesTheTouchesFree) {
     EXPECT_FALSE(player.state()["loading"]);
 }
 
+TEST_F(OtherStatus, PagesThatBringNewResourcesAreBuiltAndLeaveTheTouchesFree) {
+    player.goHome();
+    openFromRanking(kCharm, "ソフィア");
+    player.back();
+    player.waitFor(Screen::RankingList);
+    player.settle();
+    // Each answer that announces a new archive reaches the page as new resources rather than as done, once the game
+    // has fetched the new version file.
+    server.forgetHistory();
+    server.post("publish", {{"type", "avatar"}});
+    player.tap("ミレーヌ");
+    player.waitFor("ミレーヌのステータス");
+    player.settle();
+    EXPECT_FALSE(player.state()["loading"]);
+    EXPECT_TRUE(player.sees("status_friend_button_history"));
+    server.post("publish", {{"type", "avatar"}});
+    player.tap("status_friend_button_history");
+    player.waitFor("ミレーヌさんの\nすべてのメッセージ");
+    player.settle();
+    EXPECT_FALSE(player.state()["loading"]);
+    EXPECT_THAT(server.fetched("version.json"), testing::SizeIs(2));
+    player.back();
+    player.waitFor(Screen::StatusFriend);
+}
+
 }  // namespace
 }  // namespace journey
