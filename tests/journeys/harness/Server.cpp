@@ -2,17 +2,35 @@
 
 #include <httplib.h>
 
+#include <chrono>
+#include <thread>
+
 namespace journey {
+
+namespace {
+constexpr int kRestartAttempts = 25;
+}  // namespace
 
 Server::Server(std::string preset) : preset_(std::move(preset)) {
     start();
 }
 
 void Server::start() {
-    const std::string port = address_.empty() ? "0" : address_.substr(address_.rfind(':') + 1);
-    process_.emplace("revuda-server", std::vector<std::string>{"--port", port, "--data", data_.path(), "--preset",
-                                                               preset_, "--seed", "1"});
-    address_ = process_->waitForLine("listening ");
+    const bool restart = !address_.empty();
+    const std::string port = restart ? address_.substr(address_.rfind(':') + 1) : "0";
+    // The game knows the old port, which another program's connection may hold for a moment meanwhile.
+    for (int attempt = 1;; ++attempt) {
+        process_.emplace("revuda-server", std::vector<std::string>{"--port", port, "--data", data_.path(), "--preset",
+                                                                   preset_, "--seed", "1"});
+        try {
+            address_ = process_->waitForLine("listening ");
+            return;
+        } catch (const std::runtime_error&) {
+            process_.reset();
+            if (!restart || attempt == kRestartAttempts) throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    }
 }
 
 Json Server::post(const std::string& route, const Json& body) {
