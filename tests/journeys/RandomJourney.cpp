@@ -28,6 +28,25 @@ protected:
     }
     int upTo(std::size_t limit) { return static_cast<int>(random_() % limit); }
 
+    /// What the player owns and wears, with the dress of the event's fitting-room gate added half the time, and worn
+    /// in place of her own dress half of that.
+    Json withTheGateDress() {
+        constexpr int kGateDress = 10503, kDressCategory = 105;
+        Json wardrobe = server.account()["wardrobe"];
+        const int roll = upTo(4);
+        if (roll >= 2) return wardrobe;
+        auto has = [](const Json& list, int item) { return std::ranges::find(list, Json(item)) != list.end(); };
+        if (!has(wardrobe["owned"], kGateDress)) wardrobe["owned"].push_back(kGateDress);
+        if (roll == 0) {
+            Json& room = wardrobe["room"];
+            room.erase(std::remove_if(room.begin(), room.end(),
+                                      [&](const Json& item) { return item.get<int>() / 100 == kDressCategory; }),
+                       room.end());
+            room.push_back(kGateDress);
+        }
+        return wardrobe;
+    }
+
     /// Plays the running game and ends it; then relaunches it, and finds there all that the server holds.
     void play(int count) {
         playOnly(count);
@@ -86,6 +105,9 @@ private:
     void playOneEvent() {
         look();
         ++eventsByScreen_[state_["screen"].dump()];
+        const std::string place = state_["screen"].dump() + " " + state_["popup_classes"].dump();
+        ++eventsAt_[place];
+        if (!lastAimedAt_.empty()) leadsTo_[std::exchange(lastAimedAt_, "")] = place;
         screens_.insert(state_["screen"].get<int>());
         const int roll = upTo(100);
         if (!state_["dialog"].is_null() && roll < 60) {
@@ -143,26 +165,31 @@ private:
         }
     }
 
-    /// The middle of something that takes touches: half the time of what lies on top, half the time of what has been
-    /// tapped least on top of this screen, so that the player keeps finding new ways.
+    /// The middle of something that takes touches: half the time of what lies on top, half the time of what leads
+    /// where the player has been least, so that she keeps finding new ways and goes on along them.
     std::string aim() {
         if (targets_.empty()) return anywhere();
         const Spot& spot =
-            upTo(2) == 0 ? targets_[std::max(upTo(targets_.size()), upTo(targets_.size()))] : leastTapped();
+            upTo(2) == 0 ? targets_[std::max(upTo(targets_.size()), upTo(targets_.size()))] : leastTravelled();
         ++tapsOf_[spot.key];
+        lastAimedAt_ = spot.key;
         const std::vector<int>& rect = spot.rect;
         return std::to_string(rect[0] + rect[2] / 2) + " " + std::to_string(rect[1] + rect[3] / 2);
     }
 
-    const Spot& leastTapped() {
+    /// Of what lies on top, what has never been tapped, or else what last led to the screen or popup where the
+    /// player has spent the fewest events, the least tapped of those.
+    const Spot& leastTravelled() {
         const std::size_t first = std::min(topmost_, targets_.size() - 1);
         std::vector<std::size_t> least;
-        int fewest = std::numeric_limits<int>::max();
+        std::pair fewest{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
         for (std::size_t index = first; index < targets_.size(); ++index) {
-            const int taps = tapsOf_[targets_[index].key];
-            if (taps < fewest) least.clear();
-            if (taps <= fewest) least.push_back(index);
-            fewest = std::min(fewest, taps);
+            const std::string& key = targets_[index].key;
+            const auto destination = leadsTo_.find(key);
+            const std::pair count{destination == leadsTo_.end() ? -1 : eventsAt_[destination->second], tapsOf_[key]};
+            if (count < fewest) least.clear();
+            if (count <= fewest) least.push_back(index);
+            fewest = std::min(fewest, count);
         }
         return targets_[least[upTo(least.size())]];
     }
@@ -183,6 +210,10 @@ private:
     /// The first of the targets that lie on the topmost popup, if any.
     std::size_t topmost_ = 0;
     std::map<std::string, int> tapsOf_;
+    /// Where the last tap of each target led: a screen and its popups, as eventsAt_ counts them.
+    std::map<std::string, std::string> leadsTo_;
+    std::map<std::string, int> eventsAt_;
+    std::string lastAimedAt_;
     std::string appearance_;
     int eventsSinceLook_ = 0;
     std::map<std::string, int> eventsByScreen_;
@@ -238,7 +269,9 @@ TEST_F(RandomPlayFromGateToGate, InTheStory) {
         [&] { player.start(); });
 }
 
-/// A player who has entered the sample event, from its home, with her partner's story at one of its gates.
+/// A player who has entered the sample event, from its home, with her partner's story at one of its gates. The
+/// beauty of all her make-ups is as often enough for its beauty gate as not, and she has the dress of its fitting-room
+/// gate now and then, sometimes on.
 TEST_F(RandomPlayFromGateToGate, InTheEvent) {
     constexpr std::pair<const char*, const char*> kGates[] = {
         {"1-1", ""},          {"beauty-gate", ""}, {"avatar-gate", ""}, {"turning-point", ""},
@@ -248,9 +281,25 @@ TEST_F(RandomPlayFromGateToGate, InTheEvent) {
         [&] {
             const auto [step, route] = kGates[gate++ % std::size(kGates)];
             const Json love = {{"1", {{"step", step}, {"route", route}}}};
-            return Json{{"eventStory", {{"events", {{"1", {{"loves", love}, {"beauty", upTo(1200)}}}}}}}};
+            const Json event = {{"loves", love}, {"beauty", upTo(1200)}, {"totalBeauty", upTo(3000)}};
+            return Json{{"eventStory", {{"events", {{"1", event}}}}}, {"wardrobe", withTheGateDress()}};
         },
         [&] { openEventHome(player, server); });
+}
+
+/// A regular player who has been to the heart gacha before, with points for a draw or a multi draw or not, enters
+/// it from My Page.
+TEST_F(RandomPlayFromGateToGate, InTheGacha) {
+    std::ofstream(player.dataFolder() / "settings.json") << Json{{"gacha_first_access", true}};
+    playLegs(
+        [&] {
+            return Json{{"profile", {{"gachaPoints", upTo(700)}, {"gold", upTo(3000)}}},
+                        {"gacha", {{"hasFreeDraw", upTo(2) == 0}}}};
+        },
+        [&] {
+            player.goHome();
+            player.tap("mypage_button_gacha");
+        });
 }
 
 }  // namespace
