@@ -173,8 +173,10 @@ private:
             upTo(2) == 0 ? targets_[std::max(upTo(targets_.size()), upTo(targets_.size()))] : leastTravelled();
         ++tapsOf_[spot.key];
         lastAimedAt_ = spot.key;
+        // Anywhere inside it but its rim, so that a list gets its rows tapped and not only the middle between them.
         const std::vector<int>& rect = spot.rect;
-        return std::to_string(rect[0] + rect[2] / 2) + " " + std::to_string(rect[1] + rect[3] / 2);
+        auto within = [this](int start, int length) { return start + length / 10 + upTo(length * 8 / 10 + 1); };
+        return std::to_string(within(rect[0], rect[2])) + " " + std::to_string(within(rect[1], rect[3]));
     }
 
     /// Of what lies on top, what has never been tapped, or else what last led to the screen or popup where the
@@ -287,8 +289,8 @@ TEST_F(RandomPlayFromGateToGate, InTheEvent) {
         [&] { openEventHome(player, server); });
 }
 
-/// A regular player who has been to the heart gacha before, with points for a draw or a multi draw or not, enters
-/// it from My Page.
+/// A regular player who has been to the heart gacha before, with points for a draw or a multi draw or not, goes from
+/// My Page to her partner's first gacha.
 TEST_F(RandomPlayFromGateToGate, InTheGacha) {
     std::ofstream(player.dataFolder() / "settings.json") << Json{{"gacha_first_access", true}};
     playLegs(
@@ -299,6 +301,9 @@ TEST_F(RandomPlayFromGateToGate, InTheGacha) {
         [&] {
             player.goHome();
             player.tap("mypage_button_gacha");
+            player.waitFor(Screen::Gacha);
+            player.tap("gacha_101");
+            player.waitFor(Screen::GachaDetail);
         });
 }
 

@@ -1,3 +1,4 @@
+#include "BaseClasses/Popup.h"
 #include "Layers/Shell/GlobalNavigation.h"
 #include "Layers/Shell/StatusArea.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
@@ -117,6 +118,28 @@ TEST_F(Stack, AnOverlayHoldsTheBackKeyAndNeverOutlivesItsScreen) {
     EXPECT_FALSE(shell()->hasLoadingOverlay());
     pressBack();
     EXPECT_THAT(stack(), ElementsAre(Information));
+}
+
+TEST_F(Stack, APopupGoesWithTheScreenThatOpenedIt) {
+    auto popupCount = [this] {
+        step(3);
+        return std::ranges::count_if(shell()->getChildren(), [](auto& child) { return dynamic_cast<Popup*>(&*child); });
+    };
+    shell()->pushLayer(HandoffSettingTop, false);
+    step(1);
+    // Opened by an answer after the screen had already asked to leave, and while a change waits.
+    Popup::createPrompt("保存しました。")->show();
+    shell()->popLayer();
+    EXPECT_EQ(popupCount(), 0);
+    EXPECT_THAT(stack(), ElementsAre(Information));
+
+    shell()->pushLayer(HandoffSettingTop, true);
+    step(0.1);
+    shell()->replaceLayer(HandoffTop, false);
+    Popup::createPrompt("保存しました。")->show();
+    EXPECT_EQ(popupCount(), 0);
+    EXPECT_THAT(stack(), ElementsAre(Information, HandoffTop));
+    EXPECT_TRUE(EventControl::touchEnabled);
 }
 
 TEST_F(Stack, ALargeDownloadIsAskedAboutAndDecliningKeepsItQueued) {

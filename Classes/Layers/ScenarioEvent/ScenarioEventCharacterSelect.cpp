@@ -149,8 +149,8 @@ void ScenarioEventCharacterSelect::showCharacterSelectPopup(int characterId) {
         addSparkles(picture);
     }
     setNote(popup, Confirm::kNote, Confirm::kNoteText, noteText());
-    onTap(popup, Confirm::kDecide, [this, characterId] { onPushDecideButton(characterId); });
-    onTap(popup, Confirm::kCancel, [this] { onPushCancelButton(); });
+    onTap(popup, Confirm::kDecide, engine::guarded(this, [this, characterId] { onPushDecideButton(characterId); }));
+    onTap(popup, Confirm::kCancel, engine::guarded(this, [this] { onPushCancelButton(); }));
     popup->show();
 }
 

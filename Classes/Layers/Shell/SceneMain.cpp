@@ -148,6 +148,10 @@ void SceneMain::transitionLayer() {
 
     // From here on, since a screen may ask for the next one while it is being built.
     isChanging_ = true;
+    // A popup belongs to the screen that opened it, and its buttons call that screen: one opened while the change
+    // waited for its data would stay over the next screen once its own had gone. The incoming screen opens its own
+    // later.
+    hideAllPopups();
     const ScreenChange change = pending_;
     BaseLayerMain* incoming = createMainLayer(change.type, change.arguments);
     if (!incoming) return endChange();
@@ -169,6 +173,7 @@ void SceneMain::requestPop(int index, bool animated, Animation animation) {
     const RefPtr<BaseLayerMain> outgoing = stack_.back();
     if (outgoing->getNumberOfRunningActions() > 0) return;
     isChanging_ = true;
+    hideAllPopups();
     stack_.resize(index + 1);
     runChange(outgoing, animated, animation);
 }
