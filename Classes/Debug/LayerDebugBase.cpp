@@ -1,6 +1,7 @@
 #include "Debug/LayerDebugBase.h"
 
 #include "BaseClasses/BaseScene.h"
+#include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
 
@@ -9,6 +10,7 @@ constexpr char kMenuFont[] = "fonts/migu-2m-bold.ttf";
 constexpr int kMenuFontSize = 60;
 constexpr float kMenuPadding = 50;
 constexpr float kMenuMargin = 10;
+constexpr char kButtonImage[] = "ninePatchImg/yesBtn.png";
 }  // namespace
 
 void LayerDebugBase::addTextMenu(const std::vector<MenuEntry>& entries) {
@@ -36,6 +38,17 @@ void LayerDebugBase::addTextMenu(const std::vector<MenuEntry>& entries) {
     auto* menu = engine::Menu::createWithArray(items);
     menu->setPosition(getLayerSize().center());
     addChild(menu);
+}
+
+NinePatchTouchableSprite* LayerDebugBase::addCaptionedButton(const std::string& caption, int fontSize, Size size,
+                                                             Vec2 anchor, Vec2 position) {
+    auto* button = NinePatchTouchableSprite::createWithFile(kButtonImage, 0, SEButtonType::OK);
+    button->setContentSize(size);
+    button->setAnchorPoint(anchor);
+    button->setPosition(position);
+    button->addCenterLabel(fontSize, caption, {255, 255, 255, 255}, false);
+    addChild(button);
+    return button;
 }
 
 void LayerDebugBase::swap(engine::Node* current, BaseLayer* next) {

@@ -2,6 +2,8 @@
 
 #include "BaseClasses/BaseLayer.h"
 
+class NinePatchTouchableSprite;
+
 /// The base of the developer's layers. The debug scene shows one of them at a time, and each names the next.
 class LayerDebugBase : public BaseLayer {
 public:
@@ -27,4 +29,8 @@ public:
 protected:
     /// A column of large captions in the layer's middle.
     void addTextMenu(const std::vector<MenuEntry>& entries);
+    /// The benches' button: a stretched picture of `size` with a white caption, placed by `anchor` at `position` and
+    /// added to this layer.
+    NinePatchTouchableSprite* addCaptionedButton(const std::string& caption, int fontSize, Size size, Vec2 anchor,
+                                                 Vec2 position);
 };

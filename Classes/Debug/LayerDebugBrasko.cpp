@@ -33,7 +33,6 @@ namespace act = engine::act;
 namespace {
 
 constexpr char kStoryImage[] = "story/story_background.png";
-constexpr char kButtonImage[] = "ninePatchImg/yesBtn.png";
 constexpr char kBannerFrame[] = "debug_bench/banner_frame.png";
 constexpr char kFieldFont[] = "fonts/migu-2m-regular.ttf";
 constexpr char kDragonSheet[] = "shop/fittingRoom/dragon_animation.png";
@@ -58,13 +57,8 @@ bool LayerDebugBrasko::init() {
     story->setPosition(size.center());
     addChild(story);
 
-    requestButton_ = NinePatchTouchableSprite::createWithFile(kButtonImage, 0, SEButtonType::OK);
-    requestButton_->setContentSize({150, 90});
-    requestButton_->setAnchorPoint(anchor::kBottomLeft);
-    requestButton_->setPosition(size.width / 2, size.height / 2);
-    requestButton_->addCenterLabel(20, "Button", {255, 255, 255, 255}, false);
+    requestButton_ = addCaptionedButton("Button", 20, {150, 90}, anchor::kBottomLeft, size.center());
     requestButton_->setTouchEndCallback([this](Ref* sender) { btnClicked(sender); });
-    addChild(requestButton_);
 
     auto* banner = engine::NinePatch::create(kBannerFrame);
     banner->setContentSize({540, 300});
@@ -283,11 +277,7 @@ void LayerDebugBrasko::testAbandonPoppup() {
 }
 
 void LayerDebugBrasko::testAndroidWebView() {
-    auto* button = NinePatchTouchableSprite::createWithFile(kButtonImage, 0, SEButtonType::OK);
-    button->setContentSize({300, 130});
-    button->setPosition(getLayerSize().center());
-    button->addCenterLabel(30, "WebViewを起動する", {255, 255, 255, 255}, false);
-    addChild(button);
+    addCaptionedButton("WebViewを起動する", 30, {300, 130}, anchor::kMiddle, getLayerSize().center());
 }
 
 void LayerDebugBrasko::testUIGeneratorUpdate() {

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr char kButtonImage[] = "ninePatchImg/yesBtn.png";
 constexpr Color4B kWhite{255, 255, 255, 255};
 constexpr Color4B kRed{255, 0, 0, 255};
 constexpr Color4B kBlue{0, 0, 255, 255};
@@ -71,21 +70,11 @@ void LayerDebugOstra::init_bg() {
 }
 
 void LayerDebugOstra::init_Button_Left_Up() {
-    buttonLeftUp = NinePatchTouchableSprite::createWithFile(kButtonImage, 0, SEButtonType::OK);
-    buttonLeftUp->setContentSize({150, 80});
-    buttonLeftUp->setAnchorPoint(anchor::kTopLeft);
-    buttonLeftUp->setPosition(0, visibleHeight);
-    buttonLeftUp->addCenterLabel(20, "XXX", kWhite, false);
-    addChild(buttonLeftUp);
+    buttonLeftUp = addCaptionedButton("XXX", 20, {150, 80}, anchor::kTopLeft, {0, static_cast<float>(visibleHeight)});
 }
 
 void LayerDebugOstra::init_Button_Right_Up() {
-    buttonRightUp = NinePatchTouchableSprite::createWithFile(kButtonImage, 0, SEButtonType::OK);
-    buttonRightUp->setContentSize({150, 80});
-    buttonRightUp->setAnchorPoint(anchor::kBottomLeft);
-    buttonRightUp->setPosition(490, 800);
-    buttonRightUp->addCenterLabel(20, "XXX", kWhite, false);
-    addChild(buttonRightUp);
+    buttonRightUp = addCaptionedButton("XXX", 20, {150, 80}, anchor::kBottomLeft, {490, 800});
 }
 
 void LayerDebugOstra::init_notification() {
@@ -225,13 +214,7 @@ void LayerDebugOstra::demoShaderSprite() {
 }
 
 void LayerDebugOstra::changeBF() {
-    auto* button = NinePatchTouchableSprite::createWithFile(kButtonImage, 0, SEButtonType::OK);
-    button->setContentSize({300, 130});
-    button->setAnchorPoint(anchor::kMiddle);
-    button->setPosition(320, 600);
-    button->addCenterLabel(30, "キャラ詳細へ", kWhite, false);
-    button->setTouchEndCallback([](Ref*) {});
-    addChild(button);
+    addCaptionedButton("キャラ詳細へ", 30, {300, 130}, anchor::kMiddle, {320, 600})->setTouchEndCallback([](Ref*) {});
 }
 
 VariantList LayerDebugOstra::item_use_2() {

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr char kButtonImage[] = "ninePatchImg/yesBtn.png";
-constexpr Color4B kWhite{255, 255, 255, 255};
 constexpr Color4B kBlue{0, 0, 255, 255};
 
 constexpr const char* kBrowsedLayouts[] = {
@@ -57,14 +55,9 @@ std::string hostPage() {
 
 NinePatchTouchableSprite* LayerDebugOstra::addSmallButton(const std::string& caption, Vec2 position,
                                                           std::function<void()> tap, bool swallows) {
-    auto* button = NinePatchTouchableSprite::createWithFile(kButtonImage, 0, SEButtonType::OK);
-    button->setContentSize({100, 60});
-    button->setAnchorPoint(anchor::kBottomLeft);
-    button->setPosition(position);
-    button->addCenterLabel(20, caption, kWhite, false);
+    NinePatchTouchableSprite* button = addCaptionedButton(caption, 20, {100, 60}, anchor::kBottomLeft, position);
     button->setTouchEndCallback([tap = std::move(tap)](Ref*) { tap(); });
     button->setSwallow(swallows);
-    addChild(button);
     return button;
 }
 
@@ -139,12 +132,7 @@ void LayerDebugOstra::close(float) {
 }
 
 void LayerDebugOstra::androidWebView() {
-    auto* button = NinePatchTouchableSprite::createWithFile(kButtonImage, 0, SEButtonType::OK);
-    button->setContentSize({300, 130});
-    button->setAnchorPoint(anchor::kMiddle);
-    button->setPosition(0, 0);
-    button->addCenterLabel(30, "WebViewを起動する", kWhite, false);
-    addChild(button);
+    addCaptionedButton("WebViewを起動する", 30, {300, 130}, anchor::kMiddle, {0, 0});
 }
 
 void LayerDebugOstra::initJSONArray() {
@@ -194,13 +182,9 @@ void LayerDebugOstra::JSON_9patch_genTextInput() {
 }
 
 void LayerDebugOstra::demoVibrition() {
-    auto* button = NinePatchTouchableSprite::createWithFile(kButtonImage, 0, SEButtonType::OK);
-    button->setContentSize({120, 80});
-    button->setAnchorPoint(anchor::kBottomLeft);
-    button->setPosition(0, 600);
-    button->addCenterLabel(20, "Vibrite", kWhite, false);
-    button->setTouchEndCallback([](Ref*) { Vibration::vibrate(); });
-    addChild(button);
+    addCaptionedButton("Vibrite", 20, {120, 80}, anchor::kBottomLeft, {0, 600})->setTouchEndCallback([](Ref*) {
+        Vibration::vibrate();
+    });
     textInput1 = TextInput::create({100, 500, 300, 300}, "1", "input repeat int", 18, {255, 0, 0, 255},
                                    engine::TextHAlignment::Left, true, false);
     textInput1->setWrapEnabled(false);

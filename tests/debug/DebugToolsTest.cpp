@@ -165,7 +165,9 @@ TEST_F(DebugToolsTest, EveryBraskoTestThatStaysOnTheBenchPutsSomethingThere) {
         const int before = countOf(scene());
         (bench->*test)();
         step(3);
-        if (!showNothing.contains(name)) EXPECT_GT(countOf(scene()), before);
+        if (!showNothing.contains(name)) {
+            EXPECT_GT(countOf(scene()), before);
+        }
         scene()->removeAllChildren();
         takeErrors();
     }
