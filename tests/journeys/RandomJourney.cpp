@@ -34,7 +34,8 @@ protected:
         constexpr int kGateDress = 10503, kDressCategory = 105;
         Json wardrobe = server.account()["wardrobe"];
         const int roll = upTo(4);
-        if (roll >= 2) return wardrobe;
+        // Before the first launch the account has no wardrobe yet.
+        if (roll >= 2 || !wardrobe.is_object()) return Json::object();
         auto has = [](const Json& list, int item) { return std::ranges::find(list, Json(item)) != list.end(); };
         if (!has(wardrobe["owned"], kGateDress)) wardrobe["owned"].push_back(kGateDress);
         if (roll == 0) {
