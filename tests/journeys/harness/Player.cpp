@@ -320,6 +320,9 @@ std::string Player::describeScreen() {
     std::string text = "\n" + state().dump() + "\n";
     const Json tree = command("tree");
     for (const Json& node : tree["nodes"]) {
+        // Where each popup begins, since one whose parts show nothing can still hold the touches.
+        if (const std::string kind = field(node, "class"); kind.find("Popup") != std::string::npos)
+            text += "<" + kind + " " + node["rect"].dump() + "> ";
         const std::string shown = field(node, "text") + std::filesystem::path(field(node, "image")).stem().string();
         if (!shown.empty()) text += (node["touch"] == true ? "[" + shown + "]" : shown) + " | ";
     }
