@@ -58,9 +58,6 @@ void LayerFittingRoom::update(float) {
 
 void LayerFittingRoom::transitionLayerAnimationWillStart(bool incoming) {
     if (incoming) avatar_parts::playOpeningEffect(this, avatar_parts::kRoomChangeEffect, 0);
-    // The offer belongs to this screen: left over the next one, its buttons would answer for a screen that has gone.
-    else
-        closeMethodPopup();
 }
 
 void LayerFittingRoom::didAppear() {
