@@ -1,3 +1,4 @@
+#include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Popup.h"
 #include "Layers/Shell/GlobalNavigation.h"
 #include "Layers/Shell/StatusArea.h"
@@ -140,6 +141,26 @@ TEST_F(Stack, APopupGoesWithTheScreenThatOpenedIt) {
     EXPECT_EQ(popupCount(), 0);
     EXPECT_THAT(stack(), ElementsAre(Information, HandoffTop));
     EXPECT_TRUE(EventControl::touchEnabled);
+}
+
+TEST_F(Stack, AFingerDownWhenTheScreenStartsToLeaveLiftsOffWithoutATap) {
+    shell()->pushLayer(HandoffSettingTop, false);
+    step(1);
+    int taps = 0;
+    auto* button = KRTButton::create("common/button/common_button_ok.png");
+    button->setPosition(shell()->getCurrentMainLayer()->getContentSize().center());
+    button->setTouchEndCallback([&](Ref*) { ++taps; });
+    shell()->getCurrentMainLayer()->addChild(button);
+    step(0.1);
+    const Vec2 middle = button->getWorldBoundingBox().center();
+
+    touchDown(middle);
+    shell()->replaceLayer(HandoffTop, true);
+    touchUp(middle);
+    EXPECT_EQ(taps, 0);
+    EXPECT_THAT(stack(), ElementsAre(Information, HandoffTop));
+    EXPECT_TRUE(EventControl::touchEnabled);
+    EXPECT_FALSE(EventControl::isTouching);
 }
 
 TEST_F(Stack, ALargeDownloadIsAskedAboutAndDecliningKeepsItQueued) {

@@ -184,6 +184,9 @@ void SceneMain::dropCoveredScreens() {
 
 void SceneMain::runChange(BaseLayerMain* outgoing, bool animated, Animation animation) {
     EventControl::touchEnabled = false;
+    // A finger put down on the screen that leaves lifts off as cancelled, so that its button does not answer for a
+    // screen that is going, or has gone.
+    getEventDispatcher()->cancelTouches();
     playBGM(getCurrentMainLayer()->getLayerType());
     engine::make<ScreenTransition>(this, outgoing, getCurrentMainLayer())->run(animated ? animation : Animation::None);
 }
