@@ -20,10 +20,13 @@ protected:
         player.tap(entry);
         player.step(1);
     }
-    /// Whether anything shows a text or takes a touch.
+    /// Whether anything shows a text or takes a touch, leaving out the bands beside a screen wider than the game.
     bool seesControls() {
         const Json nodes = player.command("tree")["nodes"];
-        return std::ranges::any_of(nodes, [](const Json& node) { return node["touch"] == true || node["text"] != ""; });
+        return std::ranges::any_of(nodes, [](const Json& node) {
+            const bool band = node["image"].get<std::string>().find("common_display_adjuster") != std::string::npos;
+            return !band && (node["touch"] == true || node["text"] != "");
+        });
     }
     int nodeCount() { return player.command("stats")["nodes"]; }
     bool seesClass(const std::string& name) {

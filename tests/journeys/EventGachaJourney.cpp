@@ -81,8 +81,10 @@ TEST_F(EventGacha, WithoutMedalsTheyAreBoughtThenTheDrawListsItsRewardAndBonusAn
     player.drag("panel_7", 0, -700);
     player.step(1);
     player.shot("312-list-end");
+    // The rare piece's mark has gone up under the ribbon, whatever the screen's height.
+    const double normal = player.find("ノーマル").front()["rect"][1];
     const auto marks = player.find("event_gacha_item_list_icon_get");
-    EXPECT_EQ(std::ranges::count_if(marks, [](const Json& mark) { return mark["rect"][1] > 300; }), 3);
+    EXPECT_EQ(std::ranges::count_if(marks, [normal](const Json& mark) { return mark["rect"][1] > normal; }), 3);
 }
 
 TEST_F(EventGacha, TheSetSaleOpensOverTheTopAndTheMedalsReceivedInTheBoxCountOnReturn) {

@@ -167,8 +167,8 @@ TEST_F(Friends, ThreeCheckedRequestsAreAcceptedAtOnceAndAllFriendsGreeted) {
     // The lists come with the background refresh.
     player.step(21);
     openFromHub("friend_top_button_received", Screen::RequestReceived);
-    EXPECT_TRUE(player.sees(kAsking));
     EXPECT_TRUE(player.sees(kStranger));
+    player.scrollTo(kAsking, kStranger);
     player.tap("friend_request_button_check_all");
     player.step(1);
     player.shot("114-checked");

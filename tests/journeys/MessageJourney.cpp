@@ -61,8 +61,9 @@ TEST_F(Message, NewMarksShowOnceAndCheckedMessagesGoTogether) {
     player.tap("message_button_all_off");
     player.step(2);
     player.shot("112-all");
-    EXPECT_TRUE(player.sees("いつもあいさつありがとう！"));
     EXPECT_TRUE(player.sees("こんにちは！アバター可愛いね★"));
+    player.scrollTo("いつもあいさつありがとう！", "こんにちは！アバター可愛いね★");
+    player.scrollTo("第3章の舞踏会、ドキドキしました！", "いつもあいさつありがとう！");
 
     // A cancel while the rows still slide, or a second one, brings them back to where they were.
     ASSERT_TRUE(player.sees("第3章の舞踏会、ドキドキしました！"));
@@ -128,7 +129,7 @@ TEST_F(Message, ARowLeadsToItsWritersHistoryWhereAReplyGoesAndTheOwnCanBeDeleted
     player.step(2);
     player.shot("210-shared");
     EXPECT_TRUE(player.sees("こんにちは！アバター可愛いね★"));
-    EXPECT_TRUE(player.sees("いつもあいさつありがとう！"));
+    player.scrollTo("いつもあいさつありがとう！", "こんにちは！アバター可愛いね★");
     const std::size_t messages = history().size();
     player.tap(Target("dustbox").nth(0));
     player.waitFor("あなたのメッセージを削除します");

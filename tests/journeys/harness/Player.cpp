@@ -226,6 +226,20 @@ void Player::drag(const Target& target, double dx, double dy, double seconds) {
     step(kGlance);
 }
 
+void Player::scrollTo(const Target& target, const Target& row) {
+    constexpr int kMostDrags = 10;
+    constexpr double kDistance = 200, kSlowly = 0.6;
+    const auto [x, y] = middleOf(reach(row));
+    for (int drags = 0; drags < kMostDrags && !sees(target); ++drags) {
+        const Json before = command("tree");
+        command("drag" + words({x, y, x, y - kDistance, kSlowly}));
+        step(kGlance);
+        settle();
+        if (command("tree") == before) break;
+    }
+    if (!sees(target)) ADD_FAILURE() << "no scrolling brings " << nameOf(target) << " into view";
+}
+
 void Player::openMenu() {
     settle();
     tap("navigation_button_menu");

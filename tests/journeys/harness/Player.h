@@ -62,6 +62,9 @@ public:
     void tapAt(double x, double y);
     /// Drags from the target's middle by so many pixels (right, down).
     void drag(const Target& target, double dx, double dy, double seconds = 0.3);
+    /// Drags the list that `row` lies in upwards until `target` is in view, as a player on a short screen would;
+    /// fails the test when the list ends first.
+    void scrollTo(const Target& target, const Target& row);
     /// Taps through the guide that lies over the screen, if there is one.
     void hearGuide();
     /// Opens the common frame's menu over the screen and waits until it has slid in.
