@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kTapSlop = 12;
 constexpr float kScrollBarWidth = 6;
+// As on a phone, the scroll bar shows only while the page moves, and fades soon after.
+constexpr float kScrollBarStays = 0.8f, kScrollBarFades = 0.3f;
 constexpr float kFrictionPerSecond = 4;
 constexpr float kRestingSpeed = 20;
 constexpr char kFailurePage[] = R"(<p style="margin-top: 4em; text-align: center">ページを読み込めませんでした</p>)";
@@ -51,6 +53,7 @@ bool WebPageView::init() {
     listener->onMoved = [this](const Touch& touch) {
         hasDragged_ |= touch.getLocation().distance(touch.getStartLocation()) > kTapSlop;
         draggedThisFrame_ += touch.getDelta().y;
+        sinceMoved_ = 0;
         scrollTo(offset_ + touch.getDelta().y);
     };
     listener->onEnded = [this](const Touch& touch) { onTouchEnded(touch); };
@@ -139,10 +142,14 @@ void WebPageView::update(float seconds) {
     if (isTouched_ && seconds > 0) {
         velocity_ = (velocity_ + draggedThisFrame_ / seconds) / 2;
     } else if (std::abs(velocity_) > kRestingSpeed) {
+        sinceMoved_ = 0;
         scrollTo(offset_ + velocity_ * seconds);
         velocity_ *= std::exp(-kFrictionPerSecond * seconds);
     }
     draggedThisFrame_ = 0;
+    sinceMoved_ = std::min(sinceMoved_ + seconds, kScrollBarStays + kScrollBarFades);
+    const float shown = std::clamp((kScrollBarStays + kScrollBarFades - sinceMoved_) / kScrollBarFades, 0.0f, 1.0f);
+    scrollBar_->setOpacity(static_cast<std::uint8_t>(std::lround(shown * 255)));
 }
 
 void WebPageView::scrollTo(float offset) {

@@ -47,6 +47,7 @@ private:
     float offset_ = 0;
     float draggedThisFrame_ = 0;
     float velocity_ = 0;
+    float sinceMoved_ = 1e9f;
     bool isTouched_ = false;
     bool hasDragged_ = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/base/Json.h"
 #include "engine/console/Console.h"
 #include "engine/input/EventDispatcher.h"
+#include "platform/desktop/Look.h"
 #include "platform/desktop/PageLayout.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LocalWebServer.h"
@@ -150,8 +151,25 @@ TEST_F(DesktopHostTest, PageShowsItsFilesScrollsAndHandsLinksToTheGame) {
     EXPECT_FALSE(isInView("次へ"));
     tapText("最後へ");
     EXPECT_TRUE(isInView("次へ"));
-    drag(find("次へ")->getWorldBoundingBox().center() + Vec2(0, 400), {50, 110});
-    step(2);
+    // The scroll bar, at the right edge, shows only while the page moves and a moment after.
+    const auto barShows = [&] {
+        const Color3B page(platform::look::kCream.r, platform::look::kCream.g, platform::look::kCream.b);
+        for (float y = area.minY(); y < area.maxY(); y += 10) {
+            if (pixelAt({area.maxX() - 3, y}) != page) return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(barShows());
+    const Vec2 from = find("次へ")->getWorldBoundingBox().center() + Vec2(0, 400);
+    touchDown(from);
+    touchMove(from + Vec2(0, -300));
+    stepFrames(2);
+    EXPECT_TRUE(barShows());
+    touchMove({50, 110});
+    touchUp({50, 110});
+    // The page glides on, and then the bar goes.
+    step(4);
+    EXPECT_FALSE(barShows());
     EXPECT_TRUE(isInView("タイトルへ"));
 
     tapText("最後へ");
