@@ -82,7 +82,9 @@ TEST_F(EventGacha, WithoutMedalsTheyAreBoughtThenTheDrawListsItsRewardAndBonusAn
     player.step(1);
     player.shot("312-list-end");
     // The rare piece's mark has gone up under the ribbon, whatever the screen's height.
-    const double normal = player.find("ノーマル").front()["rect"][1];
+    const auto normals = player.find("event_gacha_item_list_label_normal");
+    ASSERT_THAT(normals, SizeIs(1));
+    const double normal = normals.front()["rect"][1];
     const auto marks = player.find("event_gacha_item_list_icon_get");
     EXPECT_EQ(std::ranges::count_if(marks, [normal](const Json& mark) { return mark["rect"][1] > normal; }), 3);
 }

@@ -135,6 +135,7 @@ TEST_F(MiniGame, LowStaminaOffersTheItemAndTrainsOnceItIsUsed) {
     player.tap("shop_item_button_use");
     player.waitFor("使用完了！");
     EXPECT_TRUE(player.sees("69/100"));
+    player.settle();
     player.shot("190-item-used");
     player.tap("common_button_close");
     player.settle();

@@ -105,14 +105,16 @@ void LayerScenarioEventShop::initWithView() {
     addChild(stripA, 0);
     const std::string captionB = others.empty() ? "" : others.front()->getTitle();
     BaseLabel* caption = boldLabel(captionB, 22, CommonUtility::getColor4B(commonModel->getTextColor()));
-    const float captionY = stripA->getPositionY() - 16;
+    // The caption keeps a little air from both strips.
+    constexpr float kCaptionGap = 21;
+    const float captionY = stripA->getPositionY() - kCaptionGap;
     if (caption) {
         // Over the dark of the ballroom.
         caption->enableOutline(FontUtils::getFontColor(Color::White), 2);
         place(this, caption, {area.midX(), captionY});
     }
     Banner* stripB = Banner::createWithBannerList(others, 1);
-    stripB->setPosition(0, captionY - 16 - stripB->getContentSize().height);
+    stripB->setPosition(0, captionY - kCaptionGap - stripB->getContentSize().height);
     addChild(stripB, 0);
     below = stripB->getPositionY();
 
