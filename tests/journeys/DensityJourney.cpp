@@ -12,7 +12,6 @@ using testing::IsEmpty;
 constexpr char kTwiceTheDensity[] = "1280x1920";
 constexpr char kContinue[] = "mypage_button_story";
 constexpr char kTapIcon[] = "story_icon_tap";
-constexpr char kAvatarSheets[] = "avatar/texture/";
 
 /// On a screen of twice the pixels, the game draws the pictures made at twice the size and rasterises its labels at
 /// the screen's pixels, so that nothing is enlarged and soft.
@@ -26,9 +25,7 @@ protected:
     void expectSharp(const std::string& name) {
         player.settle();
         player.shot(name);
-        std::vector<std::string> soft = player.command("stats")["scaled_up"];
-        // The avatar's sprite sheets are not yet drawn at twice the size.
-        std::erase_if(soft, [](const std::string& path) { return path.starts_with(kAvatarSheets); });
+        const std::vector<std::string> soft = player.command("stats")["scaled_up"];
         EXPECT_THAT(soft, IsEmpty()) << "on " << name;
     }
 };

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <minizip/unzip.h>
 #include <openssl/evp.h>
+#include <zlib.h>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include "tools/content/Builder.h"
 #include "tools/content/Checker.h"
 #include "tools/content/Expression.h"
+#include "tools/content/SpriteSheet.h"
 
 namespace content {
 namespace {
@@ -52,6 +54,31 @@ std::uint32_t pixelOf(const fs::path& png, int x, int y) {
     return pixels ? pixels[y * cairo_image_surface_get_width(image.get()) + x] : 0;
 }
 
+/// A sprite sheet's texture, unpacked from its container.
+struct SheetPixels {
+    std::uint32_t width = 0, height = 0;
+    std::string bgra;
+    std::uint32_t at(int x, int y) const {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, bgra.data() + 4 * (std::size_t(y) * width + x), 4);
+        return pixel;
+    }
+};
+
+SheetPixels unpack(const std::string& container) {
+    constexpr std::size_t kPacked = 16, kHeader = 52, kHeight = 24;
+    uLongf length = 0;
+    for (std::size_t i = 12; i < kPacked; ++i) length = length << 8 | static_cast<unsigned char>(container[i]);
+    std::string pvr(length, '\0');
+    uncompress(reinterpret_cast<Bytef*>(pvr.data()), &length,
+               reinterpret_cast<const Bytef*>(container.data() + kPacked), container.size() - kPacked);
+    SheetPixels sheet;
+    std::memcpy(&sheet.height, pvr.data() + kHeight, 4);
+    std::memcpy(&sheet.width, pvr.data() + kHeight + 4, 4);
+    sheet.bgra = pvr.substr(kHeader);
+    return sheet;
+}
+
 class ContentTest : public testing::Test {
 protected:
     void SetUp() override { setenv("XDG_CACHE_HOME", (folder_.path() / "cache").c_str(), 1); }
@@ -87,6 +114,30 @@ TEST(ExpressionTest, ComputesValuesAndRefusesFaultyOnes) {
     for (const char* text : {"{h}", "{w", "{w+}", "{text*2}", "{min(1)}", "{root(4)}", "{light('red',1)}", "{'a}"}) {
         EXPECT_THROW(substitute(text, variables), std::runtime_error) << text;
     }
+}
+
+TEST(SpriteSheetTest, AtTwiceTheDensityEveryPictureLiesWhereItLiesAtOneScaledAlike) {
+    const auto square = [](const char* name, const char* box, const char* colour) {
+        return Pictures::Picture{name, "test", 40, 40,
+                                 std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)") +
+                                     "<rect " + box + " fill=\"" + colour + "\"/></svg>"};
+    };
+    SpriteSheet sheet;
+    sheet.add({square("red.png", R"(x="10" y="10" width="20" height="20")", "#ff0000")});
+    sheet.add({square("blue.png", R"(x="4" y="6" width="30" height="9")", "#0000ff")});
+    const SheetPixels usual = unpack(sheet.texture()), dense = unpack(sheet.texture(2));
+    ASSERT_EQ(dense.width, 2 * usual.width);
+    ASSERT_EQ(dense.height, 2 * usual.height);
+    int astray = 0, inked = 0;
+    for (int y = 0; y < int(usual.height); ++y) {
+        for (int x = 0; x < int(usual.width); ++x) {
+            inked += usual.at(x, y) != 0;
+            for (const int corner : {0, 1, 2, 3})
+                astray += dense.at(2 * x + corner % 2, 2 * y + corner / 2) != usual.at(x, y);
+        }
+    }
+    EXPECT_EQ(inked, 20 * 20 + 30 * 9);
+    EXPECT_EQ(astray, 0);
 }
 
 TEST_F(ContentTest, RecipesLoopLayerAndPlaceTheirParts) {

@@ -51,6 +51,12 @@ public:
             const std::string name = "texture" + std::to_string(number++);
             catalogue_.addCached("avatar/texture/" + name + ".pvr.ccz", origin, "texture" + sheet->recipe(),
                                  [sheet = sheet] { return sheet->texture(); });
+            // The same sheet at twice the pixels each way, which the property list of the first serves too.
+            Catalogue dense;
+            dense.addCached("avatar/texture/" + name + ".pvr.ccz", origin,
+                            "texture at " + std::to_string(kDensity) + sheet->recipe(),
+                            [sheet = sheet] { return sheet->texture(kDensity); });
+            catalogue_.densePictures.insert(dense.products.begin(), dense.products.end());
             catalogue_.addCached("avatar/texture/" + name + ".plist", origin, name + sheet->recipe(),
                                  [sheet = sheet, name] { return sheet->propertyList(name + ".pvr.ccz"); });
             recipes += sheet->recipe();

@@ -17,6 +17,9 @@ struct Product {
     std::function<std::string()> make;
 };
 
+/// How many pixels each way the dense set draws for one of the usual set.
+inline constexpr int kDensity = 2;
+
 /// Everything that the sources describe, by the path that the game asks for. Paths under "web/" are the server's pages.
 struct Catalogue {
     std::map<std::string, Product> products;

@@ -115,7 +115,6 @@ Pictures::Pictures(Catalogue& catalogue, const std::vector<Source>& parts, const
 }
 
 void Pictures::addTo(Catalogue& catalogue) const {
-    constexpr int kDensity = 2;
     for (const Picture& picture : pictures_) {
         catalogue.addCached(picture.path, picture.origin, picture.svg,
                             [picture] { return Raster(picture.svg, picture.width, picture.height).png(); });

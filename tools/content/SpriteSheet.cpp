@@ -39,7 +39,7 @@ void SpriteSheet::pack() {
         for (const auto& group : groups_) {
             const std::size_t first = frames_.size();
             for (const auto& picture : group)
-                frames_.push_back({picture.path, Raster(picture.svg, picture.width, picture.height)});
+                frames_.push_back({picture, Raster(picture.svg, picture.width, picture.height)});
             Raster::Box box;
             for (const Frame& frame : std::span(frames_).subspan(first)) box = frame.picture.inkedBox(box);
             for (Frame& frame : std::span(frames_).subspan(first)) frame.kept = box;
@@ -56,19 +56,24 @@ void SpriteSheet::pack() {
     });
 }
 
-std::string SpriteSheet::texture() {
+std::string SpriteSheet::texture(int density) {
     pack();
-    std::string pixels(4 * kWidth * height_, '\0');
-    for (const auto& [name, picture, kept, x, y] : frames_) {
-        for (int row = 0; row < kept.height; ++row) {
-            const auto line = picture.bgra().subspan(4 * ((kept.y + row) * picture.width() + kept.x), 4 * kept.width);
-            std::ranges::copy(line, pixels.begin() + 4 * ((y + row) * kWidth + x));
+    const int width = kWidth * density, height = height_ * density;
+    std::string pixels(4 * std::size_t(width) * height, '\0');
+    for (const auto& [source, drawn, kept, x, y] : frames_) {
+        const Raster picture =
+            density == 1 ? drawn : Raster(source.svg, source.width * density, source.height * density);
+        const Raster::Box box{kept.x * density, kept.y * density, kept.width * density, kept.height * density};
+        for (int row = 0; row < box.height; ++row) {
+            const auto line = picture.bgra().subspan(4 * ((box.y + row) * picture.width() + box.x), 4 * box.width);
+            std::ranges::copy(line, pixels.begin() + 4 * ((std::size_t(y) * density + row) * width + x * density));
         }
     }
     constexpr std::uint32_t kPremultiplied = 2;
     // After the format: colour space, channel type, height, width, depth, surfaces, faces, levels, bytes of metadata.
-    return inContainer("PVR\3" + words32({kPremultiplied}) + "bgra\10\10\10\10" +
-                       words32({0, 0, static_cast<std::uint32_t>(height_), kWidth, 1, 1, 1, 1, 0}) + pixels);
+    return inContainer(
+        "PVR\3" + words32({kPremultiplied}) + "bgra\10\10\10\10" +
+        words32({0, 0, static_cast<std::uint32_t>(height), static_cast<std::uint32_t>(width), 1, 1, 1, 1, 0}) + pixels);
 }
 
 std::string SpriteSheet::propertyList(const std::string& textureName) {
@@ -76,8 +81,8 @@ std::string SpriteSheet::propertyList(const std::string& textureName) {
     std::ostringstream xml;
     xml << "<plist version=\"1.0\"><dict><key>frames</key><dict>\n";
     for (const Frame& frame : frames_) {
-        xml << "<key>" << frame.name << "</key><dict><key>frame</key><string>{{" << frame.x << ',' << frame.y << "},{"
-            << frame.kept.width << ',' << frame.kept.height << "}}</string></dict>\n";
+        xml << "<key>" << frame.source.path << "</key><dict><key>frame</key><string>{{" << frame.x << ',' << frame.y
+            << "},{" << frame.kept.width << ',' << frame.kept.height << "}}</string></dict>\n";
     }
     xml << "</dict><key>metadata</key><dict><key>textureFileName</key><string>" << textureName
         << "</string></dict></dict></plist>\n";
@@ -87,7 +92,7 @@ std::string SpriteSheet::propertyList(const std::string& textureName) {
 std::map<std::string, Raster::Box> SpriteSheet::origins() {
     pack();
     std::map<std::string, Raster::Box> boxes;
-    for (const Frame& frame : frames_) boxes[frame.name] = frame.kept;
+    for (const Frame& frame : frames_) boxes[frame.source.path] = frame.kept;
     return boxes;
 }
 

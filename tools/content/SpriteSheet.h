@@ -15,15 +15,16 @@ public:
     /// Differs whenever the sheet would.
     const std::string& recipe() const { return recipe_; }
 
-    /// Uncompressed PVR in the compressed container.
-    std::string texture();
+    /// Uncompressed PVR in the compressed container. At a higher density every picture is drawn again on that many
+    /// pixels to one and lies where it lies at one, scaled alike, so that the same property list serves.
+    std::string texture(int density = 1);
     std::string propertyList(const std::string& textureName);
     /// Where each frame lay in its picture, by name.
     std::map<std::string, Raster::Box> origins();
 
 private:
     struct Frame {
-        std::string name;
+        Pictures::Picture source;
         Raster picture;
         Raster::Box kept;
         int x = 0;
