@@ -111,6 +111,7 @@ TEST_F(ScenarioEventShop, WithTooLittleStaminaTheMakeUpOffersItemsAndSendsNothin
     const std::size_t before = makeUpHistory().size();
     player.tap(kMakeUp);
     player.waitFor("体力がないよ");
+    player.settle();
     player.shot("347-low-stamina");
     EXPECT_EQ(makeUpHistory().size(), before);
 }
