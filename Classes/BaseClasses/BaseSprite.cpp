@@ -64,9 +64,7 @@ Texture* BaseSprite::getTextureFromFile(const std::string& path) {
     }
     BaseImage image;
     if (!image.initWithImageData(bytes.data(), bytes.size())) return reportFailure("FileNotReadError", path);
-    Texture* texture = cache->addImage(image, path);
-    if (texture) texture->setDensity(density);
-    return texture;
+    return cache->addImage(image, path, density);
 }
 
 bool BaseSprite::init(const std::string& path, bool useSpriteFrame) {

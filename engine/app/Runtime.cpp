@@ -1,6 +1,6 @@
 #include "engine/app/Runtime.h"
 
-#include <chrono>
+#include <ctime>
 
 #include "engine/actions/Scheduler.h"
 #include "engine/app/Application.h"
@@ -39,17 +39,22 @@ int framesIn(double seconds) {
     return std::max(1, static_cast<int>(std::lround(seconds / Runtime::kFrameSeconds)));
 }
 
-/// Adds the time that it lives to a total.
+/// The processor time that the calling thread has taken, in milliseconds: its work, however busy the machine is.
+double threadMilliseconds() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// Adds the main thread's work while it lives to a total.
 class Stopwatch {
 public:
     explicit Stopwatch(float& milliseconds) : milliseconds_(milliseconds) {}
-    ~Stopwatch() {
-        milliseconds_ += std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start_).count();
-    }
+    ~Stopwatch() { milliseconds_ += static_cast<float>(threadMilliseconds() - start_); }
 
 private:
     float& milliseconds_;
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    double start_ = threadMilliseconds();
 };
 
 }  // namespace

@@ -58,8 +58,8 @@ public:
     std::vector<std::string> findScaledUpPictures() const;
     /// Draws the screen at the frame size and reads it back.
     RefPtr<Image> capture();
-    /// The time that 99 in 100 recent frames stayed within on the main thread, the graphics card's work aside.
-    /// A frame's time includes the input handled before it.
+    /// The time that 99 in 100 recent frames stayed within on the main thread, the graphics card's work aside. It is
+    /// the thread's processor time, so that a busy machine does not count; a frame's includes the input before it.
     double getFrameMillisecondsP99() const;
     /// Once on, every frame is counted there, and a headless one is recorded as a window's would be.
     FrameMeter& getFrameMeter() { return meter_; }

@@ -31,17 +31,20 @@ void Renderer::drawQuad(const Transform& toWorld, const Material& material, cons
     const bool isTransparent = std::ranges::all_of(corners, [](const Corner& corner) { return corner.color.a == 0; });
     if (isTransparent && clip_.stencilWrite == StencilWrite::None) return;
 
+    // A small picture is drawn from its page of the atlas, with the other pictures there.
+    Texture* const page = material.texture ? material.texture->getPage() : nullptr;
     Quad quad;
     for (std::size_t i = 0; i < quad.size(); ++i) {
         const auto [x, y] = corners[i].position;
+        const Vec2 uv = page ? material.texture->toPage(corners[i].uv) : corners[i].uv;
         quad[i] = {toWorld.a * x + toWorld.c * y + toWorld.tx,
                    toWorld.b * x + toWorld.d * y + toWorld.ty,
                    toWorld.px * x + toWorld.py * y + toWorld.pw,
                    premultiplied(corners[i].color),
-                   corners[i].uv.x,
-                   corners[i].uv.y};
+                   uv.x,
+                   uv.y};
     }
-    list_.add({material.texture, material.shader, material.blendMode, clip_}, quad);
+    list_.add({page ? page : material.texture, material.shader, material.blendMode, clip_}, quad);
 }
 
 void Renderer::clipToRect(const Rect& world, const std::function<void()>& content) {

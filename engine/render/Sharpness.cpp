@@ -32,7 +32,8 @@ std::vector<std::string> findScaledUpPictures(const DrawList& list, float pixelS
             const auto [down, texelsDown] = enlargementAlong(quad, 0, 3, *texture, pixelScale);
             if (across >= kSoftEnlargement && down >= kSoftEnlargement && texelsAcross >= kLeastTexels &&
                 texelsDown >= kLeastTexels) {
-                names.insert(texture->getName());
+                const Vec2 middle((quad[0].u + quad[2].u) / 2, (quad[0].v + quad[2].v) / 2);
+                names.insert(texture->pictureAt(middle)->getName());
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
 #include "engine/render/Premultiply.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace engine {
 namespace {
@@ -62,6 +63,19 @@ std::vector<Rect> opaqueAreasOf(const Image& image) {
     return areas;
 }
 
+/// The pixels of the image with a border of its own edge pixels, one wide, so that a picture on a page samples as it
+/// would alone.
+std::vector<Color4B> bordered(const Image& image) {
+    const int width = image.getWidth(), height = image.getHeight();
+    std::vector<Color4B> pixels;
+    pixels.reserve(static_cast<std::size_t>(width + 2) * (height + 2));
+    for (int y = 0; y < height + 2; ++y) {
+        const int row = std::clamp(y - 1, 0, height - 1);
+        for (int x = 0; x < width + 2; ++x) pixels.push_back(image.at(std::clamp(x - 1, 0, width - 1), row));
+    }
+    return pixels;
+}
+
 }  // namespace
 
 Texture* Texture::create(const Image& image) {
@@ -77,6 +91,11 @@ Texture::Texture(int width, int height) : width_(width), height_(height) {
 }
 
 Texture::~Texture() {
+    if (page_) {
+        std::erase(page_->pictures_, this);
+        TextureAtlas::getInstance().release(page_.get(), place_);
+        return;
+    }
     totalBytes -= getBytes();
     if (handle_ != 0 && graphics::hasContext()) glDeleteTextures(1, &handle_);
 }
@@ -90,15 +109,68 @@ void Texture::markChanged() {
     opaqueAreas_.clear();
 }
 
-void Texture::update(const Image& image, int x, int y) {
-    const bool isWhole = image.getWidth() == width_ && image.getHeight() == height_;
-    if (isWhole) waiting_.clear();
+void Texture::addPatch(const Image& image, int x, int y) {
     const std::span<const Color4B> pixels = image.getPixels();
     waiting_.push_back({x, y, image.getWidth(), image.getHeight(), {pixels.data(), pixels.data() + pixels.size()}});
+}
+
+void Texture::addPatch(const Rect& place, std::vector<Color4B> pixels) {
+    waiting_.push_back({static_cast<int>(place.minX()), static_cast<int>(place.minY()),
+                        static_cast<int>(place.size.width), static_cast<int>(place.size.height), std::move(pixels)});
+}
+
+void Texture::update(const Image& image, int x, int y) {
+    const bool isWhole = image.getWidth() == width_ && image.getHeight() == height_;
+    std::vector<Rect> areas = isWhole ? opaqueAreasOf(image) : std::vector<Rect>();
+    for (Rect& area : areas) area = {area.origin / density_, area.size / density_};
+    if (page_) {
+        const Vec2 origin = originOnPage();
+        if (isWhole) {
+            page_->forget(place_);
+            // The place may be larger, when it was another picture's.
+            page_->addPatch(Rect(place_.origin, Size(width_ + 2, height_ + 2)), bordered(image));
+            for (const Rect& area : areas) page_->opaqueAreas_.push_back({area.origin + origin / density_, area.size});
+        } else {
+            page_->addPatch(image, origin.x + x, origin.y + y);
+            const Rect points(place_.origin / density_, place_.size / density_);
+            std::erase_if(page_->opaqueAreas_, [&](const Rect& area) { return area.intersects(points); });
+        }
+        page_->revision_ = ++lastRevision;
+        revision_ = page_->revision_;
+        return;
+    }
+    if (isWhole) waiting_.clear();
+    addPatch(image, x, y);
     markChanged();
-    if (!isWhole) return;
-    opaqueAreas_ = opaqueAreasOf(image);
-    for (Rect& area : opaqueAreas_) area = {area.origin / density_, area.size / density_};
+    opaqueAreas_ = std::move(areas);
+}
+
+Vec2 Texture::toPage(Vec2 uv) const {
+    const Vec2 pixel = originOnPage() + Vec2(uv.x * width_, uv.y * height_);
+    return {pixel.x / page_->width_, pixel.y / page_->height_};
+}
+
+const Texture* Texture::pictureAt(Vec2 uv) const {
+    const Vec2 pixel(uv.x * width_, uv.y * height_);
+    const auto found =
+        std::ranges::find_if(pictures_, [&](const Texture* picture) { return picture->place_.contains(pixel); });
+    return found == pictures_.end() ? this : *found;
+}
+
+void Texture::placeOn(Texture* page, const Rect& place) {
+    totalBytes -= getBytes();
+    page_ = page;
+    place_ = place;
+    page->pictures_.push_back(this);
+}
+
+void Texture::forget(const Rect& place) {
+    std::erase_if(waiting_, [&](const Patch& patch) {
+        return patch.x >= place.minX() && patch.y >= place.minY() && patch.x + patch.width <= place.maxX() &&
+               patch.y + patch.height <= place.maxY();
+    });
+    const Rect points(place.origin / density_, place.size / density_);
+    std::erase_if(opaqueAreas_, [&](const Rect& area) { return area.intersects(points); });
 }
 
 void Texture::setDensity(float density) {
@@ -121,6 +193,7 @@ void Texture::allocate() {
 }
 
 unsigned Texture::bind() {
+    if (page_) return page_->bind();
     if (handle_ == 0) allocate();
     glBindTexture(GL_TEXTURE_2D, handle_);
     for (Patch& patch : waiting_) {

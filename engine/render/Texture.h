@@ -50,6 +50,18 @@ public:
     /// that share it. None where none are known to be.
     const std::vector<Rect>& getOpaqueAreas() const { return opaqueAreas_; }
 
+    // For the atlas (`TextureAtlas`), whose pages hold small pictures.
+
+    /// The page that a placed picture is drawn from, else null; its texture coordinates there.
+    Texture* getPage() const { return page_.get(); }
+    Vec2 toPage(Vec2 uv) const;
+    /// Of a page, the placed picture at those texture coordinates; else this.
+    const Texture* pictureAt(Vec2 uv) const;
+    /// Keeps the pixels on `page`, in `place` (page pixels), within a border of the picture's edge pixels.
+    void placeOn(Texture* page, const Rect& place);
+    /// Of a page: what lay in `place` is gone.
+    void forget(const Rect& place);
+
 private:
     struct Patch {
         int x, y, width, height;
@@ -58,6 +70,10 @@ private:
 
     std::size_t getBytes() const { return sizeof(Color4B) * width_ * height_; }
     void allocate();
+    void addPatch(const Image& image, int x, int y);
+    void addPatch(const Rect& place, std::vector<Color4B> pixels);
+    /// Where a placed picture's own pixels begin on its page.
+    Vec2 originOnPage() const { return place_.origin + Vec2(1, 1); }
 
     int width_;
     int height_;
@@ -67,6 +83,10 @@ private:
     std::vector<Rect> opaqueAreas_;
     std::vector<Patch> waiting_;
     std::string name_;
+    RefPtr<Texture> page_;
+    Rect place_;
+    /// Of a page.
+    std::vector<Texture*> pictures_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/actions/Scheduler.h"
 #include "engine/base/BackgroundQueue.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -38,9 +39,10 @@ Texture* TextureCache::addImage(const std::string& path) {
     return addFile(image, path, density);
 }
 
-Texture* TextureCache::addImage(const Image& image, const std::string& key) {
+Texture* TextureCache::addImage(const Image& image, const std::string& key, float density) {
     if (const auto found = textures_.find(key); found != textures_.end()) return found->second;
-    Texture* texture = Texture::create(image);
+    Texture* texture = TextureAtlas::getInstance().place(image, density);
+    if (!texture && (texture = Texture::create(image))) texture->setDensity(density);
     if (!texture) return nullptr;
     texture->setName(key);
     textures_[key] = texture;
@@ -50,10 +52,8 @@ Texture* TextureCache::addImage(const Image& image, const std::string& key) {
 /// A file is kept under its full path, so that a download which hides a shipped file is not mistaken for it.
 Texture* TextureCache::addFile(const Image& image, const std::string& path, float density) {
     const std::string fullPath = FileUtils::fullPathForFilename(path);
-    Texture* texture = fullPath.empty() ? nullptr : addImage(image, fullPath);
-    if (!texture) return nullptr;
-    texture->setName(path);
-    texture->setDensity(density);
+    Texture* texture = fullPath.empty() ? nullptr : addImage(image, fullPath, density);
+    if (texture) texture->setName(path);
     return texture;
 }
 

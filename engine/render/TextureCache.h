@@ -22,8 +22,8 @@ public:
     /// Loads the file unless it is cached. Null when it is missing or no picture. On a denser screen the picture drawn
     /// for it stands in, where there is one (`FileUtils::findDensePicture`).
     Texture* addImage(const std::string& path);
-    /// Keeps a texture of `image` under `key`, unless there is one already.
-    Texture* addImage(const Image& image, const std::string& key);
+    /// Keeps a texture of `image` under `key`, unless there is one already. A small one lies on a page of the atlas.
+    Texture* addImage(const Image& image, const std::string& key, float density = 1);
     /// Decodes in the background. `done` always runs later, on the main thread, with null on failure.
     void addImageAsync(const std::string& path, std::function<void(Texture*)> done);
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <thread>
+#include <ctime>
 
 #include "engine/app/FrameMeter.h"
 #include "engine/input/EventDispatcher.h"
@@ -71,7 +71,14 @@ TEST_F(FrameMeterRuntime, AHeadlessFrameCountsItsDrawingAndTheInputBeforeIt) {
     auto* keys = KeyListener::create();
     keys->onReleased = [&name](Key) {
         name = "opened";
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        // Work, not a sleep: the meter counts the thread's processor time.
+        const auto threadSeconds = [] {
+            timespec now;
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+            return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+        };
+        for (const double until = threadSeconds() + 0.03; threadSeconds() < until;) {
+        }
     };
     scene()->getEventDispatcher()->addListener(keys, scene());
 

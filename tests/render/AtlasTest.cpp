@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/TextureAtlas.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// A picture in which every pixel differs from its neighbours, with a transparent corner.
+Image* pattern(int width, int height, int seed) {
+    Image* image = make<Image>(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image->at(x, y) = {static_cast<std::uint8_t>(x * 37 + seed), static_cast<std::uint8_t>(y * 53 + seed),
+                               static_cast<std::uint8_t>((x ^ y) * 11), static_cast<std::uint8_t>(x + y < 3 ? 0 : 255)};
+        }
+    }
+    return image;
+}
+
+/// The most that a colour channel of two pictures differs by anywhere.
+int mostDifference(const Image& first, const Image& second) {
+    int most = 0;
+    for (int y = 0; y < first.getHeight(); ++y) {
+        for (int x = 0; x < first.getWidth(); ++x) {
+            const Color4B a = first.at(x, y), b = second.at(x, y);
+            most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+        }
+    }
+    return most;
+}
+
+class Atlas : public EngineTest {
+protected:
+    Atlas() { Director::getInstance()->setFrameSize({400, 400}); }
+
+    /// Saves the picture and loads it through the cache, which keeps it only while someone else does.
+    RefPtr<Texture> load(const Image& image, const std::string& name) {
+        const std::string path = FileUtils::getWritablePath() + name;
+        image.saveToFile(path);
+        const RefPtr<Texture> texture = TextureCache::getInstance()->addImage(path);
+        TextureCache::getInstance()->removeTextureForKey(path);
+        return texture;
+    }
+
+    /// The pictures one above another, scaled and turned so that their edges are sampled between pixels, or else as
+    /// they are.
+    RefPtr<Image> drawn(std::initializer_list<Texture*> textures, bool turned = true) {
+        scene()->removeAllChildren();
+        float y = 100;
+        for (Texture* texture : textures) {
+            Sprite* sprite = show(Sprite::createWithTexture(texture), {100, y});
+            sprite->setScale(turned ? 2.7f : 1);
+            sprite->setRotation(turned ? 13 : 0);
+            y += 200;
+        }
+        return runtime().capture();
+    }
+};
+
+TEST_F(Atlas, SmallPicturesShareOneDrawCallAndLookAsTheyWouldAlone) {
+    const Image* first = pattern(30, 30, 0);
+    const Image* second = pattern(41, 17, 90);
+    const RefPtr<Texture> placed = load(*first, "first.png"), next = load(*second, "second.png");
+    ASSERT_NE(placed->getPage(), nullptr);
+    EXPECT_EQ(next->getPage(), placed->getPage());
+    EXPECT_EQ(placed->getPixelsWide(), 30);
+    EXPECT_EQ(load(*pattern(TextureAtlas::kLargestSide + 1, 4, 0), "large.png")->getPage(), nullptr);
+
+    const RefPtr<Image> together = drawn({placed.get(), next.get()});
+    EXPECT_EQ(runtime().countDrawCalls(), 1);
+    // Texture coordinates on a page are finer, which may round a channel the other way.
+    EXPECT_LE(mostDifference(*together, *drawn({Texture::create(*first), Texture::create(*second)})), 1);
+}
+
+TEST_F(Atlas, PicturesThatComeAndGoTakeTheFreedPlacesAndDrawTheirOwnPixels) {
+    std::srand(3);
+    const RefPtr<Texture> kept = load(*pattern(200, 200, 0), "kept.png");
+    std::vector<std::pair<RefPtr<Texture>, RefPtr<Image>>> live;
+    for (int round = 0; round < 200; ++round) {
+        Image* image = pattern(5 + std::rand() % 250, 5 + std::rand() % 250, round);
+        live.emplace_back(load(*image, std::to_string(round) + ".png"), image);
+        if (std::rand() % 10 > 0) live.erase(live.begin() + std::rand() % live.size());
+        step();
+    }
+    // Those that stay fit on a page or two, as the freed places are taken again.
+    std::set<Texture*> pages{kept->getPage()};
+    for (const auto& [texture, image] : live) {
+        pages.insert(texture->getPage());
+        EXPECT_EQ(mostDifference(*drawn({texture.get()}, false), *drawn({Texture::create(*image)}, false)), 0);
+    }
+    EXPECT_LE(pages.size(), 2u);
+}
+
+}  // namespace
