@@ -6,8 +6,11 @@
 namespace journey {
 namespace {
 
-/// The buttons that lead on, by a piece of their text or picture. Of those in reach, the first listed is taken.
-constexpr const char* kWaysOn[] = {
+using Ways = std::vector<std::string>;
+
+/// The buttons that lead on, by a piece of their text or picture, wherever the player is. Of those in reach, the
+/// first listed is taken; a stage's own ways for the screen come before them.
+const Ways kWaysOn = {
     // Popups.
     "reviewing_button_later",
     "持っている\nチケットを使う",
@@ -15,6 +18,7 @@ constexpr const char* kWaysOn[] = {
     "受け取る",
     "物語の続きへ",
     "wear_clothes",
+    "着る",
     "shop_item_button_use",
     "shop_item_button_purchase",
     "choice_route_1",
@@ -47,51 +51,291 @@ constexpr const char* kWaysOn[] = {
     "common_button_close",
 };
 
-/// A player who knows nothing but what the screen shows.
+/// A way that is the back key rather than a button.
+constexpr char kBackKey[] = "<back>";
+
+constexpr char kSubmenu[] = "avatar_submenu_button_submenu";
+
+/// The screens that play a production, during which a killed game must go on where it was.
+const std::set<Screen> kProductions = {
+    Screen::GachaUnlockProduction,
+    Screen::GachaProduction,
+    Screen::AvatarClear,
+    Screen::ParaCheckClearPerformance,
+    Screen::TurningPointPerformance,
+    Screen::RouteEnd,
+    Screen::FirstClear,
+    Screen::FavorableUp,
+    Screen::OpenedGacha,
+    Screen::ScenarioEventStoryParaCheckClearPerformance,
+    Screen::ScenarioEventStoryAvatarCheckClearPerformance,
+    Screen::ScenarioEventStoryRouteEnd,
+};
+
+// The sample event, its partner and the ways through it.
+constexpr int kEventPartner = 1, kEventDress = 10503;
+constexpr char kEventButton[] = "common_global_navigation_button_event";
+constexpr char kEventBanner[] = "banner/thumbnail/banner_9.png";
+constexpr char kEventStory[] = "mypage_button_story_";
+constexpr char kEventShop[] = "scenario_event_top_menu_button_shop";
+constexpr char kEventHome[] = "scenario_event_story_button_mypage";
+constexpr char kGoOn[] = "scenario_event_top_menu_button_continue";
+constexpr char kTapOn[] = "common_button_tap";
+constexpr char kChallenge[] = "クイーンミッションチャレンジ！";
+constexpr char kToTheMakeUp[] = "scenario_event_story_button_makeup";
+constexpr char kMakeUp[] = "scenario_event_minigame_button_makeup.png";
+constexpr char kOnceMore[] = "scenario_event_minigame_button_makeup_again";
+constexpr char kMadeUpPartner[] = "scenario_event_minigame_result_production_background";
+constexpr char kSweet[] = "スウィートEND\nルート開始";
+constexpr char kPremier[] = "プレミアEND\nルート開始";
+constexpr int kBeautyGate = 1500, kPremierBeauty = 2000, kMakeUpStamina = 20;
+constexpr double kOneDay = 24 * 60 * 60;
+
+/// One stage of the road: where it ends, and the ways that it takes on a screen before the common ones.
+struct Stage {
+    std::string name;
+    std::function<bool()> isOver;
+    std::function<Ways(Screen)> waysOn = [](Screen) { return Ways{}; };
+};
+
+/// A player who knows nothing but what the screen shows, on the whole road from a new install: the tutorial, the
+/// tutorial's gacha, the garden, a route to its ending, the event from its entry to both its ends with its shops and
+/// an epilogue, and a friend. Each stage is a goal and the ways to it, so that a game killed anywhere on it finds its
+/// way back from the title.
 class WholeRoad : public Journey {
 protected:
     explicit WholeRoad(const char* preset = "new") : Journey(preset) {}
 
-    void playUntil(const std::function<bool()>& isThere) {
-        constexpr int kMostMovesInOneStep = 250;
-        for (int moves = 0; !isThere(); ++moves) {
-            if (const std::string now = storyStep(); step_ != now) {
-                step_ = now;
-                moves = 0;
-                didReachStep();
-            }
-            if (moves > kMostMovesInOneStep) throw std::runtime_error("stuck at " + step_ + player.describeScreen());
-            move();
-        }
+    // The stages, in the order of the road.
+
+    void readTheTutorial() {
+        travel({"the tutorial", [&] { return storyStep() == "1-1" && isAtRestAtHome(); }});
+        EXPECT_EQ(server.account()["profile"]["nickname"], "ロゼ");
+        EXPECT_EQ(server.account()["profile"]["isTutorialFinished"], true);
     }
 
-    /// Empty until the account exists.
+    /// The story opens the heart gacha, whose lesson draws the tutorial's gacha.
+    void drawTheTutorialsGacha() {
+        const auto isOpened = [&] {
+            const std::string step = storyStep();
+            return step != "1-1" && step != "1-2" && step != "1-3" && step != "gacha-opened";
+        };
+        travel({"the tutorial's gacha", [&] { return player.screen() == Screen::Gacha && isAtRest(); },
+                [&](Screen screen) -> Ways {
+                    switch (screen) {
+                        case Screen::MyPage: return isOpened() ? Ways{"mypage_button_gacha"} : Ways{};
+                        // Its mission's reward is looked at in the present box, and the lesson goes on.
+                        case Screen::GachaTutorialResult:
+                            return {"gacha_tutorial_button_gacha", "avatar_button_change", "プレゼントBOXへ"};
+                        case Screen::Presentbox: return isGuided() ? Ways{} : Ways{kBackKey};
+                        default: return {};
+                    }
+                }});
+        EXPECT_FALSE(server.sent("gachaTutorial").empty());
+    }
+
+    /// In the garden that the gacha opened, the partner is placed and the garden saved.
+    void meetHimInTheGarden() {
+        const int partner = server.account()["profile"]["partner"];
+        const auto isSaved = [&] { return server.account()["wardrobe"]["gardenPartner"] == partner; };
+        travel({"the garden", [&] { return isSaved() && isAtRestAtHome(); },
+                [&](Screen screen) -> Ways {
+                    if (isSaved()) return {"avatar_button_back_room", "navigation_button_mypage"};
+                    switch (screen) {
+                        case Screen::RoomTop: return {"closet_garden"};
+                        case Screen::AvatarChange:
+                            // He stands in the garden once chosen, until the game is launched again.
+                            if (player.sees("どの彼とお庭で会う？")) {
+                                placedInLaunch_ = launches_;
+                                if (player.sees("avatar_garden_icon_select")) return {"決定"};
+                                return {"caracter_common_icon_" + std::to_string(partner) + "."};
+                            }
+                            if (placedInLaunch_ == launches_) return {"avatar_button_change_clothes"};
+                            return {"お庭で会う\n彼を変更", kSubmenu};
+                        default: return {"navigation_button_room"};
+                    }
+                }});
+        EXPECT_THAT(server.account()["wardrobe"]["garden"], testing::Not(testing::IsEmpty()));
+    }
+
+    void readTheRouteToItsEnd() {
+        readToTheRouteEnd();
+        EXPECT_EQ(storyStep(), "normal-end");
+        // What the ending opened is played to its end at home.
+        travel({"after the ending", [&] { return isAtRestAtHome() && !player.sees("story_icon_tap"); }});
+    }
+
+    void readToTheRouteEnd() {
+        travel({"the route", [&] { return player.screen() == Screen::RouteEnd; }});
+    }
+
+    /// From the event list through its invitation, its story and its gift to the choice of a partner.
+    void enterTheEvent() {
+        travel({"the event's entry", [&] { return eventEntry()["partner"] == kEventPartner; }, eventWays()});
+        EXPECT_EQ(waiting(kEntryGift), 1);
+    }
+
+    /// Reads the event to the end `ending` ("1s", "1p"), made up as its gates ask and waiting a day when out of
+    /// stamina.
+    void readTheEventTo(const std::string& ending) {
+        aimsAtPremier_ = ending.back() == 'p';
+        travel({"the event's " + ending, [&, ending] { return hasEventEnding(ending) && isAtRest(); }, eventWays()});
+    }
+
+    /// After the end, a set of the combined sale and his epilogue, which is read at once.
+    void shopAfterTheEnd() {
+        setsBefore_ = server.account()["boughtSets"]["itemIds"].size();
+        travel({"the event's shops", [&] { return hasBoughtTheSet() && hasReadTheEpilogue_ && isAtRest(); },
+                [&](Screen screen) -> Ways {
+                    switch (screen) {
+                        case Screen::EventTop: return {kEventBanner};
+                        case Screen::ScenarioEventMyPage: return {"common_button_close", kEventShop};
+                        case Screen::ScenarioEventShop:
+                            return {hasBoughtTheSet() ? "banner/thumbnail/banner_11.png"
+                                                      : "banner/thumbnail/banner_10.png"};
+                        case Screen::ScenarioEventCombinedSale:
+                            return hasBoughtTheSet()
+                                       ? Ways{"scenario_event_button_back_shop"}
+                                       : Ways{"shop_avatar_button_purchase_by_point", "shop_item_button_purchase.png",
+                                              "scenario_event_background_brown_2"};
+                        case Screen::ScenarioEventEpilogueShop:
+                            return {"特別ストーリーを読む", "物語を読む", "shop_avatar_button_purchase_by_point",
+                                    "shop_item_button_purchase.png", "1_epilog_" + std::to_string(kEventPartner)};
+                        case Screen::Story: hasReadTheEpilogue_ = hasBoughtTheEpilogue(); return {};
+                        default: return {kEventButton};
+                    }
+                }});
+    }
+
+    /// Someone who plays too asks her, and once they are friends writes to her, and she greets back.
+    void makeAFriend(bool greetingFailsOnce = false) {
+        // The friends' news come with the background refresh.
+        constexpr double kRefreshSeconds = 21;
+        server.post("request", {{"from", "アデル"}});
+        player.step(kRefreshSeconds);
+        travel({"the friend's request", [&] { return friendsCount() == 1 && isAtRest(); }, friendWays()});
+        server.post("message", {{"from", "アデル"}, {"text", kWelcome}});
+        player.step(kRefreshSeconds);
+        travel({"the friend's message", [&] { return hasReadTheMessage_ && isAtRest(); }, friendWays()});
+        greetedGold_ = server.account()["profile"]["gold"];
+        if (greetingFailsOnce) server.fail("sendGreeting");
+        travel({"the greeting", [&] { return hasGreeted() && isAtRest(); }, friendWays()});
+    }
+
+    /// Called whenever the story or the event's story has gone on.
+    std::function<void()> didReachStep = [] {};
+
+    /// What the player holds is what the server holds, after a relaunch.
+    void expectNothingLost() { EXPECT_THAT(differencesAfterRelaunch(player, server), testing::IsEmpty()); }
+
+    /// Kills the game after every tap that sends a request, and once in every production, and launches it again.
+    void killAtEveryStep() { killsAtEveryStep_ = true; }
+
+    // What the server holds.
+
     std::string storyStep() {
         const Json step = server.account()["story"]["step"];
         return step.is_string() ? step.get<std::string>() : "";
     }
-    bool isAtHomeAfterTutorial() { return storyStep() == "1-1" && player.screen() == Screen::MyPage; }
+    Json eventEntry() {
+        const Json account = server.account();
+        for (const Json& entry : account.value("scenarioEvents", Json::object()).value("entries", Json::array()))
+            if (entry["eventId"] == kEvent) return entry;
+        return Json::object();
+    }
+    std::string eventStep() {
+        const Json step = event()["loves"][std::to_string(kEventPartner)]["step"];
+        return step.is_string() ? step.get<std::string>() : "";
+    }
+    Json event() {
+        const Json story = server.account()["eventStory"]["events"][std::to_string(kEvent)];
+        return story.is_object() ? story : Json::object();
+    }
+    bool hasEventEnding(const std::string& ending) {
+        const Json endings = event().value("endings", Json::array());
+        return std::find(endings.begin(), endings.end(), Json(ending)) != endings.end();
+    }
+    int waiting(int presentId) {
+        const Json account = server.account();
+        return static_cast<int>(std::ranges::count_if(
+            account["presents"]["waiting"], [&](const Json& present) { return present["presentId"] == presentId; }));
+    }
+    int friendsCount() { return static_cast<int>(server.account()["friends"]["friends"].size()); }
 
-    std::function<void()> didReachStep = [] {};
+    static constexpr int kEvent = 1, kEntryGift = 61, kFirstGatePresent = 62, kAnyEndPresent = 63, kPremierGift = 108;
+    static constexpr char kWelcome[] = "ようこそ王宮へ！";
 
 private:
-    void move() {
+    void travel(const Stage& stage) {
+        constexpr int kMostMovesInOneStep = 300;
+        if (!player.isRunning()) player.launch();
+        std::string step = "none";
+        for (int moves = 0; !stage.isOver(); ++moves) {
+            if (const std::string now = storyStep() + "/" + eventStep(); step != now) {
+                step = now;
+                moves = 0;
+                didReachStep();
+            }
+            if (moves > kMostMovesInOneStep)
+                throw std::runtime_error("stuck in " + stage.name + " at " + step + player.describeScreen());
+            move(stage);
+        }
+    }
+
+    bool isGuided() { return player.sees("tutorial_arrow") || player.sees("story_icon_tap"); }
+    bool isAtRest() { return player.isIdle() && !player.hasDialog(); }
+    bool isAtRestAtHome() {
+        return player.screen() == Screen::MyPage && isAtRest() && player.popups() == 0 &&
+               !player.sees("tutorial_arrow");
+    }
+    bool hasBoughtTheSet() { return server.account()["boughtSets"]["itemIds"].size() > setsBefore_; }
+    bool hasBoughtTheEpilogue() { return !server.account()["eventEpilogues"]["itemIds"].empty(); }
+    bool hasGreeted() { return server.account()["profile"]["gold"] > greetedGold_; }
+
+    void move(const Stage& stage) {
         const Json state = player.state();
         if (!state["dialog"].is_null()) {
             player.command("answer 0");
         } else if (state["screen"] == Screen::Title) {
             player.pressStart();
         } else if (player.isIdle()) {
-            tapOn(state);
+            const std::size_t sent = server.history().size();
+            tapOn(state, stage);
+            player.step(0.5);
+            if (killsAtEveryStep_) killIfNew(sent);
+            return;
         }
         player.step(0.5);
+        if (killsAtEveryStep_ && kProductions.contains(player.screen())) killIfNew(server.history().size());
     }
 
-    void tapOn(const Json& state) {
+    /// Kills after requests, and in productions, that have not been killed at before in this place of the story.
+    void killIfNew(std::size_t sentBefore) {
+        const std::vector<Json>& history = server.history();
+        std::string gate = player.state()["screen"].dump() + " " + storyStep() + " " + eventStep();
+        bool sent = false;
+        for (std::size_t index = sentBefore; index < history.size(); ++index) {
+            for (const Json& entry : history[index].value("requests", Json::array())) {
+                gate += " " + entry["action"].get<std::string>();
+                sent = true;
+            }
+        }
+        if (!sent && !kProductions.contains(player.screen())) return;
+        if (!killedAt_.insert(gate).second) return;
+        ++kills;
+        ++launches_;
+        player.kill();
+        player.launch();
+    }
+
+    void tapOn(const Json& state, const Stage& stage) {
         std::vector<Json> nodes = player.command("tree")["nodes"];
         // A popup keeps the touches from whatever lies under it.
-        const auto isPopup = [](const Json& node) {
-            return node["touch"] == true && node["class"].get<std::string>().find("Popup") != std::string::npos;
+        const std::vector<std::string> popups = state.value("popup_classes", std::vector<std::string>{});
+        const auto isPopup = [&](const Json& node) {
+            const std::string name = node["class"];
+            return node["touch"] == true &&
+                   (name.find("Popup") != std::string::npos || std::ranges::find(popups, name) != popups.end());
         };
         const auto popup = std::find_if(nodes.rbegin(), nodes.rend(), isPopup);
         const std::string kind = popup == nodes.rend() ? "" : "-" + (*popup)["class"].get<std::string>();
@@ -100,79 +344,162 @@ private:
         if (seen_.insert(sight).second) player.shot(sight);
 
         if (kind == "-PopupRegisterUser" && !std::exchange(hasName_, true)) return player.type("ロゼ");
-        for (const std::string way : kWaysOn) {
+        // A guide that waits for a tap comes before the stage's own ways.
+        Ways ways = player.sees("story_icon_tap") ? Ways{} : stage.waysOn(state["screen"]);
+        ways.insert(ways.end(), kWaysOn.begin(), kWaysOn.end());
+        for (const std::string& way : ways) {
+            if (way == kBackKey) {
+                if (kind.empty()) return player.back();
+                continue;
+            }
             for (const Json& node : nodes) {
                 if (node["text"] != way && node["image"].get<std::string>().find(way) == std::string::npos) continue;
+                if (node["touch"] != true && node["text"] != way && node["image"] == "") continue;
                 const std::vector<double> box = node["rect"];
-                return player.tapAt(box[0] + box[2] / 2, box[1] + box[3] / 2);
+                player.tapAt(box[0] + box[2] / 2, box[1] + box[3] / 2);
+                // A menu that slides in takes touches before it is there.
+                if (way == kSubmenu) player.step(1);
+                return;
             }
         }
         const bool isAside = state["screen"] == Screen::NewcomerTop || state["screen"] == Screen::LoginBonus;
         isAside && !player.sees("story_icon_tap") ? player.tap("navigation_button_mypage") : player.tapScreen();
     }
 
-    std::string step_ = "none";
+    /// The event, screen by screen, for a player who aims at the end that `aimsAtPremier_` says.
+    std::function<Ways(Screen)> eventWays() {
+        return [this](Screen screen) -> Ways {
+            switch (screen) {
+                case Screen::EventTop: return {kEventBanner};
+                case Screen::ScenarioEventEntry: return {"イベントに参加する♥︎"};
+                case Screen::ScenarioEventEntryCharacterSelect:
+                case Screen::ScenarioEventProgress: return {"この物語を進める", "レオンハルトと過ごす"};
+                case Screen::ScenarioEventMyPage: return {"common_button_close", kEventStory, kGoOn};
+                case Screen::ScenarioEventStoryTicketEnd: return {kGoOn};
+                case Screen::ScenarioEventStoryEntryParameterCheck:
+                case Screen::ScenarioEventStoryEntryAvatarCheck:
+                case Screen::ScenarioEventStoryParaCheckClearPerformance:
+                case Screen::ScenarioEventStoryAvatarCheckClearPerformance: return {kTapOn};
+                case Screen::ScenarioEventStoryParameterCheck:
+                    return {event()["totalBeauty"] >= kBeautyGate ? kChallenge : kToTheMakeUp};
+                case Screen::ScenarioEventStoryAvatarCheck: return {kChallenge, "shop_avatar_button_purchase_by_point"};
+                case Screen::FittingRoom: return {"物語の続きへ", "wear_clothes", "shop_avatar_button_point"};
+                case Screen::ScenarioEventMiniGame: return makeUpWays();
+                case Screen::ScenarioEventStoryTurningPoint:
+                    if (!aimsAtPremier_) return {"このエンドに進む", kSweet};
+                    return {"このエンドに進む", event()["beauty"] >= kPremierBeauty ? kPremier : kToTheMakeUp};
+                case Screen::ScenarioEventStoryRouteEnd: return {"新しい物語を始める"};
+                default: return {kEventButton};
+            }
+        };
+    }
+
+    /// Makes up until the gate that waits is open; out of stamina, waits for the next day.
+    Ways makeUpWays() {
+        Json story = event();
+        const bool isEnough = eventStep() == "turning-point" ? !aimsAtPremier_ || story["beauty"] >= kPremierBeauty
+                                                             : story["totalBeauty"] >= kBeautyGate;
+        if (isEnough) return {kBackKey};
+        if (player.sees(kMadeUpPartner)) return {kMadeUpPartner};
+        if (server.account()["profile"]["stamina"] < kMakeUpStamina) {
+            player.background(kOneDay);
+            ++daysWaited;
+            return {kBackKey};
+        }
+        return {kOnceMore, kMakeUp};
+    }
+
+    std::function<Ways(Screen)> friendWays() {
+        return [this](Screen screen) -> Ways {
+            switch (screen) {
+                case Screen::FriendTop:
+                    if (friendsCount() == 0) return {"friend_top_button_received"};
+                    return {hasReadTheMessage_ ? "friend_top_button_list" : "friend_top_button_message"};
+                case Screen::RequestReceived:
+                    if (friendsCount() > 0 || player.sees("承認待ちのフレンド申請はありません"))
+                        return {"common_button_titlebar_back"};
+                    return {"friend_request_button_approval", "friend_request_button_agree_all",
+                            "friend_request_button_check_all"};
+                case Screen::Message:
+                    hasReadTheMessage_ = hasReadTheMessage_ || player.sees(kWelcome);
+                    return {"common_button_titlebar_back"};
+                // A greeting that did not go through is told, and tried again.
+                case Screen::FriendList:
+                    if (player.state()["popup_classes"].dump().find("RequestErrorPopup") != std::string::npos)
+                        return {"common_button_back_1"};
+                    return {"friend_list_button_greeting_1", "全員にあいさつする"};
+                default: return {"navigation_button_friend"};
+            }
+        };
+    }
+
     std::set<std::string> seen_;
+    std::set<std::string> killedAt_;
     bool hasName_ = false;
+    int launches_ = 0;
+    int placedInLaunch_ = -1;
+    bool killsAtEveryStep_ = false;
+    bool aimsAtPremier_ = false;
+    bool hasReadTheEpilogue_ = false;
+    bool hasReadTheMessage_ = false;
+    int greetedGold_ = 0;
+    std::size_t setsBefore_ = 0;
+
+protected:
+    int kills = 0;
+    int daysWaited = 0;
 };
 
 TEST_F(WholeRoad, ANewPlayerReadsFromTheTitleToAnEndingAndMakesAFriend) {
-    player.launch();
-    playUntil([&] { return player.screen() == Screen::RouteEnd; });
-    EXPECT_EQ(server.account()["profile"]["nickname"], "ロゼ");
-    EXPECT_EQ(server.account()["story"]["step"], "normal-end");
-    EXPECT_THAT(differencesAfterRelaunch(player, server), testing::IsEmpty());
+    readTheTutorial();
+    drawTheTutorialsGacha();
+    meetHimInTheGarden();
+    readTheRouteToItsEnd();
+    expectNothingLost();
 
-    // What the ending opened, the heart gacha's lesson among it, is played to its end at home.
-    playUntil([&] {
-        return player.screen() == Screen::MyPage && player.isIdle() && player.popups() == 0 &&
-               !player.sees("tutorial_arrow") && !player.sees("story_icon_tap");
-    });
+    server.patch({{"eventMakeup", {{"queued", std::vector<bool>(20, true)}}}});
+    enterTheEvent();
+    readTheEventTo("1s");
+    shopAfterTheEnd();
+    readTheEventTo("1p");
+    EXPECT_EQ(waiting(kFirstGatePresent), 1);
+    EXPECT_EQ(waiting(kAnyEndPresent), 2);
+    EXPECT_EQ(waiting(kPremierGift), 1);
+    expectNothingLost();
 
-    // Someone who plays too asks her, and once they are friends writes to her, and she greets back.
-    constexpr double kRefreshSeconds = 21;
-    const auto openFromHub = [&](const char* button, Screen screen) {
-        player.tap(button);
-        player.waitFor(screen);
-        player.settle();
-        player.hearGuide();
-    };
-    server.post("request", {{"from", "アデル"}});
-    player.step(kRefreshSeconds);
-    player.tap("navigation_button_friend");
-    player.waitFor(Screen::FriendTop);
-    player.settle();
-    player.hearGuide();
-    openFromHub("friend_top_button_received", Screen::RequestReceived);
-    EXPECT_TRUE(player.sees("アデル"));
-    player.tap("friend_request_button_check_all");
-    player.tap("friend_request_button_agree_all");
-    player.waitFor("まとめて承認しますか？");
-    player.settle();
-    player.tap("friend_request_button_approval");
-    player.waitFor("まとめてフレンドになりました！");
-    player.tap("common_button_ok");
-    EXPECT_THAT(server.account()["friends"]["friends"], testing::SizeIs(1));
+    makeAFriend(true);
+    EXPECT_THAT(server.sent("sendGreeting"), testing::SizeIs(2));
+    expectNothingLost();
+}
 
-    server.post("message", {{"from", "アデル"}, {"text", "ようこそ王宮へ！"}});
-    player.settle();
-    player.tap("common_button_titlebar_back");
-    player.waitFor(Screen::FriendTop);
-    player.step(kRefreshSeconds);
-    openFromHub("friend_top_button_message", Screen::Message);
-    EXPECT_TRUE(player.sees("ようこそ王宮へ！"));
-    player.tap("common_button_titlebar_back");
-    player.waitFor(Screen::FriendTop);
-    openFromHub("friend_top_button_list", Screen::FriendList);
-    const int gold = server.account()["profile"]["gold"];
-    player.tap("全員にあいさつする");
-    player.waitFor("全員にまとめて\nあいさつしますか？");
-    player.settle();
-    player.tap("friend_list_button_greeting_1");
-    player.waitFor("フレンド全員に\nあいさつしました!");
-    player.tap("common_button_ok");
-    EXPECT_GT(server.account()["profile"]["gold"], gold);
-    EXPECT_THAT(differencesAfterRelaunch(player, server), testing::IsEmpty());
+TEST_F(WholeRoad, TheWholeRoadSurvivesBeingKilledAtEveryStep) {
+    killAtEveryStep();
+    readTheTutorial();
+    expectNothingLost();
+    drawTheTutorialsGacha();
+    expectNothingLost();
+    meetHimInTheGarden();
+    expectNothingLost();
+    readTheRouteToItsEnd();
+    expectNothingLost();
+
+    server.patch({{"eventMakeup", {{"queued", std::vector<bool>(20, true)}}}});
+    enterTheEvent();
+    expectNothingLost();
+    readTheEventTo("1s");
+    expectNothingLost();
+    shopAfterTheEnd();
+    expectNothingLost();
+    readTheEventTo("1p");
+    EXPECT_EQ(waiting(kFirstGatePresent), 1);
+    EXPECT_EQ(waiting(kAnyEndPresent), 2);
+    EXPECT_EQ(waiting(kPremierGift), 1);
+    expectNothingLost();
+
+    makeAFriend();
+    EXPECT_EQ(friendsCount(), 1);
+    expectNothingLost();
+    std::cout << kills << " kills, " << daysWaited << " days waited\n";
 }
 
 TEST_F(WholeRoad, TheTutorialSurvivesBeingKilledAtEveryStep) {
@@ -180,9 +507,7 @@ TEST_F(WholeRoad, TheTutorialSurvivesBeingKilledAtEveryStep) {
         player.kill();
         player.launch();
     };
-    player.launch();
-    playUntil([&] { return isAtHomeAfterTutorial(); });
-    EXPECT_EQ(server.account()["profile"]["isTutorialFinished"], true);
+    readTheTutorial();
 }
 
 class Route : public WholeRoad {
@@ -198,17 +523,15 @@ TEST_F(Route, SurvivesBeingKilledAtEveryGate) {
         player.launch();
     };
     server.patch({{"story", {{"step", "gacha-opened"}}}});
-    player.launch();
-    playUntil([&] { return player.screen() == Screen::RouteEnd; });
+    readToTheRouteEnd();
     EXPECT_EQ(storyStep(), "normal-end");
-    EXPECT_THAT(differencesAfterRelaunch(player, server), testing::IsEmpty());
+    expectNothingLost();
 }
 
 TEST_F(Route, RouteBAtItsHighestDegreeEndsWithHisGift) {
     server.patch({{"story", {{"step", "secret-ending"}, {"route", "b"}}},
                   {"profile", {{"partner", 7}, {"loveA", 100}, {"loveB", 100}}}});
-    player.launch();
-    playUntil([&] { return player.screen() == Screen::RouteEnd; });
+    readToTheRouteEnd();
     player.settle();
     EXPECT_THAT(server.account()["story"]["memories"]["7"]["endings"], testing::Contains("b3"));
     EXPECT_EQ(player.stack().back(), Screen::RouteEnd);

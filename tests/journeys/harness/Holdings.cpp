@@ -166,6 +166,19 @@ void compareBelongings(Comparison& check, Database& api, Database& avatars, cons
                           column(api.rows("select * from GachaPanelModelList where panel_count > 0"),
                                  {"gacha_id", "panel_id", "panel_count"}),
                           held);
+        const Rows users = api.rows("select free_gacha_flg from UserModel");
+        if (!users.empty())
+            check.same("the free draw", users.front()["free_gacha_flg"], int{account["gacha"]["hasFreeDraw"] == true});
+    }
+    if (actions.contains("getSpecialGacha")) {
+        // An event gacha's piece is won once.
+        std::multiset<std::string> held;
+        for (const Json& gacha : account["eventGacha"]["pieces"])
+            for (const Json& piece : gacha[1]) held.insert(textOf(gacha[0]) + "x" + textOf(piece));
+        check.sameEntries("the event gachas' pieces",
+                          column(api.rows("select * from SpecialGachaPanelModelList where panel_count > 0"),
+                                 {"gacha_id", "panel_id"}),
+                          held);
     }
 }
 
