@@ -166,17 +166,23 @@ protected:
     }
 
     void readToTheRouteEnd() {
-        travel({"the route", [&] { return player.screen() == Screen::RouteEnd; }});
+        // The story goes on from My Page.
+        travel({"the route", [&] { return player.screen() == Screen::RouteEnd; },
+                [](Screen screen) { return screen == Screen::Gacha ? Ways{"navigation_button_mypage"} : Ways{}; }});
     }
 
-    /// From the event list through its invitation, its story and its gift to the choice of a partner.
+    /// From the event list through its invitation, its story and its gift to the choice of a partner. Each make-up
+    /// is excellent.
     void enterTheEvent() {
+        server.patch({{"eventMakeup", {{"queued", std::vector<bool>(20, true)}}}});
         travel({"the event's entry", [&] { return eventEntry()["partner"] == kEventPartner; }, eventWays()});
         EXPECT_EQ(waiting(kEntryGift), 1);
     }
 
     /// Reads the event to the end `ending` ("1s", "1p"), made up as its gates ask and waiting a day when out of
     /// stamina.
+    void readToTheSweetEnd() { readTheEventTo("1s"); }
+    void readToThePremierEnd() { readTheEventTo("1p"); }
     void readTheEventTo(const std::string& ending) {
         aimsAtPremier_ = ending.back() == 'p';
         travel({"the event's " + ending, [&, ending] { return hasEventEnding(ending) && isAtRest(); }, eventWays()});
@@ -227,6 +233,23 @@ protected:
 
     /// What the player holds is what the server holds, after a relaunch.
     void expectNothingLost() { EXPECT_THAT(differencesAfterRelaunch(player, server), testing::IsEmpty()); }
+
+    /// Every stage in turn, each followed by the comparison of what the game and the server hold.
+    void travelTheWholeRoad(bool greetingFailsOnce) {
+        for (const auto stage :
+             {&WholeRoad::readTheTutorial, &WholeRoad::drawTheTutorialsGacha, &WholeRoad::meetHimInTheGarden,
+              &WholeRoad::readTheRouteToItsEnd, &WholeRoad::enterTheEvent, &WholeRoad::readToTheSweetEnd,
+              &WholeRoad::shopAfterTheEnd, &WholeRoad::readToThePremierEnd}) {
+            (this->*stage)();
+            expectNothingLost();
+        }
+        EXPECT_EQ(waiting(kFirstGatePresent), 1);
+        EXPECT_EQ(waiting(kAnyEndPresent), 2);
+        EXPECT_EQ(waiting(kPremierGift), 1);
+        makeAFriend(greetingFailsOnce);
+        EXPECT_EQ(friendsCount(), 1);
+        expectNothingLost();
+    }
 
     /// Kills the game after every tap that sends a request, and once in every production, and launches it again.
     void killAtEveryStep() { killsAtEveryStep_ = true; }
@@ -451,54 +474,13 @@ protected:
 };
 
 TEST_F(WholeRoad, ANewPlayerReadsFromTheTitleToAnEndingAndMakesAFriend) {
-    readTheTutorial();
-    drawTheTutorialsGacha();
-    meetHimInTheGarden();
-    readTheRouteToItsEnd();
-    expectNothingLost();
-
-    server.patch({{"eventMakeup", {{"queued", std::vector<bool>(20, true)}}}});
-    enterTheEvent();
-    readTheEventTo("1s");
-    shopAfterTheEnd();
-    readTheEventTo("1p");
-    EXPECT_EQ(waiting(kFirstGatePresent), 1);
-    EXPECT_EQ(waiting(kAnyEndPresent), 2);
-    EXPECT_EQ(waiting(kPremierGift), 1);
-    expectNothingLost();
-
-    makeAFriend(true);
+    travelTheWholeRoad(true);
     EXPECT_THAT(server.sent("sendGreeting"), testing::SizeIs(2));
-    expectNothingLost();
 }
 
 TEST_F(WholeRoad, TheWholeRoadSurvivesBeingKilledAtEveryStep) {
     killAtEveryStep();
-    readTheTutorial();
-    expectNothingLost();
-    drawTheTutorialsGacha();
-    expectNothingLost();
-    meetHimInTheGarden();
-    expectNothingLost();
-    readTheRouteToItsEnd();
-    expectNothingLost();
-
-    server.patch({{"eventMakeup", {{"queued", std::vector<bool>(20, true)}}}});
-    enterTheEvent();
-    expectNothingLost();
-    readTheEventTo("1s");
-    expectNothingLost();
-    shopAfterTheEnd();
-    expectNothingLost();
-    readTheEventTo("1p");
-    EXPECT_EQ(waiting(kFirstGatePresent), 1);
-    EXPECT_EQ(waiting(kAnyEndPresent), 2);
-    EXPECT_EQ(waiting(kPremierGift), 1);
-    expectNothingLost();
-
-    makeAFriend();
-    EXPECT_EQ(friendsCount(), 1);
-    expectNothingLost();
+    travelTheWholeRoad(false);
     std::cout << kills << " kills, " << daysWaited << " days waited\n";
 }
 

@@ -182,6 +182,22 @@ void compareBelongings(Comparison& check, Database& api, Database& avatars, cons
     }
 }
 
+/// The event that the player has entered, when she has entered one: the game keeps the status of one event.
+void compareEvent(Comparison& check, Database& api, const Json& account) {
+    const Json entries = account.value("scenarioEvents", Json::object()).value("entries", Json::array());
+    const Rows shown = api.rows("select * from ScenarioEventUserModel");
+    if (entries.size() != 1 || shown.empty()) return;
+    const Json& entry = entries.front();
+    const Json& status = shown.front();
+    const Json story = account.value("eventStory", Json::object())
+                           .value("events", Json::object())
+                           .value(textOf(entry["eventId"]), Json::object());
+    check.same("the event's partner", status["chara_mst_id"], entry["partner"]);
+    check.same("the event's own beauty", status["event_p"], story.value("beauty", 0));
+    check.same("the event's total beauty", status["total_event_p"], story.value("totalBeauty", 0));
+    check.same("the event's ends", status["clear_count"], story.value("endings", Json::array()).size());
+}
+
 void compareMail(Comparison& check, Database& api, const Json& account, const std::set<std::string>& actions) {
     if (actions.contains("getPresent")) {
         std::multiset<std::string> held;
@@ -235,6 +251,7 @@ std::vector<std::string> differencesFromServer(Player& player, Server& server) {
     if (actions.contains("status")) compareProfile(check, api, account);
     if (actions.contains("storyStatus")) compareStory(check, api, account);
     compareBelongings(check, api, avatars, account, actions);
+    if (actions.contains("eventStatus")) compareEvent(check, api, account);
     compareMail(check, api, account, actions);
     compareFriends(check, api, server, account, actions);
     return check.faults;
