@@ -185,7 +185,14 @@ protected:
     void readToThePremierEnd() { readTheEventTo("1p"); }
     void readTheEventTo(const std::string& ending) {
         aimsAtPremier_ = ending.back() == 'p';
-        travel({"the event's " + ending, [&, ending] { return hasEventEnding(ending) && isAtRest(); }, eventWays()});
+        travel({"the event's " + ending,
+                [&, ending] {
+                    // The end's screen, once its rewards have been looked at.
+                    return hasEventEnding(ending) && isAtRest() && player.popups() == 0 &&
+                           player.screen() != Screen::Story;
+                },
+                eventWays()});
+        if (player.screen() == Screen::ScenarioEventStoryRouteEnd) player.shot("369-whole-" + ending);
     }
 
     /// After the end, a set of the combined sale and his epilogue, which is read at once.
