@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <ranges>
 #include <string_view>
 #include <tuple>
 
@@ -72,11 +73,27 @@ bool landsAlike(const Vertex& first, const Vertex& second, Vec2 origin, float pi
            pixel(first.y / first.w, origin.y) == pixel(second.y / second.w, origin.y);
 }
 
-/// Whether two quads are drawn alike onto the same pixels, with the same colours and texture coordinates.
+/// Whether the second quad is the first moved in the plane, by as much at every corner, with nothing else changed.
+bool isMovedAlong(const Quad& first, const Quad& second, float pixelScale) {
+    constexpr float kSameShift = 1.f / 64;
+    const float dx = second[0].x - first[0].x, dy = second[0].y - first[0].y;
+    return std::ranges::all_of(std::views::iota(0, 4), [&](int corner) {
+        const Vertex &from = first[corner], &to = second[corner];
+        return from.w == 1 && to.w == 1 && from.color == to.color && from.u == to.u && from.v == to.v &&
+               std::abs((to.x - from.x - dx) * pixelScale) < kSameShift &&
+               std::abs((to.y - from.y - dy) * pixelScale) < kSameShift;
+    });
+}
+
+/// Whether two quads are drawn alike onto the same pixels, with the same colours and texture coordinates. A quad that
+/// only moves is judged by one corner, so that it is drawn again once a pixel of its way, when all its edges have
+/// moved by one, rather than each time one of its edges, which lie at other fractions of a pixel, crosses a pixel.
 bool landsAlike(const Item& first, const Item& second, Vec2 origin, float pixelScale) {
     if (!drawsAlike(*first.batch, *second.batch)) return false;
+    const Quad &from = *first.quad, &to = *second.quad;
+    if (isMovedAlong(from, to, pixelScale)) return landsAlike(from[0], to[0], origin, pixelScale);
     for (std::size_t corner = 0; corner < 4; ++corner) {
-        if (!landsAlike((*first.quad)[corner], (*second.quad)[corner], origin, pixelScale)) return false;
+        if (!landsAlike(from[corner], to[corner], origin, pixelScale)) return false;
     }
     return true;
 }

@@ -150,6 +150,19 @@ TEST(Damage, ADriftBesideAChangeIsLeftOutUntilItShowsWhereAsked) {
     EXPECT_LE(areaOf(onceItShows), 32 * 32 + 34 * 32);
 }
 
+TEST(Damage, AQuadThatOnlyMovesShowsOnceAPixelOfItsWay) {
+    // Its bottom edge lies a tenth past a pixel and its top edge four tenths; it rises.
+    const auto risen = [](float by) { return row({{3, square(120, 100.1f + by, 10.3f)}}); };
+    const auto shows = [&](float from, float to) { return Damage::isVisible(risen(from), risen(to), 1); };
+    // The top edge crosses the middle of a pixel first, but the quad is drawn again only with its bottom edge.
+    EXPECT_FALSE(shows(0, 0.2f));
+    EXPECT_FALSE(shows(0, 0.3f));
+    EXPECT_TRUE(shows(0, 0.5f));
+    // A quad that grows as it moves is still judged by every corner.
+    const DrawList grown = row({{3, square(120, 100.3f, 10.4f)}});
+    EXPECT_TRUE(Damage::isVisible(risen(0), grown, 1));
+}
+
 TEST(Damage, JoinsRectanglesThatOverlapOrCostLittleMoreTogether) {
     const std::vector<PixelRect> rects{{0, 0, 10, 10}, {5, 5, 15, 15}, {20, 0, 30, 10}, {300, 200, 310, 210}};
     // The first two overlap, and a rectangle around them and the third has 125 pixels that none of them has.
