@@ -101,6 +101,9 @@ public:
     void measureGachaProduction();
     void measureEventGachaProduction();
 
+    /// Only the waiting screens whose name holds this are measured.
+    std::string screens;
+
 private:
     /// Headless, only a screenshot draws.
     void draw() { player_.command("shot " + (folder_.path() / "frame.png").string()); }
@@ -115,6 +118,7 @@ private:
     /// What the whole program costs while the screen waits for the player, as a share of a core.
     void reportWaiting(const std::string& name);
     void reportWaitingStory(const std::string& name, int pages);
+    bool wanted(const std::string& name) const { return name.find(screens) != std::string::npos; }
 
     test::TempFolder folder_;
     Server server_{"regular"};
@@ -231,12 +235,14 @@ void Meter::measureStory() {
     player_.goHome();
     player_.tap("mypage_button_story_");
     player_.waitFor(Screen::Story);
-    // What My Page took on the way counts for My Page.
-    player_.process().forgetPeak();
-    double drawCalls = 0;
+    double drawCalls = 0, peak = 0;
     for (int tap = 0; tap < 200 && player_.screen() == Screen::Story; ++tap) {
         player_.step(1.5);
         draw();
+        // What My Page took on the way counts for My Page: it is given back as the story's first page is drawn.
+        if (tap == 0) player_.process().forgetPeak();
+        // Read before the tap that may lead out, so that what the next screen takes counts for that one.
+        peak = player_.process().peakMegabytes();
         drawCalls = std::max<double>(drawCalls, player_.command("stats")["draw_calls"]);
         const auto way = std::ranges::find_if(kWaysOn, [this](const char* button) { return player_.sees(button); });
         way != std::end(kWaysOn) ? player_.tap(*way) : player_.tapScreen();
@@ -244,7 +250,7 @@ void Meter::measureStory() {
     if (player_.screen() == Screen::Story) throw std::runtime_error("the story is stuck" + player_.describeScreen());
     report("story: updating a frame, p99", player_.command("stats")["frame_ms_p99"], kFrameMilliseconds, "ms");
     report("story: most draw calls", drawCalls, kDrawCalls, "");
-    report("story: peak memory", player_.process().peakMegabytes(), kStoryMegabytes, "MB");
+    report("story: peak memory", peak, kStoryMegabytes, "MB");
 }
 
 /// Sleeps for that long, and returns the share of a core that the game took meanwhile.
@@ -271,12 +277,14 @@ void Meter::measureStillScreen() {
 }
 
 void Meter::reportWaiting(const std::string& name) {
+    if (!wanted(name)) return;
     std::this_thread::sleep_for(kSettling);
     report(name + ", share of a core", shareOfCore(player_.process(), kWatched), kWaitingShare, "%");
 }
 
 /// Reads so many pages, and reports the most that one of them cost while it waited for a tap.
 void Meter::reportWaitingStory(const std::string& name, int pages) {
+    if (!wanted(name)) return;
     double worst = 0;
     for (int page = 0; page < pages && player_.screen() == Screen::Story; ++page) {
         player_.waitUntil("the page to wait for a tap", [this] {
@@ -327,6 +335,7 @@ void Meter::measureWaitingScreens() {
     // player, so that no screen's first use greets her back at My Page.
     server_.patch({{"entryFlashes", {{"read", {1, 2, 3}}}}, {"newcomer", {{"achieved", {1, 2, 3, 4, 6, 7, 8, 9}}}}});
     for (const Waiting& waiting : kWaitingScreens) {
+        if (!wanted(waiting.name)) continue;
         reach(waiting);
         reportWaiting(waiting.name);
     }
@@ -418,7 +427,8 @@ void reportBenchmarks(const char* path) {
 }  // namespace
 }  // namespace journey
 
-/// The first argument, if any, is the JSON output of revuda-bench. `--only NAME` takes that measurement alone.
+/// The first argument, if any, is the JSON output of revuda-bench. `--only NAME` takes that measurement alone, and
+/// `--screen TEXT` only those waiting screens whose name holds the text.
 int main(int argc, char** argv) {
     using Measurement = void (journey::Meter::*)();
     const std::pair<std::string_view, Measurement> measurements[] = {
@@ -433,9 +443,12 @@ int main(int argc, char** argv) {
     };
     const char* benchmarks = nullptr;
     std::string_view only;
+    std::string screens;
     for (int index = 1; index < argc; ++index) {
         if (argv[index] == std::string_view("--only") && index + 1 < argc) {
             only = argv[++index];
+        } else if (argv[index] == std::string_view("--screen") && index + 1 < argc) {
+            screens = argv[++index];
         } else {
             benchmarks = argv[index];
         }
@@ -443,6 +456,7 @@ int main(int argc, char** argv) {
     std::printf("%-48s %8s %8s\n", "", "measured", "budget");
     try {
         journey::Meter meter;
+        meter.screens = screens;
         for (const auto& [name, measure] : measurements) {
             if (only.empty() || only == name) (meter.*measure)();
         }
