@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstring>
@@ -439,6 +440,18 @@ private:
     bool isFresh_ = false;
 };
 
+/// Whether textures have been deleted since the last frame.
+bool hasDeletedTextures = false;
+
+/// The graphics card lets deleted textures go once it has drawn a frame without them, and their pixels lie among what
+/// is still in use, where the heap would keep them for the next pictures.
+void giveBackDeletedTextures() {
+    if (!std::exchange(hasDeletedTextures, false)) return;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 /// The window's kept frame, for the current context.
 KeptFrame& keptFrame() {
     static void* context = nullptr;
@@ -466,6 +479,10 @@ void requestContextAttributes() {
 
 bool hasContext() {
     return SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext();
+}
+
+void releaseDeletedTextures() {
+    hasDeletedTextures = true;
 }
 
 bool ensureContext() {
@@ -496,6 +513,7 @@ void drawToWindow(const DrawList& list, const DrawList* shown, const Rect& viewp
     const Rect view(list.getView().origin, viewport.size / pixelScale);
     draw(list, Damage::Covers(list, pixelScale), view, area, changes, color::kBlack);
     kept.show(viewport, changes);
+    giveBackDeletedTextures();
 }
 
 void redrawTexture(const DrawList& list, const DrawList& shown, Texture& texture, Color4B background) {
@@ -530,6 +548,7 @@ RefPtr<Image> readDrawnTexture(Texture& texture) {
         const Color4B* row = &bottomUp[(height - 1 - y) * width];
         std::transform(row, row + width, &image->at(0, y), unpremultiplied);
     }
+    giveBackDeletedTextures();
     return image;
 }
 

@@ -14,6 +14,10 @@ void requestContextAttributes();
 bool ensureContext();
 bool hasContext();
 
+/// Gives the memory of the textures deleted meanwhile back to the system once the next frame is drawn, when the
+/// graphics card has let them go.
+void releaseDeletedTextures();
+
 /// Links a fragment shader with the standard vertex shader. 0, with a logged error, on failure.
 unsigned buildProgram(const std::string& fragmentSource);
 

@@ -2,6 +2,7 @@
 
 #include "engine/actions/Scheduler.h"
 #include "engine/base/BackgroundQueue.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/scene/Director.h"
 
@@ -78,7 +79,9 @@ void TextureCache::removeTexture(Texture* texture) {
 }
 
 void TextureCache::removeUnusedTextures() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    const auto removed =
+        std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    if (removed > 0) graphics::releaseDeletedTextures();
 }
 
 }  // namespace engine

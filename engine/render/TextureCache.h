@@ -30,6 +30,7 @@ public:
     /// Whoever still uses a removed texture keeps it.
     void removeTexture(Texture* texture);
     void removeTextureForKey(const std::string& key) { removeTexture(getTextureForKey(key)); }
+    /// Removes the textures that only the cache holds, and gives the memory that they took back to the system.
     void removeUnusedTextures();
     void removeAllTextures() { textures_.clear(); }
 

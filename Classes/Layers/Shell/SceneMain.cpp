@@ -18,6 +18,7 @@
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "UtilClasses/Resources/ResourceDownloadClient.h"
+#include "engine/actions/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -197,6 +198,9 @@ void SceneMain::didFinishTransitionLayer() {
 
 void SceneMain::endChange() {
     isChanging_ = false;
+    // The screen that has left goes at the end of this frame, and with it the pictures that only it showed.
+    engine::Director::getInstance()->getScheduler()->post(
+        [] { engine::TextureCache::getInstance()->removeUnusedTextures(); });
     if (const auto wish = std::exchange(afterChange_, {})) wish();
 }
 
