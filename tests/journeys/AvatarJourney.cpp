@@ -260,6 +260,21 @@ TEST_F(Avatars, AnItemIsBoughtWithTheLastPointsAndWorn) {
     EXPECT_EQ(player.popups(), 0);
 }
 
+TEST_F(Avatars, AnItemTriedFromTheListAsTheRoomIsLeftOffersNothingOverTheNextScreen) {
+    start();
+    open(Screen::FittingRoom, {{"item_id", kDewShoes}});
+    player.tap("common_button_close");
+    player.tap("button_list_on");
+    player.tap("104011");
+    player.tap("試着");
+    // Left once the list has gone, while it still hands the item over to the room.
+    player.step(0.4);
+    player.command("back");
+    player.waitFor(Screen::MyPage);
+    player.step(2);
+    EXPECT_EQ(player.popups(), 0) << player.describeScreen();
+}
+
 TEST_F(Avatars, WhatCannotBePaidOrStoredIsNotBought) {
     server.patch({{"profile", {{"points", 149}, {"gold", 1999}, {"gardenLimit", 2}}}});
     start();

@@ -80,6 +80,8 @@ int LayerFittingRoom::getCurrentTabViewIndex() const {
 }
 
 bool LayerFittingRoom::isTouchValid() const {
+    // An item that the list hands over as the room leaves would open its offer over the next screen.
+    if (!isCurrentScreen()) return false;
     if (allAvatars_) {
         LOG("一覧があるので、タッチを無視する");
     } else if (methodPopup_) {
