@@ -61,13 +61,11 @@ TEST_F(Message, NewMarksShowOnceAndCheckedMessagesGoTogether) {
     player.tap("message_button_all_off");
     player.step(2);
     player.shot("112-all");
-    EXPECT_TRUE(player.sees("こんにちは！アバター可愛いね★"));
-    player.scrollTo("いつもあいさつありがとう！", "こんにちは！アバター可愛いね★");
-    player.scrollTo("第3章の舞踏会、ドキドキしました！", "いつもあいさつありがとう！");
+    constexpr char kFirst[] = "こんにちは！アバター可愛いね★";
 
     // A cancel while the rows still slide, or a second one, brings them back to where they were.
-    ASSERT_TRUE(player.sees("第3章の舞踏会、ドキドキしました！"));
-    const Json balloon = player.find("第3章の舞踏会、ドキドキしました！").front()["rect"];
+    ASSERT_TRUE(player.sees(kFirst));
+    const Json balloon = player.find(kFirst).front()["rect"];
     player.tap("message_button_delete_off");
     player.step(0.3);
     const Json cancel = player.find("キャンセル").front()["rect"];
@@ -76,9 +74,12 @@ TEST_F(Message, NewMarksShowOnceAndCheckedMessagesGoTogether) {
     player.tapAt(x, y);
     player.tapAt(x, y);
     player.step(2);
-    ASSERT_TRUE(player.sees("第3章の舞踏会、ドキドキしました！"));
-    EXPECT_EQ(player.find("第3章の舞踏会、ドキドキしました！").front()["rect"], balloon);
+    ASSERT_TRUE(player.sees(kFirst));
+    EXPECT_EQ(player.find(kFirst).front()["rect"], balloon);
     EXPECT_FALSE(player.sees(kCheckOff));
+    // Further down, her words and the reply to them.
+    player.scrollTo("いつもあいさつありがとう！", kFirst);
+    player.scrollTo("第3章の舞踏会、ドキドキしました！", "いつもあいさつありがとう！");
 
     player.tap("message_button_delete_off");
     player.step(2);
@@ -129,7 +130,6 @@ TEST_F(Message, ARowLeadsToItsWritersHistoryWhereAReplyGoesAndTheOwnCanBeDeleted
     player.step(2);
     player.shot("210-shared");
     EXPECT_TRUE(player.sees("こんにちは！アバター可愛いね★"));
-    player.scrollTo("いつもあいさつありがとう！", "こんにちは！アバター可愛いね★");
     const std::size_t messages = history().size();
     player.tap(Target("dustbox").nth(0));
     player.waitFor("あなたのメッセージを削除します");
@@ -146,6 +146,7 @@ TEST_F(Message, ARowLeadsToItsWritersHistoryWhereAReplyGoesAndTheOwnCanBeDeleted
     player.shot("210-deleted");
     EXPECT_EQ(history().size(), messages - 1);
     EXPECT_FALSE(player.sees("こんにちは！アバター可愛いね★"));
+    player.scrollTo("いつもあいさつありがとう！", "dustbox");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tools/content/Builder.h"
 #include "tools/content/Checker.h"
 #include "tools/content/Expression.h"
+#include "tools/content/Raster.h"
 #include "tools/content/SpriteSheet.h"
 
 namespace content {
@@ -138,6 +139,13 @@ TEST(SpriteSheetTest, AtTwiceTheDensityEveryPictureLiesWhereItLiesAtOneScaledAli
     }
     EXPECT_EQ(inked, 20 * 20 + 30 * 9);
     EXPECT_EQ(astray, 0);
+}
+
+TEST(ContactSheetTest, ASheetTallerThanAPictureMayBeIsRefusedRatherThanWrittenEmpty) {
+    const std::string dot = Raster(1, 1).png();
+    const std::vector<std::pair<std::string, std::string>> few(8, {"dot", dot}), many(1000, {"dot", dot});
+    EXPECT_FALSE(contactSheet(few, 200, 355).empty());
+    EXPECT_THROW(contactSheet(many, 200, 355), std::runtime_error);
 }
 
 TEST_F(ContentTest, RecipesLoopLayerAndPlaceTheirParts) {

@@ -124,7 +124,14 @@ std::string contactSheet(const std::vector<std::pair<std::string, std::string>>&
     const int stepX = cellWidth + kGap, stepY = cellHeight + kCaptionHeight + kGap;
     const int count = std::max<int>(1, namedPngs.size());
     const int columns = std::clamp(kSheetWidth / stepX, 1, count);
-    const Surface sheet = newSurface(columns * stepX, (count + columns - 1) / columns * stepY);
+    const int height = (count + columns - 1) / columns * stepY;
+    // Cairo makes no larger picture, and would leave an empty file.
+    constexpr int kTallest = 32767;
+    if (height > kTallest)
+        throw std::runtime_error(std::to_string(count) + " pictures make a sheet " + std::to_string(height) +
+                                 " pixels tall, more than the " + std::to_string(kTallest) +
+                                 " that a picture may have: give a smaller cell, or fewer pictures");
+    const Surface sheet = newSurface(columns * stepX, height);
     const Context owner(cairo_create(sheet.get()), cairo_destroy);
     cairo_t* pen = owner.get();
     cairo_set_source_rgb(pen, 0.85, 0.82, 0.8);

@@ -58,6 +58,13 @@ BaseLabel* BaseLayerScenarioEvent::getTitleLabel() const {
     return label;
 }
 
+BaseLabel* BaseLayerScenarioEvent::getTitleLabelOverScene() const {
+    BaseLabel* label = getTitleLabel();
+    // Over the ballroom's curtains and chandeliers the period reads only with a light rim.
+    if (label) label->enableOutline(FontUtils::getFontColor(FontUtils::FontColor::White), 2);
+    return label;
+}
+
 engine::Node* BaseLayerScenarioEvent::addCentredLayout(const std::string& path, VariantList placeholders) {
     auto* layout = UIGenerator::create(path, withPlaceholders(std::move(placeholders)));
     if (!layout) return nullptr;

@@ -25,6 +25,8 @@ protected:
 
     /// A new label of the period, for the caller to place.
     BaseLabel* getTitleLabel() const;
+    /// The same, with a rim that keeps it readable straight over the event's scenery rather than on a plate.
+    BaseLabel* getTitleLabelOverScene() const;
     /// The arguments by which the screens of this event are opened.
     VariantMap eventArguments() const { return {{"scenario_event_id", scenarioEventID}}; }
     /// Adds `layout`, whose middle is the middle of the screen, and returns it.

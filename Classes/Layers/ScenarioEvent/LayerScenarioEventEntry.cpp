@@ -28,7 +28,8 @@ bool LayerScenarioEventEntry::initWithArguments(VariantMap arguments, SceneMain*
                                                             appealText(topModel_->getFirstEntryFlg())});
     if (!layout) return false;
     const Vec2 middle{getContentRect().size.width / 2, getLayerSize().height / 2};
-    if (BaseLabel* period = getTitleLabel()) place(this, period, middle + Vec2(0, kPeriodRise), anchor::kBottom);
+    if (BaseLabel* period = getTitleLabelOverScene())
+        place(this, period, middle + Vec2(0, kPeriodRise), anchor::kBottom);
     onTap(layout, Layout::kEntry, [this] { onPushEntryButton(); });
     initItemInformation(layout);
     return true;

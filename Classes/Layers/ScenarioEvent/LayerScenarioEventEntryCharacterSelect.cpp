@@ -38,7 +38,8 @@ bool LayerScenarioEventEntryCharacterSelect::initWithArguments(VariantMap argume
     engine::Node* layout = addCentredLayout(Layout::kPath, {commonModel->getTitle1()});
     if (!layout) return false;
     const Vec2 middle{getContentRect().size.width / 2, getLayerSize().height / 2};
-    if (BaseLabel* period = getTitleLabel()) place(this, period, middle + Vec2(0, kPeriodRise), anchor::kBottom, 1);
+    if (BaseLabel* period = getTitleLabelOverScene())
+        place(this, period, middle + Vec2(0, kPeriodRise), anchor::kBottom, 1);
     initCharacterSelect(layout);
     initItemInformation(layout);
     onTap(layout, Layout::kHelp, [this] { onPushHelpButton(); });

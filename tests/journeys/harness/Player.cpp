@@ -229,6 +229,7 @@ void Player::drag(const Target& target, double dx, double dy, double seconds) {
 void Player::scrollTo(const Target& target, const Target& row) {
     constexpr int kMostDrags = 10;
     constexpr double kDistance = 200, kSlowly = 0.6;
+    if (sees(target)) return;
     const auto [x, y] = middleOf(reach(row));
     for (int drags = 0; drags < kMostDrags && !sees(target); ++drags) {
         const Json before = command("tree");

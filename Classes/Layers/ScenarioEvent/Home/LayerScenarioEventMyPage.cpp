@@ -103,7 +103,7 @@ bool LayerScenarioEventMyPage::initWithArguments(VariantMap arguments, SceneMain
         Layout::kPath, {partnerPicture, commonModel->getTitle1(),
                         engine::format("scenario_event/top/scenario_event_top_progress_%d.png", storyStatus)});
     if (!layout_) return false;
-    if (BaseLabel* period = getTitleLabel())
+    if (BaseLabel* period = getTitleLabelOverScene())
         place(layout_, period, layout_->getContentSize().center() + Vec2(0, kPeriodRise), anchor::kBottom, 1);
     for (const auto& [tag, button] : kButtons) onTap(layout_, tag, [this, button] { onPushMenuButton(button); });
 

@@ -26,7 +26,7 @@ engine::Node* EventStoryScreen::initStoryScreen(VariantMap arguments, SceneMain*
     engine::Node* root = addCentredLayout(layout, std::move(placeholders));
     if (!root) return nullptr;
     if (auto* title = findByTag<engine::Node>(root, kTitleTag); title) {
-        if (BaseLabel* period = getTitleLabel())
+        if (BaseLabel* period = getTitleLabelOverScene())
             place(title, period, {title->getContentSize().width / 2, -kPeriodDrop}, anchor::kTop);
     }
     onTap(root, kHelpTag, [this] { didTapHelpBtn(); });
