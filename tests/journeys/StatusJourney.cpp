@@ -34,6 +34,7 @@ TEST_F(Status, TheNameTakesSixFullWidthCharactersAndTheBoardAchievesItsMission) 
     player.shot("200-name-input");
     player.tap("確認する");
     player.waitFor("お名前は全角6文字までです\n");
+    player.settle();
     player.shot("200-name-too-long");
     player.tap(kBack);
     player.settle();
