@@ -2,6 +2,7 @@
 
 #include "engine/base/RapidJson.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -9,40 +10,73 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxDepth = 200;
+constexpr std::size_t kMaxDepth = 200;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 /// Up to here a double holds every whole number.
 constexpr double kMaxExactInteger = 9007199254740992.0;
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
-std::string toString(const rapidjson::Value& value) {
-    return {value.GetString(), value.GetStringLength()};
-}
+/// Builds a Variant from the reader's events. Numbers arrive as their text and are read here, since the reader's own
+/// exact reading of decimals misreads some, such as "0e57".
+class VariantBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, VariantBuilder> {
+public:
+    Variant result;
+    /// Why the builder stopped the reader, if it did.
+    std::string refusal;
 
-/// False when the value is nested too deep.
-bool convert(const rapidjson::Value& value, Variant& result, int depth) {
-    if (depth > kMaxDepth) return false;
-    if (value.IsObject()) {
-        VariantMap& map = result.editMap();
-        for (const auto& member : value.GetObject()) {
-            if (!convert(member.value, map[toString(member.name)] = Variant(), depth + 1)) return false;
-        }
-    } else if (value.IsArray()) {
-        VariantList& list = result.editList();
-        list.reserve(value.Size());
-        for (const auto& element : value.GetArray()) {
-            if (!convert(element, list.emplace_back(), depth + 1)) return false;
-        }
-    } else if (value.IsString()) {
-        result = toString(value);
-    } else if (value.IsNumber()) {
-        result = value.GetDouble();
-    } else if (value.IsBool()) {
-        result = value.GetBool();
+    bool Null() { return add(Variant()); }
+    bool Bool(bool value) { return add(value); }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+        double number = 0;
+        const auto read = std::from_chars(text, text + length, number);
+        if (read.ec != std::errc() || read.ptr != text + length) return refuse("A number is out of range.");
+        return add(number);
     }
-    return true;
-}
+    bool String(const char* text, rapidjson::SizeType length, bool) { return add(std::string(text, length)); }
+    bool Key(const char* text, rapidjson::SizeType length, bool) {
+        key_.assign(text, length);
+        return true;
+    }
+    bool StartObject() { return open(VariantMap()); }
+    bool StartArray() { return open(VariantList()); }
+    bool EndObject(rapidjson::SizeType) { return close(); }
+    bool EndArray(rapidjson::SizeType) { return close(); }
+
+private:
+    /// The value that comes next: the whole text's, a list's next element, or an object's member under the last key.
+    Variant& next() {
+        if (open_.empty()) return result;
+        Variant& container = *open_.back();
+        if (container.getType() == Variant::Type::List) return container.editList().emplace_back();
+        // Of a key given twice, the last value counts.
+        return container.editMap()[key_] = Variant();
+    }
+    bool add(Variant value) {
+        next() = std::move(value);
+        return true;
+    }
+    bool open(Variant container) {
+        if (open_.size() >= kMaxDepth) return refuse("Nested too deep.");
+        Variant& place = next();
+        place = std::move(container);
+        // A container's place stays put while it is open: its parent gains no other element meanwhile, and the
+        // members of a map never move.
+        open_.push_back(&place);
+        return true;
+    }
+    bool close() {
+        open_.pop_back();
+        return true;
+    }
+    bool refuse(std::string why) {
+        refusal = std::move(why);
+        return false;
+    }
+
+    std::vector<Variant*> open_;
+    std::string key_;
+};
 
 void writeString(Writer& writer, const std::string& text) {
     writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
@@ -92,18 +126,18 @@ void write(Writer& writer, const Variant& value) {
 
 std::optional<Variant> parseJson(std::string_view text, std::string* error) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(text.empty() ? "" : text.data(),
-                                                                                        text.size());
-    if (document.HasParseError()) {
-        if (error) {
-            *error = format("at byte %zu: %s", document.GetErrorOffset(), GetParseError_En(document.GetParseError()));
-        }
-        return std::nullopt;
+    rapidjson::MemoryStream bytes(text.data(), text.size());
+    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> input(bytes);
+    VariantBuilder builder;
+    rapidjson::Reader reader;
+    if (reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag>(input, builder)) {
+        return std::move(builder.result);
     }
-    Variant result;
-    if (convert(document, result, 0)) return result;
-    if (error) *error = "Nested too deep.";
+    if (error) {
+        *error =
+            format("at byte %zu: %s", reader.GetErrorOffset(),
+                   builder.refusal.empty() ? GetParseError_En(reader.GetParseErrorCode()) : builder.refusal.c_str());
+    }
     return std::nullopt;
 }
 

@@ -21,6 +21,23 @@ TEST(Json, RoundTripsAndRefusesWhatIsMalformedOrBottomless) {
     }
 }
 
+TEST(Json, ReadsEveryNumberToTheNearestDouble) {
+    // A zero with an exponent once read as 1.7e38, and sanitizers stopped on it.
+    const std::pair<const char*, double> cases[] = {
+        {"0e57", 0.0},
+        {"-0.0E+300", 0.0},
+        {"1e-3", 0.001},
+        {"-12.5", -12.5},
+        {"9007199254740993", 9007199254740992.0},
+        {"2.2250738585072011e-308", 2.2250738585072011e-308},
+        {"0.30000000000000004", 0.30000000000000004},
+    };
+    for (const auto& [text, number] : cases) EXPECT_EQ(parseJson(text).value().asDouble(), number) << text;
+    std::string error;
+    EXPECT_FALSE(parseJson("[1e-400]", &error));
+    EXPECT_EQ(error, "at byte 1: A number is out of range.");
+}
+
 TEST_F(ServicesTest, SettingsSurviveARestartAndADamagedFileGivesTheDefaults) {
     const std::string path = FileUtils::getWritablePath() + "settings.json";
     Settings settings;
