@@ -2,6 +2,7 @@
 // corpus folder, REVUDA_CORPUS, is seeded from the sample game.
 
 #include <fstream>
+#include <set>
 
 #include "BaseClasses/UIGenerator.h"
 #include "BuildSettings.h"
@@ -9,6 +10,7 @@
 #include "Layers/Shell/ScreenRequests.h"
 #include "Layers/Web/ApplicationFunctionHandler.h"
 #include "Models/AnswerDispatch.h"
+#include "Models/Store/AnswerStore.h"
 #include "Models/Story/StoryModelManager.h"
 #include "UtilClasses/JsonUtils.h"
 #include "UtilClasses/Network/ServerAddresses.h"
@@ -27,6 +29,9 @@ namespace {
 namespace fs = std::filesystem;
 using engine::FileUtils;
 using Seeds = std::vector<std::string>;
+
+/// The scenario event that the sample game keeps open.
+constexpr int kSampleEvent = 1;
 
 fs::path content() {
     return test::buildFolder() / "content";
@@ -73,6 +78,32 @@ std::string batchOf(const std::string& entry) {
            R"(}, "requests": [)" + entry + "]}";
 }
 
+/// The entries that the game sends by itself: on start, in the background, and as each screen is built.
+Seeds gameRequests() {
+    std::vector<VariantList> batches = {ScreenRequests::startUp(), ScreenRequests::backgroundRefresh()};
+    for (int type = 1; type < 1000; ++type) batches.push_back(ScreenRequests::prefetch(static_cast<LayerType>(type)));
+    Seeds entries;
+    for (const VariantList& batch : batches) {
+        for (const Variant& entry : batch) entries.push_back(JsonUtils::getStringFromMap(entry.asMap()));
+    }
+    return entries;
+}
+
+std::string entryOf(const std::string& action, const server::Json& data) {
+    return server::Json{{"action", action}, {"data", data}}.dump();
+}
+
+/// Adds to `values` the first number or text under each key of `answer` that it lacks.
+void addNamedValues(const server::Json& answer, server::Json& values) {
+    for (const auto& [key, value] : answer.items()) {
+        if (value.is_structured()) {
+            addNamedValues(value, values);
+        } else if ((value.is_number() || value.is_string()) && !answer.is_array()) {
+            values.emplace(key, value);
+        }
+    }
+}
+
 Seeds requestEntries() {
     Seeds entries = {
         R"({"action": "buyItem", "data": {"buy_type": 1, "shop_item_mst_id": 1100, "item_count": 1}})",
@@ -83,20 +114,51 @@ Seeds requestEntries() {
         R"({"action": "completeTicket", "data": {"story_key": 0, "ticket_mst_id": 1}})",
         R"({"action": "completeMission", "data": {"mission_mst_id": 118, "select_avatar": 0, "select_route": 1}})",
         R"({"action": "peeping", "data": {"chara_mst_id": 1, "story_type": 0}})",
+        R"({"action": "setGacha", "data": {"gacha_mst_id": 101, "gacha_play_count": 1}})",
+        R"({"action": "setSpecialGacha", "data": {"gacha_mst_id": 5001, "gacha_play_count": 1, "event_mst_id": 1}})",
     };
     // Every action the server knows, so that each handler meets malformed data and each answer reaches the game.
-    for (const std::string& name : world().server.rules().actionNames())
-        entries.push_back(R"({"action": ")" + name + R"(", "data": {}})");
-    for (const VariantList& batch : {ScreenRequests::startUp(), ScreenRequests::backgroundRefresh()}) {
-        for (const Variant& entry : batch) entries.push_back(JsonUtils::getStringFromMap(entry.asMap()));
-    }
+    const std::vector<std::string> actions = world().server.rules().actionNames();
+    for (const std::string& name : actions) entries.push_back(entryOf(name, server::Json::object()));
+    std::ranges::copy(gameRequests(), std::back_inserter(entries));
+    // And once more with the ids and codes that those answers name, and a count of one, so that the handlers that
+    // need them get past their first check.
+    server::Json values = {{"event_mst_id", kSampleEvent}, {"gacha_play_count", 1}, {"item_count", 1}};
+    for (const std::string& entry : entries) addNamedValues(world().server.answer(batchOf(entry)), values);
+    for (const std::string& name : actions) entries.push_back(entryOf(name, values));
     return entries;
 }
 
+/// Every action that the game stores an answer of.
+std::set<std::string> storedActions() {
+    std::set<std::string> actions;
+    for (const AnswerStore* store : AnswerDispatch::stores())
+        std::ranges::copy(store->getSaveKeys(), std::inserter(actions, actions.end()));
+    return actions;
+}
+
+/// For every action that the game stores, the server's answers to the entries above and an empty one, so that each
+/// saver meets the fuzzer also when the server refuses its request without data.
 Seeds answerElements() {
+    const std::set<std::string> stored = storedActions();
+    std::set<std::string> answered;
     Seeds elements;
-    for (const std::string& entry : requestEntries())
-        elements.push_back(world().server.answer(batchOf(entry))["response"][0].dump());
+    for (const std::string& entry : requestEntries()) {
+        const server::Json answer = world().server.answer(batchOf(entry));
+        for (const server::Json& element : answer.at("response")) {
+            const auto action = element.at("action").get<std::string>();
+            if (!stored.contains(action)) continue;
+            answered.insert(action);
+            elements.push_back(element.dump());
+        }
+    }
+    std::string unanswered;
+    for (const std::string& action : stored) {
+        elements.push_back(entryOf(action, server::Json::object()));
+        if (!answered.contains(action)) unanswered += " " + action;
+    }
+    if (!unanswered.empty())
+        std::printf("Stored actions that start from an empty answer only:%s\n", unanswered.c_str());
     return elements;
 }
 
