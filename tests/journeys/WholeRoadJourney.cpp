@@ -161,8 +161,9 @@ protected:
     void readTheRouteToItsEnd() {
         readToTheRouteEnd();
         EXPECT_EQ(storyStep(), "normal-end");
-        // What the ending opened is played to its end at home.
-        travel({"after the ending", [&] { return isAtRestAtHome() && !player.sees("story_icon_tap"); }});
+        // What the ending opened is played to its end, and a new love chosen.
+        travel({"after the ending",
+                [&] { return storyStep() == "1-1" && isAtRestAtHome() && !player.sees("story_icon_tap"); }});
     }
 
     void readToTheRouteEnd() {
@@ -258,7 +259,8 @@ protected:
         expectNothingLost();
     }
 
-    /// Kills the game after every tap that sends a request, and once in every production, and launches it again.
+    /// Kills the game after every tap that sends a request, and in every production, and launches it again; once for
+    /// each screen, place in the story and requests sent, so that a step that is taken again after a kill goes on.
     void killAtEveryStep() { killsAtEveryStep_ = true; }
 
     // What the server holds.
