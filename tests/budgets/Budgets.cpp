@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kLaunchMilliseconds = 250;
 constexpr double kStoryMegabytes = 150;
+constexpr double kAnyScreenMegabytes = 180;
 constexpr double kScreenMilliseconds = 50;
 constexpr double kFrameMilliseconds = 2;
 constexpr double kDrawCalls = 60;
@@ -111,8 +112,11 @@ private:
     /// Returns the longest that the main thread was busy in one go on the way.
     double goTo(const Stop& stop);
     void dismissHints();
-    /// Goes back to My Page, then by the way to the screen, and waits there for the guides and hints to end.
-    void reach(const Waiting& waiting);
+    /// Goes back to My Page, then by the way to the screen, and waits there for the guides and hints to end. Returns
+    /// how many times the screen changed on the way.
+    int reach(const Waiting& waiting);
+    /// Relaunches on an account whose screens greet the player with no first visit's guide that leads elsewhere.
+    void prepareWaitingScreens();
     /// So that the gacha's button leads to the gacha, past the guide of a first visit.
     void markGachaVisited();
     /// What the whole program costs while the screen waits for the player, as a share of a core.
@@ -173,8 +177,9 @@ void Meter::dismissHints() {
     }
 }
 
-void Meter::reach(const Waiting& waiting) {
+int Meter::reach(const Waiting& waiting) {
     constexpr int kMostPresses = 10;
+    int changes = 0;
     constexpr char kHome[] = "global_navigation_button_mypage", kTitlebarBack[] = "titlebar_back";
     for (int press = 0; player_.screen() != Screen::MyPage; ++press) {
         if (press == kMostPresses)
@@ -188,6 +193,7 @@ void Meter::reach(const Waiting& waiting) {
         }
         player_.step(1);
         player_.settle();
+        ++changes;
     }
     // My Page greets the player with what has happened meanwhile.
     dismissHints();
@@ -200,6 +206,7 @@ void Meter::reach(const Waiting& waiting) {
     player_.waitFor(waiting.screen);
     dismissHints();
     player_.hearGuide();
+    return changes + int(waiting.way.size());
 }
 
 void Meter::measureScreens() {
@@ -214,19 +221,30 @@ void Meter::measureScreens() {
 }
 
 void Meter::measureScreenChanges() {
+    prepareWaitingScreens();
+    // Round My Page's own ways, then to every screen that waits and back.
     const auto memoryAfter = [this](int changes) {
-        for (int change = 0; change < changes; change += std::size(kTour)) {
+        for (int changed = 0; changed < changes;) {
+            reach({"My Page", {}, Screen::MyPage});
             for (const Stop& stop : kTour) {
                 player_.tap(stop.button);
                 player_.step(1);
                 player_.waitFor(stop.screen);
+                dismissHints();
+                draw();
+            }
+            changed += std::size(kTour);
+            for (const Waiting& waiting : kWaitingScreens) {
+                changed += reach(waiting);
+                draw();
             }
         }
-        draw();
         return player_.process().megabytes();
     };
     const double warm = memoryAfter(100);
     report("memory gained over 1,000 screen changes", memoryAfter(1000) - warm, 5, "MB");
+    report("most memory on the way", player_.process().peakMegabytes(), kAnyScreenMegabytes, "MB");
+    player_.kill();
 }
 
 void Meter::measureStory() {
@@ -308,11 +326,19 @@ void Meter::markGachaVisited() {
     std::ofstream(path) << settings;
 }
 
+void Meter::prepareWaitingScreens() {
+    if (player_.isRunning()) player_.kill();
+    markGachaVisited();
+    // The event's opening flash has been seen on this account before, and the newcomer's missions are behind the
+    // player, so that no screen's first use greets her back at My Page.
+    server_.patch({{"entryFlashes", {{"read", {1, 2, 3}}}}, {"newcomer", {{"achieved", {1, 2, 3, 4, 6, 7, 8, 9}}}}});
+    player_.goHome();
+}
+
 void Meter::measureWaitingScreens() {
     if (!hasDisplay("screens that wait, share of a core")) return;
     player_.setWindowed(true);
-    markGachaVisited();
-    player_.goHome();
+    prepareWaitingScreens();
     reportWaiting("My Page");
     player_.tap("navigation_button_menu");
     player_.tap("menu_settings");
@@ -331,9 +357,6 @@ void Meter::measureWaitingScreens() {
         dismissHints();
         if (stop.screen != Screen::MyPage) reportWaiting(stop.name);
     }
-    // The event's opening flash has been seen on this account before, and the newcomer's missions are behind the
-    // player, so that no screen's first use greets her back at My Page.
-    server_.patch({{"entryFlashes", {{"read", {1, 2, 3}}}}, {"newcomer", {{"achieved", {1, 2, 3, 4, 6, 7, 8, 9}}}}});
     for (const Waiting& waiting : kWaitingScreens) {
         if (!wanted(waiting.name)) continue;
         reach(waiting);
