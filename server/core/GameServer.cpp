@@ -48,10 +48,13 @@ GameServer::GameServer(Options options, Rules rules)
 void GameServer::seedWorld() {
     if (rules_.seededPlayers().empty() || !accounts_.seededIds().empty()) return;
     AccountStore::Transaction transaction(accounts_);
+    // One moment for the whole world, so that what its players did keeps its order however long seeding takes.
+    const Time seededAt = now();
     for (const Rules::Hook& maker : rules_.seededPlayers()) {
         std::seed_seq seed = seedOf("seeded", options_.seed);
         Batch batch(accounts_, rules_.sections(), accounts_.createSeeded(), seed);
         Call call = callFor(batch);
+        call.now = seededAt;
         rules_.setUpAccount(call, Preset::Seeded);
         maker(call);
         batch.save();
