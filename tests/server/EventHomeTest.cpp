@@ -69,6 +69,8 @@ protected:
 };
 
 TEST_F(NewEventHomeTest, TheEarlyRewardsCountDownFromTheEntryUntilTheyAreOver) {
+    // The server's clock goes on between the requests.
+    constexpr double kTicked = 2;
     EXPECT_NE(statusOf("eventFriendlist", kInEvent), status::kOk);
     EXPECT_NE(statusOf("eventMypage", {{"event_mst_id", 99}}), status::kOk);
     EXPECT_TRUE(send("eventSpecialItem", kInEvent)["special_item_list"].empty());
@@ -76,8 +78,8 @@ TEST_F(NewEventHomeTest, TheEarlyRewardsCountDownFromTheEntryUntilTheyAreOver) {
     EXPECT_EQ(send("eventStatus", kInEvent)["ranking"], -1);
 
     Json rewards = send("eventSpecialItem", kInEvent);
-    EXPECT_EQ(rewardOf(rewards, 5)["limit_time"], 3 * kDay);
-    EXPECT_EQ(rewardOf(rewards, 6)["limit_time"], 7 * kDay);
+    EXPECT_NEAR(rewardOf(rewards, 5)["limit_time"], 3 * kDay, kTicked);
+    EXPECT_NEAR(rewardOf(rewards, 6)["limit_time"], 7 * kDay, kTicked);
     EXPECT_EQ(rewardOf(rewards, 5)["grey_out_flg"], 0);
     EXPECT_EQ(rewardOf(rewards, 5)["get_flg"], 0);
 
@@ -85,7 +87,7 @@ TEST_F(NewEventHomeTest, TheEarlyRewardsCountDownFromTheEntryUntilTheyAreOver) {
     rewards = send("eventSpecialItem", kInEvent);
     EXPECT_EQ(rewardOf(rewards, 5)["limit_time"], 0);
     EXPECT_EQ(rewardOf(rewards, 5)["grey_out_flg"], 1);
-    EXPECT_EQ(rewardOf(rewards, 6)["limit_time"], 4 * kDay);
+    EXPECT_NEAR(rewardOf(rewards, 6)["limit_time"], 4 * kDay, kTicked);
 
     // An end that came too late for the silver one ends its count too.
     patch({{"eventStory", {{"events", {{"1", {{"endings", {"1s"}}}}}}}}});
