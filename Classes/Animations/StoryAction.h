@@ -23,7 +23,7 @@ public:
         kBackgroundBaseTag = 899001,
         kBackgroundTag = 899002,
     };
-    enum ZOrder { kGreyoutZ = 30, kParticleZ = 35, kCutInZ = 60, kFilterZ = 70, kFlashZ = 77 };
+    enum ZOrder { kParticleZ = 35, kCutInZ = 60, kFilterZ = 70, kFlashZ = 77 };
 
     enum class BGEffectType { Show = 1, Hide, FadeIn, FadeOut };
     using CharaEffectType = BGEffectType;

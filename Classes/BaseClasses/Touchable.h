@@ -23,7 +23,6 @@ public:
     void executeTouchEndCallback() { notify(touchEndCallback_); }
 
     bool isTouchEnable() const { return touchEnable_; }
-    bool getIsEnabled() const { return isEnabled_; }
     /// Takes effect when the widget next enters a scene.
     void setSwallow(bool swallow) { swallow_ = swallow; }
     /// Touches outside this world rectangle are ignored; all zero means no limit.

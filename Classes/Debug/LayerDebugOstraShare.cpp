@@ -6,9 +6,8 @@
 #include "BaseClasses/ScrollableTextView.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Debug/LayerDebugOstra.h"
+#include "Layers/Friend/InviteShare.h"
 #include "Layers/Web/BaseWebView.h"
-#include "Models/ModelManager.h"
-#include "Models/User/UserModel.h"
 #include "UtilClasses/Network/ServerAddresses.h"
 #include "UtilClasses/Platform/TextInput.h"
 #include "UtilClasses/Platform/Vibration.h"
@@ -62,13 +61,7 @@ NinePatchTouchableSprite* LayerDebugOstra::addSmallButton(const std::string& cap
 }
 
 void LayerDebugOstra::inviatationString() {
-    UserModel* user = ModelManager::getInstance()->getUserModel();
-    user->setGLTwitterText("Android: TwitterText 日本語　中文 　INVITE_CODE　English @@@@@");
-    user->setGLLineText("Android: LineText 日本語　中文 English INVITE_CODE　 @@@@@");
-    user->setGLMailText("Android: MailText 日本語　中文 English  INVITE_CODE　  @@@@@");
-    user->setAppTwitterText("iOS: TwitterText 日本語　中文 English INVITE_CODE　  @@@@@");
-    user->setAppLineText("iOS:  AppLineText 日本語　中文 English INVITE_CODE　 @@@@@");
-    user->setAppMailText("iOS:  AppMailText 日本語　中文 English INVITE_CODE　 @@@@@");
+    invite_share::writeShareTexts();
 }
 
 void LayerDebugOstra::iniviteLINE() {

@@ -118,11 +118,6 @@ void FileUtils::setAssetsPath(const std::string& folder) {
     folders().assets = absoluteFolder(folder);
 }
 
-std::string FileUtils::getAssetsPath() {
-    const std::lock_guard lock(folders().mutex);
-    return folders().assets;
-}
-
 void FileUtils::addSearchPath(const std::string& folder) {
     const std::string path = withSlash(folder);
     if (folder.empty() || path == getWritablePath()) return;

@@ -24,7 +24,6 @@ public:
 
     /// The folder of the shipped files.
     static void setAssetsPath(const std::string& folder);
-    static std::string getAssetsPath();
     /// A relative `folder` lies among the shipped files.
     static void addSearchPath(const std::string& folder);
     static void clearSearchPaths();

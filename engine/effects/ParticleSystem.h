@@ -18,7 +18,6 @@ public:
 
     /// Stops emitting; the particles that are there live out their lives.
     void stopSystem() { isActive_ = false; }
-    bool isActive() const { return isActive_; }
     int getParticleCount() const { return static_cast<int>(particles_.size()); }
     Texture* getTexture() const { return definition_.texture.get(); }
 

@@ -31,7 +31,6 @@ public:
 
     Texture* getTexture() const { return texture_; }
     const TextureRegion& getRegion() const { return region_; }
-    const Rect& getRect() const { return region_.rect; }
     const std::string& getName() const { return name_; }
 
 private:

@@ -66,12 +66,6 @@ void SpriteFrameCache::removeSpriteFramesFromTexture(Texture* texture) {
     std::erase_if(frames_, [texture](const auto& frame) { return frame.second->getTexture() == texture; });
 }
 
-void SpriteFrameCache::removeUnusedSpriteFrames() {
-    if (std::erase_if(frames_, [](const auto& frame) { return frame.second->getReferenceCount() == 1; }) > 0) {
-        sheets_.clear();
-    }
-}
-
 void SpriteFrameCache::removeSpriteFrames() {
     frames_.clear();
     sheets_.clear();

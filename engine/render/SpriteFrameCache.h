@@ -22,7 +22,6 @@ public:
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
 
     void removeSpriteFramesFromTexture(Texture* texture);
-    void removeUnusedSpriteFrames();
     void removeSpriteFrames();
 
 private:

@@ -76,7 +76,6 @@ void Director::tick(float seconds) {
     callFrameListeners(seconds);
     presentNextScene();
     drainAutoreleasePool();
-    ++totalFrames_;
 }
 
 void Director::presentNextScene() {

@@ -67,7 +67,6 @@ public:
     /// One frame without its drawing: posted callables, actions, timers, a scene change, the autorelease pool.
     void tick(float seconds);
     void visit(Renderer& renderer);
-    std::uint64_t getTotalFrames() const { return totalFrames_; }
     /// Drops the scenes, the overlay and the posted callables, ready for another launch.
     void reset();
 
@@ -92,7 +91,6 @@ private:
     Size frameSize_{640, 1136};
     Size visibleSize_ = frameSize_;
     double animationInterval_ = 1.0 / 60;
-    std::uint64_t totalFrames_ = 0;
     bool paused_ = false;
     bool animating_ = true;
     bool ended_ = false;

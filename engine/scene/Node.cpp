@@ -194,11 +194,6 @@ Node* Node::getChildByTag(int tag) const {
     return found == children_.end() || tag == kNoTag ? nullptr : found->get();
 }
 
-Node* Node::getChildByName(const std::string& name) const {
-    const auto found = std::ranges::find(children_, name, &Node::name_);
-    return found == children_.end() ? nullptr : found->get();
-}
-
 void Node::setLocalZOrder(int zOrder) {
     if (zOrder == zOrder_) return;
     zOrder_ = zOrder;
@@ -262,10 +257,6 @@ void Node::setPaused(bool paused) {
 Action* Node::runAction(Action* action) {
     if (action) actions().add(action, this, paused_);
     return action;
-}
-
-void Node::stopAction(Action* action) {
-    actions().remove(this, action);
 }
 
 void Node::stopActionByTag(int tag) {

@@ -79,7 +79,6 @@ public:
     Vec2 convertToNodeSpace(Vec2 world) const;
     /// As above, with local points measured from the anchor.
     Vec2 convertToWorldSpaceAR(Vec2 local) const { return convertToWorldSpace(local + getAnchorPointInPoints()); }
-    Vec2 convertToNodeSpaceAR(Vec2 world) const { return convertToNodeSpace(world) - getAnchorPointInPoints(); }
     bool containsWorldPoint(Vec2 world) const;
     const Transform& getNodeToParentTransform() const;
     Transform getNodeToWorldTransform() const;
@@ -95,13 +94,11 @@ public:
     Color3B getColor() const { return color_; }
     Color3B getDisplayedColor() const;
     void setCascadeColorEnabled(bool enabled) { cascadesColor_ = enabled; }
-    bool isCascadeColorEnabled() const { return cascadesColor_; }
 
     virtual void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
     virtual std::uint8_t getOpacity() const { return opacity_; }
     std::uint8_t getDisplayedOpacity() const;
     void setCascadeOpacityEnabled(bool enabled) { cascadesOpacity_ = enabled; }
-    bool isCascadeOpacityEnabled() const { return cascadesOpacity_; }
 
     // Identity.
 
@@ -141,7 +138,6 @@ public:
     T* getChildByTag(int tag) const {
         return dynamic_cast<T*>(getChildByTag(tag));
     }
-    Node* getChildByName(const std::string& name) const;
 
     /// Children with a negative z-order are drawn under their parent.
     void setLocalZOrder(int zOrder);
@@ -164,7 +160,6 @@ public:
     // Actions and timers. Both wait while the node is not running.
 
     Action* runAction(Action* action);
-    void stopAction(Action* action);
     void stopActionByTag(int tag);
     void stopAllActions();
     Action* getActionByTag(int tag) const;

@@ -48,8 +48,6 @@ public:
 
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
-    bool isFlippedX() const { return flippedX_; }
-    bool isFlippedY() const { return flippedY_; }
 
     void setBlendMode(BlendMode mode) { blendMode_ = mode; }
     /// Null is the standard shader.

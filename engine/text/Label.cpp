@@ -156,11 +156,6 @@ void Label::setVerticalAlignment(TextVAlignment alignment) {
     change(vAlignment_, alignment);
 }
 
-void Label::setAlignment(TextHAlignment horizontal, TextVAlignment vertical) {
-    setHorizontalAlignment(horizontal);
-    setVerticalAlignment(vertical);
-}
-
 void Label::setMaxLineWidth(float width) {
     change(maxLineWidth_, width);
 }

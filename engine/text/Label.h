@@ -37,17 +37,13 @@ public:
     void enableOutline(Color4B color, int size = -1);
 
     void setHorizontalAlignment(TextHAlignment alignment);
-    TextHAlignment getHorizontalAlignment() const { return hAlignment_; }
     /// Counts only with a fixed height.
     void setVerticalAlignment(TextVAlignment alignment);
-    void setAlignment(TextHAlignment horizontal, TextVAlignment vertical = TextVAlignment::Top);
 
     /// Wraps at this width; the label is still only as wide as its longest line.
     void setMaxLineWidth(float width);
-    float getMaxLineWidth() const { return maxLineWidth_; }
     /// Fixes the content size; a side of 0 follows the text. A fixed width also wraps.
     void setDimensions(float width, float height);
-    Size getDimensions() const { return dimensions_; }
     void setWidth(float width) { setDimensions(width, dimensions_.height); }
     void setHeight(float height) { setDimensions(dimensions_.width, height); }
 

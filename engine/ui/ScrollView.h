@@ -47,7 +47,6 @@ public:
     /// Scrolls by an action on the container.
     void setContentOffsetInDuration(Vec2 offset, float seconds);
     Vec2 minContainerOffset() const;
-    Vec2 maxContainerOffset() const { return {}; }
     /// Ends the glide that follows a drag.
     void stopDeceleration();
 

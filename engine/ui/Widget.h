@@ -10,7 +10,6 @@ class Widget : public Node {
 public:
     /// A touch under way when this is switched off ends as cancelled.
     void setTouchEnabled(bool enabled) { listener_->setEnabled(enabled); }
-    bool isTouchEnabled() const { return listener_->isEnabled(); }
     void setSwallowTouches(bool swallow) { listener_->setSwallowTouches(swallow); }
     bool isSwallowTouches() const { return listener_->isSwallowTouches(); }
 

@@ -32,10 +32,6 @@ Color3B EngineTest::pixelAt(Vec2 point) {
     return {};
 }
 
-void EngineTest::saveScreenshot(const std::string& path) {
-    runtime_->capture()->saveToFile(path);
-}
-
 std::string EngineTest::writeFile(const std::string& path, const std::string& content) {
     FileUtils::writeFile(path, content);
     return path;

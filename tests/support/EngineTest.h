@@ -50,8 +50,6 @@ protected:
 
     /// Draws the screen, black where there is nothing, and reads the pixel whose bottom left corner is `point`.
     engine::Color3B pixelAt(engine::Vec2 point);
-    /// Saves the screen as a PNG, at a full path.
-    void saveScreenshot(const std::string& path);
 
     /// Write into the writable folder, which hides shipped files of the same path. Both return `path`.
     static std::string writeFile(const std::string& path, const std::string& content);

@@ -16,7 +16,7 @@ static_assert(Bottom::kCopy == Details::kCopy && Bottom::kLine == Details::kLine
 
 }  // namespace
 
-Invitation makeInvitation() {
+void writeShareTexts() {
     UserModel* user = ModelManager::getInstance()->getUserModel();
     user->setGLTwitterText("Android: TwitterText 日本語　中文 　INVITE_CODE　English @@@@@");
     user->setGLLineText("Android: LineText 日本語　中文 English INVITE_CODE　 @@@@@");
@@ -24,6 +24,10 @@ Invitation makeInvitation() {
     user->setAppTwitterText("iOS: TwitterText 日本語　中文 English INVITE_CODE　  @@@@@");
     user->setAppLineText("iOS:  AppLineText 日本語　中文 English INVITE_CODE　 @@@@@");
     user->setAppMailText("iOS:  AppMailText 日本語　中文 English INVITE_CODE　 @@@@@");
+}
+
+Invitation makeInvitation() {
+    writeShareTexts();
     return Invitation();
 }
 

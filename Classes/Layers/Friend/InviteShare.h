@@ -7,7 +7,9 @@
 /// What the invitation screens share: the player's code and the words sent with it, and the buttons that pass it on.
 namespace invite_share {
 
-/// Sets the words of each channel on the player record, and gives the code to send.
+/// Sets the words of each channel on the player record.
+void writeShareTexts();
+/// Sets the words of each channel, and gives the code to send.
 Invitation makeInvitation();
 /// The copy button and the three channels of a foot layout.
 void wireShareButtons(engine::Node* layout, const Invitation& invitation);

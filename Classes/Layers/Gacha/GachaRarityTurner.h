@@ -16,7 +16,6 @@ public:
     /// Shows the rarity shown last, and turns to the next after `seconds`.
     void start(float seconds);
     void stop();
-    GachaRareItemRarity getShownRarity() const { return shown_; }
 
 private:
     void turnTo(GachaRareItemRarity target);

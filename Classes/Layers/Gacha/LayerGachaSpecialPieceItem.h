@@ -35,7 +35,6 @@ public:
     void setGachaRareItemLayerOpacity(std::uint8_t opacity, GachaRareItemRarity rarity);
     /// Hides all but the chosen rarity's picture and list, which an animated arrival of the screen shows.
     void showOnlyCurrentRarity();
-    GachaRareItemRarity getCurrentRarity() const { return current_; }
 
     /// Whether the player has won the gacha's first heart of that rarity.
     bool isGetGachaRareItem(GachaRareItemRarity rarity) const;

@@ -33,7 +33,6 @@ public:
 
     /// What the training needs, on the same scale as the gauge.
     static constexpr int kStaminaCost = 20;
-    static constexpr int kStaminaScale = 100;
     /// The offer's yes, and the result boards' train again: the last steps of their guides.
     static constexpr int kYesButton = 115;
     static constexpr int kTrainAgainButton = 550;

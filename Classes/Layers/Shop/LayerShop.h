@@ -18,7 +18,6 @@ public:
 
     void onEnterTransitionDidFinish() override;
     void setBannerVisible(bool isVisible);
-    bool isClickEnabled() const { return isClickEnabled_; }
 
     void goNextStep(int step) override;
     void finishedTutorial() override;

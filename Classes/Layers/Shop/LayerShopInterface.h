@@ -17,7 +17,6 @@ public:
     bool initWithParentScene(SceneMain* scene);
 
     void gotoLayer(NowDisplayLayerIdx index);
-    NowDisplayLayerIdx getCurrentPage() const { return current_; }
 
     void setAvatarShopTouchIsEnable(bool isEnabled);
     void setAvatarShopTabViewVisible(bool isVisible);

@@ -90,10 +90,6 @@ void addToMyPage(Call& call, Json& answer) {
 
 }  // namespace
 
-bool hasPassedStep(Call& call, const std::string& name) {
-    return Path(call).hasPassed(name);
-}
-
 void addStoryRules(Rules& rules) {
     rules.section<Story>();
     // A regular player is part-way through her partner's route.

@@ -49,9 +49,6 @@ struct Story {
                 clears)
 };
 
-/// Whether the love in progress has gone beyond the step of that name.
-bool hasPassedStep(Call& call, const std::string& name);
-
 void addStoryRules(Rules& rules);
 
 }  // namespace server

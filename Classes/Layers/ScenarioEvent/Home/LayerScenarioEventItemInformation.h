@@ -56,7 +56,6 @@ public:
 
     void setDelegate(LayerScenarioEventItemInformationDelegate* delegate) { delegate_ = delegate; }
     LayerScenarioEventItemInformationDelegate* getDelegate() const { return delegate_; }
-    ItemInformationType getInformationType() const { return type_; }
 
     /// Opens the support-set popup of that set, unless it is bought or unknown; only a recommending panel does.
     void showPurchaseCombinedSaleItemPopupByCombinedSaleSetID(int setId);
