@@ -59,7 +59,9 @@ TEST_F(DebugServersTest, TheLayoutServerHandsOutBuiltLayoutsAndPopupsToTheDevelo
         const auto result = client(c.password).Post(std::string("/engine/json/") + c.id + ".json", "", "text/plain");
         ASSERT_TRUE(result);
         EXPECT_EQ(result->status, c.status);
-        if (c.file) EXPECT_EQ(result->body, builtFile(c.file));
+        if (c.file) {
+            EXPECT_EQ(result->body, builtFile(c.file));
+        }
     }
 }
 

@@ -173,6 +173,14 @@ TEST_F(EventStoresTest, TheSampleEventNamesRealThings) {
     }
     EXPECT_EQ(Bonuses::getMyPageBonusModelListByScenarioEventID(1).at(0)->getAppealID(), 5000);
     EXPECT_NE(ScenarioEventFeverModelManager::getScenarioEventFeverModelByFeverID(1, 2)->getMinigameText(), "");
+    // Lists that no screen reads yet, by the event's entry in their masters.
+    EXPECT_THAT(each(ScenarioEventFeverModelManager::getScenarioEventFeverModelListByScenarioEventID(1),
+                     &ScenarioEventFeverModel::getFeverID),
+                ElementsAre(1, 2));
+    EXPECT_EQ(ScenarioEventFeverModelManager::getFirstCharacterSelectTextByScenarioEventID(1),
+              "お相手を選ぶとフィーバータイムが始まります");
+    EXPECT_THAT(each(Bonuses::getScenarioEventBonusModelListByScenarioEventID(1), &ScenarioEventBonusModel::getBonusID),
+                ElementsAre(1, 2, 3, 4, 5, 6, 7));
     EXPECT_NE(ScenarioEventWordingModelManager::getScenarioEventWordingModelByScenarioEventID(1)->get1ClearItem(), "");
     const auto entries = ScenarioEventShopItemModelManager::getScenarioEventShopItemModelListByScenarioEventID(1);
     ASSERT_THAT(entries, SizeIs(3));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Layers/Gates/GateScreen.h"
+#include "UtilClasses/ProductionManager/EffectIds.h"
 
 class SSEffect;
 
@@ -11,15 +12,15 @@ public:
 
 protected:
     enum class Effect {
-        FirstClear = 101,
-        GateCleared = 103,
-        ChoosePartner = 111,
-        NormalEndA = 113,
-        RouteA = 114,
-        RouteB = 115,
-        NormalEndB = 116,
-        SecretEnd = 117,
-        TurningPoint = 118,
+        FirstClear = effect::kFirstClear,
+        GateCleared = effect::kGateCleared,
+        ChoosePartner = effect::kCharacterSelectEntry,
+        NormalEndA = effect::kNormalEndFirstRoute,
+        RouteA = effect::kTurningPointFirstRoute,
+        RouteB = effect::kTurningPointOtherRoute,
+        NormalEndB = effect::kNormalEndOtherRoute,
+        SecretEnd = effect::kSecretEnd,
+        TurningPoint = effect::kTurningPointEntry,
     };
 
     bool initPerformance(VariantMap arguments, SceneMain* scene, Effect effect, std::function<void()> next);

@@ -8,7 +8,6 @@ inline constexpr int kLoginBonus = 102;
 inline constexpr int kGateCleared = 103;
 inline constexpr int kGateEntry = 104;
 inline constexpr int kEventGacha = 105;
-inline constexpr int kSpecialGacha = 107;
 inline constexpr int kSingleGacha = 108;
 inline constexpr int kMultipleGacha = 109;
 inline constexpr int kTrainingResult = 110;

@@ -5,15 +5,11 @@
 #include "Models/ScenarioEvent/Story/EventStoryAPIModel.h"
 #include "UtilClasses/ProductionManager/SSEffectManager.h"
 
-namespace {
-constexpr int kClearEffect = 103;
-}  // namespace
-
 bool EventGateClear::initClear(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
     setCommonLayerConfig(false, false, false);
     setColor({255, 255, 255});
-    effect_ = SSEffectManager::getInstance()->getEffect(kClearEffect, true);
+    effect_ = SSEffectManager::getInstance()->getEffect(effect::kGateCleared, true);
     effect_->setPosition(getLayerSize().center());
     effect_->setButtonTouchEndCallback([this] { didTapTapkBtn(); });
     addChild(effect_);
