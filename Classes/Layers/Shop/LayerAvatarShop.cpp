@@ -92,41 +92,71 @@ void LayerAvatarShop::addTopSalesTabLayer() {
     topSalesTabView_->setContentSize(tabSize);
     topSalesTabView_->setPosition(0, getContentRect().maxY() - kTopMargin - kRowHeight);
     addChild(topSalesTabView_, 0);
-    for (int index = 0; index < pageCount(topSales_.size(), kColumns); ++index) {
-        Node* page = newPage(tabSize, index);
-        for (int rank = index * kColumns; rank < std::min<int>((index + 1) * kColumns, topSales_.size()); ++rank) {
-            ExpandTouchableSprite* thumbnail = addThumbnail(page, *topSales_[rank], rank - index * kColumns, 0);
-            const Size size = thumbnail->getContentSize();
-            auto* badge =
-                place(thumbnail, BaseSprite::create("shop/avatar/shop_avatar_icon_number.png"), {7, size.height - 12});
-            badge->setScale(1.25f);
-            auto* number = BaseLabel::createWithTTF(FontUtils::getConfig(26, FontUtils::FontType::Bold),
-                                                    std::to_string(rank + 1), engine::TextHAlignment::Center);
-            number->setColor(engine::color::kWhite);
-            place(badge, number, badge->getContentSize().center());
-        }
-        topSalesTabView_->addTab(page);
-    }
+    const int pages = pageCount(topSales_.size(), kColumns);
+    for (int index = 0; index < pages; ++index) topSalesTabView_->addTab(newPage(tabSize, index));
+    topSalesPages_ = {topSalesTabView_, std::vector<bool>(pages), &LayerAvatarShop::fillTopSalesPage};
+    topSalesTabView_->setEndAnimationCallback([this] { fillAround(topSalesPages_); });
     hideTabs(topSalesTabView_);
+}
+
+void LayerAvatarShop::fillTopSalesPage(Node* page, int index) {
+    for (int rank = index * kColumns; rank < std::min<int>((index + 1) * kColumns, topSales_.size()); ++rank) {
+        ExpandTouchableSprite* thumbnail = addThumbnail(page, *topSales_[rank], rank - index * kColumns, 0);
+        const Size size = thumbnail->getContentSize();
+        auto* badge =
+            place(thumbnail, BaseSprite::create("shop/avatar/shop_avatar_icon_number.png"), {7, size.height - 12});
+        badge->setScale(1.25f);
+        auto* number = BaseLabel::createWithTTF(FontUtils::getConfig(26, FontUtils::FontType::Bold),
+                                                std::to_string(rank + 1), engine::TextHAlignment::Center);
+        number->setColor(engine::color::kWhite);
+        place(badge, number, badge->getContentSize().center());
+    }
 }
 
 void LayerAvatarShop::addNewArrivalTabLayer() {
     const Size tabSize{getContentRect().size.width, rows_ * kRowHeight + gap_ * (rows_ - 1)};
-    const int perPage = rows_ * kColumns;
     newArrivalTabView_ = TabViewLayer::create();
     newArrivalTabView_->setContentSize(tabSize);
     newArrivalTabView_->setPosition(0, topSalesTabView_->getPositionY() - kTabsGap - tabSize.height);
     addChild(newArrivalTabView_, 0);
-    for (int index = 0; index < pageCount(newArrivals_.size(), perPage); ++index) {
-        Node* page = newPage(tabSize, index);
-        for (int slot = 0; slot < perPage && index * perPage + slot < std::ssize(newArrivals_); ++slot) {
-            const int row = slot / kColumns;
-            addThumbnail(page, *newArrivals_[index * perPage + slot], slot % kColumns,
-                         (rows_ - 1 - row) * (kRowHeight + gap_));
-        }
-        newArrivalTabView_->addTab(page);
-    }
+    const int pages = pageCount(newArrivals_.size(), rows_ * kColumns);
+    for (int index = 0; index < pages; ++index) newArrivalTabView_->addTab(newPage(tabSize, index));
+    newArrivalPages_ = {newArrivalTabView_, std::vector<bool>(pages), &LayerAvatarShop::fillNewArrivalPage};
+    newArrivalTabView_->setEndAnimationCallback([this] { fillAround(newArrivalPages_); });
     hideTabs(newArrivalTabView_);
+}
+
+void LayerAvatarShop::fillNewArrivalPage(Node* page, int index) {
+    const int perPage = rows_ * kColumns;
+    for (int slot = 0; slot < perPage && index * perPage + slot < std::ssize(newArrivals_); ++slot) {
+        const int row = slot / kColumns;
+        addThumbnail(page, *newArrivals_[index * perPage + slot], slot % kColumns,
+                     (rows_ - 1 - row) * (kRowHeight + gap_));
+    }
+}
+
+void LayerAvatarShop::fillPage(Pages& pages, int index) {
+    Node* page = pages.view->getTab(index);
+    if (!page || pages.filled[index]) return;
+    pages.filled[index] = true;
+    const std::size_t before = thumbnails_.size();
+    (this->*pages.fill)(page, index);
+    // What was bought before the page was made is marked as refreshThumbnail would have marked it.
+    const std::vector<int> bought =
+        ModelManager::getInstance()->getShopAvatarRankingModelManager()->getIsPurchasedVector();
+    for (std::size_t i = before; i < thumbnails_.size(); ++i) {
+        if (std::ranges::find(bought, thumbnails_[i]->getTag()) != bought.end()) addOwnedLayer(thumbnails_[i]);
+    }
+}
+
+void LayerAvatarShop::fillAround(Pages& pages) {
+    const int shown = pages.view->getSelectedIndex();
+    fillPage(pages, shown);
+    Pages* which = &pages;
+    scheduleOnce(which == &topSalesPages_ ? "fill top sales" : "fill new arrivals", 0, [this, which, shown](float) {
+        fillPage(*which, shown - 1);
+        fillPage(*which, shown + 1);
+    });
 }
 
 void LayerAvatarShop::hideTabs(TabViewLayer* tabs) {
@@ -209,4 +239,7 @@ void LayerAvatarShop::setTableViewVisable(bool isVisible) {
     if (!topSalesTabView_ || topSalesTabView_->isVisible() == isVisible) return;
     topSalesTabView_->setVisible(isVisible);
     newArrivalTabView_->setVisible(isVisible);
+    if (!isVisible) return;
+    fillAround(topSalesPages_);
+    fillAround(newArrivalPages_);
 }
