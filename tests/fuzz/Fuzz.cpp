@@ -93,13 +93,17 @@ std::string entryOf(const std::string& action, const server::Json& data) {
     return server::Json{{"action", action}, {"data", data}}.dump();
 }
 
-/// Adds to `values` the first number or text under each key of `answer` that it lacks.
-void addNamedValues(const server::Json& answer, server::Json& values) {
+/// A few of the numbers and texts that answers give under each key.
+using NamedValues = std::map<std::string, std::vector<server::Json>>;
+constexpr std::size_t kChoices = 3;
+
+void addNamedValues(const server::Json& answer, NamedValues& named) {
     for (const auto& [key, value] : answer.items()) {
         if (value.is_structured()) {
-            addNamedValues(value, values);
+            addNamedValues(value, named);
         } else if ((value.is_number() || value.is_string()) && !answer.is_array()) {
-            values.emplace(key, value);
+            std::vector<server::Json>& values = named[key];
+            if (values.size() < kChoices && std::ranges::find(values, value) == values.end()) values.push_back(value);
         }
     }
 }
@@ -117,15 +121,20 @@ Seeds requestEntries() {
         R"({"action": "setGacha", "data": {"gacha_mst_id": 101, "gacha_play_count": 1}})",
         R"({"action": "setSpecialGacha", "data": {"gacha_mst_id": 5001, "gacha_play_count": 1, "event_mst_id": 1}})",
     };
+    std::ranges::copy(gameRequests(), std::back_inserter(entries));
     // Every action the server knows, so that each handler meets malformed data and each answer reaches the game.
     const std::vector<std::string> actions = world().server.rules().actionNames();
     for (const std::string& name : actions) entries.push_back(entryOf(name, server::Json::object()));
-    std::ranges::copy(gameRequests(), std::back_inserter(entries));
-    // And once more with the ids and codes that those answers name, and a count of one, so that the handlers that
-    // need them get past their first check.
-    server::Json values = {{"event_mst_id", kSampleEvent}, {"gacha_play_count", 1}, {"item_count", 1}};
-    for (const std::string& entry : entries) addNamedValues(world().server.answer(batchOf(entry)), values);
-    for (const std::string& name : actions) entries.push_back(entryOf(name, values));
+    // And again with the ids and codes that those answers name, and a count of one, so that the handlers that need
+    // them get past their first check: once with the first value of each name, once with the second, and so on, so
+    // that a code is once a friend's and once a rival's.
+    NamedValues named = {{"event_mst_id", {kSampleEvent}}, {"gacha_play_count", {1}}, {"item_count", {1}}};
+    for (const std::string& entry : entries) addNamedValues(world().server.answer(batchOf(entry)), named);
+    for (std::size_t choice = 0; choice < kChoices; ++choice) {
+        server::Json data;
+        for (const auto& [key, values] : named) data[key] = values[std::min(choice, values.size() - 1)];
+        for (const std::string& name : actions) entries.push_back(entryOf(name, data));
+    }
     return entries;
 }
 
