@@ -264,6 +264,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::fputs("Run this through ./check fuzz.\n", stderr);
         std::exit(2);
     }
+    // A fuzzed name can be taken for an address, as a layout's picture name is; no lookup or transfer may leave the
+    // machine, so every one goes to a proxy that is not there.
+    for (const char* proxy : {"http_proxy", "https_proxy", "all_proxy"}) setenv(proxy, "http://127.0.0.1:1", 1);
+    unsetenv("no_proxy");
     world();
     reader = &kReaders.at(name);
     for (const std::string& seed : reader->seeds())
