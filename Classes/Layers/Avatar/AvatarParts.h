@@ -15,8 +15,6 @@ class Node;
 
 namespace avatar_parts {
 
-inline constexpr int kRoomChangeEffect = 123;
-inline constexpr int kGardenChangeEffect = 124;
 inline constexpr char kSaveButtonImage[] = "avatar/avatar_button_change_clothes.png";
 
 /// The garden opens with the tutorial's gacha.

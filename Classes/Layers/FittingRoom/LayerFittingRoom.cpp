@@ -8,6 +8,7 @@
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Print.h"
+#include "UtilClasses/ProductionManager/EffectIds.h"
 #include "layouts/dressup/dressup.h"
 
 namespace {
@@ -57,7 +58,7 @@ void LayerFittingRoom::update(float) {
 }
 
 void LayerFittingRoom::transitionLayerAnimationWillStart(bool incoming) {
-    if (incoming) avatar_parts::playOpeningEffect(this, avatar_parts::kRoomChangeEffect, 0);
+    if (incoming) avatar_parts::playOpeningEffect(this, effect::kRoomAvatarChange, 0);
 }
 
 void LayerFittingRoom::didAppear() {

@@ -11,6 +11,7 @@
 #include "Models/Avatar/AvatarAPIModel.h"
 #include "Models/ModelManager.h"
 #include "UtilClasses/Network/Request.h"
+#include "UtilClasses/ProductionManager/EffectIds.h"
 #include "layouts/dressup/dressup.h"
 
 using Side = AvatarLayer::AvatarLayerType;
@@ -67,7 +68,8 @@ void LayerAvatarChange::willAppear() {
 void LayerAvatarChange::transitionLayerAnimationWillStart(bool incoming) {
     if (!incoming) return;
     using namespace avatar_parts;
-    playOpeningEffect(this, selectedTab()->isRoom() ? kRoomChangeEffect : kGardenChangeEffect, kEffectZOrder);
+    playOpeningEffect(this, selectedTab()->isRoom() ? effect::kRoomAvatarChange : effect::kGardenAvatarChange,
+                      kEffectZOrder);
     showFirstAccessTutorial();
 }
 
