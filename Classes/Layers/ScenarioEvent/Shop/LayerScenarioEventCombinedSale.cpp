@@ -25,12 +25,40 @@ using Status = CombinedSaleItemModel::CombinedSaleItemStatus;
 
 constexpr char kCell[] = "scenario_event/scenario_event_background_brown_2.png";
 constexpr char kLimitIcon[] = "scenario_event/shop/scenario_event_shop_icon_limit.png";
+constexpr char kJewelIcon[] = "common/icon/common_icon_point.png";
 constexpr Size kCellSize{180, 230};
 constexpr int kSetsOnAPage = 6, kColumns = 3;
 constexpr float kTallScreen = 1136;
 
 CombinedSaleModelManager* sales() {
     return ModelManager::getInstance()->getCombinedSaleModelManager();
+}
+
+BaseLabel* brownLabel(const std::string& text, int size) {
+    BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text,
+                                                engine::TextHAlignment::Center, kCellSize.width - 16);
+    if (label) label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
+    return label;
+}
+
+// What the set holds, over its picture, and its price in jewels under it, so that a card says what it sells.
+void addCaptionAndPrice(engine::Node* cell, const CombinedSaleItemModel& set) {
+    std::string caption = set.getSubTitle();
+    StrUtils::ReplaceStringInPlace(caption, "<br>", "\n");
+    if (BaseLabel* label = brownLabel(caption, 18))
+        place(cell, label, {kCellSize.width / 2, kCellSize.height - 8}, anchor::kTop);
+
+    engine::Node* price = engine::Node::create();
+    BaseSprite* jewel = BaseSprite::create(kJewelIcon);
+    BaseLabel* amount = brownLabel(std::to_string(set.getPointPrice()), 22);
+    if (!jewel || !amount) return;
+    jewel->setScale(0.7f);
+    const float jewelWidth = jewel->getContentSize().width * 0.7f;
+    const Size amountSize = amount->getContentSize();
+    price->setContentSize({jewelWidth + 4 + amountSize.width, std::max(amountSize.height, jewelWidth)});
+    place(price, jewel, {0, price->getContentSize().height / 2}, anchor::kLeft);
+    place(price, amount, {jewelWidth + 4, price->getContentSize().height / 2}, anchor::kLeft);
+    place(cell, price, {kCellSize.width / 2, 12}, anchor::kBottom);
 }
 
 }  // namespace
@@ -125,6 +153,7 @@ void LayerScenarioEventCombinedSale::genPageView() {
         cell->setContentSize(kCellSize);
         place(pages.back().get(), cell, cellPosition(index % kSetsOnAPage, twoRows, pageSize.height));
 
+        addCaptionAndPrice(cell, *set);
         const ItemModel* item = set->getItemModel();
         BaseSprite* thumbnail = item ? item->getThumbnailImage() : nullptr;
         KRTButton* button = thumbnail ? KRTButton::create(thumbnail->getTexture(), 0, SEButtonType::OK) : nullptr;
