@@ -59,7 +59,7 @@ const std::vector<ComposedPath> kComposedPaths = {
      "Layers/Gacha/LayerEventGachaRareItemList.cpp",
      {"specialgacha/json/gacha_panel.json:panel_thumbnail_name"}},
     {"gacha/thumbnail/%s", "Layers/Gacha/GachaRarities.cpp", {"gacha/json/free_gacha.json:item_image"}},
-    {"gacha/thumbnail/%s", "Layers/Gacha/LayerGacha.cpp", {"gacha/json/free_gacha.json:gacha_image"}},
+    {"gacha/thumbnail/%s", "Layers/Gacha/GachaRarities.cpp", {"gacha/json/free_gacha.json:gacha_image"}},
     {"gacha/thumbnail/%s",
      "Layers/Gacha/LayerGachaTutorialResultSteps.cpp",
      {"gacha/json/gacha_tutorial.json:sample_avatar_image"}},

@@ -49,4 +49,8 @@ std::array<std::string, 3> rewardImages(const GachaModel& gacha) {
     return paths;
 }
 
+std::string bannerImage(const GachaModel& gacha) {
+    return "gacha/thumbnail/" + gacha.getGachaImage();
+}
+
 }  // namespace gacha_rarity

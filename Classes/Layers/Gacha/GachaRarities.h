@@ -23,5 +23,7 @@ std::string coverImage(GachaRareItemRarity rarity);
 std::string buttonImage(GachaRareItemRarity rarity, bool isLit);
 /// The picture of each rarity's reward, in the order of `kAll`; a rarity without one gives the folder alone.
 std::array<std::string, 3> rewardImages(const GachaModel& gacha);
+/// The gacha's banner, as the gacha top lists it and its own page shows it.
+std::string bannerImage(const GachaModel& gacha);
 
 }  // namespace gacha_rarity

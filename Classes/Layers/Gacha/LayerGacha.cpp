@@ -94,7 +94,7 @@ void LayerGacha::setTitleWithCharacterID(int characterId) {
 
 engine::TableViewCell* LayerGacha::tableCellAtIndex(engine::TableView* table, int index) {
     const GachaModel& gacha = *shownGachas_[index];
-    const std::string bannerPath = "gacha/thumbnail/" + gacha.getGachaImage();
+    const std::string bannerPath = gacha_rarity::bannerImage(gacha);
     const std::string lockPath = engine::format("gacha/thumbnail/gacha_%d_lock.png", gacha.getGachaID());
     auto* cell = table->dequeueCell<engine::TableViewCell>();
     if (!cell) {

@@ -16,7 +16,8 @@ constexpr float kFirstTurn = 3.0f;
 bool LayerGachaDetail::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!initDrawScreen(std::move(arguments), scene)) return false;
     const auto images = gacha_rarity::rewardImages(gacha());
-    Node* body = UIGenerator::create(Detail::kPath, withPlaceholders({images[0], images[1], images[2]}));
+    const std::string banner = gacha_rarity::bannerImage(gacha());
+    Node* body = UIGenerator::create(Detail::kPath, withPlaceholders({images[0], images[1], images[2], banner}));
     if (!body) return true;
     const Vec2 middle{getContentRect().size.width / 2, getLayerSize().height / 2};
     body->setAnchorPoint(anchor::kMiddle);
