@@ -31,8 +31,6 @@ constexpr int kOptionalCategoryType = 0;
 constexpr int kPartnerChangeAction = 1;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kTapSlop = 50;
-constexpr int kThumbnailSide = 210;
-constexpr Vec2 kThumbnailOrigin{214, 282};
 constexpr char kThumbnailFolder[] = "avatar_thumbnail";
 
 AvatarAPIModel* outfits() {
