@@ -291,7 +291,7 @@ TEST_F(RandomPlayFromGateToGate, InTheEvent) {
 }
 
 /// A regular player who has been to the heart gacha before, with points for a draw or a multi draw or not, goes from
-/// My Page to her partner's first gacha.
+/// My Page to her partner's first gacha (random play may have chosen another partner).
 TEST_F(RandomPlayFromGateToGate, InTheGacha) {
     std::ofstream(player.dataFolder() / "settings.json") << Json{{"gacha_first_access", true}};
     playLegs(
@@ -303,7 +303,8 @@ TEST_F(RandomPlayFromGateToGate, InTheGacha) {
             player.goHome();
             player.tap("mypage_button_gacha");
             player.waitFor(Screen::Gacha);
-            player.tap("gacha_101");
+            // The first gacha of whoever is her partner by now.
+            player.tap(Target("gacha/thumbnail/gacha_").nth(0));
             player.waitFor(Screen::GachaDetail);
         });
 }
