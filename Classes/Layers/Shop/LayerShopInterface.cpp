@@ -44,9 +44,11 @@ void LayerShopInterface::initInterface() {
         int zOrder;
     };
     // The pager's step is the width of its first tab, the top page, so that one goes in first.
+    itemShopPlace_ = engine::Layer::create();
+    itemShopPlace_->setContentSize(getLayerSize());
     const Slot slots[] = {
         {LayerShop::createWithInterface(this, getParentScene()), Page::ShopTop, 3},
-        {LayerItemShop::create(this), Page::ItemShop, 2},
+        {itemShopPlace_, Page::ItemShop, 2},
         {LayerAvatarShop::createWithInterface(this, getParentScene()), Page::AvatarShop, 1},
     };
     for (const Slot& slot : slots) {
@@ -73,6 +75,7 @@ void LayerShopInterface::gotoLayer(Page index) {
     }
     setAvatarShopTouchIsEnable(index == Page::AvatarShop);
     if (index == Page::AvatarShop) setAvatarShopTabViewVisible(true);
+    if (index == Page::ItemShop) addItemShop();
     pager_->goToTab(indexOf(index), kMoveSeconds);
     if (index == Page::ShopTop) {
         hideTitleBarBackButton(true);
@@ -80,6 +83,11 @@ void LayerShopInterface::gotoLayer(Page index) {
         showTitleBarBackButton(true);
     }
     current_ = index;
+}
+
+void LayerShopInterface::addItemShop() {
+    if (!itemShopPlace_ || !itemShopPlace_->getChildren().empty()) return;
+    if (auto* items = LayerItemShop::create(this)) itemShopPlace_->addChild(items);
 }
 
 void LayerShopInterface::setAvatarShopTouchIsEnable(bool isEnabled) {

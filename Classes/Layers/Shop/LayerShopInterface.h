@@ -5,7 +5,8 @@
 class TabViewLayer;
 
 /// The shop: its top, item and avatar pages side by side in one pager, of which one shows at a time. The pages are
-/// not screens of the stack, so the frame keeps the title bar in step with them and lends them its moves.
+/// not screens of the stack, so the frame keeps the title bar in step with them and lends them its moves. The item
+/// page is made when the player asks for it; until then an empty page holds its place.
 class LayerShopInterface final : public BaseLayerMain {
 public:
     /// A page's tag in the pager and its place there.
@@ -28,10 +29,13 @@ public:
 
 private:
     void initInterface();
+    /// Makes the item page in its place unless it is there.
+    void addItemShop();
     void showTitleBar();
     template <class Page>
     Page* page(NowDisplayLayerIdx index) const;
 
     TabViewLayer* pager_ = nullptr;
+    Node* itemShopPlace_ = nullptr;
     NowDisplayLayerIdx current_ = NowDisplayLayerIdx::ShopTop;
 };
