@@ -1,5 +1,7 @@
 #include "BaseClasses/BaseSprite.h"
 
+#include <unordered_set>
+
 #include "BaseClasses/BaseImage.h"
 #include "BaseClasses/MakeWithInit.h"
 #include "BuildSettings.h"
@@ -7,6 +9,8 @@
 #include "UtilClasses/PathPatterns.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
 #include "UtilClasses/StrUtils.h"
+#include "engine/actions/Scheduler.h"
+#include "engine/base/BackgroundQueue.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -26,12 +30,30 @@ Texture* reportFailure(const char* kind, const std::string& path) {
 }
 
 /// On a screen of twice the pixels to the point, the picture drawn at twice the size, where there is one.
-std::pair<engine::Bytes, float> readPicture(const std::string& path) {
-    const float pixelScale = engine::Director::getInstance()->getPixelScale();
+std::pair<engine::Bytes, float> readPicture(const std::string& path, float pixelScale) {
     if (const auto [dense, density] = engine::FileUtils::findDensePicture(path, pixelScale); !dense.empty()) {
         if (engine::Bytes bytes = engine::FileUtils::getDataFromFile(dense); !bytes.empty()) return {bytes, density};
     }
     return {engine::FileUtils::getDataFromFile(path), 1.0f};
+}
+
+enum class Decoding { Done, NotFound, NotRead };
+
+/// Reads, deciphers and decodes a picture; safe on any thread.
+Decoding decodePicture(const std::string& path, float pixelScale, BaseImage& image, float& density) {
+    engine::Bytes bytes;
+    std::tie(bytes, density) = readPicture(path, pixelScale);
+    if (bytes.empty()) return Decoding::NotFound;
+    if (isEnciphered(path)) {
+        bytes = CommonUtility::decryptByAES(settings::kResourceKey, settings::kResourceIv, bytes);
+    }
+    return image.initWithImageData(bytes.data(), bytes.size()) ? Decoding::Done : Decoding::NotRead;
+}
+
+/// The paths being decoded ahead; main thread only.
+std::unordered_set<std::string>& prefetching() {
+    static std::unordered_set<std::string> paths;
+    return paths;
 }
 
 }  // namespace
@@ -57,14 +79,37 @@ Texture* BaseSprite::getTextureFromFile(const std::string& path) {
     auto* cache = engine::TextureCache::getInstance();
     if (Texture* cached = cache->getTextureForKey(path)) return cached;
 
-    auto [bytes, density] = readPicture(path);
-    if (bytes.empty()) return reportFailure("FileNotFoundError", path);
-    if (isEnciphered(path)) {
-        bytes = CommonUtility::decryptByAES(settings::kResourceKey, settings::kResourceIv, bytes);
-    }
     BaseImage image;
-    if (!image.initWithImageData(bytes.data(), bytes.size())) return reportFailure("FileNotReadError", path);
-    return cache->addImage(image, path, density);
+    float density = 1;
+    switch (decodePicture(path, engine::Director::getInstance()->getPixelScale(), image, density)) {
+        case Decoding::NotFound: return reportFailure("FileNotFoundError", path);
+        case Decoding::NotRead: return reportFailure("FileNotReadError", path);
+        case Decoding::Done: return cache->addImage(image, path, density);
+    }
+    return nullptr;
+}
+
+void BaseSprite::prefetch(const std::vector<std::string>& paths, std::function<void()> done) {
+    // One worker takes the pictures in turn, and each posts its upload before the next begins, so `done` comes last.
+    static engine::BackgroundQueue decoder;
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    const float pixelScale = engine::Director::getInstance()->getPixelScale();
+    for (const std::string& path : paths) {
+        if (path.empty() || engine::TextureCache::getInstance()->getTextureForKey(path)) continue;
+        if (!prefetching().insert(path).second) continue;
+        decoder.add([path, scheduler, pixelScale] {
+            auto image = RefPtr<BaseImage>::adopt(new BaseImage);
+            float density = 1;
+            if (decodePicture(path, pixelScale, *image, density) != Decoding::Done) image = nullptr;
+            // Only the main thread uploads and touches the cache; the picture is released there too.
+            scheduler->post([path, density, image = std::move(image)] {
+                prefetching().erase(path);
+                auto* cache = engine::TextureCache::getInstance();
+                if (image && !cache->getTextureForKey(path)) cache->addImage(*image, path, density);
+            });
+        });
+    }
+    if (done) decoder.add([scheduler, done = std::move(done)]() mutable { scheduler->post(std::move(done)); });
 }
 
 bool BaseSprite::init(const std::string& path, bool useSpriteFrame) {

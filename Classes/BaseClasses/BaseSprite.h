@@ -12,6 +12,10 @@ public:
 
     /// Loads, deciphers and caches a picture. Null when it is missing or damaged.
     static engine::Texture* getTextureFromFile(const std::string& path);
+    /// Decodes pictures on a worker thread and caches them, so that a screen which shows them later need not wait for
+    /// their decoding; `done` runs on the main thread once all are in. A picture that is cached or on its way is not
+    /// decoded again; a missing one is reported when it is shown.
+    static void prefetch(const std::vector<std::string>& paths, std::function<void()> done = {});
     /// The patterns of the paths whose files are enciphered.
     static const std::vector<std::string>& getEncryptDataRegexList();
 

@@ -18,6 +18,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "tests/support/LocalWebServer.h"
 #include "tests/widgets/WidgetTest.h"
 
@@ -48,6 +49,25 @@ TEST_F(PictureTest, OnlyProtectedPathsAreDecipheredAndFailuresAreReported) {
     }
     EXPECT_THAT(host_.events, ElementsAre("System/FileNotReadError/story/12/thumbnail/a.png/1",
                                           "System/FileNotFoundError/absent.png/1"));
+}
+
+TEST_F(PictureTest, PrefetchedPicturesAreCachedBeforeTheyAreShownAndTheDoneComesAfterAll) {
+    const std::string plain = writePicture("x/wide.png", 30, 20);
+    const std::string hidden = writeFile("chara/thumbnail/b.png", enciphered(Image(6, 4).encodePng()));
+    auto* cache = TextureCache::getInstance();
+    int done = 0;
+    BaseSprite::prefetch({plain, hidden, "absent.png", plain}, [&] {
+        ++done;
+        EXPECT_TRUE(cache->getTextureForKey(plain) && cache->getTextureForKey(hidden));
+    });
+    EXPECT_EQ(done, 0);
+    step();
+    ASSERT_EQ(done, 1);
+    EXPECT_EQ(cache->getTextureForKey(hidden)->getContentSize(), Size(6, 4));
+    EXPECT_EQ(BaseSprite::getTextureFromFile(plain), cache->getTextureForKey(plain));
+    EXPECT_EQ(cache->getTextureForKey("absent.png"), nullptr);
+    // A missing picture is reported once it is shown, not while it is fetched ahead.
+    EXPECT_THAT(host_.events, testing::IsEmpty());
 }
 
 TEST_F(PictureTest, ASheetsFrameComesBeforeTheFileAndAFailedChangeKeepsThePicture) {

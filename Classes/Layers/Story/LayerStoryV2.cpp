@@ -1,5 +1,6 @@
 #include "Layers/Story/LayerStoryV2.h"
 
+#include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/NarratorSprite.h"
 #include "BaseClasses/Placement.h"
@@ -91,6 +92,7 @@ void LayerStoryV2::loadStoryWithArguments(const VariantMap& arguments) {
     ticket_ = Ticket::from(arguments);
     downloads_->stop();
     showLoadingLayer(true, LoadingType::Normal);
+    BaseSprite::prefetch({StoryTextWindow::kPictures.begin(), StoryTextWindow::kPictures.end()});
     downloads_->fetchTicket(ticket_.type, ticket_.isEvent(), ticket_.chapterId, ticket_.id,
                             [this](std::optional<int> chapterId) {
                                 hideLoadingLayer(true, LoadingType::Normal);
@@ -114,7 +116,9 @@ void LayerStoryV2::startStoryWithChapterIDAndTicketID(int chapterId, int ticketI
         }
         checkBgmInStory();
     }
-    storyProceed();
+    // The first scene waits for its pictures, which decode on a worker thread meanwhile.
+    BaseSprite::prefetch(storyModelManager_->getScenePictures(curSID_),
+                         engine::guarded(this, [this] { storyProceed(); }));
 }
 
 void LayerStoryV2::showUnreadableError() {
@@ -216,7 +220,10 @@ void LayerStoryV2::storyProceed() {
     if (curSID_ == storyModelManager_->getFirstSceneID()) storyModelManager_->resetScriptRead();
     storyModelManager_->updateCurrentSceneID(curSID_);
     updateWithSceneJSONModel();
-    if (storyModelManager_) storyModelManager_->clearUnusedResource();
+    if (!storyModelManager_) return;
+    storyModelManager_->clearUnusedResource();
+    // The next scene's pictures are decoded while this one is read, so that a tap shows them without a wait.
+    BaseSprite::prefetch(storyModelManager_->getNextScenesPictures());
 }
 
 void LayerStoryV2::updateWithSceneJSONModel() {

@@ -21,8 +21,8 @@ std::string withPlayerName(std::string text) {
 }
 
 StoryTextWindow::StoryTextWindow(std::function<void()> didFinishTyping)
-    : window_(BaseSprite::create("story/story_window.png")),
-      nameWindow_(BaseSprite::create("story/story_window_name.png")),
+    : window_(BaseSprite::create(kPictures[0])),
+      nameWindow_(BaseSprite::create(kPictures[1])),
       nameLabel_(engine::Label::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold), " ")),
       typingLayer_(AutoTypingLayer::create(FontUtils::getConfig(30, FontUtils::FontType::Regular))),
       tapIcon_(ProgressCurrentIcon::create("story/story_icon_tap.png", {590, 30})) {

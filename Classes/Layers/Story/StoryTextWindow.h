@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "UtilClasses/Prelude.h"
 #include "engine/scene/Node.h"
 
@@ -16,6 +18,9 @@ std::string withPlayerName(std::string text);
 /// origin is the middle of its lower edge.
 class StoryTextWindow final : public engine::Node {
 public:
+    /// The window's own pictures, which a story can decode ahead while its script is on its way.
+    static constexpr std::array<const char*, 2> kPictures = {"story/story_window.png", "story/story_window_name.png"};
+
     /// `didFinishTyping` runs a moment after a text is complete.
     static StoryTextWindow* create(std::function<void()> didFinishTyping) {
         return engine::make<StoryTextWindow>(std::move(didFinishTyping));

@@ -78,6 +78,21 @@ std::vector<std::string> StoryModelManager::getAllCharaImageNames(int id) const 
     return paths;
 }
 
+std::vector<std::string> StoryModelManager::getScenePictures(int id) const {
+    std::vector<std::string> paths = getAllCharaImageNames(id);
+    if (std::string background = addBGImagePath(id); !background.empty()) paths.insert(paths.begin(), background);
+    return paths;
+}
+
+std::vector<std::string> StoryModelManager::getNextScenesPictures() const {
+    const StorySceneModel* scene = getCurrentScene();
+    if (!scene) return {};
+    std::vector<std::string> paths = getScenePictures(scene->getNextSceneID());
+    for (const auto& choice : scene->getChoices())
+        std::ranges::move(getScenePictures(choice->getNextSceneID()), std::back_inserter(paths));
+    return paths;
+}
+
 void StoryModelManager::clearUnusedResource() const {
     auto* textures = engine::TextureCache::getInstance();
     const std::string background = addBGImagePath(previousSceneId_);

@@ -28,6 +28,10 @@ public:
     /// The background picture of that scene.
     std::string addBGImagePath(int id) const;
     std::vector<std::string> getAllCharaImageNames(int id) const;
+    /// The background and figures of that scene.
+    std::vector<std::string> getScenePictures(int id) const;
+    /// The pictures that the scenes which can follow the current one show: its next scene and those of its choices.
+    std::vector<std::string> getNextScenesPictures() const;
     /// Frees the previous scene's pictures that the current one does not show.
     void clearUnusedResource() const;
 
