@@ -18,6 +18,15 @@ namespace {
 /// How far a picture taller than the screen may be pushed up; the buttons rise with it.
 constexpr int kGreatestLift = 44;
 constexpr float kButtonOverlap = 25;
+constexpr char kBackground[] = "top/top_background.png";
+constexpr char kStartButton[] = "top/top_button_start.png";
+constexpr char kHandoffButton[] = "top/top_button_handoff_data.png";
+constexpr char kAppsButton[] = "top/top_button_recommend_apps.png";
+
+/// The view's pictures decode on a worker thread while the title's request is on its way.
+void prefetchView(std::function<void()> done = {}) {
+    BaseSprite::prefetch({kBackground, kStartButton, kHandoffButton, kAppsButton}, std::move(done));
+}
 
 KRTButton* addButton(engine::Node* parent, const char* image, Vec2 anchorPoint, Vec2 position,
                      std::function<void()> action) {
@@ -37,14 +46,16 @@ bool LayerTop::initWithParentScene(SceneMain* scene) {
     setBackground();
     view_ = Node::create();
     addChild(view_);
+    prefetchView();
     return true;
 }
 
 void LayerTop::onEnterTransitionDidFinish() {
     BaseLayerMain::onEnterTransitionDidFinish();
     showLoadingLayer(false, LoadingType::Simple);
-    send({ScreenRequests::top()},
-         {.done = [this] { updateSetting(); }, .dialog = ErrorDialog::RetryOnly, .overlay = false});
+    send({ScreenRequests::top()}, {.done = [this] { prefetchView(engine::guarded(this, [this] { updateSetting(); })); },
+                                   .dialog = ErrorDialog::RetryOnly,
+                                   .overlay = false});
     AdSDKSender::sendGoogleAnalytics("Screen", "Show", "Top", 1);
 }
 
@@ -60,7 +71,7 @@ void LayerTop::updateSetting() {
 
 void LayerTop::initWithView() {
     view_->removeAllChildren();
-    auto* picture = BaseSprite::create("top/top_background.png", true);
+    auto* picture = BaseSprite::create(kBackground, true);
     const int overhang = static_cast<int>(picture->getContentSize().height - getContentRect().size.height);
     const int lift = std::clamp(overhang, 0, kGreatestLift);
     picture->setAnchorPoint(anchor::kTopLeft);
@@ -68,14 +79,12 @@ void LayerTop::initWithView() {
     view_->addChild(picture);
 
     const float middle = getLayerSize().width / 2;
-    const Node* start = addButton(view_, "top/top_button_start.png", anchor::kBottom,
-                                  {middle, 17 + 41 * lift / kGreatestLift}, [this] { onStartClicked(); });
+    const Node* start = addButton(view_, kStartButton, anchor::kBottom, {middle, 17 + 41 * lift / kGreatestLift},
+                                  [this] { onStartClicked(); });
     const float side = start->getContentSize().width / 2 - kButtonOverlap;
     const int y = 23 + 43 * lift / kGreatestLift;
-    addButton(view_, "top/top_button_handoff_data.png", anchor::kBottomRight, {middle - side, y},
-              [this] { onHandoffClicked(); });
-    addButton(view_, "top/top_button_recommend_apps.png", anchor::kBottomLeft, {middle + side, y},
-              CommonUtility::showAppListView);
+    addButton(view_, kHandoffButton, anchor::kBottomRight, {middle - side, y}, [this] { onHandoffClicked(); });
+    addButton(view_, kAppsButton, anchor::kBottomLeft, {middle + side, y}, CommonUtility::showAppListView);
 
     const int launchTime = TimeCountManager::getInstance()->finishTimeCounter("InitializeGame");
     AdSDKSender::sendIntervalGoogleAnalytics("InitializeGame", launchTime, "", "");
