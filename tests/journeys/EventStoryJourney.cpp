@@ -46,13 +46,6 @@ protected:
         player.tap(player.sees(kStoryButton) ? kStoryButton : "scenario_event_top_menu_button_continue");
     }
     /// Sits through a fanfare or a celebration and taps on.
-    void watch(Screen screen, const std::string& name) {
-        player.waitFor(screen);
-        player.waitFor(kTap);
-        player.step(0.6);
-        player.shot(name);
-        player.tap(kTap);
-    }
     /// Taps through the story on screen until it has gone, or its report has failed.
     void readToTheEnd() {
         player.waitFor(Screen::Story);
@@ -147,7 +140,7 @@ TEST_F(EventStory, AReadTicketTellsTheEpisodeAndContinuesWithTheNext) {
 TEST_F(EventStory, TheBeautyGateWaitsForTheTotalBeautyAndItsRewardComesOnce) {
     openTheHome();
     tapStory();
-    watch(Screen::ScenarioEventStoryEntryParameterCheck, "363-entry");
+    player.watchProduction(Screen::ScenarioEventStoryEntryParameterCheck, "363-entry");
     player.waitFor(Screen::ScenarioEventStoryParameterCheck);
     player.settle();
     player.shot("364-short");
@@ -165,7 +158,7 @@ TEST_F(EventStory, TheBeautyGateWaitsForTheTotalBeautyAndItsRewardComesOnce) {
     player.waitFor(Screen::MyPage);
     reopenTheHome();
     tapStory();
-    watch(Screen::ScenarioEventStoryEntryParameterCheck, "363-entry-again");
+    player.watchProduction(Screen::ScenarioEventStoryEntryParameterCheck, "363-entry-again");
     player.waitFor(Screen::ScenarioEventStoryParameterCheck);
     player.settle();
     player.shot("364-achieved");
@@ -174,7 +167,7 @@ TEST_F(EventStory, TheBeautyGateWaitsForTheTotalBeautyAndItsRewardComesOnce) {
     player.tap(kChallenge);
     // A next ticket that is given up leaves the celebration, whose tap asks again.
     server.fail("eventNextticket");
-    watch(Screen::ScenarioEventStoryParaCheckClearPerformance, "365-clear");
+    player.watchProduction(Screen::ScenarioEventStoryParaCheckClearPerformance, "365-clear");
     takeRewards("はじめの試練のごほうび獲得！", 1, "365-reward");
     player.answer("キャンセル");
     player.settle();
@@ -190,7 +183,7 @@ TEST_F(EventStory, TheAvatarGateSendsThePlayerToTheFittingRoomAndPassesOnceTheDr
     reach("avatar-gate");
     openTheHome();
     tapStory();
-    watch(Screen::ScenarioEventStoryEntryAvatarCheck, "366-entry");
+    player.watchProduction(Screen::ScenarioEventStoryEntryAvatarCheck, "366-entry");
     player.waitFor(Screen::ScenarioEventStoryAvatarCheck);
     player.settle();
     player.shot("367-not-owned");
@@ -210,7 +203,7 @@ TEST_F(EventStory, TheAvatarGateSendsThePlayerToTheFittingRoomAndPassesOnceTheDr
     player.settle();
     player.shot("367-worn");
     player.tap(kChallenge);
-    watch(Screen::ScenarioEventStoryAvatarCheckClearPerformance, "368-clear");
+    player.watchProduction(Screen::ScenarioEventStoryAvatarCheckClearPerformance, "368-clear");
     player.waitFor(Screen::Story);
     EXPECT_EQ(step(), "3-1");
 }
@@ -279,7 +272,7 @@ TEST_F(EventStory, AGameKilledAtEveryGateGoesOnWhereItWasWithEachRewardOnce) {
     setBeauty(900, 1500);
     openTheHome();
     tapStory();
-    watch(Screen::ScenarioEventStoryEntryParameterCheck, "363-entry");
+    player.watchProduction(Screen::ScenarioEventStoryEntryParameterCheck, "363-entry");
     player.tap(kChallenge);
     player.waitFor(Screen::ScenarioEventStoryParaCheckClearPerformance);
     player.kill();
@@ -297,7 +290,7 @@ TEST_F(EventStory, AGameKilledAtEveryGateGoesOnWhereItWasWithEachRewardOnce) {
     player.goHome();
     reopenTheHome();
     tapStory();
-    watch(Screen::ScenarioEventStoryEntryAvatarCheck, "366-entry");
+    player.watchProduction(Screen::ScenarioEventStoryEntryAvatarCheck, "366-entry");
     player.tap(kChallenge);
     player.waitFor(Screen::ScenarioEventStoryAvatarCheckClearPerformance);
     player.kill();
@@ -331,7 +324,7 @@ TEST_F(EventStory, BothEndsAreReadByTapsWithTheGameKilledAtEveryGateAndEachRewar
 
     // The beauty gate: made up to enough, passed, and killed on its celebration.
     tapStory();
-    watch(Screen::ScenarioEventStoryEntryParameterCheck, "363-entry");
+    player.watchProduction(Screen::ScenarioEventStoryEntryParameterCheck, "363-entry");
     player.waitFor(Screen::ScenarioEventStoryParameterCheck);
     player.tap("scenario_event_story_button_makeup");
     makeUp(3);
@@ -339,7 +332,7 @@ TEST_F(EventStory, BothEndsAreReadByTapsWithTheGameKilledAtEveryGateAndEachRewar
     player.waitFor(Screen::MyPage);
     reopenTheHome();
     tapStory();
-    watch(Screen::ScenarioEventStoryEntryParameterCheck, "363-entry-again");
+    player.watchProduction(Screen::ScenarioEventStoryEntryParameterCheck, "363-entry-again");
     player.tap(kChallenge);
     player.waitFor(Screen::ScenarioEventStoryParaCheckClearPerformance);
     killAndComeBack();
@@ -347,7 +340,7 @@ TEST_F(EventStory, BothEndsAreReadByTapsWithTheGameKilledAtEveryGateAndEachRewar
 
     // The avatar gate: the dress bought and worn in the fitting room, which passes the gate; killed on its celebration.
     readOnTo(Screen::ScenarioEventStoryEntryAvatarCheck);
-    watch(Screen::ScenarioEventStoryEntryAvatarCheck, "366-entry");
+    player.watchProduction(Screen::ScenarioEventStoryEntryAvatarCheck, "366-entry");
     player.tap("shop_avatar_button_purchase_by_point");
     player.waitFor(Screen::FittingRoom);
     player.tap("shop_avatar_button_point");
@@ -374,17 +367,17 @@ TEST_F(EventStory, BothEndsAreReadByTapsWithTheGameKilledAtEveryGateAndEachRewar
     player.tap("レオンハルトと過ごす");
     player.tap("この物語を進める");
     readOnTo(Screen::ScenarioEventStoryEntryParameterCheck);
-    watch(Screen::ScenarioEventStoryEntryParameterCheck, "363-second");
+    player.watchProduction(Screen::ScenarioEventStoryEntryParameterCheck, "363-second");
     player.waitFor(Screen::ScenarioEventStoryParameterCheck);
     player.settle();
     player.shot("364-second");
     EXPECT_FALSE(player.sees("初回クイーンミッションクリアで...♪"));
     player.tap(kChallenge);
-    watch(Screen::ScenarioEventStoryParaCheckClearPerformance, "365-second");
+    player.watchProduction(Screen::ScenarioEventStoryParaCheckClearPerformance, "365-second");
     readOnTo(Screen::ScenarioEventStoryEntryAvatarCheck);
-    watch(Screen::ScenarioEventStoryEntryAvatarCheck, "366-second");
+    player.watchProduction(Screen::ScenarioEventStoryEntryAvatarCheck, "366-second");
     player.tap(kChallenge);
-    watch(Screen::ScenarioEventStoryAvatarCheckClearPerformance, "368-second");
+    player.watchProduction(Screen::ScenarioEventStoryAvatarCheckClearPerformance, "368-second");
     readOnTo(Screen::ScenarioEventStoryTurningPoint);
     server.patch({{"profile", {{"stamina", 100}}}});
     player.tap("scenario_event_story_button_makeup");

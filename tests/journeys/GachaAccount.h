@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/journeys/harness/Player.h"
 #include "tests/journeys/harness/Server.h"
 
 namespace journey {
@@ -13,6 +14,15 @@ inline int heartsHeld(Server& server, int heart) {
         }
     }
     return 0;
+}
+
+/// From My Page by its gacha button to the first gacha's detail, at rest.
+inline void openFirstGachaDetail(Player& player) {
+    player.tap("mypage_button_gacha");
+    player.waitFor(Screen::Gacha);
+    player.tap("gacha_101");
+    player.waitFor(Screen::GachaDetail);
+    player.settle();
 }
 
 }  // namespace journey

@@ -27,12 +27,7 @@ protected:
         player.goHome();
     }
     /// By My Page's gacha button and the gacha's detail.
-    void openDetail() {
-        player.tap("mypage_button_gacha");
-        player.waitFor(Screen::Gacha);
-        player.tap("gacha_101");
-        player.waitFor(Screen::GachaDetail);
-    }
+    void openDetail() { openFirstGachaDetail(player); }
     void openCollection() {
         openDetail();
         player.tap("gacha_detail_button_piece_collection");

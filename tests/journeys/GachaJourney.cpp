@@ -31,13 +31,7 @@ protected:
         player.goHome();
     }
     /// From My Page's gacha button, by the gacha screen.
-    void openDetail() {
-        player.tap(kGachaButton);
-        player.waitFor(Screen::Gacha);
-        player.tap("gacha_101");
-        player.waitFor(Screen::GachaDetail);
-        player.settle();
-    }
+    void openDetail() { openFirstGachaDetail(player); }
     void closeAnnouncements() {
         player.waitFor("ガチャシート");
         while (player.popups() > 0) {
@@ -174,10 +168,7 @@ TEST_F(Gacha, ADrawIsPaidAndGivenOnceWhateverHappensOnTheWay) {
     // Killed during the production, the player finds what the server has.
     player.kill();
     player.goHome();
-    player.tap(kGachaButton);
-    player.waitFor(Screen::Gacha);
-    player.tap("gacha_101");
-    player.waitFor(Screen::GachaDetail);
+    openDetail();
     EXPECT_TRUE(player.sees("100"));
     EXPECT_EQ(heartsHeld(server, kRareHeart), 0);
     EXPECT_EQ(server.account()["presents"]["waiting"].size(), waiting);

@@ -27,13 +27,6 @@ protected:
         player.tap("mypage_button_story_");
     }
     /// Sits through an effect and taps on.
-    void watch(Screen screen, const std::string& name) {
-        player.waitFor(screen);
-        player.waitFor(kTap);
-        player.step(0.6);
-        player.shot(name);
-        player.tap(kTap);
-    }
     void hearGuide(int steps, const std::string& name) {
         for (int step = 1; step <= steps; ++step) {
             player.step(5);
@@ -109,7 +102,7 @@ TEST_F(Gates, AWornDressPassesTheTrialAndAFailedNextTicketCanBeAskedForAgain) {
     constexpr int kPremiumDress = 10503;
     server.patch({{"wardrobe", {{"owned", {kPremiumDress}}, {"room", {kPremiumDress}}}}});
     reach("avatar-trial");
-    watch(Screen::EntryAvatarCheck, "151-entry");
+    player.watchProduction(Screen::EntryAvatarCheck, "151-entry");
     player.waitFor(Screen::AvatarCheck);
     hearGuide(3, "152");
     player.shot("152-premier");
@@ -119,7 +112,7 @@ TEST_F(Gates, AWornDressPassesTheTrialAndAFailedNextTicketCanBeAskedForAgain) {
     player.tap("button_challenge_2");
 
     server.fail("nextTicket");
-    watch(Screen::AvatarClear, "153-clear");
+    player.watchProduction(Screen::AvatarClear, "153-clear");
     player.answer(kCancel);
     server.forgetHistory();
     player.tap(kTap);
@@ -131,7 +124,7 @@ TEST_F(Gates, AWornDressPassesTheTrialAndAFailedNextTicketCanBeAskedForAgain) {
 
 TEST_F(Gates, TheNormalDressIsBoughtAndWornInTheFittingRoom) {
     reach("avatar-trial");
-    watch(Screen::EntryAvatarCheck, "151-entry");
+    player.watchProduction(Screen::EntryAvatarCheck, "151-entry");
     player.waitFor(Screen::AvatarCheck);
     hearGuide(3, "152");
     player.tap("button_normal_off");
@@ -142,7 +135,7 @@ TEST_F(Gates, TheNormalDressIsBoughtAndWornInTheFittingRoom) {
     player.tap("shop_avatar_button_gold");
     player.tap("wear_clothes");
     player.tap("物語の続きへ");
-    watch(Screen::AvatarClear, "153-clear");
+    player.watchProduction(Screen::AvatarClear, "153-clear");
     player.settle();
     ASSERT_THAT(completions(), SizeIs(1));
     EXPECT_EQ(completions()[0]["select_avatar"], 0);
@@ -152,7 +145,7 @@ TEST_F(Gates, TheNormalDressIsBoughtAndWornInTheFittingRoom) {
 TEST_F(Gates, AnItemMakesUpForOnePointOfEleganceAndCompletesOnce) {
     own(kEleganceBook, 2);
     reach("elegance", {{"elegance", 299}});
-    watch(Screen::EntryParaCheck, "155-entry");
+    player.watchProduction(Screen::EntryParaCheck, "155-entry");
     player.waitFor(Screen::ParaCheck);
     hearGuide(2, "156");
     player.shot("156-short");
@@ -164,7 +157,7 @@ TEST_F(Gates, AnItemMakesUpForOnePointOfEleganceAndCompletesOnce) {
 
 TEST_F(Gates, ExactlyEnoughElegancePassesAndThePresentWaitsInTheBox) {
     reach("elegance", {{"elegance", 300}});
-    watch(Screen::EntryParaCheck, "155-entry");
+    player.watchProduction(Screen::EntryParaCheck, "155-entry");
     player.waitFor(Screen::ParaCheckClear);
     player.shot("157-met");
     const std::size_t presents = server.account()["presents"]["waiting"].size();
@@ -172,7 +165,7 @@ TEST_F(Gates, ExactlyEnoughElegancePassesAndThePresentWaitsInTheBox) {
     player.tap("button_challenge_1");
     player.answer(kCancel);
     player.tap("button_challenge_1");
-    watch(Screen::ParaCheckClearPerformance, "158-clear");
+    player.watchProduction(Screen::ParaCheckClearPerformance, "158-clear");
     waitForPopup("彼からの贈り物", "158-present");
     player.tap(kOk);
     player.waitFor(Screen::TicketEnd);
@@ -184,7 +177,7 @@ TEST_F(Gates, OnlyARouteWhoseDegreeIsReachedCanBeChosen) {
     player.waitFor(Screen::EnterTurningPoint);
     player.kill();
     resume();
-    watch(Screen::EnterTurningPoint, "160-entry");
+    player.watchProduction(Screen::EnterTurningPoint, "160-entry");
     player.waitFor(Screen::TurningPoint);
     player.shot("161-route-a");
     player.tap("buttonselect_route");
@@ -204,7 +197,7 @@ TEST_F(Gates, OnlyARouteWhoseDegreeIsReachedCanBeChosen) {
     player.tap("buttonselect_route");
     waitForPopup("choice_route_2", "161-route-b");
     player.tap("choice_route_2");
-    watch(Screen::TurningPointPerformance, "162-route-b");
+    player.watchProduction(Screen::TurningPointPerformance, "162-route-b");
     player.waitFor(Screen::TicketEnd);
     ASSERT_THAT(completions(), SizeIs(1));
     EXPECT_EQ(completions()[0]["select_route"], 1);
@@ -213,7 +206,7 @@ TEST_F(Gates, OnlyARouteWhoseDegreeIsReachedCanBeChosen) {
 
 TEST_F(Gates, TheWayIntoTheEndingIsCompletedOnlyOnce) {
     reach("enter-ending");
-    watch(Screen::EnterNormalEnd, "163-entry");
+    player.watchProduction(Screen::EnterNormalEnd, "163-entry");
     waitForPopup(kOk, "163-still");
     server.fail("nextTicket");
     player.tap(kOk);
@@ -227,7 +220,7 @@ TEST_F(Gates, TheWayIntoTheEndingIsCompletedOnlyOnce) {
 
 TEST_F(Gates, TheFirstClearLeadsToTheNormalEndAndOnToTheSecretRoute) {
     reach("first-clear", {{"loveA", 90}, {"loveB", 90}});
-    watch(Screen::FirstClear, "167-first-clear");
+    player.watchProduction(Screen::FirstClear, "167-first-clear");
     waitForPopup("key_open", "167-bonus");
     player.waitFor("key_lock");
     server.fail("nextTicket");
@@ -264,7 +257,7 @@ TEST_F(Gates, ItemsOpenTheSecretRouteAndAFailedCompletionCostsNoFurtherOne) {
 TEST_F(Gates, TheHighestDegreeAfterTheSecretEndingBringsHisPresent) {
     own(kWhitePerfume, 1);
     reach("secret-end", {{"loveA", 95}, {"loveB", 95}});
-    watch(Screen::EnterSecretEnd, "164-entry");
+    player.watchProduction(Screen::EnterSecretEnd, "164-entry");
     player.waitFor(Screen::RouteEnd);
     player.shot("165-secret-short");
     useItem("parameter_up_by_item");
@@ -289,7 +282,7 @@ TEST_F(Gates, AFinishedRouteOffersANewLove) {
             return false;
         },
         300);
-    watch(Screen::EnterSecretEnd, "164-entry");
+    player.watchProduction(Screen::EnterSecretEnd, "164-entry");
     player.waitFor(Screen::RouteEnd);
     for (const char* reward : {"彼からの贈り物", "アルバムに保存されました"}) {
         player.waitFor(reward);
@@ -327,7 +320,7 @@ TEST_F(Gates, TheSecretRouteIsGivenUpForANewLoveWithoutCompletingTheEnding) {
 
 TEST_F(Gates, HisPresentIsGivenUpForANewLoveAndNoLeavesTheEndingAsItWas) {
     reach("secret-end", {{"loveA", 95}, {"loveB", 95}});
-    watch(Screen::EnterSecretEnd, "164-entry");
+    player.watchProduction(Screen::EnterSecretEnd, "164-entry");
     player.waitFor(Screen::RouteEnd);
     player.tap("give_up_secret_max");
     waitForPopup("新しい恋をはじめます", "165-give-up-present");
@@ -342,7 +335,7 @@ TEST_F(Gates, BothRoutesAtTheirMaximumHaveAScreenOfTheirOwn) {
     server.patch({{"story", {{"memories", {{"1", {{"endings", {"b3"}}}}}}}}});
     own(kWhitePerfume, 1);
     reach("secret-end", {{"loveA", 95}, {"loveB", 95}});
-    watch(Screen::EnterSecretEnd, "164-entry");
+    player.watchProduction(Screen::EnterSecretEnd, "164-entry");
     useItem("parameter_up_by_item");
     player.waitFor("アルバムに保存されました");
     player.tap(kOk);

@@ -238,11 +238,7 @@ TEST_F(Home, ACampaignItemLeadsToTheCampaignsPage) {
     player.goHome();
     // The page's address comes with the campaign's status, which the background refresh asks for.
     player.step(kRefreshSeconds);
-    player.tap("navigation_button_room");
-    player.waitFor(Screen::RoomTop);
-    player.hearGuide();
-    player.tap("room_button_itembox");
-    player.waitFor(Screen::ItemBoxTop);
+    player.openItemBox();
     player.tap("shop_item_button_10.png");
     player.waitFor("祝祭の招待状");
     player.tap(kUse);

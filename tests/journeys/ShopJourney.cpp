@@ -58,11 +58,7 @@ TEST_F(Shop, TheFirstVisitIsGuidedAndTwoTeasAreBought) {
     player.tap(kBack);
     player.step(1);
     EXPECT_FALSE(player.sees(kBack));
-    player.tap("common_global_navigation_button_room");
-    player.waitFor(Screen::RoomTop);
-    player.hearGuide();
-    player.tap("room_button_itembox");
-    player.waitFor(Screen::ItemBoxTop);
+    player.openItemBox();
     player.tap("shop_item_button_2.png");
     player.waitFor("薔薇の紅茶");
     EXPECT_TRUE(player.sees("所持数 2"));

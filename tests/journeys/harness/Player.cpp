@@ -202,6 +202,23 @@ void Player::tapScreenUntil(const Target& target, double pause) {
     });
 }
 
+void Player::openItemBox() {
+    tap("navigation_button_room");
+    waitFor(Screen::RoomTop);
+    hearGuide();
+    tap("room_button_itembox");
+    waitFor(Screen::ItemBoxTop);
+}
+
+void Player::watchProduction(Screen screen, const std::string& name) {
+    constexpr char kTapOn[] = "common_button_tap";
+    waitFor(screen);
+    waitFor(kTapOn);
+    step(0.6);
+    shot(name);
+    tap(kTapOn);
+}
+
 int Player::badgeOn(const Target& target) {
     constexpr char kDigit[] = "common_batch_digit_";
     const std::vector<Json> buttons = find(target);

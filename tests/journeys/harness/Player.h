@@ -59,6 +59,8 @@ public:
     void tapScreen();
     /// Taps anywhere, `pause` seconds apart, until the target shows: through a production that goes on at a tap.
     void tapScreenUntil(const Target& target, double pause = 1);
+    /// Waits for the production on `screen` to offer its tap button, keeps a shot of it as `name`, and taps on.
+    void watchProduction(Screen screen, const std::string& name);
     void tapAt(double x, double y);
     /// Drags from the target's middle by so many pixels (right, down).
     void drag(const Target& target, double dx, double dy, double seconds = 0.3);
@@ -71,6 +73,8 @@ public:
     void openMenu();
     /// Chooses `entry` from the menu, and waits for the screen it opens.
     void openFromMenu(const std::string& entry, Screen screen);
+    /// By the navigation's room, through its guide if it has one, to the item box.
+    void openItemBox();
     void back();
     void type(const std::string& text);
     /// Waits for a system dialog and presses the button with that label.
