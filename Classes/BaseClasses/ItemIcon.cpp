@@ -2,6 +2,7 @@
 
 #include "BaseClasses/BaseSprite.h"
 #include "Models/Item/BaseItemModel.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/RenderTarget.h"
 
 BaseSprite* BaseItemModel::createThumbnailImage(const std::string& thumbnailPath, const std::string& framePath) {
@@ -9,7 +10,9 @@ BaseSprite* BaseItemModel::createThumbnailImage(const std::string& thumbnailPath
     BaseSprite* frame = BaseSprite::create(framePath, false);
     const Size size = (framePath.empty() ? icon : frame)->getContentSize();
     if (size.width < 1 || size.height < 1) return icon;
-    auto* target = engine::RenderTarget::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    // Composed at the screen's pixels, so that it is as sharp as the pictures it is made of.
+    auto* target = engine::RenderTarget::create(static_cast<int>(size.width), static_cast<int>(size.height),
+                                                engine::Director::getInstance()->getPixelScale());
     if (!target) return icon;
 
     for (BaseSprite* sprite : {frame, icon}) {

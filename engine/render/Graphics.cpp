@@ -531,7 +531,7 @@ void redrawTexture(const DrawList& list, const DrawList& shown, Texture& texture
 void drawToTexture(const DrawList& list, Texture& texture, Color4B background) {
     if (!ensureContext()) return;
     const Framebuffer target(texture);
-    draw(list, list.getView(), Rect({}, texture.getContentSize()), background);
+    draw(list, list.getView(), Rect({}, Size(texture.getPixelsWide(), texture.getPixelsHigh())), background);
     texture.markChanged();
 }
 

@@ -9,11 +9,11 @@
 
 namespace engine {
 
-/// A picture that nodes are drawn into, at once and at any time, one pixel to the point.
+/// A picture that nodes are drawn into, at once and at any time, `density` pixels to the point each way.
 class RenderTarget : public Ref {
 public:
-    /// Transparent to begin with. Null for a size that no texture can have.
-    static RenderTarget* create(int width, int height);
+    /// `width` by `height` points, transparent to begin with. Null for a size that no texture can have.
+    static RenderTarget* create(int width, int height, float density = 1);
     explicit RenderTarget(Texture* texture) : texture_(texture) {}
 
     /// The point of the nodes' parent space that lands on the picture's bottom left corner.

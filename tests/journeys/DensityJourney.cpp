@@ -51,5 +51,14 @@ TEST_F(Density, TheTitleMyPageAPopupAndTheStoryAreDrawnAtTheScreensPixels) {
     expectSharp("density-story");
 }
 
+TEST_F(Density, TheIconsComposedOfAnItemAndItsFrameAreDrawnAtTheScreensPixels) {
+    player.launch();
+    player.goHome();
+    player.tap("common_icon_present");
+    player.waitFor(Screen::Presentbox);
+    player.hearGuide();
+    expectSharp("density-presents");
+}
+
 }  // namespace
 }  // namespace journey

@@ -158,6 +158,21 @@ TEST_F(Drawing, ARenderTargetDrawsDetachedNodesAndItsTextureIsUpsideDown) {
     expectPixels({{{5, 5}, kRed}, {{5, 15}, kBlue}});
 }
 
+TEST_F(Drawing, ARenderTargetOfTwiceTheDensityHasTwiceThePixelsOverTheSamePoints) {
+    Sprite* source = spriteOf(quarters());
+    source->setPosition(310, 310);
+    RenderTarget* target = RenderTarget::create(30, 20, 2);
+    target->setViewOrigin({300, 300});
+    target->render({source, box(kBlue, {325, 300, 5, 20})});
+    const RefPtr<Image> drawn = target->toImage();
+    ASSERT_EQ(std::pair(drawn->getWidth(), drawn->getHeight()), std::pair(60, 40));
+    EXPECT_EQ(target->getTexture()->getContentSize(), Size(30, 20));
+    EXPECT_EQ(drawn->at(10, 10), Color4B(kRed));
+    EXPECT_EQ(drawn->at(45, 10).a, 0);
+    EXPECT_EQ(drawn->at(51, 10), Color4B(kBlue));
+    EXPECT_EQ(RenderTarget::create(30, 20, 0), nullptr);
+}
+
 TEST_F(Drawing, AShaderPaintsItsSpriteAndABrokenOneIsReportedAndSkipped) {
     Sprite* sprite = show(spriteOf(quarters()), {10, 10});
     sprite->setShader(
