@@ -105,6 +105,11 @@ void Runtime::tick(double seconds) {
     frameName_ = FrameMeter::nameNow();
 }
 
+VariantList Runtime::takeFrameFigures() {
+    if (headless_ && !meter_.isOn()) graphics::ensureContext();
+    return meter_.take();
+}
+
 void Runtime::step(double seconds, bool wait) {
     for (int frame = framesIn(seconds); frame > 0 && !director().hasEnded(); --frame) {
         if (wait) PendingWork::waitUntilNone(kLongestWaitSeconds);

@@ -63,6 +63,10 @@ public:
     double getFrameMillisecondsP99() const;
     /// Once on, every frame is counted there, and a headless one is recorded as a window's would be.
     FrameMeter& getFrameMeter() { return meter_; }
+    /// Switches the meter on, or takes what it has counted since (`FrameMeter::take`). A headless run then opens its
+    /// graphics context, which a window has from its launch, so that the first screen to draw into a texture is not
+    /// charged for opening it.
+    VariantList takeFrameFigures();
 
     /// Between the world and pixels of the frame, which are counted from the top left.
     Vec2 toWorld(Vec2 pixel) const;

@@ -141,7 +141,7 @@ VariantMap stats(Runtime& runtime, const std::string&) {
 }
 
 VariantMap meter(Runtime& runtime, const std::string&) {
-    return {{"figures", runtime.getFrameMeter().take()}};
+    return {{"figures", runtime.takeFrameFigures()}};
 }
 
 VariantMap quit(Runtime&, const std::string&) {
