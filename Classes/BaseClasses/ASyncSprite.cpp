@@ -110,7 +110,7 @@ void ASyncSprite::onHttpRequestCompleted(const engine::HttpResponse& response) {
     // A table row may have been given to another player meanwhile.
     if (response.url != url_) return;
 
-    engine::Texture* texture = engine::Texture::create(image);
+    engine::Texture* texture = engine::Texture::create(std::move(image));
     texture->setName(url_);
     if (getParent()) setOpacity(getParent()->getOpacity());
     showPicture(texture);

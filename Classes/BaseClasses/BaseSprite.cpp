@@ -84,7 +84,7 @@ Texture* BaseSprite::getTextureFromFile(const std::string& path) {
     switch (decodePicture(path, engine::Director::getInstance()->getPixelScale(), image, density)) {
         case Decoding::NotFound: return reportFailure("FileNotFoundError", path);
         case Decoding::NotRead: return reportFailure("FileNotReadError", path);
-        case Decoding::Done: return cache->addImage(image, path, density);
+        case Decoding::Done: return cache->addImage(std::move(image), path, density);
     }
     return nullptr;
 }
@@ -94,22 +94,30 @@ void BaseSprite::prefetch(const std::vector<std::string>& paths, std::function<v
     static engine::BackgroundQueue decoder;
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     const float pixelScale = engine::Director::getInstance()->getPixelScale();
+    // What this call uploads is held until `done` has run, so that the end of a change of screen meanwhile, which
+    // lets go of the pictures that only the cache holds, does not take them. Only `done` owns the list, and it runs
+    // after the uploads, on the main thread, like them.
+    const auto held = done ? std::make_shared<std::vector<RefPtr<Texture>>>() : nullptr;
     for (const std::string& path : paths) {
         if (path.empty() || engine::TextureCache::getInstance()->getTextureForKey(path)) continue;
         if (!prefetching().insert(path).second) continue;
-        decoder.add([path, scheduler, pixelScale] {
+        decoder.add([path, scheduler, pixelScale, holder = held.get()] {
             auto image = RefPtr<BaseImage>::adopt(new BaseImage);
             float density = 1;
             if (decodePicture(path, pixelScale, *image, density) != Decoding::Done) image = nullptr;
             // Only the main thread uploads and touches the cache; the picture is released there too.
-            scheduler->post([path, density, image = std::move(image)] {
+            scheduler->post([path, density, holder, image = std::move(image)] {
                 prefetching().erase(path);
                 auto* cache = engine::TextureCache::getInstance();
-                if (image && !cache->getTextureForKey(path)) cache->addImage(*image, path, density);
+                if (!image || cache->getTextureForKey(path)) return;
+                Texture* texture = cache->addImage(std::move(*image), path, density);
+                if (holder && texture) holder->emplace_back(texture);
             });
         });
     }
-    if (done) decoder.add([scheduler, done = std::move(done)]() mutable { scheduler->post(std::move(done)); });
+    if (!done) return;
+    std::function<void()> finish = [held, done = std::move(done)] { done(); };
+    decoder.add([scheduler, finish = std::move(finish)]() mutable { scheduler->post(std::move(finish)); });
 }
 
 bool BaseSprite::init(const std::string& path, bool useSpriteFrame) {

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/render/ImageDecoder.h"
 
@@ -27,6 +29,11 @@ std::size_t appendToBytes(SDL_RWops* stream, const void* data, std::size_t size,
 
 Image::Image(int width, int height, Color4B fill) {
     reset(width, height, fill);
+}
+
+std::vector<Color4B> Image::takePixels() {
+    width_ = height_ = 0;
+    return std::exchange(pixels_, {});
 }
 
 void Image::reset(int width, int height, Color4B fill) {

@@ -33,6 +33,8 @@ public:
     Color4B at(int x, int y) const { return pixels_[y * width_ + x]; }
     /// Makes the image that size, all of one colour.
     void reset(int width, int height, Color4B fill = {});
+    /// Hands its pixels over without copying them, and is empty after.
+    std::vector<Color4B> takePixels();
 
     Bytes encodePng() const;
     /// Writes a PNG. A relative path lies in the writable folder.

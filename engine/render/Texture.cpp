@@ -85,6 +85,14 @@ Texture* Texture::create(const Image& image) {
     return texture;
 }
 
+Texture* Texture::create(Image&& image) {
+    if (image.isEmpty()) return nullptr;
+    Texture* texture = make<Texture>(image.getWidth(), image.getHeight());
+    texture->opaqueAreas_ = opaqueAreasOf(image);
+    texture->waiting_.push_back({0, 0, image.getWidth(), image.getHeight(), image.takePixels()});
+    return texture;
+}
+
 Texture::Texture(int width, int height) : width_(width), height_(height) {
     totalBytes += getBytes();
     markChanged();

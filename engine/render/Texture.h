@@ -18,6 +18,8 @@ class Texture : public Ref {
 public:
     /// Copies the image. Null when it is empty.
     static Texture* create(const Image& image);
+    /// Takes the image's pixels over, which spares a copy of a large picture on the main thread.
+    static Texture* create(Image&& image);
     /// A transparent texture.
     Texture(int width, int height);
     ~Texture() override;

@@ -37,13 +37,13 @@ Texture* TextureCache::addImage(const std::string& path) {
     const auto [file, density] = fileFor(path);
     Image image;
     image.initWithImageFile(file);
-    return addFile(image, path, density);
+    return addFile(std::move(image), path, density);
 }
 
-Texture* TextureCache::addImage(const Image& image, const std::string& key, float density) {
+Texture* TextureCache::addImage(Image&& image, const std::string& key, float density) {
     if (const auto found = textures_.find(key); found != textures_.end()) return found->second;
     Texture* texture = TextureAtlas::getInstance().place(image, density);
-    if (!texture && (texture = Texture::create(image))) texture->setDensity(density);
+    if (!texture && (texture = Texture::create(std::move(image)))) texture->setDensity(density);
     if (!texture) return nullptr;
     texture->setName(key);
     textures_[key] = texture;
@@ -51,9 +51,9 @@ Texture* TextureCache::addImage(const Image& image, const std::string& key, floa
 }
 
 /// A file is kept under its full path, so that a download which hides a shipped file is not mistaken for it.
-Texture* TextureCache::addFile(const Image& image, const std::string& path, float density) {
+Texture* TextureCache::addFile(Image&& image, const std::string& path, float density) {
     const std::string fullPath = FileUtils::fullPathForFilename(path);
-    Texture* texture = fullPath.empty() ? nullptr : addImage(image, fullPath, density);
+    Texture* texture = fullPath.empty() ? nullptr : addImage(std::move(image), fullPath, density);
     if (texture) texture->setName(path);
     return texture;
 }
@@ -69,7 +69,7 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
         const auto image = RefPtr<Image>::adopt(new Image);
         image->initWithImageFile(file.first);
         scheduler->post([this, image, path, density = file.second, done = std::move(done)] {
-            done(addFile(*image, path, density));
+            done(addFile(std::move(*image), path, density));
         });
     });
 }

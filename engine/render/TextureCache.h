@@ -22,8 +22,9 @@ public:
     /// Loads the file unless it is cached. Null when it is missing or no picture. On a denser screen the picture drawn
     /// for it stands in, where there is one (`FileUtils::findDensePicture`).
     Texture* addImage(const std::string& path);
-    /// Keeps a texture of `image` under `key`, unless there is one already. A small one lies on a page of the atlas.
-    Texture* addImage(const Image& image, const std::string& key, float density = 1);
+    /// Keeps a texture of `image` under `key`, unless there is one already. A small one lies on a page of the atlas;
+    /// a large one takes the image's pixels over, leaving it empty.
+    Texture* addImage(Image&& image, const std::string& key, float density = 1);
     /// Decodes in the background. `done` always runs later, on the main thread, with null on failure.
     void addImageAsync(const std::string& path, std::function<void(Texture*)> done);
 
@@ -37,7 +38,7 @@ public:
 private:
     TextureCache();
     ~TextureCache();
-    Texture* addFile(const Image& image, const std::string& path, float density);
+    Texture* addFile(Image&& image, const std::string& path, float density);
 
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
     std::unique_ptr<BackgroundQueue> loader_;

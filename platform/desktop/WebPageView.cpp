@@ -28,7 +28,7 @@ std::string withoutFragment(const std::string& url) {
 Texture* decodePicture(const std::string& bytes) {
     Image image;
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    return image.initWithImageData(data, bytes.size()) ? Texture::create(image) : nullptr;
+    return image.initWithImageData(data, bytes.size()) ? Texture::create(std::move(image)) : nullptr;
 }
 
 }  // namespace

@@ -95,4 +95,17 @@ TEST_F(Atlas, PicturesThatComeAndGoTakeTheFreedPlacesAndDrawTheirOwnPixels) {
     EXPECT_LE(pages.size(), 2u);
 }
 
+TEST_F(Atlas, APictureTooLargeForAPageTakesTheDecodedPixelsOverAndLooksAndHidesAsACopyWould) {
+    constexpr int kWidth = TextureAtlas::kLargestSide + 40;
+    const Image* original = pattern(kWidth, 300, 5);
+    Image* decoded = pattern(kWidth, 300, 5);
+    Texture* texture = TextureCache::getInstance()->addImage(std::move(*decoded), "large");
+    EXPECT_TRUE(decoded->isEmpty());
+    EXPECT_EQ(texture->getPage(), nullptr);
+    const Texture* copy = Texture::create(*original);
+    EXPECT_THAT(texture->getOpaqueAreas(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(texture->getOpaqueAreas(), copy->getOpaqueAreas());
+    EXPECT_EQ(mostDifference(*drawn({texture}, false), *drawn({Texture::create(*original)}, false)), 0);
+}
+
 }  // namespace
