@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/EventControl.h"
 #include "BaseClasses/Popup.h"
 #include "Layers/Friend/FriendBadge.h"
@@ -28,6 +29,8 @@ namespace {
 enum Tag { kFrameTag = 0, kScreenTag = 1 };
 constexpr int kFrameZOrder = 3;
 constexpr float kRefreshSeconds = 20;
+/// Shown behind every change of screen and by many screens: decoding it again each time would cost a long frame.
+const std::vector<std::string> kSharedPictures = {BaseLayerMain::kCommonBackground};
 
 bool isTutorialFinished() {
     return ModelManager::getInstance()->getUserModel()->getIsTutorialFinished();
@@ -89,6 +92,7 @@ BaseLayerMain* SceneMain::createMainLayer(LayerType type, const VariantMap& argu
 // A change of screen: the request, the screen's data, its downloads, and then the screen itself.
 
 void SceneMain::requestChange(ScreenChange change) {
+    keepSharedPictures();
     if (isChanging_) {
         afterChange_ = [this, change] { requestChange(change); };
         return;
@@ -97,6 +101,18 @@ void SceneMain::requestChange(ScreenChange change) {
     if (!acceptsChangeTo(change.type)) return;
     pending_ = std::move(change);
     requestWithLayerType(pending_.type);
+}
+
+void SceneMain::keepSharedPictures() {
+    // Not at launch, where the title's own pictures come first.
+    if (std::exchange(keepsSharedPictures_, true)) return;
+    BaseSprite::prefetch(kSharedPictures, engine::guarded(this, [this] {
+                             for (const std::string& path : kSharedPictures) {
+                                 if (engine::Texture* texture = BaseSprite::getTextureFromFile(path)) {
+                                     sharedPictures_.emplace_back(texture);
+                                 }
+                             }
+                         }));
 }
 
 bool SceneMain::acceptsChangeTo(LayerType type) const {

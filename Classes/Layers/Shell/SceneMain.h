@@ -4,6 +4,7 @@
 #include "Layers/Shell/BaseLayerMain.h"
 #include "Models/ModelListener.h"
 #include "UtilClasses/Resources/DownloadType.h"
+#include "engine/render/Texture.h"
 
 class Popup;
 
@@ -59,6 +60,7 @@ private:
     using ConfigType = BaseLayerMain::CommonLayerConfigType;
 
     void requestChange(ScreenChange change);
+    void keepSharedPictures();
     void requestWithLayerType(LayerType type);
     void checkDownloadResource();
     void downloadResource(DownloadType selection);
@@ -85,4 +87,7 @@ private:
     std::array<WeakPtr<BaseLayerMain>, 3> overlayOwners_;
     float secondsSinceRefresh_ = 0;
     bool isRefreshing_ = false;
+    /// The pictures that many screens and overlays show, kept decoded from the first change of screen on.
+    std::vector<RefPtr<engine::Texture>> sharedPictures_;
+    bool keepsSharedPictures_ = false;
 };
