@@ -36,6 +36,11 @@ CustomPageView* CustomPageView::create(Size viewSize, Size pageSize, int pageCou
     return makeWithInit<CustomPageView>(viewSize, pageSize, pageCount, initialPage);
 }
 
+CustomPageView* CustomPageView::create(Size viewSize, Size pageSize, int pageCount, PageSource source,
+                                       int initialPage) {
+    return makeWithInit<CustomPageView>(viewSize, pageSize, pageCount, std::move(source), initialPage);
+}
+
 bool CustomPageView::init(Size viewSize, Size pageSize, const Children& nodes, int initialPage) {
     initialPage_ = initialPage;
     setContentSize(viewSize);
@@ -57,6 +62,27 @@ bool CustomPageView::init(Size viewSize, Size pageSize, int pageCount, int initi
     pageView_->setDefaultPage(initialPage);
     pageView_->setTotalNumberOfPageViews(pageCount);
     initPagingButton();
+    return true;
+}
+
+bool CustomPageView::init(Size viewSize, Size pageSize, int pageCount, PageSource source, int initialPage) {
+    initialPage_ = initialPage;
+    setContentSize(viewSize);
+    if (pageCount <= 0) return true;
+    creatKRTPageView(pageSize);
+    hasPageSource_ = true;
+    for (int i = 0; i < pageCount; ++i) pageView_->addPage(Node::create());
+    pageView_->setTotalNumberOfPageViews(pageCount);
+    pageView_->setRenderPage([source = std::move(source)](Node* page, int index) {
+        if (Node* node = source(index)) {
+            node->setPosition(page->getContentSize().center());
+            page->addChild(node);
+        }
+    });
+    // The page on show is made with the view, as pages of nodes are.
+    pageView_->renderPage(initialPage);
+    initPagingButton();
+    updatePageDot();
     return true;
 }
 
@@ -83,7 +109,8 @@ void CustomPageView::createLayoutFromVector() {
 
 void CustomPageView::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
-    if (pageView_ && !pageNodes_.empty() && pageView_->getCurrentPageIndex() == KRTPageView::kNoPage) {
+    const bool isFilled = !pageNodes_.empty() || hasPageSource_;
+    if (pageView_ && isFilled && pageView_->getCurrentPageIndex() == KRTPageView::kNoPage) {
         pageView_->scrollToPage(initialPage_);
     }
 }
@@ -221,7 +248,8 @@ void CustomPageView::updatePageDot() {
         next_.button->setScale(currentPageIndex_ + 1 == pageView_->getPageCount() ? 0 : arrowScale_);
         back_.button->setScale(currentPageIndex_ == 0 ? 0 : arrowScale_);
     }
-    if (!isShowDot_ || pageNodes_.size() <= 1) return;
+    const int dotted = hasPageSource_ ? pageView_->getPageCount() : static_cast<int>(pageNodes_.size());
+    if (!isShowDot_ || dotted <= 1) return;
     Layer* indicator = Layer::create();
     indicator->setContentSize({getContentSize().width, kIndicatorHeight});
     fillIndicator(indicator);

@@ -8,16 +8,23 @@
 class CustomPageView : public engine::Layer {
 public:
     using PageCallback = std::function<void(long page)>;
+    /// Makes the content of page `index`, or null to leave it empty for now.
+    using PageSource = std::function<engine::Node*(int index)>;
 
     /// Centres each node on a page of its own, and shows `initialPage` on entering the scene. Without nodes it is a
     /// bare layer that has no inner page view.
     static CustomPageView* create(Size viewSize, Size pageSize, const Children& nodes, int initialPage);
     /// Makes empty pages: the caller sets the render callback and scrolls to the first page. Null without pages.
     static CustomPageView* create(Size viewSize, Size pageSize, int pageCount, int initialPage);
+    /// As with nodes, but a page's node is made only when it may be seen: the page on show with the view, a page
+    /// that the view turns to as the turn begins, and the neighbours as a drag begins. So a view of many pages costs
+    /// no more to open than one of one. A fade covers the pages made so far.
+    static CustomPageView* create(Size viewSize, Size pageSize, int pageCount, PageSource source, int initialPage);
 
     using Layer::init;
     bool init(Size viewSize, Size pageSize, const Children& nodes, int initialPage);
     bool init(Size viewSize, Size pageSize, int pageCount, int initialPage);
+    bool init(Size viewSize, Size pageSize, int pageCount, PageSource source, int initialPage);
 
     KRTPageView* getPageView() const { return pageView_; }
     /// Appends a page for each node; to replace the content, first remove the pages of the inner view.
@@ -78,6 +85,8 @@ private:
 
     RefPtr<KRTPageView> pageView_;
     Children pageNodes_;
+    /// Its pages come from a source; like pages of nodes, they are dotted and the first is shown on entering.
+    bool hasPageSource_ = false;
     bool isShowDot_ = true;
     bool willRotate_ = true;
     bool isArrowsVisible_ = true;

@@ -1,5 +1,6 @@
 #include "BaseClasses/KRTPageView.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "UtilClasses/Print.h"
@@ -9,7 +10,7 @@
 
 namespace {
 constexpr char kAutoScrollTimer[] = "KRTPageView.autoScroll";
-}
+}  // namespace
 
 bool KRTPageView::init() {
     setCurrentPageIndex(kNoPage);
@@ -21,13 +22,12 @@ void KRTPageView::scrollToPage(int index) {
     PageView::scrollToPage(index);
     if (isLoop_) loopTypeIndex_ = (firstPageHome_ + index) % getPageCount();
     renderPage(index);
-    if (!std::exchange(isNeighbourPagesRendered_, true)) renderNeighbours(index);
 }
 
 void KRTPageView::renderPage(int index) {
     Node* page = getPage(index);
     if (!page || page->getChildrenCount() > 0) return;
-    if (renderPage_) return renderPage_(page, index);
+    if (renderPage_) return renderPage_(page, (firstPageHome_ + index) % getPageCount());
     LOG("FATEL ERROR: _renderPage is null!");
 }
 
@@ -66,7 +66,11 @@ bool KRTPageView::onTouchBegan(const engine::Touch& touch) {
 }
 
 void KRTPageView::onTouchMoved(const engine::Touch& touch) {
-    if (!touchStartTime_) touchStartTime_ = engine::Clock::now();
+    if (!touchStartTime_) {
+        touchStartTime_ = engine::Clock::now();
+        // A drag shows the neighbours, which are made as it begins; a tap on a page makes none.
+        renderNeighbours(std::max(getCurrentPageIndex(), 0));
+    }
     PageView::onTouchMoved(touch);
 }
 

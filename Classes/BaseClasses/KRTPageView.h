@@ -9,13 +9,15 @@
 /// No page is current until the first `scrollToPage`.
 class KRTPageView : public engine::PageView {
 public:
-    /// Adds the content of page `index` to its empty container.
+    /// Adds the content of page `index` to its empty container. In a loop, `index` is the place that the page had when
+    /// it was added, wherever the loop has moved it since.
     using RenderPage = std::function<void(Node* page, int index)>;
 
     static KRTPageView* create() { return engine::make<KRTPageView>(); }
 
     bool init() override;
 
+    /// Fills the page as it comes on show; a drag fills its neighbours as it begins.
     void scrollToPage(int index) override;
     /// Fills the page if it is empty.
     void renderPage(int index);
@@ -70,7 +72,6 @@ private:
     RenderPage renderPage_;
     /// When the finger first moved.
     std::optional<double> touchStartTime_;
-    bool isNeighbourPagesRendered_ = false;
     std::optional<float> autoScrollInterval_;
     bool isLoop_ = false;
     int loopTypeIndex_ = 0;

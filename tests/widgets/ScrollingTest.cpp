@@ -213,17 +213,60 @@ TEST_F(PagerTest, ArrowsAndIndicatorFollowReplacedPages) {
     EXPECT_THAT(replaceWith(1), ElementsAre());
 }
 
+/// Which pages hold content, in their order: "1" for a filled one.
+std::string filledPages(const CustomPageView* pager) {
+    std::string filled;
+    for (Node* page : pager->getPageView()->getPages()) filled += std::to_string(page->getChildrenCount());
+    return filled;
+}
+
 TEST_F(PagerTest, LazyPagesHoldContentOnlyAroundTheOneOnShow) {
     EXPECT_FALSE(CustomPageView::create({640, 300}, {600, 260}, 0, 0));
     pager_ = show(CustomPageView::create({640, 300}, {600, 260}, 6, 0));
     pager_->setDoRenderPageCallback([](Node* page, int) { page->addChild(Node::create()); });
     pager_->getPageView()->scrollToPage(0);
-    for (const char* expected : {"110001", "111000", "011100"}) {
-        std::string filled;
-        for (Node* page : pager_->getPageView()->getPages()) filled += std::to_string(page->getChildrenCount());
-        EXPECT_EQ(filled, expected);
+    step(0.5);
+    tap(kMiddle);
+    // A tap makes no neighbour, the drag that turns the page makes them as it begins.
+    for (const char* expected : {"100000", "111000", "011100"}) {
+        EXPECT_EQ(filledPages(pager_), expected);
         swipe(kMiddle, -99, 0.1);
     }
+}
+
+TEST_F(PagerTest, PagesFromASourceAreMadeAsTheyComeOnShowOrADragBegins) {
+    std::string asked;
+    const auto source = [&asked](int index) {
+        asked += std::to_string(index);
+        Node* content = Node::create();
+        content->setTag(index);
+        return content;
+    };
+    pager_ = CustomPageView::create({640, 300}, {600, 260}, 5, source, 2);
+    EXPECT_EQ(asked, "2");
+    show(pager_);
+    pager_->setPageViewInfiniteLoop();
+    step(0.5);
+    EXPECT_EQ(pageOnShow(), 2);
+    EXPECT_THAT(shown(pager_), Contains("common_page_control_dot_normal.png").Times(4));
+    tap(kMiddle);
+    EXPECT_EQ(asked, "2");
+
+    // An arrow makes the page that it turns to, a drag the neighbours, even one that only slides back.
+    tap({34, 170});
+    step(0.5);
+    EXPECT_EQ(asked, "21");
+    EXPECT_EQ(pageOnShow(), 1);
+    swipe(kMiddle, -20, 0.1);
+    EXPECT_EQ(asked, "210");
+
+    // Once the loop has moved its pages, each is still asked for by the place that it was given.
+    swipe(kMiddle, 99, 0.1);
+    swipe(kMiddle, 99, 0.1);
+    EXPECT_EQ(asked, "2104");
+    EXPECT_EQ(pageOnShow(), 4);
+    EXPECT_EQ(pager_->getPageView()->getLoopTypeIndex(), 4);
+    EXPECT_EQ(filledPages(pager_), "01111");
 }
 
 using ScrollingTest = WidgetTest;

@@ -55,6 +55,16 @@ bool isOwned(int itemId) {
 
 Panel::~LayerScenarioEventItemInformation() = default;
 
+bool Panel::isRecommendedSetPurchased(int itemId) {
+    bool isPurchased = false;
+    for (const ScenarioEventRecommendItemModel* record : ScenarioEventModelManager::getInstance()
+                                                             ->getScenarioEventRecommendItemModelManager()
+                                                             ->getScenarioEventRecommendItemModelList()) {
+        if (record->getItemID() == itemId) isPurchased = record->getPurchaseFlg();
+    }
+    return isPurchased;
+}
+
 Panel* Panel::createWithScenarioEventID(int eventId, TitleType title, int appealId) {
     return engine::makeWith<Panel>(&Panel::initWithScenarioEventID, eventId, HostType::Entry,
                                    ItemInformationType::Special, DisplayType::Plain, title, nullptr, appealId);
@@ -87,19 +97,21 @@ bool Panel::initWithScenarioEventID(int eventId, HostType host, ItemInformationT
 }
 
 void Panel::initPageView(std::vector<Page> pages, TitleType title) {
-    Children nodes;
+    std::vector<std::function<Node*()>> makers;
     std::vector<std::string> titles;
     for (Page& page : pages) {
-        nodes.push_back(page.node);
+        makers.push_back(std::move(page.make));
         titles.push_back(std::move(page.title));
     }
-    CustomPageView* view = CustomPageView::create(kSize, kSize, nodes, 0);
+    const int count = static_cast<int>(makers.size());
+    CustomPageView* view = CustomPageView::create(
+        kSize, kSize, count, [makers = std::move(makers)](int index) { return makers[index](); }, 0);
     if (!view) return;
     if (KRTPageView* inner = view->getPageView()) {
         inner->setSwallow(false);
         inner->setAutoScroll(kTurnSeconds);
     }
-    if (nodes.size() > 2) view->setPageViewInfiniteLoop();
+    if (count > 2) view->setPageViewInfiniteLoop();
     view->setIsPagingButtonAnimation(true);
     view->setArrorwsScale(kArrowScale);
     place(this, view, {kSize.width / 2, 0}, anchor::kBottom)->setTag(kPageViewTag);
@@ -255,12 +267,7 @@ void Panel::updateOnPushedPurchaseButton() {
 
 void Panel::updateOnPushedItemDetailButton() {
     if (NinePatchTouchableSprite* button = pushedButton_.get()) {
-        bool isPurchased = false;
-        for (const ScenarioEventRecommendItemModel* record : ScenarioEventModelManager::getInstance()
-                                                                 ->getScenarioEventRecommendItemModelManager()
-                                                                 ->getScenarioEventRecommendItemModelList()) {
-            if (record->getItemID() == button->getTag()) isPurchased = record->getPurchaseFlg();
-        }
+        const bool isPurchased = isRecommendedSetPurchased(button->getTag());
         button->setString(isPurchased ? "購入済み" : "詳しく");
         button->setTouchEnable(!isPurchased);
     }

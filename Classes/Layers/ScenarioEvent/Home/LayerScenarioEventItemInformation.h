@@ -5,10 +5,12 @@
 #include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
 #include "engine/scene/Layer.h"
 
+class AppealImageModel;
 class BaseLabel;
 class KRTButton;
 class NinePatchTouchableSprite;
 class ScenarioEventItemInformation;
+class ScenarioEventRecommendItemModel;
 class ScenarioEventSpecialItemModel;
 
 /// Hears of an item bought or used from the panel's pages.
@@ -21,7 +23,8 @@ protected:
 };
 
 /// A 640 x 280 panel that advertises an event's items, a page each, turning by itself when it has more than two:
-/// the support sets it recommends, its special rewards, and the early-clear rewards with their countdown.
+/// the support sets it recommends, its special rewards, and the early-clear rewards with their countdown. A page is
+/// made when it comes near, from what the stores hold then; the early-clear page, which counts down, is made at once.
 class LayerScenarioEventItemInformation final : public engine::Layer,
                                                 public PopupDelegate,
                                                 public UseItemPopupDelegate {
@@ -78,7 +81,7 @@ private:
     enum class PendingPopup { None = 0, Use = 1, Purchase = 2, Details = 3 };
     static constexpr char kCountdownTimer[] = "earlyClear";
     struct Page {
-        engine::Node* node;
+        std::function<engine::Node*()> make;
         std::string title;
     };
     struct EarlyClearReward {
@@ -89,11 +92,15 @@ private:
         std::string offPicture;
     };
 
+    /// What the store holds now of the recommended set of that item.
+    static bool isRecommendedSetPurchased(int itemId);
     std::vector<Page> getPages();
     std::vector<Page> getRecommendPages();
     std::vector<Page> getSpecialPages();
     void addAppealPages(std::vector<Page>& pages, int appealId);
-    engine::Node* getRecommendItemContent(int itemId, bool isPurchased, const std::string& discount);
+    Page recommendPage(const ScenarioEventRecommendItemModel& record);
+    Page specialPage(const AppealImageModel& image);
+    engine::Node* getRecommendItemContent(int itemId, const std::string& discount);
     engine::Node* getEventShopItemContent(int shopId);
     engine::Node* getSpecialItemContent(const std::string& picture);
     std::optional<Page> getEarlyClearItemContent();

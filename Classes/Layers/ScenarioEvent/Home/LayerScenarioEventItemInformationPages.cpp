@@ -95,25 +95,20 @@ std::vector<Panel::Page> Panel::getRecommendPages() {
     std::vector<Page> pages;
     if (host_ == HostType::MiniGame) {
         const auto fever = recommended()->getScenarioEventFeverRecommendItemModelList();
-        for (const ScenarioEventRecommendItemModel* record : fever) {
-            pages.push_back(
-                {getRecommendItemContent(record->getItemID(), record->getPurchaseFlg(), record->getDiscountText()),
-                 record->getMessage()});
-        }
+        for (const ScenarioEventRecommendItemModel* record : fever) pages.push_back(recommendPage(*record));
         if (!fever.empty()) return pages;
         for (const ScenarioEventShopItemModel* shopItem :
              ScenarioEventShopItemModelManager::getScenarioEventShopItemModelListByScenarioEventID(eventId_)) {
             const ShopItemBaseModel* item = ShopDataManager::getInstance()->getEventItemByShopId(shopItem->getShopId());
             const ItemModel* master = item ? models()->getItemModelManager()->getItemById(item->getItemId()) : nullptr;
             if (!master || master->getLv1() != ItemLv::StaminaRecovery) continue;
-            pages.push_back({getEventShopItemContent(shopItem->getShopId()), kShopTitle});
+            pages.push_back(
+                {[this, shopId = shopItem->getShopId()] { return getEventShopItemContent(shopId); }, kShopTitle});
             break;
         }
     }
     for (const ScenarioEventRecommendItemModel* record : recommended()->getScenarioEventRecommendItemModelList()) {
-        pages.push_back(
-            {getRecommendItemContent(record->getItemID(), record->getPurchaseFlg(), record->getDiscountText()),
-             record->getMessage()});
+        pages.push_back(recommendPage(*record));
     }
     return pages;
 }
@@ -126,7 +121,7 @@ std::vector<Panel::Page> Panel::getSpecialPages() {
              ScenarioEventBonusModelManager::getMyPageBonusModelListByScenarioEventID(eventId_)) {
             if (bonus->getAppealID() == kNone) continue;
             if (const AppealImageModel* image = firstAppealImage(bonus->getAppealID())) {
-                pages.push_back({getSpecialItemContent(image->getImagePath()), image->getMessageText()});
+                pages.push_back(specialPage(*image));
             }
         }
     } else if (appealId_ != kNone) {
@@ -140,11 +135,23 @@ void Panel::addAppealPages(std::vector<Page>& pages, int appealId) {
          models()->getAppealImageModelManager()->getAppealImageListModelVectorByGroupID(appealId, kAppealGroup)) {
         if (list->getAppealImageModelList().empty()) continue;
         const AppealImageModel* image = list->getAppealImageModelList().front();
-        pages.push_back({getSpecialItemContent(image->getImagePath()), image->getMessageText()});
+        pages.push_back(specialPage(*image));
     }
 }
 
-Node* Panel::getRecommendItemContent(int itemId, bool isPurchased, const std::string& discount) {
+Panel::Page Panel::recommendPage(const ScenarioEventRecommendItemModel& record) {
+    return {[this, itemId = record.getItemID(), discount = record.getDiscountText()] {
+                return getRecommendItemContent(itemId, discount);
+            },
+            record.getMessage()};
+}
+
+Panel::Page Panel::specialPage(const AppealImageModel& image) {
+    return {[this, picture = image.getImagePath()] { return getSpecialItemContent(picture); }, image.getMessageText()};
+}
+
+Node* Panel::getRecommendItemContent(int itemId, const std::string& discount) {
+    const bool isPurchased = isRecommendedSetPurchased(itemId);
     const CombinedSaleItemModel* set =
         models()->getCombinedSaleModelManager()->getCombinedSaleItemModelByItemID(itemId);
     const ItemModel* item = set ? set->getItemModel() : nullptr;
@@ -236,7 +243,7 @@ std::optional<Panel::Page> Panel::getEarlyClearItemContent() {
     if (rewards_[0].seconds > 0 || rewards_[1].seconds > 0) {
         schedule(kCountdownTimer, 1, [this](float seconds) { updateEarlyClearLimitTime(seconds); });
     }
-    return Page{page, title};
+    return Page{[page = RefPtr<Node>(page)] { return page.get(); }, title};
 }
 
 void Panel::addEarlyClearButton(Node* page, EarlyClearButtonType type, const ScenarioEventSpecialItemModel& record) {
