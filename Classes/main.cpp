@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kConsolePort = 8765;
-constexpr int kLargeBlockBytes = 4 << 20;
+constexpr int kLargeBlockBytes = 256 << 10;
 constexpr int kSpareHeapBytes = 16 << 20;
 constexpr char kDensePictures[] = "dense/assets";
 
@@ -31,7 +31,8 @@ fs::path defaultDataFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // What a sprite sheet needed goes back to the system; a screen's pictures reuse the heap, which is quicker.
+    // A picture's pixels, decoded, cut or waiting for upload, go back to the system as soon as they are freed, rather
+    // than leave holes in the heap that still count as resident; a picture costs more than such a block's mapping.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     mallopt(M_TRIM_THRESHOLD, kSpareHeapBytes);
     // Pictures are also unpacked on other threads, and the heap that they leave free should serve the main one.

@@ -12,6 +12,7 @@
 #include "engine/actions/Scheduler.h"
 #include "engine/base/BackgroundQueue.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
@@ -105,12 +106,17 @@ void BaseSprite::prefetch(const std::vector<std::string>& paths, std::function<v
             auto image = RefPtr<BaseImage>::adopt(new BaseImage);
             float density = 1;
             if (decodePicture(path, pixelScale, *image, density) != Decoding::Done) image = nullptr;
-            // Only the main thread uploads and touches the cache; the picture is released there too.
-            scheduler->post([path, density, holder, image = std::move(image)] {
+            // A figure waits for the main thread as the part that shows, not as its whole canvas, which no one else
+            // holds and so may go here.
+            std::optional<engine::TrimmedImage> trimmed = image ? engine::TextureAtlas::trim(*image) : std::nullopt;
+            if (trimmed) image = nullptr;
+            // Only the main thread uploads and touches the cache.
+            scheduler->post([path, density, holder, image = std::move(image), trimmed = std::move(trimmed)]() mutable {
                 prefetching().erase(path);
                 auto* cache = engine::TextureCache::getInstance();
-                if (!image || cache->getTextureForKey(path)) return;
-                Texture* texture = cache->addImage(std::move(*image), path, density);
+                if ((!image && !trimmed) || cache->getTextureForKey(path)) return;
+                Texture* texture = trimmed ? cache->addImage(std::move(*trimmed), path, density)
+                                           : cache->addImage(std::move(*image), path, density);
                 if (holder && texture) holder->emplace_back(texture);
             });
         });

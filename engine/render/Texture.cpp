@@ -127,7 +127,19 @@ void Texture::addPatch(const Rect& place, std::vector<Color4B> pixels) {
                         static_cast<int>(place.size.width), static_cast<int>(place.size.height), std::move(pixels)});
 }
 
+bool Texture::isTrimmed() const {
+    return page_ && place_.size.width * place_.size.height > float(page_->width_) * page_->height_;
+}
+
+void Texture::keepWhole() {
+    std::erase(page_->pictures_, this);
+    page_ = nullptr;
+    place_ = {};
+    totalBytes += getBytes();
+}
+
 void Texture::update(const Image& image, int x, int y) {
+    if (isTrimmed()) keepWhole();
     const bool isWhole = image.getWidth() == width_ && image.getHeight() == height_;
     std::vector<Rect> areas = isWhole ? opaqueAreasOf(image) : std::vector<Rect>();
     for (Rect& area : areas) area = {area.origin / density_, area.size / density_};

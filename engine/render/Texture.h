@@ -35,7 +35,8 @@ public:
     const std::string& getName() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
 
-    /// Overwrites the pixels from (x, y), measured from the top left, with `image`, which must fit.
+    /// Overwrites the pixels from (x, y), measured from the top left, with `image`, which must fit. A picture that
+    /// the atlas trimmed to its visible part keeps a texture of its own again, which starts transparent.
     void update(const Image& image, int x = 0, int y = 0);
     /// The memory that all textures take.
     static std::size_t getTotalBytes();
@@ -76,6 +77,9 @@ private:
     void addPatch(const Rect& place, std::vector<Color4B> pixels);
     /// Where a placed picture's own pixels begin on its page.
     Vec2 originOnPage() const { return place_.origin + Vec2(1, 1); }
+    /// A picture larger than its page lies there only in part, as the atlas trims away its transparent margins.
+    bool isTrimmed() const;
+    void keepWhole();
 
     int width_;
     int height_;

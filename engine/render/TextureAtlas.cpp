@@ -45,8 +45,27 @@ std::optional<Rect> TextureAtlas::findPlace(Page& page, int width, int height) {
     return Rect(0, page.shelves.back().y, width, height);
 }
 
+Texture* TextureAtlas::place(TrimmedImage&& picture, float density) {
+    const RefPtr<Texture> page = Texture::create(std::move(*picture.part));
+    page->setDensity(density);
+    Texture* texture = make<Texture>(picture.width, picture.height);
+    texture->setDensity(density);
+    // Placed as the whole picture would be, with its border, so that its texture coordinates reach the part's pixels.
+    texture->placeOn(page.get(), Rect(-picture.left, -picture.top, picture.width + 2, picture.height + 2));
+    return texture;
+}
+
+std::optional<TrimmedImage> TextureAtlas::trim(const Image& image) {
+    if (image.getWidth() <= kLargestSide && image.getHeight() <= kLargestSide) return std::nullopt;
+    return TrimmedImage::of(image);
+}
+
 Texture* TextureAtlas::place(const Image& image, float density) {
-    if (image.isEmpty() || image.getWidth() > kLargestSide || image.getHeight() > kLargestSide) return nullptr;
+    if (image.isEmpty()) return nullptr;
+    if (image.getWidth() > kLargestSide || image.getHeight() > kLargestSide) {
+        std::optional<TrimmedImage> trimmed = trim(image);
+        return trimmed ? place(std::move(*trimmed), density) : nullptr;
+    }
     const int width = image.getWidth() + 2, height = image.getHeight() + 2;
     std::optional<Rect> place;
     Page* page = nullptr;

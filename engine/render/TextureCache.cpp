@@ -44,6 +44,15 @@ Texture* TextureCache::addImage(Image&& image, const std::string& key, float den
     if (const auto found = textures_.find(key); found != textures_.end()) return found->second;
     Texture* texture = TextureAtlas::getInstance().place(image, density);
     if (!texture && (texture = Texture::create(std::move(image)))) texture->setDensity(density);
+    return keep(texture, key);
+}
+
+Texture* TextureCache::addImage(TrimmedImage&& picture, const std::string& key, float density) {
+    if (const auto found = textures_.find(key); found != textures_.end()) return found->second;
+    return keep(TextureAtlas::place(std::move(picture), density), key);
+}
+
+Texture* TextureCache::keep(Texture* texture, const std::string& key) {
     if (!texture) return nullptr;
     texture->setName(key);
     textures_[key] = texture;

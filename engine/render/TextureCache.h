@@ -7,6 +7,7 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TrimmedImage.h"
 
 namespace engine {
 
@@ -25,6 +26,8 @@ public:
     /// Keeps a texture of `image` under `key`, unless there is one already. A small one lies on a page of the atlas;
     /// a large one takes the image's pixels over, leaving it empty.
     Texture* addImage(Image&& image, const std::string& key, float density = 1);
+    /// The same for a picture of which only the part that shows was kept (`TextureAtlas::trim`).
+    Texture* addImage(TrimmedImage&& picture, const std::string& key, float density = 1);
     /// Decodes in the background. `done` always runs later, on the main thread, with null on failure.
     void addImageAsync(const std::string& path, std::function<void(Texture*)> done);
 
@@ -39,6 +42,7 @@ private:
     TextureCache();
     ~TextureCache();
     Texture* addFile(Image&& image, const std::string& path, float density);
+    Texture* keep(Texture* texture, const std::string& key);
 
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
     std::unique_ptr<BackgroundQueue> loader_;

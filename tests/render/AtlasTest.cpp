@@ -108,4 +108,44 @@ TEST_F(Atlas, APictureTooLargeForAPageTakesTheDecodedPixelsOverAndLooksAndHidesA
     EXPECT_EQ(mostDifference(*drawn({texture}, false), *drawn({Texture::create(*original)}, false)), 0);
 }
 
+/// A large picture that is transparent but for a patterned block at (left, top).
+Image* figure(int left, int top) {
+    Image* image = make<Image>(400, 300, Color4B{90, 40, 200, 0});
+    const Image* block = pattern(120, 90, 7);
+    for (int y = 0; y < block->getHeight(); ++y) {
+        for (int x = 0; x < block->getWidth(); ++x) image->at(left + x, top + y) = block->at(x, y);
+    }
+    image->at(left + 5, top + 5).a = 128;
+    return image;
+}
+
+TEST_F(Atlas, ALargePictureKeepsOnlyWhatShowsAndLooksAsItWouldWhole) {
+    // In the middle, and against the far corner, where the edge pixels must stand in beyond the picture as they do.
+    for (const auto& [left, top] : {std::pair(140, 100), std::pair(280, 210)}) {
+        SCOPED_TRACE(left);
+        const Image* image = figure(left, top);
+        const std::size_t before = Texture::getTotalBytes();
+        const RefPtr<Texture> trimmed = load(*image, "figure.png");
+        EXPECT_EQ(Texture::getTotalBytes() - before, 122u * 92 * sizeof(Color4B));
+        EXPECT_EQ(trimmed->getContentSize(), Size(400, 300));
+        ASSERT_NE(trimmed->getPage(), nullptr);
+        EXPECT_EQ(trimmed->getPage()->getPixelsWide(), 122);
+        // Turned and made smaller, so that all of it shows and is sampled between pixels.
+        const auto whole = [&](Texture* texture) {
+            scene()->removeAllChildren();
+            Sprite* sprite = show(Sprite::createWithTexture(texture), {200, 200});
+            sprite->setScale(0.8f);
+            sprite->setRotation(13);
+            return runtime().capture();
+        };
+        EXPECT_LE(mostDifference(*whole(trimmed.get()), *whole(Texture::create(*image))), 1);
+    }
+    // New pixels of the whole size make it a whole texture again.
+    const RefPtr<Texture> trimmed = load(*figure(10, 10), "figure.png");
+    const Image* other = pattern(400, 300, 5);
+    trimmed->update(*other);
+    EXPECT_EQ(trimmed->getPage(), nullptr);
+    EXPECT_EQ(mostDifference(*drawn({trimmed.get()}, false), *drawn({Texture::create(*other)}, false)), 0);
+}
+
 }  // namespace

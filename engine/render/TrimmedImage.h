@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+/// A large picture cut down to the part that is not transparent, within a border of one pixel, with where that part
+/// lay in the whole. A figure, or a face to lay over one, is mostly margin. Cutting may be done on any thread, so
+/// that a picture decoded in the background reaches the main thread small; `TextureAtlas` draws it as the whole.
+struct TrimmedImage {
+    /// The part's pixels: the transparent pixels around it, or the whole's edge pixels where the part meets its edge,
+    /// so that it samples as the whole would.
+    RefPtr<Image> part;
+    /// Where the part's first pixel inside its border lies in the whole, from the top left.
+    int left = 0;
+    int top = 0;
+    /// Of the whole picture.
+    int width = 0;
+    int height = 0;
+
+    /// Nothing when too little of the picture is transparent margin to be worth cutting away.
+    static std::optional<TrimmedImage> of(const Image& image);
+};
+
+}  // namespace engine
