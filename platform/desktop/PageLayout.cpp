@@ -340,7 +340,7 @@ PageLayout PageLayout::build(const std::string& html, Size viewport, PageResourc
     litehtml::context context;
     context.load_master_stylesheet(kDefaultStyle);
     const auto document = litehtml::document::createFromUTF8(html.c_str(), &painter, &context);
-    if (!document || !document->root()) return layout;
+    if (!document || !document->root() || resources.isWaiting()) return layout;
 
     document->render(static_cast<int>(viewport.width));
     layout.height = std::max<float>(document->height(), viewport.height);

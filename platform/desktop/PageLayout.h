@@ -15,6 +15,8 @@ public:
     virtual ~PageResources() = default;
     virtual std::string getStyleSheet(const std::string& link) = 0;
     virtual engine::Texture* getPicture(const std::string& link) = 0;
+    /// Whether a file is on its way, so that the page will be laid out again once it has come.
+    virtual bool isWaiting() const { return false; }
 };
 
 /// A piece of a link on a page: one for each line that the link runs over.
@@ -42,6 +44,7 @@ struct PageLayout {
     /// How far down the element of each id lies.
     std::map<std::string, float> anchors;
 
+    /// Empty when the page, once read, is still waiting for its files: only the layout with them is shown.
     static PageLayout build(const std::string& html, engine::Size viewport, PageResources& resources);
     /// Whether a page, with the style sheets that it links, is small and shallow enough to be laid out. Real pages are
     /// far inside the limits; a hostile one beyond them would exhaust the stack, the memory or the time of the layout.

@@ -25,6 +25,7 @@ private:
 
     std::string getStyleSheet(const std::string& link) override { return resource(link, false).text; }
     engine::Texture* getPicture(const std::string& link) override { return resource(link, true).picture; }
+    bool isWaiting() const override { return pendingResources_ > 0; }
     const Resource& resource(const std::string& link, bool isPicture);
     /// `onBody` gets null on failure, and nothing at all once another page has been asked for.
     void fetch(const std::string& url, std::function<void(const std::string*)> onBody);

@@ -233,6 +233,22 @@ TEST_F(DesktopHostTest, APageTooLargeOrTooDeepIsRefusedBeforeItIsLaidOut) {
     }
 }
 
+TEST_F(DesktopHostTest, APageWaitingForItsFilesAsksForThemAllButIsLaidOutOnlyOnceTheyHaveCome) {
+    struct Files : platform::PageResources {
+        std::string getStyleSheet(const std::string& link) override { return asked.emplace_back(link), ""; }
+        Texture* getPicture(const std::string& link) override { return asked.emplace_back(link), nullptr; }
+        bool isWaiting() const override { return waiting; }
+        std::vector<std::string> asked;
+        bool waiting = true;
+    } files;
+    const std::string page = R"(<link rel="stylesheet" href="a.css"><p>本文</p><img src="b.png">)";
+    const platform::PageLayout early = platform::PageLayout::build(page, {640, 600}, files);
+    EXPECT_THAT(files.asked, testing::UnorderedElementsAre("a.css", "b.png"));
+    EXPECT_EQ(early.content->getChildrenCount(), 0);
+    files.waiting = false;
+    EXPECT_GT(platform::PageLayout::build(page, {640, 600}, files).content->getChildrenCount(), 0);
+}
+
 TEST_F(DesktopHostTest, MoviePlaysToItsEndOrIsSkipped) {
     // Half a second each of white and black, uncompressed.
     const auto picture = [](char luma) { return "FRAME\n" + std::string(256, luma) + std::string(128, '\x80'); };
