@@ -126,6 +126,15 @@ void BaseSprite::prefetch(const std::vector<std::string>& paths, std::function<v
     decoder.add([scheduler, finish = std::move(finish)]() mutable { scheduler->post(std::move(finish)); });
 }
 
+std::vector<RefPtr<Texture>> BaseSprite::cached(const std::vector<std::string>& paths) {
+    std::vector<RefPtr<Texture>> textures;
+    for (const std::string& path : paths) {
+        if (Texture* texture = engine::TextureCache::getInstance()->getTextureForKey(path))
+            textures.emplace_back(texture);
+    }
+    return textures;
+}
+
 bool BaseSprite::init(const std::string& path, bool useSpriteFrame) {
     LOG("画像読み込み: %s", path.c_str());
     if (useSpriteFrame && !path.empty()) {

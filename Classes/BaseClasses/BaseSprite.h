@@ -16,6 +16,8 @@ public:
     /// their decoding; `done` runs on the main thread once all are in. A picture that is cached or on its way is not
     /// decoded again; a missing one is reported when it is shown.
     static void prefetch(const std::vector<std::string>& paths, std::function<void()> done = {});
+    /// Those of the pictures that are cached, for keeping them past the next release of unused pictures.
+    static std::vector<RefPtr<engine::Texture>> cached(const std::vector<std::string>& paths);
     /// The patterns of the paths whose files are enciphered.
     static const std::vector<std::string>& getEncryptDataRegexList();
 

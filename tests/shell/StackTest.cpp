@@ -3,6 +3,7 @@
 #include "Layers/Shell/GlobalNavigation.h"
 #include "Layers/Shell/StatusArea.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
+#include "engine/render/TextureCache.h"
 #include "tests/shell/ShellTest.h"
 
 namespace {
@@ -101,6 +102,25 @@ TEST_F(Stack, AWishDuringAChangeWaitsAndAnImpossibleOneIsDropped) {
     expectStack({Information, HandoffSettingTop, HandoffTop}, children);
     shell()->popToRootLayer();
     expectStack({Information}, children);
+}
+
+TEST_F(Stack, WhatAScreenDecodedAheadLastsAsLongAsTheScreen) {
+    const std::string ahead = writePicture("ahead.png", 300, 300);
+    auto* cache = engine::TextureCache::getInstance();
+    shell()->pushLayer(HandoffTop, true);
+    stack();
+    int done = 0;
+    shell()->getCurrentMainLayer()->prefetchPictures({ahead}, [&] { ++done; });
+    step(1);
+    EXPECT_EQ(done, 1);
+    // A replaced screen lets go of the pictures that only the cache holds.
+    shell()->pushLayer(HandoffSettingTop, true);
+    shell()->replaceLayer(Information, true);
+    EXPECT_THAT(stack(), ElementsAre(Information, HandoffTop, Information));
+    EXPECT_TRUE(cache->getTextureForKey(ahead));
+    shell()->replaceLayerAsRootLayer(HandoffSettingTop, true);
+    EXPECT_THAT(stack(), ElementsAre(HandoffSettingTop));
+    EXPECT_FALSE(cache->getTextureForKey(ahead));
 }
 
 TEST_F(Stack, AnOverlayHoldsTheBackKeyAndNeverOutlivesItsScreen) {

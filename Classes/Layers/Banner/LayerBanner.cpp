@@ -47,6 +47,21 @@ float LayerBanner::widthAt(float scale) {
     return Display::_appVisibleSize.width * scale;
 }
 
+std::vector<std::string> LayerBanner::picturesOf(const RefList<BannerModel>& banners) {
+    std::vector<std::string> paths;
+    for (const BannerModel* banner : banners) {
+        paths.push_back(picturePath(banner->getImage()));
+        if (const BannerImageModel* image = banner->getBannerImage(); image && !image->getImage().empty())
+            paths.push_back(picturePath(image->getImage()));
+        if (const BannerAnimationImageInfoModel* animation = banner->getAnimationImageInfo();
+            banner->getAnimationImageFlg() && animation) {
+            for (const auto& frame : animation->getAnimationImageStructVector())
+                paths.push_back(picturePath(frame.image));
+        }
+    }
+    return paths;
+}
+
 bool LayerBanner::initWithBannerModel(BannerModel* model, Banner* strip, float scale) {
     if (!Layer::init()) return false;
     model_ = model;

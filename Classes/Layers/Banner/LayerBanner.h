@@ -19,6 +19,8 @@ public:
         return createWithBannerModel(model, nullptr, scale);
     }
     static float widthAt(float scale);
+    /// The pictures that the banners show, for decoding them ahead.
+    static std::vector<std::string> picturesOf(const RefList<BannerModel>& banners);
 
     LayerBanner* clone() const;
 

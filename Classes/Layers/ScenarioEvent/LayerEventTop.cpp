@@ -2,6 +2,7 @@
 
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Placement.h"
+#include "Layers/Banner/LayerBanner.h"
 #include "Layers/Promotion/BrennixCell.h"
 #include "Layers/ScenarioEvent/EventBannerCell.h"
 #include "Models/Banner/BannerModelManager.h"
@@ -30,6 +31,14 @@ bool LayerEventTop::initWithParentScene(SceneMain* scene) {
     setBackground(kCommonBackground);
     bannerList.clear();
     initWithView();
+    // The list is filled once the change of screen has ended; its pictures are decoded meanwhile.
+    const RefList<BannerModel> banners =
+        ModelManager::getInstance()->getBannerModelManager()->getBannerModelsByBannerType(
+            BannerModelManager::BannerType::EventTop);
+    std::vector<std::string> pictures = LayerBanner::picturesOf(banners);
+    for (const BannerModel* banner : banners)
+        pictures.push_back(EventBannerCell::periodOf(banner->getStart(), banner->getEnd(), serverTime()).plate);
+    prefetchPictures(std::move(pictures));
     return true;
 }
 

@@ -71,6 +71,15 @@ bool BaseLayerMain::isCurrentScreen() const {
     return false;
 }
 
+void BaseLayerMain::prefetchPictures(std::vector<std::string> paths, std::function<void()> done) {
+    BaseSprite::prefetch(paths, engine::guarded(this, [this, paths, done = std::move(done)] {
+                             for (RefPtr<engine::Texture>& texture : BaseSprite::cached(paths)) {
+                                 prefetched_.push_back(std::move(texture));
+                             }
+                             if (done) done();
+                         }));
+}
+
 void BaseLayerMain::setBackground(const std::string& file) {
     auto* background = BaseSprite::create(file, true);
     background->setPosition(getLayerSize().center());

@@ -9,6 +9,7 @@
 #include "UtilClasses/Network/LoadingType.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/Resources/ResourceDownloadClientDelegate.h"
+#include "engine/render/Texture.h"
 
 class LayerLoading;
 class WebViewDelegate;
@@ -50,6 +51,9 @@ public:
     /// The area that the frame leaves free.
     const Rect& getContentRect() const { return contentRect_; }
     void setContentRect(const Rect& rect) { contentRect_ = rect; }
+    /// Decodes pictures that the screen shows later, once its change has ended or its answer is in, on a worker
+    /// thread, and keeps them while the screen lasts. `done` runs once all are in, unless the screen has gone.
+    void prefetchPictures(std::vector<std::string> paths, std::function<void()> done = {});
 
     // Around a change of screen; `incoming` is false on the screen that leaves. An animated change calls the first two
     // hooks, any other change only the third.
@@ -115,4 +119,5 @@ private:
     bool isRequesting_ = false;
     Rect contentRect_;
     CommonLayerConfigType commonLayerConfigType_ = CommonLayerConfigType::All;
+    std::vector<RefPtr<engine::Texture>> prefetched_;
 };

@@ -106,13 +106,8 @@ void SceneMain::requestChange(ScreenChange change) {
 void SceneMain::keepSharedPictures() {
     // Not at launch, where the title's own pictures come first.
     if (std::exchange(keepsSharedPictures_, true)) return;
-    BaseSprite::prefetch(kSharedPictures, engine::guarded(this, [this] {
-                             for (const std::string& path : kSharedPictures) {
-                                 if (engine::Texture* texture = BaseSprite::getTextureFromFile(path)) {
-                                     sharedPictures_.emplace_back(texture);
-                                 }
-                             }
-                         }));
+    BaseSprite::prefetch(kSharedPictures,
+                         engine::guarded(this, [this] { sharedPictures_ = BaseSprite::cached(kSharedPictures); }));
 }
 
 bool SceneMain::acceptsChangeTo(LayerType type) const {

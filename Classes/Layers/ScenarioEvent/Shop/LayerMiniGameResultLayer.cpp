@@ -18,10 +18,17 @@ namespace {
 using Result = ScenarioEventMiniGameResultModel::ResultType;
 
 constexpr int kPartners[] = {1, 4, 7};
+constexpr char kBackground[] = "scenario_event/minigame/scenario_event_minigame_result_background.png";
+constexpr char kTapButton[] = "common/button/common_button_tap.png";
 
 std::string picture(const char* kind, int charaId, bool excellent) {
     return engine::format("scenario_event/minigame/scenario_event_minigame_result_production_%s_%d_%d.png", kind,
                           charaId, excellent ? 2 : 1);
+}
+
+/// Any other value than Excellent is shown as Good.
+bool isExcellent(const ScenarioEventMiniGameResultModel* result) {
+    return result && result->getResult() == Result::Excellent;
 }
 
 }  // namespace
@@ -30,15 +37,22 @@ int LayerMiniGameResultLayer::getRandomCharaID() {
     return kPartners[lrand48() % std::size(kPartners)];
 }
 
-bool LayerMiniGameResultLayer::initWithArguments(ScenarioEventMiniGameResultModel* result) {
+void LayerMiniGameResultLayer::prepare(const ScenarioEventMiniGameResultModel* result,
+                                       std::function<void(int charaId)> done) {
+    const int charaId = getRandomCharaID();
+    const bool excellent = isExcellent(result);
+    BaseSprite::prefetch({kBackground, picture("background", charaId, excellent), picture("label", charaId, excellent),
+                          UtilityMiniGame::goodOrExcellentPicture(excellent), kTapButton},
+                         [charaId, done = std::move(done)] { done(charaId); });
+}
+
+bool LayerMiniGameResultLayer::initWithArguments(ScenarioEventMiniGameResultModel* result, int charaId) {
     if (!Layer::init()) return false;
     setResult(result);
     const Size visible = engine::Director::getInstance()->getVisibleSize();
     size_ = {visible.width - 2.f * static_cast<float>(Display::_adjustFrameWidth), visible.height};
     setContentSize(size_);
-    const int charaId = getRandomCharaID();
-    // Any other value than Excellent is shown as Good.
-    const bool excellent = result && result->getResult() == Result::Excellent;
+    const bool excellent = isExcellent(result);
     drawBackground();
     drawBoyfriend(charaId, excellent);
     resultIcon_ = UtilityMiniGame::create()->drawGoodOrExcellent(excellent, {20, size_.height * 0.85f});
@@ -60,8 +74,7 @@ LayerScenarioEventMiniGame* LayerMiniGameResultLayer::screen() const {
 }
 
 void LayerMiniGameResultLayer::drawBackground() {
-    place(this, BaseSprite::create("scenario_event/minigame/scenario_event_minigame_result_background.png", true),
-          size_.center() + Vec2(offset_.width, offset_.height));
+    place(this, BaseSprite::create(kBackground, true), size_.center() + Vec2(offset_.width, offset_.height));
 }
 
 void LayerMiniGameResultLayer::drawBoyfriend(int charaId, bool excellent) {
@@ -81,8 +94,7 @@ void LayerMiniGameResultLayer::drawParticleEffect(bool excellent) {
 }
 
 void LayerMiniGameResultLayer::drawTapButton() {
-    BaseSprite* tap = place(this, BaseSprite::create("common/button/common_button_tap.png", true),
-                            {size_.width * 0.9f, 20}, anchor::kBottomRight);
+    BaseSprite* tap = place(this, BaseSprite::create(kTapButton, true), {size_.width * 0.9f, 20}, anchor::kBottomRight);
     if (!tap) return;
     tap->setOpacity(0);
     tap->runAction(CommonAction::animationBlinkingButton(0.3f, 0.3f, 0.5f));

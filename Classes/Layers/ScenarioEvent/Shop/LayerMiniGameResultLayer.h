@@ -9,8 +9,12 @@ class LayerScenarioEventMiniGame;
 /// sign sliding in, and sparkles. A tap on him leads to the result board.
 class LayerMiniGameResultLayer final : public engine::Layer {
 public:
-    static LayerMiniGameResultLayer* createWithArguments(ScenarioEventMiniGameResultModel* result) {
-        return engine::makeWith<LayerMiniGameResultLayer>(&LayerMiniGameResultLayer::initWithArguments, result);
+    /// Picks the partner whom the verdict shows and decodes its pictures on a worker thread, so that showing it
+    /// decodes nothing; `done` gets the partner, on the main thread.
+    static void prepare(const ScenarioEventMiniGameResultModel* result, std::function<void(int charaId)> done);
+    static LayerMiniGameResultLayer* createWithArguments(ScenarioEventMiniGameResultModel* result, int charaId) {
+        return engine::makeWith<LayerMiniGameResultLayer>(&LayerMiniGameResultLayer::initWithArguments, result,
+                                                          charaId);
     }
 
     ScenarioEventMiniGameResultModel* getResult() const { return result_; }
@@ -20,7 +24,7 @@ public:
     static int getRandomCharaID();
 
 private:
-    bool initWithArguments(ScenarioEventMiniGameResultModel* result);
+    bool initWithArguments(ScenarioEventMiniGameResultModel* result, int charaId);
     void drawBackground();
     void drawBoyfriend(int charaId, bool excellent);
     void drawSerif(int charaId, bool excellent);

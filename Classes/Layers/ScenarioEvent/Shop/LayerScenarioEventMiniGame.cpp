@@ -79,7 +79,8 @@ void LayerScenarioEventMiniGame::postPlayMiniGame(const std::string& friendSearc
 
 void LayerScenarioEventMiniGame::onResponseEventSetMiniGame() {
     setMiniGameResult(getScenarioEventMiniGameResult());
-    drawResultLayer();
+    LayerMiniGameResultLayer::prepare(getMiniGameResult(),
+                                      engine::guarded(this, [this](int charaId) { drawResultLayer(charaId); }));
 }
 
 void LayerScenarioEventMiniGame::switchLayer(enumScenarioEventSwitchLayer change) {
@@ -110,12 +111,12 @@ void LayerScenarioEventMiniGame::drawTopLayer() {
     setTouchEnable(true);
 }
 
-void LayerScenarioEventMiniGame::drawResultLayer() {
+void LayerScenarioEventMiniGame::drawResultLayer(int charaId) {
     fadeOutLayer(topLayer_);
     topLayer_ = nullptr;
     hideTitleBar(true);
     hideGlobalNavigation(true);
-    resultLayer_ = LayerMiniGameResultLayer::createWithArguments(getMiniGameResult());
+    resultLayer_ = LayerMiniGameResultLayer::createWithArguments(getMiniGameResult(), charaId);
     if (!resultLayer_) return;
     resultLayer_->setAnchorPoint(anchor::kBottomLeft);
     resultLayer_->setPosition(0, 0);

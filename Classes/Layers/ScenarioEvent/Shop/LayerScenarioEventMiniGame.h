@@ -57,7 +57,7 @@ private:
     void onResponseEventSetMiniGame();
 
     void drawTopLayer();
-    void drawResultLayer();
+    void drawResultLayer(int charaId);
     void drawDetailResultLayer();
     void fadeInLayer(engine::Node* layer);
     void fadeOutLayer(engine::Node* layer);

@@ -6,7 +6,7 @@
 
 namespace {
 
-BaseSprite* sprite(const char* path, Vec2 position, Vec2 anchorPoint) {
+BaseSprite* sprite(const std::string& path, Vec2 position, Vec2 anchorPoint) {
     BaseSprite* made = BaseSprite::create(path, true);
     if (!made) return nullptr;
     made->setAnchorPoint(anchorPoint);
@@ -16,10 +16,13 @@ BaseSprite* sprite(const char* path, Vec2 position, Vec2 anchorPoint) {
 
 }  // namespace
 
+std::string UtilityMiniGame::goodOrExcellentPicture(bool excellent) {
+    return excellent ? "minigame/result/minigame_result_icon_excellent.png"
+                     : "minigame/result/minigame_result_icon_good.png";
+}
+
 BaseSprite* UtilityMiniGame::drawGoodOrExcellent(bool excellent, Vec2 position) {
-    return sprite(excellent ? "minigame/result/minigame_result_icon_excellent.png"
-                            : "minigame/result/minigame_result_icon_good.png",
-                  position, anchor::kLeft);
+    return sprite(goodOrExcellentPicture(excellent), position, anchor::kLeft);
 }
 
 BaseSprite* UtilityMiniGame::drawQueen(Vec2 position) {

@@ -14,6 +14,7 @@ class UtilityMiniGame final : public Ref {
 public:
     static UtilityMiniGame* create() { return engine::make<UtilityMiniGame>(); }
 
+    static std::string goodOrExcellentPicture(bool excellent);
     BaseSprite* drawGoodOrExcellent(bool excellent, Vec2 position);
     BaseSprite* drawQueen(Vec2 position);
     BaseSprite* drawPalette(Vec2 position);
