@@ -541,13 +541,13 @@ RefPtr<Image> readDrawnTexture(Texture& texture) {
 
     const int width = texture.getPixelsWide(), height = texture.getPixelsHigh();
     const Framebuffer source(texture);
-    std::vector<Color4B> bottomUp(width * height);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    // Read into the image itself, bottom row first, and then turned upright in place, so that a shot of the whole
+    // window needs no second copy of it.
     image->reset(width, height);
-    for (int y = 0; y < height; ++y) {
-        const Color4B* row = &bottomUp[(height - 1 - y) * width];
-        std::transform(row, row + width, &image->at(0, y), unpremultiplied);
-    }
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image->getPixels().data());
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(&image->at(0, y), &image->at(0, y) + width, &image->at(0, height - 1 - y));
+    std::ranges::transform(image->getPixels(), image->getPixels().begin(), unpremultiplied);
     giveBackDeletedTextures();
     return image;
 }

@@ -206,10 +206,20 @@ void Texture::allocate() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     const bool willBeCovered = !waiting_.empty() && waiting_[0].width == width_ && waiting_[0].height == height_;
-    const Bytes transparent(willBeCovered ? 0 : getBytes());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 willBeCovered ? nullptr : transparent.data());
+    if (!willBeCovered) clear();
+}
+
+void Texture::clear() {
+    // A band at a time, so that a large texture to draw into needs no transparent copy of itself in memory.
+    constexpr int kBandBytes = 64 << 10;
+    const int rows = std::clamp(kBandBytes / std::max<int>(1, width_ * sizeof(Color4B)), 1, std::max(1, height_));
+    const Bytes transparent(static_cast<std::size_t>(width_) * rows * sizeof(Color4B));
+    for (int y = 0; y < height_; y += rows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width_, std::min(rows, height_ - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                        transparent.data());
+    }
 }
 
 unsigned Texture::bind() {

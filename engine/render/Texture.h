@@ -73,6 +73,8 @@ private:
 
     std::size_t getBytes() const { return sizeof(Color4B) * width_ * height_; }
     void allocate();
+    /// Makes the whole texture transparent.
+    void clear();
     void addPatch(const Image& image, int x, int y);
     void addPatch(const Rect& place, std::vector<Color4B> pixels);
     /// Where a placed picture's own pixels begin on its page.
