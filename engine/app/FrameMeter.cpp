@@ -20,7 +20,7 @@ std::string FrameMeter::nameNow() {
     return namer() ? namer()() : std::string();
 }
 
-void FrameMeter::add(const std::string& name, float milliseconds, int drawCalls) {
+void FrameMeter::add(const std::string& name, float milliseconds, int drawCalls, float megabytes) {
     if (name != front_) framesInFront_ = 0;
     front_ = name;
     if (name.empty()) return;
@@ -30,6 +30,7 @@ void FrameMeter::add(const std::string& name, float milliseconds, int drawCalls)
     // The frame that brings it to the front is its building, not one of its frames.
     if (framesInFront_ > 1) figures.frameMilliseconds.push_back(milliseconds);
     figures.drawCalls = std::max(figures.drawCalls, drawCalls);
+    figures.megabytes = std::max(figures.megabytes, megabytes);
 }
 
 VariantList FrameMeter::take() {
@@ -44,6 +45,7 @@ VariantList FrameMeter::take() {
             {"frame_ms_p99", times.empty() ? 0.0f : times[times.size() * 99 / 100]},
             {"frames", static_cast<int>(times.size())},
             {"draw_calls", figures.drawCalls},
+            {"resident_mb", figures.megabytes},
         });
     }
     figures_.clear();

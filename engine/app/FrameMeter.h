@@ -12,7 +12,7 @@ namespace engine {
 /// What the main thread's frames cost, sorted by what the screen showed in them, so that each screen can be held to
 /// its budgets. A frame carries the name that the application gives it as it ends. For each name: the longest of the
 /// frames in which it came to the front and the few after (its building), the 99th percentile of its other frames,
-/// and the most draw calls of any of them. It is off until first asked.
+/// the most draw calls of any of them, and the most memory that the program held in one. It is off until first asked.
 class FrameMeter {
 public:
     /// The frames after a name comes to the front that count as its building.
@@ -23,10 +23,10 @@ public:
     static std::string nameNow();
 
     bool isOn() const { return isOn_; }
-    /// Counts one frame under `name`.
-    void add(const std::string& name, float milliseconds, int drawCalls);
+    /// Counts one frame under `name`, with the resident memory that it came to.
+    void add(const std::string& name, float milliseconds, int drawCalls, float megabytes = 0);
     /// Switches it on, and returns what it has counted since the last time, forgetting it: a list of
-    /// `{"name", "build_ms", "frame_ms_p99", "frames", "draw_calls"}`.
+    /// `{"name", "build_ms", "frame_ms_p99", "frames", "draw_calls", "resident_mb"}`.
     VariantList take();
 
 private:
@@ -34,6 +34,7 @@ private:
         float buildMilliseconds = 0;
         std::vector<float> frameMilliseconds;
         int drawCalls = 0;
+        float megabytes = 0;
     };
 
     bool isOn_ = false;

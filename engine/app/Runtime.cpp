@@ -89,7 +89,10 @@ bool Runtime::launch() {
 
 void Runtime::tick(double seconds) {
     // The last frame is whole by now: a window records it after its tick.
-    if (meter_.isOn()) meter_.add(frameName_, frameMilliseconds_[frameCount_ % kFramesTimed], drawCalls_);
+    if (meter_.isOn()) {
+        meter_.add(frameName_, frameMilliseconds_[frameCount_ % kFramesTimed], drawCalls_,
+                   static_cast<float>(memory_.takeMegabytes()));
+    }
     if (headless_) Clock::advance(seconds);
     if (frameMilliseconds_.size() < kFramesTimed) frameMilliseconds_.emplace_back();
     float& time = frameMilliseconds_[++frameCount_ % kFramesTimed] = std::exchange(inputMilliseconds_, 0);

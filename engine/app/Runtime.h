@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/app/FrameMeter.h"
+#include "engine/app/ResidentMemory.h"
 #include "engine/app/Run.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/DrawList.h"
@@ -86,6 +87,7 @@ private:
     /// Spent on input since the last frame, which counts for the next.
     float inputMilliseconds_ = 0;
     FrameMeter meter_;
+    ResidentMemory memory_;
     std::string frameName_;
     int drawCalls_ = 0;
 };

@@ -1,10 +1,13 @@
 // Plays the real game against the real server, and prints what that costs beside the budgets.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
+#include <vector>
 
 #include "tests/journeys/harness/Player.h"
 
@@ -222,8 +225,16 @@ void Meter::measureScreens() {
 
 void Meter::measureScreenChanges() {
     prepareWaitingScreens();
+    // The most that each screen took, from the tap that leads to it until it is drawn; the launch counts for the first.
+    std::map<std::string, double> peaks;
+    const auto drawn = [&](const char* name) {
+        draw();
+        double& peak = peaks[name];
+        peak = std::max(peak, player_.process().peakMegabytes());
+        player_.process().forgetPeak();
+    };
     // Round My Page's own ways, then to every screen that waits and back.
-    const auto memoryAfter = [this](int changes) {
+    const auto memoryAfter = [&](int changes) {
         for (int changed = 0; changed < changes;) {
             reach({"My Page", {}, Screen::MyPage});
             for (const Stop& stop : kTour) {
@@ -231,20 +242,26 @@ void Meter::measureScreenChanges() {
                 player_.step(1);
                 player_.waitFor(stop.screen);
                 dismissHints();
-                draw();
+                drawn(stop.name);
             }
             changed += std::size(kTour);
             for (const Waiting& waiting : kWaitingScreens) {
                 changed += reach(waiting);
-                draw();
+                drawn(waiting.name);
             }
         }
         return player_.process().megabytes();
     };
     const double warm = memoryAfter(100);
     report("memory gained over 1,000 screen changes", memoryAfter(1000) - warm, 5, "MB");
-    report("most memory on the way", player_.process().peakMegabytes(), kAnyScreenMegabytes, "MB");
     player_.kill();
+    std::vector<std::pair<double, std::string>> worst;
+    for (const auto& [name, peak] : peaks) worst.emplace_back(peak, name);
+    std::ranges::sort(worst, std::greater());
+    report("most memory on the way", worst.front().first, kAnyScreenMegabytes, "MB");
+    constexpr std::size_t kWorstShown = 5;
+    for (std::size_t place = 0; place < std::min(kWorstShown, worst.size()); ++place)
+        report("  most on the way to " + worst[place].second, worst[place].first, kAnyScreenMegabytes, "MB");
 }
 
 void Meter::measureStory() {

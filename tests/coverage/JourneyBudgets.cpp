@@ -1,6 +1,7 @@
 // Prints, from the file that the journeys wrote with REVUDA_BUDGETS set, the worst that each screen type and popup
 // cost on the main thread beside its budgets: the building, the 99th percentile of its frames and the most draw
-// calls in one of them. The screen types are the rows of the screen factory's table.
+// calls in one of them; and the most memory that the game held on it, to find the screens that take most. The screen
+// types are the rows of the screen factory's table.
 
 #include <cstdio>
 #include <filesystem>
@@ -29,8 +30,10 @@ struct Worst {
     int drawCalls = 0;
     std::string drawJourney;
     int frames = 0;
+    double megabytes = 0;
+    std::string memoryJourney;
 
-    void add(const std::string& journey, double building, double p99, int draws, int counted) {
+    void add(const std::string& journey, double building, double p99, int draws, int counted, double resident) {
         if (building > build) std::tie(build, buildJourney) = std::pair(building, journey);
         const bool isLong = counted >= kEnoughFrames;
         if (isLong && !hasLongStay) frame = 0;
@@ -38,6 +41,7 @@ struct Worst {
         hasLongStay = hasLongStay || isLong;
         if (draws > drawCalls) std::tie(drawCalls, drawJourney) = std::pair(draws, journey);
         frames += counted;
+        if (resident > megabytes) std::tie(megabytes, memoryJourney) = std::pair(resident, journey);
     }
     bool isOver() const { return build > kBuildMilliseconds || frame > kFrameMilliseconds || drawCalls > kDrawCalls; }
 };
@@ -50,9 +54,13 @@ std::map<std::pair<std::string, std::string>, Worst> read(std::istream& in) {
         std::string journey, kind, what;
         double building, p99;
         int draws, frames;
-        if (std::getline(fields, journey, '\t') && std::getline(fields, kind, '\t') &&
-            std::getline(fields, what, '\t') && fields >> building >> p99 >> draws >> frames)
-            worst[{kind, what}].add(journey, building, p99, draws, frames);
+        if (!std::getline(fields, journey, '\t') || !std::getline(fields, kind, '\t') ||
+            !std::getline(fields, what, '\t') || !(fields >> building >> p99 >> draws >> frames))
+            continue;
+        // Files written before memory was counted have no such column.
+        double megabytes = 0;
+        fields >> megabytes;
+        worst[{kind, what}].add(journey, building, p99, draws, frames, megabytes);
     }
     return worst;
 }
@@ -62,9 +70,9 @@ const char* over(bool isOver) {
 }
 
 void printRow(const std::string& what, const Worst& worst) {
-    std::printf("  %-48s %7.1f %-4s %6.2f %-4s %4d %-4s %7d", what.c_str(), worst.build,
+    std::printf("  %-48s %7.1f %-4s %6.2f %-4s %4d %-4s %7d %6.0f", what.c_str(), worst.build,
                 over(worst.build > kBuildMilliseconds), worst.frame, over(worst.frame > kFrameMilliseconds),
-                worst.drawCalls, over(worst.drawCalls > kDrawCalls), worst.frames);
+                worst.drawCalls, over(worst.drawCalls > kDrawCalls), worst.frames, worst.megabytes);
     if (worst.isOver()) {
         const std::string& journey = worst.build > kBuildMilliseconds   ? worst.buildJourney
                                      : worst.frame > kFrameMilliseconds ? worst.frameJourney
@@ -75,7 +83,7 @@ void printRow(const std::string& what, const Worst& worst) {
 }
 
 void printHead(const char* what) {
-    std::printf("\n  %-48s %12s %11s %9s %7s\n", what, "build ms", "p99 ms", "draws", "frames");
+    std::printf("\n  %-48s %12s %11s %9s %7s %6s\n", what, "build ms", "p99 ms", "draws", "frames", "MB");
     std::printf("  %-48s %12g %11g %9d\n", "budget", kBuildMilliseconds, kFrameMilliseconds, kDrawCalls);
 }
 
@@ -98,7 +106,10 @@ int main(int argc, char** argv) {
     std::printf(
         "The main thread's work on each screen and popup that the journeys reached, headless, at its worst.\n"
         "Building is the longest of the frames in which it came to the front and the 9 after;\n"
-        "the percentile is of its other frames; a frame includes the input before it.\n");
+        "the percentile is of its other frames; a frame includes the input before it.\n"
+        "MB is the most memory resident in one of its frames; headless, pictures go to the graphics driver only when "
+        "a\n"
+        "screenshot is taken, so revuda-budgets, which draws every screen, measures memory against its budgets.\n");
     int over = 0;
     std::vector<std::string> unmeasured;
     printHead("screen type");

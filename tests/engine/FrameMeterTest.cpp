@@ -2,7 +2,10 @@
 
 #include <ctime>
 
+#include <fstream>
+
 #include "engine/app/FrameMeter.h"
+#include "engine/app/ResidentMemory.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/LayerColor.h"
@@ -59,6 +62,33 @@ TEST(FrameMeter, SortsFramesByWhatCameToTheFrontAndForgetsWhatItGave) {
     const VariantMap later = figuresOf(meter.take(), "list");
     EXPECT_FLOAT_EQ(later.at("build_ms").asFloat(), 1);
     EXPECT_FLOAT_EQ(later.at("frame_ms_p99").asFloat(), 25);
+
+    // Memory is the most of any one frame under the name, wherever it came.
+    for (const float megabytes : {150.0f, 172.0f, 160.0f}) meter.add("list", 1, 10, megabytes);
+    meter.add("popup", 1, 10, 190);
+    const VariantList memory = meter.take();
+    EXPECT_FLOAT_EQ(figuresOf(memory, "list").at("resident_mb").asFloat(), 172);
+    EXPECT_FLOAT_EQ(figuresOf(memory, "popup").at("resident_mb").asFloat(), 190);
+}
+
+TEST(ResidentMemory, ABlockTakenAndGivenBackBetweenTwoReadingsCountsAndIsGoneFromTheNext) {
+    constexpr std::size_t kBlock = 64 << 20;
+    constexpr double kBlockMegabytes = 64;
+    // Starts the system's high-water mark anew from what is resident now, as a measuring tool may.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    ResidentMemory memory;
+    memory.takeMegabytes();
+    const double before = memory.takeMegabytes();
+    {
+        std::vector<char> block(kBlock, 1);
+        // Keeps the pages from being optimised away.
+        EXPECT_EQ(block[kBlock / 2], 1);
+    }
+    const double during = memory.takeMegabytes();
+    const double after = memory.takeMegabytes();
+
+    EXPECT_GE(during, before + kBlockMegabytes * 0.9);
+    EXPECT_LT(after, during - kBlockMegabytes * 0.5);
 }
 
 using FrameMeterRuntime = EngineTest;

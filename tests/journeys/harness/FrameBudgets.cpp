@@ -29,6 +29,7 @@ void FrameBudgets::add(const nlohmann::json& answer) {
         figures.hasLongStay = figures.hasLongStay || isLong;
         figures.drawCalls = std::max(figures.drawCalls, counted["draw_calls"].get<int>());
         figures.frames += frames;
+        figures.megabytes = std::max(figures.megabytes, counted.value("resident_mb", 0.0));
     }
 }
 
@@ -40,7 +41,7 @@ FrameBudgets::~FrameBudgets() {
     for (const auto& [name, figures] : figures_) {
         lines += journey + "\t" + name + "\t" + std::to_string(figures.buildMilliseconds) + "\t" +
                  std::to_string(figures.frameMilliseconds) + "\t" + std::to_string(figures.drawCalls) + "\t" +
-                 std::to_string(figures.frames) + "\n";
+                 std::to_string(figures.frames) + "\t" + std::to_string(figures.megabytes) + "\n";
     }
     appendLines(file, lines);
 }
