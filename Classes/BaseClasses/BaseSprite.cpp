@@ -25,9 +25,8 @@ bool isEnciphered(const std::string& path) {
     return patterns.matches(path);
 }
 
-Texture* reportFailure(const char* kind, const std::string& path) {
+void reportFailure(const char* kind, const std::string& path) {
     AdSDKSender::sendGoogleAnalytics("System", kind, path, 1);
-    return nullptr;
 }
 
 /// On a screen of twice the pixels to the point, the picture drawn at twice the size, where there is one.
@@ -82,12 +81,17 @@ Texture* BaseSprite::getTextureFromFile(const std::string& path) {
 
     BaseImage image;
     float density = 1;
+    return loadImage(path, image, density) ? cache->addImage(std::move(image), path, density) : nullptr;
+}
+
+bool BaseSprite::loadImage(const std::string& path, BaseImage& image, float& density) {
+    if (path.empty()) return false;
     switch (decodePicture(path, engine::Director::getInstance()->getPixelScale(), image, density)) {
-        case Decoding::NotFound: return reportFailure("FileNotFoundError", path);
-        case Decoding::NotRead: return reportFailure("FileNotReadError", path);
-        case Decoding::Done: return cache->addImage(std::move(image), path, density);
+        case Decoding::NotFound: reportFailure("FileNotFoundError", path); return false;
+        case Decoding::NotRead: reportFailure("FileNotReadError", path); return false;
+        case Decoding::Done: return true;
     }
-    return nullptr;
+    return false;
 }
 
 void BaseSprite::prefetch(const std::vector<std::string>& paths, std::function<void()> done) {

@@ -3,6 +3,8 @@
 #include "UtilClasses/Prelude.h"
 #include "engine/scene/Sprite.h"
 
+class BaseImage;
+
 /// The game's sprite: it takes its picture from a loaded sprite sheet or from a file, which may be enciphered.
 class BaseSprite : public engine::Sprite {
 public:
@@ -12,6 +14,9 @@ public:
 
     /// Loads, deciphers and caches a picture. Null when it is missing or damaged.
     static engine::Texture* getTextureFromFile(const std::string& path);
+    /// Reads, deciphers and decodes a picture without caching it, for a caller that composes pictures of its own. False
+    /// for an empty path, and, reported as `getTextureFromFile` reports it, for a missing or damaged picture.
+    static bool loadImage(const std::string& path, BaseImage& image, float& density);
     /// Decodes pictures on a worker thread and caches them, so that a screen which shows them later need not wait for
     /// their decoding; `done` runs on the main thread once all are in. A picture that is cached or on its way is not
     /// decoded again; a missing one is reported when it is shown.

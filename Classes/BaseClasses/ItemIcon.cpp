@@ -1,25 +1,54 @@
 // The one operation of an item record that draws. It lives here so that the models need no widgets.
 
+#include <cmath>
+
+#include "BaseClasses/BaseImage.h"
 #include "BaseClasses/BaseSprite.h"
 #include "Models/Item/BaseItemModel.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/RenderTarget.h"
+#include "engine/render/TextureCache.h"
 
+namespace {
+
+/// Where the texture cache keeps an icon composed on its frame: under both paths, so that a journey finds the
+/// thumbnail by its icon's name.
+std::string composedKey(const std::string& thumbnailPath, const std::string& framePath) {
+    return thumbnailPath + " on " + framePath;
+}
+
+/// Brings a picture drawn at `density` pixels to the point down to `target`.
+void reduceTo(BaseImage& image, float density, float target) {
+    image.reduce(static_cast<int>(std::lround(density / target)));
+}
+
+}  // namespace
+
+// The pictures are composed in memory rather than drawn by the graphics card, so that a screen of thumbnails costs no
+// drawing while it is built, and the composed picture is kept in the texture cache like any other: the rows and pages
+// that show an item again share it, a small one lies on a page of the atlas and shares its draw calls, and it goes with
+// the other unused pictures once a change of screen has ended.
 BaseSprite* BaseItemModel::createThumbnailImage(const std::string& thumbnailPath, const std::string& framePath) {
-    BaseSprite* icon = BaseSprite::create(thumbnailPath, false);
-    BaseSprite* frame = BaseSprite::create(framePath, false);
-    const Size size = (framePath.empty() ? icon : frame)->getContentSize();
-    if (size.width < 1 || size.height < 1) return icon;
-    // Composed at the screen's pixels, so that it is as sharp as the pictures it is made of.
-    auto* target = engine::RenderTarget::create(static_cast<int>(size.width), static_cast<int>(size.height),
-                                                engine::Director::getInstance()->getPixelScale());
-    if (!target) return icon;
+    if (framePath.empty()) return BaseSprite::create(thumbnailPath, false);
+    auto* cache = engine::TextureCache::getInstance();
+    const std::string key = composedKey(thumbnailPath, framePath);
+    if (engine::Texture* composed = cache->getTextureForKey(key)) return BaseSprite::createWithTexture(composed);
 
-    for (BaseSprite* sprite : {frame, icon}) {
-        sprite->setPosition({size.width / 2, size.height / 2});
-        // A sprite shows a target's texture upside down.
-        sprite->setScaleY(-1);
+    BaseImage frame;
+    float frameDensity = 1;
+    if (!BaseSprite::loadImage(framePath, frame, frameDensity)) return BaseSprite::create(thumbnailPath, false);
+    BaseImage icon;
+    float iconDensity = frameDensity;
+    const bool hasIcon = BaseSprite::loadImage(thumbnailPath, icon, iconDensity);
+
+    // Where one of the two has no picture drawn for a denser screen, both are composed at the lesser density.
+    const float density = std::min(frameDensity, iconDensity);
+    reduceTo(frame, frameDensity, density);
+    if (!hasIcon) {
+        // Not kept, so that a missing icon is looked for again next time, as a missing file is.
+        engine::Texture* alone = engine::Texture::create(frame);
+        alone->setDensity(density);
+        return BaseSprite::createWithTexture(alone);
     }
-    target->render({frame, icon});
-    return BaseSprite::createWithTexture(target->getTexture());
+    reduceTo(icon, iconDensity, density);
+    frame.drawOver(icon, (frame.getWidth() - icon.getWidth()) / 2, (frame.getHeight() - icon.getHeight()) / 2);
+    return BaseSprite::createWithTexture(cache->addImage(std::move(frame), key, density));
 }

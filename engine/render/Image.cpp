@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/ImageDecoder.h"
+#include "engine/render/Premultiply.h"
 
 namespace engine {
 namespace {
@@ -40,6 +41,43 @@ void Image::reset(int width, int height, Color4B fill) {
     width_ = width;
     height_ = height;
     pixels_.assign(static_cast<std::size_t>(width) * height, fill);
+}
+
+void Image::drawOver(const Image& picture, int left, int top) {
+    const int firstX = std::max(0, -left), lastX = std::min(picture.width_, width_ - left);
+    const int firstY = std::max(0, -top), lastY = std::min(picture.height_, height_ - top);
+    for (int y = firstY; y < lastY; ++y) {
+        for (int x = firstX; x < lastX; ++x) {
+            const Color4B above = premultiplied(picture.at(x, y));
+            Color4B& pixel = at(left + x, top + y);
+            const Color4B below =
+                modulate(premultiplied(pixel), Color4B(255 - above.a, 255 - above.a, 255 - above.a, 255 - above.a));
+            pixel =
+                unpremultiplied(Color4B(above.r + below.r, above.g + below.g, above.b + below.b, above.a + below.a));
+        }
+    }
+}
+
+void Image::reduce(int factor) {
+    if (factor <= 1) return;
+    const int width = width_ / factor, height = height_ / factor, count = factor * factor;
+    std::vector<Color4B> smaller(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            int r = 0, g = 0, b = 0, a = 0;
+            for (int dy = 0; dy < factor; ++dy) {
+                for (int dx = 0; dx < factor; ++dx) {
+                    const Color4B pixel = premultiplied(at(x * factor + dx, y * factor + dy));
+                    r += pixel.r, g += pixel.g, b += pixel.b, a += pixel.a;
+                }
+            }
+            const auto mean = [count](int sum) { return (sum + count / 2) / count; };
+            smaller[y * width + x] = unpremultiplied(Color4B(mean(r), mean(g), mean(b), mean(a)));
+        }
+    }
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(smaller);
 }
 
 bool Image::initWithImageData(const std::uint8_t* data, std::size_t length) {

@@ -36,6 +36,12 @@ public:
     /// Hands its pixels over without copying them, and is empty after.
     std::vector<Color4B> takePixels();
 
+    /// Lays `picture` over these pixels with its top left corner at (left, top), blending by alpha as the graphics card
+    /// does. What falls outside is cut off.
+    void drawOver(const Image& picture, int left, int top);
+    /// Makes the image `factor` times smaller each way: each square of pixels becomes their average, weighted by alpha.
+    void reduce(int factor);
+
     Bytes encodePng() const;
     /// Writes a PNG. A relative path lies in the writable folder.
     bool saveToFile(const std::string& path) const;

@@ -7,7 +7,8 @@ class BaseSprite;
 /// What consumable items, avatar items and shop entries have in common.
 class BaseItemModel : public Ref {
 public:
-    /// The icon, centred on its frame. Either path may be empty. Defined with the widgets, in ItemIcon.cpp.
+    /// The icon, centred on its frame. Either path may be empty. The picture is composed once and kept in the texture
+    /// cache, so that every sprite of the same icon and frame shares it. Defined with the widgets, in ItemIcon.cpp.
     static BaseSprite* createThumbnailImage(const std::string& thumbnailPath, const std::string& framePath);
     BaseSprite* getThumbnailImage() const { return createThumbnailImage(getThumbnailImagePath(), getFrameImagePath()); }
 
