@@ -4,6 +4,7 @@
 #include <map>
 
 #include "BaseClasses/BaseSprite.h"
+#include "Models/Story/StorySceneModel.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
 #include "engine/effects/ParticleSystem.h"
@@ -154,7 +155,7 @@ void StoryAction::flash(Node* layer) {
 }
 
 void StoryAction::whiteness_mask(Node* layer) {
-    Node* mask = BaseSprite::create("story/memory_white_mask_layer.png", true);
+    Node* mask = BaseSprite::create(StorySceneModel::kMemoryMask, true);
     if (!mask) return;
     const Size size = layer->getContentSize();
     const Size picture = mask->getContentSize();

@@ -139,6 +139,11 @@ std::vector<RefPtr<Texture>> BaseSprite::cached(const std::vector<std::string>& 
     return textures;
 }
 
+void BaseSprite::keepDecoded(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) engine::TextureCache::getInstance()->keep(path);
+    prefetch(paths);
+}
+
 bool BaseSprite::init(const std::string& path, bool useSpriteFrame) {
     LOG("画像読み込み: %s", path.c_str());
     if (useSpriteFrame && !path.empty()) {

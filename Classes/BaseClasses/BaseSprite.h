@@ -23,6 +23,8 @@ public:
     static void prefetch(const std::vector<std::string>& paths, std::function<void()> done = {});
     /// Those of the pictures that are cached, for keeping them past the next release of unused pictures.
     static std::vector<RefPtr<engine::Texture>> cached(const std::vector<std::string>& paths);
+    /// Prefetches pictures that may show at any time, and keeps them decoded from then on.
+    static void keepDecoded(const std::vector<std::string>& paths);
     /// The patterns of the paths whose files are enciphered.
     static const std::vector<std::string>& getEncryptDataRegexList();
 

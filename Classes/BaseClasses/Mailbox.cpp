@@ -1,5 +1,6 @@
 #include "BaseClasses/Mailbox.h"
 
+#include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/MakeWithInit.h"
 #include "engine/actions/Actions.h"
 
@@ -27,5 +28,7 @@ bool Mailbox::init(float scale) {
 engine::Action* Mailbox::makeAnimation() {
     std::vector<std::string> frames;
     for (int frame : {1, 1, 1, 1, 1, 2, 2, 3, 3, 4, 4}) frames.push_back(frameImage(frame));
+    // Decoded ahead, so that the frames that it comes to do not wait for their pictures.
+    BaseSprite::prefetch(frames);
     return engine::act::repeatForever(engine::act::animate(frames, kFrameSeconds, true));
 }

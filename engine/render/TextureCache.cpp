@@ -88,9 +88,21 @@ void TextureCache::removeTexture(Texture* texture) {
 }
 
 void TextureCache::removeUnusedTextures() {
-    const auto removed =
-        std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    const auto removed = std::erase_if(textures_, [this](const auto& entry) {
+        return entry.second->getReferenceCount() == 1 && !kept_.contains(entry.first);
+    });
     if (removed > 0) graphics::releaseDeletedTextures();
+}
+
+void TextureCache::keep(const std::string& key) {
+    // A file may be cached under its full path too.
+    kept_.insert(key);
+    kept_.insert(FileUtils::fullPathForFilename(key));
+}
+
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+    kept_.clear();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
@@ -36,7 +37,10 @@ public:
     void removeTextureForKey(const std::string& key) { removeTexture(getTextureForKey(key)); }
     /// Removes the textures that only the cache holds, and gives the memory that they took back to the system.
     void removeUnusedTextures();
-    void removeAllTextures() { textures_.clear(); }
+    void removeAllTextures();
+    /// Spares the texture under `key` from `removeUnusedTextures`, also one that comes later, until all go: for a
+    /// picture that may show at any time, such as the loading overlay's.
+    void keep(const std::string& key);
 
 private:
     TextureCache();
@@ -45,6 +49,7 @@ private:
     Texture* keep(Texture* texture, const std::string& key);
 
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
+    std::unordered_set<std::string> kept_;
     std::unique_ptr<BackgroundQueue> loader_;
 };
 

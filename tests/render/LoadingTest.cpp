@@ -196,6 +196,26 @@ TEST_F(Loading, TheCacheSharesTexturesAndPurgesOnlyUnusedOnes) {
     EXPECT_EQ(pixelAt({0, 0}), color::kWhite);
 }
 
+TEST_F(Loading, AKeptPictureOutlivesThePurgesUntilAllTexturesGo) {
+    TextureCache* cache = TextureCache::getInstance();
+    cache->keep("early");
+    cache->addImage(Image(1, 1), "early");
+    cache->keep(writePicture("file.png", 2, 2));
+    cache->addImage(FileUtils::getWritablePath() + "file.png");
+    cache->addImage(Image(1, 1), "unused");
+    step();
+    cache->removeUnusedTextures();
+    EXPECT_NE(cache->getTextureForKey("early"), nullptr);
+    EXPECT_NE(cache->getTextureForKey("file.png"), nullptr);
+    EXPECT_EQ(cache->getTextureForKey("unused"), nullptr);
+
+    cache->removeAllTextures();
+    cache->addImage(Image(1, 1), "early");
+    step();
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->getTextureForKey("early"), nullptr);
+}
+
 TEST_F(Loading, ABackgroundLoadAlwaysAnswersLater) {
     TextureCache* cache = TextureCache::getInstance();
     cache->addImage(writePicture("cached.png", 1, 1));

@@ -22,7 +22,7 @@ TEST_F(StoryStoresTest, AScriptIsReadAndLeavesABackLog) {
         {"scene_id": 5, "next_scene_id": 6, "name_window_text": "X", "story_text": "a", "background_img_hash": "hall", "bgm_delay": 2.9,
          "characters": [{"position_type": 2, "main_chara_img": "b.png", "sub_chara_img": "f.png"},
                         {"main_chara_img": "nowhere.png"}]},
-        {"scene_id": 6, "story_text": "b", "still_image_1": "1.png", "still_image_2": "2.png"},
+        {"scene_id": 6, "story_text": "b", "still_image_1": "1.png", "still_image_2": "2.png", "filter": 1},
         {"scene_id": 7, "answers": [{"answer_no": 2, "next_scene_id": 6}, {"answer_no": 1, "next_scene_id": 5}]}]}})");
     UserConfig::getInstance()->setShowFace(true);
     StoryModelManager script(9, 1, StoryType::Main);
@@ -35,13 +35,15 @@ TEST_F(StoryStoresTest, AScriptIsReadAndLeavesABackLog) {
     EXPECT_THAT(script.getAllCharaImageNames(5), ElementsAre("story/9/thumbnail/b.png", "story/9/thumbnail/f.png"));
     EXPECT_EQ(script.addBGImagePath(6), "story/9/thumbnail/2.png");
 
-    EXPECT_THAT(script.getNextScenesPictures(), ElementsAre("story/9/thumbnail/2.png"));
+    // A memory's mask comes with its scene.
+    EXPECT_THAT(script.getNextScenesPictures(), ElementsAre("story/9/thumbnail/2.png", StorySceneModel::kMemoryMask));
     script.updateCurrentSceneID(6);
     script.updateCurrentSceneID(7);
     EXPECT_THAT(each(script.getCurrentScene()->getChoices(), &ChoiceModel::getAnswerNo), ElementsAre(2, 1));
     // What a scene can lead to is decoded ahead: its own next scene (none here) and each answer's.
-    EXPECT_THAT(script.getNextScenesPictures(), ElementsAre("story/9/thumbnail/2.png", "story/9/thumbnail/hall.png",
-                                                            "story/9/thumbnail/b.png", "story/9/thumbnail/f.png"));
+    EXPECT_THAT(script.getNextScenesPictures(),
+                ElementsAre("story/9/thumbnail/2.png", StorySceneModel::kMemoryMask, "story/9/thumbnail/hall.png",
+                            "story/9/thumbnail/b.png", "story/9/thumbnail/f.png"));
     script.updateCurrentSceneID(StorySceneModel::kEnd);
     EXPECT_EQ(script.getCurrentScene(), nullptr);
     EXPECT_EQ(UserConfig::getInstance()->getHistoryScript(), "X:a<>b<>");

@@ -20,6 +20,27 @@ namespace {
 constexpr float kCoverTravel = 190;
 constexpr float kSmallHeartScale = 0.68f;
 
+constexpr char kVeil[] = "common/nine_patch/nine_patch_background/nine_patch_background_pink_1_rect.png";
+constexpr char kBackground[] = "common/loading/normal/common_loading_normal_background.png";
+constexpr char kHeart[] = "common/loading/normal/common_loading_normal_icon_heart_2.png";
+constexpr char kHeartCover[] = "common/loading/normal/common_loading_normal_progress_heart.png";
+
+struct FlipBook {
+    const char* pattern;
+    std::initializer_list<int> numbers;
+
+    std::vector<std::string> files() const {
+        std::vector<std::string> files;
+        for (const int number : numbers) files.push_back(engine::format(pattern, number));
+        return files;
+    }
+};
+
+constexpr FlipBook kSimpleHeart{"common/loading/simple/common_loading_simple_%d.png",
+                                {4, 4, 4, 4, 3, 3, 2, 2, 1, 1, 1, 1, 1, 2, 2, 3, 3}};
+constexpr FlipBook kCaption{"common/loading/normal/common_loading_normal_label_%d.png",
+                            {1, 1, 1, 1, 1, 2, 3, 4, 5, 6, 7}};
+
 BaseSprite* addSprite(Node* parent, const std::string& image, Vec2 position = {}) {
     auto* sprite = BaseSprite::create(image, true);
     sprite->setPosition(position);
@@ -28,20 +49,24 @@ BaseSprite* addSprite(Node* parent, const std::string& image, Vec2 position = {}
 }
 
 /// A sprite that runs through the numbered pictures for ever.
-BaseSprite* addFlipBook(Node* parent, const char* pattern, std::initializer_list<int> numbers, Vec2 position) {
-    std::vector<std::string> files;
-    for (const int number : numbers) files.push_back(engine::format(pattern, number));
+BaseSprite* addFlipBook(Node* parent, const FlipBook& book, Vec2 position) {
+    std::vector<std::string> files = book.files();
     BaseSprite* sprite = addSprite(parent, files.front(), position);
     sprite->runAction(act::repeatForever(act::animate(std::move(files), 0.1f, true)));
     return sprite;
 }
 
 BaseSprite* addCaption(Node* parent, Vec2 position) {
-    return addFlipBook(parent, "common/loading/normal/common_loading_normal_label_%d.png",
-                       {1, 1, 1, 1, 1, 2, 3, 4, 5, 6, 7}, position);
+    return addFlipBook(parent, kCaption, position);
 }
 
 }  // namespace
+
+void LayerLoading::keepPictures() {
+    std::vector<std::string> pictures = {kVeil, kBackground, kHeart, kHeartCover};
+    for (const FlipBook* book : {&kSimpleHeart, &kCaption}) std::ranges::copy(book->files(), back_inserter(pictures));
+    BaseSprite::keepDecoded(pictures);
+}
 
 LayerLoading::~LayerLoading() {
     hideWebView(true);
@@ -68,14 +93,12 @@ void LayerLoading::addListeners() {
 }
 
 void LayerLoading::showLoadingSimple() {
-    if (auto* veil = engine::NinePatch::create(
-            "common/nine_patch/nine_patch_background/nine_patch_background_pink_1_rect.png", {10, 10, 10, 10})) {
+    if (auto* veil = engine::NinePatch::create(kVeil, {10, 10, 10, 10})) {
         veil->setContentSize(size_);
         veil->setOpacity(128);
         container_->addChild(veil);
     }
-    addFlipBook(container_, "common/loading/simple/common_loading_simple_%d.png",
-                {4, 4, 4, 4, 3, 3, 2, 2, 1, 1, 1, 1, 1, 2, 2, 3, 3}, {});
+    addFlipBook(container_, kSimpleHeart, {});
     setOpacity(0);
 }
 
@@ -83,7 +106,7 @@ void LayerLoading::showLoadingNormal() {
     Node* heart = makeHeart();
     heart->setPosition(0, 50);
     container_->addChild(heart);
-    addSprite(container_, "common/loading/normal/common_loading_normal_background.png");
+    addSprite(container_, kBackground);
     addPercentage(container_, 40, {5, 55});
     notice_ = makeNotice();
     container_->addChild(notice_);
@@ -120,9 +143,8 @@ void LayerLoading::showLoadingCharacter() {
 
 Node* LayerLoading::makeHeart() {
     Node* heart = Node::create();
-    addSprite(heart, "common/loading/normal/common_loading_normal_icon_heart_2.png");
-    progressCover_ =
-        addSprite(heart, "common/loading/normal/common_loading_normal_progress_heart.png", {0, kCoverTravel});
+    addSprite(heart, kHeart);
+    progressCover_ = addSprite(heart, kHeartCover, {0, kCoverTravel});
     return heart;
 }
 

@@ -17,6 +17,9 @@ public:
     static constexpr int kZOrder = 10000;
 
     static LayerLoading* create(Size size, LoadingType type) { return engine::make<LayerLoading>(size, type); }
+    /// Decodes the pictures of the simple and the normal kind, which show on most changes of screen, ahead and keeps
+    /// them, so that an overlay never waits for them.
+    static void keepPictures();
     LayerLoading(Size size, LoadingType type) : size_(size), type_(type) {}
     ~LayerLoading() override;
     bool init() override;

@@ -134,6 +134,11 @@ void LayerStoryV2::loadHistoryFlow() {
     Popup* popup = Popup::open<Layout>("確認");
     popup->hideCloseButton();
     addNarrator(popup, "このお話は途中まで読んでるみたいだよ。", {276, 315});
+    // Either scene may come next: both decode while the player chooses.
+    std::vector<std::string> pictures = storyModelManager_->getScenePictures(curSID_);
+    std::ranges::move(storyModelManager_->getScenePictures(storyModelManager_->getFirstSceneID()),
+                      std::back_inserter(pictures));
+    BaseSprite::prefetch(pictures);
     popup->closeOnTap(Layout::kFromStart,
                       engine::guarded(this, [this] { goToSceneID(storyModelManager_->getFirstSceneID()); }));
     popup->closeOnTap(Layout::kResume, engine::guarded(this, [this] {

@@ -81,6 +81,9 @@ std::vector<std::string> StoryModelManager::getAllCharaImageNames(int id) const 
 std::vector<std::string> StoryModelManager::getScenePictures(int id) const {
     std::vector<std::string> paths = getAllCharaImageNames(id);
     if (std::string background = addBGImagePath(id); !background.empty()) paths.insert(paths.begin(), background);
+    const StorySceneModel* scene = recordAt(scenes_, id);
+    if (scene && scene->getFilterType() == StorySceneModel::Filter::Memory)
+        paths.push_back(StorySceneModel::kMemoryMask);
     return paths;
 }
 

@@ -22,6 +22,8 @@ public:
 
     /// The next scene id that ends the ticket.
     static constexpr int kEnd = -1;
+    /// What whitens the edges of a scene that is a memory.
+    static constexpr char kMemoryMask[] = "story/memory_white_mask_layer.png";
     static constexpr int kNoMission = -1;
     static constexpr int kNameRegistrationMission = 17;
     static constexpr int kDefaultAvatarsMission = 23;
