@@ -104,10 +104,9 @@ void SceneMain::requestChange(ScreenChange change) {
 }
 
 void SceneMain::keepSharedPictures() {
-    // Not at launch, where the title's own pictures come first.
     if (std::exchange(keepsSharedPictures_, true)) return;
-    BaseSprite::prefetch(kSharedPictures,
-                         engine::guarded(this, [this] { sharedPictures_ = BaseSprite::cached(kSharedPictures); }));
+    BaseSprite::keepDecoded(kSharedPictures);
+    LayerLoading::keepPictures();
 }
 
 bool SceneMain::acceptsChangeTo(LayerType type) const {

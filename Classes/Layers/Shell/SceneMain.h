@@ -4,7 +4,6 @@
 #include "Layers/Shell/BaseLayerMain.h"
 #include "Models/ModelListener.h"
 #include "UtilClasses/Resources/DownloadType.h"
-#include "engine/render/Texture.h"
 
 class Popup;
 
@@ -35,6 +34,11 @@ public:
     void setMainLayerContentRect(const Rect& rect);
     const Rect& getMainLayerContentRect() const { return contentRect_; }
 
+    /// Decodes the pictures that many screens and every change of screen show, the loading overlay's among them, and
+    /// keeps them from then on. Not at launch, where the title's own pictures come first: once the title is up, or at
+    /// the first change of screen.
+    void keepSharedPictures();
+
     /// On the current screen. A hide also reaches the screen that the show went to, should the two differ by now.
     void showLoadingLayer(bool animated, LoadingType type);
     void hideLoadingLayer(bool animated, LoadingType type);
@@ -60,7 +64,6 @@ private:
     using ConfigType = BaseLayerMain::CommonLayerConfigType;
 
     void requestChange(ScreenChange change);
-    void keepSharedPictures();
     void requestWithLayerType(LayerType type);
     void checkDownloadResource();
     void downloadResource(DownloadType selection);
@@ -87,7 +90,5 @@ private:
     std::array<WeakPtr<BaseLayerMain>, 3> overlayOwners_;
     float secondsSinceRefresh_ = 0;
     bool isRefreshing_ = false;
-    /// The pictures that many screens and overlays show, kept decoded from the first change of screen on.
-    std::vector<RefPtr<engine::Texture>> sharedPictures_;
     bool keepsSharedPictures_ = false;
 };

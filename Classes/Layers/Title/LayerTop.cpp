@@ -3,7 +3,6 @@
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Tags.h"
-#include "Layers/Shell/LayerLoading.h"
 #include "Layers/Shell/SceneMain.h"
 #include "Layers/Shell/ScreenRequests.h"
 #include "Layers/Web/BaseWebView.h"
@@ -63,8 +62,8 @@ void LayerTop::onEnterTransitionDidFinish() {
 void LayerTop::updateSetting() {
     hideLoadingLayer(false, LoadingType::Simple);
     initWithView();
-    // While the title waits for a tap, which leads through the overlay.
-    LayerLoading::keepPictures();
+    // While the title waits for a tap, which leads through the loading overlay.
+    if (SceneMain* scene = getParentScene()) scene->keepSharedPictures();
 
     // An unseen visit, which lets the web site know this device.
     auto* visit = BaseWebView::create(ServerAddresses::webSite() + "/", {0, 0, 1, 1});
