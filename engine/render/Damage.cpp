@@ -301,6 +301,11 @@ bool Damage::isVisible(const DrawList& before, const DrawList& after, float pixe
 /// the same quads in the same order. Of two ways to pair up again after a change, it takes the one that skips less.
 std::vector<PixelRect> Damage::between(const DrawList& before, const DrawList& after, float pixelScale,
                                        const PixelRect& view, Drift drift) {
+    return between(before, after, pixelScale, view, drift, Covers(after, pixelScale));
+}
+
+std::vector<PixelRect> Damage::between(const DrawList& before, const DrawList& after, float pixelScale,
+                                       const PixelRect& view, Drift drift, const Covers& afterCovers) {
     if (!(before.getView() == after.getView())) return {view};
     const std::vector<Item> first = itemsOf(before), second = itemsOf(after);
     const Occurrences inFirst(first), inSecond(second);
@@ -313,13 +318,16 @@ std::vector<PixelRect> Damage::between(const DrawList& before, const DrawList& a
         }
     };
     std::vector<Cover> covers;
+    // The quads of `after` that paint over what lies beneath, in order, to be taken up as the pairing passes them.
+    auto nextCover = afterCovers.covers_.begin();
 
     std::size_t i = 0, j = 0;
     while (i < first.size() && j < second.size()) {
         if (same(first[i], second[j]) ||
             (drift == Drift::DrawnOnceItShows && landsAlike(first[i], second[j], origin, pixelScale))) {
-            if (const auto pixels = opaquePixelsOf(second[j].batch->state, *second[j].quad, origin, pixelScale))
-                covers.push_back({*pixels, i, j});
+            while (nextCover != afterCovers.covers_.end() && nextCover->item < j) ++nextCover;
+            if (nextCover != afterCovers.covers_.end() && nextCover->item == j)
+                covers.push_back({nextCover->pixels, i, j});
             ++i, ++j;
             continue;
         }
@@ -364,11 +372,12 @@ std::vector<PixelRect> Damage::joined(std::span<const PixelRect> rects, long joi
 Damage::Covers::Covers(const DrawList& list, float pixelScale) {
     const Vec2 origin = list.getView().origin;
     const std::span<const DrawList::Batch> batches = list.getBatches();
+    std::size_t item = 0;
     for (std::size_t batch = 0; batch < batches.size(); ++batch) {
         const std::vector<Quad>& quads = batches[batch].quads;
-        for (std::size_t quad = 0; quad < quads.size(); ++quad) {
+        for (std::size_t quad = 0; quad < quads.size(); ++quad, ++item) {
             if (const auto opaque = opaquePixelsOf(batches[batch].state, quads[quad], origin, pixelScale)) {
-                covers_.push_back({{batch, quad}, *opaque});
+                covers_.push_back({{batch, quad}, item, *opaque});
             }
         }
     }
@@ -376,9 +385,9 @@ Damage::Covers::Covers(const DrawList& list, float pixelScale) {
 
 std::optional<Damage::Place> Damage::Covers::of(const PixelRect& pixels) const {
     const auto cover = std::ranges::find_if(covers_.rbegin(), covers_.rend(),
-                                            [&](const auto& cover) { return cover.second.common(pixels) == pixels; });
+                                            [&](const Cover& cover) { return cover.pixels.common(pixels) == pixels; });
     if (cover == covers_.rend()) return std::nullopt;
-    return cover->first;
+    return cover->place;
 }
 
 }  // namespace engine

@@ -39,8 +39,12 @@ public:
     /// Lists of other views differ everywhere. With `DrawnOnceItShows`, a quad that lands on the same pixels as before,
     /// as `isVisible` judges it, keeps them too, so that a slow drift beside something that moves is drawn only when it
     /// shows, as it is alone.
+    class Covers;
     static std::vector<PixelRect> between(const DrawList& before, const DrawList& after, float pixelScale,
                                           const PixelRect& view, Drift drift = Drift::Drawn);
+    /// The same, with the covers of `after` found already.
+    static std::vector<PixelRect> between(const DrawList& before, const DrawList& after, float pixelScale,
+                                          const PixelRect& view, Drift drift, const Covers& covers);
 
     /// The rectangles within `view`, with those joined that a rectangle around both would exceed by less than
     /// `joinPixels`, and those that overlap; at most `kMostRects` of them.
@@ -58,7 +62,15 @@ public:
         std::optional<Place> of(const PixelRect& pixels) const;
 
     private:
-        std::vector<std::pair<Place, PixelRect>> covers_;
+        friend class Damage;
+
+        struct Cover {
+            Place place;
+            /// Its place in the list counted quad by quad, from the first.
+            std::size_t item;
+            PixelRect pixels;
+        };
+        std::vector<Cover> covers_;
     };
 };
 

@@ -82,4 +82,10 @@ bool DrawList::operator==(const DrawList& other) const {
     return view_ == other.view_ && std::ranges::equal(getBatches(), other.getBatches(), drawsTheSame);
 }
 
+std::size_t DrawList::countSameBatches(const DrawList& other) const {
+    if (!(view_ == other.view_)) return 0;
+    const auto [mine, theirs] = std::ranges::mismatch(getBatches(), other.getBatches(), drawsTheSame);
+    return static_cast<std::size_t>(mine - getBatches().begin());
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -66,6 +67,10 @@ public:
     const Rect& getView() const { return view_; }
     std::span<const Batch> getBatches() const { return {batches_.data(), count_}; }
     bool operator==(const DrawList& other) const;
+    /// How many batches, from the first, the two lists draw alike: none when their views differ.
+    std::size_t countSameBatches(const DrawList& other) const;
+    /// Drops the batches after the first `count`.
+    void keepFirst(std::size_t count) { count_ = std::min(count_, count); }
 
 private:
     Batch& batchFor(const DrawState& state, const Bounds& bounds);

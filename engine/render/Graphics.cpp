@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Damage.h"
+#include "engine/render/KeptLayers.h"
 #include "engine/render/Premultiply.h"
 
 namespace engine::graphics {
@@ -232,20 +233,32 @@ struct Piece {
     Damage::Place start;
     /// The pixels in the view, with a pixel more on each side for the rounding.
     DrawList::Bounds area;
+    /// Whether their drawing starts on the kept picture of the batches before `start`.
+    bool isOnKept = false;
+};
+
+/// A picture of the first batches of the list being drawn, to start the drawing of pixels on.
+struct Kept {
+    Texture* texture = nullptr;
+    std::size_t batches = 0;
 };
 
 /// Readies each of `rects` for drawing: where one of `covers` paints all of it over what lies beneath, its drawing
-/// starts with that quad, and otherwise on a background of `background`.
+/// starts with that quad, where the kept picture shows more of the list than that, on the kept picture, and otherwise
+/// on a background of `background`.
 std::vector<Piece> prepareForDrawing(const DrawList& list, const Damage::Covers& covers, const Rect& view,
-                                     const Rect& viewport, std::span<const PixelRect> rects, Color4B background) {
+                                     const Rect& viewport, std::span<const PixelRect> rects, Color4B background,
+                                     const Kept& kept) {
     const std::span<const DrawList::Batch> batches = list.getBatches();
     const Vec2 pointsPerPixel(view.size.width / viewport.size.width, view.size.height / viewport.size.height);
     std::vector<Piece> pieces;
     for (const PixelRect& pixels : rects) {
         const auto cover = covers.of(pixels);
-        const Damage::Place start = cover.value_or(Damage::Place{});
+        Damage::Place start = cover.value_or(Damage::Place{});
+        const bool isOnKept = start.batch < kept.batches;
+        if (isOnKept) start = {kept.batches, 0};
         applyScissor(pixels, viewport);
-        if (!cover) {
+        if (!cover && !isOnKept) {
             clear(background);
         } else if (std::any_of(batches.begin() + start.batch, batches.end(), [](const DrawList::Batch& batch) {
                        return batch.state.clip.stencilWrite != StencilWrite::None;
@@ -256,17 +269,44 @@ std::vector<Piece> prepareForDrawing(const DrawList& list, const Damage::Covers&
         const DrawList::Bounds area{
             view.minX() + (pixels.left - 1) * pointsPerPixel.x, view.minY() + (pixels.bottom - 1) * pointsPerPixel.y,
             view.minX() + (pixels.right + 1) * pointsPerPixel.x, view.minY() + (pixels.top + 1) * pointsPerPixel.y};
-        pieces.push_back({pixels, start, area});
+        pieces.push_back({pixels, start, area, isOnKept});
     }
     return pieces;
+}
+
+/// Copies the kept picture, pixel for pixel, onto the pieces that start on it, all in one draw call.
+void drawKept(const Kept& kept, std::span<const Piece> pieces, const Rect& view, const Rect& viewport) {
+    const Vec2 pointsPerPixel(view.size.width / viewport.size.width, view.size.height / viewport.size.height);
+    std::vector<Quad> quads;
+    for (const Piece& piece : pieces) {
+        if (!piece.isOnKept) continue;
+        const PixelRect& pixels = piece.pixels;
+        const auto x = [&](int pixel) { return view.minX() + pixel * pointsPerPixel.x; };
+        const auto y = [&](int pixel) { return view.minY() + pixel * pointsPerPixel.y; };
+        const auto u = [&](int pixel) { return pixel / viewport.size.width; };
+        const auto v = [&](int pixel) { return pixel / viewport.size.height; };
+        quads.push_back({{{x(pixels.left), y(pixels.bottom), 1, color::kWhite, u(pixels.left), v(pixels.bottom)},
+                          {x(pixels.right), y(pixels.bottom), 1, color::kWhite, u(pixels.right), v(pixels.bottom)},
+                          {x(pixels.right), y(pixels.top), 1, color::kWhite, u(pixels.right), v(pixels.top)},
+                          {x(pixels.left), y(pixels.top), 1, color::kWhite, u(pixels.left), v(pixels.top)}}});
+    }
+    if (quads.empty()) return;
+    applyScissor({0, 0, int(viewport.size.width), int(viewport.size.height)}, viewport);
+    applyProgram({}, view);
+    applyStencil({});
+    glDisable(GL_BLEND);
+    kept.texture->bind();
+    drawQuads(quads);
+    glEnable(GL_BLEND);
 }
 
 /// Draws what of the list falls on `rects` of the viewport, which do not overlap. The list is drawn batch by batch,
 /// each on all the rectangles that it meets, so that the graphics card is set up for a batch once a frame.
 void draw(const DrawList& list, const Damage::Covers& covers, const Rect& view, const Rect& viewport,
-          std::span<const PixelRect> rects, Color4B background) {
+          std::span<const PixelRect> rects, Color4B background, const Kept& kept = {}) {
     const std::span<const DrawList::Batch> batches = list.getBatches();
-    const std::vector<Piece> pieces = prepareForDrawing(list, covers, view, viewport, rects, background);
+    const std::vector<Piece> pieces = prepareForDrawing(list, covers, view, viewport, rects, background, kept);
+    drawKept(kept, pieces, view, viewport);
     for (std::size_t index = 0; index < batches.size(); ++index) {
         const DrawList::Batch& batch = batches[index];
         const PixelRect clipped = pixelsOf(batch.state.clip.area.intersection(view), view, viewport);
@@ -323,6 +363,42 @@ private:
     GLuint stencil_ = 0;
 };
 
+/// The picture of the first batches that `KeptLayers` finds staying the same, in a texture the size of the target.
+class Underlay {
+public:
+    /// Takes in the list that is about to be drawn over `shown` on a target of that many pixels, drawing the picture
+    /// anew when the batches worth keeping have changed. Leaves the framebuffer unbound.
+    Kept prepare(const DrawList& shown, const DrawList& list, const Rect& view, Size pixels) {
+        if (texture_ && texture_->getContentSize() != pixels) forget();
+        if (const std::size_t count = layers_.next(shown, list); count > 0) {
+            if (!texture_) {
+                texture_ = RefPtr<Texture>::adopt(new Texture(pixels.width, pixels.height));
+                framebuffer_ = std::make_unique<Framebuffer>(*texture_);
+                // Copied pixel for pixel.
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            }
+            layers_.keep(list, count);
+            framebuffer_->bind();
+            draw(layers_.getKept(), view, Rect({}, pixels), color::kBlack);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const std::size_t batches = layers_.countFor(list);
+        return {batches > 0 ? texture_.get() : nullptr, batches};
+    }
+
+    void forget() {
+        layers_.forget();
+        framebuffer_.reset();
+        texture_.reset();
+    }
+
+private:
+    KeptLayers layers_;
+    RefPtr<Texture> texture_;
+    std::unique_ptr<Framebuffer> framebuffer_;
+};
+
 /// Where the window's last frame is kept, so that the next one need only draw what has changed.
 class KeptFrame {
 public:
@@ -333,6 +409,8 @@ public:
     virtual Rect bind(const Rect& viewport) = 0;
     /// Puts the pixels that have been drawn on the screen.
     virtual void show(const Rect& viewport, std::span<const PixelRect> drawn) = 0;
+
+    Underlay underlay;
 };
 
 /// A texture that outlives the frame, copied whole to the back buffer, which is then swapped.
@@ -504,27 +582,34 @@ unsigned buildProgram(const std::string& fragmentSource) {
 void drawToWindow(const DrawList& list, const DrawList* shown, const Rect& viewport, float pixelScale) {
     KeptFrame& kept = keptFrame();
     if (!kept.hold(viewport)) shown = nullptr;
+    const Rect view(list.getView().origin, viewport.size / pixelScale);
+    const Kept under = shown ? kept.underlay.prepare(*shown, list, view, viewport.size) : Kept{};
     const Rect area = kept.bind(viewport);
     const PixelRect everything{0, 0, int(viewport.size.width), int(viewport.size.height)};
+    const Damage::Covers covers(list, pixelScale);
     const std::vector<PixelRect> changes =
-        shown ? Damage::between(*shown, list, pixelScale, everything, Damage::Drift::DrawnOnceItShows)
+        shown ? Damage::between(*shown, list, pixelScale, everything, Damage::Drift::DrawnOnceItShows, covers)
               : std::vector<PixelRect>{everything};
     prepare(area);
-    const Rect view(list.getView().origin, viewport.size / pixelScale);
-    draw(list, Damage::Covers(list, pixelScale), view, area, changes, color::kBlack);
+    draw(list, covers, view, area, changes, color::kBlack, under);
     kept.show(viewport, changes);
     giveBackDeletedTextures();
 }
 
 void redrawTexture(const DrawList& list, const DrawList& shown, Texture& texture, Color4B background) {
     if (!ensureContext()) return;
-    const Framebuffer target(texture);
+    // The picture kept under what changes depends only on the list, so one serves every texture of its size.
+    static Underlay underlay;
     const Rect area({}, texture.getContentSize());
+    const Kept under = background == color::kBlack ? underlay.prepare(shown, list, list.getView(), area.size) : Kept{};
+    const Framebuffer frame(texture);
     const PixelRect everything{0, 0, texture.getPixelsWide(), texture.getPixelsHigh()};
     prepare(area);
     const float pixelScale = area.size.width / list.getView().size.width;
-    const std::vector<PixelRect> changes = Damage::between(shown, list, pixelScale, everything);
-    draw(list, Damage::Covers(list, pixelScale), list.getView(), area, changes, background);
+    const Damage::Covers covers(list, pixelScale);
+    const std::vector<PixelRect> changes =
+        Damage::between(shown, list, pixelScale, everything, Damage::Drift::Drawn, covers);
+    draw(list, covers, list.getView(), area, changes, background, under);
     texture.markChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/KeptLayers.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ClippingRectNode.h"
@@ -50,6 +51,33 @@ Sprite* spriteOf(const Image* image) {
 class Drawing : public EngineTest {
 protected:
     Drawing() { Director::getInstance()->setFrameSize({200, 200}); }
+
+    /// Draws the first frame into a texture that keeps it, as a window does.
+    void drawFirstFrame() {
+        const Size frame = Director::getInstance()->getFrameSize();
+        kept_ = RefPtr<Texture>::adopt(new Texture(frame.width, frame.height));
+        whole_ = RefPtr<Texture>::adopt(new Texture(frame.width, frame.height));
+        runtime().record(scale());
+        graphics::drawToTexture(runtime().getDrawList(), *kept_, kBlack);
+        runtime().markShown();
+    }
+
+    /// Brings the kept texture up to this frame, drawing only what has changed, and expects the pixels that drawing all
+    /// of it gives.
+    void expectRedrawnAsDrawn(const std::string& what) {
+        runtime().record(scale());
+        graphics::redrawTexture(runtime().getDrawList(), runtime().getShownList(), *kept_, kBlack);
+        graphics::drawToTexture(runtime().getDrawList(), *whole_, kBlack);
+        runtime().markShown();
+        const RefPtr<Image> redrawn = graphics::readDrawnTexture(*kept_), drawn = graphics::readDrawnTexture(*whole_);
+        EXPECT_TRUE(std::ranges::equal(redrawn->getPixels(), drawn->getPixels())) << what;
+    }
+
+    static float scale() {
+        return Director::getInstance()->getFrameSize().width / Director::getInstance()->getVisibleSize().width;
+    }
+
+    RefPtr<Texture> kept_, whole_;
 
     void expectPixels(std::initializer_list<std::pair<Vec2, Color3B>> pixels) {
         for (const auto& [point, expected] : pixels) {
@@ -276,13 +304,7 @@ TEST_F(Drawing, RedrawingOnlyWhatChangedLeavesTheSamePixelsAsDrawingAll) {
     for (int y = 0; y < 24; ++y) std::fill_n(&atlas.at(36, y), 24, Color4B{30, 90, 60, 255});
     show(Sprite::createWithTexture(Texture::create(atlas), {36, 0, 24, 24}), {160, 40});
 
-    const Size frame = Director::getInstance()->getFrameSize();
-    const float scale = frame.width / Director::getInstance()->getVisibleSize().width;
-    const auto kept = RefPtr<Texture>::adopt(new Texture(frame.width, frame.height));
-    const auto whole = RefPtr<Texture>::adopt(new Texture(frame.width, frame.height));
-    runtime().record(scale);
-    graphics::drawToTexture(runtime().getDrawList(), *kept, kBlack);
-    runtime().markShown();
+    drawFirstFrame();
 
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"a move", [&] { moving->setPosition(47.3f, 41); }},
@@ -316,12 +338,34 @@ TEST_F(Drawing, RedrawingOnlyWhatChangedLeavesTheSamePixelsAsDrawingAll) {
     };
     for (const auto& [what, change] : changes) {
         change();
-        runtime().record(scale);
-        graphics::redrawTexture(runtime().getDrawList(), runtime().getShownList(), *kept, kBlack);
-        graphics::drawToTexture(runtime().getDrawList(), *whole, kBlack);
-        runtime().markShown();
-        const RefPtr<Image> redrawn = graphics::readDrawnTexture(*kept), drawn = graphics::readDrawnTexture(*whole);
-        EXPECT_TRUE(std::ranges::equal(redrawn->getPixels(), drawn->getPixels())) << what;
+        expectRedrawnAsDrawn(what);
+    }
+}
+
+TEST_F(Drawing, RedrawingOnThePictureKeptUnderWhatMovesLeavesTheSamePixelsAsDrawingAll) {
+    // What stays: a background, a picture with an opaque middle, words and a clip by the stencil; over them a picture
+    // that moves on every frame, and a popup over that.
+    show(box({200, 180, 160, 255}, {0, 0, 200, 200}));
+    show(spriteOf(framed(120, 10, kBlue, {90, 60, 30, 255})), {100, 100});
+    Label* label = show(Label::createWithTTF(font(16), "ゆっくり"), {60, 120});
+    ClippingNode* stencil = show(ClippingNode::create(spriteOf(framed(60, 20, kWhite, {}))));
+    stencil->getStencil()->setPosition(150, 150);
+    stencil->setAlphaThreshold(0.5f);
+    Sprite* clipped = spriteOf(quarters());
+    stencil->addChild(clipped);
+    Sprite* moving = show(spriteOf(quarters()), {40, 40});
+    Node* popup = show(box({0, 0, 0, 128}, {20, 20, 120, 80}));
+    drawFirstFrame();
+
+    // Long enough for what stays to be kept, then for it to change beneath and be kept anew, then for something under
+    // a clip by the stencil to move as well.
+    constexpr int kSteady = KeptLayers::kSteadyFrames + 5;
+    for (int frame = 0; frame < 4 * kSteady; ++frame) {
+        moving->setPosition(40 + frame % 50 * 2.3f, 40 + frame % 7);
+        if (frame == kSteady) popup->setOpacity(100);
+        if (frame == 2 * kSteady) label->setString("はやく");
+        if (frame >= 3 * kSteady) clipped->setPosition(140 + frame % 9, 160);
+        expectRedrawnAsDrawn("frame " + std::to_string(frame));
     }
 }
 
