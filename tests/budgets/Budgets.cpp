@@ -22,8 +22,10 @@ constexpr double kFrameMilliseconds = 2;
 constexpr double kDrawCalls = 60;
 /// Longer than the 1,000 frames that `stats` looks back over.
 constexpr double kTimedSeconds = 20;
-/// A screen that shows no change, and one that waits for the player while something on it moves.
+/// The title, which shows no change at all; any other screen that looks still; and one that waits for the player while
+/// something on it moves.
 constexpr double kStillShare = 1;
+constexpr double kStillScreenShare = 3;
 constexpr double kWaitingShare = 15;
 constexpr auto kSettling = std::chrono::seconds(2);
 constexpr auto kWatched = std::chrono::seconds(5);
@@ -46,37 +48,48 @@ constexpr Stop kTour[] = {
     {"My Page again", "titlebar_back", Screen::MyPage},
 };
 
-/// A screen that waits for the player, and the buttons that lead to it from My Page.
+/// A screen that waits for the player, the buttons that lead to it from My Page, and what moves on it, if anything.
 struct Waiting {
     const char* name;
     std::vector<const char*> way;
     Screen screen;
+    const char* moving = nullptr;
+
+    /// Its name, and what moves on it.
+    std::string title() const { return moving ? std::string(name) + " (" + moving + ")" : name; }
+    double budget() const { return moving ? kWaitingShare : kStillScreenShare; }
 };
 
 const Waiting kWaitingScreens[] = {
-    {"shop", {"global_navigation_button_shop"}, Screen::Shop},
+    {"item box", {"global_navigation_button_room", "room_button_itembox"}, Screen::ItemBoxTop},
+    {"dress-up", {"global_navigation_button_room", "room_button_closet_room"}, Screen::AvatarChange},
+    {"shop", {"global_navigation_button_shop"}, Screen::Shop, "its page arrows nudge"},
     {"gacha", {"mypage_button_gacha"}, Screen::Gacha},
     {"heart collection",
      {"mypage_button_gacha", "gacha_101", "gacha_detail_button_piece_collection"},
      Screen::GachaCollection},
     {"mailbox", {"common_icon_mailbox_"}, Screen::Mailbox},
-    {"mini game", {"mypage_button_minigame_center"}, Screen::MiniGameTop},
+    {"mini game", {"mypage_button_minigame_center"}, Screen::MiniGameTop, "its TAP button pulses"},
     {"own status", {"navigation_button_menu", "menu_status"}, Screen::StatusSelf},
     {"message history", {"navigation_button_menu", "menu_status", "status_button_message"}, Screen::Message},
-    {"rankings", {"navigation_button_menu", "menu_ranking"}, Screen::RankingTop},
+    {"rankings", {"navigation_button_menu", "menu_ranking"}, Screen::RankingTop, "its arrows nudge"},
     {"a ranking", {"navigation_button_menu", "menu_ranking", "ranking_button_more"}, Screen::RankingList},
-    {"album", {"navigation_button_menu", "menu_album"}, Screen::AlbumTop},
+    {"album", {"navigation_button_menu", "menu_album"}, Screen::AlbumTop, "its arrows nudge"},
     {"a character's album",
      {"navigation_button_menu", "menu_album", "character_album_book_1"},
      Screen::AlbumCharacterTop},
     {"world map", {"global_navigation_button_room", "room_button_outlook"}, Screen::Outlook},
     {"event list", {"global_navigation_button_event"}, Screen::EventTop},
-    {"event home", {"global_navigation_button_event", "banner/thumbnail/banner_9.png"}, Screen::ScenarioEventMyPage},
+    {"event home",
+     {"global_navigation_button_event", "banner/thumbnail/banner_9.png"},
+     Screen::ScenarioEventMyPage,
+     "sparkles and bobbing balloons"},
     {"friends hub", {"global_navigation_button_friend"}, Screen::FriendTop},
     {"friend list", {"global_navigation_button_friend", "friend_top_button_list"}, Screen::FriendList},
     {"a friend's status",
      {"global_navigation_button_friend", "friend_top_button_list", "sophia"},
-     Screen::StatusFriend},
+     Screen::StatusFriend,
+     "twinkles about her avatar"},
     {"a friend's messages",
      {"global_navigation_button_friend", "friend_top_button_list", "sophia", "status_friend_button_history"},
      Screen::OthersMessageHistory},
@@ -123,7 +136,7 @@ private:
     /// So that the gacha's button leads to the gacha, past the guide of a first visit.
     void markGachaVisited();
     /// What the whole program costs while the screen waits for the player, as a share of a core.
-    void reportWaiting(const std::string& name);
+    void reportWaiting(const std::string& name, double budget);
     void reportWaitingStory(const std::string& name, int pages);
     bool wanted(const std::string& name) const { return name.find(screens) != std::string::npos; }
 
@@ -311,10 +324,10 @@ void Meter::measureStillScreen() {
     player_.kill();
 }
 
-void Meter::reportWaiting(const std::string& name) {
+void Meter::reportWaiting(const std::string& name, double budget) {
     if (!wanted(name)) return;
     std::this_thread::sleep_for(kSettling);
-    report(name + ", share of a core", shareOfCore(player_.process(), kWatched), kWaitingShare, "%");
+    report(name + ", share of a core", shareOfCore(player_.process(), kWatched), budget, "%");
 }
 
 /// Reads so many pages, and reports the most that one of them cost while it waited for a tap.
@@ -356,14 +369,15 @@ void Meter::measureWaitingScreens() {
     if (!hasDisplay("screens that wait, share of a core")) return;
     player_.setWindowed(true);
     prepareWaitingScreens();
-    reportWaiting("My Page");
+    reportWaiting("My Page (sparkles)", kWaitingShare);
+    // They look still, but they lie over My Page.
     player_.tap("navigation_button_menu");
     player_.tap("menu_settings");
     player_.waitUntil("the settings menu", [this] { return player_.popups() == 1 && player_.isIdle(); });
-    reportWaiting("the settings menu over My Page");
+    reportWaiting("the settings menu over My Page", kStillScreenShare);
     player_.tap("設定");
     player_.waitUntil("the settings", [this] { return player_.popups() == 2 && player_.isIdle(); });
-    reportWaiting("the settings over My Page");
+    reportWaiting("the settings over My Page", kStillScreenShare);
     for (int open = player_.popups(); open > 0; --open) {
         player_.back();
         player_.waitUntil("a popup to close", [&] { return player_.popups() < open && player_.isIdle(); });
@@ -372,21 +386,20 @@ void Meter::measureWaitingScreens() {
     for (const Stop& stop : {kTour[5], kTour[6], kTour[0]}) {
         goTo(stop);
         dismissHints();
-        if (stop.screen != Screen::MyPage) reportWaiting(stop.name);
+        if (stop.screen != Screen::MyPage) reportWaiting(stop.name, kStillScreenShare);
     }
     for (const Waiting& waiting : kWaitingScreens) {
-        if (!wanted(waiting.name)) continue;
+        if (!wanted(waiting.title())) continue;
         reach(waiting);
-        reportWaiting(waiting.name);
+        reportWaiting(waiting.title(), waiting.budget());
     }
-    player_.tap("global_navigation_button_mypage");
-    player_.waitFor(Screen::MyPage);
+    reach({"My Page", {}, Screen::MyPage});
     // Replays, so that the lines are the same however far the player has read: the first chapter's have only the
     // pulsing mark, and the first lines of a prologue fall under petals.
     player_.open(Screen::Story, {{"chapter_id", 101}, {"ticket_id", 10101}, {"story_type", 4}, {"will_pop_layer", 1}});
-    reportWaitingStory("the story waiting, with the pulsing mark", 6);
+    reportWaitingStory("the story waiting (the pulsing mark)", 6);
     player_.open(Screen::Story, {{"chapter_id", 120}, {"ticket_id", 12003}, {"story_type", 4}, {"will_pop_layer", 1}});
-    reportWaitingStory("the story waiting, with petals", 2);
+    reportWaitingStory("the story waiting (petals)", 2);
     player_.kill();
 }
 
