@@ -29,11 +29,12 @@ protected:
     int upTo(std::size_t limit) { return static_cast<int>(random_() % limit); }
 
     /// What the player owns and wears, with the dress of the event's fitting-room gate added half the time, and worn
-    /// in place of her own dress half of that.
-    Json withTheGateDress() {
+    /// in place of her own dress half of that. At that gate itself she always owns it and wears it half the time, since
+    /// only then can she pass the gate and see it cleared.
+    Json withTheGateDress(bool isAtTheGate) {
         constexpr int kGateDress = 10503, kDressCategory = 105;
         Json wardrobe = server.account()["wardrobe"];
-        const int roll = upTo(4);
+        const int roll = isAtTheGate ? upTo(2) : upTo(4);
         // Before the first launch the account has no wardrobe yet.
         if (roll >= 2 || !wardrobe.is_object()) return Json::object();
         auto has = [](const Json& list, int item) { return std::ranges::find(list, Json(item)) != list.end(); };
@@ -285,7 +286,8 @@ TEST_F(RandomPlayFromGateToGate, InTheEvent) {
             const auto [step, route] = kGates[gate++ % std::size(kGates)];
             const Json love = {{"1", {{"step", step}, {"route", route}}}};
             const Json event = {{"loves", love}, {"beauty", upTo(1200)}, {"totalBeauty", upTo(3000)}};
-            return Json{{"eventStory", {{"events", {{"1", event}}}}}, {"wardrobe", withTheGateDress()}};
+            return Json{{"eventStory", {{"events", {{"1", event}}}}},
+                        {"wardrobe", withTheGateDress(step == std::string_view("avatar-gate"))}};
         },
         [&] { openEventHome(player, server); });
 }
