@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Layers/Shell/BaseLayerMain.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
@@ -17,6 +18,9 @@ constexpr float kScreenMiddle = 320;
 /// A unit nearer to the middle than this counts as centred.
 constexpr float kCenterReach = 120;
 constexpr float kGrowth = 0.2f;
+/// A unit takes its pictures once its middle is this near the screen's, unless it has them already: the half of the
+/// screen, the half of a grown unit and a little more, short of the units beside those that show.
+constexpr float kDressReach = 320 + kSize.width * (1 + kGrowth) / 2 + 20;
 
 enum Tag { kUpperLeftSparkle = 200, kUpperRightSparkle, kLowerLeftSparkle, kLowerRightSparkle };
 
@@ -25,25 +29,37 @@ enum Tag { kUpperLeftSparkle = 200, kUpperRightSparkle, kLowerLeftSparkle, kLowe
 bool CharacterUnit::initWithModel(SelectCharacterModel* model) {
     if (!model || !init(kFrameOff, true, "", 0, SEButtonType::OK)) return false;
     setSelectCharacterModel(model);
-    const int id = model->getCharaID();
     setContentSize(kSize);
     setAnchorPoint(anchor::kMiddle);
-    setTag(id);
+    setTag(model->getCharaID());
     setSwallow(false);
+    scheduleUpdate();
+    return true;
+}
 
-    const bool isOpen = model->getOpenStatus() == SelectCharacterModel::OpenStatus::Open;
-    Node* thumbnail = addPicture(engine::format(isOpen ? "chara/thumbnail/list/character_list_%d_on.png"
-                                                       : "chara/thumbnail/list/character_list_%d_off.png",
-                                                id),
-                                 -35);
-    Node* nameBand = addPicture(engine::format("chara/thumbnail/list/character_list_name_band_%d.png", id), -3);
+std::vector<std::string> CharacterUnit::getPicturePaths() const {
+    const int id = model_->getCharaID();
+    const bool isOpen = model_->getOpenStatus() == SelectCharacterModel::OpenStatus::Open;
+    return {engine::format(isOpen ? "chara/thumbnail/list/character_list_%d_on.png"
+                                  : "chara/thumbnail/list/character_list_%d_off.png",
+                           id),
+            engine::format("chara/thumbnail/list/character_list_name_band_%d.png", id)};
+}
+
+void CharacterUnit::dressIfNear() {
+    if (std::abs(makeAbsoluteX() - kScreenMiddle) <= kDressReach) dress();
+}
+
+void CharacterUnit::dress() {
+    if (std::exchange(isDressed_, true)) return;
+    const std::vector<std::string> pictures = getPicturePaths();
+    Node* thumbnail = addPicture(pictures[0], -35);
+    Node* nameBand = addPicture(pictures[1], -3);
     addParticle(thumbnail, kUpperLeftSparkle, {60, 648});
     addParticle(thumbnail, kUpperRightSparkle, {220, 581});
     addParticle(nameBand, kLowerLeftSparkle, {26, 98});
     addParticle(nameBand, kLowerRightSparkle, {206, 42});
-    setParticleIsVisable(false);
-    scheduleUpdate();
-    return true;
+    setParticleIsVisable(isCentered_);
 }
 
 engine::Node* CharacterUnit::addPicture(const std::string& path, float x) {
@@ -67,6 +83,7 @@ void CharacterUnit::setParticleIsVisable(bool isVisible) {
 }
 
 void CharacterUnit::update(float) {
+    dressIfNear();
     const float nearness = std::max(0.0f, 1 - std::abs(makeAbsoluteX() - kScreenMiddle) / kCenterReach);
     setScale(1 + kGrowth * nearness);
     updateChara(nearness > 0);

@@ -4,6 +4,8 @@
 #include "Models/Character/SelectCharacterModel.h"
 
 /// One tall thumbnail of the character list. It grows, lights its frame and sparkles near the middle of the screen.
+/// Its pictures are made when it first comes near the screen, so that a list of many characters opens with the few
+/// that show.
 class CharacterUnit final : public ExpandTouchableSprite {
 public:
     static CharacterUnit* createWithModel(SelectCharacterModel* model) {
@@ -15,6 +17,13 @@ public:
     void setSelectCharacterModel(SelectCharacterModel* model) { model_ = model; }
 
     void update(float seconds) override;
+    /// The character's picture and name band, for decoding ahead.
+    std::vector<std::string> getPicturePaths() const;
+    /// Makes the pictures if the unit is near enough to the screen to show; the list calls it once it is placed, and
+    /// each frame does.
+    void dressIfNear();
+    /// Makes the pictures, unless it has them.
+    void dress();
 
 private:
     void touchBeganEffect() override;
@@ -30,4 +39,5 @@ private:
     RefPtr<SelectCharacterModel> model_;
     std::vector<Node*> particles_;
     bool isCentered_ = false;
+    bool isDressed_ = false;
 };

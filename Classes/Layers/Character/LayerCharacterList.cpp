@@ -1,5 +1,8 @@
 #include "Layers/Character/LayerCharacterList.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Layers/Character/CharacterUnit.h"
 #include "Models/Character/CharacterDataManager.h"
 #include "Models/ModelManager.h"
@@ -35,16 +38,20 @@ void LayerCharacterList::drawCharacterScrollView() {
     const float height = getContentRect().size.height;
     auto* strip = engine::Layer::create();
     strip->setContentSize({kStripWidth, height});
-    int count = 0;
+    std::vector<CharacterUnit*> units;
+    std::vector<std::string> pictures;
     for (const auto& model :
          ModelManager::getInstance()->getCharacterDataManager()->getCharacterListAfterAdjustment()) {
         auto* unit = CharacterUnit::createWithModel(model);
         if (!unit) continue;
+        const int count = static_cast<int>(units.size());
         unit->setPosition(kUnitPitch * count + kViewWidth / 2, height / 2 + (count % 2 == 0 ? kZigZag : 0));
         unit->setTouchEndCallback([this, unit](Node*) { onCharacterClickEnd(unit); });
         strip->addChild(unit);
-        ++count;
+        units.push_back(unit);
+        std::ranges::copy(unit->getPicturePaths(), std::back_inserter(pictures));
     }
+    const auto count = static_cast<float>(units.size());
     // The right arrow takes the strip this far, whatever the container allows.
     const float scrollWidth = 289.0f * count - 5;
 
@@ -56,6 +63,13 @@ void LayerCharacterList::drawCharacterScrollView() {
     scrollView_->setContentOffset({-kStripWidth / 2 + 325, 0});
     addChild(scrollView_);
     arrows_.add(this, scrollView_, scrollWidth);
+    // The units that show take their pictures now, the others once theirs are decoded on a worker thread, or when
+    // they come near before that.
+    for (CharacterUnit* unit : units) unit->dressIfNear();
+    // The units are the screen's, and `done` runs only while the screen is there.
+    prefetchPictures(std::move(pictures), [units] {
+        for (CharacterUnit* unit : units) unit->dress();
+    });
 }
 
 void LayerCharacterList::onCharacterClickEnd(CharacterUnit* unit) {
