@@ -256,10 +256,15 @@ void KRTHttpClientApi::handleAnswer(long code, const VariantMap& answer) {
 void KRTHttpClientApi::acceptAnswer(const VariantMap& header, const VariantList& elements) {
     const int serverTime = getInt(header, "timestamp");
     if (answerStore) answerStore->setServerTime(serverTime);
-    for (const Variant& element : elements) {
-        if (!element.isMap()) continue;
-        addRequestInfo(actionOf(element), serverTime);
-        if (answerStore) answerStore->saveResponse(element.asMap());
+    {
+        // The whole answer in one transaction, as the server applied the batch: a game killed midway keeps none of it
+        // rather than a part, and a refresh of a dozen actions commits once instead of twice an action.
+        const DBHelper::Transaction transaction(kDatabase);
+        for (const Variant& element : elements) {
+            if (!element.isMap()) continue;
+            addRequestInfo(actionOf(element), serverTime);
+            if (answerStore) answerStore->saveResponse(element.asMap());
+        }
     }
 
     const std::string hash = getString(header, "resource_hash");
