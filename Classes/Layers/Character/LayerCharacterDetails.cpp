@@ -113,9 +113,12 @@ void LayerCharacterDetails::addPageView() {
     pageView_->addChild(lockLabel_);
 }
 
+std::string LayerCharacterDetails::getPicturePath(int charaId) {
+    return engine::format("chara/thumbnail/detail/character_detail_%d.png", std::min(charaId, kLastPictureId));
+}
+
 void LayerCharacterDetails::doRenderPage(Node* page, int index) {
-    const int id = std::min(getCharaIDbyPageViewIndex(index), kLastPictureId);
-    auto* picture = BaseSprite::create(engine::format("chara/thumbnail/detail/character_detail_%d.png", id));
+    auto* picture = BaseSprite::create(getPicturePath(getCharaIDbyPageViewIndex(index)));
     picture->setPosition(getPicturePosition());
     page->addChild(picture);
 }

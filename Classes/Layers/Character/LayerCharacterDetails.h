@@ -18,6 +18,9 @@ public:
         return engine::makeWith<LayerCharacterDetails>(&LayerCharacterDetails::initWithParentScene, scene);
     }
 
+    /// The character's picture on their page, which the list decodes ahead while a tapped unit answers.
+    static std::string getPicturePath(int charaId);
+
     LayerCharacterDetails();
     ~LayerCharacterDetails() override;
     bool initWithParentScene(SceneMain* scene);

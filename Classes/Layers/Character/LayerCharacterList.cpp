@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "Layers/Character/CharacterUnit.h"
+#include "Layers/Character/LayerCharacterDetails.h"
 #include "Models/Character/CharacterDataManager.h"
 #include "Models/ModelManager.h"
 #include "engine/ui/ScrollView.h"
@@ -75,6 +76,8 @@ void LayerCharacterList::drawCharacterScrollView() {
 void LayerCharacterList::onCharacterClickEnd(CharacterUnit* unit) {
     if (scrollView_->isTouchMoved()) return;
     selectedIdx = unit->getTag();
+    // Decoded on a worker thread while the unit answers the tap, so that the details are built without decoding it.
+    prefetchPictures({LayerCharacterDetails::getPicturePath(selectedIdx)});
     scheduleOnce("runReplaceLayer", unit->getExpandDuration() + unit->getShrinkDuration(),
                  [this](float) { runReplaceLayer(); });
 }
