@@ -24,18 +24,26 @@ std::optional<Bounds> visibleBounds(const Image& image) {
         }
         return true;
     };
-    Bounds bounds{0, 0, width, height};
+    Bounds bounds{width, 0, 0, height};
     while (bounds.top < height && isClearRow(bounds.top)) ++bounds.top;
     if (bounds.top == height) return std::nullopt;
     while (isClearRow(bounds.bottom - 1)) --bounds.bottom;
-    const auto isClearColumn = [&](int x) {
-        for (int y = bounds.top; y < bounds.bottom; ++y) {
-            if (image.at(x, y).a != 0) return false;
+    // Row by row, each looking only as far in as the edges found so far.
+    for (int y = bounds.top; y < bounds.bottom; ++y) {
+        const Color4B* row = image.getPixels().data() + std::size_t(y) * width;
+        for (int x = 0; x < bounds.left; ++x) {
+            if (row[x].a != 0) {
+                bounds.left = x;
+                break;
+            }
         }
-        return true;
-    };
-    while (isClearColumn(bounds.left)) ++bounds.left;
-    while (isClearColumn(bounds.right - 1)) --bounds.right;
+        for (int x = width - 1; x >= bounds.right; --x) {
+            if (row[x].a != 0) {
+                bounds.right = x + 1;
+                break;
+            }
+        }
+    }
     return bounds;
 }
 
@@ -49,10 +57,12 @@ std::optional<TrimmedImage> TrimmedImage::of(const Image& image) {
     // Not `make`, whose pool belongs to the thread that drains it.
     auto part = RefPtr<Image>::adopt(new Image(width, height));
     for (int y = 0; y < height; ++y) {
-        const int row = std::clamp(visible->top - 1 + y, 0, image.getHeight() - 1);
-        for (int x = 0; x < width; ++x) {
-            part->at(x, y) = image.at(std::clamp(visible->left - 1 + x, 0, image.getWidth() - 1), row);
-        }
+        const Color4B* row = image.getPixels().data() +
+                             std::size_t(std::clamp(visible->top - 1 + y, 0, image.getHeight() - 1)) * image.getWidth();
+        Color4B* out = &part->at(0, y);
+        out[0] = row[std::max(visible->left - 1, 0)];
+        std::copy(row + visible->left, row + visible->right, out + 1);
+        out[width - 1] = row[std::min(visible->right, image.getWidth() - 1)];
     }
     return TrimmedImage{part, visible->left, visible->top, image.getWidth(), image.getHeight()};
 }
