@@ -102,6 +102,8 @@ public:
     static constexpr char kSuccess[] = "success";
 
     virtual ~Video() = default;
+    /// Readies the player off the main thread, so that a `play` soon after starts at once.
+    virtual void prepare() {}
     /// When this answers true, `HostListener::videoFinished` follows later.
     virtual bool play(const std::string& /*path*/) { return false; }
 };

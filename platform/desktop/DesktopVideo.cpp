@@ -4,27 +4,32 @@
 
 #include <filesystem>
 
+#include "engine/base/BackgroundQueue.h"
 #include "engine/base/Log.h"
 #include "platform/desktop/Look.h"
 #include "platform/desktop/MovieView.h"
 
 namespace platform {
-namespace {
 
-/// The module lies beside the program, and stays loaded: FFmpeg's libraries do not expect to be unloaded.
-std::unique_ptr<MovieDecoder> openDecoder(const std::string& fullPath) {
-    std::error_code ignored;
-    const auto path = std::filesystem::read_symlink("/proc/self/exe", ignored).replace_filename("librevuda-movie.so");
-    void* module = dlopen(path.c_str(), RTLD_LAZY);
-    void* entry = module ? dlsym(module, "openMovie") : nullptr;
-    if (!entry) {
-        engine::logError("The movie player cannot be loaded: %s", dlerror());
-        return nullptr;
-    }
-    return std::unique_ptr<MovieDecoder>(reinterpret_cast<decltype(&openMovie)>(entry)(fullPath.c_str()));
+DesktopVideo::DesktopVideo() = default;
+DesktopVideo::~DesktopVideo() = default;
+
+void DesktopVideo::prepare() {
+    if (player_.valid()) return;
+    auto loaded = std::make_shared<std::promise<Player>>();
+    player_ = loaded->get_future().share();
+    loader_ = std::make_unique<engine::BackgroundQueue>();
+    // The module lies beside the program, and stays loaded: FFmpeg's libraries do not expect to be unloaded.
+    loader_->add([loaded] {
+        std::error_code ignored;
+        const auto path =
+            std::filesystem::read_symlink("/proc/self/exe", ignored).replace_filename("librevuda-movie.so");
+        void* module = dlopen(path.c_str(), RTLD_LAZY);
+        void* open = module ? dlsym(module, "openMovie") : nullptr;
+        const char* error = open ? nullptr : dlerror();
+        loaded->set_value({open, error ? error : ""});
+    });
 }
-
-}  // namespace
 
 bool DesktopVideo::play(const std::string& path) {
     const std::string fullPath = engine::FileUtils::fullPathForFilename(path);
@@ -32,7 +37,13 @@ bool DesktopVideo::play(const std::string& path) {
         engine::FileUtils::noteMissingFile(path);
         return false;
     }
-    auto decoder = openDecoder(fullPath);
+    prepare();
+    const Player& player = player_.get();
+    if (!player.open) {
+        engine::logError("The movie player cannot be loaded: %s", player.error.c_str());
+        return false;
+    }
+    std::unique_ptr<MovieDecoder> decoder(reinterpret_cast<decltype(&openMovie)>(player.open)(fullPath.c_str()));
     if (!decoder) return false;
     look::present(engine::make<MovieView>(std::move(decoder)), look::Level::Movie);
     return true;

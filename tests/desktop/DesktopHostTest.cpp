@@ -254,6 +254,8 @@ TEST_F(DesktopHostTest, MoviePlaysToItsEndOrIsSkipped) {
     const auto picture = [](char luma) { return "FRAME\n" + std::string(256, luma) + std::string(128, '\x80'); };
     const auto movie = writeFile("movie.y4m", "YUV4MPEG2 W16 H16 F2:1 C420jpeg\n" + picture('\xEB') + picture('\x10'));
     Director::getInstance()->pause();
+    // The player is readied as the splash screen does, ahead of its first movie.
+    host.video().prepare();
     ASSERT_TRUE(host.video().play(movie));
     step(0.25);
     EXPECT_GT(pixelAt({320, 568}).g, 250);

@@ -34,6 +34,7 @@ bool LayerSplash::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(false, false, false);
     showLoadingLayer(true, LoadingType::Character);
+    if (!UserConfig::getInstance()->getIsPlayVideo()) VideoPlayer::prepare();
     return true;
 }
 

@@ -19,6 +19,10 @@ VideoPlayer* VideoPlayer::create(const std::string& path, VideoPlayerDelegate* d
     return engine::make<VideoPlayer>(path, delegate);
 }
 
+void VideoPlayer::prepare() {
+    platform::Host::current().video().prepare();
+}
+
 void VideoPlayer::play() {
     Director::getInstance()->pause();
     Director::getInstance()->stopAnimation();

@@ -11,6 +11,8 @@ public:
 
     VideoPlayer(std::string path, VideoPlayerDelegate* delegate) : path_(std::move(path)), delegate_(delegate) {}
 
+    /// Readies the device's player while the screen is on its way, so that the first `play` starts at once.
+    static void prepare();
     /// The delegate hears of the end on a later frame, also when the movie cannot start.
     void play();
     /// True from `play` to the device's report of the end, while the game must stay paused.
