@@ -34,6 +34,7 @@ constexpr int kTicketZeroMission = 27;
 constexpr int kRefilledTickets = 5;
 constexpr float kAppealEasing = 3.5f;
 constexpr float kTallContentHeight = 940;
+constexpr char kPopupsTimer[] = "popups";
 
 const UserModel* user() {
     return ModelManager::getInstance()->getUserModel();
@@ -163,7 +164,9 @@ void LayerTicketEnd::didAppear() {
     badge->runAction(act::sequence(
         {act::scaleTo(0.7f, 0), act::call([this, badge] { badge->set(ticketCount_, false); }), act::scaleTo(0.7f, 1)}));
     startTutorialStep();
-    appeal_.isPrepared() ? appeal_.show(kAppealEasing, [this] { checkDisplayPopup(); }) : checkDisplayPopup();
+    if (appeal_.isPrepared()) return appeal_.show(kAppealEasing, [this] { checkDisplayPopup(); });
+    // The rewards' popups come a frame after the screen, so that the screen and they are not built in one frame.
+    scheduleOnce(kPopupsTimer, 0, [this](float) { checkDisplayPopup(); });
 }
 
 void LayerTicketEnd::checkDisplayPopup() {
