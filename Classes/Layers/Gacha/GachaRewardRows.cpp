@@ -17,6 +17,14 @@ namespace {
 
 constexpr float kThumbnailMostWidth = 130;
 
+CustomPageView* configured(CustomPageView* view, Size size) {
+    view->setIgnoreAnchorPointForPosition(false);
+    view->setContentSize(size);
+    view->setIsShowDot(false);
+    view->setWillRotate(false);
+    return view;
+}
+
 }  // namespace
 
 engine::Node* makeRow(engine::Node* content, float width, float height, int button, const engine::Node* window) {
@@ -57,12 +65,11 @@ engine::Node* makePage(Size size) {
 }
 
 CustomPageView* makePageView(Size size, const engine::Node::Children& pages) {
-    auto* view = CustomPageView::create(size, size, pages, 0);
-    view->setIgnoreAnchorPointForPosition(false);
-    view->setContentSize(size);
-    view->setIsShowDot(false);
-    view->setWillRotate(false);
-    return view;
+    return configured(CustomPageView::create(size, size, pages, 0), size);
+}
+
+CustomPageView* makePageView(Size size, int count, std::function<engine::Node*(int index)> source) {
+    return configured(CustomPageView::create(size, size, count, std::move(source), 0), size);
 }
 
 void readSpecialStory(int storyId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "UtilClasses/Prelude.h"
@@ -24,6 +25,8 @@ std::string descriptionOf(const BaseItemModel* item);
 engine::Node* makePage(Size size);
 /// A page view of pages of `size`, placed by its anchor, without dots and without turning with the device.
 CustomPageView* makePageView(Size size, const engine::Node::Children& pages);
+/// The same, with `count` pages that `source` makes as they may be seen (`CustomPageView::PageSource`).
+CustomPageView* makePageView(Size size, int count, std::function<engine::Node*(int index)> source);
 
 /// Opens a special story over the screen; nothing for an unknown one.
 void readSpecialStory(int storyId);

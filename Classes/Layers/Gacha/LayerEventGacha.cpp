@@ -59,13 +59,14 @@ bool LayerEventGacha::initWithArguments(VariantMap arguments, SceneMain* scene) 
 }
 
 engine::Node* LayerEventGacha::makeAppealPages() {
-    engine::Node::Children pages;
-    for (const std::string& name : getEventGachaModel()->getGachaAppealImages()) {
+    // A page's picture is decoded only when the page may be seen.
+    std::vector<std::string> names = getEventGachaModel()->getGachaAppealImages();
+    const int count = static_cast<int>(names.size());
+    CustomPageView* view = gacha_rows::makePageView(kPage, count, [this, names = std::move(names)](int index) {
         Node* page = gacha_rows::makePage(kPage);
-        place(page, recordSprite(name), {0, 0}, anchor::kBottomLeft);
-        pages.push_back(page);
-    }
-    CustomPageView* view = gacha_rows::makePageView(kPage, pages);
+        place(page, recordSprite(names[index]), {0, 0}, anchor::kBottomLeft);
+        return page;
+    });
     // Both take effect only with more than two pages.
     if (KRTPageView* inner = view->getPageView()) inner->setAutoScroll(kAutoTurnSeconds);
     view->setPageViewInfiniteLoop();
