@@ -79,7 +79,8 @@ bool CustomPageView::init(Size viewSize, Size pageSize, int pageCount, PageSourc
             page->addChild(node);
         }
     });
-    // The page on show is made with the view, as pages of nodes are.
+    // The page on show is made with the view, as pages of nodes are; the others only when they may be seen.
+    pageView_->renderNeighboursOnDrag();
     pageView_->renderPage(initialPage);
     initPagingButton();
     updatePageDot();

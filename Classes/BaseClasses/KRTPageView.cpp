@@ -22,6 +22,7 @@ void KRTPageView::scrollToPage(int index) {
     PageView::scrollToPage(index);
     if (isLoop_) loopTypeIndex_ = (firstPageHome_ + index) % getPageCount();
     renderPage(index);
+    if (!rendersNeighboursOnDrag_ && !std::exchange(isNeighbourPagesRendered_, true)) renderNeighbours(index);
 }
 
 void KRTPageView::renderPage(int index) {
@@ -68,8 +69,8 @@ bool KRTPageView::onTouchBegan(const engine::Touch& touch) {
 void KRTPageView::onTouchMoved(const engine::Touch& touch) {
     if (!touchStartTime_) {
         touchStartTime_ = engine::Clock::now();
-        // A drag shows the neighbours, which are made as it begins; a tap on a page makes none.
-        renderNeighbours(std::max(getCurrentPageIndex(), 0));
+        // A drag shows the neighbours; a tap on a page needs none.
+        if (rendersNeighboursOnDrag_) renderNeighbours(std::max(getCurrentPageIndex(), 0));
     }
     PageView::onTouchMoved(touch);
 }

@@ -17,7 +17,7 @@ public:
 
     bool init() override;
 
-    /// Fills the page as it comes on show; a drag fills its neighbours as it begins.
+    /// Fills the page, and on the first call its neighbours too.
     void scrollToPage(int index) override;
     /// Fills the page if it is empty.
     void renderPage(int index);
@@ -25,6 +25,9 @@ public:
     void releasePageResource(int index);
     /// Fills the neighbours of the page on show, and empties the pages two steps away.
     void lazyLoadingPage(int index);
+    /// From here on the first scroll fills no neighbours: a drag fills those of the page on show as it begins, so that
+    /// a page that nobody turns to is never made.
+    void renderNeighboursOnDrag() { rendersNeighboursOnDrag_ = true; }
 
     void setSwallow(bool swallow) { setSwallowTouches(swallow); }
     /// Advances every `seconds` while no finger is down. Needs more than two pages.
@@ -72,6 +75,8 @@ private:
     RenderPage renderPage_;
     /// When the finger first moved.
     std::optional<double> touchStartTime_;
+    bool isNeighbourPagesRendered_ = false;
+    bool rendersNeighboursOnDrag_ = false;
     std::optional<float> autoScrollInterval_;
     bool isLoop_ = false;
     int loopTypeIndex_ = 0;

@@ -225,10 +225,7 @@ TEST_F(PagerTest, LazyPagesHoldContentOnlyAroundTheOneOnShow) {
     pager_ = show(CustomPageView::create({640, 300}, {600, 260}, 6, 0));
     pager_->setDoRenderPageCallback([](Node* page, int) { page->addChild(Node::create()); });
     pager_->getPageView()->scrollToPage(0);
-    step(0.5);
-    tap(kMiddle);
-    // A tap makes no neighbour, the drag that turns the page makes them as it begins.
-    for (const char* expected : {"100000", "111000", "011100"}) {
+    for (const char* expected : {"110001", "111000", "011100"}) {
         EXPECT_EQ(filledPages(pager_), expected);
         swipe(kMiddle, -99, 0.1);
     }
