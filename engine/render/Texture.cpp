@@ -86,8 +86,16 @@ Texture* Texture::create(const Image& image) {
 }
 
 Texture* Texture::create(Image&& image) {
+    RefPtr<Texture> texture = createOwned(std::move(image));
+    if (!texture) return nullptr;
+    texture->retain();
+    texture->autorelease();
+    return texture.get();
+}
+
+RefPtr<Texture> Texture::createOwned(Image&& image) {
     if (image.isEmpty()) return nullptr;
-    Texture* texture = make<Texture>(image.getWidth(), image.getHeight());
+    auto texture = RefPtr<Texture>::adopt(new Texture(image.getWidth(), image.getHeight()));
     texture->opaqueAreas_ = opaqueAreasOf(image);
     texture->waiting_.push_back({0, 0, image.getWidth(), image.getHeight(), image.takePixels()});
     return texture;

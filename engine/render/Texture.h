@@ -20,6 +20,9 @@ public:
     static Texture* create(const Image& image);
     /// Takes the image's pixels over, which spares a copy of a large picture on the main thread.
     static Texture* create(Image&& image);
+    /// The same on any thread, owned by the caller: a worker prepares a large picture whole, so that the main thread
+    /// need not look through its pixels.
+    static RefPtr<Texture> createOwned(Image&& image);
     /// A transparent texture.
     Texture(int width, int height);
     ~Texture() override;

@@ -52,6 +52,12 @@ Texture* TextureCache::addImage(TrimmedImage&& picture, const std::string& key, 
     return keep(TextureAtlas::place(std::move(picture), density), key);
 }
 
+Texture* TextureCache::addImage(RefPtr<Texture>&& whole, const std::string& key, float density) {
+    if (const auto found = textures_.find(key); found != textures_.end()) return found->second;
+    if (whole) whole->setDensity(density);
+    return keep(whole, key);
+}
+
 Texture* TextureCache::keep(Texture* texture, const std::string& key) {
     if (!texture) return nullptr;
     texture->setName(key);
@@ -60,9 +66,10 @@ Texture* TextureCache::keep(Texture* texture, const std::string& key) {
 }
 
 /// A file is kept under its full path, so that a download which hides a shipped file is not mistaken for it.
-Texture* TextureCache::addFile(Image&& image, const std::string& path, float density) {
+template <class Picture>
+Texture* TextureCache::addFile(Picture&& picture, const std::string& path, float density) {
     const std::string fullPath = FileUtils::fullPathForFilename(path);
-    Texture* texture = fullPath.empty() ? nullptr : addImage(std::move(image), fullPath, density);
+    Texture* texture = fullPath.empty() ? nullptr : addImage(std::forward<Picture>(picture), fullPath, density);
     if (texture) texture->setName(path);
     return texture;
 }
@@ -77,8 +84,16 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
     loader_->add([this, scheduler, path, file = fileFor(path), done = std::move(done)]() mutable {
         const auto image = RefPtr<Image>::adopt(new Image);
         image->initWithImageFile(file.first);
-        scheduler->post([this, image, path, density = file.second, done = std::move(done)] {
-            done(addFile(std::move(*image), path, density));
+        // A picture too large for a shared page is trimmed, or made into its texture, here rather than on the main
+        // thread, which only takes it in.
+        const bool isLarge =
+            image->getWidth() > TextureAtlas::kLargestSide || image->getHeight() > TextureAtlas::kLargestSide;
+        std::optional<TrimmedImage> trimmed = isLarge ? TextureAtlas::trim(*image) : std::nullopt;
+        RefPtr<Texture> whole = isLarge && !trimmed ? Texture::createOwned(std::move(*image)) : nullptr;
+        scheduler->post([this, image, trimmed = std::move(trimmed), whole = std::move(whole), path,
+                         density = file.second, done = std::move(done)]() mutable {
+            if (whole) return done(addFile(std::move(whole), path, density));
+            done(trimmed ? addFile(std::move(*trimmed), path, density) : addFile(std::move(*image), path, density));
         });
     });
 }

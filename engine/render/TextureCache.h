@@ -45,7 +45,10 @@ public:
 private:
     TextureCache();
     ~TextureCache();
-    Texture* addFile(Image&& image, const std::string& path, float density);
+    /// Of an `Image`, a `TrimmedImage`, or a texture made whole on a worker.
+    template <class Picture>
+    Texture* addFile(Picture&& picture, const std::string& path, float density);
+    Texture* addImage(RefPtr<Texture>&& whole, const std::string& key, float density);
     Texture* keep(Texture* texture, const std::string& key);
 
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
