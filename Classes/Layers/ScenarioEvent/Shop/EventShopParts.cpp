@@ -5,8 +5,24 @@
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Placement.h"
 #include "Layers/Shell/BaseLayerMain.h"
+#include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
+
+namespace {
+constexpr char kTitleBar[] = "common/titlebar/common_titlebar_background.png";
+}  // namespace
+
+std::vector<std::string> shopHeadPictures(const ScenarioEventCommonModel& common, const std::string& titlePicture,
+                                          const std::string& backPicture) {
+    return {titlePicture,
+            backPicture,
+            kTitleBar,
+            common.getFrameTop(),
+            common.getFrameBottom(),
+            common.getLabelBackground1(),
+            common.getLabelBackground2()};
+}
 
 ShopHeader addShopHeader(BaseLayerMain* screen, const std::string& titlePicture, const std::string& name,
                          const std::string& backPicture, float rowY) {
@@ -15,8 +31,7 @@ ShopHeader addShopHeader(BaseLayerMain* screen, const std::string& titlePicture,
     ShopHeader header;
     header.title =
         place(screen, BaseSprite::create(titlePicture), {visible.width / 2, area.midY() + 435}, anchor::kTop);
-    header.bar = place(screen, BaseSprite::create("common/titlebar/common_titlebar_background.png"),
-                       {visible.width, rowY}, anchor::kRight);
+    header.bar = place(screen, BaseSprite::create(kTitleBar), {visible.width, rowY}, anchor::kRight);
     if (header.bar) {
         BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold), name);
         if (label) {
@@ -31,15 +46,17 @@ ShopHeader addShopHeader(BaseLayerMain* screen, const std::string& titlePicture,
 }
 
 void loadEventShop(BaseLayerMain* screen, int eventId, std::initializer_list<const char*> actions,
-                   std::function<void()> done) {
+                   std::function<std::vector<std::string>()> pictures, std::function<void()> done) {
     VariantList batch;
     for (const char* action : actions) batch.push_back(Request::getRequestParam(action, {{"event_mst_id", eventId}}));
     batch.push_back(Request::getRequestParam("combinedsaleList"));
     sendBatch(screen, std::move(batch),
               {.done =
-                   [screen, done = std::move(done)] {
-                       screen->hideLoadingLayer(false, LoadingType::Normal);
-                       done();
+                   [screen, pictures = std::move(pictures), done = std::move(done)] {
+                       screen->prefetchPictures(pictures(), [screen, done] {
+                           screen->hideLoadingLayer(false, LoadingType::Normal);
+                           done();
+                       });
                    },
                .dialog = ErrorDialog::RetryOnly,
                .overlay = false});

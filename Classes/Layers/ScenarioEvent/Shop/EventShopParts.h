@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 
 class BaseLayerMain;
+class ScenarioEventCommonModel;
 class BaseSprite;
 class KRTButton;
 
@@ -19,10 +20,14 @@ struct ShopHeader {
 ShopHeader addShopHeader(BaseLayerMain* screen, const std::string& titlePicture, const std::string& name,
                          const std::string& backPicture, float rowY);
 
-/// Loads what a shop of the event shows: `actions` of the event, then the set sales. The shop waits under its loading
+/// Loads what a shop of the event shows: `actions` of the event, then the set sales, and then the pictures that
+/// `pictures` names once the answers are in, which are decoded on a worker thread. The shop waits under its loading
 /// overlay, which a failure leaves up with a dialog that only retries; `done` runs once the overlay has gone.
 void loadEventShop(BaseLayerMain* screen, int eventId, std::initializer_list<const char*> actions,
-                   std::function<void()> done);
+                   std::function<std::vector<std::string>()> pictures, std::function<void()> done);
+/// The pictures of the head and of the frames of a shop with that title and back button.
+std::vector<std::string> shopHeadPictures(const ScenarioEventCommonModel& common, const std::string& titlePicture,
+                                          const std::string& backPicture);
 
 /// An empty page of a pager, as large as its pages, which hangs its parts from its bottom left.
 engine::Node* newPage(Size size);

@@ -94,10 +94,16 @@ void LayerScenarioEventCombinedSale::transitionLayerAnimationWillStart(bool inco
 }
 
 void LayerScenarioEventCombinedSale::getScenarioEventShopCombinedSale() {
-    loadEventShop(this, scenarioEventID, {"eventTop", "eventStatus", "eventStoryStatus"}, [this] {
-        initWithView();
-        isFirstShow_ = false;
-    });
+    loadEventShop(
+        this, scenarioEventID, {"eventTop", "eventStatus", "eventStoryStatus"},
+        [this] {
+            return shopHeadPictures(*commonModel, commonModel->getShopCombinedSaleTitle(),
+                                    "scenario_event/scenario_event_button_back_shop.png");
+        },
+        [this] {
+            initWithView();
+            isFirstShow_ = false;
+        });
 }
 
 void LayerScenarioEventCombinedSale::initWithView() {

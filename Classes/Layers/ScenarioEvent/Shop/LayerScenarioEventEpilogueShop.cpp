@@ -27,6 +27,12 @@ using Color = FontUtils::FontColor;
 using Notice = popups::scenario_event::shop::ScenarioEventShopNotice;
 
 constexpr Size kPanelSize{600, 390}, kPageSize{560, 300};
+constexpr char kBackToShop[] = "scenario_event/scenario_event_button_back_shop.png";
+constexpr char kPanel[] = "scenario_event/scenario_event_background_brown_2.png";
+constexpr char kBalloon[] = "scenario_event/scenario_event_background_balloon_frame.png";
+constexpr char kBalloonArrow[] = "scenario_event/scenario_event_background_balloon_frame_arrow.png";
+constexpr char kLetterIcon[] = "scenario_event/shop/scenario_event_shop_icon_letter.png";
+constexpr char kNoticeButton[] = "event_gacha/top/event_gacha_top_button_attention.png";
 constexpr int kPartnersOnAPage = 3;
 
 BaseLabel* boldLabel(const std::string& text, int size, Color4B color, int width = 0,
@@ -80,10 +86,28 @@ void LayerScenarioEventEpilogueShop::transitionLayerAnimationWillStart(bool inco
 }
 
 void LayerScenarioEventEpilogueShop::getScenarioEventEpilogueShop() {
-    loadEventShop(this, scenarioEventID, {"eventTop", "eventStatus", "eventEpilog", "eventStoryStatus"}, [this] {
-        initWithView();
-        isFirstShow_ = false;
-    });
+    loadEventShop(
+        this, scenarioEventID, {"eventTop", "eventStatus", "eventEpilog", "eventStoryStatus"},
+        [this] { return pictures(); },
+        [this] {
+            initWithView();
+            isFirstShow_ = false;
+        });
+}
+
+std::vector<std::string> LayerScenarioEventEpilogueShop::pictures() const {
+    std::vector<std::string> paths = shopHeadPictures(*commonModel, commonModel->getTitle2(), kBackToShop);
+    paths.insert(paths.end(), {kPanel, kBalloon, kBalloonArrow, kLetterIcon, kNoticeButton});
+    const ScenarioEventEpilogueModel* epilogues =
+        ScenarioEventEpilogueModelManager::getScenarioEventEpilogueModelByScenarioEventID(scenarioEventID);
+    if (!epilogues) return paths;
+    for (const ScenarioEventEpilogueItemModel* item : epilogues->getScenarioEventEpilogueItemModelList()) {
+        if (const ScenarioEventCharacterModel* partner =
+                ScenarioEventCharacterModelManager::getScenarioEventCharacterModelByCharacterID(scenarioEventID,
+                                                                                                item->getCharaId()))
+            paths.push_back(partner->getEpilogueCharacterButtonImages());
+    }
+    return paths;
 }
 
 void LayerScenarioEventEpilogueShop::initWithView() {
@@ -96,8 +120,8 @@ void LayerScenarioEventEpilogueShop::initWithView() {
         epilogues ? epilogues->getScenarioEventEpilogueItemModelList() : RefList<ScenarioEventEpilogueItemModel>{};
     addFrames();
 
-    const ShopHeader header = addShopHeader(this, commonModel->getTitle2(), "エピローグショップ",
-                                            "scenario_event/scenario_event_button_back_shop.png", area.midY() + 295);
+    const ShopHeader header =
+        addShopHeader(this, commonModel->getTitle2(), "エピローグショップ", kBackToShop, area.midY() + 295);
     if (header.back) {
         onTap(header.back, [this] {
             replaceLayerAsRootLayer(LayerType::ScenarioEventShop, eventArguments(), true, Animation::CrossCover);
@@ -136,7 +160,7 @@ void LayerScenarioEventEpilogueShop::initWithView() {
               heading->getContentSize().center());
         below -= heading->getContentSize().height + 5;
     }
-    engine::NinePatch* panel = engine::NinePatch::create("scenario_event/scenario_event_background_brown_2.png");
+    engine::NinePatch* panel = engine::NinePatch::create(kPanel);
     if (!panel) return;
     panel->setContentSize(kPanelSize);
     place(this, panel, {area.midX(), below}, anchor::kTop);
@@ -178,13 +202,12 @@ void LayerScenarioEventEpilogueShop::addPartnerPages(engine::Node* panel, int pe
 
 engine::Node* LayerScenarioEventEpilogueShop::letterBadge(const ScenarioEventEpilogueItemModel& item,
                                                           engine::Node* button) {
-    engine::NinePatch* balloon =
-        engine::NinePatch::create("scenario_event/scenario_event_background_balloon_frame.png");
+    engine::NinePatch* balloon = engine::NinePatch::create(kBalloon);
     if (!balloon) return nullptr;
     balloon->setContentSize({170, 100});
     place(button, balloon, {button->getContentSize().width / 2, -25}, anchor::kTop, 1);
     const float height = balloon->getContentSize().height;
-    if (BaseSprite* arrow = BaseSprite::create("scenario_event/scenario_event_background_balloon_frame_arrow.png")) {
+    if (BaseSprite* arrow = BaseSprite::create(kBalloonArrow)) {
         arrow->setFlippedX(true);
         place(balloon, arrow, {20, height - 15}, anchor::kBottomLeft);
     }
@@ -194,8 +217,7 @@ engine::Node* LayerScenarioEventEpilogueShop::letterBadge(const ScenarioEventEpi
           boldLabel("残り:" + CommonUtility::convertTimeFromInt(item.getLimitTime()), 19,
                     FontUtils::getFontColor(Color::LightBrown)),
           {12, letter->getPositionY() - letter->getContentSize().height - 5}, anchor::kTopLeft);
-    if (BaseSprite* icon = place(balloon, BaseSprite::create("scenario_event/shop/scenario_event_shop_icon_letter.png"),
-                                 {button->getContentSize().width, 120}))
+    if (BaseSprite* icon = place(balloon, BaseSprite::create(kLetterIcon), {button->getContentSize().width, 120}))
         icon->setScale(0.8f);
     return balloon;
 }
@@ -206,7 +228,7 @@ void LayerScenarioEventEpilogueShop::addNotice(engine::Node* panel, int periodTy
                                                              : "";
     place(panel, boldLabel(attention, 21, FontUtils::getFontColor(Color::LightBrown), 500), {kPanelSize.width / 2, 30},
           anchor::kBottom);
-    KRTButton* notice = KRTButton::create("event_gacha/top/event_gacha_top_button_attention.png");
+    KRTButton* notice = KRTButton::create(kNoticeButton);
     if (!notice) return;
     place(panel, notice, {kPanelSize.width - 45, 10});
     onTap(notice,

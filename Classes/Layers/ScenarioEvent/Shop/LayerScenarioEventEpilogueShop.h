@@ -34,6 +34,8 @@ private:
     bool initWithArguments(VariantMap arguments, SceneMain* scene);
     void getScenarioEventEpilogueShop();
     void initWithView();
+    /// What the view shows, to be decoded before it is built.
+    std::vector<std::string> pictures() const;
     void addPartnerPages(engine::Node* panel, int periodType);
     engine::Node* letterBadge(const ScenarioEventEpilogueItemModel& item, engine::Node* button);
     void addNotice(engine::Node* panel, int periodType);

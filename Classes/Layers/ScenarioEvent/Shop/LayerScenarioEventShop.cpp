@@ -7,6 +7,7 @@
 #include "BaseClasses/CustomScrollView.h"
 #include "BaseClasses/Placement.h"
 #include "Layers/Banner/Banner.h"
+#include "Layers/Banner/LayerBanner.h"
 #include "Layers/Item/PurchaseSingleItemPopup.h"
 #include "Layers/Item/PurchasingQuantityPopup.h"
 #include "Layers/Item/UsePurchasedItem.h"
@@ -32,6 +33,7 @@ constexpr char kBalloon[] =
     "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_round_25_2.png";
 constexpr char kBalloonArrow[] =
     "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_arrow_2.png";
+constexpr char kBackToMyPage[] = "scenario_event/scenario_event_button_back_mypage.png";
 constexpr Size kCardSize{220, 300};
 constexpr int kCaptionTag = 1;
 
@@ -70,16 +72,35 @@ void LayerScenarioEventShop::transitionLayerAnimationWillStart(bool incoming) {
 }
 
 void LayerScenarioEventShop::getScenarioEventShop() {
-    loadEventShop(this, scenarioEventID, {"eventTop", "eventStatus", "eventStoryStatus", "eventEpilog"},
-                  [this] { initWithView(); });
+    loadEventShop(
+        this, scenarioEventID, {"eventTop", "eventStatus", "eventStoryStatus", "eventEpilog"},
+        [this] { return pictures(); }, [this] { initWithView(); });
+}
+
+std::vector<std::string> LayerScenarioEventShop::pictures() const {
+    std::vector<std::string> paths = shopHeadPictures(*commonModel, commonModel->getTitle2(), kBackToMyPage);
+    paths.insert(paths.end(), {kCard, kBalloon, kBalloonArrow, buttonLook(false).second, buttonLook(true).second});
+    for (const std::string& path :
+         LayerBanner::picturesOf(ModelManager::getInstance()->getBannerModelManager()->getBannerModelsByBannerType(
+             BannerType::EventShopTop)))
+        paths.push_back(path);
+    const int items = std::ssize(
+        ScenarioEventShopItemModelManager::getScenarioEventShopItemModelListByScenarioEventID(scenarioEventID));
+    for (int index = 0; index < items; ++index) {
+        if (const ShopItemBaseModel* item = catalogueItemAt(index)) {
+            paths.push_back(item->getThumbnailImagePath());
+            paths.push_back(item->getFrameImagePath());
+        }
+    }
+    return paths;
 }
 
 void LayerScenarioEventShop::initWithView() {
     const Rect& area = getContentRect();
     const Size visible = getLayerSize();
     addFrames();
-    const ShopHeader header = addShopHeader(this, commonModel->getTitle2(), "イベントショップ",
-                                            "scenario_event/scenario_event_button_back_mypage.png", area.midY() + 295);
+    const ShopHeader header =
+        addShopHeader(this, commonModel->getTitle2(), "イベントショップ", kBackToMyPage, area.midY() + 295);
     if (header.back)
         onTap(header.back, [this] {
             replaceLayerAsRootLayer(LayerType::ScenarioEvent, eventArguments(), true, Animation::CrossCover);

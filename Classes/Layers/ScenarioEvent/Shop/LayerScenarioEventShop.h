@@ -28,6 +28,8 @@ private:
     bool initWithArguments(VariantMap arguments, SceneMain* scene);
     void getScenarioEventShop();
     void initWithView();
+    /// What the view shows, to be decoded before it is built.
+    std::vector<std::string> pictures() const;
     /// The row of cards, whose top left is at `topLeft`.
     void makeRecommendScrollView(Vec2 topLeft);
     engine::Node* makeRecommendModelLayer();
