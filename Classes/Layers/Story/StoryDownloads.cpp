@@ -43,8 +43,9 @@ void StoryDownloads::fetchChapters(StoryType type, std::vector<int> chapterIds, 
     };
     Client* client = Client::create();
     if (giveUp_) client->setGiveUpCallback(engine::guarded(this, giveUp_));
+    // Extracted on the network thread, as the chapters read ahead are, so that the frames go on while it unpacks.
     client->downloadChapter(isMainStory ? Client::StoryType::Story : Client::StoryType::OtherStory, chapterIds,
-                            engine::guarded(this, findTicket), Client::ThreadType::Main);
+                            engine::guarded(this, findTicket), Client::ThreadType::Network);
 }
 
 ResourceDownloadClient* StoryDownloads::startBackgroundPass() {
