@@ -116,12 +116,25 @@ bool SceneMain::acceptsChangeTo(LayerType type) const {
 
 void SceneMain::requestWithLayerType(LayerType type) {
     VariantList requests = KRTHttpClientApi::getNoCacheActions(ScreenRequests::prefetch(type));
-    if (requests.empty()) return checkDownloadResource();
+    std::vector<std::string> pictures = ScreenRequests::pictures(type);
+    std::erase_if(pictures, [](const std::string& path) {
+        return engine::TextureCache::getInstance()->getTextureForKey(path) != nullptr;
+    });
+    if (requests.empty() && pictures.empty()) return checkDownloadResource();
+
+    // The screen's large pictures are decoded on a worker while its answers are on their way, and it is built once
+    // both are in.
+    const auto waiting = std::make_shared<int>(int{!requests.empty()} + int{!pictures.empty()});
+    const auto oneIsIn = [this, waiting] {
+        if (--*waiting == 0) checkDownloadResource();
+    };
+    if (!pictures.empty()) BaseSprite::prefetch(pictures, engine::guarded(this, oneIsIn));
+    if (requests.empty()) return;
 
     showLoadingLayer(true, LoadingType::Normal);
-    const auto didRequestWithLayerType = [this] {
+    const auto didRequestWithLayerType = [this, oneIsIn] {
         hideLoadingLayer(true, LoadingType::Normal);
-        checkDownloadResource();
+        oneIsIn();
     };
     sendBatch(this, std::move(requests),
               {.done = didRequestWithLayerType, .dialog = ErrorDialog::RetryOnly, .overlay = false});

@@ -66,6 +66,18 @@ VariantList ScreenRequests::startUp() {
     return withOpenEvent(std::move(requests), {"eventStatus"});
 }
 
+std::vector<std::string> ScreenRequests::pictures(LayerType type) {
+    using enum LayerType;
+    switch (type) {
+        case Shop:
+            return {"shop/top/shop_top_background.png", "shop/avatar/shop_avatar_background_2.png",
+                    "shop/top/shop_top_background_banner.png", "shop/top/shop_top_button_item.png",
+                    "shop/top/shop_top_button_avatar.png"};
+        case FittingRoom: return {"shop/avatar/shop_avatar_background_1.png", "avatar/avatar_background_submenu.png"};
+        default: return {};
+    }
+}
+
 VariantList ScreenRequests::prefetch(LayerType type) {
     using enum LayerType;
     switch (type) {
