@@ -3,12 +3,19 @@
 #include <algorithm>
 
 #include "engine/render/Premultiply.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace engine {
 
 Renderer::Renderer(DrawList& list, const Rect& view, float pixelScale)
     : list_(list), view_(view), pixelScale_(pixelScale), clip_{view} {
+    // The pages of pictures grow only between frames.
+    if (recordings_++ == 0) TextureAtlas::getInstance().makeRoom();
     list_.reset(view);
+}
+
+Renderer::~Renderer() {
+    --recordings_;
 }
 
 void Renderer::drawRect(const Transform& toWorld, const Material& material, const Rect& area, const Rect& source,

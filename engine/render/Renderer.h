@@ -27,6 +27,11 @@ class Renderer {
 public:
     /// Starts `list` afresh, for the part `view` of the world, shown at `pixelScale` pixels to the point.
     Renderer(DrawList& list, const Rect& view, float pixelScale);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    /// Whether a list is being recorded, by this renderer or one that has called it.
+    static bool isRecording() { return recordings_ > 0; }
 
     /// Paints `area` with the part `source` of the texture, given in pixels from its top left.
     void drawRect(const Transform& toWorld, const Material& material, const Rect& area, const Rect& source,
@@ -52,6 +57,7 @@ private:
     Rect view_;
     float pixelScale_;
     Clip clip_;
+    static inline int recordings_ = 0;
 };
 
 }  // namespace engine

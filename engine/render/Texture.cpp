@@ -201,6 +201,29 @@ void Texture::forget(const Rect& place) {
     std::erase_if(opaqueAreas_, [&](const Rect& area) { return area.intersects(points); });
 }
 
+void Texture::enlarge(int width, int height) {
+    const int oldWidth = width_, oldHeight = height_;
+    totalBytes -= getBytes();
+    width_ = width;
+    height_ = height;
+    totalBytes += getBytes();
+    if (handle_ == 0) return;
+    // What waits to be uploaded keeps its place; what is on the graphics card is copied over.
+    const GLuint old = std::exchange(handle_, 0);
+    allocate();
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    GLuint copier = 0;
+    glGenFramebuffers(1, &copier);
+    glBindFramebuffer(GL_FRAMEBUFFER, copier);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, old, 0);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, oldWidth, oldHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glDeleteFramebuffers(1, &copier);
+    glDeleteTextures(1, &old);
+}
+
 void Texture::setDensity(float density) {
     for (Rect& area : opaqueAreas_) area = {area.origin * density_ / density, area.size * density_ / density};
     density_ = density;
@@ -215,7 +238,9 @@ void Texture::allocate() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    const bool willBeCovered = !waiting_.empty() && waiting_[0].width == width_ && waiting_[0].height == height_;
+    // A page's pixels outside the places of its pictures are never drawn from, so they need no clearing.
+    const bool willBeCovered =
+        (!waiting_.empty() && waiting_[0].width == width_ && waiting_[0].height == height_) || !pictures_.empty();
     if (!willBeCovered) clear();
 }
 

@@ -67,6 +67,8 @@ public:
     void placeOn(Texture* page, const Rect& place);
     /// Of a page: what lay in `place` is gone.
     void forget(const Rect& place);
+    /// Of a page: makes it larger, its pixels staying where they are from the top left.
+    void enlarge(int width, int height);
 
 private:
     struct Patch {

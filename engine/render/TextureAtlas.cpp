@@ -3,14 +3,21 @@
 #include <algorithm>
 
 #include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
 
 /// A shelf takes pictures up to this much less high than itself.
 constexpr float kShelfSlack = 1.5f;
+/// A page with less room than this below its last shelf grows before the next frame.
+constexpr int kLeastRoom = 128;
 
 }  // namespace
+
+bool TextureAtlas::fitsOnASharedPage(const Image& image) {
+    return image.getWidth() <= kWidest && image.getHeight() <= kHighest;
+}
 
 TextureAtlas& TextureAtlas::getInstance() {
     // Never destroyed, since pictures may outlive the other statics.
@@ -19,6 +26,7 @@ TextureAtlas& TextureAtlas::getInstance() {
 }
 
 std::optional<Rect> TextureAtlas::findPlace(Page& page, int width, int height) {
+    const int pageWidth = page.texture->getPixelsWide(), pageHeight = page.texture->getPixelsHigh();
     // A freed place of the right size first, as the same pictures come and go with their screens.
     const auto fits = [&](const Rect& place) { return place.size.width >= width && place.size.height >= height; };
     auto best = page.freed.end();
@@ -33,13 +41,13 @@ std::optional<Rect> TextureAtlas::findPlace(Page& page, int width, int height) {
         return place;
     }
     for (Page::Shelf& shelf : page.shelves) {
-        if (shelf.height >= height && shelf.height <= height * kShelfSlack && kPageSide - shelf.width >= width) {
+        if (shelf.height >= height && shelf.height <= height * kShelfSlack && pageWidth - shelf.width >= width) {
             const Rect place(shelf.width, shelf.y, width, shelf.height);
             shelf.width += width;
             return place;
         }
     }
-    if (kPageSide - page.shelfTop < height) return std::nullopt;
+    if (width > pageWidth || pageHeight - page.shelfTop < height) return std::nullopt;
     page.shelves.push_back({page.shelfTop, height, width});
     page.shelfTop += height;
     return Rect(0, page.shelves.back().y, width, height);
@@ -56,33 +64,36 @@ Texture* TextureAtlas::place(TrimmedImage&& picture, float density) {
 }
 
 std::optional<TrimmedImage> TextureAtlas::trim(const Image& image) {
-    if (image.getWidth() <= kLargestSide && image.getHeight() <= kLargestSide) return std::nullopt;
+    if (fitsOnASharedPage(image)) return std::nullopt;
     return TrimmedImage::of(image);
 }
 
 Texture* TextureAtlas::place(const Image& image, float density) {
     if (image.isEmpty()) return nullptr;
-    if (image.getWidth() > kLargestSide || image.getHeight() > kLargestSide) {
+    if (!fitsOnASharedPage(image)) {
         std::optional<TrimmedImage> trimmed = trim(image);
         return trimmed ? place(std::move(*trimmed), density) : nullptr;
     }
     const int width = image.getWidth() + 2, height = image.getHeight() + 2;
     std::optional<Rect> place;
-    Page* page = nullptr;
-    for (Page& candidate : pages_) {
-        if (candidate.texture->getDensity() != density) continue;
-        if ((place = findPlace(candidate, width, height))) {
-            page = &candidate;
-            break;
+    const auto tryPages = [&](bool growing) {
+        for (Page& candidate : pages_) {
+            if (candidate.texture->getDensity() != density) continue;
+            do {
+                if ((place = findPlace(candidate, width, height))) return &candidate;
+            } while (growing && grow(candidate));
         }
-    }
+        return static_cast<Page*>(nullptr);
+    };
+    Page* page = tryPages(false);
+    // Not while a frame is recorded: the quads recorded so far have the page's size in their texture coordinates.
+    if (!page && !Renderer::isRecording()) page = tryPages(true);
     if (!page) {
-        Page& added = pages_.emplace_back();
-        added.texture = RefPtr<Texture>::adopt(new Texture(kPageSide, kPageSide));
-        added.texture->setDensity(density);
-        added.texture->setName("atlas");
-        place = findPlace(added, width, height);
-        page = &added;
+        page = &pages_.emplace_back();
+        page->texture = RefPtr<Texture>::adopt(new Texture(kFirstSide, kFirstSide));
+        page->texture->setDensity(density);
+        page->texture->setName("atlas");
+        place = findPlace(*page, width, height);
     }
     ++page->pictures;
     Texture* texture = make<Texture>(image.getWidth(), image.getHeight());
@@ -98,6 +109,25 @@ void TextureAtlas::release(Texture* texture, const Rect& place) {
     page->texture->forget(place);
     page->freed.push_back(place);
     if (--page->pictures == 0) pages_.erase(page);
+}
+
+bool TextureAtlas::grow(Page& page) {
+    Texture& texture = *page.texture;
+    const int width = texture.getPixelsWide(), height = texture.getPixelsHigh();
+    if (width < kLargestPage) {
+        texture.enlarge(std::min(width * 2, kLargestPage), height);
+    } else if (height < kLargestPage) {
+        texture.enlarge(width, std::min(height + kFirstSide / 2, kLargestPage));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void TextureAtlas::makeRoom() {
+    for (Page& page : pages_) {
+        if (page.texture->getPixelsHigh() - page.shelfTop < kLeastRoom) grow(page);
+    }
 }
 
 }  // namespace engine

@@ -9,19 +9,24 @@ namespace engine {
 
 class Image;
 
-/// Shared pages for small pictures, so that the many pictures of a screen draw in a few calls. A picture placed here
-/// keeps its own `Texture`, with its size, name and density; the renderer draws it from its page, where it lies in a
-/// border of its own edge pixels, so that it samples exactly as it would alone. A page goes when its last picture
-/// does. A large picture with wide transparent margins keeps only the part that shows (`TrimmedImage`), on a page of
-/// its own. Main thread only.
+/// Shared pages for small pictures and the letters of text, so that the many pictures of a screen draw in a few calls.
+/// A picture placed here keeps its own `Texture`, with its size, name and density; the renderer draws it from its
+/// page, where it lies in a border of its own edge pixels, so that it samples exactly as it would alone. A page starts
+/// small and grows as it fills, so that few pages hold a screen's pictures without a light screen paying for a large
+/// one. A page goes when its last picture does. A large picture with wide transparent margins keeps only the part that
+/// shows (`TrimmedImage`), on a page of its own. Main thread only.
 class TextureAtlas {
 public:
-    /// Pixels across and down a page.
-    static constexpr int kPageSide = 1024;
-    /// A picture larger than this either way keeps a texture of its own.
-    static constexpr int kLargestSide = 256;
+    /// Pixels across and down a new page, and the most that it grows to.
+    static constexpr int kFirstSide = 1024;
+    static constexpr int kLargestPage = 2048;
+    /// A picture wider or higher than this is too large for a shared page. Wide strips, such as bars and frames, go on
+    /// a page, but tall pictures, whose shelves would waste a page, do not.
+    static constexpr int kWidest = kFirstSide - 2;
+    static constexpr int kHighest = 256;
 
     static TextureAtlas& getInstance();
+    static bool fitsOnASharedPage(const Image& image);
 
     /// A texture of `image` that lies on a page: a shared one when it is small, or one of its own that holds only
     /// what is not transparent, when that leaves out enough. Else null.
@@ -33,6 +38,9 @@ public:
     static std::optional<TrimmedImage> trim(const Image& image);
     /// Called as a placed texture goes.
     void release(Texture* page, const Rect& place);
+    /// Between frames: enlarges the pages that are nearly full, so that the pictures and letters placed while a frame
+    /// is recorded, when a page cannot grow, find room beside the others.
+    void makeRoom();
 
 private:
     struct Page {
@@ -47,6 +55,8 @@ private:
     };
 
     std::optional<Rect> findPlace(Page& page, int width, int height);
+    /// Twice as wide first, then higher by half its first height at a time. False when it is as large as a page may be.
+    bool grow(Page& page);
 
     std::vector<Page> pages_;
 };

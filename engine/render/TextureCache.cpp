@@ -5,6 +5,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/scene/Director.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace engine {
 namespace {
@@ -86,8 +87,7 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
         image->initWithImageFile(file.first);
         // A picture too large for a shared page is trimmed, or made into its texture, here rather than on the main
         // thread, which only takes it in.
-        const bool isLarge =
-            image->getWidth() > TextureAtlas::kLargestSide || image->getHeight() > TextureAtlas::kLargestSide;
+        const bool isLarge = !TextureAtlas::fitsOnASharedPage(*image);
         std::optional<TrimmedImage> trimmed = isLarge ? TextureAtlas::trim(*image) : std::nullopt;
         RefPtr<Texture> whole = isLarge && !trimmed ? Texture::createOwned(std::move(*image)) : nullptr;
         scheduler->post([this, image, trimmed = std::move(trimmed), whole = std::move(whole), path,
@@ -103,9 +103,14 @@ void TextureCache::removeTexture(Texture* texture) {
 }
 
 void TextureCache::removeUnusedTextures() {
-    const auto removed = std::erase_if(textures_, [this](const auto& entry) {
-        return entry.second->getReferenceCount() == 1 && !kept_.contains(entry.first);
-    });
+    // Glyphs take places on the same pages as the pictures.
+    const std::size_t forgotten = GlyphAtlas::getInstance().forgetUndrawn();
+    const auto removed =
+        std::erase_if(textures_,
+                      [this](const auto& entry) {
+                          return entry.second->getReferenceCount() == 1 && !kept_.contains(entry.first);
+                      }) +
+        forgotten;
     if (removed > 0) graphics::releaseDeletedTextures();
 }
 

@@ -35,7 +35,8 @@ public:
     /// Whoever still uses a removed texture keeps it.
     void removeTexture(Texture* texture);
     void removeTextureForKey(const std::string& key) { removeTexture(getTextureForKey(key)); }
-    /// Removes the textures that only the cache holds, and gives the memory that they took back to the system.
+    /// Removes the textures that only the cache holds and the glyphs not drawn since the last time, and gives the
+    /// memory that they took back to the system.
     void removeUnusedTextures();
     void removeAllTextures();
     /// Spares the texture under `key` from `removeUnusedTextures`, also one that comes later, until all go: for a

@@ -1,12 +1,15 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include "engine/render/Image.h"
+#include "engine/render/TextureAtlas.h"
+
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 1024;
-constexpr std::size_t kMostPages = 3;
-/// Keeps filtering from reaching into a neighbour.
-constexpr int kGap = 2;
+/// The most pixels that the glyphs kept may take; beyond it they are all forgotten.
+constexpr long kMostPixels = 2L * 1024 * 1024;
+/// A transparent pixel on each side keeps the filtering of a glyph's edge from being cut off.
+constexpr int kMargin = 1;
 
 }  // namespace
 
@@ -16,42 +19,56 @@ GlyphAtlas& GlyphAtlas::getInstance() {
 }
 
 GlyphAtlas::Glyph GlyphAtlas::find(const Key& key) {
-    if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
+    if (const auto known = glyphs_.find(key); known != glyphs_.end()) {
+        known->second.isDrawn = true;
+        return known->second.glyph;
+    }
     const Glyph glyph = pack(key.font->rasterise(key.character, key.pixelSize, key.outline));
-    return glyphs_[key] = glyph;
+    const long pixels = long(glyph.source.size.width * glyph.source.size.height);
+    glyphs_[key] = {RefPtr<Texture>(glyph.texture), glyph, pixels};
+    pixels_ += pixels;
+    return glyph;
 }
 
 GlyphAtlas::Glyph GlyphAtlas::pack(const Font::Bitmap& bitmap) {
     if (!bitmap.image || bitmap.image->isEmpty()) return {};
-    const int width = bitmap.image->getWidth() + kGap;
-    const int height = bitmap.image->getHeight() + kGap;
-    if (std::max(width, height) > kPageSide) return {};
+    const Image& image = *bitmap.image;
+    const int width = image.getWidth() + 2 * kMargin, height = image.getHeight() + 2 * kMargin;
+    if (pixels_ + long(width) * height > kMostPixels) forgetAll();
 
-    if (shelfX_ + width > kPageSide) {
-        shelfY_ += std::exchange(shelfHeight_, 0);
-        shelfX_ = 0;
+    const auto framed = RefPtr<Image>::adopt(new Image(width, height));
+    for (int y = 0; y < image.getHeight(); ++y) {
+        for (int x = 0; x < image.getWidth(); ++x) framed->at(x + kMargin, y + kMargin) = image.at(x, y);
     }
-    if (pages_.empty() || shelfY_ + height > kPageSide) turnPage();
-
-    pages_.back()->update(*bitmap.image, shelfX_ + 1, shelfY_ + 1);
-    const Glyph glyph{pages_.back(), {shelfX_, shelfY_, width, height}, bitmap.bearing + Vec2(-1, 1)};
-    shelfX_ += width;
-    shelfHeight_ = std::max(shelfHeight_, height);
-    return glyph;
+    // A glyph too large for a page of the atlas keeps a texture of its own.
+    Texture* texture = TextureAtlas::getInstance().place(*framed, 1);
+    if (!texture) texture = Texture::create(*framed);
+    return {texture, {0, 0, float(width), float(height)}, bitmap.bearing + Vec2(-kMargin, kMargin)};
 }
 
-void GlyphAtlas::turnPage() {
-    if (pages_.size() == kMostPages) {
-        // Starting afresh is cheap: only what is on the screen comes back.
-        for (Texture* page : pages_) {
-            page->retain();
-            page->autorelease();
+std::size_t GlyphAtlas::forgetUndrawn() {
+    std::size_t forgotten = 0;
+    for (auto kept = glyphs_.begin(); kept != glyphs_.end();) {
+        if (std::exchange(kept->second.isDrawn, false)) {
+            ++kept;
+            continue;
         }
-        pages_.clear();
-        glyphs_.clear();
+        pixels_ -= kept->second.pixels;
+        kept = glyphs_.erase(kept);
+        ++forgotten;
     }
-    pages_.push_back(make<Texture>(kPageSide, kPageSide));
-    shelfX_ = shelfY_ = shelfHeight_ = 0;
+    return forgotten;
+}
+
+void GlyphAtlas::forgetAll() {
+    // Starting afresh is cheap: only what is on the screen comes back. What this frame has drawn stays until its end.
+    for (auto& [key, kept] : glyphs_) {
+        if (!kept.texture) continue;
+        kept.texture->retain();
+        kept.texture->autorelease();
+    }
+    glyphs_.clear();
+    pixels_ = 0;
 }
 
 }  // namespace engine

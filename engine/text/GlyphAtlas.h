@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// The glyphs drawn lately, of every font and size, packed into a few textures so that text shares its draw calls.
+/// The glyphs drawn lately, of every font and size. Each lies on a page of the picture atlas, so that text shares its
+/// draw calls with the small pictures around it.
 class GlyphAtlas {
 public:
     struct Key {
@@ -28,6 +29,9 @@ public:
     static GlyphAtlas& getInstance();
     /// Its texture lasts to the end of the frame at least.
     Glyph find(const Key& key);
+    /// Forgets the glyphs not drawn since the last call, so that their places on the pages are free for the pictures
+    /// and letters of the screens to come. Returns how many.
+    std::size_t forgetUndrawn();
 
 private:
     struct Hash {
@@ -35,16 +39,18 @@ private:
             return key.character * 8191 + static_cast<std::size_t>(key.pixelSize * 16 + key.outline * 1024);
         }
     };
+    struct Kept {
+        RefPtr<Texture> texture;
+        Glyph glyph;
+        long pixels = 0;
+        bool isDrawn = true;
+    };
 
     Glyph pack(const Font::Bitmap& bitmap);
-    void turnPage();
+    void forgetAll();
 
-    std::unordered_map<Key, Glyph, Hash> glyphs_;
-    std::vector<RefPtr<Texture>> pages_;
-    // The shelf being filled on the last page.
-    int shelfX_ = 0;
-    int shelfY_ = 0;
-    int shelfHeight_ = 0;
+    std::unordered_map<Key, Kept, Hash> glyphs_;
+    long pixels_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/render/TextureAtlas.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/Label.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -68,7 +70,7 @@ TEST_F(Atlas, SmallPicturesShareOneDrawCallAndLookAsTheyWouldAlone) {
     ASSERT_NE(placed->getPage(), nullptr);
     EXPECT_EQ(next->getPage(), placed->getPage());
     EXPECT_EQ(placed->getPixelsWide(), 30);
-    EXPECT_EQ(load(*pattern(TextureAtlas::kLargestSide + 1, 4, 0), "large.png")->getPage(), nullptr);
+    EXPECT_EQ(load(*pattern(4, TextureAtlas::kHighest + 1, 0), "large.png")->getPage(), nullptr);
 
     const RefPtr<Image> together = drawn({placed.get(), next.get()});
     EXPECT_EQ(runtime().countDrawCalls(), 1);
@@ -96,7 +98,7 @@ TEST_F(Atlas, PicturesThatComeAndGoTakeTheFreedPlacesAndDrawTheirOwnPixels) {
 }
 
 TEST_F(Atlas, APictureTooLargeForAPageTakesTheDecodedPixelsOverAndLooksAndHidesAsACopyWould) {
-    constexpr int kWidth = TextureAtlas::kLargestSide + 40;
+    constexpr int kWidth = TextureAtlas::kHighest + 40;
     const Image* original = pattern(kWidth, 300, 5);
     Image* decoded = pattern(kWidth, 300, 5);
     Texture* texture = TextureCache::getInstance()->addImage(std::move(*decoded), "large");
@@ -146,6 +148,47 @@ TEST_F(Atlas, ALargePictureKeepsOnlyWhatShowsAndLooksAsItWouldWhole) {
     trimmed->update(*other);
     EXPECT_EQ(trimmed->getPage(), nullptr);
     EXPECT_EQ(mostDifference(*drawn({trimmed.get()}, false), *drawn({Texture::create(*other)}, false)), 0);
+}
+
+TEST_F(Atlas, APageThatFillsGrowsBetweenFramesAndItsPicturesKeepTheirPixels) {
+    std::vector<std::pair<RefPtr<Texture>, RefPtr<Image>>> pictures;
+    const auto add = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Image* image = pattern(250, 250, int(pictures.size()));
+            pictures.emplace_back(load(*image, std::to_string(pictures.size()) + ".png"), image);
+        }
+    };
+    // Drawn once, so that the page is on the graphics card when it grows.
+    add(4);
+    drawn({pictures[0].first.get()}, false);
+    Texture* page = pictures[0].first->getPage();
+    ASSERT_EQ(page->getPixelsWide(), TextureAtlas::kFirstSide);
+    add(30);
+    step();
+    EXPECT_EQ(page->getPixelsWide(), TextureAtlas::kLargestPage);
+    EXPECT_GT(page->getPixelsHigh(), TextureAtlas::kFirstSide);
+    for (const auto& [texture, image] : pictures) {
+        EXPECT_EQ(texture->getPage(), page);
+        EXPECT_EQ(mostDifference(*drawn({texture.get()}, false), *drawn({Texture::create(*image)}, false)), 0);
+    }
+}
+
+TEST_F(Atlas, TextSharesThePagesAndDrawCallsOfThePicturesAroundItAndGoesOnceNoLongerDrawn) {
+    const RefPtr<Texture> first = load(*pattern(30, 30, 0), "first.png"),
+                          second = load(*pattern(20, 20, 5), "second.png");
+    show(Sprite::createWithTexture(first.get()), {100, 100});
+    Label* label = show(Label::createWithTTF(font(30), "薔薇"), {100, 100});
+    show(Sprite::createWithTexture(second.get()), {110, 100});
+    EXPECT_EQ(runtime().countDrawCalls(), 1);
+
+    // Only the glyphs that no frame has drawn since the last time are forgotten.
+    GlyphAtlas& glyphs = GlyphAtlas::getInstance();
+    glyphs.forgetUndrawn();
+    runtime().countDrawCalls();
+    EXPECT_EQ(glyphs.forgetUndrawn(), 0u);
+    label->removeFromParent();
+    runtime().countDrawCalls();
+    EXPECT_EQ(glyphs.forgetUndrawn(), 2u);
 }
 
 }  // namespace

@@ -222,16 +222,15 @@ TEST_F(Loading, ABackgroundLoadAlwaysAnswersLater) {
     cache->addImage(writePicture("cached.png", 1, 1));
     std::map<std::string, int> widths;
     // A large picture is made into its texture in the background.
-    const std::string large = writePicture("large.png", TextureAtlas::kLargestSide + 1, 20, color::kRed);
+    const std::string large = writePicture("large.png", TextureAtlas::kWidest + 1, 20, color::kRed);
     for (const std::string& path : {"cached.png"s, writePicture("new.png", 2, 1), "missing.png"s, large}) {
         cache->addImageAsync(path,
                              [&, path](Texture* texture) { widths[path] = texture ? texture->getPixelsWide() : 0; });
     }
     EXPECT_TRUE(widths.empty());
     step();
-    EXPECT_EQ(widths,
-              (std::map<std::string, int>{
-                  {"cached.png", 1}, {"new.png", 2}, {"missing.png", 0}, {large, TextureAtlas::kLargestSide + 1}}));
+    EXPECT_EQ(widths, (std::map<std::string, int>{
+                          {"cached.png", 1}, {"new.png", 2}, {"missing.png", 0}, {large, TextureAtlas::kWidest + 1}}));
     const Sprite* sprite = show(Sprite::create(large), {200, 100});
     EXPECT_EQ(sprite->getTexture(), cache->getTextureForKey(large));
     EXPECT_EQ(pixelAt({200, 100}), color::kRed);
