@@ -4,6 +4,7 @@
 #include "Models/Avatar/AvatarAPIModel.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/ModelManager.h"
+#include "Models/User/UserModel.h"
 #include "UtilClasses/UserConfig.h"
 #include "engine/base/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -154,6 +155,8 @@ protected:
         AvatarItemDBHelper::createAllTables();
         writeSheet(0, "doll.png", kDollColour);
         writeSheet(1, "rose.png", kRoseColour);
+        // As after the story: no sheet is kept from the test before.
+        AvatarSpriteSheets::releaseOnceUnused();
     }
 
     static void writeSheet(int number, const std::string& frame, Color4B colour) {
@@ -225,6 +228,43 @@ TEST_F(AvatarSheetTest, SheetsStayForTheNextAvatarUntilTheStoryLetsThemGo) {
     EXPECT_EQ(roseSeen(), kRoseSeen);
     leave();
     EXPECT_TRUE(isLoaded(1)) << "a release is asked for once";
+}
+
+TEST_F(AvatarSheetTest, AGardensSheetGoesTheFrameAfterItsLastAvatarUnlessAnAvatarOfTheRoomDrewFromItToo) {
+    const auto garden = [] {
+        AvatarLayer* avatar = AvatarLayer::createWithType(Side::Garden, false);
+        avatar->drawAvatarItems({2});
+        return avatar;
+    };
+    shown(garden());
+    stepFrames(3);
+    ASSERT_EQ(roseSeen(), kRoseSeen);
+
+    scene()->removeAllChildren();
+    AvatarLayer* next = garden();
+    show(next)->setAnchorPoint(anchor::kBottomLeft);
+    EXPECT_EQ(roseSeen(), kRoseSeen) << "a garden built in place of the one gone draws from its sheet at once";
+    leave();
+    step();
+    EXPECT_FALSE(isLoaded(1)) << "no avatar draws from it any more, once the frame that let it go is over";
+
+    shown(garden());
+    stepFrames(3);
+    EXPECT_EQ(roseSeen(), kRoseSeen) << "loaded again for the next garden";
+    scene()->addChild(AvatarLayer::createWithAvatarList({2}));
+    leave();
+    EXPECT_TRUE(isLoaded(1)) << "it stays for the next screen with an avatar";
+}
+
+TEST_F(AvatarSheetTest, ForAPlayerWhoShowsTheGardenItIsTheRoomsSheetThatGoes) {
+    ModelManager::getInstance()->getUserModel()->setAvatarType(UserModel::AvatarType::Garden);
+    for (const Side side : {Side::Room, Side::Garden}) {
+        shown(AvatarLayer::createWithType(side, false))->drawAvatarItems({2});
+        stepFrames(3);
+        leave();
+        step();
+        EXPECT_EQ(isLoaded(1), side == Side::Garden) << static_cast<int>(side);
+    }
 }
 
 }  // namespace

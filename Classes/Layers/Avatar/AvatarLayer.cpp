@@ -8,6 +8,7 @@
 #include "Models/Avatar/AvatarAPIModel.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/ModelManager.h"
+#include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/NodeUtils.h"
 #include "UtilClasses/Print.h"
@@ -39,6 +40,14 @@ AvatarAPIModel* outfits() {
 
 UserConfig::WearingAvatarType wornListOf(Side side) {
     return side == Side::Room ? UserConfig::WearingAvatarType::Room : UserConfig::WearingAvatarType::Garden;
+}
+
+/// The side that the player shows, on My Page and to friends, is the first avatar of most screens: its sheets stay for
+/// the next screen. The other side's go with its last avatar.
+bool keepsSheetsOf(Side side) {
+    const bool showsGarden =
+        ModelManager::getInstance()->getUserModel()->getAvatarType() == UserModel::AvatarType::Garden;
+    return side == Side::None || (side == Side::Garden) == showsGarden;
 }
 
 bool contains(const std::vector<int>& ids, int id) {
@@ -89,10 +98,12 @@ std::vector<int> AvatarLayer::getSavedItems(Side type) {
 bool AvatarLayer::init(Side type, bool saveWornList) {
     type_ = type;
     savesWornList_ = saveWornList;
+    sheets_.setKeepsSheets(keepsSheetsOf(type));
     return init(getSavedItems(type));
 }
 
 bool AvatarLayer::init(int itemId) {
+    sheets_.setKeepsSheets(keepsSheetsOf(sideOf(itemId)));
     if (!init(getSavedItems(sideOf(itemId)))) return false;
     avatarItemClicked(itemId);
     return true;
@@ -165,8 +176,8 @@ void AvatarLayer::drawAvatarItem(int itemId, bool slideIn) {
 }
 
 AvatarSpriteSheets::Lookup AvatarLayer::findFrame(const std::string& name) {
-    if (drawsAtOnce_) return {AvatarSpriteSheets::frameNamed(name)};
-    return AvatarSpriteSheets::findFrame(name, engine::guarded(this, [this] { drawWaitingMaterials(); }));
+    if (drawsAtOnce_) return {sheets_.frameNamed(name)};
+    return sheets_.findFrame(name, engine::guarded(this, [this] { drawWaitingMaterials(); }));
 }
 
 void AvatarLayer::drawWaitingMaterials() {
@@ -223,7 +234,7 @@ void AvatarLayer::loadAnimation(engine::Sprite* sprite, AvatarMaterialModel* mat
     const auto secondsAt = [&info](std::size_t i) { return i < info.size() ? Variant(info[i]).asFloat() : 0.f; };
     RefList<engine::SpriteFrame> frames = {ownFrame};
     for (std::size_t i = 2; i < info.size(); ++i) {
-        if (auto* frame = AvatarSpriteSheets::frameNamed(info[i])) {
+        if (auto* frame = sheets_.frameNamed(info[i])) {
             frames.emplace_back(frame);
         }
     }
@@ -353,6 +364,7 @@ std::string AvatarLayer::createThumbnail() {
     if (!thumbnailCopy_) {
         thumbnailCopy_ = createWithAvatarList({});
         thumbnailCopy_->drawsAtOnce_ = true;
+        thumbnailCopy_->sheets_.setKeepsSheets(sheets_.keepsSheets());
     }
     thumbnailCopy_->setAnchorPoint(anchor::kBottomLeft);
     thumbnailCopy_->drawAvatarItems(getAvatarItemsInUse());

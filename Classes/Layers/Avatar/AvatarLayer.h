@@ -72,13 +72,14 @@ private:
     AvatarSpriteSheets::Lookup findFrame(const std::string& name);
     void drawWaitingMaterials();
     bool isWaiting(int materialId) const;
-    static void loadAnimation(engine::Sprite* sprite, AvatarMaterialModel* material, engine::SpriteFrame* ownFrame);
+    void loadAnimation(engine::Sprite* sprite, AvatarMaterialModel* material, engine::SpriteFrame* ownFrame);
     void removeAvatarMaterial(AvatarMaterialModel* material, bool slideOut = false);
     RefList<AvatarMaterialInfo>::iterator findDrawn(int materialId);
 
     void slideOutPrinceAvatars(const std::vector<int>& items);
     static void showUnsetPrinceAttentionPopup(int itemId);
 
+    /// The avatars of the side that the player does not show let their sheets go when they go.
     AvatarSpriteSheets::Use sheets_;
     /// Waits for no sheet, as a picture to be rendered at once must.
     bool drawsAtOnce_ = false;

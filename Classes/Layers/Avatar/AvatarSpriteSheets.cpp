@@ -6,15 +6,21 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/actions/Scheduler.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/PropertyList.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
 int users = 0;
 bool releasesWhenUnused = false;
+/// How many living avatar layers draw from each sheet.
+std::map<int, int> usersOf;
+/// Sheets that stay for the next screen once no avatar draws from them, until they are released.
+std::set<int> kept;
 /// Which sheet holds each frame, read from the sheets' frame lists again whenever a frame is not found there, which
 /// follows a newly downloaded archive.
 std::unordered_map<std::string, int> sheetOfFrame;
@@ -61,11 +67,21 @@ bool isCached(int number) {
     return engine::TextureCache::getInstance()->getTextureForKey(texturePath(number)) != nullptr;
 }
 
+/// No avatar draws from it, nor is it kept for the next one.
+bool isUnwanted(int number) {
+    return usersOf[number] == 0 && !kept.contains(number);
+}
+
 void startLoading(int number);
 
 void loadNextInBackground() {
     while (!loading && !waiting.empty()) {
         const auto first = waiting.begin();
+        if (isUnwanted(first->first)) {
+            // Only avatars that have gone meanwhile waited for it.
+            waiting.erase(first);
+            continue;
+        }
         if (isCached(first->first)) {
             // A picture that had to be drawn at once has loaded it meanwhile.
             load(first->first);
@@ -84,7 +100,7 @@ void startLoading(int number) {
         const auto callbacks = waiting.extract(number);
         if (!texture) {
             broken.insert(number);
-        } else if (users == 0) {
+        } else if (users == 0 || isUnwanted(number)) {
             // The avatars that asked for it have gone meanwhile.
             engine::TextureCache::getInstance()->removeTexture(texture);
         } else {
@@ -95,6 +111,17 @@ void startLoading(int number) {
     });
 }
 
+/// Removes the sheet's frames and texture from the caches; pictures still shown keep theirs.
+void release(int number) {
+    loaded.erase(number);
+    kept.erase(number);
+    auto* textures = engine::TextureCache::getInstance();
+    engine::Texture* texture = textures->getTextureForKey(texturePath(number));
+    if (!texture) return;
+    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromTexture(texture);
+    textures->removeTexture(texture);
+}
+
 }  // namespace
 
 AvatarSpriteSheets::Use::Use() {
@@ -102,7 +129,20 @@ AvatarSpriteSheets::Use::Use() {
 }
 
 AvatarSpriteSheets::Use::~Use() {
+    for (const int sheet : sheets_) {
+        --usersOf[sheet];
+        if (!isUnwanted(sheet)) continue;
+        // A frame later, so that the avatars of a screen built in place of this one's are there to hold it.
+        engine::Director::getInstance()->getScheduler()->post([sheet] {
+            if (loaded.contains(sheet) && isUnwanted(sheet)) release(sheet);
+        });
+    }
     if (--users == 0 && releasesWhenUnused) releaseAll();
+}
+
+void AvatarSpriteSheets::Use::uses(int sheet) {
+    if (sheets_.insert(sheet).second) ++usersOf[sheet];
+    if (keepsSheets_) kept.insert(sheet);
 }
 
 void AvatarSpriteSheets::releaseOnceUnused() {
@@ -110,33 +150,33 @@ void AvatarSpriteSheets::releaseOnceUnused() {
     if (users == 0) releaseAll();
 }
 
-engine::SpriteFrame* AvatarSpriteSheets::frameNamed(const std::string& name) {
-    auto* frames = engine::SpriteFrameCache::getInstance();
-    if (engine::SpriteFrame* frame = frames->getSpriteFrameByName(name)) return frame;
-    const int sheet = sheetOf(name);
-    if (sheet < 0) return nullptr;
-    load(sheet);
-    return frames->getSpriteFrameByName(name);
+engine::SpriteFrame* AvatarSpriteSheets::Use::cachedFrame(const std::string& name) {
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    if (const auto sheet = sheetOfFrame.find(name); frame && sheet != sheetOfFrame.end()) uses(sheet->second);
+    return frame;
 }
 
-AvatarSpriteSheets::Lookup AvatarSpriteSheets::findFrame(const std::string& name, std::function<void()> loaded) {
-    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
-        return {frame};
-    }
+engine::SpriteFrame* AvatarSpriteSheets::Use::frameNamed(const std::string& name) {
+    if (engine::SpriteFrame* frame = cachedFrame(name)) return frame;
+    const int sheet = sheetOf(name);
+    if (sheet < 0) return nullptr;
+    uses(sheet);
+    load(sheet);
+    return engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+}
+
+AvatarSpriteSheets::Lookup AvatarSpriteSheets::Use::findFrame(const std::string& name, std::function<void()> loaded) {
+    if (engine::SpriteFrame* frame = cachedFrame(name)) return {frame};
     const int sheet = sheetOf(name);
     if (sheet < 0 || broken.contains(sheet)) return {};
+    uses(sheet);
     waiting[sheet].push_back(std::move(loaded));
     loadNextInBackground();
     return {.isLoading = true};
 }
 
 void AvatarSpriteSheets::releaseAll() {
-    auto* textures = engine::TextureCache::getInstance();
-    for (const int number : std::exchange(loaded, {})) {
-        engine::Texture* texture = textures->getTextureForKey(texturePath(number));
-        if (!texture) continue;
-        engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromTexture(texture);
-        textures->removeTexture(texture);
-    }
+    for (const int number : std::set(loaded)) release(number);
+    kept.clear();
     releasesWhenUnused = false;
 }
