@@ -6,11 +6,8 @@ namespace journey {
 
 /// From the navigation through the event list and the router to the home of the sample event.
 inline void reopenEventHome(Player& player) {
-    player.tap("common_global_navigation_button_event");
-    player.waitFor(Screen::EventTop);
-    player.tap("banner/thumbnail/banner_9.png");
-    player.waitFor(Screen::ScenarioEventMyPage);
-    player.settle();
+    player.tapThrough({{"common_global_navigation_button_event", Screen::EventTop},
+                       {"banner/thumbnail/banner_9.png", Screen::ScenarioEventMyPage}});
 }
 
 /// From My Page to the home of the sample event, for a player who has entered it and seen its flashes.

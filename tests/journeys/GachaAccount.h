@@ -18,11 +18,7 @@ inline int heartsHeld(Server& server, int heart) {
 
 /// From My Page by its gacha button to the first gacha's detail, at rest.
 inline void openFirstGachaDetail(Player& player) {
-    player.tap("mypage_button_gacha");
-    player.waitFor(Screen::Gacha);
-    player.tap("gacha_101");
-    player.waitFor(Screen::GachaDetail);
-    player.settle();
+    player.tapThrough({{"mypage_button_gacha", Screen::Gacha}, {"gacha_101", Screen::GachaDetail}});
 }
 
 }  // namespace journey

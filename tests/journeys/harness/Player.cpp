@@ -210,6 +210,14 @@ void Player::openItemBox() {
     waitFor(Screen::ItemBoxTop);
 }
 
+void Player::tapThrough(std::initializer_list<std::pair<Target, Screen>> way) {
+    for (const auto& [button, screen] : way) {
+        tap(button);
+        waitFor(screen);
+    }
+    settle();
+}
+
 void Player::watchProduction(Screen screen, const std::string& name) {
     constexpr char kTapOn[] = "common_button_tap";
     waitFor(screen);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include "Layers/Shell/LayerType.h"
 #include "tests/journeys/harness/Coverage.h"
@@ -75,6 +77,8 @@ public:
     void openFromMenu(const std::string& entry, Screen screen);
     /// By the navigation's room, through its guide if it has one, to the item box.
     void openItemBox();
+    /// Taps each button in turn and waits for the screen it opens, then for the last one to come to rest.
+    void tapThrough(std::initializer_list<std::pair<Target, Screen>> way);
     void back();
     void type(const std::string& text);
     /// Waits for a system dialog and presses the button with that label.
