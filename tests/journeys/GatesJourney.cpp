@@ -86,6 +86,15 @@ protected:
     std::vector<Json> completions() { return server.sent("completeMission"); }
 };
 
+// Nothing in the game opens the reward screen; the console shows it, so that it is looked at and measured.
+TEST_F(Gates, TheRewardScreenShowsThroughTheConsole) {
+    player.goHome();
+    player.open(Screen::GetReward);
+    player.waitFor(Screen::GetReward);
+    player.settle();
+    player.shot("154-reward");
+}
+
 TEST_F(Gates, TheOpenedGachaTakesAnotherTapAfterAFailure) {
     reach("gacha-opened");
     player.waitFor(Screen::OpenedGacha);

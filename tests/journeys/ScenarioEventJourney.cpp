@@ -28,6 +28,18 @@ protected:
             return false;
         });
     }
+    /// Opens one of the event's web pages from My Page, looks at it, and follows its last link back into the event.
+    void openPage(Screen screen, const char* heading, const std::string& shot) {
+        player.goHome();
+        player.open(screen, {{"scenario_event_id", kEvent}});
+        player.waitFor(screen);
+        player.waitFor(heading);
+        player.step(1);
+        player.shot(shot);
+        const std::vector<Json> links = player.find("イベントへ戻る");
+        ASSERT_FALSE(links.empty());
+        player.tap(Target("イベントへ戻る").nth(static_cast<int>(links.size()) - 1));
+    }
     /// A regular player has entered the event: these journeys start from one who has not.
     void leaveTheEvent() { server.patch({{"scenarioEvents", {{"entries", Json::array()}}}, {"eventStory", nullptr}}); }
     void openTheEvent() {
@@ -123,18 +135,16 @@ TEST_F(ScenarioEvent, TheEventsFlashPlaysOnceAndAFailureToMarkItReadIsRetried) {
     EXPECT_THAT(server.account()["entryFlashes"]["read"], testing::Contains(3));
 }
 
+// Nothing in the game opens the player's own event status page; the console shows it, and its link leads back.
+TEST_F(ScenarioEvent, TheStatusPageShowsThroughTheConsoleAndLeadsBackIntoTheEvent) {
+    openPage(Screen::ScenarioEventStatus, "あなたのイベントステータス", "362-status");
+    player.waitUntil("the event", [this] { return player.screen() != Screen::ScenarioEventStatus; });
+}
+
 TEST_F(ScenarioEvent, TheHelpPageFillsTheScreenAndLeadsBackIntoTheEvent) {
     server.patch({{"scenarioEvents", {{"entries", {{{"eventId", kEvent}, {"enteredAt", 0}, {"partner", -1}}}}}}});
     server.patch({{"entryFlashes", {{"read", {1, 2, 3}}}}});
-    player.goHome();
-    player.open(Screen::ScenarioEventHelp, {{"scenario_event_id", kEvent}});
-    player.waitFor(Screen::ScenarioEventHelp);
-    player.waitFor("遊び方");
-    player.step(1);
-    player.shot("372-help");
-    const std::vector<Json> links = player.find("イベントへ戻る");
-    ASSERT_FALSE(links.empty());
-    player.tap(Target("イベントへ戻る").nth(static_cast<int>(links.size()) - 1));
+    openPage(Screen::ScenarioEventHelp, "遊び方", "372-help");
     // Through the router to the choice, over which the entry story, not yet offered on this phone, plays.
     player.waitFor(Screen::Story);
     EXPECT_EQ(player.stack().front(), Screen::ScenarioEventEntryCharacterSelect);
