@@ -1,19 +1,17 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <string>
 
 #include "platform/Host.h"
 
-namespace engine {
-class BackgroundQueue;
-}
-
 namespace platform {
 
-/// Plays the game's movie files in its own window. The player is a module of its own, which brings FFmpeg's
-/// libraries; it is loaded on a thread of its own, on `prepare` or the first `play`, and stays loaded.
+class MovieProcess;
+
+/// Plays the game's movie files in its own window. Each movie is decoded by a process of its own, which brings
+/// FFmpeg's libraries and takes them away again as the movie ends; `prepare` starts the next one ahead of `play`, so
+/// that it has loaded them by then.
 class DesktopVideo final : public Video {
 public:
     DesktopVideo();
@@ -23,14 +21,7 @@ public:
     bool play(const std::string& path) override;
 
 private:
-    /// The module's way to open a movie, or why it has none.
-    struct Player {
-        void* open = nullptr;
-        std::string error;
-    };
-
-    std::unique_ptr<engine::BackgroundQueue> loader_;
-    std::shared_future<Player> player_;
+    std::unique_ptr<MovieProcess> next_;
 };
 
 }  // namespace platform

@@ -1,5 +1,9 @@
 #include "platform/desktop/DesktopHost.h"
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <thread>
 
@@ -7,6 +11,7 @@
 #include "engine/console/Console.h"
 #include "engine/input/EventDispatcher.h"
 #include "platform/desktop/Look.h"
+#include "platform/desktop/MovieProcess.h"
 #include "platform/desktop/PageLayout.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LocalWebServer.h"
@@ -17,6 +22,16 @@ using namespace engine;
 using platform::DesktopHost;
 
 namespace {
+
+/// The processes that this one has started and not yet seen end.
+std::vector<std::string> childProcesses() {
+    std::vector<std::string> children;
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream file(thread.path() / "children");
+        for (std::string id; file >> id;) children.push_back(id);
+    }
+    return children;
+}
 
 class DesktopHostTest : public EngineTest {
 protected:
@@ -268,15 +283,50 @@ TEST_F(DesktopHostTest, MoviePlaysToItsEndOrIsSkipped) {
     EXPECT_LT(pixelAt({320, 568}).g, 5);
     EXPECT_CALL(game, videoFinished("success"));
     step(0.5);
+    // The process that decoded it ends with it, however it ends.
+    EXPECT_THAT(childProcesses(), testing::IsEmpty());
 
     ASSERT_TRUE(host.video().play(movie));
+    EXPECT_THAT(childProcesses(), testing::SizeIs(1));
     EXPECT_CALL(game, videoFinished("skipped"));
     tapText("スキップ");
     step(2);
+    EXPECT_THAT(childProcesses(), testing::IsEmpty());
 
     EXPECT_FALSE(host.video().play(writeFile("broken.mp4", "not a movie")));
     EXPECT_FALSE(host.video().play("absent.mp4"));
+    EXPECT_THAT(childProcesses(), testing::IsEmpty());
     FileUtils::clearMissingFiles();
+}
+
+TEST(MovieProcess, EndsWhenTheGameIsKilled) {
+    // This test adopts its children's orphans, so that it can wait for the movie's process once the game has gone.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t killedGame = fork();
+    if (killedGame == 0) {
+        std::string error;
+        const auto movie = platform::MovieProcess::start(error);
+        const pid_t id = movie ? movie->getProcessId() : 0;
+        (void)!write(ends[1], &id, sizeof id);
+        // Gone at once, ending nothing, as a killed game would.
+        _exit(0);
+    }
+    pid_t movie = 0;
+    ASSERT_EQ(read(ends[0], &movie, sizeof movie), ssize_t(sizeof movie));
+    close(ends[0]);
+    close(ends[1]);
+    waitpid(killedGame, nullptr, 0);
+    ASSERT_GT(movie, 0);
+    bool hasEnded = false;
+    for (int wait = 0; wait < 1000 && !hasEnded; ++wait) {
+        hasEnded = waitpid(movie, nullptr, WNOHANG) == movie;
+        if (!hasEnded) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!hasEnded) kill(movie, SIGKILL), waitpid(movie, nullptr, 0);
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+    EXPECT_TRUE(hasEnded);
 }
 
 TEST_F(DesktopHostTest, KeepsAPrivateDeviceIdAndCountsWidths) {

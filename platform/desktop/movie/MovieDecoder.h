@@ -5,7 +5,8 @@
 
 namespace platform {
 
-/// A movie file being read. It is implemented by a module that is loaded on demand.
+/// A movie file being read. FFmpeg implements it in the movie's own process (`openMovie`), and `MovieProcess` speaks
+/// for that process in the game.
 class MovieDecoder {
 public:
     static constexpr int kSampleRate = 44100;
@@ -24,5 +25,5 @@ public:
 
 }  // namespace platform
 
-/// The module's one export. The caller owns the result, which is null when the file is not a movie.
-extern "C" platform::MovieDecoder* openMovie(const char* path);
+/// The decoding process's way in. The caller owns the result, which is null when the file is not a movie.
+platform::MovieDecoder* openMovie(const char* path);
