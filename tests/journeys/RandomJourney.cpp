@@ -139,7 +139,6 @@ private:
     /// same.
     void look() {
         constexpr int kEventsPerLook = 4;
-        constexpr int kStoryButtonWeight = 8;
         const Json before = std::exchange(state_, player.state());
         if (state_ == before && ++eventsSinceLook_ < kEventsPerLook) return;
         eventsSinceLook_ = 0;
@@ -161,10 +160,31 @@ private:
             }
             if (node["touch"] != true) continue;
             const std::string image = node["image"];
-            const bool leadsToStory = image.find("mypage_button_story_") != std::string::npos;
             const Spot spot{node["rect"], state_["screen"].dump() + " " + kind + " " + image + " " + text};
-            targets_.insert(targets_.end(), leadsToStory ? kStoryButtonWeight : 1, spot);
+            targets_.insert(targets_.end(), weightOf(state_["screen"], image), spot);
         }
+    }
+
+    /// Chance alone seldom reads on, since most of what a screen offers leads away from the story, so what leads into
+    /// it counts as several targets: My Page's story buttons, the event home's buttons to its story, and the challenge
+    /// on the event story's gates. The event home's count most, since the way back to it is long.
+    static int weightOf(const Json& screen, const std::string& image) {
+        struct Way {
+            std::optional<Screen> screen;
+            std::string_view image;
+            int weight;
+        };
+        static const Way kWays[] = {
+            {Screen::ScenarioEventMyPage, "mypage_button_story_", 24},
+            {Screen::ScenarioEventMyPage, "scenario_event_top_menu_button_continue", 24},
+            {std::nullopt, "mypage_button_story_", 8},
+            {Screen::ScenarioEventStoryParameterCheck, "scenario_event_button_pink_1", 8},
+            {Screen::ScenarioEventStoryAvatarCheck, "scenario_event_button_pink_1", 8},
+        };
+        const auto way = std::ranges::find_if(kWays, [&](const Way& way) {
+            return (!way.screen || screen == *way.screen) && image.find(way.image) != std::string::npos;
+        });
+        return way == std::end(kWays) ? 1 : way->weight;
     }
 
     /// The middle of something that takes touches: half the time of what lies on top, half the time of what leads
@@ -284,10 +304,16 @@ TEST_F(RandomPlayFromGateToGate, InTheEvent) {
     playLegs(
         [&] {
             const auto [step, route] = kGates[gate++ % std::size(kGates)];
+            const bool isAtTheAvatarGate = step == std::string_view("avatar-gate");
+            // Before the first launch the account has no wardrobe to add the gate's dress to.
+            if (isAtTheAvatarGate && !server.account()["wardrobe"].is_object()) {
+                player.start();
+                EXPECT_EQ(player.quit(), 0);
+            }
             const Json love = {{"1", {{"step", step}, {"route", route}}}};
             const Json event = {{"loves", love}, {"beauty", upTo(1200)}, {"totalBeauty", upTo(3000)}};
             return Json{{"eventStory", {{"events", {{"1", event}}}}},
-                        {"wardrobe", withTheGateDress(step == std::string_view("avatar-gate"))}};
+                        {"wardrobe", withTheGateDress(isAtTheAvatarGate)}};
         },
         [&] { openEventHome(player, server); });
 }
