@@ -76,8 +76,11 @@ bool MovieProcess::open(const std::string& path) {
 bool MovieProcess::readPicture(double seconds, void* pixels) {
     std::uint8_t isNew = 0;
     if (!channel::sendValue(socket_, Ask::Picture) || !channel::sendValue(socket_, seconds) ||
-        !channel::receiveValue(socket_, isNew) || !isNew)
+        !channel::receiveValue(socket_, isNew) || !channel::receiveValue(socket_, nextPictureTime_)) {
+        nextPictureTime_ = std::numeric_limits<double>::infinity();
         return false;
+    }
+    if (!isNew) return false;
     std::memcpy(pixels, picture_, pictureBytes());
     return true;
 }

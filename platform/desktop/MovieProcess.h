@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,7 @@ public:
     int getHeight() const override { return height_; }
     double getDuration() const override { return duration_; }
     bool readPicture(double seconds, void* pixels) override;
+    double getNextPictureTime() const override { return nextPictureTime_; }
     std::vector<std::int16_t> readSound() override;
 
 private:
@@ -42,6 +44,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     double duration_ = 0;
+    /// Infinity also once the process has gone.
+    double nextPictureTime_ = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #include "platform/desktop/MovieView.h"
 
+#include <limits>
+
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/BackgroundQueue.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "platform/desktop/Look.h"
@@ -35,12 +38,11 @@ bool MovieView::init() {
     setContentSize(window);
     addChild(LayerColor::create(color::kBlack, window.width, window.height));
 
-    picture_.reset(decoder_->getWidth(), decoder_->getHeight(), color::kBlack);
-    texture_ = Texture::create(picture_);
-    auto* screen = Sprite::createWithTexture(texture_);
-    screen->setScale(std::min(window.width / picture_.getWidth(), window.height / picture_.getHeight()));
-    screen->setPosition(window.center());
-    addChild(screen);
+    const Image black(decoder_->getWidth(), decoder_->getHeight(), color::kBlack);
+    screen_ = Sprite::createWithTexture(Texture::create(black));
+    screen_->setScale(std::min(window.width / black.getWidth(), window.height / black.getHeight()));
+    screen_->setPosition(window.center());
+    addChild(screen_);
 
     const auto skip = [this] { finish("skipped"); };
     look::makeModal(this, skip);
@@ -49,16 +51,41 @@ bool MovieView::init() {
     addChild(button);
 
     startSound();
+    duration_ = decoder_->getDuration();
+    coming_ = prepare(0);
     // The game is paused meanwhile, and its timers with it.
     Director::getInstance()->addFrameListener(this, [this](float seconds) {
         seconds_ += seconds;
-        if (seconds_ >= decoder_->getDuration()) finish(Video::kSuccess);
+        if (seconds_ >= duration_) finish(Video::kSuccess);
     });
     return true;
 }
 
+std::future<MovieView::Picture> MovieView::prepare(double seconds) {
+    // One worker for all movies, so that the decoder is read by one thread at a time.
+    static BackgroundQueue worker;
+    auto promise = std::make_shared<std::promise<Picture>>();
+    worker.add([decoder = decoder_, seconds, promise] {
+        Image picture(decoder->getWidth(), decoder->getHeight());
+        const bool isNew = decoder->readPicture(seconds, picture.getPixels().data());
+        promise->set_value({isNew ? Texture::createOwned(std::move(picture)) : nullptr, decoder->getNextPictureTime()});
+    });
+    return promise->get_future();
+}
+
 void MovieView::draw(Renderer&, const Transform&) {
-    if (decoder_->readPicture(seconds_, picture_.getPixels().data())) texture_->update(picture_);
+    if (!coming_.valid() || seconds_ < comingAt_) return;
+    Picture picture = coming_.get();
+    // Drawn late, past the picture after it: the one due now is read at once.
+    if (seconds_ >= picture.nextTime) {
+        Picture due = prepare(seconds_).get();
+        if (due.texture) picture.texture = std::move(due.texture);
+        picture.nextTime = due.nextTime;
+    }
+    if (picture.texture) screen_->setTexture(picture.texture);
+    if (picture.nextTime == std::numeric_limits<double>::infinity()) return;
+    comingAt_ = picture.nextTime;
+    coming_ = prepare(comingAt_);
 }
 
 void MovieView::startSound() {

@@ -1,9 +1,12 @@
 #include "platform/desktop/WebPageView.h"
 
+#include "engine/actions/Scheduler.h"
+#include "engine/base/BackgroundQueue.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "platform/Url.h"
 #include "platform/desktop/Look.h"
@@ -25,10 +28,19 @@ std::string withoutFragment(const std::string& url) {
     return url.substr(0, url.find('#'));
 }
 
-Texture* decodePicture(const std::string& bytes) {
-    Image image;
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    return image.initWithImageData(data, bytes.size()) ? Texture::create(std::move(image)) : nullptr;
+/// A page's pictures are decoded on a worker, one after another, so that a page with pictures costs the main thread
+/// no more than one without. `done` runs on the main thread, with null for what is no picture.
+void decodePicture(std::string bytes, std::function<void(RefPtr<Texture>)> done) {
+    static BackgroundQueue decoder;
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    decoder.add([scheduler, bytes = std::move(bytes), done = std::move(done)]() mutable {
+        Image image;
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+        RefPtr<Texture> picture =
+            image.initWithImageData(data, bytes.size()) ? Texture::createOwned(std::move(image)) : nullptr;
+        // `done` goes with the picture, so that both are released on the main thread.
+        scheduler->post([picture = std::move(picture), done = std::move(done)] { done(picture); });
+    });
 }
 
 }  // namespace
@@ -91,11 +103,18 @@ const WebPageView::Resource& WebPageView::resource(const std::string& link, bool
     if (isNew && !link.empty()) {
         ++pendingResources_;
         fetch(url::resolve(url_, link), [this, link, isPicture](const std::string* body) {
-            if (body) resources_[link] = isPicture ? Resource{.picture = decodePicture(*body)} : Resource{*body};
-            if (--pendingResources_ == 0) layOut();
+            if (!body || !isPicture) return arrive(link, body ? Resource{*body} : Resource{});
+            decodePicture(*body, guarded(this, [this, link, load = loadCount_](const RefPtr<Texture>& picture) {
+                if (load == loadCount_ && isRunning()) arrive(link, {.picture = picture});
+            }));
         });
     }
     return entry->second;
+}
+
+void WebPageView::arrive(const std::string& link, Resource resource) {
+    resources_[link] = std::move(resource);
+    if (--pendingResources_ == 0) layOut();
 }
 
 void WebPageView::layOut() {

@@ -29,6 +29,8 @@ private:
     const Resource& resource(const std::string& link, bool isPicture);
     /// `onBody` gets null on failure, and nothing at all once another page has been asked for.
     void fetch(const std::string& url, std::function<void(const std::string*)> onBody);
+    /// A file has come, or failed to; once the last has, the page is laid out.
+    void arrive(const std::string& link, Resource resource);
     void layOut();
 
     void onTouchEnded(const engine::Touch& touch);

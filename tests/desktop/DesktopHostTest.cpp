@@ -299,6 +299,24 @@ TEST_F(DesktopHostTest, MoviePlaysToItsEndOrIsSkipped) {
     FileUtils::clearMissingFiles();
 }
 
+TEST_F(DesktopHostTest, AMovieDrawnLateShowsThePictureDueThenNotTheOneAfterTheLastDrawn) {
+    // White, black and grey, half a second each; pictures are read ahead, one at a time, while the last one shows.
+    const auto picture = [](char luma) { return "FRAME\n" + std::string(256, luma) + std::string(128, '\x80'); };
+    const auto movie = writeFile(
+        "three.y4m", "YUV4MPEG2 W16 H16 F2:1 C420jpeg\n" + picture('\xEB') + picture('\x10') + picture('\x80'));
+    Director::getInstance()->pause();
+    host.video().prepare();
+    ASSERT_TRUE(host.video().play(movie));
+    step(0.25);
+    EXPECT_GT(pixelAt({320, 568}).g, 250);
+    // Nothing is drawn meanwhile, so the picture read ahead is the black one, which is past by now.
+    step(1);
+    EXPECT_NEAR(pixelAt({320, 568}).g, 128, 10);
+    EXPECT_CALL(game, videoFinished("skipped"));
+    tapText("スキップ");
+    step(0.1);
+}
+
 TEST(MovieProcess, EndsWhenTheGameIsKilled) {
     // This test adopts its children's orphans, so that it can wait for the movie's process once the game has gone.
     prctl(PR_SET_CHILD_SUBREAPER, 1);

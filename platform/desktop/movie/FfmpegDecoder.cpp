@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -94,6 +95,10 @@ public:
         std::uint8_t* const planes[4] = {static_cast<std::uint8_t*>(pixels)};
         const int strides[4] = {width_ * 4};
         return scaler_ && sws_scale(scaler_, due_->data, due_->linesize, 0, due_->height, planes, strides) > 0;
+    }
+
+    double getNextPictureTime() const override {
+        return upcoming_ ? video_.timeOf(*upcoming_) : std::numeric_limits<double>::infinity();
     }
 
     std::vector<std::int16_t> readSound() override {

@@ -14,7 +14,8 @@ namespace platform::movie_channel {
 enum class Ask : std::uint8_t {
     /// Followed by the path's length (std::uint32_t) and the path. Answered by a `Header`.
     Open = 'o',
-    /// Followed by the time (double). Answered by one byte: 1 when a new picture has been written to the shared memory.
+    /// Followed by the time (double). Answered by one byte, 1 when a new picture has been written to the shared memory,
+    /// and the time (double) at which the picture after it is shown, infinity after the last.
     Picture = 'p',
     /// Answered by the count of samples (std::uint64_t) and the samples, interleaved std::int16_t.
     Sound = 's',

@@ -19,6 +19,8 @@ public:
     virtual double getDuration() const = 0;
     /// Moves forward to the picture shown at `seconds` and writes it as RGBA. False when that is the same as before.
     virtual bool readPicture(double seconds, void* pixels) = 0;
+    /// When the picture after the one that `readPicture` reached is shown; infinity after the last.
+    virtual double getNextPictureTime() const = 0;
     /// The whole sound track, interleaved; empty when there is none.
     virtual std::vector<std::int16_t> readSound() = 0;
 };

@@ -32,7 +32,8 @@ bool serve(int socket, platform::MovieDecoder& decoder, void* pixels) {
             double seconds = 0;
             if (!channel::receiveValue(socket, seconds)) return false;
             const std::uint8_t isNew = decoder.readPicture(seconds, pixels) ? 1 : 0;
-            if (!channel::sendValue(socket, isNew)) return false;
+            if (!channel::sendValue(socket, isNew) || !channel::sendValue(socket, decoder.getNextPictureTime()))
+                return false;
         } else if (ask == Ask::Sound) {
             const std::vector<std::int16_t> samples = decoder.readSound();
             const std::uint64_t count = samples.size();
