@@ -209,19 +209,85 @@ void Texture::enlarge(int width, int height) {
     totalBytes += getBytes();
     if (handle_ == 0) return;
     // What waits to be uploaded keeps its place; what is on the graphics card is copied over.
-    const GLuint old = std::exchange(handle_, 0);
-    allocate();
+    const GLuint old = handle_;
+    readFrom([&] {
+        handle_ = 0;
+        allocate();
+        glBindTexture(GL_TEXTURE_2D, handle_);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, oldWidth, oldHeight);
+    });
+    glDeleteTextures(1, &old);
+}
+
+template <class Use>
+void Texture::readFrom(Use&& use) const {
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    GLuint copier = 0;
-    glGenFramebuffers(1, &copier);
-    glBindFramebuffer(GL_FRAMEBUFFER, copier);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, old, 0);
-    glBindTexture(GL_TEXTURE_2D, handle_);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, oldWidth, oldHeight);
+    GLuint reader = 0;
+    glGenFramebuffers(1, &reader);
+    glBindFramebuffer(GL_FRAMEBUFFER, reader);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle_, 0);
+    use();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glDeleteFramebuffers(1, &copier);
-    glDeleteTextures(1, &old);
+    glDeleteFramebuffers(1, &reader);
+}
+
+std::vector<std::pair<Texture*, Size>> Texture::getPlacedPictures() const {
+    std::vector<std::pair<Texture*, Size>> placed;
+    for (Texture* picture : pictures_) placed.emplace_back(picture, Size(picture->width_ + 2, picture->height_ + 2));
+    return placed;
+}
+
+void Texture::rearrange(int width, int height, const std::vector<Vec2>& origins) {
+    std::vector<Patch> moved;
+    // The pixels on the graphics card first, as the patches still waiting go over them.
+    if (handle_ != 0) {
+        readFrom([&] {
+            for (std::size_t index = 0; index < pictures_.size(); ++index) {
+                const Texture& picture = *pictures_[index];
+                const int pictureWidth = picture.width_ + 2, pictureHeight = picture.height_ + 2;
+                Patch& patch = moved.emplace_back(int(origins[index].x), int(origins[index].y), pictureWidth,
+                                                  pictureHeight, std::vector<Color4B>());
+                patch.pixels.resize(std::size_t(pictureWidth) * pictureHeight);
+                patch.isPremultiplied = true;
+                glReadPixels(int(picture.place_.minX()), int(picture.place_.minY()), pictureWidth, pictureHeight,
+                             GL_RGBA, GL_UNSIGNED_BYTE, patch.pixels.data());
+            }
+        });
+        glDeleteTextures(1, &handle_);
+        handle_ = 0;
+        graphics::releaseDeletedTextures();
+    }
+    const auto newPlaceOf = [&](Vec2 point) -> std::optional<Vec2> {
+        for (std::size_t index = 0; index < pictures_.size(); ++index) {
+            if (pictures_[index]->place_.contains(point)) return origins[index] - pictures_[index]->place_.origin;
+        }
+        return std::nullopt;
+    };
+    for (Patch& patch : waiting_) {
+        const std::optional<Vec2> shift = newPlaceOf(Vec2(patch.x + 0.5f, patch.y + 0.5f));
+        if (!shift) continue;
+        patch.x += int(shift->x);
+        patch.y += int(shift->y);
+        moved.push_back(std::move(patch));
+    }
+    waiting_ = std::move(moved);
+    std::vector<Rect> areas;
+    for (const Rect& area : opaqueAreas_) {
+        if (const auto shift = newPlaceOf(area.origin * density_ + Vec2(0.5f, 0.5f)))
+            areas.push_back({area.origin + *shift / density_, area.size});
+    }
+    opaqueAreas_ = std::move(areas);
+    for (std::size_t index = 0; index < pictures_.size(); ++index) {
+        Texture& picture = *pictures_[index];
+        picture.place_ = Rect(origins[index], Size(picture.width_ + 2, picture.height_ + 2));
+    }
+    totalBytes -= getBytes();
+    width_ = width;
+    height_ = height;
+    totalBytes += getBytes();
+    revision_ = ++lastRevision;
+    for (Texture* picture : pictures_) picture->revision_ = revision_;
 }
 
 void Texture::setDensity(float density) {
@@ -260,7 +326,9 @@ unsigned Texture::bind() {
     if (handle_ == 0) allocate();
     glBindTexture(GL_TEXTURE_2D, handle_);
     for (Patch& patch : waiting_) {
-        for (Color4B& pixel : patch.pixels) pixel = premultiplied(pixel);
+        if (!patch.isPremultiplied) {
+            for (Color4B& pixel : patch.pixels) pixel = premultiplied(pixel);
+        }
         glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         patch.pixels.data());
     }

@@ -69,15 +69,26 @@ public:
     void forget(const Rect& place);
     /// Of a page: makes it larger, its pixels staying where they are from the top left.
     void enlarge(int width, int height);
+    /// Of a page: the pictures on it, with the size of each in page pixels, border included.
+    std::vector<std::pair<Texture*, Size>> getPlacedPictures() const;
+    /// Of a page: makes it `width` by `height` pixels, with each of its pictures at the place given (in the order of
+    /// `getPlacedPictures`), keeping their pixels. What is on the graphics card is read back first, so that meanwhile
+    /// only the pictures' own pixels take memory besides the page.
+    void rearrange(int width, int height, const std::vector<Vec2>& origins);
 
 private:
     struct Patch {
         int x, y, width, height;
         std::vector<Color4B> pixels;
+        /// Read back from the graphics card, where pixels are kept premultiplied.
+        bool isPremultiplied = false;
     };
 
     std::size_t getBytes() const { return sizeof(Color4B) * width_ * height_; }
     void allocate();
+    /// Runs `use` while this texture's pixels are the framebuffer's, to read or copy from.
+    template <class Use>
+    void readFrom(Use&& use) const;
     /// Makes the whole texture transparent.
     void clear();
     void addPatch(const Image& image, int x, int y);

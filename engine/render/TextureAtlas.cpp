@@ -26,7 +26,10 @@ TextureAtlas& TextureAtlas::getInstance() {
 }
 
 std::optional<Rect> TextureAtlas::findPlace(Page& page, int width, int height) {
-    const int pageWidth = page.texture->getPixelsWide(), pageHeight = page.texture->getPixelsHigh();
+    return findPlace(page, page.texture->getPixelsWide(), page.texture->getPixelsHigh(), width, height);
+}
+
+std::optional<Rect> TextureAtlas::findPlace(Page& page, int pageWidth, int pageHeight, int width, int height) {
     // A freed place of the right size first, as the same pictures come and go with their screens.
     const auto fits = [&](const Rect& place) { return place.size.width >= width && place.size.height >= height; };
     auto best = page.freed.end();
@@ -111,17 +114,54 @@ void TextureAtlas::release(Texture* texture, const Rect& place) {
     if (--page->pictures == 0) pages_.erase(page);
 }
 
+std::optional<std::pair<int, int>> TextureAtlas::largerThan(int width, int height) {
+    if (width < kLargestPage) return std::pair(std::min(width * 2, kLargestPage), height);
+    if (height < kLargestPage) return std::pair(width, std::min(height + kFirstSide / 2, kLargestPage));
+    return std::nullopt;
+}
+
 bool TextureAtlas::grow(Page& page) {
     Texture& texture = *page.texture;
-    const int width = texture.getPixelsWide(), height = texture.getPixelsHigh();
-    if (width < kLargestPage) {
-        texture.enlarge(std::min(width * 2, kLargestPage), height);
-    } else if (height < kLargestPage) {
-        texture.enlarge(width, std::min(height + kFirstSide / 2, kLargestPage));
-    } else {
-        return false;
-    }
+    const auto larger = largerThan(texture.getPixelsWide(), texture.getPixelsHigh());
+    if (!larger) return false;
+    texture.enlarge(larger->first, larger->second);
     return true;
+}
+
+void TextureAtlas::shrink() {
+    // Not while a frame is recorded, as for growing.
+    if (Renderer::isRecording()) return;
+    for (Page& page : pages_) {
+        Texture& texture = *page.texture;
+        const auto pictures = texture.getPlacedPictures();
+        // The tallest first, so that each shelf is filled by pictures of about its height.
+        std::vector<std::size_t> order(pictures.size());
+        for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
+        std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
+            const Size &first = pictures[a].second, &second = pictures[b].second;
+            return std::pair(first.height, first.width) > std::pair(second.height, second.width);
+        });
+        const long pixels = long(texture.getPixelsWide()) * texture.getPixelsHigh();
+        for (std::optional<std::pair<int, int>> size = std::pair(kFirstSide, kFirstSide);
+             size && long(size->first) * size->second < pixels; size = largerThan(size->first, size->second)) {
+            const auto [width, height] = *size;
+            Page packed;
+            std::vector<Vec2> origins(pictures.size());
+            const bool fits = std::ranges::all_of(order, [&](std::size_t index) {
+                const Size& picture = pictures[index].second;
+                const auto place = findPlace(packed, width, height, int(picture.width), int(picture.height));
+                if (place) origins[index] = place->origin;
+                return place.has_value();
+            });
+            // With room to spare, so that the next screen's first pictures do not grow it again at once.
+            if (!fits || height - packed.shelfTop < kLeastRoom) continue;
+            texture.rearrange(width, height, origins);
+            page.shelves = std::move(packed.shelves);
+            page.shelfTop = packed.shelfTop;
+            page.freed.clear();
+            break;
+        }
+    }
 }
 
 void TextureAtlas::makeRoom() {

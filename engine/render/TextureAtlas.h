@@ -41,6 +41,9 @@ public:
     /// Between frames: enlarges the pages that are nearly full, so that the pictures and letters placed while a frame
     /// is recorded, when a page cannot grow, find room beside the others.
     void makeRoom();
+    /// Between frames, once pictures have gone: moves the pictures of a page that has room to spare onto a smaller
+    /// one, tallest first, so that a page that a busy screen grew gives its memory back.
+    void shrink();
 
 private:
     struct Page {
@@ -55,7 +58,11 @@ private:
     };
 
     std::optional<Rect> findPlace(Page& page, int width, int height);
-    /// Twice as wide first, then higher by half its first height at a time. False when it is as large as a page may be.
+    std::optional<Rect> findPlace(Page& page, int pageWidth, int pageHeight, int width, int height);
+    /// The next size of a page: twice as wide first, then higher by half its first height at a time. Nothing when it
+    /// is as large as a page may be.
+    static std::optional<std::pair<int, int>> largerThan(int width, int height);
+    /// Makes the page the next size. False when it is as large as a page may be.
     bool grow(Page& page);
 
     std::vector<Page> pages_;

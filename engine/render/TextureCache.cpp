@@ -111,7 +111,9 @@ void TextureCache::removeUnusedTextures() {
                           return entry.second->getReferenceCount() == 1 && !kept_.contains(entry.first);
                       }) +
         forgotten;
-    if (removed > 0) graphics::releaseDeletedTextures();
+    if (removed == 0) return;
+    TextureAtlas::getInstance().shrink();
+    graphics::releaseDeletedTextures();
 }
 
 void TextureCache::keep(const std::string& key) {

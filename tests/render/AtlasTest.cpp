@@ -48,6 +48,18 @@ protected:
         return texture;
     }
 
+    using Pictures = std::vector<std::pair<RefPtr<Texture>, RefPtr<Image>>>;
+    /// Loads so many pictures 250 pixels a side, each different, with every other pixel of `alpha`.
+    void addSquares(Pictures& pictures, int count, std::uint8_t alpha = 255) {
+        for (int i = 0; i < count; ++i) {
+            Image* image = pattern(250, 250, int(pictures.size()));
+            for (int y = 0; y < 250; ++y) {
+                for (int x = y % 2; x < 250 && alpha < 255; x += 2) image->at(x, y).a = alpha;
+            }
+            pictures.emplace_back(load(*image, std::to_string(pictures.size()) + ".png"), image);
+        }
+    }
+
     /// The pictures one above another, scaled and turned so that their edges are sampled between pixels, or else as
     /// they are.
     RefPtr<Image> drawn(std::initializer_list<Texture*> textures, bool turned = true) {
@@ -151,13 +163,8 @@ TEST_F(Atlas, ALargePictureKeepsOnlyWhatShowsAndLooksAsItWouldWhole) {
 }
 
 TEST_F(Atlas, APageThatFillsGrowsBetweenFramesAndItsPicturesKeepTheirPixels) {
-    std::vector<std::pair<RefPtr<Texture>, RefPtr<Image>>> pictures;
-    const auto add = [&](int count) {
-        for (int i = 0; i < count; ++i) {
-            Image* image = pattern(250, 250, int(pictures.size()));
-            pictures.emplace_back(load(*image, std::to_string(pictures.size()) + ".png"), image);
-        }
-    };
+    Pictures pictures;
+    const auto add = [&](int count) { addSquares(pictures, count); };
     // Drawn once, so that the page is on the graphics card when it grows.
     add(4);
     drawn({pictures[0].first.get()}, false);
@@ -167,6 +174,30 @@ TEST_F(Atlas, APageThatFillsGrowsBetweenFramesAndItsPicturesKeepTheirPixels) {
     step();
     EXPECT_EQ(page->getPixelsWide(), TextureAtlas::kLargestPage);
     EXPECT_GT(page->getPixelsHigh(), TextureAtlas::kFirstSide);
+    for (const auto& [texture, image] : pictures) {
+        EXPECT_EQ(texture->getPage(), page);
+        EXPECT_EQ(mostDifference(*drawn({texture.get()}, false), *drawn({Texture::create(*image)}, false)), 0);
+    }
+}
+
+TEST_F(Atlas, APageWhosePicturesHaveMostlyGoneShrinksAndThoseLeftKeepTheirPixels) {
+    Pictures pictures;
+    // Half translucent, so that pixels read back from the graphics card must not be premultiplied again.
+    const auto add = [&](int count) { addSquares(pictures, count, 90); };
+    add(34);
+    Texture* page = pictures[0].first->getPage();
+    ASSERT_GT(page->getPixelsHigh(), TextureAtlas::kFirstSide);
+    // On the graphics card, but for the last picture, whose pixels still wait to be uploaded.
+    drawn({pictures[0].first.get()}, false);
+    std::erase_if(pictures, [](const auto& picture) { return picture.second->at(3, 3).r % 4 != 0; });
+    add(1);
+    step();
+
+    TextureAtlas::getInstance().shrink();
+    EXPECT_EQ(page->getPixelsWide(), TextureAtlas::kFirstSide);
+    EXPECT_EQ(page->getPixelsHigh(), TextureAtlas::kFirstSide);
+    // A picture placed afterwards finds a place of its own beside them.
+    add(1);
     for (const auto& [texture, image] : pictures) {
         EXPECT_EQ(texture->getPage(), page);
         EXPECT_EQ(mostDifference(*drawn({texture.get()}, false), *drawn({Texture::create(*image)}, false)), 0);
