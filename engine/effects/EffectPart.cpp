@@ -39,6 +39,14 @@ EffectPart::EffectPart(const VariantMap& source, const std::string& path)
     for (const Variant& child : getList(source, "parts")) children_.emplace_back(child.asMap(), path);
 }
 
+void EffectPart::listPictures(const VariantMap& source, const std::string& path, std::vector<std::string>& pictures) {
+    if (has(source, "image")) {
+        std::string picture = effectTexturePath(path, getString(source, "image"));
+        if (std::ranges::find(pictures, picture) == pictures.end()) pictures.push_back(std::move(picture));
+    }
+    for (const Variant& child : getList(source, "parts")) listPictures(child.asMap(), path, pictures);
+}
+
 double EffectPart::countPictures() const {
     double each = 1;
     for (const EffectPart& child : children_) each += child.countPictures();

@@ -14,6 +14,9 @@ public:
     /// `path` is the effect's file, beside which its pictures lie.
     EffectPart(const VariantMap& source, const std::string& path);
 
+    /// The paths of the pictures that a part's source and those hanging on it name, each once, in the order met.
+    static void listPictures(const VariantMap& source, const std::string& path, std::vector<std::string>& pictures);
+
     /// How many pictures it draws at most.
     double countPictures() const;
     void draw(Renderer& renderer, const Transform& parentToWorld, float seconds, float parentOpacity) const;

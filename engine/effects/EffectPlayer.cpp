@@ -33,6 +33,14 @@ bool EffectPlayer::load(const std::string& path) {
     return !animations_.empty();
 }
 
+std::vector<std::string> EffectPlayer::picturesOf(const std::string& path) {
+    std::vector<std::string> pictures;
+    if (!FileUtils::isFileExist(path)) return pictures;
+    const Variant file = parseJson(FileUtils::getStringFromFile(path)).value_or(Variant());
+    for (const auto& [name, source] : file.asMap()) EffectPart::listPictures(source.asMap(), path, pictures);
+    return pictures;
+}
+
 void EffectPlayer::play(const std::string& animation, int loops) {
     const auto found = animations_.find(animation);
     current_ = found == animations_.end() ? Animation() : found->second;

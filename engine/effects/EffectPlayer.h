@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -18,6 +19,9 @@ public:
 
     /// False when the file is missing or malformed; every animation then ends in its first frame.
     bool load(const std::string& path);
+    /// The pictures that `load` of the file would take, so that they can be decoded ahead; none for a missing or
+    /// malformed file.
+    static std::vector<std::string> picturesOf(const std::string& path);
 
     /// Plays `loops` times (0 or less: for ever), stays on the last frame and calls the end callback.
     void play(const std::string& animation, int loops);

@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 #include "engine/effects/EffectPlayer.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -44,6 +45,24 @@ TEST_F(EffectTest, DamagedFilesAreLoggedShowNothingAndEndAtOnce) {
         EXPECT_EQ(particles->getParticleCount(), 0);
     }
     clearLoggedErrors();
+}
+
+TEST_F(EffectTest, AnEffectNamesThePicturesThatItsLoadTakesEachOnce) {
+    for (const char* name : {"fx/dot.png", "fx/ring.png", "common/star.png"}) writePicture(name, 4, 4);
+    const std::string path = writeFile("fx/b.ssbp", R"({
+        "a01": {"parts": [{"image": "dot.png", "parts": [{"parts": [{"image": "/common/star.png"}]}]}]},
+        "a02": {"parts": [{"image": "ring.png"}, {"image": "dot.png"}]}})");
+    const std::vector<std::string> pictures = EffectPlayer::picturesOf(path);
+    EXPECT_THAT(pictures, testing::UnorderedElementsAre("fx/dot.png", "common/star.png", "fx/ring.png"));
+
+    ASSERT_TRUE(EffectPlayer::create()->load(path));
+    for (const std::string& picture : pictures) {
+        EXPECT_NE(TextureCache::getInstance()->getTextureForKey(picture), nullptr) << picture;
+    }
+    const std::string damaged = writeFile("fx/bad.ssbp", R"({"a01": {"par)");
+    for (const std::string& broken : {std::string("fx/none.ssbp"), damaged}) {
+        EXPECT_THAT(EffectPlayer::picturesOf(broken), testing::IsEmpty()) << broken;
+    }
 }
 
 TEST_F(EffectTest, ParticlesLeaveATrailAndDieOutAfterAStop) {

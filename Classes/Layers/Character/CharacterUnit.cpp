@@ -37,9 +37,13 @@ bool CharacterUnit::initWithModel(SelectCharacterModel* model) {
     return true;
 }
 
-std::vector<std::string> CharacterUnit::getPicturePaths() const {
-    const int id = model_->getCharaID();
-    const bool isOpen = model_->getOpenStatus() == SelectCharacterModel::OpenStatus::Open;
+std::vector<std::string> CharacterUnit::framePictures() {
+    return {kFrameOn, kFrameOff};
+}
+
+std::vector<std::string> CharacterUnit::picturePathsOf(const SelectCharacterModel& model) {
+    const int id = model.getCharaID();
+    const bool isOpen = model.getOpenStatus() == SelectCharacterModel::OpenStatus::Open;
     return {engine::format(isOpen ? "chara/thumbnail/list/character_list_%d_on.png"
                                   : "chara/thumbnail/list/character_list_%d_off.png",
                            id),

@@ -18,7 +18,10 @@ public:
 
     void update(float seconds) override;
     /// The character's picture and name band, for decoding ahead.
-    std::vector<std::string> getPicturePaths() const;
+    std::vector<std::string> getPicturePaths() const { return picturePathsOf(*model_); }
+    static std::vector<std::string> picturePathsOf(const SelectCharacterModel& model);
+    /// The frame of every unit, lit and unlit.
+    static std::vector<std::string> framePictures();
     /// Makes the pictures if the unit is near enough to the screen to show; the list calls it once it is placed, and
     /// each frame does.
     void dressIfNear();

@@ -16,15 +16,26 @@ constexpr float kStripWidth = 3130;
 constexpr float kUnitPitch = 250;
 /// Every other unit stands this much higher.
 constexpr float kZigZag = 30;
+constexpr char kBackground[] = "chara/thumbnail/list/character_list_background.png";
 
 }  // namespace
+
+std::vector<std::string> LayerCharacterList::picturesAtOpen() {
+    std::vector<std::string> pictures = CharacterUnit::framePictures();
+    pictures.emplace_back(kBackground);
+    for (const auto& model :
+         ModelManager::getInstance()->getCharacterDataManager()->getCharacterListAfterAdjustment()) {
+        if (model) std::ranges::copy(CharacterUnit::picturePathsOf(*model), std::back_inserter(pictures));
+    }
+    return pictures;
+}
 
 bool LayerCharacterList::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(false, true, false);
     setColor(engine::color::kWhite);
 
-    auto* background = BaseSprite::create("chara/thumbnail/list/character_list_background.png", false);
+    auto* background = BaseSprite::create(kBackground, false);
     background->setPosition(getLayerSize().center());
     addChild(background);
     drawCharacterScrollView();

@@ -18,6 +18,9 @@ public:
         return engine::makeWith<LayerCharacterList>(&LayerCharacterList::initWithParentScene, scene);
     }
 
+    /// What the list shows as it opens, its units' pictures included, for decoding them while it is on its way.
+    static std::vector<std::string> picturesAtOpen();
+
     LayerCharacterList() : CharacterScreen(UserConfig::TutorialFirstAccessType::CharacterList, 390) {}
     bool initWithParentScene(SceneMain* scene);
     void didFinishTransitionLayerAnimation(bool incoming) override;

@@ -3,6 +3,10 @@
 #include "UtilClasses/ProductionManager/SSEffectBgmSe.h"
 #include "UtilClasses/ProductionManager/SSEffectManager.h"
 
+std::vector<std::string> GatePerformance::picturesOf(Effect effect) {
+    return SSEffectManager::getInstance()->getPictures(static_cast<int>(effect));
+}
+
 bool GatePerformance::initPerformance(VariantMap arguments, SceneMain* scene, Effect effect,
                                       std::function<void()> next) {
     if (!initGate(std::move(arguments), scene, Frame::None)) return false;

@@ -8,9 +8,6 @@ class SSEffect;
 /// A gate that plays one skippable effect on a white screen, and goes on at the tap after its end.
 class GatePerformance : public GateScreen {
 public:
-    void onEnter() override;
-
-protected:
     enum class Effect {
         FirstClear = effect::kFirstClear,
         GateCleared = effect::kGateCleared,
@@ -23,6 +20,12 @@ protected:
         TurningPoint = effect::kTurningPointEntry,
     };
 
+    /// What the effect shows, for decoding it while the screen is on its way.
+    static std::vector<std::string> picturesOf(Effect effect);
+
+    void onEnter() override;
+
+protected:
     bool initPerformance(VariantMap arguments, SceneMain* scene, Effect effect, std::function<void()> next);
     /// With the fanfare that announces a trial.
     bool initEntry(VariantMap arguments, SceneMain* scene, std::function<void()> next);

@@ -4,9 +4,12 @@
 #include "Models/ModelManager.h"
 #include "Models/Story/StoryAPIModel.h"
 
+GatePerformance::Effect LayerEnterNormalEnd::currentEffect() {
+    return gate::currentRoute() == gate::Route::A ? Effect::NormalEndA : Effect::NormalEndB;
+}
+
 bool LayerEnterNormalEnd::initWithArguments(VariantMap arguments, SceneMain* scene) {
-    const Effect effect = gate::currentRoute() == gate::Route::A ? Effect::NormalEndA : Effect::NormalEndB;
-    return initPerformance(std::move(arguments), scene, effect, [this] {
+    return initPerformance(std::move(arguments), scene, currentEffect(), [this] {
         if (isCompleted_) return continueStory();
         send(makeCompletion(), {.done = [this] { missionCompletedOnRequest(); }});
     });

@@ -11,6 +11,8 @@ public:
     }
 
     bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    /// The ending of the route being read.
+    static Effect currentEffect();
 
 private:
     void missionCompletedOnRequest();

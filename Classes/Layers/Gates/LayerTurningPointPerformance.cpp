@@ -2,8 +2,12 @@
 
 #include "engine/render/TextureCache.h"
 
+GatePerformance::Effect LayerTurningPointPerformance::effectFor(const VariantMap& arguments) {
+    return getInt(arguments, "route_index") == 0 ? Effect::RouteA : Effect::RouteB;
+}
+
 bool LayerTurningPointPerformance::initWithArguments(VariantMap arguments, SceneMain* scene) {
-    const Effect effect = getInt(arguments, "route_index") == 0 ? Effect::RouteA : Effect::RouteB;
+    const Effect effect = effectFor(arguments);
     return initPerformance(std::move(arguments), scene, effect, [this] {
         engine::TextureCache::getInstance()->removeUnusedTextures();
         replaceLayerAsRootLayer(LayerType::TicketEnd, false);

@@ -10,4 +10,6 @@ public:
     }
 
     bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    /// The route's own celebration.
+    static Effect effectFor(const VariantMap& arguments);
 };

@@ -31,6 +31,10 @@ constexpr int kFirstRowTag = 1000;
 constexpr int kFreeCell = 5;
 constexpr char kTimeLimitTimer[] = "timeLimit";
 constexpr char kTapPicture[] = "common/button/common_button_tap.png";
+constexpr char kTitle[] = "newcomer/newcomer_title.png";
+constexpr char kNoticeButton[] = "newcomer/newcomer_button_notice.png";
+constexpr char kClearBonusButton[] = "newcomer/newcomer_button_clear_bonus.png";
+constexpr int kCells = 9;
 
 NewcomerModelManager* missions() {
     return ModelManager::getInstance()->getNewcomerModelManager();
@@ -40,6 +44,18 @@ NewcomerModelManager* missions() {
 bool needsIntroduction() {
     const NewcomerModel* first = recordAt(missions()->getNewcomerModelMap(), NewcomerModel::kGacha);
     return first && !first->getIsAchieve();
+}
+
+/// The mission of a cell of the board, counted from 1; none for the free cell in the middle.
+const NewcomerModel* missionAt(int order) {
+    return order == kFreeCell ? nullptr : missions()->getNewcomerModelByOrderNo(order);
+}
+
+std::string cellPicture(int order, bool isComplete) {
+    const NewcomerModel* mission = missionAt(order);
+    const bool isOpen = mission && !mission->getIsAchieve();
+    const char* state = isComplete ? "disabled_" : isOpen ? "" : "clear_";
+    return engine::format("newcomer/bingo/newcomer_bingo_%s%d.png", state, order);
 }
 
 void addTapHint(Node* cell) {
@@ -55,6 +71,13 @@ void addTapHint(Node* cell) {
 
 }  // namespace
 
+std::vector<std::string> LayerNewcomerTop::picturesAtOpen() {
+    std::vector<std::string> pictures = {kTitle, kTapPicture, kNoticeButton, kClearBonusButton};
+    const bool isComplete = missions()->isComplete();
+    for (int order = 1; order <= kCells; ++order) pictures.push_back(cellPicture(order, isComplete));
+    return pictures;
+}
+
 bool LayerNewcomerTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(true, false, true);
@@ -65,7 +88,7 @@ bool LayerNewcomerTop::initWithParentScene(SceneMain* scene) {
 
 void LayerNewcomerTop::initWithView() {
     const Rect& content = getContentRect();
-    auto* title = BaseSprite::create("newcomer/newcomer_title.png", true);
+    auto* title = BaseSprite::create(kTitle, true);
     title->setAnchorPoint({0, 1});
     title->setPosition(0, content.maxY());
     addChild(title);
@@ -88,11 +111,10 @@ void LayerNewcomerTop::initWithView() {
 
 void LayerNewcomerTop::addCell(int row, int column, float top, bool isComplete) {
     const int order = 3 * row + column + 1;
-    const NewcomerModel* mission = order == kFreeCell ? nullptr : missions()->getNewcomerModelByOrderNo(order);
+    const NewcomerModel* mission = missionAt(order);
     const bool isOpen = mission && !mission->getIsAchieve();
-    const char* state = isComplete ? "disabled_" : isOpen ? "" : "clear_";
 
-    auto* cell = KRTButton::create(engine::format("newcomer/bingo/newcomer_bingo_%s%d.png", state, order));
+    auto* cell = KRTButton::create(cellPicture(order, isComplete));
     const Size size = cell->getContentSize();
     cell->setPosition(getContentRect().midX() + size.width * (column - 1), top - size.height * row);
     cell->setTag(kFirstRowTag + row);
@@ -116,11 +138,9 @@ void LayerNewcomerTop::addButtons(float freeHeight) {
         place(this, BaseSprite::create("common/background/common_background_frame_bottom.png", true),
               bottom + Vec2(0, 15), anchor::kBottom);
     }
-    onTap(place(this, KRTButton::create("newcomer/newcomer_button_notice.png"), bottom + Vec2(-20, freeHeight / 2),
-                anchor::kRight),
+    onTap(place(this, KRTButton::create(kNoticeButton), bottom + Vec2(-20, freeHeight / 2), anchor::kRight),
           [this] { onTouchedNotice(); });
-    onTap(place(this, KRTButton::create("newcomer/newcomer_button_clear_bonus.png"), bottom + Vec2(20, freeHeight / 2),
-                anchor::kLeft),
+    onTap(place(this, KRTButton::create(kClearBonusButton), bottom + Vec2(20, freeHeight / 2), anchor::kLeft),
           [this] { onTouchedClearBonus(); });
 }
 

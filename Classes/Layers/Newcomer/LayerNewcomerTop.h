@@ -13,6 +13,8 @@ public:
     }
     /// When the two weeks end or, in their last two days, how long they still run.
     static std::string getTimeLimitText(long startTime);
+    /// The board and buttons as the stores have them now, for decoding them while its answer is on its way.
+    static std::vector<std::string> picturesAtOpen();
 
     void transitionLayerAnimationWillStart(bool incoming) override;
     void didFinishTransitionLayerAnimation(bool incoming) override;

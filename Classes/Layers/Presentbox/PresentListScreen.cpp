@@ -11,11 +11,11 @@ PresentModelManager* PresentListScreen::getStore() {
 bool PresentListScreen::initWithList(SceneMain* scene, const char* emptySign, float margin) {
     if (!initWithParentScene(scene)) return false;
     setCommonLayerConfig(true, true, true);
-    setBackground("presentbox/presentbox_background_1.png");
+    setBackground(kBackground);
     const Rect& content = getContentRect();
     const Vec2 top{getLayerSize().width / 2, content.maxY()};
 
-    if (auto* panel = engine::NinePatch::create("presentbox/presentbox_background_2.png")) {
+    if (auto* panel = engine::NinePatch::create(kPanel)) {
         panel->setContentSize({panel->getContentSize().width, content.size.height - 16});
         panel->setAnchorPoint(anchor::kTop);
         panel->setPosition(top);

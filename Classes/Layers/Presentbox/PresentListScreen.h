@@ -7,10 +7,16 @@
 /// What the present box and its history share: a list of presents that slides in, and a sign for when there are none.
 class PresentListScreen : public BaseLayerMain, public engine::TableViewDataSource {
 public:
+    /// The background and panel that both lists open on, for decoding them while the list is on its way.
+    static std::vector<std::string> picturesAtOpen() { return {kBackground, kPanel}; }
+
     void onPushTitleBarBackButton(Ref*) override { popLayer(); }
     int numberOfCellsInTableView(engine::TableView*) override { return static_cast<int>(presents_.size()); }
 
 protected:
+    static constexpr char kBackground[] = "presentbox/presentbox_background_1.png";
+    static constexpr char kPanel[] = "presentbox/presentbox_background_2.png";
+
     static PresentModelManager* getStore();
 
     /// The list leaves `margin` of the content's height free.

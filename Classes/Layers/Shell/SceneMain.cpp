@@ -116,7 +116,7 @@ bool SceneMain::acceptsChangeTo(LayerType type) const {
 
 void SceneMain::requestWithLayerType(LayerType type) {
     VariantList requests = KRTHttpClientApi::getNoCacheActions(ScreenRequests::prefetch(type));
-    std::vector<std::string> pictures = ScreenRequests::pictures(type);
+    std::vector<std::string> pictures = ScreenRequests::pictures(type, pending_.arguments);
     std::erase_if(pictures, [](const std::string& path) {
         return engine::TextureCache::getInstance()->getTextureForKey(path) != nullptr;
     });

@@ -1,5 +1,11 @@
 #include "Layers/Shell/ScreenRequests.h"
 
+#include "Layers/Character/LayerCharacterList.h"
+#include "Layers/Gates/LayerEnterNormalEnd.h"
+#include "Layers/Gates/LayerTurningPointPerformance.h"
+#include "Layers/Newcomer/LayerNewcomerTop.h"
+#include "Layers/Presentbox/PresentListScreen.h"
+#include "Layers/StoryFlow/LayerTicketEnd.h"
 #include "Models/Campaign/CampaignModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModelManager.h"
@@ -66,14 +72,29 @@ VariantList ScreenRequests::startUp() {
     return withOpenEvent(std::move(requests), {"eventStatus"});
 }
 
-std::vector<std::string> ScreenRequests::pictures(LayerType type) {
+std::vector<std::string> ScreenRequests::pictures(LayerType type, const VariantMap& arguments) {
     using enum LayerType;
+    using Effect = GatePerformance::Effect;
     switch (type) {
         case Shop:
             return {"shop/top/shop_top_background.png", "shop/avatar/shop_avatar_background_2.png",
                     "shop/top/shop_top_background_banner.png", "shop/top/shop_top_button_item.png",
                     "shop/top/shop_top_button_avatar.png"};
         case FittingRoom: return {"shop/avatar/shop_avatar_background_1.png", "avatar/avatar_background_submenu.png"};
+        case NewcomerTop: return LayerNewcomerTop::picturesAtOpen();
+        case TicketEnd: return LayerTicketEnd::picturesAtOpen();
+        case Presentbox:
+        case PresentboxHistory: return PresentListScreen::picturesAtOpen();
+        case CharacterList: return LayerCharacterList::picturesAtOpen();
+        case AvatarClear:
+        case ParaCheckClearPerformance: return GatePerformance::picturesOf(Effect::GateCleared);
+        case FirstClear: return GatePerformance::picturesOf(Effect::FirstClear);
+        case EnterCharacterSelect: return GatePerformance::picturesOf(Effect::ChoosePartner);
+        case EnterSecretEnd: return GatePerformance::picturesOf(Effect::SecretEnd);
+        case EnterTurningPoint: return GatePerformance::picturesOf(Effect::TurningPoint);
+        case EnterNormalEnd: return GatePerformance::picturesOf(LayerEnterNormalEnd::currentEffect());
+        case TurningPointPerformance:
+            return GatePerformance::picturesOf(LayerTurningPointPerformance::effectFor(arguments));
         default: return {};
     }
 }

@@ -36,8 +36,20 @@ constexpr float kAppealEasing = 3.5f;
 constexpr float kTallContentHeight = 940;
 constexpr char kPopupsTimer[] = "popups";
 
+constexpr char kFrame[] = "story/ticket_end/story_ticket_end_frame.png";
+constexpr char kFrameTop[] = "common/background/common_background_frame_top.png";
+
 const UserModel* user() {
     return ModelManager::getInstance()->getUserModel();
+}
+
+/// The appeal of the ticket lies on the screen rather than over it.
+bool showsAppealInline(const TicketEndModel& record) {
+    return record.getAppealImageID() != kNoAppeal && user()->getStoryStatus() == UserModel::StoryStatus::TicketEnded;
+}
+
+std::string backgroundOf(bool isInline) {
+    return engine::format("story/ticket_end/story_ticket_end_background_%d.png", isInline ? 2 : 1);
 }
 
 BaseSprite* addPicture(Node* parent, const std::string& path, Vec2 position, Vec2 anchorPoint = anchor::kMiddle) {
@@ -63,13 +75,17 @@ bool LayerTicketEnd::initWithParentScene(SceneMain* scene) {
     return true;
 }
 
+std::vector<std::string> LayerTicketEnd::picturesAtOpen() {
+    const TicketEndModel* record = ModelManager::getInstance()->getStoryAPIModel()->getTicketEndModel();
+    return {backgroundOf(record && showsAppealInline(*record)), kFrame, kFrameTop};
+}
+
 void LayerTicketEnd::initWithView() {
     const Progress progress = readProgress();
     const Vec2 center = getContentRect().center();
-    const bool isInline =
-        record_->getAppealImageID() != kNoAppeal && user()->getStoryStatus() == UserModel::StoryStatus::TicketEnded;
+    const bool isInline = showsAppealInline(*record_);
     addPicture(this, kCommonBackground, center);
-    addPicture(this, engine::format("story/ticket_end/story_ticket_end_background_%d.png", isInline ? 2 : 1), center);
+    addPicture(this, backgroundOf(isInline), center);
 
     continueButton_ = KRTButton::create("mypage/mypage_button_story_continue.png");
     continueButton_->setPosition(center - Vec2(0, isInline ? 0 : 200));
@@ -97,7 +113,7 @@ LayerTicketEnd::Progress LayerTicketEnd::readProgress() const {
 void LayerTicketEnd::addProgressFrame(const Progress& progress, float gap) {
     constexpr float kTwoLinesHeight = 115;
     const Vec2 bottom(continueButton_->getPositionX(), continueButton_->getBoundingBox().maxY() + gap);
-    Node* frame = addPicture(this, "story/ticket_end/story_ticket_end_frame.png", bottom, anchor::kBottom);
+    Node* frame = addPicture(this, kFrame, bottom, anchor::kBottom);
 
     const std::string told = record_->getTicketEndText();
     const std::string place =
@@ -142,8 +158,7 @@ void LayerTicketEnd::addInlineAppeal(const AppealImageModel& appeal, const Progr
 void LayerTicketEnd::addBorders() {
     constexpr float kInset = 12;
     const Rect& content = getContentRect();
-    addPicture(this, "common/background/common_background_frame_top.png", {content.midX(), content.maxY() - kInset},
-               anchor::kTop);
+    addPicture(this, kFrameTop, {content.midX(), content.maxY() - kInset}, anchor::kTop);
     addPicture(this, "common/background/common_background_frame_bottom.png", {content.midX(), content.minY() + kInset},
                anchor::kBottom);
 }

@@ -19,6 +19,8 @@ public:
     }
 
     bool initWithParentScene(SceneMain* scene);
+    /// The large pictures that it opens with, for decoding them while it is on its way.
+    static std::vector<std::string> picturesAtOpen();
 
     /// Leaves for the gacha.
     void secretWordCallBack() { replaceLayerAsRootLayer(LayerType::Gacha); }

@@ -17,6 +17,10 @@ constexpr float kBlinkFadeSeconds = 0.3f;
 constexpr float kBlinkHoldSeconds = 0.5f;
 constexpr float kTapEnableSeconds = 0.5f;
 
+std::string filePath(const std::string& effectName) {
+    return engine::format("spritestudio/effect/%s/%s.ssbp", effectName.c_str(), effectName.c_str());
+}
+
 /// Takes a copy, since a callback may replace itself.
 void runIfSet(SSEffect::Callback callback) {
     if (callback) callback();
@@ -24,13 +28,20 @@ void runIfSet(SSEffect::Callback callback) {
 
 }  // namespace
 
+std::vector<std::string> SSEffect::picturesOf(const std::string& effectName) {
+    if (effectName.empty()) return {};
+    std::vector<std::string> pictures = engine::EffectPlayer::picturesOf(filePath(effectName));
+    pictures.emplace_back(kTapButtonImage);
+    return pictures;
+}
+
 SSEffect::SSEffect(std::string effectName, int loopCount, bool skippable)
     : player_(engine::EffectPlayer::create()),
       effectName_(std::move(effectName)),
       loopCount_(loopCount),
       isSkippable_(skippable) {
     if (const char* name = effectName_.c_str(); *name) {
-        player_->load(engine::format("spritestudio/effect/%s/%s.ssbp", name, name));
+        player_->load(filePath(name));
     }
     addChild(player_);
 

@@ -15,6 +15,8 @@ public:
         return engine::make<SSEffect>(std::move(effectName), loopCount, skippable);
     }
     SSEffect(std::string effectName, int loopCount, bool skippable);
+    /// What an effect of that name shows, its tap button included, so that it can be decoded ahead.
+    static std::vector<std::string> picturesOf(const std::string& effectName);
 
     void play();
     /// Holds the frame shown, without ending.

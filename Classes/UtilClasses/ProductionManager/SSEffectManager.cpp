@@ -11,6 +11,11 @@ SSEffect* SSEffectManager::getEffect(int effectId, bool skippable) const {
     return SSEffect::create(info->getFileName(), convertLoopCount(info->getLoopCount()), skippable);
 }
 
+std::vector<std::string> SSEffectManager::getPictures(int effectId) const {
+    const SSEffectInfo* info = findEffectInfo(effectInfos_, effectId);
+    return info ? SSEffect::picturesOf(info->getFileName()) : std::vector<std::string>{};
+}
+
 void SSEffectManager::loadMaster() {
     loadCatalogue(effectInfos_, "spritestudio/json/ss_effect.json", &SSEffectInfo::getEffectId);
 }
