@@ -1,6 +1,7 @@
 #include "engine/render/ImageDecoder.h"
 
 #include <SDL_image.h>
+#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -226,9 +227,30 @@ std::string decodeWithLibrary(Data data, Declared declared, SDL_Surface* (*load)
     return {};
 }
 
+/// Straight into the image's own pixels, so that a large picture is not held twice while it is decoded.
+std::string decodePng(Data data, Image& image) {
+    const Declared declared = pngSize(data);
+    if (!isSaneSize(declared.width, declared.height)) return kBadSize;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&png, data.data(), data.size()) == 0)
+        return std::string("it is damaged: ") + png.message;
+    if (!isSaneSize(png.width, png.height)) {
+        png_image_free(&png);
+        return kBadSize;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    image.reset(int(png.width), int(png.height));
+    if (png_image_finish_read(&png, nullptr, image.getPixels().data(), 0, nullptr) == 0) {
+        image.reset(0, 0);
+        return std::string("it is damaged: ") + png.message;
+    }
+    return {};
+}
+
 std::string decodeUnpacked(Data data, Image& image) {
     const std::string_view text = asText(data);
-    if (text.starts_with("\x89PNG")) return decodeWithLibrary(data, pngSize(data), IMG_LoadPNG_RW, image);
+    if (text.starts_with("\x89PNG")) return decodePng(data, image);
     if (text.starts_with("\xff\xd8")) {
         return isWholeJpeg(data) ? decodeWithLibrary(data, jpegSize(data), IMG_LoadJPG_RW, image) : kTruncated;
     }

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <png.h>
 #include <sys/resource.h>
 #include <zlib.h>
 
@@ -59,6 +60,49 @@ TEST_F(Loading, PicturesAreRecognisedByContent) {
         ASSERT_TRUE(decode(image, data)) << testing::PrintToString(data);
         ASSERT_EQ(image.getPixels().size(), 1u);
         EXPECT_EQ(image.at(0, 0), kRed) << testing::PrintToString(data);
+    }
+}
+
+TEST_F(Loading, EachLayoutOfAPngGivesItsOwnColours) {
+    struct Case {
+        const char* name;
+        png_uint_32 format;
+        std::vector<std::uint8_t> samples;
+        std::vector<Color4B> expected;
+    };
+    const std::vector<Case> cases{
+        {"grey",
+         PNG_FORMAT_GRAY,
+         {0, 90, 200, 255},
+         {{0, 0, 0, 255}, {90, 90, 90, 255}, {200, 200, 200, 255}, {255, 255, 255, 255}}},
+        {"grey and alpha",
+         PNG_FORMAT_GA,
+         {30, 128, 200, 0, 255, 255, 7, 1},
+         {{30, 30, 30, 128}, {200, 200, 200, 0}, {255, 255, 255, 255}, {7, 7, 7, 1}}},
+        {"colours",
+         PNG_FORMAT_RGB,
+         {255, 0, 0, 0, 255, 0, 0, 0, 255, 12, 34, 56},
+         {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {12, 34, 56, 255}}},
+        {"colours and alpha",
+         PNG_FORMAT_RGBA,
+         {255, 0, 0, 10, 0, 255, 0, 128, 0, 0, 255, 0, 12, 34, 56, 255},
+         {{255, 0, 0, 10}, {0, 255, 0, 128}, {0, 0, 255, 0}, {12, 34, 56, 255}}},
+    };
+    for (const Case& kind : cases) {
+        png_image png{};
+        png.version = PNG_IMAGE_VERSION;
+        png.width = 2;
+        png.height = 2;
+        png.format = kind.format;
+        png_alloc_size_t size = 0;
+        ASSERT_NE(png_image_write_to_memory(&png, nullptr, &size, 0, kind.samples.data(), 0, nullptr), 0);
+        std::string file(size, '\0');
+        ASSERT_NE(png_image_write_to_memory(&png, file.data(), &size, 0, kind.samples.data(), 0, nullptr), 0);
+        Image image;
+        ASSERT_TRUE(decode(image, file)) << kind.name;
+        EXPECT_THAT(std::vector<Color4B>(image.getPixels().begin(), image.getPixels().end()),
+                    testing::ElementsAreArray(kind.expected))
+            << kind.name;
     }
 }
 
