@@ -45,13 +45,13 @@ public:
     void loadAndRelease();
     /// Null before the first refresh.
     CustomPageView* getPageView() const { return pageView_; }
+    int itemsPerPage() const { return itemsPerRow_ * rows_; }
+    int currentPage() const;
 
 private:
     void initUI(const VariantMap& layout);
     void adjustPageView(const VariantMap& layout);
     void initAvatarThumbnails();
-    int itemsPerPage() const { return itemsPerRow_ * rows_; }
-    int currentPage() const;
     Node* makeContent() const;
     bool wantsFilling(int page) const;
     void renderPage(int page, Node* content);

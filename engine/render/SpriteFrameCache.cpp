@@ -15,7 +15,9 @@ Vec2 readPair(const VariantMap& entry, const char* key, Vec2 fallback) {
     return std::sscanf(getString(entry, key).c_str(), " { %f , %f", &pair.x, &pair.y) == 2 ? pair : fallback;
 }
 
-std::optional<TextureRegion> readRegion(const VariantMap& entry) {
+}  // namespace
+
+std::optional<TextureRegion> SpriteFrameCache::readRegion(const VariantMap& entry) {
     Rect rect;
     if (std::sscanf(getString(entry, "frame").c_str(), " { { %f , %f } , { %f , %f", &rect.origin.x, &rect.origin.y,
                     &rect.size.width, &rect.size.height) != 4) {
@@ -24,6 +26,8 @@ std::optional<TextureRegion> readRegion(const VariantMap& entry) {
     const Vec2 size = readPair(entry, "sourceSize", {rect.size.width, rect.size.height});
     return TextureRegion{rect, {size.x, size.y}, readPair(entry, "offset", {}), getBool(entry, "rotated")};
 }
+
+namespace {
 
 std::string texturePathOf(const std::string& sheetPath, const VariantMap& sheet) {
     const std::string folder = sheetPath.substr(0, sheetPath.rfind('/') + 1);

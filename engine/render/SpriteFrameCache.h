@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
+
+#include "engine/base/Variant.h"
 
 #include "engine/render/SpriteFrame.h"
 
@@ -22,6 +25,8 @@ public:
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
 
     void removeSpriteFramesFromTexture(Texture* texture);
+    /// Where an entry of a sheet's "frames" puts its picture; nothing when it names no rectangle.
+    static std::optional<TextureRegion> readRegion(const VariantMap& entry);
     void removeSpriteFrames();
 
 private:

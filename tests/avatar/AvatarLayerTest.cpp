@@ -167,10 +167,9 @@ protected:
                                        "</dict></plist>");
     }
 
-    static bool isLoaded(int number) {
-        const std::string path = engine::format("avatar/texture/texture%d.pvr.ccz", number);
-        return engine::TextureCache::getInstance()->getTextureForKey(path) != nullptr;
-    }
+    static constexpr char kDoll[] = "doll.png", kRose[] = "rose.png";
+
+    static bool isLoaded(const std::string& piece) { return AvatarSpriteSheets::isLoaded(piece); }
 
     Color3B roseSeen() { return pixelAt({65, AvatarLayer::kHeight - 10}); }
 
@@ -183,16 +182,87 @@ protected:
 TEST_F(AvatarSheetTest, AnAvatarShowsOnceTheSheetsOfItsPiecesAreLoadedInTheBackground) {
     shown(AvatarLayer::createWithAvatarList({2}));
     EXPECT_EQ(roseSeen(), Color3B()) << "no grey box, nor some pieces without the others";
-    step();
+    stepFrames(2);
     EXPECT_EQ(roseSeen(), kRoseSeen);
-    EXPECT_TRUE(isLoaded(1));
-    EXPECT_FALSE(isLoaded(0));
+    EXPECT_TRUE(isLoaded(kRose));
+    EXPECT_FALSE(isLoaded(kDoll));
+}
+
+/// The rose's sheet also holds a lily beside it, on a field of another colour.
+class AvatarPiecesTest : public AvatarSheetTest {
+protected:
+    static constexpr Color4B kLilyColour{200, 0, 0, 255}, kField{0, 120, 120, 255};
+    static constexpr char kLily[] = "lily.png";
+    static constexpr int kLilyItem = 3;
+
+    AvatarPiecesTest() {
+        writeFile("avatar/json/avatar_item.json", R"([{"item_id": 1, "category_selection_id": 5},
+            {"item_id": 2, "category_selection_id": 6}, {"item_id": 3, "category_selection_id": 9}])");
+        writeFile("avatar/json/avatar_material.json", R"([
+            {"material_id": 1, "item_id": 1, "avatar_image": "doll.png", "category_drawing_id": 7, "x": 300, "y": 100},
+            {"material_id": 2, "item_id": 2, "avatar_image": "rose.png", "category_drawing_id": 6, "x": 60},
+            {"material_id": 3, "item_id": 3, "avatar_image": "lily.png", "category_drawing_id": 8, "x": 200}])");
+        AvatarItemDBHelper::createAllTables();
+        engine::Image sheet(60, 30, kField);
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                sheet.at(x, y) = kRoseColour;
+                sheet.at(x + 30, y + 5) = kLilyColour;
+            }
+        }
+        sheet.saveToFile("avatar/texture/texture1.pvr.ccz");
+        writeFile("avatar/texture/texture1.plist",
+                  "<plist><dict><key>frames</key><dict>"
+                  "<key>rose.png</key><dict><key>frame</key><string>{{0,0},{20,20}}</string></dict>"
+                  "<key>lily.png</key><dict><key>frame</key><string>{{30,5},{20,20}}</string></dict>"
+                  "</dict></dict></plist>");
+    }
+
+    /// What is seen across the lily's place and a pixel beyond each side.
+    std::vector<Color3B> lilySeen() {
+        std::vector<Color3B> seen;
+        for (const int x : {199, 200, 219, 220}) seen.push_back(pixelAt({float(x), AvatarLayer::kHeight - 10}));
+        return seen;
+    }
+};
+
+TEST_F(AvatarPiecesTest, OnlyThePiecesDrawnAreCutFromTheirSheetAndOneTriedOnLaterIsCutFromItAgain) {
+    AvatarLayer* avatar = shown(AvatarLayer::createWithAvatarList({2}));
+    stepFrames(2);
+    EXPECT_EQ(roseSeen(), kRoseSeen);
+    EXPECT_FALSE(isLoaded(kLily)) << "no avatar draws it";
+
+    avatar->putOnAvatarItem(kLilyItem);
+    stepFrames(2);
+    const Color3B grey(166, 166, 166), lily(200, 0, 0);
+    EXPECT_THAT(lilySeen(), ElementsAre(grey, lily, lily, grey)) << "its own pixels, and nothing of the field";
+    EXPECT_EQ(roseSeen(), kRoseSeen);
+}
+
+TEST_F(AvatarPiecesTest, PiecesFetchedAheadAreDrawnAtOnceAndGoWhenOthersAreAskedFor) {
+    AvatarLayer* avatar = shown(AvatarLayer::createWithAvatarList({2}));
+    stepFrames(2);
+    avatar->prefetchItems({kLilyItem});
+    stepFrames(2);
+    EXPECT_TRUE(isLoaded(kLily));
+    avatar->prefetchItems({});
+    step();
+    EXPECT_FALSE(isLoaded(kLily)) << "another page of items is on show";
+
+    avatar->prefetchItems({kLilyItem});
+    stepFrames(2);
+    avatar->putOnAvatarItem(kLilyItem);
+    EXPECT_EQ(lilySeen()[1], Color3B(200, 0, 0)) << "drawn without waiting";
+    avatar->prefetchItems({});
+    leave();
+    step();
+    EXPECT_TRUE(isLoaded(kLily)) << "worn as the avatar went, so kept for the next screen";
 }
 
 TEST_F(AvatarSheetTest, APictureThatWaitedShowsWhatItWasToShowNotWhatIsBeingTriedOn) {
     UserConfig::getInstance()->setTempWearingAvatarItems({2}, UserConfig::WearingAvatarType::Garden);
     shown(AvatarLayer::createWithType(Side::Garden, false));
-    step();
+    stepFrames(2);
     EXPECT_EQ(pixelAt({305, 410}), Color3B(0, 200, 0));
     EXPECT_NE(roseSeen(), kRoseSeen);
 }
@@ -207,27 +277,27 @@ TEST_F(AvatarSheetTest, AThumbnailIsDrawnAtOnce) {
 
 TEST_F(AvatarSheetTest, SheetsStayForTheNextAvatarUntilTheStoryLetsThemGo) {
     shown(AvatarLayer::createWithAvatarList({2}));
-    step();
+    stepFrames(2);
     leave();
-    EXPECT_TRUE(isLoaded(1)) << "the next screen with an avatar would have to load it again";
+    EXPECT_TRUE(isLoaded(kRose)) << "the next screen with an avatar would have to load it again";
 
     shown(AvatarLayer::createWithAvatarList({2}));
     EXPECT_EQ(roseSeen(), kRoseSeen) << "a loaded sheet is drawn from at once";
     shown(AvatarLayer::createWithAvatarList({1, 2}));
-    step();
+    stepFrames(2);
     AvatarSpriteSheets::releaseOnceUnused();
-    EXPECT_TRUE(isLoaded(1)) << "an avatar still shows it";
+    EXPECT_TRUE(isLoaded(kRose)) << "an avatar still shows it";
     EXPECT_EQ(roseSeen(), kRoseSeen);
 
     leave();
-    EXPECT_FALSE(isLoaded(0));
-    EXPECT_FALSE(isLoaded(1));
+    EXPECT_FALSE(isLoaded(kDoll));
+    EXPECT_FALSE(isLoaded(kRose));
 
     shown(AvatarLayer::createWithAvatarList({2}));
-    step();
+    stepFrames(2);
     EXPECT_EQ(roseSeen(), kRoseSeen);
     leave();
-    EXPECT_TRUE(isLoaded(1)) << "a release is asked for once";
+    EXPECT_TRUE(isLoaded(kRose)) << "a release is asked for once";
 }
 
 TEST_F(AvatarSheetTest, AGardensSheetGoesTheFrameAfterItsLastAvatarUnlessAnAvatarOfTheRoomDrewFromItToo) {
@@ -246,14 +316,14 @@ TEST_F(AvatarSheetTest, AGardensSheetGoesTheFrameAfterItsLastAvatarUnlessAnAvata
     EXPECT_EQ(roseSeen(), kRoseSeen) << "a garden built in place of the one gone draws from its sheet at once";
     leave();
     step();
-    EXPECT_FALSE(isLoaded(1)) << "no avatar draws from it any more, once the frame that let it go is over";
+    EXPECT_FALSE(isLoaded(kRose)) << "no avatar draws from it any more, once the frame that let it go is over";
 
     shown(garden());
     stepFrames(3);
     EXPECT_EQ(roseSeen(), kRoseSeen) << "loaded again for the next garden";
     scene()->addChild(AvatarLayer::createWithAvatarList({2}));
     leave();
-    EXPECT_TRUE(isLoaded(1)) << "it stays for the next screen with an avatar";
+    EXPECT_TRUE(isLoaded(kRose)) << "it stays for the next screen with an avatar";
 }
 
 TEST_F(AvatarSheetTest, ForAPlayerWhoShowsTheGardenItIsTheRoomsSheetThatGoes) {
@@ -263,7 +333,7 @@ TEST_F(AvatarSheetTest, ForAPlayerWhoShowsTheGardenItIsTheRoomsSheetThatGoes) {
         stepFrames(3);
         leave();
         step();
-        EXPECT_EQ(isLoaded(1), side == Side::Garden) << static_cast<int>(side);
+        EXPECT_EQ(isLoaded(kRose), side == Side::Garden) << static_cast<int>(side);
     }
 }
 

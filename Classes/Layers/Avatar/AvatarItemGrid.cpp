@@ -84,6 +84,17 @@ void AvatarItemGrid::refreshThumbnails() {
     pages_->refreshPageView();
     // The arrows lie over the outer thumbnails.
     pages_->getPageView()->setArrorwsScale(0.65f);
+    prefetchPage();
+}
+
+void AvatarItemGrid::prefetchPage() {
+    if (!dressed_) return;
+    const auto first =
+        std::min(items_.size(), static_cast<std::size_t>(pages_->currentPage() * pages_->itemsPerPage()));
+    const auto end = std::min(items_.size(), first + pages_->itemsPerPage());
+    std::vector<int> shown;
+    for (auto item = first; item < end; ++item) shown.push_back(items_[item]->getItemId());
+    dressed_->prefetchItems(shown);
 }
 
 void AvatarItemGrid::categoryChanged(int tag) {
@@ -102,7 +113,10 @@ void AvatarItemGrid::refreshOnFirstPage() {
 }
 
 void AvatarItemGrid::pageChanged(long) {
-    if (!std::exchange(isRefreshPending_, false)) return pages_->loadAndRelease();
+    if (!std::exchange(isRefreshPending_, false)) {
+        pages_->loadAndRelease();
+        return prefetchPage();
+    }
     LOG("updateThumbnail");
     refreshThumbnails();
 }

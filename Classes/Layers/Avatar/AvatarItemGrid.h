@@ -4,6 +4,7 @@
 #include "BaseClasses/ThumbnailPageView.h"
 #include "Models/Avatar/AvatarItemModel.h"
 
+class AvatarLayer;
 class ExpandTouchableSprite;
 
 /// The second base of every list of avatar items: the chosen category and order, the items that they select, and the
@@ -41,6 +42,8 @@ protected:
     void addListGrid(engine::Node* parent, const std::string& side, int bottom, int height, int maxRows,
                      float selectorTop);
 
+    /// The avatar that a tap on a thumbnail dresses, which fetches ahead the pieces of the items on the page on show.
+    void setDressedAvatar(AvatarLayer* avatar) { dressed_ = avatar; }
     /// Gives a new thumbnail its marks and callbacks.
     virtual void setUpThumbnail(ExpandTouchableSprite* thumbnail, AvatarItemModel* item, int index) = 0;
     /// The thumbnails of the pages that are filled now. Their tags are item ids.
@@ -51,6 +54,7 @@ private:
     const VariantMap& sort() const { return getMap(sorts_, std::to_string(sortTag_)); }
     void addSelector(engine::Node* parent, const std::string& side, int top, int popupLift);
     void refreshOnFirstPage();
+    void prefetchPage();
 
     const Stock stock_;
     int categoryTag_ = 1;
@@ -63,4 +67,5 @@ private:
     Rect touchArea_;
     ThumbnailPageView* pages_ = nullptr;
     CategorySortSelect* selector_ = nullptr;
+    AvatarLayer* dressed_ = nullptr;
 };

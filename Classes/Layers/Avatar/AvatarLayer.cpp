@@ -1,6 +1,7 @@
 #include "Layers/Avatar/AvatarLayer.h"
 
 #include <algorithm>
+#include <set>
 
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Popup.h"
@@ -158,6 +159,30 @@ bool AvatarLayer::forget(int itemId) {
 
 // Drawing.
 
+void AvatarLayer::prefetchItems(const std::vector<int>& itemIds) {
+    std::vector<int> items = itemIds;
+    for (const int itemId : itemIds) {
+        for (const int category : categoriesOf(itemId)) {
+            if (const int fallback = Items::getDefaultAvatarItemID(category); fallback != kNoItem)
+                items.push_back(fallback);
+        }
+    }
+    std::vector<std::string> names;
+    std::set<int> seen;
+    // Back layers may name each other.
+    const std::function<void(AvatarMaterialModel*)> add = [&](AvatarMaterialModel* material) {
+        if (!seen.insert(material->getMaterialID()).second) return;
+        names.push_back(material->getAvatarImage());
+        std::ranges::copy(animationFramesOf(material), std::back_inserter(names));
+        if (material->getHasBackLayer() != 1) return;
+        for (AvatarMaterialModel* back : Items::getBackLayerMaterials(material->getMaterialID())) add(back);
+    };
+    for (const int itemId : items) {
+        for (AvatarMaterialModel* material : Items::getAvatarMaterials(itemId)) add(material);
+    }
+    sheets_.prefetch(names);
+}
+
 void AvatarLayer::drawAvatarItems(const std::vector<int>& items) {
     stopActionByTag(kPartnerChangeAction);
     removeAllChildren();
@@ -199,7 +224,11 @@ void AvatarLayer::drawAvatarMaterial(AvatarMaterialModel* material, bool slideIn
     const int materialId = material->getMaterialID();
     if (findDrawn(materialId) != drawn_.end()) return;
     const auto [frame, isLoading] = findFrame(material->getAvatarImage());
-    if (isLoading) {
+    const std::vector<std::string> animation = animationFramesOf(material);
+    // The frames of its animation come from the same decoding of their sheet.
+    const bool isAnimationLoading =
+        std::ranges::count_if(animation, [this](const std::string& name) { return findFrame(name).isLoading; }) > 0;
+    if (isLoading || isAnimationLoading) {
         if (!isWaiting(materialId)) waiting_.emplace_back(material);
         return;
     }
@@ -209,7 +238,7 @@ void AvatarLayer::drawAvatarMaterial(AvatarMaterialModel* material, bool slideIn
     sprite->setAnchorPoint(anchor::kTopLeft);
     sprite->setPosition(material->getPositionX() - (slideIn ? kWidth : 0),
                         static_cast<int>(getContentSize().height - material->getPositionY()));
-    if (material->getHasAnimation() == 1 && willLoadAnimation_) loadAnimation(sprite, material, frame);
+    if (!animation.empty()) loadAnimation(sprite, material, frame, animation);
     if (slideIn) sprite->runAction(act::moveBy(kSlideSeconds, {kWidth, 0}));
 
     // Recorded before its back layers, so that layers which name each other do not recurse for ever.
@@ -223,20 +252,28 @@ void AvatarLayer::drawAvatarMaterial(AvatarMaterialModel* material, bool slideIn
     addChild(sprite, material->getZOrder(), materialId);
 }
 
-void AvatarLayer::loadAnimation(engine::Sprite* sprite, AvatarMaterialModel* material, engine::SpriteFrame* ownFrame) {
+std::vector<std::string> AvatarLayer::animationFramesOf(AvatarMaterialModel* material) const {
+    if (material->getHasAnimation() != 1 || !willLoadAnimation_) return {};
     const AnimationModel* animation = Items::getAnimationModel(material->getMaterialID());
-    if (!animation) return;
-    if (animation->getAnimationType() != AnimationModel::kFrameAnimation) return Print::log("unknown animation type");
-    NodeUtils::convertAnchorPointToCenter(sprite);
-
+    if (!animation) return {};
+    if (animation->getAnimationType() != AnimationModel::kFrameAnimation) {
+        Print::log("unknown animation type");
+        return {};
+    }
     // "pause,seconds a frame,frame,frame..."
     const std::vector<std::string> info = CommonUtility::split(animation->getInfo(), ",");
+    return info.size() > 2 ? std::vector(info.begin() + 2, info.end()) : std::vector<std::string>{};
+}
+
+void AvatarLayer::loadAnimation(engine::Sprite* sprite, AvatarMaterialModel* material, engine::SpriteFrame* ownFrame,
+                                const std::vector<std::string>& frameNames) {
+    NodeUtils::convertAnchorPointToCenter(sprite);
+    const std::vector<std::string> info =
+        CommonUtility::split(Items::getAnimationModel(material->getMaterialID())->getInfo(), ",");
     const auto secondsAt = [&info](std::size_t i) { return i < info.size() ? Variant(info[i]).asFloat() : 0.f; };
     RefList<engine::SpriteFrame> frames = {ownFrame};
-    for (std::size_t i = 2; i < info.size(); ++i) {
-        if (auto* frame = sheets_.frameNamed(info[i])) {
-            frames.emplace_back(frame);
-        }
+    for (const std::string& name : frameNames) {
+        if (auto* frame = sheets_.frameNamed(name)) frames.emplace_back(frame);
     }
     frames.emplace_back(ownFrame);
 

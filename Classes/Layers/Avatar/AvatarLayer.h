@@ -48,6 +48,9 @@ public:
     /// Categories that must not stay empty get their default items, except those about to be filled.
     void takeOffAvatarItem(int itemId, const std::vector<int>& incomingCategories = {});
     bool isInUse(int itemId) const;
+    /// Has the pieces of these items fetched in the background, and of the items that taking them off puts on, so that
+    /// a tap that tries one on draws at once. They replace those asked for before.
+    void prefetchItems(const std::vector<int>& itemIds);
     /// The side's temporary worn list; for a layer of no side, what it shows.
     std::vector<int> getAvatarItemsInUse() const;
 
@@ -72,14 +75,17 @@ private:
     AvatarSpriteSheets::Lookup findFrame(const std::string& name);
     void drawWaitingMaterials();
     bool isWaiting(int materialId) const;
-    void loadAnimation(engine::Sprite* sprite, AvatarMaterialModel* material, engine::SpriteFrame* ownFrame);
+    /// The other frames of the material's animation, if it is to move.
+    std::vector<std::string> animationFramesOf(AvatarMaterialModel* material) const;
+    void loadAnimation(engine::Sprite* sprite, AvatarMaterialModel* material, engine::SpriteFrame* ownFrame,
+                       const std::vector<std::string>& frameNames);
     void removeAvatarMaterial(AvatarMaterialModel* material, bool slideOut = false);
     RefList<AvatarMaterialInfo>::iterator findDrawn(int materialId);
 
     void slideOutPrinceAvatars(const std::vector<int>& items);
     static void showUnsetPrinceAttentionPopup(int itemId);
 
-    /// The avatars of the side that the player does not show let their sheets go when they go.
+    /// The avatars of the side that the player does not show let their pieces go when they go.
     AvatarSpriteSheets::Use sheets_;
     /// Waits for no sheet, as a picture to be rendered at once must.
     bool drawsAtOnce_ = false;

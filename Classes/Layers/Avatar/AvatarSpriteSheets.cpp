@@ -1,148 +1,320 @@
 #include "Layers/Avatar/AvatarSpriteSheets.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
-#include <set>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/actions/Scheduler.h"
+#include "engine/base/BackgroundQueue.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/PropertyList.h"
+#include "engine/render/Image.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 namespace {
 
+using engine::TextureRegion;
+
+/// A piece to cut, where it lies on its sheet.
+struct Piece {
+    std::string name;
+    TextureRegion region;
+};
+
+/// Pieces cut from a sheet onto a picture of their own, with where each lies there.
+struct CutPieces {
+    RefPtr<engine::Texture> picture;
+    std::vector<Piece> pieces;
+};
+
+/// What waits for a sheet to be decoded: the pieces to cut from it, and whom to tell.
+struct Request {
+    std::set<std::string> names;
+    std::vector<std::function<void()>> done;
+};
+
+/// Pieces are laid out in rows at most this many pixels wide, unless one is wider.
+constexpr int kPictureWidth = 2048;
+
 int users = 0;
 bool releasesWhenUnused = false;
-/// How many living avatar layers draw from each sheet.
-std::map<int, int> usersOf;
-/// Sheets that stay for the next screen once no avatar draws from them, until they are released.
-std::set<int> kept;
-/// Which sheet holds each frame, read from the sheets' frame lists again whenever a frame is not found there, which
-/// follows a newly downloaded archive.
+/// How many living avatar layers hold each piece, drawn or fetched ahead.
+std::map<std::string, int> holdersOf;
+/// Pieces that stay for the next screen once no avatar holds them: those that the avatars of the shown side held when
+/// they last went, one after another. The first to go after an avatar was made begins them anew.
+std::set<std::string> kept;
+bool renewsKept = true;
+/// Which sheet holds each piece, and where, read from the sheets' frame lists again whenever a piece is not found
+/// there, which follows a newly downloaded archive.
 std::unordered_map<std::string, int> sheetOfFrame;
-std::set<int> loaded;
+std::unordered_map<std::string, TextureRegion> regionOfFrame;
+/// The pieces cut so far. A picture of pieces lives as long as one of its frames.
+std::unordered_map<std::string, RefPtr<engine::SpriteFrame>> frames;
 /// Sheets that failed to load, which are not tried again until the frame lists are read again.
 std::set<int> broken;
-/// What waits for each sheet that is to be loaded in the background. One is loaded at a time, so that the memory of
-/// only one is unpacked at once.
-std::map<int, std::vector<std::function<void()>>> waiting;
-std::optional<int> loading;
+/// The pieces asked for of each sheet in this frame: one sheet is decoded at a time, so that the memory of only one is
+/// unpacked at once, and only once for all the pieces that a screen asks for as it is built.
+std::map<int, Request> waiting;
+std::optional<std::pair<int, Request>> loading;
+std::unique_ptr<engine::BackgroundQueue> cutter;
+
+engine::Scheduler* scheduler() {
+    return engine::Director::getInstance()->getScheduler();
+}
 
 std::string sheetPath(int number) {
     return engine::format("avatar/texture/texture%d.plist", number);
 }
 
-std::string texturePath(int number) {
-    return engine::format("avatar/texture/texture%d.pvr.ccz", number);
-}
-
-/// Finds the texture in the cache when it has been loaded in the background.
-void load(int number) {
-    if (engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath(number), texturePath(number))) {
-        loaded.insert(number);
-    }
+/// The file that a sheet is read from, and its pixels to the point: on a denser screen, the sheet drawn at that
+/// density.
+std::pair<std::string, float> textureOf(int number) {
+    const std::string path = engine::format("avatar/texture/texture%d.pvr.ccz", number);
+    const auto dense = engine::FileUtils::findDensePicture(path, engine::Director::getInstance()->getPixelScale());
+    return dense.first.empty() ? std::pair(path, 1.0f) : dense;
 }
 
 void indexSheets() {
     sheetOfFrame.clear();
+    regionOfFrame.clear();
     broken.clear();
     for (int number = 0; engine::FileUtils::isFileExist(sheetPath(number)); ++number) {
         const engine::VariantMap sheet = engine::readPropertyList(sheetPath(number));
-        for (const auto& [name, frame] : getMap(sheet, "frames")) sheetOfFrame.emplace(name, number);
+        for (const auto& [name, entry] : getMap(sheet, "frames")) {
+            if (const auto region = engine::SpriteFrameCache::readRegion(entry.asMap())) {
+                sheetOfFrame.emplace(name, number);
+                regionOfFrame.emplace(name, *region);
+            }
+        }
     }
 }
 
-/// The number of the sheet that holds the frame, or -1.
+/// The number of the sheet that holds the piece, or -1.
 int sheetOf(const std::string& name) {
     if (!sheetOfFrame.contains(name)) indexSheets();
     const auto sheet = sheetOfFrame.find(name);
     return sheet == sheetOfFrame.end() ? -1 : sheet->second;
 }
 
-bool isCached(int number) {
-    return engine::TextureCache::getInstance()->getTextureForKey(texturePath(number)) != nullptr;
+bool isWanted(const std::string& name) {
+    const auto holders = holdersOf.find(name);
+    return (holders != holdersOf.end() && holders->second > 0) || kept.contains(name);
 }
 
-/// No avatar draws from it, nor is it kept for the next one.
-bool isUnwanted(int number) {
-    return usersOf[number] == 0 && !kept.contains(number);
+/// Cut from a sheet, or put in the frame cache by whoever made it.
+engine::SpriteFrame* loadedFrame(const std::string& name) {
+    const auto found = frames.find(name);
+    return found != frames.end() ? found->second.get()
+                                 : engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
 }
 
-void startLoading(int number);
+/// Any thread. Each piece keeps a border of what surrounds it on the sheet, or of its own edge where it meets the
+/// sheet's, so that it samples as it did there.
+CutPieces cut(const std::string& file, float density, std::vector<Piece> pieces) {
+    engine::Image sheet;
+    if (!sheet.initWithImageFile(file)) return {};
+    const int border = static_cast<int>(std::ceil(density));
+    const auto stored = [density](const TextureRegion& region) {
+        const Size size = region.rotated ? Size(region.rect.size.height, region.rect.size.width) : region.rect.size;
+        return std::pair(static_cast<int>(std::lround(size.width * density)),
+                         static_cast<int>(std::lround(size.height * density)));
+    };
+    std::ranges::sort(pieces, std::greater{}, [&](const Piece& piece) { return stored(piece.region).second; });
 
-void loadNextInBackground() {
-    while (!loading && !waiting.empty()) {
-        const auto first = waiting.begin();
-        if (isUnwanted(first->first)) {
-            // Only avatars that have gone meanwhile waited for it.
-            waiting.erase(first);
-            continue;
+    // Rows from the top, each as high as its first piece.
+    int rowWidth = kPictureWidth;
+    for (const Piece& piece : pieces) rowWidth = std::max(rowWidth, stored(piece.region).first + 2 * border);
+    std::vector<std::pair<int, int>> places;
+    int x = 0, y = 0, rowHeight = 0, width = 0;
+    for (const Piece& piece : pieces) {
+        const auto [w, h] = stored(piece.region);
+        if (x + w + 2 * border > rowWidth) {
+            y += rowHeight;
+            x = rowHeight = 0;
         }
-        if (isCached(first->first)) {
-            // A picture that had to be drawn at once has loaded it meanwhile.
-            load(first->first);
-            const auto callbacks = waiting.extract(first);
-            for (const auto& done : callbacks.mapped()) done();
-            continue;
+        places.emplace_back(x, y);
+        x += w + 2 * border;
+        width = std::max(width, x);
+        rowHeight = std::max(rowHeight, h + 2 * border);
+    }
+
+    engine::Image picture(width, y + rowHeight);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        TextureRegion& region = pieces[i].region;
+        const auto [w, h] = stored(region);
+        const int left = static_cast<int>(std::lround(region.rect.origin.x * density));
+        const int top = static_cast<int>(std::lround(region.rect.origin.y * density));
+        const auto [placeX, placeY] = places[i];
+        for (int row = -border; row < h + border; ++row) {
+            const int fromY = std::clamp(top + row, 0, sheet.getHeight() - 1);
+            for (int column = -border; column < w + border; ++column) {
+                const int fromX = std::clamp(left + column, 0, sheet.getWidth() - 1);
+                picture.at(placeX + border + column, placeY + border + row) = sheet.at(fromX, fromY);
+            }
         }
-        startLoading(first->first);
+        region.rect.origin = Vec2(placeX + border, placeY + border) / density;
+    }
+    return {engine::Texture::createOwned(std::move(picture)), std::move(pieces)};
+}
+
+void takeIn(CutPieces&& cutPieces, float density) {
+    if (!cutPieces.picture) return;
+    cutPieces.picture->setDensity(density);
+    for (const Piece& piece : cutPieces.pieces) {
+        // A piece cut twice, or no longer wanted, leaves the picture to the others.
+        if (frames.contains(piece.name) || !isWanted(piece.name)) continue;
+        frames.emplace(piece.name,
+                       engine::make<engine::SpriteFrame>(cutPieces.picture.get(), piece.region, piece.name));
     }
 }
 
-void startLoading(int number) {
-    loading = number;
-    engine::TextureCache::getInstance()->addImageAsync(texturePath(number), [number](engine::Texture* texture) {
-        loading.reset();
-        const auto callbacks = waiting.extract(number);
-        if (!texture) {
-            broken.insert(number);
-        } else if (users == 0 || isUnwanted(number)) {
-            // The avatars that asked for it have gone meanwhile.
-            engine::TextureCache::getInstance()->removeTexture(texture);
-        } else {
-            load(number);
-        }
-        for (const auto& loaded : callbacks.mapped()) loaded();
-        loadNextInBackground();
+std::vector<Piece> piecesNamed(const std::set<std::string>& names) {
+    std::vector<Piece> pieces;
+    for (const std::string& name : names) pieces.push_back({name, regionOfFrame.at(name)});
+    return pieces;
+}
+
+void loadNext();
+
+void finishLoading(CutPieces&& cutPieces, float density) {
+    auto [sheet, request] = std::move(*loading);
+    loading.reset();
+    if (cutPieces.picture) {
+        takeIn(std::move(cutPieces), density);
+    } else {
+        broken.insert(sheet);
+    }
+    for (const auto& done : request.done) done();
+    loadNext();
+}
+
+void startLoading(int sheet, Request&& request) {
+    const auto [file, density] = textureOf(sheet);
+    std::vector<Piece> pieces = piecesNamed(request.names);
+    loading.emplace(sheet, std::move(request));
+    if (!cutter) cutter = std::make_unique<engine::BackgroundQueue>();
+    cutter->add([file, density, pieces = std::move(pieces), scheduler = scheduler()]() mutable {
+        CutPieces cutPieces = cut(file, density, std::move(pieces));
+        scheduler->post(
+            [cutPieces = std::move(cutPieces), density]() mutable { finishLoading(std::move(cutPieces), density); });
     });
 }
 
-/// Removes the sheet's frames and texture from the caches; pictures still shown keep theirs.
-void release(int number) {
-    loaded.erase(number);
-    kept.erase(number);
-    auto* textures = engine::TextureCache::getInstance();
-    engine::Texture* texture = textures->getTextureForKey(texturePath(number));
-    if (!texture) return;
-    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromTexture(texture);
-    textures->removeTexture(texture);
+void loadNext() {
+    while (!loading && !waiting.empty()) {
+        auto entry = waiting.extract(waiting.begin());
+        Request& request = entry.mapped();
+        // Pieces cut meanwhile, or asked for only by avatars that have gone since.
+        std::erase_if(request.names, [](const std::string& name) { return loadedFrame(name) || !isWanted(name); });
+        if (request.names.empty() || broken.contains(entry.key())) {
+            for (const auto& done : request.done) done();
+            continue;
+        }
+        startLoading(entry.key(), std::move(request));
+    }
+}
+
+/// Waits for the end of the frame, so that all that its avatars ask of a sheet is cut from one decoding of it.
+void loadSoon(int sheet, const std::string& name, std::function<void()> done) {
+    if (loading && loading->first == sheet && loading->second.names.contains(name)) {
+        if (done) loading->second.done.push_back(std::move(done));
+        return;
+    }
+    Request& request = waiting[sheet];
+    request.names.insert(name);
+    if (done) request.done.push_back(std::move(done));
+    scheduler()->post(loadNext);
+}
+
+void releaseUnwanted() {
+    std::set<const engine::Texture*> wanted;
+    for (const auto& [name, frame] : frames) {
+        if (isWanted(name)) wanted.insert(frame->getTexture());
+    }
+    std::erase_if(frames, [&wanted](const auto& entry) { return !wanted.contains(entry.second->getTexture()); });
+}
+
+/// A frame later, so that the avatars of a screen built in place of one that goes are there to hold its pieces.
+void releaseUnwantedSoon() {
+    scheduler()->post(releaseUnwanted);
 }
 
 }  // namespace
 
 AvatarSpriteSheets::Use::Use() {
     ++users;
+    renewsKept = true;
 }
 
 AvatarSpriteSheets::Use::~Use() {
-    for (const int sheet : sheets_) {
-        --usersOf[sheet];
-        if (!isUnwanted(sheet)) continue;
-        // A frame later, so that the avatars of a screen built in place of this one's are there to hold it.
-        engine::Director::getInstance()->getScheduler()->post([sheet] {
-            if (loaded.contains(sheet) && isUnwanted(sheet)) release(sheet);
-        });
+    if (keepsSheets_ && !held_.empty()) {
+        if (std::exchange(renewsKept, false)) kept.clear();
+        kept.insert(held_.begin(), held_.end());
     }
+    for (const std::string& name : held_) letGo(name);
+    for (const std::string& name : prefetched_) letGo(name);
+    releaseUnwantedSoon();
     if (--users == 0 && releasesWhenUnused) releaseAll();
 }
 
-void AvatarSpriteSheets::Use::uses(int sheet) {
-    if (sheets_.insert(sheet).second) ++usersOf[sheet];
-    if (keepsSheets_) kept.insert(sheet);
+void AvatarSpriteSheets::Use::holds(const std::string& name) {
+    if (held_.insert(name).second) ++holdersOf[name];
+}
+
+void AvatarSpriteSheets::Use::letGo(const std::string& name) {
+    if (const auto holders = holdersOf.find(name); holders != holdersOf.end() && --holders->second <= 0) {
+        holdersOf.erase(holders);
+    }
+}
+
+engine::SpriteFrame* AvatarSpriteSheets::Use::frameNamed(const std::string& name) {
+    if (engine::SpriteFrame* frame = loadedFrame(name)) {
+        holds(name);
+        return frame;
+    }
+    const int sheet = sheetOf(name);
+    if (sheet < 0 || broken.contains(sheet)) return nullptr;
+    holds(name);
+    // What the frame asked of the sheet so far comes along.
+    std::set<std::string> names = {name};
+    if (const auto request = waiting.find(sheet); request != waiting.end()) {
+        std::ranges::copy_if(request->second.names, std::inserter(names, names.end()),
+                             [](const std::string& other) { return !loadedFrame(other) && isWanted(other); });
+    }
+    const auto [file, density] = textureOf(sheet);
+    takeIn(cut(file, density, piecesNamed(names)), density);
+    return loadedFrame(name);
+}
+
+AvatarSpriteSheets::Lookup AvatarSpriteSheets::Use::findFrame(const std::string& name, std::function<void()> loaded) {
+    if (engine::SpriteFrame* frame = loadedFrame(name)) {
+        holds(name);
+        return {frame};
+    }
+    const int sheet = sheetOf(name);
+    if (sheet < 0 || broken.contains(sheet)) return {};
+    holds(name);
+    loadSoon(sheet, name, std::move(loaded));
+    return {.isLoading = true};
+}
+
+void AvatarSpriteSheets::Use::prefetch(const std::vector<std::string>& names) {
+    std::set<std::string> next;
+    for (const std::string& name : names) {
+        const int sheet = sheetOf(name);
+        if (sheet < 0 || broken.contains(sheet) || !next.insert(name).second || prefetched_.contains(name)) continue;
+        ++holdersOf[name];
+        if (!loadedFrame(name)) loadSoon(sheet, name, {});
+    }
+    for (const std::string& name : prefetched_) {
+        if (!next.contains(name)) letGo(name);
+    }
+    prefetched_ = std::move(next);
+    releaseUnwantedSoon();
 }
 
 void AvatarSpriteSheets::releaseOnceUnused() {
@@ -150,33 +322,12 @@ void AvatarSpriteSheets::releaseOnceUnused() {
     if (users == 0) releaseAll();
 }
 
-engine::SpriteFrame* AvatarSpriteSheets::Use::cachedFrame(const std::string& name) {
-    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-    if (const auto sheet = sheetOfFrame.find(name); frame && sheet != sheetOfFrame.end()) uses(sheet->second);
-    return frame;
-}
-
-engine::SpriteFrame* AvatarSpriteSheets::Use::frameNamed(const std::string& name) {
-    if (engine::SpriteFrame* frame = cachedFrame(name)) return frame;
-    const int sheet = sheetOf(name);
-    if (sheet < 0) return nullptr;
-    uses(sheet);
-    load(sheet);
-    return engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-}
-
-AvatarSpriteSheets::Lookup AvatarSpriteSheets::Use::findFrame(const std::string& name, std::function<void()> loaded) {
-    if (engine::SpriteFrame* frame = cachedFrame(name)) return {frame};
-    const int sheet = sheetOf(name);
-    if (sheet < 0 || broken.contains(sheet)) return {};
-    uses(sheet);
-    waiting[sheet].push_back(std::move(loaded));
-    loadNextInBackground();
-    return {.isLoading = true};
+bool AvatarSpriteSheets::isLoaded(const std::string& name) {
+    return frames.contains(name);
 }
 
 void AvatarSpriteSheets::releaseAll() {
-    for (const int number : std::set(loaded)) release(number);
+    frames.clear();
     kept.clear();
     releasesWhenUnused = false;
 }

@@ -3,16 +3,18 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 class SpriteFrame;
 }
 
-/// The numbered sheets that avatar pieces are cut from. A sheet is loaded when a piece of it is first drawn, and stays
-/// for the next screen that shows an avatar. A sheet that only avatars which let their sheets go have drawn from (the
-/// side that the player does not show, off screen on the pages that have both) is let go the frame after the last of
-/// them goes. The story, which shows none and needs the memory, lets them all go. Loading a sheet takes longer than
-/// building a screen, so screens have them loaded in the background.
+/// The numbered sheets that avatar pieces are cut from. A screen draws only a few of a sheet's pieces, so only those
+/// are kept: the sheet is decoded in the background when a piece of it is first drawn, the pieces asked for in that
+/// frame are cut from it onto a picture of their own, and the sheet itself is let go. A piece asked for later has the
+/// sheet decoded again. The pieces of the side that the player shows stay for the next screen that shows an avatar;
+/// the others go the frame after the last avatar that drew them, together with the pieces that share their picture.
+/// The story, which shows none and needs the memory, lets them all go.
 class AvatarSpriteSheets {
 public:
     struct Lookup {
@@ -21,7 +23,7 @@ public:
         bool isLoading = false;
     };
 
-    /// Held by every avatar layer for as long as it lives: the sheets it draws from stay loaded meanwhile.
+    /// Held by every avatar layer for as long as it lives: the pieces it draws from stay loaded meanwhile.
     class Use {
     public:
         Use();
@@ -29,29 +31,33 @@ public:
         Use(const Use&) = delete;
         Use& operator=(const Use&) = delete;
 
-        /// Whether the sheets drawn from stay for the next screen once this user goes. Set before the first lookup.
+        /// Whether the pieces drawn stay for the next screen once this user goes. Set before the first lookup.
         void setKeepsSheets(bool keeps) { keepsSheets_ = keeps; }
         bool keepsSheets() const { return keepsSheets_; }
 
-        /// The frame of a piece, from the sheet that holds it, loaded now if need be. Null when no sheet has it.
+        /// The frame of a piece, cut from its sheet now if need be. Null when no sheet has it.
         engine::SpriteFrame* frameNamed(const std::string& name);
-        /// The same without waiting: while the sheet is loaded in the background, no frame, and `loaded` runs later.
+        /// The same without waiting: while its sheet is decoded in the background, no frame, and `loaded` runs later.
         Lookup findFrame(const std::string& name, std::function<void()> loaded);
+        /// Has the pieces cut in the background that a tap may soon draw, such as those of a page of items, and holds
+        /// them instead of the ones named before.
+        void prefetch(const std::vector<std::string>& names);
 
     private:
-        /// A frame already loaded, from whichever sheet.
-        engine::SpriteFrame* cachedFrame(const std::string& name);
-        /// Counts the sheet as one this user draws from.
-        void uses(int sheet);
+        /// Counts the piece as one this user holds.
+        void holds(const std::string& name);
+        void letGo(const std::string& name);
 
         bool keepsSheets_ = true;
-        std::set<int> sheets_;
+        std::set<std::string> held_;
+        std::set<std::string> prefetched_;
     };
 
-    /// Releases the sheets as soon as no avatar layer is left, which may be now.
+    /// Releases the pieces as soon as no avatar layer is left, which may be now.
     static void releaseOnceUnused();
+    /// Whether the piece is loaded, for tests.
+    static bool isLoaded(const std::string& name);
 
 private:
-    /// Removes the loaded sheets' frames and textures from the caches; pictures still shown keep theirs.
     static void releaseAll();
 };

@@ -9,6 +9,7 @@
 
 bool FittingRoomTab::init() {
     if (!initTab("shop/avatar/shop_avatar_background_1.png", screen_->getClosetHeight())) return false;
+    setDressedAvatar(getAvatarLayer());
     addClosetGrid(this, isRoom(), screen_->getClosetHeight(), "");
     addListButton();
     refreshThumbnails();

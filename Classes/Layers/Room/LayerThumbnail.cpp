@@ -36,6 +36,7 @@ LayerThumbnail::LayerThumbnail(LayerThumbnailType type, AvatarLayer* avatar, Lay
 
 bool LayerThumbnail::init() {
     setContentSize({AvatarLayer::kWidth, screen_->getClosetHeight()});
+    setDressedAvatar(avatar_);
     addClosetGrid(this, isRoom(), screen_->getClosetHeight(),
                   isRoom() ? "avatar/room/avatar_room_background_closet.png"
                            : "avatar/garden/avatar_garden_background_closet.png");
