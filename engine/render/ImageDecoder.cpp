@@ -148,35 +148,117 @@ SDL_PixelFormatEnum toSdlFormat(const PvrFormat& format) {
     return static_cast<SDL_PixelFormatEnum>(SDL_MasksToPixelFormatEnum(total, masks[0], masks[1], masks[2], masks[3]));
 }
 
-std::string decodePvr(Data data, Image& image) {
+/// Where a PVR's pixels lie, and how to read them.
+struct PvrLayout {
+    SDL_PixelFormatEnum format = SDL_PIXELFORMAT_UNKNOWN;
+    std::uint32_t width = 0, height = 0;
+    std::size_t start = 0, pitch = 0;
+    bool isPremultiplied = false;
+};
+
+constexpr std::size_t kPvrHeaderSize = 52;
+
+/// From the header's first `kPvrHeaderSize` bytes.
+std::string readPvrLayout(Data data, PvrLayout& layout) {
     constexpr std::size_t kFlags = 4, kChannels = 8, kBits = 12, kHeight = 24, kWidth = 28, kMetadataSize = 48;
-    constexpr std::size_t kHeaderSize = 52;
     constexpr std::uint32_t kPremultipliedFlag = 2;
-    if (data.size() < kHeaderSize) return kTruncated;
-
+    if (data.size() < kPvrHeaderSize) return kTruncated;
     const PvrFormat format{asText(data.subspan(kChannels, 4)), data.subspan(kBits, 4)};
-    const SDL_PixelFormatEnum sdlFormat = toSdlFormat(format);
-    if (sdlFormat == SDL_PIXELFORMAT_UNKNOWN) return "only uncompressed RGB and RGBA textures are supported";
-    const std::uint32_t width = littleEndian(data, kWidth, 4), height = littleEndian(data, kHeight, 4);
-    if (!isSaneSize(width, height)) return kBadSize;
-    const std::size_t start = kHeaderSize + littleEndian(data, kMetadataSize, 4);
-    const std::size_t pitch = width * format.bitsPerPixel() / 8;
-    if (data.size() < start + pitch * height) return kTruncated;
+    layout.format = toSdlFormat(format);
+    if (layout.format == SDL_PIXELFORMAT_UNKNOWN) return "only uncompressed RGB and RGBA textures are supported";
+    layout.width = littleEndian(data, kWidth, 4);
+    layout.height = littleEndian(data, kHeight, 4);
+    if (!isSaneSize(layout.width, layout.height)) return kBadSize;
+    layout.start = kPvrHeaderSize + littleEndian(data, kMetadataSize, 4);
+    layout.pitch = layout.width * format.bitsPerPixel() / 8;
+    layout.isPremultiplied = littleEndian(data, kFlags, 4) & kPremultipliedFlag;
+    return {};
+}
 
-    image.reset(width, height);
-    for (std::size_t y = 0; y < height; ++y) {
-        // Copied because the converter reads whole words, and the pixels may start at any byte.
-        const Data source = data.subspan(start + y * pitch, pitch);
-        const Bytes row(source.begin(), source.end());
-        if (SDL_ConvertPixels(width, 1, sdlFormat, row.data(), pitch, SDL_PIXELFORMAT_RGBA32,
-                              &image.getPixels()[y * width], width * sizeof(Color4B)) != 0) {
-            return SDL_GetError();
-        }
+/// One row of `layout.pitch` bytes into `pixels`, which has room for the row.
+std::string convertRow(const PvrLayout& layout, Data source, Color4B* pixels) {
+    // Copied because the converter reads whole words, and the pixels may start at any byte.
+    const Bytes row(source.begin(), source.end());
+    if (SDL_ConvertPixels(layout.width, 1, layout.format, row.data(), layout.pitch, SDL_PIXELFORMAT_RGBA32, pixels,
+                          layout.width * sizeof(Color4B)) != 0) {
+        return SDL_GetError();
     }
-    if (littleEndian(data, kFlags, 4) & kPremultipliedFlag) {
-        for (Color4B& pixel : image.getPixels()) pixel = unpremultiplied(pixel);
+    if (layout.isPremultiplied) {
+        for (Color4B& pixel : std::span(pixels, layout.width)) pixel = unpremultiplied(pixel);
     }
     return {};
+}
+
+std::string decodePvr(Data data, Image& image) {
+    PvrLayout layout;
+    if (std::string error = readPvrLayout(data, layout); !error.empty()) return error;
+    if (data.size() < layout.start + layout.pitch * layout.height) return kTruncated;
+    image.reset(layout.width, layout.height);
+    for (std::size_t y = 0; y < layout.height; ++y) {
+        std::string error =
+            convertRow(layout, data.subspan(layout.start + y * layout.pitch, layout.pitch), &image.at(0, y));
+        if (!error.empty()) return error;
+    }
+    return {};
+}
+
+/// Unpacks a zlib or gzip stream a piece at a time.
+class Unpacker {
+public:
+    explicit Unpacker(Data data) {
+        constexpr int kEitherHeader = MAX_WBITS + 32;
+        stream_.next_in = const_cast<Bytef*>(data.data());
+        stream_.avail_in = data.size();
+        status_ = inflateInit2(&stream_, kEitherHeader);
+    }
+    ~Unpacker() { inflateEnd(&stream_); }
+    Unpacker(const Unpacker&) = delete;
+    Unpacker& operator=(const Unpacker&) = delete;
+
+    /// The next `length` bytes; false when the stream ends before them or is broken.
+    bool read(std::uint8_t* into, std::size_t length) {
+        stream_.next_out = into;
+        stream_.avail_out = length;
+        while (stream_.avail_out > 0 && status_ == Z_OK) status_ = inflate(&stream_, Z_NO_FLUSH);
+        return stream_.avail_out == 0 && (status_ == Z_OK || status_ == Z_STREAM_END);
+    }
+
+private:
+    z_stream stream_{};
+    int status_ = Z_OK;
+};
+
+constexpr std::size_t kContainerHeaderSize = 16;
+
+bool isPacked(Data data) {
+    const bool isContainer = asText(data).starts_with("CCZ!") && data.size() > kContainerHeaderSize;
+    return isContainer || asText(data).starts_with("\x1f\x8b");
+}
+
+/// Of a packed PVR; false, with nothing told, when the stream holds something else.
+bool unpackRowsOfPvr(Data data, const RowsSized& sized, const RowDecoded& row, std::string& error) {
+    const bool isContainer = asText(data).starts_with("CCZ!");
+    Unpacker unpacker(isContainer ? data.subspan(kContainerHeaderSize) : data);
+    Bytes header(kPvrHeaderSize);
+    if (!unpacker.read(header.data(), header.size()) || !asText(header).starts_with("PVR\3")) return false;
+    PvrLayout layout;
+    if (error = readPvrLayout(header, layout); !error.empty()) return true;
+    Bytes bytes(std::max(layout.start - kPvrHeaderSize, layout.pitch));
+    if (!unpacker.read(bytes.data(), layout.start - kPvrHeaderSize)) {
+        error = kTruncated;
+        return true;
+    }
+    sized(layout.width, layout.height);
+    std::vector<Color4B> pixels(layout.width);
+    for (std::uint32_t y = 0; y < layout.height; ++y) {
+        if (!unpacker.read(bytes.data(), layout.pitch)) {
+            error = kTruncated;
+            return true;
+        }
+        if (error = convertRow(layout, Data(bytes).first(layout.pitch), pixels.data()); !error.empty()) return true;
+        row(y, pixels);
+    }
+    return true;
 }
 
 /// TGA has no signature, and its decoder fills in for missing bytes, so the layout is checked here.
@@ -270,13 +352,27 @@ std::string decodeUnpacked(Data data, Image& image) {
 }  // namespace
 
 std::string decodeImage(Data data, Image& image) {
-    constexpr std::size_t kContainerHeaderSize = 16;
     if (data.size() > kMaxFileBytes) return kBadSize;
     const bool isContainer = asText(data).starts_with("CCZ!") && data.size() > kContainerHeaderSize;
     if (!isContainer && !asText(data).starts_with("\x1f\x8b")) return decodeUnpacked(data, image);
 
     const Bytes unpacked = inflated(isContainer ? data.subspan(kContainerHeaderSize) : data);
     return unpacked.empty() ? "it does not unpack" : decodeUnpacked(unpacked, image);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::string decodeRows(Data data, const RowsSized& sized, const RowDecoded& row) {
+    if (data.size() > kMaxFileBytes) return kBadSize;
+    if (std::string error; isPacked(data) && unpackRowsOfPvr(data, sized, row, error)) return error;
+    Image image;
+    if (std::string error = decodeImage(data, image); !error.empty()) return error;
+    sized(image.getWidth(), image.getHeight());
+    for (int y = 0; y < image.getHeight(); ++y)
+        row(y, image.getPixels().subspan(y * image.getWidth(), image.getWidth()));
+    return {};
 }
 
 }  // namespace engine

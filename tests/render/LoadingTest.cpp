@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/PropertyList.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
@@ -120,6 +121,44 @@ TEST_F(Loading, ABrokenPictureGivesOneErrorAndNoPixels) {
         EXPECT_TRUE(image.isEmpty());
         EXPECT_EQ(loggedErrors().size(), 1u);
     }
+}
+
+/// A picture three pixels wide and two high, each pixel different, in a container that a real zlib packed.
+std::string packedSheet() {
+    std::string pixels;
+    for (char i = 0; i < 6; ++i)
+        pixels += std::string{static_cast<char>(40 * i), static_cast<char>(200 - 30 * i), i, '\xff'};
+    const std::string sheet = pvr("rgba\10\10\10\10", pixels).replace(24, 8, "\2\0\0\0\3\0\0\0"s);
+    std::string packed(compressBound(sheet.size()), '\0');
+    uLongf packedSize = packed.size();
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(sheet.data()),
+             sheet.size());
+    return "CCZ!" + std::string(12, '\0') + packed.substr(0, packedSize);
+}
+
+TEST_F(Loading, APictureReadARowAtATimeGivesTheRowsOfTheWhole) {
+    std::vector<std::string> whole = pictures();
+    whole.push_back(packedSheet());
+    for (const std::string& data : whole) {
+        Image image;
+        ASSERT_TRUE(decode(image, data));
+        Image rows;
+        std::vector<int> order;
+        const std::string fault = decodeRows(
+            Bytes(data.begin(), data.end()), [&rows](int width, int height) { rows.reset(width, height); },
+            [&](int y, std::span<const Color4B> pixels) {
+                order.push_back(y);
+                std::ranges::copy(pixels, &rows.at(0, y));
+            });
+        EXPECT_EQ(fault, "");
+        EXPECT_EQ(order.size(), static_cast<std::size_t>(image.getHeight()));
+        EXPECT_TRUE(std::ranges::is_sorted(order));
+        EXPECT_TRUE(std::ranges::equal(rows.getPixels(), image.getPixels())) << testing::PrintToString(data);
+    }
+    const std::string cutShort = packedSheet().substr(0, packedSheet().size() - 8);
+    EXPECT_NE(decodeRows(
+                  Bytes(cutShort.begin(), cutShort.end()), [](int, int) {}, [](int, auto) {}),
+              "");
 }
 
 std::string bigEndian32(std::uint32_t value) {

@@ -1,6 +1,7 @@
 #include "Layers/Avatar/AvatarSpriteSheets.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -10,8 +11,10 @@
 #include "engine/actions/Scheduler.h"
 #include "engine/base/BackgroundQueue.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/base/PropertyList.h"
 #include "engine/render/Image.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 
@@ -112,52 +115,71 @@ engine::SpriteFrame* loadedFrame(const std::string& name) {
                                  : engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
 }
 
-/// Any thread. Each piece keeps a border of what surrounds it on the sheet, or of its own edge where it meets the
-/// sheet's, so that it samples as it did there.
+/// Any thread. The sheet is read a row at a time, so that only the pieces are ever whole in memory. Each piece keeps a
+/// border of what surrounds it on the sheet, or of its own edge where it meets the sheet's, so that it samples as it
+/// did there.
 CutPieces cut(const std::string& file, float density, std::vector<Piece> pieces) {
-    engine::Image sheet;
-    if (!sheet.initWithImageFile(file)) return {};
+    if (!engine::FileUtils::isFileExist(file)) {
+        engine::FileUtils::noteMissingFile(file);
+        return {};
+    }
     const int border = static_cast<int>(std::ceil(density));
+    // In the sheet's pixels: left, top, width and height as stored.
     const auto stored = [density](const TextureRegion& region) {
         const Size size = region.rotated ? Size(region.rect.size.height, region.rect.size.width) : region.rect.size;
-        return std::pair(static_cast<int>(std::lround(size.width * density)),
-                         static_cast<int>(std::lround(size.height * density)));
+        return std::array{static_cast<int>(std::lround(region.rect.origin.x * density)),
+                          static_cast<int>(std::lround(region.rect.origin.y * density)),
+                          static_cast<int>(std::lround(size.width * density)),
+                          static_cast<int>(std::lround(size.height * density))};
     };
-    std::ranges::sort(pieces, std::greater{}, [&](const Piece& piece) { return stored(piece.region).second; });
+    std::ranges::sort(pieces, std::greater{}, [&](const Piece& piece) { return stored(piece.region)[3]; });
 
     // Rows from the top, each as high as its first piece.
     int rowWidth = kPictureWidth;
-    for (const Piece& piece : pieces) rowWidth = std::max(rowWidth, stored(piece.region).first + 2 * border);
-    std::vector<std::pair<int, int>> places;
+    for (const Piece& piece : pieces) rowWidth = std::max(rowWidth, stored(piece.region)[2] + 2 * border);
+    std::vector<Vec2> places;
     int x = 0, y = 0, rowHeight = 0, width = 0;
     for (const Piece& piece : pieces) {
-        const auto [w, h] = stored(piece.region);
+        const auto [left, top, w, h] = stored(piece.region);
         if (x + w + 2 * border > rowWidth) {
             y += rowHeight;
             x = rowHeight = 0;
         }
-        places.emplace_back(x, y);
+        places.emplace_back(x + border, y + border);
         x += w + 2 * border;
         width = std::max(width, x);
         rowHeight = std::max(rowHeight, h + 2 * border);
     }
 
     engine::Image picture(width, y + rowHeight);
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        TextureRegion& region = pieces[i].region;
-        const auto [w, h] = stored(region);
-        const int left = static_cast<int>(std::lround(region.rect.origin.x * density));
-        const int top = static_cast<int>(std::lround(region.rect.origin.y * density));
-        const auto [placeX, placeY] = places[i];
-        for (int row = -border; row < h + border; ++row) {
-            const int fromY = std::clamp(top + row, 0, sheet.getHeight() - 1);
-            for (int column = -border; column < w + border; ++column) {
-                const int fromX = std::clamp(left + column, 0, sheet.getWidth() - 1);
-                picture.at(placeX + border + column, placeY + border + row) = sheet.at(fromX, fromY);
+    int sheetWidth = 0;
+    // For each row of the sheet, the pieces and their rows that it fills.
+    std::vector<std::vector<std::pair<std::size_t, int>>> rowsFilled;
+    const auto sized = [&](int sheetW, int sheetH) {
+        sheetWidth = sheetW;
+        rowsFilled.assign(sheetH, {});
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const auto [left, top, w, h] = stored(pieces[i].region);
+            for (int row = -border; row < h + border; ++row) {
+                rowsFilled[std::clamp(top + row, 0, sheetH - 1)].emplace_back(i, row);
             }
         }
-        region.rect.origin = Vec2(placeX + border, placeY + border) / density;
+    };
+    const auto decoded = [&](int sheetY, std::span<const Color4B> pixels) {
+        for (const auto& [i, row] : rowsFilled[sheetY]) {
+            const auto [left, top, w, h] = stored(pieces[i].region);
+            Color4B* into = &picture.at(static_cast<int>(places[i].x) - border, static_cast<int>(places[i].y) + row);
+            for (int column = -border; column < w + border; ++column) {
+                *into++ = pixels[std::clamp(left + column, 0, sheetWidth - 1)];
+            }
+        }
+    };
+    const std::string fault = engine::decodeRows(engine::FileUtils::getDataFromFile(file), sized, decoded);
+    if (!fault.empty()) {
+        engine::logError("Cannot read %s: %s", file.c_str(), fault.c_str());
+        return {};
     }
+    for (std::size_t i = 0; i < pieces.size(); ++i) pieces[i].region.rect.origin = places[i] / density;
     return {engine::Texture::createOwned(std::move(picture)), std::move(pieces)};
 }
 
