@@ -1,6 +1,7 @@
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Popup.h"
 #include "Layers/Shell/GlobalNavigation.h"
+#include "Layers/Shell/ScreenRequests.h"
 #include "Layers/Shell/StatusArea.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "engine/render/TextureCache.h"
@@ -121,6 +122,32 @@ TEST_F(Stack, WhatAScreenDecodedAheadLastsAsLongAsTheScreen) {
     shell()->replaceLayerAsRootLayer(HandoffSettingTop, true);
     EXPECT_THAT(stack(), ElementsAre(HandoffSettingTop));
     EXPECT_FALSE(cache->getTextureForKey(ahead));
+}
+
+TEST_F(Stack, TheLargePicturesDecodedAheadOfAScreenAreOnesThatItShows) {
+    const std::string characters = R"({"chara_list": [{"chara_mst_id": 1, "open_type": 2}, {"chara_mst_id": 2},
+        {"chara_mst_id": 3}, {"chara_mst_id": 4}, {"chara_mst_id": 5}, {"chara_mst_id": 6}, {"chara_mst_id": 7}]})";
+    world.answer("selectableChara", characters);
+    serve(R"({"selectableChara": )" + characters + "}");
+    const struct {
+        LayerType type;
+        VariantMap arguments;
+    } screens[] = {
+        {CharacterList, {}},
+        {FavorableUp, {{"total_love_p_c", VariantMap{{"add_love_p_a", 8}, {"add_love_p_b", 1}}}}},
+        {AlbumCharacterTop, {{"character_id", 1}}},
+    };
+    for (const auto& [type, arguments] : screens) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const std::vector<std::string> pictures = ScreenRequests::pictures(type, arguments);
+        EXPECT_THAT(pictures, SizeIs(testing::Ge(2)));
+        shell()->replaceLayerAsRootLayer(type, arguments, false);
+        ASSERT_THAT(stack(), ElementsAre(type));
+        step(1);
+        // Once the change has ended, the cache keeps only what the screen holds.
+        for (const std::string& picture : pictures)
+            EXPECT_TRUE(engine::TextureCache::getInstance()->getTextureForKey(picture)) << picture;
+    }
 }
 
 TEST_F(Stack, AnOverlayHoldsTheBackKeyAndNeverOutlivesItsScreen) {

@@ -15,6 +15,19 @@ namespace act = engine::act;
 
 namespace {
 
+constexpr char kBackground[] = "album/album_background_detail.png";
+constexpr char kBook[] = "album/album_book.png";
+
+std::string coverOf(int characterId) {
+    return engine::format("chara/thumbnail/album/character_album_book_page_%d.png", characterId);
+}
+
+RefPtr<SelectCharacterModel> findCharacter(int characterId) {
+    const auto characters = ModelManager::getInstance()->getCharacterDataManager()->getSelectCharacterModelList(
+        CharacterDataManager::CharacterType::Album);
+    return RefPtr<SelectCharacterModel>(findRecord(characters, &SelectCharacterModel::getCharaID, characterId));
+}
+
 constexpr int kOnTop = 200;
 constexpr int kBelow = 1;
 /// Between closing the upper page and the lower one.
@@ -22,25 +35,29 @@ constexpr float kSecondCloseWait = 0.2f;
 
 }  // namespace
 
+std::vector<std::string> LayerAlbumCharacterTop::picturesAtOpen(const VariantMap& arguments) {
+    const int characterId = getInt(arguments, "character_id");
+    std::vector<std::string> pictures = {kBackground, kBook};
+    if (findCharacter(characterId)) pictures.push_back(coverOf(characterId));
+    return pictures;
+}
+
 bool LayerAlbumCharacterTop::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerMain::initWithArguments(arguments, scene)) return false;
     setCommonLayerConfig(true, true, true);
-    setBackground("album/album_background_detail.png");
+    setBackground(kBackground);
     characterId_ = getInt(arguments, "character_id");
     // An id that is not in the album gets an empty name, and a book without pages to show.
-    const auto characters = ModelManager::getInstance()->getCharacterDataManager()->getSelectCharacterModelList(
-        CharacterDataManager::CharacterType::Album);
-    const SelectCharacterModel* character = findRecord(characters, &SelectCharacterModel::getCharaID, characterId_);
+    const RefPtr<SelectCharacterModel> character = findCharacter(characterId_);
     name_ = character ? character->getCharaName() : "";
     changeTittle(true);
 
     const Rect& content = getContentRect();
-    auto* book = BaseSprite::create("album/album_book.png");
+    auto* book = BaseSprite::create(kBook);
     book->setPosition(content.midX(), content.midY() - 30);
     addChild(book, 0);
     if (character) {
-        auto* cover =
-            BaseSprite::create(engine::format("chara/thumbnail/album/character_album_book_page_%d.png", characterId_));
+        auto* cover = BaseSprite::create(coverOf(characterId_));
         cover->setPosition(content.midX() - 3, content.midY() - 11);
         addChild(cover, 0);
     }

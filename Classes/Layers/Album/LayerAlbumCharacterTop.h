@@ -18,6 +18,8 @@ public:
     }
 
     bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    /// The large pictures that the book opened with these arguments shows as soon as it is built.
+    static std::vector<std::string> picturesAtOpen(const VariantMap& arguments);
 
     void turnPageToStill();
     void turnPageToStory();

@@ -50,8 +50,12 @@ std::vector<std::string> CharacterUnit::picturePathsOf(const SelectCharacterMode
             engine::format("chara/thumbnail/list/character_list_name_band_%d.png", id)};
 }
 
+bool CharacterUnit::isNear(float x) {
+    return std::abs(x - kScreenMiddle) <= kDressReach;
+}
+
 void CharacterUnit::dressIfNear() {
-    if (std::abs(makeAbsoluteX() - kScreenMiddle) <= kDressReach) dress();
+    if (isNear(makeAbsoluteX())) dress();
 }
 
 void CharacterUnit::dress() {

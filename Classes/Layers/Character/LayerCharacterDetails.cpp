@@ -65,7 +65,13 @@ bool LayerCharacterDetails::initWithParentScene(SceneMain* scene) {
 }
 
 void LayerCharacterDetails::didFinishTransitionLayerAnimation(bool incoming) {
-    if (incoming) showTitleBarBackButton(false);
+    if (!incoming) return;
+    showTitleBarBackButton(false);
+    // The pages beside the first are made as a drag or a turn begins, from pictures decoded meanwhile.
+    if (models_.size() < 2) return;
+    const int count = static_cast<int>(models_.size());
+    prefetchPictures({getPicturePath(getCharaIDbyPageViewIndex((currentIndex_ + count - 1) % count)),
+                      getPicturePath(getCharaIDbyPageViewIndex((currentIndex_ + 1) % count))});
 }
 
 void LayerCharacterDetails::pointOut(TutorialBaseLayer* guide) {
@@ -104,6 +110,7 @@ void LayerCharacterDetails::addPageView() {
     pageView_->setIsPagingButtonAnimation(true);
     pageView_->setWillRotate(false);
     addChild(pageView_);
+    pageView_->getPageView()->renderNeighboursOnDrag();
     pageView_->getPageView()->scrollToPage(currentIndex_);
 
     lockLabel_ = BaseSprite::create("chara/thumbnail/detail/character_detail_label_lock.png");

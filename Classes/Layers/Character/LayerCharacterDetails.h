@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Layers/Character/CharacterScreen.h"
+#include "Layers/Character/LayerCharacterList.h"
 #include "Models/Character/CharacterDataManager.h"
 
 class CustomPageView;
@@ -20,6 +21,8 @@ public:
 
     /// The character's picture on their page, which the list decodes ahead while a tapped unit answers.
     static std::string getPicturePath(int charaId);
+    /// The picture of the character on whom the screen opens.
+    static std::vector<std::string> picturesAtOpen() { return {getPicturePath(LayerCharacterList::selectedIdx)}; }
 
     LayerCharacterDetails();
     ~LayerCharacterDetails() override;

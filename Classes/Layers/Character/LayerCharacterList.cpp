@@ -16,19 +16,15 @@ constexpr float kStripWidth = 3130;
 constexpr float kUnitPitch = 250;
 /// Every other unit stands this much higher.
 constexpr float kZigZag = 30;
+/// Where the strip stands at first, so that the middle unit shows.
+constexpr float kFirstOffset = -kStripWidth / 2 + 325;
 constexpr char kBackground[] = "chara/thumbnail/list/character_list_background.png";
 
-}  // namespace
-
-std::vector<std::string> LayerCharacterList::picturesAtOpen() {
-    std::vector<std::string> pictures = CharacterUnit::framePictures();
-    pictures.emplace_back(kBackground);
-    for (const auto& model :
-         ModelManager::getInstance()->getCharacterDataManager()->getCharacterListAfterAdjustment()) {
-        if (model) std::ranges::copy(CharacterUnit::picturePathsOf(*model), std::back_inserter(pictures));
-    }
-    return pictures;
+float unitX(int index) {
+    return kUnitPitch * static_cast<float>(index) + kViewWidth / 2;
 }
+
+}  // namespace
 
 bool LayerCharacterList::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
@@ -40,6 +36,19 @@ bool LayerCharacterList::initWithParentScene(SceneMain* scene) {
     addChild(background);
     drawCharacterScrollView();
     return true;
+}
+
+std::vector<std::string> LayerCharacterList::picturesAtOpen() {
+    std::vector<std::string> pictures{kBackground};
+    std::ranges::copy(CharacterUnit::framePictures(), std::back_inserter(pictures));
+    int index = 0;
+    for (const auto& model :
+         ModelManager::getInstance()->getCharacterDataManager()->getCharacterListAfterAdjustment()) {
+        if (!model) continue;
+        if (CharacterUnit::isNear(unitX(index++) + kFirstOffset))
+            std::ranges::copy(CharacterUnit::picturePathsOf(*model), std::back_inserter(pictures));
+    }
+    return pictures;
 }
 
 void LayerCharacterList::didFinishTransitionLayerAnimation(bool incoming) {
@@ -57,7 +66,7 @@ void LayerCharacterList::drawCharacterScrollView() {
         auto* unit = CharacterUnit::createWithModel(model);
         if (!unit) continue;
         const int count = static_cast<int>(units.size());
-        unit->setPosition(kUnitPitch * count + kViewWidth / 2, height / 2 + (count % 2 == 0 ? kZigZag : 0));
+        unit->setPosition(unitX(count), height / 2 + (count % 2 == 0 ? kZigZag : 0));
         unit->setTouchEndCallback([this, unit](Node*) { onCharacterClickEnd(unit); });
         strip->addChild(unit);
         units.push_back(unit);
@@ -72,7 +81,7 @@ void LayerCharacterList::drawCharacterScrollView() {
     scrollView_->setAnchorPoint(anchor::kLeft);
     scrollView_->setPosition(0, getContentRect().midY());
     scrollView_->setDirection(engine::ScrollView::Direction::Horizontal);
-    scrollView_->setContentOffset({-kStripWidth / 2 + 325, 0});
+    scrollView_->setContentOffset({kFirstOffset, 0});
     addChild(scrollView_);
     arrows_.add(this, scrollView_, scrollWidth);
     // The units that show take their pictures now, the others once theirs are decoded on a worker thread, or when

@@ -18,11 +18,11 @@ public:
         return engine::makeWith<LayerCharacterList>(&LayerCharacterList::initWithParentScene, scene);
     }
 
-    /// What the list shows as it opens, its units' pictures included, for decoding them while it is on its way.
-    static std::vector<std::string> picturesAtOpen();
-
     LayerCharacterList() : CharacterScreen(UserConfig::TutorialFirstAccessType::CharacterList, 390) {}
     bool initWithParentScene(SceneMain* scene);
+    /// What the list shows as it opens, for decoding it while the list is on its way: its background, the frames and
+    /// the units that stand on the screen at first, as far as the store knows them yet. The list decodes the others.
+    static std::vector<std::string> picturesAtOpen();
     void didFinishTransitionLayerAnimation(bool incoming) override;
 
 private:

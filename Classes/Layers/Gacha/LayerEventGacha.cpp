@@ -9,6 +9,8 @@
 #include "BaseClasses/ScrollableTextView.h"
 #include "Layers/Gacha/GachaRewardRows.h"
 #include "Layers/StoryFlow/EntryFlashStory.h"
+#include "Models/Gacha/GachaDataManager.h"
+#include "Models/ModelManager.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/FontUtils.h"
 
@@ -19,6 +21,16 @@ constexpr float kAutoTurnSeconds = 5;
 constexpr float kNarratorX = 285;
 
 }  // namespace
+
+std::vector<std::string> LayerEventGacha::picturesAtOpen(const VariantMap& arguments) {
+    const auto* gacha =
+        ModelManager::getInstance()->getGachaDataManager()->getEventGachaModelByGachaID(getInt(arguments, "GachaID"));
+    if (!gacha) return {};
+    std::vector<std::string> pictures = {recordPath(gacha->getBackgroundImage()), recordPath(gacha->getGachaImage())};
+    if (const auto appeals = gacha->getGachaAppealImages(); !appeals.empty())
+        pictures.push_back(recordPath(appeals[0]));
+    return pictures;
+}
 
 bool LayerEventGacha::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!initEventGachaScreen(std::move(arguments), scene, kShortagePopupTag, kNarratorX)) return false;

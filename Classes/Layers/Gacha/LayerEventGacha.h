@@ -15,6 +15,8 @@ public:
         return engine::makeWith<LayerEventGacha>(&LayerEventGacha::initWithArguments, std::move(arguments), scene);
     }
     bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    /// The large pictures that the gacha opened with these arguments shows as soon as it is built.
+    static std::vector<std::string> picturesAtOpen(const VariantMap& arguments);
 
     void transitionLayerAnimationWillStart(bool incoming) override;
 

@@ -12,6 +12,7 @@ constexpr int kModestGain = 6;
 constexpr float kBorderedHeight = 1080;
 /// On a low screen the partner stands this far below the top.
 constexpr float kPartnerDepth = 1050;
+constexpr char kBackground[] = "story/story_background.png";
 }  // namespace
 
 bool LayerFavorableUp::initWithArguments(VariantMap arguments, SceneMain* scene) {
@@ -19,16 +20,23 @@ bool LayerFavorableUp::initWithArguments(VariantMap arguments, SceneMain* scene)
     gain_->setDataFromMap(getMap(getArguments(), "total_love_p_c"));
     const Rect& content = getContentRect();
     const bool hasBorders = content.size.height > kBorderedHeight;
-    gate::addPicture(this, "story/story_background.png", content.center());
-
-    const char* mood = gain_->getAddLovePa() + gain_->getAddLovePb() > kModestGain ? "b" : "a";
-    gate::addPicture(
-        this,
-        engine::format("chara/thumbnail/story/character_story_para_up_%s_%d.png", mood, gate::user()->getCharaId()),
-        {content.midX(), hasBorders ? content.minY() : content.maxY() - kPartnerDepth}, anchor::kBottom);
+    gate::addPicture(this, kBackground, content.center());
+    gate::addPicture(this, partnerPicture(*gain_),
+                     {content.midX(), hasBorders ? content.minY() : content.maxY() - kPartnerDepth}, anchor::kBottom);
     addGauge();
     if (hasBorders) addBorders();
     return true;
+}
+
+std::vector<std::string> LayerFavorableUp::picturesAtOpen(const VariantMap& arguments) {
+    const auto gain = engine::make<FavorableUpModel>();
+    gain->setDataFromMap(getMap(arguments, "total_love_p_c"));
+    return {kBackground, partnerPicture(*gain)};
+}
+
+std::string LayerFavorableUp::partnerPicture(const FavorableUpModel& gain) {
+    const char* mood = gain.getAddLovePa() + gain.getAddLovePb() > kModestGain ? "b" : "a";
+    return engine::format("chara/thumbnail/story/character_story_para_up_%s_%d.png", mood, gate::user()->getCharaId());
 }
 
 void LayerFavorableUp::addGauge() {

@@ -13,10 +13,14 @@ public:
     }
 
     bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    /// The large pictures that the screen opened with these arguments shows as soon as it is built.
+    static std::vector<std::string> picturesAtOpen(const VariantMap& arguments);
     void didAppear() override;
     void onPushTitleBarBackButton(Ref*) override { popLayer(); }
 
 private:
+    /// The partner, in a mood to match the gain.
+    static std::string partnerPicture(const FavorableUpModel& gain);
     void addGauge();
     /// The gauge reads the player record, so the values go there.
     void showLove(int loveA, int loveB, bool animated);

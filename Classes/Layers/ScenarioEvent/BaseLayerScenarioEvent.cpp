@@ -40,6 +40,13 @@ bool BaseLayerScenarioEvent::initWithArguments(VariantMap arguments, SceneMain* 
     return true;
 }
 
+std::vector<std::string> BaseLayerScenarioEvent::picturesAtOpen(const VariantMap& arguments) {
+    const auto event = ScenarioEventCommonModelManager::getScenarioEventCommonModelByScenarioEventID(
+        getInt(arguments, "scenario_event_id"));
+    if (!event) return {};
+    return {event->getBackground()};
+}
+
 std::string BaseLayerScenarioEvent::periodText(LayerType screen, const ScenarioEventCommonModel& event, int now) {
     const int end = event.getEnd();
     if (screen == LayerType::ScenarioEventEpilogueShop && end != 0 && end - now < kCountdownSeconds) {

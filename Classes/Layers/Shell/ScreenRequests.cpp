@@ -1,10 +1,15 @@
 #include "Layers/Shell/ScreenRequests.h"
 
+#include "Layers/Album/LayerAlbumCharacterTop.h"
+#include "Layers/Character/LayerCharacterDetails.h"
 #include "Layers/Character/LayerCharacterList.h"
+#include "Layers/Gacha/LayerEventGacha.h"
 #include "Layers/Gates/LayerEnterNormalEnd.h"
+#include "Layers/Gates/LayerFavorableUp.h"
 #include "Layers/Gates/LayerTurningPointPerformance.h"
 #include "Layers/Newcomer/LayerNewcomerTop.h"
 #include "Layers/Presentbox/PresentListScreen.h"
+#include "Layers/ScenarioEvent/BaseLayerScenarioEvent.h"
 #include "Layers/StoryFlow/LayerTicketEnd.h"
 #include "Models/Campaign/CampaignModelManager.h"
 #include "Models/ModelManager.h"
@@ -95,6 +100,28 @@ std::vector<std::string> ScreenRequests::pictures(LayerType type, const VariantM
         case EnterNormalEnd: return GatePerformance::picturesOf(LayerEnterNormalEnd::currentEffect());
         case TurningPointPerformance:
             return GatePerformance::picturesOf(LayerTurningPointPerformance::effectFor(arguments));
+        case FavorableUp: return LayerFavorableUp::picturesAtOpen(arguments);
+        case AlbumCharacterTop: return LayerAlbumCharacterTop::picturesAtOpen(arguments);
+        case CharacterDetails: return LayerCharacterDetails::picturesAtOpen();
+        case EventGacha: return LayerEventGacha::picturesAtOpen(arguments);
+        case ScenarioEvent:
+        case ScenarioEventEntry:
+        case ScenarioEventEntryCharacterSelect:
+        case ScenarioEventMyPage:
+        case ScenarioEventShop:
+        case ScenarioEventEpilogueShop:
+        case ScenarioEventCombinedSale:
+        case ScenarioEventMiniGame:
+        case ScenarioEventProgress:
+        case ScenarioEventStoryEntryParameterCheck:
+        case ScenarioEventStoryParameterCheck:
+        case ScenarioEventStoryParaCheckClearPerformance:
+        case ScenarioEventStoryEntryAvatarCheck:
+        case ScenarioEventStoryAvatarCheck:
+        case ScenarioEventStoryAvatarCheckClearPerformance:
+        case ScenarioEventStoryRouteEnd:
+        case ScenarioEventStoryTurningPoint:
+        case ScenarioEventStoryTicketEnd: return BaseLayerScenarioEvent::picturesAtOpen(arguments);
         default: return {};
     }
 }

@@ -12,8 +12,8 @@ public:
     static VariantList startUp();
     /// What a screen reads when it is built.
     static VariantList prefetch(LayerType type);
-    /// The large pictures that a screen shows as soon as it is built, effects included, decoded while its answers are
-    /// on their way.
+    /// The large pictures that a screen opened with these arguments shows as soon as it is built, effects included,
+    /// decoded while its answers are on their way.
     static std::vector<std::string> pictures(LayerType type, const VariantMap& arguments);
     /// The badges and notices that are kept fresh while the player plays.
     static VariantList backgroundRefresh();

@@ -20,7 +20,7 @@ constexpr float kSeconds = 0.6f;
 }  // namespace
 
 void FullScreenAppeal::prepare(BaseLayerMain* screen, const AppealImageModel& appeal) {
-    if (appeal.getAppealID() == UserConfig::getInstance()->getNextStoryAppealImage()) return;
+    if (!isNew(appeal)) return;
     screen_ = screen;
     image_ = TouchableSprite::create(appeal.getImagePath());
     image_->setPosition(screen->getLayerSize().center());
@@ -39,6 +39,10 @@ void FullScreenAppeal::prepare(BaseLayerMain* screen, const AppealImageModel& ap
     label->setAnchorPoint(anchor::kTop);
     label->setPosition(image_->getContentSize().center() - Vec2(0, 130));
     image_->addChild(label);
+}
+
+bool FullScreenAppeal::isNew(const AppealImageModel& appeal) {
+    return appeal.getAppealID() != UserConfig::getInstance()->getNextStoryAppealImage();
 }
 
 void FullScreenAppeal::show(float easing, std::function<void()> dismissed) {

@@ -11,6 +11,8 @@ class FullScreenAppeal {
 public:
     /// Adds it, still hidden, unless it is the appeal that the player saw last.
     void prepare(BaseLayerMain* screen, const AppealImageModel& appeal);
+    /// Whether `prepare` adds it.
+    static bool isNew(const AppealImageModel& appeal);
     bool isPrepared() const { return image_; }
     /// `easing` is the rate at which it shrinks away.
     void show(float easing, std::function<void()> dismissed = {});

@@ -75,11 +75,6 @@ bool LayerTicketEnd::initWithParentScene(SceneMain* scene) {
     return true;
 }
 
-std::vector<std::string> LayerTicketEnd::picturesAtOpen() {
-    const TicketEndModel* record = ModelManager::getInstance()->getStoryAPIModel()->getTicketEndModel();
-    return {backgroundOf(record && showsAppealInline(*record)), kFrame, kFrameTop};
-}
-
 void LayerTicketEnd::initWithView() {
     const Progress progress = readProgress();
     const Vec2 center = getContentRect().center();
@@ -95,7 +90,7 @@ void LayerTicketEnd::initWithView() {
     onTap(continueButton_, [this] { continueBtnCallback(); });
 
     addProgressFrame(progress, isInline ? 20 : 100);
-    if (const AppealImageModel* appeal = findAppeal())
+    if (const AppealImageModel* appeal = findAppeal(*record_))
         isInline ? addInlineAppeal(*appeal, progress) : appeal_.prepare(this, *appeal);
     addChild(continueButton_);
     if (missionType_ != missionType::None) continueButton_->setTouchEnable(false);
@@ -130,8 +125,17 @@ void LayerTicketEnd::addProgressFrame(const Progress& progress, float gap) {
     ending->setVisible(!fillsFrame);
 }
 
-const AppealImageModel* LayerTicketEnd::findAppeal() const {
-    const int id = record_->getAppealImageID();
+std::vector<std::string> LayerTicketEnd::picturesAtOpen() {
+    const TicketEndModel* record = ModelManager::getInstance()->getStoryAPIModel()->getTicketEndModel();
+    const bool isInline = record && showsAppealInline(*record);
+    std::vector<std::string> pictures = {backgroundOf(isInline), kFrame, kFrameTop};
+    const AppealImageModel* appeal = record ? findAppeal(*record) : nullptr;
+    if (appeal && (isInline || FullScreenAppeal::isNew(*appeal))) pictures.push_back(appeal->getImagePath());
+    return pictures;
+}
+
+const AppealImageModel* LayerTicketEnd::findAppeal(const TicketEndModel& record) {
+    const int id = record.getAppealImageID();
     if (id == kNoAppeal) return nullptr;
     const auto* list = ModelManager::getInstance()->getAppealImageModelManager()->getAppealImageListModelByID(id, 1, 1);
     if (!list) LOG("訴求画像がありません: %d", id);

@@ -19,7 +19,7 @@ public:
     }
 
     bool initWithParentScene(SceneMain* scene);
-    /// The large pictures that it opens with, for decoding them while it is on its way.
+    /// The large pictures that it opens with, or holds ready to show, for decoding them while it is on its way.
     static std::vector<std::string> picturesAtOpen();
 
     /// Leaves for the gacha.
@@ -42,7 +42,7 @@ private:
     void initWithView();
     Progress readProgress() const;
     void addProgressFrame(const Progress& progress, float gap);
-    const AppealImageModel* findAppeal() const;
+    static const AppealImageModel* findAppeal(const TicketEndModel& record);
     void addInlineAppeal(const AppealImageModel& appeal, const Progress& progress);
     void addBorders();
     void addTutorialArrow();
