@@ -78,6 +78,27 @@ TEST_F(SoundTest, AChangeWaitsItsDelayAndFadesOutBeforeFadingIn) {
     EXPECT_NEAR(audio->getMusicVolume(), 0.5, 1e-4);
 }
 
+TEST_F(SoundTest, TheNextMusicIsDecipheredDuringTheFadeOutAndNoneIsLeftOnDiskWhenItIsReplaced) {
+    const std::string march = PlaySound::getDecodeFilePath("sound/bgm/march");
+    sounds->playBgm(1);
+    step(1);
+    sounds->fadeInBgm(2);
+    step(0.1);
+    EXPECT_EQ(music(), "waltzdecy");
+    EXPECT_EQ(FileUtils::getStringFromFile(march), "a march");
+    // Replaced while it waits: the deciphered march goes, and the waltz starts again.
+    sounds->fadeInBgm(1);
+    step(0.02);
+    EXPECT_FALSE(FileUtils::isFileExist(march));
+    step(1);
+    EXPECT_EQ(music(), "waltzdecy");
+    EXPECT_FALSE(FileUtils::isFileExist(audio->getMusicPath()));
+    sounds->fadeInBgm(2);
+    step(1);
+    EXPECT_EQ(music(), "marchdecy");
+    EXPECT_FALSE(FileUtils::isFileExist(march));
+}
+
 TEST_F(SoundTest, MutingDuringAFadeInStaysMuted) {
     PlaySound::getInstance()->fadeInBgm("sound/bgm/waltz", 1, sound::kLoopForever);
     step(0.2);

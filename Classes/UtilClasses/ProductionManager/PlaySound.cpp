@@ -7,6 +7,7 @@
 #include "UtilClasses/ProductionManager/SoundIds.h"
 #include "engine/actions/Scheduler.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/BackgroundQueue.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -19,6 +20,12 @@ constexpr float kInaudible = 0.001f;
 
 engine::AudioEngine* audioEngine() {
     return engine::AudioEngine::getInstance();
+}
+
+/// Reading, deciphering and writing a piece of music takes a few milliseconds, too many for a frame.
+engine::BackgroundQueue& musicWriter() {
+    static engine::BackgroundQueue queue;
+    return queue;
 }
 
 }  // namespace
@@ -133,14 +140,43 @@ std::string PlaySound::getDecodeFileName(const std::string& path) {
 }
 
 void PlaySound::changeTo(Bgm bgm) {
+    prepare(bgm.path);
     pendingBgm_ = std::move(bgm);
     hasPendingBgm_ = true;
     fadeOutBgm();
 }
 
+void PlaySound::prepare(const std::string& path) {
+    if (prepared_ && prepared_->path == path) return;
+    discardPrepared();
+    std::string target = getDecodeFilePath(path);
+    auto write = std::make_shared<std::packaged_task<bool()>>([path, target] { return decodeFile(path, target); });
+    prepared_ = Prepared{path, std::move(target), write->get_future()};
+    musicWriter().add([write] { (*write)(); });
+}
+
+std::optional<bool> PlaySound::takePrepared(const std::string& path) {
+    if (!prepared_ || prepared_->path != path) {
+        discardPrepared();
+        return std::nullopt;
+    }
+    // Deciphering takes less time than the shortest fade-out, so this hardly ever waits.
+    const bool isWritten = prepared_->isWritten.get();
+    prepared_.reset();
+    return isWritten;
+}
+
+void PlaySound::discardPrepared() {
+    if (!prepared_) return;
+    // No deciphered music stays on disk.
+    if (prepared_->isWritten.get()) CommonUtility::deleteFile(prepared_->target);
+    prepared_.reset();
+}
+
 void PlaySound::startMusic(const std::string& path, int loop) {
     const std::string target = getDecodeFilePath(path);
-    if (!decodeFile(path, target)) {
+    const std::optional<bool> prepared = takePrepared(path);
+    if (!(prepared ? *prepared : decodeFile(path, target))) {
         LOG_ERROR("Can't decode file: %s", path.c_str());
         audioEngine()->stopMusic();
         return;

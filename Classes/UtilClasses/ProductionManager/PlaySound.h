@@ -1,9 +1,13 @@
 #pragma once
 
+#include <future>
+#include <optional>
+
 #include "UtilClasses/Prelude.h"
 
 /// The sound player under `SoundManager`: it deciphers music, fades from one piece to the next, and applies the
-/// player's master volumes. A `loop` of `sound::kLoopForever` repeats; any other plays once.
+/// player's master volumes. A `loop` of `sound::kLoopForever` repeats; any other plays once. The music that a change
+/// waits for is deciphered on a worker thread while the old music fades out, so that starting it costs a frame nothing.
 class PlaySound final : public Ref {
 public:
     enum class PlaySoundStatus { Off = 0, On = 1 };
@@ -50,10 +54,21 @@ private:
         bool fadesIn = false;
     };
 
+    /// Music deciphered ahead into its file, or still being deciphered.
+    struct Prepared {
+        std::string path;
+        std::string target;
+        std::future<bool> isWritten;
+    };
+
     PlaySound() = default;
 
     bool isOn() const { return playSoundStatus_ == PlaySoundStatus::On; }
     void changeTo(Bgm bgm);
+    void prepare(const std::string& path);
+    /// Whether the prepared music of `path` was written, once it is; nothing if another or none was prepared.
+    std::optional<bool> takePrepared(const std::string& path);
+    void discardPrepared();
     void startMusic(const std::string& path, int loop);
     void startFade(void (PlaySound::*tick)());
     void stopFade();
@@ -69,4 +84,5 @@ private:
     bool hasPendingBgm_ = false;
     /// The music that waits for a fade-out to end, and after that the current one.
     Bgm pendingBgm_;
+    std::optional<Prepared> prepared_;
 };
