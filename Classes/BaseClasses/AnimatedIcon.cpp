@@ -15,13 +15,27 @@ void AnimatedIcon::addIcon(engine::Node* holder, const std::string& image, float
 }
 
 void AnimatedIcon::startAnimation() {
-    if (!isAnimation()) icon_->runAction(makeAnimation()->tagged(kAnimationTag));
+    if (isAnimation()) return;
+    const std::vector<std::string> frames = framePictures();
+    if (frames.empty()) return runAnimation();
+    isWaitingForFrames_ = true;
+    BaseSprite::prefetch(frames, engine::guarded(icon_.get(), [this, frames] {
+                             if (!std::exchange(isWaitingForFrames_, false)) return;
+                             frames_ = BaseSprite::cached(frames);
+                             runAnimation();
+                         }));
+}
+
+void AnimatedIcon::runAnimation() {
+    icon_->runAction(makeAnimation()->tagged(kAnimationTag));
 }
 
 void AnimatedIcon::stopAnimation() {
+    isWaitingForFrames_ = false;
+    frames_.clear();
     icon_->stopActionByTag(kAnimationTag);
 }
 
 bool AnimatedIcon::isAnimation() const {
-    return icon_->getActionByTag(kAnimationTag) != nullptr;
+    return isWaitingForFrames_ || icon_->getActionByTag(kAnimationTag) != nullptr;
 }

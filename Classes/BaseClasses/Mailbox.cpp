@@ -25,10 +25,12 @@ bool Mailbox::init(float scale) {
     return true;
 }
 
-engine::Action* Mailbox::makeAnimation() {
+std::vector<std::string> Mailbox::framePictures() const {
     std::vector<std::string> frames;
     for (int frame : {1, 1, 1, 1, 1, 2, 2, 3, 3, 4, 4}) frames.push_back(frameImage(frame));
-    // Decoded ahead, so that the frames that it comes to do not wait for their pictures.
-    BaseSprite::prefetch(frames);
-    return engine::act::repeatForever(engine::act::animate(frames, kFrameSeconds, true));
+    return frames;
+}
+
+engine::Action* Mailbox::makeAnimation() {
+    return engine::act::repeatForever(engine::act::animate(framePictures(), kFrameSeconds, true));
 }

@@ -23,6 +23,10 @@ bool Stillbook::init(float scale) {
     return true;
 }
 
+std::vector<std::string> Stillbook::framePictures() const {
+    return {frameImage(1), frameImage(2), frameImage(3)};
+}
+
 engine::Action* Stillbook::makeAnimation() {
-    return engine::act::animate({frameImage(1), frameImage(2), frameImage(3)}, kFrameSeconds);
+    return engine::act::animate(framePictures(), kFrameSeconds);
 }

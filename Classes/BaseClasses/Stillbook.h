@@ -12,4 +12,5 @@ public:
 
 private:
     engine::Action* makeAnimation() override;
+    std::vector<std::string> framePictures() const override;
 };

@@ -161,8 +161,21 @@ TEST_F(PictureTest, TheLetterLoopsAndTheAlbumOpensOnce) {
     EXPECT_THAT(shown(letter), ElementsAre("common_icon_mailbox_2.png"));
     EXPECT_THAT(shown(album), ElementsAre("still_received_book_3.png"));
     EXPECT_FALSE(album->isAnimation());
+    // A running letter keeps its pictures past the end of a change of screen, which lets go of those not on show.
+    TextureCache::getInstance()->removeUnusedTextures();
+    EXPECT_TRUE(TextureCache::getInstance()->getTextureForKey("common/icon/mailbox/common_icon_mailbox_1.png"));
     letter->stopAnimation();
     EXPECT_FALSE(letter->isAnimation());
+    // Stopped while its pictures are still being decoded, it does not start once they are in.
+    auto* waiting = show(Mailbox::create(0.5f));
+    TextureCache::getInstance()->removeAllTextures();
+    waiting->startAnimation();
+    EXPECT_TRUE(waiting->isAnimation());
+    waiting->stopAnimation();
+    step(0.5);
+    EXPECT_FALSE(waiting->isAnimation());
+    EXPECT_THAT(shown(waiting), ElementsAre("common_icon_mailbox_4.png"));
+    EXPECT_TRUE(TextureCache::getInstance()->getTextureForKey("common/icon/mailbox/common_icon_mailbox_1.png"));
 }
 
 TEST_F(PictureTest, PresentsFlyOutOneAfterAnother) {
