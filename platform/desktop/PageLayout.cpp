@@ -3,6 +3,7 @@
 #include <litehtml/litehtml.h>
 
 #include <deque>
+#include <optional>
 #include <set>
 
 #include "engine/scene/ClippingRectNode.h"
@@ -276,6 +277,23 @@ void addLinks(litehtml::element& root, PageLayout& layout) {
     }
 }
 
+/// The text of the next tag from `at`, between its angle brackets, past any comment, with `at` moved beyond it.
+std::optional<std::string_view> nextTag(std::string_view html, std::size_t& at) {
+    while ((at = html.find('<', at)) != std::string_view::npos) {
+        if (html.substr(at, 4) == "<!--") {
+            at = html.find("-->", at);
+            continue;
+        }
+        const std::size_t end = html.find('>', at);
+        if (end == std::string_view::npos) break;
+        const std::string_view tag = html.substr(at + 1, end - at - 1);
+        at = end + 1;
+        return tag;
+    }
+    at = std::string_view::npos;
+    return std::nullopt;
+}
+
 /// Whether the elements of a page nest no deeper than `deepest`, and its tables no deeper than `deepestTables`. Only
 /// elements whose end tag may not be left out are counted: the others, such as <p>, <li> and <td>, close themselves or
 /// need a counted element around them. A stray end tag closes nothing, as for the parser.
@@ -288,15 +306,8 @@ bool nestsWithin(std::string_view html, std::size_t deepest, std::size_t deepest
     // An element is open, and whether it may lay out as a table (by its name or its style).
     std::vector<std::pair<std::string, bool>> open;
     std::size_t tables = 0;
-    for (std::size_t at = 0; (at = html.find('<', at)) != std::string_view::npos;) {
-        if (html.substr(at, 4) == "<!--") {
-            at = html.find("-->", at);
-            continue;
-        }
-        const std::size_t end = html.find('>', at);
-        if (end == std::string_view::npos) break;
-        const std::string_view tag = html.substr(at + 1, end - at - 1);
-        at = end + 1;
+    for (std::size_t at = 0; const std::optional<std::string_view> found = nextTag(html, at);) {
+        const std::string_view tag = *found;
         const bool isEnd = tag.starts_with('/');
         std::string name;
         for (const char c : tag.substr(isEnd ? 1 : 0)) {
@@ -320,6 +331,30 @@ bool nestsWithin(std::string_view html, std::size_t deepest, std::size_t deepest
         }
     }
     return true;
+}
+
+/// The attributes of a start tag (its text between the angle brackets), by their names in lower case.
+std::map<std::string, std::string, std::less<>> attributesOf(std::string_view tag) {
+    std::map<std::string, std::string, std::less<>> attributes;
+    const auto isSeparator = [](char c) { return std::isspace(static_cast<unsigned char>(c)) || c == '/'; };
+    std::size_t at = tag.find_first_of(" \t\n\r\f/");
+    while (at < tag.size()) {
+        while (at < tag.size() && isSeparator(tag[at])) ++at;
+        std::string name;
+        for (; at < tag.size() && !isSeparator(tag[at]) && tag[at] != '='; ++at)
+            name += static_cast<char>(std::tolower(static_cast<unsigned char>(tag[at])));
+        std::string value;
+        if (at < tag.size() && tag[at] == '=') {
+            ++at;
+            const char quote = at < tag.size() && (tag[at] == '"' || tag[at] == '\'') ? tag[at++] : 0;
+            for (; at < tag.size() && (quote ? tag[at] != quote : !std::isspace(static_cast<unsigned char>(tag[at])));
+                 ++at)
+                value += tag[at];
+            at += quote != 0;
+        }
+        if (!name.empty()) attributes.try_emplace(std::move(name), std::move(value));
+    }
+    return attributes;
 }
 
 /// Whether the style sheets, or those written into the page, may make any element a table.
@@ -353,6 +388,29 @@ PageLayout PageLayout::build(const std::string& html, Size viewport, PageResourc
         if (!boxes.empty()) layout.anchors[element->get_attr("id", "")] = -boxes.front().maxY();
     }
     return layout;
+}
+
+std::vector<std::pair<std::string, bool>> PageLayout::linkedFiles(std::string_view html) {
+    std::vector<std::pair<std::string, bool>> files;
+    for (std::size_t at = 0; const std::optional<std::string_view> next = nextTag(html, at);) {
+        const std::string_view tag = *next;
+        std::string name(tag.substr(0, tag.find_first_of(" \t\n\r\f/")));
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (name != "link" && name != "img") continue;
+        const auto attributes = attributesOf(tag);
+        const auto found = attributes.find(name == "img" ? "src" : "href");
+        // A character reference is left to the parser, which asks for the file by what it stands for.
+        if (found == attributes.end() || found->second.empty() || found->second.find('&') != std::string::npos)
+            continue;
+        if (name == "img") {
+            files.emplace_back(found->second, true);
+        } else if (const auto rel = attributes.find("rel"); rel != attributes.end()) {
+            std::string kinds = rel->second;
+            std::ranges::transform(kinds, kinds.begin(), [](unsigned char c) { return std::tolower(c); });
+            if (kinds.find("stylesheet") != std::string::npos) files.emplace_back(found->second, false);
+        }
+    }
+    return files;
 }
 
 bool PageLayout::isWithinLimits(std::string_view html, std::string_view styleSheets) {

@@ -2,6 +2,9 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
@@ -46,6 +49,10 @@ struct PageLayout {
 
     /// Empty when the page, once read, is still waiting for its files: only the layout with them is shown.
     static PageLayout build(const std::string& html, engine::Size viewport, PageResources& resources);
+    /// The style sheets and pictures that the page's markup names plainly, each with whether it is a picture, so that
+    /// they can be asked for before the page is read. Those that only its styles or a character reference name are
+    /// found as it is laid out.
+    static std::vector<std::pair<std::string, bool>> linkedFiles(std::string_view html);
     /// Whether a page, with the style sheets that it links, is small and shallow enough to be laid out. Real pages are
     /// far inside the limits; a hostile one beyond them would exhaust the stack, the memory or the time of the layout.
     static bool isWithinLimits(std::string_view html, std::string_view styleSheets = {});

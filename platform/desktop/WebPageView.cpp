@@ -85,7 +85,10 @@ void WebPageView::load(const std::string& url) {
         if (body && !isShown) log("Web page: %s is too large or too deep to be shown", url::forLog(url).c_str());
         hasFailed_ = !isShown;
         html_ = isShown ? *body : kFailurePage;
-        layOut();
+        // The files that the page names are asked for at once, so that it is read and laid out once, when they have
+        // come, rather than also now to find them.
+        for (const auto& [link, isPicture] : PageLayout::linkedFiles(html_)) resource(link, isPicture);
+        if (pendingResources_ == 0) layOut();
     });
 }
 

@@ -264,6 +264,18 @@ TEST_F(DesktopHostTest, APageWaitingForItsFilesAsksForThemAllButIsLaidOutOnlyOnc
     EXPECT_GT(platform::PageLayout::build(page, {640, 600}, files).content->getChildrenCount(), 0);
 }
 
+TEST_F(DesktopHostTest, TheFilesThatAPageNamesAreFoundBeforeItIsRead) {
+    using Files = std::vector<std::pair<std::string, bool>>;
+    const std::pair<const char*, Files> pages[] = {
+        {R"(<link rel="stylesheet" href="a.css"><p>本文</p><img src="b.png">)", {{"a.css", false}, {"b.png", true}}},
+        {R"(<LINK REL='Stylesheet' HREF='/s.css'/><IMG class=x SRC=/p.png alt="a > b">)",
+         {{"/s.css", false}, {"/p.png", true}}},
+        {R"(<link rel="icon" href="i.png"><!-- <img src="c.png"> --><img alt="なし">)", {}},
+        {R"(<img src="q.png?a=1&amp;b=2"><img src=""><img)", {}},
+    };
+    for (const auto& [page, files] : pages) EXPECT_EQ(platform::PageLayout::linkedFiles(page), files) << page;
+}
+
 TEST_F(DesktopHostTest, MoviePlaysToItsEndOrIsSkipped) {
     // Half a second each of white and black, uncompressed.
     const auto picture = [](char luma) { return "FRAME\n" + std::string(256, luma) + std::string(128, '\x80'); };
