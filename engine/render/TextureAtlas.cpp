@@ -124,7 +124,34 @@ bool TextureAtlas::grow(Page& page) {
     Texture& texture = *page.texture;
     const auto larger = largerThan(texture.getPixelsWide(), texture.getPixelsHigh());
     if (!larger) return false;
-    texture.enlarge(larger->first, larger->second);
+    // Packed afresh, so that a page grown wider holds its shelves in fewer rows, with room below them.
+    if (!repack(page, larger->first, larger->second, 0)) texture.enlarge(larger->first, larger->second);
+    return true;
+}
+
+bool TextureAtlas::repack(Page& page, int width, int height, int leastRoom) {
+    Texture& texture = *page.texture;
+    const auto pictures = texture.getPlacedPictures();
+    // The tallest first, so that each shelf is filled by pictures of about its height.
+    std::vector<std::size_t> order(pictures.size());
+    for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
+    std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
+        const Size &first = pictures[a].second, &second = pictures[b].second;
+        return std::pair(first.height, first.width) > std::pair(second.height, second.width);
+    });
+    Page packed;
+    std::vector<Vec2> origins(pictures.size());
+    const bool fits = std::ranges::all_of(order, [&](std::size_t index) {
+        const Size& picture = pictures[index].second;
+        const auto place = findPlace(packed, width, height, int(picture.width), int(picture.height));
+        if (place) origins[index] = place->origin;
+        return place.has_value();
+    });
+    if (!fits || height - packed.shelfTop < leastRoom) return false;
+    texture.rearrange(width, height, origins);
+    page.shelves = std::move(packed.shelves);
+    page.shelfTop = packed.shelfTop;
+    page.freed.clear();
     return true;
 }
 
@@ -132,41 +159,21 @@ void TextureAtlas::shrink() {
     // Not while a frame is recorded, as for growing.
     if (Renderer::isRecording()) return;
     for (Page& page : pages_) {
-        Texture& texture = *page.texture;
-        const auto pictures = texture.getPlacedPictures();
-        // The tallest first, so that each shelf is filled by pictures of about its height.
-        std::vector<std::size_t> order(pictures.size());
-        for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
-        std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
-            const Size &first = pictures[a].second, &second = pictures[b].second;
-            return std::pair(first.height, first.width) > std::pair(second.height, second.width);
-        });
-        const long pixels = long(texture.getPixelsWide()) * texture.getPixelsHigh();
+        const long pixels = long(page.texture->getPixelsWide()) * page.texture->getPixelsHigh();
+        // With room to spare, so that the next screen's first pictures do not grow it again at once.
         for (std::optional<std::pair<int, int>> size = std::pair(kFirstSide, kFirstSide);
-             size && long(size->first) * size->second < pixels; size = largerThan(size->first, size->second)) {
-            const auto [width, height] = *size;
-            Page packed;
-            std::vector<Vec2> origins(pictures.size());
-            const bool fits = std::ranges::all_of(order, [&](std::size_t index) {
-                const Size& picture = pictures[index].second;
-                const auto place = findPlace(packed, width, height, int(picture.width), int(picture.height));
-                if (place) origins[index] = place->origin;
-                return place.has_value();
-            });
-            // With room to spare, so that the next screen's first pictures do not grow it again at once.
-            if (!fits || height - packed.shelfTop < kLeastRoom) continue;
-            texture.rearrange(width, height, origins);
-            page.shelves = std::move(packed.shelves);
-            page.shelfTop = packed.shelfTop;
-            page.freed.clear();
-            break;
+             size && long(size->first) * size->second < pixels && !repack(page, size->first, size->second, kLeastRoom);
+             size = largerThan(size->first, size->second)) {
         }
     }
 }
 
 void TextureAtlas::makeRoom() {
     for (Page& page : pages_) {
-        if (page.texture->getPixelsHigh() - page.shelfTop < kLeastRoom) grow(page);
+        const int width = page.texture->getPixelsWide(), height = page.texture->getPixelsHigh();
+        if (height - page.shelfTop >= kLeastRoom) continue;
+        // Packed afresh at its size first, since the pictures that came and went have left gaps in its shelves.
+        if (!repack(page, width, height, 2 * kLeastRoom)) grow(page);
     }
 }
 

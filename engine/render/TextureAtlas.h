@@ -64,6 +64,8 @@ private:
     static std::optional<std::pair<int, int>> largerThan(int width, int height);
     /// Makes the page the next size. False when it is as large as a page may be.
     bool grow(Page& page);
+    /// Moves the page's pictures onto a page of that size, tallest first, if they fit there with so many rows to spare.
+    bool repack(Page& page, int width, int height, int leastRoom);
 
     std::vector<Page> pages_;
 };

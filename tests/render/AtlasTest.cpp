@@ -204,6 +204,24 @@ TEST_F(Atlas, APageWhosePicturesHaveMostlyGoneShrinksAndThoseLeftKeepTheirPixels
     }
 }
 
+TEST_F(Atlas, AFullPageWithGapsIsPackedAfreshAtItsSizeRatherThanGrown) {
+    Pictures pictures;
+    // Four shelves of four fill the first page to its last rows.
+    addSquares(pictures, 16, 90);
+    Texture* page = pictures[0].first->getPage();
+    for (int index = int(pictures.size()) - 1; index > 0; index -= 2) pictures.erase(pictures.begin() + index);
+    step();
+
+    // Drawing makes room before it records.
+    drawn({pictures[0].first.get()}, false);
+    EXPECT_EQ(page->getPixelsWide(), TextureAtlas::kFirstSide);
+    EXPECT_EQ(page->getPixelsHigh(), TextureAtlas::kFirstSide);
+    for (const auto& [texture, image] : pictures) {
+        EXPECT_EQ(texture->getPage(), page);
+        EXPECT_EQ(mostDifference(*drawn({texture.get()}, false), *drawn({Texture::create(*image)}, false)), 0);
+    }
+}
+
 TEST_F(Atlas, TextSharesThePagesAndDrawCallsOfThePicturesAroundItAndGoesOnceNoLongerDrawn) {
     const RefPtr<Texture> first = load(*pattern(30, 30, 0), "first.png"),
                           second = load(*pattern(20, 20, 5), "second.png");
