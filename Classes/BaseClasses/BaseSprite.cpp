@@ -1,5 +1,6 @@
 #include "BaseClasses/BaseSprite.h"
 
+#include <deque>
 #include <unordered_set>
 
 #include "BaseClasses/BaseImage.h"
@@ -56,6 +57,86 @@ std::unordered_set<std::string>& prefetching() {
     return paths;
 }
 
+/// A decoded picture that waits for the main thread to take it into the cache.
+struct Upload {
+    std::string path;
+    float density = 1;
+    RefPtr<BaseImage> image;
+    std::optional<engine::TrimmedImage> trimmed;
+    std::vector<RefPtr<Texture>>* holder = nullptr;
+
+    std::size_t pixels() const {
+        if (trimmed) return static_cast<std::size_t>(trimmed->part->getWidth()) * trimmed->part->getHeight();
+        return image ? static_cast<std::size_t>(image->getWidth()) * image->getHeight() : 0;
+    }
+    void take() {
+        prefetching().erase(path);
+        auto* cache = engine::TextureCache::getInstance();
+        if ((!image && !trimmed) || cache->getTextureForKey(path)) return;
+        Texture* texture = trimmed ? cache->addImage(std::move(*trimmed), path, density)
+                                   : cache->addImage(std::move(*image), path, density);
+        if (holder && texture) holder->emplace_back(texture);
+    }
+};
+
+/// Pictures kept for later, which no one waits for, are taken in about a screenful a frame, so that keeping many at
+/// once does not make one long frame. A prefetch that is waited for takes them all first, as they may be among its own.
+class UnhurriedUploads {
+public:
+    static UnhurriedUploads& get() {
+        static UnhurriedUploads instance;
+        return instance;
+    }
+
+    void add(Upload upload) {
+        waiting_.push_back(std::move(upload));
+        takeSome();
+    }
+    void takeAll() {
+        while (!waiting_.empty()) takeFront();
+    }
+    /// Takes the picture at once, if it is waiting: it is wanted now.
+    void take(const std::string& path) {
+        const auto upload = std::ranges::find(waiting_, path, &Upload::path);
+        if (upload == waiting_.end()) return;
+        Upload wanted = std::move(*upload);
+        waiting_.erase(upload);
+        wanted.take();
+    }
+
+private:
+    static constexpr std::size_t kPixelsAFrame = 640 * 1136;
+
+    UnhurriedUploads() {
+        engine::TextureCache::getInstance()->setTakeWaiting([this](const std::string& path) { take(path); });
+    }
+
+    void takeSome() {
+        const std::uint64_t frame = engine::Director::getInstance()->getFrameCount();
+        if (frame != frame_) taken_ = 0;
+        frame_ = frame;
+        while (!waiting_.empty() && (taken_ == 0 || taken_ + waiting_.front().pixels() <= kPixelsAFrame)) {
+            taken_ += std::max<std::size_t>(waiting_.front().pixels(), 1);
+            takeFront();
+        }
+        if (waiting_.empty() || std::exchange(isResuming_, true)) return;
+        engine::Director::getInstance()->getScheduler()->post([this] {
+            isResuming_ = false;
+            takeSome();
+        });
+    }
+    void takeFront() {
+        Upload upload = std::move(waiting_.front());
+        waiting_.pop_front();
+        upload.take();
+    }
+
+    std::deque<Upload> waiting_;
+    std::uint64_t frame_ = 0;
+    std::size_t taken_ = 0;
+    bool isResuming_ = false;
+};
+
 }  // namespace
 
 BaseSprite* BaseSprite::create(const std::string& path, bool useSpriteFrame) {
@@ -78,6 +159,8 @@ Texture* BaseSprite::getTextureFromFile(const std::string& path) {
     if (path.empty()) return nullptr;
     auto* cache = engine::TextureCache::getInstance();
     if (Texture* cached = cache->getTextureForKey(path)) return cached;
+    UnhurriedUploads::get().take(path);
+    if (Texture* decoded = cache->getTextureForKey(path)) return decoded;
 
     BaseImage image;
     float density = 1;
@@ -107,26 +190,25 @@ void BaseSprite::prefetch(const std::vector<std::string>& paths, std::function<v
         if (path.empty() || engine::TextureCache::getInstance()->getTextureForKey(path)) continue;
         if (!prefetching().insert(path).second) continue;
         decoder.add([path, scheduler, pixelScale, holder = held.get()] {
-            auto image = RefPtr<BaseImage>::adopt(new BaseImage);
-            float density = 1;
-            if (decodePicture(path, pixelScale, *image, density) != Decoding::Done) image = nullptr;
+            Upload upload{.path = path, .image = RefPtr<BaseImage>::adopt(new BaseImage), .holder = holder};
+            if (decodePicture(path, pixelScale, *upload.image, upload.density) != Decoding::Done)
+                upload.image = nullptr;
             // A figure waits for the main thread as the part that shows, not as its whole canvas, which no one else
             // holds and so may go here.
-            std::optional<engine::TrimmedImage> trimmed = image ? engine::TextureAtlas::trim(*image) : std::nullopt;
-            if (trimmed) image = nullptr;
+            upload.trimmed = upload.image ? engine::TextureAtlas::trim(*upload.image) : std::nullopt;
+            if (upload.trimmed) upload.image = nullptr;
             // Only the main thread uploads and touches the cache.
-            scheduler->post([path, density, holder, image = std::move(image), trimmed = std::move(trimmed)]() mutable {
-                prefetching().erase(path);
-                auto* cache = engine::TextureCache::getInstance();
-                if ((!image && !trimmed) || cache->getTextureForKey(path)) return;
-                Texture* texture = trimmed ? cache->addImage(std::move(*trimmed), path, density)
-                                           : cache->addImage(std::move(*image), path, density);
-                if (holder && texture) holder->emplace_back(texture);
+            scheduler->post([upload = std::move(upload)]() mutable {
+                if (!upload.holder) return UnhurriedUploads::get().add(std::move(upload));
+                upload.take();
             });
         });
     }
     if (!done) return;
-    std::function<void()> finish = [held, done = std::move(done)] { done(); };
+    std::function<void()> finish = [held, done = std::move(done)] {
+        UnhurriedUploads::get().takeAll();
+        done();
+    };
     decoder.add([scheduler, finish = std::move(finish)]() mutable { scheduler->post(std::move(finish)); });
 }
 

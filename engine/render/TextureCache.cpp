@@ -35,6 +35,8 @@ Texture* TextureCache::getTextureForKey(const std::string& key) const {
 
 Texture* TextureCache::addImage(const std::string& path) {
     if (Texture* cached = getTextureForKey(path)) return cached;
+    if (takeWaiting_) takeWaiting_(path);
+    if (Texture* taken = getTextureForKey(path)) return taken;
     const auto [file, density] = fileFor(path);
     Image image;
     image.initWithImageFile(file);

@@ -39,6 +39,9 @@ public:
     /// memory that they took back to the system.
     void removeUnusedTextures();
     void removeAllTextures();
+    /// Asked before a picture that is not cached is loaded, so that one decoded ahead and waiting to be taken in is
+    /// taken at once rather than decoded again.
+    void setTakeWaiting(std::function<void(const std::string& key)> take) { takeWaiting_ = std::move(take); }
     /// Spares the texture under `key` from `removeUnusedTextures`, also one that comes later, until all go: for a
     /// picture that may show at any time, such as the loading overlay's.
     void keep(const std::string& key);
@@ -55,6 +58,7 @@ private:
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
     std::unordered_set<std::string> kept_;
     std::unique_ptr<BackgroundQueue> loader_;
+    std::function<void(const std::string&)> takeWaiting_;
 };
 
 }  // namespace engine

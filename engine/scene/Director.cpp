@@ -67,6 +67,7 @@ void Director::callFrameListeners(float seconds) {
 }
 
 void Director::tick(float seconds) {
+    ++frameCount_;
     if (paused_) {
         scheduler_->runPosted();
     } else {

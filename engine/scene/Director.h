@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -55,6 +56,9 @@ public:
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }
 
+    /// How many frames have begun: a way to tell one frame's work from the next one's.
+    std::uint64_t getFrameCount() const { return frameCount_; }
+
     /// Calls `listener` with the elapsed seconds in every frame, paused or not, for as long as `owner` lives.
     void addFrameListener(const Ref* owner, std::function<void(float)> listener);
 
@@ -91,6 +95,7 @@ private:
     Size frameSize_{640, 1136};
     Size visibleSize_ = frameSize_;
     double animationInterval_ = 1.0 / 60;
+    std::uint64_t frameCount_ = 0;
     bool paused_ = false;
     bool animating_ = true;
     bool ended_ = false;

@@ -70,6 +70,31 @@ TEST_F(PictureTest, PrefetchedPicturesAreCachedBeforeTheyAreShownAndTheDoneComes
     EXPECT_THAT(host_.events, testing::IsEmpty());
 }
 
+TEST_F(PictureTest, PicturesKeptForLaterComeAScreenfulAFrameUnlessOneIsWantedOrAPrefetchWaits) {
+    std::vector<std::string> screenfuls;
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        screenfuls.push_back(writePicture(std::string("kept/") + name + ".png", 640, 1136));
+    auto* cache = TextureCache::getInstance();
+    const auto cached = [&] {
+        return std::ranges::count_if(screenfuls, [&](const auto& path) { return cache->getTextureForKey(path); });
+    };
+    BaseSprite::keepDecoded(screenfuls);
+    step();
+    EXPECT_EQ(cached(), 1);
+    step();
+    EXPECT_EQ(cached(), 2);
+    // One that is shown now, by the game's loader or the engine's, is taken at once as it was decoded, not read again.
+    for (const int waiting : {3, 4}) std::filesystem::remove(FileUtils::fullPathForFilename(screenfuls[waiting]));
+    EXPECT_TRUE(BaseSprite::getTextureFromFile(screenfuls[3]));
+    EXPECT_TRUE(Sprite::create(screenfuls[4]));
+    EXPECT_EQ(cached(), 4);
+    // What is waited for may be among them.
+    int done = 0;
+    BaseSprite::prefetch({writePicture("x/small.png", 4, 4)}, [&] { done = static_cast<int>(cached()); });
+    step();
+    EXPECT_EQ(done, 5);
+}
+
 TEST_F(PictureTest, ASheetsFrameComesBeforeTheFileAndAFailedChangeKeepsThePicture) {
     SpriteFrameCache::getInstance()->addSpriteFrame(Sprite::create(writePicture("sheet.png", 8, 8))->getSpriteFrame(),
                                                     "framed.png");
