@@ -183,6 +183,7 @@ bool Runtime::record(float pixelScale) {
     const Stopwatch stopwatch(frameMilliseconds_[frameCount_ % kFramesTimed]);
     Renderer renderer(drawList_, Rect({}, director().getVisibleSize()), pixelScale);
     director().visit(renderer);
+    hiddenQuads_.dropFrom(drawList_, pixelScale);
     drawCalls_ = static_cast<int>(drawList_.getBatches().size());
     return Damage::isVisible(shownList_, drawList_, pixelScale);
 }

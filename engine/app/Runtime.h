@@ -8,6 +8,7 @@
 #include "engine/app/Run.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/HiddenQuads.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -82,6 +83,7 @@ private:
     std::optional<Vec2> finger_;
     DrawList drawList_;
     DrawList shownList_;
+    HiddenQuads hiddenQuads_;
     std::vector<float> frameMilliseconds_;
     std::size_t frameCount_ = 0;
     /// Spent on input since the last frame, which counts for the next.

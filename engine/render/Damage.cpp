@@ -219,7 +219,15 @@ std::optional<PixelRect> opaquePixelsOf(const DrawState& state, const Quad& quad
     if (const Texture* texture = state.texture) {
         // Of the texture's opaque areas, the one that hides the most of the quad.
         const Size size = texture->getContentSize();
-        for (const Rect& opaque : texture->getOpaqueAreas()) {
+        const auto [uLow, uHigh] = std::minmax({quad[0].u * size.width, quad[1].u * size.width});
+        const auto [vLow, vHigh] = std::minmax({quad[0].v * size.height, quad[3].v * size.height});
+        const std::span<const Rect> near = texture->getOpaqueAreasAcross(vLow, vHigh);
+        for (const Rect& opaque : near) {
+            // Most of a page's pictures lie elsewhere than the quad's.
+            if (opaque.minX() + 1 >= uHigh || opaque.minY() + 1 >= vHigh || opaque.maxX() - 1 <= uLow ||
+                opaque.maxY() - 1 <= vLow) {
+                continue;
+            }
             const auto [left, right] = opaqueSpan(quad[0].x, quad[1].x, quad[0].u * size.width, quad[1].u * size.width,
                                                   opaque.minX(), opaque.maxX());
             const auto [bottom, top] = opaqueSpan(quad[0].y, quad[3].y, quad[0].v * size.height,
@@ -367,6 +375,54 @@ std::vector<PixelRect> Damage::joined(std::span<const PixelRect> rects, long joi
     std::vector<PixelRect> joined;
     for (const Change& change : gathering.changes()) joined.push_back(change.rect);
     return joined;
+}
+
+std::vector<std::size_t> Damage::findHidden(const DrawList& list, float pixelScale) {
+    // Smaller quads seldom hide much, and finding what of them is opaque costs more than what they hide.
+    constexpr int kLeastHidingSide = 32;
+    struct Hiding {
+        std::size_t item;
+        PixelRect pixels;
+    };
+    const Vec2 origin = list.getView().origin;
+    std::vector<Hiding> hiding;
+    std::size_t item = 0;
+    for (const DrawList::Batch& batch : list.getBatches()) {
+        for (const Quad& quad : batch.quads) {
+            const PixelRect shown = pixelsOf({&batch, &quad, 0}, origin, pixelScale);
+            const bool isLarge =
+                shown.right - shown.left >= kLeastHidingSide && shown.top - shown.bottom >= kLeastHidingSide;
+            if (const auto opaque = isLarge ? opaquePixelsOf(batch.state, quad, origin, pixelScale) : std::nullopt)
+                hiding.push_back({item, *opaque});
+            ++item;
+        }
+    }
+    std::vector<std::size_t> hidden;
+    if (hiding.empty()) return hidden;
+    item = 0;
+    auto next = hiding.begin();
+    std::vector<PixelRect> visible, rest;
+    for (const DrawList::Batch& batch : list.getBatches()) {
+        for (const Quad& quad : batch.quads) {
+            const std::size_t index = item++;
+            while (next != hiding.end() && next->item <= index) ++next;
+            // A quad that writes the stencil changes what comes after it, not pixels.
+            if (next == hiding.end()) return hidden;
+            if (batch.state.clip.stencilWrite != StencilWrite::None) continue;
+            const PixelRect pixels = pixelsOf({&batch, &quad, 0}, origin, pixelScale);
+            visible.assign(1, pixels);
+            for (auto above = next; above != hiding.end() && !visible.empty() && visible.size() <= kMostPieces;
+                 ++above) {
+                // Most quads lie under no later one that hides anything.
+                if (!above->pixels.overlaps(pixels)) continue;
+                rest.clear();
+                for (const PixelRect& piece : visible) addWithout(piece, above->pixels, rest);
+                std::swap(visible, rest);
+            }
+            if (visible.empty()) hidden.push_back(index);
+        }
+    }
+    return hidden;
 }
 
 Damage::Covers::Covers(const DrawList& list, float pixelScale) {

@@ -31,6 +31,11 @@ public:
     /// quad that has moved by less than half a pixel counts as the same, so a slow drift is drawn only when it shows.
     static bool isVisible(const DrawList& before, const DrawList& after, float pixelScale);
 
+    /// The quads that later ones paint over entirely, as a popup's panel does what lies under it, by their places in
+    /// the list counted quad by quad, in order. Left out, what moves there neither changes the list nor costs drawing,
+    /// and the picture stays the same.
+    static std::vector<std::size_t> findHidden(const DrawList& list, float pixelScale);
+
     /// Whether a quad that has moved by less than it takes to land on other pixels counts as changed.
     enum class Drift { Drawn, DrawnOnceItShows };
 

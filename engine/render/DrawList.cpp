@@ -78,6 +78,29 @@ DrawList::Batch& DrawList::batchFor(const DrawState& state, const Bounds& bounds
     return batch;
 }
 
+void DrawList::dropQuads(std::span<const std::size_t> places) {
+    if (places.empty()) return;
+    auto next = places.begin();
+    std::size_t item = 0, kept = 0;
+    for (std::size_t index = 0; index < count_; ++index) {
+        Batch& batch = batches_[index];
+        std::size_t left = 0;
+        for (const Quad& quad : batch.quads) {
+            if (next != places.end() && *next == item++) {
+                ++next;
+                continue;
+            }
+            batch.quads[left++] = quad;
+        }
+        batch.quads.resize(left);
+        if (left == 0) continue;
+        // The emptied batches keep their memory for later frames.
+        if (kept != index) std::swap(batches_[kept], batch);
+        ++kept;
+    }
+    count_ = kept;
+}
+
 bool DrawList::operator==(const DrawList& other) const {
     return view_ == other.view_ && std::ranges::equal(getBatches(), other.getBatches(), drawsTheSame);
 }

@@ -69,6 +69,9 @@ public:
     bool operator==(const DrawList& other) const;
     /// How many batches, from the first, the two lists draw alike: none when their views differ.
     std::size_t countSameBatches(const DrawList& other) const;
+    /// Leaves out the quads at these places, counted quad by quad in drawing order and sorted, and the batches that it
+    /// empties.
+    void dropQuads(std::span<const std::size_t> places);
     /// Drops the batches after the first `count`.
     void keepFirst(std::size_t count) { count_ = std::min(count_, count); }
 

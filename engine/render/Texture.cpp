@@ -97,6 +97,7 @@ RefPtr<Texture> Texture::createOwned(Image&& image) {
     if (image.isEmpty()) return nullptr;
     auto texture = RefPtr<Texture>::adopt(new Texture(image.getWidth(), image.getHeight()));
     texture->opaqueAreas_ = opaqueAreasOf(image);
+    texture->areasSorted_ = false;
     texture->waiting_.push_back({0, 0, image.getWidth(), image.getHeight(), image.takePixels()});
     return texture;
 }
@@ -123,6 +124,7 @@ std::size_t Texture::getTotalBytes() {
 void Texture::markChanged() {
     revision_ = ++lastRevision;
     opaqueAreas_.clear();
+    areasSorted_ = false;
 }
 
 void Texture::addPatch(const Image& image, int x, int y) {
@@ -158,6 +160,7 @@ void Texture::update(const Image& image, int x, int y) {
             // The place may be larger, when it was another picture's.
             page_->addPatch(Rect(place_.origin, Size(width_ + 2, height_ + 2)), bordered(image));
             for (const Rect& area : areas) page_->opaqueAreas_.push_back({area.origin + origin / density_, area.size});
+            page_->areasSorted_ = false;
         } else {
             page_->addPatch(image, origin.x + x, origin.y + y);
             const Rect points(place_.origin / density_, place_.size / density_);
@@ -171,6 +174,18 @@ void Texture::update(const Image& image, int x, int y) {
     addPatch(image, x, y);
     markChanged();
     opaqueAreas_ = std::move(areas);
+}
+
+std::span<const Rect> Texture::getOpaqueAreasAcross(float top, float bottom) const {
+    if (!std::exchange(areasSorted_, true)) {
+        std::ranges::sort(opaqueAreas_, std::less(), [](const Rect& area) { return area.origin.y; });
+        tallestArea_ = 0;
+        for (const Rect& area : opaqueAreas_) tallestArea_ = std::max(tallestArea_, area.size.height);
+    }
+    const auto topOf = [](const Rect& area) { return area.origin.y; };
+    const auto first = std::ranges::lower_bound(opaqueAreas_, top - tallestArea_, std::less(), topOf);
+    const auto last = std::ranges::upper_bound(first, opaqueAreas_.end(), bottom, std::less(), topOf);
+    return {first, last};
 }
 
 Vec2 Texture::toPage(Vec2 uv) const {
@@ -292,6 +307,7 @@ void Texture::rearrange(int width, int height, const std::vector<Vec2>& origins)
 
 void Texture::setDensity(float density) {
     for (Rect& area : opaqueAreas_) area = {area.origin * density_ / density, area.size * density_ / density};
+    areasSorted_ = false;
     density_ = density;
 }
 

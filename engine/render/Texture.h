@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     /// Rectangles of points, from the top left, that are all fully opaque: the middle of a picture, and of the pictures
     /// that share it. None where none are known to be.
     const std::vector<Rect>& getOpaqueAreas() const { return opaqueAreas_; }
+    /// Those of them that may reach into the rows of points from `top` down to `bottom`. A page holds hundreds of
+    /// pictures, in rows, and a quad need look only at the areas of its own rows.
+    std::span<const Rect> getOpaqueAreasAcross(float top, float bottom) const;
 
     // For the atlas (`TextureAtlas`), whose pages hold small pictures.
 
@@ -104,7 +108,10 @@ private:
     float density_ = 1;
     unsigned handle_ = 0;
     std::uint64_t revision_ = 0;
-    std::vector<Rect> opaqueAreas_;
+    /// Sorted by their top edges once they are looked through, which `tallestArea_` is then the height of the tallest.
+    mutable std::vector<Rect> opaqueAreas_;
+    mutable bool areasSorted_ = false;
+    mutable float tallestArea_ = 0;
     std::vector<Patch> waiting_;
     std::string name_;
     RefPtr<Texture> page_;

@@ -137,6 +137,48 @@ TEST(Damage, LeavesOutWhatQuadsSideBySideHideAndKeepsWhatShowsBetweenThem) {
         covers(Damage::between(listWith(180, 0.5f), listWith(190, 0.5f), 1, kEverything), {200, 140, 201, 160}));
 }
 
+TEST(Damage, LeavesOutOfTheListOnlyTheQuadsThatLaterOpaqueOnesHideWhole) {
+    const auto seeThrough = RefPtr<Texture>::adopt(new Texture(20, 20));
+    seeThrough->update(Image(20, 20, {255, 255, 255, 254}));
+    const DrawState flat{.clip = {kView}};
+    DrawState stencil = flat;
+    stencil.clip.stencilWrite = StencilWrite::Raise;
+    const auto countQuads = [](const DrawList& list) {
+        std::size_t quads = 0;
+        for (const DrawList::Batch& batch : list.getBatches()) quads += batch.quads.size();
+        return quads;
+    };
+    struct Case {
+        const char* what;
+        DrawState under;
+        float x;
+        DrawState cover;
+        bool isAbove;
+        bool hasNeighbour;
+        bool isDropped;
+    };
+    // A square of 20 under a cover of 100 from (100, 100), and maybe another one beside it, on its right.
+    const Case cases[] = {
+        {"under an opaque quad", flat, 130, flat, true, false, true},
+        {"partly beside it", flat, 190, flat, true, false, false},
+        {"under two quads side by side", flat, 190, flat, true, true, true},
+        {"under a see-through picture", flat, 130, {.texture = seeThrough, .clip = {kView}}, true, false, false},
+        {"over it", flat, 130, flat, false, false, false},
+        {"a stencil that it covers", stencil, 130, flat, true, false, false},
+    };
+    for (const auto& [what, under, x, cover, isAbove, hasNeighbour, isDropped] : cases) {
+        DrawList list;
+        list.reset(kView);
+        if (!isAbove) list.add(cover, square(100, 100, 100));
+        list.add(under, square(x, 130, 20, color::kRed));
+        if (isAbove) list.add(cover, square(100, 100, 100));
+        if (hasNeighbour) list.add(cover, square(200, 100, 100));
+        const std::size_t quads = countQuads(list);
+        list.dropQuads(Damage::findHidden(list, 1));
+        EXPECT_EQ(countQuads(list), isDropped ? quads - 1 : quads) << what;
+    }
+}
+
 TEST(Damage, ADriftBesideAChangeIsLeftOutUntilItShowsWhereAsked) {
     const DrawList before = row();
     // The fourth square drifts by a tenth of a pixel, and the sixth by two; the first changes colour.

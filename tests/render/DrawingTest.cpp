@@ -56,20 +56,18 @@ protected:
     void drawFirstFrame() {
         const Size frame = Director::getInstance()->getFrameSize();
         kept_ = RefPtr<Texture>::adopt(new Texture(frame.width, frame.height));
-        whole_ = RefPtr<Texture>::adopt(new Texture(frame.width, frame.height));
         runtime().record(scale());
         graphics::drawToTexture(runtime().getDrawList(), *kept_, kBlack);
         runtime().markShown();
     }
 
     /// Brings the kept texture up to this frame, drawing only what has changed, and expects the pixels that drawing all
-    /// of it gives.
+    /// of it gives, with what the window leaves out as hidden.
     void expectRedrawnAsDrawn(const std::string& what) {
         runtime().record(scale());
         graphics::redrawTexture(runtime().getDrawList(), runtime().getShownList(), *kept_, kBlack);
-        graphics::drawToTexture(runtime().getDrawList(), *whole_, kBlack);
         runtime().markShown();
-        const RefPtr<Image> redrawn = graphics::readDrawnTexture(*kept_), drawn = graphics::readDrawnTexture(*whole_);
+        const RefPtr<Image> redrawn = graphics::readDrawnTexture(*kept_), drawn = runtime().capture();
         EXPECT_TRUE(std::ranges::equal(redrawn->getPixels(), drawn->getPixels())) << what;
     }
 
@@ -77,7 +75,7 @@ protected:
         return Director::getInstance()->getFrameSize().width / Director::getInstance()->getVisibleSize().width;
     }
 
-    RefPtr<Texture> kept_, whole_;
+    RefPtr<Texture> kept_;
 
     void expectPixels(std::initializer_list<std::pair<Vec2, Color3B>> pixels) {
         for (const auto& [point, expected] : pixels) {
@@ -249,10 +247,14 @@ TEST_F(Drawing, QuadsShareDrawCallsOnlyWhereThatCannotChangeThePicture) {
 TEST_F(Drawing, OnlyAFrameThatWouldLookDifferentNeedsDrawing) {
     Sprite* sprite = show(spriteOf(quarters()), {10, 10});
     Node* offScreen = show(box(kRed, {500, 0, 10, 10}));
+    Sprite* underPopup = show(spriteOf(quarters()), {120, 120});
+    show(box(kBlue, {90, 90, 80, 80}));
     const std::pair<std::function<void()>, bool> changes[] = {
         {[] {}, true},
         {[] {}, false},
         {[&] { offScreen->setPositionX(600); }, false},
+        {[&] { underPopup->setPosition(130, 125); }, false},
+        {[&] { underPopup->setPosition(160, 125); }, true},
         {[&] { sprite->setOpacity(254); }, true},
         {[&] { sprite->getTexture()->update(Image(1, 1, kRed)); }, true},
         {[&] { sprite->setVisible(false); }, true},
