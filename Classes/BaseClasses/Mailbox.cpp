@@ -19,9 +19,13 @@ Mailbox* Mailbox::create(float scale) {
     return makeWithInit<Mailbox>(scale);
 }
 
+std::string Mailbox::restingPicture() {
+    return frameImage(kRestingFrame);
+}
+
 bool Mailbox::init(float scale) {
     if (!KRTButton::init("", "", "", 0, SEButtonType::OK)) return false;
-    addIcon(this, frameImage(kRestingFrame), scale);
+    addIcon(this, restingPicture(), scale);
     return true;
 }
 

@@ -7,6 +7,8 @@
 class Mailbox : public KRTButton, public AnimatedIcon {
 public:
     static Mailbox* create(float scale);
+    /// The picture that it shows at rest.
+    static std::string restingPicture();
 
     using KRTButton::init;
     bool init(float scale);

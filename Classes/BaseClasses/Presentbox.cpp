@@ -20,7 +20,7 @@ Presentbox* Presentbox::create(float scale) {
 
 bool Presentbox::init(float scale) {
     if (!KRTButton::init("", "", "", 0, SEButtonType::OK)) return false;
-    addIcon(this, "common/icon/common_icon_present.png", scale);
+    addIcon(this, picture(), scale);
     setIsScaleTouchEffectValid(false);
     setIsColorTouchEffectValid(false);
     return true;

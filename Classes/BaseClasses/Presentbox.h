@@ -21,6 +21,8 @@ protected:
 class Presentbox : public KRTButton, public AnimatedIcon {
 public:
     static Presentbox* create(float scale);
+    /// The picture of the box.
+    static const char* picture() { return "common/icon/common_icon_present.png"; }
 
     using KRTButton::init;
     bool init(float scale);

@@ -1,5 +1,6 @@
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Popup.h"
+#include "Layers/MyPage/LayerMyPage.h"
 #include "Layers/Shell/GlobalNavigation.h"
 #include "Layers/Shell/ScreenRequests.h"
 #include "Layers/Shell/StatusArea.h"
@@ -136,10 +137,13 @@ TEST_F(Stack, TheLargePicturesDecodedAheadOfAScreenAreOnesThatItShows) {
         {CharacterList, {}},
         {FavorableUp, {{"total_love_p_c", VariantMap{{"add_love_p_a", 8}, {"add_love_p_b", 1}}}}},
         {AlbumCharacterTop, {{"character_id", 1}}},
+        {MyPage, {}},
     };
     for (const auto& [type, arguments] : screens) {
         SCOPED_TRACE(static_cast<int>(type));
-        const std::vector<std::string> pictures = ScreenRequests::pictures(type, arguments);
+        // My Page's are decoded while the splash waits for the answers that it is built from.
+        const std::vector<std::string> pictures =
+            type == MyPage ? LayerMyPage::picturesAtOpen() : ScreenRequests::pictures(type, arguments);
         EXPECT_THAT(pictures, SizeIs(testing::Ge(2)));
         shell()->replaceLayerAsRootLayer(type, arguments, false);
         ASSERT_THAT(stack(), ElementsAre(type));

@@ -3,12 +3,15 @@
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Mailbox.h"
 #include "BaseClasses/Placement.h"
+#include "BaseClasses/Presentbox.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Banner/Banner.h"
+#include "Layers/Banner/LayerBanner.h"
 #include "Layers/Gacha/GachaEntrance.h"
 #include "Layers/MiniGame/StaminaBar.h"
 #include "Layers/MyPage/TabViewAvatar.h"
 #include "Layers/StoryFlow/StoryController.h"
+#include "Models/Banner/BannerModelManager.h"
 #include "Models/Birthday/BirthdayModelManager.h"
 #include "Models/Character/CharacterModel.h"
 #include "Models/Mail/MailModelManager.h"
@@ -29,6 +32,8 @@ void addEffect(Node* parent, Effect type, Vec2 position) {
     place(parent, ParticleEffectManager::getInstance()->getEffect(type), position);
 }
 
+constexpr char kStoryStartButton[] = "mypage/mypage_button_story_start.png";
+
 bool canVisitGarden() {
     return UserConfig::getInstance()->getFirstAccess(UserConfig::TutorialFirstAccessType::Gacha);
 }
@@ -37,6 +42,19 @@ bool canVisitGarden() {
 
 UserModel* LayerMyPage::user() {
     return ModelManager::getInstance()->getUserModel();
+}
+
+std::vector<std::string> LayerMyPage::picturesAtOpen() {
+    std::vector<std::string> pictures;
+    if (user()->getIsTutorialFinished()) {
+        pictures =
+            LayerBanner::picturesOf(ModelManager::getInstance()->getBannerModelManager()->getBannerModelsByBannerType(
+                BannerModelManager::BannerType::MyPageAll));
+    }
+    pictures.insert(pictures.end(),
+                    {kStoryStartButton, gachaButtonPicture(), Mailbox::restingPicture(), Presentbox::picture()});
+    if (const char* story = storyButtonPicture()) pictures.emplace_back(story);
+    return pictures;
 }
 
 bool LayerMyPage::initWithArguments(const VariantMap& arguments, SceneMain* scene) {
@@ -140,7 +158,7 @@ void LayerMyPage::initButtons() {
     gachaButton_->setBatchPosition(
         {gachaButton_->getContentSize().width - 35, gachaButton_->getContentSize().height - 30});
 
-    storyButton_ = addButton("mypage/mypage_button_story_start.png", anchor::kBottom, [this] { storyBtnCallback(); });
+    storyButton_ = addButton(kStoryStartButton, anchor::kBottom, [this] { storyBtnCallback(); });
     storyButton_->setBatchPosition({storyButton_->getContentSize().width / 2, 34});
     storyGlow_ = place(storyButton_, Node::create(), {0, 0}, anchor::kBottomLeft);
     addEffect(storyGlow_, Effect::Glitter, {30, 90});

@@ -28,6 +28,9 @@ public:
     static LayerMyPage* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
         return engine::makeWith<LayerMyPage>(&LayerMyPage::initWithArguments, arguments, scene);
     }
+    /// The pictures that take longest to decode of those that My Page shows as soon as it is built: the banners,
+    /// the story and gacha buttons as the player's state has them, the letters and the present box.
+    static std::vector<std::string> picturesAtOpen();
 
     /// Shows the present for finishing the tutorial.
     void completeTutorial();
@@ -67,6 +70,8 @@ private:
     void checkBackground();
     void updateStoryTickets();
     void updateButtonPictures();
+    static const char* gachaButtonPicture();
+    static const char* storyButtonPicture();
     void startAnimationPresentAndMail();
     void stopAnimationPresentAndMail();
     void staminaBarUpdate();

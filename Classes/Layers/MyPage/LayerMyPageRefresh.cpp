@@ -74,13 +74,15 @@ void LayerMyPage::updateStoryTickets() {
     storyButton_->showBatch(tickets, isExplained ? kHeart : kNumber);
 }
 
-void LayerMyPage::updateButtonPictures() {
+const char* LayerMyPage::gachaButtonPicture() {
     constexpr const char* kGachaPictures[2][2] = {
         {"mypage/mypage_button_gacha_center.png", "mypage/mypage_button_gacha_free_center.png"},
         {"mypage/mypage_button_gacha.png", "mypage/mypage_button_gacha_free.png"},
     };
-    changePicture(gachaButton_, kGachaPictures[user()->getGachaEnableCount() > 0][user()->getIsFreeGacha()]);
+    return kGachaPictures[user()->getGachaEnableCount() > 0][user()->getIsFreeGacha()];
+}
 
+const char* LayerMyPage::storyButtonPicture() {
     using Story = UserModel::StoryButtonType;
     constexpr std::pair<Story, const char*> kStoryPictures[] = {
         {Story::Continue, "mypage/mypage_button_story_continue.png"},
@@ -90,8 +92,14 @@ void LayerMyPage::updateButtonPictures() {
         {Story::Start, "mypage/mypage_button_story_start.png"},
     };
     for (const auto& [type, picture] : kStoryPictures) {
-        if (type == user()->getStoryButtonType()) changePicture(storyButton_, picture);
+        if (type == user()->getStoryButtonType()) return picture;
     }
+    return nullptr;
+}
+
+void LayerMyPage::updateButtonPictures() {
+    changePicture(gachaButton_, gachaButtonPicture());
+    if (const char* picture = storyButtonPicture()) changePicture(storyButton_, picture);
 }
 
 void LayerMyPage::update(float seconds) {

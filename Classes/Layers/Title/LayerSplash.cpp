@@ -1,5 +1,6 @@
 #include "Layers/Title/LayerSplash.h"
 
+#include "Layers/MyPage/LayerMyPage.h"
 #include "Layers/Shell/ScreenRequests.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
@@ -112,6 +113,10 @@ void LayerSplash::userInit() {
     };
     send(ScreenRequests::startUp(),
          {.done = updateSetting, .dialog = ErrorDialog::RetryOnly, .overlay = false, .autoRetry = true});
+    // My Page follows at once, as soon as the answers are stored, and its largest pictures are decoded meanwhile on a
+    // worker thread, as far as the store knows them from the last time.
+    if (ModelManager::getInstance()->getUserModel()->getIsTutorialFinished())
+        prefetchPictures(LayerMyPage::picturesAtOpen());
 }
 
 void LayerSplash::didLoadResources() {
