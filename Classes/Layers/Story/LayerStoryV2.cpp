@@ -48,6 +48,10 @@ bool LayerStoryV2::initWithArguments(VariantMap arguments, SceneMain* scene) {
     setCommonLayerConfig(false, false, false);
     // The story shows no avatar, and reading it should not cost the memory of their sheets.
     AvatarSpriteSheets::releaseOnceUnused();
+    // What every scene shows is decoded on a worker thread and kept, so that no scene decodes it as it begins.
+    std::vector<std::string> pictures(StoryTextWindow::kPictures.begin(), StoryTextWindow::kPictures.end());
+    pictures.insert(pictures.end(), {kSettingsPicture, kPlayPicture, kStopPicture});
+    prefetchPictures(std::move(pictures));
 
     auto* listener = engine::TouchListener::create(true);
     listener->onBegan = [this](const engine::Touch&) {
@@ -92,7 +96,6 @@ void LayerStoryV2::loadStoryWithArguments(const VariantMap& arguments) {
     ticket_ = Ticket::from(arguments);
     downloads_->stop();
     showLoadingLayer(true, LoadingType::Normal);
-    BaseSprite::prefetch({StoryTextWindow::kPictures.begin(), StoryTextWindow::kPictures.end()});
     downloads_->fetchTicket(ticket_.type, ticket_.isEvent(), ticket_.chapterId, ticket_.id,
                             [this](std::optional<int> chapterId) {
                                 hideLoadingLayer(true, LoadingType::Normal);
@@ -188,7 +191,7 @@ void LayerStoryV2::initUIParts() {
     };
     settingsButton_ = addButton(kSettingsPicture, 23);
     onTap(settingsButton_, [this] { settingsBtnCallback(); });
-    autoPlayButton_ = addButton("story/story_button_play.png", 100);
+    autoPlayButton_ = addButton(kPlayPicture, 100);
     onTap(autoPlayButton_, [this] { didTapStopAutoPlayer(); });
     checkAutoTypingFlag();
 

@@ -56,6 +56,8 @@ public:
 private:
     enum ZOrder { kWindowZOrder = 80, kPanelZOrder = 90, kButtonZOrder = 98, kHistoryZOrder = 99 };
     static constexpr char kSettingsPicture[] = "story/story_button_setting.png";
+    static constexpr char kPlayPicture[] = "story/story_button_play.png";
+    static constexpr char kStopPicture[] = "story/story_button_stop.png";
     static constexpr char kSilentSceneTimer[] = "silentScene";
 
     /// What the arguments say about the ticket.

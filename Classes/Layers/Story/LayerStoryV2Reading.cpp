@@ -100,7 +100,7 @@ void LayerStoryV2::sendSelection(int position, int nextSceneId) {
 void LayerStoryV2::checkAutoTypingFlag() {
     UserConfig* config = UserConfig::getInstance();
     if (!config->getShowAutoPlayFlag()) config->setAutoPlayFlag(false);
-    const char* picture = config->getAutoPlayFlag() ? "story/story_button_stop.png" : "story/story_button_play.png";
+    const char* picture = config->getAutoPlayFlag() ? kStopPicture : kPlayPicture;
     autoPlayButton_->changeSprite(picture, picture, "");
     autoPlayButton_->setVisible(config->getShowAutoPlayFlag());
 }

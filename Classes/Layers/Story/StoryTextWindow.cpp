@@ -25,7 +25,7 @@ StoryTextWindow::StoryTextWindow(std::function<void()> didFinishTyping)
       nameWindow_(BaseSprite::create(kPictures[1])),
       nameLabel_(engine::Label::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold), " ")),
       typingLayer_(AutoTypingLayer::create(FontUtils::getConfig(30, FontUtils::FontType::Regular))),
-      tapIcon_(ProgressCurrentIcon::create("story/story_icon_tap.png", {590, 30})) {
+      tapIcon_(ProgressCurrentIcon::create(kPictures[2], {590, 30})) {
     window_->setAnchorPoint(anchor::kBottom);
     addChild(window_);
 

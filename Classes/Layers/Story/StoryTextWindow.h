@@ -19,7 +19,8 @@ std::string withPlayerName(std::string text);
 class StoryTextWindow final : public engine::Node {
 public:
     /// The window's own pictures, which a story can decode ahead while its script is on its way.
-    static constexpr std::array<const char*, 2> kPictures = {"story/story_window.png", "story/story_window_name.png"};
+    static constexpr std::array<const char*, 3> kPictures = {"story/story_window.png", "story/story_window_name.png",
+                                                             "story/story_icon_tap.png"};
 
     /// `didFinishTyping` runs a moment after a text is complete.
     static StoryTextWindow* create(std::function<void()> didFinishTyping) {
