@@ -69,9 +69,12 @@ std::vector<Color4B> bordered(const Image& image) {
     const int width = image.getWidth(), height = image.getHeight();
     std::vector<Color4B> pixels;
     pixels.reserve(static_cast<std::size_t>(width + 2) * (height + 2));
+    // Row by row, as a copy of each, since a picture is taken in on the main thread.
     for (int y = 0; y < height + 2; ++y) {
-        const int row = std::clamp(y - 1, 0, height - 1);
-        for (int x = 0; x < width + 2; ++x) pixels.push_back(image.at(std::clamp(x - 1, 0, width - 1), row));
+        const Color4B* row = image.getPixels().data() + std::size_t(std::clamp(y - 1, 0, height - 1)) * width;
+        pixels.push_back(row[0]);
+        pixels.insert(pixels.end(), row, row + width);
+        pixels.push_back(row[width - 1]);
     }
     return pixels;
 }
