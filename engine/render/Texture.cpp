@@ -296,6 +296,7 @@ void Texture::rearrange(int width, int height, const std::vector<Vec2>& origins)
             areas.push_back({area.origin + *shift / density_, area.size});
     }
     opaqueAreas_ = std::move(areas);
+    areasSorted_ = false;
     for (std::size_t index = 0; index < pictures_.size(); ++index) {
         Texture& picture = *pictures_[index];
         picture.place_ = Rect(origins[index], Size(picture.width_ + 2, picture.height_ + 2));

@@ -49,12 +49,12 @@ protected:
     }
 
     using Pictures = std::vector<std::pair<RefPtr<Texture>, RefPtr<Image>>>;
-    /// Loads so many pictures 250 pixels a side, each different, with every other pixel of `alpha`.
-    void addSquares(Pictures& pictures, int count, std::uint8_t alpha = 255) {
+    /// Loads so many pictures of `side` pixels a side, each different, with every other pixel of `alpha`.
+    void addSquares(Pictures& pictures, int count, std::uint8_t alpha = 255, int side = 250) {
         for (int i = 0; i < count; ++i) {
-            Image* image = pattern(250, 250, int(pictures.size()));
-            for (int y = 0; y < 250; ++y) {
-                for (int x = y % 2; x < 250 && alpha < 255; x += 2) image->at(x, y).a = alpha;
+            Image* image = pattern(side, side, int(pictures.size()));
+            for (int y = 0; y < side; ++y) {
+                for (int x = y % 2; x < side && alpha < 255; x += 2) image->at(x, y).a = alpha;
             }
             pictures.emplace_back(load(*image, std::to_string(pictures.size()) + ".png"), image);
         }
@@ -206,11 +206,14 @@ TEST_F(Atlas, APageWhosePicturesHaveMostlyGoneShrinksAndThoseLeftKeepTheirPixels
 
 TEST_F(Atlas, AFullPageWithGapsIsPackedAfreshAtItsSizeRatherThanGrown) {
     Pictures pictures;
-    // Four shelves of four fill the first page to its last rows.
-    addSquares(pictures, 16, 90);
+    // A low shelf first, then four shelves of four, fill the first page to its last rows.
+    addSquares(pictures, 1, 255, 60);
+    addSquares(pictures, 16, 255, 230);
     Texture* page = pictures[0].first->getPage();
     for (int index = int(pictures.size()) - 1; index > 0; index -= 2) pictures.erase(pictures.begin() + index);
     step();
+    // Its opaque areas are looked through once, so that they are in order of their rows as they lay.
+    page->getOpaqueAreasAcross(0, TextureAtlas::kFirstSide);
 
     // Drawing makes room before it records.
     drawn({pictures[0].first.get()}, false);
@@ -218,6 +221,10 @@ TEST_F(Atlas, AFullPageWithGapsIsPackedAfreshAtItsSizeRatherThanGrown) {
     EXPECT_EQ(page->getPixelsHigh(), TextureAtlas::kFirstSide);
     for (const auto& [texture, image] : pictures) {
         EXPECT_EQ(texture->getPage(), page);
+        // Its opaque middle has moved with it.
+        const Vec2 middle = texture->toPage({0.5f, 0.5f}) * TextureAtlas::kFirstSide;
+        EXPECT_TRUE(std::ranges::any_of(page->getOpaqueAreasAcross(middle.y, middle.y),
+                                        [&](const Rect& area) { return area.contains(middle); }));
         EXPECT_EQ(mostDifference(*drawn({texture.get()}, false), *drawn({Texture::create(*image)}, false)), 0);
     }
 }
