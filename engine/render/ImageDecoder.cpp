@@ -375,4 +375,31 @@ std::string decodeRows(Data data, const RowsSized& sized, const RowDecoded& row)
     return {};
 }
 
+std::string decodeImageParts(Data data, std::span<const PixelArea> parts, std::vector<RefPtr<Image>>& images) {
+    images.clear();
+    std::vector<RefPtr<Image>> cut;
+    std::string outside;
+    const auto sized = [&](int width, int height) {
+        for (const PixelArea& part : parts) {
+            if (part.x < 0 || part.y < 0 || part.width < 0 || part.height < 0 || part.x + part.width > width ||
+                part.y + part.height > height) {
+                outside = "a part lies outside the picture";
+            }
+        }
+        if (!outside.empty()) return;
+        for (const PixelArea& part : parts) cut.push_back(RefPtr<Image>::adopt(new Image(part.width, part.height)));
+    };
+    const auto decoded = [&](int y, std::span<const Color4B> pixels) {
+        for (std::size_t i = 0; i < cut.size(); ++i) {
+            const PixelArea& part = parts[i];
+            if (y < part.y || y >= part.y + part.height || part.width == 0) continue;
+            std::copy_n(pixels.begin() + part.x, part.width, &cut[i]->at(0, y - part.y));
+        }
+    };
+    if (std::string fault = decodeRows(data, sized, decoded); !fault.empty()) return fault;
+    if (!outside.empty()) return outside;
+    images = std::move(cut);
+    return {};
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/render/Image.h"
 
@@ -17,5 +18,15 @@ using RowDecoded = std::function<void(int y, std::span<const Color4B> pixels)>;
 /// An uncompressed PVR in a gzip or ".ccz" container is unpacked a row at a time, so that it is never whole in memory.
 /// On failure, some rows may have been handed over already.
 std::string decodeRows(std::span<const std::uint8_t> data, const RowsSized& sized, const RowDecoded& row);
+
+/// A rectangle of a picture's pixels, from its top left.
+struct PixelArea {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+/// Fills `images` with these parts of a picture file, one image each, in order; each must lie inside the picture. It
+/// is read as `decodeRows` reads it, so that only the parts are kept. Returns what is wrong; empty on success.
+std::string decodeImageParts(std::span<const std::uint8_t> data, std::span<const PixelArea> parts,
+                             std::vector<RefPtr<Image>>& images);
 
 }  // namespace engine

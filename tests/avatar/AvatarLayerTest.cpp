@@ -9,6 +9,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/RenderTarget.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ModelWorld.h"
 
@@ -132,6 +133,7 @@ TEST_F(AvatarLayerTest, OnePartnerChangeRunsAtATimeAndARedrawEndsIt) {
 
 TEST_F(AvatarLayerTest, AThumbnailIsAPngThatIsGoneOnceEncoded) {
     const std::string path = AvatarLayer::createWithType(Side::Room, true)->createThumbnail();
+    step();
     engine::Image image;
     ASSERT_TRUE(image.initWithImageFile(path));
     EXPECT_EQ(image.getWidth(), 210);
@@ -270,9 +272,59 @@ TEST_F(AvatarSheetTest, APictureThatWaitedShowsWhatItWasToShowNotWhatIsBeingTrie
 TEST_F(AvatarSheetTest, AThumbnailIsDrawnAtOnce) {
     AvatarLayer* avatar = shown(AvatarLayer::createWithType(Side::Room, true));
     avatar->drawAvatarItems({1});
+    const std::string path = avatar->createThumbnail();
+    step();
     engine::Image thumbnail;
-    ASSERT_TRUE(thumbnail.initWithImageFile(avatar->createThumbnail()));
+    ASSERT_TRUE(thumbnail.initWithImageFile(path));
     EXPECT_TRUE(std::ranges::any_of(thumbnail.getPixels(), [](Color4B pixel) { return pixel == kDollColour; }));
+}
+
+TEST_F(AvatarSheetTest, AThumbnailIsCutFromTheSheetsAsTheGraphicsCardDrawsTheAvatar) {
+    // Every pixel of the sheet differs, and its right part is half transparent. A piece is stored turned, one is
+    // trimmed off the middle of its picture, and one crosses the thumbnail's left edge.
+    engine::Image sheet(80, 40);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 80; ++x) sheet.at(x, y) = Color4B(x * 3, y * 6, 128, x < 60 ? 255 : 128);
+    }
+    const engine::Bytes png = sheet.encodePng();
+    writeFile("avatar/texture/texture2.pvr.ccz", {png.begin(), png.end()});
+    writeFile("avatar/texture/texture2.plist", R"(<plist><dict><key>frames</key><dict>
+        <key>turned.png</key><dict><key>frame</key><string>{{0,0},{30,20}}</string>
+            <key>rotated</key><true/></dict>
+        <key>trimmed.png</key><dict><key>frame</key><string>{{20,0},{16,12}}</string>
+            <key>sourceSize</key><string>{24,20}</string><key>offset</key><string>{2,-1}</string></dict>
+        <key>edge.png</key><dict><key>frame</key><string>{{40,0},{30,30}}</string></dict></dict></dict></plist>)");
+    writeFile("avatar/json/avatar_item.json", R"([{"item_id": 3, "category_selection_id": 5},
+        {"item_id": 4, "category_selection_id": 6}, {"item_id": 5, "category_selection_id": 7}])");
+    writeFile("avatar/json/avatar_material.json", R"([
+        {"material_id": 3, "item_id": 3, "avatar_image": "turned.png", "category_drawing_id": 7, "x": 250, "y": 100},
+        {"material_id": 4, "item_id": 4, "avatar_image": "trimmed.png", "category_drawing_id": 6, "x": 255, "y": 95},
+        {"material_id": 5, "item_id": 5, "avatar_image": "edge.png", "category_drawing_id": 9, "x": 200, "y": 90}])");
+    AvatarItemDBHelper::createAllTables();
+    AvatarLayer* avatar = shown(AvatarLayer::createWithAvatarList({3, 4, 5}));
+    stepFrames(3);
+
+    auto* target = engine::RenderTarget::create(AvatarLayer::kThumbnailSide, AvatarLayer::kThumbnailSide);
+    target->setViewOrigin(avatar->getPosition() + AvatarLayer::kThumbnailOrigin);
+    target->render({avatar});
+    const RefPtr<engine::Image> drawn = target->toImage();
+    const std::string path = avatar->createThumbnail();
+    step();
+    engine::Image thumbnail;
+    ASSERT_TRUE(thumbnail.initWithImageFile(path));
+    ASSERT_EQ(thumbnail.getWidth(), drawn->getWidth());
+    ASSERT_EQ(thumbnail.getHeight(), drawn->getHeight());
+    int pieces = 0;
+    for (int y = 0; y < drawn->getHeight(); ++y) {
+        for (int x = 0; x < drawn->getWidth(); ++x) {
+            const Color4B want = drawn->at(x, y), got = thumbnail.at(x, y);
+            pieces += want != drawn->at(drawn->getWidth() - 1, drawn->getHeight() - 1);
+            for (const auto channel : {&Color4B::r, &Color4B::g, &Color4B::b, &Color4B::a}) {
+                ASSERT_NEAR(got.*channel, want.*channel, 2) << "at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(pieces, 700) << "the turned piece and parts of the others";
 }
 
 TEST_F(AvatarSheetTest, SheetsStayForTheNextAvatarUntilTheStoryLetsThemGo) {

@@ -300,6 +300,65 @@ TEST_F(Loading, AKeptPictureOutlivesThePurgesUntilAllTexturesGo) {
     EXPECT_EQ(cache->getTextureForKey("early"), nullptr);
 }
 
+/// A picture whose every pixel differs, as a PNG, as a texture with a block of metadata, and packed in two ways.
+std::vector<std::string> patternedPictures(const Image& pattern) {
+    const auto little = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    std::string texture = "PVR\3" + little(0) + "rgba\10\10\10\10"s + little(0) + little(0) +
+                          little(pattern.getHeight()) + little(pattern.getWidth()) + little(1) + little(1) + little(1) +
+                          little(1) + little(6) + "meta.."s;
+    for (const Color4B pixel : pattern.getPixels()) {
+        texture += {static_cast<char>(pixel.r), static_cast<char>(pixel.g), static_cast<char>(pixel.b),
+                    static_cast<char>(pixel.a)};
+    }
+    const auto packed = [&texture](int windowBits) {
+        z_stream stream{};
+        deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+        std::string out(texture.size() + 1024, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(texture.data());
+        stream.avail_in = texture.size();
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = out.size();
+        deflate(&stream, Z_FINISH);
+        out.resize(stream.total_out);
+        deflateEnd(&stream);
+        return out;
+    };
+    const Bytes png = pattern.encodePng();
+    return {
+        {png.begin(), png.end()}, texture, "CCZ!" + std::string(12, '\0') + packed(MAX_WBITS), packed(MAX_WBITS + 16)};
+}
+
+TEST_F(Loading, PartsOfAPictureAreCutFromItWhateverItsFile) {
+    Image pattern(7, 5);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 7; ++x) pattern.at(x, y) = Color4B(x * 30, y * 50, x + y, 255 - 10 * x);
+    }
+    const std::vector<PixelArea> parts{{1, 1, 3, 2}, {0, 4, 7, 1}, {6, 0, 1, 5}, {2, 2, 0, 0}};
+    for (const std::string& file : patternedPictures(pattern)) {
+        SCOPED_TRACE(file.substr(0, 4));
+        const Bytes data(file.begin(), file.end());
+        std::vector<RefPtr<Image>> images;
+        ASSERT_EQ(decodeImageParts(data, parts, images), "");
+        ASSERT_EQ(images.size(), parts.size());
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            ASSERT_EQ(images[i]->getWidth(), parts[i].width);
+            ASSERT_EQ(images[i]->getHeight(), parts[i].height);
+            for (int y = 0; y < parts[i].height; ++y) {
+                for (int x = 0; x < parts[i].width; ++x) {
+                    ASSERT_EQ(images[i]->at(x, y), pattern.at(parts[i].x + x, parts[i].y + y)) << i << " " << x << y;
+                }
+            }
+        }
+
+        const std::vector<PixelArea> outside{{5, 0, 3, 1}};
+        EXPECT_NE(decodeImageParts(data, outside, images), "");
+        EXPECT_TRUE(images.empty());
+        const Bytes cut(data.begin(), data.begin() + data.size() * 2 / 3);
+        EXPECT_NE(decodeImageParts(cut, parts, images), "");
+        EXPECT_TRUE(images.empty());
+    }
+}
+
 TEST_F(Loading, ABackgroundLoadAlwaysAnswersLater) {
     TextureCache* cache = TextureCache::getInstance();
     cache->addImage(writePicture("cached.png", 1, 1));

@@ -6,6 +6,7 @@
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Popup.h"
 #include "Layers/Avatar/AvatarSpriteSheets.h"
+#include "Layers/Avatar/AvatarThumbnail.h"
 #include "Models/Avatar/AvatarAPIModel.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/ModelManager.h"
@@ -17,7 +18,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/scene/RenderTarget.h"
 #include "layouts/dressup/dressup.h"
 
 namespace act = engine::act;
@@ -406,15 +406,11 @@ std::string AvatarLayer::createThumbnail() {
     thumbnailCopy_->setAnchorPoint(anchor::kBottomLeft);
     thumbnailCopy_->drawAvatarItems(getAvatarItemsInUse());
 
-    auto* target = engine::RenderTarget::create(kThumbnailSide, kThumbnailSide);
-    target->setViewOrigin(kThumbnailOrigin);
-    target->render({thumbnailCopy_.get()});
-    thumbnailCopy_->drawAvatarItems({});
-
     const std::string path = CommonUtility::getWritablePath() +
                              engine::format("%s/%d_%d.png", kThumbnailFolder,
                                             static_cast<int>(engine::Clock::seconds()), static_cast<int>(type_));
-    if (!target->saveToFile(path)) LOG_ERROR("cannot write %s", path.c_str());
+    AvatarThumbnail::write(*thumbnailCopy_, {kThumbnailOrigin, {kThumbnailSide, kThumbnailSide}}, path);
+    thumbnailCopy_->drawAvatarItems({});
     return path;
 }
 

@@ -339,6 +339,13 @@ void AvatarSpriteSheets::Use::prefetch(const std::vector<std::string>& names) {
     releaseUnwantedSoon();
 }
 
+std::optional<AvatarSpriteSheets::Source> AvatarSpriteSheets::sourceOf(const std::string& name) {
+    const int sheet = sheetOf(name);
+    if (sheet < 0) return std::nullopt;
+    const auto [file, density] = textureOf(sheet);
+    return Source{file, regionOfFrame.at(name), density};
+}
+
 void AvatarSpriteSheets::releaseOnceUnused() {
     releasesWhenUnused = true;
     if (users == 0) releaseAll();

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-namespace engine {
-class SpriteFrame;
-}
+#include "engine/render/SpriteFrame.h"
 
 /// The numbered sheets that avatar pieces are cut from. A screen draws only a few of a sheet's pieces, so only those
 /// are kept: the sheet is decoded in the background when a piece of it is first drawn, the pieces asked for in that
@@ -57,6 +56,16 @@ public:
     static void releaseOnceUnused();
     /// Whether the piece is loaded, for tests.
     static bool isLoaded(const std::string& name);
+
+    /// Where a piece lies in the file of its sheet, in the sheet's points, for reading it from there again.
+    struct Source {
+        std::string file;
+        engine::TextureRegion region;
+        /// The file's pixels to the point.
+        float density = 1;
+    };
+    /// None for a piece of no sheet.
+    static std::optional<Source> sourceOf(const std::string& name);
 
 private:
     static void releaseAll();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class LayerColor;
+}
+
+/// A square of an avatar's picture as a PNG file. The pieces are cut from the files of their sheets and laid on one
+/// another on a worker thread, blended as the graphics card blends them, so that saving an outfit does not wait for
+/// it. The file is there from the next frame on.
+class AvatarThumbnail {
+public:
+    /// `square` is in the avatar's own points, from its bottom left; the picture has one pixel to the point. What
+    /// the avatar shows is read now, so it may change or go at once.
+    static void write(const engine::LayerColor& avatar, const engine::Rect& square, std::string path);
+};
