@@ -41,11 +41,45 @@ int appealGroupOf(RouteEndType type) {
     return type == RouteEndType::NormalShort || type == RouteEndType::FavorableMax ? 2 : 3;
 }
 
+/// The story's own appeal waits over the screen.
+bool hasOverlay(RouteEndType type) {
+    return type == RouteEndType::NormalShort || type == RouteEndType::SecretOpen;
+}
+
+/// The first picture of the first appeal of the first group.
+const AppealImageModel* overlayAppeal() {
+    const RefList<AppealImageListModel> lists = findAppeals(1);
+    return lists.empty() ? nullptr : lists.front()->getAppealImageModelByIndex(0);
+}
+
+RouteEndType typeOf(const VariantMap& arguments) {
+    return static_cast<RouteEndType>(getInt(arguments, "RouteType"));
+}
+
+/// The first picture of each appeal of the group.
+std::vector<const AppealImageModel*> firstAppeals(int group) {
+    std::vector<const AppealImageModel*> appeals;
+    for (const auto& list : findAppeals(group)) {
+        if (const AppealImageModel* appeal = list->getAppealImageModelByIndex(0)) appeals.push_back(appeal);
+    }
+    return appeals;
+}
+
 }  // namespace
+
+std::vector<std::string> LayerRouteEnd::picturesAtOpen(const VariantMap& arguments) {
+    const RouteEndType type = typeOf(arguments);
+    std::vector<std::string> pictures;
+    for (const AppealImageModel* appeal : firstAppeals(appealGroupOf(type))) pictures.push_back(appeal->getImagePath());
+    if (const AppealImageModel* appeal = hasOverlay(type) ? overlayAppeal() : nullptr) {
+        pictures.push_back(appeal->getImagePath());
+    }
+    return pictures;
+}
 
 bool LayerRouteEnd::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!initEnding(std::move(arguments), scene)) return false;
-    type_ = static_cast<RouteEndType>(getInt(getArguments(), "RouteType"));
+    type_ = typeOf(getArguments());
     route_ = gate::currentRoute();
     if (route_ == gate::Route::None) Print::error("route err");
 
@@ -55,7 +89,7 @@ bool LayerRouteEnd::initWithArguments(VariantMap arguments, SceneMain* scene) {
     addAppealPages({top.x, clearStatus_->getBoundingBox().minY()});
     addNarrator();
     showBalloon();
-    if (type_ == RouteEndType::NormalShort || type_ == RouteEndType::SecretOpen) prepareOverlay();
+    if (hasOverlay(type_)) prepareOverlay();
     return true;
 }
 
@@ -89,9 +123,7 @@ void LayerRouteEnd::lightBadge(Ending ending) {
 
 void LayerRouteEnd::addAppealPages(Vec2 top) {
     Children pages;
-    for (const auto& list : findAppeals(appealGroupOf(type_))) {
-        const AppealImageModel* appeal = list->getAppealImageModelByIndex(0);
-        if (!appeal) continue;
+    for (const AppealImageModel* appeal : firstAppeals(appealGroupOf(type_))) {
         Node* page = Node::create();
         page->setContentSize(kAppealSize);
         page->setAnchorPoint(anchor::kMiddle);
@@ -106,9 +138,7 @@ void LayerRouteEnd::addAppealPages(Vec2 top) {
 }
 
 void LayerRouteEnd::prepareOverlay() {
-    const RefList<AppealImageListModel> lists = findAppeals(1);
-    if (lists.empty()) return;
-    if (const AppealImageModel* appeal = lists.front()->getAppealImageModelByIndex(0)) overlay_.prepare(this, *appeal);
+    if (const AppealImageModel* appeal = overlayAppeal()) overlay_.prepare(this, *appeal);
 }
 
 void LayerRouteEnd::showBalloon() {

@@ -13,6 +13,8 @@ public:
     }
 
     bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    /// The appeals that it opens with, for decoding them while it is on its way.
+    static std::vector<std::string> picturesAtOpen(const VariantMap& arguments);
     void didAppear() override;
     void didFinishTransitionLayerAnimation(bool incoming) override;
     void didFinishConfirmUseItem(ItemLv kind, ItemLv2) override;

@@ -116,19 +116,31 @@ bool SceneMain::acceptsChangeTo(LayerType type) const {
 
 void SceneMain::requestWithLayerType(LayerType type) {
     VariantList requests = KRTHttpClientApi::getNoCacheActions(ScreenRequests::prefetch(type));
-    std::vector<std::string> pictures = ScreenRequests::pictures(type, pending_.arguments);
-    std::erase_if(pictures, [](const std::string& path) {
-        return engine::TextureCache::getInstance()->getTextureForKey(path) != nullptr;
-    });
+    decodedForChange_.clear();
+    holdForChange(ScreenRequests::pictures(type, pending_.arguments));
+    std::vector<std::string> pictures = picturesToDecode(type);
     if (requests.empty() && pictures.empty()) return checkDownloadResource();
 
     // The screen's large pictures are decoded on a worker while its answers are on their way, and it is built once
     // both are in.
     const auto waiting = std::make_shared<int>(int{!requests.empty()} + int{!pictures.empty()});
-    const auto oneIsIn = [this, waiting] {
-        if (--*waiting == 0) checkDownloadResource();
+    const auto oneIsIn = [this, waiting, hasAnswers = !requests.empty(), type] {
+        if (--*waiting != 0) return;
+        if (!hasAnswers) return checkDownloadResource();
+        // The answers may name pictures that the stores did not know before, such as those of what they bring.
+        std::vector<std::string> named = picturesToDecode(type);
+        if (named.empty()) return checkDownloadResource();
+        BaseSprite::prefetch(named, engine::guarded(this, [this, named] {
+                                 holdForChange(named);
+                                 checkDownloadResource();
+                             }));
     };
-    if (!pictures.empty()) BaseSprite::prefetch(pictures, engine::guarded(this, oneIsIn));
+    if (!pictures.empty()) {
+        BaseSprite::prefetch(pictures, engine::guarded(this, [this, pictures, oneIsIn] {
+                                 holdForChange(pictures);
+                                 oneIsIn();
+                             }));
+    }
     if (requests.empty()) return;
 
     showLoadingLayer(true, LoadingType::Normal);
@@ -138,6 +150,18 @@ void SceneMain::requestWithLayerType(LayerType type) {
     };
     sendBatch(this, std::move(requests),
               {.done = didRequestWithLayerType, .dialog = ErrorDialog::RetryOnly, .overlay = false});
+}
+
+void SceneMain::holdForChange(const std::vector<std::string>& pictures) {
+    std::ranges::move(BaseSprite::cached(pictures), std::back_inserter(decodedForChange_));
+}
+
+std::vector<std::string> SceneMain::picturesToDecode(LayerType type) const {
+    std::vector<std::string> pictures = ScreenRequests::pictures(type, pending_.arguments);
+    std::erase_if(pictures, [](const std::string& path) {
+        return engine::TextureCache::getInstance()->getTextureForKey(path) != nullptr;
+    });
+    return pictures;
 }
 
 void SceneMain::checkDownloadResource() {
@@ -177,6 +201,7 @@ void SceneMain::transitionLayer() {
     // later.
     hideAllPopups();
     const ScreenChange change = pending_;
+    decodedForRunningChange_ = std::exchange(decodedForChange_, {});
     BaseLayerMain* incoming = createMainLayer(change.type, change.arguments);
     if (!incoming) return endChange();
 
@@ -221,6 +246,7 @@ void SceneMain::didFinishTransitionLayer() {
 
 void SceneMain::endChange() {
     isChanging_ = false;
+    decodedForRunningChange_.clear();
     // The screen that has left goes at the end of this frame, and with it the pictures that only it showed.
     engine::Director::getInstance()->getScheduler()->post(
         [] { engine::TextureCache::getInstance()->removeUnusedTextures(); });

@@ -6,10 +6,12 @@
 #include "Layers/Gacha/LayerEventGacha.h"
 #include "Layers/Gates/LayerEnterNormalEnd.h"
 #include "Layers/Gates/LayerFavorableUp.h"
+#include "Layers/Gates/LayerRouteEnd.h"
 #include "Layers/Gates/LayerTurningPointPerformance.h"
 #include "Layers/Newcomer/LayerNewcomerTop.h"
 #include "Layers/Presentbox/PresentListScreen.h"
 #include "Layers/ScenarioEvent/BaseLayerScenarioEvent.h"
+#include "Layers/Story/LayerStoryV2.h"
 #include "Layers/StoryFlow/LayerTicketEnd.h"
 #include "Models/Campaign/CampaignModelManager.h"
 #include "Models/ModelManager.h"
@@ -91,6 +93,8 @@ std::vector<std::string> ScreenRequests::pictures(LayerType type, const VariantM
         case Presentbox:
         case PresentboxHistory: return PresentListScreen::picturesAtOpen();
         case CharacterList: return LayerCharacterList::picturesAtOpen();
+        case RouteEnd: return LayerRouteEnd::picturesAtOpen(arguments);
+        case Story: return LayerStoryV2::picturesAtOpen(arguments);
         case AvatarClear:
         case ParaCheckClearPerformance: return GatePerformance::picturesOf(Effect::GateCleared);
         case FirstClear: return GatePerformance::picturesOf(Effect::FirstClear);

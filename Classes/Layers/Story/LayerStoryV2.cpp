@@ -70,6 +70,11 @@ bool LayerStoryV2::initWithArguments(VariantMap arguments, SceneMain* scene) {
     return true;
 }
 
+std::vector<std::string> LayerStoryV2::picturesAtOpen(const VariantMap& arguments) {
+    if (!arguments.contains("mission_type")) return {};
+    return {kBackdrop};
+}
+
 void LayerStoryV2::didAppear() {
     if (!std::exchange(hasStarted_, true)) return startStory();
     // A link at the end of the ticket may have opened a screen over this one: coming back finds nothing to read.
@@ -96,6 +101,11 @@ void LayerStoryV2::loadStoryWithArguments(const VariantMap& arguments) {
     ticket_ = Ticket::from(arguments);
     downloads_->stop();
     showLoadingLayer(true, LoadingType::Normal);
+    // A ticket read halfway asks first, over the backdrop, where to go on from.
+    if (ticket_.resumes &&
+        ModelManager::getInstance()->getUserModel()->getStoryStatus() != UserModel::StoryStatus::Reading) {
+        BaseSprite::prefetch({kBackdrop});
+    }
     downloads_->fetchTicket(ticket_.type, ticket_.isEvent(), ticket_.chapterId, ticket_.id,
                             [this](std::optional<int> chapterId) {
                                 hideLoadingLayer(true, LoadingType::Normal);
@@ -115,7 +125,8 @@ void LayerStoryV2::startStoryWithChapterIDAndTicketID(int chapterId, int ticketI
     if (ticket_.resumes && stored != curSID_ && storyModelManager_->isSceneIDValid(stored)) {
         curSID_ = stored;
         if (ModelManager::getInstance()->getUserModel()->getStoryStatus() != UserModel::StoryStatus::Reading) {
-            return loadHistoryFlow();
+            // The backdrop began to decode with the ticket.
+            return BaseSprite::prefetch({kBackdrop}, engine::guarded(this, [this] { loadHistoryFlow(); }));
         }
         checkBgmInStory();
     }
@@ -172,7 +183,7 @@ void LayerStoryV2::checkBgmInStory() {
 /// For a question that is asked while no scene is on the stage.
 void LayerStoryV2::showBackdrop() {
     removeUIParts();
-    parts_ = place(this, BaseSprite::create("story/story_background.png"), getContentRect().size.center());
+    parts_ = place(this, BaseSprite::create(kBackdrop), getContentRect().size.center());
 }
 
 void LayerStoryV2::initUIParts() {

@@ -26,6 +26,8 @@ public:
     LayerStoryV2();
     ~LayerStoryV2() override;
     bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    /// The backdrop of a story opened for a mission, which shows it at once, for decoding while it is on its way.
+    static std::vector<std::string> picturesAtOpen(const VariantMap& arguments);
 
     /// Plays another ticket on this screen.
     void loadStoryWithArguments(const VariantMap& arguments);
@@ -58,6 +60,7 @@ private:
     static constexpr char kSettingsPicture[] = "story/story_button_setting.png";
     static constexpr char kPlayPicture[] = "story/story_button_play.png";
     static constexpr char kStopPicture[] = "story/story_button_stop.png";
+    static constexpr char kBackdrop[] = "story/story_background.png";
     static constexpr char kSilentSceneTimer[] = "silentScene";
 
     /// What the arguments say about the ticket.
