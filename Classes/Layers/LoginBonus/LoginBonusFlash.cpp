@@ -1,5 +1,6 @@
 #include "Layers/LoginBonus/LoginBonusFlash.h"
 
+#include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/Tags.h"
@@ -33,13 +34,32 @@ BaseItemModel* rewardOf(const LoginBonusModel* bonus, int day) {
 
 void LoginBonusFlash::grant(BaseLayerMain* screen, LoginBonusFlashDelegate* delegate, std::vector<int> days,
                             bool byItem) {
-    const auto didGrantLoginBonus = [=] {
+    // The stamp's pictures are decoded on a worker thread while the grant is on its way, and the stamp shows once
+    // both have come, so that the frame that shows it does not decode them.
+    struct Stamp {
+        std::vector<RefPtr<engine::Texture>> pictures;
+        bool isDecoded = false;
+        std::function<void()> show;
+    };
+    const auto stamp = std::make_shared<Stamp>();
+    const std::vector<std::string> paths = SSEffectManager::getInstance()->getPictures(effect::kLoginBonus);
+    BaseSprite::prefetch(paths, [stamp, paths] {
+        stamp->pictures = BaseSprite::cached(paths);
+        stamp->isDecoded = true;
+        if (stamp->show) std::exchange(stamp->show, {})();
+    });
+    const auto show = [=] {
         // The flash hides the frame, which now belongs to another screen. The presents wait in the box.
         if (!screen->isCurrentScreen()) return;
         LoginBonusFlash* flash = create(days);
         flash->setDelegate(delegate);
         screen->addChild(flash, kZOrder);
         flash->showLoginBonusFlash(screen->getContentSize(), byItem);
+        stamp->pictures.clear();
+    };
+    const auto didGrantLoginBonus = [stamp, show, screen] {
+        if (stamp->isDecoded) return show();
+        stamp->show = engine::guarded(screen, show);
     };
     VariantList requests;
     Request::append(requests, {"loginstamp", "grantLoginstamp", "getPresent"});
