@@ -1,6 +1,7 @@
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Popup.h"
 #include "Layers/MyPage/LayerMyPage.h"
+#include "Layers/Progress/PopupProgress.h"
 #include "Layers/Shell/GlobalNavigation.h"
 #include "Layers/Shell/ScreenRequests.h"
 #include "Layers/Shell/StatusArea.h"
@@ -28,6 +29,12 @@ protected:
         EXPECT_THAT(host.pages, SizeIs(1));
         EXPECT_TRUE(EventControl::touchEnabled);
         expectFrameFor(screen->getCommonLayerConfigType());
+    }
+
+    /// Once the frames in between have run.
+    long popupCount() {
+        step(3);
+        return std::ranges::count_if(shell()->getChildren(), [](auto& child) { return dynamic_cast<Popup*>(&*child); });
     }
 
     /// The frame shows just the parts that the screen asked for, each in its place.
@@ -173,10 +180,6 @@ TEST_F(Stack, AnOverlayHoldsTheBackKeyAndNeverOutlivesItsScreen) {
 }
 
 TEST_F(Stack, APopupGoesWithTheScreenThatOpenedIt) {
-    auto popupCount = [this] {
-        step(3);
-        return std::ranges::count_if(shell()->getChildren(), [](auto& child) { return dynamic_cast<Popup*>(&*child); });
-    };
     shell()->pushLayer(HandoffSettingTop, false);
     step(1);
     // Opened by an answer after the screen had already asked to leave, and while a change waits.
@@ -192,6 +195,23 @@ TEST_F(Stack, APopupGoesWithTheScreenThatOpenedIt) {
     EXPECT_EQ(popupCount(), 0);
     EXPECT_THAT(stack(), ElementsAre(Information, HandoffTop));
     EXPECT_TRUE(EventControl::touchEnabled);
+}
+
+TEST_F(Stack, TheProgressChartOpensOnceOverTheScreenThatAskedForItAfterItsPicturesAreDecoded) {
+    shell()->pushLayer(HandoffSettingTop, false);
+    step(1);
+    // A second tap while the pictures are decoded opens no second chart.
+    PopupProgress::showFor(1);
+    PopupProgress::showFor(1);
+    EXPECT_EQ(popupCount(), 1);
+    shell()->hideAllPopups();
+    EXPECT_EQ(popupCount(), 0);
+
+    // Nor does it open over the next screen once the one that asked has gone.
+    PopupProgress::showFor(1);
+    shell()->popLayer(false);
+    EXPECT_EQ(popupCount(), 0);
+    EXPECT_THAT(stack(), ElementsAre(Information));
 }
 
 TEST_F(Stack, AFingerDownWhenTheScreenStartsToLeaveLiftsOffWithoutATap) {

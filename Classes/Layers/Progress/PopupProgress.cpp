@@ -1,8 +1,12 @@
 #include "Layers/Progress/PopupProgress.h"
 
+#include <algorithm>
+
+#include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/FavorableStatusBar.h"
 #include "Layers/Progress/ProgressCharaIconSelected.h"
 #include "Layers/Progress/ProgressCurrentIcon.h"
+#include "Layers/Shell/SceneMain.h"
 #include "Models/ModelManager.h"
 #include "Models/Progress/ProgressModelManager.h"
 #include "Models/User/UserModel.h"
@@ -18,16 +22,57 @@ enum Tag { kChart = 102, kItem = 103, kAnotherStory = 104, kIcon = 105, kArrow =
 /// The chart and its marks are pictures of one size, each with its mark in place.
 constexpr Vec2 kChartOrigin{0, -72};
 
+RefPtr<ProgressModel> findProgress(int characterId) {
+    const RefList<ProgressModel> progresses = ModelManager::getInstance()->getProgressModelManager()->getProgresses();
+    return RefPtr<ProgressModel>(findRecord(progresses, &ProgressModel::getCharacterId, characterId));
+}
+
+std::string arrowOf(const ProgressModel& progress) {
+    return format("progress/progress_arrow_%d_%d_%d.png", progress.getSharedRootNow(), progress.getBRootNow(),
+                  progress.getARootNow());
+}
+
+std::string chartOf(const ProgressModel& progress) {
+    return format("progress/progress_%d_%d_%d.png", std::max(progress.getSharedRootNow(), progress.getSharedRootMax()),
+                  std::max(progress.getBRootNow(), progress.getBRootMax()),
+                  std::max(progress.getARootNow(), progress.getARootMax()));
+}
+
+std::string itemOf(int item) {
+    return format("progress/progress_item_%d.png", item);
+}
+
+/// The chart and its marks, which take long to decode for their size.
+std::vector<std::string> picturesOf(const ProgressModel& progress) {
+    std::vector<std::string> pictures = {chartOf(progress)};
+    if (progress.getIsInLove()) pictures.push_back(arrowOf(progress));
+    for (const int item : progress.getItems()) pictures.push_back(itemOf(item));
+    return pictures;
+}
+
 }  // namespace
 
 void PopupProgress::showFor(int characterId) {
-    if (auto* popup = engine::makeWith<PopupProgress>(&PopupProgress::initWithCharacter, characterId)) popup->show();
+    // The chart and its marks are decoded on a worker thread first, and the popup opens once they are in, over the
+    // screen that asked for it, if that is still on show and no other is on its way.
+    static bool isOpening = false;
+    if (isOpening) return;
+    const RefPtr<ProgressModel> progress = findProgress(characterId);
+    SceneMain* scene = SceneMain::getRunning();
+    const WeakPtr<BaseLayerMain> screen = scene ? scene->getCurrentMainLayer() : nullptr;
+    isOpening = true;
+    BaseSprite::prefetch(progress ? picturesOf(*progress) : std::vector<std::string>{}, [screen, characterId] {
+        isOpening = false;
+        SceneMain* scene = SceneMain::getRunning();
+        if (!scene || !screen || scene->getCurrentMainLayer() != screen.get() || scene->isChanging()) return;
+        if (auto* popup = engine::makeWith<PopupProgress>(&PopupProgress::initWithCharacter, characterId))
+            popup->show();
+    });
 }
 
 bool PopupProgress::initWithCharacter(int characterId) {
     if (!initWithJson(popups::progress::ProgressPopup::kPath)) return false;
-    const RefList<ProgressModel> progresses = ModelManager::getInstance()->getProgressModelManager()->getProgresses();
-    if (const ProgressModel* progress = findRecord(progresses, &ProgressModel::getCharacterId, characterId)) {
+    if (const RefPtr<ProgressModel> progress = findProgress(characterId)) {
         drawPage(*progress);
     } else {
         LOG("Can't find ProgressModel of CharacterID:%d.", characterId);
@@ -39,24 +84,16 @@ void PopupProgress::drawPage(const ProgressModel& progress) {
     const int chapter = ModelManager::getInstance()->getUserModel()->getChapterSimple();
     put(ProgressCharaIconSelected::create(progress.getCharacterId(), chapter), kIcon, {32, 708});
 
-    const int shared = progress.getSharedRootNow(), routeA = progress.getARootNow(), routeB = progress.getBRootNow();
     if (progress.getIsInLove()) {
         auto* gauge = FavorableStatusBar::create();
         gauge->addQueenLabel();
         gauge->setScale(0.8f);
         gauge->setIgnoreAnchorPointForPosition(false);
         put(gauge, kGauge, {132, 710});
-        put(ProgressCurrentIcon::create(format("progress/progress_arrow_%d_%d_%d.png", shared, routeB, routeA),
-                                        kChartOrigin),
-            kArrow, kChartOrigin);
+        put(ProgressCurrentIcon::create(arrowOf(progress), kChartOrigin), kArrow, kChartOrigin);
     }
-
-    const std::string chart =
-        format("progress/progress_%d_%d_%d.png", std::max(shared, progress.getSharedRootMax()),
-               std::max(routeB, progress.getBRootMax()), std::max(routeA, progress.getARootMax()));
-    put(BaseSprite::create(chart), kChart, kChartOrigin);
-    for (const int item : progress.getItems())
-        put(BaseSprite::create(format("progress/progress_item_%d.png", item)), kItem, kChartOrigin);
+    put(BaseSprite::create(chartOf(progress)), kChart, kChartOrigin);
+    for (const int item : progress.getItems()) put(BaseSprite::create(itemOf(item)), kItem, kChartOrigin);
     if (progress.getIsAnotherStory())
         put(BaseSprite::create("progress/progress_on_another.png"), kAnotherStory, kChartOrigin);
 }
