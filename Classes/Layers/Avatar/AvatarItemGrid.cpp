@@ -8,8 +8,10 @@
 #include "UtilClasses/Display.h"
 #include "UtilClasses/JsonUtils.h"
 #include "UtilClasses/Print.h"
+#include "engine/actions/Actions.h"
 
 using engine::Node;
+namespace act = engine::act;
 
 namespace {
 
@@ -18,6 +20,8 @@ constexpr int kTitleBarHeight = 70;
 constexpr int kClosetPageWidth = 610;
 /// What the selector and the bottom bar leave of a closet for its pages.
 constexpr int kClosetMargins = 107;
+constexpr float kPrefetchDelay = 0.2f;
+constexpr int kPrefetchAction = 4701;
 
 }  // namespace
 
@@ -89,6 +93,12 @@ void AvatarItemGrid::refreshThumbnails() {
 
 void AvatarItemGrid::prefetchPage() {
     if (!dressed_) return;
+    // Not in the frames that build the screen or turn the page: a tap on a thumbnail comes later.
+    pages_->stopActionByTag(kPrefetchAction);
+    pages_->runAction(act::after(kPrefetchDelay, [this] { prefetchShownItems(); }))->setTag(kPrefetchAction);
+}
+
+void AvatarItemGrid::prefetchShownItems() {
     const auto first =
         std::min(items_.size(), static_cast<std::size_t>(pages_->currentPage() * pages_->itemsPerPage()));
     const auto end = std::min(items_.size(), first + pages_->itemsPerPage());

@@ -55,6 +55,7 @@ private:
     void addSelector(engine::Node* parent, const std::string& side, int top, int popupLift);
     void refreshOnFirstPage();
     void prefetchPage();
+    void prefetchShownItems();
 
     const Stock stock_;
     int categoryTag_ = 1;

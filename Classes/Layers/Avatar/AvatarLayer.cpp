@@ -73,6 +73,15 @@ std::vector<int> emptiedCategoriesOf(int itemId) {
     return categories;
 }
 
+/// What taking the item off leaves empty, for its defaults to fill.
+std::vector<int> vacatedCategoriesOf(int itemId) {
+    std::vector<int> vacated = emptiedCategoriesOf(itemId);
+    for (AvatarMaterialModel* material : Items::getAvatarMaterials(itemId)) {
+        if (material->hasDefaultItem()) vacated.push_back(material->getCategoryDrawingID());
+    }
+    return vacated;
+}
+
 }  // namespace
 
 AvatarLayer* AvatarLayer::createWithAvatarList(const std::vector<int>& items) {
@@ -160,12 +169,17 @@ bool AvatarLayer::forget(int itemId) {
 // Drawing.
 
 void AvatarLayer::prefetchItems(const std::vector<int>& itemIds) {
-    std::vector<int> items = itemIds;
-    for (const int itemId : itemIds) {
-        for (const int category : categoriesOf(itemId)) {
-            if (const int fallback = Items::getDefaultAvatarItemID(category); fallback != kNoItem)
-                items.push_back(fallback);
-        }
+    std::vector<std::string> names;
+    for (const int itemId : itemIds) std::ranges::copy(piecesOf(itemId), std::back_inserter(names));
+    sheets_.prefetch(names);
+}
+
+const std::vector<std::string>& AvatarLayer::piecesOf(int itemId) {
+    if (const auto found = piecesOfItem_.find(itemId); found != piecesOfItem_.end()) return found->second;
+    std::vector<int> items = {itemId};
+    for (const int category : vacatedCategoriesOf(itemId)) {
+        if (const int fallback = Items::getDefaultAvatarItemID(category); fallback != kNoItem)
+            items.push_back(fallback);
     }
     std::vector<std::string> names;
     std::set<int> seen;
@@ -177,10 +191,10 @@ void AvatarLayer::prefetchItems(const std::vector<int>& itemIds) {
         if (material->getHasBackLayer() != 1) return;
         for (AvatarMaterialModel* back : Items::getBackLayerMaterials(material->getMaterialID())) add(back);
     };
-    for (const int itemId : items) {
-        for (AvatarMaterialModel* material : Items::getAvatarMaterials(itemId)) add(material);
+    for (const int item : items) {
+        for (AvatarMaterialModel* material : Items::getAvatarMaterials(item)) add(material);
     }
-    sheets_.prefetch(names);
+    return piecesOfItem_.emplace(itemId, std::move(names)).first->second;
 }
 
 void AvatarLayer::drawAvatarItems(const std::vector<int>& items) {
@@ -331,18 +345,14 @@ void AvatarLayer::putOnAvatarItem(int itemId) {
 }
 
 void AvatarLayer::takeOffAvatarItem(int itemId, const std::vector<int>& incomingCategories) {
-    std::vector<int> vacated = emptiedCategoriesOf(itemId);
     for (AvatarMaterialModel* material : Items::getAvatarMaterials(itemId)) {
-        if (material->hasDefaultItem()) {
-            vacated.push_back(material->getCategoryDrawingID());
-        } else if (material->getCategoryDrawingType() != kOptionalCategoryType) {
-            continue;
+        if (material->hasDefaultItem() || material->getCategoryDrawingType() == kOptionalCategoryType) {
+            removeAvatarMaterial(material);
         }
-        removeAvatarMaterial(material);
     }
     if (!forget(itemId)) Print::error("削除予定のアバターアイテムがみつからなかった");
 
-    for (const int category : vacated) {
+    for (const int category : vacatedCategoriesOf(itemId)) {
         if (contains(incomingCategories, category)) continue;
         const int fallback = Items::getDefaultAvatarItemID(category);
         if (fallback != kNoItem) drawAvatarItem(fallback, false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "Layers/Avatar/AvatarSpriteSheets.h"
 #include "Models/Avatar/AvatarMaterialInfo.h"
 #include "Models/Avatar/AvatarMaterialModel.h"
@@ -75,6 +77,10 @@ private:
     AvatarSpriteSheets::Lookup findFrame(const std::string& name);
     void drawWaitingMaterials();
     bool isWaiting(int materialId) const;
+    /// The pieces that putting the item on or taking it off may draw: those of its materials, their back layers and
+    /// animations, and those of the defaults that fill what it empties. Read once an item, as the lists ask again
+    /// whenever their pages turn.
+    const std::vector<std::string>& piecesOf(int itemId);
     /// The other frames of the material's animation, if it is to move.
     std::vector<std::string> animationFramesOf(AvatarMaterialModel* material) const;
     void loadAnimation(engine::Sprite* sprite, AvatarMaterialModel* material, engine::SpriteFrame* ownFrame,
@@ -87,6 +93,7 @@ private:
 
     /// The avatars of the side that the player does not show let their pieces go when they go.
     AvatarSpriteSheets::Use sheets_;
+    std::unordered_map<int, std::vector<std::string>> piecesOfItem_;
     /// Waits for no sheet, as a picture to be rendered at once must.
     bool drawsAtOnce_ = false;
     /// What is to be drawn once its sheet is loaded. The picture is not shown meanwhile.
