@@ -83,6 +83,10 @@ Popup* Popup::open(int height, const std::string& title, const std::string& cont
     return popup;
 }
 
+void Popup::keepTemplatePictures() {
+    BaseSprite::keepDecoded(UIGenerator::picturesNamedIn(Template::kPath));
+}
+
 int Popup::templateHeight(Size content, const std::string& title) {
     return static_cast<int>(content.height) + (title.empty() ? kUntitledMargins : kTitledMargins);
 }

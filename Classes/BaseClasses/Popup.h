@@ -51,6 +51,8 @@ public:
         return open(templateHeight(Layout::kSize, title), title, Layout::kPath, std::move(placeholders));
     }
     /// The height of a template popup whose content area has the height of `content`.
+    /// Keeps the template's frame, logo and ribbon decoded, as almost every popup shows them.
+    static void keepTemplatePictures();
     static int templateHeight(Size content, const std::string& title);
 
     /// Running one of these again replaces what the earlier one built.

@@ -149,6 +149,21 @@ bool UIGenerator::init(const std::string& path, const VariantMap& options, bool 
     return true;
 }
 
+std::vector<std::string> UIGenerator::picturesNamedIn(const std::string& path) {
+    std::vector<std::string> pictures;
+    const VariantMap layout = JsonUtils::getMapFromFilePath(path);
+    for (const Variant& entry : getList(layout, "parts")) {
+        const VariantMap& part = entry.asMap();
+        // An item's icon is laid on its frame, not drawn from the cache.
+        if (has(part, "frameImage")) continue;
+        for (const char* key : {"imageName", "imgNormal"}) {
+            const std::string picture = getString(part, key);
+            if (!picture.empty() && picture.find("%PLACEHOLDER") == std::string::npos) pictures.push_back(picture);
+        }
+    }
+    return pictures;
+}
+
 bool UIGenerator::initAddByJSON(Node* target, const std::string& path, VariantMap& options, bool realtime) {
     target_ = target;
     options[kHeightOption] = target->getContentSize().height;

@@ -36,6 +36,8 @@ public:
     static void addByJSON(Node* target, const std::string& path, VariantMap options = {}, bool realtime = false);
     /// "layout/common/btn_OK.json" gives "common/btn_OK".
     static std::string getLayoutID(std::string path);
+    /// The pictures that a layout names itself, leaving out those that its placeholders give, for decoding ahead.
+    static std::vector<std::string> picturesNamedIn(const std::string& path);
 
     bool init(const std::string& path, const VariantMap& options, bool realtime);
     bool initAddByJSON(Node* target, const std::string& path, VariantMap& options, bool realtime);

@@ -106,6 +106,13 @@ TEST_F(UIGeneratorTest, FillsPlaceholdersInOrder) {
     EXPECT_EQ(textOf(findByTag(ui, 2), UIGenerator::kCaptionTag), "300");
 }
 
+TEST_F(UIGeneratorTest, NamesThePicturesThatItsPartsShowThemselves) {
+    const std::string path = layout(R"({"type": "image", "imageName": "a.png"},
+        {"type": 3, "imgNormal": "b.png", "imgClicked": "b.png"}, {"type": "image", "imageName": "%PLACEHOLDER0%"},
+        {"type": "item", "imageName": "a.png", "frameImage": "b.png"}, {"type": 2, "text": "a.png"})");
+    EXPECT_THAT(UIGenerator::picturesNamedIn(path), ElementsAre("a.png", "b.png"));
+}
+
 TEST_F(UIGeneratorTest, LogsWhatIsBrokenAndBuildsTheRest) {
     auto* ui =
         UIGenerator::create(layout(R"(7, {"type": 5, "imageName": "gone.png"}, {"type": 6, "imageName": "gone.png"},

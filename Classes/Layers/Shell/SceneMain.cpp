@@ -107,6 +107,7 @@ void SceneMain::keepSharedPictures() {
     if (std::exchange(keepsSharedPictures_, true)) return;
     BaseSprite::keepDecoded(kSharedPictures);
     LayerLoading::keepPictures();
+    Popup::keepTemplatePictures();
 }
 
 bool SceneMain::acceptsChangeTo(LayerType type) const {
