@@ -1,6 +1,7 @@
 // The desktop program: the game on the engine, with a Linux desktop as its device.
 
 #include <malloc.h>
+#include <openssl/crypto.h>
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -31,6 +32,9 @@ fs::path defaultDataFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // OpenSSL is set up before any worker thread that deciphers, so that at exit those threads end, and OpenSSL lets
+    // go of what each of them held, before OpenSSL's own clean-up; the other way round, their state is lost.
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr);
     // A picture's pixels, decoded, cut or waiting for upload, go back to the system as soon as they are freed, rather
     // than leave holes in the heap that still count as resident; a picture costs more than such a block's mapping.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);

@@ -1,7 +1,5 @@
 #include "UtilClasses/ProductionManager/PlaySound.h"
 
-#include <openssl/crypto.h>
-
 #include "BuildSettings.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/PathPatterns.h"
@@ -26,11 +24,7 @@ engine::AudioEngine* audioEngine() {
 
 /// Reading, deciphering and writing a piece of music takes a few milliseconds, too many for a frame.
 engine::BackgroundQueue& musicWriter() {
-    // OpenSSL is set up before the queue, so that at exit the queue's thread ends, and OpenSSL lets go of what that
-    // thread held, before OpenSSL's own clean-up; the other way round, the thread's state is lost.
-    static const bool isCipherReady = OPENSSL_init_crypto(0, nullptr) == 1;
     static engine::BackgroundQueue queue;
-    (void)isCipherReady;
     return queue;
 }
 
