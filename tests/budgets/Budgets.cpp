@@ -60,6 +60,15 @@ struct Waiting {
     double budget() const { return moving ? kWaitingShare : kStillScreenShare; }
 };
 
+const std::vector<const char*> kToEventHome = {"global_navigation_button_event", "banner/thumbnail/banner_9.png"};
+
+/// From My Page to the event's home, and on from there.
+std::vector<const char*> byEventHome(std::initializer_list<const char*> buttons) {
+    std::vector<const char*> way = kToEventHome;
+    way.insert(way.end(), buttons);
+    return way;
+}
+
 const Waiting kWaitingScreens[] = {
     {"item box", {"global_navigation_button_room", "room_button_itembox"}, Screen::ItemBoxTop},
     {"dress-up", {"global_navigation_button_room", "room_button_closet_room"}, Screen::AvatarChange},
@@ -80,10 +89,7 @@ const Waiting kWaitingScreens[] = {
      Screen::AlbumCharacterTop},
     {"world map", {"global_navigation_button_room", "room_button_outlook"}, Screen::Outlook},
     {"event list", {"global_navigation_button_event"}, Screen::EventTop},
-    {"event home",
-     {"global_navigation_button_event", "banner/thumbnail/banner_9.png"},
-     Screen::ScenarioEventMyPage,
-     "sparkles and bobbing balloons"},
+    {"event home", kToEventHome, Screen::ScenarioEventMyPage, "sparkles and bobbing balloons"},
     {"friends hub", {"global_navigation_button_friend"}, Screen::FriendTop},
     {"friend list", {"global_navigation_button_friend", "friend_top_button_list"}, Screen::FriendList},
     {"a friend's status",
@@ -93,6 +99,37 @@ const Waiting kWaitingScreens[] = {
     {"a friend's messages",
      {"global_navigation_button_friend", "friend_top_button_list", "sophia", "status_friend_button_history"},
      Screen::OthersMessageHistory},
+    {"birthday", {"minichara"}, Screen::Birthday, "its words and TAP marks move"},
+    {"event gacha", {"banner_3"}, Screen::EventGacha},
+    {"event gacha's rare items", {"banner_3", "event_gacha_top_button_item_list"}, Screen::EventGachaRareItemList},
+    {"a gacha", {"mypage_button_gacha", "gacha_101"}, Screen::GachaDetail},
+    {"present history", {"common_icon_present", "履歴"}, Screen::PresentboxHistory},
+    {"set sale", {"global_navigation_button_shop", "banner_4"}, Screen::CombinedSale},
+    {"a character's details",
+     {"global_navigation_button_room", "room_button_outlook", "character_outlook_icon_4"},
+     Screen::CharacterDetails},
+    {"friend search", {"global_navigation_button_friend", "friend_top_button_search"}, Screen::SearchFriend},
+    {"requests received", {"global_navigation_button_friend", "friend_top_button_received"}, Screen::RequestReceived},
+    {"requests sent", {"global_navigation_button_friend", "friend_top_button_sent"}, Screen::RequestSent},
+    {"friends' progress", {"global_navigation_button_friend", "friend_top_panel_progress"}, Screen::FriendProgress},
+    {"blocked players",
+     {"global_navigation_button_friend", "friend_top_button_list", "フレンド\nメニュー",
+      "friend_list_button_blacklist"},
+     Screen::BlackList},
+    {"invitations", {"global_navigation_button_friend", "banner_6"}, Screen::InviteTop},
+    {"invitation notes", {"global_navigation_button_friend", "banner_6", "注意事項"}, Screen::InviteCaution},
+    {"invitation rewards", {"global_navigation_button_friend", "banner_6", "特典を詳しく見る"}, Screen::InviteDetails},
+    {"recommended game", {"global_navigation_button_event", "promotion.png"}, Screen::BrennixTop},
+    {"event ranking", byEventHome({"scenario_event_top_menu_button_ranking"}), Screen::ScenarioEventRanking},
+    {"event friends", byEventHome({"scenario_event_top_menu_button_friend"}), Screen::ScenarioEventFriend},
+    {"event rewards", byEventHome({"scenario_event_top_menu_button_special"}), Screen::ScenarioEventItemList},
+    {"event help", byEventHome({"scenario_event_top_button_help"}), Screen::ScenarioEventHelp},
+    {"event shop", byEventHome({"scenario_event_top_menu_button_shop"}), Screen::ScenarioEventShop,
+     "its page arrow nudges"},
+    {"event set sale", byEventHome({"scenario_event_top_menu_button_shop", "banner/thumbnail/banner_10.png"}),
+     Screen::ScenarioEventCombinedSale},
+    {"event make-up", byEventHome({"scenario_event_top_menu_button_makeup"}), Screen::ScenarioEventMiniGame,
+     "its notice scrolls"},
 };
 
 void report(const std::string& what, double measured, double budget, const char* unit) {
