@@ -39,13 +39,27 @@ engine::Label* makeNotice(const std::string& text, FontUtils::FontType font, con
     return label;
 }
 
+/// The textures that the thumbnails of `contents` show.
+
+std::unordered_set<engine::Texture*> picturesOn(const engine::Node::Children& contents) {
+    std::unordered_set<engine::Texture*> pictures;
+    for (const Node* content : contents) {
+        for (const Node* thumbnail : content->getChildren()) {
+            if (auto* sprite = dynamic_cast<const engine::Sprite*>(thumbnail)) pictures.insert(sprite->getTexture());
+        }
+    }
+    return pictures;
+}
+
 }  // namespace
 
-void ThumbnailPageViewDelegate::releasePageResource(Node* page) {
+void ThumbnailPageViewDelegate::releasePageResource(Node* page,
+                                                    const std::unordered_set<engine::Texture*>& shownElsewhere) {
     Node* content = page->getChildByTag(ThumbnailPageView::kContentTag);
     if (!content) return;
     for (Node* thumbnail : content->getChildren()) {
-        if (auto* sprite = dynamic_cast<engine::Sprite*>(thumbnail)) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(thumbnail);
+        if (sprite && !shownElsewhere.contains(sprite->getTexture())) {
             engine::TextureCache::getInstance()->removeTexture(sprite->getTexture());
         }
     }
@@ -131,10 +145,13 @@ void ThumbnailPageView::refreshPageView() {
 
     if (!pageView_) return initAvatarThumbnails();
     KRTPageView* pager = pageView_->getPageView();
+    // The new pages mostly show what the old ones did, with other marks: their pictures stay cached, so that the next
+    // refresh, or another list of the same items, does not compose them again.
+    const auto shownAgain = picturesOn(contents_);
     int number = 0;
     for (Node* page : pager->getPages()) {
         LOG("release page NO.%d", number++);
-        delegate_->releasePageResource(page);
+        delegate_->releasePageResource(page, shownAgain);
     }
     pager->removeAllPages();
     pageView_->setPageViewArray(contents_);

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "UtilClasses/Prelude.h"
 #include "engine/scene/Layer.h"
 
 class BaseItemModel;
 class CustomPageView;
+namespace engine {
+class Texture;
+}
 
 /// Supplies the thumbnails of a `ThumbnailPageView`.
 class ThumbnailPageViewDelegate {
@@ -12,9 +17,11 @@ public:
     virtual int getThumbnailCount() = 0;
     /// A new node.
     virtual engine::Node* getThumbnailAtIndex(int index) = 0;
-    /// The page is far from the current one, or is being replaced. By default the textures of its thumbnails are
-    /// dropped from the cache and its content node (tag `kContentTag`), if it has one, is emptied.
-    virtual void releasePageResource(engine::Node* page);
+    /// The page is far from the current one, or is being replaced. By default the textures of its thumbnails, but
+    /// those in `shownElsewhere`, are dropped from the cache and its content node (tag `kContentTag`), if it has one,
+    /// is emptied.
+    virtual void releasePageResource(engine::Node* page,
+                                     const std::unordered_set<engine::Texture*>& shownElsewhere = {});
     /// A turn has ended, perhaps on the same page. Owners call `loadAndRelease` from here.
     virtual void pageChanged(long page) = 0;
     /// The item whose picture is loaded in the background before its thumbnail is asked for.

@@ -1,5 +1,6 @@
 #include "BaseClasses/Buttons/NinePatchButtonToggle.h"
 #include "BaseClasses/CategorySortSelect.h"
+#include "engine/render/TextureCache.h"
 #include "tests/popups/PopupsTest.h"
 #include "tests/support/ThumbnailOwner.h"
 
@@ -100,6 +101,18 @@ TEST_F(ThumbnailGridTest, RefreshShowsAPageThatExistsAndBringsTheArrows) {
     tap({30, 230});
     step(2);
     EXPECT_TRUE(isOnScreen(20));
+}
+
+TEST_F(ThumbnailGridTest, ARefreshKeepsThePictureItShowsAgainAndDropsOneThatNoLongerShows) {
+    showGrid(25);
+    auto* cache = engine::TextureCache::getInstance();
+    const engine::Texture* shown = cache->getTextureForKey("item.png");
+    ASSERT_NE(shown, nullptr);
+
+    refresh(25);
+    EXPECT_EQ(cache->getTextureForKey("item.png"), shown) << "the new pages would load the picture again";
+    refresh(0);
+    EXPECT_EQ(cache->getTextureForKey("item.png"), nullptr);
 }
 
 class CategorySortSelectTest : public PopupsTest, public CategorySortSelectDelegate {
