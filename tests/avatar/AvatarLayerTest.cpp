@@ -261,6 +261,29 @@ TEST_F(AvatarPiecesTest, PiecesFetchedAheadAreDrawnAtOnceAndGoWhenOthersAreAsked
     EXPECT_TRUE(isLoaded(kLily)) << "worn as the avatar went, so kept for the next screen";
 }
 
+TEST_F(AvatarPiecesTest, WhileThePiecesOfWhatIsPutOnAreCutTheAvatarStaysAsItWasThenChangesWhole) {
+    writeFile("avatar/json/avatar_item.json", R"([{"item_id": 1, "category_selection_id": 5},
+        {"item_id": 2, "category_selection_id": 6}, {"item_id": 3, "category_selection_id": 9},
+        {"item_id": 4, "category_selection_id": 6}])");
+    writeFile("avatar/json/avatar_material.json", R"([
+        {"material_id": 1, "item_id": 1, "avatar_image": "doll.png", "category_drawing_id": 7, "x": 300, "y": 100},
+        {"material_id": 2, "item_id": 2, "avatar_image": "rose.png", "category_drawing_id": 6, "x": 60},
+        {"material_id": 3, "item_id": 3, "avatar_image": "lily.png", "category_drawing_id": 8, "x": 200},
+        {"material_id": 4, "item_id": 4, "avatar_image": "lily.png", "category_drawing_id": 6, "x": 60}])");
+    AvatarItemDBHelper::createAllTables();
+    constexpr int kLilyInTheRosesPlace = 4;
+    const Color3B lily(200, 0, 0);
+    AvatarLayer* avatar = shown(AvatarLayer::createWithAvatarList({2}));
+    stepFrames(2);
+    avatar->putOnAvatarItem(kLilyInTheRosesPlace);
+    EXPECT_FALSE(avatar->isInUse(2));
+    EXPECT_EQ(roseSeen(), kRoseSeen) << "what it replaces stays until it can be drawn";
+    stepFrames(2);
+    EXPECT_EQ(roseSeen(), lily);
+    avatar->putOnAvatarItem(2);
+    EXPECT_EQ(roseSeen(), kRoseSeen) << "a piece already cut is drawn at once";
+}
+
 TEST_F(AvatarSheetTest, APictureThatWaitedShowsWhatItWasToShowNotWhatIsBeingTriedOn) {
     UserConfig::getInstance()->setTempWearingAvatarItems({2}, UserConfig::WearingAvatarType::Garden);
     shown(AvatarLayer::createWithType(Side::Garden, false));

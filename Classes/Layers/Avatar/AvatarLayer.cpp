@@ -203,7 +203,11 @@ void AvatarLayer::drawAvatarItems(const std::vector<int>& items) {
     updateLocalAvatarList(items);
     drawn_.clear();
     waiting_.clear();
+    leaving_.clear();
+    arriving_.clear();
+    hasBeenWhole_ = false;
     for (const int itemId : items) drawAvatarItem(itemId, false);
+    settleChange();
 }
 
 void AvatarLayer::drawAvatarItem(int itemId, bool slideIn) {
@@ -223,11 +227,19 @@ void AvatarLayer::drawWaitingMaterials() {
     for (const RefPtr<AvatarMaterialModel>& material : std::exchange(waiting_, {})) {
         drawAvatarMaterial(material.get(), false);
     }
+    settleChange();
+}
+
+void AvatarLayer::settleChange() {
+    if (changing_ > 0 || !waiting_.empty()) return;
+    hasBeenWhole_ = true;
+    for (const RefPtr<engine::Sprite>& sprite : std::exchange(leaving_, {})) sprite->removeFromParent();
+    for (const RefPtr<engine::Sprite>& sprite : std::exchange(arriving_, {})) sprite->setVisible(true);
 }
 
 void AvatarLayer::drawTree(engine::Renderer& renderer, const engine::Transform& toWorld) {
     // Rather than grey with some of its pieces.
-    if (waiting_.empty()) LayerColor::drawTree(renderer, toWorld);
+    if (waiting_.empty() || hasBeenWhole_) LayerColor::drawTree(renderer, toWorld);
 }
 
 RefList<AvatarMaterialInfo>::iterator AvatarLayer::findDrawn(int materialId) {
@@ -254,6 +266,10 @@ void AvatarLayer::drawAvatarMaterial(AvatarMaterialModel* material, bool slideIn
                         static_cast<int>(getContentSize().height - material->getPositionY()));
     if (!animation.empty()) loadAnimation(sprite, material, frame, animation);
     if (slideIn) sprite->runAction(act::moveBy(kSlideSeconds, {kWidth, 0}));
+    if (hasBeenWhole_ && (changing_ > 0 || !arriving_.empty() || !leaving_.empty())) {
+        sprite->setVisible(false);
+        arriving_.emplace_back(sprite);
+    }
 
     // Recorded before its back layers, so that layers which name each other do not recurse for ever.
     auto* info = engine::make<AvatarMaterialInfo>();
@@ -310,11 +326,15 @@ void AvatarLayer::removeAvatarMaterial(AvatarMaterialModel* material, bool slide
     const auto found = findDrawn(material->getMaterialID());
     if (found == drawn_.end()) return;
     engine::Sprite* sprite = (*found)->getSprite();
+    const auto arriving = std::ranges::find(arriving_, sprite, [](const auto& held) { return held.get(); });
     if (slideOut) {
         sprite->runAction(act::sequence({act::moveBy(kSlideSeconds, {-kWidth, 0}), act::removeSelf()}));
+    } else if (changing_ > 0 && hasBeenWhole_ && arriving == arriving_.end()) {
+        leaving_.emplace_back(sprite);
     } else {
         sprite->removeFromParent();
     }
+    if (arriving != arriving_.end()) arriving_.erase(arriving);
     drawn_.erase(found);
     if (material->getHasBackLayer() != 1) return;
     for (AvatarMaterialModel* back : Items::getBackLayerMaterials(material->getMaterialID())) {
@@ -333,6 +353,7 @@ void AvatarLayer::avatarItemClicked(int itemId) {
 }
 
 void AvatarLayer::putOnAvatarItem(int itemId) {
+    const Changing change(this);
     if (Items::isPrinceAvatar(itemId) && outfits()->getCurrentPrince() == AvatarAPIModel::kNoPrince) {
         return showUnsetPrinceAttentionPopup(itemId);
     }
@@ -345,6 +366,7 @@ void AvatarLayer::putOnAvatarItem(int itemId) {
 }
 
 void AvatarLayer::takeOffAvatarItem(int itemId, const std::vector<int>& incomingCategories) {
+    const Changing change(this);
     for (AvatarMaterialModel* material : Items::getAvatarMaterials(itemId)) {
         if (material->hasDefaultItem() || material->getCategoryDrawingType() == kOptionalCategoryType) {
             removeAvatarMaterial(material);

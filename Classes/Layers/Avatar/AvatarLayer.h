@@ -87,6 +87,22 @@ private:
                        const std::vector<std::string>& frameNames);
     void removeAvatarMaterial(AvatarMaterialModel* material, bool slideOut = false);
     RefList<AvatarMaterialInfo>::iterator findDrawn(int materialId);
+    /// Once nothing waits for its pieces, what a change took off goes and what it put on shows.
+    void settleChange();
+    /// Brackets a dressing call, so that what it takes off and what it puts on show at once.
+    class Changing {
+    public:
+        explicit Changing(AvatarLayer* layer) : layer_(layer) { ++layer_->changing_; }
+        ~Changing() {
+            --layer_->changing_;
+            layer_->settleChange();
+        }
+        Changing(const Changing&) = delete;
+        Changing& operator=(const Changing&) = delete;
+
+    private:
+        AvatarLayer* layer_;
+    };
 
     void slideOutPrinceAvatars(const std::vector<int>& items);
     static void showUnsetPrinceAttentionPopup(int itemId);
@@ -96,8 +112,16 @@ private:
     std::unordered_map<int, std::vector<std::string>> piecesOfItem_;
     /// Waits for no sheet, as a picture to be rendered at once must.
     bool drawsAtOnce_ = false;
-    /// What is to be drawn once its sheet is loaded. The picture is not shown meanwhile.
+    /// What is to be drawn once its sheet is loaded. The picture is not shown meanwhile until it has once been whole;
+    /// after that, a change that waits for pieces leaves it as it was until they have all come.
     RefList<AvatarMaterialModel> waiting_;
+    bool hasBeenWhole_ = false;
+    /// Depth of the dressing calls under way, which call each other.
+    int changing_ = 0;
+    /// Taken off, and still shown until the change is whole.
+    RefList<engine::Sprite> leaving_;
+    /// Put on, and hidden until the change is whole.
+    RefList<engine::Sprite> arriving_;
     bool willLoadAnimation_ = true;
     RefList<AvatarMaterialInfo> drawn_;
     bool savesWornList_ = false;
