@@ -6,6 +6,7 @@
 #include "BaseClasses/BaseImage.h"
 #include "BaseClasses/MakeWithInit.h"
 #include "BuildSettings.h"
+#include "Models/Item/BaseItemModel.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/PathPatterns.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
@@ -49,6 +50,20 @@ Decoding decodePicture(const std::string& path, float pixelScale, BaseImage& ima
         bytes = CommonUtility::decryptByAES(settings::kResourceKey, settings::kResourceIv, bytes);
     }
     return image.initWithImageData(bytes.data(), bytes.size()) ? Decoding::Done : Decoding::NotRead;
+}
+
+/// A picture, or an item's icon composed on its frame (`BaseItemModel::thumbnailKey`); safe on any thread. A thumbnail
+/// of which either picture is missing is left to the main thread, which reports it as it shows it.
+Decoding decodeAhead(const std::string& key, float pixelScale, BaseImage& image, float& density) {
+    const auto pictures = BaseItemModel::picturesOfThumbnailKey(key);
+    if (!pictures) return decodePicture(key, pixelScale, image, density);
+    BaseImage icon;
+    float iconDensity = 1;
+    if (decodePicture(pictures->second, pixelScale, image, density) != Decoding::Done ||
+        decodePicture(pictures->first, pixelScale, icon, iconDensity) != Decoding::Done)
+        return Decoding::NotRead;
+    density = BaseItemModel::composeOnFrame(image, density, icon, iconDensity);
+    return Decoding::Done;
 }
 
 /// The paths being decoded ahead; main thread only.
@@ -191,8 +206,7 @@ void BaseSprite::prefetch(const std::vector<std::string>& paths, std::function<v
         if (!prefetching().insert(path).second) continue;
         decoder.add([path, scheduler, pixelScale, holder = held.get()] {
             Upload upload{.path = path, .image = RefPtr<BaseImage>::adopt(new BaseImage), .holder = holder};
-            if (decodePicture(path, pixelScale, *upload.image, upload.density) != Decoding::Done)
-                upload.image = nullptr;
+            if (decodeAhead(path, pixelScale, *upload.image, upload.density) != Decoding::Done) upload.image = nullptr;
             // A figure waits for the main thread as the part that shows, not as its whole canvas, which no one else
             // holds and so may go here.
             upload.trimmed = upload.image ? engine::TextureAtlas::trim(*upload.image) : std::nullopt;

@@ -20,7 +20,8 @@ public:
     /// Decodes pictures on a worker thread and caches them, so that a screen which shows them later need not wait for
     /// their decoding; `done` runs on the main thread once all are in. Without `done`, nothing waits for them, and they
     /// are taken into the cache about a screenful a frame, or at once when one is shown. A picture that is cached or
-    /// on its way is not decoded again; a missing one is reported when it is shown.
+    /// on its way is not decoded again; a missing one is reported when it is shown. An item's thumbnail key
+    /// (`BaseItemModel::thumbnailKey`) has its icon composed on its frame there.
     static void prefetch(const std::vector<std::string>& paths, std::function<void()> done = {});
     /// Those of the pictures that are cached, for keeping them past the next release of unused pictures.
     static std::vector<RefPtr<engine::Texture>> cached(const std::vector<std::string>& paths);

@@ -9,11 +9,7 @@
 
 namespace {
 
-/// Where the texture cache keeps an icon composed on its frame: under both paths, so that a journey finds the
-/// thumbnail by its icon's name.
-std::string composedKey(const std::string& thumbnailPath, const std::string& framePath) {
-    return thumbnailPath + " on " + framePath;
-}
+constexpr char kOnFrame[] = " on ";
 
 /// Brings a picture drawn at `density` pixels to the point down to `target`.
 void reduceTo(BaseImage& image, float density, float target) {
@@ -22,6 +18,26 @@ void reduceTo(BaseImage& image, float density, float target) {
 
 }  // namespace
 
+// Under both paths, so that a journey finds the thumbnail by its icon's name.
+std::string BaseItemModel::thumbnailKey(const std::string& thumbnailPath, const std::string& framePath) {
+    return thumbnailPath + kOnFrame + framePath;
+}
+
+std::optional<std::pair<std::string, std::string>> BaseItemModel::picturesOfThumbnailKey(const std::string& key) {
+    const std::size_t on = key.find(kOnFrame);
+    if (on == std::string::npos) return std::nullopt;
+    return std::pair{key.substr(0, on), key.substr(on + std::size(kOnFrame) - 1)};
+}
+
+float BaseItemModel::composeOnFrame(BaseImage& frame, float frameDensity, BaseImage& icon, float iconDensity) {
+    // Where one of the two has no picture drawn for a denser screen, both are composed at the lesser density.
+    const float density = std::min(frameDensity, iconDensity);
+    reduceTo(frame, frameDensity, density);
+    reduceTo(icon, iconDensity, density);
+    frame.drawOver(icon, (frame.getWidth() - icon.getWidth()) / 2, (frame.getHeight() - icon.getHeight()) / 2);
+    return density;
+}
+
 // The pictures are composed in memory rather than drawn by the graphics card, so that a screen of thumbnails costs no
 // drawing while it is built, and the composed picture is kept in the texture cache like any other: the rows and pages
 // that show an item again share it, a small one lies on a page of the atlas and shares its draw calls, and it goes with
@@ -29,7 +45,7 @@ void reduceTo(BaseImage& image, float density, float target) {
 BaseSprite* BaseItemModel::createThumbnailImage(const std::string& thumbnailPath, const std::string& framePath) {
     if (framePath.empty()) return BaseSprite::create(thumbnailPath, false);
     auto* cache = engine::TextureCache::getInstance();
-    const std::string key = composedKey(thumbnailPath, framePath);
+    const std::string key = thumbnailKey(thumbnailPath, framePath);
     if (engine::Texture* composed = cache->getTextureForKey(key)) return BaseSprite::createWithTexture(composed);
 
     BaseImage frame;
@@ -39,16 +55,14 @@ BaseSprite* BaseItemModel::createThumbnailImage(const std::string& thumbnailPath
     float iconDensity = frameDensity;
     const bool hasIcon = BaseSprite::loadImage(thumbnailPath, icon, iconDensity);
 
-    // Where one of the two has no picture drawn for a denser screen, both are composed at the lesser density.
-    const float density = std::min(frameDensity, iconDensity);
-    reduceTo(frame, frameDensity, density);
     if (!hasIcon) {
         // Not kept, so that a missing icon is looked for again next time, as a missing file is.
+        const float density = std::min(frameDensity, iconDensity);
+        reduceTo(frame, frameDensity, density);
         engine::Texture* alone = engine::Texture::create(frame);
         alone->setDensity(density);
         return BaseSprite::createWithTexture(alone);
     }
-    reduceTo(icon, iconDensity, density);
-    frame.drawOver(icon, (frame.getWidth() - icon.getWidth()) / 2, (frame.getHeight() - icon.getHeight()) / 2);
+    const float density = composeOnFrame(frame, frameDensity, icon, iconDensity);
     return BaseSprite::createWithTexture(cache->addImage(std::move(frame), key, density));
 }

@@ -55,6 +55,25 @@ TEST_F(ItemIconTest, OneComposedPictureServesEveryUseUntilNoneShowsIt) {
     EXPECT_EQ(cache->getTextureForKey(key), nullptr);
 }
 
+TEST_F(ItemIconTest, AThumbnailComposedAheadIsTheOneShownAndOneWithoutItsIconIsLeftToTheScreen) {
+    const std::string frame = writePicture("frame.png", 60, 40, kWhite);
+    const std::string ahead = BaseItemModel::thumbnailKey(writePicture("icon.png", 20, 20, kRed), frame);
+    const std::string lacking = BaseItemModel::thumbnailKey("late.png", frame);
+    auto* cache = engine::TextureCache::getInstance();
+    bool done = false;
+    BaseSprite::prefetch({ahead, lacking}, [&] { done = true; });
+    step();
+    ASSERT_TRUE(done);
+    ASSERT_NE(cache->getTextureForKey(ahead), nullptr);
+    EXPECT_EQ(cache->getTextureForKey(lacking), nullptr);
+
+    BaseSprite* thumbnail = BaseItemModel::createThumbnailImage("icon.png", frame);
+    EXPECT_EQ(thumbnail->getTexture(), cache->getTextureForKey(ahead));
+    EXPECT_EQ(show(thumbnail, {100, 100})->getContentSize(), Size(60, 40));
+    EXPECT_EQ(pixelAt({100, 100}), kRed);
+    EXPECT_EQ(pixelAt({120, 100}), kWhite);
+}
+
 TEST_F(ItemIconTest, AnIconThatWasMissingIsLookedForAgain) {
     const std::string frame = writePicture("frame.png", 40, 40, kWhite);
     show(BaseItemModel::createThumbnailImage("late.png", frame), {100, 100});

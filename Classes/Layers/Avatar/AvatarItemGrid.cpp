@@ -18,6 +18,10 @@ namespace {
 constexpr int kAllGardenItems = 1001;
 constexpr int kTitleBarHeight = 70;
 constexpr int kClosetPageWidth = 610;
+constexpr int kClosetRows = 2;
+constexpr int kClosetItemsPerRow = 4;
+/// The first page and the one beside it.
+constexpr int kClosetPagesAtOpen = 2;
 /// What the selector and the bottom bar leave of a closet for its pages.
 constexpr int kClosetMargins = 107;
 constexpr float kPrefetchDelay = 0.2f;
@@ -25,11 +29,34 @@ constexpr int kPrefetchAction = 4701;
 
 }  // namespace
 
-AvatarItemGrid::AvatarItemGrid(Stock stock)
-    : stock_(stock),
-      categories_(JsonUtils::getMapFromFilePath("json/common_parts/category.json")),
-      sorts_(JsonUtils::getMapFromFilePath(stock == Stock::Shop ? "json/common_parts/sort_shop.json"
-                                                                : "json/common_parts/sort_room.json")) {}
+AvatarItemGrid::AvatarItemGrid(Stock stock) : stock_(stock), categories_(categories()), sorts_(sorts(stock)) {}
+
+VariantMap AvatarItemGrid::categories() {
+    return JsonUtils::getMapFromFilePath("json/common_parts/category.json");
+}
+
+VariantMap AvatarItemGrid::sorts(Stock stock) {
+    return JsonUtils::getMapFromFilePath(stock == Stock::Shop ? "json/common_parts/sort_shop.json"
+                                                              : "json/common_parts/sort_room.json");
+}
+
+RefList<AvatarItemModel> AvatarItemGrid::select(Stock stock, const VariantMap& category, const VariantMap& sort) {
+    const std::string condition = getString(category, "sql") + getString(sort, "sql");
+    return stock == Stock::Shop ? AvatarItemDBHelper::getShopAvatarItems(condition)
+                                : AvatarItemDBHelper::getOwnedAvatarItems(condition);
+}
+
+std::vector<std::string> AvatarItemGrid::closetThumbnailsAtOpen(Stock stock, bool isRoom) {
+    const int category = isRoom ? kFirstCategoryTag : kAllGardenItems;
+    const RefList<AvatarItemModel> items = select(stock, getMap(categories(), std::to_string(category)),
+                                                  getMap(sorts(stock), std::to_string(kFirstSortTag)));
+    std::vector<std::string> keys;
+    for (const auto& item : items) {
+        if (keys.size() == kClosetPagesAtOpen * kClosetRows * kClosetItemsPerRow) break;
+        keys.push_back(item->getThumbnailKey());
+    }
+    return keys;
+}
 
 void AvatarItemGrid::addClosetGrid(Node* parent, bool isRoom, int height, const std::string& background) {
     if (!isRoom) categoryTag_ = kAllGardenItems;
@@ -44,8 +71,8 @@ void AvatarItemGrid::addClosetGrid(Node* parent, bool isRoom, int height, const 
                                         {"thumbnail_height", 160},
                                         {"position_x", 16},
                                         {"position_y", 85},
-                                        {"max_rows", 2},
-                                        {"items_per_row", 4}},
+                                        {"max_rows", kClosetRows},
+                                        {"items_per_row", kClosetItemsPerRow}},
                                        this);
     parent->addChild(pages_);
     avatar_parts::addBottomBar(parent);
@@ -82,9 +109,7 @@ void AvatarItemGrid::addSelector(Node* parent, const std::string& side, int top,
 }
 
 void AvatarItemGrid::refreshThumbnails() {
-    const std::string condition = getString(category(), "sql") + getString(sort(), "sql");
-    items_ = stock_ == Stock::Shop ? AvatarItemDBHelper::getShopAvatarItems(condition)
-                                   : AvatarItemDBHelper::getOwnedAvatarItems(condition);
+    items_ = select(stock_, category(), sort());
     pages_->refreshPageView();
     // The arrows lie over the outer thumbnails.
     pages_->getPageView()->setArrorwsScale(0.65f);

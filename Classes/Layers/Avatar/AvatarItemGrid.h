@@ -26,6 +26,9 @@ public:
     void updateLabelText() { selector_->updateLabelText(); }
     /// Runs the query again and rebuilds the pages.
     void refreshThumbnails();
+    /// The thumbnail keys of the items on the pages that a closet of the shop's or the player's items fills as it is
+    /// built, in its first category and order, so that a screen can have them composed before it is built.
+    static std::vector<std::string> closetThumbnailsAtOpen(Stock stock, bool isRoom);
 
     int getThumbnailCount() override { return static_cast<int>(items_.size()); }
     engine::Node* getThumbnailAtIndex(int index) override;
@@ -50,6 +53,9 @@ protected:
     std::vector<engine::Node*> getThumbnails() const;
 
 private:
+    static VariantMap categories();
+    static VariantMap sorts(Stock stock);
+    static RefList<AvatarItemModel> select(Stock stock, const VariantMap& category, const VariantMap& sort);
     const VariantMap& category() const { return getMap(categories_, std::to_string(categoryTag_)); }
     const VariantMap& sort() const { return getMap(sorts_, std::to_string(sortTag_)); }
     void addSelector(engine::Node* parent, const std::string& side, int top, int popupLift);
@@ -58,8 +64,11 @@ private:
     void prefetchShownItems();
 
     const Stock stock_;
-    int categoryTag_ = 1;
-    int sortTag_ = 3;
+    static constexpr int kFirstCategoryTag = 1;
+    static constexpr int kFirstSortTag = 3;
+
+    int categoryTag_ = kFirstCategoryTag;
+    int sortTag_ = kFirstSortTag;
     VariantMap categories_;
     VariantMap sorts_;
     RefList<AvatarItemModel> items_;

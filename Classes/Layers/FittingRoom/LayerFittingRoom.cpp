@@ -9,6 +9,7 @@
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/EffectIds.h"
+#include "UtilClasses/ProductionManager/SSEffectManager.h"
 #include "layouts/dressup/dressup.h"
 
 namespace {
@@ -34,6 +35,19 @@ bool LayerFittingRoom::initWithArguments(VariantMap arguments, SceneMain* scene)
     initUI();
     scheduleUpdate();
     return true;
+}
+
+std::vector<std::string> LayerFittingRoom::picturesAtOpen() {
+    std::vector<std::string> pictures{"shop/avatar/shop_avatar_background_1.png",
+                                      "avatar/avatar_background_submenu.png"};
+    std::ranges::move(SSEffectManager::getInstance()->getPictures(effect::kRoomAvatarChange),
+                      std::back_inserter(pictures));
+    // Composing the first pages' thumbnails was most of the building.
+    for (const bool isRoom : {true, false}) {
+        std::ranges::move(AvatarItemGrid::closetThumbnailsAtOpen(AvatarItemGrid::Stock::Shop, isRoom),
+                          std::back_inserter(pictures));
+    }
+    return pictures;
 }
 
 void LayerFittingRoom::initUI() {

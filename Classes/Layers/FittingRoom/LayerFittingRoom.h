@@ -17,6 +17,8 @@ class TabViewLayer;
 class LayerFittingRoom final : public BaseLayerMain {
 public:
     static LayerFittingRoom* createWithArguments(const VariantMap& arguments, SceneMain* scene);
+    /// The pictures that it shows as soon as it is built, the thumbnails of the first pages of both tabs among them.
+    static std::vector<std::string> picturesAtOpen();
     bool initWithArguments(VariantMap arguments, SceneMain* scene);
 
     /// What the avatar leaves of the screen's height.

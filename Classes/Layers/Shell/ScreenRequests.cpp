@@ -3,6 +3,7 @@
 #include "Layers/Album/LayerAlbumCharacterTop.h"
 #include "Layers/Character/LayerCharacterDetails.h"
 #include "Layers/Character/LayerCharacterList.h"
+#include "Layers/FittingRoom/LayerFittingRoom.h"
 #include "Layers/Gacha/LayerEventGacha.h"
 #include "Layers/Gates/LayerEnterNormalEnd.h"
 #include "Layers/Gates/LayerFavorableUp.h"
@@ -87,7 +88,7 @@ std::vector<std::string> ScreenRequests::pictures(LayerType type, const VariantM
             return {"shop/top/shop_top_background.png", "shop/avatar/shop_avatar_background_2.png",
                     "shop/top/shop_top_background_banner.png", "shop/top/shop_top_button_item.png",
                     "shop/top/shop_top_button_avatar.png"};
-        case FittingRoom: return {"shop/avatar/shop_avatar_background_1.png", "avatar/avatar_background_submenu.png"};
+        case FittingRoom: return LayerFittingRoom::picturesAtOpen();
         case NewcomerTop: return LayerNewcomerTop::picturesAtOpen();
         case TicketEnd: return LayerTicketEnd::picturesAtOpen();
         case Presentbox:

@@ -2,6 +2,10 @@
 
 #include "Models/Store/Record.h"
 
+#include <optional>
+#include <utility>
+
+class BaseImage;
 class BaseSprite;
 
 /// What consumable items, avatar items and shop entries have in common.
@@ -11,6 +15,14 @@ public:
     /// cache, so that every sprite of the same icon and frame shares it. Defined with the widgets, in ItemIcon.cpp.
     static BaseSprite* createThumbnailImage(const std::string& thumbnailPath, const std::string& framePath);
     BaseSprite* getThumbnailImage() const { return createThumbnailImage(getThumbnailImagePath(), getFrameImagePath()); }
+    /// The key under which the texture cache keeps the icon composed on its frame. `BaseSprite::prefetch` composes
+    /// one on a worker, so that a screen of thumbnails need not compose them while it is built.
+    static std::string thumbnailKey(const std::string& thumbnailPath, const std::string& framePath);
+    std::string getThumbnailKey() const { return thumbnailKey(getThumbnailImagePath(), getFrameImagePath()); }
+    /// The icon's and the frame's paths of such a key; none for any other.
+    static std::optional<std::pair<std::string, std::string>> picturesOfThumbnailKey(const std::string& key);
+    /// Lays the icon over the middle of the frame, both brought to the lesser of their densities, which it returns.
+    static float composeOnFrame(BaseImage& frame, float frameDensity, BaseImage& icon, float iconDensity);
 
     PROPERTY(int, ItemId);
     PROPERTY(std::string, Name);
