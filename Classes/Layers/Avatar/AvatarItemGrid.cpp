@@ -20,8 +20,9 @@ constexpr int kTitleBarHeight = 70;
 constexpr int kClosetPageWidth = 610;
 constexpr int kClosetRows = 2;
 constexpr int kClosetItemsPerRow = 4;
+constexpr int kListItemsPerRow = 5;
 /// The first page and the one beside it.
-constexpr int kClosetPagesAtOpen = 2;
+constexpr int kPagesAtOpen = 2;
 /// What the selector and the bottom bar leave of a closet for its pages.
 constexpr int kClosetMargins = 107;
 constexpr float kPrefetchDelay = 0.2f;
@@ -46,16 +47,24 @@ RefList<AvatarItemModel> AvatarItemGrid::select(Stock stock, const VariantMap& c
                                 : AvatarItemDBHelper::getOwnedAvatarItems(condition);
 }
 
-std::vector<std::string> AvatarItemGrid::closetThumbnailsAtOpen(Stock stock, bool isRoom) {
-    const int category = isRoom ? kFirstCategoryTag : kAllGardenItems;
-    const RefList<AvatarItemModel> items = select(stock, getMap(categories(), std::to_string(category)),
-                                                  getMap(sorts(stock), std::to_string(kFirstSortTag)));
+std::vector<std::string> AvatarItemGrid::thumbnailsOf(Stock stock, int categoryTag, int sortTag, std::size_t count) {
+    const RefList<AvatarItemModel> items =
+        select(stock, getMap(categories(), std::to_string(categoryTag)), getMap(sorts(stock), std::to_string(sortTag)));
     std::vector<std::string> keys;
     for (const auto& item : items) {
-        if (keys.size() == kClosetPagesAtOpen * kClosetRows * kClosetItemsPerRow) break;
+        if (keys.size() == count) break;
         keys.push_back(item->getThumbnailKey());
     }
     return keys;
+}
+
+std::vector<std::string> AvatarItemGrid::closetThumbnailsAtOpen(Stock stock, bool isRoom) {
+    return thumbnailsOf(stock, isRoom ? kFirstCategoryTag : kAllGardenItems, kFirstSortTag,
+                        kPagesAtOpen * kClosetRows * kClosetItemsPerRow);
+}
+
+std::vector<std::string> AvatarItemGrid::listThumbnailsAtOpen(Stock stock, int categoryTag, int sortTag, int maxRows) {
+    return thumbnailsOf(stock, categoryTag, sortTag, kPagesAtOpen * maxRows * kListItemsPerRow);
 }
 
 void AvatarItemGrid::addClosetGrid(Node* parent, bool isRoom, int height, const std::string& background) {
@@ -92,7 +101,8 @@ void AvatarItemGrid::addListGrid(Node* parent, const std::string& side, int bott
                                         {"thumbnail_height", 104},
                                         {"position_x", 0},
                                         {"position_y", 20},
-                                        {"max_rows", maxRows}},
+                                        {"max_rows", maxRows},
+                                        {"items_per_row", kListItemsPerRow}},
                                        this);
     pages_->setPosition(0, bottom);
     parent->addChild(pages_);

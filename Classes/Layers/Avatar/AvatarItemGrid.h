@@ -29,6 +29,8 @@ public:
     /// The thumbnail keys of the items on the pages that a closet of the shop's or the player's items fills as it is
     /// built, in its first category and order, so that a screen can have them composed before it is built.
     static std::vector<std::string> closetThumbnailsAtOpen(Stock stock, bool isRoom);
+    /// The same for a list of at most `maxRows` rows, in the given category and order.
+    static std::vector<std::string> listThumbnailsAtOpen(Stock stock, int categoryTag, int sortTag, int maxRows);
 
     int getThumbnailCount() override { return static_cast<int>(items_.size()); }
     engine::Node* getThumbnailAtIndex(int index) override;
@@ -56,6 +58,7 @@ private:
     static VariantMap categories();
     static VariantMap sorts(Stock stock);
     static RefList<AvatarItemModel> select(Stock stock, const VariantMap& category, const VariantMap& sort);
+    static std::vector<std::string> thumbnailsOf(Stock stock, int categoryTag, int sortTag, std::size_t count);
     const VariantMap& category() const { return getMap(categories_, std::to_string(categoryTag_)); }
     const VariantMap& sort() const { return getMap(sorts_, std::to_string(sortTag_)); }
     void addSelector(engine::Node* parent, const std::string& side, int top, int popupLift);

@@ -1,5 +1,6 @@
 #include "Layers/FittingRoom/LayerFittingRoom.h"
 
+#include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/TabViewLayer.h"
 #include "Layers/Avatar/AvatarParts.h"
@@ -18,6 +19,8 @@ using Wallet = layout::shop::avatar::PointAndGold;
 constexpr int kAllAvatarsTag = 38;
 constexpr int kAllAvatarsZOrder = 20;
 constexpr float kHandOverDelay = 0.7f;
+/// The most rows that the list of all items shows.
+constexpr int kListMaxRows = 5;
 
 }  // namespace
 
@@ -106,14 +109,22 @@ bool LayerFittingRoom::isTouchValid() const {
 }
 
 void LayerFittingRoom::showAvatarList(bool isRoom) {
-    if (!isTouchValid()) return;
+    if (!isTouchValid() || isOpeningList_) return;
     FittingRoomTab* tab = tabs_[isRoom ? AvatarTab::kRoomIndex : AvatarTab::kGardenIndex];
-    allAvatars_ = LayerAllAvatars::create({{"type", isRoom ? "room" : "garden"},
-                                           {"category_tag", tab->getCurrentCategoryTag()},
-                                           {"sort_tag", tab->getCurrentSortTag()}},
-                                          this);
-    addChild(allAvatars_, kAllAvatarsZOrder, kAllAvatarsTag);
-    allAvatars_->slideIn();
+    const int category = tab->getCurrentCategoryTag();
+    const int sort = tab->getCurrentSortTag();
+    // Its first pages' thumbnails are composed on a worker first, so that the frame that opens it need not.
+    isOpeningList_ = true;
+    BaseSprite::prefetch(
+        AvatarItemGrid::listThumbnailsAtOpen(AvatarItemGrid::Stock::Shop, category, sort, kListMaxRows),
+        engine::guarded(this, [this, isRoom, category, sort] {
+            isOpeningList_ = false;
+            if (!isTouchValid()) return;
+            allAvatars_ = LayerAllAvatars::create(
+                {{"type", isRoom ? "room" : "garden"}, {"category_tag", category}, {"sort_tag", sort}}, this);
+            addChild(allAvatars_, kAllAvatarsZOrder, kAllAvatarsTag);
+            allAvatars_->slideIn();
+        }));
 }
 
 void LayerFittingRoom::tryAvatarFromAllItems(AvatarItemModel* item) {

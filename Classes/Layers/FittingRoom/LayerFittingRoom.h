@@ -77,6 +77,7 @@ private:
     int closetHeight_ = -1;
     Opener opener_ = Opener::Shop;
     bool hasAppeared_ = false;
+    bool isOpeningList_ = false;
     bool wasOwnedAtOpening_ = false;
     bool isChangeAvatarBusy_ = false;
     RefPtr<AvatarItemModel> clickedItem_;
