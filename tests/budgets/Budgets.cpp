@@ -407,14 +407,14 @@ void Meter::measureWaitingScreens() {
     player_.setWindowed(true);
     prepareWaitingScreens();
     reportWaiting("My Page (sparkles)", kWaitingShare);
-    // They look still, but they lie over My Page.
+    // They lie over My Page, whose sparkles still move under the veil at the edge beside their panels.
     player_.tap("navigation_button_menu");
     player_.tap("menu_settings");
     player_.waitUntil("the settings menu", [this] { return player_.popups() == 1 && player_.isIdle(); });
-    reportWaiting("the settings menu over My Page", kStillScreenShare);
+    reportWaiting("the settings menu over My Page (sparkles beside it)", kWaitingShare);
     player_.tap("設定");
     player_.waitUntil("the settings", [this] { return player_.popups() == 2 && player_.isIdle(); });
-    reportWaiting("the settings over My Page", kStillScreenShare);
+    reportWaiting("the settings over My Page (sparkles beside it)", kWaitingShare);
     for (int open = player_.popups(); open > 0; --open) {
         player_.back();
         player_.waitUntil("a popup to close", [&] { return player_.popups() < open && player_.isIdle(); });
