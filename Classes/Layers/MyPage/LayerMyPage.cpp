@@ -62,6 +62,7 @@ bool LayerMyPage::initWithArguments(const VariantMap& arguments, SceneMain* scen
     setCommonLayerConfig(true, false, true);
     setBackground();
     tutorialStatus_ = static_cast<TutorialStatus>(getInt(arguments, "tutorialStatus"));
+    prefetchTutorialGuide();
     checkNews();
 
     initAvatarTab();

@@ -85,6 +85,7 @@ private:
 
     // The tutorial's steps: LayerMyPageTutorial.cpp.
     void runTutorialStatus();
+    void prefetchTutorialGuide();
     void openButtons();
     void showGuide(UserConfig::TutorialFirstAccessType type, int steps);
     void speak(Node* extra = nullptr);

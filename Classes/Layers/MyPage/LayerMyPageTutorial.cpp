@@ -17,15 +17,22 @@ namespace act = engine::act;
 namespace {
 
 using FirstAccess = UserConfig::TutorialFirstAccessType;
+constexpr FirstAccess kFirstVisitGuide = FirstAccess::FreeTicketRecovery;
 
 constexpr int kDailyTickets = 5;
 enum TicketStep { kShowBadge = 2, kShowClock = 3 };
 
 }  // namespace
 
+void LayerMyPage::prefetchTutorialGuide() {
+    // The first visit's guide opens as the change ends; its pictures are decoded meanwhile.
+    if (tutorialStatus_ == TutorialStatus::FirstVisit)
+        prefetchPictures(TutorialBaseLayer::picturesOf(kFirstVisitGuide));
+}
+
 void LayerMyPage::runTutorialStatus() {
     switch (tutorialStatus_) {
-        case TutorialStatus::FirstVisit: showGuide(FirstAccess::FreeTicketRecovery, 4); break;
+        case TutorialStatus::FirstVisit: showGuide(kFirstVisitGuide, 4); break;
         case TutorialStatus::WayHome: runAction(act::after(0.5f, [this] { openButtons(); })); break;
         case TutorialStatus::Finished: {
             openButtons();

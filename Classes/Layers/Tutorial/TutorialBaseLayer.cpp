@@ -36,6 +36,15 @@ constexpr float kTailOverlap = 13;
 constexpr float kExtraGap = 5;
 constexpr float kArrowSeconds = 0.3f;
 const std::string kBalloonPictures = "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_";
+const std::string kBalloonPicture = kBalloonPictures + "frame_round_25_1.png";
+const std::string kTailPicture = kBalloonPictures + "frame_arrow_1_left.png";
+constexpr char kArrowPicture[] = "tutorial/tutorial_arrow.png";
+constexpr char kTapIconPicture[] = "story/story_icon_tap.png";
+constexpr char kCirclePicture[] = "tutorial/circle.png";
+
+std::string characterPicture(int charaId) {
+    return engine::format("chara/thumbnail/minichara/character_minichara_%d.png", charaId);
+}
 
 struct ArrowPose {
     float rotation;
@@ -64,6 +73,13 @@ TutorialBaseLayer* TutorialBaseLayer::createWithType(UserConfig::TutorialFirstAc
     layer->setCharacter(layer->model_->getCharaID());
     layer->readIntroduction();
     return layer;
+}
+
+std::vector<std::string> TutorialBaseLayer::picturesOf(UserConfig::TutorialFirstAccessType type) {
+    std::vector<std::string> pictures{kBalloonPicture, kTailPicture, kArrowPicture, kTapIconPicture, kCirclePicture};
+    if (TutorialModel* model = ModelManager::getInstance()->getTutorialModelManager()->getModelByType(type))
+        pictures.push_back(characterPicture(model->getCharaID()));
+    return pictures;
 }
 
 TutorialBaseLayer* TutorialBaseLayer::createWithChara(int charaId, Vec2 position) {
@@ -101,7 +117,7 @@ void TutorialBaseLayer::showOverRow(UserConfig::TutorialFirstAccessType type, Tu
 }
 
 bool TutorialBaseLayer::init() {
-    balloon_ = NinePatch::create(kBalloonPictures + "frame_round_25_1.png");
+    balloon_ = NinePatch::create(kBalloonPicture);
     if (!balloon_ || !BaseLayer::init()) {
         LOG_ERROR("create err");
         return false;
@@ -114,22 +130,22 @@ bool TutorialBaseLayer::init() {
     clipping_->addChild(mask_);
     addChild(clipping_);
 
-    arrow_ = BaseSprite::create("tutorial/tutorial_arrow.png");
+    arrow_ = BaseSprite::create(kArrowPicture);
     addChild(arrow_, kArrowZ);
     displayArrow(false);
 
-    tail_ = BaseSprite::create(kBalloonPictures + "frame_arrow_1_left.png");
+    tail_ = BaseSprite::create(kTailPicture);
     addChild(balloon_, kBalloonZ);
     addChild(tail_, kBalloonZ);
     hideBalloon();
 
-    tapIcon_ = ProgressCurrentIcon::create("story/story_icon_tap.png", {});
+    tapIcon_ = ProgressCurrentIcon::create(kTapIconPicture, {});
     tapIcon_->setOffset(3);
     tapIcon_->setScale(0.9f);
     tapIcon_->setAnchorPoint(anchor::kBottomRight);
     balloon_->addChild(tapIcon_, kTapIconZ, kTapIconTag);
 
-    circleRing_ = BaseSprite::create("tutorial/circle.png");
+    circleRing_ = BaseSprite::create(kCirclePicture);
     circleRing_->setScale(0);
     addChild(circleRing_);
 
@@ -255,7 +271,7 @@ void TutorialBaseLayer::setStencil(Node* node) {
 }
 
 void TutorialBaseLayer::setCharacter(int charaId) {
-    const std::string picture = engine::format("chara/thumbnail/minichara/character_minichara_%d.png", charaId);
+    const std::string picture = characterPicture(charaId);
     if (character_) {
         character_->changeTo(picture);
     } else {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "BaseClasses/BaseLayer.h"
 #include "Layers/Tutorial/TutorialDelegate.h"
 #include "Models/Tutorial/TutorialModel.h"
@@ -36,6 +39,8 @@ public:
     static TutorialBaseLayer* createEmpty() { return engine::make<TutorialBaseLayer>(); }
     /// With the character and the texts of that guide.
     static TutorialBaseLayer* createWithType(UserConfig::TutorialFirstAccessType type);
+    /// The pictures that a guide of that type shows as it opens, to decode ahead of it.
+    static std::vector<std::string> picturesOf(UserConfig::TutorialFirstAccessType type);
     static TutorialBaseLayer* createWithChara(int charaId, Vec2 position);
     static TutorialBaseLayer* createWithStencil(Node* node);
     static TutorialBaseLayer* createWithStencilRect(const Rect& rect);
