@@ -14,6 +14,7 @@
 #include "UtilClasses/Resources/ResourceDownloadClient.h"
 #include "UtilClasses/ShownManager.h"
 #include "UtilClasses/StrUtils.h"
+#include "engine/base/BackgroundQueue.h"
 #include "engine/base/Clock.h"
 
 namespace fs = std::filesystem;
@@ -132,10 +133,39 @@ std::string CommonUtility::getFileNameFromPath(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
 }
 
+namespace {
+
+/// Empties the folder at once by moving what it holds into a hidden folder inside it, which a worker then deletes:
+/// unlinking every download takes longer than a frame. A folder left by a run that ended first goes with the next.
+void emptyInTheBackground(const std::string& directory) {
+    std::error_code error;
+    fs::path bin;
+    for (int number = 1; bin.empty() || fs::exists(bin, error); ++number) {
+        bin = fs::path(directory) / engine::format(".cleared-%d", number);
+    }
+    if (!fs::create_directory(bin, error)) {
+        CommonUtility::deleteFileInDirectory(directory);
+        return;
+    }
+    const std::vector<fs::path> entries(fs::directory_iterator(directory, error), {});
+    for (const fs::path& entry : entries) {
+        if (entry == bin) continue;
+        fs::rename(entry, bin / entry.filename(), error);
+        if (error) fs::remove_all(entry, error);
+    }
+    static engine::BackgroundQueue deleter;
+    deleter.add([bin] {
+        std::error_code ignored;
+        fs::remove_all(bin, ignored);
+    });
+}
+
+}  // namespace
+
 void CommonUtility::clearCache() {
     // A connection left open would go on working on its deleted file.
     DBHelper::closeAllDatabases();
-    deleteFileInDirectory(getWritablePath());
+    emptyInTheBackground(getWritablePath());
     clearApiCache();
     ResourceDownloadClient::createTable();
     ShownManager::getInstance()->initTable();

@@ -1,9 +1,12 @@
+#include <filesystem>
+
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/DBHelper.h"
 #include "UtilClasses/JsonUtils.h"
 #include "UtilClasses/Resources/ResourceDBHelper.h"
 #include "UtilClasses/ShownManager.h"
 #include "UtilClasses/UserConfig.h"
+#include "engine/base/PendingWork.h"
 #include "engine/base/Settings.h"
 #include "tests/support/Paths.h"
 
@@ -55,12 +58,22 @@ TEST_F(StorageTest, ClearingTheCacheLeavesNoConnectionToADeletedFile) {
     shown->add(ShownType::Still, 7);
     sql("create table t(id)");
     FileUtils::writeFile("story/1/a.json", "{}");
+    // What a run that ended during its clear left behind.
+    FileUtils::writeFile(".cleared-1/story/2/b.json", "{}");
 
     CommonUtility::clearCache();
     EXPECT_FALSE(FileUtils::isFileExist(FileUtils::getWritablePath() + "story"));
     EXPECT_FALSE(shown->isShown(ShownType::Still, 7));
     EXPECT_TRUE(sql("select name from sqlite_master").empty());
     EXPECT_THAT(engine::loggedErrors(), ElementsAre());
+
+    // The files are deleted behind the game, and none is left over.
+    ASSERT_TRUE(engine::PendingWork::waitUntilNone(10));
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(FileUtils::getWritablePath())) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(left, testing::Each(testing::Not(testing::StartsWith(".cleared"))));
 }
 
 TEST_F(StorageTest, ShownKindsDoNotMixAndOneRemovalUndoesAnyNumberOfAdds) {
