@@ -79,6 +79,8 @@ struct Upload {
     RefPtr<BaseImage> image;
     std::optional<engine::TrimmedImage> trimmed;
     std::vector<RefPtr<Texture>>* holder = nullptr;
+    /// Its place in the order of arrival.
+    std::uint64_t number = 0;
 
     std::size_t pixels() const {
         if (trimmed) return static_cast<std::size_t>(trimmed->part->getWidth()) * trimmed->part->getHeight();
@@ -94,21 +96,36 @@ struct Upload {
     }
 };
 
-/// Pictures kept for later, which no one waits for, are taken in about a screenful a frame, so that keeping many at
-/// once does not make one long frame. A prefetch that is waited for takes them all first, as they may be among its own.
+/// Decoded pictures are taken in about a screenful a frame, so that many decoded at once do not make one long frame.
+/// One wanted now is taken at once. A prefetch that is waited for in a hurry takes all that came before its end, as
+/// they may be among its own, and so ends the waits of those before it; an unhurried one waits until they have been
+/// taken in their turn.
 class UnhurriedUploads {
 public:
+    /// A prefetch that is waited for: `done` runs once every picture that came before its end has been taken.
+    struct Waiter {
+        std::function<void()> done;
+        std::uint64_t last = 0;
+        bool isHurried = false;
+    };
+
     static UnhurriedUploads& get() {
         static UnhurriedUploads instance;
         return instance;
     }
 
     void add(Upload upload) {
+        upload.number = arrived_++;
         waiting_.push_back(std::move(upload));
         takeSome();
     }
-    void takeAll() {
-        while (!waiting_.empty()) takeFront();
+    /// The prefetch's pictures have all arrived.
+    void end(const std::shared_ptr<Waiter>& waiter) {
+        waiter->last = arrived_;
+        waiters_.push_back(waiter);
+        if (!waiter->isHurried) return takeSome();
+        while (!waiting_.empty() && waiting_.front().number < waiter->last) takeFront();
+        endWaits();
     }
     /// Takes the picture at once, if it is waiting: it is wanted now.
     void take(const std::string& path) {
@@ -134,23 +151,71 @@ private:
             taken_ += std::max<std::size_t>(waiting_.front().pixels(), 1);
             takeFront();
         }
-        if (waiting_.empty() || std::exchange(isResuming_, true)) return;
+        endWaits();
+        if ((waiting_.empty() && waiters_.empty()) || isResuming(frame)) return;
+        resumingSince_ = frame;
         engine::Director::getInstance()->getScheduler()->post([this] {
-            isResuming_ = false;
+            resumingSince_.reset();
             takeSome();
         });
     }
+    /// A post runs in its frame or the next, unless the director was reset and dropped it.
+    bool isResuming(std::uint64_t frame) const { return resumingSince_ && frame <= *resumingSince_ + 1; }
     void takeFront() {
         Upload upload = std::move(waiting_.front());
         waiting_.pop_front();
         upload.take();
     }
+    void endWaits() {
+        const std::uint64_t next = waiting_.empty() ? arrived_ : waiting_.front().number;
+        std::vector<std::shared_ptr<Waiter>> ended;
+        std::erase_if(waiters_, [&](const std::shared_ptr<Waiter>& waiter) {
+            if (waiter->last > next) return false;
+            ended.push_back(waiter);
+            return true;
+        });
+        // Each may start another prefetch.
+        for (const auto& waiter : ended) {
+            if (auto done = std::exchange(waiter->done, {})) done();
+        }
+    }
 
     std::deque<Upload> waiting_;
+    std::vector<std::shared_ptr<Waiter>> waiters_;
+    std::uint64_t arrived_ = 0;
     std::uint64_t frame_ = 0;
     std::size_t taken_ = 0;
-    bool isResuming_ = false;
+    std::optional<std::uint64_t> resumingSince_;
 };
+
+void startPrefetch(const std::vector<std::string>& paths, std::function<void()> done, bool isHurried) {
+    // One worker takes the pictures in turn, and each posts its upload before the next begins, so the end comes last.
+    static engine::BackgroundQueue decoder;
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    const float pixelScale = engine::Director::getInstance()->getPixelScale();
+    // What this call uploads is held until `done` has run, so that the end of a change of screen meanwhile, which
+    // lets go of the pictures that only the cache holds, does not take them. Only `done` owns the list, and it runs
+    // after the uploads, on the main thread, like them.
+    const auto held = done ? std::make_shared<std::vector<RefPtr<Texture>>>() : nullptr;
+    for (const std::string& path : paths) {
+        if (path.empty() || engine::TextureCache::getInstance()->getTextureForKey(path)) continue;
+        if (!prefetching().insert(path).second) continue;
+        decoder.add([path, scheduler, pixelScale, holder = held.get()] {
+            Upload upload{.path = path, .image = RefPtr<BaseImage>::adopt(new BaseImage), .holder = holder};
+            if (decodeAhead(path, pixelScale, *upload.image, upload.density) != Decoding::Done) upload.image = nullptr;
+            // A figure waits for the main thread as the part that shows, not as its whole canvas, which no one else
+            // holds and so may go here.
+            upload.trimmed = upload.image ? engine::TextureAtlas::trim(*upload.image) : std::nullopt;
+            if (upload.trimmed) upload.image = nullptr;
+            // Only the main thread uploads and touches the cache.
+            scheduler->post([upload = std::move(upload)]() mutable { UnhurriedUploads::get().add(std::move(upload)); });
+        });
+    }
+    if (!done) return;
+    auto waiter = std::make_shared<UnhurriedUploads::Waiter>(
+        UnhurriedUploads::Waiter{.done = [held, done = std::move(done)] { done(); }, .isHurried = isHurried});
+    decoder.add([scheduler, waiter] { scheduler->post([waiter] { UnhurriedUploads::get().end(waiter); }); });
+}
 
 }  // namespace
 
@@ -193,37 +258,11 @@ bool BaseSprite::loadImage(const std::string& path, BaseImage& image, float& den
 }
 
 void BaseSprite::prefetch(const std::vector<std::string>& paths, std::function<void()> done) {
-    // One worker takes the pictures in turn, and each posts its upload before the next begins, so `done` comes last.
-    static engine::BackgroundQueue decoder;
-    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    const float pixelScale = engine::Director::getInstance()->getPixelScale();
-    // What this call uploads is held until `done` has run, so that the end of a change of screen meanwhile, which
-    // lets go of the pictures that only the cache holds, does not take them. Only `done` owns the list, and it runs
-    // after the uploads, on the main thread, like them.
-    const auto held = done ? std::make_shared<std::vector<RefPtr<Texture>>>() : nullptr;
-    for (const std::string& path : paths) {
-        if (path.empty() || engine::TextureCache::getInstance()->getTextureForKey(path)) continue;
-        if (!prefetching().insert(path).second) continue;
-        decoder.add([path, scheduler, pixelScale, holder = held.get()] {
-            Upload upload{.path = path, .image = RefPtr<BaseImage>::adopt(new BaseImage), .holder = holder};
-            if (decodeAhead(path, pixelScale, *upload.image, upload.density) != Decoding::Done) upload.image = nullptr;
-            // A figure waits for the main thread as the part that shows, not as its whole canvas, which no one else
-            // holds and so may go here.
-            upload.trimmed = upload.image ? engine::TextureAtlas::trim(*upload.image) : std::nullopt;
-            if (upload.trimmed) upload.image = nullptr;
-            // Only the main thread uploads and touches the cache.
-            scheduler->post([upload = std::move(upload)]() mutable {
-                if (!upload.holder) return UnhurriedUploads::get().add(std::move(upload));
-                upload.take();
-            });
-        });
-    }
-    if (!done) return;
-    std::function<void()> finish = [held, done = std::move(done)] {
-        UnhurriedUploads::get().takeAll();
-        done();
-    };
-    decoder.add([scheduler, finish = std::move(finish)]() mutable { scheduler->post(std::move(finish)); });
+    startPrefetch(paths, std::move(done), true);
+}
+
+void BaseSprite::prefetchUnhurried(const std::vector<std::string>& paths, std::function<void()> done) {
+    startPrefetch(paths, std::move(done), false);
 }
 
 std::vector<RefPtr<Texture>> BaseSprite::cached(const std::vector<std::string>& paths) {

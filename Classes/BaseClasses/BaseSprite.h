@@ -23,6 +23,9 @@ public:
     /// on its way is not decoded again; a missing one is reported when it is shown. An item's thumbnail key
     /// (`BaseItemModel::thumbnailKey`) has its icon composed on its frame there.
     static void prefetch(const std::vector<std::string>& paths, std::function<void()> done = {});
+    /// As `prefetch` with `done`, for a caller that also waits for something else: the pictures are taken in about a
+    /// screenful a frame, and `done` runs once all are in. A later `prefetch` with `done` takes them at once.
+    static void prefetchUnhurried(const std::vector<std::string>& paths, std::function<void()> done);
     /// Those of the pictures that are cached, for keeping them past the next release of unused pictures.
     static std::vector<RefPtr<engine::Texture>> cached(const std::vector<std::string>& paths);
     /// Prefetches pictures that may show at any time, and keeps them decoded from then on.

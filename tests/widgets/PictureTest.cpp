@@ -95,6 +95,40 @@ TEST_F(PictureTest, PicturesKeptForLaterComeAScreenfulAFrameUnlessOneIsWantedOrA
     EXPECT_EQ(done, 5);
 }
 
+TEST_F(PictureTest, AnUnhurriedPrefetchTakesAScreenfulAFrameUntilOneInAHurryComes) {
+    auto* cache = TextureCache::getInstance();
+    const auto screenfuls = [&](const std::string& folder) {
+        std::vector<std::string> paths;
+        for (const char* name : {"a", "b", "c"}) paths.push_back(writePicture(folder + name + ".png", 640, 1136));
+        return paths;
+    };
+    const auto cached = [&](const std::vector<std::string>& paths) {
+        return std::ranges::count_if(paths, [&](const auto& path) { return cache->getTextureForKey(path); });
+    };
+
+    // Left alone, it ends once the last has been taken in its turn.
+    const std::vector<std::string> alone = screenfuls("alone/");
+    int done = 0;
+    BaseSprite::prefetchUnhurried(alone, [&] { done = static_cast<int>(cached(alone)); });
+    for (const int expected : {1, 2}) {
+        step();
+        EXPECT_EQ(cached(alone), expected);
+        EXPECT_EQ(done, 0);
+    }
+    step();
+    EXPECT_EQ(done, 3);
+
+    // A prefetch that is waited for in a hurry takes them at once, and both end in its frame, the first first.
+    const std::vector<std::string> hurried = screenfuls("hurried/");
+    std::vector<std::string> ends;
+    BaseSprite::prefetchUnhurried(hurried, [&] { ends.push_back("unhurried " + std::to_string(cached(hurried))); });
+    step();
+    EXPECT_EQ(cached(hurried), 1);
+    BaseSprite::prefetch({writePicture("hurried/small.png", 4, 4)}, [&] { ends.push_back("hurried"); });
+    step();
+    EXPECT_THAT(ends, ElementsAre("unhurried 3", "hurried"));
+}
+
 TEST_F(PictureTest, ASheetsFrameComesBeforeTheFileAndAFailedChangeKeepsThePicture) {
     SpriteFrameCache::getInstance()->addSpriteFrame(Sprite::create(writePicture("sheet.png", 8, 8))->getSpriteFrame(),
                                                     "framed.png");

@@ -123,30 +123,33 @@ void SceneMain::requestWithLayerType(LayerType type) {
     if (requests.empty() && pictures.empty()) return checkDownloadResource();
 
     // The screen's large pictures are decoded on a worker while its answers are on their way, and it is built once
-    // both are in.
+    // both are in. Meanwhile they are taken in a few at a time, so that the screen still in front keeps its frames
+    // short; the rest are taken as the screen is built.
     const auto waiting = std::make_shared<int>(int{!requests.empty()} + int{!pictures.empty()});
-    const auto oneIsIn = [this, waiting, hasAnswers = !requests.empty(), type] {
-        if (--*waiting != 0) return;
-        if (!hasAnswers) return checkDownloadResource();
-        // The answers may name pictures that the stores did not know before, such as those of what they bring.
-        std::vector<std::string> named = picturesToDecode(type);
-        if (named.empty()) return checkDownloadResource();
-        BaseSprite::prefetch(named, engine::guarded(this, [this, named] {
-                                 holdForChange(named);
-                                 checkDownloadResource();
-                             }));
+    const auto oneIsIn = [this, waiting] {
+        if (--*waiting == 0) checkDownloadResource();
+    };
+    const auto decoded = [this, oneIsIn](std::vector<std::string> paths) {
+        return engine::guarded(this, [this, paths = std::move(paths), oneIsIn] {
+            holdForChange(paths);
+            oneIsIn();
+        });
     };
     if (!pictures.empty()) {
-        BaseSprite::prefetch(pictures, engine::guarded(this, [this, pictures, oneIsIn] {
-                                 holdForChange(pictures);
-                                 oneIsIn();
-                             }));
+        if (requests.empty()) return BaseSprite::prefetch(pictures, decoded(pictures));
+        BaseSprite::prefetchUnhurried(pictures, decoded(pictures));
     }
     if (requests.empty()) return;
 
     showLoadingLayer(true, LoadingType::Normal);
-    const auto didRequestWithLayerType = [this, oneIsIn] {
+    const auto didRequestWithLayerType = [this, type, waiting, oneIsIn, decoded] {
         hideLoadingLayer(true, LoadingType::Normal);
+        // The answers may name pictures that the stores did not know before, such as those of what they bring. Those
+        // still on their way come with them, at once.
+        if (std::vector<std::string> named = picturesToDecode(type); !named.empty()) {
+            ++*waiting;
+            BaseSprite::prefetch(named, decoded(named));
+        }
         oneIsIn();
     };
     sendBatch(this, std::move(requests),
