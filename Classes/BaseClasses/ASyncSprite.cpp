@@ -4,8 +4,11 @@
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/StrUtils.h"
 #include "engine/actions/Actions.h"
+#include "engine/actions/Scheduler.h"
+#include "engine/base/BackgroundQueue.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 
 namespace act = engine::act;
 using engine::FileUtils;
@@ -104,13 +107,26 @@ void ASyncSprite::onHttpRequestCompleted(const engine::HttpResponse& response) {
         LOG("%s", response.status == 0 ? "No Response." : "Http request failed.");
         return;
     }
-    BaseImage image;
-    if (!image.initWithImageData(response.body.data(), response.body.size())) return;
+    // A large picture took the main thread a frame's time to decode.
+    static engine::BackgroundQueue decoder;
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    decoder.add([self = RefPtr<ASyncSprite>(this), scheduler, response]() mutable {
+        BaseImage image;
+        RefPtr<engine::Texture> texture = image.initWithImageData(response.body.data(), response.body.size())
+                                              ? engine::Texture::createOwned(std::move(image))
+                                              : nullptr;
+        // The sprite goes with the picture, so that both are released on the main thread.
+        scheduler->post([self = std::move(self), texture = std::move(texture), response = std::move(response)] {
+            if (texture) self->showDownloaded(response, texture.get());
+        });
+    });
+}
+
+void ASyncSprite::showDownloaded(const engine::HttpResponse& response, engine::Texture* texture) {
     if (isCache_) writeCacheFile(response.url, response.body);
     // A table row may have been given to another player meanwhile.
     if (response.url != url_) return;
 
-    engine::Texture* texture = engine::Texture::create(std::move(image));
     texture->setName(url_);
     if (getParent()) setOpacity(getParent()->getOpacity());
     showPicture(texture);

@@ -36,6 +36,7 @@ private:
     bool showLoadingIcon();
     void getImage(const std::string& url);
     void onHttpRequestCompleted(const engine::HttpResponse& response);
+    void showDownloaded(const engine::HttpResponse& response, engine::Texture* texture);
     void showTexture(engine::Texture* texture);
     void showPicture(engine::Texture* texture);
 

@@ -162,7 +162,8 @@ TEST_F(WebPictureTest, IsCachedForTenMinutesAndThenReplaced) {
     for (Color3B color : {color::kRed, color::kGray}) {
         serve("/a", color);
         auto* sprite = load("/a");
-        step();
+        // The answer comes in one frame and its picture, decoded on a worker, in the next.
+        stepFrames(2);
         EXPECT_EQ(sprite->getBoundingBox(), Rect(60, 60, 80, 80));
         EXPECT_EQ(pixelAt(kPlace), color);
 
