@@ -161,6 +161,21 @@ TEST_F(Loading, APictureReadARowAtATimeGivesTheRowsOfTheWhole) {
               "");
 }
 
+/// `data` packed by a real zlib: a zlib stream for `MAX_WBITS`, a gzip one for `MAX_WBITS + 16`.
+std::string deflated(const std::string& data, int windowBits) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+    std::string out(compressBound(data.size()) + 32, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = data.size();
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = out.size();
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
 std::string bigEndian32(std::uint32_t value) {
     return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
             static_cast<char>(value)};
@@ -196,21 +211,7 @@ TEST_F(Loading, APictureTooLargeIsRefusedFromItsHeaderBeforeItIsDecoded) {
         std::string data;
     } cases[] = {
         {"PNG", blackPng(16000, 16000)},
-        {"PNG in gzip",
-         [] {
-             const std::string png = blackPng(16000, 16000);
-             std::string packed(compressBound(png.size()) + 32, '\0');
-             z_stream stream{};
-             deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 8, Z_DEFAULT_STRATEGY);
-             stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(png.data()));
-             stream.avail_in = png.size();
-             stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-             stream.avail_out = packed.size();
-             deflate(&stream, Z_FINISH);
-             packed.resize(stream.total_out);
-             deflateEnd(&stream);
-             return packed;
-         }()},
+        {"PNG in gzip", deflated(blackPng(16000, 16000), MAX_WBITS + 16)},
         {"JPEG", "\xff\xd8\xff\xe0\0\x10JFIF\0\1\1\0\0\1\0\1\0\0\xff\xc0\0\x11\x08"s + huge + huge +
                      "\3\1\x22\0\2\x11\1\3\x11\1\xff\xda\0\x0c\3\1\0\2\x11\3\x11\0\x3f\0\0\xff\xd9"s},
         {"TIFF", "MM\0*\0\0\0\x08\0\2\1\0\0\3\0\0\0\1"s + huge + "\0\0\1\1\0\3\0\0\0\1"s + huge + "\0\0\0\0\0\0"s},
@@ -310,22 +311,11 @@ std::vector<std::string> patternedPictures(const Image& pattern) {
         texture += {static_cast<char>(pixel.r), static_cast<char>(pixel.g), static_cast<char>(pixel.b),
                     static_cast<char>(pixel.a)};
     }
-    const auto packed = [&texture](int windowBits) {
-        z_stream stream{};
-        deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
-        std::string out(texture.size() + 1024, '\0');
-        stream.next_in = reinterpret_cast<Bytef*>(texture.data());
-        stream.avail_in = texture.size();
-        stream.next_out = reinterpret_cast<Bytef*>(out.data());
-        stream.avail_out = out.size();
-        deflate(&stream, Z_FINISH);
-        out.resize(stream.total_out);
-        deflateEnd(&stream);
-        return out;
-    };
     const Bytes png = pattern.encodePng();
-    return {
-        {png.begin(), png.end()}, texture, "CCZ!" + std::string(12, '\0') + packed(MAX_WBITS), packed(MAX_WBITS + 16)};
+    return {{png.begin(), png.end()},
+            texture,
+            "CCZ!" + std::string(12, '\0') + deflated(texture, MAX_WBITS),
+            deflated(texture, MAX_WBITS + 16)};
 }
 
 TEST_F(Loading, PartsOfAPictureAreCutFromItWhateverItsFile) {
