@@ -55,6 +55,8 @@ Font::~Font() = default;
 
 std::shared_ptr<Font> Font::load(const std::string& path) {
     static auto& loaded = *new std::unordered_map<std::string, std::shared_ptr<Font>>();
+    static std::mutex mutex;
+    const std::scoped_lock lock(mutex);
     if (const auto known = loaded.find(path); known != loaded.end()) return known->second;
 
     const std::string file = FileUtils::fullPathForFilename(path);
@@ -74,6 +76,7 @@ float Font::getLineHeight() const {
 }
 
 float Font::getAdvance(char32_t character) {
+    const std::scoped_lock lock(mutex_);
     const auto [entry, isNew] = advances_.try_emplace(character);
     if (isNew) {
         const FT_Face face = face_->handle;
@@ -85,6 +88,7 @@ float Font::getAdvance(char32_t character) {
 }
 
 Font::Bitmap Font::rasterise(char32_t character, float pixelSize, float outline) const {
+    const std::scoped_lock lock(mutex_);
     const FT_Face face = face_->handle;
     FT_Glyph glyph;
     if (FT_Set_Char_Size(face, 0, toFixed(pixelSize), 0, 0) != 0 ||

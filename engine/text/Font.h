@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -9,7 +10,8 @@
 
 namespace engine {
 
-/// A TrueType face. Its measures are in ems, so that text is laid out alike at every pixel scale.
+/// A TrueType face. Its measures are in ems, so that text is laid out alike at every pixel scale. Any thread may load,
+/// measure and rasterise, so that text can be laid out and drawn ahead away from the main thread.
 class Font {
 public:
     /// A glyph's picture, in white, and where its top left corner lies from the pen on the baseline (y up).
@@ -34,6 +36,8 @@ private:
     explicit Font(std::unique_ptr<Face> face);
 
     std::unique_ptr<Face> face_;
+    /// The face serves one thread at a time.
+    mutable std::mutex mutex_;
     std::unordered_map<char32_t, float> advances_;
 };
 

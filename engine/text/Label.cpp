@@ -84,6 +84,11 @@ private:
     float limit_;
 };
 
+/// Lines are as wide as the widest, in whole points.
+Size sizeOf(const std::vector<Line>& lines, float lineHeight) {
+    return {std::ceil(std::ranges::max(lines, {}, &Line::width).width - 0.01f), lineHeight * lines.size()};
+}
+
 }  // namespace
 
 struct Label::Typeset {
@@ -108,6 +113,14 @@ Label* Label::createWithSystemFont(const std::string& text, int fontSize, bool b
 
 TTFConfig Label::getSystemFontConfig(int fontSize, bool bold) {
     return {std::string("/usr/share/fonts/truetype/migmix/migu-2m-") + (bold ? "bold.ttf" : "regular.ttf"), fontSize};
+}
+
+Size Label::measure(const TTFConfig& config, const std::string& text) {
+    const std::shared_ptr<Font> font = Font::load(config.fontFilePath);
+    if (!font) return {};
+    const std::u32string characters = decode(text);
+    const std::vector<Line> lines = LineBreaker(*font, config.fontSize, 0, 0).split(characters);
+    return lines.empty() ? Size() : sizeOf(lines, std::ceil(font->getLineHeight() * config.fontSize));
 }
 
 Label::Label() {
@@ -200,7 +213,7 @@ Label::Typeset& Label::layOut() const {
     if (lines.empty()) return *typeset_;
 
     const float lineHeight = getLineHeight();
-    const Size text(std::ceil(std::ranges::max(lines, {}, &Line::width).width - 0.01f), lineHeight * lines.size());
+    const Size text = sizeOf(lines, lineHeight);
     const Size size(dimensions_.width > 0 ? dimensions_.width : text.width,
                     dimensions_.height > 0 ? dimensions_.height : text.height);
     typeset_->size = size;

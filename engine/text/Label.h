@@ -20,6 +20,9 @@ public:
     /// In the device's own font.
     static Label* createWithSystemFont(const std::string& text, int fontSize, bool bold = false);
     static TTFConfig getSystemFontConfig(int fontSize, bool bold = false);
+    /// The size that a label of this text would have, with no wrapping, alignment or spacing of its own. Any thread may
+    /// ask, so that text can be laid out away from the main thread.
+    static Size measure(const TTFConfig& config, const std::string& text);
     Label();
     ~Label() override;
 

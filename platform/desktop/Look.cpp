@@ -47,12 +47,13 @@ Texture* discTexture(int radius, Color4B fill, float borderWidth, Color4B border
 }
 
 int advanceOf(char32_t character, int fontSize, bool bold) {
-    static std::map<std::tuple<char32_t, int, bool>, int> advances;
+    // Each thread that lays out text keeps its own.
+    thread_local std::map<std::tuple<char32_t, int, bool>, int> advances;
     const auto [entry, isNew] = advances.try_emplace({character, fontSize, bold});
     if (isNew) {
         // A label may not count a blank at its end.
         const auto measure = [&](std::u32string text) {
-            return label(toUtf8(text), fontSize, kBrown, bold)->getContentSize().width;
+            return Label::measure(Label::getSystemFontConfig(fontSize, bold), toUtf8(text)).width;
         };
         entry->second = static_cast<int>(measure({U'|', character, U'|'}) - measure(U"||"));
     }

@@ -36,7 +36,7 @@ void makeModal(engine::Node* view, std::function<void()> onBackKey = {});
 /// Replaces what is not UTF-8.
 std::u32string toCharacters(std::string_view text);
 std::string toUtf8(std::u32string_view characters);
-/// How far the characters advance in the system font, blanks included.
+/// How far the characters advance in the system font, blanks included. Any thread may ask.
 int textWidth(std::u32string_view characters, int fontSize, bool bold = false);
 
 }  // namespace platform::look

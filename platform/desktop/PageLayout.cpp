@@ -3,6 +3,7 @@
 #include <litehtml/litehtml.h>
 
 #include <deque>
+#include <mutex>
 #include <optional>
 #include <set>
 
@@ -45,11 +46,11 @@ Color4B colorOf(litehtml::web_color color) {
     return {color.red, color.green, color.blue, color.alpha};
 }
 
-/// What litehtml draws with: it turns every stroke into a child of `content`.
-class NodePainter final : public litehtml::document_container {
+/// What litehtml draws with: it writes every stroke into a plan, and finds the files in those given.
+class PlanPainter final : public litehtml::document_container {
 public:
-    NodePainter(Node* content, Size viewport, PageResources& resources)
-        : content_(content), viewport_(viewport), resources_(resources) {}
+    PlanPainter(PagePlan& plan, Size viewport, const PageFiles& files)
+        : plan_(plan), viewport_(viewport), files_(files) {}
 
     litehtml::uint_ptr create_font(const char*, int size, int weight, litehtml::font_style, unsigned decoration,
                                    litehtml::font_metrics* metrics) override {
@@ -92,21 +93,20 @@ public:
         endWord();
     }
 
-    /// Japanese arrives a character at a time; what continues the last label joins it.
+    /// Japanese arrives a character at a time; what continues the last run joins it.
     void draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_ptr font, litehtml::web_color color,
                    const litehtml::position& box) override {
         const Rect rect = rectOf(box);
         const Font& style = fontOf(font);
-        if (run_.label && run_.font == font && run_.end == rect.origin &&
-            run_.label->getTextColor() == colorOf(color)) {
-            run_.label->setString(run_.label->getString() + text);
+        auto* last = run_ ? &std::get<PagePlan::Text>(plan_.strokes[run_->index]) : nullptr;
+        if (last && run_->font == font && run_->end == rect.origin && last->color == colorOf(color)) {
+            last->text += text;
         } else {
-            run_ = {look::label(text, style.size, colorOf(color), style.isBold), font};
-            run_.label->setAnchorPoint(anchor::kLeft);
-            run_.label->setPosition(rect.minX(), std::round(rect.midY()));
-            content_->addChild(run_.label);
+            plan_.strokes.emplace_back(
+                PagePlan::Text{text, style.size, style.isBold, colorOf(color), {rect.minX(), std::round(rect.midY())}});
+            run_ = Run{plan_.strokes.size() - 1, font};
         }
-        run_.end = {rect.maxX(), rect.minY()};
+        run_->end = {rect.maxX(), rect.minY()};
         if (style.isUnderlined) fill({rect.origin, Size(rect.size.width, 1.5)}, 0, color);
     }
 
@@ -116,7 +116,7 @@ public:
 
     void draw_background(litehtml::uint_ptr, const litehtml::background_paint& paint) override {
         fill(rectOf(paint.clip_box), paint.border_radius.top_left_x, paint.color);
-        if (auto* picture = paint.image.empty() ? nullptr : resources_.getPicture(paint.image)) tile(picture, paint);
+        if (!paint.image.empty() && pictureSize(paint.image) != Size()) tile(paint);
     }
 
     void draw_borders(litehtml::uint_ptr, const litehtml::borders& borders, const litehtml::position& box,
@@ -128,7 +128,11 @@ public:
         const int top = widthOf(borders.top), bottom = widthOf(borders.bottom);
         const int left = widthOf(borders.left), right = widthOf(borders.right);
         if (top > 0 && borders.radius.top_left_x > 0) {
-            content_->addChild(look::roundedBox(rect, borders.radius.top_left_x, {}, top, colorOf(borders.top.color)));
+            plan_.strokes.emplace_back(PagePlan::Box{rect,
+                                                     static_cast<float>(borders.radius.top_left_x),
+                                                     {},
+                                                     static_cast<float>(top),
+                                                     colorOf(borders.top.color)});
             return;
         }
         fill({rect.minX(), rect.maxY() - top, box.width, top}, 0, borders.top.color);
@@ -137,16 +141,17 @@ public:
         fill({rect.maxX() - right, rect.minY(), right, box.height}, 0, borders.right.color);
     }
 
-    void load_image(const char* link, const char*, bool) override { resources_.getPicture(link); }
+    void load_image(const char* link, const char*, bool) override { pictureSize(link); }
 
     void get_image_size(const char* link, const char*, litehtml::size& size) override {
-        const auto* picture = resources_.getPicture(link);
-        size.width = picture ? picture->getPixelsWide() : 0;
-        size.height = picture ? picture->getPixelsHigh() : 0;
+        const Size pixels = pictureSize(link);
+        size.width = static_cast<int>(pixels.width);
+        size.height = static_cast<int>(pixels.height);
     }
 
     void import_css(std::string& text, const std::string& link, std::string&) override {
-        text = resources_.getStyleSheet(link);
+        const PageFile* file = find(link, false);
+        text = file ? file->text : "";
     }
 
     void get_client_rect(litehtml::position& client) const override {
@@ -186,8 +191,9 @@ private:
         bool isBold;
         bool isUnderlined;
     };
+    /// The last text, by its place among the strokes.
     struct Run {
-        Label* label = nullptr;
+        std::size_t index = 0;
         litehtml::uint_ptr font = 0;
         Vec2 end;
     };
@@ -197,19 +203,32 @@ private:
         return handle == 0 ? kDefault : fonts_[handle - 1];
     }
 
-    void fill(const Rect& rect, float radius, litehtml::web_color color) {
-        if (color.alpha == 0 || rect.size.width <= 0 || rect.size.height <= 0) return;
-        content_->addChild(look::roundedBox(rect, radius, colorOf(color)));
+    /// Null while the file has not come, which is noted in the plan's wants.
+    const PageFile* find(const std::string& link, bool isPicture) {
+        if (link.empty()) return nullptr;
+        const auto file = files_.find(link);
+        if (file != files_.end()) return &file->second;
+        if (std::ranges::find(plan_.wanted, link, &decltype(plan_.wanted)::value_type::first) == plan_.wanted.end())
+            plan_.wanted.emplace_back(link, isPicture);
+        return nullptr;
     }
 
-    void tile(Texture* picture, const litehtml::background_paint& paint) {
-        constexpr int kMostTiles = 2000;
+    Size pictureSize(const std::string& link) {
+        const PageFile* file = find(link, true);
+        return file ? file->pictureSize : Size();
+    }
+
+    void fill(const Rect& rect, float radius, litehtml::web_color color) {
+        if (color.alpha == 0 || rect.size.width <= 0 || rect.size.height <= 0) return;
+        plan_.strokes.emplace_back(PagePlan::Box{rect, radius, colorOf(color)});
+    }
+
+    void tile(const litehtml::background_paint& paint) {
+        constexpr std::size_t kMostTiles = 2000;
         const auto [width, height] = paint.image_size;
         if (width <= 0 || height <= 0) return;
         const auto& box = paint.clip_box;
-        auto* clip = ClippingRectNode::create(rectOf(box).size);
-        clip->setPosition(rectOf(box).origin);
-        content_->addChild(clip);
+        PagePlan::Tiles tiles{paint.image, rectOf(box), Size(width, height), {}};
 
         const bool both = paint.repeat == litehtml::background_repeat_repeat;
         const bool across = both || paint.repeat == litehtml::background_repeat_repeat_x;
@@ -219,23 +238,20 @@ private:
         };
         for (int y = first(paint.position_y - box.y, height, down); y < box.height; y += height) {
             for (int x = first(paint.position_x - box.x, width, across); x < box.width; x += width) {
-                if (clip->getChildrenCount() == kMostTiles) return;
-                auto* sprite = Sprite::createWithTexture(picture);
-                sprite->setAnchorPoint(anchor::kTopLeft);
-                sprite->setScale(width / sprite->getContentSize().width, height / sprite->getContentSize().height);
-                sprite->setPosition(x, box.height - y);
-                clip->addChild(sprite);
+                if (tiles.corners.size() == kMostTiles) break;
+                tiles.corners.emplace_back(x, box.height - y);
                 if (!across) break;
             }
-            if (!down) break;
+            if (!down || tiles.corners.size() == kMostTiles) break;
         }
+        plan_.strokes.emplace_back(std::move(tiles));
     }
 
-    Node* content_;
+    PagePlan& plan_;
     Size viewport_;
-    PageResources& resources_;
+    const PageFiles& files_;
     std::deque<Font> fonts_;
-    Run run_;
+    std::optional<Run> run_;
 };
 
 /// An inline element has no box of its own: it covers those of its words, which are joined line by line.
@@ -262,20 +278,46 @@ std::vector<Rect> boxesOf(litehtml::element& element) {
     return boxes;
 }
 
-void addLinks(litehtml::element& root, PageLayout& layout) {
+void addLinks(litehtml::element& root, PagePlan& plan) {
     for (const auto& element : root.select_all("a[href]")) {
         std::string text;
         element->get_text(text);
         litehtml::trim(text);
-        for (const Rect& box : boxesOf(*element)) {
-            auto* link = make<PageLink>(element->get_attr("href", ""), text);
-            link->setPosition(box.origin);
-            link->setContentSize(box.size);
-            layout.content->addChild(link);
-            layout.links.emplace_back(link);
-        }
+        for (const Rect& box : boxesOf(*element)) plan.links.push_back({element->get_attr("href", ""), text, box});
     }
 }
+
+/// A stroke of a plan as a node of the page.
+struct StrokeMaker {
+    const std::function<Texture*(const std::string&)>& pictureOf;
+
+    Node* operator()(const PagePlan::Text& text) const {
+        auto* label = look::label(text.text, text.fontSize, text.color, text.isBold);
+        label->setAnchorPoint(anchor::kLeft);
+        label->setPosition(text.left);
+        return label;
+    }
+
+    Node* operator()(const PagePlan::Box& box) const {
+        return look::roundedBox(box.rect, box.radius, box.fill, box.borderWidth, box.border);
+    }
+
+    Node* operator()(const PagePlan::Tiles& tiles) const {
+        Texture* picture = pictureOf(tiles.picture);
+        if (!picture) return nullptr;
+        auto* clip = ClippingRectNode::create(tiles.area.size);
+        clip->setPosition(tiles.area.origin);
+        for (const Vec2& corner : tiles.corners) {
+            auto* sprite = Sprite::createWithTexture(picture);
+            sprite->setAnchorPoint(anchor::kTopLeft);
+            sprite->setScale(tiles.size.width / sprite->getContentSize().width,
+                             tiles.size.height / sprite->getContentSize().height);
+            sprite->setPosition(corner);
+            clip->addChild(sprite);
+        }
+        return clip;
+    }
+};
 
 /// The text of the next tag from `at`, between its angle brackets, past any comment, with `at` moved beyond it.
 std::optional<std::string_view> nextTag(std::string_view html, std::size_t& at) {
@@ -369,23 +411,41 @@ bool stylesMakeTables(std::string_view html, std::string_view styleSheets) {
 
 }  // namespace
 
-PageLayout PageLayout::build(const std::string& html, Size viewport, PageResources& resources) {
-    PageLayout layout{.content = Node::create()};
-    NodePainter painter(layout.content, viewport, resources);
+PagePlan PagePlan::make(const std::string& html, Size viewport, const PageFiles& files) {
+    static std::mutex layingOut;
+    const std::scoped_lock lock(layingOut);
+    PagePlan plan;
+    PlanPainter painter(plan, viewport, files);
     litehtml::context context;
     context.load_master_stylesheet(kDefaultStyle);
     const auto document = litehtml::document::createFromUTF8(html.c_str(), &painter, &context);
-    if (!document || !document->root() || resources.isWaiting()) return layout;
+    if (!document || !document->root() || !plan.wanted.empty()) return plan;
 
     document->render(static_cast<int>(viewport.width));
-    layout.height = std::max<float>(document->height(), viewport.height);
-    const litehtml::position wholePage(0, 0, static_cast<int>(viewport.width), static_cast<int>(layout.height));
+    plan.height = std::max<float>(document->height(), viewport.height);
+    const litehtml::position wholePage(0, 0, static_cast<int>(viewport.width), static_cast<int>(plan.height));
     document->draw(0, 0, 0, &wholePage);
 
-    addLinks(*document->root(), layout);
+    addLinks(*document->root(), plan);
     for (const auto& element : document->root()->select_all("[id]")) {
         const auto boxes = boxesOf(*element);
-        if (!boxes.empty()) layout.anchors[element->get_attr("id", "")] = -boxes.front().maxY();
+        if (!boxes.empty()) plan.anchors[element->get_attr("id", "")] = -boxes.front().maxY();
+    }
+    return plan;
+}
+
+PageLayout PageLayout::build(const PagePlan& plan, const std::function<Texture*(const std::string&)>& pictureOf) {
+    PageLayout layout{.content = Node::create(), .height = plan.height, .anchors = plan.anchors};
+    const StrokeMaker maker{pictureOf};
+    for (const auto& stroke : plan.strokes) {
+        if (Node* node = std::visit(maker, stroke)) layout.content->addChild(node);
+    }
+    for (const auto& [target, text, box] : plan.links) {
+        auto* link = make<PageLink>(target, text);
+        link->setPosition(box.origin);
+        link->setContentSize(box.size);
+        layout.content->addChild(link);
+        layout.links.emplace_back(link);
     }
     return layout;
 }

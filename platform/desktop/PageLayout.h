@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -11,15 +13,61 @@
 
 namespace platform {
 
-/// The style sheets and pictures of a page, by their addresses as the page writes them. Both answer with nothing while
-/// a file is on its way.
-class PageResources {
-public:
-    virtual ~PageResources() = default;
-    virtual std::string getStyleSheet(const std::string& link) = 0;
-    virtual engine::Texture* getPicture(const std::string& link) = 0;
-    /// Whether a file is on its way, so that the page will be laid out again once it has come.
-    virtual bool isWaiting() const { return false; }
+/// A file that a page asked for and that has come: a style sheet's text, or a picture's size in pixels. One that could
+/// not be had is empty.
+struct PageFile {
+    std::string text;
+    engine::Size pictureSize;
+};
+/// By their addresses as the page writes them.
+using PageFiles = std::map<std::string, PageFile>;
+
+/// How a page is drawn, from its markup and its files, in plain values, so that it can be worked out away from the main
+/// thread; `PageLayout::build` makes its nodes. Places are in points from the page's top left corner, which lies at the
+/// origin, so the page lies below y = 0.
+struct PagePlan {
+    /// A run of text in one font and colour, placed by the middle of its left end.
+    struct Text {
+        std::string text;
+        int fontSize = 0;
+        bool isBold = false;
+        engine::Color4B color;
+        engine::Vec2 left;
+    };
+    struct Box {
+        engine::Rect rect;
+        float radius = 0;
+        engine::Color4B fill;
+        float borderWidth = 0;
+        engine::Color4B border;
+    };
+    /// A picture repeated within an area, each copy drawn at `size` from its top left corner, inside the area.
+    struct Tiles {
+        std::string picture;
+        engine::Rect area;
+        engine::Size size;
+        std::vector<engine::Vec2> corners;
+    };
+    struct Link {
+        std::string target;
+        std::string text;
+        engine::Rect box;
+    };
+
+    /// In drawing order.
+    std::vector<std::variant<Text, Box, Tiles>> strokes;
+    /// One for each line that a link runs over.
+    std::vector<Link> links;
+    /// How far down the element of each id lies.
+    std::map<std::string, float> anchors;
+    float height = 0;
+    /// The files that the layout asked for that were not among those it was given, each with whether it is a picture:
+    /// those that only its styles or a character reference name. A plan that wants any is to be made again once they
+    /// have come, so that only the layout with them is shown.
+    std::vector<std::pair<std::string, bool>> wanted;
+
+    /// Any thread may make one; the layout library is used by one at a time.
+    static PagePlan make(const std::string& html, engine::Size viewport, const PageFiles& files);
 };
 
 /// A piece of a link on a page: one for each line that the link runs over.
@@ -47,8 +95,8 @@ struct PageLayout {
     /// How far down the element of each id lies.
     std::map<std::string, float> anchors;
 
-    /// Empty when the page, once read, is still waiting for its files: only the layout with them is shown.
-    static PageLayout build(const std::string& html, engine::Size viewport, PageResources& resources);
+    /// The nodes of a plan, on the main thread. `pictureOf` gives the texture of a picture by its address, or null.
+    static PageLayout build(const PagePlan& plan, const std::function<engine::Texture*(const std::string&)>& pictureOf);
     /// The style sheets and pictures that the page's markup names plainly, each with whether it is a picture, so that
     /// they can be asked for before the page is read. Those that only its styles or a character reference name are
     /// found as it is laid out.

@@ -28,12 +28,17 @@ std::string withoutFragment(const std::string& url) {
     return url.substr(0, url.find('#'));
 }
 
-/// A page's pictures are decoded on a worker, one after another, so that a page with pictures costs the main thread
-/// no more than one without. `done` runs on the main thread, with null for what is no picture.
+/// Pages' pictures are decoded, and pages laid out, on a worker, one after another, so that a page costs the main
+/// thread little more than making its nodes; it is the one thread that lays pages out.
+BackgroundQueue& pageWorker() {
+    static BackgroundQueue worker;
+    return worker;
+}
+
+/// `done` runs on the main thread, with null for what is no picture.
 void decodePicture(std::string bytes, std::function<void(RefPtr<Texture>)> done) {
-    static BackgroundQueue decoder;
     Scheduler* scheduler = Director::getInstance()->getScheduler();
-    decoder.add([scheduler, bytes = std::move(bytes), done = std::move(done)]() mutable {
+    pageWorker().add([scheduler, bytes = std::move(bytes), done = std::move(done)]() mutable {
         Image image;
         const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
         RefPtr<Texture> picture =
@@ -101,7 +106,7 @@ void WebPageView::fetch(const std::string& url, std::function<void(const std::st
             }));
 }
 
-const WebPageView::Resource& WebPageView::resource(const std::string& link, bool isPicture) {
+void WebPageView::resource(const std::string& link, bool isPicture) {
     const auto [entry, isNew] = resources_.try_emplace(link);
     if (isNew && !link.empty()) {
         ++pendingResources_;
@@ -112,7 +117,6 @@ const WebPageView::Resource& WebPageView::resource(const std::string& link, bool
             }));
         });
     }
-    return entry->second;
 }
 
 void WebPageView::arrive(const std::string& link, Resource resource) {
@@ -121,9 +125,6 @@ void WebPageView::arrive(const std::string& link, Resource resource) {
 }
 
 void WebPageView::layOut() {
-    // Laying out asks for the page's files; it is done again when they have all come.
-    auto layout = PageLayout::build(html_, getContentSize(), *this);
-    if (pendingResources_ > 0) return;
     if (!hasFailed_) {
         std::string styleSheets;
         for (const auto& [link, resource] : resources_) styleSheets += resource.text;
@@ -131,12 +132,35 @@ void WebPageView::layOut() {
             log("Web page: %s is too deep for its style sheets to be shown", url::forLog(url_).c_str());
             hasFailed_ = true;
             html_ = kFailurePage;
-            layout = PageLayout::build(html_, getContentSize(), *this);
         }
     }
+    PageFiles files;
+    for (const auto& [link, resource] : resources_) {
+        const Texture* picture = resource.picture;
+        files[link] = {resource.text, picture ? Size(picture->getPixelsWide(), picture->getPixelsHigh()) : Size()};
+    }
+    auto done = guarded(this, [this, load = loadCount_](const PagePlan& plan) {
+        if (load == loadCount_ && isRunning()) show(plan);
+    });
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    pageWorker().add([scheduler, html = html_, viewport = getContentSize(), files = std::move(files),
+                      done = std::function<void(const PagePlan&)>(std::move(done))]() mutable {
+        auto plan = std::make_shared<const PagePlan>(PagePlan::make(html, viewport, files));
+        // `done` goes with the plan, so that it is released on the main thread.
+        scheduler->post([plan = std::move(plan), done = std::move(done)] { done(*plan); });
+    });
+}
+
+void WebPageView::show(const PagePlan& plan) {
+    // Laying out found more files; it is done again when they have all come.
+    for (const auto& [link, isPicture] : plan.wanted) resource(link, isPicture);
+    if (pendingResources_ > 0) return;
 
     removeChild(layout_.content);
-    layout_ = std::move(layout);
+    layout_ = PageLayout::build(plan, [this](const std::string& link) -> Texture* {
+        const auto found = resources_.find(link);
+        return found == resources_.end() ? nullptr : found->second.picture.get();
+    });
     addChild(layout_.content);
     scrollToFragment();
     if (auto* listener = Host::listener()) hasFailed_ ? listener->didFailLoadWithError() : listener->didFinishLoad();

@@ -7,7 +7,7 @@ namespace platform {
 
 /// A web page in a rectangle: loads it with its styles and pictures, scrolls by dragging, follows web links, and
 /// tells the game of every link.
-class WebPageView final : public engine::Node, private PageResources {
+class WebPageView final : public engine::Node {
 public:
     explicit WebPageView(const engine::Rect& rect);
     bool init() override;
@@ -23,15 +23,15 @@ private:
         engine::RefPtr<engine::Texture> picture;
     };
 
-    std::string getStyleSheet(const std::string& link) override { return resource(link, false).text; }
-    engine::Texture* getPicture(const std::string& link) override { return resource(link, true).picture; }
-    bool isWaiting() const override { return pendingResources_ > 0; }
-    const Resource& resource(const std::string& link, bool isPicture);
+    /// Asks for a file that the page names, once.
+    void resource(const std::string& link, bool isPicture);
     /// `onBody` gets null on failure, and nothing at all once another page has been asked for.
     void fetch(const std::string& url, std::function<void(const std::string*)> onBody);
     /// A file has come, or failed to; once the last has, the page is laid out.
     void arrive(const std::string& link, Resource resource);
+    /// On a worker, so that no frame carries the whole of it; the page shows once it is done.
     void layOut();
+    void show(const PagePlan& plan);
 
     void onTouchEnded(const engine::Touch& touch);
     void follow(const std::string& url);

@@ -158,7 +158,7 @@ TEST_F(DesktopHostTest, PageShowsItsFilesScrollsAndHandsLinksToTheGame) {
 
     EXPECT_CALL(game, didFinishLoad);
     host.webViews().show(kView, site.url("/help/index.html"), frame(0, 100, 640, 600), true);
-    stepFrames(3);
+    stepFrames(4);
     EXPECT_EQ(pixelAt({20, 680}), color::kRed);
     EXPECT_CALL(game, shouldStartLoadURL("application://?func=top"));
     tapText("タイトルへ");
@@ -233,7 +233,7 @@ TEST_F(DesktopHostTest, APageTooLargeOrTooDeepIsRefusedBeforeItIsLaidOut) {
         site.serve("/a.css", "div { display: table-cell }");
         isShown ? EXPECT_CALL(game, didFinishLoad) : EXPECT_CALL(game, didFailLoadWithError);
         host.webViews().show(kView, site.url("/page.html"), frame(0, 100, 640, 600), true);
-        stepFrames(3);
+        stepFrames(4);
         EXPECT_EQ(find("ページを読み込めませんでした") != nullptr, !isShown);
         host.webViews().hide(kView, true);
         stepFrames(1);
@@ -249,19 +249,33 @@ TEST_F(DesktopHostTest, APageTooLargeOrTooDeepIsRefusedBeforeItIsLaidOut) {
 }
 
 TEST_F(DesktopHostTest, APageWaitingForItsFilesAsksForThemAllButIsLaidOutOnlyOnceTheyHaveCome) {
-    struct Files : platform::PageResources {
-        std::string getStyleSheet(const std::string& link) override { return asked.emplace_back(link), ""; }
-        Texture* getPicture(const std::string& link) override { return asked.emplace_back(link), nullptr; }
-        bool isWaiting() const override { return waiting; }
-        std::vector<std::string> asked;
-        bool waiting = true;
-    } files;
-    const std::string page = R"(<link rel="stylesheet" href="a.css"><p>本文</p><img src="b.png">)";
-    const platform::PageLayout early = platform::PageLayout::build(page, {640, 600}, files);
-    EXPECT_THAT(files.asked, testing::UnorderedElementsAre("a.css", "b.png"));
-    EXPECT_EQ(early.content->getChildrenCount(), 0);
-    files.waiting = false;
-    EXPECT_GT(platform::PageLayout::build(page, {640, 600}, files).content->getChildrenCount(), 0);
+    using testing::Pair;
+    const std::string page = R"(<link rel="stylesheet" href="a.css"><p class="note">本文</p><img src="b.png">)";
+    const auto textsOf = [](const platform::PagePlan& plan) {
+        std::vector<std::string> texts;
+        for (const auto& stroke : plan.strokes) {
+            if (const auto* text = std::get_if<platform::PagePlan::Text>(&stroke)) texts.push_back(text->text);
+        }
+        return texts;
+    };
+    platform::PageFiles files;
+    const auto early = platform::PagePlan::make(page, {640, 600}, files);
+    EXPECT_THAT(early.wanted, testing::UnorderedElementsAre(Pair("a.css", false), Pair("b.png", true)));
+    EXPECT_THAT(early.strokes, testing::IsEmpty());
+
+    // A picture that only the style sheet names is found once the sheet has come.
+    files = {{"a.css", {".note { background: url(c.png) }"}}, {"b.png", {"", {40, 40}}}};
+    const auto again = platform::PagePlan::make(page, {640, 600}, files);
+    EXPECT_THAT(again.wanted, testing::ElementsAre(Pair("c.png", true)));
+    EXPECT_THAT(again.strokes, testing::IsEmpty());
+
+    files.emplace("c.png", platform::PageFile{"", {8, 8}});
+    const auto whole = platform::PagePlan::make(page, {640, 600}, files);
+    EXPECT_THAT(whole.wanted, testing::IsEmpty());
+    EXPECT_THAT(textsOf(whole), testing::ElementsAre("本文"));
+    const auto tiles = std::ranges::count_if(
+        whole.strokes, [](const auto& stroke) { return std::holds_alternative<platform::PagePlan::Tiles>(stroke); });
+    EXPECT_EQ(tiles, 2);
 }
 
 TEST_F(DesktopHostTest, TheFilesThatAPageNamesAreFoundBeforeItIsRead) {
