@@ -23,7 +23,15 @@ GlyphAtlas::Glyph GlyphAtlas::find(const Key& key) {
         known->second.isDrawn = true;
         return known->second.glyph;
     }
-    const Glyph glyph = pack(key.font->rasterise(key.character, key.pixelSize, key.outline));
+    return keep(key, key.font->rasterise(key.character, key.pixelSize, key.outline));
+}
+
+void GlyphAtlas::add(const Key& key, const Font::Bitmap& bitmap) {
+    if (!glyphs_.contains(key)) keep(key, bitmap);
+}
+
+GlyphAtlas::Glyph GlyphAtlas::keep(const Key& key, const Font::Bitmap& bitmap) {
+    const Glyph glyph = pack(bitmap);
     const long pixels = long(glyph.source.size.width * glyph.source.size.height);
     glyphs_[key] = {RefPtr<Texture>(glyph.texture), glyph, pixels};
     pixels_ += pixels;

@@ -29,6 +29,9 @@ public:
     static GlyphAtlas& getInstance();
     /// Its texture lasts to the end of the frame at least.
     Glyph find(const Key& key);
+    /// Puts a glyph that another thread has rasterised (as `Font::rasterise` gives it) on the pages, unless it is there
+    /// already, so that the frame that first draws it only places it.
+    void add(const Key& key, const Font::Bitmap& bitmap);
     /// Forgets the glyphs not drawn since the last call, so that their places on the pages are free for the pictures
     /// and letters of the screens to come. Returns how many.
     std::size_t forgetUndrawn();
@@ -46,6 +49,7 @@ private:
         bool isDrawn = true;
     };
 
+    Glyph keep(const Key& key, const Font::Bitmap& bitmap);
     Glyph pack(const Font::Bitmap& bitmap);
     void forgetAll();
 
