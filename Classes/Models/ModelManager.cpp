@@ -59,8 +59,7 @@ void ModelManager::createTable() {
 }
 
 void ModelManager::initTable() {
-    DBHelper::deleteDatabase(Model::kDatabase);
-    createTable();
+    DBHelper::createAfresh(Model::kDatabase, createTable);
 }
 
 #define HOLDS(Class)                    \

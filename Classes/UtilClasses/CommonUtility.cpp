@@ -167,8 +167,13 @@ void CommonUtility::clearCache() {
     DBHelper::closeAllDatabases();
     emptyInTheBackground(getWritablePath());
     clearApiCache();
-    ResourceDownloadClient::createTable();
+    ResourceDownloadClient::initTable();
     ShownManager::getInstance()->initTable();
+}
+
+void CommonUtility::prepareToClearCache() {
+    ResourceDownloadClient::prepareInitTable();
+    ShownManager::getInstance()->prepareInitTable();
 }
 
 void CommonUtility::clearApiCache() {

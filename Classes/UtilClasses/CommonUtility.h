@@ -55,6 +55,9 @@ public:
     static std::string getFileNameFromPath(const std::string& path);
     /// Throws away every download and database, and creates the databases again, empty.
     static void clearCache();
+    /// Makes ahead the empty databases that `clearCache` writes, so that the clear itself is short. The API's was made
+    /// at launch.
+    static void prepareToClearCache();
     static void clearApiCache();
 
     // Dates. The "ago" formats count from `reference`, the earlier moment.

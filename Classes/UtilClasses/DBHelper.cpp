@@ -23,6 +23,11 @@ struct Connection {
 
 std::recursive_mutex mutex;
 std::map<std::string, Connection> connections;
+/// A database being made in memory stands in for its file meanwhile.
+struct {
+    std::string path;
+    Connection connection;
+} building;
 
 void removeFiles(const std::string& path) {
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::remove((path + suffix).c_str());
@@ -60,6 +65,7 @@ Handle openHealthy(const std::string& path) {
 /// Null when the file cannot be opened; the next call tries again.
 Connection* openSharedDatabase(const std::string& name) {
     const std::string path = DBHelper::getDatabasePath(name);
+    if (building.connection.handle && building.path == path) return &building.connection;
     if (const auto open = connections.find(path); open != connections.end()) return &open->second;
 
     Handle handle = openHealthy(path);
@@ -128,6 +134,28 @@ VariantList run(const Connection& connection, sqlite3_stmt* statement, const Var
     return rows;
 }
 
+/// What `build` makes of an empty database of that name, as the bytes of its file, kept for the next time; empty when
+/// it cannot be made. The file and its connection stay as they are.
+const engine::Bytes& madeInMemory(const std::string& name, void (*build)()) {
+    // What a build makes is the same every time, and a schema takes milliseconds to make again.
+    static std::map<std::pair<std::string, void (*)()>, engine::Bytes> made;
+    engine::Bytes& bytes = made[{name, build}];
+    sqlite3* opened = nullptr;
+    if (!bytes.empty() || sqlite3_open(":memory:", &opened) != SQLITE_OK) {
+        sqlite3_close(opened);
+        return bytes;
+    }
+    building.path = DBHelper::getDatabasePath(name);
+    building.connection = {Handle(opened)};
+    build();
+    sqlite3_int64 size = 0;
+    unsigned char* serialized = sqlite3_serialize(opened, "main", &size, 0);
+    bytes.assign(serialized, serialized ? serialized + size : serialized);
+    sqlite3_free(serialized);
+    building.connection = {};
+    return bytes;
+}
+
 }  // namespace
 
 std::string DBHelper::getDatabasePath(const std::string& name) {
@@ -155,6 +183,24 @@ bool DBHelper::deleteDatabase(const std::string& name) {
 void DBHelper::closeAllDatabases() {
     const std::lock_guard lock(mutex);
     connections.clear();
+}
+
+void DBHelper::prepareAfresh(const std::string& name, void (*build)()) {
+    const std::lock_guard lock(mutex);
+    madeInMemory(name, build);
+}
+
+void DBHelper::createAfresh(const std::string& name, void (*build)()) {
+    const std::lock_guard lock(mutex);
+    const std::string path = getDatabasePath(name);
+    connections.erase(path);
+    removeFiles(path);
+    if (const engine::Bytes& bytes = madeInMemory(name, build);
+        !bytes.empty() && engine::FileUtils::writeFile(path, bytes))
+        return;
+    Print::log("SQLite: %s is built in its file", path.c_str());
+    removeFiles(path);
+    build();
 }
 
 void DBHelper::beginTransaction(const std::string& name) {

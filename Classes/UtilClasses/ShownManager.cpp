@@ -25,8 +25,11 @@ ShownManager* ShownManager::getInstance() {
 }
 
 void ShownManager::initTable() {
-    DBHelper::deleteDatabase(kDatabase);
-    createTable();
+    DBHelper::createAfresh(kDatabase, createTable);
+}
+
+void ShownManager::prepareInitTable() {
+    DBHelper::prepareAfresh(kDatabase, createTable);
 }
 
 void ShownManager::add(ShownType type, int id) {

@@ -24,6 +24,8 @@ public:
     static ShownManager* getInstance();
     /// Forgets everything.
     void initTable();
+    /// Makes ahead what `initTable` writes.
+    void prepareInitTable();
 
     // A kind is keyed either by number or by text.
     void add(ShownType type, int id);

@@ -76,6 +76,30 @@ TEST_F(StorageTest, ClearingTheCacheLeavesNoConnectionToADeletedFile) {
     EXPECT_THAT(left, testing::Each(testing::Not(testing::StartsWith(".cleared"))));
 }
 
+TEST_F(StorageTest, ADatabaseMadeAfreshHoldsOnlyWhatItsBuildMakesAndMakingItAheadLeavesTheFileAlone) {
+    const auto build = +[] {
+        sql("create table t(id integer primary key, name text)");
+        sql("insert into t(id, name) values(1, 'fixed')");
+    };
+    const auto names = [] {
+        VariantList list;
+        for (const Variant& row : sql("select name from t order by id")) list.push_back(row.asMap().at("name"));
+        return list;
+    };
+    DBHelper::createAfresh("test.db", build);
+    sql("insert into t(name) values('answer')");
+    DBHelper::prepareAfresh("test.db", build);
+    EXPECT_THAT(names(), ElementsAre("fixed", "answer"));
+
+    // The second time, from what the first made; the file is whole without its connection.
+    DBHelper::createAfresh("test.db", build);
+    EXPECT_THAT(names(), ElementsAre("fixed"));
+    DBHelper::closeAllDatabases();
+    EXPECT_THAT(names(), ElementsAre("fixed"));
+    EXPECT_TRUE(DBHelper::hasTables("test.db"));
+    EXPECT_THAT(engine::loggedErrors(), ElementsAre());
+}
+
 TEST_F(StorageTest, ShownKindsDoNotMixAndOneRemovalUndoesAnyNumberOfAdds) {
     ShownManager* shown = ShownManager::getInstance();
     shown->initTable();

@@ -10,6 +10,7 @@ bool PopupClearCache::init() {
     constexpr char kTitle[] = "キャッシュクリア";
     if (!initByTemplate(templateHeight(Layout::kSize, kTitle), kTitle)) return false;
     hideCloseButton();
+    CommonUtility::prepareToClearCache();
     addByJSON(Layout::kPath);
     closeOnTap(Layout::kCancel);
     onTap(this, Layout::kExecute, [this] { didTapBtnExecute(); });

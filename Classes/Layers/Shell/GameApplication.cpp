@@ -89,10 +89,9 @@ void GameApplication::prepareDatabases() {
     }
     lookUpDevice();
     // Answers are only ever good for one run.
-    DBHelper::deleteDatabase(Model::kDatabase);
-    if (!DBHelper::isExistDatabase(Model::kDatabase)) ModelManager::createTable();
+    ModelManager::initTable();
 
-    if (!DBHelper::hasTables(ResourceDBHelper::kDatabaseName)) ResourceDownloadClient::createTable();
+    if (!DBHelper::hasTables(ResourceDBHelper::kDatabaseName)) ResourceDownloadClient::initTable();
     if (ResourceDBHelper::isCreateTimeTable()) return;
     // A queue left by an earlier version of the app has no creation times, and cannot be worked off.
     if (ResourceDownloadClient::isExistsDownloadQue(LayerSplash::downloadSelection())) {

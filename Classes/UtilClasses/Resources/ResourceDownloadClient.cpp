@@ -60,6 +60,14 @@ void ResourceDownloadClient::createTable() {
     ResourceDBHelper::createTable();
 }
 
+void ResourceDownloadClient::initTable() {
+    DBHelper::createAfresh(ResourceDBHelper::kDatabaseName, ResourceDBHelper::createTable);
+}
+
+void ResourceDownloadClient::prepareInitTable() {
+    DBHelper::prepareAfresh(ResourceDBHelper::kDatabaseName, ResourceDBHelper::createTable);
+}
+
 std::string ResourceDownloadClient::getLatestHash() {
     return ResourceDBHelper::getLastUpdateHash();
 }

@@ -25,6 +25,10 @@ public:
     static void runExtractedHook(const std::string& type);
 
     static void createTable();
+    /// Starts the database afresh, with no rows.
+    static void initTable();
+    /// Makes ahead what `initTable` writes.
+    static void prepareInitTable();
     static std::string getLatestHash();
     static bool isExistsDownloadQue(DownloadType downloadType);
     /// In bytes.
