@@ -54,6 +54,10 @@ void Renderer::drawQuad(const Transform& toWorld, const Material& material, cons
     list_.add({page ? page : material.texture, material.shader, material.blendMode, clip_}, quad);
 }
 
+bool Renderer::mayShow(const Transform& toWorld, const Rect& area) const {
+    return !toWorld.isAffine() || toWorld.apply(area).intersects(clip_.area);
+}
+
 void Renderer::clipToRect(const Rect& world, const std::function<void()>& content) {
     const Rect outer = clip_.area;
     clip_.area = outer.intersection(world);

@@ -46,6 +46,9 @@ public:
     void clipToStencil(const std::function<void()>& stencil, float alphaThreshold, bool inverted,
                        const std::function<void()>& content);
 
+    /// Whether anything drawn inside `area`, mapped by `toWorld`, can get through the clip in force: what cannot is
+    /// left out of the list anyway, so a node may skip the work of drawing it.
+    bool mayShow(const Transform& toWorld, const Rect& area) const;
     float getPixelScale() const { return pixelScale_; }
     /// The nearest point of the world that lies on a pixel's corner.
     Vec2 snapToPixel(Vec2 world) const;

@@ -1,5 +1,8 @@
 #include "engine/text/Label.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include <utf8cpp/utf8.h>
 
 #include "engine/render/Renderer.h"
@@ -98,6 +101,10 @@ struct Label::Typeset {
     };
 
     std::vector<Letter> letters;
+    /// Around every letter's pen.
+    Rect pens;
+    /// The pixel scale that its glyphs were last all looked up at.
+    float scaleLookedUp = 0;
     Size size;
     int lineCount = 0;
 };
@@ -230,6 +237,13 @@ Label::Typeset& Label::layOut() const {
         }
         baseline -= lineHeight;
     }
+    if (const auto& letters = typeset_->letters; !letters.empty()) {
+        const auto [left, right] =
+            std::ranges::minmax(letters | std::views::transform([](const auto& letter) { return letter.pen.x; }));
+        const auto [bottom, top] =
+            std::ranges::minmax(letters | std::views::transform([](const auto& letter) { return letter.pen.y; }));
+        typeset_->pens = {left, bottom, right - left, top - bottom};
+    }
     return *typeset_;
 }
 
@@ -240,8 +254,16 @@ void Label::draw(Renderer& renderer, const Transform& toWorld) {
     const bool snaps = toWorld == Transform::translation({toWorld.tx, toWorld.ty});
     const Vec2 origin(toWorld.tx, toWorld.ty);
 
+    // Text that cannot show is not drawn, once its glyphs are in the atlas: a long text mostly scrolled out of sight
+    // then costs a frame only the letters in sight. A glyph reaches less than this far from its pen.
+    Typeset& typeset = layOut();
+    const float reach = 3 * config_.fontSize + config_.outlineSize + 2 / scale;
+    const Rect letters(typeset.pens.minX() - reach, typeset.pens.minY() - reach, typeset.pens.size.width + 2 * reach,
+                       typeset.pens.size.height + 2 * reach);
+    if (std::exchange(typeset.scaleLookedUp, scale) == scale && !renderer.mayShow(toWorld, letters)) return;
+
     const auto drawLetters = [&](Color4B color, float outline) {
-        for (const auto& [character, pen] : layOut().letters) {
+        for (const auto& [character, pen] : typeset.letters) {
             const auto glyph =
                 GlyphAtlas::getInstance().find({font_.get(), character, config_.fontSize * scale, outline * scale});
             if (!glyph.texture) continue;

@@ -1,6 +1,7 @@
 #include "engine/text/Label.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/ClippingRectNode.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -93,6 +94,41 @@ TEST_F(Labels, StillDrawAfterTheGlyphAtlasHasOverflowed) {
     step();
     EXPECT_EQ(pixelAt({100, 100}), color::kWhite);
     EXPECT_EQ(pixelAt({320, 800}), color::kWhite);
+}
+
+TEST_F(Labels, OutOfTheClipAddNothingAndPartlyInAddAllTheyWouldHave) {
+    // A text with a wide outline, moved across each edge of a clip and on far beyond it, turned or not; at each place
+    // it must add to the list just what a label drawn there for the first time, letter by letter, adds.
+    ClippingRectNode* clip = show(ClippingRectNode::create({100, 100}), {200, 200});
+    Label* moved = Label::createWithTTF(font(40), "■■\n■");
+    moved->enableOutline(Color3B(0, 0, 255), 6);
+    clip->addChild(moved);
+    int shown = 0, places = 0;
+    for (const float degrees : {0.f, 30.f}) {
+        moved->setRotation(degrees);
+        for (int offset = -180; offset <= 280; offset += 6) {
+            for (const Vec2 place : {Vec2(offset, 50), Vec2(50, offset)}) {
+                moved->setPosition(place);
+                runtime().record(1);
+                const DrawList culled = runtime().getDrawList();
+
+                moved->setVisible(false);
+                Label* fresh = Label::createWithTTF(font(40), "■■\n■");
+                fresh->enableOutline(Color3B(0, 0, 255), 6);
+                fresh->setPosition(place);
+                fresh->setRotation(degrees);
+                clip->addChild(fresh);
+                runtime().record(1);
+                EXPECT_TRUE(culled == runtime().getDrawList()) << place.x << ", " << place.y << " at " << degrees;
+                shown += !culled.getBatches().empty();
+                ++places;
+                fresh->removeFromParent();
+                moved->setVisible(true);
+            }
+        }
+    }
+    EXPECT_GT(shown, 20);
+    EXPECT_LT(shown, places - 20);
 }
 
 }  // namespace
