@@ -60,6 +60,9 @@ struct Waiting {
     double budget() const { return moving ? kWaitingShare : kStillScreenShare; }
 };
 
+/// Steps of a way that are no button: a drag as the console takes it (window pixels, then seconds), a tap anywhere.
+constexpr char kDrag[] = "drag ", kAnywhere[] = "";
+
 const std::vector<const char*> kToEventHome = {"global_navigation_button_event", "banner/thumbnail/banner_9.png"};
 
 /// From My Page to the event's home, and on from there.
@@ -132,6 +135,129 @@ const Waiting kWaitingScreens[] = {
      "its notice scrolls"},
 };
 
+/// Where the way to a screen that the round trips from My Page do not take begins.
+enum class Start {
+    /// My Page, as for the round trips.
+    MyPage,
+    /// My Page after a launch on the account as patched, such as with the story standing at a gate.
+    Launch,
+    /// The title, after a launch.
+    Title,
+    /// The screen measured before, on which the way goes on.
+    Here,
+    /// The console's `open` over My Page, since nothing in the game opens the screen.
+    Console,
+};
+
+/// A screen that waits for the player, reached otherwise than by a round trip from My Page.
+struct Elsewhere {
+    Waiting waiting;
+    Start start = Start::MyPage;
+    /// Merged into the account before the launch, or the arguments of the console's `open`.
+    Json data = Json::object();
+    /// What shows once the screen waits for the player, as the tap button at the end of a production.
+    const char* ready = nullptr;
+    /// The butler stands on the screen for good, so he is no hint to tap away.
+    bool butlerStays = false;
+};
+
+constexpr char kTapOn[] = "common_button_tap", kOk[] = "common_button_ok";
+const std::vector<const char*> kToStory = {"mypage_button_story_"};
+/// What moves at the end of a production, and over the balance of the elegance gate.
+constexpr char kTapPulses[] = "its TAP button pulses", kSparklesRise[] = "sparkles rise over the balance";
+
+/// The story standing at a gate, with so much affection and elegance.
+Json storyAt(const char* step, const Json& profile = Json::object()) {
+    return {{"story", {{"step", step}}}, {"profile", profile}};
+}
+
+/// In the order measured: each launch or way on follows the screens before it.
+const Elsewhere kElsewhere[] = {
+    {{"character list",
+      {"navigation_button_menu", "menu_character"},
+      Screen::CharacterList,
+      "hearts drift about the one in the middle, and its arrows nudge"}},
+    // The butler's word on the stamp waits for a tap of its own.
+    {{"login bonus",
+      {"navigation_button_menu", "menu_status", "status_button_login_bonus"},
+      Screen::LoginBonus,
+      "a twinkle by the first stamps"},
+     Start::MyPage,
+     {},
+     nullptr,
+     true},
+    {{"mini game history", {"mypage_button_minigame_center", "minigame_button_history"}, Screen::MinigameHistory}},
+    {{"newcomer board", {"newcomer_icon"}, Screen::NewcomerTop}, Start::MyPage, {}, nullptr, true},
+    {{"fitting room",
+      {"global_navigation_button_shop", "shop_top_button_avatar", "shop_avatar_button_all"},
+      Screen::FittingRoom}},
+    {{"event progress", byEventHome({"scenario_event_top_menu_button_information"}), Screen::ScenarioEventProgress,
+      "twinkles about the partner, and its arrows nudge"}},
+    {{"event epilogue shop", byEventHome({"scenario_event_top_menu_button_shop", "banner/thumbnail/banner_11.png"}),
+      Screen::ScenarioEventEpilogueShop}},
+    {{"event make-up history", byEventHome({"scenario_event_top_menu_button_makeup", "minigame_button_history"}),
+      Screen::ScenarioEventMiniGameHistory}},
+    {{"other items", {}, Screen::RoomOtherItems}, Start::Console},
+    {{"event other items", {}, Screen::RoomEventOtherItems}, Start::Console},
+    {{"notices", {}, Screen::Information}, Start::Console},
+    {{"event status", {}, Screen::ScenarioEventStatus}, Start::Console, {{"scenario_event_id", 1}}},
+    {{"a gacha draw's production",
+      {"mypage_button_gacha", "gacha_101", "gacha_button_play"},
+      Screen::GachaProduction,
+      kTapPulses},
+     Start::MyPage,
+     {},
+     kTapOn},
+    {{"what a gacha draw gave", {kTapOn}, Screen::GachaResult}, Start::Here},
+    {{"hand-over settings",
+      {"navigation_button_menu", "menu_settings", "ヘルプ", "drag 320 750 320 300 0.3", "データの引き継ぎ"},
+      Screen::HandoffSettingTop}},
+    // It has no way back to My Page, so a launch follows; nor have the gates.
+    {{"reward screen", {}, Screen::GetReward}, Start::Console},
+    {{"hand-over page", {"top_button_handoff_data"}, Screen::HandoffTop}, Start::Title},
+    {{"opened gacha", kToStory, Screen::OpenedGacha}, Start::Launch, storyAt("gacha-opened")},
+    {{"ticket end", {kAnywhere}, Screen::TicketEnd}, Start::Here},
+    {{"avatar gate's entry", kToStory, Screen::EntryAvatarCheck, kTapPulses},
+     Start::Launch,
+     storyAt("avatar-trial"),
+     kTapOn},
+    {{"avatar gate", {kTapOn}, Screen::AvatarCheck}, Start::Here},
+    {{"elegance gate's entry", kToStory, Screen::EntryParaCheck, kTapPulses},
+     Start::Launch,
+     storyAt("elegance", {{"elegance", 299}}),
+     kTapOn},
+    {{"elegance gate, short", {kTapOn}, Screen::ParaCheck, kSparklesRise}, Start::Here},
+    {{"elegance gate, met", {"mypage_button_story_", kTapOn}, Screen::ParaCheckClear, kSparklesRise},
+     Start::Launch,
+     storyAt("elegance", {{"elegance", 300}})},
+    {{"elegance gate passed", {"button_challenge_1"}, Screen::ParaCheckClearPerformance, kTapPulses},
+     Start::Here,
+     {},
+     kTapOn},
+    {{"turning point's entry", kToStory, Screen::EnterTurningPoint, kTapPulses},
+     Start::Launch,
+     storyAt("turning-point", {{"loveA", 29}, {"loveB", 30}}),
+     kTapOn},
+    {{"turning point", {kTapOn}, Screen::TurningPoint}, Start::Here},
+    {{"the way into the ending", kToStory, Screen::EnterNormalEnd, kTapPulses},
+     Start::Launch,
+     storyAt("enter-ending"),
+     kTapOn},
+    {{"first clear", kToStory, Screen::FirstClear, kTapPulses},
+     Start::Launch,
+     storyAt("first-clear", {{"loveA", 90}, {"loveB", 90}}),
+     kTapOn},
+    {{"the way into the secret end", kToStory, Screen::EnterSecretEnd, kTapPulses},
+     Start::Launch,
+     storyAt("secret-end", {{"loveA", 95}, {"loveB", 95}}),
+     kTapOn},
+    {{"route's end", {kTapOn}, Screen::RouteEnd}, Start::Here},
+    // Last, since the player leaves the event for it.
+    {{"event entry", kToEventHome, Screen::ScenarioEventEntry},
+     Start::Launch,
+     {{"scenarioEvents", {{"entries", Json::array()}}}, {"eventStory", nullptr}}},
+};
+
 void report(const std::string& what, double measured, double budget, const char* unit) {
     std::printf("%-48s %8.1f %8g %-6s %s\n", what.c_str(), measured, budget, unit, measured > budget ? "OVER" : "");
     std::fflush(stdout);
@@ -168,6 +294,14 @@ private:
     /// Goes back to My Page, then by the way to the screen, and waits there for the guides and hints to end. Returns
     /// how many times the screen changed on the way.
     int reach(const Waiting& waiting);
+    /// Goes back to My Page, and returns how many times the screen changed on the way.
+    int backToMyPage(const char* towards);
+    /// Taps each button in turn, through the guides that they lead to.
+    void walk(const std::vector<const char*>& way);
+    /// Goes to the screen from where it starts, and waits there until it waits for the player.
+    void arrive(const Elsewhere& elsewhere);
+    /// Measures the screens that the round trips from My Page do not reach.
+    void measureWaitingElsewhere();
     /// Relaunches on an account whose screens greet the player with no first visit's guide that leads elsewhere.
     void prepareWaitingScreens();
     /// So that the gacha's button leads to the gacha, past the guide of a first visit.
@@ -230,13 +364,13 @@ void Meter::dismissHints() {
     }
 }
 
-int Meter::reach(const Waiting& waiting) {
+int Meter::backToMyPage(const char* towards) {
     constexpr int kMostPresses = 10;
     int changes = 0;
     constexpr char kHome[] = "global_navigation_button_mypage", kTitlebarBack[] = "titlebar_back";
     for (int press = 0; player_.screen() != Screen::MyPage; ++press) {
         if (press == kMostPresses)
-            throw std::runtime_error(std::string("no way back to My Page on the way to ") + waiting.name);
+            throw std::runtime_error(std::string("no way back to My Page on the way to ") + towards);
         if (player_.sees(kHome)) {
             player_.tap(kHome);
         } else if (player_.sees(kTitlebarBack)) {
@@ -250,16 +384,64 @@ int Meter::reach(const Waiting& waiting) {
     }
     // My Page greets the player with what has happened meanwhile.
     dismissHints();
-    for (const char* button : waiting.way) {
+    return changes;
+}
+
+void Meter::walk(const std::vector<const char*>& way) {
+    for (const char* button : way) {
         player_.settle();
-        player_.tap(button);
+        if (std::string_view(button).starts_with(kDrag)) {
+            player_.command(button);
+        } else if (*button == '\0') {
+            player_.tapScreen();
+        } else {
+            player_.tap(button);
+        }
         player_.step(1);
         player_.hearGuide();
     }
+}
+
+int Meter::reach(const Waiting& waiting) {
+    const int changes = backToMyPage(waiting.name);
+    walk(waiting.way);
     player_.waitFor(waiting.screen);
     dismissHints();
     player_.hearGuide();
     return changes + int(waiting.way.size());
+}
+
+void Meter::arrive(const Elsewhere& elsewhere) {
+    const Waiting& waiting = elsewhere.waiting;
+    switch (elsewhere.start) {
+        case Start::MyPage: backToMyPage(waiting.name); break;
+        case Start::Launch:
+            player_.kill();
+            server_.patch(elsewhere.data);
+            player_.goHome();
+            dismissHints();
+            break;
+        case Start::Title:
+            player_.kill();
+            player_.launch();
+            player_.waitFor("top_button_start");
+            break;
+        case Start::Here: break;
+        case Start::Console:
+            backToMyPage(waiting.name);
+            player_.open(waiting.screen, elsewhere.data);
+            break;
+    }
+    walk(waiting.way);
+    player_.waitFor(waiting.screen);
+    if (elsewhere.ready) player_.waitFor(elsewhere.ready);
+    player_.hearGuide();
+    // What a screen announces as it comes (a draw's gains) waits for its OK.
+    for (int open = player_.popups(); open > 0; open = player_.popups()) {
+        player_.sees(kOk) ? player_.tap(kOk) : player_.back();
+        player_.waitUntil("a popup to close", [&] { return player_.popups() < open; });
+    }
+    if (!elsewhere.butlerStays) dismissHints();
 }
 
 void Meter::measureScreens() {
@@ -430,7 +612,10 @@ void Meter::measureWaitingScreens() {
         reach(waiting);
         reportWaiting(waiting.title(), waiting.budget());
     }
-    reach({"My Page", {}, Screen::MyPage});
+    measureWaitingElsewhere();
+    // The last of them has no way back to My Page.
+    player_.kill();
+    player_.goHome();
     // Replays, so that the lines are the same however far the player has read: the first chapter's have only the
     // pulsing mark, and the first lines of a prologue fall under petals.
     player_.open(Screen::Story, {{"chapter_id", 101}, {"ticket_id", 10101}, {"story_type", 4}, {"will_pop_layer", 1}});
@@ -438,6 +623,18 @@ void Meter::measureWaitingScreens() {
     player_.open(Screen::Story, {{"chapter_id", 120}, {"ticket_id", 12003}, {"story_type", 4}, {"will_pop_layer", 1}});
     reportWaitingStory("the story waiting (petals)", 2);
     player_.kill();
+}
+
+void Meter::measureWaitingElsewhere() {
+    for (const Elsewhere& elsewhere : kElsewhere) {
+        const Waiting& waiting = elsewhere.waiting;
+        // A screen on the way on from one measured is reached also when that one is not.
+        const auto next = std::next(&elsewhere);
+        const bool leadsOn = next != std::end(kElsewhere) && next->start == Start::Here;
+        if (!wanted(waiting.title()) && !(leadsOn && wanted(next->waiting.title()))) continue;
+        arrive(elsewhere);
+        reportWaiting(waiting.title(), waiting.budget());
+    }
 }
 
 void Meter::measureGachaProduction() {
