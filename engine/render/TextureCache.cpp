@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+/// What a share of `removeUnusedTexturesInTurn` lets go of, at least one picture.
+constexpr std::size_t kPixelsAFrame = 640 * 1136;
+
 /// The file that a picture is read from: on a screen of more pixels to the point, the picture drawn at that density
 /// where there is one.
 std::pair<std::string, float> fileFor(const std::string& path) {
@@ -104,18 +107,66 @@ void TextureCache::removeTexture(Texture* texture) {
     std::erase_if(textures_, [texture](const auto& entry) { return entry.second == texture; });
 }
 
+bool TextureCache::isUnused(const std::string& key, const Texture& texture) const {
+    return texture.getReferenceCount() == 1 && !kept_.contains(key);
+}
+
 void TextureCache::removeUnusedTextures() {
+    // This does the whole of a round on its way.
+    unusedInTurn_.clear();
+    isRoundStarting_ = false;
     // Glyphs take places on the same pages as the pictures.
     const std::size_t forgotten = GlyphAtlas::getInstance().forgetUndrawn();
-    const auto removed =
-        std::erase_if(textures_,
-                      [this](const auto& entry) {
-                          return entry.second->getReferenceCount() == 1 && !kept_.contains(entry.first);
-                      }) +
-        forgotten;
+    afterRemoving(std::erase_if(textures_, [this](const auto& entry) { return isUnused(entry.first, *entry.second); }) +
+                  forgotten);
+}
+
+void TextureCache::afterRemoving(std::size_t removed) {
     if (removed == 0) return;
     TextureAtlas::getInstance().shrink();
     graphics::releaseDeletedTextures();
+}
+
+void TextureCache::removeUnusedTexturesInTurn() {
+    unusedInTurn_.clear();
+    isRoundStarting_ = true;
+    roundFrame_ = Director::getInstance()->getFrameCount();
+    removedInRound_ = 0;
+    // A post runs in its frame or the next, unless the director was reset and dropped it.
+    const bool isPosted = sharePostedAt_ && roundFrame_ <= *sharePostedAt_ + 1;
+    if (!isPosted) postShare();
+}
+
+void TextureCache::postShare() {
+    sharePostedAt_ = Director::getInstance()->getFrameCount();
+    Director::getInstance()->getScheduler()->post([this] {
+        sharePostedAt_.reset();
+        removeShare();
+    });
+}
+
+void TextureCache::removeShare() {
+    if (!isRoundStarting_ && unusedInTurn_.empty()) return;
+    // Not in the frame that asked, which has its own work.
+    if (Director::getInstance()->getFrameCount() <= roundFrame_) return postShare();
+    if (std::exchange(isRoundStarting_, false)) {
+        removedInRound_ += GlyphAtlas::getInstance().forgetUndrawn();
+        for (const auto& [key, texture] : textures_) {
+            if (isUnused(key, *texture)) unusedInTurn_.push_back(key);
+        }
+    }
+    std::size_t pixels = 0;
+    while (!unusedInTurn_.empty() && pixels < kPixelsAFrame) {
+        const auto found = textures_.find(unusedInTurn_.back());
+        unusedInTurn_.pop_back();
+        if (found == textures_.end() || !isUnused(found->first, *found->second)) continue;
+        pixels += std::max<std::size_t>(1, static_cast<std::size_t>(found->second->getPixelsWide()) *
+                                               static_cast<std::size_t>(found->second->getPixelsHigh()));
+        textures_.erase(found);
+        ++removedInRound_;
+    }
+    if (!unusedInTurn_.empty()) return postShare();
+    afterRemoving(std::exchange(removedInRound_, 0));
 }
 
 void TextureCache::keep(const std::string& key) {
@@ -125,6 +176,10 @@ void TextureCache::keep(const std::string& key) {
 }
 
 void TextureCache::removeAllTextures() {
+    unusedInTurn_.clear();
+    isRoundStarting_ = false;
+    // As the director is reset, which drops what was posted.
+    sharePostedAt_.reset();
     textures_.clear();
     kept_.clear();
 }

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
@@ -38,6 +40,10 @@ public:
     /// Removes the textures that only the cache holds and the glyphs not drawn since the last time, and gives the
     /// memory that they took back to the system.
     void removeUnusedTextures();
+    /// The same, a share a frame from the next one on: about a screenful of pixels a frame, the glyphs with the first,
+    /// so that a change of screen that leaves many pictures unused does not let go of them all in one long frame. A
+    /// picture used again, or kept, meanwhile stays; a second call starts the round again.
+    void removeUnusedTexturesInTurn();
     void removeAllTextures();
     /// Asked before a picture that is not cached is loaded, so that one decoded ahead and waiting to be taken in is
     /// taken at once rather than decoded again.
@@ -54,11 +60,23 @@ private:
     Texture* addFile(Picture&& picture, const std::string& path, float density);
     Texture* addImage(RefPtr<Texture>&& whole, const std::string& key, float density);
     Texture* keep(Texture* texture, const std::string& key);
+    bool isUnused(const std::string& key, const Texture& texture) const;
+    /// Frees the memory that went with what has been removed.
+    void afterRemoving(std::size_t removed);
+    void postShare();
+    void removeShare();
 
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
     std::unordered_set<std::string> kept_;
     std::unique_ptr<BackgroundQueue> loader_;
     std::function<void(const std::string&)> takeWaiting_;
+    /// A round of `removeUnusedTexturesInTurn`: what is left to look at, and whether the glyphs and the list of
+    /// unused pictures are still to be taken, which happens in its first frame.
+    std::vector<std::string> unusedInTurn_;
+    bool isRoundStarting_ = false;
+    std::uint64_t roundFrame_ = 0;
+    std::size_t removedInRound_ = 0;
+    std::optional<std::uint64_t> sharePostedAt_;
 };
 
 }  // namespace engine

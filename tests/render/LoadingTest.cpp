@@ -301,6 +301,26 @@ TEST_F(Loading, AKeptPictureOutlivesThePurgesUntilAllTexturesGo) {
     EXPECT_EQ(cache->getTextureForKey("early"), nullptr);
 }
 
+TEST_F(Loading, UnusedTexturesGoInTurnAScreenfulAFrameFromTheNextFrameOn) {
+    TextureCache* cache = TextureCache::getInstance();
+    const std::vector<std::string> screenfuls = {"a", "b", "c"};
+    for (const std::string& key : screenfuls) cache->addImage(Image(640, 1136), key);
+    cache->addImage(Image(1, 1), "used again");
+    const auto left = [&] {
+        return std::ranges::count_if(screenfuls, [&](const std::string& key) { return cache->getTextureForKey(key); });
+    };
+    step();
+
+    cache->removeUnusedTexturesInTurn();
+    show(Sprite::createWithTexture(cache->getTextureForKey("used again")));
+    EXPECT_EQ(left(), 3);
+    for (const int expected : {2, 1, 0}) {
+        step();
+        EXPECT_EQ(left(), expected);
+    }
+    EXPECT_NE(cache->getTextureForKey("used again"), nullptr);
+}
+
 /// A picture whose every pixel differs, as a PNG, as a texture with a block of metadata, and packed in two ways.
 std::vector<std::string> patternedPictures(const Image& pattern) {
     const auto little = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };

@@ -19,7 +19,6 @@
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "UtilClasses/Resources/ResourceDownloadClient.h"
-#include "engine/actions/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -251,9 +250,9 @@ void SceneMain::didFinishTransitionLayer() {
 void SceneMain::endChange() {
     isChanging_ = false;
     decodedForRunningChange_.clear();
-    // The screen that has left goes at the end of this frame, and with it the pictures that only it showed.
-    engine::Director::getInstance()->getScheduler()->post(
-        [] { engine::TextureCache::getInstance()->removeUnusedTextures(); });
+    // The screen that has left goes at the end of this frame, and the pictures that only it showed go in the frames
+    // after, a share a frame, so that the frame that ends the change is no longer for it.
+    engine::TextureCache::getInstance()->removeUnusedTexturesInTurn();
     if (const auto wish = std::exchange(afterChange_, {})) wish();
 }
 
