@@ -71,9 +71,21 @@ bool ASyncSprite::showCachedImage() {
     if (!isCache_ || url_.empty()) return false;
     const std::string path = cachePathOf(url_);
     if (FileUtils::getModificationTime(path) + kCacheSeconds < CommonUtility::getClientTime()) return false;
-    engine::Texture* texture = getTextureFromFile(path);
-    if (texture) showPicture(texture);
-    return texture != nullptr;
+    if (engine::Texture* texture = engine::TextureCache::getInstance()->getTextureForKey(path)) {
+        showPicture(texture);
+        return true;
+    }
+    // Decoded on a worker, as a download is, and shown in a later frame; nothing shows meanwhile, not even the
+    // picture of an address before.
+    showTexture(nullptr);
+    setContentSize(displaySize_);
+    setScale(1);
+    prefetch({path}, engine::guarded(this, [this, url = url_, path] {
+                 if (url != url_) return;
+                 if (engine::Texture* texture = getTextureFromFile(path)) return showPicture(texture);
+                 if (showLoadingIcon()) getImage(url);
+             }));
+    return true;
 }
 
 bool ASyncSprite::showLoadingIcon() {

@@ -188,9 +188,13 @@ TEST_F(WebPictureTest, ALateAnswerIsCachedUnderItsOwnAddressAndNotShown) {
     EXPECT_EQ(heard(), "");
     EXPECT_THAT(shown(sprite), Contains(testing::StartsWith("common_loading_icon_")).Times(3));
 
+    // Read from its file on a worker, it shows a frame later, and nothing shows meanwhile.
     sprite->loadImage(server_.url("/old"), {80, 80});
+    EXPECT_THAT(shown(sprite), testing::IsEmpty());
+    step();
     EXPECT_EQ(heard(), "/old");
     EXPECT_EQ(pixelAt(kPlace), color::kRed);
+    EXPECT_THAT(server_.takePaths(), ElementsAre("/old", "/absent"));
 }
 
 TEST_F(PictureTest, TheGaugeCountsToThePlayersValuesAndStopsAtFull) {
