@@ -73,6 +73,8 @@ private:
     static const char* gachaButtonPicture();
     static const char* storyButtonPicture();
     void startAnimationPresentAndMail();
+    /// With the counts of presents and unread letters, where they are known already.
+    void animatePresentAndMail(int presents, int letters);
     void stopAnimationPresentAndMail();
     void staminaBarUpdate();
     void updateButtonAndCharacter();

@@ -44,8 +44,9 @@ void changePicture(KRTButton* button, const std::string& picture) {
 }  // namespace
 
 void LayerMyPage::updateSetting() {
-    presentBox_->showBatch(presentCount(), kNumber);
-    if (isRefreshed_) startAnimationPresentAndMail();
+    const int presents = presentCount();
+    presentBox_->showBatch(presents, kNumber);
+    if (isRefreshed_) animatePresentAndMail(presents, unreadLetters());
     updateStoryTickets();
     updateButtonPictures();
     gachaButton_->showBatch(user()->getGachaEnableCount(), kNumber);
@@ -115,15 +116,20 @@ void LayerMyPage::update(float seconds) {
 void LayerMyPage::checkBackground() {
     if (!hasArrived_) return;
     if (tutorialStatus_ != TutorialStatus::FirstVisit) updateStoryTickets();
-    presentBox_->showBatch(presentCount(), kNumber);
-    mailbox_->showBatch(unreadLetters(), kNumber);
-    startAnimationPresentAndMail();
+    const int presents = presentCount(), letters = unreadLetters();
+    presentBox_->showBatch(presents, kNumber);
+    mailbox_->showBatch(letters, kNumber);
+    animatePresentAndMail(presents, letters);
     staminaBarUpdate();
 }
 
 void LayerMyPage::startAnimationPresentAndMail() {
-    presentCount() > 0 ? presentBox_->startAnimation() : presentBox_->stopAnimation();
-    unreadLetters() > 0 ? mailbox_->startAnimation() : mailbox_->stopAnimation();
+    animatePresentAndMail(presentCount(), unreadLetters());
+}
+
+void LayerMyPage::animatePresentAndMail(int presents, int letters) {
+    presents > 0 ? presentBox_->startAnimation() : presentBox_->stopAnimation();
+    letters > 0 ? mailbox_->startAnimation() : mailbox_->stopAnimation();
 }
 
 void LayerMyPage::stopAnimationPresentAndMail() {

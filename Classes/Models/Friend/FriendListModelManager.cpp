@@ -133,8 +133,8 @@ int FriendListModelManager::getFriendRequestSentNotReadCount() {
 }
 
 int FriendListModelManager::countNotRead(ListType type, ShownManager::ShownType shownType) {
-    load(type);
-    return static_cast<int>(std::ranges::count_if(current_, [shownType](const FriendListModel* user) {
-        return !ShownManager::getInstance()->isShown(shownType, user->getFriendSearchCode());
+    // The codes are enough: the navigation counts on every screen, so no records are made for it.
+    return static_cast<int>(std::ranges::count_if(rowsOf(type), [shownType](const Variant& row) {
+        return !ShownManager::getInstance()->isShown(shownType, getString(row.asMap(), "friend_search_code"));
     }));
 }
