@@ -11,9 +11,13 @@ bool BaseLayer::init() {
 }
 
 void BaseLayer::adjustVisibleSize() {
-    const Size visible = engine::Director::getInstance()->getVisibleSize();
-    layerSize_ = visible.width > Display::kDesignSize.width ? Display::kDesignSize : visible;
+    layerSize_ = sizeOnScreen();
     setContentSize(layerSize_);
+}
+
+Size BaseLayer::sizeOnScreen() {
+    const Size visible = engine::Director::getInstance()->getVisibleSize();
+    return visible.width > Display::kDesignSize.width ? Display::kDesignSize : visible;
 }
 
 void BaseLayer::onBackReleased() {

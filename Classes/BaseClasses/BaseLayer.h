@@ -14,6 +14,8 @@ public:
     virtual void onBackReleased();
 
     void adjustVisibleSize();
+    /// The size that a layer made now gets.
+    static Size sizeOnScreen();
     /// The size that the layer got in `init`, whatever its content size has become since.
     Size getLayerSize() const { return layerSize_; }
 

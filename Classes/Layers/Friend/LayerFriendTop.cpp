@@ -28,6 +28,7 @@ static_assert(High::kProgress == Low::kProgress && High::kProgressText == Low::k
               High::kSearchFriend == Low::kSearchFriend && High::kRanking == Low::kRanking);
 
 constexpr float kHighResolutionHeight = 1136;
+constexpr char kRankInMark[] = "common/icon/common_icon_rank_in.png";
 constexpr int kProgressBytes = 96;
 constexpr int kBannerTag = 997;
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::FriendTop;
@@ -50,6 +51,13 @@ std::string LayerFriendTop::excerpt(const std::string& text) {
         end += next;
     }
     return text.substr(0, end) + "...";
+}
+
+std::vector<std::string> LayerFriendTop::picturesAtOpen() {
+    const bool isHighResolution = sizeOnScreen().height >= kHighResolutionHeight;
+    std::vector<std::string> pictures = UIGenerator::picturesNamedIn(isHighResolution ? High::kPath : Low::kPath);
+    pictures.push_back(kRankInMark);
+    return pictures;
 }
 
 bool LayerFriendTop::initWithParentScene(SceneMain* scene) {
@@ -82,7 +90,7 @@ void LayerFriendTop::initWithView() {
 
     if (auto* ranking = findByTag<KRTButton>(layout_, High::kRanking)) {
         const Size size = ranking->getContentSize();
-        auto* mark = place(ranking, BaseSprite::create("common/icon/common_icon_rank_in.png"),
+        auto* mark = place(ranking, BaseSprite::create(kRankInMark),
                            {size.width - 45, size.height + (isHighResolution_ ? 10.f : -10.f)});
         mark->setVisible(ModelManager::getInstance()->getUserModel()->getRankInFlg());
     }

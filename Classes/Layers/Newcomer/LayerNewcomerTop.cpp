@@ -35,6 +35,7 @@ constexpr char kTitle[] = "newcomer/newcomer_title.png";
 constexpr char kNoticeButton[] = "newcomer/newcomer_button_notice.png";
 constexpr char kClearBonusButton[] = "newcomer/newcomer_button_clear_bonus.png";
 constexpr int kCells = 9;
+constexpr char kSaleCharacter[] = "chara/thumbnail/minichara/character_minichara_11.png";
 
 NewcomerModelManager* missions() {
     return ModelManager::getInstance()->getNewcomerModelManager();
@@ -75,6 +76,11 @@ std::vector<std::string> LayerNewcomerTop::picturesAtOpen() {
     std::vector<std::string> pictures = {kTitle, kTapPicture, kNoticeButton, kClearBonusButton};
     const bool isComplete = missions()->isComplete();
     for (int order = 1; order <= kCells; ++order) pictures.push_back(cellPicture(order, isComplete));
+    if (saleOnOffer()) {
+        pictures.push_back(kSaleCharacter);
+        std::ranges::move(UIGenerator::picturesNamedIn(layout::newcomer::NewcomerSaleBalloon::kPath),
+                          std::back_inserter(pictures));
+    }
     return pictures;
 }
 
@@ -154,17 +160,21 @@ void LayerNewcomerTop::showCompleteCharacter() {
     addChild(dialog);
 }
 
-void LayerNewcomerTop::showCombinedSalePR() {
+const CombinedSaleNewcomerInfoModel* LayerNewcomerTop::saleOnOffer() {
     CombinedSaleModelManager* sales = ModelManager::getInstance()->getCombinedSaleModelManager();
     const CombinedSaleNewcomerInfoModel* info = sales->getCombinedSaleNewcomerInfo();
     const CombinedSaleModel* sale = info ? sales->getCombinedSaleModelById(info->getCombinedSaleId()) : nullptr;
-    if (!sale || !findRecord(sale->getItemList(), &CombinedSaleItemModel::getStatus,
-                             CombinedSaleItemModel::CombinedSaleItemStatus::Purchasable)) {
-        return;
-    }
+    const bool isOnOffer = sale && findRecord(sale->getItemList(), &CombinedSaleItemModel::getStatus,
+                                              CombinedSaleItemModel::CombinedSaleItemStatus::Purchasable);
+    return isOnOffer ? info : nullptr;
+}
+
+void LayerNewcomerTop::showCombinedSalePR() {
+    const CombinedSaleNewcomerInfoModel* info = saleOnOffer();
+    if (!info) return;
 
     const Vec2 corner(getContentRect().size.width, getContentRect().size.height - 110);
-    auto* character = KRTButton::create("chara/thumbnail/minichara/character_minichara_11.png");
+    auto* character = KRTButton::create(kSaleCharacter);
     const float scale = 120 / character->getContentSize().width;
     character->setPosition(corner + Vec2(100, 0));
     character->setScale(scale);

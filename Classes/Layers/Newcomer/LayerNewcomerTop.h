@@ -4,6 +4,7 @@
 #include "Layers/Tutorial/TutorialDelegate.h"
 
 class BaseLabel;
+class CombinedSaleNewcomerInfoModel;
 
 /// The board of the newcomer missions: eight cells around a free one.
 class LayerNewcomerTop final : public BaseLayerMain, public TutorialDelegate {
@@ -23,6 +24,9 @@ public:
     void finishedTutorial() override;
 
 private:
+    /// The newcomers' set sale while something in it can be bought; null otherwise.
+    static const CombinedSaleNewcomerInfoModel* saleOnOffer();
+
     bool initWithParentScene(SceneMain* scene);
     void initWithView();
     void addCell(int row, int column, float top, bool isComplete);

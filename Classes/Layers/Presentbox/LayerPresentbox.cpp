@@ -14,11 +14,18 @@ namespace {
 
 using Buttons = layout::presentbox::Buttons;
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::PresentBox;
+constexpr char kEmptySign[] = "presentbox/presentbox_label_no_present.png";
 
 }  // namespace
 
+std::vector<std::string> LayerPresentbox::picturesAtOpen() {
+    std::vector<std::string> pictures = PresentListScreen::picturesAtOpen(kEmptySign);
+    std::ranges::move(UIGenerator::picturesNamedIn(Buttons::kPath), std::back_inserter(pictures));
+    return pictures;
+}
+
 bool LayerPresentbox::initWithView(SceneMain* scene) {
-    if (!initWithList(scene, "presentbox/presentbox_label_no_present.png", 110)) return false;
+    if (!initWithList(scene, kEmptySign, 110)) return false;
     isPresentMission_ = ModelManager::getInstance()->getUserModel()->isMission(StoryMissionType::PresentBox);
     tableView_->setKRTTableViewDelegate(this);
     tableView_->setEnterAnimationType(KRTTableView::EnterAnimationType::CellSlideIn);

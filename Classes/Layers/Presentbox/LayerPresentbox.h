@@ -19,6 +19,9 @@ public:
         return engine::makeWith<LayerPresentbox>(&LayerPresentbox::initWithView, scene);
     }
 
+    /// The list's, with its empty sign and buttons.
+    static std::vector<std::string> picturesAtOpen();
+
     void willAppear() override;
     void didAppear() override;
 

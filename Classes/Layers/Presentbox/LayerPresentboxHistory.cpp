@@ -3,7 +3,7 @@
 #include "Layers/Presentbox/PresentHistoryCell.h"
 
 bool LayerPresentboxHistory::initWithView(SceneMain* scene) {
-    if (!initWithList(scene, "presentbox/presentbox_label_no_history.png", 26)) return false;
+    if (!initWithList(scene, kEmptySign, 26)) return false;
     presents_ = getStore()->getReceivedPresentsHistory();
     reloadList();
     tableView_->setEnterAnimationType(KRTTableView::EnterAnimationType::CellSlideIn);

@@ -1,11 +1,16 @@
 #include "Layers/Presentbox/PresentListScreen.h"
 
 #include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/WidgetImages.h"
 #include "Models/ModelManager.h"
 #include "engine/scene/NinePatch.h"
 
 PresentModelManager* PresentListScreen::getStore() {
     return ModelManager::getInstance()->getPresentModelManager();
+}
+
+std::vector<std::string> PresentListScreen::picturesAtOpen(const char* emptySign) {
+    return {kBackground, kPanel, emptySign, widget_image::kEdgeGradient};
 }
 
 bool PresentListScreen::initWithList(SceneMain* scene, const char* emptySign, float margin) {

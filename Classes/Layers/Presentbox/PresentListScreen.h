@@ -7,8 +7,8 @@
 /// What the present box and its history share: a list of presents that slides in, and a sign for when there are none.
 class PresentListScreen : public BaseLayerMain, public engine::TableViewDataSource {
 public:
-    /// The background and panel that both lists open on, for decoding them while the list is on its way.
-    static std::vector<std::string> picturesAtOpen() { return {kBackground, kPanel}; }
+    /// What both lists open with, for decoding it while the list is on its way.
+    static std::vector<std::string> picturesAtOpen(const char* emptySign);
 
     void onPushTitleBarBackButton(Ref*) override { popLayer(); }
     int numberOfCellsInTableView(engine::TableView*) override { return static_cast<int>(presents_.size()); }

@@ -4,13 +4,15 @@
 #include "Layers/Character/LayerCharacterDetails.h"
 #include "Layers/Character/LayerCharacterList.h"
 #include "Layers/FittingRoom/LayerFittingRoom.h"
+#include "Layers/Friend/LayerFriendTop.h"
 #include "Layers/Gacha/LayerEventGacha.h"
 #include "Layers/Gates/LayerEnterNormalEnd.h"
 #include "Layers/Gates/LayerFavorableUp.h"
 #include "Layers/Gates/LayerRouteEnd.h"
 #include "Layers/Gates/LayerTurningPointPerformance.h"
 #include "Layers/Newcomer/LayerNewcomerTop.h"
-#include "Layers/Presentbox/PresentListScreen.h"
+#include "Layers/Presentbox/LayerPresentbox.h"
+#include "Layers/Presentbox/LayerPresentboxHistory.h"
 #include "Layers/ScenarioEvent/BaseLayerScenarioEvent.h"
 #include "Layers/Story/LayerStoryV2.h"
 #include "Layers/StoryFlow/LayerTicketEnd.h"
@@ -90,9 +92,10 @@ std::vector<std::string> ScreenRequests::pictures(LayerType type, const VariantM
                     "shop/top/shop_top_button_avatar.png"};
         case FittingRoom: return LayerFittingRoom::picturesAtOpen();
         case NewcomerTop: return LayerNewcomerTop::picturesAtOpen();
+        case FriendTop: return LayerFriendTop::picturesAtOpen();
         case TicketEnd: return LayerTicketEnd::picturesAtOpen();
-        case Presentbox:
-        case PresentboxHistory: return PresentListScreen::picturesAtOpen();
+        case Presentbox: return LayerPresentbox::picturesAtOpen();
+        case PresentboxHistory: return LayerPresentboxHistory::picturesAtOpen();
         case CharacterList: return LayerCharacterList::picturesAtOpen();
         case RouteEnd: return LayerRouteEnd::picturesAtOpen(arguments);
         case Story: return LayerStoryV2::picturesAtOpen(arguments);
