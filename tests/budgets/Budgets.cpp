@@ -171,6 +171,16 @@ Json storyAt(const char* step, const Json& profile = Json::object()) {
     return {{"story", {{"step", step}}}, {"profile", profile}};
 }
 
+/// The event's story of the regular player's partner standing at a step, with so much beauty of her own and in all.
+Json eventStoryAt(const char* step, int beauty = 900, int totalBeauty = 1200) {
+    return {{"eventStory",
+             {{"events",
+               {{"1",
+                 {{"loves", {{"1", {{"step", step}, {"route", ""}}}}},
+                  {"beauty", beauty},
+                  {"totalBeauty", totalBeauty}}}}}}}};
+}
+
 /// In the order measured: each launch or way on follows the screens before it.
 const Elsewhere kElsewhere[] = {
     {{"character list",
@@ -252,6 +262,27 @@ const Elsewhere kElsewhere[] = {
      storyAt("secret-end", {{"loveA", 95}, {"loveB", 95}}),
      kTapOn},
     {{"route's end", {kTapOn}, Screen::RouteEnd}, Start::Here},
+    // As a regular player: at the beauty gate of her partner's story in the event, 300 short of it.
+    {{"event beauty gate's entry", byEventHome({"mypage_button_story_"}), Screen::ScenarioEventStoryEntryParameterCheck,
+      kTapPulses},
+     Start::Launch,
+     eventStoryAt("beauty-gate"),
+     kTapOn},
+    {{"event beauty gate, short", {kTapOn}, Screen::ScenarioEventStoryParameterCheck}, Start::Here},
+    {{"event beauty gate passed", byEventHome({"mypage_button_story_", kTapOn, "クイーンミッションチャレンジ！"}),
+      Screen::ScenarioEventStoryParaCheckClearPerformance, kTapPulses},
+     Start::Launch,
+     eventStoryAt("beauty-gate", 900, 1500),
+     kTapOn},
+    {{"event avatar gate's entry", byEventHome({"mypage_button_story_"}), Screen::ScenarioEventStoryEntryAvatarCheck,
+      kTapPulses},
+     Start::Launch,
+     eventStoryAt("avatar-gate"),
+     kTapOn},
+    {{"event avatar gate", {kTapOn}, Screen::ScenarioEventStoryAvatarCheck}, Start::Here},
+    {{"event turning point", byEventHome({"mypage_button_story_"}), Screen::ScenarioEventStoryTurningPoint},
+     Start::Launch,
+     eventStoryAt("turning-point", 1999, 3000)},
     // Last, since the player leaves the event for it.
     {{"event entry", kToEventHome, Screen::ScenarioEventEntry},
      Start::Launch,
