@@ -84,7 +84,10 @@ Popup* Popup::open(int height, const std::string& title, const std::string& cont
 }
 
 void Popup::keepTemplatePictures() {
-    BaseSprite::keepDecoded(UIGenerator::picturesNamedIn(Template::kPath));
+    std::vector<std::string> pictures = UIGenerator::picturesNamedIn(Template::kPath);
+    // Most results end with it, and open in the frame of the tap before them.
+    std::ranges::move(UIGenerator::picturesNamedIn(layout::common::BtnOK::kPath), std::back_inserter(pictures));
+    BaseSprite::keepDecoded(pictures);
 }
 
 int Popup::templateHeight(Size content, const std::string& title) {

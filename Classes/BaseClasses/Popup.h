@@ -51,7 +51,7 @@ public:
         return open(templateHeight(Layout::kSize, title), title, Layout::kPath, std::move(placeholders));
     }
     /// The height of a template popup whose content area has the height of `content`.
-    /// Keeps the template's frame, logo and ribbon decoded, as almost every popup shows them.
+    /// Keeps the template's frame, logo and ribbon decoded, as almost every popup shows them, and its OK button.
     static void keepTemplatePictures();
     static int templateHeight(Size content, const std::string& title);
 

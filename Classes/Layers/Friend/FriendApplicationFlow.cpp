@@ -1,6 +1,7 @@
 #include "Layers/Friend/FriendApplicationFlow.h"
 
 #include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/EasyPopup.h"
 #include "BaseClasses/KRTTableView.h"
 #include "BaseClasses/PopupInputError.h"
@@ -24,6 +25,8 @@ namespace parts = friend_popup;
 namespace {
 
 constexpr int kRequestMission = 3;
+constexpr char kModifyButton[] = "message/message_button_modify.png";
+constexpr char kSendRequestButton[] = "friend/search/friend_search_button_request_send.png";
 constexpr char kLengthFormat[] = "文字数上限を超えています。\n全角%d文字までです";
 constexpr char kEmojiMessage[] = "絵文字は入力できません。";
 
@@ -297,6 +300,8 @@ void FriendApplicationFlow::configApplyPopup() {
     replaceWithListCell(popup, 560);
     onTap(confirm, [self = RefPtr(this)] { self->sendFriendshipApplication(); });
     popup->show();
+    // The confirmation is built in the frame of the tap.
+    BaseSprite::prefetch({kModifyButton, kSendRequestButton});
 }
 
 void FriendApplicationFlow::sendFriendshipApplication() {
@@ -313,8 +318,8 @@ void FriendApplicationFlow::configConfirmPopup() {
     EasyPopup* popup = EasyPopup::createByTemplate(830, "この内容でよろしいですか？");
     if (!popup) return;
     confirmPopup_ = popup;
-    KRTButton* modify = popup->addLeftBtn("message/message_button_modify.png");
-    KRTButton* send = popup->addRightBtn("friend/search/friend_search_button_request_send.png");
+    KRTButton* modify = popup->addLeftBtn(kModifyButton);
+    KRTButton* send = popup->addRightBtn(kSendRequestButton);
     popup->hideCloseButton();
     parts::addRequestHeading(popup, 450);
     addTextInputBackground(popup, {514.8f, 180}, {286, 310});
