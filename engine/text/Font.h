@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -28,6 +29,9 @@ public:
     float getAdvance(char32_t character);
     /// With an `outline`, in pixels, the glyph is that much fatter all round.
     Bitmap rasterise(char32_t character, float pixelSize, float outline) const;
+    /// The same picture, from a face of the calling thread's own, so that a thread that rasterises ahead never waits
+    /// for another. None when that face cannot be opened.
+    std::optional<Bitmap> rasteriseAside(char32_t character, float pixelSize, float outline) const;
 
 private:
     /// The font library's face, which only the source file sees.

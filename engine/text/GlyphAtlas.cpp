@@ -1,5 +1,15 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <thread>
+#include <unordered_set>
+#include <vector>
+
 #include "engine/render/Image.h"
 #include "engine/render/TextureAtlas.h"
 
@@ -10,8 +20,71 @@ namespace {
 constexpr long kMostPixels = 2L * 1024 * 1024;
 /// A transparent pixel on each side keeps the filtering of a glyph's edge from being cut off.
 constexpr int kMargin = 1;
+/// The most pixels that glyphs rasterised ahead, and not yet drawn, may take.
+constexpr long kMostPixelsAhead = 512L * 1024;
+/// The threads that rasterise ahead: a screen's text, asked for as it is built, is mostly ready as it is first drawn.
+constexpr int kThreads = 2;
+
+long pixelsOf(const Font::Bitmap& bitmap) {
+    return bitmap.image ? long(bitmap.image->getWidth()) * bitmap.image->getHeight() : 0;
+}
 
 }  // namespace
+
+struct GlyphAtlas::Ahead {
+    std::mutex mutex;
+    std::condition_variable_any asked;
+    std::condition_variable done;
+    std::deque<Key> queue;
+    /// Each key once, from `prepare` until `find` takes it or it is forgotten: queued, being rasterised, or ready.
+    std::unordered_set<Key, Hash> wanted;
+    /// What each thread is rasterising.
+    std::vector<std::optional<Key>> working = std::vector<std::optional<Key>>(kThreads);
+    struct Ready {
+        Font::Bitmap bitmap;
+        int generation;
+    };
+    std::unordered_map<Key, Ready, Hash> ready;
+    long readyPixels = 0;
+    /// Counts the calls of `forgetUndrawn`.
+    int generation = 0;
+    std::vector<std::jthread> threads = [this] {
+        std::vector<std::jthread> made;
+        for (int index = 0; index < kThreads; ++index)
+            made.emplace_back([this, index](const std::stop_token& stop) { work(stop, working[index]); });
+        return made;
+    }();
+
+    bool isWorkingOn(const Key& key) const { return std::ranges::find(working, key) != working.end(); }
+
+    void work(const std::stop_token& stop, std::optional<Key>& working) {
+        std::unique_lock lock(mutex);
+        while (asked.wait(lock, stop, [this] { return !queue.empty(); })) {
+            // The newest first: a text drawn in the frame that asked for it is drawn in the order it was asked for,
+            // so this thread starts at the far end of what the main thread is about to rasterise itself.
+            const Key key = queue.back();
+            queue.pop_back();
+            // `find` may have taken it over while it waited.
+            if (!wanted.contains(key) || ready.contains(key) || isWorkingOn(key)) continue;
+            working = key;
+            lock.unlock();
+            std::optional<Font::Bitmap> bitmap = key.font->rasteriseAside(key.character, key.pixelSize, key.outline);
+            lock.lock();
+            working.reset();
+            if (bitmap) {
+                readyPixels += pixelsOf(*bitmap);
+                ready.emplace(key, Ready{std::move(*bitmap), generation});
+            } else {
+                wanted.erase(key);
+            }
+            done.notify_all();
+        }
+    }
+};
+
+GlyphAtlas::GlyphAtlas() = default;
+
+GlyphAtlas::~GlyphAtlas() = default;
 
 GlyphAtlas& GlyphAtlas::getInstance() {
     static auto* instance = new GlyphAtlas();
@@ -23,7 +96,7 @@ GlyphAtlas::Glyph GlyphAtlas::find(const Key& key) {
         known->second.isDrawn = true;
         return known->second.glyph;
     }
-    return keep(key, key.font->rasterise(key.character, key.pixelSize, key.outline));
+    return keep(key, rasterise(key));
 }
 
 void GlyphAtlas::add(const Key& key, const Font::Bitmap& bitmap) {
@@ -36,6 +109,34 @@ GlyphAtlas::Glyph GlyphAtlas::keep(const Key& key, const Font::Bitmap& bitmap) {
     glyphs_[key] = {RefPtr<Texture>(glyph.texture), glyph, pixels};
     pixels_ += pixels;
     return glyph;
+}
+
+void GlyphAtlas::prepare(const Font* font, std::u32string_view text, float pixelSize, float outline) {
+    if (!ahead_) ahead_ = std::make_unique<Ahead>();
+    const std::lock_guard lock(ahead_->mutex);
+    if (ahead_->readyPixels > kMostPixelsAhead) return;
+    const std::size_t queued = ahead_->queue.size();
+    for (const char32_t character : text) {
+        const Key key{font, character, pixelSize, outline};
+        if (character == '\n' || glyphs_.contains(key) || !ahead_->wanted.insert(key).second) continue;
+        ahead_->queue.push_back(key);
+    }
+    if (ahead_->queue.size() > queued) ahead_->asked.notify_one();
+}
+
+Font::Bitmap GlyphAtlas::rasterise(const Key& key) {
+    if (ahead_) {
+        std::unique_lock lock(ahead_->mutex);
+        // Taken from the queue, so that the other threads leave it; waited for if one of them is on it.
+        if (ahead_->wanted.erase(key)) {
+            ahead_->done.wait(lock, [&] { return !ahead_->isWorkingOn(key); });
+            if (auto ready = ahead_->ready.extract(key)) {
+                ahead_->readyPixels -= pixelsOf(ready.mapped().bitmap);
+                return std::move(ready.mapped().bitmap);
+            }
+        }
+    }
+    return key.font->rasterise(key.character, key.pixelSize, key.outline);
 }
 
 GlyphAtlas::Glyph GlyphAtlas::pack(const Font::Bitmap& bitmap) {
@@ -55,6 +156,17 @@ GlyphAtlas::Glyph GlyphAtlas::pack(const Font::Bitmap& bitmap) {
 }
 
 std::size_t GlyphAtlas::forgetUndrawn() {
+    if (ahead_) {
+        const std::lock_guard lock(ahead_->mutex);
+        // A screen may be made during a change of screen and drawn once it has ended.
+        std::erase_if(ahead_->ready, [this](const auto& entry) {
+            if (entry.second.generation == ahead_->generation) return false;
+            ahead_->wanted.erase(entry.first);
+            ahead_->readyPixels -= pixelsOf(entry.second.bitmap);
+            return true;
+        });
+        ++ahead_->generation;
+    }
     std::size_t forgotten = 0;
     for (auto kept = glyphs_.begin(); kept != glyphs_.end();) {
         if (std::exchange(kept->second.isDrawn, false)) {

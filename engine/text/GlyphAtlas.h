@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/render/Texture.h"
@@ -27,6 +29,11 @@ public:
     };
 
     static GlyphAtlas& getInstance();
+    GlyphAtlas();
+    ~GlyphAtlas();
+    /// Has the glyphs of this text rasterised on a thread of their own, so that `find`, when the text is first drawn,
+    /// only places them on a page. Those still undrawn at the second `forgetUndrawn` after are forgotten.
+    void prepare(const Font* font, std::u32string_view text, float pixelSize, float outline);
     /// Its texture lasts to the end of the frame at least.
     Glyph find(const Key& key);
     /// Puts a glyph that another thread has rasterised (as `Font::rasterise` gives it) on the pages, unless it is there
@@ -50,11 +57,16 @@ private:
     };
 
     Glyph keep(const Key& key, const Font::Bitmap& bitmap);
+    /// The glyphs asked for ahead and their thread.
+    struct Ahead;
+
+    Font::Bitmap rasterise(const Key& key);
     Glyph pack(const Font::Bitmap& bitmap);
     void forgetAll();
 
     std::unordered_map<Key, Kept, Hash> glyphs_;
     long pixels_ = 0;
+    std::unique_ptr<Ahead> ahead_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <utf8cpp/utf8.h>
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 #include "engine/text/GlyphAtlas.h"
 
 namespace engine {
@@ -156,16 +157,31 @@ bool Label::setTTFConfig(const TTFConfig& config) {
     if (!font) return false;
     font_ = font;
     change(config_, config);
+    prepareGlyphs();
     return true;
 }
 
 void Label::setString(const std::string& text) {
+    if (text == text_) return;
     change(text_, text);
+    prepareGlyphs();
 }
 
 void Label::enableOutline(Color4B color, int size) {
     outlineColor_ = color;
-    if (size > 0) config_.outlineSize = size;
+    if (size <= 0 || size == config_.outlineSize) return;
+    config_.outlineSize = size;
+    prepareGlyphs();
+}
+
+void Label::prepareGlyphs() const {
+    const float scale = Director::getInstance()->getPixelScale();
+    if (!font_ || text_.empty() || !(scale > 0)) return;
+    const std::u32string characters = decode(text_);
+    GlyphAtlas& glyphs = GlyphAtlas::getInstance();
+    if (config_.outlineSize > 0)
+        glyphs.prepare(font_.get(), characters, config_.fontSize * scale, config_.outlineSize * scale);
+    glyphs.prepare(font_.get(), characters, config_.fontSize * scale, 0);
 }
 
 void Label::setHorizontalAlignment(TextHAlignment alignment) {

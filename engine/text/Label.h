@@ -71,6 +71,8 @@ private:
     template <class T>
     void change(T& setting, const T& value);
     Typeset& layOut() const;
+    /// Asks for the glyphs of the text, and of its outline, ahead of its first drawing.
+    void prepareGlyphs() const;
 
     std::shared_ptr<Font> font_;
     TTFConfig config_;

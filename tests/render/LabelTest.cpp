@@ -1,7 +1,11 @@
 #include "engine/text/Label.h"
 
+#include <thread>
+
 #include "engine/base/Log.h"
 #include "engine/scene/ClippingRectNode.h"
+#include "engine/text/Font.h"
+#include "engine/text/GlyphAtlas.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -129,6 +133,48 @@ TEST_F(Labels, OutOfTheClipAddNothingAndPartlyInAddAllTheyWouldHave) {
     }
     EXPECT_GT(shown, 20);
     EXPECT_LT(shown, places - 20);
+}
+
+TEST_F(Labels, GlyphsRasterisedAheadOnOtherThreadsAreThoseOfTheMainThread) {
+    const std::shared_ptr<Font> face = Font::load(font().fontFilePath);
+    const std::u32string text = U"薔薇の王宮へようこそ、MAX 250!";
+    const struct { float pixelSize, outline; } cases[] = {{24, 0}, {24, 2}, {48, 4}, {13.5f, 1.5f}};
+
+    // Each thread has a face of its own; the pictures must not depend on which one drew them.
+    for (const auto& [pixelSize, outline] : cases) {
+        std::vector<std::optional<Font::Bitmap>> aside(text.size());
+        std::thread([&] {
+            for (std::size_t i = 0; i < text.size(); ++i) aside[i] = face->rasteriseAside(text[i], pixelSize, outline);
+        }).join();
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const Font::Bitmap here = face->rasterise(text[i], pixelSize, outline);
+            ASSERT_TRUE(aside[i]) << i;
+            EXPECT_EQ(aside[i]->bearing, here.bearing) << i << " at " << pixelSize;
+            ASSERT_EQ(!aside[i]->image, !here.image) << i;
+            if (here.image) {
+                EXPECT_TRUE(std::ranges::equal(aside[i]->image->getPixels(), here.image->getPixels())) << i;
+            }
+        }
+    }
+
+    // Asked for ahead and found at once, each glyph is the one of its own key, whether it was ready, being rasterised
+    // or still waiting.
+    GlyphAtlas& glyphs = GlyphAtlas::getInstance();
+    for (int round = 0; round < 3; ++round) {
+        glyphs.forgetUndrawn();
+        glyphs.forgetUndrawn();
+        for (const auto& [pixelSize, outline] : cases) glyphs.prepare(face.get(), text, pixelSize, outline);
+        for (const auto& [pixelSize, outline] : cases) {
+            for (const char32_t character : text) {
+                const GlyphAtlas::Glyph glyph = glyphs.find({face.get(), character, pixelSize, outline});
+                const Font::Bitmap here = face->rasterise(character, pixelSize, outline);
+                ASSERT_EQ(!glyph.texture, !here.image || here.image->isEmpty()) << uint32_t(character);
+                if (!glyph.texture) continue;
+                EXPECT_EQ(glyph.source.size, Size(here.image->getWidth() + 2, here.image->getHeight() + 2));
+                EXPECT_EQ(glyph.bearing, here.bearing + Vec2(-1, 1));
+            }
+        }
+    }
 }
 
 }  // namespace
