@@ -21,9 +21,9 @@ constexpr long kMostPixels = 2L * 1024 * 1024;
 /// A transparent pixel on each side keeps the filtering of a glyph's edge from being cut off.
 constexpr int kMargin = 1;
 /// The most pixels that glyphs rasterised ahead, and not yet drawn, may take.
-constexpr long kMostPixelsAhead = 512L * 1024;
+constexpr long kMostPixelsAhead = 16L * 1024;
 /// The threads that rasterise ahead: a screen's text, asked for as it is built, is mostly ready as it is first drawn.
-constexpr int kThreads = 2;
+constexpr int kThreads = 1;
 
 long pixelsOf(const Font::Bitmap& bitmap) {
     return bitmap.image ? long(bitmap.image->getWidth()) * bitmap.image->getHeight() : 0;

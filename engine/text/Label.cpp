@@ -174,9 +174,14 @@ void Label::enableOutline(Color4B color, int size) {
     prepareGlyphs();
 }
 
+void Label::onEnter() {
+    Node::onEnter();
+    prepareGlyphs();
+}
+
 void Label::prepareGlyphs() const {
     const float scale = Director::getInstance()->getPixelScale();
-    if (!font_ || text_.empty() || !(scale > 0)) return;
+    if (!font_ || text_.empty() || !(scale > 0) || isDrawn_ || !isRunning() || !isVisibleInTree()) return;
     const std::u32string characters = decode(text_);
     GlyphAtlas& glyphs = GlyphAtlas::getInstance();
     if (config_.outlineSize > 0)
@@ -266,6 +271,7 @@ Label::Typeset& Label::layOut() const {
 void Label::draw(Renderer& renderer, const Transform& toWorld) {
     const Color4B tint = getTint();
     const float scale = renderer.getPixelScale();
+    isDrawn_ = true;
     // Text that is neither scaled nor turned lands on whole pixels, and so stays sharp.
     const bool snaps = toWorld == Transform::translation({toWorld.tx, toWorld.ty});
     const Vec2 origin(toWorld.tx, toWorld.ty);

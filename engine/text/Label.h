@@ -61,6 +61,7 @@ public:
     void setContentSize(Size size) override;
     Size getContentSize() const override;
     void describe(NodeDescription& description) const override { description.text = text_; }
+    void onEnter() override;
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
@@ -71,7 +72,9 @@ private:
     template <class T>
     void change(T& setting, const T& value);
     Typeset& layOut() const;
-    /// Asks for the glyphs of the text, and of its outline, ahead of its first drawing.
+    /// Asks for the glyphs of the text, and of its outline, ahead of its first drawing, once the label is on a running
+    /// scene: one that only measures a text is never drawn. A text that changes once shown, such as one being typed
+    /// or a count, is rasterised where it is drawn.
     void prepareGlyphs() const;
 
     std::shared_ptr<Font> font_;
@@ -87,6 +90,7 @@ private:
     float kerning_ = 0;
     /// Null until the text is laid out, and again after every change.
     mutable std::unique_ptr<Typeset> typeset_;
+    bool isDrawn_ = false;
 };
 
 }  // namespace engine
