@@ -20,7 +20,8 @@ void reduceTo(BaseImage& image, float density, float target) {
 
 // Under both paths, so that a journey finds the thumbnail by its icon's name.
 std::string BaseItemModel::thumbnailKey(const std::string& thumbnailPath, const std::string& framePath) {
-    return thumbnailPath + kOnFrame + framePath;
+    // Without a frame, the thumbnail is the icon alone.
+    return framePath.empty() ? thumbnailPath : thumbnailPath + kOnFrame + framePath;
 }
 
 std::optional<std::pair<std::string, std::string>> BaseItemModel::picturesOfThumbnailKey(const std::string& key) {

@@ -15,8 +15,9 @@ public:
     /// cache, so that every sprite of the same icon and frame shares it. Defined with the widgets, in ItemIcon.cpp.
     static BaseSprite* createThumbnailImage(const std::string& thumbnailPath, const std::string& framePath);
     BaseSprite* getThumbnailImage() const { return createThumbnailImage(getThumbnailImagePath(), getFrameImagePath()); }
-    /// The key under which the texture cache keeps the icon composed on its frame. `BaseSprite::prefetch` composes
-    /// one on a worker, so that a screen of thumbnails need not compose them while it is built.
+    /// The key under which the texture cache keeps the icon composed on its frame, or the icon's own path when it has
+    /// no frame. `BaseSprite::prefetch` composes one on a worker, so that a screen of thumbnails need not compose them
+    /// while it is built.
     static std::string thumbnailKey(const std::string& thumbnailPath, const std::string& framePath);
     std::string getThumbnailKey() const { return thumbnailKey(getThumbnailImagePath(), getFrameImagePath()); }
     /// The icon's and the frame's paths of such a key; none for any other.

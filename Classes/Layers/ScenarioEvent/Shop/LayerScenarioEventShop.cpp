@@ -88,8 +88,7 @@ std::vector<std::string> LayerScenarioEventShop::pictures() const {
         ScenarioEventShopItemModelManager::getScenarioEventShopItemModelListByScenarioEventID(scenarioEventID));
     for (int index = 0; index < items; ++index) {
         if (const ShopItemBaseModel* item = catalogueItemAt(index)) {
-            paths.push_back(item->getThumbnailImagePath());
-            paths.push_back(item->getFrameImagePath());
+            paths.push_back(item->getThumbnailKey());
         }
     }
     return paths;
