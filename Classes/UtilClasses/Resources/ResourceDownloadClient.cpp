@@ -12,8 +12,10 @@
 #include "UtilClasses/Resources/QueueDownload.h"
 #include "UtilClasses/Resources/ResourceDBHelper.h"
 #include "UtilClasses/Resources/ZipClient.h"
+#include "engine/actions/Scheduler.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Json.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -34,15 +36,14 @@ std::optional<VariantMap> readVersionFile(const std::string& path) {
     return versions->asMap();
 }
 
-/// Makes the downloaded file the version file, and queues what it has that is new.
-bool adoptVersionFile(const std::string& path) {
-    const auto versions = readVersionFile(path);
+/// Makes the downloaded file, which reads as `versions`, the version file, and queues what it has that is new.
+bool adoptVersionFile(const std::string& path, const VariantMap& versions) {
     const std::string finalPath = CommonUtility::getWritablePath() + kVersionFile;
-    if (!versions || std::rename(path.c_str(), finalPath.c_str()) != 0) return false;
+    if (std::rename(path.c_str(), finalPath.c_str()) != 0) return false;
     const DBHelper::Transaction transaction(ResourceDBHelper::kDatabaseName);
     ResourceDBHelper::removeAllDownloadQue();
     ResourceDBHelper::removeAllCreateTime();
-    ResourceDownloadClient::addDownloadQueByInfo(*versions);
+    ResourceDownloadClient::addDownloadQueByInfo(versions);
     return true;
 }
 
@@ -85,17 +86,22 @@ int ResourceDownloadClient::getDownloadSize(DownloadType downloadType) {
 void ResourceDownloadClient::createDownloadQueFromUrl(const std::string& url, const std::string& hash,
                                                       KRTHttpClientApi::krtHttpClientApiCallback callback) {
     if (url.empty()) LOG_ERROR("リソースのURLを取得できませんでした / %s", hash.c_str());
+    // The network thread writes the file, reads and deciphers it; the main thread does the bookkeeping.
     const auto didDownload = [url, hash, callback](DownloadClient* downloader, RequestError* error) {
-        if (error || !adoptVersionFile(downloader->getFilePath())) {
-            Print::log("リソースバージョン管理ファイルのダウンロードに失敗しました: %s", url.c_str());
-            return ArchiveDownload::showFailureDialog([downloader = RefPtr(downloader)] { downloader->retry(); });
-        }
-        ResourceDBHelper::updateUrlAndHash(url, hash);
-        if (callback) callback(KRTHttpClientApi::UpdateType::ResourcesChanged, nullptr);
+        std::optional<VariantMap> versions = error ? std::nullopt : readVersionFile(downloader->getFilePath());
+        const auto adopt = [url, hash, callback, downloader = RefPtr(downloader), versions = std::move(versions)] {
+            if (!versions || !adoptVersionFile(downloader->getFilePath(), *versions)) {
+                Print::log("リソースバージョン管理ファイルのダウンロードに失敗しました: %s", url.c_str());
+                return ArchiveDownload::showFailureDialog([downloader] { downloader->retry(); });
+            }
+            ResourceDBHelper::updateUrlAndHash(url, hash);
+            if (callback) callback(KRTHttpClientApi::UpdateType::ResourcesChanged, nullptr);
+        };
+        engine::Director::getInstance()->getScheduler()->post(adopt);
     };
     auto* downloader = DownloadClient::create();
     downloader->setCreateFileName(kIncomingVersionFile);
-    downloader->start(url, didDownload, ThreadType::Main);
+    downloader->start(url, didDownload, ThreadType::Network);
 }
 
 VariantMap ResourceDownloadClient::getVersionFileMap() {
