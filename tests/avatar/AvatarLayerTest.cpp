@@ -292,10 +292,11 @@ TEST_F(AvatarSheetTest, APictureThatWaitedShowsWhatItWasToShowNotWhatIsBeingTrie
     EXPECT_NE(roseSeen(), kRoseSeen);
 }
 
-TEST_F(AvatarSheetTest, AThumbnailIsDrawnAtOnce) {
+TEST_F(AvatarSheetTest, AThumbnailOfPiecesStillOnTheirWayIsWrittenWithoutCuttingThemInTheFrame) {
     AvatarLayer* avatar = shown(AvatarLayer::createWithType(Side::Room, true));
     avatar->drawAvatarItems({1});
     const std::string path = avatar->createThumbnail();
+    EXPECT_FALSE(isLoaded(kDoll)) << "the thumbnail reads the sheet's file on a worker";
     step();
     engine::Image thumbnail;
     ASSERT_TRUE(thumbnail.initWithImageFile(path));

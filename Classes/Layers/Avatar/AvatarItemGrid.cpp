@@ -9,6 +9,7 @@
 #include "UtilClasses/JsonUtils.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 
 using engine::Node;
 namespace act = engine::act;
@@ -27,6 +28,14 @@ constexpr int kPagesAtOpen = 2;
 constexpr int kClosetMargins = 107;
 constexpr float kPrefetchDelay = 0.2f;
 constexpr int kPrefetchAction = 4701;
+
+/// Whether no list has read its page's pieces in this frame yet. A screen's lists, such as a fitting room's two tabs,
+/// begin together, and reading a page takes a millisecond or so, so each takes a frame of its own.
+bool isFirstPrefetchOfFrame() {
+    static std::uint64_t lastFrame = 0;
+    const std::uint64_t frame = engine::Director::getInstance()->getFrameCount();
+    return std::exchange(lastFrame, frame) != frame;
+}
 
 }  // namespace
 
@@ -134,6 +143,10 @@ void AvatarItemGrid::prefetchPage() {
 }
 
 void AvatarItemGrid::prefetchShownItems() {
+    if (!isFirstPrefetchOfFrame()) {
+        pages_->runAction(act::after(0, [this] { prefetchShownItems(); }))->setTag(kPrefetchAction);
+        return;
+    }
     const auto first =
         std::min(items_.size(), static_cast<std::size_t>(pages_->currentPage() * pages_->itemsPerPage()));
     const auto end = std::min(items_.size(), first + pages_->itemsPerPage());

@@ -74,9 +74,9 @@ std::vector<int> emptiedCategoriesOf(int itemId) {
 }
 
 /// What taking the item off leaves empty, for its defaults to fill.
-std::vector<int> vacatedCategoriesOf(int itemId) {
+std::vector<int> vacatedCategoriesOf(int itemId, const RefList<AvatarMaterialModel>& materials) {
     std::vector<int> vacated = emptiedCategoriesOf(itemId);
-    for (AvatarMaterialModel* material : Items::getAvatarMaterials(itemId)) {
+    for (AvatarMaterialModel* material : materials) {
         if (material->hasDefaultItem()) vacated.push_back(material->getCategoryDrawingID());
     }
     return vacated;
@@ -177,9 +177,8 @@ void AvatarLayer::prefetchItems(const std::vector<int>& itemIds) {
 const std::vector<std::string>& AvatarLayer::piecesOf(int itemId) {
     if (const auto found = piecesOfItem_.find(itemId); found != piecesOfItem_.end()) return found->second;
     std::vector<int> items = {itemId};
-    for (const int category : vacatedCategoriesOf(itemId)) {
-        if (const int fallback = Items::getDefaultAvatarItemID(category); fallback != kNoItem)
-            items.push_back(fallback);
+    for (const int category : vacatedCategoriesOf(itemId, materialsOf(itemId))) {
+        if (const int fallback = fallbackOf(category); fallback != kNoItem) items.push_back(fallback);
     }
     std::vector<std::string> names;
     std::set<int> seen;
@@ -192,9 +191,23 @@ const std::vector<std::string>& AvatarLayer::piecesOf(int itemId) {
         for (AvatarMaterialModel* back : Items::getBackLayerMaterials(material->getMaterialID())) add(back);
     };
     for (const int item : items) {
-        for (AvatarMaterialModel* material : Items::getAvatarMaterials(item)) add(material);
+        for (AvatarMaterialModel* material : materialsOf(item)) add(material);
     }
     return piecesOfItem_.emplace(itemId, std::move(names)).first->second;
+}
+
+const RefList<AvatarMaterialModel>& AvatarLayer::materialsOf(int itemId) {
+    auto found = materialsOfItem_.find(itemId);
+    if (found == materialsOfItem_.end())
+        found = materialsOfItem_.emplace(itemId, Items::getAvatarMaterials(itemId)).first;
+    return found->second;
+}
+
+int AvatarLayer::fallbackOf(int category) {
+    auto found = fallbackOfCategory_.find(category);
+    if (found == fallbackOfCategory_.end())
+        found = fallbackOfCategory_.emplace(category, Items::getDefaultAvatarItemID(category)).first;
+    return found->second;
 }
 
 void AvatarLayer::drawAvatarItems(const std::vector<int>& items) {
@@ -219,7 +232,7 @@ void AvatarLayer::drawAvatarItem(int itemId, bool slideIn) {
 }
 
 AvatarSpriteSheets::Lookup AvatarLayer::findFrame(const std::string& name) {
-    if (drawsAtOnce_) return {sheets_.frameNamed(name)};
+    if (drawsOutlines_) return {AvatarSpriteSheets::outlineNamed(name)};
     return sheets_.findFrame(name, engine::guarded(this, [this] { drawWaitingMaterials(); }));
 }
 
@@ -367,14 +380,15 @@ void AvatarLayer::putOnAvatarItem(int itemId) {
 
 void AvatarLayer::takeOffAvatarItem(int itemId, const std::vector<int>& incomingCategories) {
     const Changing change(this);
-    for (AvatarMaterialModel* material : Items::getAvatarMaterials(itemId)) {
+    const RefList<AvatarMaterialModel> materials = Items::getAvatarMaterials(itemId);
+    for (AvatarMaterialModel* material : materials) {
         if (material->hasDefaultItem() || material->getCategoryDrawingType() == kOptionalCategoryType) {
             removeAvatarMaterial(material);
         }
     }
     if (!forget(itemId)) Print::error("削除予定のアバターアイテムがみつからなかった");
 
-    for (const int category : vacatedCategoriesOf(itemId)) {
+    for (const int category : vacatedCategoriesOf(itemId, materials)) {
         if (contains(incomingCategories, category)) continue;
         const int fallback = Items::getDefaultAvatarItemID(category);
         if (fallback != kNoItem) drawAvatarItem(fallback, false);
@@ -432,8 +446,9 @@ void AvatarLayer::showUnsetPrinceAttentionPopup(int itemId) {
 std::string AvatarLayer::createThumbnail() {
     if (!thumbnailCopy_) {
         thumbnailCopy_ = createWithAvatarList({});
-        thumbnailCopy_->drawsAtOnce_ = true;
-        thumbnailCopy_->sheets_.setKeepsSheets(sheets_.keepsSheets());
+        thumbnailCopy_->drawsOutlines_ = true;
+        // A thumbnail shows each animated piece's own frame.
+        thumbnailCopy_->willLoadAnimation_ = false;
     }
     thumbnailCopy_->setAnchorPoint(anchor::kBottomLeft);
     thumbnailCopy_->drawAvatarItems(getAvatarItemsInUse());

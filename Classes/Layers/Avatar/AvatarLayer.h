@@ -81,6 +81,9 @@ private:
     /// animations, and those of the defaults that fill what it empties. Read once an item, as the lists ask again
     /// whenever their pages turn.
     const std::vector<std::string>& piecesOf(int itemId);
+    /// For the lists, whose pages name the same defaults and each item's materials twice: read once a layer.
+    const RefList<AvatarMaterialModel>& materialsOf(int itemId);
+    int fallbackOf(int category);
     /// The other frames of the material's animation, if it is to move.
     std::vector<std::string> animationFramesOf(AvatarMaterialModel* material) const;
     void loadAnimation(engine::Sprite* sprite, AvatarMaterialModel* material, engine::SpriteFrame* ownFrame,
@@ -110,8 +113,11 @@ private:
     /// The avatars of the side that the player does not show let their pieces go when they go.
     AvatarSpriteSheets::Use sheets_;
     std::unordered_map<int, std::vector<std::string>> piecesOfItem_;
-    /// Waits for no sheet, as a picture to be rendered at once must.
-    bool drawsAtOnce_ = false;
+    std::unordered_map<int, RefList<AvatarMaterialModel>> materialsOfItem_;
+    std::unordered_map<int, int> fallbackOfCategory_;
+    /// Lays its pieces out without their pixels, as the thumbnail copy does: its picture is read from the sheets'
+    /// files elsewhere, so it waits for no sheet and cuts none.
+    bool drawsOutlines_ = false;
     /// What is to be drawn once its sheet is loaded. The picture is not shown meanwhile until it has once been whole;
     /// after that, a change that waits for pieces leaves it as it was until they have all come.
     RefList<AvatarMaterialModel> waiting_;

@@ -346,6 +346,12 @@ std::optional<AvatarSpriteSheets::Source> AvatarSpriteSheets::sourceOf(const std
     return Source{file, regionOfFrame.at(name), density};
 }
 
+engine::SpriteFrame* AvatarSpriteSheets::outlineNamed(const std::string& name) {
+    if (engine::SpriteFrame* frame = loadedFrame(name)) return frame;
+    if (sheetOf(name) < 0) return nullptr;
+    return engine::make<engine::SpriteFrame>(nullptr, regionOfFrame.at(name), name);
+}
+
 void AvatarSpriteSheets::releaseOnceUnused() {
     releasesWhenUnused = true;
     if (users == 0) releaseAll();

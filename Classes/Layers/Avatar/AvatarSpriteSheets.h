@@ -66,6 +66,10 @@ public:
     };
     /// None for a piece of no sheet.
     static std::optional<Source> sourceOf(const std::string& name);
+    /// A frame of the piece's size and trim, for laying out what is read from the sheet's file elsewhere, as a
+    /// thumbnail is: the loaded frame if there is one, else one without pixels, for which nothing is decoded or held.
+    /// Null when no sheet has it.
+    static engine::SpriteFrame* outlineNamed(const std::string& name);
 
 private:
     static void releaseAll();

@@ -35,9 +35,11 @@ struct Piece {
 
 /// Null when none of it shows.
 std::optional<Piece> pieceOf(const engine::Sprite& sprite, const engine::Rect& square) {
-    if (!sprite.getTexture() || !sprite.isVisible()) return std::nullopt;
-    // A picture made in memory has no file to cut it from.
-    const auto source = AvatarSpriteSheets::sourceOf(RefPtr<engine::SpriteFrame>(sprite.getSpriteFrame())->getName());
+    // The avatar's pieces may be laid out without their pixels, which are read here; a picture made in memory has no
+    // name of a piece, and no file to cut it from.
+    const std::string name = RefPtr<engine::SpriteFrame>(sprite.getSpriteFrame())->getName();
+    if (name.empty() || !sprite.isVisible()) return std::nullopt;
+    const auto source = AvatarSpriteSheets::sourceOf(name);
     if (!source || !engine::FileUtils::isFileExist(source->file)) return std::nullopt;
     const engine::TextureRegion& region = source->region;
     const Size size = region.rect.size;

@@ -12,6 +12,7 @@
 #include "Models/ModelManager.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/ProductionManager/EffectIds.h"
+#include "UtilClasses/ProductionManager/SSEffectManager.h"
 #include "layouts/dressup/dressup.h"
 
 using Side = AvatarLayer::AvatarLayerType;
@@ -39,6 +40,12 @@ void forgetPickedPartner() {
 
 LayerAvatarChange* LayerAvatarChange::createWithArguments(const VariantMap& arguments, SceneMain* scene) {
     return engine::makeWith<LayerAvatarChange>(&LayerAvatarChange::initWithArguments, arguments, scene);
+}
+
+std::vector<std::string> LayerAvatarChange::picturesAtOpen(const VariantMap& arguments) {
+    const bool opensOnGarden = getBool(arguments, kPicksPartner) || getBool(arguments, "initWithGarden");
+    return SSEffectManager::getInstance()->getPictures(opensOnGarden ? effect::kGardenAvatarChange
+                                                                     : effect::kRoomAvatarChange);
 }
 
 bool LayerAvatarChange::initWithArguments(VariantMap arguments, SceneMain* scene) {

@@ -21,6 +21,8 @@ public:
 
     static LayerAvatarChange* createWithArguments(const VariantMap& arguments, SceneMain* scene);
     bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    /// What is decoded before it opens: the pictures of the opening effect of the side that it opens on.
+    static std::vector<std::string> picturesAtOpen(const VariantMap& arguments);
 
     /// The batch that saves one side's outfit and reads the result back. A `charaId` of -1 leaves the partner as he is.
     static VariantList getChangeAvatarActionData(AvatarLayer::AvatarLayerType avatarType,

@@ -13,6 +13,7 @@
 #include "Layers/Newcomer/LayerNewcomerTop.h"
 #include "Layers/Presentbox/LayerPresentbox.h"
 #include "Layers/Presentbox/LayerPresentboxHistory.h"
+#include "Layers/Room/LayerAvatarChange.h"
 #include "Layers/ScenarioEvent/BaseLayerScenarioEvent.h"
 #include "Layers/Story/LayerStoryV2.h"
 #include "Layers/StoryFlow/LayerTicketEnd.h"
@@ -91,6 +92,7 @@ std::vector<std::string> ScreenRequests::pictures(LayerType type, const VariantM
                     "shop/top/shop_top_background_banner.png", "shop/top/shop_top_button_item.png",
                     "shop/top/shop_top_button_avatar.png"};
         case FittingRoom: return LayerFittingRoom::picturesAtOpen();
+        case AvatarChange: return LayerAvatarChange::picturesAtOpen(arguments);
         case NewcomerTop: return LayerNewcomerTop::picturesAtOpen();
         case FriendTop: return LayerFriendTop::picturesAtOpen();
         case TicketEnd: return LayerTicketEnd::picturesAtOpen();
