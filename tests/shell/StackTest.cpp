@@ -1,5 +1,6 @@
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Popup.h"
+#include "Layers/Character/LayerCharacterList.h"
 #include "Layers/MyPage/LayerMyPage.h"
 #include "Layers/Progress/PopupProgress.h"
 #include "Layers/Shell/GlobalNavigation.h"
@@ -159,6 +160,16 @@ TEST_F(Stack, TheLargePicturesDecodedAheadOfAScreenAreOnesThatItShows) {
         for (const std::string& picture : pictures)
             EXPECT_TRUE(engine::TextureCache::getInstance()->getTextureForKey(picture)) << picture;
     }
+}
+
+TEST_F(Stack, TheCharacterListsPicturesAreDecodedWhileTheChoiceOfAPartnerIsAnnounced) {
+    shell()->replaceLayerAsRootLayer(EnterCharacterSelect, {}, false);
+    ASSERT_THAT(stack(), ElementsAre(EnterCharacterSelect));
+    step(1);
+    const std::vector<std::string> pictures = LayerCharacterList::picturesAtOpen();
+    EXPECT_THAT(pictures, SizeIs(testing::Ge(2)));
+    for (const std::string& picture : pictures)
+        EXPECT_TRUE(engine::TextureCache::getInstance()->getTextureForKey(picture)) << picture;
 }
 
 TEST_F(Stack, AnOverlayHoldsTheBackKeyAndNeverOutlivesItsScreen) {

@@ -1,5 +1,7 @@
 #include "Layers/Character/LayerEnterCharacterSelect.h"
 
+#include "BaseClasses/BaseSprite.h"
+#include "Layers/Character/LayerCharacterList.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 
 bool LayerEnterCharacterSelect::initWithArguments(VariantMap arguments, SceneMain* scene) {
@@ -12,4 +14,10 @@ bool LayerEnterCharacterSelect::initWithArguments(VariantMap arguments, SceneMai
 void LayerEnterCharacterSelect::onEnter() {
     GatePerformance::onEnter();
     SoundManager::getInstance()->playEffect(sound::kProductionStart);
+}
+
+void LayerEnterCharacterSelect::didAppear() {
+    GatePerformance::didAppear();
+    // The list's pictures are taken in while the effect plays, rather than in the frame of the tap that goes on.
+    BaseSprite::prefetch(LayerCharacterList::picturesAtOpen());
 }

@@ -11,4 +11,5 @@ public:
 
     bool initWithArguments(VariantMap arguments, SceneMain* scene);
     void onEnter() override;
+    void didAppear() override;
 };

@@ -117,8 +117,9 @@ bool SceneMain::acceptsChangeTo(LayerType type) const {
 void SceneMain::requestWithLayerType(LayerType type) {
     VariantList requests = KRTHttpClientApi::getNoCacheActions(ScreenRequests::prefetch(type));
     decodedForChange_.clear();
-    holdForChange(ScreenRequests::pictures(type, pending_.arguments));
-    std::vector<std::string> pictures = picturesToDecode(type);
+    std::vector<std::string> pictures = ScreenRequests::pictures(type, pending_.arguments);
+    holdForChange(pictures);
+    dropCached(pictures);
     if (requests.empty() && pictures.empty()) return checkDownloadResource();
 
     // The screen's large pictures are decoded on a worker while its answers are on their way, and it is built once
@@ -161,10 +162,14 @@ void SceneMain::holdForChange(const std::vector<std::string>& pictures) {
 
 std::vector<std::string> SceneMain::picturesToDecode(LayerType type) const {
     std::vector<std::string> pictures = ScreenRequests::pictures(type, pending_.arguments);
+    dropCached(pictures);
+    return pictures;
+}
+
+void SceneMain::dropCached(std::vector<std::string>& pictures) {
     std::erase_if(pictures, [](const std::string& path) {
         return engine::TextureCache::getInstance()->getTextureForKey(path) != nullptr;
     });
-    return pictures;
 }
 
 void SceneMain::checkDownloadResource() {

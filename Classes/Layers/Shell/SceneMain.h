@@ -67,6 +67,7 @@ private:
     void requestWithLayerType(LayerType type);
     /// The screen's large pictures that are not decoded yet.
     std::vector<std::string> picturesToDecode(LayerType type) const;
+    static void dropCached(std::vector<std::string>& pictures);
     void holdForChange(const std::vector<std::string>& pictures);
     void checkDownloadResource();
     void downloadResource(DownloadType selection);
