@@ -62,6 +62,10 @@ void ModelManager::initTable() {
     DBHelper::createAfresh(Model::kDatabase, createTable);
 }
 
+void ModelManager::prepareInitTable() {
+    DBHelper::prepareAfresh(Model::kDatabase, createTable);
+}
+
 #define HOLDS(Class)                    \
     Class* ModelManager::get##Class() { \
         return held<Class>();           \

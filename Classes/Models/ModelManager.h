@@ -49,6 +49,8 @@ public:
     /// The API database: `createTable` adds what it lacks, `initTable` starts it afresh. Neither touches the managers.
     static void createTable();
     static void initTable();
+    /// Makes ahead what `initTable` writes.
+    static void prepareInitTable();
 
     UserModel* getUserModel();
     ItemModelManager* getItemModelManager();

@@ -172,6 +172,7 @@ void CommonUtility::clearCache() {
 }
 
 void CommonUtility::prepareToClearCache() {
+    if (hooks.prepareApiTables) hooks.prepareApiTables();
     ResourceDownloadClient::prepareInitTable();
     ShownManager::getInstance()->prepareInitTable();
 }

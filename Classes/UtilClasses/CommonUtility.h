@@ -26,6 +26,8 @@ public:
         std::function<void(const std::string& text)> showPrompt;
         /// Deletes the API database and creates its tables again.
         std::function<void()> initApiTables;
+        /// Makes ahead what `initApiTables` writes.
+        std::function<void()> prepareApiTables;
     };
     static void setHooks(Hooks hooks);
 
@@ -55,8 +57,7 @@ public:
     static std::string getFileNameFromPath(const std::string& path);
     /// Throws away every download and database, and creates the databases again, empty.
     static void clearCache();
-    /// Makes ahead the empty databases that `clearCache` writes, so that the clear itself is short. The API's was made
-    /// at launch.
+    /// Makes ahead the empty databases that `clearCache` writes, so that the clear itself is short.
     static void prepareToClearCache();
     static void clearApiCache();
 

@@ -134,23 +134,23 @@ VariantList run(const Connection& connection, sqlite3_stmt* statement, const Var
     return rows;
 }
 
-/// What `build` makes of an empty database of that name, as the bytes of its file, kept for the next time; empty when
-/// it cannot be made. The file and its connection stay as they are.
-const engine::Bytes& madeInMemory(const std::string& name, void (*build)()) {
-    // What a build makes is the same every time, and a schema takes milliseconds to make again.
-    static std::map<std::pair<std::string, void (*)()>, engine::Bytes> made;
-    engine::Bytes& bytes = made[{name, build}];
+/// The bytes of the files that `prepareAfresh` made, until `createAfresh` writes them.
+std::map<std::pair<std::string, void (*)()>, engine::Bytes> prepared;
+
+/// What `build` makes of an empty database of that name, as the bytes of its file; empty when it cannot be made. The
+/// file and its connection stay as they are.
+engine::Bytes madeInMemory(const std::string& name, void (*build)()) {
     sqlite3* opened = nullptr;
-    if (!bytes.empty() || sqlite3_open(":memory:", &opened) != SQLITE_OK) {
+    if (sqlite3_open(":memory:", &opened) != SQLITE_OK) {
         sqlite3_close(opened);
-        return bytes;
+        return {};
     }
     building.path = DBHelper::getDatabasePath(name);
     building.connection = {Handle(opened)};
     build();
     sqlite3_int64 size = 0;
     unsigned char* serialized = sqlite3_serialize(opened, "main", &size, 0);
-    bytes.assign(serialized, serialized ? serialized + size : serialized);
+    engine::Bytes bytes(serialized, serialized ? serialized + size : serialized);
     sqlite3_free(serialized);
     building.connection = {};
     return bytes;
@@ -187,7 +187,8 @@ void DBHelper::closeAllDatabases() {
 
 void DBHelper::prepareAfresh(const std::string& name, void (*build)()) {
     const std::lock_guard lock(mutex);
-    madeInMemory(name, build);
+    engine::Bytes& bytes = prepared[{name, build}];
+    if (bytes.empty()) bytes = madeInMemory(name, build);
 }
 
 void DBHelper::createAfresh(const std::string& name, void (*build)()) {
@@ -195,9 +196,9 @@ void DBHelper::createAfresh(const std::string& name, void (*build)()) {
     const std::string path = getDatabasePath(name);
     connections.erase(path);
     removeFiles(path);
-    if (const engine::Bytes& bytes = madeInMemory(name, build);
-        !bytes.empty() && engine::FileUtils::writeFile(path, bytes))
-        return;
+    auto made = prepared.extract({name, build});
+    const engine::Bytes bytes = made ? std::move(made.mapped()) : madeInMemory(name, build);
+    if (!bytes.empty() && engine::FileUtils::writeFile(path, bytes)) return;
     Print::log("SQLite: %s is built in its file", path.c_str());
     removeFiles(path);
     build();

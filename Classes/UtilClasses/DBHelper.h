@@ -26,11 +26,12 @@ public:
     /// Closes the connection and removes the file. False when there was none.
     static bool deleteDatabase(const std::string& name);
     static void closeAllDatabases();
-    /// Replaces the database with what `build` makes of an empty one, written to its file at once: a schema of many
-    /// tables would otherwise be written page by page and journalled. `build` must make the same every time, since
-    /// what it made is kept for the next time. Other threads wait until the file is there.
+    /// Replaces the database with what `build` makes of an empty one in memory, written to its file at once: a schema
+    /// of many tables would otherwise be written page by page and journalled. Other threads wait until the file is
+    /// there.
     static void createAfresh(const std::string& name, void (*build)());
-    /// Makes in memory what `createAfresh` will write, ahead of it.
+    /// Makes in memory what the next `createAfresh` with the same build writes, so that it takes little time. `build`
+    /// must make the same each time.
     static void prepareAfresh(const std::string& name, void (*build)());
 
     /// Transactions nest; only the outermost counts.

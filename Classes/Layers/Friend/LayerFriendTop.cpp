@@ -55,8 +55,9 @@ std::string LayerFriendTop::excerpt(const std::string& text) {
 
 std::vector<std::string> LayerFriendTop::picturesAtOpen() {
     const bool isHighResolution = sizeOnScreen().height >= kHighResolutionHeight;
-    std::vector<std::string> pictures = UIGenerator::picturesNamedIn(isHighResolution ? High::kPath : Low::kPath);
-    pictures.push_back(kRankInMark);
+    std::vector<std::string> pictures{kRankInMark};
+    std::ranges::move(UIGenerator::picturesNamedIn(isHighResolution ? High::kPath : Low::kPath),
+                      std::back_inserter(pictures));
     return pictures;
 }
 

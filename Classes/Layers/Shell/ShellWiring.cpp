@@ -60,7 +60,8 @@ void ShellWiring::install() {
     static Presenter presenter;
     KRTHttpClientApi::setPresenter(&presenter);
     CommonUtility::setHooks({.showPrompt = [](const std::string& text) { showIfBuilt(Popup::createPrompt(text)); },
-                             .initApiTables = ModelManager::initTable});
+                             .initApiTables = ModelManager::initTable,
+                             .prepareApiTables = ModelManager::prepareInitTable});
     HostEntries::install({.startGameMain = LayerTop::moveToMain, .hideLoadingLayer = hideSimpleOverlay});
 
     SoundManager::getInstance()->setServerTimeSource(serverTime);
