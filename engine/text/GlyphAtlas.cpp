@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/base/PendingWork.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureAtlas.h"
 
@@ -48,6 +49,8 @@ struct GlyphAtlas::Ahead {
     long readyPixels = 0;
     /// Counts the calls of `forgetUndrawn`.
     int generation = 0;
+    /// Held while there are glyphs to rasterise, so that a headless step waits for them as the next frame would.
+    std::optional<PendingWork> pending;
     std::vector<std::jthread> threads = [this] {
         std::vector<std::jthread> made;
         for (int index = 0; index < kThreads; ++index)
@@ -57,20 +60,22 @@ struct GlyphAtlas::Ahead {
 
     bool isWorkingOn(const Key& key) const { return std::ranges::find(working, key) != working.end(); }
 
-    void work(const std::stop_token& stop, std::optional<Key>& working) {
+    void work(const std::stop_token& stop, std::optional<Key>& mine) {
         std::unique_lock lock(mutex);
-        while (asked.wait(lock, stop, [this] { return !queue.empty(); })) {
+        for (;;) {
+            if (queue.empty() && std::ranges::none_of(working, &std::optional<Key>::has_value)) pending.reset();
+            if (!asked.wait(lock, stop, [this] { return !queue.empty(); })) return;
             // The newest first: a text drawn in the frame that asked for it is drawn in the order it was asked for,
             // so this thread starts at the far end of what the main thread is about to rasterise itself.
             const Key key = queue.back();
             queue.pop_back();
             // `find` may have taken it over while it waited.
             if (!wanted.contains(key) || ready.contains(key) || isWorkingOn(key)) continue;
-            working = key;
+            mine = key;
             lock.unlock();
             std::optional<Font::Bitmap> bitmap = key.font->rasteriseAside(key.character, key.pixelSize, key.outline);
             lock.lock();
-            working.reset();
+            mine.reset();
             if (bitmap) {
                 readyPixels += pixelsOf(*bitmap);
                 ready.emplace(key, Ready{std::move(*bitmap), generation});
@@ -121,7 +126,9 @@ void GlyphAtlas::prepare(const Font* font, std::u32string_view text, float pixel
         if (character == '\n' || glyphs_.contains(key) || !ahead_->wanted.insert(key).second) continue;
         ahead_->queue.push_back(key);
     }
-    if (ahead_->queue.size() > queued) ahead_->asked.notify_one();
+    if (ahead_->queue.size() == queued) return;
+    if (!ahead_->pending) ahead_->pending.emplace();
+    ahead_->asked.notify_one();
 }
 
 Font::Bitmap GlyphAtlas::rasterise(const Key& key) {

@@ -179,9 +179,17 @@ void Label::onEnter() {
     prepareGlyphs();
 }
 
-void Label::prepareGlyphs() const {
+void Label::prepareGlyphsUnder(const Node& root) {
+    if (const auto* label = dynamic_cast<const Label*>(&root)) label->prepareGlyphs(true);
+    for (const RefPtr<Node>& child : root.getChildren()) {
+        if (child->isVisible()) prepareGlyphsUnder(*child);
+    }
+}
+
+void Label::prepareGlyphs(bool whileHidden) const {
     const float scale = Director::getInstance()->getPixelScale();
-    if (!font_ || text_.empty() || !(scale > 0) || isDrawn_ || !isRunning() || !isVisibleInTree()) return;
+    if (!font_ || text_.empty() || !(scale > 0) || isDrawn_ || !isRunning() || !(whileHidden || isVisibleInTree()))
+        return;
     const std::u32string characters = decode(text_);
     GlyphAtlas& glyphs = GlyphAtlas::getInstance();
     if (config_.outlineSize > 0)

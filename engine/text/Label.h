@@ -23,6 +23,9 @@ public:
     /// The size that a label of this text would have, with no wrapping, alignment or spacing of its own. Any thread may
     /// ask, so that text can be laid out away from the main thread.
     static Size measure(const TTFConfig& config, const std::string& text);
+    /// Asks ahead for the glyphs of `root`, if a label, and of the labels under it that will show once it does, though
+    /// it may be hidden still, so that a view built out of sight draws its text a frame later without rasterising it.
+    static void prepareGlyphsUnder(const Node& root);
     Label();
     ~Label() override;
 
@@ -73,9 +76,9 @@ private:
     void change(T& setting, const T& value);
     Typeset& layOut() const;
     /// Asks for the glyphs of the text, and of its outline, ahead of its first drawing, once the label is on a running
-    /// scene: one that only measures a text is never drawn. A text that changes once shown, such as one being typed
-    /// or a count, is rasterised where it is drawn.
-    void prepareGlyphs() const;
+    /// scene, and shown unless `whileHidden`: one that only measures a text is never drawn. A text that changes once
+    /// shown, such as one being typed or a count, is rasterised where it is drawn.
+    void prepareGlyphs(bool whileHidden = false) const;
 
     std::shared_ptr<Font> font_;
     TTFConfig config_;

@@ -7,7 +7,9 @@
 #include "Layers/Shell/ScreenRequests.h"
 #include "Layers/Shell/StatusArea.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
+#include "UtilClasses/FontUtils.h"
 #include "engine/render/TextureCache.h"
+#include "engine/text/Label.h"
 #include "tests/shell/ShellTest.h"
 
 namespace {
@@ -170,6 +172,36 @@ TEST_F(Stack, TheCharacterListsPicturesAreDecodedWhileTheChoiceOfAPartnerIsAnnou
     EXPECT_THAT(pictures, SizeIs(testing::Ge(2)));
     for (const std::string& picture : pictures)
         EXPECT_TRUE(engine::TextureCache::getInstance()->getTextureForKey(picture)) << picture;
+}
+
+TEST_F(Stack, AViewBuiltOutOfSightShowsWholeInTheNextFrameAsTheOverlayGoes) {
+    BaseLayerMain* screen = shell()->getCurrentMainLayer();
+    auto* kept = engine::Node::create();
+    screen->addChild(kept);
+    screen->showLoadingLayer(false, LoadingType::Normal);
+    engine::Node *shown = nullptr, *hidden = nullptr;
+    // Built from a timer, whose frame then runs what is posted.
+    screen->scheduleOnce("build", 0, [&](float) {
+        screen->buildOutOfSight(
+            [&] {
+                shown = engine::Label::createWithTTF(FontUtils::getConfig(24, FontUtils::FontType::Bold), "薔薇");
+                screen->addChild(shown, -1);
+                hidden = engine::Node::create();
+                hidden->setVisible(false);
+                screen->addChild(hidden);
+            },
+            LoadingType::Normal);
+    });
+    step();
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_TRUE(kept->isVisible());
+    EXPECT_TRUE(shell()->hasLoadingOverlay());
+    step();
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_TRUE(kept->isVisible());
+    EXPECT_FALSE(shell()->hasLoadingOverlay());
 }
 
 TEST_F(Stack, AnOverlayHoldsTheBackKeyAndNeverOutlivesItsScreen) {

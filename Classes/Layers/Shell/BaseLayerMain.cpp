@@ -1,5 +1,7 @@
 #include "Layers/Shell/BaseLayerMain.h"
 
+#include <unordered_set>
+
 #include "BaseClasses/BasePopup.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/EventControl.h"
@@ -11,7 +13,9 @@
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
+#include "engine/actions/Scheduler.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 
 namespace act = engine::act;
 
@@ -78,6 +82,37 @@ void BaseLayerMain::prefetchPictures(std::vector<std::string> paths, std::functi
                              }
                              if (done) done();
                          }));
+}
+
+void BaseLayerMain::buildOutOfSight(const std::function<void()>& build, LoadingType overlay) {
+    const std::unordered_set<const Node*> before = [this] {
+        std::unordered_set<const Node*> children;
+        for (const RefPtr<Node>& child : getChildren()) children.insert(child.get());
+        return children;
+    }();
+    build();
+    // Only what the build added and means to show; the background and the rest of the screen stay as they were.
+    std::vector<WeakPtr<Node>> added;
+    for (const RefPtr<Node>& child : getChildren()) {
+        if (before.contains(child.get()) || !child->isVisible()) continue;
+        engine::Label::prepareGlyphsUnder(*child);
+        child->setVisible(false);
+        added.emplace_back(child.get());
+    }
+    showInNextFrame(engine::Director::getInstance()->getFrameCount(), std::move(added), overlay);
+}
+
+void BaseLayerMain::showInNextFrame(std::uint64_t built, std::vector<WeakPtr<Node>> added, LoadingType overlay) {
+    // Posted from a timer, it would run before this frame is drawn.
+    engine::Director::getInstance()->getScheduler()->post(
+        engine::guarded(this, [this, built, added = std::move(added), overlay] {
+            if (engine::Director::getInstance()->getFrameCount() == built)
+                return showInNextFrame(built, added, overlay);
+            for (const WeakPtr<Node>& child : added) {
+                if (Node* shown = child.get()) shown->setVisible(true);
+            }
+            hideLoadingLayer(false, overlay);
+        }));
 }
 
 void BaseLayerMain::setBackground(const std::string& file) {

@@ -54,6 +54,10 @@ public:
     /// Decodes pictures that the screen shows later, once its change has ended or its answer is in, on a worker
     /// thread, and keeps them while the screen lasts. `done` runs once all are in, unless the screen has gone.
     void prefetchPictures(std::vector<std::string> paths, std::function<void()> done = {});
+    /// Runs `build`, which adds the screen's view, out of sight under the loading overlay of that type, and shows what
+    /// it added, taking the overlay away, in the next frame. The glyphs of the view's text are rasterised on a worker
+    /// meanwhile, so that no frame both builds a screen and rasterises its text.
+    void buildOutOfSight(const std::function<void()>& build, LoadingType overlay);
 
     // Around a change of screen; `incoming` is false on the screen that leaves. An animated change calls the first two
     // hooks, any other change only the third.
@@ -111,6 +115,7 @@ private:
     static void setCascadeOpacity(Node* node, std::uint8_t opacity);
     LayerLoading* overlay(LoadingType type) const { return overlays_[static_cast<int>(type)]; }
     void removeOverlay(LoadingType type);
+    void showInNextFrame(std::uint64_t built, std::vector<WeakPtr<Node>> added, LoadingType overlay);
 
     WeakPtr<SceneMain> parentScene_;
     LayerType layerType_ = LayerType::Title;

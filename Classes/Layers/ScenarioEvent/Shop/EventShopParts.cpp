@@ -53,10 +53,8 @@ void loadEventShop(BaseLayerMain* screen, int eventId, std::initializer_list<con
     sendBatch(screen, std::move(batch),
               {.done =
                    [screen, pictures = std::move(pictures), done = std::move(done)] {
-                       screen->prefetchPictures(pictures(), [screen, done] {
-                           screen->hideLoadingLayer(false, LoadingType::Normal);
-                           done();
-                       });
+                       screen->prefetchPictures(pictures(),
+                                                [screen, done] { screen->buildOutOfSight(done, LoadingType::Normal); });
                    },
                .dialog = ErrorDialog::RetryOnly,
                .overlay = false});

@@ -22,7 +22,8 @@ ShopHeader addShopHeader(BaseLayerMain* screen, const std::string& titlePicture,
 
 /// Loads what a shop of the event shows: `actions` of the event, then the set sales, and then the pictures that
 /// `pictures` names once the answers are in, which are decoded on a worker thread. The shop waits under its loading
-/// overlay, which a failure leaves up with a dialog that only retries; `done` runs once the overlay has gone.
+/// overlay, which a failure leaves up with a dialog that only retries; `done` builds the shop under it, and what it
+/// adds shows a frame later, as the overlay goes (`BaseLayerMain::buildOutOfSight`).
 void loadEventShop(BaseLayerMain* screen, int eventId, std::initializer_list<const char*> actions,
                    std::function<std::vector<std::string>()> pictures, std::function<void()> done);
 /// The pictures of the head and of the frames of a shop with that title and back button.
