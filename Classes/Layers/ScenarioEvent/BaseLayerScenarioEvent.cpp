@@ -40,11 +40,14 @@ bool BaseLayerScenarioEvent::initWithArguments(VariantMap arguments, SceneMain* 
     return true;
 }
 
-std::vector<std::string> BaseLayerScenarioEvent::picturesAtOpen(const VariantMap& arguments) {
+std::vector<std::string> BaseLayerScenarioEvent::picturesAtOpen(
+    const VariantMap& arguments, const std::function<std::vector<std::string>(const ScenarioEventCommonModel&)>& more) {
     const auto event = ScenarioEventCommonModelManager::getScenarioEventCommonModelByScenarioEventID(
         getInt(arguments, "scenario_event_id"));
     if (!event) return {};
-    return {event->getBackground()};
+    std::vector<std::string> paths{event->getBackground()};
+    if (more) std::ranges::move(more(*event), std::back_inserter(paths));
+    return paths;
 }
 
 std::string BaseLayerScenarioEvent::periodText(LayerType screen, const ScenarioEventCommonModel& event, int now) {

@@ -18,8 +18,11 @@ public:
     /// "開催期間: 3/1 〜 3/15 21:00"; an event without an end has no end date. The epilogue shop counts down its last
     /// two days instead, to nothing at the least.
     static std::string periodText(LayerType screen, const ScenarioEventCommonModel& event, int now);
-    /// The large pictures that every screen of the event opened with these arguments shows: its background.
-    static std::vector<std::string> picturesAtOpen(const VariantMap& arguments);
+    /// The large pictures that every screen of the event opened with these arguments shows: its background, and
+    /// those that `more` names of the event.
+    static std::vector<std::string> picturesAtOpen(
+        const VariantMap& arguments,
+        const std::function<std::vector<std::string>(const ScenarioEventCommonModel&)>& more = {});
 
 protected:
     /// Every screen of an event is opened with its "scenario_event_id".

@@ -15,6 +15,9 @@
 #include "Layers/Presentbox/LayerPresentboxHistory.h"
 #include "Layers/Room/LayerAvatarChange.h"
 #include "Layers/ScenarioEvent/BaseLayerScenarioEvent.h"
+#include "Layers/ScenarioEvent/Shop/LayerScenarioEventCombinedSale.h"
+#include "Layers/ScenarioEvent/Shop/LayerScenarioEventEpilogueShop.h"
+#include "Layers/ScenarioEvent/Shop/LayerScenarioEventShop.h"
 #include "Layers/Story/LayerStoryV2.h"
 #include "Layers/StoryFlow/LayerTicketEnd.h"
 #include "Models/Campaign/CampaignModelManager.h"
@@ -114,13 +117,16 @@ std::vector<std::string> ScreenRequests::pictures(LayerType type, const VariantM
         case AlbumCharacterTop: return LayerAlbumCharacterTop::picturesAtOpen(arguments);
         case CharacterDetails: return LayerCharacterDetails::picturesAtOpen();
         case EventGacha: return LayerEventGacha::picturesAtOpen(arguments);
+        case ScenarioEventShop:
+            return BaseLayerScenarioEvent::picturesAtOpen(arguments, LayerScenarioEventShop::fixedPictures);
+        case ScenarioEventEpilogueShop:
+            return BaseLayerScenarioEvent::picturesAtOpen(arguments, LayerScenarioEventEpilogueShop::fixedPictures);
+        case ScenarioEventCombinedSale:
+            return BaseLayerScenarioEvent::picturesAtOpen(arguments, LayerScenarioEventCombinedSale::fixedPictures);
         case ScenarioEvent:
         case ScenarioEventEntry:
         case ScenarioEventEntryCharacterSelect:
         case ScenarioEventMyPage:
-        case ScenarioEventShop:
-        case ScenarioEventEpilogueShop:
-        case ScenarioEventCombinedSale:
         case ScenarioEventMiniGame:
         case ScenarioEventProgress:
         case ScenarioEventStoryEntryParameterCheck:

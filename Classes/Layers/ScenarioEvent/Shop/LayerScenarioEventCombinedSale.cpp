@@ -24,6 +24,7 @@ namespace {
 using Status = CombinedSaleItemModel::CombinedSaleItemStatus;
 
 constexpr char kCell[] = "scenario_event/scenario_event_background_brown_2.png";
+constexpr char kBackToShop[] = "scenario_event/scenario_event_button_back_shop.png";
 constexpr char kLimitIcon[] = "scenario_event/shop/scenario_event_shop_icon_limit.png";
 constexpr char kJewelIcon[] = "common/icon/common_icon_point.png";
 constexpr Size kCellSize{180, 230};
@@ -93,13 +94,14 @@ void LayerScenarioEventCombinedSale::transitionLayerAnimationWillStart(bool inco
     if (incoming && isFirstShow_) getScenarioEventShopCombinedSale();
 }
 
+std::vector<std::string> LayerScenarioEventCombinedSale::fixedPictures(const ScenarioEventCommonModel& event) {
+    return shopHeadPictures(event, event.getShopCombinedSaleTitle(), kBackToShop);
+}
+
 void LayerScenarioEventCombinedSale::getScenarioEventShopCombinedSale() {
     loadEventShop(
         this, scenarioEventID, {"eventTop", "eventStatus", "eventStoryStatus"},
-        [this] {
-            return shopHeadPictures(*commonModel, commonModel->getShopCombinedSaleTitle(),
-                                    "scenario_event/scenario_event_button_back_shop.png");
-        },
+        [this] { return fixedPictures(*commonModel); },
         [this] {
             initWithView();
             isFirstShow_ = false;
@@ -109,8 +111,8 @@ void LayerScenarioEventCombinedSale::getScenarioEventShopCombinedSale() {
 void LayerScenarioEventCombinedSale::initWithView() {
     const Rect& area = getContentRect();
     addFrames();
-    const ShopHeader header = addShopHeader(this, commonModel->getShopCombinedSaleTitle(), "限定応援セット",
-                                            "scenario_event/scenario_event_button_back_shop.png", area.midY() + 255);
+    const ShopHeader header =
+        addShopHeader(this, commonModel->getShopCombinedSaleTitle(), "限定応援セット", kBackToShop, area.midY() + 255);
     if (header.title) {
         if (BaseLabel* period = getTitleLabel())
             place(header.title, period, {header.title->getContentSize().width / 2, 4}, anchor::kBottom);

@@ -25,6 +25,8 @@ public:
     RefList<CombinedSaleItemModel> getCombinedSaleList() const { return shownSets_; }
     void setCombinedSaleList(RefList<CombinedSaleItemModel> sets) { shownSets_ = std::move(sets); }
 
+    /// What the sale of that event shows whatever its answers, to be decoded while they come.
+    static std::vector<std::string> fixedPictures(const ScenarioEventCommonModel& event);
     /// The sets of a sale that the grid shows; none for a sale that is not known.
     static RefList<CombinedSaleItemModel> shownSetsOf(const CombinedSaleModel* sale);
     /// Where a set's cell stands on its page, by its place on the page, for a grid of one or two rows.

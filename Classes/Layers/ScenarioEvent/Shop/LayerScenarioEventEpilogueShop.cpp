@@ -95,9 +95,14 @@ void LayerScenarioEventEpilogueShop::getScenarioEventEpilogueShop() {
         });
 }
 
-std::vector<std::string> LayerScenarioEventEpilogueShop::pictures() const {
-    std::vector<std::string> paths = shopHeadPictures(*commonModel, commonModel->getTitle2(), kBackToShop);
+std::vector<std::string> LayerScenarioEventEpilogueShop::fixedPictures(const ScenarioEventCommonModel& event) {
+    std::vector<std::string> paths = shopHeadPictures(event, event.getTitle2(), kBackToShop);
     paths.insert(paths.end(), {kPanel, kBalloon, kBalloonArrow, kLetterIcon, kNoticeButton});
+    return paths;
+}
+
+std::vector<std::string> LayerScenarioEventEpilogueShop::pictures() const {
+    std::vector<std::string> paths = fixedPictures(*commonModel);
     const ScenarioEventEpilogueModel* epilogues =
         ScenarioEventEpilogueModelManager::getScenarioEventEpilogueModelByScenarioEventID(scenarioEventID);
     if (!epilogues) return paths;

@@ -77,19 +77,21 @@ void LayerScenarioEventShop::getScenarioEventShop() {
         [this] { return pictures(); }, [this] { initWithView(); });
 }
 
-std::vector<std::string> LayerScenarioEventShop::pictures() const {
-    std::vector<std::string> paths = shopHeadPictures(*commonModel, commonModel->getTitle2(), kBackToMyPage);
+std::vector<std::string> LayerScenarioEventShop::fixedPictures(const ScenarioEventCommonModel& event) {
+    std::vector<std::string> paths = shopHeadPictures(event, event.getTitle2(), kBackToMyPage);
     paths.insert(paths.end(), {kCard, kBalloon, kBalloonArrow, buttonLook(false).second, buttonLook(true).second});
+    return paths;
+}
+
+std::vector<std::string> LayerScenarioEventShop::pictures() const {
+    std::vector<std::string> paths = fixedPictures(*commonModel);
     for (const std::string& path :
          LayerBanner::picturesOf(ModelManager::getInstance()->getBannerModelManager()->getBannerModelsByBannerType(
              BannerType::EventShopTop)))
         paths.push_back(path);
-    const int items = std::ssize(
-        ScenarioEventShopItemModelManager::getScenarioEventShopItemModelListByScenarioEventID(scenarioEventID));
-    for (int index = 0; index < items; ++index) {
-        if (const ShopItemBaseModel* item = catalogueItemAt(index)) {
-            paths.push_back(item->getThumbnailKey());
-        }
+    for (const ScenarioEventShopItemModel* entry :
+         ScenarioEventShopItemModelManager::getScenarioEventShopItemModelListByScenarioEventID(scenarioEventID)) {
+        if (const ShopItemBaseModel* item = catalogueItem(*entry)) paths.push_back(item->getThumbnailKey());
     }
     return paths;
 }
@@ -192,7 +194,7 @@ engine::Node* LayerScenarioEventShop::makeRecommendModelLayer() {
         ScenarioEventShopItemModelManager::getScenarioEventShopItemModelListByScenarioEventID(scenarioEventID);
     int cards = 0;
     for (int index = 0; index < std::ssize(shopItemList_); ++index) {
-        ShopItemBaseModel* item = catalogueItemAt(index);
+        ShopItemBaseModel* item = catalogueItem(*shopItemList_[index]);
         if (!item) continue;
         engine::NinePatch* card = engine::NinePatch::create(kCard);
         if (!card) continue;
@@ -228,11 +230,15 @@ engine::Node* LayerScenarioEventShop::makeRecommendModelLayer() {
     return container;
 }
 
+ShopItemBaseModel* LayerScenarioEventShop::catalogueItem(const ScenarioEventShopItemModel& entry) {
+    return ShopDataManager::getInstance()->getEventItemByShopId(entry.getShopId());
+}
+
 ShopItemBaseModel* LayerScenarioEventShop::catalogueItemAt(int index) const {
     const RefList<ScenarioEventShopItemModel> entries =
         ScenarioEventShopItemModelManager::getScenarioEventShopItemModelListByScenarioEventID(scenarioEventID);
     if (index < 0 || index >= std::ssize(entries)) return nullptr;
-    return ShopDataManager::getInstance()->getEventItemByShopId(entries[index]->getShopId());
+    return catalogueItem(*entries[index]);
 }
 
 void LayerScenarioEventShop::showPurchaseOrUseItemPopup(int index) {

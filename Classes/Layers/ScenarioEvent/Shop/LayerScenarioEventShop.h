@@ -23,6 +23,8 @@ public:
 
     /// The caption and picture of a card's button: use what is owned, else buy.
     static std::pair<std::string, std::string> buttonLook(bool isOwned);
+    /// What the shop of that event shows whatever its answers, to be decoded while they come.
+    static std::vector<std::string> fixedPictures(const ScenarioEventCommonModel& event);
 
 private:
     bool initWithArguments(VariantMap arguments, SceneMain* scene);
@@ -36,6 +38,8 @@ private:
     void showPurchaseOrUseItemPopup(int index);
     /// The catalogue entry of the shop's entry at `index`; null outside the list or once its sale has ended.
     ShopItemBaseModel* catalogueItemAt(int index) const;
+    /// The catalogue entry of a shop's entry, as above. The shop's list is read from its master at each call.
+    static ShopItemBaseModel* catalogueItem(const ScenarioEventShopItemModel& entry);
 
     RefList<ScenarioEventShopItemModel> shopItemList_;
     WeakPtr<NinePatchTouchableSprite> lastTappedButton_;
