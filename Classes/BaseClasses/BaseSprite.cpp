@@ -96,7 +96,8 @@ struct Upload {
     }
 };
 
-/// Decoded pictures are taken in about a screenful a frame, so that many decoded at once do not make one long frame.
+/// Decoded pictures are taken in about a screenful a frame, and at most four, so that many decoded at once do not make
+/// one long frame.
 /// One wanted now is taken at once. A prefetch that is waited for in a hurry takes all that came before its end, as
 /// they may be among its own, and so ends the waits of those before it; an unhurried one waits until they have been
 /// taken in their turn.
@@ -138,6 +139,9 @@ public:
 
 private:
     static constexpr std::size_t kPixelsAFrame = 640 * 1136;
+    /// However small, a picture costs a copy onto its page and a search for its opaque areas: it counts as at least
+    /// a quarter of a screenful, so that a frame takes no more than four of them.
+    static constexpr std::size_t kLeastPixels = kPixelsAFrame / 4;
 
     UnhurriedUploads() {
         engine::TextureCache::getInstance()->setTakeWaiting([this](const std::string& path) { take(path); });
@@ -147,8 +151,9 @@ private:
         const std::uint64_t frame = engine::Director::getInstance()->getFrameCount();
         if (frame != frame_) taken_ = 0;
         frame_ = frame;
-        while (!waiting_.empty() && (taken_ == 0 || taken_ + waiting_.front().pixels() <= kPixelsAFrame)) {
-            taken_ += std::max<std::size_t>(waiting_.front().pixels(), 1);
+        const auto cost = [](const Upload& upload) { return std::max(upload.pixels(), kLeastPixels); };
+        while (!waiting_.empty() && (taken_ == 0 || taken_ + cost(waiting_.front()) <= kPixelsAFrame)) {
+            taken_ += cost(waiting_.front());
             takeFront();
         }
         endWaits();

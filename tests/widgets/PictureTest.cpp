@@ -118,6 +118,16 @@ TEST_F(PictureTest, AnUnhurriedPrefetchTakesAScreenfulAFrameUntilOneInAHurryCome
     step();
     EXPECT_EQ(done, 3);
 
+    // However small, no more than four a frame.
+    std::vector<std::string> small;
+    for (const char* name : {"1", "2", "3", "4", "5", "6"})
+        small.push_back(writePicture(std::string("small/") + name + ".png", 8, 8));
+    BaseSprite::prefetchUnhurried(small, [] {});
+    for (const int expected : {4, 6}) {
+        step();
+        EXPECT_EQ(cached(small), expected);
+    }
+
     // A prefetch that is waited for in a hurry takes them at once, and both end in its frame, the first first.
     const std::vector<std::string> hurried = screenfuls("hurried/");
     std::vector<std::string> ends;
