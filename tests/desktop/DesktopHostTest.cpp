@@ -294,6 +294,8 @@ TEST_F(DesktopHostTest, TheGlyphsRasterisedWithAPageAreThoseItsTextDraws) {
     GlyphAtlas::getInstance().forgetUndrawn();
     pixelAt({0, 0});
     EXPECT_EQ(GlyphAtlas::getInstance().forgetUndrawn(), 0u);
+    // Each was drawn from what the page brought, none rasterised again.
+    EXPECT_EQ(GlyphAtlas::getInstance().countWaiting(), 0u);
 }
 
 TEST_F(DesktopHostTest, TheFilesThatAPageNamesAreFoundBeforeItIsRead) {
