@@ -74,7 +74,10 @@ std::vector<const char*> byEventHome(std::initializer_list<const char*> buttons)
 
 const Waiting kWaitingScreens[] = {
     {"item box", {"global_navigation_button_room", "room_button_itembox"}, Screen::ItemBoxTop},
-    {"dress-up", {"global_navigation_button_room", "room_button_closet_room"}, Screen::AvatarChange},
+    {"dress-up",
+     {"global_navigation_button_room", "room_button_closet_room"},
+     Screen::AvatarChange,
+     "its page arrow nudges"},
     {"shop", {"global_navigation_button_shop"}, Screen::Shop, "its page arrows nudge"},
     {"gacha", {"mypage_button_gacha"}, Screen::Gacha},
     {"heart collection",
@@ -119,7 +122,7 @@ const Waiting kWaitingScreens[] = {
      {"global_navigation_button_friend", "friend_top_button_list", "フレンド\nメニュー",
       "friend_list_button_blacklist"},
      Screen::BlackList},
-    {"invitations", {"global_navigation_button_friend", "banner_6"}, Screen::InviteTop},
+    {"invitations", {"global_navigation_button_friend", "banner_6"}, Screen::InviteTop, "its page arrow nudges"},
     {"invitation notes", {"global_navigation_button_friend", "banner_6", "注意事項"}, Screen::InviteCaution},
     {"invitation rewards", {"global_navigation_button_friend", "banner_6", "特典を詳しく見る"}, Screen::InviteDetails},
     {"recommended game", {"global_navigation_button_event", "promotion.png"}, Screen::BrennixTop},
