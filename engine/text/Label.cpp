@@ -157,39 +157,29 @@ bool Label::setTTFConfig(const TTFConfig& config) {
     if (!font) return false;
     font_ = font;
     change(config_, config);
-    prepareGlyphs();
     return true;
 }
 
 void Label::setString(const std::string& text) {
     if (text == text_) return;
     change(text_, text);
-    prepareGlyphs();
 }
 
 void Label::enableOutline(Color4B color, int size) {
     outlineColor_ = color;
-    if (size <= 0 || size == config_.outlineSize) return;
-    config_.outlineSize = size;
-    prepareGlyphs();
-}
-
-void Label::onEnter() {
-    Node::onEnter();
-    prepareGlyphs();
+    if (size > 0) config_.outlineSize = size;
 }
 
 void Label::prepareGlyphsUnder(const Node& root) {
-    if (const auto* label = dynamic_cast<const Label*>(&root)) label->prepareGlyphs(true);
+    if (const auto* label = dynamic_cast<const Label*>(&root)) label->prepareGlyphs();
     for (const RefPtr<Node>& child : root.getChildren()) {
         if (child->isVisible()) prepareGlyphsUnder(*child);
     }
 }
 
-void Label::prepareGlyphs(bool whileHidden) const {
+void Label::prepareGlyphs() const {
     const float scale = Director::getInstance()->getPixelScale();
-    if (!font_ || text_.empty() || !(scale > 0) || isDrawn_ || !isRunning() || !(whileHidden || isVisibleInTree()))
-        return;
+    if (!font_ || text_.empty() || !(scale > 0) || isDrawn_ || !isRunning()) return;
     const std::u32string characters = decode(text_);
     GlyphAtlas& glyphs = GlyphAtlas::getInstance();
     if (config_.outlineSize > 0)

@@ -64,7 +64,6 @@ public:
     void setContentSize(Size size) override;
     Size getContentSize() const override;
     void describe(NodeDescription& description) const override { description.text = text_; }
-    void onEnter() override;
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
@@ -76,9 +75,9 @@ private:
     void change(T& setting, const T& value);
     Typeset& layOut() const;
     /// Asks for the glyphs of the text, and of its outline, ahead of its first drawing, once the label is on a running
-    /// scene, and shown unless `whileHidden`: one that only measures a text is never drawn. A text that changes once
-    /// shown, such as one being typed or a count, is rasterised where it is drawn.
-    void prepareGlyphs(bool whileHidden = false) const;
+    /// scene: one that only measures a text is never drawn. Labels ask only when a view built out of sight asks for
+    /// them, since rasterising ahead on another thread leaves the heap larger, and reading the story has no room.
+    void prepareGlyphs() const;
 
     std::shared_ptr<Font> font_;
     TTFConfig config_;
