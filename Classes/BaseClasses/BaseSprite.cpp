@@ -78,20 +78,24 @@ struct Upload {
     float density = 1;
     RefPtr<BaseImage> image;
     std::optional<engine::TrimmedImage> trimmed;
+    /// A picture too large for a shared page and too full to trim, made into its texture on the worker.
+    RefPtr<Texture> whole;
     std::vector<RefPtr<Texture>>* holder = nullptr;
     /// Its place in the order of arrival.
     std::uint64_t number = 0;
 
     std::size_t pixels() const {
+        if (whole) return static_cast<std::size_t>(whole->getPixelsWide()) * whole->getPixelsHigh();
         if (trimmed) return static_cast<std::size_t>(trimmed->part->getWidth()) * trimmed->part->getHeight();
         return image ? static_cast<std::size_t>(image->getWidth()) * image->getHeight() : 0;
     }
     void take() {
         prefetching().erase(path);
         auto* cache = engine::TextureCache::getInstance();
-        if ((!image && !trimmed) || cache->getTextureForKey(path)) return;
-        Texture* texture = trimmed ? cache->addImage(std::move(*trimmed), path, density)
-                                   : cache->addImage(std::move(*image), path, density);
+        if ((!image && !trimmed && !whole) || cache->getTextureForKey(path)) return;
+        Texture* texture = whole     ? cache->addImage(std::move(whole), path, density)
+                           : trimmed ? cache->addImage(std::move(*trimmed), path, density)
+                                     : cache->addImage(std::move(*image), path, density);
         if (holder && texture) holder->emplace_back(texture);
     }
 };
@@ -212,6 +216,11 @@ void startPrefetch(const std::vector<std::string>& paths, std::function<void()> 
             // holds and so may go here.
             upload.trimmed = upload.image ? engine::TextureAtlas::trim(*upload.image) : std::nullopt;
             if (upload.trimmed) upload.image = nullptr;
+            // One that must have a texture of its own has it made here, where its opaque areas are found too.
+            if (upload.image && !engine::TextureAtlas::fitsOnASharedPage(*upload.image)) {
+                upload.whole = Texture::createOwned(std::move(*upload.image));
+                upload.image = nullptr;
+            }
             // Only the main thread uploads and touches the cache.
             scheduler->post([upload = std::move(upload)]() mutable { UnhurriedUploads::get().add(std::move(upload)); });
         });

@@ -31,6 +31,8 @@ public:
     Texture* addImage(Image&& image, const std::string& key, float density = 1);
     /// The same for a picture of which only the part that shows was kept (`TextureAtlas::trim`).
     Texture* addImage(TrimmedImage&& picture, const std::string& key, float density = 1);
+    /// The same for a picture too large for a page that a worker has made into its texture (`Texture::createOwned`).
+    Texture* addImage(RefPtr<Texture>&& whole, const std::string& key, float density = 1);
     /// Decodes in the background. `done` always runs later, on the main thread, with null on failure.
     void addImageAsync(const std::string& path, std::function<void(Texture*)> done);
 
@@ -58,7 +60,6 @@ private:
     /// Of an `Image`, a `TrimmedImage`, or a texture made whole on a worker.
     template <class Picture>
     Texture* addFile(Picture&& picture, const std::string& path, float density);
-    Texture* addImage(RefPtr<Texture>&& whole, const std::string& key, float density);
     Texture* keep(Texture* texture, const std::string& key);
     bool isUnused(const std::string& key, const Texture& texture) const;
     /// Frees the memory that went with what has been removed.

@@ -70,6 +70,24 @@ TEST_F(PictureTest, PrefetchedPicturesAreCachedBeforeTheyAreShownAndTheDoneComes
     EXPECT_THAT(host_.events, testing::IsEmpty());
 }
 
+TEST_F(PictureTest, APictureTooLargeForAPageIsPrefetchedIntoATextureOfItsOwnLikeOneLoadedAtOnce) {
+    // Opaque all over, so that nothing is trimmed away; one is fetched ahead, the other loaded when shown.
+    const std::string ahead = writePicture("x/ahead.png", 1100, 300), late = writePicture("x/late.png", 1100, 300);
+    BaseSprite::prefetch({ahead});
+    step();
+    const Texture* fetched = TextureCache::getInstance()->getTextureForKey(ahead);
+    ASSERT_TRUE(fetched);
+    const Texture* loaded = BaseSprite::getTextureFromFile(late);
+    EXPECT_EQ(fetched->getContentSize(), loaded->getContentSize());
+    EXPECT_EQ(fetched->getDensity(), loaded->getDensity());
+    const auto areas = [](const Texture* texture) {
+        const std::span<const Rect> found = texture->getOpaqueAreasAcross(0, 300);
+        return std::vector<Rect>(found.begin(), found.end());
+    };
+    EXPECT_EQ(areas(fetched), areas(loaded));
+    EXPECT_THAT(areas(fetched), ElementsAre(Rect(0, 0, 1100, 300)));
+}
+
 TEST_F(PictureTest, PicturesKeptForLaterComeAScreenfulAFrameUnlessOneIsWantedOrAPrefetchWaits) {
     std::vector<std::string> screenfuls;
     for (const char* name : {"a", "b", "c", "d", "e"})
