@@ -10,6 +10,11 @@ std::function<std::string()>& namer() {
     return instance;
 }
 
+std::function<std::string()>& buildNamer() {
+    static std::function<std::string()> instance;
+    return instance;
+}
+
 }  // namespace
 
 void FrameMeter::setNamer(std::function<std::string()> function) {
@@ -20,8 +25,27 @@ std::string FrameMeter::nameNow() {
     return namer() ? namer()() : std::string();
 }
 
-void FrameMeter::add(const std::string& name, float milliseconds, int drawCalls, float megabytes) {
-    if (name != front_) framesInFront_ = 0;
+void FrameMeter::setBuildNamer(std::function<std::string()> function) {
+    buildNamer() = std::move(function);
+}
+
+std::string FrameMeter::builtNow() {
+    return buildNamer() ? buildNamer()() : std::string();
+}
+
+void FrameMeter::add(const std::string& name, float milliseconds, int drawCalls, float megabytes,
+                     const std::string& built) {
+    if (!built.empty() && !name.empty() && built != name) {
+        // Built under what is in front: its building, and for what shows a frame that only its drawing counts in.
+        Figures& building = figures_[built];
+        building.buildMilliseconds = std::max(building.buildMilliseconds, milliseconds);
+        Figures& shown = figures_[name];
+        shown.drawCalls = std::max(shown.drawCalls, drawCalls);
+        shown.megabytes = std::max(shown.megabytes, megabytes);
+        return;
+    }
+    // A new one of the name in front, such as a popup that follows one of its kind, comes to the front anew.
+    if (name != front_ || (!built.empty() && built == name)) framesInFront_ = 0;
     front_ = name;
     if (name.empty()) return;
     Figures& figures = figures_[name];

@@ -91,7 +91,7 @@ void Runtime::tick(double seconds) {
     // The last frame is whole by now: a window records it after its tick.
     if (meter_.isOn()) {
         meter_.add(frameName_, frameMilliseconds_[frameCount_ % kFramesTimed], drawCalls_,
-                   static_cast<float>(memory_.takeMegabytes()));
+                   static_cast<float>(memory_.takeMegabytes()), frameBuilt_);
     }
     if (headless_) Clock::advance(seconds);
     if (frameMilliseconds_.size() < kFramesTimed) frameMilliseconds_.emplace_back();
@@ -106,6 +106,7 @@ void Runtime::tick(double seconds) {
     if (!meter_.isOn()) return;
     if (headless_ && record(frameScale())) markShown();
     frameName_ = FrameMeter::nameNow();
+    frameBuilt_ = FrameMeter::builtNow();
 }
 
 VariantList Runtime::takeFrameFigures() {

@@ -91,6 +91,8 @@ private:
     FrameMeter meter_;
     ResidentMemory memory_;
     std::string frameName_;
+    /// What the last frame built, if anything, as the meter names it.
+    std::string frameBuilt_;
     int drawCalls_ = 0;
 };
 

@@ -71,6 +71,27 @@ TEST(FrameMeter, SortsFramesByWhatCameToTheFrontAndForgetsWhatItGave) {
     EXPECT_FLOAT_EQ(figuresOf(memory, "popup").at("resident_mb").asFloat(), 190);
 }
 
+TEST(FrameMeter, AFrameThatBuildsAScreenOrPopupIsItsBuildingWhateverShowsInFront) {
+    FrameMeter meter;
+    for (int frame = 0; frame < 40; ++frame) meter.add("popup", 1, 20);
+    // The next screen is built while the popup closes over the last; the popup's frames go on as before.
+    meter.add("popup", 30, 25, 0, "next");
+    for (int frame = 0; frame < 40; ++frame) meter.add("popup", 1, 20);
+    // A popup that follows one of its kind comes to the front anew.
+    meter.add("popup", 12, 20, 0, "popup");
+    for (int frame = 0; frame < 40; ++frame) meter.add("popup", 1, 20);
+    meter.add("next", 5, 10, 0, "next");
+    meter.add("next", 1, 10);
+
+    const VariantList figures = meter.take();
+    const VariantMap popup = figuresOf(figures, "popup"), next = figuresOf(figures, "next");
+    EXPECT_FLOAT_EQ(popup.at("frame_ms_p99").asFloat(), 1);
+    EXPECT_FLOAT_EQ(popup.at("build_ms").asFloat(), 12);
+    EXPECT_EQ(popup.at("draw_calls").asInt(), 25);
+    EXPECT_FLOAT_EQ(next.at("build_ms").asFloat(), 30);
+    EXPECT_EQ(next.at("frames").asInt(), 1);
+}
+
 TEST(ResidentMemory, ABlockTakenAndGivenBackBetweenTwoReadingsCountsAndIsGoneFromTheNext) {
     constexpr std::size_t kBlock = 64 << 20;
     constexpr double kBlockMegabytes = 64;

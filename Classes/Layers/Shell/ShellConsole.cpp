@@ -77,14 +77,47 @@ VariantMap openScreen(const std::string& line) {
     return Console::ok();
 }
 
+std::string nameOfPopup(const engine::Node& popup) {
+    return "popup\t" + engine::classOf(popup);
+}
+
+std::string nameOfScreen(const BaseLayerMain& screen) {
+    return "screen\t" + std::to_string(static_cast<int>(screen.getLayerType()));
+}
+
 /// What the frame meter counts a frame under: the popup on top, else the screen, else the scene.
 std::string nameOfFrame() {
     const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return "";
-    if (const VariantList popups = popupClasses(*scene); !popups.empty()) return "popup\t" + popups.back().asString();
+    const auto& children = scene->getChildren();
+    if (const auto popup = std::ranges::find_if(children.rbegin(), children.rend(), isPopup); popup != children.rend())
+        return nameOfPopup(**popup);
     if (const SceneMain* main = SceneMain::getRunning(); main && main->getCurrentMainLayer())
-        return "screen\t" + std::to_string(static_cast<int>(main->getCurrentMainLayer()->getLayerType()));
+        return nameOfScreen(*main->getCurrentMainLayer());
     return "scene\t" + engine::classOf(*scene);
+}
+
+/// What the frame built, by the names of `nameOfFrame`: the newest popup, else the screen in front, that was not on the
+/// scene as the last frame ended; a screen is built while the popup over the last one closes.
+std::string builtInFrame() {
+    // Only compared, never followed: the nodes may be gone.
+    static auto& lastSeen = *new std::vector<const engine::Node*>();
+    std::vector<const engine::Node*> seen;
+    const auto isNew = [&](const engine::Node* node) {
+        seen.push_back(node);
+        return std::ranges::find(lastSeen, node) == lastSeen.end();
+    };
+    std::string built;
+    if (const SceneMain* main = SceneMain::getRunning(); main && main->getCurrentMainLayer()) {
+        if (isNew(main->getCurrentMainLayer())) built = nameOfScreen(*main->getCurrentMainLayer());
+    }
+    if (const engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
+        for (const auto& child : scene->getChildren()) {
+            if (isPopup(child) && isNew(child)) built = nameOfPopup(*child);
+        }
+    }
+    lastSeen = std::move(seen);
+    return built;
 }
 
 }  // namespace
@@ -94,4 +127,5 @@ void ShellConsole::install(std::function<Variant()> describeDialog) {
         "state", [describeDialog](const std::string&) { return describeState(describeDialog()); });
     Console::getInstance()->setCommand("open", openScreen);
     engine::FrameMeter::setNamer(nameOfFrame);
+    engine::FrameMeter::setBuildNamer(builtInFrame);
 }
