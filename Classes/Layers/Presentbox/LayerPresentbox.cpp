@@ -21,6 +21,10 @@ constexpr char kEmptySign[] = "presentbox/presentbox_label_no_present.png";
 std::vector<std::string> LayerPresentbox::picturesAtOpen() {
     std::vector<std::string> pictures = PresentListScreen::picturesAtOpen(kEmptySign);
     std::ranges::move(UIGenerator::picturesNamedIn(Buttons::kPath), std::back_inserter(pictures));
+    // The rows, and the guide that a first visit opens over the first of them as the screen arrives.
+    std::ranges::move(UIGenerator::picturesNamedIn(layout::presentbox::Cell::kPath), std::back_inserter(pictures));
+    if (!UserConfig::getInstance()->getFirstAccess(kGuide))
+        std::ranges::move(TutorialBaseLayer::picturesOf(kGuide), std::back_inserter(pictures));
     return pictures;
 }
 
