@@ -21,6 +21,7 @@ namespace {
 enum ZOrder { kTitleBarZ = 0, kStatusAreaZ = 1, kMenuButtonZ = 2, kNavigationZ = 3 };
 constexpr float kSeconds = 0.5f;
 constexpr float kPopupClosingSeconds = 0.15f;
+constexpr char kMenuCountTimer[] = "menuCount";
 /// How far the navigation's ornaments reach above the bar.
 constexpr float kNavigationOverhang = 16;
 /// A title narrows to stay between the ornaments at the ends of its plate.
@@ -57,7 +58,7 @@ bool LayerCommon::init() {
     statusArea_->setAnchorPoint(anchor::kTopLeft);
     statusArea_->setPosition(topLeft());
     addChild(statusArea_, kStatusAreaZ);
-    updateMenuNotReadCount();
+    countMenuNotices();
 
     addTitleBar();
     navigation_ = GlobalNavigation::create(this);
@@ -168,6 +169,10 @@ void LayerCommon::showMenuEffect(bool isShown) {
 }
 
 void LayerCommon::updateMenuNotReadCount() {
+    scheduleOnce(kMenuCountTimer, 0, [this](float) { countMenuNotices(); });
+}
+
+void LayerCommon::countMenuNotices() {
     menuButton_->showBatch(SubMenu::countNotices(), true);
 }
 

@@ -42,6 +42,8 @@ public:
 
     void showMenuEnable(bool isEnabled);
     void showMenuEffect(bool isShown);
+    /// Counts the menu's news again in the next frame, once however often it is asked, since answers that change
+    /// them are stored in a frame of their own, often several together.
     void updateMenuNotReadCount();
 
     void showTitleBar(bool animated);
@@ -63,6 +65,7 @@ private:
     void raiseStatusArea(float height, bool animated);
     Vec2 topLeft() const { return {0, getLayerSize().height}; }
     Vec2 menuButtonHome() const;
+    void countMenuNotices();
 
     SceneMain* parentScene_;
     StatusArea* statusArea_ = nullptr;
