@@ -74,6 +74,10 @@ Connection* openSharedDatabase(const std::string& name) {
     LOG("open db %s succeeded.", path.c_str());
     // Everything here can be fetched again, so it has to survive the game's death but not the device's.
     sqlite3_exec(opened, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+    // A write-ahead log: a rollback journal would be created and deleted again by every write, and checked for by
+    // every read, which cost the frame that stores an answer more than the writing itself. It survives the game's
+    // death as well.
+    sqlite3_exec(opened, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     return &(connections[path] = {std::move(handle)});
 }
 
