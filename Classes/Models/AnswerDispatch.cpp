@@ -15,6 +15,7 @@
 #include "Models/Mail/MailModelManager.h"
 #include "Models/Message/MessageModelManager.h"
 #include "Models/MiniGame/MiniGameModelManager.h"
+#include "Models/ModelListener.h"
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
 #include "Models/News/NewsModelManager.h"
@@ -82,4 +83,12 @@ void AnswerDispatch::saveResponse(const VariantMap& element) {
     for (AnswerStore* store : stores()) {
         if (store->hasSaveKey(action)) store->save(element);
     }
+}
+
+void AnswerDispatch::willSaveAnswer() {
+    ModelListener::holdNotices();
+}
+
+void AnswerDispatch::didSaveAnswer() {
+    ModelListener::releaseNotices();
 }

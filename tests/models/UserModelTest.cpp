@@ -1,3 +1,4 @@
+#include "Models/AnswerDispatch.h"
 #include "Models/Model.h"
 #include "Models/ModelListener.h"
 #include "Models/Story/ClearEndHistoryModel.h"
@@ -65,6 +66,29 @@ TEST_F(UserModelTest, TheScreensHearOfAnAnswerOnceItIsLoaded) {
     answer("item", "{}");
     ModelListener::install(nullptr);
     EXPECT_THAT(listener.gold, ElementsAre(5));
+}
+
+TEST_F(UserModelTest, AnAnswerOfManyActionsIsHeardOfOnceWhenItIsAllStored) {
+    struct Listener : ModelListener {
+        void didLoadUserModel() override { heard.push_back(engine::format("gold %d", gold())); }
+        void updateMenuNotReadCount() override { heard.push_back(engine::format("badge %d", gold())); }
+        static int gold() { return ModelManager::getInstance()->getUserModel()->getGold(); }
+        std::vector<std::string> heard;
+    } listener;
+    ModelListener::install(&listener);
+    AnswerDispatch dispatch;
+    dispatch.willSaveAnswer();
+    answer("status", R"({"gold": 5})");
+    answer("getPresent", R"({"present_list": []})");
+    answer("mypage", R"({"button_name": 3})");
+    answer("buyItem", R"({"gold": 7})");
+    EXPECT_THAT(listener.heard, ElementsAre());
+    dispatch.didSaveAnswer();
+    EXPECT_THAT(listener.heard, ElementsAre("gold 7", "badge 7"));
+
+    answer("buyItem", R"({"gold": 8})");
+    ModelListener::install(nullptr);
+    EXPECT_THAT(listener.heard, ElementsAre("gold 7", "badge 7", "gold 8"));
 }
 
 }  // namespace

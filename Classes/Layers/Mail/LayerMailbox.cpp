@@ -123,7 +123,7 @@ void LayerMailbox::tableCellTouched(engine::TableView* table, engine::TableViewC
     const RefPtr<MailModel> mail = mails_[touchedIndex_];
     if (mail->getReadFlg()) {
         ShownManager::getInstance()->add(ShownManager::ShownType::Letter, mail->getMailId());
-        ModelListener::current().updateMenuNotReadCount();
+        ModelListener::tellMenuCountChanged();
         for (int index = 0; index < std::ssize(mails_); ++index) {
             if (mails_[index]->getMailId() != mail->getMailId()) continue;
             mails_[index]->setReadFlg(false);

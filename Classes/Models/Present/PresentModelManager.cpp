@@ -19,7 +19,7 @@ void saveGetPresent(const VariantMap& data) {
                   {{"user_present_id"}, {"present_id"}, {"receive_limit", "accept_limit"}, arrival});
     history().rewrite(getList(data, "present_history"),
                       {{"present_id"}, {"get_item_date", "get_present_time"}, arrival});
-    ModelListener::current().updateMenuNotReadCount();
+    ModelListener::tellMenuCountChanged();
 }
 
 }  // namespace

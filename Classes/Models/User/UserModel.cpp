@@ -231,7 +231,7 @@ bool UserModel::load() {
     setClearStatusList(std::move(endings));
     setMissionList(recordsFrom<MissionInfoModel>(Model::table(TableType::MissionList).rows("order by mission_id")));
 
-    ModelListener::current().didLoadUserModel();
+    ModelListener::tellUserModelLoaded();
     return true;
 }
 

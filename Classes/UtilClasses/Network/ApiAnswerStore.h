@@ -13,4 +13,7 @@ public:
     /// Offers one {"action", "data"} element to every manager that stores its action. The client has already recorded
     /// when the action was answered.
     virtual void saveResponse(const VariantMap& element) = 0;
+    /// Around the elements of one answer: before the first is saved, and once the last is stored.
+    virtual void willSaveAnswer() {}
+    virtual void didSaveAnswer() {}
 };

@@ -256,6 +256,7 @@ void KRTHttpClientApi::handleAnswer(long code, const VariantMap& answer) {
 void KRTHttpClientApi::acceptAnswer(const VariantMap& header, const VariantList& elements) {
     const int serverTime = getInt(header, "timestamp");
     if (answerStore) answerStore->setServerTime(serverTime);
+    if (answerStore) answerStore->willSaveAnswer();
     {
         // The whole answer in one transaction, as the server applied the batch: a game killed midway keeps none of it
         // rather than a part, and a refresh of a dozen actions commits once instead of twice an action.
@@ -266,6 +267,7 @@ void KRTHttpClientApi::acceptAnswer(const VariantMap& header, const VariantList&
             if (answerStore) answerStore->saveResponse(element.asMap());
         }
     }
+    if (answerStore) answerStore->didSaveAnswer();
 
     const std::string hash = getString(header, "resource_hash");
     if (hash == ResourceDownloadClient::getLatestHash()) return reportSuccess(callback_, UpdateType::Done);
