@@ -76,18 +76,31 @@ std::unordered_set<std::string>& prefetching() {
 struct Upload {
     std::string path;
     float density = 1;
+    /// One of these three: a picture for a shared page, the part of a large one that shows, or a large one whole.
     RefPtr<BaseImage> image;
     std::optional<engine::TrimmedImage> trimmed;
-    /// A picture too large for a shared page and too full to trim, made into its texture on the worker.
     RefPtr<Texture> whole;
+    /// The pixels of what is taken in.
+    std::size_t pixels = 0;
     std::vector<RefPtr<Texture>>* holder = nullptr;
     /// Its place in the order of arrival.
     std::uint64_t number = 0;
 
-    std::size_t pixels() const {
-        if (whole) return static_cast<std::size_t>(whole->getPixelsWide()) * whole->getPixelsHigh();
-        if (trimmed) return static_cast<std::size_t>(trimmed->part->getWidth()) * trimmed->part->getHeight();
-        return image ? static_cast<std::size_t>(image->getWidth()) * image->getHeight() : 0;
+    /// On the worker: a picture too large for a shared page is made into its texture here, since making one looks
+    /// through every pixel, and the main thread then only takes it in.
+    void prepare() {
+        if (!image) return;
+        pixels = static_cast<std::size_t>(image->getWidth()) * image->getHeight();
+        if (engine::TextureAtlas::fitsOnASharedPage(*image)) return;
+        if ((trimmed = engine::TextureAtlas::trim(*image))) {
+            pixels = static_cast<std::size_t>(trimmed->part->getWidth()) * trimmed->part->getHeight();
+            trimmed->makeTexture();
+        } else {
+            whole = Texture::createOwned(std::move(*image));
+        }
+        // A figure waits for the main thread as the part that shows, not as its whole canvas, which no one else
+        // holds and so may go here.
+        image = nullptr;
     }
     void take() {
         prefetching().erase(path);
@@ -155,7 +168,7 @@ private:
         const std::uint64_t frame = engine::Director::getInstance()->getFrameCount();
         if (frame != frame_) taken_ = 0;
         frame_ = frame;
-        const auto cost = [](const Upload& upload) { return std::max(upload.pixels(), kLeastPixels); };
+        const auto cost = [](const Upload& upload) { return std::max(upload.pixels, kLeastPixels); };
         while (!waiting_.empty() && (taken_ == 0 || taken_ + cost(waiting_.front()) <= kPixelsAFrame)) {
             taken_ += cost(waiting_.front());
             takeFront();
@@ -212,15 +225,7 @@ void startPrefetch(const std::vector<std::string>& paths, std::function<void()> 
         decoder.add([path, scheduler, pixelScale, holder = held.get()] {
             Upload upload{.path = path, .image = RefPtr<BaseImage>::adopt(new BaseImage), .holder = holder};
             if (decodeAhead(path, pixelScale, *upload.image, upload.density) != Decoding::Done) upload.image = nullptr;
-            // A figure waits for the main thread as the part that shows, not as its whole canvas, which no one else
-            // holds and so may go here.
-            upload.trimmed = upload.image ? engine::TextureAtlas::trim(*upload.image) : std::nullopt;
-            if (upload.trimmed) upload.image = nullptr;
-            // One that must have a texture of its own has it made here, where its opaque areas are found too.
-            if (upload.image && !engine::TextureAtlas::fitsOnASharedPage(*upload.image)) {
-                upload.whole = Texture::createOwned(std::move(*upload.image));
-                upload.image = nullptr;
-            }
+            upload.prepare();
             // Only the main thread uploads and touches the cache.
             scheduler->post([upload = std::move(upload)]() mutable { UnhurriedUploads::get().add(std::move(upload)); });
         });

@@ -57,7 +57,8 @@ std::optional<Rect> TextureAtlas::findPlace(Page& page, int pageWidth, int pageH
 }
 
 Texture* TextureAtlas::place(TrimmedImage&& picture, float density) {
-    const RefPtr<Texture> page = Texture::create(std::move(*picture.part));
+    const RefPtr<Texture> page =
+        picture.texture ? std::move(picture.texture) : RefPtr<Texture>(Texture::create(std::move(*picture.part)));
     page->setDensity(density);
     Texture* texture = make<Texture>(picture.width, picture.height);
     texture->setDensity(density);

@@ -94,6 +94,7 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
         // thread, which only takes it in.
         const bool isLarge = !TextureAtlas::fitsOnASharedPage(*image);
         std::optional<TrimmedImage> trimmed = isLarge ? TextureAtlas::trim(*image) : std::nullopt;
+        if (trimmed) trimmed->makeTexture();
         RefPtr<Texture> whole = isLarge && !trimmed ? Texture::createOwned(std::move(*image)) : nullptr;
         scheduler->post([this, image, trimmed = std::move(trimmed), whole = std::move(whole), path,
                          density = file.second, done = std::move(done)]() mutable {

@@ -67,4 +67,10 @@ std::optional<TrimmedImage> TrimmedImage::of(const Image& image) {
     return TrimmedImage{part, visible->left, visible->top, image.getWidth(), image.getHeight()};
 }
 
+void TrimmedImage::makeTexture() {
+    if (texture || !part) return;
+    texture = Texture::createOwned(std::move(*part));
+    part = nullptr;
+}
+
 }  // namespace engine

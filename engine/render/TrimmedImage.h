@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -20,8 +21,14 @@ struct TrimmedImage {
     int width = 0;
     int height = 0;
 
+    /// The part made into its texture by `makeTexture`, which then holds its pixels in place of `part`.
+    RefPtr<Texture> texture;
+
     /// Nothing when too little of the picture is transparent margin to be worth cutting away.
     static std::optional<TrimmedImage> of(const Image& image);
+    /// Makes the part into its texture, which looks through its pixels for opaque areas: on the thread that cut it,
+    /// so that the main thread only places it. Safe on any thread.
+    void makeTexture();
 };
 
 }  // namespace engine

@@ -153,6 +153,16 @@ TEST_F(Atlas, ALargePictureKeepsOnlyWhatShowsAndLooksAsItWouldWhole) {
             return runtime().capture();
         };
         EXPECT_LE(mostDifference(*whole(trimmed.get()), *whole(Texture::create(*image))), 1);
+        // Cut and made into its texture ahead, as a worker does, it is placed and drawn the same.
+        std::optional<TrimmedImage> ahead = TextureAtlas::trim(*image);
+        ASSERT_TRUE(ahead);
+        ahead->makeTexture();
+        EXPECT_EQ(ahead->part, nullptr);
+        const RefPtr<Texture> placed =
+            TextureCache::getInstance()->addImage(std::move(*ahead), "ahead" + std::to_string(left));
+        ASSERT_NE(placed->getPage(), nullptr);
+        EXPECT_EQ(placed->getPage()->getOpaqueAreas(), trimmed->getPage()->getOpaqueAreas());
+        EXPECT_EQ(mostDifference(*whole(placed.get()), *whole(trimmed.get())), 0);
     }
     // New pixels of the whole size make it a whole texture again.
     const RefPtr<Texture> trimmed = load(*figure(10, 10), "figure.png");
