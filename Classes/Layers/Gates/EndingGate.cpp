@@ -1,12 +1,14 @@
 #include "Layers/Gates/EndingGate.h"
 
 #include "Layers/Gates/GateParts.h"
+#include "Layers/Shell/LayerCommon.h"
 #include "Layers/StoryFlow/Partner.h"
 #include "Models/Item/BaseItemModel.h"
 #include "Models/ModelManager.h"
 #include "Models/Story/InitStoryModel.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Display.h"
 #include "engine/base/Log.h"
 
 using engine::Node;
@@ -15,6 +17,14 @@ namespace {
 
 const StoryAPIModel* story() {
     return ModelManager::getInstance()->getStoryAPIModel();
+}
+
+constexpr const char* kBalloonArrow =
+    "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_arrow_1_left.png";
+
+std::string narratorPicture(bool full) {
+    return engine::format("chara/thumbnail/minichara/character_minichara_%s%d.png", full ? "" : "upper_",
+                          gate::user()->getCharaId());
 }
 
 }  // namespace
@@ -30,15 +40,23 @@ void EndingGate::addTitlePlate(const std::string& routeName, Vec2 position, Vec2
     gate::addLayout(this, layout::gates::EndingTitle::kPath, {getPartnerName(), routeName}, position, anchorPoint);
 }
 
-bool EndingGate::hasFullNarrator() const {
+bool EndingGate::hasFullNarrator(float contentHeight) {
     constexpr float kFullNarratorHeight = 898;
-    return getContentRect().size.height > kFullNarratorHeight;
+    return contentHeight > kFullNarratorHeight;
 }
 
+bool EndingGate::hasFullNarrator() const {
+    return hasFullNarrator(getContentRect().size.height);
+}
+
+std::vector<std::string> EndingGate::picturesAtOpen() {
+    // An ending opens under the status area and over the navigation.
+    const float height = Display::_appVisibleSize.height - LayerCommon::kStatusHeight - LayerCommon::kNavigationHeight;
+    return {narratorPicture(hasFullNarrator(height)), kBalloonArrow};
+}
 void EndingGate::addNarrator() {
-    const std::string picture = engine::format("chara/thumbnail/minichara/character_minichara_%s%d.png",
-                                               hasFullNarrator() ? "" : "upper_", gate::user()->getCharaId());
-    narrator_ = gate::addPicture(this, picture, getContentRect().origin + Vec2(0, 5), anchor::kBottomLeft);
+    narrator_ = gate::addPicture(this, narratorPicture(hasFullNarrator()), getContentRect().origin + Vec2(0, 5),
+                                 anchor::kBottomLeft);
 }
 
 Node* EndingGate::say(const std::string& layout, VariantList placeholders) {
@@ -46,10 +64,7 @@ Node* EndingGate::say(const std::string& layout, VariantList placeholders) {
     const Rect narrator = narrator_->getBoundingBox();
     balloon_ = gate::addLayout(this, layout, std::move(placeholders), {narrator.maxX() - 5, narrator.midY() + 15},
                                anchor::kLeft);
-    gate::addPicture(
-        balloon_,
-        "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_arrow_1_left.png",
-        {13, hasFullNarrator() ? 100 : 60}, anchor::kRight);
+    gate::addPicture(balloon_, kBalloonArrow, {13, hasFullNarrator() ? 100 : 60}, anchor::kRight);
     return balloon_;
 }
 

@@ -5,6 +5,10 @@
 
 /// What the screens at the end of a route share: the partner's balloon, his presents, and the offer of a new love.
 class EndingGate : public GateScreen {
+public:
+    /// The narrator and the balloon's arrow that every ending opens with, for decoding them while it is on its way.
+    static std::vector<std::string> picturesAtOpen();
+
 protected:
     /// With the background and, where there is room, the borders.
     bool initEnding(VariantMap arguments, SceneMain* scene);
@@ -29,6 +33,7 @@ protected:
 
 private:
     bool hasFullNarrator() const;
+    static bool hasFullNarrator(float contentHeight);
 
     RefPtr<MissionPopupManager> missionPopups_ = MissionPopupManager::create();
     WeakPtr<Node> narrator_;

@@ -65,11 +65,33 @@ std::vector<const AppealImageModel*> firstAppeals(int group) {
     return appeals;
 }
 
+/// The button in the balloon that a route end of this type opens with, if it is not a new love's.
+std::string balloonButton(RouteEndType type, gate::Route route) {
+    const int number = static_cast<int>(route);
+    switch (type) {
+        case RouteEndType::NormalShort:
+            return engine::format("story/root_end/story_root_end_button_give_up_secret_%d.png", number);
+        case RouteEndType::SecretShort: return "story/root_end/story_root_end_button_give_up_secret_max.png";
+        case RouteEndType::SecretOpen:
+            return engine::format("story/root_end/story_root_end_button_end_secret_%d.png", number);
+        case RouteEndType::FavorableMax: break;
+    }
+    return "";
+}
+
 }  // namespace
 
 std::vector<std::string> LayerRouteEnd::picturesAtOpen(const VariantMap& arguments) {
     const RouteEndType type = typeOf(arguments);
-    std::vector<std::string> pictures;
+    std::vector<std::string> pictures = EndingGate::picturesAtOpen();
+    const gate::Route route = gate::currentRoute();
+    if (route != gate::Route::None) {
+        for (const Ending ending : gate::kEndings) {
+            pictures.push_back(gate::endingPicture(route, ending, false));
+            if (gate::isCleared(route, ending)) pictures.push_back(gate::endingPicture(route, ending, true));
+        }
+    }
+    if (std::string button = balloonButton(type, route); !button.empty()) pictures.push_back(std::move(button));
     for (const AppealImageModel* appeal : firstAppeals(appealGroupOf(type))) pictures.push_back(appeal->getImagePath());
     if (const AppealImageModel* appeal = hasOverlay(type) ? overlayAppeal() : nullptr) {
         pictures.push_back(appeal->getImagePath());
@@ -142,19 +164,17 @@ void LayerRouteEnd::prepareOverlay() {
 }
 
 void LayerRouteEnd::showBalloon() {
-    const int route = static_cast<int>(route_);
+    const std::string button = balloonButton(type_, route_);
     switch (type_) {
         case RouteEndType::NormalShort:
-            makeGiveupBlloon(engine::format("story/root_end/story_root_end_button_give_up_secret_%d.png", route),
-                             "クリアおめでとう、\n180以上だとSecretルートに進めるらしい。");
+            makeGiveupBlloon(button, "クリアおめでとう、\n180以上だとSecretルートに進めるらしい。");
             return showShortfall();
         case RouteEndType::SecretShort:
-            return makeGiveupBlloon("story/root_end/story_root_end_button_give_up_secret_max.png",
+            return makeGiveupBlloon(button,
                                     "クリアおめでとう、\nクイーン度MAXだと特別な贈り物が貰えるらしいが...どうする?");
         case RouteEndType::SecretOpen:
             return offer(layout::gates::BalloonSecret::kPath,
-                         engine::format("クリアおめでとう、\n早速Secret%sに進めよ", getRouteName().c_str()),
-                         engine::format("story/root_end/story_root_end_button_end_secret_%d.png", route),
+                         engine::format("クリアおめでとう、\n早速Secret%sに進めよ", getRouteName().c_str()), button,
                          [this] { enterSecretRoute(); });
         case RouteEndType::FavorableMax: return offerNewLove();
     }
