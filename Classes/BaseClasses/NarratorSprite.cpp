@@ -31,6 +31,13 @@ NarratorSprite* NarratorSprite::createWithoutBackground(const std::string& serif
     return engine::makeWith<NarratorSprite>(&NarratorSprite::initWithoutBackground, serif, characterId, fontSize);
 }
 
+std::vector<std::string> NarratorSprite::picturesOf(int characterId) {
+    std::vector<std::string> paths = balloonPictures(Tail::Left);
+    paths.push_back(kPanelImage);
+    paths.push_back(characterPicture(characterId, false));
+    return paths;
+}
+
 bool NarratorSprite::initWithSerif(const std::string& serif, int characterId) {
     constexpr Size kPadding{30, 30};
     constexpr float kShortTextHeight = 90, kShortPanelHeight = 174, kTallPanelHeight = 292, kPanelX = 10;

@@ -11,6 +11,9 @@ public:
     /// Without a panel; the layer is placed by its middle.
     static NarratorSprite* createWithoutBackground(const std::string& serif, int characterId, int fontSize);
 
+    /// The pictures of `createWithSerif` with a line short enough for the character to show from the waist up.
+    static std::vector<std::string> picturesOf(int characterId);
+
     bool initWithSerif(const std::string& serif, int characterId);
     bool initWithoutBackground(const std::string& serif, int characterId, int fontSize);
 };

@@ -15,6 +15,10 @@ std::string balloonImage(const char* name) {
                           name);
 }
 
+std::string tipImage(speech_balloon::Tail tail) {
+    return balloonImage(tail == speech_balloon::Tail::Left ? "arrow_1_left" : "arrow_1_right");
+}
+
 }  // namespace
 
 Node* speech_balloon::makeBalloon(const std::string& serif, int fontSize, int wrapWidth, Size padding, Tail tail) {
@@ -27,7 +31,7 @@ Node* speech_balloon::makeBalloon(const std::string& serif, int fontSize, int wr
     const Size size = label->getContentSize() + padding;
     Node* balloon = makePanel(balloonImage("round_25_1"), size);
     const bool isLeft = tail == Tail::Left;
-    auto* tip = BaseSprite::create(balloonImage(isLeft ? "arrow_1_left" : "arrow_1_right"), true);
+    auto* tip = BaseSprite::create(tipImage(tail), true);
     tip->setAnchorPoint(isLeft ? anchor::kRight : anchor::kLeft);
     tip->setPosition(isLeft ? kTailOverlap : size.width - kTailOverlap, size.height / 2);
     balloon->addChild(tip);
@@ -44,8 +48,16 @@ Node* speech_balloon::makePanel(const std::string& image, Size size) {
 }
 
 BaseSprite* speech_balloon::makeCharacter(int characterId, bool isWhole) {
-    auto* character = BaseSprite::create(
-        engine::format("chara/thumbnail/minichara/character_minichara_%s%d.png", isWhole ? "" : "upper_", characterId));
+    auto* character = BaseSprite::create(characterPicture(characterId, isWhole));
     character->setAnchorPoint(anchor::kBottomLeft);
     return character;
+}
+
+std::vector<std::string> speech_balloon::balloonPictures(Tail tail) {
+    return {balloonImage("round_25_1"), tipImage(tail)};
+}
+
+std::string speech_balloon::characterPicture(int characterId, bool isWhole) {
+    return engine::format("chara/thumbnail/minichara/character_minichara_%s%d.png", isWhole ? "" : "upper_",
+                          characterId);
 }

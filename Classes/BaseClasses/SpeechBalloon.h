@@ -14,4 +14,8 @@ engine::Node* makePanel(const std::string& image, Size size);
 /// The mini character, whole or from the waist up, anchored at its bottom left.
 BaseSprite* makeCharacter(int characterId, bool isWhole);
 
+/// The pictures of `makeBalloon` with that tail, and of `makeCharacter`, for prefetching them.
+std::vector<std::string> balloonPictures(Tail tail);
+std::string characterPicture(int characterId, bool isWhole);
+
 }  // namespace speech_balloon

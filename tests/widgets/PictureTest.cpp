@@ -292,6 +292,15 @@ TEST_F(PictureTest, ALongSpeechGetsTheTallPanel) {
     }
 }
 
+TEST_F(PictureTest, ANarratorWithAShortLineShowsThePicturesItNamesForPrefetching) {
+    const std::vector<std::string> paths = NarratorSprite::picturesOf(11);
+    // The character's pictures are enciphered.
+    for (const std::string& path : paths)
+        path.starts_with("chara/") ? writeFile(path, enciphered(Image(4, 4).encodePng())) : writePicture(path, 4, 4);
+    NarratorSprite::createWithSerif("一行", 11);
+    for (const std::string& path : paths) EXPECT_TRUE(TextureCache::getInstance()->getTextureForKey(path)) << path;
+}
+
 TEST_F(PictureTest, ACascadingLayerForcesItsOpacityOnAllBelow) {
     auto* layer = CascadeOpacityLayer::create();
     Node *child = Node::create(), *grandchild = Node::create();

@@ -8,7 +8,6 @@ namespace {
 
 /// From the top of the popup to the top of the column.
 constexpr int kHeadroom = 190;
-constexpr int kGuideCharacter = 11;
 
 }  // namespace
 

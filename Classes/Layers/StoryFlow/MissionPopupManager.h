@@ -4,6 +4,7 @@
 
 #include "Models/Item/UseItemPopupDelegate.h"
 #include "UtilClasses/Prelude.h"
+#include "engine/render/Texture.h"
 
 class ColumnPopup;
 class FavorableStatusBar;
@@ -73,6 +74,9 @@ private:
     void showLetterAnnouncementConfirm();
     void sendRequestMisionnClear();
 
+    /// Keeps the guide's pictures, which the popup just shown decoded, while this lives: a closed popup's pictures are
+    /// let go of, and the next popup of the chain would decode them again.
+    void keepGuide();
     /// The yes button acts as soon as it is touched.
     void bindNewLoveButtons(Popup* popup, void (MissionPopupManager::*yes)());
     void didTapResetStoryPopupYesBtn();
@@ -91,6 +95,7 @@ private:
     WeakPtr<FavorableStatusBar> letterGauge_;
     WeakPtr<Popup> newLoveNotice_;
     WeakPtr<Popup> newLoveConfirmation_;
+    std::vector<RefPtr<engine::Texture>> guidePictures_;
     int missionId_ = 0;
     int requiredFavorable_ = 0;
 };

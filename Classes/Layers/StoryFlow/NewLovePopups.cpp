@@ -1,4 +1,6 @@
 // From the notice to the presents that start a new love.
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/NarratorSprite.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/Touchable.h"
 #include "Layers/StoryFlow/ColumnPopup.h"
@@ -37,6 +39,7 @@ void MissionPopupManager::showNormalEndGiveupPopup() {
 
     auto* popup = ColumnPopup::open<GiveUp>(getPartnerName() + "との恋を終わります");
     popup->hangGuide(kWarning)->hang(GiveUp::kQuestion, 15)->hangRow({GiveUp::kNo, GiveUp::kYes}, 30);
+    keepGuide();
     popup->closeOnTap(GiveUp::kNo);
     popup->closeOnTap(GiveUp::kYes, engine::guarded(this, [this] { showInitStoryPopup(false); }));
 }
@@ -49,10 +52,15 @@ void MissionPopupManager::showInitStoryPopup(bool isShort) {
     engine::Node* notes = findByTag(popup, NewLoveNotice::kMessage);
     if (plate && notes) plate->setContentSize({plate->getContentSize().width, notes->getContentSize().height + 30});
     popup->hangGuide(kWarning)->hang(NewLoveNotice::kPlate, 15)->hang(NewLoveNotice::kQuestion, 20);
+    keepGuide();
     if (plate && notes) notes->setPosition(plate->getPosition());
     popup->hangRow({NewLoveNotice::kNo, NewLoveNotice::kYes}, 15);
     bindNewLoveButtons(popup, &MissionPopupManager::didTapResetStoryPopupYesBtn);
     newLoveNotice_ = popup;
+}
+
+void MissionPopupManager::keepGuide() {
+    guidePictures_ = BaseSprite::cached(NarratorSprite::picturesOf(ColumnPopup::kGuideCharacter));
 }
 
 void MissionPopupManager::bindNewLoveButtons(Popup* popup, void (MissionPopupManager::*yes)()) {
