@@ -11,7 +11,8 @@
 namespace {
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* statement) { sqlite3_finalize(statement); })>;
-using Handle = std::unique_ptr<sqlite3, decltype([](sqlite3* handle) { sqlite3_close(handle); })>;
+/// Closed once its statements are finalized too, whichever goes first.
+using Handle = std::unique_ptr<sqlite3, decltype([](sqlite3* handle) { sqlite3_close_v2(handle); })>;
 
 constexpr std::size_t kStatementsKept = 256;
 
@@ -156,7 +157,9 @@ engine::Bytes madeInMemory(const std::string& name, void (*build)()) {
     unsigned char* serialized = sqlite3_serialize(opened, "main", &size, 0);
     engine::Bytes bytes(serialized, serialized ? serialized + size : serialized);
     sqlite3_free(serialized);
-    building.connection = {};
+    // Its statements first: a connection with statements left is not closed.
+    building.connection.statements.clear();
+    building.connection.handle.reset();
     return bytes;
 }
 

@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include <sqlite3.h>
+
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/DBHelper.h"
 #include "UtilClasses/JsonUtils.h"
@@ -98,6 +100,18 @@ TEST_F(StorageTest, ADatabaseMadeAfreshHoldsOnlyWhatItsBuildMakesAndMakingItAhea
     EXPECT_THAT(names(), ElementsAre("fixed"));
     EXPECT_TRUE(DBHelper::hasTables("test.db"));
     EXPECT_THAT(engine::loggedErrors(), ElementsAre());
+
+    // Each database made in memory is let go of, with the statements that its build kept.
+    const auto buildInATransaction = +[] {
+        DBHelper::beginTransaction("test.db");
+        sql("create table t(id integer primary key, name text)");
+        for (int row = 0; row < 50; ++row) sql("insert into t(name) values(?)", {std::string(200, 'x')});
+        DBHelper::endTransaction("test.db");
+    };
+    DBHelper::createAfresh("test.db", buildInATransaction);
+    const sqlite3_int64 before = sqlite3_memory_used();
+    for (int time = 0; time < 5; ++time) DBHelper::createAfresh("test.db", buildInATransaction);
+    EXPECT_LT(sqlite3_memory_used() - before, 16 * 1024);
 }
 
 TEST_F(StorageTest, ShownKindsDoNotMixAndOneRemovalUndoesAnyNumberOfAdds) {
