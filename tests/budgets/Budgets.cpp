@@ -184,6 +184,11 @@ Json eventStoryAt(const char* step, int beauty = 900, int totalBeauty = 1200) {
                   {"totalBeauty", totalBeauty}}}}}}}};
 }
 
+/// The production that a launch on the story standing at a gate opens, measured as it waits on its pulsing TAP.
+Elsewhere gateEntry(const char* name, Screen screen, Json account) {
+    return {{name, kToStory, screen, kTapPulses}, Start::Launch, std::move(account), kTapOn};
+}
+
 /// In the order measured: each launch or way on follows the screens before it.
 const Elsewhere kElsewhere[] = {
     {{"character list",
@@ -230,15 +235,9 @@ const Elsewhere kElsewhere[] = {
     {{"hand-over page", {"top_button_handoff_data"}, Screen::HandoffTop}, Start::Title},
     {{"opened gacha", kToStory, Screen::OpenedGacha}, Start::Launch, storyAt("gacha-opened")},
     {{"ticket end", {kAnywhere}, Screen::TicketEnd}, Start::Here},
-    {{"avatar gate's entry", kToStory, Screen::EntryAvatarCheck, kTapPulses},
-     Start::Launch,
-     storyAt("avatar-trial"),
-     kTapOn},
+    gateEntry("avatar gate's entry", Screen::EntryAvatarCheck, storyAt("avatar-trial")),
     {{"avatar gate", {kTapOn}, Screen::AvatarCheck}, Start::Here},
-    {{"elegance gate's entry", kToStory, Screen::EntryParaCheck, kTapPulses},
-     Start::Launch,
-     storyAt("elegance", {{"elegance", 299}}),
-     kTapOn},
+    gateEntry("elegance gate's entry", Screen::EntryParaCheck, storyAt("elegance", {{"elegance", 299}})),
     {{"elegance gate, short", {kTapOn}, Screen::ParaCheck, kSparklesRise}, Start::Here},
     {{"elegance gate, met", {"mypage_button_story_", kTapOn}, Screen::ParaCheckClear, kSparklesRise},
      Start::Launch,
@@ -247,23 +246,13 @@ const Elsewhere kElsewhere[] = {
      Start::Here,
      {},
      kTapOn},
-    {{"turning point's entry", kToStory, Screen::EnterTurningPoint, kTapPulses},
-     Start::Launch,
-     storyAt("turning-point", {{"loveA", 29}, {"loveB", 30}}),
-     kTapOn},
+    gateEntry("turning point's entry", Screen::EnterTurningPoint,
+              storyAt("turning-point", {{"loveA", 29}, {"loveB", 30}})),
     {{"turning point", {kTapOn}, Screen::TurningPoint}, Start::Here},
-    {{"the way into the ending", kToStory, Screen::EnterNormalEnd, kTapPulses},
-     Start::Launch,
-     storyAt("enter-ending"),
-     kTapOn},
-    {{"first clear", kToStory, Screen::FirstClear, kTapPulses},
-     Start::Launch,
-     storyAt("first-clear", {{"loveA", 90}, {"loveB", 90}}),
-     kTapOn},
-    {{"the way into the secret end", kToStory, Screen::EnterSecretEnd, kTapPulses},
-     Start::Launch,
-     storyAt("secret-end", {{"loveA", 95}, {"loveB", 95}}),
-     kTapOn},
+    gateEntry("the way into the ending", Screen::EnterNormalEnd, storyAt("enter-ending")),
+    gateEntry("first clear", Screen::FirstClear, storyAt("first-clear", {{"loveA", 90}, {"loveB", 90}})),
+    gateEntry("the way into the secret end", Screen::EnterSecretEnd,
+              storyAt("secret-end", {{"loveA", 95}, {"loveB", 95}})),
     {{"route's end", {kTapOn}, Screen::RouteEnd}, Start::Here},
     // As a regular player: at the beauty gate of her partner's story in the event, 300 short of it.
     {{"event beauty gate's entry", byEventHome({"mypage_button_story_"}), Screen::ScenarioEventStoryEntryParameterCheck,

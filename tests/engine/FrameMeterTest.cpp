@@ -23,6 +23,13 @@ VariantMap figuresOf(const VariantList& figures, const std::string& name) {
     return {};
 }
 
+/// A name's building, 99th percentile and most draw calls.
+void expectFigures(const VariantMap& figures, float build, float p99, int drawCalls) {
+    EXPECT_FLOAT_EQ(figures.at("build_ms").asFloat(), build);
+    EXPECT_FLOAT_EQ(figures.at("frame_ms_p99").asFloat(), p99);
+    EXPECT_EQ(figures.at("draw_calls").asInt(), drawCalls);
+}
+
 }  // namespace
 
 TEST(FrameMeter, SortsFramesByWhatCameToTheFrontAndForgetsWhatItGave) {
@@ -46,14 +53,10 @@ TEST(FrameMeter, SortsFramesByWhatCameToTheFrontAndForgetsWhatItGave) {
     const VariantList figures = meter.take();
     ASSERT_EQ(figures.size(), 2u);
     const VariantMap list = figuresOf(figures, "list"), popup = figuresOf(figures, "popup");
-    EXPECT_FLOAT_EQ(list.at("build_ms").asFloat(), 45);
     EXPECT_EQ(list.at("frames").asInt(), 199);
     // The 45 ms frame is the one in a hundred; the 30 ms one that brought the list is not among them.
-    EXPECT_FLOAT_EQ(list.at("frame_ms_p99").asFloat(), 3);
-    EXPECT_EQ(list.at("draw_calls").asInt(), 12);
-    EXPECT_FLOAT_EQ(popup.at("build_ms").asFloat(), 40);
-    EXPECT_FLOAT_EQ(popup.at("frame_ms_p99").asFloat(), 2);
-    EXPECT_EQ(popup.at("draw_calls").asInt(), 70);
+    expectFigures(list, 45, 3, 12);
+    expectFigures(popup, 40, 2, 70);
 
     EXPECT_THAT(meter.take(), testing::IsEmpty());
     // Still in front: the frames of its building go on from before, and then a slow one is just a frame.
@@ -85,9 +88,7 @@ TEST(FrameMeter, AFrameThatBuildsAScreenOrPopupIsItsBuildingWhateverShowsInFront
 
     const VariantList figures = meter.take();
     const VariantMap popup = figuresOf(figures, "popup"), next = figuresOf(figures, "next");
-    EXPECT_FLOAT_EQ(popup.at("frame_ms_p99").asFloat(), 1);
-    EXPECT_FLOAT_EQ(popup.at("build_ms").asFloat(), 12);
-    EXPECT_EQ(popup.at("draw_calls").asInt(), 25);
+    expectFigures(popup, 12, 1, 25);
     EXPECT_FLOAT_EQ(next.at("build_ms").asFloat(), 30);
     EXPECT_EQ(next.at("frames").asInt(), 1);
 }
