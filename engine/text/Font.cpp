@@ -6,9 +6,11 @@
 #include FT_STROKER_H
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -71,16 +73,60 @@ Font::Bitmap rasteriseWith(FT_Library library, FT_Face face, char32_t character,
     return bitmap;
 }
 
+/// The font file, which the faces read a piece at a time, so that only what they use comes into memory: mapped, each
+/// glyph looked up would bring tens of kilobytes of the file around it in with it, which then stay resident.
+struct FontFile {
+    int descriptor = -1;
+    std::size_t bytes = 0;
+
+    /// Each face reads through a stream of its own, which keeps its position; any thread may read.
+    FT_StreamRec streamFor() const {
+        FT_StreamRec stream{};
+        stream.size = static_cast<unsigned long>(bytes);
+        stream.descriptor.value = descriptor;
+        stream.read = &FontFile::read;
+        return stream;
+    }
+
+    static unsigned long read(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+        // No count is a move, and nothing but success or failure is told of it.
+        if (count == 0) return offset > stream->size ? 1 : 0;
+        unsigned long done = 0;
+        while (done < count) {
+            const ssize_t got = pread(static_cast<int>(stream->descriptor.value), buffer + done, count - done,
+                                      static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += static_cast<unsigned long>(got);
+        }
+        return done;
+    }
+};
+
+/// A face over its own stream of the file, which must outlive it.
+struct StreamedFace {
+    FT_StreamRec stream;
+    FT_Face handle = nullptr;
+
+    bool open(FT_Library library, const FontFile& file) {
+        stream = file.streamFor();
+        FT_Open_Args arguments{};
+        arguments.flags = FT_OPEN_STREAM;
+        arguments.stream = &stream;
+        if (FT_Open_Face(library, &arguments, 0, &handle) == 0) return true;
+        handle = nullptr;
+        return false;
+    }
+};
+
 }  // namespace
 
 struct Font::Face {
-    FT_Face handle;
-    /// The font file, mapped once for the faces of every thread, so that its pages are resident once.
-    void* file;
-    std::size_t fileBytes;
+    FontFile file;
+    StreamedFace face;
     ~Face() {
-        FT_Done_Face(handle);
-        munmap(file, fileBytes);
+        if (face.handle) FT_Done_Face(face.handle);
+        if (file.descriptor >= 0) close(file.descriptor);
     }
 };
 
@@ -96,30 +142,19 @@ std::shared_ptr<Font> Font::load(const std::string& path) {
 
     const std::string file = FileUtils::fullPathForFilename(path);
     if (file.empty()) FileUtils::noteMissingFile(path);
-    void* mapped = MAP_FAILED;
-    std::size_t bytes = 0;
-    if (const int descriptor = file.empty() ? -1 : open(file.c_str(), O_RDONLY | O_CLOEXEC); descriptor >= 0) {
-        struct stat status {};
-        if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
-            bytes = std::size_t(status.st_size);
-            mapped = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE, descriptor, 0);
-        }
-        close(descriptor);
-    }
-    FT_Face face = nullptr;
-    if (mapped == MAP_FAILED ||
-        FT_New_Memory_Face(library(), static_cast<const FT_Byte*>(mapped), FT_Long(bytes), 0, &face) != 0 ||
-        !FT_IS_SCALABLE(face)) {
-        if (face) FT_Done_Face(face);
-        if (mapped != MAP_FAILED) munmap(mapped, bytes);
+    auto face = std::make_unique<Face>();
+    face->file.descriptor = file.empty() ? -1 : open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (struct stat status{}; face->file.descriptor >= 0 && fstat(face->file.descriptor, &status) == 0)
+        face->file.bytes = std::size_t(std::max<off_t>(status.st_size, 0));
+    if (face->file.bytes == 0 || !face->face.open(library(), face->file) || !FT_IS_SCALABLE(face->face.handle)) {
         logError("Cannot load the font %s", path.c_str());
         return nullptr;
     }
-    return loaded[path] = std::shared_ptr<Font>(new Font(std::unique_ptr<Face>(new Face{face, mapped, bytes})));
+    return loaded[path] = std::shared_ptr<Font>(new Font(std::move(face)));
 }
 
 float Font::getLineHeight() const {
-    const FT_Face face = face_->handle;
+    const FT_Face face = face_->face.handle;
     return static_cast<float>(face->ascender - face->descender) / face->units_per_EM;
 }
 
@@ -127,7 +162,7 @@ float Font::getAdvance(char32_t character) {
     const std::scoped_lock lock(mutex_);
     const auto [entry, isNew] = advances_.try_emplace(character);
     if (isNew) {
-        const FT_Face face = face_->handle;
+        const FT_Face face = face_->face.handle;
         FT_Fixed units = 0;
         FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &units);
         entry->second = static_cast<float>(units) / face->units_per_EM;
@@ -137,19 +172,18 @@ float Font::getAdvance(char32_t character) {
 
 Font::Bitmap Font::rasterise(char32_t character, float pixelSize, float outline) const {
     const std::scoped_lock lock(mutex_);
-    return rasteriseWith(library(), face_->handle, character, pixelSize, outline);
+    return rasteriseWith(library(), face_->face.handle, character, pixelSize, outline);
 }
 
 std::optional<Font::Bitmap> Font::rasteriseAside(char32_t character, float pixelSize, float outline) const {
     // A font stays loaded once it is, and so do the threads that rasterise ahead.
-    thread_local std::unordered_map<const Font*, FT_Face> faces;
-    FT_Face& face = faces[this];
-    if (!face && FT_New_Memory_Face(threadsLibrary(), static_cast<const FT_Byte*>(face_->file),
-                                    FT_Long(face_->fileBytes), 0, &face) != 0) {
-        faces.erase(this);
+    thread_local std::unordered_map<const Font*, StreamedFace> faces;
+    const auto [entry, isNew] = faces.try_emplace(this);
+    if (isNew && !entry->second.open(threadsLibrary(), face_->file)) {
+        faces.erase(entry);
         return std::nullopt;
     }
-    return rasteriseWith(threadsLibrary(), face, character, pixelSize, outline);
+    return rasteriseWith(threadsLibrary(), entry->second.handle, character, pixelSize, outline);
 }
 
 }  // namespace engine
