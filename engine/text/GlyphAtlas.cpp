@@ -104,6 +104,22 @@ GlyphAtlas::Glyph GlyphAtlas::find(const Key& key) {
     return keep(key, rasterise(key));
 }
 
+void GlyphAtlas::add(const Key& key, const Font::Bitmap& bitmap) {
+    if (glyphs_.contains(key)) return;
+    if (!ahead_) ahead_ = std::make_unique<Ahead>();
+    const std::lock_guard lock(ahead_->mutex);
+    // It goes on a page only as it is first drawn, as a glyph rasterised ahead here does.
+    if (!ahead_->wanted.insert(key).second) return;
+    ahead_->readyPixels += pixelsOf(bitmap);
+    ahead_->ready.emplace(key, Ahead::Ready{bitmap, ahead_->generation});
+}
+
+std::size_t GlyphAtlas::countWaiting() const {
+    if (!ahead_) return 0;
+    const std::lock_guard lock(ahead_->mutex);
+    return ahead_->ready.size();
+}
+
 GlyphAtlas::Glyph GlyphAtlas::keep(const Key& key, const Font::Bitmap& bitmap) {
     const Glyph glyph = pack(bitmap);
     const long pixels = long(glyph.source.size.width * glyph.source.size.height);

@@ -36,6 +36,11 @@ public:
     void prepare(const Font* font, std::u32string_view text, float pixelSize, float outline);
     /// Its texture lasts to the end of the frame at least.
     Glyph find(const Key& key);
+    /// Puts a glyph that another thread has rasterised (as `Font::rasterise` gives it) on the pages, unless it is there
+    /// already, so that the frame that first draws it only places it.
+    void add(const Key& key, const Font::Bitmap& bitmap);
+    /// The glyphs rasterised ahead, or added, that no text has drawn yet.
+    std::size_t countWaiting() const;
     /// Forgets the glyphs not drawn since the last call, so that their places on the pages are free for the pictures
     /// and letters of the screens to come. Returns how many.
     std::size_t forgetUndrawn();

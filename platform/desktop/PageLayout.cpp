@@ -434,7 +434,24 @@ PagePlan PagePlan::make(const std::string& html, Size viewport, const PageFiles&
     return plan;
 }
 
+void PagePlan::rasteriseGlyphs(float pixelScale) {
+    std::set<std::tuple<const engine::Font*, char32_t, float>> done;
+    for (const auto& stroke : strokes) {
+        const auto* text = std::get_if<Text>(&stroke);
+        if (!text) continue;
+        // The font and size that the text's label draws with.
+        const auto font = engine::Font::load(Label::getSystemFontConfig(text->fontSize, text->isBold).fontFilePath);
+        const float pixelSize = static_cast<float>(text->fontSize) * pixelScale;
+        for (const char32_t character : look::toCharacters(text->text)) {
+            if (!font || character == '\n' || !done.emplace(font.get(), character, pixelSize).second) continue;
+            glyphs.emplace_back(GlyphAtlas::Key{font.get(), character, pixelSize, 0},
+                                font->rasterise(character, pixelSize, 0));
+        }
+    }
+}
+
 PageLayout PageLayout::build(const PagePlan& plan, const std::function<Texture*(const std::string&)>& pictureOf) {
+    for (const auto& [key, bitmap] : plan.glyphs) GlyphAtlas::getInstance().add(key, bitmap);
     PageLayout layout{.content = Node::create(), .height = plan.height, .anchors = plan.anchors};
     const StrokeMaker maker{pictureOf};
     for (const auto& stroke : plan.strokes) {

@@ -10,6 +10,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace platform {
 
@@ -65,9 +66,14 @@ struct PagePlan {
     /// those that only its styles or a character reference name. A plan that wants any is to be made again once they
     /// have come, so that only the layout with them is shown.
     std::vector<std::pair<std::string, bool>> wanted;
+    /// The glyphs of its texts, once rasterised.
+    std::vector<std::pair<engine::GlyphAtlas::Key, engine::Font::Bitmap>> glyphs;
 
     /// Any thread may make one; the layout library is used by one at a time.
     static PagePlan make(const std::string& html, engine::Size viewport, const PageFiles& files);
+    /// Rasterises the glyphs of its texts at this many pixels to the point, on any thread, so that the frame that
+    /// shows the page only places them.
+    void rasteriseGlyphs(float pixelScale);
 };
 
 /// A piece of a link on a page: one for each line that the link runs over.

@@ -144,8 +144,10 @@ void WebPageView::layOut() {
     });
     Scheduler* scheduler = Director::getInstance()->getScheduler();
     pageWorker().add([scheduler, html = html_, viewport = getContentSize(), files = std::move(files),
+                      pixelScale = Director::getInstance()->getPixelScale(),
                       done = std::function<void(const PagePlan&)>(std::move(done))]() mutable {
-        auto plan = std::make_shared<const PagePlan>(PagePlan::make(html, viewport, files));
+        auto plan = std::make_shared<PagePlan>(PagePlan::make(html, viewport, files));
+        if (plan->wanted.empty()) plan->rasteriseGlyphs(pixelScale);
         // `done` goes with the plan, so that it is released on the main thread.
         scheduler->post([plan = std::move(plan), done = std::move(done)] { done(*plan); });
     });

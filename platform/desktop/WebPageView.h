@@ -29,7 +29,8 @@ private:
     void fetch(const std::string& url, std::function<void(const std::string*)> onBody);
     /// A file has come, or failed to; once the last has, the page is laid out.
     void arrive(const std::string& link, Resource resource);
-    /// On a worker, so that no frame carries the whole of it; the page shows once it is done.
+    /// On a worker, with the glyphs of its text, so that no frame carries the whole of it; the page shows once it is
+    /// done.
     void layOut();
     void show(const PagePlan& plan);
 

@@ -10,6 +10,7 @@
 #include "engine/base/Json.h"
 #include "engine/console/Console.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/text/GlyphAtlas.h"
 #include "platform/desktop/Look.h"
 #include "platform/desktop/MovieProcess.h"
 #include "platform/desktop/PageLayout.h"
@@ -276,6 +277,25 @@ TEST_F(DesktopHostTest, APageWaitingForItsFilesAsksForThemAllButIsLaidOutOnlyOnc
     const auto tiles = std::ranges::count_if(
         whole.strokes, [](const auto& stroke) { return std::holds_alternative<platform::PagePlan::Tiles>(stroke); });
     EXPECT_EQ(tiles, 2);
+}
+
+TEST_F(DesktopHostTest, TheGlyphsRasterisedWithAPageAreThoseItsTextDraws) {
+    auto plan = platform::PagePlan::make("<h1>見出し</h1><p>本文 and <b>太字</b></p>", {640, 600}, {});
+    plan.rasteriseGlyphs(Director::getInstance()->getPixelScale());
+    EXPECT_GE(plan.glyphs.size(), 10u);
+    // Nothing is left on the pages but what the page brings.
+    GlyphAtlas::getInstance().forgetUndrawn();
+    GlyphAtlas::getInstance().forgetUndrawn();
+    const auto layout = platform::PageLayout::build(plan, [](const std::string&) { return nullptr; });
+    layout.content->setPositionY(1000);
+    Director::getInstance()->getOverlay()->addChild(layout.content);
+    // Drawn twice, so that the glyphs that the text does not draw show as such.
+    pixelAt({0, 0});
+    GlyphAtlas::getInstance().forgetUndrawn();
+    pixelAt({0, 0});
+    EXPECT_EQ(GlyphAtlas::getInstance().forgetUndrawn(), 0u);
+    // Each was drawn from what the page brought, none rasterised again.
+    EXPECT_EQ(GlyphAtlas::getInstance().countWaiting(), 0u);
 }
 
 TEST_F(DesktopHostTest, TheFilesThatAPageNamesAreFoundBeforeItIsRead) {
