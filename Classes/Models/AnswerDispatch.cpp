@@ -80,15 +80,21 @@ void AnswerDispatch::setServerTime(int time) {
 
 void AnswerDispatch::saveResponse(const VariantMap& element) {
     const std::string action = getString(element, "action");
+    UserModel* player = ModelManager::getInstance()->getUserModel();
     for (AnswerStore* store : stores()) {
-        if (store->hasSaveKey(action)) store->save(element);
+        if (!store->hasSaveKey(action)) continue;
+        if (store->readsPlayer()) player->loadIfStale();
+        store->save(element);
     }
 }
 
 void AnswerDispatch::willSaveAnswer() {
     ModelListener::holdNotices();
+    ModelManager::getInstance()->getUserModel()->holdLoads();
 }
 
 void AnswerDispatch::didSaveAnswer() {
+    // The player is read back before the screens hear of it.
+    ModelManager::getInstance()->getUserModel()->releaseLoads();
     ModelListener::releaseNotices();
 }

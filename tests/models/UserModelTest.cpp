@@ -1,4 +1,5 @@
 #include "Models/AnswerDispatch.h"
+#include "Models/Message/MessageModelManager.h"
 #include "Models/Model.h"
 #include "Models/ModelListener.h"
 #include "Models/Story/ClearEndHistoryModel.h"
@@ -89,6 +90,24 @@ TEST_F(UserModelTest, AnAnswerOfManyActionsIsHeardOfOnceWhenItIsAllStored) {
     answer("buyItem", R"({"gold": 8})");
     ModelListener::install(nullptr);
     EXPECT_THAT(listener.heard, ElementsAre("gold 7", "badge 7", "gold 8"));
+}
+
+TEST_F(UserModelTest, InOneAnswerAStoreThatReadsThePlayerSeesTheActionsStoredBeforeIt) {
+    answer("status", R"({"nickname": "前の名"})");
+    AnswerDispatch dispatch;
+    dispatch.willSaveAnswer();
+    answer("status", R"({"nickname": "新しい名", "gold": 5})");
+    answer("friendMessageMe", R"({"nickname": "彼女", "friend_list": [{"sender_type": 1}, {"sender_type": 2}]})");
+    answer("buyItem", R"({"gold": 7})");
+    dispatch.didSaveAnswer();
+
+    const auto conversation =
+        models()->getMessageModelManager()->getMessageModelsByType(MessageModelManager::displayType::TwoPeople);
+    ASSERT_EQ(conversation.size(), 2u);
+    EXPECT_EQ(conversation[0]->getNickname(), "新しい名");
+    EXPECT_EQ(conversation[1]->getNickname(), "彼女");
+    EXPECT_EQ(user()->getNickname(), "新しい名");
+    EXPECT_EQ(user()->getGold(), 7);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ public:
     enum class displayType { All = 1, ExceptMe = 2, TwoPeople = 3, Friend = 4 };
 
     MessageModelManager();
+    /// A conversation names the player's own messages after the player.
+    bool readsPlayer() const override { return true; }
 
     RefList<MessageModel> getMessageModelsByType(displayType type) const;
     int getNotReadCount() const;

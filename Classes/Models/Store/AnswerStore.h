@@ -16,6 +16,9 @@ public:
 
     /// Stores one {"action", "data"} element. An action that is not a save key changes nothing.
     virtual void save(const VariantMap& element);
+    /// Whether a saver reads the player's record (`UserModel`), which must then be up to date with the actions
+    /// stored before it in the same answer.
+    virtual bool readsPlayer() const { return false; }
 
 protected:
     using Saver = std::function<void(const VariantMap& data)>;

@@ -197,7 +197,25 @@ UserModel::UserModel() {
 void UserModel::save(const VariantMap& element) {
     // An answer without data must not zero the player. For the history it means that there is none.
     if (getValue(element, "data").isMap() || getString(element, "action") == "clearHistory") AnswerStore::save(element);
-    load();
+    if (loadHolds_ == 0) return void(load());
+    // Read back at the release. Its notice takes its place now among the ones held meanwhile.
+    isStale_ = true;
+    ModelListener::tellUserModelLoaded();
+}
+
+void UserModel::holdLoads() {
+    ++loadHolds_;
+    ModelListener::holdNotices();
+}
+
+void UserModel::releaseLoads() {
+    if (loadHolds_ == 0) return;
+    if (--loadHolds_ == 0) loadIfStale();
+    ModelListener::releaseNotices();
+}
+
+void UserModel::loadIfStale() {
+    if (std::exchange(isStale_, false)) load();
 }
 
 void UserModel::saveStatus(const VariantMap& data) {
@@ -220,6 +238,7 @@ void UserModel::saveTop(const VariantMap& data) {
 }
 
 bool UserModel::load() {
+    isStale_ = false;
     const VariantMap player = Model::table(TableType::UserModel).row("where id = 1");
     if (player.empty()) return false;
     loadColumns(player);

@@ -21,6 +21,12 @@ public:
     void save(const VariantMap& element) override;
     /// False, with nothing changed, when the database has no player.
     bool load();
+    /// While an answer is stored, the record is read back once, at the end of the answer or before a store that
+    /// reads the player, rather than after every action of the player's. Holds nest, and hold the screens' notices.
+    void holdLoads();
+    void releaseLoads();
+    /// Reads the record back if an action was stored since it was last read.
+    void loadIfStale();
 
     bool isMission(StoryMissionType type) const { return getMissionInfoModelInMissionByMissionType(type) != nullptr; }
     /// The last pending mission of that type, or null.
@@ -134,4 +140,7 @@ private:
     void saveAvatar(const VariantMap& data);
     void saveTop(const VariantMap& data);
     void loadColumns(const VariantMap& row);
+
+    int loadHolds_ = 0;
+    bool isStale_ = false;
 };
