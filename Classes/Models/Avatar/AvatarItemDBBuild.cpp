@@ -173,5 +173,6 @@ bool AvatarItemDBHelper::isLatestAvatarItemTable() {
 
 void AvatarItemDBHelper::updateTBOwnedItem(const VariantList& haveAvatarList) {
     // Without a database there is nowhere to put them. The start-up load builds one, and then asks again.
-    if (isBuilt()) Table(kDatabase, kOwnedItems.name).rewrite(haveAvatarList, kOwnedItemsInAnswer);
+    // Most answers repeat the list, or add to its end, so only what changed is written.
+    if (isBuilt()) Table(kDatabase, kOwnedItems.name).rewriteFromFirstChange(haveAvatarList, kOwnedItemsInAnswer);
 }

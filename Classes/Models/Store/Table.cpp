@@ -62,6 +62,25 @@ void Table::rewrite(const VariantList& entries, const Columns& columns) const {
     insertAll(entries, columns);
 }
 
+void Table::rewriteFromFirstChange(const VariantList& entries, const Columns& columns) const {
+    const DBHelper::Transaction transaction(database_);
+    const VariantList stored = DBHelper::executeSQL(
+        database_, "select rowid as [rowid_], " + listOf(columns, "[%s]") + " from " + name_ + " order by rowid");
+    const auto isStored = [&columns](const VariantMap& row, const VariantMap& entry) {
+        return std::ranges::all_of(
+            columns, [&](const Column& column) { return getValue(row, column.name()) == column.valueFrom(entry); });
+    };
+    std::size_t kept = 0;
+    auto entry = entries.begin();
+    for (; entry != entries.end() && kept < stored.size(); ++entry) {
+        if (!entry->isMap()) continue;
+        if (!isStored(stored[kept].asMap(), entry->asMap())) break;
+        ++kept;
+    }
+    if (kept < stored.size()) remove("where rowid >= ?", {getValue(stored[kept].asMap(), "rowid_")});
+    insertAll(VariantList(entry, entries.end()), columns);
+}
+
 void Table::update(const VariantMap& entry, const Columns& columns, const std::string& clause,
                    const VariantList& parameters) const {
     VariantList values = valuesOf(columns, entry);

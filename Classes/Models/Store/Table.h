@@ -40,6 +40,9 @@ public:
     void insert(const VariantMap& entry, const Columns& columns) const { insertAll({Variant(entry)}, columns); }
     /// Empties the table, then `insertAll`.
     void rewrite(const VariantList& entries, const Columns& columns) const;
+    /// Leaves the rows that `rewrite` would, in the same order, but writes only from the first row that differs from
+    /// its entry: an answer that repeats or extends the last one writes little.
+    void rewriteFromFirstChange(const VariantList& entries, const Columns& columns) const;
     void update(const VariantMap& entry, const Columns& columns, const std::string& clause = {},
                 const VariantList& parameters = {}) const;
     void remove(const std::string& clause = {}, const VariantList& parameters = {}) const;
