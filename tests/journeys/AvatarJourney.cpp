@@ -212,6 +212,7 @@ TEST_F(Avatars, TheClosetIsFilteredAndAnUnwornItemIsDiscardedFromTheList) {
     player.tap(kSubmenu);
     player.tap("アバター一覧");
     look("薔薇色のデイドレス", "044-list");
+    EXPECT_THAT(player.find("9/50"), SizeIs(2));
     player.tap("discard_on");
     look("捨てる", "044-discard");
     player.tap("捨てる");
@@ -224,10 +225,13 @@ TEST_F(Avatars, TheClosetIsFilteredAndAnUnwornItemIsDiscardedFromTheList) {
     EXPECT_TRUE(player.sees("花売りのエプロンドレス"));
     EXPECT_TRUE(player.sees("discard_off"));
     EXPECT_TRUE(player.sees("remove_off"));
+    // The list's count and the plate's beneath it follow the discard.
+    EXPECT_THAT(player.find("8/50"), SizeIs(2));
 
     player.tap(kBackButton);
     player.waitFor("部屋アバター");
     EXPECT_FALSE(player.sees(kRoseDress));
+    EXPECT_TRUE(player.sees("8/50"));
 }
 
 TEST_F(Avatars, AnItemIsBoughtWithTheLastPointsAndWorn) {

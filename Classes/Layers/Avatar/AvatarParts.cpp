@@ -12,6 +12,7 @@
 #include "UtilClasses/ProductionManager/SSEffect.h"
 #include "UtilClasses/ProductionManager/SSEffectManager.h"
 #include "UtilClasses/UserConfig.h"
+#include "engine/text/Label.h"
 
 using engine::Node;
 
@@ -28,16 +29,28 @@ void addMark(Node* thumbnail, const char* image) {
     mark->setTag(kMarkTag);
 }
 
+/// Held and limit.
+std::pair<int, int> storageCounts(bool isRoom) {
+    const UserModel* user = ModelManager::getInstance()->getUserModel();
+    return isRoom ? std::pair{user->getRoomAvatarCount(), user->getMaxRoomCount()}
+                  : std::pair{user->getGardenAvatarCount(), user->getMaxGardenCount()};
+}
+
+std::string storageText(std::pair<int, int> counts) {
+    return engine::format("%d/%d", counts.first, counts.second);
+}
+
 }  // namespace
 
 bool isGardenOpen() {
     return UserConfig::getInstance()->getFirstAccess(UserConfig::TutorialFirstAccessType::Gacha);
 }
 
-std::string storageText(bool isRoom) {
-    const UserModel* user = ModelManager::getInstance()->getUserModel();
-    return engine::format("%d/%d", isRoom ? user->getRoomAvatarCount() : user->getGardenAvatarCount(),
-                          isRoom ? user->getMaxRoomCount() : user->getMaxGardenCount());
+void StorageLabel::update() {
+    const std::pair<int, int> counts = storageCounts(isRoom_);
+    if (!label_ || counts == shown_) return;
+    shown_ = counts;
+    label_->setString(storageText(counts));
 }
 
 VariantList withWardrobeRefresh(const std::string& action, VariantMap data) {

@@ -10,8 +10,9 @@ class ExpandTouchableSprite;
 class KRTButton;
 class Popup;
 namespace engine {
+class Label;
 class Node;
-}
+}  // namespace engine
 
 namespace avatar_parts {
 
@@ -19,8 +20,20 @@ inline constexpr char kSaveButtonImage[] = "avatar/avatar_button_change_clothes.
 
 /// The garden opens with the tutorial's gacha.
 bool isGardenOpen();
-/// "held/limit".
-std::string storageText(bool isRoom);
+/// A label that shows "held/limit", how full one side's storage is. The counts are read from the player record each
+/// frame, and the label is written only when one of them has changed since it was last written.
+class StorageLabel {
+public:
+    StorageLabel() = default;
+    StorageLabel(engine::Label* label, bool isRoom) : label_(label), isRoom_(isRoom) {}
+    void update();
+
+private:
+    engine::Label* label_ = nullptr;
+    bool isRoom_ = true;
+    std::pair<int, int> shown_{-1, -1};
+};
+
 /// A request that adds or removes an item, followed by those that read back what it changes.
 VariantList withWardrobeRefresh(const std::string& action, VariantMap data);
 /// Offers the player's items that enlarge that side's storage.

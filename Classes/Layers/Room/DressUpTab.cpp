@@ -4,6 +4,7 @@
 #include "Layers/Avatar/AvatarParts.h"
 #include "Layers/Room/LayerAvatarChange.h"
 #include "Layers/Room/LayerThumbnail.h"
+#include "engine/text/Label.h"
 #include "layouts/dressup/dressup.h"
 
 using StoragePlate = layout::room::StoragePlate;
@@ -14,6 +15,7 @@ bool DressUpTab::init() {
     storagePlate_->setAnchorPoint(anchor::kTopRight);
     storagePlate_->setPosition(620, screen_->getClosetHeight() + 515);
     addChild(storagePlate_);
+    storage_ = {findByTag<engine::Label>(storagePlate_, StoragePlate::kStorage), isRoom()};
 
     closet_ = LayerThumbnail::create(getSide(), getAvatarLayer(), screen_);
     closet_->setCallbackTarget(this);
@@ -24,7 +26,7 @@ bool DressUpTab::init() {
 }
 
 void DressUpTab::update(float) {
-    setText(storagePlate_, StoragePlate::kStorage, avatar_parts::storageText(isRoom()));
+    storage_.update();
 }
 
 void DressUpTab::thumbnailClicked(int itemId) {

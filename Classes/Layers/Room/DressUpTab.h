@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Layers/Avatar/AvatarParts.h"
 #include "Layers/Avatar/AvatarTab.h"
 #include "Layers/Room/AvatarManager.h"
 
@@ -28,4 +29,5 @@ private:
 
     LayerThumbnail* closet_ = nullptr;
     Node* storagePlate_ = nullptr;
+    avatar_parts::StorageLabel storage_;
 };

@@ -9,6 +9,7 @@
 #include "Models/Avatar/AvatarAPIModel.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/ModelManager.h"
+#include "engine/text/Label.h"
 #include "layouts/dressup/dressup.h"
 
 namespace {
@@ -62,14 +63,16 @@ void LayerAvatarList::addStorageIndicator() {
     storageIndicator_->setAnchorPoint(anchor::kTopLeft);
     storageIndicator_->setPosition(0, getContentSize().height);
     addChild(storageIndicator_);
+    roomStorage_ = {findByTag<engine::Label>(storageIndicator_, Indicator::kRoom), true};
+    gardenStorage_ = {findByTag<engine::Label>(storageIndicator_, Indicator::kGarden), false};
     onTap(storageIndicator_, Indicator::kBuyRoomStorage, [] { avatar_parts::showStoragePurchase(true); });
     onTap(storageIndicator_, Indicator::kBuyGardenStorage, [] { avatar_parts::showStoragePurchase(false); });
     scheduleUpdate();
 }
 
 void LayerAvatarList::update(float) {
-    setText(storageIndicator_, Indicator::kRoom, avatar_parts::storageText(true));
-    setText(storageIndicator_, Indicator::kGarden, avatar_parts::storageText(false));
+    roomStorage_.update();
+    gardenStorage_.update();
 }
 
 void LayerAvatarList::mark(Node* picture, AvatarItemModel* item) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Layers/Avatar/AvatarListPanel.h"
+#include "Layers/Avatar/AvatarParts.h"
 
 class LayerAvatarChange;
 class Popup;
@@ -38,6 +39,8 @@ private:
     LayerAvatarChange* screen_ = nullptr;
     bool isRoomList_ = true;
     Node* storageIndicator_ = nullptr;
+    avatar_parts::StorageLabel roomStorage_;
+    avatar_parts::StorageLabel gardenStorage_;
     /// What the confirmations are about, whatever is selected by now.
     RefPtr<AvatarItemModel> discarded_;
     WeakPtr<Popup> firstConfirmation_;
