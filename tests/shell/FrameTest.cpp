@@ -89,21 +89,28 @@ TEST_F(Frame, TheStatusStripShowsThePartnerAndChapterOrElseTheTutorialsProgress)
         int partner, chapter;
         const char* icon;
         const char* chapterIcon;
+        const char* gold;
     };
     shell()->showStatusArea(false);
-    for (const Case& c : {Case{15, 13, "caracter_common_icon_0.png", "common_icon_story_13.png"},
-                          Case{4, 14, "caracter_common_icon_4.png", "common_icon_story_secret.png"}}) {
+    for (const Case& c : {Case{15, 13, "caracter_common_icon_0.png", "common_icon_story_13.png", "12000"},
+                          Case{4, 14, "caracter_common_icon_4.png", "common_icon_story_secret.png", "13000"}}) {
         SCOPED_TRACE(c.partner);
         user()->setCharaId(c.partner);
         user()->setChapterSimple(c.chapter);
         user()->setPoint(-5);
-        user()->setGold(12000);
+        user()->setGold(std::stoi(c.gold));
         strip()->update(false);
+        // A chapter or partner just reached is decoded first, and then the whole strip changes at once.
+        EXPECT_THAT(allText(strip()), Not(HasSubstr(c.gold)));
+        step(1);
         EXPECT_THAT(visiblePictures(strip()), Contains(HasSubstr(c.icon)));
         EXPECT_THAT(visiblePictures(strip()), Contains(HasSubstr(c.chapterIcon)));
         EXPECT_THAT(allText(strip()), HasSubstr("-5"));
-        EXPECT_THAT(allText(strip()), HasSubstr("12000"));
+        EXPECT_THAT(allText(strip()), HasSubstr(c.gold));
     }
+    user()->setGold(14000);
+    strip()->update(false);
+    EXPECT_THAT(allText(strip()), HasSubstr("14000")) << "what is decoded shows at once";
 
     user()->setIsTutorialFinished(false);
     ModelManager::getInstance()->getTutorialProgressModel()->setTutorialProgress(4);

@@ -64,7 +64,7 @@ bool StatusArea::init() {
                                gauge_->getBoundingBox().origin);
     pointLabel_ = addBalance(balances, 173);
     coinLabel_ = addBalance(balances, 380);
-    update(false);
+    show(false);
     return true;
 }
 
@@ -77,22 +77,39 @@ BaseSprite* StatusArea::addSprite(const std::string& image, Vec2 anchorPoint, Ve
 }
 
 void StatusArea::update(bool animated) {
+    // The picture of a partner or chapter that the player has just reached is decoded on a worker first, rather than
+    // in the frame that stores the answer; the strip then shows all of the player at once.
+    const std::vector<std::string> pictures = {partnerPicture(), chapterPicture()};
+    if (!user()->getIsTutorialFinished() || BaseSprite::cached(pictures).size() == pictures.size())
+        return show(animated);
+    BaseSprite::prefetch(pictures, engine::guarded(this, [this, animated] { show(animated); }));
+}
+
+void StatusArea::show(bool animated) {
     if (!user()->getIsTutorialFinished()) return updateTutorialPlate();
 
     removeChildByTag(kTutorialPlateTag);
     updateSelectCharacterImage();
     tapButton_->setTouchEnable(user()->getCharaId() != CharacterModel::kNoPartner);
-    chapterIcon_->setTexture(ProgressCharaIconSelected::chapterPicture(user()->getChapterSimple()));
+    chapterIcon_->setTexture(chapterPicture());
     gauge_->update(animated);
     pointLabel_->setString(std::to_string(user()->getPoint()));
     coinLabel_->setString(std::to_string(user()->getGold()));
 }
 
 void StatusArea::updateSelectCharacterImage() {
-    const int partner = user()->getCharaId();
-    const int icon = partner == CharacterModel::kNoPartner ? 0 : std::max(partner, 0);
-    partnerIcon_->changeTo(ProgressCharaIconSelected::characterPicture(icon));
+    partnerIcon_->changeTo(partnerPicture());
     partnerIcon_->setAnchorPoint(anchor::kTopLeft);
+}
+
+std::string StatusArea::partnerPicture() {
+    const int partner = user()->getCharaId();
+    return ProgressCharaIconSelected::characterPicture(partner == CharacterModel::kNoPartner ? 0
+                                                                                             : std::max(partner, 0));
+}
+
+std::string StatusArea::chapterPicture() {
+    return ProgressCharaIconSelected::chapterPicture(user()->getChapterSimple());
 }
 
 void StatusArea::updateTutorialPlate() {

@@ -15,12 +15,15 @@ public:
     bool init() override;
 
     using Node::update;
-    /// Shows what the player record says now; `animated` is for the gauge.
+    /// Shows what the player record says now, or once the pictures it names are decoded; `animated` is for the gauge.
     void update(bool animated);
     void updateSelectCharacterImage();
 
 private:
     BaseSprite* addSprite(const std::string& image, Vec2 anchorPoint, Vec2 position);
+    void show(bool animated);
+    static std::string partnerPicture();
+    static std::string chapterPicture();
     void updateTutorialPlate();
     void didTapProgress();
 
