@@ -3,11 +3,6 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/NinePatch.h"
 
-namespace {
-constexpr char kDefaultMask[] = "common/common_avatar_icon_mask.png";
-constexpr float kAlphaThreshold = 0.01f;
-}  // namespace
-
 ThumbnailSprite* ThumbnailSprite::createWithUrl(const std::string& url, Size size, bool useCache,
                                                 const std::string& maskFile) {
     return engine::makeWith<ThumbnailSprite>(&ThumbnailSprite::initWithUrl, url, size, useCache, maskFile);
@@ -19,14 +14,14 @@ bool ThumbnailSprite::initWithUrl(const std::string& url, Size size, bool useCac
     setSprite(TouchableSprite::createWithUrl(url, size, useCache));
     if (!sprite_) return false;
 
-    auto* mask = engine::NinePatch::create(maskFile.empty() ? kDefaultMask : maskFile);
+    auto* mask = engine::NinePatch::create(maskFile.empty() ? kRoundedMask : maskFile);
     if (!mask) {
         addChild(sprite_);
         return true;
     }
     mask->setContentSize(size);
     auto* clip = engine::ClippingNode::create(mask);
-    clip->setAlphaThreshold(kAlphaThreshold);
+    clip->setAlphaThreshold(kMaskThreshold);
     clip->addChild(sprite_);
     addChild(clip);
     return true;

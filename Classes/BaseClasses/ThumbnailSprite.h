@@ -6,6 +6,10 @@
 /// this node's origin.
 class ThumbnailSprite : public engine::Node {
 public:
+    /// The usual outline, and how opaque its pixels must be to show the picture.
+    static constexpr char kRoundedMask[] = "common/common_avatar_icon_mask.png";
+    static constexpr float kMaskThreshold = 0.01f;
+
     /// An empty `maskFile` is the usual rounded square.
     static ThumbnailSprite* createWithUrl(const std::string& url, Size size, bool useCache = true,
                                           const std::string& maskFile = {});

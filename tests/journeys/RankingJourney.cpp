@@ -43,6 +43,14 @@ TEST_F(Ranking, TheRankInIsToldOnceAndTheMonthlyListLeadsToTheRankedPlayer) {
     player.shot("181-monthly");
     EXPECT_TRUE(player.sees("ルチア"));
     EXPECT_TRUE(player.sees("common_icon_friend"));
+    // Each picture lies in its row, beside the name; the player, of whom the server has none, is drawn as she is
+    // dressed rather than by the stock face.
+    const std::vector<Json> picture = player.find("lucia");
+    const std::vector<Json> name = player.find("ルチア");
+    ASSERT_FALSE(picture.empty());
+    const Json& nameRect = name[0]["rect"];
+    EXPECT_LT(picture[0]["rect"][1].get<double>(), nameRect[1].get<double>() + nameRect[3].get<double>());
+    EXPECT_FALSE(player.sees("ranking_icon_avatar"));
     player.tap("リリア");
     player.waitFor(Screen::StatusSelf);
 }

@@ -8,6 +8,7 @@
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/ThumbnailSprite.h"
 #include "BaseClasses/TouchableSprite.h"
+#include "Layers/Avatar/OwnBust.h"
 #include "Models/User/ServerTime.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/FontUtils.h"
@@ -102,16 +103,20 @@ void MessageUnit::pin(engine::Node* node, Vec2 position, Vec2 anchorPoint) {
     node->setPosition(position);
 }
 
-void MessageUnit::showAvatar(engine::Node* holder, const std::string& url) {
+void MessageUnit::showAvatar(engine::Node* holder, const MessageModel& message) {
     holder->removeAllChildren();
     const auto tapped = [this](engine::Node*) { didTapUserIcon(); };
-    // A player without a picture of her own shows the stock one.
+    const std::string& url = message.getAvatarThumbnail();
+    // A player without a picture of her own shows the stock one; the player herself is drawn over it as she is
+    // dressed, and the stock picture still takes the taps.
     if (url.empty()) {
         auto* stock = TouchableSprite::create(kStockAvatar);
         stock->setSwallow(false);
         stock->setEffectiveRect(visibleRect_);
         stock->setTouchEndCallback(tapped);
         place(holder, stock, {});
+        if (engine::Node* bust = isMine(message) ? OwnBust::createRounded(kAvatarSize) : nullptr)
+            place(stock, bust, stock->getContentSize().center(), anchor::kBottomLeft);
         return;
     }
     ThumbnailSprite* avatar = ThumbnailSprite::createWithUrl(url, kAvatarSize, true);
@@ -181,7 +186,7 @@ void MessageUnit::updateUnitParts(MessageModel* message, int rowIndex) {
     checkBox_->setPosition(5, height_ / 2);
     bulkPlate_->setPosition(230, height_ - 5);
 
-    showAvatar(avatar_, message->getAvatarThumbnail());
+    showAvatar(avatar_, *message);
     if (time_) time_->setString(countSentTime(message->getSentTime()));
     if (name_) name_->setString(message->getNickname());
     balloon_->setContentSize({kBalloonWidth, height_ - kAroundText});

@@ -93,7 +93,7 @@ protected:
     void updateBulkPlate(Node* plate, const MessageModel& message);
     static Node* makeBulkPlate();
     /// The writer's picture in `holder`, centred on its origin; a tap on it opens her status.
-    void showAvatar(Node* holder, const std::string& url);
+    void showAvatar(Node* holder, const MessageModel& message);
     /// Moves a part that the row already holds.
     static void pin(Node* node, Vec2 position, Vec2 anchorPoint);
 

@@ -63,7 +63,7 @@ void OtherMessageCell::updateUnitParts(MessageModel* message, int rowIndex) {
     if (!message) return;
     message_ = message;
     measure(message->getMessage(), kMeasureWidth, kWidth);
-    showAvatar(avatar_, message->getAvatarThumbnail());
+    showAvatar(avatar_, *message);
     time_->setString(countSentTime(message->getSentTime()));
     name_->setString(message->getNickname());
     bulkPlate_->setVisible(false);

@@ -7,6 +7,7 @@
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
+#include "Layers/Avatar/OwnBust.h"
 #include "Layers/Item/ItemPopupManager.h"
 #include "Layers/MiniGame/MiniGameBoard.h"
 #include "Layers/MiniGame/StaminaOffer.h"
@@ -59,15 +60,22 @@ void writeIn(engine::Node* part, const std::string& text, int size, bool isCentr
     label->setTag(tag);
 }
 
-/// The avatar, cut to its frame.
-void addAvatar(engine::Node* top, int frameTag, const std::string& thumbnail, int clipTag) {
+/// The avatar's picture, cut to its frame. Without an address, `missing` may make something of the frame to show.
+void addAvatar(engine::Node* top, int frameTag, const std::string& thumbnail, int clipTag,
+               engine::Node* (*missing)(const engine::Node& frame) = nullptr) {
     engine::Node* frame = findByTag(top, frameTag);
-    if (!frame || thumbnail.empty()) return;
+    if (!frame) return;
+    engine::Node* avatar = nullptr;
+    if (!thumbnail.empty()) {
+        avatar = ASyncSprite::create(thumbnail, kAvatarSize, false);
+        avatar->setAnchorPoint(frame->getAnchorPoint());
+        avatar->setPosition(frame->getPosition());
+    } else if (missing) {
+        avatar = missing(*frame);
+    }
+    if (!avatar) return;
     auto* stencil = engine::ClippingNode::create(frame);
     stencil->setAlphaThreshold(0.01f);
-    auto* avatar = ASyncSprite::create(thumbnail, kAvatarSize, false);
-    avatar->setAnchorPoint(frame->getAnchorPoint());
-    avatar->setPosition(frame->getPosition());
     stencil->addChild(avatar);
     stencil->setTag(clipTag);
     place(top, stencil, {}, anchor::kBottomLeft, 102);
@@ -123,7 +131,10 @@ void LayerMiniGameTop::drawUITop() {
 }
 
 void LayerMiniGameTop::drawPlayer(Node* top) {
-    addAvatar(top, Top::kPlayerFrame, user()->getAvatarThumbnail(), -1);
+    // Without a picture on the server she is drawn as she is dressed; without her clothes, the frame's own figure
+    // stands for her.
+    addAvatar(top, Top::kPlayerFrame, user()->getAvatarThumbnail(), -1,
+              [](const engine::Node& frame) { return OwnBust::createInFrame(frame, kAvatarSize.width); });
     if (Node* overlay = findByTag(top, Top::kPlayerOverlay)) overlay->setLocalZOrder(103);
     writeIn(findByTag(top, Top::kPlayerName), user()->getNickname(), 24, true);
     writeIn(findByTag(top, Top::kPlayerCharm), StrUtils::commaSeperated(user()->getAvatarPoint()), 22, false);

@@ -6,6 +6,8 @@
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/ThumbnailSprite.h"
 #include "BaseClasses/UIGenerator.h"
+#include "Layers/Avatar/OwnBust.h"
+#include "Layers/Ranking/RankingScreen.h"
 #include "Models/Ranking/RankingListModel.h"
 #include "UtilClasses/FontUtils.h"
 
@@ -39,11 +41,18 @@ bool RankingListCell::initCell() {
 
 void RankingListCell::setUser(const RankingListModel& user, int rank) {
     if (avatar_) avatar_->removeFromParent();
-    if (user.getAvatarThumbnail().empty()) {
+    avatar_ = nullptr;
+    // A player's picture, and her own bust, are centred on their node's origin.
+    if (!user.getAvatarThumbnail().empty()) {
+        if (ThumbnailSprite* thumbnail = ThumbnailSprite::createWithUrl(user.getAvatarThumbnail(), kAvatarSize)) {
+            thumbnail->setSwallow(false);
+            avatar_ = place(this, thumbnail, kAvatarCentre, anchor::kBottomLeft);
+        }
+    } else if (engine::Node* bust = RankingScreen::isPlayer(user) ? OwnBust::createRounded(kAvatarSize) : nullptr) {
+        // Without a picture on the server the player is drawn as she is dressed.
+        avatar_ = place(this, bust, kAvatarCentre, anchor::kBottomLeft);
+    } else {
         avatar_ = place(this, BaseSprite::create("ranking/ranking_icon_avatar.png"), kAvatarCentre);
-    } else if (ThumbnailSprite* thumbnail = ThumbnailSprite::createWithUrl(user.getAvatarThumbnail(), kAvatarSize)) {
-        thumbnail->setSwallow(false);
-        avatar_ = place(this, thumbnail, kAvatarCentre);
     }
     friendIcon_->setVisible(user.getRelevanceType() == RankingListModel::relevanceType::Friend);
     const bool isFirst = rank == 1;

@@ -4,11 +4,14 @@
 #include "Models/Ranking/RankingListModel.h"
 #include "Models/User/UserModel.h"
 
+bool RankingScreen::isPlayer(const RankingListModel& user) {
+    return user.getFriendSearchCode() == ModelManager::getInstance()->getUserModel()->getFriendSearchCode();
+}
+
 void RankingScreen::openStatus(const RankingListModel& user) {
-    const std::string& code = user.getFriendSearchCode();
-    if (code == ModelManager::getInstance()->getUserModel()->getFriendSearchCode()) {
+    if (isPlayer(user)) {
         pushLayer(LayerType::StatusSelf);
         return;
     }
-    pushLayer(LayerType::StatusFriend, {{"FriendSearchCode", code}}, true, Animation::Loading);
+    pushLayer(LayerType::StatusFriend, {{"FriendSearchCode", user.getFriendSearchCode()}}, true, Animation::Loading);
 }

@@ -6,6 +6,7 @@
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
+#include "Layers/Avatar/OwnBust.h"
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModel.h"
@@ -20,7 +21,7 @@ using Layout = layout::scenario_event::Status;
 
 /// Long nicknames shrink the title, from this display width on.
 constexpr int kFirstShrunkWidth = 7;
-/// Shown when the server has no picture of the player's avatar.
+/// Shown when the server has no picture of the player's avatar and she has no clothes to draw.
 constexpr char kOwnFace[] = "scenario_event/top/scenario_event_top_status_avatar.png";
 constexpr float kTitleScales[] = {0.98f, 0.96f, 0.94f, 0.92f, 0.89f, 0.86f};
 
@@ -44,8 +45,14 @@ float PopupScenarioEventStatus::titleScale(int nicknameWidth) {
 void PopupScenarioEventStatus::drawUserThumbnail(const std::string& address) {
     engine::Node* holder = findByTag(getContentLayer(), Layout::kAvatar);
     if (!holder) return;
-    engine::Node* thumbnail = address.empty() ? static_cast<engine::Node*>(BaseSprite::create(kOwnFace))
-                                              : ASyncSprite::create(address, holder->getContentSize(), false);
+    // Without a picture on the server she is drawn as she is dressed, and without her clothes a stock face stands
+    // for her.
+    engine::Node* thumbnail = nullptr;
+    if (!address.empty()) {
+        thumbnail = ASyncSprite::create(address, holder->getContentSize(), false);
+    } else if (!(thumbnail = OwnBust::createRounded(holder->getContentSize()))) {
+        thumbnail = BaseSprite::create(kOwnFace);
+    }
     if (thumbnail) place(holder, thumbnail, holder->getContentSize().center());
 }
 

@@ -7,7 +7,7 @@
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
-#include "Layers/Avatar/AvatarLayer.h"
+#include "Layers/Avatar/OwnBust.h"
 #include "Layers/MiniGame/StaminaOffer.h"
 #include "Layers/ScenarioEvent/Shop/LayerScenarioEventMiniGame.h"
 #include "Layers/ScenarioEvent/Shop/NodeStamina.h"
@@ -28,8 +28,6 @@ using Top = layout::scenario_event::minigame::MinigameTopUi;
 using Switch = LayerScenarioEventMiniGame::enumScenarioEventSwitchLayer;
 
 constexpr Size kThumbnailSize{170, 170};
-// Her own avatar drawn at this scale has a face as large as a rival's picture shows.
-constexpr float kOwnBustScale = 0.6f;
 constexpr int kWordsWidth = 40;
 /// Every name and number of the panel is the label of this tag in its plate.
 constexpr int kPlateText = Top::kPlayerNameText;
@@ -104,27 +102,13 @@ void LayerMiniGameTopLayer::drawUserThumb() {
         thumbnail->setAnchorPoint(frame->getAnchorPoint());
         thumbnail->setPosition(frame->getPosition());
     } else {
-        // Without a picture on the server she is drawn as she is dressed, head and shoulders; without her clothes,
-        // the frame's own figure stands for her.
-        thumbnail = ownBust(frame);
+        // Without her clothes, the frame's own figure stands for her.
+        thumbnail = OwnBust::createInFrame(*frame, kThumbnailSize.width);
     }
     if (!thumbnail) return;
     if (engine::ClippingNode* clip = drawClippingNode(frame, thumbnail)) uiRoot_->addChild(clip);
     // The frame's gilt edge lies over the thumbnail.
     if (engine::Node* overlay = findOptionalTag(uiRoot_, Top::kPlayerOverlay)) overlay->setLocalZOrder(1);
-}
-
-engine::Node* LayerMiniGameTopLayer::ownBust(const engine::Node* frame) {
-    AvatarLayer* avatar = AvatarLayer::createWithType(AvatarLayer::AvatarLayerType::Room, false);
-    if (!avatar) return nullptr;
-    // Her head and shoulders in the middle across, and the top of her room along the frame's top.
-    const float middle = AvatarLayer::kThumbnailOrigin.x + AvatarLayer::kThumbnailSide / 2.0f;
-    avatar->setIgnoreAnchorPointForPosition(false);
-    avatar->setAnchorPoint({middle / AvatarLayer::kWidth, 1});
-    avatar->setScale(kOwnBustScale);
-    const Rect box = frame->getBoundingBox();
-    avatar->setPosition(box.midX(), box.maxY());
-    return avatar;
 }
 
 engine::ClippingNode* LayerMiniGameTopLayer::drawClippingNode(engine::Node* stencil, engine::Node* content) {

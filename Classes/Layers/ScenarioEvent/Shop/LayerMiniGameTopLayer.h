@@ -40,8 +40,6 @@ private:
     void drawUI();
     void regButtons();
     void drawUserThumb();
-    /// The player's own avatar, head and shoulders, in the middle of the frame.
-    static engine::Node* ownBust(const engine::Node* frame);
     void drawRivalThumb(ScenarioEventMiniGameCompetitorModel* rival);
     engine::ClippingNode* drawClippingNode(engine::Node* stencil, engine::Node* content);
     void drawButtonChangeRival(Vec2 position);
