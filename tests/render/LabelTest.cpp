@@ -1,5 +1,6 @@
 #include "engine/text/Label.h"
 
+#include <fstream>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -175,6 +176,27 @@ TEST_F(Labels, GlyphsRasterisedAheadOnOtherThreadsAreThoseOfTheMainThread) {
             }
         }
     }
+}
+
+TEST_F(Labels, RasterisingManyGlyphsBringsLittleOfTheFontFileIntoMemory) {
+    const std::shared_ptr<Font> face = Font::load(font().fontFilePath);
+    // What is resident of files, which the heap's own growth, as under a sanitiser, does not change.
+    const auto residentKilobytes = [] {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("RssFile:")) return std::stol(line.substr(8));
+        }
+        return 0L;
+    };
+    // Characters spread over the font, as a page of Japanese text has them, once each.
+    const auto rasteriseFrom = [&](char32_t first, int count) {
+        for (int i = 0; i < count; ++i) face->rasterise(first + char32_t(i) * 89, 24, 0);
+    };
+    rasteriseFrom(0x4E00, 10);
+    const long before = residentKilobytes();
+    rasteriseFrom(0x4E01, 150);
+    // Each glyph looked up in a mapping of the file would bring in a page of it at least, and mostly many around it.
+    EXPECT_LT(residentKilobytes() - before, 512);
 }
 
 }  // namespace
