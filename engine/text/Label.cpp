@@ -20,8 +20,13 @@ struct Line {
     float width;
 };
 
+/// A zero-width space: where a text lets its lines break, as between the word groups of a Japanese sentence. Once a
+/// line holds one, it breaks at the last of them, and elsewhere only inside a group too long for a line. It takes no
+/// room and is not drawn.
+constexpr char32_t kBreakMark = 0x200B;
+
 bool isInvisible(char32_t c) {
-    return (c < 0x20 && c != '\n') || (c >= 0x7F && c < 0xA0) || (c >= 0x200B && c <= 0x200F) ||
+    return (c < 0x20 && c != '\n') || (c >= 0x7F && c < 0xA0) || (c >= 0x200C && c <= 0x200F) ||
            (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || (c >= 0xE0100 && c <= 0xE01EF);
 }
 
@@ -49,7 +54,9 @@ public:
     LineBreaker(Font& font, float size, float kerning, float limit)
         : font_(font), size_(size), kerning_(kerning), limit_(limit) {}
 
-    float step(char32_t character) const { return font_.getAdvance(character) * size_ + kerning_; }
+    float step(char32_t character) const {
+        return character == kBreakMark ? 0 : font_.getAdvance(character) * size_ + kerning_;
+    }
 
     std::vector<Line> split(std::u32string_view text) const {
         std::vector<Line> lines;
@@ -73,11 +80,13 @@ private:
     std::size_t countFitting(std::u32string_view text) const {
         if (limit_ <= 0) return text.size();
         std::size_t lastBreak = 0;
+        std::size_t lastMark = 0;
         float width = -kerning_;
         for (std::size_t i = 0; i < text.size(); ++i) {
             if (i > 0 && mayBreakBetween(text[i - 1], text[i])) lastBreak = i;
+            if (i > 0 && text[i - 1] == kBreakMark) lastMark = i;
             width += step(text[i]);
-            if (i > 0 && width > limit_ + 0.01f) return lastBreak > 0 ? lastBreak : i;
+            if (i > 0 && width > limit_ + 0.01f) return lastMark > 0 ? lastMark : lastBreak > 0 ? lastBreak : i;
         }
         return text.size();
     }
@@ -180,7 +189,8 @@ void Label::prepareGlyphsUnder(const Node& root) {
 void Label::prepareGlyphs() const {
     const float scale = Director::getInstance()->getPixelScale();
     if (!font_ || text_.empty() || !(scale > 0) || isDrawn_ || !isRunning()) return;
-    const std::u32string characters = decode(text_);
+    std::u32string characters = decode(text_);
+    std::erase(characters, kBreakMark);
     GlyphAtlas& glyphs = GlyphAtlas::getInstance();
     if (config_.outlineSize > 0)
         glyphs.prepare(font_.get(), characters, config_.fontSize * scale, config_.outlineSize * scale);
@@ -251,6 +261,7 @@ Label::Typeset& Label::layOut() const {
     for (const Line& line : lines) {
         float x = (size.width - line.width) * static_cast<int>(hAlignment_) / 2;
         for (const char32_t character : line.text) {
+            if (character == kBreakMark) continue;
             typeset_->letters.push_back({character, {x, baseline}});
             x += breaker.step(character);
         }

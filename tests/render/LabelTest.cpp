@@ -36,6 +36,10 @@ TEST_F(Labels, WrapWithinTheirWidthIntoWholeLines) {
         {"abcdefgh", 50, 2, 50},
         {"あいう。", 60, 2, 40},
         {"あい", 5, 2, 20},
+        // A text that marks where it may break breaks only there, but inside a group too long for a line.
+        {"あ\u200Bい", 0, 1, 40},
+        {"あい\u200Bうえお", 80, 2, 60},
+        {"あ\u200Bいうえおか", 60, 3, 60},
     };
     for (const auto& [text, maxWidth, lines, width] : cases) {
         const Label* label = Label::createWithTTF(font(20), text, TextHAlignment::Left, maxWidth);

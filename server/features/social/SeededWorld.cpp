@@ -70,9 +70,12 @@ int lastChapter(Call& call) {
 }
 
 void recordChapter(Call& player, int chapter) {
+    // Zero-width spaces between its word groups, where the game's lines may break.
+    constexpr char kGroup[] = "\u200B";
     const Profile& profile = player.state<Profile>();
-    recordMilestone(player, profile.nickname + "さんが" + characterName(player, profile.partner) + "との恋で第" +
-                                std::to_string(chapter) + "章に進みました");
+    recordMilestone(player, profile.nickname + "さんが" + kGroup + characterName(player, profile.partner) + "との" +
+                                kGroup + "恋で" + kGroup + "第" + std::to_string(chapter) + "章に" + kGroup +
+                                "進みました");
 }
 
 void makeNeighbour(Call& call, const Neighbour& neighbour) {

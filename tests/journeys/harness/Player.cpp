@@ -20,6 +20,15 @@ std::string field(const Json& node, const char* key) {
     return node.contains(key) && node[key].is_string() ? node[key].get<std::string>() : "";
 }
 
+/// What the player reads of a node's text: the marks of where its lines may break take no room.
+std::string shownText(const Json& node) {
+    std::string text = field(node, "text");
+    constexpr std::string_view kBreakMark = "\u200B";
+    for (auto at = text.find(kBreakMark); at != std::string::npos; at = text.find(kBreakMark, at))
+        text.erase(at, kBreakMark.size());
+    return text;
+}
+
 std::string nameOf(const Target& target) {
     return target.tag ? "tag " + std::to_string(*target.tag) : '"' + target.name + '"';
 }
@@ -150,10 +159,10 @@ std::vector<Json> Player::find(const Target& target) {
             return x >= band[0] && x <= band[0] + band[2];
         };
         if (std::ranges::any_of(bands, covers) && !contains(field(node, "image"), "common_display_adjuster")) continue;
-        if (target.tag ? node["tag"] == *target.tag : field(node, "text") == target.name) {
+        if (target.tag ? node["tag"] == *target.tag : shownText(node) == target.name) {
             exact.push_back(std::move(node));
         } else if (!target.tag &&
-                   (contains(field(node, "text"), target.name) || contains(field(node, "image"), target.name))) {
+                   (contains(shownText(node), target.name) || contains(field(node, "image"), target.name))) {
             partial.push_back(std::move(node));
         }
     }
