@@ -21,6 +21,8 @@ constexpr int kAllAvatarsZOrder = 20;
 constexpr float kHandOverDelay = 0.7f;
 /// The most rows that the list of all items shows.
 constexpr int kListMaxRows = 5;
+constexpr const char* kRefreshShownTab = "refresh_shown_tab";
+constexpr const char* kRefreshHiddenTab = "refresh_hidden_tab";
 
 }  // namespace
 
@@ -148,7 +150,14 @@ void LayerFittingRoom::reloadAvatar() {
     for (FittingRoomTab* tab : tabs_) tab->loadEquippedAvatar();
 }
 
-/// Both tabs, since they list the same clothes.
+/// Both tabs, since they list the same clothes: the one shown in the next frame and the other in the frame after, as
+/// each reads and lays out its page anew, and the frame that asks has stored the answer that it follows.
 void LayerFittingRoom::addLabelToPurchasedAvatar() {
-    for (FittingRoomTab* tab : tabs_) tab->refreshThumbnails();
+    FittingRoomTab* shown = currentTab();
+    scheduleOnce(kRefreshShownTab, 0, [this, shown](float) {
+        shown->refreshThumbnails();
+        for (FittingRoomTab* tab : tabs_) {
+            if (tab != shown) scheduleOnce(kRefreshHiddenTab, 0, [tab](float) { tab->refreshThumbnails(); });
+        }
+    });
 }

@@ -7,6 +7,7 @@
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Avatar/AvatarSpriteSheets.h"
+#include "Layers/Story/StoryChoiceLayer.h"
 #include "Layers/Story/StoryDownloads.h"
 #include "Layers/Story/StoryStage.h"
 #include "Layers/Story/StoryTextWindow.h"
@@ -241,8 +242,12 @@ void LayerStoryV2::storyProceed() {
     updateWithSceneJSONModel();
     if (!storyModelManager_) return;
     storyModelManager_->clearUnusedResource();
-    // The next scene's pictures are decoded while this one is read, so that a tap shows them without a wait.
-    BaseSprite::prefetch(storyModelManager_->getNextScenesPictures());
+    // The next scene's pictures are decoded while this one is read, so that a tap shows them without a wait; so are
+    // the answers' buttons of a scene that ends in a choice.
+    std::vector<std::string> pictures = storyModelManager_->getNextScenesPictures();
+    if (const StorySceneModel* scene = storyModelManager_->getCurrentScene(); scene && !scene->getChoices().empty())
+        pictures.insert(pictures.end(), StoryChoiceLayer::kPictures.begin(), StoryChoiceLayer::kPictures.end());
+    BaseSprite::prefetch(pictures);
 }
 
 void LayerStoryV2::updateWithSceneJSONModel() {

@@ -33,7 +33,7 @@ void enableAfter(MenuItem* button, engine::Action* movement) {
 StoryChoiceLayer::StoryChoiceLayer(Size size, const RefList<ChoiceModel>& choices, Callback confirmed)
     : confirmed_(std::move(confirmed)) {
     initWithColor(kVeilColor, size.width, size.height);
-    auto* heading = BaseSprite::create("story/story_label_answer_selection.png");
+    auto* heading = BaseSprite::create(kPictures[0]);
     heading->setAnchorPoint(anchor::kTop);
     heading->setPosition(size.width / 2, size.height - 80);
     addChild(heading);
@@ -46,7 +46,7 @@ StoryChoiceLayer::StoryChoiceLayer(Size size, const RefList<ChoiceModel>& choice
 
 MenuItem* StoryChoiceLayer::makeButton(const ChoiceModel& choice, int position) {
     auto* button = MenuItem::createWithImages(
-        "story/story_answer_selection.png", "story/story_answer_selection_on.png",
+        kPictures[1], kPictures[2],
         [this, position, next = choice.getNextSceneID()](MenuItem*) { onChoiceClicked(position, next); });
     auto* word = engine::Label::createWithTTF(FontUtils::getConfig(30, FontUtils::FontType::Regular),
                                               withPlayerName(choice.getAnswerWord()), engine::TextHAlignment::Center);
