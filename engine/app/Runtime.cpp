@@ -101,7 +101,7 @@ void Runtime::tick(double seconds) {
         // Away, the loop goes on only for the console and for answers; nothing that runs on frame time, such as a
         // movie, may move on meanwhile.
         director().tick(inBackground_ ? 0 : static_cast<float>(seconds));
-        Settings::getInstance()->flush();
+        Settings::getInstance()->flushInTurn();
     }
     if (!meter_.isOn()) return;
     if (headless_ && record(frameScale())) markShown();
@@ -119,6 +119,9 @@ void Runtime::step(double seconds, bool wait) {
         if (wait) PendingWork::waitUntilNone(kLongestWaitSeconds);
         tick(kFrameSeconds);
     }
+    // A window's next frame comes a sixtieth of a second later, by when the last frame's settings are written; a step
+    // lets them be written before it returns, since the game may be ended then.
+    Settings::getInstance()->flush();
 }
 
 void Runtime::dispatchTouch(Phase phase, Vec2 point) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/base/BackgroundQueue.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 
@@ -24,6 +25,9 @@ bool replaceFile(const std::filesystem::path& path, const std::string& text) {
 }
 
 }  // namespace
+
+Settings::Settings() = default;
+Settings::~Settings() = default;
 
 Settings* Settings::getInstance() {
     static Settings instance;
@@ -85,9 +89,36 @@ void Settings::remove(std::string_view key) {
 }
 
 void Settings::flush() {
+    {
+        const std::lock_guard lock(mutex_);
+        takeChanges();
+    }
+    writeNewest();
+}
+
+void Settings::flushInTurn() {
     const std::lock_guard lock(mutex_);
+    if (!isDirty_ || path_.empty()) return;
+    takeChanges();
+    if (!writer_) writer_ = std::make_unique<BackgroundQueue>();
+    writer_->add([this] { writeNewest(); });
+}
+
+void Settings::takeChanges() {
     if (!std::exchange(isDirty_, false) || path_.empty()) return;
-    if (!replaceFile(path_, writeJson(values_))) logError("Cannot save the settings to %s", path_.c_str());
+    newest_ = {path_, writeJson(values_), newest_.version + 1};
+}
+
+void Settings::writeNewest() {
+    const std::lock_guard writing(writing_);
+    Save save;
+    {
+        const std::lock_guard lock(mutex_);
+        if (newest_.version <= written_) return;
+        save = newest_;
+    }
+    written_ = save.version;
+    if (!replaceFile(save.path, save.text)) logError("Cannot save the settings to %s", save.path.c_str());
 }
 
 Variant Settings::get(std::string_view key, Variant fallback) const {

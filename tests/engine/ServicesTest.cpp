@@ -4,6 +4,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/PendingWork.h"
 #include "engine/base/Settings.h"
 #include "engine/net/HttpClient.h"
 #include "tests/support/EngineTest.h"
@@ -57,6 +58,28 @@ TEST_F(ServicesTest, SettingsSurviveARestartAndADamagedFileGivesTheDefaults) {
     EXPECT_FALSE(settings.has("volume"));
     EXPECT_EQ(loggedErrors().size(), 1u);
     clearLoggedErrors();
+}
+
+TEST_F(ServicesTest, SettingsSavedInTurnReachTheDiskWithTheNewestValuesLast) {
+    const std::string path = FileUtils::getWritablePath() + "settings.json";
+    Settings settings;
+    Settings reader;
+    settings.open(path);
+    for (int page : {1, 2}) {
+        settings.set("page", page);
+        settings.flushInTurn();
+    }
+    settings.set("page", 3);
+    settings.flush();
+    ASSERT_TRUE(PendingWork::waitUntilNone(10));
+    reader.open(path);
+    EXPECT_EQ(reader.getInt("page"), 3);
+
+    settings.set("page", 4);
+    settings.flushInTurn();
+    ASSERT_TRUE(PendingWork::waitUntilNone(10));
+    reader.open(path);
+    EXPECT_EQ(reader.getInt("page"), 4);
 }
 
 TEST_F(ServicesTest, HttpGetAnswersInALaterFrameAndOpensNoLocalFiles) {
