@@ -183,11 +183,8 @@ std::optional<PixelRect> opaquePixelsOf(const DrawState& state, const Quad& quad
         state.clip.stencilWrite != StencilWrite::None) {
         return std::nullopt;
     }
-    const bool isUpright = quad[0].y == quad[1].y && quad[2].y == quad[3].y && quad[0].x == quad[3].x &&
-                           quad[1].x == quad[2].x && quad[0].v == quad[1].v && quad[2].v == quad[3].v &&
-                           quad[0].u == quad[3].u && quad[1].u == quad[2].u;
-    if (!isUpright ||
-        std::ranges::any_of(quad, [](const Vertex& vertex) { return vertex.w != 1 || vertex.color.a != 255; })) {
+    if (!DrawList::isUpright(quad) ||
+        std::ranges::any_of(quad, [](const Vertex& vertex) { return vertex.color.a != 255; })) {
         return std::nullopt;
     }
     // Along each axis, the part of the quad whose texture is opaque, with a texel more for the filtering.

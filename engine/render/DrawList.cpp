@@ -49,6 +49,12 @@ Bounds DrawList::visibleBounds(const Quad& quad, const Rect& area) {
                   boundsOf(area));
 }
 
+bool DrawList::isUpright(const Quad& quad) {
+    return quad[0].y == quad[1].y && quad[2].y == quad[3].y && quad[0].x == quad[3].x && quad[1].x == quad[2].x &&
+           quad[0].v == quad[1].v && quad[2].v == quad[3].v && quad[0].u == quad[3].u && quad[1].u == quad[2].u &&
+           std::ranges::all_of(quad, [](const Vertex& vertex) { return vertex.w == 1; });
+}
+
 void DrawList::reset(const Rect& view) {
     view_ = view;
     count_ = 0;

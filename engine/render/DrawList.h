@@ -63,6 +63,9 @@ public:
 
     /// What of a quad can show inside `area`. A quad with a corner behind the viewer may cover all of it.
     static Bounds visibleBounds(const Quad& quad, const Rect& area);
+    /// Whether a quad is an upright rectangle in the plane, corners from the bottom left, with its texture upright
+    /// along with it, so that each of its texture coordinates follows one axis of the view.
+    static bool isUpright(const Quad& quad);
 
     const Rect& getView() const { return view_; }
     std::span<const Batch> getBatches() const { return {batches_.data(), count_}; }

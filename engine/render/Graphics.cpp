@@ -210,19 +210,51 @@ bool overlap(const DrawList::Bounds& first, const DrawList::Bounds& second) {
            second.bottom < first.top;
 }
 
-/// The quads of the batch from `first` on that may fall on `area` of the view. A batch that lies partly outside a small
-/// area would otherwise have the graphics card place all of its quads, to paint none of them.
+/// Whether quads of this state may paint nothing where their texture is fully transparent. Its pixels are kept
+/// premultiplied, so a transparent one leaves what lies beneath as it is in every blend mode; a shader of its own may
+/// paint anything.
+bool mayPaintNothing(const DrawState& state) {
+    return state.texture && !state.shader && state.clip.stencilWrite == StencilWrite::None &&
+           !state.texture->getClearAreas().get().empty();
+}
+
+/// Whether all of the quad that lies on `area` of the view samples only its texture's fully transparent pixels, with
+/// a texel more on every side for the filtering. The window of a frame laid over what moves paints nothing there.
+bool paintsNothingOn(const DrawState& state, const Quad& quad, const DrawList::Bounds& area) {
+    if (!DrawList::isUpright(quad) || quad[0].x == quad[1].x || quad[0].y == quad[3].y) return false;
+    // Along one axis, the texture's points under the part of the quad between `low` and `high`.
+    const auto texels = [](float from, float to, float textureFrom, float textureTo, float low, float high) {
+        const float start = std::max(std::min(from, to), low), end = std::min(std::max(from, to), high);
+        const auto texel = [&](float place) {
+            return textureFrom + (place - from) / (to - from) * (textureTo - textureFrom);
+        };
+        return std::minmax({texel(start), texel(end)});
+    };
+    const Size size = state.texture->getContentSize();
+    const auto [left, right] =
+        texels(quad[0].x, quad[1].x, quad[0].u * size.width, quad[1].u * size.width, area.left, area.right);
+    const auto [top, bottom] =
+        texels(quad[0].y, quad[3].y, quad[0].v * size.height, quad[3].v * size.height, area.bottom, area.top);
+    return state.texture->getClearAreas().holds(Rect(left - 1, top - 1, right - left + 2, bottom - top + 2));
+}
+
+/// The quads of the batch from `first` on that may paint on `area` of the view. A batch that lies partly outside a
+/// small area would otherwise have the graphics card place all of its quads, to paint none of them, and a picture
+/// with a transparent window would have it shade every pixel of the window for nothing.
 std::span<const Quad> quadsOn(const DrawList::Batch& batch, std::size_t first, const DrawList::Bounds& area) {
     const std::span<const Quad> all = std::span(batch.quads).subspan(first);
     const DrawList::Bounds& bounds = batch.bounds;
-    if (bounds.left >= area.left && bounds.right <= area.right && bounds.bottom >= area.bottom &&
+    const bool mayLeaveOut = mayPaintNothing(batch.state);
+    if (!mayLeaveOut && bounds.left >= area.left && bounds.right <= area.right && bounds.bottom >= area.bottom &&
         bounds.top <= area.top) {
         return all;
     }
     static std::vector<Quad> some;
     some.clear();
     for (const Quad& quad : all) {
-        if (overlap(DrawList::visibleBounds(quad, batch.state.clip.area), area)) some.push_back(quad);
+        if (!overlap(DrawList::visibleBounds(quad, batch.state.clip.area), area)) continue;
+        if (mayLeaveOut && paintsNothingOn(batch.state, quad, area)) continue;
+        some.push_back(quad);
     }
     return some;
 }
@@ -233,6 +265,8 @@ struct Piece {
     Damage::Place start;
     /// The pixels in the view, with a pixel more on each side for the rounding.
     DrawList::Bounds area;
+    /// The pixels in the view, exactly: a quad that lies within paints no pixel outside them.
+    DrawList::Bounds within;
     /// Whether their drawing starts on the kept picture of the batches before `start`.
     bool isOnKept = false;
 };
@@ -269,7 +303,10 @@ std::vector<Piece> prepareForDrawing(const DrawList& list, const Damage::Covers&
         const DrawList::Bounds area{
             view.minX() + (pixels.left - 1) * pointsPerPixel.x, view.minY() + (pixels.bottom - 1) * pointsPerPixel.y,
             view.minX() + (pixels.right + 1) * pointsPerPixel.x, view.minY() + (pixels.top + 1) * pointsPerPixel.y};
-        pieces.push_back({pixels, start, area, isOnKept});
+        const DrawList::Bounds within{
+            view.minX() + pixels.left * pointsPerPixel.x, view.minY() + pixels.bottom * pointsPerPixel.y,
+            view.minX() + pixels.right * pointsPerPixel.x, view.minY() + pixels.top * pointsPerPixel.y};
+        pieces.push_back({pixels, start, area, within, isOnKept});
     }
     return pieces;
 }
@@ -300,8 +337,16 @@ void drawKept(const Kept& kept, std::span<const Piece> pieces, const Rect& view,
     glEnable(GL_BLEND);
 }
 
+bool isWithin(const DrawList::Bounds& inner, const DrawList::Bounds& outer) {
+    return inner.left >= outer.left && inner.right <= outer.right && inner.bottom >= outer.bottom &&
+           inner.top <= outer.top;
+}
+
 /// Draws what of the list falls on `rects` of the viewport, which do not overlap. The list is drawn batch by batch,
-/// each on all the rectangles that it meets, so that the graphics card is set up for a batch once a frame.
+/// each on all the rectangles that it meets, so that the graphics card is set up for a batch once a frame. Where all
+/// the quads that a batch draws on a rectangle lie within it, as sparkles do on what they changed, they need no
+/// scissor, and those of every such rectangle go in one draw call: each pixel is painted by the same quads in the
+/// same order.
 void draw(const DrawList& list, const Damage::Covers& covers, const Rect& view, const Rect& viewport,
           std::span<const PixelRect> rects, Color4B background, const Kept& kept = {}) {
     const std::span<const DrawList::Batch> batches = list.getBatches();
@@ -311,21 +356,35 @@ void draw(const DrawList& list, const Damage::Covers& covers, const Rect& view, 
         const DrawList::Batch& batch = batches[index];
         const PixelRect clipped = pixelsOf(batch.state.clip.area.intersection(view), view, viewport);
         bool isSetUp = false;
+        const auto setUp = [&] {
+            if (std::exchange(isSetUp, true)) return;
+            applyProgram(batch.state, view);
+            applyBlendMode(batch.state.blendMode);
+            applyStencil(batch.state.clip);
+            (batch.state.texture ? *batch.state.texture : whiteTexture()).bind();
+        };
+        static std::vector<Quad> within;
+        within.clear();
         for (const Piece& piece : pieces) {
             const PixelRect clip = clipped.common(piece.pixels);
             if (index < piece.start.batch || clip.isEmpty() || !overlap(batch.bounds, piece.area)) continue;
             const std::span<const Quad> quads =
                 quadsOn(batch, index == piece.start.batch ? piece.start.quad : 0, piece.area);
             if (quads.empty()) continue;
-            if (!std::exchange(isSetUp, true)) {
-                applyProgram(batch.state, view);
-                applyBlendMode(batch.state.blendMode);
-                applyStencil(batch.state.clip);
-                (batch.state.texture ? *batch.state.texture : whiteTexture()).bind();
+            if (std::ranges::all_of(quads, [&](const Quad& quad) {
+                    return isWithin(DrawList::visibleBounds(quad, batch.state.clip.area), piece.within);
+                })) {
+                within.insert(within.end(), quads.begin(), quads.end());
+                continue;
             }
+            setUp();
             applyScissor(clip, viewport);
             drawQuads(quads);
         }
+        if (within.empty()) continue;
+        setUp();
+        applyScissor(clipped, viewport);
+        drawQuads(within);
     }
 }
 
@@ -363,14 +422,30 @@ private:
     GLuint stencil_ = 0;
 };
 
+/// Brings the bound target, which shows `shown`, up to `list`, drawing only the pixels where they differ.
+void redraw(const DrawList& list, const DrawList& shown, const Rect& view, const Rect& area, Color4B background,
+            const Kept& under = {}) {
+    prepare(area);
+    const float pixelScale = area.size.width / view.size.width;
+    const Damage::Covers covers(list, pixelScale);
+    const PixelRect everything{0, 0, int(area.size.width), int(area.size.height)};
+    const std::vector<PixelRect> changes =
+        Damage::between(shown, list, pixelScale, everything, Damage::Drift::Drawn, covers);
+    draw(list, covers, view, area, changes, background, under);
+}
+
 /// The picture of the first batches that `KeptLayers` finds staying the same, in a texture the size of the target.
 class Underlay {
 public:
-    /// Takes in the list that is about to be drawn over `shown` on a target of that many pixels, drawing the picture
-    /// anew when the batches worth keeping have changed. Leaves the framebuffer unbound.
+    /// Takes in the list that is about to be drawn over `shown` on a target of that many pixels, and brings the
+    /// picture up to the batches worth keeping, drawing it anew or where they changed. Leaves the framebuffer unbound.
     Kept prepare(const DrawList& shown, const DrawList& list, const Rect& view, Size pixels) {
         if (texture_ && texture_->getContentSize() != pixels) forget();
-        if (const std::size_t count = layers_.next(shown, list); count > 0) {
+        const std::size_t count = layers_.next(shown, list);
+        if (count == 0) return {};
+        const DrawList& kept = layers_.getKept();
+        const std::size_t keptCount = kept.getBatches().size();
+        if (keptCount != count || list.countSameBatches(kept) < count) {
             if (!texture_) {
                 texture_ = RefPtr<Texture>::adopt(new Texture(pixels.width, pixels.height));
                 framebuffer_ = std::make_unique<Framebuffer>(*texture_);
@@ -378,13 +453,18 @@ public:
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
             }
-            layers_.keep(list, count);
+            DrawList wanted = list;
+            wanted.keepFirst(count);
             framebuffer_->bind();
-            draw(layers_.getKept(), view, Rect({}, pixels), color::kBlack);
+            if (keptCount == 0) {
+                draw(wanted, view, Rect({}, pixels), color::kBlack);
+            } else {
+                redraw(wanted, kept, view, Rect({}, pixels), color::kBlack);
+            }
+            layers_.keep(list, count);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        const std::size_t batches = layers_.countFor(list);
-        return {batches > 0 ? texture_.get() : nullptr, batches};
+        return {texture_.get(), count};
     }
 
     void forget() {
@@ -603,13 +683,7 @@ void redrawTexture(const DrawList& list, const DrawList& shown, Texture& texture
     const Rect area({}, texture.getContentSize());
     const Kept under = background == color::kBlack ? underlay.prepare(shown, list, list.getView(), area.size) : Kept{};
     const Framebuffer frame(texture);
-    const PixelRect everything{0, 0, texture.getPixelsWide(), texture.getPixelsHigh()};
-    prepare(area);
-    const float pixelScale = area.size.width / list.getView().size.width;
-    const Damage::Covers covers(list, pixelScale);
-    const std::vector<PixelRect> changes =
-        Damage::between(shown, list, pixelScale, everything, Damage::Drift::Drawn, covers);
-    draw(list, covers, list.getView(), area, changes, background, under);
+    redraw(list, shown, list.getView(), area, background, under);
     texture.markChanged();
 }
 

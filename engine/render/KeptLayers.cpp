@@ -1,39 +1,42 @@
 #include "engine/render/KeptLayers.h"
 
+#include <algorithm>
+
 namespace engine {
 
 std::size_t KeptLayers::next(const DrawList& shown, const DrawList& list) {
-    if (count_ > 0 && countFor(list) == 0) forget();
-    const std::size_t same = list.countSameBatches(shown);
-    if (steadyFrames_ < 0 || same < steadyBatches_) {
-        steadyBatches_ = same;
-        steadyFrames_ = 1;
-        return 0;
-    }
-    if (count_ > 0 || ++steadyFrames_ < kSteadyFrames) return 0;
-    const std::size_t start = placeToStart(list, steadyBatches_);
-    if (start < kFewestBatches) {
-        // Nothing worth keeping has lain under what changed: watch again from the next frame on.
-        steadyFrames_ = -1;
-        return 0;
-    }
-    return start;
+    const std::size_t count = kept_.getBatches().size();
+    // Another screen, or nearly all of it changed: watched anew.
+    if (count > 0 && list.countSameBatches(kept_) < kFewestBatches) forget();
+    same_[next_] = list.countSameBatches(shown);
+    next_ = (next_ + 1) % kSteadyFrames;
+    watched_ = std::min(watched_ + 1, kSteadyFrames);
+    std::size_t wanted = kept_.getBatches().size();
+    if (watched_ < kSteadyFrames) return wanted;
+    // Batches that change too often cost more to bring the picture up to than to draw; more are kept once they have
+    // hardly changed, so that one that changes about as often as that is not kept and let go by turns.
+    if (wanted > sameInAllBut(kMostChanges)) wanted = sameInAllBut(kMostChanges);
+    wanted = std::max(wanted, sameInAllBut(kFewChanges));
+    const std::size_t start = placeToStart(list, wanted);
+    if (start >= kFewestBatches) return start;
+    kept_.keepFirst(0);
+    return 0;
 }
 
 void KeptLayers::keep(const DrawList& list, std::size_t count) {
     kept_ = list;
     kept_.keepFirst(count);
-    count_ = count;
-}
-
-std::size_t KeptLayers::countFor(const DrawList& list) const {
-    if (count_ == 0 || list.getBatches().size() < count_ || list.countSameBatches(kept_) < count_) return 0;
-    return count_;
 }
 
 void KeptLayers::forget() {
-    count_ = 0;
-    steadyFrames_ = -1;
+    kept_.keepFirst(0);
+    watched_ = 0;
+}
+
+std::size_t KeptLayers::sameInAllBut(int changes) const {
+    std::array<std::size_t, kSteadyFrames> sorted = same_;
+    std::ranges::nth_element(sorted, sorted.begin() + changes);
+    return sorted[changes];
 }
 
 std::size_t KeptLayers::placeToStart(const DrawList& list, std::size_t count) {

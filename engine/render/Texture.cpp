@@ -16,51 +16,10 @@ namespace {
 std::atomic<std::size_t> totalBytes;
 std::atomic<std::uint64_t> lastRevision;
 
-/// How many points across and down are tried as the middle of an opaque area, so that the pictures that share a
-/// texture are found too.
-constexpr int kSeedsAcross = 8;
-/// Smaller areas hide too little to be worth checking on every frame.
-constexpr int kLeastOpaqueSide = 8;
-
-/// The opaque run of the row through (x, y), as far up and down as all of it is opaque. That is the middle of a frame
-/// with rounded corners, or the whole of an opaque picture.
-Rect opaqueAround(const Image& image, int x, int y) {
-    const int width = image.getWidth(), height = image.getHeight();
-    const auto isOpaque = [&](int column, int row) { return image.at(column, row).a == 255; };
-    if (!isOpaque(x, y)) return {};
-    int left = x, right = x + 1, top = y, bottom = y + 1;
-    while (left > 0 && isOpaque(left - 1, y)) --left;
-    while (right < width && isOpaque(right, y)) ++right;
-    const auto isOpaqueRow = [&](int row) {
-        for (int column = left; column < right; ++column) {
-            if (!isOpaque(column, row)) return false;
-        }
-        return true;
-    };
-    while (top > 0 && isOpaqueRow(top - 1)) --top;
-    while (bottom < height && isOpaqueRow(bottom)) ++bottom;
-    return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
-            static_cast<float>(bottom - top)};
-}
-
-/// The opaque areas around the middle and around points spread over the picture, each found once.
-std::vector<Rect> opaqueAreasOf(const Image& image) {
-    const int width = image.getWidth(), height = image.getHeight();
-    std::vector<Rect> areas;
-    if (width == 0 || height == 0) return areas;
-    const auto look = [&](int x, int y) {
-        const Vec2 seed{x + 0.5f, y + 0.5f};
-        if (std::ranges::any_of(areas, [&](const Rect& area) { return area.contains(seed); })) return;
-        const Rect area = opaqueAround(image, x, y);
-        if (area.size.width >= kLeastOpaqueSide && area.size.height >= kLeastOpaqueSide) areas.push_back(area);
-    };
-    look(width / 2, height / 2);
-    for (int row = 0; row < kSeedsAcross; ++row) {
-        for (int column = 0; column < kSeedsAcross; ++column) {
-            look((2 * column + 1) * width / (2 * kSeedsAcross), (2 * row + 1) * height / (2 * kSeedsAcross));
-        }
-    }
-    return areas;
+/// The areas of every kind of a whole picture.
+std::array<TextureAreas, 2> areasFoundIn(const Image& image) {
+    return {TextureAreas::find(image, TextureAreas::Kind::Opaque),
+            TextureAreas::find(image, TextureAreas::Kind::Clear)};
 }
 
 /// The pixels of the image with a border of its own edge pixels, one wide, so that a picture on a page samples as it
@@ -99,8 +58,7 @@ Texture* Texture::create(Image&& image) {
 RefPtr<Texture> Texture::createOwned(Image&& image) {
     if (image.isEmpty()) return nullptr;
     auto texture = RefPtr<Texture>::adopt(new Texture(image.getWidth(), image.getHeight()));
-    texture->opaqueAreas_ = opaqueAreasOf(image);
-    texture->areasSorted_ = false;
+    texture->areas_ = areasFoundIn(image);
     texture->waiting_.push_back({0, 0, image.getWidth(), image.getHeight(), image.takePixels()});
     return texture;
 }
@@ -126,8 +84,7 @@ std::size_t Texture::getTotalBytes() {
 
 void Texture::markChanged() {
     revision_ = ++lastRevision;
-    opaqueAreas_.clear();
-    areasSorted_ = false;
+    for (TextureAreas& areas : areas_) areas.change().clear();
 }
 
 void Texture::addPatch(const Image& image, int x, int y) {
@@ -154,20 +111,23 @@ void Texture::keepWhole() {
 void Texture::update(const Image& image, int x, int y) {
     if (isTrimmed()) keepWhole();
     const bool isWhole = image.getWidth() == width_ && image.getHeight() == height_;
-    std::vector<Rect> areas = isWhole ? opaqueAreasOf(image) : std::vector<Rect>();
-    for (Rect& area : areas) area = {area.origin / density_, area.size / density_};
+    std::array<TextureAreas, 2> areas = isWhole ? areasFoundIn(image) : std::array<TextureAreas, 2>();
+    for (TextureAreas& kind : areas) {
+        for (Rect& area : kind.change()) area = {area.origin / density_, area.size / density_};
+    }
     if (page_) {
         const Vec2 origin = originOnPage();
         if (isWhole) {
             page_->forget(place_);
             // The place may be larger, when it was another picture's.
             page_->addPatch(Rect(place_.origin, Size(width_ + 2, height_ + 2)), bordered(image));
-            for (const Rect& area : areas) page_->opaqueAreas_.push_back({area.origin + origin / density_, area.size});
-            page_->areasSorted_ = false;
+            for (std::size_t kind = 0; kind < areas.size(); ++kind) {
+                for (const Rect& area : areas[kind].get())
+                    page_->areas_[kind].change().push_back({area.origin + origin / density_, area.size});
+            }
         } else {
             page_->addPatch(image, origin.x + x, origin.y + y);
-            const Rect points(place_.origin / density_, place_.size / density_);
-            std::erase_if(page_->opaqueAreas_, [&](const Rect& area) { return area.intersects(points); });
+            page_->forgetAreasOver(Rect(place_.origin / density_, place_.size / density_));
         }
         page_->revision_ = ++lastRevision;
         revision_ = page_->revision_;
@@ -176,19 +136,12 @@ void Texture::update(const Image& image, int x, int y) {
     if (isWhole) waiting_.clear();
     addPatch(image, x, y);
     markChanged();
-    opaqueAreas_ = std::move(areas);
+    areas_ = std::move(areas);
 }
 
-std::span<const Rect> Texture::getOpaqueAreasAcross(float top, float bottom) const {
-    if (!std::exchange(areasSorted_, true)) {
-        std::ranges::sort(opaqueAreas_, std::less(), [](const Rect& area) { return area.origin.y; });
-        tallestArea_ = 0;
-        for (const Rect& area : opaqueAreas_) tallestArea_ = std::max(tallestArea_, area.size.height);
-    }
-    const auto topOf = [](const Rect& area) { return area.origin.y; };
-    const auto first = std::ranges::lower_bound(opaqueAreas_, top - tallestArea_, std::less(), topOf);
-    const auto last = std::ranges::upper_bound(first, opaqueAreas_.end(), bottom, std::less(), topOf);
-    return {first, last};
+void Texture::forgetAreasOver(const Rect& points) {
+    for (TextureAreas& areas : areas_)
+        std::erase_if(areas.change(), [&](const Rect& area) { return area.intersects(points); });
 }
 
 Vec2 Texture::toPage(Vec2 uv) const {
@@ -215,8 +168,7 @@ void Texture::forget(const Rect& place) {
         return patch.x >= place.minX() && patch.y >= place.minY() && patch.x + patch.width <= place.maxX() &&
                patch.y + patch.height <= place.maxY();
     });
-    const Rect points(place.origin / density_, place.size / density_);
-    std::erase_if(opaqueAreas_, [&](const Rect& area) { return area.intersects(points); });
+    forgetAreasOver(Rect(place.origin / density_, place.size / density_));
 }
 
 void Texture::enlarge(int width, int height) {
@@ -290,13 +242,14 @@ void Texture::rearrange(int width, int height, const std::vector<Vec2>& origins)
         moved.push_back(std::move(patch));
     }
     waiting_ = std::move(moved);
-    std::vector<Rect> areas;
-    for (const Rect& area : opaqueAreas_) {
-        if (const auto shift = newPlaceOf(area.origin * density_ + Vec2(0.5f, 0.5f)))
-            areas.push_back({area.origin + *shift / density_, area.size});
+    for (TextureAreas& kind : areas_) {
+        std::vector<Rect> areas;
+        for (const Rect& area : kind.get()) {
+            if (const auto shift = newPlaceOf(area.origin * density_ + Vec2(0.5f, 0.5f)))
+                areas.push_back({area.origin + *shift / density_, area.size});
+        }
+        kind.change() = std::move(areas);
     }
-    opaqueAreas_ = std::move(areas);
-    areasSorted_ = false;
     for (std::size_t index = 0; index < pictures_.size(); ++index) {
         Texture& picture = *pictures_[index];
         picture.place_ = Rect(origins[index], Size(picture.width_ + 2, picture.height_ + 2));
@@ -310,8 +263,9 @@ void Texture::rearrange(int width, int height, const std::vector<Vec2>& origins)
 }
 
 void Texture::setDensity(float density) {
-    for (Rect& area : opaqueAreas_) area = {area.origin * density_ / density, area.size * density_ / density};
-    areasSorted_ = false;
+    for (TextureAreas& areas : areas_) {
+        for (Rect& area : areas.change()) area = {area.origin * density_ / density, area.size * density_ / density};
+    }
     density_ = density;
 }
 

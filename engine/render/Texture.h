@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/render/TextureAreas.h"
 
 namespace engine {
 
@@ -55,10 +57,14 @@ public:
     void markChanged();
     /// Rectangles of points, from the top left, that are all fully opaque: the middle of a picture, and of the pictures
     /// that share it. None where none are known to be.
-    const std::vector<Rect>& getOpaqueAreas() const { return opaqueAreas_; }
-    /// Those of them that may reach into the rows of points from `top` down to `bottom`. A page holds hundreds of
-    /// pictures, in rows, and a quad need look only at the areas of its own rows.
-    std::span<const Rect> getOpaqueAreasAcross(float top, float bottom) const;
+    const std::vector<Rect>& getOpaqueAreas() const { return areasOf(TextureAreas::Kind::Opaque).get(); }
+    /// Those of them that may reach into the rows of points from `top` down to `bottom`.
+    std::span<const Rect> getOpaqueAreasAcross(float top, float bottom) const {
+        return areasOf(TextureAreas::Kind::Opaque).across(top, bottom);
+    }
+    /// Rectangles of points, from the top left, that are all fully transparent, where a quad paints nothing: the window
+    /// in a frame, the space around a figure. None where none are known to be.
+    const TextureAreas& getClearAreas() const { return areasOf(TextureAreas::Kind::Clear); }
 
     // For the atlas (`TextureAtlas`), whose pages hold small pictures.
 
@@ -95,6 +101,8 @@ private:
     void readFrom(Use&& use) const;
     /// Makes the whole texture transparent.
     void clear();
+    /// Of a page: the areas that reach into these points are no longer known to be so.
+    void forgetAreasOver(const Rect& points);
     void addPatch(const Image& image, int x, int y);
     void addPatch(const Rect& place, std::vector<Color4B> pixels);
     /// Where a placed picture's own pixels begin on its page.
@@ -108,10 +116,10 @@ private:
     float density_ = 1;
     unsigned handle_ = 0;
     std::uint64_t revision_ = 0;
-    /// Sorted by their top edges once they are looked through, which `tallestArea_` is then the height of the tallest.
-    mutable std::vector<Rect> opaqueAreas_;
-    mutable bool areasSorted_ = false;
-    mutable float tallestArea_ = 0;
+    const TextureAreas& areasOf(TextureAreas::Kind kind) const { return areas_[std::size_t(kind)]; }
+
+    /// Of each kind, in the order of `TextureAreas::Kind`.
+    std::array<TextureAreas, 2> areas_;
     std::vector<Patch> waiting_;
     std::string name_;
     RefPtr<Texture> page_;

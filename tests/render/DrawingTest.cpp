@@ -288,6 +288,8 @@ TEST_F(Drawing, ADriftOfLessThanAPixelIsDrawnOnceItShows) {
 TEST_F(Drawing, RedrawingOnlyWhatChangedLeavesTheSamePixelsAsDrawingAll) {
     show(spriteOf(framed(200, 20, kBlue, {200, 180, 160, 255})), {100, 100});
     Sprite* moving = show(spriteOf(quarters()), {40, 40});
+    // Over where it goes, larger than what that changes by less than a pixel: drawn again only on what changed.
+    show(box({0, 0, 0, 90}, {93.3f, 153.3f, 23.4f, 23.4f}));
     ClippingNode* stencil = show(ClippingNode::create(spriteOf(framed(60, 20, kWhite, {}))));
     stencil->getStencil()->setPosition(150, 150);
     stencil->setAlphaThreshold(0.5f);
@@ -315,6 +317,7 @@ TEST_F(Drawing, RedrawingOnlyWhatChangedLeavesTheSamePixelsAsDrawingAll) {
         {"a move under two opaque quads, seen between them", [&] { moving->setPosition(76, 44); }},
         {"a move under a picture that shares its texture", [&] { moving->setPosition(160, 40); }},
         {"a move seen beside it", [&] { moving->setPosition(166, 41); }},
+        {"a move under a box a little larger", [&] { moving->setPosition(105, 165); }},
         {"a turn", [&] { moving->setRotation(25); }},
         {"a move under a stencil", [&] { clipped->setPosition(140, 160); }},
         {"a scroll under a rectangle", [&] { scrolled->setPosition(15, 12); }},
@@ -344,6 +347,22 @@ TEST_F(Drawing, RedrawingOnlyWhatChangedLeavesTheSamePixelsAsDrawingAll) {
     }
 }
 
+TEST_F(Drawing, WhatMovesUnderATransparentWindowIsRedrawnWithoutItAndItsFilteredEdgeStillShows) {
+    show(box({200, 180, 160, 255}, {0, 0, 200, 200}));
+    Sprite* moving = show(spriteOf(quarters()), {100, 100});
+    // Its bottom edge wider than the others. Magnified four times and between pixels, so that pixels a little inside
+    // the window are tinted by its edge: the window spans 36.3 to 164.3 across and 60.6 to 164.6 up.
+    Image* frame = framed(40, 4, {60, 120, 200, 255}, {});
+    for (int y = 30; y < 36; ++y) std::fill_n(&frame->at(4, y), 32, Color4B{60, 120, 200, 255});
+    show(spriteOf(frame), {100.3f, 100.6f})->setScale(4);
+    drawFirstFrame();
+    // From the middle of the window into its bottom right corner, by less than a pixel at a time near the edges.
+    for (float share = 0; share < 1.02f; share += share < 0.8f ? 0.2f : 0.004f) {
+        moving->setPosition(100 + 54 * share, 100 - 29.4f * share);
+        expectRedrawnAsDrawn("at " + std::to_string(share));
+    }
+}
+
 TEST_F(Drawing, RedrawingOnThePictureKeptUnderWhatMovesLeavesTheSamePixelsAsDrawingAll) {
     // What stays: a background, a picture with an opaque middle, words and a clip by the stencil; over them a picture
     // that moves on every frame, and a popup over that.
@@ -359,8 +378,8 @@ TEST_F(Drawing, RedrawingOnThePictureKeptUnderWhatMovesLeavesTheSamePixelsAsDraw
     Node* popup = show(box({0, 0, 0, 128}, {20, 20, 120, 80}));
     drawFirstFrame();
 
-    // Long enough for what stays to be kept, then for it to change beneath and be kept anew, then for something under
-    // a clip by the stencil to move as well.
+    // Long enough for what stays to be kept, then for it to change beneath, as the picture is brought up to it, then
+    // for something under a clip by the stencil to move as well.
     constexpr int kSteady = KeptLayers::kSteadyFrames + 5;
     for (int frame = 0; frame < 4 * kSteady; ++frame) {
         moving->setPosition(40 + frame % 50 * 2.3f, 40 + frame % 7);

@@ -15,46 +15,88 @@ Quad square(float x, float y, float side) {
              {x, y + side, 1, color::kWhite, 0, 0}}};
 }
 
-/// Batches of one quad each: those before `moving` stay where they
-/// are, and that one and those after it are moved by `shift`. Batches from `clipFrom` to `clipTo` are drawn inside a
-/// clip by the stencil, which the first of them opens and the last closes.
-DrawList stack(int count, int moving, float shift, int clipFrom = -1, int clipTo = -1) {
-    DrawList list;
-    list.reset(kView);
-    for (int index = 0; index < count; ++index) {
-        // Each with a clip of its own, so that none joins another's batch.
-        Clip clip{Rect(0, 0, kView.size.width + index, kView.size.height)};
-        if (index == clipFrom) clip.stencilWrite = StencilWrite::Raise;
-        if (index == clipTo) clip.stencilWrite = StencilWrite::Lower;
-        if (index > clipFrom && index <= clipTo) clip.stencilLevel = 1;
-        list.add({.clip = clip}, square(10 + index + (index >= moving ? shift : 0), 10, 100));
-    }
-    return list;
-}
+/// What a frame shows.
+struct Scene {
+    int count = 8;
+    /// This batch and those after it move on every frame.
+    int moving = 5;
+    /// This batch moves on every `blinkEvery`th frame, as a figure beneath that blinks.
+    int blinking = -1;
+    int blinkEvery = 0;
+    /// Batches from `clipFrom` to `clipTo` are drawn inside a clip by the stencil, which the first of them opens and
+    /// the last closes.
+    int clipFrom = -1, clipTo = -1;
 
-/// Plays frames in which the batches from `moving` on move, and returns what the last one asked to keep.
-std::size_t playSteadily(KeptLayers& layers, int frames, int count, int moving, int clipFrom = -1, int clipTo = -1) {
-    std::size_t asked = 0;
-    for (int frame = 0; frame < frames; ++frame) {
-        const DrawList shown = stack(count, moving, float(frame), clipFrom, clipTo);
-        const DrawList list = stack(count, moving, float(frame + 1), clipFrom, clipTo);
-        asked = layers.next(shown, list);
-        if (asked > 0) layers.keep(list, asked);
+    /// Batches of one quad each, in the places of that frame.
+    DrawList at(int frame) const {
+        DrawList list;
+        list.reset(kView);
+        for (int index = 0; index < count; ++index) {
+            // Each with a clip of its own, so that none joins another's batch.
+            Clip clip{Rect(0, 0, kView.size.width + index, kView.size.height)};
+            if (index == clipFrom) clip.stencilWrite = StencilWrite::Raise;
+            if (index == clipTo) clip.stencilWrite = StencilWrite::Lower;
+            if (index > clipFrom && index <= clipTo) clip.stencilLevel = 1;
+            // Within the view, where the quads are not left out.
+            float shift = index >= moving ? float(frame % 50) : 0;
+            if (index == blinking) shift = float(frame / blinkEvery % 50);
+            list.add({.clip = clip}, square(10 + index + shift, 10, 100));
+        }
+        return list;
+    }
+};
+
+/// Plays frames from `first` on, keeping what is asked for as a window does, and returns what each asked for.
+std::vector<std::size_t> play(KeptLayers& layers, const Scene& scene, int frames, int first = 0) {
+    std::vector<std::size_t> asked;
+    for (int frame = first; frame < first + frames; ++frame) {
+        const DrawList list = scene.at(frame + 1);
+        asked.push_back(layers.next(scene.at(frame), list));
+        if (asked.back() > 0) layers.keep(list, asked.back());
     }
     return asked;
 }
 
-TEST(KeptLayers, KeepsWhatStaysUnderWhatMovesOnceItHasStayedLongEnough) {
+TEST(KeptLayers, KeepsWhatStaysUnderWhatMovesOnceItHasStayedLongEnoughAndWatchesAnotherScreenAnew) {
     KeptLayers layers;
-    EXPECT_EQ(playSteadily(layers, KeptLayers::kSteadyFrames - 1, 8, 5), 0u);
-    EXPECT_EQ(playSteadily(layers, 1, 8, 5), 5u);
-    EXPECT_EQ(layers.countFor(stack(8, 5, 40)), 5u);
+    const Scene scene;
+    EXPECT_THAT(play(layers, scene, KeptLayers::kSteadyFrames - 1), testing::Each(0u));
+    EXPECT_THAT(play(layers, scene, 20, KeptLayers::kSteadyFrames), testing::Each(5u));
+    EXPECT_EQ(layers.getKept().getBatches().size(), 5u);
 
-    // Once something beneath moves, the picture shows other batches, and what stays is watched anew.
-    EXPECT_EQ(layers.countFor(stack(8, 3, 40)), 0u);
-    EXPECT_EQ(playSteadily(layers, KeptLayers::kSteadyFrames - 1, 8, 3), 0u);
-    EXPECT_EQ(playSteadily(layers, 1, 8, 3), 3u);
-    EXPECT_EQ(layers.countFor(stack(8, 3, 2)), 3u);
+    // Another screen, on which only the first batch is the same.
+    const Scene other{.moving = 1};
+    EXPECT_THAT(play(layers, other, KeptLayers::kSteadyFrames + 5, 100), testing::Each(0u));
+    EXPECT_EQ(layers.getKept().getBatches().size(), 0u);
+}
+
+TEST(KeptLayers, ABatchBeneathThatChangesNowAndThenStaysKeptAndOneThatChangesOftenIsLetGo) {
+    const struct {
+        int blinkEvery;
+        std::size_t kept;
+    } cases[] = {
+        // Twice in the frames watched, as a figure that blinks: all beneath what moves is kept.
+        {15, 5},
+        // Three times: not enough to let go of what is kept.
+        {10, 5},
+        // Six times: what lies beneath it is kept, and no more.
+        {5, 2},
+    };
+    for (const auto& [blinkEvery, kept] : cases) {
+        KeptLayers layers;
+        const Scene steady, blinking{.blinking = 2, .blinkEvery = blinkEvery};
+        play(layers, steady, KeptLayers::kSteadyFrames);
+        EXPECT_THAT(play(layers, blinking, 3 * KeptLayers::kSteadyFrames, KeptLayers::kSteadyFrames),
+                    testing::Contains(kept))
+            << blinkEvery;
+        EXPECT_EQ(layers.getKept().getBatches().size(), kept) << blinkEvery;
+    }
+    // Having let go of them, it keeps them again only once they hardly change.
+    KeptLayers layers;
+    play(layers, {.blinking = 2, .blinkEvery = 5}, 2 * KeptLayers::kSteadyFrames);
+    EXPECT_THAT(play(layers, {.blinking = 2, .blinkEvery = 10}, 2 * KeptLayers::kSteadyFrames, 1000),
+                testing::Each(2u));
+    EXPECT_EQ(play(layers, {.blinking = 2, .blinkEvery = 15}, 2 * KeptLayers::kSteadyFrames, 2000).back(), 5u);
 }
 
 TEST(KeptLayers, KeepsNothingInsideAClipByTheStencilNorTooLittleToBeWorthIt) {
@@ -73,8 +115,8 @@ TEST(KeptLayers, KeepsNothingInsideAClipByTheStencilNorTooLittleToBeWorthIt) {
     };
     for (const auto& [moving, clipFrom, clipTo, kept] : cases) {
         KeptLayers layers;
-        EXPECT_EQ(playSteadily(layers, KeptLayers::kSteadyFrames, 8, moving, clipFrom, clipTo), kept)
-            << moving << " " << clipFrom << " " << clipTo;
+        const Scene scene{.moving = moving, .clipFrom = clipFrom, .clipTo = clipTo};
+        EXPECT_EQ(play(layers, scene, KeptLayers::kSteadyFrames).back(), kept) << moving << " " << clipFrom;
     }
 }
 
