@@ -197,6 +197,9 @@ void LayerGachaTutorialResult::showOpenGachaPopup() {
     if (currentPopup_ || overlay_) return;
     Popup* popup = Popup::open<OpenedPopup>("ガチャシートがOPENしたよ!", {partnerPicture(false)});
     if (!popup) return;
+    // The guide that its OK brings decodes its pictures while the popup is read, not in the frame of the tap.
+    if (!UserConfig::getInstance()->getFirstAccess(Guide::TutorialGachaOpenGacha))
+        BaseSprite::prefetch(TutorialBaseLayer::picturesOf(Guide::TutorialGachaOpenGacha));
     popup->hideCloseButton();
     popup->closeOnTap(OpenedPopup::kOk, engine::guarded(this, [this] {
                           if (UserConfig::getInstance()->getFirstAccess(Guide::TutorialGachaOpenGacha)) return;
