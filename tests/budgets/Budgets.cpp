@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -60,8 +61,10 @@ struct Waiting {
     double budget() const { return moving ? kWaitingShare : kStillScreenShare; }
 };
 
-/// Steps of a way that are no button: a drag as the console takes it (window pixels, then seconds), a tap anywhere.
-constexpr char kDrag[] = "drag ", kAnywhere[] = "";
+/// Steps of a way that are no button: a drag as the console takes it (window pixels, then seconds), a tap anywhere,
+/// the story on screen read to its end, and every popup that the screen announces closed.
+constexpr char kDrag[] = "drag ", kAnywhere[] = "", kReadStory[] = "(the story, read to its end)",
+               kAnnouncements[] = "(its announcements, closed)";
 
 const std::vector<const char*> kToEventHome = {"global_navigation_button_event", "banner/thumbnail/banner_9.png"};
 
@@ -84,7 +87,7 @@ const Waiting kWaitingScreens[] = {
      {"mypage_button_gacha", "gacha_101", "gacha_detail_button_piece_collection"},
      Screen::GachaCollection},
     {"mailbox", {"common_icon_mailbox_"}, Screen::Mailbox},
-    {"mini game", {"mypage_button_minigame_center"}, Screen::MiniGameTop, "its TAP button pulses"},
+    {"mini game", {"mypage_button_minigame_center"}, Screen::MiniGameTop},
     {"own status", {"navigation_button_menu", "menu_status"}, Screen::StatusSelf},
     {"message history", {"navigation_button_menu", "menu_status", "status_button_message"}, Screen::Message},
     {"rankings", {"navigation_button_menu", "menu_ranking"}, Screen::RankingTop, "its arrows nudge"},
@@ -146,6 +149,8 @@ enum class Start {
     Launch,
     /// The title, after a launch.
     Title,
+    /// Wherever the story of the account as patched goes on after a launch, such as a new player's lesson.
+    Resume,
     /// The screen measured before, on which the way goes on.
     Here,
     /// The console's `open` over My Page, since nothing in the game opens the screen.
@@ -165,6 +170,8 @@ struct Elsewhere {
 };
 
 constexpr char kTapOn[] = "common_button_tap", kOk[] = "common_button_ok";
+/// The buttons that close what a screen announces: a picture, or a caption.
+constexpr const char* kOks[] = {kOk, "OK"};
 const std::vector<const char*> kToStory = {"mypage_button_story_"};
 /// What moves at the end of a production, and over the balance of the elegance gate.
 constexpr char kTapPulses[] = "its TAP button pulses", kSparklesRise[] = "sparkles rise over the balance";
@@ -205,6 +212,8 @@ const Elsewhere kElsewhere[] = {
      nullptr,
      true},
     {{"mini game history", {"mypage_button_minigame_center", "minigame_button_history"}, Screen::MinigameHistory}},
+    // The lower strip of My Page's banners turns by itself; its campaign's banner is taken once it comes to rest.
+    {{"campaign page", {"banner_8.png"}, Screen::CampaignTop}, Start::MyPage, {}, "スタンプを見る"},
     {{"newcomer board", {"newcomer_icon"}, Screen::NewcomerTop}, Start::MyPage, {}, nullptr, true},
     {{"fitting room",
       {"global_navigation_button_shop", "shop_top_button_avatar", "shop_avatar_button_all"},
@@ -235,8 +244,18 @@ const Elsewhere kElsewhere[] = {
     {{"hand-over page", {"top_button_handoff_data"}, Screen::HandoffTop}, Start::Title},
     {{"opened gacha", kToStory, Screen::OpenedGacha}, Start::Launch, storyAt("gacha-opened")},
     {{"ticket end", {kAnywhere}, Screen::TicketEnd}, Start::Here},
+    // The route's first ticket, whose answers win his favour.
+    {{"favour up", {"mypage_button_story_", kReadStory}, Screen::FavorableUp}, Start::Launch, storyAt("1-1")},
     gateEntry("avatar gate's entry", Screen::EntryAvatarCheck, storyAt("avatar-trial")),
     {{"avatar gate", {kTapOn}, Screen::AvatarCheck}, Start::Here},
+    // The normal dress, bought with gold in the fitting room and worn.
+    {{"avatar gate passed",
+      {"button_normal_off", "try_purchase", "shop_avatar_button_gold", "wear_clothes", "物語の続きへ"},
+      Screen::AvatarClear,
+      kTapPulses},
+     Start::Here,
+     {},
+     kTapOn},
     gateEntry("elegance gate's entry", Screen::EntryParaCheck, storyAt("elegance", {{"elegance", 299}})),
     {{"elegance gate, short", {kTapOn}, Screen::ParaCheck, kSparklesRise}, Start::Here},
     {{"elegance gate, met", {"mypage_button_story_", kTapOn}, Screen::ParaCheckClear, kSparklesRise},
@@ -249,11 +268,27 @@ const Elsewhere kElsewhere[] = {
     gateEntry("turning point's entry", Screen::EnterTurningPoint,
               storyAt("turning-point", {{"loveA", 29}, {"loveB", 30}})),
     {{"turning point", {kTapOn}, Screen::TurningPoint}, Start::Here},
+    {{"route chosen",
+      {"button_2_off", "buttonselect_route", "choice_route_2"},
+      Screen::TurningPointPerformance,
+      kTapPulses},
+     Start::Here,
+     {},
+     kTapOn},
     gateEntry("the way into the ending", Screen::EnterNormalEnd, storyAt("enter-ending")),
     gateEntry("first clear", Screen::FirstClear, storyAt("first-clear", {{"loveA", 90}, {"loveB", 90}})),
     gateEntry("the way into the secret end", Screen::EnterSecretEnd,
               storyAt("secret-end", {{"loveA", 95}, {"loveB", 95}})),
     {{"route's end", {kTapOn}, Screen::RouteEnd}, Start::Here},
+    // The other route's secret ending read before, and the highest degree reached with a perfume.
+    {{"both routes at their maximum",
+      {"mypage_button_story_", kTapOn, "parameter_up_by_item", "story_button_use_item", "shop_item_button_use", kOk,
+       kAnnouncements},
+      Screen::BothFavorableMax},
+     Start::Launch,
+     {{"story", {{"step", "secret-end"}, {"route", "a"}, {"memories", {{"1", {{"endings", {"b3"}}}}}}}},
+      {"profile", {{"loveA", 95}, {"loveB", 95}}},
+      {"items", {{"counts", {{"41", 1}}}}}}},
     // As a regular player: at the beauty gate of her partner's story in the event, 300 short of it.
     {{"event beauty gate's entry", byEventHome({"mypage_button_story_"}), Screen::ScenarioEventStoryEntryParameterCheck,
       kTapPulses},
@@ -272,13 +307,73 @@ const Elsewhere kElsewhere[] = {
      eventStoryAt("avatar-gate"),
      kTapOn},
     {{"event avatar gate", {kTapOn}, Screen::ScenarioEventStoryAvatarCheck}, Start::Here},
+    // The gate's dress, bought with points in the fitting room and worn.
+    {{"event avatar gate passed",
+      {"shop_avatar_button_purchase_by_point", "shop_avatar_button_point", "wear_clothes", "物語の続きへ"},
+      Screen::ScenarioEventStoryAvatarCheckClearPerformance,
+      kTapPulses},
+     Start::Here,
+     {},
+     kTapOn},
+    {{"event ticket end", {kTapOn, kReadStory}, Screen::ScenarioEventStoryTicketEnd}, Start::Here},
     {{"event turning point", byEventHome({"mypage_button_story_"}), Screen::ScenarioEventStoryTurningPoint},
      Start::Launch,
      eventStoryAt("turning-point", 1999, 3000)},
+    {{"event END",
+      {"スウィートEND\nルート開始", "このエンドに進む", kReadStory},
+      Screen::ScenarioEventStoryRouteEnd,
+      "petals fall from its lit badge"},
+     Start::Here},
+    // Medals spent on the event's gacha, whose third draw hits a rare piece and earns the first count bonus.
+    {{"an event gacha draw's production", {"banner_3", "button_5001"}, Screen::GachaProduction, kTapPulses},
+     Start::Launch,
+     {{"items", {{"counts", {{"33", 5}}}}},
+      {"eventGacha", {{"draws", {{5001, 2}}}, {"pieces", {{5001, {500101, 500102}}}}, {"queued", {500106}}}}},
+     kTapOn},
+    {{"what an event gacha draw gave", {kTapOn}, Screen::EventGachaResult, "the gifts on its rows bob"}, Start::Here},
+    // Entered without a partner: the entry story plays over the choice on this phone's first visit.
+    {{"event partner choice", byEventHome({kReadStory}), Screen::ScenarioEventEntryCharacterSelect},
+     Start::Launch,
+     {{"scenarioEvents", {{"entries", {{{"eventId", 1}, {"enteredAt", 0}, {"partner", -1}}}}}}}},
     // Last, since the player leaves the event for it.
     {{"event entry", kToEventHome, Screen::ScenarioEventEntry},
      Start::Launch,
      {{"scenarioEvents", {{"entries", Json::array()}}}, {"eventStory", nullptr}}},
+};
+
+/// Screens that only a new player's account reaches: the steps of her lessons, and the tutorial's gacha once they are
+/// behind her and the story has opened the gacha.
+const Elsewhere kNewAccount[] = {
+    {{"tutorial make-up", {}, Screen::DefaultAvatarsChange, "its page arrow nudges"},
+     Start::Resume,
+     {{"story", {{"step", "make-up"}}}}},
+    {{"first partner", {}, Screen::EnterCharacterSelect, kTapPulses},
+     Start::Resume,
+     {{"story", {{"step", "first-partner"}}}},
+     kTapOn},
+    {{"tutorial gacha", {"mypage_button_gacha"}, Screen::GachaTutorial},
+     Start::Launch,
+     {{"story", {{"step", "2-1"}}},
+      {"profile", {{"isTutorialFinished", true}, {"nickname", "ロゼ"}, {"partner", 1}}},
+      {"newcomer", {{"achieved", {1, 2, 3, 4, 6, 7, 8, 9}}}}}},
+    {{"tutorial gacha's result",
+      {"gacha_tutorial_button_play", kReadStory, kAnywhere, kTapOn},
+      Screen::GachaTutorialResult},
+     Start::Here},
+    // Dressed in what it gave, she goes on to the gacha that the story opened, whose opening is a production.
+    {{"the gacha's opening",
+      {"avatar_button_change", kOk, kOk, "gacha_tutorial_button_gacha"},
+      Screen::GachaUnlockProduction,
+      kTapPulses},
+     Start::Here,
+     {},
+     kTapOn},
+};
+
+/// Screens that never wait for the player, and why.
+constexpr std::pair<const char*, const char*> kNeverWaiting[] = {
+    {"the start-up load", "it goes on by itself"},
+    {"the event's router", "it gives way at once to the event's entry, choice or home"},
 };
 
 void report(const std::string& what, double measured, double budget, const char* unit) {
@@ -303,6 +398,10 @@ public:
     void measureWaitingScreens();
     void measureGachaProduction();
     void measureEventGachaProduction();
+    /// Measures the screens that only a new player's account reaches, on a server of its own.
+    void measureWaitingNewAccount();
+
+    explicit Meter(const char* preset = "regular") : server_(preset) {}
 
     /// Only the waiting screens whose name holds this are measured.
     std::string screens;
@@ -321,21 +420,26 @@ private:
     int backToMyPage(const char* towards);
     /// Taps each button in turn, through the guides that they lead to.
     void walk(const std::vector<const char*>& way);
+    /// Taps through the story on screen, answering its questions, until it has gone.
+    void readStory();
+    /// Closes the popups with which a screen announces what it gave, one after another.
+    void closeAnnouncements();
     /// Goes to the screen from where it starts, and waits there until it waits for the player.
     void arrive(const Elsewhere& elsewhere);
-    /// Measures the screens that the round trips from My Page do not reach.
-    void measureWaitingElsewhere();
+    /// Measures these screens, reached otherwise than by the round trips from My Page, in turn.
+    void measureWaitingElsewhere(std::span<const Elsewhere> rows);
     /// Relaunches on an account whose screens greet the player with no first visit's guide that leads elsewhere.
     void prepareWaitingScreens();
-    /// So that the gacha's button leads to the gacha, past the guide of a first visit.
-    void markGachaVisited();
+    /// So that the gacha's button leads to the gacha, past the guide of a first visit, and the mini game's top waits
+    /// for the player rather than its first visit's guide leading on into a lesson.
+    void markFirstVisitsMade();
     /// What the whole program costs while the screen waits for the player, as a share of a core.
     void reportWaiting(const std::string& name, double budget);
     void reportWaitingStory(const std::string& name, int pages);
     bool wanted(const std::string& name) const { return name.find(screens) != std::string::npos; }
 
     test::TempFolder folder_;
-    Server server_{"regular"};
+    Server server_;
     Player player_{server_};
 };
 
@@ -417,12 +521,43 @@ void Meter::walk(const std::vector<const char*>& way) {
             player_.command(button);
         } else if (*button == '\0') {
             player_.tapScreen();
+        } else if (button == std::string_view(kReadStory)) {
+            readStory();
+        } else if (button == std::string_view(kAnnouncements)) {
+            closeAnnouncements();
         } else {
             player_.tap(button);
         }
         player_.step(1);
         player_.hearGuide();
     }
+}
+
+void Meter::closeAnnouncements() {
+    // Each waits for its OK once it has opened, and the next may take its place at once.
+    constexpr int kMost = 10;
+    for (int shown = 0; player_.popups() > 0; ++shown) {
+        if (shown == kMost) throw std::runtime_error("announcements without end" + player_.describeScreen());
+        player_.settle();
+        const auto ok = std::ranges::find_if(kOks, [this](const char* button) { return player_.sees(button); });
+        ok != std::end(kOks) ? player_.tap(*ok) : player_.back();
+        player_.step(1);
+    }
+}
+
+void Meter::readStory() {
+    constexpr double kLongestStory = 600;
+    player_.waitFor(Screen::Story);
+    player_.waitUntil(
+        "the end of the story",
+        [this] {
+            if (player_.screen() != Screen::Story) return true;
+            const auto way = std::ranges::find_if(kWaysOn, [this](const char* button) { return player_.sees(button); });
+            way != std::end(kWaysOn) ? player_.tap(*way) : player_.tapScreen();
+            player_.step(0.5);
+            return false;
+        },
+        kLongestStory);
 }
 
 int Meter::reach(const Waiting& waiting) {
@@ -449,6 +584,11 @@ void Meter::arrive(const Elsewhere& elsewhere) {
             player_.launch();
             player_.waitFor("top_button_start");
             break;
+        case Start::Resume:
+            if (player_.isRunning()) player_.kill();
+            server_.patch(elsewhere.data);
+            player_.start();
+            break;
         case Start::Here: break;
         case Start::Console:
             backToMyPage(waiting.name);
@@ -460,10 +600,7 @@ void Meter::arrive(const Elsewhere& elsewhere) {
     if (elsewhere.ready) player_.waitFor(elsewhere.ready);
     player_.hearGuide();
     // What a screen announces as it comes (a draw's gains) waits for its OK.
-    for (int open = player_.popups(); open > 0; open = player_.popups()) {
-        player_.sees(kOk) ? player_.tap(kOk) : player_.back();
-        player_.waitUntil("a popup to close", [&] { return player_.popups() < open; });
-    }
+    closeAnnouncements();
     if (!elsewhere.butlerStays) dismissHints();
 }
 
@@ -570,6 +707,11 @@ void Meter::reportWaiting(const std::string& name, double budget) {
     if (!wanted(name)) return;
     std::this_thread::sleep_for(kSettling);
     report(name + ", share of a core", shareOfCore(player_.process(), kWatched), budget, "%");
+    // With REVUDA_SHOTS, two shots a little apart show whether anything moves.
+    constexpr auto kApart = std::chrono::milliseconds(400);
+    player_.shot(name);
+    std::this_thread::sleep_for(kApart);
+    player_.shot(name + ", later");
 }
 
 /// Reads so many pages, and reports the most that one of them cost while it waited for a tap.
@@ -590,17 +732,18 @@ void Meter::reportWaitingStory(const std::string& name, int pages) {
     report(name + ", share of a core", worst, kWaitingShare, "%");
 }
 
-void Meter::markGachaVisited() {
+void Meter::markFirstVisitsMade() {
     const std::filesystem::path path = player_.dataFolder() / "settings.json";
     Json settings = Json::object();
     if (std::ifstream file(path); file) settings = Json::parse(file);
     settings["gacha_first_access"] = true;
+    settings["minigame_top_first_access"] = true;
     std::ofstream(path) << settings;
 }
 
 void Meter::prepareWaitingScreens() {
     if (player_.isRunning()) player_.kill();
-    markGachaVisited();
+    markFirstVisitsMade();
     // The event's opening flash has been seen on this account before, and the newcomer's missions are behind the
     // player, so that no screen's first use greets her back at My Page.
     server_.patch({{"entryFlashes", {{"read", {1, 2, 3}}}}, {"newcomer", {{"achieved", {1, 2, 3, 4, 6, 7, 8, 9}}}}});
@@ -635,7 +778,7 @@ void Meter::measureWaitingScreens() {
         reach(waiting);
         reportWaiting(waiting.title(), waiting.budget());
     }
-    measureWaitingElsewhere();
+    measureWaitingElsewhere(kElsewhere);
     // The last of them has no way back to My Page.
     player_.kill();
     player_.goHome();
@@ -646,17 +789,30 @@ void Meter::measureWaitingScreens() {
     player_.open(Screen::Story, {{"chapter_id", 120}, {"ticket_id", 12003}, {"story_type", 4}, {"will_pop_layer", 1}});
     reportWaitingStory("the story waiting (petals)", 2);
     player_.kill();
+    Meter newcomer("new");
+    newcomer.screens = screens;
+    newcomer.measureWaitingNewAccount();
+    for (const auto& [name, why] : kNeverWaiting) std::printf("%-48s not measured: %s\n", name, why);
 }
 
-void Meter::measureWaitingElsewhere() {
-    for (const Elsewhere& elsewhere : kElsewhere) {
-        const Waiting& waiting = elsewhere.waiting;
-        // A screen on the way on from one measured is reached also when that one is not.
-        const auto next = std::next(&elsewhere);
-        const bool leadsOn = next != std::end(kElsewhere) && next->start == Start::Here;
-        if (!wanted(waiting.title()) && !(leadsOn && wanted(next->waiting.title()))) continue;
-        arrive(elsewhere);
-        reportWaiting(waiting.title(), waiting.budget());
+void Meter::measureWaitingNewAccount() {
+    player_.setWindowed(true);
+    measureWaitingElsewhere(kNewAccount);
+    player_.kill();
+}
+
+void Meter::measureWaitingElsewhere(std::span<const Elsewhere> rows) {
+    // A screen is reached also when one measured lies on the way on from it.
+    const auto leadsToWanted = [&](std::span<const Elsewhere>::iterator from) {
+        for (auto on = from; on != rows.end() && (on == from || on->start == Start::Here); ++on) {
+            if (wanted(on->waiting.title())) return true;
+        }
+        return false;
+    };
+    for (auto elsewhere = rows.begin(); elsewhere != rows.end(); ++elsewhere) {
+        if (!leadsToWanted(elsewhere)) continue;
+        arrive(*elsewhere);
+        reportWaiting(elsewhere->waiting.title(), elsewhere->waiting.budget());
     }
 }
 
