@@ -98,7 +98,7 @@ const std::vector<ComposedPath> kComposedPaths = {
      {"on|off"}},
     {"shop/item/shop_item_button_%d.png", "Layers/Item/LayerItemBoxTop.cpp", {"*"}},
     {"shop/item/shop_item_button_%d.png", "Layers/Shop/LayerItemShop.cpp", {"*"}},
-    {"shop/item/shop_item_button_%s.png", "Layers/Item/UseItemResultPopup.cpp", {"setButtonImage#1"}},
+    {"shop/item/shop_item_button_%s.png", "Layers/Item/UseItemResultPopup.cpp", {"resultButton#1"}},
     {"chara/thumbnail/mailbox/character_mailbox_background_mail_%d.png",
      "Layers/Mail/MailCell.cpp",
      {"letter/json/letter.json:chara_mst_id"}},

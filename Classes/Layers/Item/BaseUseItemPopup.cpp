@@ -1,9 +1,11 @@
 #include "Layers/Item/BaseUseItemPopup.h"
 
+#include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/FavorableStatusBar.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Campaign/CampaignItemUsePopup.h"
 #include "Layers/Item/ItemPopupParts.h"
+#include "Layers/Item/UseItemResultPopup.h"
 #include "Models/Campaign/CampaignModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
@@ -98,6 +100,8 @@ void BaseUseItemPopup::onExit() {
 }
 
 void BaseUseItemPopup::didTapUseButton() {
+    // The result opens in the frame that stores the answer, so its pictures are decoded meanwhile.
+    BaseSprite::prefetch(UseItemResultPopup::picturesOf(*use_));
     sendBatch(this, use_->makeBatch(),
               {.done = [this] { didUseItem(); },
                .intercept = [this](RequestError* error) { return error && explainRefusal(*error); }});

@@ -3,6 +3,7 @@
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/FavorableStatusBar.h"
 #include "BaseClasses/Tags.h"
+#include "BaseClasses/UIGenerator.h"
 #include "Layers/Item/ItemPopupManager.h"
 #include "Layers/Item/ItemPopupParts.h"
 #include "Layers/Shell/SceneMain.h"
@@ -35,15 +36,45 @@ void openEventMiniGame() {
     if (scene && eventId) scene->pushLayer(LayerType::ScenarioEventMiniGame, {{"scenario_event_id", *eventId}});
 }
 
+std::string resultButton(const char* name) {
+    return engine::format("shop/item/shop_item_button_%s.png", name);
+}
+
+/// Which of the popups tells of a use.
+enum class Result { Favorable, Fever, StaminaInMiniGame, Normal };
+
+Result resultOf(const ItemUse& use) {
+    if (use.isQueenDegree()) return Result::Favorable;
+    if (use.type == Type::Other) return Result::Fever;
+    if (use.isStamina() && use.type != Type::Stamina) return Result::StaminaInMiniGame;
+    return Result::Normal;
+}
+
 }  // namespace
 
 bool UseItemResultPopup::init() {
-    if (use_.isQueenDegree()) return makeDidUseFavorableItemPopup();
-    if (use_.type == Type::Other) {
-        return build<box::DidUseFeverItemPopup>({use_.item->getName()});
+    switch (resultOf(use_)) {
+        case Result::Favorable: return makeDidUseFavorableItemPopup();
+        case Result::Fever: return build<box::DidUseFeverItemPopup>({use_.item->getName()});
+        case Result::StaminaInMiniGame: return makeDidUseStaminaRecoveryItemFromMiniGamePopup();
+        case Result::Normal: return makeDidUseNormalItemPopup();
     }
-    if (use_.isStamina() && use_.type != Type::Stamina) return makeDidUseStaminaRecoveryItemFromMiniGamePopup();
-    return makeDidUseNormalItemPopup();
+    return false;
+}
+
+std::vector<std::string> UseItemResultPopup::picturesOf(const ItemUse& use) {
+    const auto layout = [&] {
+        switch (resultOf(use)) {
+            case Result::Favorable: return box::DidUseFavorableItem::kPath;
+            case Result::Fever: return box::DidUseFeverItemPopup::kPath;
+            case Result::StaminaInMiniGame: return box::DidUseStaminaRecoveryItemPopup::kPath;
+            case Result::Normal: break;
+        }
+        return box::DidUseItemPopup::kPath;
+    };
+    std::vector<std::string> pictures = UIGenerator::picturesNamedIn(layout());
+    if (std::string button = buttonPicture(use); !button.empty()) pictures.push_back(std::move(button));
+    return pictures;
 }
 
 template <class Layout>
@@ -59,20 +90,30 @@ VariantList UseItemResultPopup::describeChange() const {
             use_.type == Type::StoryTicket ? "物語の続きが読めるようになったよ！" : ""};
 }
 
+std::string UseItemResultPopup::buttonPicture(const ItemUse& use) {
+    const Result result = resultOf(use);
+    if (result == Result::Favorable || result == Result::Fever) return {};
+    if (result == Result::StaminaInMiniGame) {
+        return use.type == Type::StaminaFromEventMiniGame ? resultButton("back_makeup") : "";
+    }
+    switch (use.type) {
+        case Type::StoryTicket: return resultButton("read_story");
+        case Type::Stamina: return resultButton("training");
+        case Type::GachaPoint: return resultButton("gacha");
+        default: return {};
+    }
+}
+
 bool UseItemResultPopup::makeDidUseNormalItemPopup() {
     if (!build<box::DidUseItemPopup>(describeChange())) return false;
-    switch (use_.type) {
-        case Type::StoryTicket: setButtonImage("read_story"); break;
-        case Type::Stamina: setButtonImage("training"); break;
-        case Type::GachaPoint: setButtonImage("gacha"); break;
-        default: hideCloseButton();
-    }
+    const std::string button = buttonPicture(use_);
+    button.empty() ? hideCloseButton() : setButtonImage(button);
     return true;
 }
 
 bool UseItemResultPopup::makeDidUseStaminaRecoveryItemFromMiniGamePopup() {
     if (!build<box::DidUseStaminaRecoveryItemPopup>(describeChange())) return false;
-    if (use_.type == Type::StaminaFromEventMiniGame) setButtonImage("back_makeup");
+    if (const std::string button = buttonPicture(use_); !button.empty()) setButtonImage(button);
     closeOnTap(box::DidUseStaminaRecoveryItemPopup::kBuyMore,
                [this] { ItemPopupManager::getInstance()->showPurchaseItemFlow(buyMoreType_, useDelegate_); });
     return true;
@@ -91,8 +132,7 @@ bool UseItemResultPopup::makeDidUseFavorableItemPopup() {
     return true;
 }
 
-void UseItemResultPopup::setButtonImage(const std::string& name) {
-    const std::string path = "shop/item/shop_item_button_" + name + ".png";
+void UseItemResultPopup::setButtonImage(const std::string& path) {
     if (auto* button = findByTag<KRTButton>(this, kResultButton)) button->changeSprite(path, path, "");
 }
 

@@ -13,6 +13,10 @@ public:
         : use_(std::move(use)), useDelegate_(delegate), buyMoreType_(buyMoreType) {}
 
     bool init() override;
+    /// The pictures of the popup for `use`, for decoding while the use is on its way.
+    static std::vector<std::string> picturesOf(const ItemUse& use);
+    /// The picture of the button that it ends with, when that is not its layout's own; empty if none.
+    static std::string buttonPicture(const ItemUse& use);
 
 private:
     template <class Layout>
@@ -21,7 +25,7 @@ private:
     bool makeDidUseNormalItemPopup();
     bool makeDidUseStaminaRecoveryItemFromMiniGamePopup();
     bool makeDidUseFavorableItemPopup();
-    void setButtonImage(const std::string& name);
+    void setButtonImage(const std::string& path);
     void didTapUseCompleteFirstBtn();
 
     ItemUse use_;
