@@ -54,16 +54,6 @@ bool exists(const std::string& fullPath) {
     return access(fullPath.c_str(), F_OK) == 0;
 }
 
-std::vector<std::string> searchOrder() {
-    std::vector<std::string> order{FileUtils::getWritablePath()};
-    const std::lock_guard lock(folders().mutex);
-    for (const std::string& path : folders().searchPaths) {
-        order.push_back(isAbsolute(path) ? path : folders().assets + path);
-    }
-    order.push_back(folders().assets);
-    return order;
-}
-
 template <class Buffer>
 Buffer readWhole(const std::string& path) {
     const std::string fullPath = FileUtils::fullPathForFilename(path);
@@ -144,10 +134,20 @@ std::pair<std::string, float> FileUtils::findDensePicture(const std::string& pat
     return exists(fullPath) ? std::pair(fullPath, set.density) : std::pair(std::string(), 1.0f);
 }
 
+std::vector<std::string> FileUtils::searchFolders() {
+    std::vector<std::string> order{getWritablePath()};
+    const std::lock_guard lock(folders().mutex);
+    for (const std::string& path : folders().searchPaths) {
+        order.push_back(isAbsolute(path) ? path : folders().assets + path);
+    }
+    order.push_back(folders().assets);
+    return order;
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& path) {
     if (path.empty()) return {};
     if (isAbsolute(path)) return exists(path) ? path : "";
-    for (const std::string& folder : searchOrder()) {
+    for (const std::string& folder : searchFolders()) {
         if (exists(folder + path)) return folder + path;
     }
     return {};

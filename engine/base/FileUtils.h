@@ -35,6 +35,8 @@ public:
     /// its density; an empty path when the screen is less dense or the set lacks the picture.
     static std::pair<std::string, float> findDensePicture(const std::string& path, float pixelScale);
 
+    /// Where a relative path is looked for, in that order.
+    static std::vector<std::string> searchFolders();
     /// Empty when there is no such file or folder.
     static std::string fullPathForFilename(const std::string& path);
     /// True for folders too.

@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+
 #include "engine/actions/Scheduler.h"
 #include "engine/base/BackgroundQueue.h"
 #include "engine/render/Graphics.h"
@@ -31,8 +33,15 @@ TextureCache::TextureCache() = default;
 TextureCache::~TextureCache() = default;
 
 Texture* TextureCache::getTextureForKey(const std::string& key) const {
-    auto found = textures_.find(key);
-    if (found == textures_.end()) found = textures_.find(FileUtils::fullPathForFilename(key));
+    if (const auto found = textures_.find(key); found != textures_.end()) return found->second.get();
+    // A file may be cached under its full path too, which is that of the first folder that has it. The folders are
+    // asked only when the picture is cached under one of them, so that a picture not yet cached, as most that are
+    // asked for are, costs no look at the disk.
+    if (key.empty() || key.starts_with('/')) return nullptr;
+    const std::vector<std::string> folders = FileUtils::searchFolders();
+    if (std::ranges::none_of(folders, [&](const std::string& folder) { return textures_.contains(folder + key); }))
+        return nullptr;
+    const auto found = textures_.find(FileUtils::fullPathForFilename(key));
     return found == textures_.end() ? nullptr : found->second.get();
 }
 

@@ -281,6 +281,20 @@ TEST_F(Loading, TheCacheSharesTexturesAndPurgesOnlyUnusedOnes) {
     EXPECT_EQ(pixelAt({0, 0}), color::kWhite);
 }
 
+TEST_F(Loading, APictureCachedUnderItsFullPathIsFoundByItsOwnUnlessAnEarlierFolderHasTheFile) {
+    const std::string shipped = FileUtils::getDataPath() + "shipped/";
+    FileUtils::setAssetsPath(shipped);
+    TextureCache* cache = TextureCache::getInstance();
+    Texture* texture = cache->addImage(writePicture(shipped + "a.png", 2, 2));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(cache->getTextureForKey("a.png"), texture);
+    EXPECT_EQ(cache->getTextureForKey("b.png"), nullptr);
+    // Downloaded, the file of the writable folder is the one that the path names, and it is not cached yet.
+    writePicture(FileUtils::getWritablePath() + "a.png", 1, 1);
+    EXPECT_EQ(cache->getTextureForKey("a.png"), nullptr);
+    EXPECT_EQ(cache->getTextureForKey(shipped + "a.png"), texture);
+}
+
 TEST_F(Loading, AKeptPictureOutlivesThePurgesUntilAllTexturesGo) {
     TextureCache* cache = TextureCache::getInstance();
     cache->keep("early");
