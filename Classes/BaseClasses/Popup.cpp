@@ -11,6 +11,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "layouts/common/common.h"
 
 namespace act = engine::act;
@@ -311,6 +312,13 @@ void Popup::onExit() {
     // Taken off the scene in mid-animation, the popup would never reach the step that opens the gate.
     if (holdsGate_) setGateClosed(false);
     BaseLayer::onExit();
+}
+
+void Popup::drawTree(engine::Renderer& renderer, const engine::Transform& toWorld) {
+    // The frame that opens it shows its body as a flat line, and its clipped parts, such as a list, not at all: their
+    // text is rasterised in this frame, as the rest is, rather than in the first frame of the opening.
+    if (background_ && !isClosing_ && background_->getScaleY() == 0) engine::Label::rasteriseGlyphsUnder(*background_);
+    BaseLayer::drawTree(renderer, toWorld);
 }
 
 void Popup::setGateClosed(bool isClosed) {

@@ -108,6 +108,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    void drawTree(engine::Renderer& renderer, const engine::Transform& toWorld) override;
     void JSONChangedCallback(const VariantMap& layout) override;
 
 protected:

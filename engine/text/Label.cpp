@@ -42,6 +42,11 @@ std::u32string decode(const std::string& text) {
     return characters;
 }
 
+/// A letter's glyph in a font at a pixel scale, rasterised unless the atlas has it.
+GlyphAtlas::Glyph glyphOf(const Font* font, const TTFConfig& config, char32_t character, float outline, float scale) {
+    return GlyphAtlas::getInstance().find({font, character, config.fontSize * scale, outline * scale});
+}
+
 /// Not inside a Latin word, nor before the punctuation that may not start a line.
 bool mayBreakBetween(char32_t before, char32_t after) {
     const auto isLatin = [](char32_t c) { return c > ' ' && c < 0x7F; };
@@ -179,11 +184,15 @@ void Label::enableOutline(Color4B color, int size) {
     if (size > 0) config_.outlineSize = size;
 }
 
-void Label::prepareGlyphsUnder(const Node& root) {
-    if (const auto* label = dynamic_cast<const Label*>(&root)) label->prepareGlyphs();
+void Label::forEachShownUnder(const Node& root, void (Label::*act)() const) {
+    if (const auto* label = dynamic_cast<const Label*>(&root)) (label->*act)();
     for (const RefPtr<Node>& child : root.getChildren()) {
-        if (child->isVisible()) prepareGlyphsUnder(*child);
+        if (child->isVisible()) forEachShownUnder(*child, act);
     }
+}
+
+void Label::prepareGlyphsUnder(const Node& root) {
+    forEachShownUnder(root, &Label::prepareGlyphs);
 }
 
 void Label::prepareGlyphs() const {
@@ -195,6 +204,21 @@ void Label::prepareGlyphs() const {
     if (config_.outlineSize > 0)
         glyphs.prepare(font_.get(), characters, config_.fontSize * scale, config_.outlineSize * scale);
     glyphs.prepare(font_.get(), characters, config_.fontSize * scale, 0);
+}
+
+void Label::rasteriseGlyphsUnder(const Node& root) {
+    forEachShownUnder(root, &Label::rasteriseGlyphs);
+}
+
+void Label::rasteriseGlyphs() const {
+    const float scale = Director::getInstance()->getPixelScale();
+    if (!font_ || text_.empty() || !(scale > 0) || isDrawn_) return;
+    Typeset& typeset = layOut();
+    for (const auto& [character, pen] : typeset.letters) {
+        if (config_.outlineSize > 0) glyphOf(font_.get(), config_, character, config_.outlineSize, scale);
+        glyphOf(font_.get(), config_, character, 0, scale);
+    }
+    typeset.scaleLookedUp = scale;
 }
 
 void Label::setHorizontalAlignment(TextHAlignment alignment) {
@@ -295,8 +319,7 @@ void Label::draw(Renderer& renderer, const Transform& toWorld) {
 
     const auto drawLetters = [&](Color4B color, float outline) {
         for (const auto& [character, pen] : typeset.letters) {
-            const auto glyph =
-                GlyphAtlas::getInstance().find({font_.get(), character, config_.fontSize * scale, outline * scale});
+            const auto glyph = glyphOf(font_.get(), config_, character, outline, scale);
             if (!glyph.texture) continue;
             const Size size = glyph.source.size / scale;
             const Vec2 place = snaps ? renderer.snapToPixel(origin + pen) - origin : pen;

@@ -26,6 +26,10 @@ public:
     /// Asks ahead for the glyphs of `root`, if a label, and of the labels under it that will show once it does, though
     /// it may be hidden still, so that a view built out of sight draws its text a frame later without rasterising it.
     static void prepareGlyphsUnder(const Node& root);
+    /// Rasterises now the glyphs of `root`, if a label, and of the visible labels under it, so that a view that cannot
+    /// show in this frame, as one opening from a flat line whose clipped parts are not even visited, draws its text in
+    /// the next without rasterising it.
+    static void rasteriseGlyphsUnder(const Node& root);
     Label();
     ~Label() override;
 
@@ -78,6 +82,9 @@ private:
     /// scene: one that only measures a text is never drawn. Labels ask only when a view built out of sight asks for
     /// them, since rasterising ahead on another thread leaves the heap larger, and reading the story has no room.
     void prepareGlyphs() const;
+    void rasteriseGlyphs() const;
+    /// Runs `act` on `root`, if a label, and on the labels under it that show once it does.
+    static void forEachShownUnder(const Node& root, void (Label::*act)() const);
 
     std::shared_ptr<Font> font_;
     TTFConfig config_;

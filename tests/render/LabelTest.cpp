@@ -140,6 +140,24 @@ TEST_F(Labels, OutOfTheClipAddNothingAndPartlyInAddAllTheyWouldHave) {
     EXPECT_LT(shown, places - 20);
 }
 
+TEST_F(Labels, UnderAClipThatLetsNothingThroughHaveTheirGlyphsMadeOnlyWhenAsked) {
+    GlyphAtlas& glyphs = GlyphAtlas::getInstance();
+    const auto forgetAll = [&] { return glyphs.forgetUndrawn() + glyphs.forgetUndrawn(); };
+    ClippingRectNode* flat = show(ClippingRectNode::create({200, 0}), {100, 100});
+    flat->addChild(Label::createWithTTF(font(30), "薔薇の庭"));
+    Label* hidden = Label::createWithTTF(font(30), "秘密");
+    hidden->setVisible(false);
+    flat->addChild(hidden);
+    forgetAll();
+    runtime().record(1);
+    EXPECT_EQ(forgetAll(), 0u);
+
+    Label::rasteriseGlyphsUnder(*flat);
+    // All four letters of the shown text, as drawn in this frame, and none of the hidden one.
+    EXPECT_EQ(glyphs.forgetUndrawn(), 0u);
+    EXPECT_EQ(glyphs.forgetUndrawn(), 4u);
+}
+
 TEST_F(Labels, GlyphsRasterisedAheadOnOtherThreadsAreThoseOfTheMainThread) {
     const std::shared_ptr<Font> face = Font::load(font().fontFilePath);
     const std::u32string text = U"薔薇の王宮へようこそ、MAX 250!";
