@@ -1,5 +1,6 @@
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Popup.h"
+#include "Layers/Character/CharacterUnit.h"
 #include "Layers/Character/LayerCharacterList.h"
 #include "Layers/MyPage/LayerMyPage.h"
 #include "Layers/Progress/PopupProgress.h"
@@ -160,6 +161,30 @@ TEST_F(Stack, TheLargePicturesDecodedAheadOfAScreenAreOnesThatItShows) {
         step(1);
         // Once the change has ended, the cache keeps only what the screen holds.
         for (const std::string& picture : pictures)
+            EXPECT_TRUE(engine::TextureCache::getInstance()->getTextureForKey(picture)) << picture;
+    }
+}
+
+TEST_F(Stack, TheCharacterListDressesEveryUnitOutOfSightWithThePicturesDecodedForIt) {
+    const std::string characters = R"({"chara_list": [{"chara_mst_id": 1}, {"chara_mst_id": 2}, {"chara_mst_id": 3},
+        {"chara_mst_id": 4}, {"chara_mst_id": 5}, {"chara_mst_id": 6}, {"chara_mst_id": 7}]})";
+    world.answer("selectableChara", characters);
+    serve(R"({"selectableChara": )" + characters + "}");
+    shell()->replaceLayerAsRootLayer(CharacterList, {}, false);
+    ASSERT_THAT(stack(), ElementsAre(CharacterList));
+    std::vector<const CharacterUnit*> units;
+    const auto collect = [&](const auto& self, const engine::Node& node) -> void {
+        if (const auto* unit = dynamic_cast<const CharacterUnit*>(&node)) units.push_back(unit);
+        for (const auto& child : node.getChildren()) self(self, *child);
+    };
+    collect(collect, *shell()->getCurrentMainLayer());
+    ASSERT_THAT(units, SizeIs(testing::Gt(4)));
+    step(1);
+    for (const CharacterUnit* unit : units) EXPECT_TRUE(unit->isDressed());
+    // The pictures came decoded from the worker, and stay while the units hold them.
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+    for (const CharacterUnit* unit : units) {
+        for (const std::string& picture : unit->getPicturePaths())
             EXPECT_TRUE(engine::TextureCache::getInstance()->getTextureForKey(picture)) << picture;
     }
 }

@@ -29,6 +29,7 @@ public:
     void dressIfNear();
     /// Makes the pictures, unless it has them.
     void dress();
+    bool isDressed() const { return isDressed_; }
 
 private:
     void touchBeganEffect() override;

@@ -19,6 +19,7 @@ constexpr float kZigZag = 30;
 /// Where the strip stands at first, so that the middle unit shows.
 constexpr float kFirstOffset = -kStripWidth / 2 + 325;
 constexpr char kBackground[] = "chara/thumbnail/list/character_list_background.png";
+constexpr char kDressInTurn[] = "dressInTurn";
 
 float unitX(int index) {
     return kUnitPitch * static_cast<float>(index) + kViewWidth / 2;
@@ -88,9 +89,21 @@ void LayerCharacterList::drawCharacterScrollView() {
     // they come near before that.
     for (CharacterUnit* unit : units) unit->dressIfNear();
     // The units are the screen's, and `done` runs only while the screen is there.
-    prefetchPictures(std::move(pictures), [units] {
-        for (CharacterUnit* unit : units) unit->dress();
-    });
+    prefetchPictures(pictures, [this, units, pictures] { dressInTurn(units, pictures); });
+}
+
+void LayerCharacterList::dressInTurn(std::vector<CharacterUnit*> units, const std::vector<std::string>& pictures) {
+    std::erase_if(units, [](const CharacterUnit* unit) { return unit->isDressed(); });
+    if (units.empty()) return;
+    // One a frame, so that no frame makes the sparkles of every unit out of sight; a unit that comes near before its
+    // turn dresses itself. Their pictures are held meanwhile, so that the end of the change does not let them go.
+    schedule(
+        kDressInTurn, 0,
+        [this, units = std::move(units), held = BaseSprite::cached(pictures), next = std::size_t{0}](float) mutable {
+            while (next < units.size() && units[next]->isDressed()) ++next;
+            if (next < units.size()) units[next++]->dress();
+            if (next == units.size()) unschedule(kDressInTurn);
+        });
 }
 
 void LayerCharacterList::onCharacterClickEnd(CharacterUnit* unit) {

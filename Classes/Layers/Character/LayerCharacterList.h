@@ -27,6 +27,8 @@ public:
 
 private:
     void drawCharacterScrollView();
+    /// Dresses the units that are not dressed yet, one a frame, once their pictures are decoded.
+    void dressInTurn(std::vector<CharacterUnit*> units, const std::vector<std::string>& pictures);
 
     void onCharacterClickEnd(CharacterUnit* unit);
     void runReplaceLayer();
