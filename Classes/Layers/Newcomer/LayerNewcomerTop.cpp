@@ -48,12 +48,11 @@ bool needsIntroduction() {
 }
 
 /// The mission of a cell of the board, counted from 1; none for the free cell in the middle.
-const NewcomerModel* missionAt(int order) {
-    return order == kFreeCell ? nullptr : missions()->getNewcomerModelByOrderNo(order);
+const NewcomerModel* missionAt(const NewcomerModelManager::Missions& board, int order) {
+    return order == kFreeCell ? nullptr : NewcomerModelManager::missionAtOrder(board, order);
 }
 
-std::string cellPicture(int order, bool isComplete) {
-    const NewcomerModel* mission = missionAt(order);
+std::string cellPicture(const NewcomerModel* mission, int order, bool isComplete) {
     const bool isOpen = mission && !mission->getIsAchieve();
     const char* state = isComplete ? "disabled_" : isOpen ? "" : "clear_";
     return engine::format("newcomer/bingo/newcomer_bingo_%s%d.png", state, order);
@@ -74,8 +73,10 @@ void addTapHint(Node* cell) {
 
 std::vector<std::string> LayerNewcomerTop::picturesAtOpen() {
     std::vector<std::string> pictures = {kTitle, kTapPicture, kNoticeButton, kClearBonusButton};
-    const bool isComplete = missions()->isComplete();
-    for (int order = 1; order <= kCells; ++order) pictures.push_back(cellPicture(order, isComplete));
+    const NewcomerModelManager::Missions board = missions()->getNewcomerModelMap();
+    const bool isComplete = NewcomerModelManager::isComplete(board);
+    for (int order = 1; order <= kCells; ++order)
+        pictures.push_back(cellPicture(missionAt(board, order), order, isComplete));
     if (saleOnOffer()) {
         pictures.push_back(kSaleCharacter);
         std::ranges::move(UIGenerator::picturesNamedIn(layout::newcomer::NewcomerSaleBalloon::kPath),
@@ -105,9 +106,10 @@ void LayerNewcomerTop::initWithView() {
     timeLimit_->setPosition(content.midX(), titleBottom + 12);
     addChild(timeLimit_);
 
-    const bool isComplete = missions()->isComplete();
+    const NewcomerModelManager::Missions board = missions()->getNewcomerModelMap();
+    const bool isComplete = NewcomerModelManager::isComplete(board);
     for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) addCell(row, column, titleBottom - 80, isComplete);
+        for (int column = 0; column < 3; ++column) addCell(board, row, column, titleBottom - 80, isComplete);
     }
     constexpr float kBoardBelowFirstRow = 417;
     addButtons(titleBottom - 80 - kBoardBelowFirstRow - content.minY());
@@ -115,12 +117,13 @@ void LayerNewcomerTop::initWithView() {
     if (isComplete) showCompleteCharacter();
 }
 
-void LayerNewcomerTop::addCell(int row, int column, float top, bool isComplete) {
+void LayerNewcomerTop::addCell(const NewcomerModelManager::Missions& board, int row, int column, float top,
+                               bool isComplete) {
     const int order = 3 * row + column + 1;
-    const NewcomerModel* mission = missionAt(order);
+    const NewcomerModel* mission = missionAt(board, order);
     const bool isOpen = mission && !mission->getIsAchieve();
 
-    auto* cell = KRTButton::create(cellPicture(order, isComplete));
+    auto* cell = KRTButton::create(cellPicture(mission, order, isComplete));
     const Size size = cell->getContentSize();
     cell->setPosition(getContentRect().midX() + size.width * (column - 1), top - size.height * row);
     cell->setTag(kFirstRowTag + row);

@@ -2,6 +2,7 @@
 
 #include "Layers/Shell/BaseLayerMain.h"
 #include "Layers/Tutorial/TutorialDelegate.h"
+#include "Models/Newcomer/NewcomerModelManager.h"
 
 class BaseLabel;
 class CombinedSaleNewcomerInfoModel;
@@ -29,7 +30,7 @@ private:
 
     bool initWithParentScene(SceneMain* scene);
     void initWithView();
-    void addCell(int row, int column, float top, bool isComplete);
+    void addCell(const NewcomerModelManager::Missions& board, int row, int column, float top, bool isComplete);
     void addButtons(float freeHeight);
     void showCompleteCharacter();
     void showCombinedSalePR();

@@ -24,6 +24,7 @@ constexpr char kVeil[] = "common/nine_patch/nine_patch_background/nine_patch_bac
 constexpr char kBackground[] = "common/loading/normal/common_loading_normal_background.png";
 constexpr char kHeart[] = "common/loading/normal/common_loading_normal_icon_heart_2.png";
 constexpr char kHeartCover[] = "common/loading/normal/common_loading_normal_progress_heart.png";
+constexpr char kNoticePanel[] = "common/nine_patch/nine_patch_background/nine_patch_background_white_2_round_25.png";
 
 struct FlipBook {
     const char* pattern;
@@ -63,7 +64,7 @@ BaseSprite* addCaption(Node* parent, Vec2 position) {
 }  // namespace
 
 void LayerLoading::keepPictures() {
-    std::vector<std::string> pictures = {kVeil, kBackground, kHeart, kHeartCover};
+    std::vector<std::string> pictures = {kVeil, kBackground, kHeart, kHeartCover, kNoticePanel};
     for (const FlipBook* book : {&kSimpleHeart, &kCaption}) std::ranges::copy(book->files(), back_inserter(pictures));
     BaseSprite::keepDecoded(pictures);
 }
@@ -149,8 +150,7 @@ Node* LayerLoading::makeHeart() {
 }
 
 Node* LayerLoading::makeNotice() {
-    auto* panel =
-        engine::NinePatch::create("common/nine_patch/nine_patch_background/nine_patch_background_white_2_round_25.png");
+    auto* panel = engine::NinePatch::create(kNoticePanel);
     if (!panel) return nullptr;
     panel->setContentSize({600, 230});
     panel->setPosition(0, -300);

@@ -33,7 +33,7 @@ NewcomerModelManager::NewcomerModelManager() {
     }
 }
 
-std::map<int, RefPtr<NewcomerModel>> NewcomerModelManager::getNewcomerModelMap() {
+NewcomerModelManager::Missions NewcomerModelManager::getNewcomerModelMap() {
     auto missions = master_.availableById();
     for (const Variant& element : states().rows()) {
         const VariantMap& row = element.asMap();
@@ -56,16 +56,16 @@ bool NewcomerModelManager::isOpenMission(int id) {
     return mission && !mission->getIsAchieve();
 }
 
-NewcomerModel* NewcomerModelManager::getNewcomerModelByOrderNo(int orderNo) {
-    for (const auto& [id, mission] : getNewcomerModelMap()) {
+NewcomerModel* NewcomerModelManager::missionAtOrder(const Missions& missions, int orderNo) {
+    for (const auto& [id, mission] : missions) {
         if (mission->getOrderNo() == orderNo) return mission;
     }
     Print::error("新人ミッションを取得できませんでした / ORDER NO: %d", orderNo);
     return nullptr;
 }
 
-bool NewcomerModelManager::isComplete() {
-    return std::ranges::all_of(getNewcomerModelMap(), [](const auto& entry) { return entry.second->getIsAchieve(); });
+bool NewcomerModelManager::isComplete(const Missions& missions) {
+    return std::ranges::all_of(missions, [](const auto& entry) { return entry.second->getIsAchieve(); });
 }
 
 bool NewcomerModelManager::isNotReceivePresent() {

@@ -14,14 +14,19 @@ public:
 
     NewcomerModelManager();
 
-    std::map<int, RefPtr<NewcomerModel>> getNewcomerModelMap();
+    using Missions = std::map<int, RefPtr<NewcomerModel>>;
+
+    /// Read afresh at each call; a reader that asks of several missions reads them once and asks the map.
+    Missions getNewcomerModelMap();
     // Both give null, and log it, when there is no such mission.
     NewcomerModel* getNewcomerModelById(int id);
-    NewcomerModel* getNewcomerModelByOrderNo(int orderNo);
+    NewcomerModel* getNewcomerModelByOrderNo(int orderNo) { return missionAtOrder(getNewcomerModelMap(), orderNo); }
+    static NewcomerModel* missionAtOrder(const Missions& missions, int orderNo);
     /// Whether the server should still hear of what the mission counts: it is in its period and not yet achieved.
     /// A mission that is not there at all, as outside its period, has nothing to hear.
     bool isOpenMission(int id);
-    bool isComplete();
+    bool isComplete() { return isComplete(getNewcomerModelMap()); }
+    static bool isComplete(const Missions& missions);
     bool isNotReceivePresent();
 
     // The story that introduces the board.
