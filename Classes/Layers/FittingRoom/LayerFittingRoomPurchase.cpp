@@ -25,6 +25,7 @@ using Offer = PointOrCoinNew;
 
 constexpr float kMiddleX = 286;
 constexpr float kSaveDelay = 0.1f;
+constexpr const char* kOtherThumbnail = "other_thumbnail";
 
 UserModel* user() {
     return ModelManager::getInstance()->getUserModel();
@@ -188,7 +189,14 @@ void LayerFittingRoom::purchaseFinished(Currency currency) {
 void LayerFittingRoom::equipAvatar(Popup* source) {
     if (std::exchange(isChangeAvatarBusy_, true)) return;
     tryOn(clickedItem_->getItemId());
-    for (FittingRoomTab* tab : tabs_) tab->getAvatarLayer()->createThumbnail();
+    // The side shown writes its thumbnail now and the other in the next frame, well before the save goes.
+    FittingRoomTab* shown = currentTab();
+    shown->getAvatarLayer()->createThumbnail();
+    scheduleOnce(kOtherThumbnail, 0, [this, shown](float) {
+        for (FittingRoomTab* tab : tabs_) {
+            if (tab != shown) tab->getAvatarLayer()->createThumbnail();
+        }
+    });
     const VariantList batch = LayerAvatarChange::getChangeAvatarActionData(
         currentTab()->getSide(), currentTab()->getAvatarLayer()->getAvatarItemsInUse());
 
