@@ -13,8 +13,8 @@ std::size_t KeptLayers::next(const DrawList& shown, const DrawList& list) {
     watched_ = std::min(watched_ + 1, kSteadyFrames);
     std::size_t wanted = kept_.getBatches().size();
     if (watched_ < kSteadyFrames) return wanted;
-    // Batches that change too often cost more to bring the picture up to than to draw; more are kept once they have
-    // hardly changed, so that one that changes about as often as that is not kept and let go by turns.
+    // More are kept once they have changed in fewer frames than it takes to let them go, so that a batch that changes
+    // about as often is not drawn into the picture and out of it by turns.
     if (wanted > sameInAllBut(kMostChanges)) wanted = sameInAllBut(kMostChanges);
     wanted = std::max(wanted, sameInAllBut(kFewChanges));
     const std::size_t start = placeToStart(list, wanted);

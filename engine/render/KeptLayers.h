@@ -16,9 +16,11 @@ class KeptLayers {
 public:
     /// How many drawn frames are watched to tell what stays from what moves.
     static constexpr int kSteadyFrames = 30;
-    /// In how many of those frames the batches may change and still be kept, and how few changes let more be kept.
-    static constexpr int kMostChanges = 4;
-    static constexpr int kFewChanges = 2;
+    /// In how many of those frames the batches may change and still be kept, and how few changes let more be kept. A
+    /// change to what is kept costs the picture a redrawing of where it changed, about what drawing it there in the
+    /// window would cost, so only what changes in nearly every frame, as sparkles do, is left out.
+    static constexpr int kMostChanges = 24;
+    static constexpr int kFewChanges = 15;
     /// Fewer batches than this are cheaper to draw again than to keep.
     static constexpr std::size_t kFewestBatches = 2;
 

@@ -20,9 +20,9 @@ struct Scene {
     int count = 8;
     /// This batch and those after it move on every frame.
     int moving = 5;
-    /// This batch moves on every `blinkEvery`th frame, as a figure beneath that blinks.
+    /// This batch moves in that share of the frames, as a figure beneath that blinks.
     int blinking = -1;
-    int blinkEvery = 0;
+    float blinks = 0;
     /// Batches from `clipFrom` to `clipTo` are drawn inside a clip by the stencil, which the first of them opens and
     /// the last closes.
     int clipFrom = -1, clipTo = -1;
@@ -39,7 +39,7 @@ struct Scene {
             if (index > clipFrom && index <= clipTo) clip.stencilLevel = 1;
             // Within the view, where the quads are not left out.
             float shift = index >= moving ? float(frame % 50) : 0;
-            if (index == blinking) shift = float(frame / blinkEvery % 50);
+            if (index == blinking) shift = float(int(float(frame) * blinks) % 50);
             list.add({.clip = clip}, square(10 + index + shift, 10, 100));
         }
         return list;
@@ -70,33 +70,32 @@ TEST(KeptLayers, KeepsWhatStaysUnderWhatMovesOnceItHasStayedLongEnoughAndWatches
     EXPECT_EQ(layers.getKept().getBatches().size(), 0u);
 }
 
-TEST(KeptLayers, ABatchBeneathThatChangesNowAndThenStaysKeptAndOneThatChangesOftenIsLetGo) {
+TEST(KeptLayers, ABatchBeneathThatChangesNowAndThenStaysKeptAndOneThatChangesInNearlyEveryFrameIsLetGo) {
     const struct {
-        int blinkEvery;
+        float blinks;
         std::size_t kept;
     } cases[] = {
         // Twice in the frames watched, as a figure that blinks: all beneath what moves is kept.
-        {15, 5},
-        // Three times: not enough to let go of what is kept.
-        {10, 5},
-        // Six times: what lies beneath it is kept, and no more.
-        {5, 2},
+        {1 / 15.f, 5},
+        // In most of them, as a page arrow that nudges: not enough to let go of what is kept.
+        {0.7f, 5},
+        // In every one: what lies beneath it is kept, and no more.
+        {1, 2},
     };
-    for (const auto& [blinkEvery, kept] : cases) {
+    for (const auto& [blinks, kept] : cases) {
         KeptLayers layers;
-        const Scene steady, blinking{.blinking = 2, .blinkEvery = blinkEvery};
+        const Scene steady, blinking{.blinking = 2, .blinks = blinks};
         play(layers, steady, KeptLayers::kSteadyFrames);
         EXPECT_THAT(play(layers, blinking, 3 * KeptLayers::kSteadyFrames, KeptLayers::kSteadyFrames),
                     testing::Contains(kept))
-            << blinkEvery;
-        EXPECT_EQ(layers.getKept().getBatches().size(), kept) << blinkEvery;
+            << blinks;
+        EXPECT_EQ(layers.getKept().getBatches().size(), kept) << blinks;
     }
-    // Having let go of them, it keeps them again only once they hardly change.
+    // Having let go of them, it keeps them again only once they change in no more than half the frames.
     KeptLayers layers;
-    play(layers, {.blinking = 2, .blinkEvery = 5}, 2 * KeptLayers::kSteadyFrames);
-    EXPECT_THAT(play(layers, {.blinking = 2, .blinkEvery = 10}, 2 * KeptLayers::kSteadyFrames, 1000),
-                testing::Each(2u));
-    EXPECT_EQ(play(layers, {.blinking = 2, .blinkEvery = 15}, 2 * KeptLayers::kSteadyFrames, 2000).back(), 5u);
+    play(layers, {.blinking = 2, .blinks = 1}, 2 * KeptLayers::kSteadyFrames);
+    EXPECT_THAT(play(layers, {.blinking = 2, .blinks = 0.7f}, 2 * KeptLayers::kSteadyFrames, 1000), testing::Each(2u));
+    EXPECT_EQ(play(layers, {.blinking = 2, .blinks = 0.4f}, 2 * KeptLayers::kSteadyFrames, 2000).back(), 5u);
 }
 
 TEST(KeptLayers, KeepsNothingInsideAClipByTheStencilNorTooLittleToBeWorthIt) {
