@@ -161,9 +161,10 @@ protected:
     void readTheRouteToItsEnd() {
         readToTheRouteEnd();
         EXPECT_EQ(storyStep(), "normal-end");
-        // What the ending opened is played to its end, and a new love chosen.
+        // What the ending opened is played to its end, the secret route given up and a new love chosen.
         travel({"after the ending",
-                [&] { return storyStep() == "1-1" && isAtRestAtHome() && !player.sees("story_icon_tap"); }});
+                [&] { return storyStep() == "1-1" && isAtRestAtHome() && !player.sees("story_icon_tap"); },
+                [](Screen screen) { return screen == Screen::RouteEnd ? Ways{"give_up_secret"} : Ways{}; }});
     }
 
     void readToTheRouteEnd() {
