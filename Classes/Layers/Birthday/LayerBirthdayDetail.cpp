@@ -23,10 +23,13 @@ using Ending = StoryController::TypeTicketEnd;
 constexpr Size kPage{600, 550};
 constexpr float kButtonY = 140;
 
-KRTButton* addButton(engine::Node* page, const std::string& image, Vec2 position, std::function<void()> action) {
+/// A button of the detail popup, whose action does nothing once the screen that opened the popup is gone: the popup
+/// can still be on the scene, closing, when the screen has left.
+KRTButton* addButton(engine::Node* page, const std::string& image, Vec2 position, const engine::Ref* screen,
+                     std::function<void()> action) {
     auto* button = KRTButton::create(image);
     place(page, button, position);
-    onTap(button, std::move(action));
+    onTap(button, engine::guarded(screen, std::move(action)));
     return button;
 }
 
@@ -77,23 +80,24 @@ engine::Node* LayerBirthday::makeContentPage(const BirthdayItemModel& set, const
         digest->setSwallow(false);
         const Size size = digest->getContentSize();
         place(sample, digest, {sample->getContentSize().width - (size.width / 2 + 10), size.height / 2 - 25});
-        onTap(digest, [this, chapter = content.getChapterId(), ticket = content.getTicketId()] {
-            if (popupDetail_) popupDetail_->hide();
-            StoryController::getInstance()->loadStory(StoryType::Other, chapter, ticket, true, Ending::None, true);
-        });
+        onTap(digest, engine::guarded(this, [this, chapter = content.getChapterId(), ticket = content.getTicketId()] {
+                  if (popupDetail_) popupDetail_->hide();
+                  StoryController::getInstance()->loadStory(StoryType::Other, chapter, ticket, true, Ending::None,
+                                                            true);
+              }));
     }
     if (!isBought) {
-        addButton(page, birthday_->getButtonPurchasePointPath(), {kPage.width / 2, kButtonY},
+        addButton(page, birthday_->getButtonPurchasePointPath(), {kPage.width / 2, kButtonY}, this,
                   [this, set = RefPtr<BirthdayItemModel>(const_cast<BirthdayItemModel*>(&set))] { purchase(set); });
     }
     sale_parts::addPointPrice(page, {kPage.width - 310, 15}, set.getPointPrice());
     auto* another = KRTButton::create(birthday_->getButtonSeeAnotherPath());
     place(page, another, {kPage.width - 80, 10}, anchor::kBottomRight);
-    onTap(another, [this] {
-        LOG("もう1つのセットへ");
-        if (popupDetail_) popupDetail_->hide();
-        onTouchedThumbnail(otherSetIndex());
-    });
+    onTap(another, engine::guarded(this, [this] {
+              LOG("もう1つのセットへ");
+              if (popupDetail_) popupDetail_->hide();
+              onTouchedThumbnail(otherSetIndex());
+          }));
     if (isBought) addBoughtButtons(page, content, isOtherBought);
     return page;
 }
@@ -109,7 +113,7 @@ void LayerBirthday::addBoughtButtons(Node* page, const BirthdayItemDetailModel& 
             // Without its album entry the story cannot be found, so no button offers it.
             const AlbumStoryModel* story = stories->getAlbumStoryById(content.getSpecialStoryId());
             if (!story) return;
-            addButton(page, birthday_->getButtonSpecialStoryPath(), middle,
+            addButton(page, birthday_->getButtonSpecialStoryPath(), middle, this,
                       [this, chapter = story->getChapterID(), ticket = story->getTicketID()] {
                           openFromDetail([chapter, ticket] {
                               StoryController::getInstance()->loadStory(StoryType::Other, chapter, ticket, true,
@@ -120,12 +124,12 @@ void LayerBirthday::addBoughtButtons(Node* page, const BirthdayItemDetailModel& 
         }
         case Kind::Letter:
             if (!content.getIsReceiveBirthdayCard()) {
-                addButton(page, birthday_->getButtonLetterPath(), middle, [push] { push(LayerType::Mailbox); });
+                addButton(page, birthday_->getButtonLetterPath(), middle, this, [push] { push(LayerType::Mailbox); });
                 return;
             }
-            addButton(page, birthday_->getButtonLetterPath(), {kPage.width * 0.28f, kButtonY},
+            addButton(page, birthday_->getButtonLetterPath(), {kPage.width * 0.28f, kButtonY}, this,
                       [push] { push(LayerType::Mailbox); });
-            addButton(page, birthday_->getButtonAlbumPath(), {kPage.width * 0.72f, kButtonY},
+            addButton(page, birthday_->getButtonAlbumPath(), {kPage.width * 0.72f, kButtonY}, this,
                       [push, chara = birthday_->getCharaId()] {
                           push(LayerType::AlbumCharacterTop, VariantMap{{"character_id", chara}});
                       });
@@ -133,9 +137,10 @@ void LayerBirthday::addBoughtButtons(Node* page, const BirthdayItemDetailModel& 
         case Kind::Present:
             if (content.getBonusFlg() && !isOtherBought) return;
             if (!content.getIsReceivePresent()) {
-                addButton(page, birthday_->getButtonPresentboxPath(), middle, [push] { push(LayerType::Presentbox); });
+                addButton(page, birthday_->getButtonPresentboxPath(), middle, this,
+                          [push] { push(LayerType::Presentbox); });
             } else {
-                addButton(page, birthday_->getButtonAvatarPath(), middle, [push] {
+                addButton(page, birthday_->getButtonAvatarPath(), middle, this, [push] {
                     push(LayerType::AvatarChange, VariantMap{{"initWithGarden", false}});
                 });
             }
