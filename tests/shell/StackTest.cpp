@@ -148,6 +148,8 @@ TEST_F(Stack, TheLargePicturesDecodedAheadOfAScreenAreOnesThatItShows) {
         {CharacterList, {}},
         {FavorableUp, {{"total_love_p_c", VariantMap{{"add_love_p_a", 8}, {"add_love_p_b", 1}}}}},
         {AlbumCharacterTop, {{"character_id", 1}}},
+        {ParaCheck, {{"mission_id", 119}}},
+        {ParaCheckClear, {{"mission_id", 119}}},
         {MyPage, {}},
     };
     for (const auto& [type, arguments] : screens) {

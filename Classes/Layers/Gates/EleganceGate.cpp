@@ -2,6 +2,7 @@
 
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Tags.h"
+#include "BaseClasses/UIGenerator.h"
 #include "Layers/Avatar/AvatarLayer.h"
 #include "Layers/Gates/GateParts.h"
 #include "Models/Mission/MissionModelManager.h"
@@ -17,16 +18,25 @@ namespace {
 
 using Pan = layout::gates::BalancePan;
 
+constexpr const char* kBackground = "story/para_check/story_para_check_background.png";
+
 const ParameterCheckModel* findCheck(int missionId) {
     return ModelManager::getInstance()->getMissionModelManager()->getParameterCheckModelByID(missionId);
 }
 
 }  // namespace
 
+std::vector<std::string> EleganceGate::picturesAtOpen(const std::string& panelLayout) {
+    std::vector<std::string> pictures = UIGenerator::picturesNamedIn(panelLayout);
+    std::ranges::move(UIGenerator::picturesNamedIn(Pan::kPath), std::back_inserter(pictures));
+    pictures.emplace_back(kBackground);
+    return pictures;
+}
+
 Node* EleganceGate::addScene(const std::string& panelLayout, const Balance& balance) {
     const Vec2 middle = getContentRect().center() + Vec2(0, 20);
     place(this, AvatarLayer::createWithType(AvatarLayer::AvatarLayerType::Room, false), middle + Vec2(0, 100));
-    gate::addPicture(this, "story/para_check/story_para_check_background.png", getContentRect().center());
+    gate::addPicture(this, kBackground, getContentRect().center());
     Node* panel = gate::addLayout(this, panelLayout, {}, middle - Vec2(0, 280));
     ownPan_ = addPan("あなたのエレガンス", getElegance(), middle + Vec2(-180, balance.lift - 80), balance.textColor);
     requiredPan_ = addPan("必要エレガンス", getRequiredElegance(), middle + Vec2(180, -80), balance.textColor);

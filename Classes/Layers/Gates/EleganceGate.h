@@ -4,6 +4,10 @@
 
 /// What the two screens of an elegance check share: the avatar between the pans of a balance, and the completion.
 class EleganceGate : public GateScreen {
+public:
+    /// The pictures that the screen shows as soon as it is built with that panel, for decoding ahead.
+    static std::vector<std::string> picturesAtOpen(const std::string& panelLayout);
+
 protected:
     /// How the balance looks. The pan of the required elegance always hangs at the same height.
     struct Balance {

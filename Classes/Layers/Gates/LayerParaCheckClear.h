@@ -10,4 +10,5 @@ public:
     }
 
     bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    static std::vector<std::string> picturesAtOpen();
 };

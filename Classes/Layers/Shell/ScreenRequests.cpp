@@ -8,6 +8,8 @@
 #include "Layers/Gacha/LayerEventGacha.h"
 #include "Layers/Gates/LayerEnterNormalEnd.h"
 #include "Layers/Gates/LayerFavorableUp.h"
+#include "Layers/Gates/LayerParaCheck.h"
+#include "Layers/Gates/LayerParaCheckClear.h"
 #include "Layers/Gates/LayerRouteEnd.h"
 #include "Layers/Gates/LayerTurningPointPerformance.h"
 #include "Layers/Newcomer/LayerNewcomerTop.h"
@@ -104,6 +106,8 @@ std::vector<std::string> ScreenRequests::pictures(LayerType type, const VariantM
         case CharacterList: return LayerCharacterList::picturesAtOpen();
         case RouteEnd: return LayerRouteEnd::picturesAtOpen(arguments);
         case Story: return LayerStoryV2::picturesAtOpen(arguments);
+        case ParaCheck: return LayerParaCheck::picturesAtOpen();
+        case ParaCheckClear: return LayerParaCheckClear::picturesAtOpen();
         case AvatarClear:
         case ParaCheckClearPerformance: return GatePerformance::picturesOf(Effect::GateCleared);
         case FirstClear: return GatePerformance::picturesOf(Effect::FirstClear);
