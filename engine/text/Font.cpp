@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <vector>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -73,17 +74,81 @@ Font::Bitmap rasteriseWith(FT_Library library, FT_Face face, char32_t character,
     return bitmap;
 }
 
+/// Reads all of `count` bytes at `offset` that the file has, and says how many it read.
+unsigned long readFile(int descriptor, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    unsigned long done = 0;
+    while (done < count) {
+        const ssize_t got = pread(descriptor, buffer + done, count - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<unsigned long>(got);
+    }
+    return done;
+}
+
+/// The blocks of the font file that a face read last. FreeType reads a glyph's metrics a couple of bytes at a time,
+/// and every read of the file is a call into the system, which on a busy machine costs more than what it reads: kept
+/// here, the reads for a glyph's advance, and those for the glyph when it is rasterised after, mostly find their bytes.
+class RecentBlocks {
+public:
+    static constexpr unsigned long kBlockBytes = 4096;
+    static constexpr std::size_t kBlocks = 16;
+
+    /// Reads as `readFile` does, a read within two blocks through the blocks.
+    unsigned long read(int descriptor, unsigned long fileBytes, unsigned long offset, unsigned char* buffer,
+                       unsigned long count) {
+        if (count > kBlockBytes) return readFile(descriptor, offset, buffer, count);
+        unsigned long done = 0;
+        while (done < count && offset + done < fileBytes) {
+            const Block& block = blockAt((offset + done) / kBlockBytes, descriptor, fileBytes);
+            const unsigned long from = offset + done - block.index * kBlockBytes;
+            if (from >= block.bytes.size()) break;
+            const unsigned long taken = std::min<unsigned long>(count - done, block.bytes.size() - from);
+            std::copy_n(block.bytes.begin() + static_cast<std::ptrdiff_t>(from), taken, buffer + done);
+            done += taken;
+        }
+        return done;
+    }
+
+private:
+    struct Block {
+        unsigned long index = 0;
+        std::vector<unsigned char> bytes;
+        unsigned long lastUse = 0;
+    };
+
+    const Block& blockAt(unsigned long index, int descriptor, unsigned long fileBytes) {
+        ++uses_;
+        if (const auto kept = std::ranges::find(blocks_, index, &Block::index); kept != blocks_.end()) {
+            kept->lastUse = uses_;
+            return *kept;
+        }
+        Block* block = blocks_.size() < kBlocks ? &blocks_.emplace_back()
+                                                : &*std::ranges::min_element(blocks_, {}, &Block::lastUse);
+        block->index = index;
+        block->lastUse = uses_;
+        block->bytes.resize(std::min(kBlockBytes, fileBytes - index * kBlockBytes));
+        block->bytes.resize(readFile(descriptor, index * kBlockBytes, block->bytes.data(), block->bytes.size()));
+        return *block;
+    }
+
+    std::vector<Block> blocks_;
+    unsigned long uses_ = 0;
+};
+
 /// The font file, which the faces read a piece at a time, so that only what they use comes into memory: mapped, each
 /// glyph looked up would bring tens of kilobytes of the file around it in with it, which then stay resident.
 struct FontFile {
     int descriptor = -1;
     std::size_t bytes = 0;
 
-    /// Each face reads through a stream of its own, which keeps its position; any thread may read.
-    FT_StreamRec streamFor() const {
+    /// Each face reads through a stream of its own, which keeps its position and its recent blocks; any thread may
+    /// read, one at a time for a stream.
+    FT_StreamRec streamFor(RecentBlocks& blocks) const {
         FT_StreamRec stream{};
         stream.size = static_cast<unsigned long>(bytes);
         stream.descriptor.value = descriptor;
+        stream.pathname.pointer = &blocks;
         stream.read = &FontFile::read;
         return stream;
     }
@@ -91,25 +156,19 @@ struct FontFile {
     static unsigned long read(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
         // No count is a move, and nothing but success or failure is told of it.
         if (count == 0) return offset > stream->size ? 1 : 0;
-        unsigned long done = 0;
-        while (done < count) {
-            const ssize_t got = pread(static_cast<int>(stream->descriptor.value), buffer + done, count - done,
-                                      static_cast<off_t>(offset + done));
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) break;
-            done += static_cast<unsigned long>(got);
-        }
-        return done;
+        return static_cast<RecentBlocks*>(stream->pathname.pointer)
+            ->read(static_cast<int>(stream->descriptor.value), stream->size, offset, buffer, count);
     }
 };
 
-/// A face over its own stream of the file, which must outlive it.
+/// A face over its own stream of the file, which must outlive it; it stays where it was opened.
 struct StreamedFace {
+    RecentBlocks blocks;
     FT_StreamRec stream;
     FT_Face handle = nullptr;
 
     bool open(FT_Library library, const FontFile& file) {
-        stream = file.streamFor();
+        stream = file.streamFor(blocks);
         FT_Open_Args arguments{};
         arguments.flags = FT_OPEN_STREAM;
         arguments.stream = &stream;
