@@ -3,6 +3,7 @@
 #include "engine/app/Keyboard.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/text/Label.h"
 #include "platform/desktop/Look.h"
 
 using namespace engine;
@@ -53,6 +54,12 @@ bool DialogView::init() {
     panel->setPosition(getContentSize().center());
     addChild(panel);
     return true;
+}
+
+void DialogView::onEnter() {
+    Node::onEnter();
+    // Its text is rasterised aside while the frame that opened it goes on, rather than all as it is first drawn.
+    Label::prepareGlyphsUnder(*this);
 }
 
 Node* DialogView::buildPanel() {

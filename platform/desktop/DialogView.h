@@ -11,6 +11,7 @@ public:
     DialogView(std::string title, std::string message, std::vector<std::string> buttons,
                std::function<void(int)> onAnswer);
     bool init() override;
+    void onEnter() override;
 
     const std::string& getMessage() const { return message_; }
     const std::vector<std::string>& getButtons() const { return buttons_; }
