@@ -18,6 +18,8 @@ public:
         NormalEndB = effect::kNormalEndOtherRoute,
         SecretEnd = effect::kSecretEnd,
         TurningPoint = effect::kTurningPointEntry,
+        /// The fanfare of `initEntry`.
+        Entry = effect::kGateEntry,
     };
 
     /// What the effect shows, for decoding it while the screen is on its way.

@@ -106,6 +106,8 @@ std::vector<std::string> ScreenRequests::pictures(LayerType type, const VariantM
         case CharacterList: return LayerCharacterList::picturesAtOpen();
         case RouteEnd: return LayerRouteEnd::picturesAtOpen(arguments);
         case Story: return LayerStoryV2::picturesAtOpen(arguments);
+        case EntryParaCheck:
+        case EntryAvatarCheck: return GatePerformance::picturesOf(Effect::Entry);
         case ParaCheck: return LayerParaCheck::picturesAtOpen();
         case ParaCheckClear: return LayerParaCheckClear::picturesAtOpen();
         case AvatarClear:
