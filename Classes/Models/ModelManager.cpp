@@ -60,6 +60,7 @@ void ModelManager::createTable() {
 
 void ModelManager::initTable() {
     DBHelper::createAfresh(Model::kDatabase, createTable);
+    Table::databaseReplaced(Model::kDatabase);
 }
 
 void ModelManager::prepareInitTable() {

@@ -1,5 +1,7 @@
 #include "Models/Store/Table.h"
 
+#include <functional>
+
 #include "UtilClasses/DBHelper.h"
 #include "tests/support/ModelTest.h"
 
@@ -54,6 +56,48 @@ TEST_F(TableTest, ARewriteFromTheFirstChangeLeavesWhatARewriteWouldAndKeepsTheRo
         EXPECT_EQ(contents(), rewritten);
         EXPECT_EQ(marked(), c.kept);
         EXPECT_TRUE(markedFirst());
+    }
+}
+
+TEST_F(TableTest, TheVersionChangesWithEveryWriteAndWhenTheDatabaseIsMadeAfreshButNotWithAReadOrAnotherTable) {
+    DBHelper::executeSQL(kDatabase, "create table Owned(id INT)");
+    DBHelper::executeSQL(kDatabase, "create table Other(id INT)");
+    const Table table(kDatabase, "Owned");
+    const Table other(kDatabase, "Other");
+    const Columns columns = {{"id"}};
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool changes;
+    } steps[] = {
+        {"a rewrite", [&] { table.rewrite(json(R"([{"id": 1}])").asList(), columns); }, true},
+        {"a read", [&] { table.rows(); }, false},
+        {"another table's write",
+         [&] {
+             other.insert({{"id", 2}}, columns);
+         },
+         false},
+        {"an insert",
+         [&] {
+             table.insert({{"id", 2}}, columns);
+         },
+         true},
+        {"a rewrite from the first change",
+         [&] { table.rewriteFromFirstChange(json(R"([{"id": 1}])").asList(), columns); }, true},
+        {"an update",
+         [&] {
+             table.update({{"id", 3}}, columns, "where id = 1");
+         },
+         true},
+        {"a removal", [&] { table.remove(); }, true},
+        {"another database made afresh", [&] { Table::databaseReplaced("other.db"); }, false},
+        {"its database made afresh", [&] { Table::databaseReplaced(kDatabase); }, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        const std::uint64_t before = table.version();
+        step.act();
+        EXPECT_EQ(table.version() != before, step.changes);
     }
 }
 

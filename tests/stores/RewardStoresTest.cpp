@@ -86,6 +86,39 @@ TEST_F(RewardStoresTest, ASetSaleAndItsAppealEndWithTheirPeriods) {
     EXPECT_EQ(sales->getCombinedSaleModelByGachaId(5001)->getTitlePath(), "combinedsale/thumbnail/2/header.png");
 }
 
+TEST_F(RewardStoresTest, WhetherASetIsForSaleFollowsEachAnswerAndTheDatabaseMadeAfresh) {
+    CombinedSaleModelManager* sales = models()->getCombinedSaleModelManager();
+    const auto list = [](int end, int status) {
+        return engine::format(R"({"combinedsale_list": [{"combinedsale_id": 2, "end": %d,
+            "combinedsale_item_list": [{"item_id": 72, "status": %d}]}]})",
+                              end, status);
+    };
+    setServerTime(100);
+    EXPECT_FALSE(sales->isPurchaseCombinedSale());
+    const struct {
+        const char* what;
+        int end;
+        int status;
+        bool isForSale;
+    } answers[] = {
+        {"a set to buy", 200, 2, true},
+        {"its last set bought", 200, 0, false},
+        {"on sale again", 200, 2, true},
+        {"the sale ended", 50, 2, false},
+    };
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.what);
+        answer("combinedsaleList", list(a.end, a.status));
+        EXPECT_EQ(sales->isPurchaseCombinedSale(), a.isForSale);
+        EXPECT_EQ(sales->isPurchaseCombinedSale(), a.isForSale);
+    }
+    answer("combinedsaleList", list(200, 2));
+    ASSERT_TRUE(sales->isPurchaseCombinedSale());
+    // As when the cache is cleared: the answers stored so far are gone.
+    ModelManager::initTable();
+    EXPECT_FALSE(sales->isPurchaseCombinedSale());
+}
+
 TEST_F(RewardStoresTest, ABirthdaySetKnowsWhatHasArrived) {
     answer("birthdaysaleList", R"({"birthdaysale_list": [{"birthdaysale_id": 1, "birthdaysale_item_list": [
         {"item_id": 74, "status": 0,

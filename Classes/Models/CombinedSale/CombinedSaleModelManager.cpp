@@ -1,8 +1,13 @@
 #include "Models/CombinedSale/CombinedSaleModelManager.h"
 
+#include <limits>
+
 #include "Models/Model.h"
 
 namespace {
+
+/// No table is ever of this version.
+constexpr std::uint64_t kNotKept = std::numeric_limits<std::uint64_t>::max();
 
 Table periods() {
     return Model::table(Model::TableType::CombinedSaleListTable);
@@ -75,13 +80,27 @@ RefList<CombinedSaleItemModel> CombinedSaleModelManager::allSets() {
 }
 
 bool CombinedSaleModelManager::isPurchaseCombinedSale() {
+    return std::ranges::any_of(salesWithASet(),
+                               [](const Period& period) { return isAvailableNow(period.start, period.end); });
+}
+
+const std::vector<CombinedSaleModelManager::Period>& CombinedSaleModelManager::salesWithASet() {
+    const std::uint64_t salesVersion = periods().version();
+    const std::uint64_t setsVersion = setStates().version();
+    if (openSales_ && openSales_->salesVersion == salesVersion && openSales_->setsVersion == setsVersion)
+        return openSales_->periods;
     const auto& sales = getCombinedSaleModelMap();
-    return std::ranges::any_of(periods().rows(), [&](const Variant& row) {
+    std::vector<Period> found;
+    for (const Variant& row : periods().rows()) {
         const CombinedSaleModel* sale = recordAt(sales, getInt(row.asMap(), "combined_sale_id"));
-        return sale && isAvailableNow(sale->getStart(), sale->getEnd()) &&
-               findRecord(sale->getItemList(), &CombinedSaleItemModel::getStatus,
-                          CombinedSaleItemModel::CombinedSaleItemStatus::Purchasable);
-    });
+        if (sale && findRecord(sale->getItemList(), &CombinedSaleItemModel::getStatus,
+                               CombinedSaleItemModel::CombinedSaleItemStatus::Purchasable))
+            found.push_back({sale->getStart(), sale->getEnd()});
+    }
+    // A master still waiting to be downloaded is read again at the next question.
+    openSales_ = OpenSales{salesVersion, setsVersion, std::move(found)};
+    if (sales.empty()) openSales_->salesVersion = kNotKept;
+    return openSales_->periods;
 }
 
 std::string CombinedSaleModelManager::getPurchasedImagePath() {

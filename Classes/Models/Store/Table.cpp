@@ -1,8 +1,28 @@
 #include "Models/Store/Table.h"
 
+#include <mutex>
+#include <unordered_map>
+
 #include "UtilClasses/DBHelper.h"
 
 namespace {
+
+/// The version of each table written to, under its database's name and its own, and of each database made afresh,
+/// under the database's name: all drawn from one count, so that none is ever given twice.
+struct Versions {
+    std::mutex mutex;
+    std::uint64_t last = 0;
+    std::unordered_map<std::string, std::uint64_t> byName;
+
+    static Versions& get() {
+        static Versions versions;
+        return versions;
+    }
+};
+
+std::string versionKey(const std::string& database, const std::string& table) {
+    return database + '\n' + table;
+}
 
 /// Each column's name put into `pattern`, with commas between.
 std::string listOf(const Columns& columns, const char* pattern) {
@@ -50,6 +70,7 @@ VariantMap Table::row(const std::string& clause, const VariantList& parameters) 
 void Table::insertAll(const VariantList& entries, const Columns& columns) const {
     const std::string sql =
         "insert or ignore into " + name_ + "(" + listOf(columns, "[%s]") + ") values(" + listOf(columns, "?") + ")";
+    changed();
     const DBHelper::Transaction transaction(database_);
     for (const Variant& entry : entries) {
         if (entry.isMap()) DBHelper::executeSQL(database_, sql, valuesOf(columns, entry.asMap()));
@@ -63,6 +84,7 @@ void Table::rewrite(const VariantList& entries, const Columns& columns) const {
 }
 
 void Table::rewriteFromFirstChange(const VariantList& entries, const Columns& columns) const {
+    changed();
     const DBHelper::Transaction transaction(database_);
     const VariantList stored = DBHelper::executeSQL(
         database_, "select rowid as [rowid_], " + listOf(columns, "[%s]") + " from " + name_ + " order by rowid");
@@ -83,11 +105,35 @@ void Table::rewriteFromFirstChange(const VariantList& entries, const Columns& co
 
 void Table::update(const VariantMap& entry, const Columns& columns, const std::string& clause,
                    const VariantList& parameters) const {
+    changed();
     VariantList values = valuesOf(columns, entry);
     values.insert(values.end(), parameters.begin(), parameters.end());
     DBHelper::executeSQL(database_, "update " + name_ + " set " + listOf(columns, "[%s] = ?") + " " + clause, values);
 }
 
 void Table::remove(const std::string& clause, const VariantList& parameters) const {
+    changed();
     DBHelper::executeSQL(database_, "delete from " + name_ + " " + clause, parameters);
+}
+
+std::uint64_t Table::version() const {
+    Versions& versions = Versions::get();
+    const std::lock_guard lock(versions.mutex);
+    const auto versionOf = [&](const std::string& key) {
+        const auto found = versions.byName.find(key);
+        return found == versions.byName.end() ? std::uint64_t{0} : found->second;
+    };
+    return std::max(versionOf(versionKey(database_, name_)), versionOf(database_));
+}
+
+void Table::databaseReplaced(const std::string& database) {
+    Versions& versions = Versions::get();
+    const std::lock_guard lock(versions.mutex);
+    versions.byName[database] = ++versions.last;
+}
+
+void Table::changed() const {
+    Versions& versions = Versions::get();
+    const std::lock_guard lock(versions.mutex);
+    versions.byName[versionKey(database_, name_)] = ++versions.last;
 }

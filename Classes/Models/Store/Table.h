@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "UtilClasses/Prelude.h"
 
 /// Says where a column's value comes from: `{"item_id", "item_mst_id"}` reads an integer under that key of an entry.
@@ -47,7 +49,15 @@ public:
                 const VariantList& parameters = {}) const;
     void remove(const std::string& clause = {}, const VariantList& parameters = {}) const;
 
+    /// Differs from any earlier value once the table may have changed, by a write or by its database being made
+    /// afresh, so that a reader may keep what it made of the rows until then. Any thread.
+    std::uint64_t version() const;
+    /// The database was made afresh, or emptied: every table of it counts as changed.
+    static void databaseReplaced(const std::string& database);
+
 private:
+    void changed() const;
+
     std::string database_;
     std::string name_;
 };
