@@ -94,6 +94,9 @@ void LayerGachaTutorialResult::requestChangeAvatar() {
 
 void LayerGachaTutorialResult::didChangeAvatar() {
     if (!rewardPanel_) return showTutorialGetPresent();
+    // The guide that follows the fade decodes its pictures meanwhile, not in the frame that shows it.
+    if (!UserConfig::getInstance()->getFirstAccess(Guide::TutorialGachaGetPresent))
+        BaseSprite::prefetch(TutorialBaseLayer::picturesOf(Guide::TutorialGachaGetPresent));
     rewardPanel_->runAction(
         act::sequence({act::fadeOut(kFade), act::call(engine::guarded(this, [this] { showTutorialGetPresent(); }))}));
 }
