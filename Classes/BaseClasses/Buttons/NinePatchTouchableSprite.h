@@ -32,6 +32,7 @@ public:
     /// Refuses touches and shows the disabled picture, if there is one.
     void setTouchEnable(bool enable);
     void setDisabledFileName(const std::string& file);
+    const std::string& getDisabledFileName() const { return disabledFileName_; }
     void setIsChangeSpriteForDisabled(bool changes) { isChangeSpriteForDisabled_ = changes; }
     /// Keeps the size, anchor, caption and badge, and drops plain sprites that were added as children.
     /// The cap insets count only when all four are above 0.

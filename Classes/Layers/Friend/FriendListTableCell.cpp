@@ -1,6 +1,7 @@
 #include "Layers/Friend/FriendListTableCell.h"
 
 #include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
 #include "BaseClasses/KRTTableView.h"
@@ -212,6 +213,13 @@ void FriendListTableCell::updateGreetingButton(bool greeted) {
     greetingButton_->setTouchEnable(!greeted);
 }
 
+std::vector<std::string> FriendListTableCell::picturesOnceGreeted() const {
+    std::vector<std::string> pictures{kGreetedImage};
+    if (greetingButton_ && !greetingButton_->getDisabledFileName().empty())
+        pictures.push_back(greetingButton_->getDisabledFileName());
+    return pictures;
+}
+
 void FriendListTableCell::updateSentRequest() {
     if (model_) model_->setIsSentRequest(true);
     if (!actionButton_) return;
@@ -265,6 +273,7 @@ void FriendListTableCell::didTapMessageBtn() {
 }
 
 void FriendListTableCell::didTapGreetingBtn() {
+    BaseSprite::prefetch(picturesOnceGreeted());
     FriendApplicationFlow* flow = newFlow();
     flow->setDelegate(this);
     flow->genGreetingPopup(model_);

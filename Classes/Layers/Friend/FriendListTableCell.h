@@ -64,6 +64,8 @@ public:
     /// Two lines at most, the rest cut off with "...".
     void setIntroduction(const std::string& text);
     void updateGreetingButton(bool greeted);
+    /// What a friend's row shows once she is greeted, for decoding while the greeting is on its way.
+    std::vector<std::string> picturesOnceGreeted() const;
     /// The request has gone: the button says so and takes no more taps.
     void updateSentRequest();
     /// For a row shown in a popup.

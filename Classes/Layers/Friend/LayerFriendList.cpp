@@ -1,6 +1,7 @@
 #include "Layers/Friend/LayerFriendList.h"
 
 #include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
 #include "BaseClasses/EasyPopup.h"
@@ -148,6 +149,11 @@ void LayerFriendList::updateGreetingAllButton() {
 }
 
 void LayerFriendList::didTapGreetingAllBtn() {
+    // The rows change to their greeted look as the result is closed: decoded while the greeting is confirmed.
+    const auto* rows = tableView_ ? &tableView_->getVisibleCells() : nullptr;
+    if (const auto* row =
+            rows && !rows->empty() ? dynamic_cast<const FriendListTableCell*>(rows->front().get()) : nullptr)
+        BaseSprite::prefetch(row->picturesOnceGreeted());
     setFriendApplicationFlow(FriendApplicationFlow::create());
     flow_->setDelegate(this);
     flow_->genGreetingAllFriendPopup(getGreetingFriends(players_));
