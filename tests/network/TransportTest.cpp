@@ -32,6 +32,29 @@ TEST_F(TransportTest, OnlyGetAndDeleteFollowRedirects) {
     }
 }
 
+TEST_F(TransportTest, AJsonResponseArrivesParsedButOnlyWhenAskedForAndOfStatus200) {
+    server.serve("/ok", R"({"answer": 42})");
+    server.serve("/missing", R"({"answer": 42})", 404);
+    const std::tuple<std::string, bool, int> cases[] = {
+        {"/ok", true, 42},
+        {"/ok", false, 0},
+        {"/missing", true, 0},
+    };
+    for (const auto& [path, parsesJson, answer] : cases) {
+        RefPtr<VQHttpResponse> result;
+        auto* request = engine::make<VQHttpRequest>();
+        request->setRequestType(Type::Get);
+        request->setUrl(server.url(path));
+        request->setParsesJson(parsesJson);
+        request->setResponseCallback(nullptr, [&](VQHttpClient*, VQHttpResponse* response) { result = response; });
+        VQHttpClient::getInstance()->send(request);
+        step();
+        ASSERT_TRUE(result) << path;
+        EXPECT_EQ(getInt(result->getResponseJson(), "answer"), answer) << path << parsesJson;
+        EXPECT_EQ(result->getResponseJson().empty(), answer == 0) << path << parsesJson;
+    }
+}
+
 TEST_F(TransportTest, PlainClientSendsItsQueryAndCountsOnly200) {
     server.serve("/page", "body", 201);
     std::vector<std::string> results;

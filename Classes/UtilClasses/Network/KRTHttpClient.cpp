@@ -26,8 +26,8 @@ void KRTHttpClient::sendLast(VQHttpRequest::ThreadType threadType) {
     }
 }
 
-void KRTHttpClient::didSuccessRequest(long code, Bytes* /*header*/, Bytes* body) {
-    report(code, body);
+void KRTHttpClient::didSuccessRequest(VQHttpResponse& response) {
+    report(response.getResponseCode(), response.getResponseData());
 }
 
 void KRTHttpClient::didFailRequest(long code) {

@@ -23,7 +23,7 @@ private:
     };
 
     void sendLast(VQHttpRequest::ThreadType threadType);
-    void didSuccessRequest(long code, Bytes* header, Bytes* body) override;
+    void didSuccessRequest(VQHttpResponse& response) override;
     void didFailRequest(long code) override;
     void report(long code, Bytes* body) const;
 

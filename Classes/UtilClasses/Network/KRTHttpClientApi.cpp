@@ -224,11 +224,12 @@ void KRTHttpClientApi::hideLoading() const {
     if (isLoading_ && presenter()) presenter()->hideLoadingLayer(false, loadingType_);
 }
 
-void KRTHttpClientApi::didSuccessRequest(long code, Bytes* header, Bytes* body) {
+void KRTHttpClientApi::didSuccessRequest(VQHttpResponse& response) {
     hideLoading();
-    const VariantMap headers = parseHeaderLines({header->begin(), header->end()});
+    const Bytes& header = *response.getResponseHeader();
+    const VariantMap headers = parseHeaderLines({header.begin(), header.end()});
     if (announceMaintenance(headers) || demandUpdate(headers)) return;
-    handleAnswer(code, JsonUtils::getMapFromJsonString(std::string(body->begin(), body->end())));
+    handleAnswer(response.getResponseCode(), response.getResponseJson());
 }
 
 void KRTHttpClientApi::didFailRequest(long code) {

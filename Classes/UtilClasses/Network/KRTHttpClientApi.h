@@ -55,7 +55,8 @@ private:
     void sendStored();
     void hideLoading() const;
 
-    void didSuccessRequest(long code, Bytes* header, Bytes* body) override;
+    bool parsesJson() const override { return true; }
+    void didSuccessRequest(VQHttpResponse& response) override;
     void didFailRequest(long code) override;
     void handleAnswer(long code, const VariantMap& answer);
     void acceptAnswer(const VariantMap& header, const VariantList& elements);

@@ -29,6 +29,7 @@ void KRTHttpClientInterface::send(VQHttpRequest::Type type, const std::string& u
     request->setRequestData(body);
     request->setHeaders({userAgent});
     request->setThreadType(threadType);
+    request->setParsesJson(parsesJson());
     request->setResponseCallback(this, [this](VQHttpClient*, VQHttpResponse* response) { callback(response); });
     VQHttpClient::getInstance()->send(request);
 }
@@ -36,7 +37,7 @@ void KRTHttpClientInterface::send(VQHttpRequest::Type type, const std::string& u
 void KRTHttpClientInterface::callback(VQHttpResponse* response) {
     const long code = response->getResponseCode();
     if (code == VQHttpResponse::kOk) {
-        didSuccessRequest(code, response->getResponseHeader(), response->getResponseData());
+        didSuccessRequest(*response);
     } else {
         didFailRequest(code);
     }

@@ -16,7 +16,10 @@ protected:
     void get(const std::string& url, const std::string& param, VQHttpRequest::ThreadType threadType);
     void post(const std::string& url, const std::string& body, VQHttpRequest::ThreadType threadType);
 
-    virtual void didSuccessRequest(long code, Bytes* header, Bytes* body) = 0;
+    /// Whether a successful response is JSON, which the network thread then parses for `didSuccessRequest`.
+    virtual bool parsesJson() const { return false; }
+    /// A response of status 200.
+    virtual void didSuccessRequest(VQHttpResponse& response) = 0;
     /// `code` is the HTTP status, or -1 without a response.
     virtual void didFailRequest(long code) = 0;
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "UtilClasses/JsonUtils.h"
 #include "UtilClasses/Network/CURLRaii.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Scheduler.h"
@@ -51,6 +52,11 @@ void VQHttpClient::networkThread() {
             if (reportsProgress) reportProgress(now, total);
             return !quit_;
         }).perform();
+        // An answer of many actions takes a while to parse, which the main thread is spared: it only stores it.
+        if (response->getHttpRequest()->parsesJson() && response->getResponseCode() == VQHttpResponse::kOk) {
+            const VQHttpResponse::Bytes& body = *response->getResponseData();
+            response->setResponseJson(JsonUtils::getMapFromJsonString(std::string(body.begin(), body.end())));
+        }
         dispatchResponseCallbacks(std::move(response));
     }
 }

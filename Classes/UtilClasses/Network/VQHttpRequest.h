@@ -24,6 +24,9 @@ public:
     void setHeaders(std::vector<std::string> headers) { headers_ = std::move(headers); }
     ThreadType getThreadType() const { return threadType_; }
     void setThreadType(ThreadType threadType) { threadType_ = threadType; }
+    /// Whether a successful response is JSON, for the network thread to parse (`VQHttpResponse::getResponseJson`).
+    bool parsesJson() const { return parsesJson_; }
+    void setParsesJson(bool parsesJson) { parsesJson_ = parsesJson; }
 
     /// The request keeps `target` alive, and lets go of it on the main thread.
     void setResponseCallback(Ref* target, Callback selector) {
@@ -38,6 +41,7 @@ private:
     std::string data_;
     std::vector<std::string> headers_;
     ThreadType threadType_ = ThreadType::Main;
+    bool parsesJson_ = false;
     RefPtr<Ref> target_;
     Callback selector_;
 };

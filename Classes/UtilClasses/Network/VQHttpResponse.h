@@ -15,6 +15,9 @@ public:
     Bytes* getResponseData() { return &data_; }
     /// The header lines as they came, those of every response in a chain of redirects.
     Bytes* getResponseHeader() { return &header_; }
+    /// The body, parsed on the network thread, where the request asked for that and the status is 200; else empty.
+    const VariantMap& getResponseJson() const { return json_; }
+    void setResponseJson(VariantMap json) { json_ = std::move(json); }
     long getResponseCode() const { return code_; }
     void setResponseCode(long code) { code_ = code; }
     /// True for a status from 200 to 299.
@@ -27,6 +30,7 @@ private:
     RefPtr<VQHttpRequest> request_;
     Bytes data_;
     Bytes header_;
+    VariantMap json_;
     long code_ = kNoResponse;
     bool succeeded_ = false;
     std::string errorText_;
