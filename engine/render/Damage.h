@@ -56,9 +56,7 @@ public:
     static std::vector<PixelRect> joined(std::span<const PixelRect> rects, long joinPixels, const PixelRect& view);
 
     /// A quad of a list, by its batch and its place in the batch.
-    struct Place {
-        std::size_t batch = 0, quad = 0;
-    };
+    using Place = DrawList::Place;
     /// The quads of a list that paint pixels over whatever lies under them, found once for every rectangle drawn.
     class Covers {
     public:

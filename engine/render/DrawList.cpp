@@ -117,4 +117,27 @@ std::size_t DrawList::countSameBatches(const DrawList& other) const {
     return static_cast<std::size_t>(mine - getBatches().begin());
 }
 
+DrawList::Place DrawList::samePart(const DrawList& other) const {
+    if (!(view_ == other.view_)) return {};
+    const std::size_t same = countSameBatches(other);
+    if (same == count_ || same == other.count_) return {same, 0};
+    const Batch &mine = batches_[same], &theirs = other.batches_[same];
+    if (!(mine.state == theirs.state) || mine.textureRevision != theirs.textureRevision) return {same, 0};
+    const auto sameQuad = [](const Quad& first, const Quad& second) {
+        return std::memcmp(first.data(), second.data(), sizeof(Quad)) == 0;
+    };
+    const std::size_t quads = std::ranges::mismatch(mine.quads, theirs.quads, sameQuad).in1 - mine.quads.begin();
+    return quads == mine.quads.size() ? Place{same + 1, 0} : Place{same, quads};
+}
+
+void DrawList::keepBefore(Place place) {
+    keepFirst(place.batch + (place.quad > 0 ? 1 : 0));
+    if (place.quad == 0 || place.batch >= count_) return;
+    Batch& batch = batches_[place.batch];
+    batch.quads.resize(std::min(batch.quads.size(), place.quad));
+    batch.bounds = visibleBounds(batch.quads.front(), batch.state.clip.area);
+    for (const Quad& quad : batch.quads)
+        batch.bounds = around(batch.bounds, visibleBounds(quad, batch.state.clip.area));
+}
+
 }  // namespace engine

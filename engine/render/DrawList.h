@@ -70,13 +70,23 @@ public:
     const Rect& getView() const { return view_; }
     std::span<const Batch> getBatches() const { return {batches_.data(), count_}; }
     bool operator==(const DrawList& other) const;
+    /// A place in the list: the quad `quad` of the batch `batch`, or the end of the batches before it when `quad` is 0.
+    struct Place {
+        std::size_t batch = 0, quad = 0;
+        auto operator<=>(const Place&) const = default;
+    };
     /// How many batches, from the first, the two lists draw alike: none when their views differ.
     std::size_t countSameBatches(const DrawList& other) const;
+    /// How far, from the first quad, the two lists draw alike, as a place in this list: the first quad that the other
+    /// draws otherwise or not at all, the end of the list when none does, and the start when their views differ.
+    Place samePart(const DrawList& other) const;
     /// Leaves out the quads at these places, counted quad by quad in drawing order and sorted, and the batches that it
     /// empties.
     void dropQuads(std::span<const std::size_t> places);
     /// Drops the batches after the first `count`.
     void keepFirst(std::size_t count) { count_ = std::min(count_, count); }
+    /// Drops the quads from `place` on.
+    void keepBefore(Place place);
 
 private:
     Batch& batchFor(const DrawState& state, const Bounds& bounds);

@@ -267,14 +267,14 @@ struct Piece {
     DrawList::Bounds area;
     /// The pixels in the view, exactly: a quad that lies within paints no pixel outside them.
     DrawList::Bounds within;
-    /// Whether their drawing starts on the kept picture of the batches before `start`.
+    /// Whether their drawing starts on the kept picture of the list before `start`.
     bool isOnKept = false;
 };
 
-/// A picture of the first batches of the list being drawn, to start the drawing of pixels on.
+/// A picture of the list being drawn up to `place`, to start the drawing of pixels on.
 struct Kept {
     Texture* texture = nullptr;
-    std::size_t batches = 0;
+    DrawList::Place place;
 };
 
 /// Readies each of `rects` for drawing: where one of `covers` paints all of it over what lies beneath, its drawing
@@ -289,8 +289,8 @@ std::vector<Piece> prepareForDrawing(const DrawList& list, const Damage::Covers&
     for (const PixelRect& pixels : rects) {
         const auto cover = covers.of(pixels);
         Damage::Place start = cover.value_or(Damage::Place{});
-        const bool isOnKept = start.batch < kept.batches;
-        if (isOnKept) start = {kept.batches, 0};
+        const bool isOnKept = start < kept.place;
+        if (isOnKept) start = kept.place;
         applyScissor(pixels, viewport);
         if (!cover && !isOnKept) {
             clear(background);
@@ -434,18 +434,18 @@ void redraw(const DrawList& list, const DrawList& shown, const Rect& view, const
     draw(list, covers, view, area, changes, background, under);
 }
 
-/// The picture of the first batches that `KeptLayers` finds staying the same, in a texture the size of the target.
+/// The picture of the part of the list that `KeptLayers` finds staying the same, in a texture the size of the target.
 class Underlay {
 public:
     /// Takes in the list that is about to be drawn over `shown` on a target of that many pixels, and brings the
-    /// picture up to the batches worth keeping, drawing it anew or where they changed. Leaves the framebuffer unbound.
+    /// picture up to the part worth keeping, drawing it anew or where it changed. Leaves the framebuffer unbound.
     Kept prepare(const DrawList& shown, const DrawList& list, const Rect& view, Size pixels) {
         if (texture_ && texture_->getContentSize() != pixels) forget();
-        const std::size_t count = layers_.next(shown, list);
-        if (count == 0) return {};
+        const DrawList::Place place = layers_.next(shown, list);
+        if (place == DrawList::Place{}) return {};
         const DrawList& kept = layers_.getKept();
-        const std::size_t keptCount = kept.getBatches().size();
-        if (keptCount != count || list.countSameBatches(kept) < count) {
+        const DrawList::Place keptPlace = layers_.getKeptPlace();
+        if (keptPlace != place || list.samePart(kept) < place) {
             if (!texture_) {
                 texture_ = RefPtr<Texture>::adopt(new Texture(pixels.width, pixels.height));
                 framebuffer_ = std::make_unique<Framebuffer>(*texture_);
@@ -454,17 +454,17 @@ public:
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
             }
             DrawList wanted = list;
-            wanted.keepFirst(count);
+            wanted.keepBefore(place);
             framebuffer_->bind();
-            if (keptCount == 0) {
+            if (keptPlace == DrawList::Place{}) {
                 draw(wanted, view, Rect({}, pixels), color::kBlack);
             } else {
                 redraw(wanted, kept, view, Rect({}, pixels), color::kBlack);
             }
-            layers_.keep(list, count);
+            layers_.keep(list, place);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        return {texture_.get(), count};
+        return {texture_.get(), place};
     }
 
     void forget() {

@@ -3,50 +3,62 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
 
-std::size_t KeptLayers::next(const DrawList& shown, const DrawList& list) {
-    const std::size_t count = kept_.getBatches().size();
+constexpr DrawList::Place kFewest{KeptLayers::kFewestBatches, 0};
+
+}  // namespace
+
+KeptLayers::Place KeptLayers::next(const DrawList& shown, const DrawList& list) {
     // Another screen, or nearly all of it changed: watched anew.
-    if (count > 0 && list.countSameBatches(kept_) < kFewestBatches) forget();
-    same_[next_] = list.countSameBatches(shown);
+    if (place_ > Place{} && list.samePart(kept_) < kFewest) forget();
+    same_[next_] = list.samePart(shown);
     next_ = (next_ + 1) % kSteadyFrames;
     watched_ = std::min(watched_ + 1, kSteadyFrames);
-    std::size_t wanted = kept_.getBatches().size();
+    Place wanted = place_;
     if (watched_ < kSteadyFrames) return wanted;
-    // More are kept once they have changed in fewer frames than it takes to let them go, so that a batch that changes
-    // about as often is not drawn into the picture and out of it by turns.
-    if (wanted > sameInAllBut(kMostChanges)) wanted = sameInAllBut(kMostChanges);
+    // More is kept once it has changed in fewer frames than it takes to let it go, so that a batch that changes about
+    // as often is not drawn into the picture and out of it by turns.
+    wanted = std::min(wanted, sameInAllBut(kMostChanges));
     wanted = std::max(wanted, sameInAllBut(kFewChanges));
-    const std::size_t start = placeToStart(list, wanted);
-    if (start >= kFewestBatches) return start;
+    const Place start = placeToStart(list, wanted);
+    if (start >= kFewest) return start;
     kept_.keepFirst(0);
-    return 0;
+    place_ = {};
+    return {};
 }
 
-void KeptLayers::keep(const DrawList& list, std::size_t count) {
+void KeptLayers::keep(const DrawList& list, Place place) {
     kept_ = list;
-    kept_.keepFirst(count);
+    kept_.keepBefore(place);
+    place_ = place;
 }
 
 void KeptLayers::forget() {
     kept_.keepFirst(0);
+    place_ = {};
     watched_ = 0;
 }
 
-std::size_t KeptLayers::sameInAllBut(int changes) const {
-    std::array<std::size_t, kSteadyFrames> sorted = same_;
+KeptLayers::Place KeptLayers::sameInAllBut(int changes) const {
+    std::array<Place, kSteadyFrames> sorted = same_;
     std::ranges::nth_element(sorted, sorted.begin() + changes);
     return sorted[changes];
 }
 
-std::size_t KeptLayers::placeToStart(const DrawList& list, std::size_t count) {
+KeptLayers::Place KeptLayers::placeToStart(const DrawList& list, Place place) {
     const auto batches = list.getBatches();
-    for (std::size_t start = std::min(count, batches.size()); start > 0; --start) {
+    // Inside a batch that lies in no clip and opens none, the quads before the place are only colours.
+    if (place.batch < batches.size() && place.quad > 0 && place.quad < batches[place.batch].quads.size()) {
+        const Clip& clip = batches[place.batch].state.clip;
+        if (clip.stencilLevel == 0 && clip.stencilWrite == StencilWrite::None) return place;
+    }
+    for (std::size_t start = std::min(place.batch, batches.size()); start > 0; --start) {
         if (start == batches.size()) continue;
         // Clips by the stencil open at level 0 and close above it, so a batch at level 0 opens a clip or lies in none.
-        if (batches[start].state.clip.stencilLevel == 0) return start;
+        if (batches[start].state.clip.stencilLevel == 0) return {start, 0};
     }
-    return 0;
+    return {};
 }
 
 }  // namespace engine

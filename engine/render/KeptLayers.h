@@ -7,11 +7,12 @@
 
 namespace engine {
 
-/// Which of the first batches of a window's lists stay the same frame after frame while something drawn over them
-/// moves, so that their picture can be kept and what changes drawn on it instead of on all the layers beneath. A screen
+/// How much of a window's lists, from the first quad, stays the same frame after frame while something drawn over it
+/// moves, so that its picture can be kept and what changes drawn on it instead of on all the layers beneath. A screen
 /// that waits with sparkles or a bobbing balloon on it then draws each frame only those and what lies over them. A
 /// batch beneath that changes now and then, as a figure that blinks, stays in the picture, which is brought up to it
-/// where it changed.
+/// where it changed. What moves may share a batch with what lies beneath it, as petals drawn from the same page as
+/// the panels under them do, so the picture may end inside a batch.
 class KeptLayers {
 public:
     /// How many drawn frames are watched to tell what stays from what moves.
@@ -24,26 +25,31 @@ public:
     /// Fewer batches than this are cheaper to draw again than to keep.
     static constexpr std::size_t kFewestBatches = 2;
 
-    /// Takes in the list that is about to be drawn over `shown`. Returns how many of its first batches the picture
-    /// should show from now on: 0 when none is worth keeping, and then none is kept.
-    std::size_t next(const DrawList& shown, const DrawList& list);
-    /// The picture shows the first `count` batches of `list` from now on.
-    void keep(const DrawList& list, std::size_t count);
-    /// The batches whose picture is kept, none when none is.
+    using Place = DrawList::Place;
+
+    /// Takes in the list that is about to be drawn over `shown`. Returns the place in it up to which the picture
+    /// should show it from now on: the start when nothing is worth keeping, and then nothing is kept.
+    Place next(const DrawList& shown, const DrawList& list);
+    /// The picture shows `list` up to `place` from now on.
+    void keep(const DrawList& list, Place place);
+    /// What the picture shows, nothing when none is kept.
     const DrawList& getKept() const { return kept_; }
+    /// Up to where in its list the picture shows it, the start when none is kept.
+    Place getKeptPlace() const { return place_; }
     /// Nothing is kept any longer, and the batches are watched anew.
     void forget();
 
 private:
-    /// Where a list can be drawn on a picture of its batches up to there: the last place at or before `count` where no
-    /// clip by the stencil is open.
-    static std::size_t placeToStart(const DrawList& list, std::size_t count);
-    /// How many first batches stayed the same in all but `changes` of the frames watched.
-    std::size_t sameInAllBut(int changes) const;
+    /// Where a list can be drawn on a picture of it up to there: the last place at or before `place` where no clip by
+    /// the stencil is open.
+    static Place placeToStart(const DrawList& list, Place place);
+    /// How far from the first quad the lists stayed the same in all but `changes` of the frames watched.
+    Place sameInAllBut(int changes) const;
 
     DrawList kept_;
-    /// Of the last frames watched, how many first batches each drew as the frame before, in turn from `next_`.
-    std::array<std::size_t, kSteadyFrames> same_{};
+    Place place_;
+    /// Of the last frames watched, how far each drew as the frame before, in turn from `next_`.
+    std::array<Place, kSteadyFrames> same_{};
     int watched_ = 0;
     int next_ = 0;
 };

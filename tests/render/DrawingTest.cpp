@@ -390,4 +390,26 @@ TEST_F(Drawing, RedrawingOnThePictureKeptUnderWhatMovesLeavesTheSamePixelsAsDraw
     }
 }
 
+TEST_F(Drawing, RedrawingOnAPictureKeptToTheMiddleOfABatchLeavesTheSamePixelsAsDrawingAll) {
+    // Pictures of one texture in one batch, as petals and the panels beneath and over them on one page: one beneath
+    // what moves, one that moves half transparent and one over its way.
+    show(box({200, 180, 160, 255}, {0, 0, 200, 200}));
+    show(spriteOf(framed(120, 10, kBlue, {90, 60, 30, 255})), {70, 70});
+    Texture* page = Texture::create(*quarters());
+    Sprite* beneath = show(Sprite::createWithTexture(page), {80, 80});
+    beneath->setScale(5);
+    Sprite* moving = show(Sprite::createWithTexture(page), {40, 40});
+    moving->setOpacity(128);
+    show(Sprite::createWithTexture(page), {100, 100})->setScale(2);
+    drawFirstFrame();
+
+    // Long enough for what lies beneath to be kept, then for it to change, as the picture is brought up to it.
+    constexpr int kSteady = KeptLayers::kSteadyFrames + 5;
+    for (int frame = 0; frame < 3 * kSteady; ++frame) {
+        moving->setPosition(40 + frame % 50 * 2.3f, 40 + frame % 7);
+        if (frame == 2 * kSteady) beneath->setOpacity(200);
+        expectRedrawnAsDrawn("frame " + std::to_string(frame));
+    }
+}
+
 }  // namespace

@@ -47,14 +47,25 @@ struct Scene {
 };
 
 /// Plays frames from `first` on, keeping what is asked for as a window does, and returns what each asked for.
-std::vector<std::size_t> play(KeptLayers& layers, const Scene& scene, int frames, int first = 0) {
-    std::vector<std::size_t> asked;
+template <typename Frames>
+std::vector<KeptLayers::Place> playPlaces(KeptLayers& layers, const Frames& scene, int frames, int first = 0) {
+    std::vector<KeptLayers::Place> asked;
     for (int frame = first; frame < first + frames; ++frame) {
         const DrawList list = scene.at(frame + 1);
         asked.push_back(layers.next(scene.at(frame), list));
-        if (asked.back() > 0) layers.keep(list, asked.back());
+        if (asked.back() > KeptLayers::Place{}) layers.keep(list, asked.back());
     }
     return asked;
+}
+
+/// The same, for scenes of a quad a batch: how many batches each frame asked for.
+std::vector<std::size_t> play(KeptLayers& layers, const Scene& scene, int frames, int first = 0) {
+    std::vector<std::size_t> batches;
+    for (const KeptLayers::Place place : playPlaces(layers, scene, frames, first)) {
+        EXPECT_EQ(place.quad, 0u);
+        batches.push_back(place.batch);
+    }
+    return batches;
 }
 
 TEST(KeptLayers, KeepsWhatStaysUnderWhatMovesOnceItHasStayedLongEnoughAndWatchesAnotherScreenAnew) {
@@ -116,6 +127,43 @@ TEST(KeptLayers, KeepsNothingInsideAClipByTheStencilNorTooLittleToBeWorthIt) {
         KeptLayers layers;
         const Scene scene{.moving = moving, .clipFrom = clipFrom, .clipTo = clipTo};
         EXPECT_EQ(play(layers, scene, KeptLayers::kSteadyFrames).back(), kept) << moving << " " << clipFrom;
+    }
+}
+
+/// Three batches of a background, then one of a page's pictures, of which the fourth moves, as petals drawn from the
+/// page of the panels beneath them and of those over them.
+struct SharedBatch {
+    /// Whether the page's batch lies in a clip by the stencil, which the batch before it opens: what lies before the
+    /// clip is kept.
+    bool isClipped = false;
+
+    DrawList at(int frame) const {
+        DrawList list;
+        list.reset(kView);
+        list.add({.clip = {Rect(0, 0, 401, 300)}}, square(0, 0, 300));
+        list.add({.clip = {Rect(0, 0, 402, 300)}}, square(1, 1, 298));
+        list.add({.clip = {Rect(0, 0, 403, 300), 0, isClipped ? StencilWrite::Raise : StencilWrite::None}},
+                 square(5, 5, 290));
+        const DrawState page{.clip = {kView, isClipped ? 1 : 0}};
+        for (int quad = 0; quad < 6; ++quad) {
+            list.add(page, square(10 + quad * 20 + (quad == 3 ? float(frame % 50) : 0), 10, 40));
+        }
+        if (isClipped) list.add({.clip = {kView, 1, StencilWrite::Lower}}, square(5, 5, 290));
+        return list;
+    }
+};
+
+TEST(KeptLayers, KeepsWhatLiesBeneathWhatMovesInItsOwnBatchUnlessTheBatchLiesInAClip) {
+    for (const bool isClipped : {false, true}) {
+        KeptLayers layers;
+        const SharedBatch scene{isClipped};
+        const std::vector<KeptLayers::Place> asked = playPlaces(layers, scene, KeptLayers::kSteadyFrames + 2);
+        const KeptLayers::Place expected = isClipped ? KeptLayers::Place{2, 0} : KeptLayers::Place{3, 3};
+        EXPECT_EQ(asked.back().batch, expected.batch) << isClipped;
+        EXPECT_EQ(asked.back().quad, expected.quad) << isClipped;
+        const auto kept = layers.getKept().getBatches();
+        ASSERT_EQ(kept.size(), isClipped ? 2u : 4u);
+        if (!isClipped) EXPECT_EQ(kept[3].quads.size(), 3u);
     }
 }
 
