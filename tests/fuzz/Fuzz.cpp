@@ -202,7 +202,7 @@ void readLayout(const std::string& input) {
 void readVersionFile(const std::string& input) {
     for (const std::string& file : {input, server::encipher(input, settings::kResourceKey, settings::kResourceIv)}) {
         FileUtils::writeFile("version.json", file);
-        ResourceDownloadClient::addDownloadQueByInfo(ResourceDownloadClient::getVersionFileMap());
+        ResourceDownloadClient::addDownloadQueByInfo(*ResourceDownloadClient::getVersionFileMap());
         ResourceDownloadClient::getDownloadSize(DownloadType::All);
         ResourceDBHelper::removeAllDownloadQue();
         ResourceDBHelper::removeAllCreateTime();

@@ -175,7 +175,7 @@ TEST_F(ResourceDownloadTest, UnreadableVersionFileChangesNothing) {
         ASSERT_TRUE(host.dialog);
         EXPECT_EQ(host.dialog->message, "ダウンロードに失敗しました");
         EXPECT_EQ(Client::getLatestHash(), "h1");
-        EXPECT_EQ(Client::getVersionFileMap(), versions);
+        EXPECT_EQ(*Client::getVersionFileMap(), versions);
         EXPECT_TRUE(Client::isExistsDownloadQue(DownloadType::All));
         server.serve("/next", next);
         host.press(kOnlyButton);
@@ -183,6 +183,19 @@ TEST_F(ResourceDownloadTest, UnreadableVersionFileChangesNothing) {
     settle();
     EXPECT_EQ(finishCount, 1);
     EXPECT_FALSE(Client::isExistsDownloadQue(DownloadType::All));
+}
+
+TEST_F(ResourceDownloadTest, TheVersionFileIsParsedAgainOnlyOnceItsBytesChange) {
+    publish({{"sound", VariantList{archive("s1", 5)}}});
+    const auto first = Client::getVersionFileMap();
+    EXPECT_EQ(Client::getVersionFileMap(), first);
+
+    // Written over with as many bytes and the same times.
+    const VariantMap second{{"sound", VariantList{archive("s2", 5)}}};
+    writeFile("version.json", encipher(engine::writeJson(second)));
+    EXPECT_EQ(*Client::getVersionFileMap(), second);
+    std::filesystem::remove(FileUtils::getWritablePath() + "version.json");
+    EXPECT_EQ(*Client::getVersionFileMap(), VariantMap());
 }
 
 TEST_F(ResourceDownloadTest, RetriesThreeTimesThenAsksUntilTheServerAnswers) {

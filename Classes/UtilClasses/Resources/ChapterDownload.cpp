@@ -12,7 +12,8 @@ std::string folderOf(int chapterId) {
 
 void ChapterDownload::processDownload() {
     if (chapterIds_.empty()) return finish();
-    const VariantMap versions = ResourceDownloadClient::getVersionFileMap();
+    const std::shared_ptr<const VariantMap> read = ResourceDownloadClient::getVersionFileMap();
+    const VariantMap& versions = *read;
     const char* key = storyType_ == StoryType::Story ? "story" : "otherstory";
     if (!getValue(versions, key).isList()) {
         LOG("バージョン管理ファイルに%sがありません", key);

@@ -1,6 +1,7 @@
 #include "UtilClasses/Resources/ResourceDownloadClient.h"
 
 #include <cstdio>
+#include <mutex>
 
 #include "BuildSettings.h"
 #include "UtilClasses/CommonUtility.h"
@@ -25,15 +26,30 @@ constexpr char kIncomingVersionFile[] = "version.json.new";
 
 std::map<std::string, std::function<void()>> extractedHooks;
 
-std::optional<VariantMap> readVersionFile(const std::string& path) {
-    if (!engine::FileUtils::isFileExist(path)) return std::nullopt;
-    const auto plain = CommonUtility::decryptByAES(settings::kResourceKey, settings::kResourceIv,
-                                                   engine::FileUtils::getDataFromFile(path));
+std::optional<VariantMap> parseVersionFile(const engine::Bytes& bytes) {
+    const auto plain = CommonUtility::decryptByAES(settings::kResourceKey, settings::kResourceIv, bytes);
     const std::string text(plain.begin(), plain.end());
     const auto versions = engine::parseJson(text);
     if (!versions || !versions->isMap()) return std::nullopt;
     LOG("バージョン管理ファイル: %s", text.c_str());
     return versions->asMap();
+}
+
+std::optional<VariantMap> readVersionFile(const std::string& path) {
+    if (!engine::FileUtils::isFileExist(path)) return std::nullopt;
+    return parseVersionFile(engine::FileUtils::getDataFromFile(path));
+}
+
+/// The version file as it was last read: its bytes, which tell whether the file is still the same, and what they say.
+struct ReadVersions {
+    std::mutex mutex;
+    std::optional<engine::Bytes> bytes;
+    std::shared_ptr<const VariantMap> versions;
+};
+
+ReadVersions& lastRead() {
+    static ReadVersions instance;
+    return instance;
 }
 
 /// Makes the downloaded file, which reads as `versions`, the version file, and queues what it has that is new.
@@ -104,8 +120,18 @@ void ResourceDownloadClient::createDownloadQueFromUrl(const std::string& url, co
     downloader->start(url, didDownload, ThreadType::Network);
 }
 
-VariantMap ResourceDownloadClient::getVersionFileMap() {
-    return readVersionFile(kVersionFile).value_or(VariantMap());
+std::shared_ptr<const VariantMap> ResourceDownloadClient::getVersionFileMap() {
+    // Deciphering and parsing the file cost far more than reading it, and a story's ticket asks for it several times.
+    std::optional<engine::Bytes> bytes;
+    if (engine::FileUtils::isFileExist(kVersionFile)) bytes = engine::FileUtils::getDataFromFile(kVersionFile);
+    ReadVersions& read = lastRead();
+    const std::lock_guard lock(read.mutex);
+    if (!read.versions || read.bytes != bytes) {
+        read.versions =
+            std::make_shared<const VariantMap>(bytes ? parseVersionFile(*bytes).value_or(VariantMap()) : VariantMap());
+        read.bytes = std::move(bytes);
+    }
+    return read.versions;
 }
 
 void ResourceDownloadClient::addDownloadQueByInfo(const VariantMap& versions) {

@@ -37,8 +37,8 @@ public:
     /// stored changes, and the player is asked to retry.
     static void createDownloadQueFromUrl(const std::string& url, const std::string& hash,
                                          KRTHttpClientApi::krtHttpClientApiCallback callback);
-    /// Empty when the version file is missing or unreadable.
-    static VariantMap getVersionFileMap();
+    /// Empty when the version file is missing or unreadable. It is read again only once its bytes have changed.
+    static std::shared_ptr<const VariantMap> getVersionFileMap();
     static void addDownloadQueByInfo(const VariantMap& versions);
     /// The archive entries made after `lastUpdate`.
     static VariantList getDownloadResourceInfoList(int lastUpdate, const VariantList& entries);
