@@ -55,13 +55,6 @@ bool contains(const std::vector<int>& ids, int id) {
     return std::ranges::find(ids, id) != ids.end();
 }
 
-/// The drawing categories that an item fills or empties.
-std::vector<int> categoriesOf(int itemId) {
-    std::vector<int> categories = Items::getNullLayerCategoryDrawingIDs(itemId);
-    std::ranges::copy(Items::getAllMaterialsCategoryDrawingIDs(itemId), std::back_inserter(categories));
-    return categories;
-}
-
 /// The categories that the item keeps empty, and that need a default item once it is off.
 std::vector<int> emptiedCategoriesOf(int itemId) {
     const AvatarItemModel* item = Items::getAvatarItem(itemId);
@@ -197,16 +190,24 @@ const std::vector<std::string>& AvatarLayer::piecesOf(int itemId) {
 }
 
 const RefList<AvatarMaterialModel>& AvatarLayer::materialsOf(int itemId) {
-    auto found = materialsOfItem_.find(itemId);
-    if (found == materialsOfItem_.end())
-        found = materialsOfItem_.emplace(itemId, Items::getAvatarMaterials(itemId)).first;
+    auto& materials = facts_->materials;
+    auto found = materials.find(itemId);
+    if (found == materials.end()) found = materials.emplace(itemId, Items::getAvatarMaterials(itemId)).first;
     return found->second;
 }
 
+const std::vector<int>& AvatarLayer::categoriesOf(int itemId) {
+    auto& categories = facts_->categories;
+    if (const auto found = categories.find(itemId); found != categories.end()) return found->second;
+    std::vector<int> filled = Items::getNullLayerCategoryDrawingIDs(itemId);
+    std::ranges::copy(Items::getAllMaterialsCategoryDrawingIDs(itemId), std::back_inserter(filled));
+    return categories.emplace(itemId, std::move(filled)).first->second;
+}
+
 int AvatarLayer::fallbackOf(int category) {
-    auto found = fallbackOfCategory_.find(category);
-    if (found == fallbackOfCategory_.end())
-        found = fallbackOfCategory_.emplace(category, Items::getDefaultAvatarItemID(category)).first;
+    auto& fallbacks = facts_->fallbacks;
+    auto found = fallbacks.find(category);
+    if (found == fallbacks.end()) found = fallbacks.emplace(category, Items::getDefaultAvatarItemID(category)).first;
     return found->second;
 }
 
@@ -228,7 +229,7 @@ void AvatarLayer::drawAvatarItem(int itemId, bool slideIn) {
         worn.push_back(itemId);
         updateLocalAvatarList(worn);
     }
-    for (AvatarMaterialModel* material : Items::getAvatarMaterials(itemId)) drawAvatarMaterial(material, slideIn);
+    for (AvatarMaterialModel* material : materialsOf(itemId)) drawAvatarMaterial(material, slideIn);
 }
 
 AvatarSpriteSheets::Lookup AvatarLayer::findFrame(const std::string& name) {
@@ -378,9 +379,15 @@ void AvatarLayer::putOnAvatarItem(int itemId) {
     drawAvatarItem(itemId, false);
 }
 
+void AvatarLayer::readAheadForPuttingOn(int itemId) {
+    materialsOf(itemId);
+    categoriesOf(itemId);
+    for (const int worn : getAvatarItemsInUse()) categoriesOf(worn);
+}
+
 void AvatarLayer::takeOffAvatarItem(int itemId, const std::vector<int>& incomingCategories) {
     const Changing change(this);
-    const RefList<AvatarMaterialModel> materials = Items::getAvatarMaterials(itemId);
+    const RefList<AvatarMaterialModel> materials = materialsOf(itemId);
     for (AvatarMaterialModel* material : materials) {
         if (material->hasDefaultItem() || material->getCategoryDrawingType() == kOptionalCategoryType) {
             removeAvatarMaterial(material);
@@ -446,6 +453,7 @@ void AvatarLayer::showUnsetPrinceAttentionPopup(int itemId) {
 std::string AvatarLayer::createThumbnail() {
     if (!thumbnailCopy_) {
         thumbnailCopy_ = createWithAvatarList({});
+        thumbnailCopy_->facts_ = facts_;
         thumbnailCopy_->drawsOutlines_ = true;
         // A thumbnail shows each animated piece's own frame.
         thumbnailCopy_->willLoadAnimation_ = false;

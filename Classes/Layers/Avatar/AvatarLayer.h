@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 
 #include "Layers/Avatar/AvatarSpriteSheets.h"
@@ -50,6 +51,9 @@ public:
     /// Categories that must not stay empty get their default items, except those about to be filled.
     void takeOffAvatarItem(int itemId, const std::vector<int>& incomingCategories = {});
     bool isInUse(int itemId) const;
+    /// Reads now what putting the item on will ask of the items' records, so that the tap that puts it on reads
+    /// little: the categories of the item and of what is worn, and the item's materials.
+    void readAheadForPuttingOn(int itemId);
     /// Has the pieces of these items fetched in the background, and of the items that taking them off puts on, so that
     /// a tap that tries one on draws at once. They replace those asked for before.
     void prefetchItems(const std::vector<int>& itemIds);
@@ -81,8 +85,11 @@ private:
     /// animations, and those of the defaults that fill what it empties. Read once an item, as the lists ask again
     /// whenever their pages turn.
     const std::vector<std::string>& piecesOf(int itemId);
-    /// For the lists, whose pages name the same defaults and each item's materials twice: read once a layer.
+    /// For the lists, whose pages name the same defaults and each item's materials twice, and for dressing, which
+    /// draws the same items again and again: read once a layer.
     const RefList<AvatarMaterialModel>& materialsOf(int itemId);
+    /// The drawing categories that an item fills or empties.
+    const std::vector<int>& categoriesOf(int itemId);
     int fallbackOf(int category);
     /// The other frames of the material's animation, if it is to move.
     std::vector<std::string> animationFramesOf(AvatarMaterialModel* material) const;
@@ -113,8 +120,13 @@ private:
     /// The avatars of the side that the player does not show let their pieces go when they go.
     AvatarSpriteSheets::Use sheets_;
     std::unordered_map<int, std::vector<std::string>> piecesOfItem_;
-    std::unordered_map<int, RefList<AvatarMaterialModel>> materialsOfItem_;
-    std::unordered_map<int, int> fallbackOfCategory_;
+    /// What the records say of items, shared with the thumbnail copy, which draws the same items.
+    struct ItemFacts {
+        std::unordered_map<int, RefList<AvatarMaterialModel>> materials;
+        std::unordered_map<int, std::vector<int>> categories;
+        std::unordered_map<int, int> fallbacks;
+    };
+    std::shared_ptr<ItemFacts> facts_ = std::make_shared<ItemFacts>();
     /// Lays its pieces out without their pixels, as the thumbnail copy does: its picture is read from the sheets'
     /// files elsewhere, so it waits for no sheet and cuts none.
     bool drawsOutlines_ = false;

@@ -85,7 +85,12 @@ void LayerFittingRoom::didAppear() {
     using enum AvatarItemDBHelper::ItemStatus;
     switch (isGate() ? AvatarItemDBHelper::getAvatarItemStatus(clickedItem_->getItemId()) : NotOwned) {
         case NotOwned: return currentTab()->thumbnailClicked(clickedItem_);
-        case Owned: wasOwnedAtOpening_ = true; return selectPurchaseMethodPopup(clickedItem_);
+        case Owned:
+            wasOwnedAtOpening_ = true;
+            // Its offer has only "wear", and the tap on it is to dress her at once.
+            for (AvatarLayer* avatar : avatarsTryingOn(clickedItem_->getItemId()))
+                avatar->readAheadForPuttingOn(clickedItem_->getItemId());
+            return selectPurchaseMethodPopup(clickedItem_);
         case Worn: return equipmentFinished();
     }
 }
@@ -137,13 +142,17 @@ void LayerFittingRoom::tryAvatarFromAllItems(AvatarItemModel* item) {
     });
 }
 
-void LayerFittingRoom::tryOn(int itemId) {
-    const auto putOn = [itemId](const FittingRoomTab* tab) {
-        if (!tab->getAvatarLayer()->isInUse(itemId)) tab->getAvatarLayer()->putOnAvatarItem(itemId);
-    };
-    putOn(currentTab());
+std::vector<AvatarLayer*> LayerFittingRoom::avatarsTryingOn(int itemId) const {
+    std::vector<AvatarLayer*> avatars = {currentTab()->getAvatarLayer()};
     if (currentTab()->isRoom() && AvatarItemDBHelper::willAffectGardenAvatar(itemId))
-        putOn(tabs_[AvatarTab::kGardenIndex]);
+        avatars.push_back(tabs_[AvatarTab::kGardenIndex]->getAvatarLayer());
+    return avatars;
+}
+
+void LayerFittingRoom::tryOn(int itemId) {
+    for (AvatarLayer* avatar : avatarsTryingOn(itemId)) {
+        if (!avatar->isInUse(itemId)) avatar->putOnAvatarItem(itemId);
+    }
 }
 
 void LayerFittingRoom::reloadAvatar() {

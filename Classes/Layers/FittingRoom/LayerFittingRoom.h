@@ -4,6 +4,7 @@
 #include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 
+class AvatarLayer;
 class FittingRoomTab;
 class LayerAllAvatars;
 class Popup;
@@ -48,6 +49,8 @@ private:
     void initUI();
     bool isGate() const { return opener_ == Opener::StoryGate || opener_ == Opener::EventGate; }
     FittingRoomTab* currentTab() const { return tabs_[getCurrentTabViewIndex()]; }
+    /// The avatars that trying the item on dresses: the one on show, and the garden's too for what both wear.
+    std::vector<AvatarLayer*> avatarsTryingOn(int itemId) const;
     void reloadAvatar();
     void addLabelToPurchasedAvatar();
 

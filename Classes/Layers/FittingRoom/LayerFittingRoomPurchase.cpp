@@ -189,13 +189,16 @@ void LayerFittingRoom::purchaseFinished(Currency currency) {
 void LayerFittingRoom::equipAvatar(Popup* source) {
     if (std::exchange(isChangeAvatarBusy_, true)) return;
     tryOn(clickedItem_->getItemId());
-    // The side shown writes its thumbnail now and the other in the next frame, well before the save goes.
+    // The side shown writes its thumbnail now and the other in the next frame, well before the save goes. The tap is
+    // handled before this frame's timers, which would run a timer set now in its frame: the one they run sets another.
     FittingRoomTab* shown = currentTab();
     shown->getAvatarLayer()->createThumbnail();
     scheduleOnce(kOtherThumbnail, 0, [this, shown](float) {
-        for (FittingRoomTab* tab : tabs_) {
-            if (tab != shown) tab->getAvatarLayer()->createThumbnail();
-        }
+        scheduleOnce(kOtherThumbnail, 0, [this, shown](float) {
+            for (FittingRoomTab* tab : tabs_) {
+                if (tab != shown) tab->getAvatarLayer()->createThumbnail();
+            }
+        });
     });
     const VariantList batch = LayerAvatarChange::getChangeAvatarActionData(
         currentTab()->getSide(), currentTab()->getAvatarLayer()->getAvatarItemsInUse());
