@@ -63,3 +63,8 @@ std::vector<std::string> ShownManager::getShownTextList(ShownType type) {
     }
     return keys;
 }
+
+std::unordered_set<std::string> ShownManager::getShownTextSet(ShownType type) {
+    const std::vector<std::string> keys = getShownTextList(type);
+    return {keys.begin(), keys.end()};
+}

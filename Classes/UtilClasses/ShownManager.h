@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "UtilClasses/Prelude.h"
 
 /// Remembers, across launches, what the player has already seen.
@@ -35,4 +37,6 @@ public:
     bool isShown(ShownType type, int id);
     bool isShown(ShownType type, const std::string& key);
     std::vector<std::string> getShownTextList(ShownType type);
+    /// The same, to ask of many keys with one query rather than one a key.
+    std::unordered_set<std::string> getShownTextSet(ShownType type);
 };

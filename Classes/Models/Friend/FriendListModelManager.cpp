@@ -133,8 +133,9 @@ int FriendListModelManager::getFriendRequestSentNotReadCount() {
 }
 
 int FriendListModelManager::countNotRead(ListType type, ShownManager::ShownType shownType) {
-    // The codes are enough: the navigation counts on every screen, so no records are made for it.
-    return static_cast<int>(std::ranges::count_if(rowsOf(type), [shownType](const Variant& row) {
-        return !ShownManager::getInstance()->isShown(shownType, getString(row.asMap(), "friend_search_code"));
+    // The codes are enough: the navigation counts after every refresh, so no records are made for it.
+    const std::unordered_set<std::string> seen = ShownManager::getInstance()->getShownTextSet(shownType);
+    return static_cast<int>(std::ranges::count_if(rowsOf(type), [&seen](const Variant& row) {
+        return !seen.contains(getString(row.asMap(), "friend_search_code"));
     }));
 }

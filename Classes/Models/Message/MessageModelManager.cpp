@@ -70,8 +70,8 @@ RefList<MessageModel> MessageModelManager::getMessageModelsByType(displayType ty
 }
 
 int MessageModelManager::getNotReadCount() const {
-    const auto isUnread = [](const MessageModel* message) {
-        return !ShownManager::getInstance()->isShown(ShownManager::ShownType::Message, message->getMessageID());
-    };
+    const std::unordered_set<std::string> seen =
+        ShownManager::getInstance()->getShownTextSet(ShownManager::ShownType::Message);
+    const auto isUnread = [&seen](const MessageModel* message) { return !seen.contains(message->getMessageID()); };
     return static_cast<int>(std::ranges::count_if(getMessageModelsByType(displayType::ExceptMe), isUnread));
 }
