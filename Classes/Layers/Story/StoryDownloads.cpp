@@ -19,6 +19,10 @@ std::vector<int> nextChapters(bool isEvent) {
 
 }  // namespace
 
+StoryDownloads::StoryDownloads() {
+    Client::readVersionFileAhead();
+}
+
 void StoryDownloads::fetchTicket(StoryType type, bool isEvent, int chapterId, int ticketId, Callback done) {
     // A ticket that its chapter lacks may open one of the next chapters.
     std::vector<int> chapters;

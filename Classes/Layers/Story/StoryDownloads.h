@@ -15,6 +15,8 @@ public:
     using Callback = std::function<void(std::optional<int> chapterId)>;
 
     static StoryDownloads* create() { return engine::make<StoryDownloads>(); }
+    /// Has the version file, which every ticket's chapter is looked up in, read ahead on a worker.
+    StoryDownloads();
     ~StoryDownloads() override { stop(); }
 
     void fetchTicket(StoryType type, bool isEvent, int chapterId, int ticketId, Callback done);

@@ -14,6 +14,7 @@
 #include "UtilClasses/Resources/ResourceDBHelper.h"
 #include "UtilClasses/Resources/ZipClient.h"
 #include "engine/actions/Scheduler.h"
+#include "engine/base/BackgroundQueue.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Json.h"
 #include "engine/scene/Director.h"
@@ -50,6 +51,26 @@ struct ReadVersions {
 ReadVersions& lastRead() {
     static ReadVersions instance;
     return instance;
+}
+
+std::optional<engine::Bytes> versionFileBytes() {
+    if (!engine::FileUtils::isFileExist(kVersionFile)) return std::nullopt;
+    return engine::FileUtils::getDataFromFile(kVersionFile);
+}
+
+/// What the bytes say, as they were last read if they are the same.
+std::shared_ptr<const VariantMap> versionsIn(std::optional<engine::Bytes> bytes) {
+    ReadVersions& read = lastRead();
+    {
+        const std::lock_guard lock(read.mutex);
+        if (read.versions && read.bytes == bytes) return read.versions;
+    }
+    auto versions =
+        std::make_shared<const VariantMap>(bytes ? parseVersionFile(*bytes).value_or(VariantMap()) : VariantMap());
+    const std::lock_guard lock(read.mutex);
+    read.bytes = std::move(bytes);
+    read.versions = versions;
+    return versions;
 }
 
 /// Makes the downloaded file, which reads as `versions`, the version file, and queues what it has that is new.
@@ -122,16 +143,12 @@ void ResourceDownloadClient::createDownloadQueFromUrl(const std::string& url, co
 
 std::shared_ptr<const VariantMap> ResourceDownloadClient::getVersionFileMap() {
     // Deciphering and parsing the file cost far more than reading it, and a story's ticket asks for it several times.
-    std::optional<engine::Bytes> bytes;
-    if (engine::FileUtils::isFileExist(kVersionFile)) bytes = engine::FileUtils::getDataFromFile(kVersionFile);
-    ReadVersions& read = lastRead();
-    const std::lock_guard lock(read.mutex);
-    if (!read.versions || read.bytes != bytes) {
-        read.versions =
-            std::make_shared<const VariantMap>(bytes ? parseVersionFile(*bytes).value_or(VariantMap()) : VariantMap());
-        read.bytes = std::move(bytes);
-    }
-    return read.versions;
+    return versionsIn(versionFileBytes());
+}
+
+void ResourceDownloadClient::readVersionFileAhead() {
+    static engine::BackgroundQueue reader;
+    reader.add([] { versionsIn(versionFileBytes()); });
 }
 
 void ResourceDownloadClient::addDownloadQueByInfo(const VariantMap& versions) {

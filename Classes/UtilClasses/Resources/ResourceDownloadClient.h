@@ -39,6 +39,8 @@ public:
                                          KRTHttpClientApi::krtHttpClientApiCallback callback);
     /// Empty when the version file is missing or unreadable. It is read again only once its bytes have changed.
     static std::shared_ptr<const VariantMap> getVersionFileMap();
+    /// Has the version file read and parsed on a worker, for what will ask for it soon.
+    static void readVersionFileAhead();
     static void addDownloadQueByInfo(const VariantMap& versions);
     /// The archive entries made after `lastUpdate`.
     static VariantList getDownloadResourceInfoList(int lastUpdate, const VariantList& entries);
