@@ -1,6 +1,7 @@
 #include "engine/render/Damage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -123,52 +124,86 @@ struct Change {
 
 /// Gathers rectangles, joining those that overlap, those that a joined one would exceed by less than `joinPixels`, and
 /// the closest when they grow too many. So every quad that made a pixel change counts for the one rectangle that holds
-/// the pixel.
+/// the pixel. What joining each two would cost is kept, since a list that moves in many places adds a rectangle for
+/// every quad, and at the most rectangles each would otherwise weigh every pair anew.
 class Gathering {
 public:
-    explicit Gathering(const PixelRect& view, long joinPixels = kPassPixels) : view_(view), joinPixels_(joinPixels) {}
+    explicit Gathering(const PixelRect& view, long joinPixels = kPassPixels) : view_(view), joinPixels_(joinPixels) {
+        for (std::size_t slot = kSlots; slot > 0; --slot) free_.push_back(slot - 1);
+    }
 
     void add(Change change) {
         change.rect = change.rect.common(view_);
         if (change.rect.isEmpty()) return;
-        for (auto other = changes_.begin(); other != changes_.end();) {
-            if (!other->rect.overlaps(change.rect)) {
+        for (std::size_t other = 0; other < changes_.size();) {
+            if (!changes_[other].change.rect.overlaps(change.rect)) {
                 ++other;
                 continue;
             }
-            change = change.joined(*other);
-            changes_.erase(other);
-            other = changes_.begin();
+            change = change.joined(changes_[other].change);
+            remove(other);
+            other = 0;
         }
-        changes_.push_back(change);
+        const std::size_t slot = free_.back();
+        free_.pop_back();
+        for (const Held& held : changes_) {
+            cost(held.slot, slot) = cost(slot, held.slot) = joiningCost(held.change.rect, change.rect);
+        }
+        changes_.push_back({change, slot});
         joinCheapest();
     }
 
-    std::vector<Change>& changes() { return changes_; }
+    std::vector<Change> changes() const {
+        std::vector<Change> changes;
+        for (const Held& held : changes_) changes.push_back(held.change);
+        return changes;
+    }
 
 private:
+    /// One more than the most rectangles kept, for the one being added.
+    static constexpr std::size_t kSlots = Damage::kMostRects + 1;
+
+    struct Held {
+        Change change;
+        /// Its row and column among the costs.
+        std::size_t slot;
+    };
+
+    long& cost(std::size_t first, std::size_t second) { return costs_[first * kSlots + second]; }
+
+    void remove(std::size_t index) {
+        free_.push_back(changes_[index].slot);
+        changes_.erase(changes_.begin() + index);
+    }
+
     void joinCheapest() {
         if (changes_.size() < 2) return;
-        std::size_t first = 0, second = 1;
+        // Pairs that do not hold the newest cost more than `joinPixels` while there are not too many, so only those
+        // that do need weighing then.
+        const std::size_t newest = changes_.size() - 1;
+        const bool isFull = changes_.size() > Damage::kMostRects;
+        std::size_t first = 0, second = isFull ? 1 : newest;
         for (std::size_t i = 0; i < changes_.size(); ++i) {
-            for (std::size_t j = i + 1; j < changes_.size(); ++j) {
-                if (joiningCost(changes_[i].rect, changes_[j].rect) <
-                    joiningCost(changes_[first].rect, changes_[second].rect)) {
+            for (std::size_t j = isFull ? i + 1 : newest; j < changes_.size(); ++j) {
+                if (i == j) continue;
+                if (cost(changes_[i].slot, changes_[j].slot) < cost(changes_[first].slot, changes_[second].slot)) {
                     first = i, second = j;
                 }
             }
         }
-        const long cost = joiningCost(changes_[first].rect, changes_[second].rect);
-        if (changes_.size() <= Damage::kMostRects && cost > joinPixels_) return;
-        const Change joined = changes_[first].joined(changes_[second]);
-        changes_.erase(changes_.begin() + second);
-        changes_.erase(changes_.begin() + first);
+        if (first > second) std::swap(first, second);
+        if (!isFull && cost(changes_[first].slot, changes_[second].slot) > joinPixels_) return;
+        const Change joined = changes_[first].change.joined(changes_[second].change);
+        remove(second);
+        remove(first);
         add(joined);
     }
 
     PixelRect view_;
     long joinPixels_;
-    std::vector<Change> changes_;
+    std::vector<Held> changes_;
+    std::array<long, kSlots * kSlots> costs_{};
+    std::vector<std::size_t> free_;
 };
 
 /// Pixels that a quad paints over whatever lies under them, and its place in each list.
