@@ -59,7 +59,8 @@ TEST_F(TableTest, ARewriteFromTheFirstChangeLeavesWhatARewriteWouldAndKeepsTheRo
     }
 }
 
-TEST_F(TableTest, TheVersionChangesWithEveryWriteAndWhenTheDatabaseIsMadeAfreshButNotWithAReadOrAnotherTable) {
+TEST_F(TableTest,
+       TheVersionChangesWithEveryWriteAndWhenTheDatabaseIsMadeAfreshButNotWithAReadAWriteOfNothingOrAnotherTable) {
     DBHelper::executeSQL(kDatabase, "create table Owned(id INT)");
     DBHelper::executeSQL(kDatabase, "create table Other(id INT)");
     const Table table(kDatabase, "Owned");
@@ -84,6 +85,9 @@ TEST_F(TableTest, TheVersionChangesWithEveryWriteAndWhenTheDatabaseIsMadeAfreshB
          true},
         {"a rewrite from the first change",
          [&] { table.rewriteFromFirstChange(json(R"([{"id": 1}])").asList(), columns); }, true},
+        {"a rewrite from the first change that changes nothing",
+         [&] { table.rewriteFromFirstChange(json(R"([{"id": 1}])").asList(), columns); }, false},
+        {"an insert of nothing", [&] { table.insertAll({}, columns); }, false},
         {"an update",
          [&] {
              table.update({{"id", 3}}, columns, "where id = 1");

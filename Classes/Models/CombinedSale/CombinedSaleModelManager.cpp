@@ -19,19 +19,26 @@ Table setStates() {
 
 void saveCombinedSaleList(const VariantMap& data) {
     const VariantList& sales = getList(data, "combinedsale_list");
-    periods().rewrite(sales, {{"combined_sale_id", "combinedsale_id"}, {"start"}, {"end"}});
-    setStates().remove();
+    // Every My Page and shop asks again: an answer that repeats the last one writes nothing, so that what is read of
+    // the tables may be kept.
+    periods().rewriteFromFirstChange(sales, {{"combined_sale_id", "combinedsale_id"}, {"start"}, {"end"}});
+    VariantList sets;
     for (const Variant& sale : sales) {
-        const Column id = Column::fixed("combined_sale_id", getInt(sale.asMap(), "combinedsale_id"));
-        setStates().insertAll(getList(sale.asMap(), "combinedsale_item_list"), {id,
-                                                                                {"item_id"},
-                                                                                {"status"},
-                                                                                {"start"},
-                                                                                {"end"},
-                                                                                {"appeal_start"},
-                                                                                {"appeal_end"},
-                                                                                Column::text("appeal_file")});
+        for (const Variant& set : getList(sale.asMap(), "combinedsale_item_list")) {
+            if (!set.isMap()) continue;
+            VariantMap entry = set.asMap();
+            entry["combinedsale_id"] = getInt(sale.asMap(), "combinedsale_id");
+            sets.emplace_back(std::move(entry));
+        }
     }
+    setStates().rewriteFromFirstChange(sets, {{"combined_sale_id", "combinedsale_id"},
+                                              {"item_id"},
+                                              {"status"},
+                                              {"start"},
+                                              {"end"},
+                                              {"appeal_start"},
+                                              {"appeal_end"},
+                                              Column::text("appeal_file")});
 }
 
 }  // namespace

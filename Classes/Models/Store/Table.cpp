@@ -68,6 +68,7 @@ VariantMap Table::row(const std::string& clause, const VariantList& parameters) 
 }
 
 void Table::insertAll(const VariantList& entries, const Columns& columns) const {
+    if (entries.empty()) return;
     const std::string sql =
         "insert or ignore into " + name_ + "(" + listOf(columns, "[%s]") + ") values(" + listOf(columns, "?") + ")";
     changed();
@@ -84,7 +85,6 @@ void Table::rewrite(const VariantList& entries, const Columns& columns) const {
 }
 
 void Table::rewriteFromFirstChange(const VariantList& entries, const Columns& columns) const {
-    changed();
     const DBHelper::Transaction transaction(database_);
     const VariantList stored = DBHelper::executeSQL(
         database_, "select rowid as [rowid_], " + listOf(columns, "[%s]") + " from " + name_ + " order by rowid");
