@@ -13,8 +13,8 @@
 #include "UtilClasses/StrUtils.h"
 #include "engine/actions/Scheduler.h"
 #include "engine/base/BackgroundQueue.h"
+#include "engine/render/PreparedPicture.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureAtlas.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
@@ -76,28 +76,21 @@ std::unordered_set<std::string>& prefetching() {
 struct Upload {
     std::string path;
     float density = 1;
-    /// One of these three: a picture for a shared page, the part of a large one that shows, or a large one whole.
+    /// Decoded on the worker, and made ready there for the cache (`prepare`).
     RefPtr<BaseImage> image;
-    std::optional<engine::TrimmedImage> trimmed;
-    RefPtr<Texture> whole;
+    engine::PreparedPicture picture;
     /// The pixels of what is taken in.
     std::size_t pixels = 0;
     std::vector<RefPtr<Texture>>* holder = nullptr;
     /// Its place in the order of arrival.
     std::uint64_t number = 0;
 
-    /// On the worker: a picture too large for a shared page is made into its texture here, since making one looks
-    /// through every pixel, and the main thread then only takes it in.
+    /// On the worker: making the form that the cache keeps looks through every pixel, and the main thread then only
+    /// takes it in.
     void prepare() {
         if (!image) return;
-        pixels = static_cast<std::size_t>(image->getWidth()) * image->getHeight();
-        if (engine::TextureAtlas::fitsOnASharedPage(*image)) return;
-        if ((trimmed = engine::TextureAtlas::trim(*image))) {
-            pixels = static_cast<std::size_t>(trimmed->part->getWidth()) * trimmed->part->getHeight();
-            trimmed->makeTexture();
-        } else {
-            whole = Texture::createOwned(std::move(*image));
-        }
+        picture = engine::PreparedPicture::of(std::move(*image));
+        pixels = picture.countPixels();
         // A figure waits for the main thread as the part that shows, not as its whole canvas, which no one else
         // holds and so may go here.
         image = nullptr;
@@ -105,10 +98,8 @@ struct Upload {
     void take() {
         prefetching().erase(path);
         auto* cache = engine::TextureCache::getInstance();
-        if ((!image && !trimmed && !whole) || cache->getTextureForKey(path)) return;
-        Texture* texture = whole     ? cache->addImage(std::move(whole), path, density)
-                           : trimmed ? cache->addImage(std::move(*trimmed), path, density)
-                                     : cache->addImage(std::move(*image), path, density);
+        if (picture.isEmpty() || cache->getTextureForKey(path)) return;
+        Texture* texture = cache->addImage(std::move(picture), path, density);
         if (holder && texture) holder->emplace_back(texture);
     }
 };
@@ -156,8 +147,8 @@ public:
 
 private:
     static constexpr std::size_t kPixelsAFrame = 640 * 1136;
-    /// However small, a picture costs a copy onto its page and a search for its opaque areas: it counts as at least
-    /// a quarter of a screenful, so that a frame takes no more than four of them.
+    /// However small, a picture costs a place on its page and an upload of its own: it counts as at least a quarter
+    /// of a screenful, so that a frame takes no more than four of them.
     static constexpr std::size_t kLeastPixels = kPixelsAFrame / 4;
 
     UnhurriedUploads() {
@@ -220,7 +211,12 @@ void startPrefetch(const std::vector<std::string>& paths, std::function<void()> 
     // after the uploads, on the main thread, like them.
     const auto held = done ? std::make_shared<std::vector<RefPtr<Texture>>>() : nullptr;
     for (const std::string& path : paths) {
-        if (path.empty() || engine::TextureCache::getInstance()->getTextureForKey(path)) continue;
+        if (path.empty()) continue;
+        if (Texture* cached = engine::TextureCache::getInstance()->getTextureForKey(path)) {
+            // Held as well, so that a round of removals under way does not take it before `done`.
+            if (held) held->emplace_back(cached);
+            continue;
+        }
         if (!prefetching().insert(path).second) continue;
         decoder.add([path, scheduler, pixelScale, holder = held.get()] {
             Upload upload{.path = path, .image = RefPtr<BaseImage>::adopt(new BaseImage), .holder = holder};

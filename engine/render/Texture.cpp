@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/base/FreeAside.h"
+#include "engine/render/BorderedImage.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
 #include "engine/render/Premultiply.h"
@@ -15,28 +17,6 @@ namespace {
 
 std::atomic<std::size_t> totalBytes;
 std::atomic<std::uint64_t> lastRevision;
-
-/// The areas of every kind of a whole picture.
-std::array<TextureAreas, 2> areasFoundIn(const Image& image) {
-    return {TextureAreas::find(image, TextureAreas::Kind::Opaque),
-            TextureAreas::find(image, TextureAreas::Kind::Clear)};
-}
-
-/// The pixels of the image with a border of its own edge pixels, one wide, so that a picture on a page samples as it
-/// would alone.
-std::vector<Color4B> bordered(const Image& image) {
-    const int width = image.getWidth(), height = image.getHeight();
-    std::vector<Color4B> pixels;
-    pixels.reserve(static_cast<std::size_t>(width + 2) * (height + 2));
-    // Row by row, as a copy of each, since a picture is taken in on the main thread.
-    for (int y = 0; y < height + 2; ++y) {
-        const Color4B* row = image.getPixels().data() + std::size_t(std::clamp(y - 1, 0, height - 1)) * width;
-        pixels.push_back(row[0]);
-        pixels.insert(pixels.end(), row, row + width);
-        pixels.push_back(row[width - 1]);
-    }
-    return pixels;
-}
 
 }  // namespace
 
@@ -58,7 +38,7 @@ Texture* Texture::create(Image&& image) {
 RefPtr<Texture> Texture::createOwned(Image&& image) {
     if (image.isEmpty()) return nullptr;
     auto texture = RefPtr<Texture>::adopt(new Texture(image.getWidth(), image.getHeight()));
-    texture->areas_ = areasFoundIn(image);
+    texture->areas_ = TextureAreas::findAll(image);
     texture->waiting_.push_back({0, 0, image.getWidth(), image.getHeight(), image.takePixels()});
     return texture;
 }
@@ -76,6 +56,16 @@ Texture::~Texture() {
     }
     totalBytes -= getBytes();
     if (handle_ != 0 && graphics::hasContext()) glDeleteTextures(1, &handle_);
+    dropWaiting([](const Patch&) { return true; });
+}
+
+template <class Drop>
+void Texture::dropWaiting(Drop&& drop) {
+    std::erase_if(waiting_, [&](Patch& patch) {
+        if (!drop(std::as_const(patch))) return false;
+        freeAside(std::move(patch.pixels));
+        return true;
+    });
 }
 
 std::size_t Texture::getTotalBytes() {
@@ -92,9 +82,10 @@ void Texture::addPatch(const Image& image, int x, int y) {
     waiting_.push_back({x, y, image.getWidth(), image.getHeight(), {pixels.data(), pixels.data() + pixels.size()}});
 }
 
-void Texture::addPatch(const Rect& place, std::vector<Color4B> pixels) {
+void Texture::addPatch(const Rect& place, std::vector<Color4B> pixels, bool isPremultiplied) {
     waiting_.push_back({static_cast<int>(place.minX()), static_cast<int>(place.minY()),
-                        static_cast<int>(place.size.width), static_cast<int>(place.size.height), std::move(pixels)});
+                        static_cast<int>(place.size.width), static_cast<int>(place.size.height), std::move(pixels),
+                        isPremultiplied});
 }
 
 bool Texture::isTrimmed() const {
@@ -111,32 +102,40 @@ void Texture::keepWhole() {
 void Texture::update(const Image& image, int x, int y) {
     if (isTrimmed()) keepWhole();
     const bool isWhole = image.getWidth() == width_ && image.getHeight() == height_;
-    std::array<TextureAreas, 2> areas = isWhole ? areasFoundIn(image) : std::array<TextureAreas, 2>();
+    if (page_ && isWhole) return fillPlace(BorderedImage::of(image));
+    if (page_) {
+        const Vec2 origin = originOnPage();
+        page_->addPatch(image, origin.x + x, origin.y + y);
+        page_->forgetAreasOver(Rect(place_.origin / density_, place_.size / density_));
+        return markPageChanged();
+    }
+    std::array<TextureAreas, 2> areas = isWhole ? TextureAreas::findAll(image) : std::array<TextureAreas, 2>();
     for (TextureAreas& kind : areas) {
         for (Rect& area : kind.change()) area = {area.origin / density_, area.size / density_};
     }
-    if (page_) {
-        const Vec2 origin = originOnPage();
-        if (isWhole) {
-            page_->forget(place_);
-            // The place may be larger, when it was another picture's.
-            page_->addPatch(Rect(place_.origin, Size(width_ + 2, height_ + 2)), bordered(image));
-            for (std::size_t kind = 0; kind < areas.size(); ++kind) {
-                for (const Rect& area : areas[kind].get())
-                    page_->areas_[kind].change().push_back({area.origin + origin / density_, area.size});
-            }
-        } else {
-            page_->addPatch(image, origin.x + x, origin.y + y);
-            page_->forgetAreasOver(Rect(place_.origin / density_, place_.size / density_));
-        }
-        page_->revision_ = ++lastRevision;
-        revision_ = page_->revision_;
-        return;
-    }
-    if (isWhole) waiting_.clear();
+    if (isWhole) dropWaiting([](const Patch&) { return true; });
     addPatch(image, x, y);
     markChanged();
     areas_ = std::move(areas);
+}
+
+void Texture::fillPlace(BorderedImage&& picture) {
+    page_->forget(place_);
+    // The place may be larger, when it was another picture's.
+    page_->addPatch(Rect(place_.origin, Size(width_ + 2, height_ + 2)), std::move(picture.pixels),
+                    picture.isPremultiplied);
+    const Vec2 origin = originOnPage() / density_;
+    for (std::size_t kind = 0; kind < picture.areas.size(); ++kind) {
+        std::vector<Rect>& onPage = page_->areas_[kind].change();
+        for (const Rect& area : picture.areas[kind].get())
+            onPage.push_back({area.origin / density_ + origin, area.size / density_});
+    }
+    markPageChanged();
+}
+
+void Texture::markPageChanged() {
+    page_->revision_ = ++lastRevision;
+    revision_ = page_->revision_;
 }
 
 void Texture::forgetAreasOver(const Rect& points) {
@@ -164,7 +163,7 @@ void Texture::placeOn(Texture* page, const Rect& place) {
 }
 
 void Texture::forget(const Rect& place) {
-    std::erase_if(waiting_, [&](const Patch& patch) {
+    dropWaiting([&](const Patch& patch) {
         return patch.x >= place.minX() && patch.y >= place.minY() && patch.x + patch.width <= place.maxX() &&
                patch.y + patch.height <= place.maxY();
     });
@@ -306,7 +305,7 @@ unsigned Texture::bind() {
         glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         patch.pixels.data());
     }
-    waiting_.clear();
+    dropWaiting([](const Patch&) { return true; });
     return handle_;
 }
 

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Image;
+struct BorderedImage;
 
 /// A picture for the graphics card, one pixel to the point unless it is drawn for a denser screen. It is uploaded
 /// only when it is first drawn.
@@ -75,6 +76,9 @@ public:
     const Texture* pictureAt(Vec2 uv) const;
     /// Keeps the pixels on `page`, in `place` (page pixels), within a border of the picture's edge pixels.
     void placeOn(Texture* page, const Rect& place);
+    /// Of a placed picture: hands its pixels and areas, prepared ahead and of its size, over to its page, in place of
+    /// what its place held.
+    void fillPlace(BorderedImage&& picture);
     /// Of a page: what lay in `place` is gone.
     void forget(const Rect& place);
     /// Of a page: makes it larger, its pixels staying where they are from the top left.
@@ -103,8 +107,13 @@ private:
     void clear();
     /// Of a page: the areas that reach into these points are no longer known to be so.
     void forgetAreasOver(const Rect& points);
+    /// Lets go of the patches that `drop` picks, the large ones on a thread of their own (`freeAside`).
+    template <class Drop>
+    void dropWaiting(Drop&& drop);
     void addPatch(const Image& image, int x, int y);
-    void addPatch(const Rect& place, std::vector<Color4B> pixels);
+    void addPatch(const Rect& place, std::vector<Color4B> pixels, bool isPremultiplied);
+    /// Of a placed picture: the page has changed under it.
+    void markPageChanged();
     /// Where a placed picture's own pixels begin on its page.
     Vec2 originOnPage() const { return place_.origin + Vec2(1, 1); }
     /// A picture larger than its page lies there only in part, as the atlas trims away its transparent margins.

@@ -56,6 +56,10 @@ TextureAreas TextureAreas::find(const Image& image, Kind kind) {
     return found;
 }
 
+std::array<TextureAreas, 2> TextureAreas::findAll(const Image& image) {
+    return {find(image, Kind::Opaque), find(image, Kind::Clear)};
+}
+
 std::vector<Rect>& TextureAreas::change() {
     isSorted_ = false;
     return areas_;

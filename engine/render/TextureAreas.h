@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
 
     /// The areas of a kind around the middle of a whole picture and around points spread over it, each found once.
     static TextureAreas find(const Image& image, Kind kind);
+    /// Those of every kind, in the order of `Kind`.
+    static std::array<TextureAreas, 2> findAll(const Image& image);
 
     const std::vector<Rect>& get() const { return areas_; }
     /// For changing them: their order is looked at again when next they are looked through.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/BorderedImage.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 
@@ -78,7 +79,12 @@ Texture* TextureAtlas::place(const Image& image, float density) {
         std::optional<TrimmedImage> trimmed = trim(image);
         return trimmed ? place(std::move(*trimmed), density) : nullptr;
     }
-    const int width = image.getWidth() + 2, height = image.getHeight() + 2;
+    return place(BorderedImage::of(image), density);
+}
+
+Texture* TextureAtlas::place(BorderedImage&& picture, float density) {
+    if (picture.isEmpty() || picture.width > kWidest || picture.height > kHighest) return nullptr;
+    const int width = picture.width + 2, height = picture.height + 2;
     std::optional<Rect> place;
     const auto tryPages = [&](bool growing) {
         for (Page& candidate : pages_) {
@@ -100,10 +106,10 @@ Texture* TextureAtlas::place(const Image& image, float density) {
         place = findPlace(*page, width, height);
     }
     ++page->pictures;
-    Texture* texture = make<Texture>(image.getWidth(), image.getHeight());
+    Texture* texture = make<Texture>(picture.width, picture.height);
     texture->setDensity(density);
     texture->placeOn(page->texture.get(), *place);
-    texture->update(image);
+    texture->fillPlace(std::move(picture));
     return texture;
 }
 

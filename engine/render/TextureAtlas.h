@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/BorderedImage.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrimmedImage.h"
 
@@ -31,6 +32,8 @@ public:
     /// A texture of `image` that lies on a page: a shared one when it is small, or one of its own that holds only
     /// what is not transparent, when that leaves out enough. Else null.
     Texture* place(const Image& image, float density);
+    /// The same of a small picture prepared ahead, whose pixels it takes over. Null when it is empty or too large.
+    Texture* place(BorderedImage&& picture, float density);
     /// A texture of the whole picture, which lies on a page of its own that holds the part.
     static Texture* place(TrimmedImage&& picture, float density);
     /// Of a picture too large for a shared page, the part that `place` keeps; nothing when it keeps the whole. Safe

@@ -12,8 +12,11 @@
 namespace engine {
 namespace {
 
-/// What a share of `removeUnusedTexturesInTurn` lets go of, at least one picture.
+/// What a share of `removeUnusedTexturesInTurn` lets go of, at least one picture or glyph: about a screenful of
+/// pixels, which the graphics driver gives back to the system as they go, and no more pictures and glyphs than this,
+/// since each that goes from a page has the page forget what lay in its place.
 constexpr std::size_t kPixelsAFrame = 640 * 1136;
+constexpr std::size_t kMostAFrame = 32;
 
 /// The file that a picture is read from: on a screen of more pixels to the point, the picture drawn at that density
 /// where there is one.
@@ -62,6 +65,13 @@ Texture* TextureCache::addImage(Image&& image, const std::string& key, float den
     return keep(texture, key);
 }
 
+Texture* TextureCache::addImage(PreparedPicture&& picture, const std::string& key, float density) {
+    if (picture.trimmed) return addImage(std::move(*picture.trimmed), key, density);
+    if (!picture.bordered) return addImage(std::move(picture.whole), key, density);
+    if (const auto found = textures_.find(key); found != textures_.end()) return found->second;
+    return keep(TextureAtlas::getInstance().place(std::move(*picture.bordered), density), key);
+}
+
 Texture* TextureCache::addImage(TrimmedImage&& picture, const std::string& key, float density) {
     if (const auto found = textures_.find(key); found != textures_.end()) return found->second;
     return keep(TextureAtlas::place(std::move(picture), density), key);
@@ -97,19 +107,11 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
     if (!loader_) loader_ = std::make_unique<BackgroundQueue>();
     // `done` is moved along, never copied, so that what it holds is released on the main thread.
     loader_->add([this, scheduler, path, file = fileFor(path), done = std::move(done)]() mutable {
-        const auto image = RefPtr<Image>::adopt(new Image);
-        image->initWithImageFile(file.first);
-        // A picture too large for a shared page is trimmed, or made into its texture, here rather than on the main
-        // thread, which only takes it in.
-        const bool isLarge = !TextureAtlas::fitsOnASharedPage(*image);
-        std::optional<TrimmedImage> trimmed = isLarge ? TextureAtlas::trim(*image) : std::nullopt;
-        if (trimmed) trimmed->makeTexture();
-        RefPtr<Texture> whole = isLarge && !trimmed ? Texture::createOwned(std::move(*image)) : nullptr;
-        scheduler->post([this, image, trimmed = std::move(trimmed), whole = std::move(whole), path,
-                         density = file.second, done = std::move(done)]() mutable {
-            if (whole) return done(addFile(std::move(whole), path, density));
-            done(trimmed ? addFile(std::move(*trimmed), path, density) : addFile(std::move(*image), path, density));
-        });
+        Image image;
+        image.initWithImageFile(file.first);
+        // Made ready here, so that the main thread only takes it in.
+        scheduler->post([this, picture = PreparedPicture::of(std::move(image)), path, density = file.second,
+                         done = std::move(done)]() mutable { done(addFile(std::move(picture), path, density)); });
     });
 }
 
@@ -126,7 +128,7 @@ void TextureCache::removeUnusedTextures() {
     unusedInTurn_.clear();
     isRoundStarting_ = false;
     // Glyphs take places on the same pages as the pictures.
-    const std::size_t forgotten = GlyphAtlas::getInstance().forgetUndrawn();
+    const std::size_t forgotten = GlyphAtlas::getInstance().forgetUndrawn() + std::exchange(removedInRound_, 0);
     afterRemoving(std::erase_if(textures_, [this](const auto& entry) { return isUnused(entry.first, *entry.second); }) +
                   forgotten);
 }
@@ -141,7 +143,6 @@ void TextureCache::removeUnusedTexturesInTurn() {
     unusedInTurn_.clear();
     isRoundStarting_ = true;
     roundFrame_ = Director::getInstance()->getFrameCount();
-    removedInRound_ = 0;
     // A post runs in its frame or the next, unless the director was reset and dropped it.
     const bool isPosted = sharePostedAt_ && roundFrame_ <= *sharePostedAt_ + 1;
     if (!isPosted) postShare();
@@ -156,26 +157,37 @@ void TextureCache::postShare() {
 }
 
 void TextureCache::removeShare() {
-    if (!isRoundStarting_ && unusedInTurn_.empty()) return;
+    GlyphAtlas& glyphs = GlyphAtlas::getInstance();
+    if (!isRoundStarting_ && unusedInTurn_.empty() && glyphs.countListed() == 0) return;
     // Not in the frame that asked, which has its own work.
     if (Director::getInstance()->getFrameCount() <= roundFrame_) return postShare();
     if (std::exchange(isRoundStarting_, false)) {
-        removedInRound_ += GlyphAtlas::getInstance().forgetUndrawn();
+        // Glyphs take places on the same pages as the pictures.
+        glyphs.listUndrawn();
         for (const auto& [key, texture] : textures_) {
             if (isUnused(key, *texture)) unusedInTurn_.push_back(key);
         }
     }
-    std::size_t pixels = 0;
-    while (!unusedInTurn_.empty() && pixels < kPixelsAFrame) {
+    // The glyphs first, then the pictures.
+    const std::size_t listed = glyphs.countListed();
+    removedInRound_ += glyphs.forgetListed(kMostAFrame);
+    std::size_t count = listed - glyphs.countListed(), pixels = 0;
+    while (!unusedInTurn_.empty() && count < kMostAFrame) {
         const auto found = textures_.find(unusedInTurn_.back());
+        if (found == textures_.end() || !isUnused(found->first, *found->second)) {
+            unusedInTurn_.pop_back();
+            continue;
+        }
+        const std::size_t size = std::max<std::size_t>(1, static_cast<std::size_t>(found->second->getPixelsWide()) *
+                                                              static_cast<std::size_t>(found->second->getPixelsHigh()));
+        if (pixels > 0 && pixels + size > kPixelsAFrame) break;
         unusedInTurn_.pop_back();
-        if (found == textures_.end() || !isUnused(found->first, *found->second)) continue;
-        pixels += std::max<std::size_t>(1, static_cast<std::size_t>(found->second->getPixelsWide()) *
-                                               static_cast<std::size_t>(found->second->getPixelsHigh()));
+        pixels += size;
+        ++count;
         textures_.erase(found);
         ++removedInRound_;
     }
-    if (!unusedInTurn_.empty()) return postShare();
+    if (!unusedInTurn_.empty() || glyphs.countListed() > 0) return postShare();
     afterRemoving(std::exchange(removedInRound_, 0));
 }
 

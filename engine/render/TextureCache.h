@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "engine/render/PreparedPicture.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrimmedImage.h"
 
@@ -29,6 +30,8 @@ public:
     /// Keeps a texture of `image` under `key`, unless there is one already. A small one lies on a page of the atlas;
     /// a large one takes the image's pixels over, leaving it empty.
     Texture* addImage(Image&& image, const std::string& key, float density = 1);
+    /// The same for a picture that a worker has made ready (`PreparedPicture`), which is only taken in.
+    Texture* addImage(PreparedPicture&& picture, const std::string& key, float density = 1);
     /// The same for a picture of which only the part that shows was kept (`TextureAtlas::trim`).
     Texture* addImage(TrimmedImage&& picture, const std::string& key, float density = 1);
     /// The same for a picture too large for a page that a worker has made into its texture (`Texture::createOwned`).
@@ -42,9 +45,10 @@ public:
     /// Removes the textures that only the cache holds and the glyphs not drawn since the last time, and gives the
     /// memory that they took back to the system.
     void removeUnusedTextures();
-    /// The same, a share a frame from the next one on: about a screenful of pixels a frame, the glyphs with the first,
-    /// so that a change of screen that leaves many pictures unused does not let go of them all in one long frame. A
-    /// picture used again, or kept, meanwhile stays; a second call starts the round again.
+    /// The same, a share a frame from the next one on: about a screenful of pixels, and a few dozen pictures and
+    /// glyphs, a frame, the glyphs first, so that a change of screen that leaves many pictures and letters unused does
+    /// not let go of them all in one long frame. A picture or glyph used again, or kept, meanwhile stays; a second
+    /// call starts the round again.
     void removeUnusedTexturesInTurn();
     void removeAllTextures();
     /// Asked before a picture that is not cached is loaded, so that one decoded ahead and waiting to be taken in is
@@ -57,7 +61,7 @@ public:
 private:
     TextureCache();
     ~TextureCache();
-    /// Of an `Image`, a `TrimmedImage`, or a texture made whole on a worker.
+    /// Of an `Image` or a `PreparedPicture`.
     template <class Picture>
     Texture* addFile(Picture&& picture, const std::string& path, float density);
     Texture* keep(Texture* texture, const std::string& key);
@@ -71,8 +75,8 @@ private:
     std::unordered_set<std::string> kept_;
     std::unique_ptr<BackgroundQueue> loader_;
     std::function<void(const std::string&)> takeWaiting_;
-    /// A round of `removeUnusedTexturesInTurn`: what is left to look at, and whether the glyphs and the list of
-    /// unused pictures are still to be taken, which happens in its first frame.
+    /// A round of `removeUnusedTexturesInTurn`: the pictures left to look at (the glyphs' are listed by the glyph
+    /// atlas), whether the lists are still to be made, which happens in its first frame, and how many have gone.
     std::vector<std::string> unusedInTurn_;
     bool isRoundStarting_ = false;
     std::uint64_t roundFrame_ = 0;

@@ -47,7 +47,7 @@ struct GlyphAtlas::Ahead {
     };
     std::unordered_map<Key, Ready, Hash> ready;
     long readyPixels = 0;
-    /// Counts the calls of `forgetUndrawn`.
+    /// Counts the calls of `listUndrawn`.
     int generation = 0;
     /// Held while there are glyphs to rasterise, so that a headless step waits for them as the next frame would.
     std::optional<PendingWork> pending;
@@ -175,6 +175,11 @@ GlyphAtlas::Glyph GlyphAtlas::pack(const Font::Bitmap& bitmap) {
 }
 
 std::size_t GlyphAtlas::forgetUndrawn() {
+    listUndrawn();
+    return forgetListed(listed_.size());
+}
+
+void GlyphAtlas::listUndrawn() {
     if (ahead_) {
         const std::lock_guard lock(ahead_->mutex);
         // A screen may be made during a change of screen and drawn once it has ended.
@@ -186,14 +191,20 @@ std::size_t GlyphAtlas::forgetUndrawn() {
         });
         ++ahead_->generation;
     }
+    listed_.clear();
+    for (auto& [key, kept] : glyphs_) {
+        if (!std::exchange(kept.isDrawn, false)) listed_.push_back(key);
+    }
+}
+
+std::size_t GlyphAtlas::forgetListed(std::size_t most) {
     std::size_t forgotten = 0;
-    for (auto kept = glyphs_.begin(); kept != glyphs_.end();) {
-        if (std::exchange(kept->second.isDrawn, false)) {
-            ++kept;
-            continue;
-        }
+    for (; most > 0 && !listed_.empty(); --most) {
+        const auto kept = glyphs_.find(listed_.back());
+        listed_.pop_back();
+        if (kept == glyphs_.end() || kept->second.isDrawn) continue;
         pixels_ -= kept->second.pixels;
-        kept = glyphs_.erase(kept);
+        glyphs_.erase(kept);
         ++forgotten;
     }
     return forgotten;

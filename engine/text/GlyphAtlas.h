@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
@@ -44,6 +45,12 @@ public:
     /// Forgets the glyphs not drawn since the last call, so that their places on the pages are free for the pictures
     /// and letters of the screens to come. Returns how many.
     std::size_t forgetUndrawn();
+    /// The same a few at a time, for a change of screen that leaves many glyphs undrawn: lists those not drawn since
+    /// the last call (of either), and forgets none yet.
+    void listUndrawn();
+    /// Forgets up to `most` of the glyphs listed, each unless it has been drawn since. Returns how many it forgot.
+    std::size_t forgetListed(std::size_t most);
+    std::size_t countListed() const { return listed_.size(); }
 
 private:
     struct Hash {
@@ -67,6 +74,8 @@ private:
     void forgetAll();
 
     std::unordered_map<Key, Kept, Hash> glyphs_;
+    /// Those that `listUndrawn` found, the next to forget last.
+    std::vector<Key> listed_;
     long pixels_ = 0;
     std::unique_ptr<Ahead> ahead_;
 };

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
+#include "engine/render/PreparedPicture.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
@@ -120,6 +123,67 @@ TEST_F(Atlas, APictureTooLargeForAPageTakesTheDecodedPixelsOverAndLooksAndHidesA
     EXPECT_THAT(texture->getOpaqueAreas(), testing::Not(testing::IsEmpty()));
     EXPECT_EQ(texture->getOpaqueAreas(), copy->getOpaqueAreas());
     EXPECT_EQ(mostDifference(*drawn({texture}, false), *drawn({Texture::create(*original)}, false)), 0);
+}
+
+TEST_F(Atlas, APicturePreparedOnAWorkerTakesAFreedPlaceWithItsOwnPixelsAndAreasOnly) {
+    // Half translucent but for an opaque band, with a clear block: premultiplied once, and both kinds of area found.
+    const RefPtr<Image> image = pattern(120, 40, 9);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 120; ++x) image->at(x, y).a = y < 20 ? 255 : x < 30 ? 0 : 90;
+    }
+    TextureCache* cache = TextureCache::getInstance();
+    for (const float density : {1.0f, 2.0f}) {
+        SCOPED_TRACE(density);
+        // An opaque picture larger than it goes first, leaving its place and its opaque areas; another keeps the page.
+        const RefPtr<Texture> keeper = cache->addImage(std::move(*pattern(10, 10, 3)), "keeper", density);
+        cache->removeTextureForKey("keeper");
+        RefPtr<Texture> before = cache->addImage(std::move(*pattern(200, 60, 0)), "before", density);
+        cache->removeTextureForKey("before");
+        Texture* page = before->getPage();
+        const auto inPoints = [&](Vec2 uv) {
+            return Vec2(uv.x * page->getContentSize().width, uv.y * page->getContentSize().height);
+        };
+        const Vec2 origin = inPoints(before->toPage({0, 0}));
+        const Rect oldPlace(origin, before->getContentSize());
+        before = nullptr;
+        step();
+
+        PreparedPicture prepared;
+        Image decoded(120, 40);
+        std::ranges::copy(image->getPixels(), decoded.getPixels().begin());
+        std::thread([&] { prepared = PreparedPicture::of(std::move(decoded)); }).join();
+        ASSERT_TRUE(prepared.bordered);
+        const RefPtr<Texture> placed = cache->addImage(std::move(prepared), "prepared", density);
+        cache->removeTextureForKey("prepared");
+        ASSERT_EQ(placed->getPage(), page);
+        EXPECT_EQ(inPoints(placed->toPage({0, 0})), origin);
+        EXPECT_EQ(placed->getContentSize(), Size(120, 40) / density);
+
+        // Over the place, the page knows only the new picture's areas, in points where it lies.
+        Texture* alone = Texture::create(*image);
+        const auto onPage = [&](const std::vector<Rect>& areas) {
+            std::vector<Rect> moved;
+            for (const Rect& area : areas) moved.push_back({area.origin / density + origin, area.size / density});
+            return moved;
+        };
+        const auto over = [&](const std::vector<Rect>& areas) {
+            std::vector<Rect> found;
+            std::ranges::copy_if(areas, std::back_inserter(found),
+                                 [&](const Rect& area) { return area.intersects(oldPlace); });
+            return found;
+        };
+        ASSERT_THAT(alone->getOpaqueAreas(), testing::Not(testing::IsEmpty()));
+        ASSERT_THAT(alone->getClearAreas().get(), testing::Not(testing::IsEmpty()));
+        EXPECT_THAT(over(page->getOpaqueAreas()), testing::UnorderedElementsAreArray(onPage(alone->getOpaqueAreas())));
+        EXPECT_THAT(over(page->getClearAreas().get()),
+                    testing::UnorderedElementsAreArray(onPage(alone->getClearAreas().get())));
+
+        alone->setDensity(density);
+        EXPECT_EQ(mostDifference(*drawn({placed.get()}, false), *drawn({alone}, false)), 0);
+        // New pixels for it leave none of its old areas behind.
+        placed->update(Image(120, 40, Color4B{200, 100, 50, 90}));
+        EXPECT_THAT(over(page->getOpaqueAreas()), testing::IsEmpty());
+    }
 }
 
 /// A large picture that is transparent but for a patterned block at (left, top).

@@ -9,6 +9,8 @@
 #include "engine/render/TextureAtlas.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/Label.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -329,6 +331,39 @@ TEST_F(Loading, UnusedTexturesGoInTurnAScreenfulAFrameFromTheNextFrameOn) {
     show(Sprite::createWithTexture(cache->getTextureForKey("used again")));
     EXPECT_EQ(left(), 3);
     for (const int expected : {2, 1, 0}) {
+        step();
+        EXPECT_EQ(left(), expected);
+    }
+    EXPECT_NE(cache->getTextureForKey("used again"), nullptr);
+}
+
+TEST_F(Loading, ManySmallPicturesAndGlyphsGoAFewDozenAFrameTheGlyphsFirstAndThoseShownAgainStay) {
+    constexpr int kAFrame = 32;
+    TextureCache* cache = TextureCache::getInstance();
+    GlyphAtlas& glyphs = GlyphAtlas::getInstance();
+    std::vector<std::string> keys;
+    for (int index = 0; index < 70; ++index) cache->addImage(Image(4, 4), keys.emplace_back(std::to_string(index)));
+    cache->addImage(Image(4, 4), "used again");
+    const auto left = [&] {
+        return std::ranges::count_if(keys, [&](const std::string& key) { return cache->getTextureForKey(key); });
+    };
+    // Forty letters drawn before the change, and no longer.
+    Label* label = show(Label::createWithTTF(
+        font(20), "いろはにほへとちりぬるをわかよたれそつねならむうゐのおくやまけふこえてあさきゆめ"));
+    runtime().countDrawCalls();
+    glyphs.forgetUndrawn();
+    label->removeFromParent();
+    step();
+
+    cache->removeUnusedTexturesInTurn();
+    step();
+    EXPECT_EQ(glyphs.countListed(), 40u - kAFrame);
+    EXPECT_EQ(left(), 70);
+    step();
+    EXPECT_EQ(glyphs.countListed(), 0u);
+    EXPECT_EQ(left(), 70 - (2 * kAFrame - 40));
+    show(Sprite::createWithTexture(cache->getTextureForKey("used again")));
+    for (const int expected : {70 - (3 * kAFrame - 40), 0}) {
         step();
         EXPECT_EQ(left(), expected);
     }

@@ -88,6 +88,20 @@ TEST_F(PictureTest, APictureTooLargeForAPageIsPrefetchedIntoATextureOfItsOwnLike
     EXPECT_THAT(areas(fetched), ElementsAre(Rect(0, 0, 1100, 300)));
 }
 
+TEST_F(PictureTest, APrefetchHoldsWhatIsCachedAlreadyUntilItsEndThoughARoundOfRemovalsIsUnderWay) {
+    auto* cache = TextureCache::getInstance();
+    const std::string cached = writePicture("x/cached.png", 30, 20);
+    ASSERT_TRUE(BaseSprite::getTextureFromFile(cached));
+    step();
+    // The round lets go of it in the next frame, when the prefetch's own picture arrives too.
+    cache->removeUnusedTexturesInTurn();
+    bool isThere = false;
+    BaseSprite::prefetch({cached, writePicture("x/new.png", 4, 4)},
+                         [&] { isThere = cache->getTextureForKey(cached) != nullptr; });
+    step();
+    EXPECT_TRUE(isThere);
+}
+
 TEST_F(PictureTest, PicturesKeptForLaterComeAScreenfulAFrameUnlessOneIsWantedOrAPrefetchWaits) {
     std::vector<std::string> screenfuls;
     for (const char* name : {"a", "b", "c", "d", "e"})
