@@ -191,6 +191,16 @@ void StoryAction::addParticle(Node* layer, ParticleType type) {
     }
 }
 
+std::vector<std::string> StoryAction::picturesOf(ParticleType type) {
+    std::vector<std::string> pictures;
+    for (const Particle& particle : kParticles) {
+        if (particle.type != type) continue;
+        if (std::string picture = engine::ParticleDefinition::pictureOf(particle.file); !picture.empty())
+            pictures.push_back(std::move(picture));
+    }
+    return pictures;
+}
+
 void StoryAction::removeParticle(Node* layer) {
     for (const int tag : {kParticleTag, kSecondParticleTag}) {
         layer->removeChild(layer->getChildByTag<engine::ParticleSystem>(tag));

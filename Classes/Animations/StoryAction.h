@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -61,6 +62,8 @@ public:
     static void darkness(engine::Node* layer);
 
     static void addParticle(engine::Node* layer, ParticleType type);
+    /// The pictures that those particles are drawn with.
+    static std::vector<std::string> picturesOf(ParticleType type);
     static void removeParticle(engine::Node* layer);
 
     /// Shows a picture over the story, or hides the one last shown with that path.

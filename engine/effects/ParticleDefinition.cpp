@@ -22,6 +22,11 @@ Color4B parseColor(const std::string& text, Color4B fallback) {
 
 }  // namespace
 
+std::string ParticleDefinition::pictureOf(const std::string& path) {
+    const VariantMap file = readPropertyList(path);
+    return has(file, "texture") ? effectTexturePath(path, getString(file, "texture")) : std::string();
+}
+
 ParticleDefinition ParticleDefinition::load(const std::string& path) {
     ParticleDefinition result;
     const VariantMap file = readPropertyList(path);

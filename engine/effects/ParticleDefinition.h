@@ -19,6 +19,8 @@ struct ParticleDefinition {
 
     /// A file that is missing or malformed gives the default.
     static ParticleDefinition load(const std::string& path);
+    /// The path of the picture that the file names, for decoding ahead; empty if it names none.
+    static std::string pictureOf(const std::string& path);
 
     RefPtr<Texture> texture;
     BlendMode blendMode = BlendMode::Normal;

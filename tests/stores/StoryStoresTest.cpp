@@ -36,14 +36,13 @@ TEST_F(StoryStoresTest, AScriptIsReadAndLeavesABackLog) {
     EXPECT_EQ(script.addBGImagePath(6), "story/9/thumbnail/2.png");
 
     // A memory's mask comes with its scene.
-    EXPECT_THAT(script.getNextScenesPictures(), ElementsAre("story/9/thumbnail/2.png", StorySceneModel::kMemoryMask));
+    EXPECT_THAT(script.getNextSceneIDs(), ElementsAre(6));
+    EXPECT_THAT(script.getScenePictures(6), ElementsAre("story/9/thumbnail/2.png", StorySceneModel::kMemoryMask));
     script.updateCurrentSceneID(6);
     script.updateCurrentSceneID(7);
     EXPECT_THAT(each(script.getCurrentScene()->getChoices(), &ChoiceModel::getAnswerNo), ElementsAre(2, 1));
     // What a scene can lead to is decoded ahead: its own next scene (none here) and each answer's.
-    EXPECT_THAT(script.getNextScenesPictures(),
-                ElementsAre("story/9/thumbnail/2.png", StorySceneModel::kMemoryMask, "story/9/thumbnail/hall.png",
-                            "story/9/thumbnail/b.png", "story/9/thumbnail/f.png"));
+    EXPECT_THAT(script.getNextSceneIDs(), ElementsAre(0, 6, 5));
     script.updateCurrentSceneID(StorySceneModel::kEnd);
     EXPECT_EQ(script.getCurrentScene(), nullptr);
     EXPECT_EQ(UserConfig::getInstance()->getHistoryScript(), "X:a<>b<>");

@@ -1,13 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "Animations/StoryAction.h"
+#include "BaseClasses/BaseSprite.h"
 #include "Layers/Story/StoryStage.h"
+#include "UtilClasses/ProductionManager/SSEffectManager.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "UtilClasses/UserConfig.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
 
+using testing::IsEmpty;
+using testing::IsSupersetOf;
 using SeEffect = StorySceneModel::SeEffect;
 using BgmEffect = StorySceneModel::BgmEffect;
 
@@ -74,6 +80,45 @@ TEST_F(StoryStageTest, OnlyATicketThatMayBeResumedRemembersItsMusic) {
     playMusic(main, BgmEffect::FadeOut, 0);
     EXPECT_EQ(config->getStoryBgmID(), sound::kNone);
     config->setStorySound(true);
+}
+
+TEST_F(StoryStageTest, AScenesParticlesAndEffectTakeInOnlyThePicturesNamedForDecodingAhead) {
+    // Hearts are two systems, one of a picture anywhere in the game and one of a picture beside its file.
+    const auto particles = [](const std::string& picture) {
+        return "<plist><dict><key>texture</key><string>" + picture +
+               "</string><key>maxParticles</key><integer>5</integer><key>emissionRate</key><real>30</real>"
+               "</dict></plist>";
+    };
+    writeFile("story/particle/heart_kirakira1.plist", particles("/effects/test_heart.png"));
+    writeFile("story/particle/heart_kirakira2.plist", particles("test_spark.png"));
+    writeFile("spritestudio/json/ss_effect.json", R"([{"ss_effect_id": 7, "file_name": "test", "loop_count": 1}])");
+    writeFile("spritestudio/effect/test/test.ssbp", R"({"a01": {"duration": 1, "parts": [{"image": "mote.png"}]}})");
+    const std::vector<std::string> drawn = {"effects/test_heart.png", "story/particle/test_spark.png",
+                                            "spritestudio/effect/test/mote.png"};
+    for (const std::string& picture : drawn) writePicture(picture, 8, 8);
+    SSEffectManager::getInstance()->loadMaster();
+
+    auto* scene = engine::make<StorySceneModel>();
+    scene->setParticalID(static_cast<int>(StoryAction::ParticleType::Hearts));
+    scene->setSpriteStudioID(7);
+    const std::vector<std::string> pictures = StoryStage::effectPictures(*scene);
+    EXPECT_THAT(pictures, IsSupersetOf(drawn));
+    bool isDecoded = false;
+    BaseSprite::prefetch(pictures, [&] { isDecoded = true; });
+    for (int frame = 0; frame < 10 && !isDecoded; ++frame) step();
+    ASSERT_TRUE(isDecoded);
+
+    // A picture that the scene decoded as it began would be unreadable by now.
+    for (const std::string& picture : drawn) writeFile(picture, "not a picture");
+    engine::clearLoggedErrors();
+    show(StoryStage::create({640, 960}, true))->showScene(*scene);
+    step(0.5);
+    EXPECT_THAT(engine::loggedErrors(), IsEmpty());
+
+    // Effects that go on or stop start nothing new.
+    scene->setParticalID(StorySceneModel::kKeepEffect);
+    scene->setSpriteStudioID(StorySceneModel::kStopEffect);
+    EXPECT_THAT(StoryStage::effectPictures(*scene), IsEmpty());
 }
 
 }  // namespace

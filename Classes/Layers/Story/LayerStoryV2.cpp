@@ -132,8 +132,7 @@ void LayerStoryV2::startStoryWithChapterIDAndTicketID(int chapterId, int ticketI
         checkBgmInStory();
     }
     // The first scene waits for its pictures, which decode on a worker thread meanwhile.
-    BaseSprite::prefetch(storyModelManager_->getScenePictures(curSID_),
-                         engine::guarded(this, [this] { storyProceed(); }));
+    BaseSprite::prefetch(picturesOfScenes({curSID_}), engine::guarded(this, [this] { storyProceed(); }));
 }
 
 void LayerStoryV2::showUnreadableError() {
@@ -150,10 +149,7 @@ void LayerStoryV2::loadHistoryFlow() {
     popup->hideCloseButton();
     addNarrator(popup, "このお話は途中まで読んでるみたいだよ。", {276, 315});
     // Either scene may come next: both decode while the player chooses.
-    std::vector<std::string> pictures = storyModelManager_->getScenePictures(curSID_);
-    std::ranges::move(storyModelManager_->getScenePictures(storyModelManager_->getFirstSceneID()),
-                      std::back_inserter(pictures));
-    BaseSprite::prefetch(pictures);
+    BaseSprite::prefetch(picturesOfScenes({curSID_, storyModelManager_->getFirstSceneID()}));
     popup->closeOnTap(Layout::kFromStart,
                       engine::guarded(this, [this] { goToSceneID(storyModelManager_->getFirstSceneID()); }));
     popup->closeOnTap(Layout::kResume, engine::guarded(this, [this] {
@@ -224,6 +220,16 @@ StorySceneModel* LayerStoryV2::scene() const {
     return storyModelManager_->getCurrentScene();
 }
 
+std::vector<std::string> LayerStoryV2::picturesOfScenes(const std::vector<int>& sceneIds) const {
+    std::vector<std::string> pictures;
+    for (const int id : sceneIds) {
+        std::ranges::move(storyModelManager_->getScenePictures(id), std::back_inserter(pictures));
+        if (const StorySceneModel* scene = storyModelManager_->getScene(id))
+            std::ranges::move(StoryStage::effectPictures(*scene), std::back_inserter(pictures));
+    }
+    return pictures;
+}
+
 void LayerStoryV2::goToSceneID(int sceneId) {
     curSID_ = sceneId;
     saveCurrentSceneID();
@@ -242,9 +248,9 @@ void LayerStoryV2::storyProceed() {
     updateWithSceneJSONModel();
     if (!storyModelManager_) return;
     storyModelManager_->clearUnusedResource();
-    // The next scene's pictures are decoded while this one is read, so that a tap shows them without a wait; so are
-    // the answers' buttons of a scene that ends in a choice.
-    std::vector<std::string> pictures = storyModelManager_->getNextScenesPictures();
+    // The next scene's pictures, its particles' and keyframe effect's among them, are decoded while this one is read,
+    // so that a tap shows them without a wait; so are the answers' buttons of a scene that ends in a choice.
+    std::vector<std::string> pictures = picturesOfScenes(storyModelManager_->getNextSceneIDs());
     if (const StorySceneModel* scene = storyModelManager_->getCurrentScene(); scene && !scene->getChoices().empty())
         pictures.insert(pictures.end(), StoryChoiceLayer::kPictures.begin(), StoryChoiceLayer::kPictures.end());
     BaseSprite::prefetch(pictures);

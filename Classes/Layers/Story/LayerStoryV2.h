@@ -94,6 +94,8 @@ private:
 
     // From scene to scene.
     StorySceneModel* scene() const;
+    /// What those scenes show, their effects' pictures included, for decoding before they begin.
+    std::vector<std::string> picturesOfScenes(const std::vector<int>& sceneIds) const;
     void goToSceneID(int sceneId);
     void saveCurrentSceneID() const;
     void storyProceed();

@@ -154,6 +154,17 @@ void StoryStage::showEffects(const StorySceneModel& scene) {
     if (scene.getIsRunVibration() && UserConfig::getInstance()->getVibrationFlag()) Vibration::vibrate();
 }
 
+std::vector<std::string> StoryStage::effectPictures(const StorySceneModel& scene) {
+    const auto starts = [](int id) { return id != StorySceneModel::kKeepEffect && id != StorySceneModel::kStopEffect; };
+    std::vector<std::string> pictures;
+    if (starts(scene.getParticalID()))
+        pictures = StoryAction::picturesOf(static_cast<StoryAction::ParticleType>(scene.getParticalID()));
+    if (starts(scene.getSpriteStudioID()))
+        std::ranges::move(SSEffectManager::getInstance()->getPictures(scene.getSpriteStudioID()),
+                          std::back_inserter(pictures));
+    return pictures;
+}
+
 void StoryStage::changeKeyframeEffect(const StorySceneModel& scene) {
     const int id = scene.getSpriteStudioID();
     if (id == StorySceneModel::kKeepEffect) return;

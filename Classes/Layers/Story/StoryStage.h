@@ -19,6 +19,8 @@ public:
     StoryStage(Size size, bool remembersMusic);
 
     void showScene(const StorySceneModel& scene);
+    /// The pictures of the particles and the keyframe effect that the scene starts, for decoding ahead.
+    static std::vector<std::string> effectPictures(const StorySceneModel& scene);
     /// Starts the effect of every character that still waits for its delay.
     void skipCharacterDelays();
     /// What the scenes shown so far have left playing, or `sound::kNone`.

@@ -87,13 +87,12 @@ std::vector<std::string> StoryModelManager::getScenePictures(int id) const {
     return paths;
 }
 
-std::vector<std::string> StoryModelManager::getNextScenesPictures() const {
+std::vector<int> StoryModelManager::getNextSceneIDs() const {
     const StorySceneModel* scene = getCurrentScene();
     if (!scene) return {};
-    std::vector<std::string> paths = getScenePictures(scene->getNextSceneID());
-    for (const auto& choice : scene->getChoices())
-        std::ranges::move(getScenePictures(choice->getNextSceneID()), std::back_inserter(paths));
-    return paths;
+    std::vector<int> ids{scene->getNextSceneID()};
+    for (const auto& choice : scene->getChoices()) ids.push_back(choice->getNextSceneID());
+    return ids;
 }
 
 void StoryModelManager::clearUnusedResource() const {

@@ -19,6 +19,8 @@ public:
     bool isSceneIDValid(int id) const { return scenes_.contains(id); }
     /// Null before the first scene and after the last.
     StorySceneModel* getCurrentScene() const { return recordAt(scenes_, currentSceneId_); }
+    /// Null for an id that names no scene, as the end's.
+    StorySceneModel* getScene(int id) const { return recordAt(scenes_, id); }
     /// Moves on, and adds the scene just left to the back-log.
     void updateCurrentSceneID(int id);
     void resetScriptRead();
@@ -30,8 +32,8 @@ public:
     std::vector<std::string> getAllCharaImageNames(int id) const;
     /// The background and figures of that scene.
     std::vector<std::string> getScenePictures(int id) const;
-    /// The pictures that the scenes which can follow the current one show: its next scene and those of its choices.
-    std::vector<std::string> getNextScenesPictures() const;
+    /// The scenes which can follow the current one: its next scene and those of its choices.
+    std::vector<int> getNextSceneIDs() const;
     /// Frees the previous scene's pictures that the current one does not show.
     void clearUnusedResource() const;
 
