@@ -195,5 +195,7 @@ LayerStoryV2* StoryController::getStoryPlayer() {
 }
 
 void StoryController::dropUnusedTextures() {
-    engine::TextureCache::getInstance()->removeUnusedTextures();
+    // A share a frame, from the frame that stores the ticket's end, which has work of its own: the change that
+    // follows lets go of the rest at once as it starts.
+    engine::TextureCache::getInstance()->removeUnusedTexturesInTurn();
 }

@@ -57,6 +57,7 @@ protected:
     /// Goes to `exit` if the current screen has no controls to go on with.
     static void leaveDeadEnd(LayerType exit, VariantMap arguments = {});
     virtual void didGiveUpRequest();
+    /// Lets go of the pictures that only the texture cache holds, a share a frame.
     static void dropUnusedTextures();
     static BaseLayerMain* getCurrentScreen();
 
