@@ -69,8 +69,9 @@ TEST_F(EventGachaTest, ADrawIsRefusedWithoutTheMedalsOrForAnotherGachaOrCount) {
 TEST_F(EventGachaTest, AReplayedDrawIsPaidOnce) {
     patch(medals(5));
     const std::string body = bodyOf(Json::array({{{"action", "setSpecialGacha"}, {"data", drawOf(kGacha)}}}));
-    const Json first = server_->answer(body);
-    EXPECT_EQ(server_->answer(body), first);
+    // The header's timestamp is the time of each answer; what the draw gave must be the same.
+    const Json first = server_->answer(body)["response"];
+    EXPECT_EQ(server_->answer(body)["response"], first);
     EXPECT_EQ(account()["items"]["counts"]["33"], 3);
 }
 

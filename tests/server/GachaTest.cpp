@@ -85,8 +85,9 @@ TEST_F(GachaTest, TheFreeDrawCostsNothingOnceADay) {
 
 TEST_F(GachaTest, AReplayedBodyDrawsOnceAndAnswersTheSame) {
     const std::string body = bodyOf(Json::array({{{"action", "setGacha"}, {"data", drawOf(kFirstGacha, 3)}}}));
-    const Json first = server_->answer(body);
-    EXPECT_EQ(server_->answer(body), first);
+    // The header's timestamp is the time of each answer; what the draw gave must be the same.
+    const Json first = server_->answer(body)["response"];
+    EXPECT_EQ(server_->answer(body)["response"], first);
     EXPECT_EQ(account()["profile"]["gachaPoints"], 50);
 }
 
