@@ -22,6 +22,8 @@ engine::Node* heading(float y, float width, const std::string& text, FontUtils::
                                                   engine::TextHAlignment::Center);
     if (caption) {
         caption->setTextColor(FontUtils::getFontColor(color));
+        // A light rim, so that the heading also reads over the event's ballroom behind its history.
+        caption->enableOutline(FontUtils::getFontColor(FontUtils::FontColor::White), 2);
         place(outer, caption, {width / 2 - 33, 80});
     }
     return outer;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Popup.h"
@@ -66,6 +67,11 @@ void LayerScenarioEventStoryTurningPoint::initUnAchievedUI() {
     setTouchable(layout_, Layout::kPremier, false);
     onTap(layout_, Layout::kMakeUp, [this] { didTapMakeUpBtn(); });
     onTap(layout_, Layout::kShop, [this] { didTapEventShopBtn(); });
+    // The captions stand on the ballroom's floor and roses, where pink reads only with a light rim.
+    for (const int tag : {Layout::kMakeUpCaption, Layout::kShopCaption}) {
+        if (auto* caption = findByTag<BaseLabel>(layout_, tag))
+            caption->enableOutline(FontUtils::getFontColor(FontUtils::FontColor::White), 2);
+    }
 }
 
 /// The event's picture fills what is left under the balloon, never larger than it is, and the way home goes below it.
