@@ -58,6 +58,10 @@ public:
                                  const std::string& /*label*/) {}
     virtual void showRetryAndCancelDialog(const std::string& /*title*/, const std::string& /*message*/,
                                           const std::string& /*cancelLabel*/, const std::string& /*retryLabel*/) {}
+    /// Makes ready, showing nothing, the dialog that `showRetryAndCancelDialog` would show with these texts, or
+    /// `showRetryDialog` without a cancel label, so that it shows at once when a request fails.
+    virtual void prepareRetryDialog(const std::string& /*title*/, const std::string& /*message*/,
+                                    const std::string& /*cancelLabel*/, const std::string& /*retryLabel*/) {}
 };
 
 /// Edit fields laid over the game.

@@ -44,8 +44,12 @@ struct GlyphAtlas::Ahead {
     struct Ready {
         Font::Bitmap bitmap;
         int generation;
+        /// Its share of `readyPixels`.
+        long pixels;
     };
     std::unordered_map<Key, Ready, Hash> ready;
+    /// Those that `keepReady` rasterised: they stay ready from then on, and take nothing of the room of the others.
+    std::unordered_set<Key, Hash> kept;
     long readyPixels = 0;
     /// Counts the calls of `listUndrawn`.
     int generation = 0;
@@ -77,8 +81,8 @@ struct GlyphAtlas::Ahead {
             lock.lock();
             mine.reset();
             if (bitmap) {
-                readyPixels += pixelsOf(*bitmap);
-                ready.emplace(key, Ready{std::move(*bitmap), generation});
+                const long pixels = kept.contains(key) ? 0 : pixelsOf(*bitmap);
+                if (ready.emplace(key, Ready{std::move(*bitmap), generation, pixels}).second) readyPixels += pixels;
             } else {
                 wanted.erase(key);
             }
@@ -111,13 +115,14 @@ void GlyphAtlas::add(const Key& key, const Font::Bitmap& bitmap) {
     // It goes on a page only as it is first drawn, as a glyph rasterised ahead here does.
     if (!ahead_->wanted.insert(key).second) return;
     ahead_->readyPixels += pixelsOf(bitmap);
-    ahead_->ready.emplace(key, Ahead::Ready{bitmap, ahead_->generation});
+    ahead_->ready.emplace(key, Ahead::Ready{bitmap, ahead_->generation, pixelsOf(bitmap)});
 }
 
 std::size_t GlyphAtlas::countWaiting() const {
     if (!ahead_) return 0;
     const std::lock_guard lock(ahead_->mutex);
-    return ahead_->ready.size();
+    return std::ranges::count_if(ahead_->ready,
+                                 [this](const auto& entry) { return !ahead_->kept.contains(entry.first); });
 }
 
 GlyphAtlas::Glyph GlyphAtlas::keep(const Key& key, const Font::Bitmap& bitmap) {
@@ -126,6 +131,23 @@ GlyphAtlas::Glyph GlyphAtlas::keep(const Key& key, const Font::Bitmap& bitmap) {
     glyphs_[key] = {RefPtr<Texture>(glyph.texture), glyph, pixels};
     pixels_ += pixels;
     return glyph;
+}
+
+void GlyphAtlas::keepReady(const Font* font, std::u32string_view text, float pixelSize, float outline) {
+    if (!ahead_) ahead_ = std::make_unique<Ahead>();
+    // On this thread, which has the faces already: a glyph thread would load faces of its own for them, which the
+    // story, where none may be wanted, would then carry.
+    for (const char32_t character : text) {
+        const Key key{font, character, pixelSize, outline};
+        if (character == '\n' || ahead_->kept.contains(key)) continue;
+        Font::Bitmap bitmap = font->rasterise(character, pixelSize, outline);
+        const std::lock_guard lock(ahead_->mutex);
+        ahead_->kept.insert(key);
+        ahead_->wanted.insert(key);
+        if (const auto ready = ahead_->ready.find(key); ready != ahead_->ready.end())
+            ahead_->readyPixels -= ready->second.pixels;
+        ahead_->ready.insert_or_assign(key, Ahead::Ready{std::move(bitmap), ahead_->generation, 0});
+    }
 }
 
 void GlyphAtlas::prepare(const Font* font, std::u32string_view text, float pixelSize, float outline) {
@@ -146,11 +168,16 @@ void GlyphAtlas::prepare(const Font* font, std::u32string_view text, float pixel
 Font::Bitmap GlyphAtlas::rasterise(const Key& key) {
     if (ahead_) {
         std::unique_lock lock(ahead_->mutex);
+        // One kept stays ready for the next time that it is found, after the pages have forgotten it.
+        if (ahead_->kept.contains(key)) {
+            ahead_->done.wait(lock, [&] { return !ahead_->isWorkingOn(key); });
+            if (const auto ready = ahead_->ready.find(key); ready != ahead_->ready.end()) return ready->second.bitmap;
+        }
         // Taken from the queue, so that the other threads leave it; waited for if one of them is on it.
-        if (ahead_->wanted.erase(key)) {
+        else if (ahead_->wanted.erase(key)) {
             ahead_->done.wait(lock, [&] { return !ahead_->isWorkingOn(key); });
             if (auto ready = ahead_->ready.extract(key)) {
-                ahead_->readyPixels -= pixelsOf(ready.mapped().bitmap);
+                ahead_->readyPixels -= ready.mapped().pixels;
                 return std::move(ready.mapped().bitmap);
             }
         }
@@ -184,9 +211,9 @@ void GlyphAtlas::listUndrawn() {
         const std::lock_guard lock(ahead_->mutex);
         // A screen may be made during a change of screen and drawn once it has ended.
         std::erase_if(ahead_->ready, [this](const auto& entry) {
-            if (entry.second.generation == ahead_->generation) return false;
+            if (entry.second.generation == ahead_->generation || ahead_->kept.contains(entry.first)) return false;
             ahead_->wanted.erase(entry.first);
-            ahead_->readyPixels -= pixelsOf(entry.second.bitmap);
+            ahead_->readyPixels -= entry.second.pixels;
             return true;
         });
         ++ahead_->generation;

@@ -35,12 +35,16 @@ public:
     /// Has the glyphs of this text rasterised on a thread of their own, so that `find`, when the text is first drawn,
     /// only places them on a page. Those still undrawn at the second `forgetUndrawn` after are forgotten.
     void prepare(const Font* font, std::u32string_view text, float pixelSize, float outline);
+    /// Rasterises now the glyphs of text that may show at any time, such as an alert's, and keeps them ready from then
+    /// on, also once the pages have forgotten them, so that it never rasterises them as it shows, only places them.
+    /// They take nothing of the room of those asked for ahead.
+    void keepReady(const Font* font, std::u32string_view text, float pixelSize, float outline);
     /// Its texture lasts to the end of the frame at least.
     Glyph find(const Key& key);
     /// Puts a glyph that another thread has rasterised (as `Font::rasterise` gives it) on the pages, unless it is there
     /// already, so that the frame that first draws it only places it.
     void add(const Key& key, const Font::Bitmap& bitmap);
-    /// The glyphs rasterised ahead, or added, that no text has drawn yet.
+    /// The glyphs rasterised ahead, or added, that no text has drawn yet, leaving out those kept ahead.
     std::size_t countWaiting() const;
     /// Forgets the glyphs not drawn since the last call, so that their places on the pages are free for the pictures
     /// and letters of the screens to come. Returns how many.

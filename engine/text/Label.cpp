@@ -196,14 +196,26 @@ void Label::prepareGlyphsUnder(const Node& root) {
 }
 
 void Label::prepareGlyphs() const {
+    if (!isDrawn_ && isRunning()) askForGlyphs(&GlyphAtlas::prepare);
+}
+
+void Label::askForGlyphs(GlyphRequest ask) const {
     const float scale = Director::getInstance()->getPixelScale();
-    if (!font_ || text_.empty() || !(scale > 0) || isDrawn_ || !isRunning()) return;
+    if (!font_ || text_.empty() || !(scale > 0)) return;
     std::u32string characters = decode(text_);
     std::erase(characters, kBreakMark);
     GlyphAtlas& glyphs = GlyphAtlas::getInstance();
     if (config_.outlineSize > 0)
-        glyphs.prepare(font_.get(), characters, config_.fontSize * scale, config_.outlineSize * scale);
-    glyphs.prepare(font_.get(), characters, config_.fontSize * scale, 0);
+        (glyphs.*ask)(font_.get(), characters, config_.fontSize * scale, config_.outlineSize * scale);
+    (glyphs.*ask)(font_.get(), characters, config_.fontSize * scale, 0);
+}
+
+void Label::keepGlyphsUnder(const Node& root) {
+    forEachShownUnder(root, &Label::keepGlyphs);
+}
+
+void Label::keepGlyphs() const {
+    askForGlyphs(&GlyphAtlas::keepReady);
 }
 
 void Label::rasteriseGlyphsUnder(const Node& root) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Node.h"
 #include "engine/text/TTFConfig.h"
@@ -9,6 +10,7 @@
 namespace engine {
 
 class Font;
+class GlyphAtlas;
 
 /// UTF-8 text in a TrueType font, anchored at its middle. Its content size follows the text, in whole points, and is
 /// zero while there is none. It is drawn in the text colour times the node's colour.
@@ -30,6 +32,9 @@ public:
     /// show in this frame, as one opening from a flat line whose clipped parts are not even visited, draws its text in
     /// the next without rasterising it.
     static void rasteriseGlyphsUnder(const Node& root);
+    /// Rasterises now the glyphs of `root` and of the visible labels under it, and keeps them ready from then on, for a
+    /// view built ahead and kept off the scene until it may show at any time, such as an alert.
+    static void keepGlyphsUnder(const Node& root);
     Label();
     ~Label() override;
 
@@ -83,6 +88,9 @@ private:
     /// them, since rasterising ahead on another thread leaves the heap larger, and reading the story has no room.
     void prepareGlyphs() const;
     void rasteriseGlyphs() const;
+    void keepGlyphs() const;
+    using GlyphRequest = void (GlyphAtlas::*)(const Font*, std::u32string_view, float, float);
+    void askForGlyphs(GlyphRequest ask) const;
     /// Runs `act` on `root`, if a label, and on the labels under it that show once it does.
     static void forEachShownUnder(const Node& root, void (Label::*act)() const);
 

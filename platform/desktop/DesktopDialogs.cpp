@@ -1,6 +1,10 @@
 #include "platform/desktop/DesktopDialogs.h"
 
+#include <map>
+#include <tuple>
+
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "platform/desktop/Look.h"
 
 namespace platform {
@@ -13,10 +17,32 @@ void reportButton(int index) {
     if (auto* listener = Host::listener()) listener->onDialogButton(index);
 }
 
+using Texts = std::tuple<std::string, std::string, std::vector<std::string>>;
+
+/// The dialogs made ready ahead, each kept for its next showing once it closes.
+std::map<Texts, engine::RefPtr<DialogView>>& prepared() {
+    static auto* views = new std::map<Texts, engine::RefPtr<DialogView>>();
+    return *views;
+}
+
+/// The dialog made ready with these texts, unless it is showing or the window has changed its size since.
+DialogView* takePrepared(const Texts& texts) {
+    const auto found = prepared().find(texts);
+    if (found == prepared().end()) return nullptr;
+    DialogView* view = found->second;
+    const bool fits = view->getContentSize() == engine::Director::getInstance()->getVisibleSize();
+    return !view->getParent() && fits ? view : nullptr;
+}
+
 void open(const std::string& title, const std::string& message, std::vector<std::string> buttons,
           std::function<void(int)> onAnswer = reportButton) {
-    look::present(engine::make<DialogView>(title, message, std::move(buttons), std::move(onAnswer)),
-                  look::Level::Dialog);
+    DialogView* view = takePrepared({title, message, buttons});
+    if (view) {
+        view->answerWith(std::move(onAnswer));
+    } else {
+        view = engine::make<DialogView>(title, message, std::move(buttons), std::move(onAnswer));
+    }
+    look::present(view, look::Level::Dialog);
 }
 
 }  // namespace
@@ -32,6 +58,18 @@ void DesktopDialogs::showRetryDialog(const std::string& title, const std::string
 void DesktopDialogs::showRetryAndCancelDialog(const std::string& title, const std::string& message,
                                               const std::string& cancelLabel, const std::string& retryLabel) {
     open(title, message, {cancelLabel, retryLabel});
+}
+
+void DesktopDialogs::prepareRetryDialog(const std::string& title, const std::string& message,
+                                        const std::string& cancelLabel, const std::string& retryLabel) {
+    std::vector<std::string> buttons{retryLabel};
+    if (!cancelLabel.empty()) buttons.insert(buttons.begin(), cancelLabel);
+    Texts texts{title, message, buttons};
+    if (takePrepared(texts)) return;
+    auto* view = engine::make<DialogView>(title, message, std::move(buttons), nullptr);
+    // Its glyphs are rasterised now and kept, so that it only places them whenever it shows.
+    engine::Label::keepGlyphsUnder(*view);
+    prepared()[std::move(texts)] = view;
 }
 
 void DesktopDialogs::showNotice(const std::string& message) {

@@ -44,7 +44,6 @@ DialogView::DialogView(std::string title, std::string message, std::vector<std::
       onAnswer_(std::move(onAnswer)) {}
 
 bool DialogView::init() {
-    Keyboard::blur(Keyboard::getFocused());
     setContentSize(Director::getInstance()->getVisibleSize());
     addChild(LayerColor::create(kDimming, getContentSize().width, getContentSize().height));
     look::makeModal(this);
@@ -58,6 +57,7 @@ bool DialogView::init() {
 
 void DialogView::onEnter() {
     Node::onEnter();
+    Keyboard::blur(Keyboard::getFocused());
     // Its text is rasterised aside while the frame that opened it goes on, rather than all as it is first drawn.
     Label::prepareGlyphsUnder(*this);
 }

@@ -16,6 +16,8 @@ public:
     const std::string& getMessage() const { return message_; }
     const std::vector<std::string>& getButtons() const { return buttons_; }
     void press(int index);
+    /// For a dialog built ahead, as it shows again.
+    void answerWith(std::function<void(int)> onAnswer) { onAnswer_ = std::move(onAnswer); }
 
 private:
     engine::Node* buildPanel();

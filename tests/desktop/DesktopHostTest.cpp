@@ -89,6 +89,35 @@ TEST_F(DesktopHostTest, DialogIsModalAndReportsItsButtonOnce) {
     EXPECT_FALSE(console("answer 0"));
 }
 
+TEST_F(DesktopHostTest, ARetryDialogMadeReadyShowsNothingUntilAskedThenShowsAsOftenAsAsked) {
+    host.dialogs().prepareRetryDialog("接続できません", "少し待ってどうぞ", "やめる", "もう一度");
+    EXPECT_TRUE(host.describeDialog().isNull());
+
+    const auto show = [&] {
+        host.dialogs().showRetryAndCancelDialog("接続できません", "少し待ってどうぞ", "やめる", "もう一度");
+    };
+    RefPtr<Node> shown;
+    for (int time = 0; time < 2; ++time) {
+        show();
+        // The one made ready, each time.
+        if (!shown) shown = find("少し待ってどうぞ");
+        EXPECT_EQ(find("少し待ってどうぞ"), shown);
+        EXPECT_EQ(writeJson(host.describeDialog()),
+                  R"({"buttons":["やめる","もう一度"],"message":"少し待ってどうぞ"})");
+        EXPECT_CALL(game, onDialogButton(1));
+        tapText("もう一度");
+        EXPECT_TRUE(host.describeDialog().isNull());
+    }
+    // Asked for again while it shows, the same dialog is built anew over it.
+    show();
+    show();
+    EXPECT_NE(find("少し待ってどうぞ"), shown);
+    EXPECT_CALL(game, onDialogButton(0)).Times(2);
+    tapText("やめる");
+    tapText("やめる");
+    EXPECT_TRUE(host.describeDialog().isNull());
+}
+
 TEST_F(DesktopHostTest, FieldEditsWholeCharactersAtItsCaret) {
     openField(kView);
     tapText("入力してください");

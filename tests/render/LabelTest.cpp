@@ -1,6 +1,7 @@
 #include "engine/text/Label.h"
 
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -156,6 +157,35 @@ TEST_F(Labels, UnderAClipThatLetsNothingThroughHaveTheirGlyphsMadeOnlyWhenAsked)
     // All four letters of the shown text, as drawn in this frame, and none of the hidden one.
     EXPECT_EQ(glyphs.forgetUndrawn(), 0u);
     EXPECT_EQ(glyphs.forgetUndrawn(), 4u);
+}
+
+TEST_F(Labels, GlyphsKeptAheadStayReadyAfterThePagesForgetThemAndLeaveTheOthersTheirRoom) {
+    GlyphAtlas& glyphs = GlyphAtlas::getInstance();
+    const std::shared_ptr<Font> face = Font::load(font().fontFilePath);
+    // Far more pixels than a screen's text may have waiting ahead, at a size of their own.
+    const std::u32string kept = U"通信エラーが発生しました電波が良い所で再度お試し下さい";
+    const std::size_t distinct = std::set<char32_t>(kept.begin(), kept.end()).size();
+    constexpr float kSize = 61;
+    glyphs.forgetUndrawn();
+    glyphs.forgetUndrawn();
+
+    glyphs.keepReady(face.get(), kept, kSize, 0);
+    step();
+    glyphs.prepare(face.get(), U"薔薇", kSize, 0);
+    step();
+    EXPECT_EQ(glyphs.countWaiting(), 2u);
+
+    // Twice through the pages, which let them go as any others, so that they hold no page.
+    for (int time = 0; time < 2; ++time) {
+        for (const char32_t character : kept) {
+            const GlyphAtlas::Glyph glyph = glyphs.find({face.get(), character, kSize, 0});
+            const Font::Bitmap here = face->rasterise(character, kSize, 0);
+            ASSERT_TRUE(glyph.texture);
+            EXPECT_EQ(glyph.source.size, Size(here.image->getWidth() + 2, here.image->getHeight() + 2));
+            EXPECT_EQ(glyph.bearing, here.bearing + Vec2(-1, 1));
+        }
+        EXPECT_EQ(glyphs.forgetUndrawn() + glyphs.forgetUndrawn(), distinct);
+    }
 }
 
 TEST_F(Labels, GlyphsRasterisedAheadOnOtherThreadsAreThoseOfTheMainThread) {

@@ -27,6 +27,10 @@ SystemDialog* SystemDialog::create(DialogType type) {
     return nullptr;
 }
 
+void SystemDialog::prepareCommunicationErrors() {
+    for (const DialogType type : {DialogType::CancelOrRetry, DialogType::RetryOnly}) create(type)->prepare();
+}
+
 SystemDialog* SystemDialog::create(const std::string& title, const std::string& message, DialogButtonType buttonType) {
     return engine::make<SystemDialog>(title, message, buttonType);
 }
@@ -71,6 +75,15 @@ void SystemDialog::present() const {
         dialogs.showRetryDialog(title_, message_, positiveLabel_);
     } else {
         dialogs.showRetryAndCancelDialog(title_, message_, negativeLabel_, positiveLabel_);
+    }
+}
+
+void SystemDialog::prepare() const {
+    auto& dialogs = platform::Host::current().dialogs();
+    if (buttonType_ == DialogButtonType::RetryOnly) {
+        dialogs.prepareRetryDialog(title_, message_, "", positiveLabel_);
+    } else if (buttonType_ != DialogButtonType::Acknowledge) {
+        dialogs.prepareRetryDialog(title_, message_, negativeLabel_, positiveLabel_);
     }
 }
 

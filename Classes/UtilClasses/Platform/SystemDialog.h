@@ -12,6 +12,9 @@ public:
 
     /// The communication-error dialog; null for an unknown type.
     static SystemDialog* create(DialogType type);
+    /// Has the device make ready the communication-error dialogs that offer a retry, so that a failed request shows
+    /// one without building it.
+    static void prepareCommunicationErrors();
     static SystemDialog* create(const std::string& title, const std::string& message, DialogButtonType buttonType);
     static SystemDialog* create(const std::string& title, const std::string& message, const std::string& positiveLabel,
                                 const std::string& negativeLabel);
@@ -33,6 +36,7 @@ public:
 
 private:
     void present() const;
+    void prepare() const;
     void callback(int button) const;
 
     std::string title_;
