@@ -26,8 +26,38 @@ constexpr long kMostPixelsAhead = 16L * 1024;
 /// The threads that rasterise ahead: a screen's text, asked for as it is built, is mostly ready as it is first drawn.
 constexpr int kThreads = 1;
 
-long pixelsOf(const Font::Bitmap& bitmap) {
-    return bitmap.image ? long(bitmap.image->getWidth()) * bitmap.image->getHeight() : 0;
+/// Of the glyph itself, its margin aside.
+long pixelsOf(const GlyphAtlas::Prepared& glyph) {
+    return glyph.picture.isEmpty() ? 0 : long(glyph.picture.width - 2 * kMargin) * (glyph.picture.height - 2 * kMargin);
+}
+
+bool fitsOnAPage(const BorderedImage& picture) {
+    return picture.width <= TextureAtlas::kWidest && picture.height <= TextureAtlas::kHighest;
+}
+
+/// The glyph's picture in its margin, bordered, with its areas found.
+GlyphAtlas::Prepared framed(const Font::Bitmap& bitmap) {
+    const Vec2 bearing = bitmap.bearing + Vec2(-kMargin, kMargin);
+    if (!bitmap.image || bitmap.image->isEmpty()) return {{}, bearing};
+    const Image& image = *bitmap.image;
+    const int width = image.getWidth();
+    Image inMargin(width + 2 * kMargin, image.getHeight() + 2 * kMargin);
+    for (int y = 0; y < image.getHeight(); ++y) {
+        const auto row = image.getPixels().subspan(std::size_t(y) * width, width);
+        std::ranges::copy(row, &inMargin.at(kMargin, y + kMargin));
+    }
+    return {BorderedImage::of(inMargin), bearing};
+}
+
+/// A texture of a glyph too large for a shared page: of the part that shows, when that leaves out enough.
+Texture* unbordered(const BorderedImage& picture) {
+    Image image(picture.width, picture.height);
+    for (int y = 0; y < picture.height; ++y) {
+        const auto row = picture.pixels.begin() + std::ptrdiff_t(y + 1) * (picture.width + 2) + 1;
+        std::copy(row, row + picture.width, &image.at(0, y));
+    }
+    if (Texture* trimmed = TextureAtlas::getInstance().place(image, 1)) return trimmed;
+    return Texture::create(std::move(image));
 }
 
 }  // namespace
@@ -42,7 +72,7 @@ struct GlyphAtlas::Ahead {
     /// What each thread is rasterising.
     std::vector<std::optional<Key>> working = std::vector<std::optional<Key>>(kThreads);
     struct Ready {
-        Font::Bitmap bitmap;
+        Prepared glyph;
         int generation;
         /// Its share of `readyPixels`.
         long pixels;
@@ -78,11 +108,13 @@ struct GlyphAtlas::Ahead {
             mine = key;
             lock.unlock();
             std::optional<Font::Bitmap> bitmap = key.font->rasteriseAside(key.character, key.pixelSize, key.outline);
+            std::optional<Prepared> glyph;
+            if (bitmap) glyph = Prepared::aside(*bitmap);
             lock.lock();
             mine.reset();
-            if (bitmap) {
-                const long pixels = kept.contains(key) ? 0 : pixelsOf(*bitmap);
-                if (ready.emplace(key, Ready{std::move(*bitmap), generation, pixels}).second) readyPixels += pixels;
+            if (glyph) {
+                const long pixels = kept.contains(key) ? 0 : pixelsOf(*glyph);
+                if (ready.emplace(key, Ready{std::move(*glyph), generation, pixels}).second) readyPixels += pixels;
             } else {
                 wanted.erase(key);
             }
@@ -90,6 +122,13 @@ struct GlyphAtlas::Ahead {
         }
     }
 };
+
+GlyphAtlas::Prepared GlyphAtlas::Prepared::aside(const Font::Bitmap& bitmap) {
+    Prepared glyph = framed(bitmap);
+    // A glyph too large for a page keeps a texture of its own, whose upload premultiplies it.
+    if (fitsOnAPage(glyph.picture)) glyph.picture.premultiply();
+    return glyph;
+}
 
 GlyphAtlas::GlyphAtlas() = default;
 
@@ -108,14 +147,15 @@ GlyphAtlas::Glyph GlyphAtlas::find(const Key& key) {
     return keep(key, rasterise(key));
 }
 
-void GlyphAtlas::add(const Key& key, const Font::Bitmap& bitmap) {
+void GlyphAtlas::add(const Key& key, Prepared glyph) {
     if (glyphs_.contains(key)) return;
     if (!ahead_) ahead_ = std::make_unique<Ahead>();
     const std::lock_guard lock(ahead_->mutex);
     // It goes on a page only as it is first drawn, as a glyph rasterised ahead here does.
     if (!ahead_->wanted.insert(key).second) return;
-    ahead_->readyPixels += pixelsOf(bitmap);
-    ahead_->ready.emplace(key, Ahead::Ready{bitmap, ahead_->generation, pixelsOf(bitmap)});
+    const long pixels = pixelsOf(glyph);
+    ahead_->readyPixels += pixels;
+    ahead_->ready.emplace(key, Ahead::Ready{std::move(glyph), ahead_->generation, pixels});
 }
 
 std::size_t GlyphAtlas::countWaiting() const {
@@ -125,8 +165,8 @@ std::size_t GlyphAtlas::countWaiting() const {
                                  [this](const auto& entry) { return !ahead_->kept.contains(entry.first); });
 }
 
-GlyphAtlas::Glyph GlyphAtlas::keep(const Key& key, const Font::Bitmap& bitmap) {
-    const Glyph glyph = pack(bitmap);
+GlyphAtlas::Glyph GlyphAtlas::keep(const Key& key, Prepared&& prepared) {
+    const Glyph glyph = pack(std::move(prepared));
     const long pixels = long(glyph.source.size.width * glyph.source.size.height);
     glyphs_[key] = {RefPtr<Texture>(glyph.texture), glyph, pixels};
     pixels_ += pixels;
@@ -140,13 +180,13 @@ void GlyphAtlas::keepReady(const Font* font, std::u32string_view text, float pix
     for (const char32_t character : text) {
         const Key key{font, character, pixelSize, outline};
         if (character == '\n' || ahead_->kept.contains(key)) continue;
-        Font::Bitmap bitmap = font->rasterise(character, pixelSize, outline);
+        Prepared glyph = Prepared::aside(font->rasterise(character, pixelSize, outline));
         const std::lock_guard lock(ahead_->mutex);
         ahead_->kept.insert(key);
         ahead_->wanted.insert(key);
         if (const auto ready = ahead_->ready.find(key); ready != ahead_->ready.end())
             ahead_->readyPixels -= ready->second.pixels;
-        ahead_->ready.insert_or_assign(key, Ahead::Ready{std::move(bitmap), ahead_->generation, 0});
+        ahead_->ready.insert_or_assign(key, Ahead::Ready{std::move(glyph), ahead_->generation, 0});
     }
 }
 
@@ -165,40 +205,34 @@ void GlyphAtlas::prepare(const Font* font, std::u32string_view text, float pixel
     ahead_->asked.notify_one();
 }
 
-Font::Bitmap GlyphAtlas::rasterise(const Key& key) {
+GlyphAtlas::Prepared GlyphAtlas::rasterise(const Key& key) {
     if (ahead_) {
         std::unique_lock lock(ahead_->mutex);
         // One kept stays ready for the next time that it is found, after the pages have forgotten it.
         if (ahead_->kept.contains(key)) {
             ahead_->done.wait(lock, [&] { return !ahead_->isWorkingOn(key); });
-            if (const auto ready = ahead_->ready.find(key); ready != ahead_->ready.end()) return ready->second.bitmap;
+            if (const auto ready = ahead_->ready.find(key); ready != ahead_->ready.end()) return ready->second.glyph;
         }
         // Taken from the queue, so that the other threads leave it; waited for if one of them is on it.
         else if (ahead_->wanted.erase(key)) {
             ahead_->done.wait(lock, [&] { return !ahead_->isWorkingOn(key); });
             if (auto ready = ahead_->ready.extract(key)) {
                 ahead_->readyPixels -= ready.mapped().pixels;
-                return std::move(ready.mapped().bitmap);
+                return std::move(ready.mapped().glyph);
             }
         }
     }
-    return key.font->rasterise(key.character, key.pixelSize, key.outline);
+    return framed(key.font->rasterise(key.character, key.pixelSize, key.outline));
 }
 
-GlyphAtlas::Glyph GlyphAtlas::pack(const Font::Bitmap& bitmap) {
-    if (!bitmap.image || bitmap.image->isEmpty()) return {};
-    const Image& image = *bitmap.image;
-    const int width = image.getWidth() + 2 * kMargin, height = image.getHeight() + 2 * kMargin;
+GlyphAtlas::Glyph GlyphAtlas::pack(Prepared&& glyph) {
+    if (glyph.picture.isEmpty()) return {};
+    const int width = glyph.picture.width, height = glyph.picture.height;
     if (pixels_ + long(width) * height > kMostPixels) forgetAll();
-
-    const auto framed = RefPtr<Image>::adopt(new Image(width, height));
-    for (int y = 0; y < image.getHeight(); ++y) {
-        for (int x = 0; x < image.getWidth(); ++x) framed->at(x + kMargin, y + kMargin) = image.at(x, y);
-    }
     // A glyph too large for a page of the atlas keeps a texture of its own.
-    Texture* texture = TextureAtlas::getInstance().place(*framed, 1);
-    if (!texture) texture = Texture::create(*framed);
-    return {texture, {0, 0, float(width), float(height)}, bitmap.bearing + Vec2(-kMargin, kMargin)};
+    Texture* texture = fitsOnAPage(glyph.picture) ? TextureAtlas::getInstance().place(std::move(glyph.picture), 1)
+                                                  : unbordered(glyph.picture);
+    return {texture, {0, 0, float(width), float(height)}, glyph.bearing};
 }
 
 std::size_t GlyphAtlas::forgetUndrawn() {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/BorderedImage.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
 
@@ -29,6 +30,17 @@ public:
         Vec2 bearing;
     };
 
+    /// A glyph made ready for a page: its picture in a transparent margin, bordered, with its areas found, and where
+    /// its top left corner lies from the pen on the baseline (y up). Making it looks through and copies every pixel, so
+    /// the threads that rasterise ahead make it, and the frame that first draws the glyph only hands it to a page.
+    struct Prepared {
+        BorderedImage picture;
+        Vec2 bearing;
+
+        /// On any thread; premultiplied when it fits on a page, as the graphics card keeps it.
+        static Prepared aside(const Font::Bitmap& bitmap);
+    };
+
     static GlyphAtlas& getInstance();
     GlyphAtlas();
     ~GlyphAtlas();
@@ -41,9 +53,9 @@ public:
     void keepReady(const Font* font, std::u32string_view text, float pixelSize, float outline);
     /// Its texture lasts to the end of the frame at least.
     Glyph find(const Key& key);
-    /// Puts a glyph that another thread has rasterised (as `Font::rasterise` gives it) on the pages, unless it is there
-    /// already, so that the frame that first draws it only places it.
-    void add(const Key& key, const Font::Bitmap& bitmap);
+    /// Puts a glyph that another thread has rasterised and prepared on the pages, unless it is there already, so that
+    /// the frame that first draws it only places it.
+    void add(const Key& key, Prepared glyph);
     /// The glyphs rasterised ahead, or added, that no text has drawn yet, leaving out those kept ahead.
     std::size_t countWaiting() const;
     /// Forgets the glyphs not drawn since the last call, so that their places on the pages are free for the pictures
@@ -69,12 +81,13 @@ private:
         bool isDrawn = true;
     };
 
-    Glyph keep(const Key& key, const Font::Bitmap& bitmap);
+    Glyph keep(const Key& key, Prepared&& glyph);
     /// The glyphs asked for ahead and their thread.
     struct Ahead;
 
-    Font::Bitmap rasterise(const Key& key);
-    Glyph pack(const Font::Bitmap& bitmap);
+    /// Taken from those rasterised ahead, or rasterised here.
+    Prepared rasterise(const Key& key);
+    Glyph pack(Prepared&& glyph);
     void forgetAll();
 
     std::unordered_map<Key, Kept, Hash> glyphs_;

@@ -445,13 +445,13 @@ void PagePlan::rasteriseGlyphs(float pixelScale) {
         for (const char32_t character : look::toCharacters(text->text)) {
             if (!font || character == '\n' || !done.emplace(font.get(), character, pixelSize).second) continue;
             glyphs.emplace_back(GlyphAtlas::Key{font.get(), character, pixelSize, 0},
-                                font->rasterise(character, pixelSize, 0));
+                                GlyphAtlas::Prepared::aside(font->rasterise(character, pixelSize, 0)));
         }
     }
 }
 
 PageLayout PageLayout::build(const PagePlan& plan, const std::function<Texture*(const std::string&)>& pictureOf) {
-    for (const auto& [key, bitmap] : plan.glyphs) GlyphAtlas::getInstance().add(key, bitmap);
+    for (const auto& [key, glyph] : plan.glyphs) GlyphAtlas::getInstance().add(key, glyph);
     PageLayout layout{.content = Node::create(), .height = plan.height, .anchors = plan.anchors};
     const StrokeMaker maker{pictureOf};
     for (const auto& stroke : plan.strokes) {

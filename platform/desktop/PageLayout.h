@@ -67,7 +67,7 @@ struct PagePlan {
     /// have come, so that only the layout with them is shown.
     std::vector<std::pair<std::string, bool>> wanted;
     /// The glyphs of its texts, once rasterised.
-    std::vector<std::pair<engine::GlyphAtlas::Key, engine::Font::Bitmap>> glyphs;
+    std::vector<std::pair<engine::GlyphAtlas::Key, engine::GlyphAtlas::Prepared>> glyphs;
 
     /// Any thread may make one; the layout library is used by one at a time.
     static PagePlan make(const std::string& html, engine::Size viewport, const PageFiles& files);

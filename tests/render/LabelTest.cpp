@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/base/Log.h"
+#include "engine/base/PendingWork.h"
 #include "engine/scene/ClippingRectNode.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
@@ -226,6 +227,45 @@ TEST_F(Labels, GlyphsRasterisedAheadOnOtherThreadsAreThoseOfTheMainThread) {
                 EXPECT_EQ(glyph.source.size, Size(here.image->getWidth() + 2, here.image->getHeight() + 2));
                 EXPECT_EQ(glyph.bearing, here.bearing + Vec2(-1, 1));
             }
+        }
+    }
+}
+
+TEST_F(Labels, GlyphsPreparedAheadDrawAsThoseRasterisedInTheFrameAtEachPixelScale) {
+    Director* director = Director::getInstance();
+    director->setFrameSize({240, 240});
+    GlyphAtlas& glyphs = GlyphAtlas::getInstance();
+    TTFConfig outlined = font(12);
+    outlined.outlineSize = 2;
+    // Small glyphs and outlined ones on a page; a large one, too high for a page at twice the pixels, with a texture
+    // of its own.
+    const struct {
+        std::vector<std::pair<TTFConfig, std::string>> labels;
+        std::size_t ready;
+    } cases[] = {{{{font(12), "薔薇の王宮 MAX 250!"}, {outlined, "ようこそ"}}, 21}, {{{font(130), "■"}}, 1}};
+    const auto drawn = [&](const auto& labels, bool ahead) {
+        scene()->removeAllChildren();
+        glyphs.forgetUndrawn();
+        glyphs.forgetUndrawn();
+        float y = 40;
+        for (const auto& [config, text] : labels) show(Label::createWithTTF(config, text), {60, y += 30});
+        if (ahead) {
+            Label::prepareGlyphsUnder(*scene());
+            PendingWork::waitUntilNone(10);
+        }
+        const std::size_t waiting = glyphs.countWaiting();
+        return std::pair(waiting, runtime().capture());
+    };
+    for (const float design : {240.0f, 120.0f}) {
+        director->setDesignResolutionSize({design, design}, ResolutionPolicy::FixedWidth);
+        for (const auto& [labels, ready] : cases) {
+            const auto [none, inTheFrame] = drawn(labels, false);
+            const auto [waiting, ahead] = drawn(labels, true);
+            EXPECT_EQ(none, 0u);
+            EXPECT_EQ(waiting, ready);
+            EXPECT_EQ(glyphs.countWaiting(), 0u);
+            EXPECT_TRUE(std::ranges::equal(ahead->getPixels(), inTheFrame->getPixels()))
+                << labels[0].second << " at " << 240 / design;
         }
     }
 }
