@@ -50,6 +50,7 @@ Texture::Texture(int width, int height) : width_(width), height_(height) {
 
 Texture::~Texture() {
     if (page_) {
+        dropWaiting([](const Patch&) { return true; });
         std::erase(page_->pictures_, this);
         TextureAtlas::getInstance().release(page_.get(), place_);
         return;
@@ -105,7 +106,8 @@ void Texture::update(const Image& image, int x, int y) {
     if (page_ && isWhole) return fillPlace(BorderedImage::of(image));
     if (page_) {
         const Vec2 origin = originOnPage();
-        page_->addPatch(image, origin.x + x, origin.y + y);
+        addPatch(image, origin.x + x, origin.y + y);
+        page_->picturesWaiting_ = true;
         page_->forgetAreasOver(Rect(place_.origin / density_, place_.size / density_));
         return markPageChanged();
     }
@@ -120,12 +122,14 @@ void Texture::update(const Image& image, int x, int y) {
 }
 
 void Texture::fillPlace(BorderedImage&& picture) {
+    dropWaiting([](const Patch&) { return true; });
     page_->forget(place_);
     // The place may be larger, when it was another picture's.
-    page_->addPatch(Rect(place_.origin, Size(width_ + 2, height_ + 2)), std::move(picture.pixels),
-                    picture.isPremultiplied);
+    addPatch(Rect(place_.origin, Size(width_ + 2, height_ + 2)), std::move(picture.pixels), picture.isPremultiplied);
+    page_->picturesWaiting_ = true;
     const Vec2 origin = originOnPage() / density_;
     for (std::size_t kind = 0; kind < picture.areas.size(); ++kind) {
+        if (picture.areas[kind].get().empty()) continue;
         std::vector<Rect>& onPage = page_->areas_[kind].change();
         for (const Rect& area : picture.areas[kind].get())
             onPage.push_back({area.origin / density_ + origin, area.size / density_});
@@ -139,8 +143,7 @@ void Texture::markPageChanged() {
 }
 
 void Texture::forgetAreasOver(const Rect& points) {
-    for (TextureAreas& areas : areas_)
-        std::erase_if(areas.change(), [&](const Rect& area) { return area.intersects(points); });
+    for (TextureAreas& areas : areas_) areas.eraseOver(points);
 }
 
 Vec2 Texture::toPage(Vec2 uv) const {
@@ -163,10 +166,6 @@ void Texture::placeOn(Texture* page, const Rect& place) {
 }
 
 void Texture::forget(const Rect& place) {
-    dropWaiting([&](const Patch& patch) {
-        return patch.x >= place.minX() && patch.y >= place.minY() && patch.x + patch.width <= place.maxX() &&
-               patch.y + patch.height <= place.maxY();
-    });
     forgetAreasOver(Rect(place.origin / density_, place.size / density_));
 }
 
@@ -208,24 +207,34 @@ std::vector<std::pair<Texture*, Size>> Texture::getPlacedPictures() const {
 }
 
 void Texture::rearrange(int width, int height, const std::vector<Vec2>& origins) {
-    std::vector<Patch> moved;
-    // The pixels on the graphics card first, as the patches still waiting go over them.
+    // Each picture's pixels on the graphics card first, as the patches still waiting go over them.
     if (handle_ != 0) {
         readFrom([&] {
             for (std::size_t index = 0; index < pictures_.size(); ++index) {
-                const Texture& picture = *pictures_[index];
+                Texture& picture = *pictures_[index];
                 const int pictureWidth = picture.width_ + 2, pictureHeight = picture.height_ + 2;
-                Patch& patch = moved.emplace_back(int(origins[index].x), int(origins[index].y), pictureWidth,
-                                                  pictureHeight, std::vector<Color4B>());
-                patch.pixels.resize(std::size_t(pictureWidth) * pictureHeight);
-                patch.isPremultiplied = true;
-                glReadPixels(int(picture.place_.minX()), int(picture.place_.minY()), pictureWidth, pictureHeight,
-                             GL_RGBA, GL_UNSIGNED_BYTE, patch.pixels.data());
+                Patch patch{int(picture.place_.minX()),
+                            int(picture.place_.minY()),
+                            pictureWidth,
+                            pictureHeight,
+                            std::vector<Color4B>(std::size_t(pictureWidth) * pictureHeight),
+                            true};
+                glReadPixels(patch.x, patch.y, pictureWidth, pictureHeight, GL_RGBA, GL_UNSIGNED_BYTE,
+                             patch.pixels.data());
+                picture.waiting_.insert(picture.waiting_.begin(), std::move(patch));
             }
         });
         glDeleteTextures(1, &handle_);
         handle_ = 0;
         graphics::releaseDeletedTextures();
+    }
+    for (std::size_t index = 0; index < pictures_.size(); ++index) {
+        const Vec2 shift = origins[index] - pictures_[index]->place_.origin;
+        for (Patch& patch : pictures_[index]->waiting_) {
+            patch.x += int(shift.x);
+            patch.y += int(shift.y);
+        }
+        picturesWaiting_ = picturesWaiting_ || !pictures_[index]->waiting_.empty();
     }
     const auto newPlaceOf = [&](Vec2 point) -> std::optional<Vec2> {
         for (std::size_t index = 0; index < pictures_.size(); ++index) {
@@ -233,14 +242,6 @@ void Texture::rearrange(int width, int height, const std::vector<Vec2>& origins)
         }
         return std::nullopt;
     };
-    for (Patch& patch : waiting_) {
-        const std::optional<Vec2> shift = newPlaceOf(Vec2(patch.x + 0.5f, patch.y + 0.5f));
-        if (!shift) continue;
-        patch.x += int(shift->x);
-        patch.y += int(shift->y);
-        moved.push_back(std::move(patch));
-    }
-    waiting_ = std::move(moved);
     for (TextureAreas& kind : areas_) {
         std::vector<Rect> areas;
         for (const Rect& area : kind.get()) {
@@ -298,6 +299,14 @@ unsigned Texture::bind() {
     if (page_) return page_->bind();
     if (handle_ == 0) allocate();
     glBindTexture(GL_TEXTURE_2D, handle_);
+    uploadWaiting();
+    if (std::exchange(picturesWaiting_, false)) {
+        for (Texture* picture : pictures_) picture->uploadWaiting();
+    }
+    return handle_;
+}
+
+void Texture::uploadWaiting() {
     for (Patch& patch : waiting_) {
         if (!patch.isPremultiplied) {
             for (Color4B& pixel : patch.pixels) pixel = premultiplied(pixel);
@@ -306,7 +315,6 @@ unsigned Texture::bind() {
                         patch.pixels.data());
     }
     dropWaiting([](const Patch&) { return true; });
-    return handle_;
 }
 
 }  // namespace engine

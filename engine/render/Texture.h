@@ -79,7 +79,7 @@ public:
     /// Of a placed picture: hands its pixels and areas, prepared ahead and of its size, over to its page, in place of
     /// what its place held.
     void fillPlace(BorderedImage&& picture);
-    /// Of a page: what lay in `place` is gone.
+    /// Of a page: the areas of what lay in `place` are gone.
     void forget(const Rect& place);
     /// Of a page: makes it larger, its pixels staying where they are from the top left.
     void enlarge(int width, int height);
@@ -112,6 +112,8 @@ private:
     void dropWaiting(Drop&& drop);
     void addPatch(const Image& image, int x, int y);
     void addPatch(const Rect& place, std::vector<Color4B> pixels, bool isPremultiplied);
+    /// Uploads the patches waiting, to the texture bound, and lets go of them.
+    void uploadWaiting();
     /// Of a placed picture: the page has changed under it.
     void markPageChanged();
     /// Where a placed picture's own pixels begin on its page.
@@ -129,12 +131,16 @@ private:
 
     /// Of each kind, in the order of `TextureAreas::Kind`.
     std::array<TextureAreas, 2> areas_;
+    /// Of a placed picture, its own patches in its page's pixels, which its page uploads; so a picture that goes, or
+    /// takes new pixels, lets go of its own without looking through those of the page.
     std::vector<Patch> waiting_;
     std::string name_;
     RefPtr<Texture> page_;
     Rect place_;
     /// Of a page.
     std::vector<Texture*> pictures_;
+    /// Of a page: one of its pictures has patches waiting.
+    bool picturesWaiting_ = false;
 };
 
 }  // namespace engine

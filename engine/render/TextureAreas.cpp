@@ -77,6 +77,18 @@ std::span<const Rect> TextureAreas::across(float top, float bottom) const {
     return {first, last};
 }
 
+void TextureAreas::eraseOver(const Rect& points) {
+    const auto reaches = [&](const Rect& area) { return area.intersects(points); };
+    if (!isSorted_) {
+        std::erase_if(areas_, reaches);
+        return;
+    }
+    const std::span<const Rect> candidates = across(points.minY(), points.maxY());
+    const auto first = areas_.begin() + (candidates.data() - areas_.data());
+    const auto last = first + std::ptrdiff_t(candidates.size());
+    areas_.erase(std::remove_if(first, last, reaches), last);
+}
+
 bool TextureAreas::holds(const Rect& area) const {
     return std::ranges::any_of(across(area.minY(), area.maxY()), [&](const Rect& candidate) {
         return candidate.minX() <= area.minX() && candidate.maxX() >= area.maxX() && candidate.minY() <= area.minY() &&

@@ -145,6 +145,8 @@ TEST_F(Atlas, APicturePreparedOnAWorkerTakesAFreedPlaceWithItsOwnPixelsAndAreasO
         };
         const Vec2 origin = inPoints(before->toPage({0, 0}));
         const Rect oldPlace(origin, before->getContentSize());
+        // At one density its areas have been looked through, in order of their rows, as those of a page drawn.
+        if (density == 2) page->getOpaqueAreasAcross(0, 0);
         before = nullptr;
         step();
 
@@ -255,26 +257,32 @@ TEST_F(Atlas, APageThatFillsGrowsBetweenFramesAndItsPicturesKeepTheirPixels) {
 }
 
 TEST_F(Atlas, APageWhosePicturesHaveMostlyGoneShrinksAndThoseLeftKeepTheirPixels) {
-    Pictures pictures;
-    // Half translucent, so that pixels read back from the graphics card must not be premultiplied again.
-    const auto add = [&](int count) { addSquares(pictures, count, 90); };
-    add(34);
-    Texture* page = pictures[0].first->getPage();
-    ASSERT_GT(page->getPixelsHigh(), TextureAtlas::kFirstSide);
-    // On the graphics card, but for the last picture, whose pixels still wait to be uploaded.
-    drawn({pictures[0].first.get()}, false);
-    std::erase_if(pictures, [](const auto& picture) { return picture.second->at(3, 3).r % 4 != 0; });
-    add(1);
-    step();
+    // On the graphics card, but for a last picture whose pixels still wait to be uploaded, or all of them.
+    for (const bool oneWaits : {true, false}) {
+        SCOPED_TRACE(oneWaits);
+        Pictures pictures;
+        // Half translucent, so that pixels read back from the graphics card must not be premultiplied again.
+        const auto add = [&](int count) { addSquares(pictures, count, 90); };
+        add(34);
+        Texture* page = pictures[0].first->getPage();
+        ASSERT_GT(page->getPixelsHigh(), TextureAtlas::kFirstSide);
+        drawn({pictures[0].first.get()}, false);
+        std::erase_if(pictures, [](const auto& picture) { return picture.second->at(3, 3).r % 4 != 0; });
+        if (oneWaits) add(1);
+        step();
 
-    TextureAtlas::getInstance().shrink();
-    EXPECT_EQ(page->getPixelsWide(), TextureAtlas::kFirstSide);
-    EXPECT_EQ(page->getPixelsHigh(), TextureAtlas::kFirstSide);
-    // A picture placed afterwards finds a place of its own beside them.
-    add(1);
-    for (const auto& [texture, image] : pictures) {
-        EXPECT_EQ(texture->getPage(), page);
-        EXPECT_EQ(mostDifference(*drawn({texture.get()}, false), *drawn({Texture::create(*image)}, false)), 0);
+        TextureAtlas::getInstance().shrink();
+        EXPECT_EQ(page->getPixelsWide(), TextureAtlas::kFirstSide);
+        EXPECT_EQ(page->getPixelsHigh(), TextureAtlas::kFirstSide);
+        const auto look = [&](const Pictures::value_type& picture) {
+            EXPECT_EQ(picture.first->getPage(), page);
+            const Image& image = *picture.second;
+            EXPECT_EQ(mostDifference(*drawn({picture.first.get()}, false), *drawn({Texture::create(image)}, false)), 0);
+        };
+        std::ranges::for_each(pictures, look);
+        // A picture placed afterwards finds a place of its own beside them.
+        add(1);
+        std::ranges::for_each(pictures, look);
     }
 }
 
