@@ -129,10 +129,8 @@ void Texture::fillPlace(BorderedImage&& picture) {
     page_->picturesWaiting_ = true;
     const Vec2 origin = originOnPage() / density_;
     for (std::size_t kind = 0; kind < picture.areas.size(); ++kind) {
-        if (picture.areas[kind].get().empty()) continue;
-        std::vector<Rect>& onPage = page_->areas_[kind].change();
         for (const Rect& area : picture.areas[kind].get())
-            onPage.push_back({area.origin / density_ + origin, area.size / density_});
+            page_->areas_[kind].add({area.origin / density_ + origin, area.size / density_});
     }
     markPageChanged();
 }

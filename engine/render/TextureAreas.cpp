@@ -77,6 +77,17 @@ std::span<const Rect> TextureAreas::across(float top, float bottom) const {
     return {first, last};
 }
 
+void TextureAreas::add(const Rect& area) {
+    if (!isSorted_) {
+        areas_.push_back(area);
+        return;
+    }
+    const auto after =
+        std::ranges::upper_bound(areas_, area.origin.y, std::less(), [](const Rect& it) { return it.origin.y; });
+    areas_.insert(after, area);
+    tallest_ = std::max(tallest_, area.size.height);
+}
+
 void TextureAreas::eraseOver(const Rect& points) {
     const auto reaches = [&](const Rect& area) { return area.intersects(points); };
     if (!isSorted_) {

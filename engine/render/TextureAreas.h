@@ -31,6 +31,8 @@ public:
     /// Those that may reach into the rows of points from `top` down to `bottom`. A page holds hundreds of pictures,
     /// in rows, and a quad need look only at the areas of its own rows.
     std::span<const Rect> across(float top, float bottom) const;
+    /// Adds one, in order of its row once they are sorted, so that they need not be sorted again.
+    void add(const Rect& area);
     /// Drops those that reach into `points`. Once they are sorted, only those of its rows are looked at, and they stay
     /// sorted, so that pictures going one after another from a page of hundreds cost little each.
     void eraseOver(const Rect& points);

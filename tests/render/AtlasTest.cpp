@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <random>
 #include <thread>
 
 #include "engine/render/PreparedPicture.h"
@@ -179,6 +180,9 @@ TEST_F(Atlas, APicturePreparedOnAWorkerTakesAFreedPlaceWithItsOwnPixelsAndAreasO
         EXPECT_THAT(over(page->getOpaqueAreas()), testing::UnorderedElementsAreArray(onPage(alone->getOpaqueAreas())));
         EXPECT_THAT(over(page->getClearAreas().get()),
                     testing::UnorderedElementsAreArray(onPage(alone->getClearAreas().get())));
+        // And finds them among those of their rows, sorted or not.
+        for (const Rect& area : onPage(alone->getOpaqueAreas()))
+            EXPECT_THAT(page->getOpaqueAreasAcross(area.midY(), area.midY()), testing::Contains(area));
 
         alone->setDensity(density);
         EXPECT_EQ(mostDifference(*drawn({placed.get()}, false), *drawn({alone}, false)), 0);
@@ -327,6 +331,41 @@ TEST_F(Atlas, TextSharesThePagesAndDrawCallsOfThePicturesAroundItAndGoesOnceNoLo
     label->removeFromParent();
     runtime().countDrawCalls();
     EXPECT_EQ(glyphs.forgetUndrawn(), 2u);
+}
+
+TEST(PageAreas, AddedAndForgottenOneAtATimeAreFoundAmongTheirRowsAsAfterAFreshSort) {
+    std::mt19937 random(7);
+    const auto anyRect = [&](int tallest = 120) {
+        return Rect(float(random() % 1000), float(random() % 1000), float(8 + random() % 120),
+                    float(8 + random() % tallest));
+    };
+    const auto reachingInto = [](std::span<const Rect> areas, const Rect& rect) {
+        std::vector<Rect> found;
+        std::ranges::copy_if(areas, std::back_inserter(found), [&](const Rect& area) { return area.intersects(rect); });
+        std::ranges::sort(found, std::less(), [](const Rect& area) {
+            return std::tuple(area.minX(), area.minY(), area.size.width, area.size.height);
+        });
+        return found;
+    };
+    // Sorted once, as a page's are when it is drawn; then pictures come and go between looks.
+    TextureAreas areas;
+    for (int index = 0; index < 300; ++index) areas.change().push_back(anyRect());
+    for (int round = 0; round < 400; ++round) {
+        const Rect probe = anyRect();
+        ASSERT_EQ(reachingInto(areas.across(probe.minY(), probe.maxY()), probe), reachingInto(areas.get(), probe))
+            << round;
+        if (round % 3 > 0) {
+            // Some taller than any before them.
+            areas.add(anyRect(240));
+            continue;
+        }
+        // Only those that reach into it go.
+        const Rect gone = anyRect();
+        const std::size_t kept = areas.get().size() - reachingInto(areas.get(), gone).size();
+        areas.eraseOver(gone);
+        EXPECT_THAT(reachingInto(areas.get(), gone), testing::IsEmpty());
+        EXPECT_EQ(areas.get().size(), kept) << round;
+    }
 }
 
 }  // namespace
