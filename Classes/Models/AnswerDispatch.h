@@ -17,4 +17,5 @@ public:
     /// The screens hear of the answer once it is all stored.
     void willSaveAnswer() override;
     void didSaveAnswer() override;
+    void tellAnswer() override;
 };
