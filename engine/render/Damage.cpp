@@ -457,16 +457,39 @@ std::vector<std::size_t> Damage::findHidden(const DrawList& list, float pixelSca
     return hidden;
 }
 
-Damage::Covers::Covers(const DrawList& list, float pixelScale) {
-    const Vec2 origin = list.getView().origin;
+Damage::Covers::Covers(const DrawList& list, float pixelScale) : Covers(list, pixelScale, nullptr, nullptr) {}
+
+Damage::Covers::Covers(const DrawList& list, float pixelScale, const Covers& last, const DrawList& lastList)
+    : Covers(list, pixelScale, &last, &lastList) {}
+
+Damage::Covers::Covers(const DrawList& list, float pixelScale, const Covers* last, const DrawList* lastList)
+    : pixelScale_(pixelScale), origin_(list.getView().origin) {
+    const bool mayTake = last && last->pixelScale_ == pixelScale && last->origin_ == origin_;
     const std::span<const DrawList::Batch> batches = list.getBatches();
+    const std::span<const DrawList::Batch> lastBatches =
+        mayTake ? lastList->getBatches() : std::span<const DrawList::Batch>();
+    // The quad of the last list at the same place counted quad by quad, and its cover if it had one.
+    Place lastPlace;
+    static const std::vector<Cover> none;
+    const std::vector<Cover>& lastCovers = mayTake ? last->covers_ : none;
+    auto lastCover = lastCovers.begin();
     std::size_t item = 0;
     for (std::size_t batch = 0; batch < batches.size(); ++batch) {
         const std::vector<Quad>& quads = batches[batch].quads;
-        for (std::size_t quad = 0; quad < quads.size(); ++quad, ++item) {
-            if (const auto opaque = opaquePixelsOf(batches[batch].state, quads[quad], origin, pixelScale)) {
-                covers_.push_back({{batch, quad}, item, *opaque});
+        for (std::size_t quad = 0; quad < quads.size(); ++quad, ++item, ++lastPlace.quad) {
+            while (lastPlace.batch < lastBatches.size() && lastPlace.quad >= lastBatches[lastPlace.batch].quads.size())
+                lastPlace = {lastPlace.batch + 1, 0};
+            while (lastCover != lastCovers.end() && lastCover->item < item) ++lastCover;
+            const bool isSame =
+                lastPlace.batch < lastBatches.size() && drawsAlike(batches[batch], lastBatches[lastPlace.batch]) &&
+                std::memcmp(&quads[quad], &lastBatches[lastPlace.batch].quads[lastPlace.quad], sizeof(Quad)) == 0;
+            std::optional<PixelRect> opaque;
+            if (!isSame) {
+                opaque = opaquePixelsOf(batches[batch].state, quads[quad], origin_, pixelScale);
+            } else if (lastCover != lastCovers.end() && lastCover->item == item) {
+                opaque = lastCover->pixels;
             }
+            if (opaque) covers_.push_back({{batch, quad}, item, *opaque});
         }
     }
 }

@@ -61,11 +61,16 @@ public:
     class Covers {
     public:
         Covers(const DrawList& list, float pixelScale);
+        /// The same, with what `last`, the covers of `lastList`, found for each quad that both lists draw alike at
+        /// the same place counted quad by quad: where only a few things move, the rest need not be weighed again.
+        Covers(const DrawList& list, float pixelScale, const Covers& last, const DrawList& lastList);
         /// The last quad that paints all of `pixels`, so that drawing them may start there; nothing when none does.
         std::optional<Place> of(const PixelRect& pixels) const;
 
     private:
         friend class Damage;
+
+        Covers(const DrawList& list, float pixelScale, const Covers* last, const DrawList* lastList);
 
         struct Cover {
             Place place;
@@ -74,6 +79,8 @@ public:
             PixelRect pixels;
         };
         std::vector<Cover> covers_;
+        float pixelScale_;
+        Vec2 origin_;
     };
 };
 

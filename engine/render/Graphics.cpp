@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/render/Damage.h"
@@ -48,6 +49,14 @@ varying vec2 v_texCoord;
 uniform sampler2D u_texture;
 void main() {
     gl_FragColor = v_color * texture2D(u_texture, v_texCoord);
+})";
+
+/// A picture copied as it is, pixel for pixel: the colour of every corner is white, so nothing is multiplied.
+constexpr char kCopyShader[] = R"(
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord);
 })";
 
 constexpr char kAlphaTestShader[] = R"(
@@ -136,13 +145,22 @@ GLuint programFor(const DrawState& state) {
     return standard;
 }
 
-void applyProgram(const DrawState& state, const Rect& view) {
-    const GLuint program = programFor(state);
+void useProgram(GLuint program, const Rect& view, float alphaThreshold) {
     const Vec2 scale(2 / view.size.width, 2 / view.size.height);
     glUseProgram(program);
     glUniform4f(glGetUniformLocation(program, "u_view"), scale.x, scale.y, -view.midX() * scale.x,
                 -view.midY() * scale.y);
-    glUniform1f(glGetUniformLocation(program, "u_threshold"), state.clip.alphaThreshold);
+    glUniform1f(glGetUniformLocation(program, "u_threshold"), alphaThreshold);
+}
+
+void applyProgram(const DrawState& state, const Rect& view) {
+    useProgram(programFor(state), view, state.clip.alphaThreshold);
+}
+
+/// Draws a picture as it is, where copying its pixels is all there is to do.
+void applyCopyProgram(const Rect& view) {
+    static const GLuint copy = buildProgram(kCopyShader);
+    useProgram(copy, view, 1);
 }
 
 void applyBlendMode(BlendMode mode) {
@@ -329,7 +347,7 @@ void drawKept(const Kept& kept, std::span<const Piece> pieces, const Rect& view,
     }
     if (quads.empty()) return;
     applyScissor({0, 0, int(viewport.size.width), int(viewport.size.height)}, viewport);
-    applyProgram({}, view);
+    applyCopyProgram(view);
     applyStencil({});
     glDisable(GL_BLEND);
     kept.texture->bind();
@@ -479,6 +497,20 @@ private:
     std::unique_ptr<Framebuffer> framebuffer_;
 };
 
+/// The covers of the list drawn last, so that those of the next are weighed again only where it differs.
+class LastCovers {
+public:
+    const Damage::Covers& next(const DrawList& list, float pixelScale) {
+        covers_ = covers_ ? Damage::Covers(list, pixelScale, *covers_, list_) : Damage::Covers(list, pixelScale);
+        list_ = list;
+        return *covers_;
+    }
+
+private:
+    DrawList list_;
+    std::optional<Damage::Covers> covers_;
+};
+
 /// Where the window's last frame is kept, so that the next one need only draw what has changed.
 class KeptFrame {
 public:
@@ -491,6 +523,7 @@ public:
     virtual void show(const Rect& viewport, std::span<const PixelRect> drawn) = 0;
 
     Underlay underlay;
+    LastCovers covers;
 };
 
 /// A texture that outlives the frame, copied whole to the back buffer, which is then swapped.
@@ -525,7 +558,7 @@ public:
                          {width, 0, 1, color::kWhite, 1, 0},
                          {width, height, 1, color::kWhite, 1, 1},
                          {0, height, 1, color::kWhite, 0, 1}}};
-        applyProgram({}, Rect({}, viewport.size));
+        applyCopyProgram(Rect({}, viewport.size));
         texture_->bind();
         drawQuads({&quad, 1});
         SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
@@ -666,7 +699,7 @@ void drawToWindow(const DrawList& list, const DrawList* shown, const Rect& viewp
     const Kept under = shown ? kept.underlay.prepare(*shown, list, view, viewport.size) : Kept{};
     const Rect area = kept.bind(viewport);
     const PixelRect everything{0, 0, int(viewport.size.width), int(viewport.size.height)};
-    const Damage::Covers covers(list, pixelScale);
+    const Damage::Covers& covers = kept.covers.next(list, pixelScale);
     const std::vector<PixelRect> changes =
         shown ? Damage::between(*shown, list, pixelScale, everything, Damage::Drift::DrawnOnceItShows, covers)
               : std::vector<PixelRect>{everything};

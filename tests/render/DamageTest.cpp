@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/render/Damage.h"
 #include "engine/render/Image.h"
 
@@ -218,3 +220,62 @@ TEST(Damage, JoinsRectanglesThatOverlapOrCostLittleMoreTogether) {
 }
 
 }  // namespace
+
+TEST(Damage, CoversTakenFromTheLastListAnswerAsThoseFoundAfresh) {
+    const auto picture = RefPtr<Texture>::adopt(new Texture(20, 20));
+    picture->update(Image(20, 20, color::kWhite));
+    const DrawState flat{.clip = {kView}}, pictured{.texture = picture, .clip = {kView}};
+    // A flat square, a picture, and a small square that moves over them.
+    const auto listWith = [&](std::vector<std::pair<DrawState, Quad>> quads) {
+        DrawList list;
+        list.reset(kView);
+        for (const auto& [state, quad] : quads) list.add(state, quad);
+        return list;
+    };
+    DrawList last;
+    struct Case {
+        const char* what;
+        std::function<DrawList()> next;
+        float pixelScale = 1;
+    };
+    const Case cases[] = {
+        {"only the small square moved",
+         [&] {
+             return listWith(
+                 {{flat, square(0, 0, 100)}, {pictured, square(150, 0, 100)}, {flat, square(50, 40, 10, color::kRed)}});
+         }},
+        {"the picture moved",
+         [&] {
+             return listWith(
+                 {{flat, square(0, 0, 100)}, {pictured, square(160, 0, 100)}, {flat, square(40, 40, 10, color::kRed)}});
+         }},
+        {"a quad more at the start, so that every other comes a place later",
+         [&] {
+             return listWith({{flat, square(300, 200, 50)},
+                              {flat, square(0, 0, 100)},
+                              {pictured, square(150, 0, 100)},
+                              {flat, square(40, 40, 10, color::kRed)}});
+         }},
+        {"the picture turned see-through",
+         [&] {
+             picture->update(Image(20, 20, {255, 255, 255, 128}));
+             return listWith(
+                 {{flat, square(0, 0, 100)}, {pictured, square(150, 0, 100)}, {flat, square(40, 40, 10, color::kRed)}});
+         }},
+        {"another pixel scale", [&] { return last; }, 2},
+    };
+    const PixelRect asked[] = {{10, 10, 90, 90},     {160, 10, 240, 90}, {170, 10, 250, 90},
+                               {300, 200, 350, 250}, {20, 20, 180, 180}, {45, 45, 48, 48}};
+    for (const Case& c : cases) {
+        picture->update(Image(20, 20, color::kWhite));
+        last = listWith(
+            {{flat, square(0, 0, 100)}, {pictured, square(150, 0, 100)}, {flat, square(40, 40, 10, color::kRed)}});
+        const Damage::Covers lastCovers(last, 1);
+        const DrawList next = c.next();
+        const Damage::Covers fresh(next, c.pixelScale), taken(next, c.pixelScale, lastCovers, last);
+        for (const PixelRect& pixels : asked) {
+            const auto expected = fresh.of(pixels), found = taken.of(pixels);
+            EXPECT_EQ(found, expected) << c.what;
+        }
+    }
+}
