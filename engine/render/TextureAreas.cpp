@@ -22,6 +22,8 @@ Rect areaAround(const Image& image, int x, int y, TextureAreas::Kind kind) {
     int left = x, right = x + 1, top = y, bottom = y + 1;
     while (left > 0 && isOfKind(left - 1, y)) --left;
     while (right < width && isOfKind(right, y)) ++right;
+    // Too narrow to be kept, however high it would reach: the many seeds in the strokes and gaps of a glyph end here.
+    if (right - left < TextureAreas::kLeastSide) return {};
     const auto isOfKindRow = [&](int row) {
         for (int column = left; column < right; ++column) {
             if (!isOfKind(column, row)) return false;
