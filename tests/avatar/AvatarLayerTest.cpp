@@ -190,6 +190,26 @@ TEST_F(AvatarSheetTest, AnAvatarShowsOnceTheSheetsOfItsPiecesAreLoadedInTheBackg
     EXPECT_FALSE(isLoaded(kDoll));
 }
 
+TEST_F(AvatarSheetTest, ALongListOfAvatarsWaitingForTheirSheetsDressesAShareAFrame) {
+    scene()->removeAllChildren();
+    std::vector<AvatarLayer*> avatars;
+    for (int index = 0; index < 60; ++index) avatars.push_back(show(AvatarLayer::createWithAvatarList({2})));
+    const std::size_t undressed = avatars.front()->getChildren().size();
+    const auto dressed = [&] {
+        return std::ranges::count_if(
+            avatars, [&](const AvatarLayer* avatar) { return avatar->getChildren().size() > undressed; });
+    };
+
+    std::vector<long> dressedByFrame{0};
+    for (int frame = 0; frame < 12 && dressedByFrame.back() < 60; ++frame) {
+        step();
+        dressedByFrame.push_back(dressed());
+    }
+    EXPECT_EQ(dressedByFrame.back(), 60);
+    for (std::size_t frame = 1; frame < dressedByFrame.size(); ++frame)
+        EXPECT_LE(dressedByFrame[frame] - dressedByFrame[frame - 1], 24) << testing::PrintToString(dressedByFrame);
+}
+
 /// The rose's sheet also holds a lily beside it, on a field of another colour.
 class AvatarPiecesTest : public AvatarSheetTest {
 protected:

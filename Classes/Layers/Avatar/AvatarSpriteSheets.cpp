@@ -42,6 +42,9 @@ struct Request {
 
 /// Pieces are laid out in rows at most this many pixels wide, unless one is wider.
 constexpr int kPictureWidth = 2048;
+/// The most of those waiting for a sheet that are told of its pieces in one frame: each avatar dresses as it is told,
+/// and a list of a few dozen avatars would otherwise dress them all in the frame that brings their sheet.
+constexpr std::size_t kToldAFrame = 24;
 
 int users = 0;
 bool releasesWhenUnused = false;
@@ -202,6 +205,13 @@ std::vector<Piece> piecesNamed(const std::set<std::string>& names) {
 
 void loadNext();
 
+/// Tells those waiting for a sheet, a share a frame, from the one at `first` on.
+void tell(std::vector<std::function<void()>> done, std::size_t first = 0) {
+    const std::size_t end = std::min(done.size(), first + kToldAFrame);
+    for (std::size_t index = first; index < end; ++index) done[index]();
+    if (end < done.size()) scheduler()->post([done = std::move(done), end]() mutable { tell(std::move(done), end); });
+}
+
 void finishLoading(CutPieces&& cutPieces, float density) {
     auto [sheet, request] = std::move(*loading);
     loading.reset();
@@ -210,7 +220,7 @@ void finishLoading(CutPieces&& cutPieces, float density) {
     } else {
         broken.insert(sheet);
     }
-    for (const auto& done : request.done) done();
+    tell(std::move(request.done));
     loadNext();
 }
 
