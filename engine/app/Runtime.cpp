@@ -6,8 +6,10 @@
 #include "engine/app/Application.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/base/PendingWork.h"
 #include "engine/base/Random.h"
+#include "engine/base/Redraw.h"
 #include "engine/base/Settings.h"
 #include "engine/console/EngineCommands.h"
 #include "engine/input/EventDispatcher.h"
@@ -104,7 +106,12 @@ void Runtime::tick(double seconds) {
         Settings::getInstance()->flushInTurn();
     }
     if (!meter_.isOn()) return;
-    if (headless_ && record(frameScale())) markShown();
+    if (headless_) {
+        // A window leaves a still frame unrecorded, and so does the meter; the check costs the frame nothing.
+        const bool isStillFrame = isStill(frameScale());
+        if (record(frameScale())) markShown();
+        if (isStillFrame) checkStill(frameScale());
+    }
     frameName_ = FrameMeter::nameNow();
     frameBuilt_ = FrameMeter::builtNow();
 }
@@ -183,8 +190,27 @@ void Runtime::enterForeground() {
     director().getEventDispatcher()->dispatchCustomEvent(Director::kForegroundEvent);
 }
 
-bool Runtime::record(float pixelScale) {
+bool Runtime::isStill(float pixelScale) const {
+    return Redraw::count() == recordedChanges_ && pixelScale == recordedScale_;
+}
+
+void Runtime::checkStill(float pixelScale) {
+    {
+        Renderer renderer(checkedList_, Rect({}, director().getVisibleSize()), pixelScale);
+        director().visit(renderer);
+    }
+    checkedHidden_.dropFrom(checkedList_, pixelScale);
+    if (Damage::isVisible(shownList_, checkedList_, pixelScale)) {
+        logError("A frame was left undrawn that differs from the one shown: a change that it draws went unnoted");
+    }
+}
+
+bool Runtime::record(float pixelScale, bool always) {
     const Stopwatch stopwatch(frameMilliseconds_[frameCount_ % kFramesTimed]);
+    if (!always && isStill(pixelScale)) return false;
+    // Taken before, so that what a drawing changes as it records is recorded again in the next frame.
+    recordedChanges_ = Redraw::count();
+    recordedScale_ = pixelScale;
     Renderer renderer(drawList_, Rect({}, director().getVisibleSize()), pixelScale);
     director().visit(renderer);
     hiddenQuads_.dropFrom(drawList_, pixelScale);

@@ -49,8 +49,10 @@ public:
     void enterForeground();
     bool isInBackground() const { return inBackground_; }
 
-    /// Records what the screen shows now. False when that looks as what was shown last, and need not be drawn again.
-    bool record(float pixelScale);
+    /// Records what the screen shows now. False when that looks as what was shown last, and need not be drawn again;
+    /// also, unless `always`, when nothing drawn has changed since the last recording (`Redraw`), which is then not
+    /// recorded again.
+    bool record(float pixelScale, bool always = false);
     const DrawList& getDrawList() const { return drawList_; }
     /// What was shown last; the recorded list takes its place.
     const DrawList& getShownList() const { return shownList_; }
@@ -76,6 +78,11 @@ public:
 
 private:
     void dispatchTouch(EventDispatcher::TouchPhase phase, Vec2 point);
+    /// Whether nothing drawn has changed since the last recording.
+    bool isStill(float pixelScale) const;
+    /// Of a frame left unrecorded: logs an error if recording it would have drawn anything, as when a change that a
+    /// drawing reads went unnoted.
+    void checkStill(float pixelScale);
 
     Application& application_;
     bool headless_;
@@ -84,6 +91,12 @@ private:
     DrawList drawList_;
     DrawList shownList_;
     HiddenQuads hiddenQuads_;
+    /// What `Redraw` had counted, and the pixel scale, when the list was last recorded.
+    std::uint64_t recordedChanges_ = 0;
+    float recordedScale_ = 0;
+    /// For `checkStill`, which must not disturb what `hiddenQuads_` remembers.
+    DrawList checkedList_;
+    HiddenQuads checkedHidden_;
     std::vector<float> frameMilliseconds_;
     std::size_t frameCount_ = 0;
     /// Spent on input since the last frame, which counts for the next.

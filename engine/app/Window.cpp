@@ -183,8 +183,8 @@ void Window::Native::present(Runtime& runtime) {
     // leaves no gap.
     const Size visible = Director::getInstance()->getVisibleSize();
     const float pixelScale = std::max(viewport.size.width / visible.width, viewport.size.height / visible.height);
-    const bool hasChanged = runtime.record(pixelScale);
     const bool isDamaged = std::exchange(isDamaged_, false);
+    const bool hasChanged = runtime.record(pixelScale, isDamaged);
     if (!isDamaged && !hasChanged) return;
     graphics::drawToWindow(runtime.getDrawList(), isDamaged ? nullptr : &runtime.getShownList(), viewport, pixelScale);
     runtime.markShown();

@@ -20,6 +20,7 @@ constexpr int kMostPictures = 20000;
 bool EffectPlayer::load(const std::string& path) {
     path_ = path;
     animations_.clear();
+    Redraw::note();
     std::string error = "It holds no animation.";
     const Variant file = parseJson(FileUtils::getStringFromFile(path), &error).value_or(Variant());
     for (const auto& [name, source] : file.asMap()) {
@@ -47,6 +48,7 @@ void EffectPlayer::play(const std::string& animation, int loops) {
     if (!current_.root && !animations_.empty()) logError("%s has no animation %s", path_.c_str(), animation.c_str());
     time_ = 0;
     loopsLeft_ = loops;
+    Redraw::note();
     scheduleUpdate();
 }
 
@@ -60,10 +62,13 @@ int EffectPlayer::getFrameNo() const {
 
 void EffectPlayer::setFrameNo(int frame) {
     time_ = std::clamp(frame / kFramesPerSecond, 0.0f, current_.duration);
+    Redraw::note();
 }
 
 void EffectPlayer::update(float seconds) {
     time_ += seconds;
+    // What does not show changes nothing drawn; it is noted as it shows.
+    if (isVisibleInTree()) Redraw::note();
     if (time_ + Action::kTimeTolerance < current_.duration) return;
     if (current_.duration > 0 && loopsLeft_ != 1) {
         if (loopsLeft_ > 1) --loopsLeft_;

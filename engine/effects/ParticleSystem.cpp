@@ -18,6 +18,8 @@ ParticleSystem::ParticleSystem(ParticleDefinition definition)
 }
 
 void ParticleSystem::update(float seconds) {
+    // What does not show changes nothing drawn; it is noted as it shows.
+    if (!particles_.empty() && isVisibleInTree()) Redraw::note();
     for (Particle& particle : particles_) particle.age += seconds;
     std::erase_if(particles_, [](const Particle& particle) { return !(particle.age < particle.life); });
     if (!isActive_) return;
@@ -49,6 +51,7 @@ void ParticleSystem::draw(Renderer& renderer, const Transform& toWorld) {
 }
 
 void ParticleSystem::emit() {
+    if (isVisibleInTree()) Redraw::note();
     const float radians = pick(definition_.angle) * std::numbers::pi_v<float> / 180;
     particles_.push_back({.origin = getPosition(),
                           .start = {pick(definition_.x), pick(definition_.y)},

@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "engine/base/FreeAside.h"
+#include "engine/base/Redraw.h"
 #include "engine/render/BorderedImage.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
@@ -17,6 +18,12 @@ namespace {
 
 std::atomic<std::size_t> totalBytes;
 std::atomic<std::uint64_t> lastRevision;
+
+/// A change of pixels, or of where a picture lies on its page, is one of what frames draw.
+std::uint64_t nextRevision() {
+    Redraw::note();
+    return ++lastRevision;
+}
 
 }  // namespace
 
@@ -74,7 +81,7 @@ std::size_t Texture::getTotalBytes() {
 }
 
 void Texture::markChanged() {
-    revision_ = ++lastRevision;
+    revision_ = nextRevision();
     for (TextureAreas& areas : areas_) areas.change().clear();
 }
 
@@ -98,6 +105,7 @@ void Texture::keepWhole() {
     page_ = nullptr;
     place_ = {};
     totalBytes += getBytes();
+    Redraw::note();
 }
 
 void Texture::update(const Image& image, int x, int y) {
@@ -136,7 +144,7 @@ void Texture::fillPlace(BorderedImage&& picture) {
 }
 
 void Texture::markPageChanged() {
-    page_->revision_ = ++lastRevision;
+    page_->revision_ = nextRevision();
     revision_ = page_->revision_;
 }
 
@@ -161,6 +169,7 @@ void Texture::placeOn(Texture* page, const Rect& place) {
     page_ = page;
     place_ = place;
     page->pictures_.push_back(this);
+    Redraw::note();
 }
 
 void Texture::forget(const Rect& place) {
@@ -170,6 +179,7 @@ void Texture::forget(const Rect& place) {
 void Texture::enlarge(int width, int height) {
     const int oldWidth = width_, oldHeight = height_;
     totalBytes -= getBytes();
+    Redraw::note();
     width_ = width;
     height_ = height;
     totalBytes += getBytes();
@@ -256,7 +266,7 @@ void Texture::rearrange(int width, int height, const std::vector<Vec2>& origins)
     width_ = width;
     height_ = height;
     totalBytes += getBytes();
-    revision_ = ++lastRevision;
+    revision_ = nextRevision();
     for (Texture* picture : pictures_) picture->revision_ = revision_;
 }
 
@@ -265,6 +275,7 @@ void Texture::setDensity(float density) {
         for (Rect& area : areas.change()) area = {area.origin * density_ / density, area.size * density_ / density};
     }
     density_ = density;
+    Redraw::note();
 }
 
 void Texture::allocate() {

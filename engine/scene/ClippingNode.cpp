@@ -8,6 +8,7 @@ void ClippingNode::setStencil(Node* stencil) {
     if (stencil == stencil_) return;
     syncStencil(false);
     stencil_ = stencil;
+    Redraw::note();
     syncStencil(isRunning());
 }
 

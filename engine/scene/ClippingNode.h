@@ -14,9 +14,9 @@ public:
     void setStencil(Node* stencil);
     Node* getStencil() const { return stencil_; }
     /// Only stencil pixels more opaque than this count. At 1, the default, its whole rectangles do.
-    void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
+    void setAlphaThreshold(float threshold) { Redraw::set(alphaThreshold_, threshold); }
     /// Shows the children everywhere but on the stencil.
-    void setInverted(bool inverted) { inverted_ = inverted; }
+    void setInverted(bool inverted) { Redraw::set(inverted_, inverted); }
 
     void onEnter() override;
     void onExit() override;

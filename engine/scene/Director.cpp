@@ -2,6 +2,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Scheduler.h"
+#include "engine/base/Redraw.h"
 #include "engine/input/EventDispatcher.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ Director::~Director() = default;
 
 void Director::setFrameSize(Size size) {
     frameSize_ = visibleSize_ = size;
+    Redraw::note();
 }
 
 void Director::setDesignResolutionSize(Size size, ResolutionPolicy policy) {
@@ -44,12 +46,14 @@ void Director::setDesignResolutionSize(Size size, ResolutionPolicy policy) {
     } else {
         visibleSize_ = {frameSize_.width * size.height / frameSize_.height, size.height};
     }
+    Redraw::note();
 }
 
 Node* Director::getOverlay() {
     if (!overlay_) {
         overlay_ = Node::create();
         enter(*overlay_);
+        Redraw::note();
     }
     return overlay_;
 }
@@ -85,6 +89,7 @@ void Director::presentNextScene() {
     leave(runningScene_);
     runningScene_ = next;
     enter(*next);
+    Redraw::note();
 }
 
 void Director::visit(Renderer& renderer) {
@@ -104,6 +109,7 @@ void Director::reset() {
     drainAutoreleasePool();
     paused_ = ended_ = false;
     animating_ = true;
+    Redraw::note();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Redraw.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -50,8 +51,8 @@ public:
     void resume() { paused_ = false; }
     bool isPaused() const { return paused_; }
     /// While stopped, only the overlay is drawn.
-    void stopAnimation() { animating_ = false; }
-    void startAnimation() { animating_ = true; }
+    void stopAnimation() { Redraw::set(animating_, false); }
+    void startAnimation() { Redraw::set(animating_, true); }
     bool isAnimating() const { return animating_; }
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }

@@ -24,6 +24,7 @@ Vec2 mitre(Vec2 before, Vec2 corner, Vec2 after) {
 void DrawNode::drawPolygon(const std::vector<Vec2>& corners, Color4B fill, float borderWidth, Color4B border) {
     const std::size_t count = corners.size();
     if (count < 3) return;
+    Redraw::note();
     for (std::size_t i = 2; i < count; ++i) {
         faces_.push_back({{corners[0], corners[i - 1], corners[i], corners[i]}, fill});
     }

@@ -14,7 +14,10 @@ public:
 
     /// Adds a convex polygon. Its border, `borderWidth` across, is centred on the edges.
     void drawPolygon(const std::vector<Vec2>& corners, Color4B fill, float borderWidth = 0, Color4B border = {});
-    void clear() { faces_.clear(); }
+    void clear() {
+        faces_.clear();
+        Redraw::note();
+    }
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;

@@ -38,12 +38,13 @@ bool NinePatch::initWithFile(const std::string& path, const Rect& capInsets) {
     setAnchorPoint(anchor::kMiddle);
     setContentSize(getOriginalSize());
     capInsets_ = capInsets;
+    Redraw::note();
     return true;
 }
 
 bool NinePatch::setTexture(const std::string& path) {
     Texture* texture = TextureCache::getInstance()->addImage(path);
-    if (texture) texture_ = texture;
+    if (texture) setTexture(texture);
     return texture != nullptr;
 }
 

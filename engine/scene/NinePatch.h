@@ -20,11 +20,14 @@ public:
     bool initWithFile(const std::string& path, const Rect& capInsets = {});
     /// Changes the picture and nothing else. False, with nothing changed, when it is not there.
     bool setTexture(const std::string& path);
-    void setTexture(Texture* texture) { texture_ = texture; }
+    void setTexture(Texture* texture) {
+        texture_ = texture;
+        Redraw::note();
+    }
     Texture* getTexture() const { return texture_; }
 
     /// The middle that stretches, in pixels from the picture's top left. All zero means the middle third.
-    void setCapInsets(const Rect& capInsets) { capInsets_ = capInsets; }
+    void setCapInsets(const Rect& capInsets) { Redraw::set(capInsets_, capInsets); }
     const Rect& getCapInsets() const { return capInsets_; }
     Size getOriginalSize() const;
 

@@ -37,12 +37,12 @@ Node::~Node() {
 }
 
 void Node::setPosition(Vec2 position) {
-    position_ = position;
+    Redraw::set(position_, position);
     transformIsStale_ = true;
 }
 
 void Node::setAnchorPoint(Vec2 anchorPoint) {
-    anchorPoint_ = anchorPoint;
+    Redraw::set(anchorPoint_, anchorPoint);
     transformIsStale_ = true;
 }
 
@@ -52,27 +52,27 @@ Vec2 Node::getAnchorPointInPoints() const {
 }
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
-    ignoresAnchor_ = ignore;
+    Redraw::set(ignoresAnchor_, ignore);
     transformIsStale_ = true;
 }
 
 void Node::setContentSize(Size size) {
-    contentSize_ = size;
+    Redraw::set(contentSize_, size);
 }
 
 void Node::setScale(float x, float y) {
-    scaleX_ = x;
-    scaleY_ = y;
+    Redraw::set(scaleX_, x);
+    Redraw::set(scaleY_, y);
     transformIsStale_ = true;
 }
 
 void Node::setRotation(float degrees) {
-    rotation_ = degrees;
+    Redraw::set(rotation_, degrees);
     transformIsStale_ = true;
 }
 
 void Node::setRotationY(float degrees) {
-    rotationY_ = degrees;
+    Redraw::set(rotationY_, degrees);
     transformIsStale_ = true;
 }
 
@@ -150,6 +150,7 @@ void Node::attachChild(Node* child, int zOrder, int tag) {
     child->tag_ = tag;
     child->parent_ = this;
     insertInOrder(child);
+    Redraw::note();
 
     if (running_ && !child->running_) child->onEnter();
     if (transitionFinished_ && child->running_ && !child->transitionFinished_) child->onEnterTransitionDidFinish();
@@ -183,6 +184,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (child->parent_ != this) return;
     child->parent_ = nullptr;
     children_.erase(std::ranges::find(children_, child, &RefPtr<Node>::get));
+    Redraw::note();
 }
 
 Scene* Node::getScene() const {
@@ -197,6 +199,7 @@ Node* Node::getChildByTag(int tag) const {
 void Node::setLocalZOrder(int zOrder) {
     if (zOrder == zOrder_) return;
     zOrder_ = zOrder;
+    Redraw::note();
     if (!parent_) return;
     const RefPtr<Node> alive = this;
     parent_->children_.erase(std::ranges::find(parent_->children_, this, &RefPtr<Node>::get));

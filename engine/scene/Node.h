@@ -7,6 +7,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/Redraw.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Transform.h"
 
@@ -85,20 +86,20 @@ public:
 
     // Look. Colour and opacity reach the children only where their cascade is switched on.
 
-    virtual void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible) { Redraw::set(visible_, visible); }
     bool isVisible() const { return visible_; }
     /// Whether this node and all its ancestors are visible.
     bool isVisibleInTree() const;
 
-    virtual void setColor(Color3B color) { color_ = color; }
+    virtual void setColor(Color3B color) { Redraw::set(color_, color); }
     Color3B getColor() const { return color_; }
     Color3B getDisplayedColor() const;
-    void setCascadeColorEnabled(bool enabled) { cascadesColor_ = enabled; }
+    void setCascadeColorEnabled(bool enabled) { Redraw::set(cascadesColor_, enabled); }
 
-    virtual void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
+    virtual void setOpacity(std::uint8_t opacity) { Redraw::set(opacity_, opacity); }
     virtual std::uint8_t getOpacity() const { return opacity_; }
     std::uint8_t getDisplayedOpacity() const;
-    void setCascadeOpacityEnabled(bool enabled) { cascadesOpacity_ = enabled; }
+    void setCascadeOpacityEnabled(bool enabled) { Redraw::set(cascadesOpacity_, enabled); }
 
     // Identity.
 

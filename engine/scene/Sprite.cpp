@@ -77,6 +77,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 void Sprite::resetPose() {
     setAnchorPoint(anchor::kMiddle);
     flippedX_ = flippedY_ = false;
+    Redraw::note();
 }
 
 void Sprite::setTexture(const std::string& path) {
@@ -89,6 +90,7 @@ void Sprite::setTexture(const std::string& path) {
 void Sprite::setTexture(Texture* texture) {
     texture_ = texture;
     frameName_.clear();
+    Redraw::note();
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
@@ -98,12 +100,14 @@ void Sprite::setTextureRect(const Rect& rect) {
 void Sprite::setRegion(const TextureRegion& region) {
     region_ = region;
     setContentSize(region.originalSize);
+    Redraw::note();
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame) return;
     texture_ = frame->getTexture();
     frameName_ = frame->getName();
+    Redraw::note();
     setRegion(frame->getRegion());
 }
 

@@ -46,12 +46,15 @@ public:
     /// A frame of what is shown now.
     SpriteFrame* getSpriteFrame() const;
 
-    void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    void setFlippedX(bool flipped) { Redraw::set(flippedX_, flipped); }
+    void setFlippedY(bool flipped) { Redraw::set(flippedY_, flipped); }
 
-    void setBlendMode(BlendMode mode) { blendMode_ = mode; }
+    void setBlendMode(BlendMode mode) { Redraw::set(blendMode_, mode); }
     /// Null is the standard shader.
-    void setShader(Shader* shader) { shader_ = shader; }
+    void setShader(Shader* shader) {
+        shader_ = shader;
+        Redraw::note();
+    }
     Shader* getShader() const { return shader_; }
 
     void describe(NodeDescription& description) const override;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/PendingWork.h"
+#include "engine/base/Redraw.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureAtlas.h"
 
@@ -241,6 +242,8 @@ std::size_t GlyphAtlas::forgetUndrawn() {
 }
 
 void GlyphAtlas::listUndrawn() {
+    // A still screen is not drawn again, so the next frame is recorded for its glyphs to count as drawn.
+    Redraw::note();
     if (ahead_) {
         const std::lock_guard lock(ahead_->mutex);
         // A screen may be made during a change of screen and drawn once it has ended.

@@ -164,11 +164,13 @@ void Label::change(T& setting, const T& value) {
     if (setting == value) return;
     setting = value;
     typeset_.reset();
+    Redraw::note();
 }
 
 bool Label::setTTFConfig(const TTFConfig& config) {
     const std::shared_ptr<Font> font = Font::load(config.fontFilePath);
     if (!font) return false;
+    if (font_ != font) Redraw::note();
     font_ = font;
     change(config_, config);
     return true;
@@ -180,8 +182,8 @@ void Label::setString(const std::string& text) {
 }
 
 void Label::enableOutline(Color4B color, int size) {
-    outlineColor_ = color;
-    if (size > 0) config_.outlineSize = size;
+    Redraw::set(outlineColor_, color);
+    if (size > 0) Redraw::set(config_.outlineSize, size);
 }
 
 void Label::forEachShownUnder(const Node& root, void (Label::*act)() const) {
@@ -266,7 +268,7 @@ int Label::getStringNumLines() const {
 }
 
 void Label::setContentSize(Size size) {
-    if (typeset_) typeset_->size = size;
+    if (typeset_) Redraw::set(typeset_->size, size);
 }
 
 Size Label::getContentSize() const {

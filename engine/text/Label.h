@@ -46,7 +46,7 @@ public:
     virtual void setString(const std::string& text);
     const std::string& getString() const { return text_; }
 
-    void setTextColor(Color4B color) { textColor_ = color; }
+    void setTextColor(Color4B color) { Redraw::set(textColor_, color); }
     Color4B getTextColor() const { return textColor_; }
     /// A size of 0 or less keeps the font configuration's, which may be none. The outline takes no room.
     void enableOutline(Color4B color, int size = -1);

@@ -56,6 +56,8 @@ bool MovieView::init() {
     // The game is paused meanwhile, and its timers with it.
     Director::getInstance()->addFrameListener(this, [this](float seconds) {
         seconds_ += seconds;
+        // Its drawing shows the next picture once it is due.
+        if (coming_.valid() && seconds_ >= comingAt_) Redraw::note();
         if (seconds_ >= duration_) finish(Video::kSuccess);
     });
     return true;

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/KeptLayers.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ClippingRectNode.h"
@@ -264,6 +265,105 @@ TEST_F(Drawing, OnlyAFrameThatWouldLookDifferentNeedsDrawing) {
         EXPECT_EQ(runtime().record(1), needsDrawing);
         if (needsDrawing) runtime().markShown();
     }
+}
+
+/// Counts its drawings, and draws a box as wide as a value that it is told of without a note.
+class Counted : public Node {
+public:
+    int drawings = 0;
+    float unnotedWidth = 10;
+
+protected:
+    void draw(Renderer& renderer, const Transform& toWorld) override {
+        ++drawings;
+        renderer.fillRect(toWorld, {0, 0, unnotedWidth, 10}, {kWhite, 255});
+    }
+};
+
+TEST_F(Drawing, AFrameInWhichNothingDrawnChangedIsNotRecordedAgain) {
+    framed(30, 5, kRed, kGreen)->saveToFile("frame.png");
+    Sprite* sprite = show(spriteOf(quarters()), {30, 30});
+    Node* parent = show(Node::create(), {100, 20});
+    Sprite* child = spriteOf(quarters());
+    parent->addChild(child);
+    Label* label = show(Label::createWithTTF(font(16), "ゆっくり"), {60, 120});
+    NinePatch* patch = show(NinePatch::create("frame.png"), {150, 150});
+    ClippingNode* stencil = show(ClippingNode::create(spriteOf(framed(60, 20, kWhite, {}))), {20, 150});
+    stencil->addChild(spriteOf(quarters()));
+    DrawNode* shape = show(DrawNode::create());
+    Counted* counted = show(make<Counted>(), {150, 90});
+    ASSERT_TRUE(runtime().record(1));
+    runtime().markShown();
+    EXPECT_FALSE(runtime().record(1));
+    const int drawings = counted->drawings;
+    EXPECT_FALSE(runtime().record(1));
+    EXPECT_EQ(counted->drawings, drawings) << "a still frame is not walked";
+    // As after a window event, which draws everything.
+    runtime().record(1, true);
+    EXPECT_EQ(counted->drawings, drawings + 1);
+
+    // Each shows, so each must be noted.
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {"place", [&] { sprite->setPosition(40, 30); }},
+        {"size",
+         [&] {
+             patch->setContentSize({60, 30});
+         }},
+        {"scale", [&] { sprite->setScale(1.5f); }},
+        {"turn", [&] { sprite->setRotation(30); }},
+        {"anchor",
+         [&] {
+             sprite->setAnchorPoint({0, 0});
+         }},
+        {"opacity", [&] { sprite->setOpacity(100); }},
+        {"colour", [&] { sprite->setColor(kRed); }},
+        {"cascade",
+         [&] {
+             parent->setCascadeOpacityEnabled(true);
+             parent->setOpacity(50);
+         }},
+        {"order", [&] { sprite->setLocalZOrder(5); }},
+        {"removed", [&] { child->removeFromParent(); }},
+        {"added", [&] { parent->addChild(child = spriteOf(quarters())); }},
+        {"hidden", [&] { child->setVisible(false); }},
+        {"pixels", [&] { sprite->getTexture()->update(Image(1, 1, kBlue)); }},
+        {"picture", [&] { sprite->setTexture(Texture::create(*framed(20, 2, kBlue, kWhite))); }},
+        {"flip", [&] { sprite->setFlippedX(true); }},
+        {"blend", [&] { sprite->setBlendMode(BlendMode::Add); }},
+        {"text", [&] { label->setString("はやく"); }},
+        {"text colour",
+         [&] {
+             label->setTextColor({kRed, 255});
+         }},
+        {"outline",
+         [&] {
+             label->enableOutline({kBlue, 255}, 2);
+         }},
+        {"insets",
+         [&] {
+             patch->setCapInsets({2, 2, 10, 10});
+         }},
+        {"stencil", [&] { stencil->setInverted(true); }},
+        {"polygon",
+         [&] {
+             shape->drawPolygon({{0, 0}, {20, 0}, {20, 20}}, {kGreen, 255});
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_TRUE(runtime().record(1)) << what;
+        runtime().markShown();
+        EXPECT_FALSE(runtime().record(1)) << what;
+    }
+
+    // The meter records as a window would, and tells of a change that went unnoted.
+    runtime().takeFrameFigures();
+    runtime().tick(kFrame);
+    runtime().tick(kFrame);
+    EXPECT_THAT(loggedErrors(), testing::IsEmpty());
+    counted->unnotedWidth = 20;
+    runtime().tick(kFrame);
+    EXPECT_THAT(loggedErrors(), testing::SizeIs(1));
 }
 
 TEST_F(Drawing, ADriftOfLessThanAPixelIsDrawnOnceItShows) {

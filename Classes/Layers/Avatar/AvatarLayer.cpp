@@ -219,7 +219,7 @@ void AvatarLayer::drawAvatarItems(const std::vector<int>& items) {
     waiting_.clear();
     leaving_.clear();
     arriving_.clear();
-    hasBeenWhole_ = false;
+    engine::Redraw::set(hasBeenWhole_, false);
     for (const int itemId : items) drawAvatarItem(itemId, false);
     settleChange();
 }
@@ -246,7 +246,7 @@ void AvatarLayer::drawWaitingMaterials() {
 
 void AvatarLayer::settleChange() {
     if (changing_ > 0 || !waiting_.empty()) return;
-    hasBeenWhole_ = true;
+    engine::Redraw::set(hasBeenWhole_, true);
     for (const RefPtr<engine::Sprite>& sprite : std::exchange(leaving_, {})) sprite->removeFromParent();
     for (const RefPtr<engine::Sprite>& sprite : std::exchange(arriving_, {})) sprite->setVisible(true);
 }
@@ -270,6 +270,8 @@ void AvatarLayer::drawAvatarMaterial(AvatarMaterialModel* material, bool slideIn
         std::ranges::count_if(animation, [this](const std::string& name) { return findFrame(name).isLoading; }) > 0;
     if (isLoading || isAnimationLoading) {
         if (!isWaiting(materialId)) waiting_.emplace_back(material);
+        // Its drawing hides the avatar while pieces wait.
+        engine::Redraw::note();
         return;
     }
     if (!frame) return Print::error("アバター素材がありません: %s", material->getAvatarImage().c_str());
@@ -337,6 +339,7 @@ bool AvatarLayer::isWaiting(int materialId) const {
 void AvatarLayer::removeAvatarMaterial(AvatarMaterialModel* material, bool slideOut) {
     std::erase_if(waiting_,
                   [material](const auto& waiting) { return waiting->getMaterialID() == material->getMaterialID(); });
+    engine::Redraw::note();
     const auto found = findDrawn(material->getMaterialID());
     if (found == drawn_.end()) return;
     engine::Sprite* sprite = (*found)->getSprite();
