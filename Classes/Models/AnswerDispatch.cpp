@@ -96,8 +96,5 @@ void AnswerDispatch::willSaveAnswer() {
 void AnswerDispatch::didSaveAnswer() {
     // The player is read back before the screens hear of it.
     ModelManager::getInstance()->getUserModel()->releaseLoads();
-}
-
-void AnswerDispatch::tellAnswer() {
     ModelListener::releaseNotices();
 }

@@ -17,5 +17,4 @@ public:
     /// The screens hear of the answer once it is all stored.
     void willSaveAnswer() override;
     void didSaveAnswer() override;
-    void tellAnswer() override;
 };

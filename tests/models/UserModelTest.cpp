@@ -85,9 +85,6 @@ TEST_F(UserModelTest, AnAnswerOfManyActionsIsHeardOfOnceWhenItIsAllStored) {
     answer("buyItem", R"({"gold": 7})");
     EXPECT_THAT(listener.heard, ElementsAre());
     dispatch.didSaveAnswer();
-    EXPECT_EQ(user()->getGold(), 7);
-    EXPECT_THAT(listener.heard, ElementsAre());
-    dispatch.tellAnswer();
     EXPECT_THAT(listener.heard, ElementsAre("gold 7", "badge 7"));
 
     answer("buyItem", R"({"gold": 8})");
@@ -103,7 +100,6 @@ TEST_F(UserModelTest, InOneAnswerAStoreThatReadsThePlayerSeesTheActionsStoredBef
     answer("friendMessageMe", R"({"nickname": "彼女", "friend_list": [{"sender_type": 1}, {"sender_type": 2}]})");
     answer("buyItem", R"({"gold": 7})");
     dispatch.didSaveAnswer();
-    dispatch.tellAnswer();
 
     const auto conversation =
         models()->getMessageModelManager()->getMessageModelsByType(MessageModelManager::displayType::TwoPeople);

@@ -61,7 +61,6 @@ private:
     void setToken(Text newToken) override { token = newToken; }
     void setServerTime(int time) override { serverTime = time; }
     void saveResponse(const VariantMap& element) override { tell(getString(element, "action")); }
-    void tellAnswer() override { tell("told"); }
     bool isMainSceneRunning() override { return true; }
     void showLoadingLayer(bool, LoadingType) override { tell("show"); }
     void hideLoadingLayer(bool, LoadingType) override { tell("hide"); }
@@ -76,7 +75,7 @@ private:
 TEST_F(ApiClientTest, SendsStoresAndReportsOnce) {
     token = "T0";
     engine::Clock::freezeAt(kServerTime);
-    EXPECT_EQ(exchange(), "will show hide badge status told report1 did");
+    EXPECT_EQ(exchange(), "will show hide badge status report1 did");
     EXPECT_EQ(token, "T1");
     EXPECT_EQ(serverTime, kServerTime);
 
@@ -94,26 +93,6 @@ TEST_F(ApiClientTest, SendsStoresAndReportsOnce) {
                           {"request_encrypt_type", 2},
                           {"uuid", CommonUtility::encryptToBase64ByAES(settings::kRequestKey, iv, "test-device")},
                           {"iv", iv}}));
-}
-
-TEST_F(ApiClientTest, AnAnswerIsToldInTheFrameAfterItIsStoredAndBeforeTheNextIsStored) {
-    const auto send = [this](const char* name) {
-        KRTHttpClientApi::create()->post(
-            batch(), [this, name](KRTHttpClientApi::UpdateType, RequestError*) { tell(name); }, false);
-    };
-    send("first");
-    send("second");
-    stepFrames(1);
-    EXPECT_EQ(story, "badge status told first badge status") << "both answers came in one frame";
-    stepFrames(1);
-    EXPECT_EQ(takeStory(), "badge status told first badge status told second");
-
-    send("alone");
-    stepFrames(1);
-    EXPECT_EQ(story, "badge status");
-    server.serve(kPath, "", 500);
-    send("failed");
-    EXPECT_EQ(takeStory(), "badge status told alone failed") << "a failure that follows waits its turn too";
 }
 
 TEST_F(ApiClientTest, ActionsChooseThePath) {
@@ -166,7 +145,7 @@ TEST_F(ApiClientTest, WithoutADeviceIdNothingIsSentAndThePlayerIsTold) {
 
     host.deviceId = "test-device";
     host.press(kRetry);
-    EXPECT_EQ(takeStory(), "badge status told done") << "once the id is back";
+    EXPECT_EQ(takeStory(), "badge status done") << "once the id is back";
 }
 
 TEST_F(ApiClientTest, AutoRetrySendsFourTimes) {
@@ -179,7 +158,7 @@ TEST_F(ApiClientTest, MaintenanceAndUpdatesTakeOver) {
         server.serve(kPath, answer(), 200, headers);
         return exchange().substr(sizeof "will show hide");
     };
-    const std::string usual = "badge status told report1 did";
+    const std::string usual = "badge status report1 did";
     EXPECT_EQ(exchangeWith({{"Mainte-Mode", "true"}, {"Mainte-Message", "一: 甲<br>二"}, {"Mainte-Script", "!"}}),
               "只今メンテナンス中です一: 甲\n二!");
     EXPECT_EQ(exchangeWith({{"Mainte-Mode", "false"}}), usual);
@@ -201,8 +180,8 @@ TEST_F(ApiClientTest, MaintenanceAndUpdatesTakeOver) {
 TEST_F(ApiClientTest, NewResourcesAreReportedToCallerAndDelegate) {
     server.serve("/version.json", encipher("{}"));
     server.serve(kPath, answer({{"resource_hash", "h"}, {"resource_url", server.url("/version.json")}}));
-    EXPECT_EQ(exchange(), "will show hide badge status told report2 did");
-    EXPECT_EQ(exchange(), "will show hide badge status told report1 did");
+    EXPECT_EQ(exchange(), "will show hide badge status report2 did");
+    EXPECT_EQ(exchange(), "will show hide badge status report1 did");
 }
 
 TEST_F(ApiClientTest, AnswersStayFreshForAnHour) {
@@ -225,7 +204,7 @@ TEST_F(ApiClientTest, BatchRetriesWithTheSameBodyOrIsCancelled) {
     EXPECT_EQ(host.dialog->message, "電波が良い所で\n再度お試し下さい");
     server.serve(kPath, answer());
     host.press(kRetry);
-    EXPECT_EQ(takeStory(), "badge status told done");
+    EXPECT_EQ(takeStory(), "badge status done");
     const auto requests = server.takeRequests();
     EXPECT_EQ(requests.at(0).body, requests.at(1).body);
 
@@ -256,7 +235,7 @@ TEST_F(ApiClientTest, BatchCallsNothingOnceItsOwnerIsGone) {
         return std::weak_ptr(held);
     };
     sendAndDrop(0);
-    EXPECT_EQ(takeStory(), "badge status told") << "the models are told, not the owner";
+    EXPECT_EQ(takeStory(), "badge status");
 
     server.serve(kPath, "", 500);
     sendAndDrop(0);

@@ -13,10 +13,7 @@ public:
     /// Offers one {"action", "data"} element to every manager that stores its action. The client has already recorded
     /// when the action was answered.
     virtual void saveResponse(const VariantMap& element) = 0;
-    /// Around the elements of one answer: before the first is saved, and once the last is stored and the models are
-    /// whole again. The screens hear of none of it until `tellAnswer`.
+    /// Around the elements of one answer: before the first is saved, and once the last is stored.
     virtual void willSaveAnswer() {}
     virtual void didSaveAnswer() {}
-    /// In the frame after `didSaveAnswer`, just before the caller hears: the screens hear of what the answer changed.
-    virtual void tellAnswer() {}
 };

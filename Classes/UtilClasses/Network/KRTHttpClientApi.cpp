@@ -1,7 +1,5 @@
 #include "UtilClasses/Network/KRTHttpClientApi.h"
 
-#include <deque>
-
 #include "BuildSettings.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/DBHelper.h"
@@ -10,8 +8,6 @@
 #include "UtilClasses/Network/ApiPresenter.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/Resources/ResourceDownloadClient.h"
-#include "engine/actions/Scheduler.h"
-#include "engine/scene/Director.h"
 
 namespace {
 
@@ -149,22 +145,6 @@ bool demandUpdate(const VariantMap& headers) {
     return true;
 }
 
-/// What answers stored in this frame still have to tell the screens and their callers, oldest first.
-std::deque<std::function<void()>>& untold() {
-    static std::deque<std::function<void()>> waiting;
-    return waiting;
-}
-
-/// Tells what earlier answers have still to tell, so that the screens and the callers hear of answers, and of
-/// failures, in the order in which they came.
-void tellUntold() {
-    while (!untold().empty()) {
-        const std::function<void()> tell = std::move(untold().front());
-        untold().pop_front();
-        tell();
-    }
-}
-
 }  // namespace
 
 void KRTHttpClientApi::setAnswerStore(ApiAnswerStore* store) {
@@ -245,7 +225,6 @@ void KRTHttpClientApi::hideLoading() const {
 }
 
 void KRTHttpClientApi::didSuccessRequest(VQHttpResponse& response) {
-    tellUntold();
     hideLoading();
     const Bytes& header = *response.getResponseHeader();
     const VariantMap headers = parseHeaderLines({header.begin(), header.end()});
@@ -255,7 +234,6 @@ void KRTHttpClientApi::didSuccessRequest(VQHttpResponse& response) {
 
 void KRTHttpClientApi::didFailRequest(long code) {
     LOG("通信に失敗しました / レスポンスコード: %ld", code);
-    tellUntold();
     hideLoading();
     reportError(code, kNoStatus, "");
     if (delegate_) delegate_->connectionDidSendRequest();
@@ -292,21 +270,13 @@ void KRTHttpClientApi::acceptAnswer(const VariantMap& header, const VariantList&
     }
     if (answerStore) answerStore->didSaveAnswer();
 
-    // Storing an answer of a dozen actions takes a good share of a frame, and what the screens and the caller make of
-    // it another, so they hear of it in the next frame. The models are whole in between, and the answer is in the
-    // database: a game killed meanwhile finds it there.
-    untold().push_back([self = RefPtr(this), callback = callback_, url = getString(header, "resource_url"),
-                        hash = getString(header, "resource_hash")] { self->tellAnswer(callback, url, hash); });
-    engine::Director::getInstance()->getScheduler()->post(tellUntold);
-}
-
-void KRTHttpClientApi::tellAnswer(krtHttpClientApiCallback callback, const std::string& resourceUrl,
-                                  const std::string& resourceHash) {
-    if (answerStore) answerStore->tellAnswer();
-    if (resourceHash == ResourceDownloadClient::getLatestHash()) return reportSuccess(callback, UpdateType::Done);
+    const std::string hash = getString(header, "resource_hash");
+    if (hash == ResourceDownloadClient::getLatestHash()) return reportSuccess(callback_, UpdateType::Done);
     ResourceDownloadClient::createDownloadQueFromUrl(
-        resourceUrl, resourceHash,
-        [self = RefPtr(this), callback](UpdateType type, RequestError*) { self->reportSuccess(callback, type); });
+        getString(header, "resource_url"), hash,
+        [self = RefPtr(this), callback = callback_](UpdateType type, RequestError*) {
+            self->reportSuccess(callback, type);
+        });
 }
 
 void KRTHttpClientApi::reportSuccess(krtHttpClientApiCallback callback, UpdateType type) const {

@@ -60,8 +60,6 @@ private:
     void didFailRequest(long code) override;
     void handleAnswer(long code, const VariantMap& answer);
     void acceptAnswer(const VariantMap& header, const VariantList& elements);
-    /// The frame after an answer is stored: the screens hear of it, new resources are queued, and the caller is told.
-    void tellAnswer(krtHttpClientApiCallback callback, const std::string& resourceUrl, const std::string& resourceHash);
     /// Takes a copy of the callback, which may post the next batch on this client.
     void reportSuccess(krtHttpClientApiCallback callback, UpdateType type) const;
     void reportError(long code, int status, const std::string& message) const;
