@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -355,16 +356,67 @@ void drawKept(const Kept& kept, std::span<const Piece> pieces, const Rect& view,
     glEnable(GL_BLEND);
 }
 
+/// The part of an upright quad of one colour that lies within `area`, which lands on the same pixels there with the
+/// same texture coordinates; nothing where the quad cannot be cut so.
+std::optional<Quad> cutTo(const Quad& quad, const DrawList::Bounds& area) {
+    if (!DrawList::isUpright(quad) ||
+        std::ranges::any_of(quad, [&](const Vertex& vertex) { return !(vertex.color == quad[0].color); })) {
+        return std::nullopt;
+    }
+    // Along one axis: the corners at `from` and `to`, with their texture coordinates, brought within `low` and `high`.
+    const auto cut = [](float& from, float& to, float& textureFrom, float& textureTo, float low, float high) {
+        const float start = std::max(std::min(from, to), low), end = std::min(std::max(from, to), high);
+        if (start >= end) return false;
+        // Where a corner stays, its own coordinate, to the last bit.
+        const auto texel = [&](float place) {
+            if (place == from || place == to) return place == from ? textureFrom : textureTo;
+            return textureFrom + (place - from) / (to - from) * (textureTo - textureFrom);
+        };
+        const float textureStart = texel(start), textureEnd = texel(end);
+        from = start, to = end, textureFrom = textureStart, textureTo = textureEnd;
+        return true;
+    };
+    float left = quad[0].x, right = quad[1].x, uLeft = quad[0].u, uRight = quad[1].u;
+    float bottom = quad[0].y, top = quad[3].y, vBottom = quad[0].v, vTop = quad[3].v;
+    if (!cut(left, right, uLeft, uRight, area.left, area.right) ||
+        !cut(bottom, top, vBottom, vTop, area.bottom, area.top)) {
+        return std::nullopt;
+    }
+    const Color4B color = quad[0].color;
+    return Quad{{{left, bottom, 1, color, uLeft, vBottom},
+                 {right, bottom, 1, color, uRight, vBottom},
+                 {right, top, 1, color, uRight, vTop},
+                 {left, top, 1, color, uLeft, vTop}}};
+}
+
 bool isWithin(const DrawList::Bounds& inner, const DrawList::Bounds& outer) {
     return inner.left >= outer.left && inner.right <= outer.right && inner.bottom >= outer.bottom &&
            inner.top <= outer.top;
 }
 
+/// Adds to `within` the quads as they paint `area`, each within it: as they are where they lie within it, and cut to
+/// it where they cross its edges. Where one that crosses cannot be cut so, adds none.
+bool addWithin(std::span<const Quad> quads, const Rect& clip, const DrawList::Bounds& area, std::vector<Quad>& within) {
+    const std::size_t before = within.size();
+    for (const Quad& quad : quads) {
+        const DrawList::Bounds bounds = DrawList::visibleBounds(quad, clip);
+        if (isWithin(bounds, area)) {
+            within.push_back(quad);
+        } else if (const auto part = cutTo(quad, area)) {
+            within.push_back(*part);
+        } else if (overlap(bounds, area)) {
+            within.resize(before);
+            return false;
+        }
+    }
+    return true;
+}
+
 /// Draws what of the list falls on `rects` of the viewport, which do not overlap. The list is drawn batch by batch,
 /// each on all the rectangles that it meets, so that the graphics card is set up for a batch once a frame. Where all
-/// the quads that a batch draws on a rectangle lie within it, as sparkles do on what they changed, they need no
-/// scissor, and those of every such rectangle go in one draw call: each pixel is painted by the same quads in the
-/// same order.
+/// the quads that a batch draws on a rectangle lie within it, as sparkles do on what they changed, or can be cut to
+/// it, as the panels around them, they need no scissor, and those of every such rectangle go in one draw call: each
+/// pixel is painted by the same quads in the same order.
 void draw(const DrawList& list, const Damage::Covers& covers, const Rect& view, const Rect& viewport,
           std::span<const PixelRect> rects, Color4B background, const Kept& kept = {}) {
     const std::span<const DrawList::Batch> batches = list.getBatches();
@@ -389,12 +441,7 @@ void draw(const DrawList& list, const Damage::Covers& covers, const Rect& view, 
             const std::span<const Quad> quads =
                 quadsOn(batch, index == piece.start.batch ? piece.start.quad : 0, piece.area);
             if (quads.empty()) continue;
-            if (std::ranges::all_of(quads, [&](const Quad& quad) {
-                    return isWithin(DrawList::visibleBounds(quad, batch.state.clip.area), piece.within);
-                })) {
-                within.insert(within.end(), quads.begin(), quads.end());
-                continue;
-            }
+            if (addWithin(quads, batch.state.clip.area, piece.within, within)) continue;
             setUp();
             applyScissor(clip, viewport);
             drawQuads(quads);

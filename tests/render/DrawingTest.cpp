@@ -387,6 +387,12 @@ TEST_F(Drawing, ADriftOfLessThanAPixelIsDrawnOnceItShows) {
 
 TEST_F(Drawing, RedrawingOnlyWhatChangedLeavesTheSamePixelsAsDrawingAll) {
     show(spriteOf(framed(200, 20, kBlue, {200, 180, 160, 255})), {100, 100});
+    // Beneath where it goes, a picture mirrored across, as a negative scale does, and flipped upside down, which its
+    // rectangles cut across.
+    Sprite* turned = show(spriteOf(quarters()), {70, 70});
+    turned->setScaleX(-6);
+    turned->setScaleY(6);
+    turned->setFlippedY(true);
     Sprite* moving = show(spriteOf(quarters()), {40, 40});
     // Over where it goes, larger than what that changes by less than a pixel: drawn again only on what changed.
     show(box({0, 0, 0, 90}, {93.3f, 153.3f, 23.4f, 23.4f}));
