@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/coverage/ScreenTable.h"
@@ -32,18 +33,27 @@ struct Worst {
     int frames = 0;
     double megabytes = 0;
     std::string memoryJourney;
+    /// The worst of the stays too short to set the row's percentile once a long one has, which are then in effect
+    /// their worst frame.
+    double shortFrame = 0;
+    int shortFrames = 0;
+    std::string shortJourney;
 
     void add(const std::string& journey, double building, double p99, int draws, int counted, double resident) {
         if (building > build) std::tie(build, buildJourney) = std::pair(building, journey);
         const bool isLong = counted >= kEnoughFrames;
         if (isLong && !hasLongStay) frame = 0;
         if ((isLong || !hasLongStay) && p99 >= frame) std::tie(frame, frameJourney) = std::pair(p99, journey);
+        if (!isLong && p99 > shortFrame)
+            std::tie(shortFrame, shortFrames, shortJourney) = std::tuple(p99, counted, journey);
         hasLongStay = hasLongStay || isLong;
         if (draws > drawCalls) std::tie(drawCalls, drawJourney) = std::pair(draws, journey);
         frames += counted;
         if (resident > megabytes) std::tie(megabytes, memoryJourney) = std::pair(resident, journey);
     }
     bool isOver() const { return build > kBuildMilliseconds || frame > kFrameMilliseconds || drawCalls > kDrawCalls; }
+    /// Whether a short stay went over while a long one sets the row's figure.
+    bool isShortStayOver() const { return hasLongStay && shortFrame > kFrameMilliseconds; }
 };
 
 /// What each screen ("screen", type) or popup ("popup", class) cost at worst.
@@ -132,5 +142,15 @@ int main(int argc, char** argv) {
     std::printf("\n%zu of %zu screen types measured, %d rows over a budget; not measured:\n",
                 types.size() - unmeasured.size(), types.size(), over);
     for (const std::string& type : unmeasured) std::printf("  %s\n", type.c_str());
+
+    std::printf(
+        "\nStays of fewer than %d frames whose percentile, in effect their worst frame, is over the budget while a\n"
+        "longer stay sets the row above:\n",
+        kEnoughFrames);
+    for (const auto& [what, figures] : worst) {
+        if (!figures.isShortStayOver()) continue;
+        std::printf("  %-48s %6.2f ms over %d frames  %s\n", (what.first + " " + what.second).c_str(),
+                    figures.shortFrame, figures.shortFrames, figures.shortJourney.c_str());
+    }
     return 0;
 }
