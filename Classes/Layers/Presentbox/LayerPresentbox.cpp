@@ -1,6 +1,7 @@
 #include "Layers/Presentbox/LayerPresentbox.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
@@ -8,6 +9,7 @@
 #include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
+#include "engine/scene/Director.h"
 #include "layouts/present/present.h"
 
 namespace {
@@ -25,6 +27,13 @@ std::vector<std::string> LayerPresentbox::picturesAtOpen() {
     std::ranges::move(UIGenerator::picturesNamedIn(layout::presentbox::Cell::kPath), std::back_inserter(pictures));
     if (!UserConfig::getInstance()->getFirstAccess(kGuide))
         std::ranges::move(TutorialBaseLayer::picturesOf(kGuide), std::back_inserter(pictures));
+    // The icons of the rows that the list slides in with, asked again once the box's answer has named its presents.
+    const auto rows =
+        static_cast<std::size_t>(engine::Director::getInstance()->getVisibleSize().height / PresentCell::kSize.height) +
+        1;
+    for (const PresentModel* present : getStore()->getPresents() | std::views::take(rows)) {
+        if (const BaseItemModel* item = present->getItem()) pictures.push_back(item->getThumbnailKey());
+    }
     return pictures;
 }
 
