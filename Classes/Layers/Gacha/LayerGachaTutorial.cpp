@@ -67,6 +67,9 @@ bool LayerGachaTutorial::initWithParentScene(SceneMain* scene) {
         addChild(play, 0);
     }
     addTallScreenFrame(*this);
+    // The guide opens as the screen has slid in; its pictures are decoded meanwhile.
+    if (!UserConfig::getInstance()->getFirstAccess(Guide::TutorialGachaTop))
+        BaseSprite::prefetch(TutorialBaseLayer::picturesOf(Guide::TutorialGachaTop));
     return true;
 }
 

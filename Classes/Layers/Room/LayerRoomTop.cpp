@@ -1,5 +1,7 @@
 #include "Layers/Room/LayerRoomTop.h"
 
+#include <algorithm>
+
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "Layers/Avatar/AvatarParts.h"
 #include "Layers/Tutorial/TutorialBaseLayer.h"
@@ -8,8 +10,16 @@ namespace {
 
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::RoomTop;
 constexpr int kGuideSteps = 3;
+constexpr char kBackground[] = "room/room_background.png";
 
 }  // namespace
+
+std::vector<std::string> LayerRoomTop::picturesAtOpen() {
+    std::vector<std::string> pictures{kBackground};
+    if (!UserConfig::getInstance()->getFirstAccess(kGuide))
+        std::ranges::move(TutorialBaseLayer::picturesOf(kGuide), std::back_inserter(pictures));
+    return pictures;
+}
 
 LayerRoomTop* LayerRoomTop::createWithParentScene(SceneMain* scene) {
     return engine::makeWith<LayerRoomTop>(&LayerRoomTop::initWithParentScene, scene);
@@ -18,7 +28,7 @@ LayerRoomTop* LayerRoomTop::createWithParentScene(SceneMain* scene) {
 bool LayerRoomTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(true, true, true);
-    setBackground("room/room_background.png");
+    setBackground(kBackground);
     initWithView();
     return true;
 }

@@ -9,6 +9,8 @@ class TutorialBaseLayer;
 class LayerRoomTop final : public BaseLayerMain, public TutorialDelegate {
 public:
     static LayerRoomTop* createWithParentScene(SceneMain* scene);
+    /// Its backdrop, and on a first visit the guide that opens as it arrives, for decoding them on the way.
+    static std::vector<std::string> picturesAtOpen();
     bool initWithParentScene(SceneMain* scene);
 
     void willAppear() override { setTitleBar("ルーム", false); }

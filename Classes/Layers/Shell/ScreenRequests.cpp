@@ -16,6 +16,7 @@
 #include "Layers/Presentbox/LayerPresentbox.h"
 #include "Layers/Presentbox/LayerPresentboxHistory.h"
 #include "Layers/Room/LayerAvatarChange.h"
+#include "Layers/Room/LayerRoomTop.h"
 #include "Layers/ScenarioEvent/BaseLayerScenarioEvent.h"
 #include "Layers/ScenarioEvent/Shop/LayerScenarioEventCombinedSale.h"
 #include "Layers/ScenarioEvent/Shop/LayerScenarioEventEpilogueShop.h"
@@ -98,6 +99,7 @@ std::vector<std::string> ScreenRequests::pictures(LayerType type, const VariantM
                     "shop/top/shop_top_button_avatar.png"};
         case FittingRoom: return LayerFittingRoom::picturesAtOpen();
         case AvatarChange: return LayerAvatarChange::picturesAtOpen(arguments);
+        case RoomTop: return LayerRoomTop::picturesAtOpen();
         case NewcomerTop: return LayerNewcomerTop::picturesAtOpen();
         case FriendTop: return LayerFriendTop::picturesAtOpen();
         case TicketEnd: return LayerTicketEnd::picturesAtOpen();

@@ -1,5 +1,7 @@
 #include "Layers/Tutorial/TutorialBaseLayer.h"
 
+#include <array>
+
 #include <cmath>
 
 #include "BaseClasses/AutoTypingLabel.h"
@@ -38,6 +40,10 @@ constexpr float kArrowSeconds = 0.3f;
 const std::string kBalloonPictures = "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_";
 const std::string kBalloonPicture = kBalloonPictures + "frame_round_25_1.png";
 const std::string kTailPicture = kBalloonPictures + "frame_arrow_1_left.png";
+constexpr char kHolePicture[] = "tutorial/tutorial_select_area_mask.png";
+constexpr char kHoleFramePicture[] = "tutorial/tutorial_select_area.png";
+const std::array<const char*, 2> kHoleStarPictures{"tutorial/tutorial_frame_star_1.png",
+                                                   "tutorial/tutorial_frame_star_2.png"};
 constexpr char kArrowPicture[] = "tutorial/tutorial_arrow.png";
 constexpr char kTapIconPicture[] = "story/story_icon_tap.png";
 constexpr char kCirclePicture[] = "tutorial/circle.png";
@@ -76,7 +82,9 @@ TutorialBaseLayer* TutorialBaseLayer::createWithType(UserConfig::TutorialFirstAc
 }
 
 std::vector<std::string> TutorialBaseLayer::picturesOf(UserConfig::TutorialFirstAccessType type) {
-    std::vector<std::string> pictures{kBalloonPicture, kTailPicture, kArrowPicture, kTapIconPicture, kCirclePicture};
+    std::vector<std::string> pictures{kBalloonPicture,   kTailPicture,         kArrowPicture,
+                                      kTapIconPicture,   kCirclePicture,       kHolePicture,
+                                      kHoleFramePicture, kHoleStarPictures[0], kHoleStarPictures[1]};
     if (TutorialModel* model = ModelManager::getInstance()->getTutorialModelManager()->getModelByType(type))
         pictures.push_back(characterPicture(model->getCharaID()));
     return pictures;
@@ -219,11 +227,11 @@ Rect TutorialBaseLayer::makeAbsoluteRect(Node* node) const {
 
 void TutorialBaseLayer::setStencilRect(const Rect& rect) {
     effectRect_ = rect;
-    auto* hole = NinePatch::create("tutorial/tutorial_select_area_mask.png");
+    auto* hole = NinePatch::create(kHolePicture);
     if (!frame_) {
-        addChild(frame_ = NinePatch::create("tutorial/tutorial_select_area.png"));
-        addChild(stars_[0] = NinePatch::create("tutorial/tutorial_frame_star_1.png"));
-        addChild(stars_[1] = NinePatch::create("tutorial/tutorial_frame_star_2.png"));
+        addChild(frame_ = NinePatch::create(kHoleFramePicture));
+        addChild(stars_[0] = NinePatch::create(kHoleStarPictures[0]));
+        addChild(stars_[1] = NinePatch::create(kHoleStarPictures[1]));
     }
     for (NinePatch* patch : {hole, frame_, stars_[0], stars_[1]}) {
         if (!patch) return;
