@@ -7,6 +7,7 @@
 #include "Layers/Shell/GlobalNavigation.h"
 #include "Layers/Shell/ScreenRequests.h"
 #include "Layers/Shell/StatusArea.h"
+#include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "engine/render/TextureCache.h"
@@ -152,6 +153,8 @@ TEST_F(Stack, TheLargePicturesDecodedAheadOfAScreenAreOnesThatItShows) {
         {ParaCheckClear, {{"mission_id", 119}}},
         {MyPage, {}},
     };
+    // The character list's first-visit guide comes with an animated change, and these changes are not.
+    UserConfig::getInstance()->completedFirstAccess(UserConfig::TutorialFirstAccessType::CharacterList);
     for (const auto& [type, arguments] : screens) {
         SCOPED_TRACE(static_cast<int>(type));
         // My Page's are decoded while the splash waits for the answers that it is built from.
@@ -199,6 +202,16 @@ TEST_F(Stack, TheCharacterListsPicturesAreDecodedWhileTheChoiceOfAPartnerIsAnnou
     EXPECT_THAT(pictures, SizeIs(testing::Ge(2)));
     for (const std::string& picture : pictures)
         EXPECT_TRUE(engine::TextureCache::getInstance()->getTextureForKey(picture)) << picture;
+}
+
+TEST_F(Stack, TheCharacterListsFirstVisitGuideIsDecodedWithTheScreenAndOnlyThen) {
+    using Guide = UserConfig::TutorialFirstAccessType;
+    const std::vector<std::string> guide = TutorialBaseLayer::picturesOf(Guide::CharacterList);
+    ASSERT_THAT(guide, SizeIs(testing::Gt(5)));  // With the guide's character.
+    ASSERT_FALSE(UserConfig::getInstance()->getFirstAccess(Guide::CharacterList));
+    EXPECT_THAT(ScreenRequests::pictures(CharacterList, {}), testing::IsSupersetOf(guide));
+    UserConfig::getInstance()->completedFirstAccess(Guide::CharacterList);
+    EXPECT_THAT(ScreenRequests::pictures(CharacterList, {}), testing::Not(testing::Contains(guide.back())));
 }
 
 TEST_F(Stack, AViewBuiltOutOfSightShowsWholeInTheNextFrameAsTheOverlayGoes) {

@@ -47,6 +47,13 @@ LayerCharacterDetails::LayerCharacterDetails()
 
 LayerCharacterDetails::~LayerCharacterDetails() = default;
 
+std::vector<std::string> LayerCharacterDetails::picturesAtOpen() {
+    std::vector<std::string> pictures{getPicturePath(LayerCharacterList::selectedIdx)};
+    std::ranges::move(guidePicturesAtOpen(UserConfig::TutorialFirstAccessType::CharacterDetails),
+                      std::back_inserter(pictures));
+    return pictures;
+}
+
 bool LayerCharacterDetails::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(false, true, false);

@@ -22,7 +22,7 @@ public:
     /// The character's picture on their page, which the list decodes ahead while a tapped unit answers.
     static std::string getPicturePath(int charaId);
     /// The picture of the character on whom the screen opens.
-    static std::vector<std::string> picturesAtOpen() { return {getPicturePath(LayerCharacterList::selectedIdx)}; }
+    static std::vector<std::string> picturesAtOpen();
 
     LayerCharacterDetails();
     ~LayerCharacterDetails() override;

@@ -49,6 +49,9 @@ std::vector<std::string> LayerCharacterList::picturesAtOpen() {
         if (CharacterUnit::isNear(unitX(index++) + kFirstOffset))
             std::ranges::copy(CharacterUnit::picturePathsOf(*model), std::back_inserter(pictures));
     }
+    // The first visit's guide arrives with the screen.
+    std::ranges::move(guidePicturesAtOpen(UserConfig::TutorialFirstAccessType::CharacterList),
+                      std::back_inserter(pictures));
     return pictures;
 }
 

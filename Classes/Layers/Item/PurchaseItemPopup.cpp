@@ -1,5 +1,6 @@
 #include "Layers/Item/PurchaseItemPopup.h"
 
+#include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Item/ItemPopupParts.h"
 #include "Layers/Item/PurchaseItemTabelCell.h"
@@ -101,6 +102,13 @@ void PurchaseItemPopup::addQueenDegreeSwitch() {
         onTap(switch_, tag, [this, type] { didTapChangeFavorableBtn(type); });
     }
     showChosenSwitch();
+    std::vector<std::string> thumbnails;
+    for (const auto& [type, tag] : kSwitches) {
+        if (type == type_) continue;
+        for (const auto& item : getCatalogue(type)) thumbnails.push_back(item->getThumbnailKey());
+    }
+    BaseSprite::prefetch(
+        thumbnails, engine::guarded(this, [this, thumbnails] { otherThumbnails_ = BaseSprite::cached(thumbnails); }));
 }
 
 void PurchaseItemPopup::showChosenSwitch() {

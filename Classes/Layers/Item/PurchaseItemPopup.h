@@ -6,6 +6,7 @@
 #include "Models/Item/PurchasedItemPopupDelegate.h"
 #include "Models/Item/UseItemPopupDelegate.h"
 #include "Models/Shop/ShopDataManager.h"
+#include "engine/render/Texture.h"
 
 /// The list of what is on sale for one purpose. A row's button opens the choice of a quantity.
 class PurchaseItemPopup final : public Popup, public engine::TableViewDataSource {
@@ -44,4 +45,7 @@ private:
     RefPtr<Node> switch_;
     RefPtr<Node> window_;
     RefPtr<KRTTableView> table_;
+    /// The other lists' thumbnails, decoded ahead and kept while the popup is open, so that a switch shows its rows
+    /// without decoding them.
+    std::vector<RefPtr<engine::Texture>> otherThumbnails_;
 };
