@@ -30,6 +30,10 @@ MessageModelManager* store() {
 
 }  // namespace
 
+std::vector<std::string> LayerOthersMessageHistory::picturesAtOpen() {
+    return OtherMessageCell::pictures();
+}
+
 bool LayerOthersMessageHistory::initWithArguments(VariantMap arguments, SceneMain* scene) {
     friendSearchCode_ = getString(arguments, "FriendSearchCode");
     isSingleList_ = getInt(arguments, "MessageListType") == static_cast<int>(ListType::Others);

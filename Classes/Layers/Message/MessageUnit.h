@@ -73,6 +73,7 @@ protected:
         "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_round_25_4.png";
     static constexpr char kBalloonTail[] =
         "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_arrow_4.png";
+    static constexpr char kBulkPlate[] = "ninePatchImg/text_bg_blue.png";
 
     static bool isMine(const MessageModel& message) {
         return message.getMessageType() == MessageModel::messageType::Mine;

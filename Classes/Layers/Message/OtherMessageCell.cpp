@@ -12,6 +12,11 @@ namespace {
 
 constexpr float kMargin = 75;
 constexpr char kOthersBalloon[] = "ninePatchImg/balloon_pink.png";
+constexpr char kNewMark[] = "friend/message/new.png";
+constexpr char kDustBox[] = "friend/message/dustbox.png";
+constexpr char kFriendMark[] = "friend/friend_icon_history.png";
+constexpr char kPartition[] = "common/background/common_background_partition.png";
+constexpr char kReplyMark[] = "message/message_icon_return.png";
 constexpr Rect kOwnCaps{36, 50, 5, 5};
 constexpr Rect kOthersCaps{74, 50, 5, 5};
 constexpr float kOwnBalloonWidth = 430;
@@ -25,22 +30,27 @@ OtherMessageCell* OtherMessageCell::createWithMessageModel(MessageModel* message
                                               owner);
 }
 
+std::vector<std::string> OtherMessageCell::pictures() {
+    return {kNewMark,    kDustBox,       kFriendMark,  kPartition, kReplyMark,
+            kOwnBalloon, kOthersBalloon, kBalloonTail, kBulkPlate};
+}
+
 bool OtherMessageCell::initWithMessageModel(MessageModel* message, const Rect& visibleRect, int rowIndex,
                                             MessageUnitOwner* owner) {
     if (!initRow(message, visibleRect, rowIndex, owner, kMeasureWidth, kWidth)) return false;
 
     avatar_ = place(this, engine::make<Node>(), {});
-    newMark_ = place(this, BaseSprite::create("friend/message/new.png"), {}, anchor::kTopLeft);
+    newMark_ = place(this, BaseSprite::create(kNewMark), {}, anchor::kTopLeft);
     newMark_->setRotation(-3);
     newMark_->setVisible(false);
-    dustBox_ = KRTButton::create("friend/message/dustbox.png", "friend/message/dustbox.png", "", 0);
+    dustBox_ = KRTButton::create(kDustBox, kDustBox, "", 0);
     if (!dustBox_) return false;
     dustBox_->setSwallow(false);
     dustBox_->setEffectiveRect(visibleRect_);
     dustBox_->setTouchEndCallback([this](engine::Node*) { didTapRemoveBtn(); });
     place(this, dustBox_, {}, anchor::kMiddle);
     bulkPlate_ = place(this, makeBulkPlate(), {}, anchor::kTopLeft);
-    friendMark_ = place(this, BaseSprite::create("friend/friend_icon_history.png"), {}, anchor::kTopLeft);
+    friendMark_ = place(this, BaseSprite::create(kFriendMark), {}, anchor::kTopLeft);
     friendMark_->setVisible(false);
 
     name_ = makeLabel(22, true, kNameColor);
@@ -53,8 +63,7 @@ bool OtherMessageCell::initWithMessageModel(MessageModel* message, const Rect& v
     addChild(name_);
     addChild(balloon_);
     addChild(time_);
-    place(this, BaseSprite::create("common/background/common_background_partition.png"), {kWidth / 2, 0},
-          anchor::kBottom);
+    place(this, BaseSprite::create(kPartition), {kWidth / 2, 0}, anchor::kBottom);
     updateUnitParts(message, rowIndex);
     return true;
 }
@@ -86,7 +95,7 @@ void OtherMessageCell::refillBalloon(const char* picture, Rect capInsets, Size s
         text_->setString(message_->getMessage());
         balloon_->addChild(text_);
     }
-    replyMark_ = NinePatchTouchableSprite::createWithFile("message/message_icon_return.png", 0);
+    replyMark_ = NinePatchTouchableSprite::createWithFile(kReplyMark, 0);
     if (replyMark_) {
         replyMark_->setSwallow(false);
         replyMark_->setEffectiveRect(visibleRect_);

@@ -16,6 +16,8 @@ public:
     static OtherMessageCell* createWithMessageModel(MessageModel* message, const Rect& visibleRect, int rowIndex,
                                                     MessageUnitOwner* owner);
     bool initWithMessageModel(MessageModel* message, const Rect& visibleRect, int rowIndex, MessageUnitOwner* owner);
+    /// The pictures that every row is made of, so that they can be decoded before the rows are built.
+    static std::vector<std::string> pictures();
 
     void updateUnitParts(MessageModel* message, int rowIndex) override;
 

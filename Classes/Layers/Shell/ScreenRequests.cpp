@@ -12,6 +12,7 @@
 #include "Layers/Gates/LayerParaCheckClear.h"
 #include "Layers/Gates/LayerRouteEnd.h"
 #include "Layers/Gates/LayerTurningPointPerformance.h"
+#include "Layers/Message/LayerOthersMessageHistory.h"
 #include "Layers/Newcomer/LayerNewcomerTop.h"
 #include "Layers/Presentbox/LayerPresentbox.h"
 #include "Layers/Presentbox/LayerPresentboxHistory.h"
@@ -124,6 +125,7 @@ std::vector<std::string> ScreenRequests::pictures(LayerType type, const VariantM
         case FavorableUp: return LayerFavorableUp::picturesAtOpen(arguments);
         case AlbumCharacterTop: return LayerAlbumCharacterTop::picturesAtOpen(arguments);
         case CharacterDetails: return LayerCharacterDetails::picturesAtOpen();
+        case OthersMessageHistory: return LayerOthersMessageHistory::picturesAtOpen();
         case EventGacha: return LayerEventGacha::picturesAtOpen(arguments);
         case ScenarioEventShop:
             return BaseLayerScenarioEvent::picturesAtOpen(arguments, LayerScenarioEventShop::fixedPictures);
