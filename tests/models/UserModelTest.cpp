@@ -34,6 +34,12 @@ TEST_F(UserModelTest, StatusReplacesTheListsAndOtherAnswersOnlyTheirOwnColumns) 
     EXPECT_EQ(user()->getMissionInfoModelInMissionByMissionType(StoryMissionType::AvatarCheck)->getMissionID(), 9);
     EXPECT_FALSE(user()->isMission(StoryMissionType::ParameterCheck));
 
+    // A later status that repeats the first entries and changes what follows leaves nothing of the last one.
+    answer("status", R"({"clear_status": [{"ending_cd": "b2"}, {"ending_cd": "a2"}],
+        "mission_list": [{"mission_mst_id": 9, "mission_group_cd": 18}, {"mission_mst_id": 5, "mission_group_cd": 18}]})");
+    EXPECT_TRUE(user()->isClearRoute(UserModel::RouteClearType::A2));
+    EXPECT_THAT(each(user()->getMissionList(), &MissionInfoModel::getMissionID), ElementsAre(5, 9));
+
     answer("status", R"({"gold": 1})");
     EXPECT_FALSE(user()->isClearRoute(UserModel::RouteClearType::B2));
     EXPECT_TRUE(user()->getMissionList().empty());

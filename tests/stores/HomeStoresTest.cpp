@@ -25,9 +25,16 @@ TEST_F(HomeStoresTest, TheLoginCalendarFollowsTheServer) {
                 ElementsAre(7, 21));
     EXPECT_TRUE(login->getLoginBonusModel()->isPurchaseLoginStamp());
 
+    // The next day's answer repeats the first pending day and adds one; the day itself changes.
+    answer("loginstamp", R"({"login_flg": 0, "loginstamp_mst_id": 1, "login_count": 4,
+        "loginstamp_list": [{"login_number_of_days": 4}, {"login_number_of_days": 5}]})");
+    EXPECT_FALSE(login->getIsFirstLoginToday());
+    EXPECT_EQ(login->getLoginCount(), 4);
+    EXPECT_THAT(login->getRecieveLoginCountList(), ElementsAre(4, 5));
+
     answer("loginstamp", "[]");
     EXPECT_THAT(login->getRecieveLoginCountList(), IsEmpty());
-    EXPECT_EQ(login->getLoginCount(), 3);
+    EXPECT_EQ(login->getLoginCount(), 4);
 }
 
 TEST_F(HomeStoresTest, NewcomerAchievementsGatherUntilAnnounced) {

@@ -140,6 +140,15 @@ TEST_F(RewardStoresTest, AGachaOpensWhenTheServerListsIt) {
     const RefPtr<GachaModel> after = gachas->getFreeGachaData()[4].at(0);
     EXPECT_EQ(after->getGachaPoint(), 7);
     EXPECT_EQ(after->getGachaPanelModelByPanelID(40102)->getPanelCount(), 3);
+    // A later answer that repeats the first gacha and changes the next leaves nothing of the last one.
+    answer("getGacha", R"({"gacha_list": [{"gacha_id": 101},
+        {"gacha_id": 401, "gacha_point": 8, "panel_list": [{"panel_mst_id": 40103, "panel_count": 2}]}]})");
+    engine::drainAutoreleasePool();
+    const RefPtr<GachaModel> again = gachas->getFreeGachaData()[4].at(0);
+    EXPECT_EQ(again->getGachaPoint(), 8);
+    EXPECT_EQ(again->getGachaPanelModelByPanelID(40102)->getPanelCount(),
+              before->getGachaPanelModelByPanelID(40102)->getPanelCount());
+    EXPECT_EQ(again->getGachaPanelModelByPanelID(40103)->getPanelCount(), 2);
 
     user()->setCharaId(4);
     EXPECT_THAT(gachas->getNotReadGachaIdList(), ElementsAre(401));

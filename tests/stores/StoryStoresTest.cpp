@@ -165,6 +165,17 @@ TEST_F(StoryStoresTest, ProgressIsListedByCharacter) {
     EXPECT_EQ(progresses[1]->getARootNow(), 4);
     EXPECT_EQ(progresses[1]->getSharedRootMax(), 6);
     EXPECT_THAT(progresses[1]->getItems(), ElementsAre(9, 8));
+    // The next answer repeats the first character and changes what follows: nothing of the last one may stay.
+    answer("storyStatus", R"({"chara_list": [
+        {"chara_mst_id": 5, "select_flg": 2, "item_list": {"item_mst_id": [9, 7]},
+         "history": [{"route": 0, "chapter_no": 6}], "current": [{"route": "a", "chapter_no": 5}]},
+        {"chara_mst_id": 3, "comp_bonus_flg": true, "item_list": {"item_mst_id": [8]}}]})");
+    const auto again = models()->getProgressModelManager()->getProgresses();
+    ASSERT_THAT(each(again, &ProgressModel::getCharacterId), ElementsAre(3, 5));
+    EXPECT_TRUE(again[0]->getIsAnotherStory());
+    EXPECT_THAT(again[0]->getItems(), ElementsAre(8));
+    EXPECT_EQ(again[1]->getARootNow(), 5);
+    EXPECT_THAT(again[1]->getItems(), ElementsAre(9, 7));
     answer("storyStatus", R"({"chara_list": []})");
     EXPECT_THAT(models()->getProgressModelManager()->getProgresses(), IsEmpty());
 }

@@ -27,12 +27,18 @@ Table ownedEventPanels() {
     return Model::table(Model::TableType::SpecialGachaPanelModelList);
 }
 
+/// From the first change only: the list comes with every finished mission and mostly repeats the last one.
 void rewritePanels(const Table& table, const VariantList& gachas, const Column& count) {
-    table.remove();
+    VariantList panels;
     for (const Variant& gacha : gachas) {
-        const Column id = Column::fixed("gacha_id", getInt(gacha.asMap(), "gacha_id"));
-        table.insertAll(getList(gacha.asMap(), "panel_list"), {id, {"panel_id", "panel_mst_id"}, count});
+        for (const Variant& panel : getList(gacha.asMap(), "panel_list")) {
+            if (!panel.isMap()) continue;
+            VariantMap entry = panel.asMap();
+            entry["gacha_id"] = getInt(gacha.asMap(), "gacha_id");
+            panels.emplace_back(std::move(entry));
+        }
     }
+    table.rewriteFromFirstChange(panels, {{"gacha_id"}, {"panel_id", "panel_mst_id"}, count});
 }
 
 GachaDataManager::PanelsByGacha readPanels(const char* path, const Table& owned) {
@@ -137,7 +143,7 @@ void GachaDataManager::saveGetGacha(const VariantMap& data) {
     gachas_.clear();
     panels_.clear();
     const VariantList& gachas = getList(data, "gacha_list");
-    openGachas().rewrite(gachas, {{"gacha_id"}, {"gacha_point"}});
+    openGachas().rewriteFromFirstChange(gachas, {{"gacha_id"}, {"gacha_point"}});
     rewritePanels(ownedPanels(), gachas, {"panel_count"});
 }
 

@@ -26,12 +26,15 @@ LoginBonusModel* LoginBonusModelManager::getLoginBonusModelById(int id) {
 }
 
 void LoginBonusModelManager::saveLoginStamp(const VariantMap& data) {
-    calendar().remove();
-    if (!data.empty())
-        calendar().insert(data, {Column::fixed("login_flg", getBool(data, "login_flg")),
-                                 {"login_bonus_id", "loginstamp_mst_id"},
-                                 {"login_count"}});
-    pendingDays().rewrite(getList(data, "loginstamp_list"), {{"login_count", "login_number_of_days"}});
+    // Both from their first change: the answer comes with every refresh and mostly repeats the last one.
+    VariantList today;
+    if (!data.empty()) {
+        VariantMap entry = data;
+        entry["login_flg"] = getBool(data, "login_flg") ? 1 : 0;
+        today.emplace_back(std::move(entry));
+    }
+    calendar().rewriteFromFirstChange(today, {{"login_flg"}, {"login_bonus_id", "loginstamp_mst_id"}, {"login_count"}});
+    pendingDays().rewriteFromFirstChange(getList(data, "loginstamp_list"), {{"login_count", "login_number_of_days"}});
     load();
 }
 

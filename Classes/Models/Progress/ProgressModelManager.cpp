@@ -21,27 +21,38 @@ int chapterOf(const VariantMap& character, const char* listKey, const char* rout
     return chapter;
 }
 
+/// Both tables are rewritten from their first change: the answer comes with every finished mission and mostly
+/// repeats the last one, so it writes little.
 void saveStoryStatus(const VariantMap& data) {
-    statuses().remove();
-    storyItems().remove();
+    VariantList characters;
+    VariantList items;
     for (const Variant& entry : getList(data, "chara_list")) {
         if (!entry.isMap()) continue;
         const VariantMap& character = entry.asMap();
-        const Column id("chara_id", "chara_mst_id");
-        statuses().insert(character, {id,
-                                      {"select_flg"},
-                                      Column::fixed("current_route_share", chapterOf(character, "current", "0")),
-                                      Column::fixed("current_route_a", chapterOf(character, "current", "a")),
-                                      Column::fixed("current_route_b", chapterOf(character, "current", "b")),
-                                      Column::fixed("history_route_share", chapterOf(character, "history", "0")),
-                                      Column::fixed("history_route_a", chapterOf(character, "history", "a")),
-                                      Column::fixed("history_route_b", chapterOf(character, "history", "b")),
-                                      Column::fixed("comp_bonus_flg", getBool(character, "comp_bonus_flg"))});
+        const int id = getInt(character, "chara_mst_id");
+        characters.emplace_back(VariantMap{{"chara_id", id},
+                                           {"select_flg", getInt(character, "select_flg")},
+                                           {"current_route_share", chapterOf(character, "current", "0")},
+                                           {"current_route_a", chapterOf(character, "current", "a")},
+                                           {"current_route_b", chapterOf(character, "current", "b")},
+                                           {"history_route_share", chapterOf(character, "history", "0")},
+                                           {"history_route_a", chapterOf(character, "history", "a")},
+                                           {"history_route_b", chapterOf(character, "history", "b")},
+                                           {"comp_bonus_flg", getBool(character, "comp_bonus_flg") ? 1 : 0}});
         for (const int item : intsFrom(getList(getMap(character, "item_list"), "item_mst_id"))) {
-            storyItems().insert({},
-                                {Column::fixed("chara_id", id.valueFrom(character)), Column::fixed("item_id", item)});
+            items.emplace_back(VariantMap{{"chara_id", id}, {"item_id", item}});
         }
     }
+    statuses().rewriteFromFirstChange(characters, {{"chara_id"},
+                                                   {"select_flg"},
+                                                   {"current_route_share"},
+                                                   {"current_route_a"},
+                                                   {"current_route_b"},
+                                                   {"history_route_share"},
+                                                   {"history_route_a"},
+                                                   {"history_route_b"},
+                                                   {"comp_bonus_flg"}});
+    storyItems().rewriteFromFirstChange(items, {{"chara_id"}, {"item_id"}});
 }
 
 }  // namespace

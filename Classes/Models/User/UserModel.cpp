@@ -220,9 +220,11 @@ void UserModel::loadIfStale() {
 
 void UserModel::saveStatus(const VariantMap& data) {
     updatePlayer(data, kStatusColumns);
-    Model::table(TableType::ClearStatus).rewrite(getList(data, "clear_status"), {Column::text("ending_cd")});
+    Model::table(TableType::ClearStatus)
+        .rewriteFromFirstChange(getList(data, "clear_status"), {Column::text("ending_cd")});
     Model::table(TableType::MissionList)
-        .rewrite(getList(data, "mission_list"), {{"mission_id", "mission_mst_id"}, {"mission_group_cd"}});
+        .rewriteFromFirstChange(getList(data, "mission_list"),
+                                {{"mission_id", "mission_mst_id"}, {"mission_group_cd"}});
     setStoryStatus(static_cast<StoryStatus>(getInt(data, "story_status")));
     setEndingName(getString(data, "ending_name"));
 }
