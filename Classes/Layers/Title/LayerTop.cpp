@@ -22,6 +22,9 @@ constexpr char kBackground[] = "top/top_background.png";
 constexpr char kStartButton[] = "top/top_button_start.png";
 constexpr char kHandoffButton[] = "top/top_button_handoff_data.png";
 constexpr char kAppsButton[] = "top/top_button_recommend_apps.png";
+/// How long the title shows before the pictures that a tap on start leads to are decoded, so that their decoding
+/// does not hold up its first frame. A tap sooner has them decoded as the screen changes.
+constexpr float kKeepPicturesAfterSeconds = 0.25f;
 
 /// The view's pictures decode on a worker thread while the title's request is on its way.
 void prefetchView(std::function<void()> done = {}) {
@@ -63,7 +66,9 @@ void LayerTop::updateSetting() {
     hideLoadingLayer(false, LoadingType::Simple);
     initWithView();
     // While the title waits for a tap, which leads through the loading overlay.
-    if (SceneMain* scene = getParentScene()) scene->keepSharedPictures();
+    scheduleOnce("keepSharedPictures", kKeepPicturesAfterSeconds, [this](float) {
+        if (SceneMain* scene = getParentScene()) scene->keepSharedPictures();
+    });
 
     // An unseen visit, which lets the web site know this device.
     auto* visit = BaseWebView::create(ServerAddresses::webSite() + "/", {0, 0, 1, 1});
