@@ -41,15 +41,32 @@ function(sources_in variable)
     set(${variable} ${found} PARENT_SCOPE)
 endfunction()
 
+# The imported target of a pkg-config package, in `variable`.
+function(import_package variable package)
+    string(MAKE_C_IDENTIFIER "pkg_${package}" name)
+    if(NOT TARGET PkgConfig::${name})
+        pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
+    endif()
+    set(${variable} PkgConfig::${name} PARENT_SCOPE)
+endfunction()
+
 # Lets `target`, and nothing that links it, use the given pkg-config packages.
 function(use_packages target)
     foreach(package ${ARGN})
-        string(MAKE_C_IDENTIFIER "pkg_${package}" name)
-        if(NOT TARGET PkgConfig::${name})
-            pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
-        endif()
-        target_link_libraries(${target} PRIVATE PkgConfig::${name})
+        import_package(imported ${package})
+        target_link_libraries(${target} PRIVATE ${imported})
     endforeach()
+endfunction()
+
+# Lets `target` include the headers of the given pkg-config packages, whose libraries it loads itself when it needs
+# them, so that the program does not load them as it starts.
+function(use_package_headers target)
+    foreach(package ${ARGN})
+        import_package(imported ${package})
+        target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:${imported},INTERFACE_INCLUDE_DIRECTORIES>)
+        target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:${imported},INTERFACE_COMPILE_OPTIONS>)
+    endforeach()
+    target_link_libraries(${target} PUBLIC ${CMAKE_DL_LIBS})
 endfunction()
 
 set(STANDARD_HEADERS <algorithm> <array> <atomic> <cmath> <cstdint> <functional> <map> <memory> <mutex> <optional> <set>

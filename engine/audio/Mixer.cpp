@@ -17,9 +17,61 @@ constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kEndless = -1;
 
+/// The mixer library brings some sixty more, its decoders and their own, which would slow every start of the program
+/// and take memory in a run that never plays a sound. So it is loaded as a device opens, on the thread that opens it.
+constexpr char kLibrary[] = "libSDL2_mixer-2.0.so.0";
+
+// clang-format off
+#define MIXER_CALLS(CALL)                                                                         \
+    CALL(Mix_OpenAudio) CALL(Mix_CloseAudio) CALL(Mix_Quit)                                       \
+    CALL(Mix_LoadMUS_RW) CALL(Mix_FreeMusic) CALL(Mix_PlayMusic) CALL(Mix_PauseMusic)             \
+    CALL(Mix_ResumeMusic) CALL(Mix_VolumeMusic)                                                   \
+    CALL(Mix_LoadWAV_RW) CALL(Mix_FreeChunk) CALL(Mix_GroupAvailable) CALL(Mix_AllocateChannels)  \
+    CALL(Mix_PlayChannel) CALL(Mix_HaltChannel) CALL(Mix_Pause) CALL(Mix_Resume) CALL(Mix_Volume) \
+    CALL(Mix_Playing)
+// clang-format on
+
+/// What the mixer offers, found in the library once it is loaded.
+struct Calls {
+#define DECLARE_CALL(name) decltype(&::name) name = nullptr;
+    MIXER_CALLS(DECLARE_CALL)
+#undef DECLARE_CALL
+};
+
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without a sound card, ALSA fills the terminal with complaints. The mixer brings it.
+void silenceAlsa(void* mixerLibrary) {
+    using Handler = decltype(&ignoreComplaint);
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(mixerLibrary, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(ignoreComplaint);
+}
+
+/// Loads the library on the first call, and stays loaded. Null when it, or one of its calls, is missing.
+const Calls* loadCalls() {
+    static const std::unique_ptr<const Calls> calls = []() -> std::unique_ptr<const Calls> {
+        void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!library) return nullptr;
+        auto found = std::make_unique<Calls>();
+        bool isWhole = true;
+#define FIND_CALL(name) \
+    isWhole &= (found->name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name))) != nullptr;
+        MIXER_CALLS(FIND_CALL)
+#undef FIND_CALL
+        silenceAlsa(library);
+        return isWhole ? std::move(found) : nullptr;
+    }();
+    return calls.get();
+}
+
+/// The calls, for a mixer that is open and so has loaded them.
+const Calls& mix() {
+    return *loadCalls();
+}
+
 struct Free {
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void operator()(Mix_Music* music) const { mix().Mix_FreeMusic(music); }
+    void operator()(Mix_Chunk* chunk) const { mix().Mix_FreeChunk(chunk); }
 };
 
 SDL_RWops* streamOf(const std::string& bytes) {
@@ -28,15 +80,6 @@ SDL_RWops* streamOf(const std::string& bytes) {
 
 int toLevel(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
-}
-
-void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
-
-/// On a machine without a sound card, ALSA fills the terminal with complaints.
-void silenceAlsa() {
-    using Handler = decltype(&ignoreComplaint);
-    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
-    if (setHandler) setHandler(ignoreComplaint);
 }
 
 }  // namespace
@@ -49,9 +92,14 @@ struct Mixer::Sounds {
 };
 
 std::unique_ptr<Mixer> Mixer::open() {
-    silenceAlsa();
+    const Calls* calls = loadCalls();
+    if (!calls) {
+        log("No mixer, running silent: %s cannot be loaded", kLibrary);
+        return nullptr;
+    }
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    const bool isOpen = hasDriver && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+    const bool isOpen =
+        hasDriver && calls->Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
     if (!isOpen) {
         log("No audio device, running silent: %s", SDL_GetError());
         if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -65,16 +113,16 @@ Mixer::Mixer() : sounds_(std::make_unique<Sounds>()) {}
 
 Mixer::~Mixer() {
     sounds_.reset();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix().Mix_CloseAudio();
+    mix().Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool Mixer::playMusic(std::string bytes, bool loop) {
     stopMusic();
     sounds_->musicBytes = std::move(bytes);
-    sounds_->music.reset(Mix_LoadMUS_RW(streamOf(sounds_->musicBytes), SDL_TRUE));
-    return sounds_->music && Mix_PlayMusic(sounds_->music.get(), loop ? kEndless : 1) == 0;
+    sounds_->music.reset(mix().Mix_LoadMUS_RW(streamOf(sounds_->musicBytes), SDL_TRUE));
+    return sounds_->music && mix().Mix_PlayMusic(sounds_->music.get(), loop ? kEndless : 1) == 0;
 }
 
 void Mixer::stopMusic() {
@@ -83,11 +131,11 @@ void Mixer::stopMusic() {
 }
 
 void Mixer::setMusicPaused(bool paused) {
-    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    paused ? mix().Mix_PauseMusic() : mix().Mix_ResumeMusic();
 }
 
 void Mixer::setMusicVolume(float volume) {
-    Mix_VolumeMusic(toLevel(volume));
+    mix().Mix_VolumeMusic(toLevel(volume));
 }
 
 bool Mixer::isLoaded(const std::string& name) const {
@@ -95,7 +143,7 @@ bool Mixer::isLoaded(const std::string& name) const {
 }
 
 bool Mixer::load(const std::string& name, const std::string& bytes) {
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(streamOf(bytes), SDL_TRUE);
+    Mix_Chunk* chunk = mix().Mix_LoadWAV_RW(streamOf(bytes), SDL_TRUE);
     if (chunk) sounds_->effects[name].reset(chunk);
     return chunk != nullptr;
 }
@@ -107,29 +155,29 @@ void Mixer::unloadAll() {
 int Mixer::play(const std::string& name, bool loop, float volume) {
     constexpr int kAnyGroup = -1;
     constexpr int kAskOnly = -1;
-    int channel = Mix_GroupAvailable(kAnyGroup);
+    int channel = mix().Mix_GroupAvailable(kAnyGroup);
     if (channel == kNoChannel) {
-        channel = Mix_AllocateChannels(kAskOnly);
-        Mix_AllocateChannels(channel + 1);
+        channel = mix().Mix_AllocateChannels(kAskOnly);
+        mix().Mix_AllocateChannels(channel + 1);
     }
     setVolume(channel, volume);
-    return Mix_PlayChannel(channel, sounds_->effects.at(name).get(), loop ? kEndless : 0);
+    return mix().Mix_PlayChannel(channel, sounds_->effects.at(name).get(), loop ? kEndless : 0);
 }
 
 void Mixer::stop(int channel) {
-    Mix_HaltChannel(channel);
+    mix().Mix_HaltChannel(channel);
 }
 
 void Mixer::setPaused(int channel, bool paused) {
-    paused ? Mix_Pause(channel) : Mix_Resume(channel);
+    paused ? mix().Mix_Pause(channel) : mix().Mix_Resume(channel);
 }
 
 void Mixer::setVolume(int channel, float volume) {
-    Mix_Volume(channel, toLevel(volume));
+    mix().Mix_Volume(channel, toLevel(volume));
 }
 
 bool Mixer::isPlaying(int channel) const {
-    return Mix_Playing(channel) != 0;
+    return mix().Mix_Playing(channel) != 0;
 }
 
 }  // namespace engine
