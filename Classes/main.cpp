@@ -12,6 +12,7 @@
 #include "UtilClasses/Network/ServerAddresses.h"
 #include "engine/app/Run.h"
 #include "engine/base/FileUtils.h"
+#include "engine/net/Curl.h"
 #include "platform/desktop/DesktopHost.h"
 
 namespace {
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
     mallopt(M_TRIM_THRESHOLD, kSpareHeapBytes);
     // Pictures are also unpacked on other threads, and the heap that they leave free should serve the main one.
     mallopt(M_ARENA_MAX, 1);
+    // The title's first request needs it a few tens of milliseconds from now.
+    engine::curl::loadAhead();
 
     const fs::path content = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
     engine::RunOptions options{

@@ -1,12 +1,11 @@
 #include "engine/net/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <memory>
 
 #include "engine/actions/Scheduler.h"
 #include "engine/base/BackgroundQueue.h"
+#include "engine/net/Curl.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -20,7 +19,7 @@ constexpr std::size_t kMaxBodyBytes = 32 << 20;
 /// The download thread, and the handle that keeps its connections open from one picture to the next.
 class Downloader {
 public:
-    Downloader() : curl_(curl_easy_init(), curl_easy_cleanup) {}
+    Downloader() : curl_(curl::calls().easy_init(), curl::calls().easy_cleanup) {}
     /// Cuts the transfer under way short, so that the program can end.
     ~Downloader() { isStopping_ = true; }
 
@@ -29,20 +28,20 @@ public:
     HttpResponse fetch(const std::string& url) {
         HttpResponse response{url, 0, {}};
         CURL* curl = curl_.get();
-        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTransferSeconds);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, append);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, shouldAbort);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-        if (curl_easy_perform(curl) != CURLE_OK) return {url, 0, {}};
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+        curl::calls().easy_setopt(curl, CURLOPT_URL, url.c_str());
+        curl::calls().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl::calls().easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        curl::calls().easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl::calls().easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl::calls().easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+        curl::calls().easy_setopt(curl, CURLOPT_TIMEOUT, kTransferSeconds);
+        curl::calls().easy_setopt(curl, CURLOPT_WRITEFUNCTION, append);
+        curl::calls().easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+        curl::calls().easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl::calls().easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, shouldAbort);
+        curl::calls().easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+        if (curl::calls().easy_perform(curl) != CURLE_OK) return {url, 0, {}};
+        curl::calls().easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
         return response;
     }
 

@@ -17,27 +17,28 @@ std::size_t append(char* data, std::size_t size, std::size_t count, void* sink) 
 }  // namespace
 
 CURLRaii::~CURLRaii() {
-    curl_easy_cleanup(handle_);
-    curl_slist_free_all(headers_);
+    engine::curl::calls().easy_cleanup(handle_);
+    engine::curl::calls().slist_free_all(headers_);
 }
 
 void CURLRaii::perform() {
     const VQHttpRequest& request = *response_.getHttpRequest();
-    const CURLcode result = init(request) && setMethod(request) ? curl_easy_perform(handle_) : CURLE_FAILED_INIT;
+    const CURLcode result =
+        init(request) && setMethod(request) ? engine::curl::calls().easy_perform(handle_) : CURLE_FAILED_INIT;
     long code = VQHttpResponse::kNoResponse;
     if (result == CURLE_OK) {
-        curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &code);
+        engine::curl::calls().easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &code);
         LOG("CURLのコード: %ld", code);
     } else {
         LOG("CURLの処理に失敗しました: %d", result);
-        response_.setErrorBuffer(errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(result));
+        response_.setErrorBuffer(errorBuffer_[0] ? errorBuffer_ : engine::curl::calls().easy_strerror(result));
     }
     response_.setResponseCode(code);
     response_.setSucceed(code >= 200 && code <= 299);
 }
 
 bool CURLRaii::init(const VQHttpRequest& request) {
-    for (const auto& line : request.getHeaders()) headers_ = curl_slist_append(headers_, line.c_str());
+    for (const auto& line : request.getHeaders()) headers_ = engine::curl::calls().slist_append(headers_, line.c_str());
     // Addresses come from the server's answers too, and must not reach local files or other protocols.
     return handle_ && setOption(CURLOPT_ERRORBUFFER, errorBuffer_) && setOption(CURLOPT_PROTOCOLS_STR, "http,https") &&
            setOption(CURLOPT_TIMEOUT, long{VQHttpClient::getTimeoutForRead()}) &&

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include "UtilClasses/Network/VQHttpResponse.h"
+#include "engine/net/Curl.h"
 
 /// One transfer on a libcurl handle of its own. Only the transport includes this.
 class CURLRaii {
@@ -21,7 +20,7 @@ public:
 private:
     template <class Value>
     bool setOption(CURLoption option, Value value) {
-        return curl_easy_setopt(handle_, option, value) == CURLE_OK;
+        return engine::curl::calls().easy_setopt(handle_, option, value) == CURLE_OK;
     }
     bool init(const VQHttpRequest& request);
     bool setMethod(const VQHttpRequest& request);
@@ -29,7 +28,7 @@ private:
 
     VQHttpResponse& response_;
     Progress progress_;
-    CURL* handle_ = curl_easy_init();
+    CURL* handle_ = engine::curl::calls().easy_init();
     curl_slist* headers_ = nullptr;
     char errorBuffer_[CURL_ERROR_SIZE] = {};
 };

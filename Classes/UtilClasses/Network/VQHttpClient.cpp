@@ -18,7 +18,6 @@ void VQHttpClient::send(VQHttpRequest* request) {
     if (!request) return;
     const std::lock_guard lock(queueMutex_);
     if (!thread_.joinable() && !quit_) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
         thread_ = std::thread(&VQHttpClient::networkThread, this);
         // A transfer must not go on while the process takes its libraries down.
         std::atexit([] { getInstance()->stopThread(); });
