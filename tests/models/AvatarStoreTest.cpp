@@ -51,6 +51,16 @@ TEST_F(AvatarStoreTest, AnAnswerSetsWhatIsOwnedWornAndWhoIsThePartner) {
     EXPECT_EQ(Avatars::getAvatarItemStatus(3), Avatars::ItemStatus::Owned);
     EXPECT_EQ(Avatars::getAvatarItemStatus(4), Avatars::ItemStatus::NotOwned);
 
+    // The dress taken off and the set put on, in the middle of the list, and the unlisted piece gone.
+    answer("avatar", R"({"selected_chara": 4, "have_avatar_list": [
+        {"item_mst_id": 2, "item_date": 30, "count_flg": 1, "avatar_type": 2},
+        {"item_mst_id": 1, "item_date": 10, "count_flg": 1, "equip_flg": 1, "avatar_type": 2},
+        {"item_mst_id": 5, "item_date": 40, "count_flg": 1, "equip_flg": 1, "avatar_type": 1}]})");
+    EXPECT_THAT(owned(), ElementsAre(1, 2));
+    EXPECT_EQ(Avatars::getAvatarItemStatus(1), Avatars::ItemStatus::Worn);
+    EXPECT_EQ(Avatars::getAvatarItemStatus(2), Avatars::ItemStatus::Owned);
+    EXPECT_EQ(Avatars::getAvatarItemStatus(3), Avatars::ItemStatus::NotOwned);
+
     state->setCurrentPrince(7);
     EXPECT_EQ(state->getCurrentPrince(), 7);
     answer("avatar", R"({"selected_chara": 1, "have_avatar_list": []})");

@@ -11,7 +11,7 @@ using TableTest = ModelTest;
 
 constexpr char kDatabase[] = "table_test.db";
 
-TEST_F(TableTest, ARewriteFromTheFirstChangeLeavesWhatARewriteWouldAndKeepsTheRowsBeforeIt) {
+TEST_F(TableTest, ARewriteFromTheFirstChangeOrRowByRowLeavesWhatARewriteWouldAndKeepsTheRowsItNeedNotWrite) {
     const Columns columns = {{"id"}, Column::text("name"), Column::fixed("kind", -1)};
     const Table table(kDatabase, "Owned");
     const auto contents = [] {
@@ -25,37 +25,55 @@ TEST_F(TableTest, ARewriteFromTheFirstChangeLeavesWhatARewriteWouldAndKeepsTheRo
         return std::ranges::is_partitioned(rows,
                                            [](const Variant& row) { return !getValue(row.asMap(), "mark").isNull(); });
     };
+    const auto changes = [] {
+        return getInt(DBHelper::executeSQL(kDatabase, "select total_changes() as n").front().asMap(), "n");
+    };
     struct Case {
         const char* what;
         const char* before;
         const char* after;
         int kept;
+        /// Rows inserted, updated or deleted.
+        int writtenRowByRow;
     } cases[] = {
-        {"the same again", R"([{"id": 1, "name": "a"}, {"id": 2}])", R"([{"id": 1, "name": "a"}, {"id": 2}])", 2},
-        {"one more at the end", R"([{"id": 1}, {"id": 2}])", R"([{"id": 1}, {"id": 2}, {"id": 3}])", 2},
+        {"the same again", R"([{"id": 1, "name": "a"}, {"id": 2}])", R"([{"id": 1, "name": "a"}, {"id": 2}])", 2, 0},
+        {"one more at the end", R"([{"id": 1}, {"id": 2}])", R"([{"id": 1}, {"id": 2}, {"id": 3}])", 2, 1},
         {"one changed in the middle", R"([{"id": 1}, {"id": 2}, {"id": 3}])",
-         R"([{"id": 1}, {"id": 2, "name": "b"}, {"id": 3}])", 1},
-        {"one more at the start", R"([{"id": 1}, {"id": 2}])", R"([{"id": 0}, {"id": 1}, {"id": 2}])", 0},
-        {"the last one gone", R"([{"id": 1}, {"id": 2}, {"id": 3}])", R"([{"id": 1}, {"id": 2}])", 2},
-        {"the same twice over", R"([{"id": 1}, {"id": 1}])", R"([{"id": 1}, {"id": 1}, {"id": 1}])", 2},
-        {"all gone", R"([{"id": 1}])", "[]", 0},
-        {"into an empty table", "[]", R"([{"id": 1}])", 0},
-        {"entries that are not maps", R"([{"id": 1}, {"id": 2}])", R"([7, {"id": 1}, null, {"id": 2}, {"id": 3}])", 2},
+         R"([{"id": 1}, {"id": 2, "name": "b"}, {"id": 3}])", 1, 1},
+        {"one more at the start", R"([{"id": 1}, {"id": 2}])", R"([{"id": 0}, {"id": 1}, {"id": 2}])", 0, 3},
+        {"one gone from the middle", R"([{"id": 1}, {"id": 2}, {"id": 3}])", R"([{"id": 1}, {"id": 3}])", 1, 2},
+        {"the last one gone", R"([{"id": 1}, {"id": 2}, {"id": 3}])", R"([{"id": 1}, {"id": 2}])", 2, 1},
+        {"the same twice over", R"([{"id": 1}, {"id": 1}])", R"([{"id": 1}, {"id": 1}, {"id": 1}])", 2, 1},
+        {"all gone", R"([{"id": 1}])", "[]", 0, 1},
+        {"into an empty table", "[]", R"([{"id": 1}])", 0, 1},
+        {"entries that are not maps", R"([{"id": 1}, {"id": 2}])", R"([7, {"id": 1}, null, {"id": 2}, {"id": 3}])", 2,
+         1},
+        {"two changed apart", R"([{"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}])",
+         R"([{"id": 1, "name": "a"}, {"id": 2}, {"id": 3, "name": "c"}, {"id": 4}])", 0, 2},
+    };
+    const auto fill = [&](const char* entries) {
+        DBHelper::executeSQL(kDatabase, "drop table if exists Owned");
+        DBHelper::executeSQL(kDatabase, "create table Owned(id INT, name TEXT, kind INT, mark INT)");
+        table.rewrite(json(entries).asList(), columns);
+        // A column that is not written: the rows that were not written again keep their mark.
+        DBHelper::executeSQL(kDatabase, "update Owned set mark = 1");
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DBHelper::executeSQL(kDatabase, "drop table if exists Owned");
-        DBHelper::executeSQL(kDatabase, "create table Owned(id INT, name TEXT, kind INT, mark INT)");
-        table.rewrite(json(c.after).asList(), columns);
+        fill(c.after);
         const Variant rewritten = contents();
 
-        table.rewrite(json(c.before).asList(), columns);
-        // A column that is not written: the rows that were not written again keep their mark.
-        DBHelper::executeSQL(kDatabase, "update Owned set mark = 1");
+        fill(c.before);
         table.rewriteFromFirstChange(json(c.after).asList(), columns);
         EXPECT_EQ(contents(), rewritten);
         EXPECT_EQ(marked(), c.kept);
         EXPECT_TRUE(markedFirst());
+
+        fill(c.before);
+        const int before = changes();
+        table.rewriteRowByRow(json(c.after).asList(), columns);
+        EXPECT_EQ(contents(), rewritten);
+        EXPECT_EQ(changes() - before, c.writtenRowByRow);
     }
 }
 
@@ -87,6 +105,9 @@ TEST_F(TableTest,
          [&] { table.rewriteFromFirstChange(json(R"([{"id": 1}])").asList(), columns); }, true},
         {"a rewrite from the first change that changes nothing",
          [&] { table.rewriteFromFirstChange(json(R"([{"id": 1}])").asList(), columns); }, false},
+        {"a rewrite row by row that changes nothing",
+         [&] { table.rewriteRowByRow(json(R"([{"id": 1}])").asList(), columns); }, false},
+        {"a rewrite row by row", [&] { table.rewriteRowByRow(json(R"([{"id": 4}])").asList(), columns); }, true},
         {"an insert of nothing", [&] { table.insertAll({}, columns); }, false},
         {"an update",
          [&] {

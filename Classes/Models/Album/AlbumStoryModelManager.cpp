@@ -11,7 +11,8 @@ Table ownedStories() {
 
 void saveSpecialStory(const VariantMap& data) {
     if (!data.empty())
-        ownedStories().rewrite(getList(data, "story_list"), {{"special_story_id", "special_story_mst_id"}});
+        ownedStories().rewriteFromFirstChange(getList(data, "story_list"),
+                                              {{"special_story_id", "special_story_mst_id"}});
 }
 
 int countUnseen(const RefList<AlbumStoryModel>& stories) {

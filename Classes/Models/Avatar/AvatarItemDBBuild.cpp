@@ -173,6 +173,6 @@ bool AvatarItemDBHelper::isLatestAvatarItemTable() {
 
 void AvatarItemDBHelper::updateTBOwnedItem(const VariantList& haveAvatarList) {
     // Without a database there is nowhere to put them. The start-up load builds one, and then asks again.
-    // Most answers repeat the list, or add to its end, so only what changed is written.
-    if (isBuilt()) Table(kDatabase, kOwnedItems.name).rewriteFromFirstChange(haveAvatarList, kOwnedItemsInAnswer);
+    // Most answers repeat the list, add to its end or change what is worn, so only the rows that changed are written.
+    if (isBuilt()) Table(kDatabase, kOwnedItems.name).rewriteRowByRow(haveAvatarList, kOwnedItemsInAnswer);
 }

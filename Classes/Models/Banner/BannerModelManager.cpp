@@ -16,7 +16,8 @@ Table liveBanners() {
 }
 
 void saveBannerList(const VariantMap& data) {
-    liveBanners().rewrite(getList(data, "banner_list"), {{"banner_id"}, Column::text("url"), {"start"}, {"end"}});
+    liveBanners().rewriteFromFirstChange(getList(data, "banner_list"),
+                                         {{"banner_id"}, Column::text("url"), {"start"}, {"end"}});
 }
 
 }  // namespace

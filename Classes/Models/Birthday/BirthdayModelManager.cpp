@@ -15,20 +15,25 @@ Table contentStates() {
 }
 
 void saveBirthdaySaleList(const VariantMap& data) {
-    setStates().remove();
-    contentStates().remove();
+    // Each shop visit asks again, and the answer mostly repeats the last one: flat lists, so that only what changed
+    // is written.
+    VariantList sets;
+    VariantList contents;
     for (const Variant& sale : getList(data, "birthdaysale_list")) {
-        const VariantList& sets = getList(sale.asMap(), "birthdaysale_item_list");
-        setStates().insertAll(
-            sets,
-            {Column::fixed("birthday_sale_id", getInt(sale.asMap(), "birthdaysale_id")), {"item_id"}, {"status"}});
-        for (const Variant& set : sets) {
-            contentStates().insertAll(getList(set.asMap(), "birthdaysale_item_detail_list"),
-                                      {{"birthday_sale_item_detail_id", "birthdaysale_item_detail_id"},
-                                       {"present_status"},
-                                       {"birthday_card_status", "birthdaycard_status"}});
+        const int saleId = getInt(sale.asMap(), "birthdaysale_id");
+        for (const Variant& set : getList(sale.asMap(), "birthdaysale_item_list")) {
+            if (!set.isMap()) continue;
+            const VariantMap& entry = set.asMap();
+            sets.emplace_back(VariantMap{{"birthday_sale_id", saleId},
+                                         {"item_id", getInt(entry, "item_id")},
+                                         {"status", getInt(entry, "status")}});
+            std::ranges::copy(getList(entry, "birthdaysale_item_detail_list"), std::back_inserter(contents));
         }
     }
+    setStates().rewriteRowByRow(sets, {{"birthday_sale_id"}, {"item_id"}, {"status"}});
+    contentStates().rewriteRowByRow(contents, {{"birthday_sale_item_detail_id", "birthdaysale_item_detail_id"},
+                                               {"present_status"},
+                                               {"birthday_card_status", "birthdaycard_status"}});
 }
 
 void updateSet(BirthdayItemModel& set, const VariantMap& state) {

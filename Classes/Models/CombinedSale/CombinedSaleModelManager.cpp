@@ -31,14 +31,14 @@ void saveCombinedSaleList(const VariantMap& data) {
             sets.emplace_back(std::move(entry));
         }
     }
-    setStates().rewriteFromFirstChange(sets, {{"combined_sale_id", "combinedsale_id"},
-                                              {"item_id"},
-                                              {"status"},
-                                              {"start"},
-                                              {"end"},
-                                              {"appeal_start"},
-                                              {"appeal_end"},
-                                              Column::text("appeal_file")});
+    setStates().rewriteRowByRow(sets, {{"combined_sale_id", "combinedsale_id"},
+                                       {"item_id"},
+                                       {"status"},
+                                       {"start"},
+                                       {"end"},
+                                       {"appeal_start"},
+                                       {"appeal_end"},
+                                       Column::text("appeal_file")});
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ Table ownedItems() {
 }
 
 void saveItem(const VariantMap& data) {
-    ownedItems().rewrite(getList(data, "item_list"), {{"item_id", "item_mst_id"}, {"item_count"}});
+    ownedItems().rewriteFromFirstChange(getList(data, "item_list"), {{"item_id", "item_mst_id"}, {"item_count"}});
 }
 
 void saveUseItem(const VariantMap& data) {

@@ -14,11 +14,11 @@ Table letterPresents() {
 }
 
 void saveLetter(const VariantMap& data) {
-    letters().rewrite(getList(data, "letter_list"), {{"letter_id", "letter_mst_id"},
-                                                     {"user_letter_id"},
-                                                     {"read_flg"},
-                                                     {"not_receive_present_flg", "get_present_flg"},
-                                                     {"receipt_date"}});
+    letters().rewriteRowByRow(getList(data, "letter_list"), {{"letter_id", "letter_mst_id"},
+                                                             {"user_letter_id"},
+                                                             {"read_flg"},
+                                                             {"not_receive_present_flg", "get_present_flg"},
+                                                             {"receipt_date"}});
 }
 
 void saveLetterPresent(const VariantMap& data) {

@@ -15,10 +15,10 @@ Table history() {
 
 void saveGetPresent(const VariantMap& data) {
     const Column arrival("receive_date", "add_present_time");
-    box().rewrite(getList(data, "present_list"),
-                  {{"user_present_id"}, {"present_id"}, {"receive_limit", "accept_limit"}, arrival});
-    history().rewrite(getList(data, "present_history"),
-                      {{"present_id"}, {"get_item_date", "get_present_time"}, arrival});
+    box().rewriteFromFirstChange(getList(data, "present_list"),
+                                 {{"user_present_id"}, {"present_id"}, {"receive_limit", "accept_limit"}, arrival});
+    history().rewriteFromFirstChange(getList(data, "present_history"),
+                                     {{"present_id"}, {"get_item_date", "get_present_time"}, arrival});
     ModelListener::tellMenuCountChanged();
 }
 

@@ -38,6 +38,12 @@ VariantList valuesOf(const Columns& columns, const VariantMap& entry) {
     return values;
 }
 
+/// Whether a stored row holds what `entry` would write into it.
+bool isStored(const Columns& columns, const VariantMap& row, const VariantMap& entry) {
+    return std::ranges::all_of(
+        columns, [&](const Column& column) { return getValue(row, column.name()) == column.valueFrom(entry); });
+}
+
 }  // namespace
 
 Column Column::text(const char* name, const char* key) {
@@ -85,21 +91,29 @@ void Table::rewrite(const VariantList& entries, const Columns& columns) const {
 }
 
 void Table::rewriteFromFirstChange(const VariantList& entries, const Columns& columns) const {
+    rewriteLeaving(entries, columns, false);
+}
+
+void Table::rewriteRowByRow(const VariantList& entries, const Columns& columns) const {
+    rewriteLeaving(entries, columns, true);
+}
+
+void Table::rewriteLeaving(const VariantList& entries, const Columns& columns, bool updatesRows) const {
     const DBHelper::Transaction transaction(database_);
     const VariantList stored = DBHelper::executeSQL(
         database_, "select rowid as [rowid_], " + listOf(columns, "[%s]") + " from " + name_ + " order by rowid");
-    const auto isStored = [&columns](const VariantMap& row, const VariantMap& entry) {
-        return std::ranges::all_of(
-            columns, [&](const Column& column) { return getValue(row, column.name()) == column.valueFrom(entry); });
-    };
-    std::size_t kept = 0;
+    std::size_t row = 0;
     auto entry = entries.begin();
-    for (; entry != entries.end() && kept < stored.size(); ++entry) {
+    for (; entry != entries.end() && row < stored.size(); ++entry) {
         if (!entry->isMap()) continue;
-        if (!isStored(stored[kept].asMap(), entry->asMap())) break;
-        ++kept;
+        const VariantMap& values = stored[row].asMap();
+        if (!isStored(columns, values, entry->asMap())) {
+            if (!updatesRows) break;
+            update(entry->asMap(), columns, "where rowid = ?", {getValue(values, "rowid_")});
+        }
+        ++row;
     }
-    if (kept < stored.size()) remove("where rowid >= ?", {getValue(stored[kept].asMap(), "rowid_")});
+    if (row < stored.size()) remove("where rowid >= ?", {getValue(stored[row].asMap(), "rowid_")});
     insertAll(VariantList(entry, entries.end()), columns);
 }
 

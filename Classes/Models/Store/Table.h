@@ -45,6 +45,10 @@ public:
     /// Leaves the rows that `rewrite` would, in the same order, but writes only from the first row that differs from
     /// its entry: an answer that repeats or extends the last one writes little.
     void rewriteFromFirstChange(const VariantList& entries, const Columns& columns) const;
+    /// Leaves the rows that `rewrite` would, in the same order, writing only the rows that differ from their entries,
+    /// each where it lies: an answer that changes one row in the middle writes that row alone. Only for a table
+    /// without a unique column, where a row may take a value that a later one still holds.
+    void rewriteRowByRow(const VariantList& entries, const Columns& columns) const;
     void update(const VariantMap& entry, const Columns& columns, const std::string& clause = {},
                 const VariantList& parameters = {}) const;
     void remove(const std::string& clause = {}, const VariantList& parameters = {}) const;
@@ -56,6 +60,9 @@ public:
     static void databaseReplaced(const std::string& database);
 
 private:
+    /// Keeps the rows that hold their entries' values and writes the first that does not, then either goes on to the
+    /// next (`updatesRows`) or writes all the rest.
+    void rewriteLeaving(const VariantList& entries, const Columns& columns, bool updatesRows) const;
     void changed() const;
 
     std::string database_;
