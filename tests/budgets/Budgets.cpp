@@ -162,7 +162,7 @@ enum class Start {
 struct Elsewhere {
     Waiting waiting;
     Start start = Start::MyPage;
-    /// Merged into the account before the launch, or the arguments of the console's `open`.
+    /// Merged into the account before the launch or on the way from My Page, or the arguments of the console's `open`.
     Json data = Json::object();
     /// What shows once the screen waits for the player, as the tap button at the end of a production.
     const char* ready = nullptr;
@@ -171,6 +171,8 @@ struct Elsewhere {
 };
 
 constexpr char kTapOn[] = "common_button_tap", kOk[] = "common_button_ok";
+/// Pieces of the first gacha: a plain heart, and the rare one whose present the result shows on a tilting gift.
+constexpr int kPlainHeart = 10102, kPresentHeart = 10106;
 /// The buttons that close what a screen announces: a picture, or a caption.
 constexpr const char* kOks[] = {kOk, "OK"};
 const std::vector<const char*> kToStory = {"mypage_button_story_"};
@@ -234,14 +236,20 @@ const Elsewhere kElsewhere[] = {
     {{"event other items", {}, Screen::RoomEventOtherItems}, Start::Console},
     {{"notices", {}, Screen::Information}, Start::Console},
     {{"event status", {}, Screen::ScenarioEventStatus}, Start::Console, {{"scenario_event_id", 1}}},
+    // Drawn as queued: a plain heart first, then, drawn again from its result, the rare one that brings a present.
     {{"a gacha draw's production",
       {"mypage_button_gacha", "gacha_101", "gacha_button_play"},
       Screen::GachaProduction,
       kTapPulses},
      Start::MyPage,
-     {},
+     {{"gacha", {{"queued", {kPlainHeart, kPresentHeart}}}}},
      kTapOn},
     {{"what a gacha draw gave", {kTapOn}, Screen::GachaResult}, Start::Here},
+    {{"what a gacha draw gave, a rare present",
+      {"gacha_button_play.png", kTapOn},
+      Screen::GachaResult,
+      "its gift tilts"},
+     Start::Here},
     {{"hand-over settings",
       {"navigation_button_menu", "menu_settings", "ヘルプ", "drag 320 750 320 300 0.3", "データの引き継ぎ"},
       Screen::HandoffSettingTop}},
@@ -578,7 +586,10 @@ int Meter::reach(const Waiting& waiting) {
 void Meter::arrive(const Elsewhere& elsewhere) {
     const Waiting& waiting = elsewhere.waiting;
     switch (elsewhere.start) {
-        case Start::MyPage: backToMyPage(waiting.name); break;
+        case Start::MyPage:
+            backToMyPage(waiting.name);
+            if (!elsewhere.data.empty()) server_.patch(elsewhere.data);
+            break;
         case Start::Launch:
             player_.kill();
             server_.patch(elsewhere.data);
