@@ -6,6 +6,7 @@
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Message/OtherMessageCell.h"
+#include "Layers/Shell/SceneMain.h"
 #include "Models/Message/MessageModelManager.h"
 #include "Models/ModelManager.h"
 #include "UtilClasses/FontUtils.h"
@@ -23,6 +24,7 @@ constexpr int kSharedTag = 0, kOthersTag = 1;
 constexpr int kOthersTab = 0, kSharedTab = 1;
 constexpr float kTabsHeight = 130;
 constexpr float kRowGap = 10;
+constexpr char kBuildTimer[] = "build";
 
 MessageModelManager* store() {
     return ModelManager::getInstance()->getMessageModelManager();
@@ -51,7 +53,7 @@ void LayerOthersMessageHistory::requestMessages() {
     // otherwise hold every touch.
     const auto built = [this] {
         hideLoadingLayer(true, LoadingType::Normal);
-        initWithView();
+        showMessages();
     };
     send({Request::getRequestParam("friendMessageOthers", code), Request::getRequestParam("friendMessageMe", code)},
          {.done = built,
@@ -61,46 +63,80 @@ void LayerOthersMessageHistory::requestMessages() {
           .delegate = this});
 }
 
-void LayerOthersMessageHistory::initWithView() {
+void LayerOthersMessageHistory::showMessages() {
+    othersList_ = store()->getMessageModelsByType(DisplayType::Friend);
+    sharedList_ = store()->getMessageModelsByType(DisplayType::TwoPeople);
+    std::vector<ViewPart> parts = viewParts();
+    // Behind the change's overlay nothing shows yet. The view is then built a part a frame, each out of sight while
+    // its text is rasterised on a worker, so that no frame both stores the messages and builds their rows.
+    const SceneMain* scene = getParentScene();
+    if (scene && scene->isChanging()) return buildInTurn(std::move(parts));
+    for (const ViewPart& part : parts) part.build();
+}
+
+void LayerOthersMessageHistory::buildInTurn(std::vector<ViewPart> parts) {
+    if (parts.empty()) return;
+    scheduleOnce(kBuildTimer, 0, [this, parts = std::move(parts)](float) mutable {
+        const ViewPart part = std::move(parts.front());
+        parts.erase(parts.begin());
+        buildOutOfSight(part.parent(), part.build);
+        // The next part is built after the frame that shows this one.
+        scheduleOnce(kBuildTimer, 0, [this, parts = std::move(parts)](float) { buildInTurn(parts); });
+    });
+}
+
+std::vector<LayerOthersMessageHistory::ViewPart> LayerOthersMessageHistory::viewParts() {
     const Rect& content = getContentRect();
     screenSize_ = {OtherMessageCell::kWidth, content.size.height};
-    othersList_ = store()->getMessageModelsByType(DisplayType::Friend);
+    const auto screen = [this] { return static_cast<Node*>(this); };
     if (isSingleList_) {
-        if (othersList_.empty()) {
-            place(this, makeEmptyNotice("メッセージ履歴がありません"), content.center());
-        } else {
-            othersTable_ = makeTable(ListType::Others, screenSize_);
-            place(this, othersTable_, content.origin, anchor::kBottomLeft);
-        }
-        startEnterAnimations();
-        return;
+        return {{screen, [this, content] {
+                     if (othersList_.empty()) {
+                         place(this, makeEmptyNotice("メッセージ履歴がありません"), content.center());
+                     } else {
+                         othersTable_ = makeTable(ListType::Others, screenSize_);
+                         place(this, othersTable_, content.origin, anchor::kBottomLeft);
+                     }
+                     startEnterAnimations();
+                 }}};
     }
 
-    addTabButtons();
     const Size listSize{OtherMessageCell::kWidth, content.size.height - kTabsHeight};
-    tabView_ = TabViewLayer::create();
-    tabView_->setContentSize(listSize);
-    tabView_->setIsEnableToScroll(false);
-    place(this, tabView_, content.origin, anchor::kBottomLeft);
-    const auto addTab = [this, listSize](int index, KRTTableView* table, const char* emptyText) {
-        auto* tab = engine::make<Node>();
-        tab->setContentSize(listSize);
-        tab->setTag(index);
-        tab->setPosition(listSize.width * static_cast<float>(index), 0);
-        if (table) {
-            place(tab, table, {}, anchor::kBottomLeft);
-        } else {
-            place(tab, makeEmptyNotice(emptyText), listSize.center());
+    const auto addTabs = [this, content, listSize] {
+        addTabButtons();
+        tabView_ = TabViewLayer::create();
+        tabView_->setContentSize(listSize);
+        tabView_->setIsEnableToScroll(false);
+        place(this, tabView_, content.origin, anchor::kBottomLeft);
+        for (const int index : {kOthersTab, kSharedTab}) {
+            auto* tab = engine::make<Node>();
+            tab->setContentSize(listSize);
+            tab->setTag(index);
+            tab->setPosition(listSize.width * static_cast<float>(index), 0);
+            tabView_->addTab(tab);
         }
-        tabView_->addTab(tab);
+        tabView_->goToTabWithoutAnimation(kOthersTab);
     };
-    if (!othersList_.empty()) othersTable_ = makeTable(ListType::Others, listSize);
-    addTab(kOthersTab, othersTable_, "メッセージ履歴がありません");
-    sharedList_ = store()->getMessageModelsByType(DisplayType::TwoPeople);
-    if (!sharedList_.empty()) sharedTable_ = makeTable(ListType::Shared, listSize);
-    addTab(kSharedTab, sharedTable_, "フレンドとのメッセージ履歴がありません");
-    tabView_->goToTabWithoutAnimation(kOthersTab);
-    startEnterAnimations();
+    const auto tab = [this](int index) {
+        return [this, index] { return tabView_ ? tabView_->getTab(index) : nullptr; };
+    };
+    const auto fill = [this, listSize](int index, ListType type, const char* emptyText) {
+        return [this, listSize, index, type, emptyText] {
+            Node* tab = tabView_ ? tabView_->getTab(index) : nullptr;
+            if (!tab) return;
+            KRTTableView*& table = type == ListType::Others ? othersTable_ : sharedTable_;
+            if (listOf(type).empty()) {
+                place(tab, makeEmptyNotice(emptyText), listSize.center());
+                return;
+            }
+            table = makeTable(type, listSize);
+            place(tab, table, {}, anchor::kBottomLeft);
+            table->startEnterAnimation();
+        };
+    };
+    return {{screen, addTabs},
+            {tab(kOthersTab), fill(kOthersTab, ListType::Others, "メッセージ履歴がありません")},
+            {tab(kSharedTab), fill(kSharedTab, ListType::Shared, "フレンドとのメッセージ履歴がありません")}};
 }
 
 void LayerOthersMessageHistory::addTabButtons() {
@@ -155,7 +191,11 @@ void LayerOthersMessageHistory::startEnterAnimations() {
 }
 
 RefList<MessageModel>& LayerOthersMessageHistory::listOf(const engine::TableView* table) {
-    return table && table->getTag() == kSharedTag ? sharedList_ : othersList_;
+    return listOf(table && table->getTag() == kSharedTag ? ListType::Shared : ListType::Others);
+}
+
+RefList<MessageModel>& LayerOthersMessageHistory::listOf(messageListType type) {
+    return type == ListType::Shared ? sharedList_ : othersList_;
 }
 
 int LayerOthersMessageHistory::numberOfCellsInTableView(engine::TableView* table) {

@@ -41,8 +41,17 @@ public:
     void refreshData(messageListType type);
 
 private:
+    /// A part of the view, built under its parent.
+    struct ViewPart {
+        std::function<Node*()> parent;
+        std::function<void()> build;
+    };
+
     void requestMessages();
-    void initWithView();
+    /// Builds the view of the messages stored, at once or, while the screen cannot show yet, a part a frame.
+    void showMessages();
+    std::vector<ViewPart> viewParts();
+    void buildInTurn(std::vector<ViewPart> parts);
     void addTabButtons();
     void didTapSileToAll();
     void didTapSileToFriendOnly();
@@ -50,6 +59,7 @@ private:
     void showTab(messageListType type, int tab);
     Node* makeEmptyNotice(const char* text);
     RefList<MessageModel>& listOf(const engine::TableView* table);
+    RefList<MessageModel>& listOf(messageListType type);
     KRTTableView* makeTable(messageListType type, Size size);
     void startEnterAnimations();
 

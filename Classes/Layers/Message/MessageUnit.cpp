@@ -28,7 +28,6 @@ constexpr float kNewMarkTurn = -3;
 constexpr char kAvatarBackground[] = "common/background/common_background_avatar_icon.png";
 constexpr char kCheckOff[] = "common/button/check_button/common_button_check_off.png";
 constexpr char kCheckOn[] = "common/button/check_button/common_button_check_on.png";
-constexpr char kStockAvatar[] = "message/message_icon_avatar.png";
 constexpr int kBulkLabel = 1;
 
 }  // namespace

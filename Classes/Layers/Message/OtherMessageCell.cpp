@@ -32,7 +32,7 @@ OtherMessageCell* OtherMessageCell::createWithMessageModel(MessageModel* message
 
 std::vector<std::string> OtherMessageCell::pictures() {
     return {kNewMark,    kDustBox,       kFriendMark,  kPartition, kReplyMark,
-            kOwnBalloon, kOthersBalloon, kBalloonTail, kBulkPlate};
+            kOwnBalloon, kOthersBalloon, kBalloonTail, kBulkPlate, kStockAvatar};
 }
 
 bool OtherMessageCell::initWithMessageModel(MessageModel* message, const Rect& visibleRect, int rowIndex,

@@ -85,24 +85,34 @@ void BaseLayerMain::prefetchPictures(std::vector<std::string> paths, std::functi
 }
 
 void BaseLayerMain::buildOutOfSight(const std::function<void()>& build, LoadingType overlay) {
-    const std::unordered_set<const Node*> before = [this] {
+    // Only what the build added and means to show; the background and the rest of the screen stay as they were.
+    showInNextFrame(engine::Director::getInstance()->getFrameCount(), hideWhatIsBuilt(*this, build), overlay);
+}
+
+void BaseLayerMain::buildOutOfSight(Node* parent, const std::function<void()>& build) {
+    if (!parent) return build();
+    showInNextFrame(engine::Director::getInstance()->getFrameCount(), hideWhatIsBuilt(*parent, build), std::nullopt);
+}
+
+std::vector<WeakPtr<engine::Node>> BaseLayerMain::hideWhatIsBuilt(Node& parent, const std::function<void()>& build) {
+    const std::unordered_set<const Node*> before = [&parent] {
         std::unordered_set<const Node*> children;
-        for (const RefPtr<Node>& child : getChildren()) children.insert(child.get());
+        for (const RefPtr<Node>& child : parent.getChildren()) children.insert(child.get());
         return children;
     }();
     build();
-    // Only what the build added and means to show; the background and the rest of the screen stay as they were.
     std::vector<WeakPtr<Node>> added;
-    for (const RefPtr<Node>& child : getChildren()) {
+    for (const RefPtr<Node>& child : parent.getChildren()) {
         if (before.contains(child.get()) || !child->isVisible()) continue;
         engine::Label::prepareGlyphsUnder(*child);
         child->setVisible(false);
         added.emplace_back(child.get());
     }
-    showInNextFrame(engine::Director::getInstance()->getFrameCount(), std::move(added), overlay);
+    return added;
 }
 
-void BaseLayerMain::showInNextFrame(std::uint64_t built, std::vector<WeakPtr<Node>> added, LoadingType overlay) {
+void BaseLayerMain::showInNextFrame(std::uint64_t built, std::vector<WeakPtr<Node>> added,
+                                    std::optional<LoadingType> overlay) {
     // Posted from a timer, it would run before this frame is drawn.
     engine::Director::getInstance()->getScheduler()->post(
         engine::guarded(this, [this, built, added = std::move(added), overlay] {
@@ -111,7 +121,7 @@ void BaseLayerMain::showInNextFrame(std::uint64_t built, std::vector<WeakPtr<Nod
             for (const WeakPtr<Node>& child : added) {
                 if (Node* shown = child.get()) shown->setVisible(true);
             }
-            hideLoadingLayer(false, overlay);
+            if (overlay) hideLoadingLayer(false, *overlay);
         }));
 }
 

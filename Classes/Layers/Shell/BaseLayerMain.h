@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "BaseClasses/BaseLayer.h"
 #include "Layers/Shell/FrameControls.h"
@@ -58,6 +59,9 @@ public:
     /// it added, taking the overlay away, in the next frame. The glyphs of the view's text are rasterised on a worker
     /// meanwhile, so that no frame both builds a screen and rasterises its text.
     void buildOutOfSight(const std::function<void()>& build, LoadingType overlay);
+    /// The same for a part of the view that cannot show yet, with no overlay: what `build` adds under `parent` shows
+    /// in the next frame.
+    void buildOutOfSight(Node* parent, const std::function<void()>& build);
 
     // Around a change of screen; `incoming` is false on the screen that leaves. An animated change calls the first two
     // hooks, any other change only the third.
@@ -115,7 +119,9 @@ private:
     static void setCascadeOpacity(Node* node, std::uint8_t opacity);
     LayerLoading* overlay(LoadingType type) const { return overlays_[static_cast<int>(type)]; }
     void removeOverlay(LoadingType type);
-    void showInNextFrame(std::uint64_t built, std::vector<WeakPtr<Node>> added, LoadingType overlay);
+    /// Runs `build`, and hides what it added under `parent` and means to show, having its glyphs rasterised ahead.
+    static std::vector<WeakPtr<Node>> hideWhatIsBuilt(Node& parent, const std::function<void()>& build);
+    void showInNextFrame(std::uint64_t built, std::vector<WeakPtr<Node>> added, std::optional<LoadingType> overlay);
 
     WeakPtr<SceneMain> parentScene_;
     LayerType layerType_ = LayerType::Title;
