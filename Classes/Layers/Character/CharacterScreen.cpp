@@ -16,11 +16,6 @@ void CharacterScreen::transitionLayerAnimationWillStart(bool incoming) {
     if (!guide_ && canGuide() && !UserConfig::getInstance()->getFirstAccess(guideType_)) showGuide();
 }
 
-std::vector<std::string> CharacterScreen::guidePicturesAtOpen(UserConfig::TutorialFirstAccessType type) {
-    if (UserConfig::getInstance()->getFirstAccess(type)) return {};
-    return TutorialBaseLayer::picturesOf(type);
-}
-
 void CharacterScreen::didFinishTransitionLayer(bool incoming) {
     if (incoming) setTitleBar(kTitle, getLayersStackCount() > 1);
 }

@@ -16,9 +16,6 @@ public:
     void goNextStep(int step) override;
     void finishedTutorial() override;
 
-    /// The pictures of the guide of `type` if this visit is to show it, so that they can be decoded ahead.
-    static std::vector<std::string> guidePicturesAtOpen(UserConfig::TutorialFirstAccessType type);
-
 protected:
     CharacterScreen(UserConfig::TutorialFirstAccessType guideType, float balloonWidth)
         : guideType_(guideType), balloonWidth_(balloonWidth) {}

@@ -49,7 +49,7 @@ LayerCharacterDetails::~LayerCharacterDetails() = default;
 
 std::vector<std::string> LayerCharacterDetails::picturesAtOpen() {
     std::vector<std::string> pictures{getPicturePath(LayerCharacterList::selectedIdx)};
-    std::ranges::move(guidePicturesAtOpen(UserConfig::TutorialFirstAccessType::CharacterDetails),
+    std::ranges::move(TutorialBaseLayer::picturesOfDueGuide(UserConfig::TutorialFirstAccessType::CharacterDetails),
                       std::back_inserter(pictures));
     return pictures;
 }

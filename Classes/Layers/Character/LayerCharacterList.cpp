@@ -5,6 +5,7 @@
 
 #include "Layers/Character/CharacterUnit.h"
 #include "Layers/Character/LayerCharacterDetails.h"
+#include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "Models/Character/CharacterDataManager.h"
 #include "Models/ModelManager.h"
 #include "engine/ui/ScrollView.h"
@@ -50,7 +51,7 @@ std::vector<std::string> LayerCharacterList::picturesAtOpen() {
             std::ranges::copy(CharacterUnit::picturePathsOf(*model), std::back_inserter(pictures));
     }
     // The first visit's guide arrives with the screen.
-    std::ranges::move(guidePicturesAtOpen(UserConfig::TutorialFirstAccessType::CharacterList),
+    std::ranges::move(TutorialBaseLayer::picturesOfDueGuide(UserConfig::TutorialFirstAccessType::CharacterList),
                       std::back_inserter(pictures));
     return pictures;
 }

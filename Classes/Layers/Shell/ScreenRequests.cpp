@@ -24,6 +24,7 @@
 #include "Layers/ScenarioEvent/Shop/LayerScenarioEventShop.h"
 #include "Layers/Story/LayerStoryV2.h"
 #include "Layers/StoryFlow/LayerTicketEnd.h"
+#include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "Models/Campaign/CampaignModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModelManager.h"
@@ -126,6 +127,7 @@ std::vector<std::string> ScreenRequests::pictures(LayerType type, const VariantM
         case AlbumCharacterTop: return LayerAlbumCharacterTop::picturesAtOpen(arguments);
         case CharacterDetails: return LayerCharacterDetails::picturesAtOpen();
         case OthersMessageHistory: return LayerOthersMessageHistory::picturesAtOpen();
+        case StatusSelf: return TutorialBaseLayer::picturesOfDueGuide(UserConfig::TutorialFirstAccessType::StatusSelf);
         case EventGacha: return LayerEventGacha::picturesAtOpen(arguments);
         case ScenarioEventShop:
             return BaseLayerScenarioEvent::picturesAtOpen(arguments, LayerScenarioEventShop::fixedPictures);

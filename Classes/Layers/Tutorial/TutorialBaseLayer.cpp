@@ -90,6 +90,11 @@ std::vector<std::string> TutorialBaseLayer::picturesOf(UserConfig::TutorialFirst
     return pictures;
 }
 
+std::vector<std::string> TutorialBaseLayer::picturesOfDueGuide(UserConfig::TutorialFirstAccessType type) {
+    if (UserConfig::getInstance()->getFirstAccess(type)) return {};
+    return picturesOf(type);
+}
+
 TutorialBaseLayer* TutorialBaseLayer::createWithChara(int charaId, Vec2 position) {
     auto* layer = createEmpty();
     if (!layer) return nullptr;

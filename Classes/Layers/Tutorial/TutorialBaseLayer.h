@@ -41,6 +41,9 @@ public:
     static TutorialBaseLayer* createWithType(UserConfig::TutorialFirstAccessType type);
     /// The pictures that a guide of that type shows as it opens, to decode ahead of it.
     static std::vector<std::string> picturesOf(UserConfig::TutorialFirstAccessType type);
+    /// `picturesOf(type)` if the first visit that shows that guide is still due, so that a screen can have them
+    /// decoded ahead; none otherwise.
+    static std::vector<std::string> picturesOfDueGuide(UserConfig::TutorialFirstAccessType type);
     static TutorialBaseLayer* createWithChara(int charaId, Vec2 position);
     static TutorialBaseLayer* createWithStencil(Node* node);
     static TutorialBaseLayer* createWithStencilRect(const Rect& rect);
