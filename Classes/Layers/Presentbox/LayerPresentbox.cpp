@@ -10,6 +10,7 @@
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "layouts/present/present.h"
 
 namespace {
@@ -17,6 +18,13 @@ namespace {
 using Buttons = layout::presentbox::Buttons;
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::PresentBox;
 constexpr char kEmptySign[] = "presentbox/presentbox_label_no_present.png";
+constexpr char kRowsTimer[] = "rows";
+
+std::vector<int> idsOf(const RefList<PresentModel>& presents) {
+    std::vector<int> ids;
+    for (const PresentModel* present : presents) ids.push_back(present->getPresentId());
+    return ids;
+}
 
 }  // namespace
 
@@ -64,14 +72,31 @@ void LayerPresentbox::willAppear() {
     updateReceiveButton();
 }
 
+void LayerPresentbox::transitionLayerAnimationWillStart(bool incoming) {
+    if (incoming) scheduleOnce(kRowsTimer, 0, [this](float) { buildRowsAhead(); });
+}
+
+void LayerPresentbox::buildRowsAhead() {
+    presents_ = getStore()->getPresents();
+    if (presents_.empty()) return;
+    tableView_->setVisible(false);
+    tableView_->reloadData();
+    engine::Label::prepareGlyphsUnder(*tableView_);
+    builtAhead_ = idsOf(presents_);
+}
+
 void LayerPresentbox::didAppear() {
+    unschedule(kRowsTimer);
     updatePresentboxList();
     if (!presents_.empty() && !UserConfig::getInstance()->getFirstAccess(kGuide)) showGuide();
 }
 
 void LayerPresentbox::updatePresentboxList() {
     presents_ = getStore()->getPresents();
-    refresh();
+    const std::vector<int> ahead = std::exchange(builtAhead_, {});
+    reloadList(!ahead.empty() && ahead == idsOf(presents_));
+    updateReceiveButton();
+    tableView_->setVisible(true);
     tableView_->prepareEnterAnimation();
     tableView_->startEnterAnimation();
 }

@@ -23,6 +23,7 @@ public:
     static std::vector<std::string> picturesAtOpen();
 
     void willAppear() override;
+    void transitionLayerAnimationWillStart(bool incoming) override;
     void didAppear() override;
 
     Size cellSizeForTable(engine::TableView*) override;
@@ -39,6 +40,9 @@ private:
     /// The most presents that one request receives.
     static constexpr int kBatchLimit = 20;
 
+    /// The rows built ahead, by present, while the screen is uncovered; empty once they show.
+    std::vector<int> builtAhead_;
+
     static bool isAvatar(const PresentModel* present) {
         return present->getType() == PresentModel::PresentType::Avatar;
     }
@@ -48,6 +52,8 @@ private:
     bool initWithView(SceneMain* scene);
     void initSelectButton();
     void updatePresentboxList();
+    /// Builds the rows out of sight, their text rasterised on a worker, for them to slide in once the screen arrives.
+    void buildRowsAhead();
     /// The rows and the buttons.
     void refresh();
     void updateReceiveButton();

@@ -40,7 +40,7 @@ bool PresentListScreen::initWithList(SceneMain* scene, const char* emptySign, fl
     return true;
 }
 
-void PresentListScreen::reloadList() {
-    tableView_->reloadData();
+void PresentListScreen::reloadList(bool rowsAreBuilt) {
+    if (!rowsAreBuilt) tableView_->reloadData();
     emptySign_->setVisible(presents_.empty());
 }

@@ -21,8 +21,8 @@ protected:
 
     /// The list leaves `margin` of the content's height free.
     bool initWithList(SceneMain* scene, const char* emptySign, float margin);
-    /// Shows what `presents_` holds now.
-    void reloadList();
+    /// Shows what `presents_` holds now; `rowsAreBuilt` when the table's rows were built for it already.
+    void reloadList(bool rowsAreBuilt = false);
 
     RefList<PresentModel> presents_;
     KRTTableView* tableView_ = nullptr;
