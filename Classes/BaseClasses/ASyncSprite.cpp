@@ -29,11 +29,9 @@ std::string cachePathOf(const std::string& url) {
     return CommonUtility::getCachePath() + StrUtils::urlEncode(url);
 }
 
-void writeCacheFile(const std::string& url, const std::string& bytes) {
-    const std::string path = cachePathOf(url);
+/// On a worker: creating a file can take the main thread a frame's time on a busy disk.
+void writeCacheFile(const std::string& path, const std::string& url, const std::string& bytes) {
     if (!FileUtils::writeFile(path, bytes)) LOG("failed to open distination file(%s)", url.c_str());
-    // The texture of the file's former content must not be found again.
-    engine::TextureCache::getInstance()->removeTextureForKey(path);
 }
 
 engine::Sprite* makeSpinner() {
@@ -122,20 +120,26 @@ void ASyncSprite::onHttpRequestCompleted(const engine::HttpResponse& response) {
     // A large picture took the main thread a frame's time to decode.
     static engine::BackgroundQueue decoder;
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    decoder.add([self = RefPtr<ASyncSprite>(this), scheduler, response]() mutable {
+    const std::string cachePath = isCache_ ? cachePathOf(response.url) : std::string();
+    decoder.add([self = RefPtr<ASyncSprite>(this), scheduler, response, cachePath]() mutable {
         BaseImage image;
         RefPtr<engine::Texture> texture = image.initWithImageData(response.body.data(), response.body.size())
                                               ? engine::Texture::createOwned(std::move(image))
                                               : nullptr;
+        const std::string url = response.url;
+        const std::string bytes = cachePath.empty() ? std::string() : response.body;
         // The sprite goes with the picture, so that both are released on the main thread.
         scheduler->post([self = std::move(self), texture = std::move(texture), response = std::move(response)] {
             if (texture) self->showDownloaded(response, texture.get());
         });
+        if (cachePath.empty()) return;
+        writeCacheFile(cachePath, url, bytes);
+        // The texture of the file's former content must not be found again.
+        scheduler->post([cachePath] { engine::TextureCache::getInstance()->removeTextureForKey(cachePath); });
     });
 }
 
 void ASyncSprite::showDownloaded(const engine::HttpResponse& response, engine::Texture* texture) {
-    if (isCache_) writeCacheFile(response.url, response.body);
     // A table row may have been given to another player meanwhile.
     if (response.url != url_) return;
 
