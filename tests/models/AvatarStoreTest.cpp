@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "Models/Avatar/AvatarAPIModel.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/Shop/ShopAvatarRankingModelManager.h"
@@ -73,6 +75,11 @@ TEST_F(AvatarStoreTest, PiecesAndTheRulesOfDressing) {
     EXPECT_THAT(each(Avatars::getAvatarMaterials(3), &AvatarMaterialModel::getPositionX), ElementsAre(2));
     EXPECT_THAT(each(Avatars::getBackLayerMaterials(40), &AvatarMaterialModel::getAvatarImage), ElementsAre("behind"));
     EXPECT_EQ(Avatars::getAvatarItem(3)->getAbandonMessage(), "a\nb");
+    const auto items = Avatars::getAvatarItems({3, 99, 2});
+    ASSERT_THAT(std::vector(std::views::keys(items).begin(), std::views::keys(items).end()), ElementsAre(2, 3))
+        << "an unknown id is left out";
+    EXPECT_EQ(items.at(3)->getItemId(), 3);
+    EXPECT_EQ(items.at(3)->getAbandonMessage(), "a\nb");
 
     EXPECT_EQ(Avatars::getDefaultAvatarItemID(7), 3) << "the earliest that is not a set";
     EXPECT_EQ(Avatars::getDefaultAvatarItemID(9), -1);

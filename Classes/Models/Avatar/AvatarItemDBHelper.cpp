@@ -19,6 +19,9 @@ const std::string kListedColumns =
     "Charm, AvatarItem.Start, AvatarItem.End, CharacterID, HasNULLLayer, IsSpecial, IsGift, ParentID, ";
 const std::string kIsListed =
     "ThumbnailImage <> '' AND AvatarItem.CategorySelectionID = CategorySelection.CategorySelectionID AND ";
+const std::string kItemColumns =
+    "SELECT ItemID, ThumbnailImage, FrameImage, ItemName, Description, CategorySelectionID, Charm, Start, End, "
+    "CharacterID, HasNULLLayer, GoldPrice, PointPrice, ShopID, AbandonMsg FROM AvatarItem ";
 const std::string kMaterials =
     "SELECT AvatarMaterial.MaterialID, AvatarImage, ZOrder, X, Y, HasAnimation, HasBackLayer, CategoryDrawingType, "
     "CategoryDrawingID FROM AvatarMaterial JOIN CategoryDrawing USING (CategoryDrawingID) ";
@@ -56,11 +59,19 @@ VariantList selectionCategoriesOf(int itemId) {
 }  // namespace
 
 AvatarItemModel* AvatarItemDBHelper::getAvatarItem(int itemId) {
-    const VariantList rows = query(
-        "SELECT ItemID, ThumbnailImage, FrameImage, ItemName, Description, CategorySelectionID, Charm, Start, End, "
-        "CharacterID, HasNULLLayer, GoldPrice, PointPrice, ShopID, AbandonMsg FROM AvatarItem WHERE ItemID = ?",
-        itemId);
+    const VariantList rows = query(kItemColumns + "WHERE ItemID = ?", itemId);
     return rows.empty() ? nullptr : recordFrom<AvatarItemModel>(rows.front().asMap());
+}
+
+std::map<int, RefPtr<AvatarItemModel>> AvatarItemDBHelper::getAvatarItems(const std::vector<int>& itemIds) {
+    std::map<int, RefPtr<AvatarItemModel>> items;
+    if (itemIds.empty() || !DBHelper::isExistDatabase(kDatabase)) return items;
+    std::string ids = "[";
+    for (const int id : itemIds) ids += (ids.size() > 1 ? "," : "") + std::to_string(id);
+    const VariantList rows =
+        DBHelper::executeSQL(kDatabase, kItemColumns + "WHERE ItemID IN (SELECT value FROM json_each(?))", {ids + "]"});
+    for (AvatarItemModel* item : recordsFrom<AvatarItemModel>(rows)) items.emplace(item->getItemId(), item);
+    return items;
 }
 
 AvatarItemDBHelper::ItemStatus AvatarItemDBHelper::getAvatarItemStatus(int itemId) {

@@ -22,6 +22,8 @@ public:
 
     /// Null for an unknown id.
     static AvatarItemModel* getAvatarItem(int itemId);
+    /// Those of these ids that are known, by id, read at once.
+    static std::map<int, RefPtr<AvatarItemModel>> getAvatarItems(const std::vector<int>& itemIds);
     static ItemStatus getAvatarItemStatus(int itemId);
     /// `condition` completes a WHERE clause that ends in AND, and may add an ordering.
     static RefList<AvatarItemModel> getOwnedAvatarItems(const std::string& condition);

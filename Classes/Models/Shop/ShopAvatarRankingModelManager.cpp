@@ -6,9 +6,14 @@
 namespace {
 
 RefList<ShopAvatarRankingModel> rankingFrom(const VariantList& entries) {
+    const RefList<ShopAvatarRankingModel> places = recordsFrom<ShopAvatarRankingModel>(entries);
+    std::vector<int> ids;
+    for (const ShopAvatarRankingModel* place : places) ids.push_back(place->getItemID());
+    const std::map<int, RefPtr<AvatarItemModel>> items = AvatarItemDBHelper::getAvatarItems(ids);
     RefList<ShopAvatarRankingModel> ranking;
-    for (ShopAvatarRankingModel* place : recordsFrom<ShopAvatarRankingModel>(entries)) {
-        AvatarItemModel* item = AvatarItemDBHelper::getAvatarItem(place->getItemID());
+    for (ShopAvatarRankingModel* place : places) {
+        const auto found = items.find(place->getItemID());
+        AvatarItemModel* item = found == items.end() ? nullptr : found->second.get();
         if (!item || !isAvailableNow(item->getStart(), item->getEnd())) continue;
         place->setAvatarItemModel(item);
         ranking.emplace_back(place);
