@@ -4,8 +4,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <unordered_set>
 
 #include "UtilClasses/Print.h"
+#include "engine/base/BackgroundQueue.h"
 #include "engine/base/FileUtils.h"
 
 namespace {
@@ -15,6 +17,9 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* statem
 using Handle = std::unique_ptr<sqlite3, decltype([](sqlite3* handle) { sqlite3_close_v2(handle); })>;
 
 constexpr std::size_t kStatementsKept = 256;
+/// Fewer than the connection keeps, so that those prepared ahead leave room for the rest.
+constexpr std::size_t kStatementsListed = 192;
+constexpr char kListSuffix[] = "-statements";
 
 struct Connection {
     Handle handle;
@@ -29,6 +34,24 @@ struct {
     std::string path;
     Connection connection;
 } building;
+
+/// The texts of the statements prepared on a database, in a file beside it, so that a later run can prepare them before
+/// it needs them. Each record ends in a zero byte, so that one cut short by the game's death is told apart.
+struct Listing {
+    bool isRead = false;
+    /// In the file, or on their way there.
+    std::unordered_set<std::string> texts;
+    /// Prepared in this run, and perhaps not in the file.
+    std::vector<std::string> unwritten;
+    bool isWriting = false;
+};
+std::map<std::string, Listing> listings;
+
+/// Reads and writes the lists, and prepares what they list, one job after another.
+engine::BackgroundQueue& listWorker() {
+    static engine::BackgroundQueue worker;
+    return worker;
+}
 
 void removeFiles(const std::string& path) {
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::remove((path + suffix).c_str());
@@ -80,6 +103,103 @@ Connection* openSharedDatabase(const std::string& name) {
     // death as well.
     sqlite3_exec(opened, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     return &(connections[path] = {std::move(handle)});
+}
+
+std::vector<std::string> textsOf(const std::string& records) {
+    std::vector<std::string> texts;
+    for (std::size_t start = 0, end; (end = records.find('\0', start)) != std::string::npos; start = end + 1) {
+        texts.push_back(records.substr(start, end - start));
+    }
+    return texts;
+}
+
+std::string recordsOf(const std::vector<std::string>& texts) {
+    std::string records;
+    for (const std::string& text : texts) records.append(text).push_back('\0');
+    return records;
+}
+
+/// On the list's worker: adds to the file what this run prepared that it lacks.
+void writeListing(const std::string& path) {
+    std::vector<std::string> added;
+    {
+        const std::lock_guard lock(mutex);
+        Listing& listing = listings[path];
+        listing.isWriting = false;
+        for (std::string& text : std::exchange(listing.unwritten, {})) {
+            if (listing.texts.size() < kStatementsListed && listing.texts.insert(text).second)
+                added.push_back(std::move(text));
+        }
+    }
+    if (added.empty()) return;
+    if (FILE* file = std::fopen((path + kListSuffix).c_str(), "ab")) {
+        const std::string records = recordsOf(added);
+        std::fwrite(records.data(), 1, records.size(), file);
+        std::fclose(file);
+    }
+}
+
+void writeListingSoon(const std::string& path, Listing& listing) {
+    if (!listing.isRead || listing.isWriting || listing.unwritten.empty()) return;
+    listing.isWriting = true;
+    listWorker().add([path] { writeListing(path); });
+}
+
+/// A statement prepared for the first time in this run goes on the database's list.
+void noteStatement(const std::string& path, const std::string& sql) {
+    Listing& listing = listings[path];
+    if (listing.texts.contains(sql) || listing.unwritten.size() >= kStatementsListed) return;
+    listing.unwritten.push_back(sql);
+    writeListingSoon(path, listing);
+}
+
+/// Whether the open connection to `path` keeps the statement prepared now, or null when it has none. Prepared quietly:
+/// a listed statement that no longer fits the database's tables is left off the list.
+std::optional<bool> prepareListed(const std::string& path, const std::string& sql) {
+    const std::lock_guard lock(mutex);
+    const auto open = connections.find(path);
+    if (open == connections.end() || open->second.statements.size() >= kStatementsKept - 1) return std::nullopt;
+    Statement& statement = open->second.statements[sql];
+    if (statement) return true;
+    sqlite3_stmt* raw = nullptr;
+    sqlite3_prepare_v2(open->second.handle.get(), sql.c_str(), -1, &raw, nullptr);
+    statement.reset(raw);
+    if (!statement) open->second.statements.erase(sql);
+    return raw != nullptr;
+}
+
+/// On the list's worker: prepares what the file lists, one statement at a time so that the connection is never held
+/// for long, then puts this run's own on the list. A file with records that no longer prepare is written again without.
+void prepareListing(const std::string& path) {
+    const std::string file = path + kListSuffix;
+    const std::string records = engine::FileUtils::isFileExist(file) ? engine::FileUtils::getStringFromFile(file) : "";
+    const std::vector<std::string> listed = textsOf(records);
+    std::vector<std::string> kept;
+    // A record cut short would run into the next one added.
+    bool isStale = recordsOf(listed).size() != records.size();
+    for (auto text = listed.begin(); text != listed.end(); ++text) {
+        const std::optional<bool> prepared =
+            std::ranges::find(kept, *text) == kept.end() ? prepareListed(path, *text) : std::optional<bool>(false);
+        // Gone, or as many kept as it may: the rest stay listed as they are.
+        if (!prepared) {
+            kept.insert(kept.end(), text, listed.end());
+            break;
+        }
+        if (*prepared) kept.push_back(*text);
+        isStale = isStale || !*prepared;
+    }
+    if (kept.size() > kStatementsListed) kept.resize(kStatementsListed);
+    if (isStale || kept.size() < listed.size()) {
+        engine::FileUtils::writeFile(file + "-new", recordsOf(kept));
+        std::rename((file + "-new").c_str(), file.c_str());
+    }
+    const std::lock_guard lock(mutex);
+    // Closed meanwhile, perhaps with its files removed: the next run reads the list again.
+    if (!connections.contains(path)) return;
+    Listing& listing = listings[path];
+    listing.isRead = true;
+    listing.texts.insert(kept.begin(), kept.end());
+    writeListingSoon(path, listing);
 }
 
 void logFailure(const Connection& connection, const std::string& sql) {
@@ -190,6 +310,7 @@ bool DBHelper::deleteDatabase(const std::string& name) {
 void DBHelper::closeAllDatabases() {
     const std::lock_guard lock(mutex);
     connections.clear();
+    listings.clear();
 }
 
 void DBHelper::prepareAfresh(const std::string& name, void (*build)()) {
@@ -231,8 +352,18 @@ VariantList DBHelper::executeSQL(const std::string& name, const std::string& sql
     if (!connection) return {};
     if (connection->statements.size() >= kStatementsKept) connection->statements.clear();
     Statement& statement = connection->statements[sql];
-    if (!statement) statement = prepare(*connection, sql);
+    if (!statement) {
+        statement = prepare(*connection, sql);
+        if (statement && connection != &building.connection) noteStatement(getDatabasePath(name), sql);
+    }
     return statement ? run(*connection, statement.get(), parameters) : VariantList();
+}
+
+void DBHelper::prepareAhead(const std::string& name) {
+    const std::lock_guard lock(mutex);
+    const std::string path = getDatabasePath(name);
+    if (!connections.contains(path) || listings[path].isRead) return;
+    listWorker().add([path] { prepareListing(path); });
 }
 
 VariantList DBHelper::executeReadOnlySQL(const std::string& name, const std::string& sql,

@@ -40,6 +40,10 @@ public:
 
     /// Runs the first statement of `sql` with `parameters` for its "?"s. Each row of a query is a map by column name.
     static VariantList executeSQL(const std::string& name, const std::string& sql, const VariantList& parameters = {});
+    /// Prepares on a worker thread, one at a time, the statements that earlier runs prepared on the open database and
+    /// this one has not yet, so that the first of each costs the frame that runs it no preparing. Every run adds those
+    /// it prepares to the database's list; one that no longer prepares is dropped from it quietly.
+    static void prepareAhead(const std::string& name);
     /// For text that comes partly from outside: it runs only if it is one statement that changes nothing.
     static VariantList executeReadOnlySQL(const std::string& name, const std::string& sql,
                                           const VariantList& parameters = {});

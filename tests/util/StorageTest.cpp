@@ -114,6 +114,43 @@ TEST_F(StorageTest, ADatabaseMadeAfreshHoldsOnlyWhatItsBuildMakesAndMakingItAhea
     EXPECT_LT(sqlite3_memory_used() - before, 16 * 1024);
 }
 
+TEST_F(StorageTest, WhatARunPreparedIsPreparedAheadInTheNextAndWhatNoLongerFitsIsLeftOffQuietly) {
+    const std::string list = DBHelper::getDatabasePath("test.db") + "-statements";
+    const char* insert = "insert into t(id, name) values(?, ?)";
+    const char* select = "select name from t where id = ?";
+    sql("create table t(id integer primary key, name text)");
+    sql("create table u(x)");
+    DBHelper::prepareAhead("test.db");
+    sql(insert, {1, "first"});
+    sql("select x from u");
+    sql("drop table u");
+    ASSERT_TRUE(engine::PendingWork::waitUntilNone(10));
+    // A run that died while it added to the list.
+    FileUtils::writeFile(list, FileUtils::getStringFromFile(list) + "select name fr");
+
+    DBHelper::closeAllDatabases();
+    sql("select 1");
+    const sqlite3_int64 before = sqlite3_memory_used();
+    DBHelper::prepareAhead("test.db");
+    ASSERT_TRUE(engine::PendingWork::waitUntilNone(10));
+    EXPECT_GT(sqlite3_memory_used() - before, 2048);
+    sql(insert, {2, "second"});
+    sql(select, {2});
+    EXPECT_THAT(sql(select, {1}), ElementsAre(Variant(VariantMap{{"name", "first"}})));
+    EXPECT_THAT(sql(select, {2}), ElementsAre(Variant(VariantMap{{"name", "second"}})));
+    EXPECT_THAT(engine::loggedErrors(), ElementsAre());
+
+    ASSERT_TRUE(engine::PendingWork::waitUntilNone(10));
+    // Whole records, each of a statement that still prepares.
+    const std::string listed = FileUtils::getStringFromFile(list);
+    ASSERT_EQ(listed.back(), '\0');
+    std::vector<std::string> records;
+    for (std::size_t start = 0, end; (end = listed.find('\0', start)) != std::string::npos; start = end + 1)
+        records.push_back(listed.substr(start, end - start));
+    EXPECT_THAT(records, testing::IsSupersetOf({insert, select}));
+    EXPECT_THAT(records, testing::IsSubsetOf({"create table u(x)", insert, select, "select 1"}));
+}
+
 TEST_F(StorageTest, ShownKindsDoNotMixAndOneRemovalUndoesAnyNumberOfAdds) {
     ShownManager* shown = ShownManager::getInstance();
     shown->initTable();

@@ -4,12 +4,15 @@
 #include "Layers/Shell/ScreenRequests.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
+#include "Models/Model.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/DBHelper.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
 #include "UtilClasses/Platform/SystemDialog.h"
 #include "UtilClasses/Platform/VideoPlayer.h"
 #include "UtilClasses/Print.h"
+#include "UtilClasses/Resources/ResourceDBHelper.h"
 #include "UtilClasses/Resources/ResourceDownloadClient.h"
 #include "UtilClasses/TimeCountManager.h"
 #include "UtilClasses/UserConfig.h"
@@ -106,6 +109,9 @@ void LayerSplash::userInit() {
         LOG("アバターのテーブルが最新でない時");
         AvatarItemDBHelper::createAllTables();
     }
+    // The title is behind us, so the statements that the answers and the downloads will need can be prepared meanwhile.
+    for (const char* database : {Model::kDatabase, AvatarItemDBHelper::kDatabase, ResourceDBHelper::kDatabaseName})
+        DBHelper::prepareAhead(database);
 
     TimeCountManager::getInstance()->startTimeCounter(kStopwatch);
     const auto updateSetting = [this] {
