@@ -290,10 +290,16 @@ struct Piece {
     bool isOnKept = false;
 };
 
-/// A picture of the list being drawn up to `place`, to start the drawing of pixels on.
+/// A picture of the list being drawn up to `place`, to start the drawing of pixels on, except on `stale`, where the
+/// list has changed since it was drawn.
 struct Kept {
     Texture* texture = nullptr;
     DrawList::Place place;
+    std::vector<PixelRect> stale;
+
+    bool shows(const PixelRect& pixels) const {
+        return std::ranges::none_of(stale, [&](const PixelRect& rect) { return rect.overlaps(pixels); });
+    }
 };
 
 /// Readies each of `rects` for drawing: where one of `covers` paints all of it over what lies beneath, its drawing
@@ -308,7 +314,7 @@ std::vector<Piece> prepareForDrawing(const DrawList& list, const Damage::Covers&
     for (const PixelRect& pixels : rects) {
         const auto cover = covers.of(pixels);
         Damage::Place start = cover.value_or(Damage::Place{});
-        const bool isOnKept = start < kept.place;
+        const bool isOnKept = start < kept.place && kept.shows(pixels);
         if (isOnKept) start = kept.place;
         applyScissor(pixels, viewport);
         if (!cover && !isOnKept) {
@@ -453,11 +459,16 @@ void draw(const DrawList& list, const Damage::Covers& covers, const Rect& view, 
     }
 }
 
-void draw(const DrawList& list, const Rect& view, const Rect& viewport, Color4B background) {
+/// Draws all of the list, whose covers are given, on the bound target.
+void drawWhole(const DrawList& list, const Damage::Covers& covers, const Rect& view, const Rect& viewport,
+               Color4B background) {
     prepare(viewport);
     const PixelRect everything{0, 0, int(viewport.size.width), int(viewport.size.height)};
-    draw(list, Damage::Covers(list, viewport.size.width / view.size.width), view, viewport, {&everything, 1},
-         background);
+    draw(list, covers, view, viewport, {&everything, 1}, background);
+}
+
+void draw(const DrawList& list, const Rect& view, const Rect& viewport, Color4B background) {
+    drawWhole(list, Damage::Covers(list, viewport.size.width / view.size.width), view, viewport, background);
 }
 
 /// Stands in for the window while it lives, with a texture for its pixels.
@@ -488,22 +499,38 @@ private:
 };
 
 /// Brings the bound target, which shows `shown`, up to `list`, drawing only the pixels where they differ.
-void redraw(const DrawList& list, const DrawList& shown, const Rect& view, const Rect& area, Color4B background,
-            const Kept& under = {}) {
+void redraw(const DrawList& list, const DrawList& shown, const Damage::Covers& covers, const Rect& view,
+            const Rect& area, Color4B background, const Kept& under = {}) {
     prepare(area);
     const float pixelScale = area.size.width / view.size.width;
-    const Damage::Covers covers(list, pixelScale);
     const PixelRect everything{0, 0, int(area.size.width), int(area.size.height)};
     const std::vector<PixelRect> changes =
         Damage::between(shown, list, pixelScale, everything, Damage::Drift::Drawn, covers);
     draw(list, covers, view, area, changes, background, under);
 }
 
+/// The covers of the list drawn last, so that those of the next are weighed again only where it differs.
+class LastCovers {
+public:
+    const Damage::Covers& next(const DrawList& list, float pixelScale) {
+        covers_ = covers_ ? Damage::Covers(list, pixelScale, *covers_, list_) : Damage::Covers(list, pixelScale);
+        list_ = list;
+        return *covers_;
+    }
+
+private:
+    DrawList list_;
+    std::optional<Damage::Covers> covers_;
+};
+
 /// The picture of the part of the list that `KeptLayers` finds staying the same, in a texture the size of the target.
 class Underlay {
 public:
     /// Takes in the list that is about to be drawn over `shown` on a target of that many pixels, and brings the
-    /// picture up to the part worth keeping, drawing it anew or where it changed. Leaves the framebuffer unbound.
+    /// picture up to the part worth keeping, drawing it anew or where it changed. A change in the part that goes on
+    /// from the last frame, as a figure that turns for a while, is left out of the picture until it stays, and
+    /// drawn where it shows from the layers beneath meanwhile: bringing the picture up to it in every frame would
+    /// cost a drawing of the picture and a copy of it besides. Leaves the framebuffer unbound.
     Kept prepare(const DrawList& shown, const DrawList& list, const Rect& view, Size pixels) {
         if (texture_ && texture_->getContentSize() != pixels) forget();
         const DrawList::Place place = layers_.next(shown, list);
@@ -518,13 +545,20 @@ public:
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
             }
-            DrawList wanted = list;
-            wanted.keepBefore(place);
+            wanted_ = list;
+            wanted_.keepBefore(place);
+            const float pixelScale = pixels.width / view.size.width;
+            const Damage::Covers& covers = covers_.next(wanted_, pixelScale);
+            if (keptPlace == place && list.samePart(shown) < place) {
+                const PixelRect everything{0, 0, int(pixels.width), int(pixels.height)};
+                return {texture_.get(), place,
+                        Damage::between(kept, wanted_, pixelScale, everything, Damage::Drift::Drawn, covers)};
+            }
             framebuffer_->bind();
             if (keptPlace == DrawList::Place{}) {
-                draw(wanted, view, Rect({}, pixels), color::kBlack);
+                drawWhole(wanted_, covers, view, Rect({}, pixels), color::kBlack);
             } else {
-                redraw(wanted, kept, view, Rect({}, pixels), color::kBlack);
+                redraw(wanted_, kept, covers, view, Rect({}, pixels), color::kBlack);
             }
             layers_.keep(list, place);
         }
@@ -540,22 +574,11 @@ public:
 
 private:
     KeptLayers layers_;
+    /// The list that the picture is brought up to, and the covers of the last, which most of its quads share.
+    DrawList wanted_;
+    LastCovers covers_;
     RefPtr<Texture> texture_;
     std::unique_ptr<Framebuffer> framebuffer_;
-};
-
-/// The covers of the list drawn last, so that those of the next are weighed again only where it differs.
-class LastCovers {
-public:
-    const Damage::Covers& next(const DrawList& list, float pixelScale) {
-        covers_ = covers_ ? Damage::Covers(list, pixelScale, *covers_, list_) : Damage::Covers(list, pixelScale);
-        list_ = list;
-        return *covers_;
-    }
-
-private:
-    DrawList list_;
-    std::optional<Damage::Covers> covers_;
 };
 
 /// Where the window's last frame is kept, so that the next one need only draw what has changed.
@@ -763,7 +786,8 @@ void redrawTexture(const DrawList& list, const DrawList& shown, Texture& texture
     const Rect area({}, texture.getContentSize());
     const Kept under = background == color::kBlack ? underlay.prepare(shown, list, list.getView(), area.size) : Kept{};
     const Framebuffer frame(texture);
-    redraw(list, shown, list.getView(), area, background, under);
+    redraw(list, shown, Damage::Covers(list, area.size.width / list.getView().size.width), list.getView(), area,
+           background, under);
     texture.markChanged();
 }
 

@@ -484,12 +484,14 @@ TEST_F(Drawing, RedrawingOnThePictureKeptUnderWhatMovesLeavesTheSamePixelsAsDraw
     Node* popup = show(box({0, 0, 0, 128}, {20, 20, 120, 80}));
     drawFirstFrame();
 
-    // Long enough for what stays to be kept, then for it to change beneath, as the picture is brought up to it, then
-    // for something under a clip by the stencil to move as well.
+    // Long enough for what stays to be kept, then for it to change beneath, once and then for a few frames on end,
+    // as words turn beneath what moves, then for something under a clip by the stencil to move as well.
     constexpr int kSteady = KeptLayers::kSteadyFrames + 5;
     for (int frame = 0; frame < 4 * kSteady; ++frame) {
-        moving->setPosition(40 + frame % 50 * 2.3f, 40 + frame % 7);
+        const bool isTurning = frame > kSteady + 15 && frame < kSteady + 25;
+        moving->setPosition(40 + frame % 50 * 2.3f, isTurning ? 115 : 40 + frame % 7);
         if (frame == kSteady) popup->setOpacity(100);
+        if (isTurning) label->setRotation(float(frame - kSteady - 15));
         if (frame == 2 * kSteady) label->setString("はやく");
         if (frame >= 3 * kSteady) clipped->setPosition(140 + frame % 9, 160);
         expectRedrawnAsDrawn("frame " + std::to_string(frame));
