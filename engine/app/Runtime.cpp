@@ -96,6 +96,7 @@ void Runtime::tick(double seconds) {
                    static_cast<float>(memory_.takeMegabytes()), frameBuilt_);
     }
     if (headless_) Clock::advance(seconds);
+    playQueuedTouch();
     if (frameMilliseconds_.size() < kFramesTimed) frameMilliseconds_.emplace_back();
     float& time = frameMilliseconds_[++frameCount_ % kFramesTimed] = std::exchange(inputMilliseconds_, 0);
     {
@@ -157,18 +158,40 @@ void Runtime::touchCancel() {
 }
 
 void Runtime::tap(Vec2 point) {
+    if (!headless_) {
+        queuedTouches_.push_back({Phase::Began, point});
+        queuedTouches_.push_back({Phase::Ended, point});
+        return;
+    }
     touchDown(point);
     tick(kFrameSeconds);
     touchUp(point);
 }
 
 void Runtime::drag(Vec2 from, Vec2 to, double seconds) {
+    const int frames = framesIn(seconds);
+    const auto along = [&](int frame) { return from + (to - from) * (static_cast<float>(frame) / frames); };
+    if (!headless_) {
+        queuedTouches_.push_back({Phase::Began, from});
+        for (int frame = 1; frame <= frames; ++frame) queuedTouches_.push_back({Phase::Moved, along(frame)});
+        queuedTouches_.push_back({Phase::Ended, to});
+        return;
+    }
     touchDown(from);
-    for (int frame = 1, frames = framesIn(seconds); frame <= frames; ++frame) {
+    for (int frame = 1; frame <= frames; ++frame) {
         tick(kFrameSeconds);
-        touchMove(from + (to - from) * (static_cast<float>(frame) / frames));
+        touchMove(along(frame));
     }
     touchUp(to);
+}
+
+void Runtime::playQueuedTouch() {
+    if (queuedTouches_.empty()) return;
+    const auto [phase, point] = queuedTouches_.front();
+    queuedTouches_.pop_front();
+    if (phase == Phase::Began) touchDown(point);
+    if (phase == Phase::Moved) touchMove(point);
+    if (phase == Phase::Ended) touchUp(point);
 }
 
 void Runtime::pressBack() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -39,9 +40,10 @@ public:
     void touchMove(Vec2 point);
     void touchUp(Vec2 point);
     void touchCancel();
-    /// A touch that lasts one frame.
+    /// A touch that lasts one frame. Headless it runs that frame at once; in a window it comes with the window's next
+    /// frames instead, as a person's does, and the call returns at once.
     void tap(Vec2 point);
-    /// A touch that moves evenly, a frame at a time.
+    /// A touch that moves evenly, a frame at a time: headless at once, in a window with its next frames.
     void drag(Vec2 from, Vec2 to, double seconds);
     void pressBack();
 
@@ -77,7 +79,15 @@ public:
     Rect toPixels(const Rect& world) const;
 
 private:
+    /// One step of a touch asked for in a window, which waits for a frame of the window's own.
+    struct QueuedTouch {
+        EventDispatcher::TouchPhase phase;
+        Vec2 point;
+    };
+
     void dispatchTouch(EventDispatcher::TouchPhase phase, Vec2 point);
+    /// Plays the next step of a touch asked for in a window, as the input before the frame.
+    void playQueuedTouch();
     /// Whether nothing drawn has changed since the last recording.
     bool isStill(float pixelScale) const;
     /// Of a frame left unrecorded: logs an error if recording it would have drawn anything, as when a change that a
@@ -88,6 +98,7 @@ private:
     bool headless_;
     bool inBackground_ = false;
     std::optional<Vec2> finger_;
+    std::deque<QueuedTouch> queuedTouches_;
     DrawList drawList_;
     DrawList shownList_;
     HiddenQuads hiddenQuads_;

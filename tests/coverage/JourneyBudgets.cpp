@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -100,26 +101,33 @@ void printHead(const char* what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: revuda-journey-budgets FILE\n"
-                     "  FILE is what the journeys wrote with REVUDA_BUDGETS=FILE\n";
+    const bool isWindowed = argc == 3 && argv[1] == std::string_view("--windowed");
+    if (argc != 2 && !isWindowed) {
+        std::cerr << "usage: revuda-journey-budgets [--windowed] FILE\n"
+                     "  FILE is what the journeys wrote with REVUDA_BUDGETS=FILE, and --windowed says that they\n"
+                     "  played in windows on a display (REVUDA_WINDOWED)\n";
         return 2;
     }
-    std::ifstream in(argv[1]);
+    const char* file = argv[argc - 1];
+    std::ifstream in(file);
     if (!in) {
-        std::cerr << "cannot read " << argv[1] << "\n";
+        std::cerr << "cannot read " << file << "\n";
         return 1;
     }
     const auto types = coverage::madeScreenTypes(std::filesystem::path(REVUDA_SOURCE_DIR) / "Classes/Layers/Shell");
     const auto worst = read(in);
 
     std::printf(
-        "The main thread's work on each screen and popup that the journeys reached, headless, at its worst.\n"
+        "The main thread's work on each screen and popup that the journeys reached, %s, at its worst.\n"
         "Building is the longest of the frames in which it came to the front and the 9 after;\n"
-        "the percentile is of its other frames; a frame includes the input before it.\n"
-        "MB is the most memory resident in one of its frames; headless, pictures go to the graphics driver only when "
-        "a\n"
-        "screenshot is taken, so revuda-budgets, which draws every screen, measures memory against its budgets.\n");
+        "the percentile is of its other frames; a frame includes the input before it.\n",
+        isWindowed ? "in real windows played in real time" : "headless");
+    std::printf(isWindowed ? "MB is the most memory resident in one of its frames, the graphics driver's pictures "
+                             "included.\n"
+                           : "MB is the most memory resident in one of its frames; headless, pictures go to the "
+                             "graphics driver only when a\n"
+                             "screenshot is taken, so revuda-budgets, which draws every screen, measures memory "
+                             "against its budgets.\n");
     int over = 0;
     std::vector<std::string> unmeasured;
     printHead("screen type");

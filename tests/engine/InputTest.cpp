@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/input/EventDispatcher.h"
 #include "tests/support/EngineTest.h"
 
@@ -5,6 +7,8 @@ using namespace engine;
 
 class InputTest : public EngineTest {
 protected:
+    explicit InputTest(bool headless = true) : EngineTest(headless) {}
+
     /// Logs its name at each touch, followed by '.' at the end or '!' at a cancel.
     TouchListener* listen(Node* node, char name, bool claims = false, bool swallows = false, int priority = 0) {
         auto* listener = TouchListener::create(swallows);
@@ -76,4 +80,27 @@ TEST_F(InputTest, ListenersMayComeAndGoDuringADispatch) {
     EXPECT_EQ(heard, "");
     tap({1, 1});
     EXPECT_EQ(heard, "c");
+}
+
+/// The engine as a window's loop runs it.
+class WindowInputTest : public InputTest {
+protected:
+    WindowInputTest() : InputTest(false) {}
+};
+
+TEST_F(WindowInputTest, TouchesAskedForComeWithTheNextFramesOneStepAFrame) {
+    TouchListener* listener = listen(child(scene()), 'a', true);
+    Vec2 moved;
+    listener->onMoved = [&](const Touch& touch) { heard += 'm', moved = touch.getLocation(); };
+    tap({1, 1});
+    drag({1, 1}, {1, 31}, 2 * kFrame);
+    EXPECT_EQ(heard, "");
+
+    std::vector<std::string> frames;
+    for (int frame = 0; frame < 7; ++frame) {
+        step();
+        frames.push_back(std::exchange(heard, ""));
+    }
+    EXPECT_THAT(frames, testing::ElementsAre("a", "a.", "a", "m", "m", "a.", ""));
+    EXPECT_EQ(moved, Vec2(1, 31));
 }

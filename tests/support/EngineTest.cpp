@@ -6,12 +6,14 @@
 
 using namespace engine;
 
-EngineTest::EngineTest() {
+EngineTest::EngineTest(bool headless) {
     clearLoggedErrors();
     FileUtils::clearMissingFiles();
     FileUtils::clearSearchPaths();
-    const RunOptions options{
-        .assetsPath = test::buildFolder() / "content/assets", .dataPath = data_.path(), .headless = true, .seed = 1};
+    const RunOptions options{.assetsPath = test::buildFolder() / "content/assets",
+                             .dataPath = data_.path(),
+                             .headless = headless,
+                             .seed = 1};
     runtime_ = std::make_unique<Runtime>(static_cast<Application&>(*this), options);
     runtime_->launch();
 }

@@ -17,7 +17,8 @@ class EngineTest : public ::testing::Test, private engine::Application {
 protected:
     static constexpr double kFrame = engine::Runtime::kFrameSeconds;
 
-    EngineTest();
+    /// `headless` false gives the engine as a window's loop runs it, without opening one.
+    explicit EngineTest(bool headless = true);
     ~EngineTest() override;
 
     engine::Runtime& runtime() { return *runtime_; }

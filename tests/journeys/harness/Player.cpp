@@ -4,8 +4,10 @@
 #include <netinet/tcp.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace journey {
 namespace {
@@ -256,8 +258,13 @@ int Player::badgeOn(const Target& target) {
 
 void Player::drag(const Target& target, double dx, double dy, double seconds) {
     const auto [x, y] = middleOf(reach(target));
-    command("drag" + words({x, y, x + dx, y + dy, seconds}));
-    step(kGlance);
+    dragBetween(x, y, x + dx, y + dy, seconds);
+}
+
+void Player::dragBetween(double x, double y, double toX, double toY, double seconds) {
+    command("drag" + words({x, y, toX, toY, seconds}));
+    // A window moves the finger with its own frames, after the console has answered.
+    step(windowed_ && isInRealTime() ? seconds + kGlance : kGlance);
 }
 
 void Player::scrollTo(const Target& target, const Target& row) {
@@ -267,8 +274,7 @@ void Player::scrollTo(const Target& target, const Target& row) {
     const auto [x, y] = middleOf(reach(row));
     for (int drags = 0; drags < kMostDrags && !sees(target); ++drags) {
         const Json before = command("tree");
-        command("drag" + words({x, y, x, y - kDistance, kSlowly}));
-        step(kGlance);
+        dragBetween(x, y, x, y - kDistance, kSlowly);
         settle();
         if (command("tree") == before) break;
     }
@@ -318,8 +324,13 @@ void Player::answer(const std::string& label) {
     step(kGlance);
 }
 
+bool Player::isInRealTime() {
+    return std::getenv("REVUDA_WINDOWED") != nullptr;
+}
+
 void Player::step(double seconds) {
-    command("step" + words({seconds}));
+    if (!windowed_ || !isInRealTime()) return (void)command("step" + words({seconds}));
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 void Player::background(double seconds) {

@@ -27,7 +27,9 @@ struct Target {
 };
 
 /// Plays the real game, headless, through its console. Whatever waits runs the game for up to `kPatience` seconds of
-/// its own time, and then throws with a description of the screen.
+/// its own time, and then throws with a description of the screen. With REVUDA_WINDOWED set, every launch opens a
+/// window on the display instead, and the player waits on the wall clock while the window runs its own frames, as a
+/// person waits, rather than stepping the game's frames after the work in flight.
 class Player {
 public:
     static constexpr double kPatience = 30;
@@ -39,6 +41,8 @@ public:
     void setSize(std::string size) { size_ = std::move(size); }
     /// Whether the next launch opens a window on the display, whose clocks then run in real time.
     void setWindowed(bool windowed) { windowed_ = windowed; }
+    /// Whether REVUDA_WINDOWED asks for every launch in a window, played in real time.
+    static bool isInRealTime();
     /// Starts the program, on the saves of any earlier launch, and returns at once.
     void launch();
     /// Launches and goes from the title through the start-up load, to wherever that leads.
@@ -123,11 +127,13 @@ private:
     void disconnect();
     void collectFaults();
     Json reach(const Target& target);
+    /// Sends the console's drag, and lets the game take it in.
+    void dragBetween(double x, double y, double toX, double toY, double seconds);
 
     Server& server_;
     test::TempFolder data_;
     std::string size_;
-    bool windowed_ = false;
+    bool windowed_ = isInRealTime();
     std::optional<Process> game_;
     int console_ = -1;
     std::string received_;
