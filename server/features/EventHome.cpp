@@ -29,20 +29,20 @@ int eventId(Call& call) {
     return call.number("event_mst_id");
 }
 
-EventHome::Event& homeOf(Call& call) {
-    return call.state<EventHome>().events[std::to_string(eventId(call))];
+EventHome::Event& homeOf(Call& call, int event) {
+    return call.state<EventHome>().events[std::to_string(event)];
 }
 
-/// The player's story in the requested event, or null before she has one.
-const EventStory::Event* storyOf(Call& call) {
+/// The player's story in that event, or null before she has one.
+const EventStory::Event* storyOf(Call& call, int event) {
     const auto& events = call.state<EventStory>().events;
-    const auto found = events.find(std::to_string(eventId(call)));
+    const auto found = events.find(std::to_string(event));
     return found == events.end() ? nullptr : &found->second;
 }
 
-const std::set<std::string>& endingsOf(Call& call) {
+const std::set<std::string>& endingsOf(Call& call, int event) {
     static const std::set<std::string> kNoEndings;
-    const EventStory::Event* story = storyOf(call);
+    const EventStory::Event* story = storyOf(call, event);
     return story ? story->endings : kNoEndings;
 }
 
@@ -66,21 +66,24 @@ std::vector<std::pair<const Json*, const Json*>> recommendedSets(Call& call) {
 }
 
 /// When the player first reached each end of the event that is known; an end not stamped yet is stamped now.
-const std::map<std::string, Time>& stampEndings(Call& call) {
-    EventHome::Event& home = homeOf(call);
-    for (const std::string& ending : endingsOf(call)) home.endedAt.try_emplace(ending, call.now);
+const std::map<std::string, Time>& stampEndings(Call& call, int event) {
+    EventHome::Event& home = homeOf(call, event);
+    for (const std::string& ending : endingsOf(call, event)) home.endedAt.try_emplace(ending, call.now);
     return home.endedAt;
 }
 
-/// The seconds left to buy a partner's epilogue with its letter, or -1 when no letter comes with it.
-Time letterLeft(Call& call, int partner) {
-    if (hasBoughtEpilogue(call, eventId(call), partner)) return kNone;
+}  // namespace
+
+Time letterLeft(Call& call, int event, int partner) {
+    if (hasBoughtEpilogue(call, event, partner)) return kNone;
     Time latest = kNone;
-    for (const auto& [ending, at] : stampEndings(call))
+    for (const auto& [ending, at] : stampEndings(call, event))
         if (ending.substr(0, ending.size() - 1) == std::to_string(partner)) latest = std::max(latest, at);
     if (latest == kNone || call.now - latest >= kLetterSeconds) return kNone;
     return latest + kLetterSeconds - call.now;
 }
+
+namespace {
 
 Json eventMypage(Call& call) {
     requestedEvent(call, kEventCommon);
@@ -93,11 +96,12 @@ Json eventMypage(Call& call) {
     const Json* epilogues = call.masters.find(kEpilogues, "event_id", eventId(call), "event_list");
     if (entry && epilogues)
         for (const Json& epilogue : epilogues->at("chara_list"))
-            if (letterLeft(call, epilogue.at("chara_id")) > 0)
+            if (letterLeft(call, eventId(call), epilogue.at("chara_id")) > 0)
                 appeals.push_back({{"set_id", kNone},
                                    {"epilog_item_id", epilogue.at("item_id")},
                                    {"order_no", kEpilogueAppeals + epilogue.at("chara_id").get<int>()}});
-    const bool hasStarted = storyOf(call) && entry && storyOf(call)->loves.contains(std::to_string(entry->partner));
+    const EventStory::Event* story = storyOf(call, eventId(call));
+    const bool hasStarted = story && entry && story->loves.contains(std::to_string(entry->partner));
     return {{"shop_balloon_flg", feverLeft(entry, call.now) > 0 ? 1 : 0},
             {"story_balloon_text", entry && !hasStarted ? "物語を始めよう♪" : "-1"},
             {"story_status", entry ? "1" : ""},
@@ -141,7 +145,7 @@ Json eventSpecialItem(Call& call) {
         if (bonus == bonuses->at("bonus_list").end()) continue;
         const auto [isWaiting, isReceived] = bonusPresents(call, *bonus);
         const bool isEarned = isWaiting || isReceived;
-        const bool canEarn = !isEarned && endingsOf(call).empty();
+        const bool canEarn = !isEarned && endingsOf(call, eventId(call)).empty();
         const Time left = canEarn ? std::max<Time>(0, entry->enteredAt + within - call.now) : 0;
         list.push_back({{"special_item_type", bonusId},
                         {"limit_time", left},
@@ -154,7 +158,7 @@ Json eventSpecialItem(Call& call) {
 
 /// The event friends: the player's friends, as many as the event allows her.
 std::vector<int> eventFriends(Call& call) {
-    const EventStory::Event* story = storyOf(call);
+    const EventStory::Event* story = storyOf(call, eventId(call));
     const std::size_t limit = ScenarioEvents::kFriendLimit + (story ? story->friendLimitRaise : 0);
     std::vector<int> ids;
     for (const Friends::Friend& friend_ : call.state<Friends>().friends)
@@ -196,7 +200,7 @@ Json describeFriends(Call& call, const std::vector<int>& userIds) {
 /// What the home showed at the last visit counts as seen: the answer gives that, and takes this visit's lists.
 Json eventGetHistory(Call& call) {
     enteredEvent(call);
-    EventHome::Event& home = homeOf(call);
+    EventHome::Event& home = homeOf(call, eventId(call));
     Json answer = {{"list_friend_search_codes", home.seenFriends},
                    {"apply_friend_search_codes", home.seenRequests},
                    {"friend_message_ids", home.seenMessages}};
@@ -234,7 +238,7 @@ Json eventEpilog(Call& call) {
     bool hasLetter = false;
     if (call.state<ScenarioEvents>().find(eventId(call)))
         for (const int partner : partnersOf(call)) {
-            const Time left = letterLeft(call, partner);
+            const Time left = letterLeft(call, eventId(call), partner);
             hasLetter |= left > 0;
             list.push_back({{"chara_mst_id", partner}, {"limit_time", left}});
         }

@@ -24,6 +24,10 @@ struct EventHome {
     JSON_FIELDS(EventHome, events)
 };
 
+/// The seconds left to buy the epilogue of a partner of that event with its letter, or -1 when no letter comes with it:
+/// the letter comes for a day after the player's latest end with him.
+Time letterLeft(Call& call, int eventId, int partner);
+
 void addEventHomeRules(Rules& rules);
 
 }  // namespace server

@@ -1,5 +1,6 @@
 #include "server/features/EventShop.h"
 
+#include "server/features/EventHome.h"
 #include "server/features/EventStory.h"
 #include "server/features/Keepsakes.h"
 #include "server/features/PresentBox.h"
@@ -88,11 +89,12 @@ Json buyEpilogue(Call& call, const Json& epilogue, int units) {
     require(price > 0 && points >= price, "残高が足りません。");
     const int present = epilogue.value("present_id", kNone);
     if (present > 0) checkPresent(call, present);
+    const bool bringsLetter = letterLeft(call, event->at("event_id"), epilogue.at("chara_id")) >= 0;
 
     points -= price;
     call.state<EventEpilogues>().itemIds.insert(itemId);
     if (present > 0) sendPresent(call, present);
-    if (const int letter = epilogue.value("letter_id", kNone); letter > 0) giveLetter(call, letter);
+    if (const int letter = epilogue.value("letter_id", kNone); letter > 0 && bringsLetter) giveLetter(call, letter);
     if (const int story = epilogue.value("special_story_id", kNone); story > 0)
         call.state<Keepsakes>().specialStories.insert(story);
     return {{"item_cd", itemId}, {"item_count", 1}};

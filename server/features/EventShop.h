@@ -7,7 +7,8 @@
 namespace server {
 
 /// The epilogues of the scenario events that the player has bought, by their avatar item ids. An epilogue is sold
-/// through "buyItem" of its item's shop id; it brings his clothes to the present box, a letter and the story.
+/// through "buyItem" of its item's shop id; it brings his clothes to the present box and the story, and his letter
+/// while its offer runs.
 struct EventEpilogues {
     static constexpr char kSection[] = "eventEpilogues";
     std::set<int> itemIds;

@@ -33,6 +33,12 @@ protected:
         for (const Json& present : box) ids.push_back(present["presentId"]);
         return ids;
     }
+    bool hasLetter(int letterId) {
+        bool has = false;
+        const Json letters = account()["keepsakes"]["letters"];
+        for (const Json& letter : letters) has |= letter[0] == letterId;
+        return has;
+    }
     Json buy(int shopId) { return send("buyItem", {{"shop_item_mst_id", shopId}, {"item_count", 1}, {"buy_type", 1}}); }
     int buyStatus(int shopId) {
         return statusOf("buyItem", {{"shop_item_mst_id", shopId}, {"item_count", 1}, {"buy_type", 1}});
@@ -102,10 +108,7 @@ TEST_F(EventShopTest, AnEpilogueIsSoldOnceWithHisClothesHisLetterAndItsMark) {
     EXPECT_EQ(send("eventStoryStatus", kInEvent)["chara_list"][0]["epilog_flg"], 0);
     EXPECT_EQ(buy(kEpilogueShopId)["point"], 700);
     EXPECT_EQ(waitingPresents(), (std::vector<int>{kClothesPresent}));
-    bool hasLetter = false;
-    const Json letters = account()["keepsakes"]["letters"];
-    for (const Json& letter : letters) hasLetter |= letter[0] == kLetter;
-    EXPECT_TRUE(hasLetter);
+    EXPECT_TRUE(hasLetter(kLetter));
     const Json partners = send("eventStoryStatus", kInEvent)["chara_list"];
     EXPECT_EQ(partners[0]["epilog_flg"], 1);
     EXPECT_EQ(partners[1]["epilog_flg"], 0);
@@ -118,6 +121,19 @@ TEST_F(EventShopTest, AnEpilogueIsSoldOnceWithHisClothesHisLetterAndItsMark) {
     EXPECT_NE(buyStatus(21404), status::kOk);
     patch({{"profile", {{"points", 300}}}});
     EXPECT_EQ(buyStatus(21404), status::kOk);
+}
+
+TEST_F(EventShopTest, AnEpilogueBoughtADayAfterHisEndComesWithoutHisLetter) {
+    constexpr int kEpilogueShopId = 21401, kLetter = 105, kDay = 86'400;
+    for (const auto& [endedAgo, isLetterDue] : {std::pair{kDay - 60, true}, std::pair{kDay, false}}) {
+        SCOPED_TRACE(endedAgo);
+        patch({{"eventEpilogues", {{"itemIds", Json::array()}}},
+               {"keepsakes", {{"letters", Json::array()}}},
+               {"eventHome", {{"events", {{"1", {{"endedAt", {{"1s", server_->now() - endedAgo}}}}}}}}}});
+        EXPECT_EQ(send("eventEpilog", kInEvent)["chara_list"][0]["limit_time"].get<int>() >= 0, isLetterDue);
+        EXPECT_EQ(buyStatus(kEpilogueShopId), status::kOk);
+        EXPECT_EQ(hasLetter(kLetter), isLetterDue);
+    }
 }
 
 TEST_F(EventShopTest, AnEpilogueIsRefusedToAPlayerOutsideTheEventAndForGold) {
