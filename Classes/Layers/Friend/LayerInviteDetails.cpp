@@ -20,6 +20,13 @@ namespace {
 
 using Bottom = layout::friend_::InvitationBottomDetails;
 
+/// The picture of a row: an item's icon on its frame, or a picture of its own.
+BaseSprite* makePicture(const std::string& key) {
+    if (key.empty()) return nullptr;
+    const auto pictures = BaseItemModel::picturesOfThumbnailKey(key);
+    return pictures ? BaseItemModel::createThumbnailImage(pictures->first, pictures->second) : BaseSprite::create(key);
+}
+
 }  // namespace
 
 std::vector<LayerInviteDetails::inviteDetailsInfo> LayerInviteDetails::readJSON() {
@@ -39,7 +46,7 @@ std::vector<LayerInviteDetails::inviteDetailsInfo> LayerInviteDetails::readJSON(
         }
         // A step whose presents are unknown still says when it comes.
         const std::string name = items.empty() ? "" : items.front()->getName();
-        rewards.push_back({items.empty() ? "" : items.front()->getThumbnailImagePath(),
+        rewards.push_back({items.empty() ? "" : items.front()->getThumbnailKey(),
                            std::to_string(getInt(entry, "friend_invited")) + "人目：" + name});
     }
     return rewards;
@@ -80,8 +87,10 @@ engine::TableViewCell* LayerInviteDetails::makeRewardRow(const inviteDetailsInfo
     row->setContentSize({width, kRowHeight});
     auto* line = engine::LayerColor::create({100, 100, 100, 255}, width, 1);
     row->addChild(line);
-    if (!reward.image.empty()) {
-        if (auto* picture = BaseSprite::create(reward.image)) place(row, picture, {kImageX, 10}, anchor::kBottomLeft);
+    if (BaseSprite* picture = makePicture(reward.image); picture && picture->getContentSize().height > 0) {
+        // The item's framed icon fills the row's height beside the text, whatever size its picture was drawn at.
+        picture->setScale(kPictureSize / picture->getContentSize().height);
+        place(row, picture, {kImageX, 10}, anchor::kBottomLeft);
     }
     auto* text = BaseLabel::createWithTTF(FontUtils::getConfig(30, FontUtils::FontType::Regular), reward.text,
                                           engine::TextHAlignment::Left, 350);

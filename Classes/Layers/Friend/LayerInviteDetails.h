@@ -34,6 +34,8 @@ private:
     static constexpr float kRowHeight = 220;
     static constexpr float kBottomHeight = 540;
     static constexpr float kImageX = 40;
+    /// A row's framed icon, 10 from its bottom and its top, ends where the text begins.
+    static constexpr float kPictureSize = 200;
 
     bool initWithParentScene(SceneMain* scene);
     engine::TableViewCell* makeRewardRow(const inviteDetailsInfo& reward);
