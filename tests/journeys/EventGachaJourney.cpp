@@ -8,18 +8,20 @@ using testing::SizeIs;
 constexpr int kGacha = 5001;
 // Two pieces won in two draws; the next draw is the third, which earns the first count bonus.
 constexpr int kFirstWon = 500101, kSecondWon = 500102, kRarePiece = 500106;
+// Two common pieces that bring the star night's letter and its special story.
+constexpr int kLetterPiece = 500104, kStoryPiece = 500105, kLetter = 704, kStory = 703;
 constexpr char kMedal[] = "33";
 constexpr char kDraw[] = "button_5001";
 constexpr char kYes[] = "common_button_yes", kBuy[] = "shop_item_button_purchase.png";
 
 class EventGacha : public Journey {
 protected:
-    void start(int medals) {
+    void start(int medals, const std::vector<int>& queued = {kRarePiece}) {
         server.patch(
             {{"profile", {{"points", 5000}}},
              {"items", {{"counts", {{kMedal, medals}}}}},
              {"eventGacha",
-              {{"draws", {{kGacha, 2}}}, {"pieces", {{kGacha, {kFirstWon, kSecondWon}}}}, {"queued", {kRarePiece}}}}});
+              {{"draws", {{kGacha, 2}}}, {"pieces", {{kGacha, {kFirstWon, kSecondWon}}}}, {"queued", queued}}}});
         player.goHome();
     }
     /// From My Page's banner.
@@ -35,6 +37,20 @@ protected:
         player.shot(shot);
     }
     int medals() { return server.account()["items"]["counts"].value(kMedal, 0); }
+    /// Through the production, from the draw button of the top or of a result.
+    void draw() {
+        player.tap(kDraw);
+        player.waitFor(Screen::GachaProduction);
+        player.tapScreen();
+        player.tap("common_button_tap");
+        player.waitFor(Screen::EventGachaResult);
+        player.settle();
+    }
+    bool holds(const char* keepsake, int id) {
+        const Json held = server.account()["keepsakes"][keepsake];
+        return std::ranges::any_of(held,
+                                   [id](const Json& entry) { return (entry.is_array() ? entry[0] : entry) == id; });
+    }
 };
 
 TEST_F(EventGacha, WithoutMedalsTheyAreBoughtThenTheDrawListsItsRewardAndBonusAndTheListMarksThem) {
@@ -87,6 +103,34 @@ TEST_F(EventGacha, WithoutMedalsTheyAreBoughtThenTheDrawListsItsRewardAndBonusAn
     const double normal = normals.front()["rect"][1];
     const auto marks = player.find("event_gacha_item_list_icon_get");
     EXPECT_EQ(std::ranges::count_if(marks, [normal](const Json& mark) { return mark["rect"][1] > normal; }), 3);
+}
+
+TEST_F(EventGacha, AResultDrawsAgainAndItsLetterAndStoryRowsLeadToTheMailboxAndTheStory) {
+    constexpr int kThirdAndFourthDraws = 3 + 3;
+    start(kThirdAndFourthDraws, {kLetterPiece, kStoryPiece});
+    enter();
+    draw();
+    look("からの手紙", "311-letter");
+    EXPECT_TRUE(holds("letters", kLetter));
+    // The letter's row lies under the third draw's bonus.
+    ASSERT_THAT(player.find("受け取る"), SizeIs(2));
+    EXPECT_TRUE(player.sees("物語チケット"));
+    player.tap(Target("受け取る").nth(0));
+    player.waitFor(Screen::Mailbox);
+    player.waitFor("流星群の夜に");
+    player.back();
+    player.waitFor(Screen::EventGachaResult);
+    player.settle();
+
+    draw();
+    look("event_gacha_result_button_read_story", "311-story");
+    EXPECT_THAT(server.sent("setSpecialGacha"), SizeIs(2));
+    EXPECT_EQ(medals(), 0);
+    EXPECT_TRUE(holds("specialStories", kStory));
+    EXPECT_FALSE(player.sees("受け取る"));
+    player.tap("event_gacha_result_button_read_story");
+    player.waitFor(Screen::Story);
+    player.waitFor("流星群の夜。天文台の屋根に毛布を広げ");
 }
 
 TEST_F(EventGacha, TheSetSaleOpensOverTheTopAndTheMedalsReceivedInTheBoxCountOnReturn) {
@@ -164,6 +208,13 @@ TEST_F(EventGacha, TheNoticeAndTheDetailsOfThePrizesOpenInPopups) {
     player.settle();
     player.drag("panel_7", 0, -700);
     player.step(1);
+    // The story's piece is on the second page of the common ones.
+    player.drag("panel_3", -500, 0);
+    player.step(1);
+    player.tap("panel_5");
+    look("special_story_703", "312-story");
+    player.tap("common_button_close");
+    player.settle();
     player.tap("bonus_5001_3");
     look("物語チケット", "312-bonus");
     player.tap("common_button_close");
