@@ -65,10 +65,11 @@ const Json* saleOfSet(Call& call, int itemId) {
     return nullptr;
 }
 
-/// Every sale and every set, so that the game forgets no state; an end of 0 is no end.
+/// Every sale and every set, so that the game forgets no state; an end of 0 is no end. A set may have a period of
+/// its own within its sale's, and a time in which the game marks it as one to look at.
 Json listSetSales(Call& call) {
     constexpr int kPurchased = 0, kOutOfSale = 1, kPurchasable = 2;
-    constexpr int kNoAppeal = -1;
+    constexpr Time kNoAppeal = -1;
     Json sales = Json::array();
     for (const Json& sale : call.masters.list(kSetSaleMaster, "combinedsale_list")) {
         const bool isOn = call.isCurrent(sale);
@@ -77,14 +78,14 @@ Json listSetSales(Call& call) {
         for (const Json& set : sale.at("combinedsale_item_list")) {
             const bool isBought = call.state<BoughtSets>().itemIds.contains(set.at("item_id"));
             sets.push_back({{"item_id", set.at("item_id")},
-                            {"status", isBought ? kPurchased
-                                       : isOn   ? kPurchasable
-                                                : kOutOfSale},
-                            {"start", start},
-                            {"end", end},
-                            {"appeal_start", kNoAppeal},
-                            {"appeal_end", kNoAppeal},
-                            {"appeal_file", ""}});
+                            {"status", isBought                      ? kPurchased
+                                       : isOn && call.isCurrent(set) ? kPurchasable
+                                                                     : kOutOfSale},
+                            {"start", set.value("start", start)},
+                            {"end", set.value("end", end)},
+                            {"appeal_start", set.value("appeal_start", kNoAppeal)},
+                            {"appeal_end", set.value("appeal_end", kNoAppeal)},
+                            {"appeal_file", set.value("appeal_file", "")}});
         }
         sales.push_back({{"combinedsale_id", sale.at("combinedsale_id")},
                          {"start", start},

@@ -3,6 +3,8 @@
 namespace journey {
 namespace {
 
+using testing::SizeIs;
+
 constexpr char kMakeUpMenu[] = "scenario_event_top_menu_button_makeup";
 constexpr char kShopMenu[] = "scenario_event_top_menu_button_shop";
 constexpr char kMakeUp[] = "scenario_event_minigame_button_makeup.png";
@@ -155,6 +157,10 @@ TEST_F(ScenarioEventShop, TheBannersLeadToASetThatIsMarkedBoughtAndToAnEpilogueW
     player.waitFor(Screen::ScenarioEventCombinedSale);
     player.settle();
     player.shot("346-sale");
+    // Three sets above one, the newest marked as one to look at; the early set, no longer sold, is not listed.
+    EXPECT_THAT(player.find("scenario_event_background_brown_2"), SizeIs(4));
+    EXPECT_THAT(player.find("scenario_event_shop_icon_limit"), SizeIs(1));
+    EXPECT_FALSE(player.sees("開幕前の"));
     // The first set's thumbnail, on its cell.
     player.tap(Target("scenario_event_background_brown_2").nth(0));
     player.waitFor("今のあなたにおすすめ!");

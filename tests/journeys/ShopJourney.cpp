@@ -147,14 +147,17 @@ TEST_F(Shop, AStampBoughtAndUsedOnTheItemPageIsPressedThere) {
 class SetSale : public Shop {
 protected:
     static constexpr int kNewcomerSet = 70, kMedalSet = 71, kRichSet = 72, kRichSetPrice = 900;
-    static constexpr int kEventSets[] = {76, 77};
+    // The star night's other sets: the first four on the first page, the one that is no longer sold among them, and
+    // the last alone on the second page.
+    static constexpr int kStarSets[] = {78, 79, 81}, kEndedSet = 80, kLastSet = 82;
+    static constexpr int kEventSets[] = {76, 77, 83, 84};
     static constexpr char kSaleMark[] = "common_global_navigation_icon_sale";
     void own(std::initializer_list<int> sets) { server.patch({{"boughtSets", {{"itemIds", sets}}}}); }
 };
 
 TEST_F(SetSale, TheShopsBannerLeadsToASaleWhoseLastSetIsBoughtOnce) {
     // The event's own sale has nothing left either.
-    own({kNewcomerSet, kMedalSet, kEventSets[0], kEventSets[1]});
+    own({kNewcomerSet, kMedalSet, kEventSets[0], kEventSets[1], kEventSets[2], kEventSets[3]});
     server.patch({{"profile", {{"points", 1000}}}});
     knowTheShop();
     enterShop();
@@ -166,6 +169,24 @@ TEST_F(SetSale, TheShopsBannerLeadsToASaleWhoseLastSetIsBoughtOnce) {
     player.shot("270-sale");
     EXPECT_THAT(player.stack(), ElementsAre(Screen::CombinedSale));
     EXPECT_TRUE(player.sees("12月31日 23:59まで") || player.sees("1月1日"));  // Shown in local time.
+    // Two rows of three without names; the bought set and the one no longer sold both bear the mark.
+    EXPECT_FALSE(player.sees("星降る夜の豪華セット"));
+    EXPECT_THAT(player.find("purchased"), SizeIs(2));
+
+    player.tap(kEndedSet);
+    player.waitFor("星灯りのティーセット");
+    player.step(1);
+    player.shot("270-ended-set");
+    EXPECT_TRUE(player.sees("combined_sale_button_out_of_sale"));
+    player.tap(kClose);
+    player.settle();
+    player.drag(kRichSet, -500, 0);
+    player.step(1);
+    player.shot("270-last-page");
+    // The last page holds one set, under its name.
+    EXPECT_TRUE(player.sees("星読みセット"));
+    player.drag(kLastSet, 500, 0);
+    player.step(1);
 
     player.tap("button_sample");
     player.waitFor("※このセットに入っているアバター以外は付いていませんのでご注意下さい。");
@@ -175,6 +196,11 @@ TEST_F(SetSale, TheShopsBannerLeadsToASaleWhoseLastSetIsBoughtOnce) {
     player.tap(kClose);
     player.settle();
 
+    // Meanwhile the other sets have been bought from the gacha's sale, which the purchase's answer brings.
+    std::vector<int> bought = {kNewcomerSet, kMedalSet, kLastSet};
+    bought.insert(bought.end(), std::begin(kStarSets), std::end(kStarSets));
+    bought.insert(bought.end(), std::begin(kEventSets), std::end(kEventSets));
+    server.patch({{"boughtSets", {{"itemIds", bought}}}});
     player.tap(kRichSet);
     player.waitFor("星降る夜の豪華セット");
     player.settle();

@@ -12,7 +12,9 @@ protected:
 };
 
 TEST_F(SalesTest, EverySaleIsListedWithItsPeriodAndAnEndedOneSellsNothing) {
-    constexpr int kEndedSet = 1750, kRichSet = 1720;
+    // In an ended sale, and a set whose own sale has ended in a sale that goes on.
+    constexpr int kEndedSet = 1750, kEndedSetOfAnOpenSale = 1800, kRichSet = 1720;
+    constexpr int kPast = 946684800;
     patch({{"profile", {{"points", 5000}}}});
     send("buyItem", order(kRichSet));
     const Json sales = send("combinedsaleList")["combinedsale_list"];
@@ -20,22 +22,27 @@ TEST_F(SalesTest, EverySaleIsListedWithItsPeriodAndAnEndedOneSellsNothing) {
     struct Case {
         int end;
         std::vector<int> statuses;
+        std::size_t ended = 99, appealing = 99;
     };
-    const Case cases[] = {{0, {kPurchasable}},
-                          {2145916740, {kPurchased, kPurchased}},
-                          {946684800, {kOutOfSale}},
-                          {0, {kPurchasable, kPurchasable}}};
+    const Case cases[] = {
+        {0, {kPurchasable}},
+        {2145916740, {kPurchased, kPurchased, kPurchasable, kPurchasable, kOutOfSale, kPurchasable, kPurchasable}, 4},
+        {kPast, {kOutOfSale}},
+        {0, {kPurchasable, kPurchasable, kPurchasable, kPurchasable, kOutOfSale}, 4, 2}};
     for (std::size_t index = 0; index < sales.size(); ++index) {
         SCOPED_TRACE(index);
         EXPECT_EQ(sales[index]["end"], cases[index].end);
         const Json& sets = sales[index]["combinedsale_item_list"];
         ASSERT_EQ(sets.size(), cases[index].statuses.size());
         for (std::size_t set = 0; set < sets.size(); ++set) {
+            SCOPED_TRACE(set);
             EXPECT_EQ(sets[set]["status"], cases[index].statuses[set]);
-            EXPECT_EQ(sets[set]["appeal_start"], -1);
+            EXPECT_EQ(sets[set]["end"], set == cases[index].ended ? kPast : cases[index].end);
+            EXPECT_EQ(sets[set]["appeal_start"], set == cases[index].appealing ? 0 : -1);
         }
     }
-    EXPECT_NE(statusOf("buyItem", order(kEndedSet)), status::kOk);
+    for (const int ended : {kEndedSet, kEndedSetOfAnOpenSale})
+        EXPECT_NE(statusOf("buyItem", order(ended)), status::kOk);
 }
 
 TEST_F(SalesTest, BirthdaySetsGiveTheirStoryLetterAndPresentsAndTheBonusComesWithBoth) {

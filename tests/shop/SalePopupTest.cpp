@@ -48,7 +48,10 @@ TEST_F(SalePopupTest, OnlyASetOnSaleOffersItsPurchaseAndTheTitleFollowsThePage) 
     step(kAnimation);
     EXPECT_EQ(popup->getTag(), CombinedSalePopup::kPopupTag);
     EXPECT_EQ(sale->getCombinedSalePopupTitle(0), "星降る夜のおためしセット");
-    EXPECT_EQ(sale->getCombinedSalePopupTitle(2), sale->getCombinedSaleModel()->getSampleTitle());
+    // The sample's page follows the sets' pages.
+    const int sets = static_cast<int>(sale->getCombinedSaleModel()->getItemList().size());
+    EXPECT_EQ(sale->getCombinedSalePopupTitle(sets - 1), "星読みセット");
+    EXPECT_EQ(sale->getCombinedSalePopupTitle(sets), sale->getCombinedSaleModel()->getSampleTitle());
 
     // The purchase button of the page on show: the widest button furthest left.
     KRTButton* firstPage = nullptr;

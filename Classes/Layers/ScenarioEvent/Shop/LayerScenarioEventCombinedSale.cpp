@@ -42,12 +42,14 @@ BaseLabel* brownLabel(const std::string& text, int size) {
     return label;
 }
 
-// What the set holds, over its picture, and its price in jewels under it, so that a card says what it sells.
+// What the set holds, over its picture, and its price in jewels under it, so that a card says what it sells. The
+// limited-time badge hangs over the card's top left corner, so that a badged card's caption begins below it.
 void addCaptionAndPrice(engine::Node* cell, const CombinedSaleItemModel& set) {
+    constexpr float kBelowTheBadge = 36;
     std::string caption = set.getSubTitle();
     StrUtils::ReplaceStringInPlace(caption, "<br>", "\n");
-    if (BaseLabel* label = brownLabel(caption, 18))
-        place(cell, label, {kCellSize.width / 2, kCellSize.height - 8}, anchor::kTop);
+    const float top = kCellSize.height - (set.getIsDisplayAppealImage() ? kBelowTheBadge : 8);
+    if (BaseLabel* label = brownLabel(caption, 18)) place(cell, label, {kCellSize.width / 2, top}, anchor::kTop);
 
     engine::Node* price = engine::Node::create();
     BaseSprite* jewel = BaseSprite::create(kJewelIcon);
