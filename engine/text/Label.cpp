@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/LineBreaks.h"
 
 namespace engine {
 namespace {
@@ -45,13 +46,6 @@ std::u32string decode(const std::string& text) {
 /// A letter's glyph in a font at a pixel scale, rasterised unless the atlas has it.
 GlyphAtlas::Glyph glyphOf(const Font* font, const TTFConfig& config, char32_t character, float outline, float scale) {
     return GlyphAtlas::getInstance().find({font, character, config.fontSize * scale, outline * scale});
-}
-
-/// Not inside a Latin word, nor before the punctuation that may not start a line.
-bool mayBreakBetween(char32_t before, char32_t after) {
-    const auto isLatin = [](char32_t c) { return c > ' ' && c < 0x7F; };
-    constexpr std::u32string_view kClosers = U"、。，．）」』】！？";
-    return !(isLatin(before) && isLatin(after)) && kClosers.find(after) == std::u32string_view::npos;
 }
 
 class LineBreaker {

@@ -9,6 +9,7 @@
 
 #include "engine/scene/ClippingRectNode.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/LineBreaks.h"
 #include "platform/desktop/Look.h"
 
 using namespace engine;
@@ -70,12 +71,9 @@ public:
         return look::textWidth(look::toCharacters(text), fontOf(font).size, fontOf(font).isBold);
     }
 
-    /// A line may break between any two Japanese characters, but not before closing marks or after opening ones.
+    /// A line may break at a space, and where the labels' text may break.
     void split_text(const char* text, const std::function<void(const char*)>& onWord,
                     const std::function<void(const char*)>& onSpace) override {
-        constexpr std::u32string_view kClosing = U"、。，．・：！？ー〜…」』）】ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
-        constexpr std::u32string_view kOpening = U"「『（【";
-        constexpr char32_t kFirstJapanese = 0x3000;
         std::u32string word;
         const auto endWord = [&] {
             if (!word.empty()) onWord(look::toUtf8(std::exchange(word, {})).c_str());
@@ -86,8 +84,7 @@ public:
                 onSpace(look::toUtf8({&c, 1}).c_str());
                 continue;
             }
-            const bool mayBreak = !word.empty() && std::max(c, word.back()) >= kFirstJapanese;
-            if (mayBreak && kClosing.find(c) == kClosing.npos && kOpening.find(word.back()) == kOpening.npos) endWord();
+            if (!word.empty() && mayBreakBetween(word.back(), c)) endWord();
             word += c;
         }
         endWord();
@@ -144,9 +141,9 @@ public:
     void load_image(const char* link, const char*, bool) override { pictureSize(link); }
 
     void get_image_size(const char* link, const char*, litehtml::size& size) override {
-        const Size pixels = pictureSize(link);
-        size.width = static_cast<int>(pixels.width);
-        size.height = static_cast<int>(pixels.height);
+        const Size points = pictureSize(link);
+        size.width = static_cast<int>(points.width);
+        size.height = static_cast<int>(points.height);
     }
 
     void import_css(std::string& text, const std::string& link, std::string&) override {

@@ -38,6 +38,12 @@ TEST_F(Labels, WrapWithinTheirWidthIntoWholeLines) {
         {"abcdefgh", 50, 2, 50},
         {"あいう。", 60, 2, 40},
         {"あい", 5, 2, 20},
+        // A word of katakana goes whole to the next line, unless too long for one; a small kana does not begin a
+        // line, nor an opening bracket end one.
+        {"あいフレンド", 100, 2, 80},
+        {"フレンドリスト", 60, 3, 60},
+        {"あいきゃ", 60, 2, 40},
+        {"あい「う", 60, 2, 40},
         // A text that marks where it may break breaks only there, but inside a group too long for a line.
         {"あ\u200Bい", 0, 1, 40},
         {"あい\u200Bうえお", 80, 2, 60},

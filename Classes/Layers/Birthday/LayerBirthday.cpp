@@ -97,7 +97,7 @@ void LayerBirthday::initWithView() {
         ++index;
     }
     auto* hint =
-        label("タップしてプレゼントの中身と無料ダイジェストをチェック★", 20, engine::TextHAlignment::Center, 360);
+        label("タップしてプレゼントの中身と無料ダイジェストをチェック★", 21, engine::TextHAlignment::Center, 400);
     hint->setColor({48, 14, 159});
     place(this, hint, middle - Vec2(0, 260));
     auto* notice = KRTButton::create("event_gacha/top/event_gacha_top_button_attention.png");
