@@ -95,6 +95,8 @@ void CustomPageView::creatKRTPageView(Size pageSize) {
     pageView_->setPosition((getContentSize().width - pageSize.width) / 2, getContentSize().height);
     pageView_->addTurnListener(engine::guarded(this, [this] { didScrollPageView(); }));
     addChild(pageView_);
+    // A mark lifted on a page, as a thumbnail's worn mark, lies over the arrows.
+    setGathersLifted(true);
 }
 
 void CustomPageView::createLayoutFromVector() {

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/Premultiply.h"
 #include "engine/render/TextureAtlas.h"
@@ -63,6 +64,25 @@ void Renderer::clipToRect(const Rect& world, const std::function<void()>& conten
     clip_.area = outer.intersection(world);
     if (clip_.area.size.width > 0 && clip_.area.size.height > 0) content();
     clip_.area = outer;
+}
+
+void Renderer::gatherLifted(const std::function<void()>& content) {
+    Gathering gathering{{}, clip_.stencilLevel};
+    Gathering* const outer = std::exchange(gathering_, &gathering);
+    content();
+    gathering_ = outer;
+    const Clip here = clip_;
+    for (Lifted& lifted : gathering.lifted) {
+        clip_ = lifted.clip;
+        lifted.content();
+    }
+    clip_ = here;
+}
+
+void Renderer::drawLifted(std::function<void()> content) {
+    if (!gathering_ || clip_.stencilLevel != gathering_->stencilLevel || clip_.stencilWrite != StencilWrite::None)
+        return content();
+    gathering_->lifted.push_back({std::move(content), clip_});
 }
 
 /// A pixel's stencil value counts the nested clips that let it through. Each clip raises its own pixels by one, draws

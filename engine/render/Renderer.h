@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "engine/base/Transform.h"
 #include "engine/render/DrawList.h"
@@ -46,6 +47,12 @@ public:
     void clipToStencil(const std::function<void()>& stencil, float alphaThreshold, bool inverted,
                        const std::function<void()>& content);
 
+    /// Runs `content`, then what it lifted (`drawLifted`), each with the clip that was in force where it lay.
+    void gatherLifted(const std::function<void()>& content);
+    /// Runs `content` at the end of the gathering open, so that it lies over all that the gathering draws, or now when
+    /// none is open or a clip by the stencil has opened within it since.
+    void drawLifted(std::function<void()> content);
+
     /// Whether anything drawn inside `area`, mapped by `toWorld`, can get through the clip in force: what cannot is
     /// left out of the list anyway, so a node may skip the work of drawing it.
     bool mayShow(const Transform& toWorld, const Rect& area) const;
@@ -56,10 +63,20 @@ public:
 private:
     void writeStencil(StencilWrite write, int level, float alphaThreshold, const std::function<void()>& shape);
 
+    struct Lifted {
+        std::function<void()> content;
+        Clip clip;
+    };
+    struct Gathering {
+        std::vector<Lifted> lifted;
+        int stencilLevel;
+    };
+
     DrawList& list_;
     Rect view_;
     float pixelScale_;
     Clip clip_;
+    Gathering* gathering_ = nullptr;
     static inline int recordings_ = 0;
 };
 

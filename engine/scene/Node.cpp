@@ -312,12 +312,21 @@ EventDispatcher* Node::getEventDispatcher() const {
 
 void Node::visit(Renderer& renderer, const Transform& parentToWorld) {
     if (!visible_) return;
+    if (lifted_)
+        return renderer.drawLifted([this, &renderer, parentToWorld] { visitInPlace(renderer, parentToWorld); });
+    visitInPlace(renderer, parentToWorld);
+}
+
+void Node::visitInPlace(Renderer& renderer, const Transform& parentToWorld) {
     const Transform toWorld = parentToWorld * getNodeToParentTransform();
-    if (const std::optional<Rect> clip = getClipRect()) {
-        renderer.clipToRect(toWorld.apply(*clip), [&] { drawTree(renderer, toWorld); });
-    } else {
-        drawTree(renderer, toWorld);
-    }
+    const auto drawAll = [&] {
+        if (const std::optional<Rect> clip = getClipRect()) {
+            renderer.clipToRect(toWorld.apply(*clip), [&] { drawTree(renderer, toWorld); });
+        } else {
+            drawTree(renderer, toWorld);
+        }
+    };
+    gathersLifted_ ? renderer.gatherLifted(drawAll) : drawAll();
 }
 
 void Node::drawTree(Renderer& renderer, const Transform& toWorld) {

@@ -143,6 +143,11 @@ public:
     /// Children with a negative z-order are drawn under their parent.
     void setLocalZOrder(int zOrder);
     int getLocalZOrder() const { return zOrder_; }
+    /// Drawn, with its children, after all else under the nearest ancestor that gathers lifted nodes, as a mark on
+    /// an item of a list stays above the controls that lie over the list. It keeps the clip in force where it lies.
+    void setLifted(bool lifted) { Redraw::set(lifted_, lifted); }
+    bool isLifted() const { return lifted_; }
+    void setGathersLifted(bool gathers) { Redraw::set(gathersLifted_, gathers); }
 
     // Life in a scene. Overrides call the base.
 
@@ -198,6 +203,7 @@ protected:
     Color4B getTint() const { return {getDisplayedColor(), getDisplayedOpacity()}; }
 
 private:
+    void visitInPlace(Renderer& renderer, const Transform& parentToWorld);
     void insertInOrder(Node* child);
     void detachChild(Node* child, bool cleanup);
     void forEachChild(void (Node::*hook)(), bool (*isDue)(const Node& child));
@@ -216,6 +222,8 @@ private:
     bool ignoresAnchor_ = false;
 
     bool visible_ = true;
+    bool lifted_ = false;
+    bool gathersLifted_ = false;
     bool cascadesColor_ = false;
     bool cascadesOpacity_ = false;
     Color3B color_ = color::kWhite;

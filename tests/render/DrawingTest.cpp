@@ -97,6 +97,25 @@ TEST_F(Drawing, FollowsZOrderThenArrivalWithNegativeChildrenUnderTheirParent) {
     expectPixels({{{5, 5}, kRed}, {{15, 5}, kGreen}, {{25, 5}, kBlue}, {{32, 5}, kWhite}, {{55, 5}, kWhite}});
 }
 
+TEST_F(Drawing, ALiftedNodeLiesOverAllOfItsGatheringButKeepsItsClipAndWhatComesLater) {
+    Node* view = show(Node::create());
+    view->setGathersLifted(true);
+    Node* page = ClippingRectNode::create({40, 50});
+    view->addChild(page);
+    Node* item = box(kGreen, {0, 0, 40, 50});
+    page->addChild(item);
+    Node* mark = box(kBlue, {20, 0, 40, 50});
+    mark->setLifted(true);
+    item->addChild(mark);
+    view->addChild(box(kRed, {30, 0, 50, 50}), 1000);
+    show(box(kWhite, {50, 0, 50, 50}));
+    expectPixels({{{10, 5}, kGreen}, {{25, 5}, kBlue}, {{35, 5}, kBlue}, {{45, 5}, kRed}, {{55, 5}, kWhite}});
+
+    // Without a gathering it is drawn where it lies.
+    view->setGathersLifted(false);
+    expectPixels({{{25, 5}, kBlue}, {{35, 5}, kRed}});
+}
+
 TEST_F(Drawing, BlendsByModeOpacityAndTint) {
     const std::pair<BlendMode, Color3B> cases[] = {
         {BlendMode::Normal, {178, 50, 50}}, {BlendMode::Add, {228, 100, 100}}, {BlendMode::Multiply, {100, 50, 50}}};

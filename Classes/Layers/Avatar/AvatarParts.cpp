@@ -27,6 +27,8 @@ void addMark(Node* thumbnail, const char* image) {
     BaseSprite* mark = addPicture(thumbnail, image, anchor::kMiddle, {size.width - 25, size.height - 25});
     mark->setRotation(55);
     mark->setTag(kMarkTag);
+    // Above the page's arrow where it lies over the last thumbnail of a row.
+    mark->setLifted(true);
 }
 
 /// Held and limit.
