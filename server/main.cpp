@@ -11,8 +11,10 @@ int main(int argc, char** argv) {
 
     int port = 18650;
     std::string preset = "new";
+    const fs::path built = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
     server::Options options{
-        .content = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content/server",
+        .content = built / "server",
+        .densePictures = built / "dense/server",
         .seed = std::random_device()(),
     };
 

@@ -14,7 +14,7 @@ namespace {
 constexpr char kUsage[] = R"(Builds and checks the content of the sample game (docs/content.md).
 
   revuda-content build SOURCES OUTPUT
-  revuda-content dense SOURCES OUTPUT                 the pictures again at twice the size, shipped and downloaded
+  revuda-content dense SOURCES OUTPUT                 the pictures and movies again at twice the size, shipped and downloaded
   revuda-content check SOURCES [CODE]                 CODE: also what the game's code names
   revuda-content sheet SOURCES SHEET.png CELL TEXT...   the pictures whose path or source contains a TEXT
   revuda-content sheet FOLDER SHEET.png CELL            the PNG files in a folder

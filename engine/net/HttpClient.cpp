@@ -1,10 +1,14 @@
 #include "engine/net/HttpClient.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/actions/Scheduler.h"
 #include "engine/base/BackgroundQueue.h"
+#include "engine/base/Log.h"
 #include "engine/net/Curl.h"
 #include "engine/scene/Director.h"
 
@@ -25,9 +29,15 @@ public:
 
     void add(std::function<void()> job) { queue_.add(std::move(job)); }
 
-    HttpResponse fetch(const std::string& url) {
+    HttpResponse fetch(const std::string& url, float pixelScale) {
         HttpResponse response{url, 0, {}};
         CURL* curl = curl_.get();
+        const std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers(
+            pixelScale > 1 ? curl::calls().slist_append(nullptr, format("DPR: %g", pixelScale).c_str()) : nullptr,
+            curl::calls().slist_free_all);
+        curl::calls().easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+        curl::calls().easy_setopt(curl, CURLOPT_HEADERFUNCTION, readHeader);
+        curl::calls().easy_setopt(curl, CURLOPT_HEADERDATA, &response);
         curl::calls().easy_setopt(curl, CURLOPT_URL, url.c_str());
         curl::calls().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
         curl::calls().easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
@@ -40,12 +50,29 @@ public:
         curl::calls().easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
         curl::calls().easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, shouldAbort);
         curl::calls().easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-        if (curl::calls().easy_perform(curl) != CURLE_OK) return {url, 0, {}};
+        const CURLcode result = curl::calls().easy_perform(curl);
+        curl::calls().easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
+        if (result != CURLE_OK) return {url, 0, {}};
         curl::calls().easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
         return response;
     }
 
 private:
+    /// Each header of each answer, one at a time; a redirection's are followed by the next answer's.
+    static std::size_t readHeader(char* data, std::size_t, std::size_t size, void* target) {
+        constexpr std::string_view kDensity = "content-dpr:";
+        const std::string_view line(data, size);
+        auto* response = static_cast<HttpResponse*>(target);
+        if (line.starts_with("HTTP/")) response->pixelDensity = 1;
+        if (line.size() > kDensity.size() &&
+            std::ranges::equal(line.substr(0, kDensity.size()), kDensity,
+                               [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; })) {
+            const float density = std::strtof(std::string(line.substr(kDensity.size())).c_str(), nullptr);
+            if (density >= 1 && density <= 4) response->pixelDensity = density;
+        }
+        return size;
+    }
+
     static std::size_t append(char* data, std::size_t, std::size_t size, void* target) {
         auto& body = *static_cast<std::string*>(target);
         if (body.size() + size > kMaxBodyBytes) return 0;
@@ -68,10 +95,12 @@ private:
 void httpGet(std::string url, std::function<void(const HttpResponse&)> completion) {
     Director* director = Director::getInstance();
     static Downloader downloader;
-    downloader.add([director, url = std::move(url), completion = std::move(completion)]() mutable {
-        director->getScheduler()->post([response = downloader.fetch(url), completion = std::exchange(completion, {})] {
-            if (completion) completion(response);
-        });
+    downloader.add([director, url = std::move(url), pixelScale = director->getPixelScale(),
+                    completion = std::move(completion)]() mutable {
+        director->getScheduler()->post(
+            [response = downloader.fetch(url, pixelScale), completion = std::exchange(completion, {})] {
+                if (completion) completion(response);
+            });
     });
 }
 

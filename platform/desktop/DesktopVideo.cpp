@@ -1,6 +1,8 @@
 #include "platform/desktop/DesktopVideo.h"
 
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
 #include "platform/desktop/Look.h"
 #include "platform/desktop/MovieProcess.h"
 #include "platform/desktop/MovieView.h"
@@ -18,7 +20,10 @@ void DesktopVideo::prepare() {
 }
 
 bool DesktopVideo::play(const std::string& path) {
-    const std::string fullPath = engine::FileUtils::fullPathForFilename(path);
+    // On a denser screen, the movie made for it where there is one.
+    const std::string dense =
+        engine::FileUtils::findDensePicture(path, engine::Director::getInstance()->getPixelScale()).first;
+    const std::string fullPath = dense.empty() ? engine::FileUtils::fullPathForFilename(path) : dense;
     if (fullPath.empty()) {
         engine::FileUtils::noteMissingFile(path);
         return false;

@@ -19,22 +19,25 @@ constexpr int kCaptionSize = 28;
 constexpr float kLargestRadius = 320;
 constexpr float kPressedScale = 0.96f;
 
-/// A smooth disc with its border. Cut through its middle pixel, it gives the corners and sides of a rounded box.
-Texture* discTexture(int radius, Color4B fill, float borderWidth, Color4B border) {
-    using Key = std::tuple<int, std::uint32_t, float, std::uint32_t>;
+/// A smooth disc with its border, at `density` pixels to the point. Cut through its middle pixel, it gives the corners
+/// and sides of a rounded box.
+Texture* discTexture(int radius, Color4B fill, float borderWidth, Color4B border, int density) {
+    using Key = std::tuple<int, std::uint32_t, float, std::uint32_t, int>;
     static std::map<Key, WeakPtr<Texture>> textures;
-    auto& texture =
-        textures[{radius, std::bit_cast<std::uint32_t>(fill), borderWidth, std::bit_cast<std::uint32_t>(border)}];
+    auto& texture = textures[{radius, std::bit_cast<std::uint32_t>(fill), borderWidth,
+                              std::bit_cast<std::uint32_t>(border), density}];
     if (texture) return texture;
 
     // A pixel on either side of the middle one keeps the curve out of the stretched part.
-    const int middle = radius + 1;
+    const int pixels = radius * density;
+    const float borderPixels = borderWidth * density;
+    const int middle = pixels + 1;
     Image disc(2 * middle + 1, 2 * middle + 1);
     for (int y = 0; y < disc.getHeight(); ++y) {
         for (int x = 0; x < disc.getWidth(); ++x) {
             const auto fromCentre = [&](int at) { return std::max(0.0f, std::abs(at - middle) - 1.0f); };
-            const float depth = radius + 1 - std::hypot(fromCentre(x), fromCentre(y));
-            const float inner = std::clamp(depth - borderWidth, 0.0f, 1.0f);
+            const float depth = pixels + 1 - std::hypot(fromCentre(x), fromCentre(y));
+            const float inner = std::clamp(depth - borderPixels, 0.0f, 1.0f);
             const float fillShare = inner * fill.a;
             const float borderShare = (std::clamp(depth, 0.0f, 1.0f) - inner) * border.a;
             const float alpha = fillShare + borderShare;
@@ -43,7 +46,9 @@ Texture* discTexture(int radius, Color4B fill, float borderWidth, Color4B border
                 disc.at(x, y) = Color4B(mix(fill.r, border.r), mix(fill.g, border.g), mix(fill.b, border.b), alpha);
         }
     }
-    return texture = Texture::create(disc);
+    Texture* made = Texture::create(disc);
+    made->setDensity(density);
+    return texture = made;
 }
 
 int advanceOf(char32_t character, int fontSize, bool bold) {
@@ -81,9 +86,12 @@ Node* roundedBox(const Rect& rect, float radius, Color4B fill, float borderWidth
         return box;
     }
     const int corner = static_cast<int>(radius);
+    // Drawn at the screen's pixels, so that the curve is as sharp as the text beside it.
+    const int density = std::max(1, static_cast<int>(std::lround(Director::getInstance()->getPixelScale())));
+    const float middle = corner + 1.0f / density, pixel = 1.0f / density;
     auto* box = make<NinePatch>();
-    box->setTexture(discTexture(corner, fill, borderWidth, border));
-    box->setCapInsets({corner + 1, corner + 1, 1, 1});
+    box->setTexture(discTexture(corner, fill, borderWidth, border, density));
+    box->setCapInsets({middle, middle, pixel, pixel});
     box->setContentSize(rect.size);
     box->setPosition(rect.center());
     return box;

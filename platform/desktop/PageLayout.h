@@ -14,7 +14,7 @@
 
 namespace platform {
 
-/// A file that a page asked for and that has come: a style sheet's text, or a picture's size in pixels. One that could
+/// A file that a page asked for and that has come: a style sheet's text, or a picture's size in points. One that could
 /// not be had is empty.
 struct PageFile {
     std::string text;

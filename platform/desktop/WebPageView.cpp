@@ -36,13 +36,14 @@ BackgroundQueue& pageWorker() {
 }
 
 /// `done` runs on the main thread, with null for what is no picture.
-void decodePicture(std::string bytes, std::function<void(RefPtr<Texture>)> done) {
+void decodePicture(std::string bytes, float density, std::function<void(RefPtr<Texture>)> done) {
     Scheduler* scheduler = Director::getInstance()->getScheduler();
-    pageWorker().add([scheduler, bytes = std::move(bytes), done = std::move(done)]() mutable {
+    pageWorker().add([scheduler, bytes = std::move(bytes), density, done = std::move(done)]() mutable {
         Image image;
         const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
         RefPtr<Texture> picture =
             image.initWithImageData(data, bytes.size()) ? Texture::createOwned(std::move(image)) : nullptr;
+        if (picture) picture->setDensity(density);
         // `done` goes with the picture, so that both are released on the main thread.
         scheduler->post([picture = std::move(picture), done = std::move(done)] { done(picture); });
     });
@@ -85,7 +86,8 @@ void WebPageView::load(const std::string& url) {
     ++loadCount_;
     resources_.clear();
     pendingResources_ = 0;
-    fetch(withoutFragment(url), [this, url](const std::string* body) {
+    fetch(withoutFragment(url), [this, url](const HttpResponse* response) {
+        const std::string* body = response ? &response->body : nullptr;
         const bool isShown = body && PageLayout::isWithinLimits(*body);
         if (body && !isShown) log("Web page: %s is too large or too deep to be shown", url::forLog(url).c_str());
         hasFailed_ = !isShown;
@@ -97,12 +99,12 @@ void WebPageView::load(const std::string& url) {
     });
 }
 
-void WebPageView::fetch(const std::string& url, std::function<void(const std::string*)> onBody) {
+void WebPageView::fetch(const std::string& url, std::function<void(const HttpResponse*)> onBody) {
     httpGet(url, guarded(this, [this, load = loadCount_, onBody = std::move(onBody)](const HttpResponse& response) {
                 if (load != loadCount_ || !isRunning()) return;
                 if (!response.isSucceeded())
                     log("Web page: %s gave %ld", url::forLog(response.url).c_str(), response.status);
-                onBody(response.isSucceeded() ? &response.body : nullptr);
+                onBody(response.isSucceeded() ? &response : nullptr);
             }));
 }
 
@@ -110,11 +112,12 @@ void WebPageView::resource(const std::string& link, bool isPicture) {
     const auto [entry, isNew] = resources_.try_emplace(link);
     if (isNew && !link.empty()) {
         ++pendingResources_;
-        fetch(url::resolve(url_, link), [this, link, isPicture](const std::string* body) {
-            if (!body || !isPicture) return arrive(link, body ? Resource{*body} : Resource{});
-            decodePicture(*body, guarded(this, [this, link, load = loadCount_](const RefPtr<Texture>& picture) {
-                if (load == loadCount_ && isRunning()) arrive(link, {.picture = picture});
-            }));
+        fetch(url::resolve(url_, link), [this, link, isPicture](const HttpResponse* response) {
+            if (!response || !isPicture) return arrive(link, response ? Resource{response->body} : Resource{});
+            decodePicture(response->body, response->pixelDensity,
+                          guarded(this, [this, link, load = loadCount_](const RefPtr<Texture>& picture) {
+                              if (load == loadCount_ && isRunning()) arrive(link, {.picture = picture});
+                          }));
         });
     }
 }
@@ -137,7 +140,7 @@ void WebPageView::layOut() {
     PageFiles files;
     for (const auto& [link, resource] : resources_) {
         const Texture* picture = resource.picture;
-        files[link] = {resource.text, picture ? Size(picture->getPixelsWide(), picture->getPixelsHigh()) : Size()};
+        files[link] = {resource.text, picture ? picture->getContentSize() : Size()};
     }
     auto done = guarded(this, [this, load = loadCount_](const PagePlan& plan) {
         if (load == loadCount_ && isRunning()) show(plan);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/Touch.h"
+#include "engine/net/HttpClient.h"
 #include "platform/desktop/PageLayout.h"
 
 namespace platform {
@@ -26,7 +27,7 @@ private:
     /// Asks for a file that the page names, once.
     void resource(const std::string& link, bool isPicture);
     /// `onBody` gets null on failure, and nothing at all once another page has been asked for.
-    void fetch(const std::string& url, std::function<void(const std::string*)> onBody);
+    void fetch(const std::string& url, std::function<void(const engine::HttpResponse*)> onBody);
     /// A file has come, or failed to; once the last has, the page is laid out.
     void arrive(const std::string& link, Resource resource);
     /// On a worker, with the glyphs of its text, so that no frame carries the whole of it; the page shows once it is

@@ -11,6 +11,9 @@ struct Options {
     std::filesystem::path data;
     /// The built content: masters/, resources/ and web/.
     std::filesystem::path content;
+    /// The pictures of `content` drawn again at twice the size, in the same places, for a screen that asks for them;
+    /// none when not built.
+    std::filesystem::path densePictures;
     Preset preset = Preset::New;
     unsigned seed = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <cstdlib>
+#include <string_view>
 #include <thread>
 
 #include "server/core/Body.h"
@@ -163,7 +165,18 @@ void HttpFront::answerBatch(const Request& request, Response& response, const st
 }
 
 void HttpFront::sendFile(const std::string& folder, const Request& request, Response& response) {
-    const auto file = locate(game_.options().content / folder, request.matches[1]);
+    auto file = locate(game_.options().content / folder, request.matches[1]);
+    // A screen of twice the pixels to the point or more gets the picture drawn for it, where there is one.
+    constexpr int kDensity = 2;
+    const std::filesystem::path& densePictures = game_.options().densePictures;
+    const bool isPicture = file && std::string_view(contentTypeOf(*file)).starts_with("image/");
+    if (isPicture && !densePictures.empty() &&
+        std::strtof(request.get_header_value("DPR").c_str(), nullptr) >= kDensity) {
+        if (auto dense = locate(densePictures / folder, request.matches[1])) {
+            file = std::move(dense);
+            response.set_header("Content-DPR", std::to_string(kDensity));
+        }
+    }
     respond({{"path", request.path}}, response, contentTypeOf(file.value_or("")), [&](Json&) {
         std::optional<std::string> body = file ? readFile(*file) : std::nullopt;
         return body && file->extension() == ".json" ? withAddress(*body, game_.address()) : body;

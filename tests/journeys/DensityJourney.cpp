@@ -60,5 +60,29 @@ TEST_F(Density, TheIconsComposedOfAnItemAndItsFrameAreDrawnAtTheScreensPixels) {
     expectSharp("density-presents");
 }
 
+TEST_F(Density, TheOpeningMovieIsDrawnAtTheScreensPixels) {
+    player.launch();
+    player.pressStart();
+    player.waitUntil("the movie", [&] {
+        const Json nodes = player.command("tree")["nodes"];
+        return std::ranges::any_of(nodes, [](const Json& node) { return node["class"] == "MovieView"; });
+    });
+    player.step(3);
+    expectSharp("density-movie");
+}
+
+TEST_F(Density, TheServersBannerAndTheWebPageItLeadsToAreDrawnAtTheScreensPixels) {
+    player.goHome();
+    player.tap("common_global_navigation_button_event");
+    player.waitFor(Screen::EventTop);
+    player.waitFor("promotion.png");
+    expectSharp("density-events");
+
+    player.tap("promotion.png");
+    player.waitFor(Screen::BrennixTop);
+    player.waitFor("星詠みの庭");
+    expectSharp("density-promotion");
+}
+
 }  // namespace
 }  // namespace journey

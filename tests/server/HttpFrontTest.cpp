@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <thread>
 
 #include "tests/server/ServerTest.h"
@@ -102,6 +103,30 @@ TEST_F(HttpFrontTest, TheHistoryKeepsTheNewestRequestsWithinItsBytes) {
     EXPECT_LE(history.size(), 5);
     EXPECT_EQ(history.back()["requests"][0]["data"]["index"], kSent - 1);
     EXPECT_EQ(history.back()["status"], status::kOk);
+}
+
+TEST_F(HttpFrontTest, AScreenOfTwiceThePixelsGetsThePicturesDrawnForIt) {
+    const std::filesystem::path dense = folder_.path() / "dense/web/static/images/promotion.png";
+    std::filesystem::create_directories(dense.parent_path());
+    std::ofstream(dense) << "twice the size";
+    const std::string usual = client().Get("/static/images/promotion.png")->body;
+    ASSERT_NE(usual, "twice the size");
+
+    const struct {
+        const char* path;
+        const char* density;
+        bool isDense;
+    } cases[] = {
+        {"/static/images/promotion.png", "2", true},
+        {"/static/images/promotion.png", "1.5", false},
+        {"/static/images/welcome.png", "2", false},
+    };
+    for (const auto& [path, density, isDense] : cases) {
+        const auto answer = client().Get(path, {{"DPR", density}});
+        ASSERT_EQ(codeOf(answer), 200) << path;
+        EXPECT_EQ(answer->body == "twice the size", isDense) << path << " at " << density;
+        EXPECT_EQ(answer->get_header_value("Content-DPR"), isDense ? "2" : "") << path << " at " << density;
+    }
 }
 
 TEST_F(HttpFrontTest, SlowClientsAreCutOffAndTheOthersAreServed) {

@@ -16,9 +16,11 @@ void ServerTest::restart(const std::function<void(Rules&)>& extraRules) {
     server_.reset();
     Rules rules = gameRules();
     if (extraRules) extraRules(rules);
-    server_ = std::make_unique<GameServer>(
-        Options{.data = folder_.path(), .content = test::buildFolder() / "content/server", .preset = preset_},
-        std::move(rules));
+    server_ = std::make_unique<GameServer>(Options{.data = folder_.path(),
+                                                   .content = test::buildFolder() / "content/server",
+                                                   .densePictures = folder_.path() / "dense",
+                                                   .preset = preset_},
+                                           std::move(rules));
     server_->setAddress("http://server");
 }
 
