@@ -98,7 +98,8 @@ TEST_F(StoryStageTest, AScenesParticlesAndEffectTakeInOnlyThePicturesNamedForDec
     for (const std::string& picture : drawn) writePicture(picture, 8, 8);
     SSEffectManager::getInstance()->loadMaster();
 
-    auto* scene = engine::make<StorySceneModel>();
+    // Held, since the frames stepped below drain the pool that would release it.
+    const RefPtr<StorySceneModel> scene(engine::make<StorySceneModel>());
     scene->setParticalID(static_cast<int>(StoryAction::ParticleType::Hearts));
     scene->setSpriteStudioID(7);
     const std::vector<std::string> pictures = StoryStage::effectPictures(*scene);
