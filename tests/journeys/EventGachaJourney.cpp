@@ -118,6 +118,8 @@ TEST_F(EventGacha, AResultDrawsAgainAndItsLetterAndStoryRowsLeadToTheMailboxAndT
     player.tap(Target("受け取る").nth(0));
     player.waitFor(Screen::Mailbox);
     player.waitFor("流星群の夜に");
+    // Letters of the same second keep the box's order, so the welcome letter's present may come first with its guide.
+    player.hearGuide();
     player.back();
     player.waitFor(Screen::EventGachaResult);
     player.settle();

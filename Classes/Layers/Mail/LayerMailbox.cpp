@@ -1,6 +1,7 @@
 #include "Layers/Mail/LayerMailbox.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Mail/MailCell.h"
@@ -13,6 +14,7 @@
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/ShownManager.h"
 #include "UtilClasses/UserConfig.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -29,6 +31,21 @@ void LayerMailbox::sortMails(RefList<MailModel>& mails) {
     std::ranges::stable_sort(mails, [](const RefPtr<MailModel>& a, const RefPtr<MailModel>& b) { return sort(a, b); });
 }
 
+std::vector<std::string> LayerMailbox::picturesAtOpen() {
+    std::vector<std::string> pictures = UIGenerator::picturesNamedIn(layout::mailbox::Header::kPath);
+    std::ranges::move(UIGenerator::picturesNamedIn(layout::mailbox::Cell::kPath), std::back_inserter(pictures));
+    std::ranges::move(TutorialBaseLayer::picturesOfDueGuide(kGuide), std::back_inserter(pictures));
+    pictures.insert(pictures.end(), {kCommonBackground, "mailbox/mailbox_button_present_on.png",
+                                     "mailbox/mailbox_button_present_off.png"});
+    RefList<MailModel> mails = store()->getMails(MailType::All, MailModelManager::kAnyCharacter, SearchType::None);
+    sortMails(mails);
+    const auto rows =
+        static_cast<std::size_t>(engine::Director::getInstance()->getVisibleSize().height / MailCell::kSize.height) + 1;
+    for (const RefPtr<MailModel>& mail : mails | std::views::take(rows))
+        std::ranges::move(MailCell::picturesOf(mail->getCharacterId()), std::back_inserter(pictures));
+    return pictures;
+}
+
 bool LayerMailbox::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(true, true, true);
@@ -38,6 +55,8 @@ bool LayerMailbox::initWithParentScene(SceneMain* scene) {
     initSearchButton();
     initMailboxList();
     updateTabStatus(MailType::All);
+    // The rows are made with the screen, out of sight, rather than in a frame of the change that brings it.
+    updateMailboxList();
     return true;
 }
 

@@ -22,6 +22,9 @@ public:
     static LayerMailbox* createWithParentScene(SceneMain* scene) {
         return engine::makeWith<LayerMailbox>(&LayerMailbox::initWithParentScene, scene);
     }
+    /// Decoded while the change to the screen waits: its controls, the rows it opens with and the guide that a first
+    /// visit shows over them.
+    static std::vector<std::string> picturesAtOpen();
     /// Newest first; letters of the same time in no particular order.
     static bool sort(const MailModel* a, const MailModel* b) { return a->getReceiptDate() > b->getReceiptDate(); }
     static void sortMails(RefList<MailModel>& mails);

@@ -7,6 +7,24 @@
 
 using Layout = layout::mailbox::Cell;
 
+namespace {
+
+const CharacterModel* characterOf(int characterId) {
+    return ModelManager::getInstance()->getCharacterDataManager()->getCharacterModelByCharacterID(characterId);
+}
+
+std::string paperOf(int characterId) {
+    return engine::format("chara/thumbnail/mailbox/character_mailbox_background_mail_%d.png", characterId);
+}
+
+}  // namespace
+
+std::vector<std::string> MailCell::picturesOf(int characterId) {
+    std::vector<std::string> pictures{paperOf(characterId)};
+    if (const CharacterModel* character = characterOf(characterId)) pictures.push_back(character->getThumbnailImage());
+    return pictures;
+}
+
 bool MailCell::initWithLayout() {
     auto* layout = UIGenerator::create(Layout::kPath);
     if (!layout) return false;
@@ -42,12 +60,10 @@ void MailCell::setPresentStatus(PresentStatus status) {
 }
 
 void MailCell::setCharacterIcon(int characterId) {
-    const auto* character =
-        ModelManager::getInstance()->getCharacterDataManager()->getCharacterModelByCharacterID(characterId);
-    if (character) setPicture(this, Layout::kIcon, character->getThumbnailImage());
+    if (const CharacterModel* character = characterOf(characterId))
+        setPicture(this, Layout::kIcon, character->getThumbnailImage());
 }
 
 void MailCell::setMailBackground(int characterId) {
-    setPicture(this, Layout::kPaper,
-               engine::format("chara/thumbnail/mailbox/character_mailbox_background_mail_%d.png", characterId));
+    setPicture(this, Layout::kPaper, paperOf(characterId));
 }

@@ -13,6 +13,8 @@ public:
     static constexpr Size kSize = layout::mailbox::Cell::kSize;
 
     static MailCell* create() { return engine::makeWith<MailCell>(&MailCell::initWithLayout); }
+    /// What a row of the character's letter shows besides its layout: the paper, and the face if he is known.
+    static std::vector<std::string> picturesOf(int characterId);
 
     void setTitle(const std::string& title);
     void setReceivedDate(const std::string& date);

@@ -12,6 +12,7 @@
 #include "Layers/Gates/LayerParaCheckClear.h"
 #include "Layers/Gates/LayerRouteEnd.h"
 #include "Layers/Gates/LayerTurningPointPerformance.h"
+#include "Layers/Mail/LayerMailbox.h"
 #include "Layers/Message/LayerOthersMessageHistory.h"
 #include "Layers/Newcomer/LayerNewcomerTop.h"
 #include "Layers/Presentbox/LayerPresentbox.h"
@@ -106,6 +107,7 @@ std::vector<std::string> ScreenRequests::pictures(LayerType type, const VariantM
         case FriendTop: return LayerFriendTop::picturesAtOpen();
         case TicketEnd: return LayerTicketEnd::picturesAtOpen();
         case Presentbox: return LayerPresentbox::picturesAtOpen();
+        case Mailbox: return LayerMailbox::picturesAtOpen();
         case PresentboxHistory: return LayerPresentboxHistory::picturesAtOpen();
         case CharacterList: return LayerCharacterList::picturesAtOpen();
         case RouteEnd: return LayerRouteEnd::picturesAtOpen(arguments);
