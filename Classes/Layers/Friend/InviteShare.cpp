@@ -4,6 +4,7 @@
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
+#include "engine/scene/LayerColor.h"
 #include "layouts/friend/invitation.h"
 
 namespace invite_share {
@@ -15,6 +16,10 @@ static_assert(Bottom::kCopy == Details::kCopy && Bottom::kLine == Details::kLine
               Bottom::kTwitter == Details::kTwitter && Bottom::kMail == Details::kMail);
 
 }  // namespace
+
+void lieOnWhite(engine::Node* screen, Size size) {
+    screen->addChild(engine::LayerColor::create(engine::color::kWhite, size.width, size.height), 0);
+}
 
 void writeShareTexts() {
     UserModel* user = ModelManager::getInstance()->getUserModel();

@@ -7,6 +7,9 @@
 /// What the invitation screens share: the player's code and the words sent with it, and the buttons that pass it on.
 namespace invite_share {
 
+/// The invitation screens lie on plain white, under everything of theirs, rather than on the game's patterned
+/// background.
+void lieOnWhite(engine::Node* screen, Size size);
 /// Sets the words of each channel on the player record.
 void writeShareTexts();
 /// Sets the words of each channel, and gives the code to send.

@@ -55,9 +55,7 @@ std::vector<LayerInviteDetails::inviteDetailsInfo> LayerInviteDetails::readJSON(
 bool LayerInviteDetails::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(true, true, true);
-    // The rows and their separators lie on plain white, not on the game's patterned background.
-    const Size& screen = getLayerSize();
-    addChild(engine::LayerColor::create(engine::color::kWhite, screen.width, screen.height), 0);
+    invite_share::lieOnWhite(this, getLayerSize());
     invitation_ = invite_share::makeInvitation();
     const Rect& content = getContentRect();
     tableView_ = KRTTableView::create(this, content.size);
