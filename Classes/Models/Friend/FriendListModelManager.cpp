@@ -21,13 +21,15 @@ Columns userColumns() {
             {"chara_id", "chara_mst_id"}};
 }
 
+// The lists, the black list and the feed are stored from their first change: every background refresh brings them,
+// mostly as they were.
 void saveFriendList(const VariantMap& data) {
     const auto rewrite = [&data](TableType table, const Columns& ownColumns) {
         Columns columns = userColumns();
         columns.insert(columns.end(), {"greeting_flg", "minigame_point", "total_minigame_point", "avatar_point",
                                        "route", Column::text("progress"), "last_login", "friend_count"});
         columns.insert(columns.end(), ownColumns.begin(), ownColumns.end());
-        Model::table(table).rewrite(getList(data, "friend_list"), columns);
+        Model::table(table).rewriteFromFirstChange(getList(data, "friend_list"), columns);
     };
     switch (getInt(data, "friend_key")) {
         case kFriends: return rewrite(TableType::FriendList, {{"friend_date"}, {"message_flg"}});
@@ -39,12 +41,13 @@ void saveFriendList(const VariantMap& data) {
 }
 
 void saveBlackList(const VariantMap& data) {
-    Model::table(TableType::BlackList).rewrite(getList(data, "black_list"), userColumns());
+    Model::table(TableType::BlackList).rewriteFromFirstChange(getList(data, "black_list"), userColumns());
 }
 
 void saveFriendProgress(const VariantMap& data) {
     Model::table(TableType::FriendProgress)
-        .rewrite(getList(data, "history"), {Column::text("friend_search_code"), Column::text("text"), {"timestamp"}});
+        .rewriteFromFirstChange(getList(data, "history"),
+                                {Column::text("friend_search_code"), Column::text("text"), {"timestamp"}});
 }
 
 VariantList rowsOf(ListType type) {

@@ -12,11 +12,13 @@ using TableType = Model::TableType;
 /// The "message_key" of a request and its answer.
 enum MessageKey { kExceptMine = 0, kAll = 1 };
 
+/// From the first change: every background refresh brings the lists again, mostly as they were.
 void rewrite(TableType table, const VariantList& messages, const char* avatarKey = "avatar_thumbnail_url") {
-    Model::table(table).rewrite(messages, {Column::text("message_id"), Column::text("nickname"),
-                                           Column::text("avatar_thumbnail_url", avatarKey),
-                                           Column::text("friend_search_code"), Column::text("message_text"), "chara_id",
-                                           "send_date", "sender_type", "greeting_flg", "summary_count"});
+    Model::table(table).rewriteFromFirstChange(
+        messages,
+        {Column::text("message_id"), Column::text("nickname"), Column::text("avatar_thumbnail_url", avatarKey),
+         Column::text("friend_search_code"), Column::text("message_text"), "chara_id", "send_date", "sender_type",
+         "greeting_flg", "summary_count"});
 }
 
 void saveMessageList(const VariantMap& data) {
