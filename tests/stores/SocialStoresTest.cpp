@@ -46,7 +46,11 @@ TEST_F(SocialStoresTest, EachFriendKeyFillsItsOwnListInReverse) {
     ShownManager::getInstance()->add(ShownManager::ShownType::Friend, "A");
     EXPECT_EQ(friends()->getFriendListNotReadCount(), 1);
     EXPECT_EQ(friends()->getFriendRequestReceivedNotReadCount(), 2);
+    // A list that the server changes is counted anew.
+    answer("friendList", R"({"friend_key": 2, "friend_list": [{"friend_search_code": "C"}]})");
+    EXPECT_EQ(friends()->getFriendRequestReceivedNotReadCount(), 1);
     answer("friendList", R"({"friend_key": 1})");
+    EXPECT_EQ(friends()->getFriendListNotReadCount(), 0);
     EXPECT_THAT(listed(ListType::Friend), IsEmpty());
 }
 

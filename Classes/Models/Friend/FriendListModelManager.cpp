@@ -50,15 +50,20 @@ void saveFriendProgress(const VariantMap& data) {
                                 {Column::text("friend_search_code"), Column::text("text"), {"timestamp"}});
 }
 
-VariantList rowsOf(ListType type) {
+std::optional<TableType> tableOf(ListType type) {
     switch (type) {
-        case ListType::Friend: return Model::table(TableType::FriendList).rows();
-        case ListType::RequestReceived: return Model::table(TableType::FriendRequestReceivedList).rows();
-        case ListType::RequestSent: return Model::table(TableType::FriendRequestSendList).rows();
-        case ListType::Recommended: return Model::table(TableType::FriendRecommendList).rows();
-        case ListType::BlackListed: return Model::table(TableType::BlackList).rows();
-        default: return {};
+        case ListType::Friend: return TableType::FriendList;
+        case ListType::RequestReceived: return TableType::FriendRequestReceivedList;
+        case ListType::RequestSent: return TableType::FriendRequestSendList;
+        case ListType::Recommended: return TableType::FriendRecommendList;
+        case ListType::BlackListed: return TableType::BlackList;
+        default: return std::nullopt;
     }
+}
+
+VariantList rowsOf(ListType type) {
+    const std::optional<TableType> table = tableOf(type);
+    return table ? Model::table(*table).rows() : VariantList();
 }
 
 /// What a row and a "userStatus" answer have in common.
@@ -136,9 +141,20 @@ int FriendListModelManager::getFriendRequestSentNotReadCount() {
 }
 
 int FriendListModelManager::countNotRead(ListType type, ShownManager::ShownType shownType) {
-    // The codes are enough: the navigation counts after every refresh, so no records are made for it.
     const std::unordered_set<std::string> seen = ShownManager::getInstance()->getShownTextSet(shownType);
-    return static_cast<int>(std::ranges::count_if(rowsOf(type), [&seen](const Variant& row) {
-        return !seen.contains(getString(row.asMap(), "friend_search_code"));
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(codesOf(type), [&seen](const std::string& code) { return !seen.contains(code); }));
+}
+
+const std::vector<std::string>& FriendListModelManager::codesOf(ListType type) {
+    // The codes are enough: the navigation counts after every refresh, so no records are made for it, and a list
+    // that the refresh left as it was is not read again.
+    Codes& known = codes_[type];
+    const std::optional<TableType> table = tableOf(type);
+    const std::optional<std::uint64_t> version = table ? std::optional(Model::table(*table).version()) : std::nullopt;
+    if (known.version && known.version == version) return known.codes;
+    known.codes.clear();
+    for (const Variant& row : rowsOf(type)) known.codes.push_back(getString(row.asMap(), "friend_search_code"));
+    known.version = version;
+    return known.codes;
 }

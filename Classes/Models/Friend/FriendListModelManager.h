@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <optional>
+
 #include "Models/Friend/FriendListModel.h"
 #include "Models/Friend/FriendProgressModel.h"
 #include "Models/Store/AnswerStore.h"
@@ -17,7 +21,7 @@ public:
     FriendListModel* getFriend() const { return viewed_; }
     RefList<FriendProgressModel> getFriendsProgress() const;
 
-    // Each count makes its list the current one.
+    /// The players of each list whose entry the player has not seen.
     int getFriendListNotReadCount();
     int getFriendRequestReceivedNotReadCount();
     int getFriendRequestSentNotReadCount();
@@ -25,7 +29,15 @@ public:
 private:
     void saveUserStatus(const VariantMap& data);
     int countNotRead(FriendListModel::FriendListType type, ShownManager::ShownType shownType);
+    const std::vector<std::string>& codesOf(FriendListModel::FriendListType type);
+
+    /// The friend codes of a list as its table held them at a version of it.
+    struct Codes {
+        std::optional<std::uint64_t> version;
+        std::vector<std::string> codes;
+    };
 
     RefList<FriendListModel> current_;
+    std::map<FriendListModel::FriendListType, Codes> codes_;
     RefPtr<FriendListModel> viewed_;
 };
