@@ -44,8 +44,6 @@ bool LayerSplash::initWithParentScene(SceneMain* scene) {
 
 void LayerSplash::onEnterTransitionDidFinish() {
     BaseLayerMain::onEnterTransitionDidFinish();
-    // While the opening plays, so that a request that fails from then on shows its dialog without building it.
-    SystemDialog::prepareCommunicationErrors();
     const bool isLarge = ResourceDownloadClient::getDownloadSize(downloadSelection()) > kBytesWithoutNotice;
     after(kFirstDelay, isLarge ? &LayerSplash::showDownloadNotice : &LayerSplash::nextAction);
 }

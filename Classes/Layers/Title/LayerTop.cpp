@@ -9,6 +9,7 @@
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/Network/ServerAddresses.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
+#include "UtilClasses/Platform/SystemDialog.h"
 #include "UtilClasses/Platform/androidPushManager.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "UtilClasses/TimeCountManager.h"
@@ -59,6 +60,8 @@ void LayerTop::onEnterTransitionDidFinish() {
     send({ScreenRequests::top()}, {.done = [this] { prefetchView(engine::guarded(this, [this] { updateSetting(); })); },
                                    .dialog = ErrorDialog::RetryOnly,
                                    .overlay = false});
+    // While the request is on its way, so that should it or any later one fail, its dialog shows without being built.
+    SystemDialog::prepareCommunicationErrors();
     AdSDKSender::sendGoogleAnalytics("Screen", "Show", "Top", 1);
 }
 
