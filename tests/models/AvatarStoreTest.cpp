@@ -119,10 +119,12 @@ TEST_F(AvatarStoreTest, ARebuildKeepsWhatIsOwnedAndOnlyAFinishedOneCounts) {
 }
 
 TEST_F(AvatarStoreTest, RankingsDropUnknownAndExpiredItems) {
-    setServerTime(151);
+    setServerTime(149);
     answer("avatarRanking", R"({"category_type": 1, "avatar_list": [{"item_id": 4, "buy_item_flg": 1}, {"item_id": 99},
         {"item_id": 1}, {"item_id": 2}]})");
     answer("avatarRanking", R"({"category_type": 2, "avatar_list": [{"item_id": 3, "buy_item_flg": 1}]})");
+    // The shop shows what is on sale as it opens, however long ago the rankings came.
+    setServerTime(151);
     const auto* rankings = models()->getShopAvatarRankingModelManager();
     EXPECT_THAT(each(rankings->getPopularityRanking(), &ShopAvatarRankingModel::getItemID), ElementsAre(4, 2));
     EXPECT_THAT(rankings->getIsPurchasedVector(), ElementsAre(3, 4));

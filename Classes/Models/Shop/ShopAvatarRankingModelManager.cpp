@@ -23,18 +23,28 @@ RefList<ShopAvatarRankingModel> rankingFrom(const VariantList& entries) {
 
 }  // namespace
 
+void ShopAvatarRankingModelManager::Ranking::store(const VariantList& entries) {
+    entries_ = entries;
+    places_.reset();
+}
+
+const RefList<ShopAvatarRankingModel>& ShopAvatarRankingModelManager::Ranking::places() const {
+    if (!places_) places_ = rankingFrom(entries_);
+    return *places_;
+}
+
 void ShopAvatarRankingModelManager::saveRanking(const VariantMap& data) {
     const VariantList& entries = getList(data, "avatar_list");
     switch (static_cast<RankingType>(getInt(data, "category_type"))) {
-        case RankingType::Popularity: popularity_ = rankingFrom(entries); break;
-        case RankingType::NewArrival: newArrivals_ = rankingFrom(entries); break;
+        case RankingType::Popularity: popularity_.store(entries); break;
+        case RankingType::NewArrival: newArrivals_.store(entries); break;
     }
 }
 
 std::vector<int> ShopAvatarRankingModelManager::getIsPurchasedVector() const {
     std::vector<int> itemIds;
-    for (const auto* ranking : {&newArrivals_, &popularity_}) {
-        for (const ShopAvatarRankingModel* place : *ranking) {
+    for (const Ranking* ranking : {&newArrivals_, &popularity_}) {
+        for (const ShopAvatarRankingModel* place : ranking->places()) {
             if (place->getIsPurchased()) itemIds.push_back(place->getItemID());
         }
     }
