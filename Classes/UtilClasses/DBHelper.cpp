@@ -366,6 +366,13 @@ void DBHelper::prepareAhead(const std::string& name) {
     listWorker().add([path] { prepareListing(path); });
 }
 
+void DBHelper::openAhead(const std::string& name) {
+    listWorker().add([name] {
+        const std::lock_guard lock(mutex);
+        if (isExistDatabase(name)) openSharedDatabase(name);
+    });
+}
+
 VariantList DBHelper::executeReadOnlySQL(const std::string& name, const std::string& sql,
                                          const VariantList& parameters) {
     const std::lock_guard lock(mutex);

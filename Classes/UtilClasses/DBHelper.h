@@ -44,6 +44,9 @@ public:
     /// this one has not yet, so that the first of each costs the frame that runs it no preparing. Every run adds those
     /// it prepares to the database's list; one that no longer prepares is dropped from it quietly.
     static void prepareAhead(const std::string& name);
+    /// Opens the database on a worker thread, if its file is there and it is not open yet, so that the first statement
+    /// on it, such as one that stores an answer after the cache was cleared, does not open and check it in its frame.
+    static void openAhead(const std::string& name);
     /// For text that comes partly from outside: it runs only if it is one statement that changes nothing.
     static VariantList executeReadOnlySQL(const std::string& name, const std::string& sql,
                                           const VariantList& parameters = {});

@@ -151,6 +151,18 @@ TEST_F(StorageTest, WhatARunPreparedIsPreparedAheadInTheNextAndWhatNoLongerFitsI
     EXPECT_THAT(records, testing::IsSubsetOf({"create table u(x)", insert, select, "select 1"}));
 }
 
+TEST_F(StorageTest, ADatabaseIsOpenedAheadOnlyIfItsFileIsThere) {
+    sql("create table t(x)");
+    sql("insert into t values (7)");
+    DBHelper::closeAllDatabases();
+    DBHelper::openAhead("test.db");
+    DBHelper::openAhead("absent.db");
+    ASSERT_TRUE(engine::PendingWork::waitUntilNone(10));
+    EXPECT_FALSE(DBHelper::isExistDatabase("absent.db"));
+    EXPECT_THAT(sql("select x from t"), ElementsAre(Variant(VariantMap{{"x", 7}})));
+    EXPECT_THAT(engine::loggedErrors(), ElementsAre());
+}
+
 TEST_F(StorageTest, ShownKindsDoNotMixAndOneRemovalUndoesAnyNumberOfAdds) {
     ShownManager* shown = ShownManager::getInstance();
     shown->initTable();

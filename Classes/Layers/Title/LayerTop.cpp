@@ -6,12 +6,15 @@
 #include "Layers/Shell/SceneMain.h"
 #include "Layers/Shell/ScreenRequests.h"
 #include "Layers/Web/BaseWebView.h"
+#include "Models/Model.h"
 #include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/DBHelper.h"
 #include "UtilClasses/Network/ServerAddresses.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
 #include "UtilClasses/Platform/SystemDialog.h"
 #include "UtilClasses/Platform/androidPushManager.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
+#include "UtilClasses/Resources/ResourceDBHelper.h"
 #include "UtilClasses/TimeCountManager.h"
 
 namespace {
@@ -57,6 +60,8 @@ bool LayerTop::initWithParentScene(SceneMain* scene) {
 void LayerTop::onEnterTransitionDidFinish() {
     BaseLayerMain::onEnterTransitionDidFinish();
     showLoadingLayer(false, LoadingType::Simple);
+    // Closed if the cache was cleared on the way here; the answer is stored in them.
+    for (const char* database : {Model::kDatabase, ResourceDBHelper::kDatabaseName}) DBHelper::openAhead(database);
     send({ScreenRequests::top()}, {.done = [this] { prefetchView(engine::guarded(this, [this] { updateSetting(); })); },
                                    .dialog = ErrorDialog::RetryOnly,
                                    .overlay = false});
