@@ -54,6 +54,8 @@ TEST_F(Status, TheNameTakesSixFullWidthCharactersAndTheBoardAchievesItsMission) 
     player.tap("変更する");
     player.waitFor("お名前変更完了");
     player.settle();
+    // It takes touches while it still opens.
+    player.step(1);
     player.shot("200-name-done");
     player.tap(kOk);
     player.settle();
@@ -70,6 +72,7 @@ TEST_F(Status, TheNameTakesSixFullWidthCharactersAndTheBoardAchievesItsMission) 
     player.tap("変更する");
     player.waitFor("メッセージボードの内容を変更しました。");
     player.settle();
+    player.step(1);
     player.shot("200-board-done");
     player.tap(kOk);
     player.waitFor("「自己紹介を書こう」\nをクリアしました！");
