@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/MakeWithInit.h"
 #include "UtilClasses/FontUtils.h"
 
@@ -24,7 +25,19 @@ std::string plateImage(int value, bool isNumber) {
     return "common/batch/common_batch_triple_digits.png";
 }
 
+std::string heartNumberImage(int value) {
+    return engine::format("common/batch/common_batch_number_%d.png", value);
+}
+
 }  // namespace
+
+void Batch::keepPictures() {
+    std::vector<std::string> pictures = {plateImage(0, false), plateImage(0, true), plateImage(kLargestCount, true),
+                                         plateImage(kLargestCount + 1, true)};
+    for (int digit = 1; digit <= 9; ++digit) pictures.push_back(plateImage(digit, true));
+    for (int number = 0; number <= kLargestHeartNumber; ++number) pictures.push_back(heartNumberImage(number));
+    BaseSprite::keepDecoded(pictures);
+}
 
 Batch* Batch::create(int value, bool isNumber) {
     return makeWithInit<Batch>(value, isNumber);
@@ -53,7 +66,7 @@ void Batch::set(int value, bool isNumber) {
         label_->setString(std::to_string(std::min(value, kLargestCount)));
         label_->setPosition(size.center());
     } else if (value <= kLargestHeartNumber) {
-        heartNumber_->setTexture(engine::format("common/batch/common_batch_number_%d.png", value));
+        heartNumber_->setTexture(heartNumberImage(value));
         heartNumber_->setPosition(size.center());
     }
 }

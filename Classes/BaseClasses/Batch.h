@@ -8,6 +8,9 @@
 class Batch : public engine::Node {
 public:
     static Batch* create(int value, bool isNumber);
+    /// Keeps every plate and number decoded, as a badge may change with any answer, and the frame that stores it
+    /// should not decode its picture.
+    static void keepPictures();
 
     using Node::init;
     bool init(int value, bool isNumber);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Batch.h"
 #include "BaseClasses/EventControl.h"
 #include "BaseClasses/Popup.h"
 #include "Layers/Friend/FriendBadge.h"
@@ -107,6 +108,7 @@ void SceneMain::keepSharedPictures() {
     BaseSprite::keepDecoded(kSharedPictures);
     LayerLoading::keepPictures();
     Popup::keepTemplatePictures();
+    Batch::keepPictures();
 }
 
 bool SceneMain::acceptsChangeTo(LayerType type) const {
