@@ -112,9 +112,19 @@ std::string StatusArea::chapterPicture() {
     return ProgressCharaIconSelected::chapterPicture(user()->getChapterSimple());
 }
 
+std::string StatusArea::tutorialPicture(int step) {
+    return engine::format("tutorial/tutorial_progress_%d.png", step);
+}
+
 void StatusArea::updateTutorialPlate() {
     const int step = ModelManager::getInstance()->getTutorialProgressModel()->getTutorialProgress();
-    const std::string image = engine::format("tutorial/tutorial_progress_%d.png", step);
+    const std::string image = tutorialPicture(step);
+    // The next step's plate is decoded while this one shows, so that the answer that reaches it does not decode it.
+    if (step < TutorialProgressModel::kLastProgress) {
+        const std::vector<std::string> next = {tutorialPicture(step + 1)};
+        BaseSprite::prefetch(next,
+                             engine::guarded(this, [this, next] { nextTutorialPicture_ = BaseSprite::cached(next); }));
+    }
     if (Node* plate = getChildByTag(kTutorialPlateTag)) return setPicture(plate, kTutorialProgressTag, image);
 
     auto* plate = TouchableSprite::create(kPlate, 0);

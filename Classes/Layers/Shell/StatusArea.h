@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UtilClasses/Prelude.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
 class BaseLabel;
@@ -24,6 +25,7 @@ private:
     void show(bool animated);
     static std::string partnerPicture();
     static std::string chapterPicture();
+    static std::string tutorialPicture(int step);
     void updateTutorialPlate();
     void didTapProgress();
 
@@ -33,4 +35,5 @@ private:
     FavorableStatusBar* gauge_ = nullptr;
     BaseLabel* pointLabel_ = nullptr;
     BaseLabel* coinLabel_ = nullptr;
+    std::vector<RefPtr<engine::Texture>> nextTutorialPicture_;
 };

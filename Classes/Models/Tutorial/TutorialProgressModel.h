@@ -7,6 +7,8 @@ class TutorialProgressModel final : public AnswerStore {
 public:
     /// The progress plate has no pictures for earlier stages.
     static constexpr int kFirstProgress = 4;
+    /// Nor for later ones.
+    static constexpr int kLastProgress = 20;
 
     TutorialProgressModel();
 
