@@ -72,6 +72,13 @@ void write(Writer& writer, const Variant& value) {
     }
 }
 
+std::string stringOf(const Variant& value) {
+    rapidjson::StringBuffer buffer;
+    Writer writer(buffer);
+    write(writer, value);
+    return buffer.GetString();
+}
+
 }  // namespace
 
 VariantMap JsonUtils::getMapFromFilePath(const std::string& path) {
@@ -87,8 +94,9 @@ VariantMap JsonUtils::getMapFromJsonString(const std::string& text) {
 }
 
 std::string JsonUtils::getStringFromMap(const VariantMap& map) {
-    rapidjson::StringBuffer buffer;
-    Writer writer(buffer);
-    write(writer, map);
-    return buffer.GetString();
+    return stringOf(map);
+}
+
+std::string JsonUtils::getStringFromList(const VariantList& list) {
+    return stringOf(list);
 }

@@ -12,4 +12,5 @@ public:
 
     /// Compact JSON, with reals in the "%g" form that the server expects.
     static std::string getStringFromMap(const VariantMap& map);
+    static std::string getStringFromList(const VariantList& list);
 };

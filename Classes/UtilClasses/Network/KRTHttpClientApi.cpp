@@ -170,8 +170,16 @@ int KRTHttpClientApi::getLastRequestTime(const std::string& action) {
     return rows.empty() ? 0 : getInt(rows.front().asMap(), "latest");
 }
 
-void KRTHttpClientApi::addRequestInfo(const std::string& action, int time) {
-    DBHelper::executeSQL(kDatabase, "insert into RequestInfo (action, timestamp) values (?, ?)", {action, time});
+void KRTHttpClientApi::addRequestInfo(const VariantList& elements, int time) {
+    // One statement, of one text, for the whole answer: a refresh of a dozen actions paid a dozen inserts in the frame
+    // it came.
+    VariantList actions;
+    for (const Variant& element : elements) {
+        if (element.isMap()) actions.emplace_back(actionOf(element));
+    }
+    if (actions.empty()) return;
+    DBHelper::executeSQL(kDatabase, "insert into RequestInfo (action, timestamp) select value, ? from json_each(?)",
+                         {time, JsonUtils::getStringFromList(actions)});
 }
 
 std::string KRTHttpClientApi::getUrl(const VariantList& entries) {
@@ -262,10 +270,9 @@ void KRTHttpClientApi::acceptAnswer(const VariantMap& header, const VariantList&
         // The whole answer in one transaction, as the server applied the batch: a game killed midway keeps none of it
         // rather than a part, and a refresh of a dozen actions commits once instead of twice an action.
         const DBHelper::Transaction transaction(kDatabase);
+        addRequestInfo(elements, serverTime);
         for (const Variant& element : elements) {
-            if (!element.isMap()) continue;
-            addRequestInfo(actionOf(element), serverTime);
-            if (answerStore) answerStore->saveResponse(element.asMap());
+            if (element.isMap() && answerStore) answerStore->saveResponse(element.asMap());
         }
     }
     if (answerStore) answerStore->didSaveAnswer();

@@ -35,7 +35,8 @@ public:
     static VariantList getNoCacheActions(const VariantList& entries);
     /// The server time of the action's latest answer in this run, or 0.
     static int getLastRequestTime(const std::string& action);
-    static void addRequestInfo(const std::string& action, int time);
+    /// Notes that the actions of an answer's elements were answered at `time`.
+    static void addRequestInfo(const VariantList& elements, int time);
     /// The address that the batch's actions call for.
     static std::string getUrl(const VariantList& entries);
 
