@@ -81,7 +81,9 @@ void AnswerDispatch::setServerTime(int time) {
 void AnswerDispatch::saveResponse(const VariantMap& element) {
     const std::string action = getString(element, "action");
     UserModel* player = ModelManager::getInstance()->getUserModel();
-    for (AnswerStore* store : stores()) {
+    std::vector<AnswerStore*> alone;
+    if (answering_.empty()) alone = stores();
+    for (AnswerStore* store : answering_.empty() ? alone : answering_) {
         if (!store->hasSaveKey(action)) continue;
         if (store->readsPlayer()) player->loadIfStale();
         store->save(element);
@@ -89,11 +91,14 @@ void AnswerDispatch::saveResponse(const VariantMap& element) {
 }
 
 void AnswerDispatch::willSaveAnswer() {
+    // Looked up once for all of the answer's actions rather than once an action.
+    answering_ = stores();
     ModelListener::holdNotices();
     ModelManager::getInstance()->getUserModel()->holdLoads();
 }
 
 void AnswerDispatch::didSaveAnswer() {
+    answering_.clear();
     // The player is read back before the screens hear of it.
     ModelManager::getInstance()->getUserModel()->releaseLoads();
     ModelListener::releaseNotices();

@@ -17,4 +17,8 @@ public:
     /// The screens hear of the answer once it is all stored.
     void willSaveAnswer() override;
     void didSaveAnswer() override;
+
+private:
+    /// The stores while an answer is being stored.
+    std::vector<AnswerStore*> answering_;
 };
