@@ -58,6 +58,9 @@ bool GlobalNavigation::init() {
     }
     eventMark_ = addMark(Type::Event, "common/global_navigation/common_global_navigation_icon_session.png");
     saleMark_ = addMark(Type::Shop, "common/global_navigation/common_global_navigation_icon_sale.png");
+    // The sales' master is read as the frame is built, so that the answer that opens the shop, as in the tutorial,
+    // does not read it in its frame to tell whether the sale mark shows.
+    ModelManager::getInstance()->getCombinedSaleModelManager()->isPurchaseCombinedSale();
     return true;
 }
 
