@@ -137,7 +137,7 @@ Call GameServer::callFor(Batch& batch) {
 }
 
 Time GameServer::now() const {
-    return std::time(nullptr) + clockOffset_;
+    return stoppedAt_.value_or(std::time(nullptr)) + clockOffset_;
 }
 
 Json GameServer::accountState() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <ctime>
+#include <optional>
+
 #include "server/core/AccountStore.h"
 #include "server/core/Resources.h"
 #include "server/core/Rules.h"
@@ -36,6 +39,9 @@ public:
 
     Time now() const;
     void setNow(Time time) { clockOffset_ += time - now(); }
+    /// Holds the clock where it is, so that a second passing between two actions changes no time in their answers;
+    /// `setNow` still moves it.
+    void stopClock() { stoppedAt_ = std::time(nullptr); }
     /// The state of the newest account; null when there is none.
     Json accountState();
     /// Merges `patch` into the newest account or, when there is none yet, into the first one to be made.
@@ -58,6 +64,7 @@ private:
     Resources resources_;
     std::string address_;
     Time clockOffset_ = 0;
+    std::optional<Time> stoppedAt_;
     std::vector<Json> waitingPatches_;
 };
 

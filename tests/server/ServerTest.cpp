@@ -22,6 +22,7 @@ void ServerTest::restart(const std::function<void(Rules&)>& extraRules) {
                                                    .preset = preset_},
                                            std::move(rules));
     server_->setAddress("http://server");
+    server_->stopClock();
 }
 
 std::string ServerTest::bodyOf(const Json& requests, const std::string& device) {
