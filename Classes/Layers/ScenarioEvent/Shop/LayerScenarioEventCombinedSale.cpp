@@ -100,10 +100,18 @@ std::vector<std::string> LayerScenarioEventCombinedSale::fixedPictures(const Sce
     return shopHeadPictures(event, event.getShopCombinedSaleTitle(), kBackToShop);
 }
 
+std::vector<std::string> LayerScenarioEventCombinedSale::pictures() const {
+    std::vector<std::string> paths = fixedPictures(*commonModel);
+    paths.insert(paths.end(), {kCell, kLimitIcon, kJewelIcon, sales()->getPurchasedImagePath()});
+    for (const CombinedSaleItemModel* set : shownSetsOf(sales()->getCombinedSaleModelById(combinedSaleId_))) {
+        if (const ItemModel* item = set->getItemModel()) paths.push_back(item->getThumbnailKey());
+    }
+    return paths;
+}
+
 void LayerScenarioEventCombinedSale::getScenarioEventShopCombinedSale() {
     loadEventShop(
-        this, scenarioEventID, {"eventTop", "eventStatus", "eventStoryStatus"},
-        [this] { return fixedPictures(*commonModel); },
+        this, scenarioEventID, {"eventTop", "eventStatus", "eventStoryStatus"}, [this] { return pictures(); },
         [this] {
             initWithView();
             isFirstShow_ = false;

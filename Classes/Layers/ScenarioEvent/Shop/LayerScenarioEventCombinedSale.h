@@ -27,6 +27,9 @@ public:
 
     /// What the sale of that event shows whatever its answers, to be decoded while they come.
     static std::vector<std::string> fixedPictures(const ScenarioEventCommonModel& event);
+    /// Those and what its sets show once the answers are in: the cards, their badges and the sets' icons, decoded
+    /// before the grid is built.
+    std::vector<std::string> pictures() const;
     /// The sets of a sale that the grid shows; none for a sale that is not known.
     static RefList<CombinedSaleItemModel> shownSetsOf(const CombinedSaleModel* sale);
     /// Where a set's cell stands on its page, by its place on the page, for a grid of one or two rows.
