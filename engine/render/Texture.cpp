@@ -63,7 +63,11 @@ Texture::~Texture() {
         return;
     }
     totalBytes -= getBytes();
-    if (handle_ != 0 && graphics::hasContext()) glDeleteTextures(1, &handle_);
+    if (graphics::hasContext()) {
+        for (const GLuint handle : {handle_, previous_}) {
+            if (handle != 0) glDeleteTextures(1, &handle);
+        }
+    }
     dropWaiting([](const Patch&) { return true; });
 }
 
@@ -177,35 +181,40 @@ void Texture::forget(const Rect& place) {
 }
 
 void Texture::enlarge(int width, int height) {
-    const int oldWidth = width_, oldHeight = height_;
+    keepPixelsOnCard();
     totalBytes -= getBytes();
     Redraw::note();
     width_ = width;
     height_ = height;
     totalBytes += getBytes();
-    if (handle_ == 0) return;
-    // What waits to be uploaded keeps its place; what is on the graphics card is copied over.
-    const GLuint old = handle_;
-    readFrom([&] {
-        handle_ = 0;
-        allocate();
-        glBindTexture(GL_TEXTURE_2D, handle_);
-        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, oldWidth, oldHeight);
-    });
-    glDeleteTextures(1, &old);
 }
 
-template <class Use>
-void Texture::readFrom(Use&& use) const {
+void Texture::keepPixelsOnCard() {
+    if (handle_ == 0) return;
+    // A picture placed since the last upload has all its pixels waiting, which go over whatever is copied to it.
+    for (Texture* picture : pictures_) picture->onCard_ = picture->place_;
+    previous_ = std::exchange(handle_, 0);
+}
+
+void Texture::copyFromPrevious() {
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     GLuint reader = 0;
     glGenFramebuffers(1, &reader);
     glBindFramebuffer(GL_FRAMEBUFFER, reader);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle_, 0);
-    use();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, previous_, 0);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    for (Texture* picture : pictures_) {
+        const Rect from = std::exchange(picture->onCard_, Rect());
+        if (from.size.width == 0) continue;
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, int(picture->place_.minX()), int(picture->place_.minY()),
+                            int(from.minX()), int(from.minY()), picture->width_ + 2, picture->height_ + 2);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDeleteFramebuffers(1, &reader);
+    glDeleteTextures(1, &previous_);
+    previous_ = 0;
+    graphics::releaseDeletedTextures();
 }
 
 std::vector<std::pair<Texture*, Size>> Texture::getPlacedPictures() const {
@@ -215,27 +224,7 @@ std::vector<std::pair<Texture*, Size>> Texture::getPlacedPictures() const {
 }
 
 void Texture::rearrange(int width, int height, const std::vector<Vec2>& origins) {
-    // Each picture's pixels on the graphics card first, as the patches still waiting go over them.
-    if (handle_ != 0) {
-        readFrom([&] {
-            for (std::size_t index = 0; index < pictures_.size(); ++index) {
-                Texture& picture = *pictures_[index];
-                const int pictureWidth = picture.width_ + 2, pictureHeight = picture.height_ + 2;
-                Patch patch{int(picture.place_.minX()),
-                            int(picture.place_.minY()),
-                            pictureWidth,
-                            pictureHeight,
-                            std::vector<Color4B>(std::size_t(pictureWidth) * pictureHeight),
-                            true};
-                glReadPixels(patch.x, patch.y, pictureWidth, pictureHeight, GL_RGBA, GL_UNSIGNED_BYTE,
-                             patch.pixels.data());
-                picture.waiting_.insert(picture.waiting_.begin(), std::move(patch));
-            }
-        });
-        glDeleteTextures(1, &handle_);
-        handle_ = 0;
-        graphics::releaseDeletedTextures();
-    }
+    keepPixelsOnCard();
     for (std::size_t index = 0; index < pictures_.size(); ++index) {
         const Vec2 shift = origins[index] - pictures_[index]->place_.origin;
         for (Patch& patch : pictures_[index]->waiting_) {
@@ -307,6 +296,8 @@ void Texture::clear() {
 unsigned Texture::bind() {
     if (page_) return page_->bind();
     if (handle_ == 0) allocate();
+    // The pixels on the graphics card first, as the patches still waiting go over them.
+    if (previous_ != 0) copyFromPrevious();
     glBindTexture(GL_TEXTURE_2D, handle_);
     uploadWaiting();
     if (std::exchange(picturesWaiting_, false)) {

@@ -86,23 +86,25 @@ public:
     /// Of a page: the pictures on it, with the size of each in page pixels, border included.
     std::vector<std::pair<Texture*, Size>> getPlacedPictures() const;
     /// Of a page: makes it `width` by `height` pixels, with each of its pictures at the place given (in the order of
-    /// `getPlacedPictures`), keeping their pixels. What is on the graphics card is read back first, so that meanwhile
-    /// only the pictures' own pixels take memory besides the page.
+    /// `getPlacedPictures`), keeping their pixels. What is on the graphics card stays there, to be copied over when
+    /// the page is next drawn from, so that the main thread neither reads nor uploads those pixels again.
     void rearrange(int width, int height, const std::vector<Vec2>& origins);
 
 private:
     struct Patch {
         int x, y, width, height;
         std::vector<Color4B> pixels;
-        /// Read back from the graphics card, where pixels are kept premultiplied.
+        /// Multiplied by their alpha, as the graphics card keeps them.
         bool isPremultiplied = false;
     };
 
     std::size_t getBytes() const { return sizeof(Color4B) * width_ * height_; }
     void allocate();
-    /// Runs `use` while this texture's pixels are the framebuffer's, to read or copy from.
-    template <class Use>
-    void readFrom(Use&& use) const;
+    /// Of a page on the graphics card, about to change its size or places: keeps what is there, for `copyFromPrevious`.
+    void keepPixelsOnCard();
+    /// Of a page, once its texture is allocated anew: copies each picture's pixels kept on the graphics card to its
+    /// place now, and lets go of what kept them.
+    void copyFromPrevious();
     /// Makes the whole texture transparent.
     void clear();
     /// Of a page: the areas that reach into these points are no longer known to be so.
@@ -126,6 +128,8 @@ private:
     int height_;
     float density_ = 1;
     unsigned handle_ = 0;
+    /// Of a page rearranged or enlarged since it was last drawn from: the texture that holds its pictures' pixels.
+    unsigned previous_ = 0;
     std::uint64_t revision_ = 0;
     const TextureAreas& areasOf(TextureAreas::Kind kind) const { return areas_[std::size_t(kind)]; }
 
@@ -137,6 +141,8 @@ private:
     std::string name_;
     RefPtr<Texture> page_;
     Rect place_;
+    /// Of a placed picture: where its pixels lie in its page's `previous_`, if they are to be copied from there.
+    Rect onCard_;
     /// Of a page.
     std::vector<Texture*> pictures_;
     /// Of a page: one of its pictures has patches waiting.
