@@ -1,6 +1,8 @@
 #include "BaseClasses/BaseSprite.h"
 
+#include <atomic>
 #include <deque>
+#include <thread>
 #include <unordered_set>
 
 #include "BaseClasses/BaseImage.h"
@@ -65,6 +67,9 @@ Decoding decodeAhead(const std::string& key, float pixelScale, BaseImage& image,
     density = BaseItemModel::composeOnFrame(image, density, icon, iconDensity);
     return Decoding::Done;
 }
+
+/// Threads that decode the pictures of a screen being built, while the main thread waits for them.
+constexpr std::size_t kDecodersAtOnce = 4;
 
 /// The paths being decoded ahead; main thread only.
 std::unordered_set<std::string>& prefetching() {
@@ -278,6 +283,35 @@ void BaseSprite::prefetch(const std::vector<std::string>& paths, std::function<v
 
 void BaseSprite::prefetchUnhurried(const std::vector<std::string>& paths, std::function<void()> done) {
     startPrefetch(paths, std::move(done), false);
+}
+
+void BaseSprite::decodeNow(const std::vector<std::string>& paths) {
+    auto* cache = engine::TextureCache::getInstance();
+    std::vector<Upload> uploads;
+    for (const std::string& path : paths) {
+        if (path.empty() || cache->getTextureForKey(path)) continue;
+        UnhurriedUploads::get().take(path);
+        if (cache->getTextureForKey(path) || std::ranges::find(uploads, path, &Upload::path) != uploads.end()) continue;
+        uploads.push_back({.path = path});
+    }
+    // One alone is decoded where it is shown, which spares a thread.
+    if (uploads.size() < 2) return;
+    const float pixelScale = engine::Director::getInstance()->getPixelScale();
+    std::atomic<std::size_t> next = 0;
+    const auto decode = [&] {
+        for (std::size_t index; (index = next++) < uploads.size();) {
+            Upload& upload = uploads[index];
+            upload.image = RefPtr<BaseImage>::adopt(new BaseImage);
+            if (decodeAhead(upload.path, pixelScale, *upload.image, upload.density) != Decoding::Done)
+                upload.image = nullptr;
+            upload.prepare();
+        }
+    };
+    {
+        std::vector<std::jthread> decoders(std::min(uploads.size(), kDecodersAtOnce));
+        for (std::jthread& decoder : decoders) decoder = std::jthread(decode);
+    }
+    for (Upload& upload : uploads) upload.take();
 }
 
 std::vector<RefPtr<Texture>> BaseSprite::cached(const std::vector<std::string>& paths) {

@@ -26,6 +26,10 @@ public:
     /// As `prefetch` with `done`, for a caller that also waits for something else: the pictures are taken in about a
     /// screenful a frame, and `done` runs once all are in. A later `prefetch` with `done` takes them at once.
     static void prefetchUnhurried(const std::vector<std::string>& paths, std::function<void()> done);
+    /// Decodes at once those of the pictures that are not cached yet, several at a time on threads of their own while
+    /// the caller waits, and caches them: a screen built from its layout then finds its pictures there, rather than
+    /// decoding them one after another on the main thread. A missing one is reported when it is shown.
+    static void decodeNow(const std::vector<std::string>& paths);
     /// Those of the pictures that are cached, for keeping them past the next release of unused pictures.
     static std::vector<RefPtr<engine::Texture>> cached(const std::vector<std::string>& paths);
     /// Prefetches pictures that may show at any time, and keeps them decoded from then on.

@@ -2,6 +2,7 @@
 
 #include "BaseClasses/ASyncSprite.h"
 #include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/ButtonToggle.h"
 #include "BaseClasses/Buttons/ButtonWithData.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -150,8 +151,11 @@ bool UIGenerator::init(const std::string& path, const VariantMap& options, bool 
 }
 
 std::vector<std::string> UIGenerator::picturesNamedIn(const std::string& path) {
+    return picturesNamedIn(JsonUtils::getMapFromFilePath(path));
+}
+
+std::vector<std::string> UIGenerator::picturesNamedIn(const VariantMap& layout) {
     std::vector<std::string> pictures;
-    const VariantMap layout = JsonUtils::getMapFromFilePath(path);
     for (const Variant& entry : getList(layout, "parts")) {
         const VariantMap& part = entry.asMap();
         // An item's icon is laid on its frame, not drawn from the cache.
@@ -192,6 +196,8 @@ bool UIGenerator::checkValueMapAndRender(const VariantMap& layout) {
         LOG("UI パーツがない");
         return false;
     }
+    // All at once, rather than each as its part is made.
+    BaseSprite::decodeNow(picturesNamedIn(layout));
     drawParts(parts);
     return true;
 }

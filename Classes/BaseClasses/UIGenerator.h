@@ -38,6 +38,8 @@ public:
     static std::string getLayoutID(std::string path);
     /// The pictures that a layout names itself, leaving out those that its placeholders give, for decoding ahead.
     static std::vector<std::string> picturesNamedIn(const std::string& path);
+    /// The same of a layout already read.
+    static std::vector<std::string> picturesNamedIn(const VariantMap& layout);
 
     bool init(const std::string& path, const VariantMap& options, bool realtime);
     bool initAddByJSON(Node* target, const std::string& path, VariantMap& options, bool realtime);

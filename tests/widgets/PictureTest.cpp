@@ -70,6 +70,26 @@ TEST_F(PictureTest, PrefetchedPicturesAreCachedBeforeTheyAreShownAndTheDoneComes
     EXPECT_THAT(host_.events, testing::IsEmpty());
 }
 
+TEST_F(PictureTest, PicturesDecodedTogetherAreCachedAtOnceAsEachWouldBeWhereShownAndOnlyOnce) {
+    const std::string cached = writePicture("x/cached.png", 4, 4);
+    Texture* before = BaseSprite::getTextureFromFile(cached);
+    const std::string red = writePicture("x/red.png", 30, 20, color::kRed);
+    const std::string hidden = writeFile("chara/thumbnail/b.png", enciphered(Image(6, 4).encodePng()));
+    const std::string large = writePicture("x/large.png", 1100, 300);
+    BaseSprite::decodeNow({red, hidden, "absent.png", red, cached, large});
+
+    auto* cache = TextureCache::getInstance();
+    EXPECT_EQ(cache->getTextureForKey(cached), before);
+    EXPECT_EQ(cache->getTextureForKey(hidden)->getContentSize(), Size(6, 4));
+    EXPECT_EQ(cache->getTextureForKey(large)->getContentSize(), Size(1100, 300));
+    EXPECT_EQ(cache->getTextureForKey("absent.png"), nullptr);
+    EXPECT_THAT(host_.events, testing::IsEmpty());
+    auto* sprite = show(BaseSprite::create(red), {50, 50});
+    EXPECT_EQ(sprite->getTexture(), cache->getTextureForKey(red));
+    const RefPtr<Image> shot = runtime().capture();
+    EXPECT_EQ(shot->at(50, shot->getHeight() - 50), color::kRed);
+}
+
 TEST_F(PictureTest, APictureTooLargeForAPageIsPrefetchedIntoATextureOfItsOwnLikeOneLoadedAtOnce) {
     // Opaque all over, so that nothing is trimmed away; one is fetched ahead, the other loaded when shown.
     const std::string ahead = writePicture("x/ahead.png", 1100, 300), late = writePicture("x/late.png", 1100, 300);
