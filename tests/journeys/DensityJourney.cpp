@@ -22,8 +22,9 @@ protected:
             GTEST_SKIP() << "the pictures at twice the size are not built (./check density builds them)";
         player.setSize(kTwiceTheDensity);
     }
-    void expectSharp(const std::string& name) {
-        player.settle();
+    /// `settled`: once nothing moves any more; a movie is looked at while it plays.
+    void expectSharp(const std::string& name, bool settled = true) {
+        if (settled) player.settle();
         player.shot(name);
         const std::vector<std::string> soft = player.command("stats")["scaled_up"];
         EXPECT_THAT(soft, IsEmpty()) << "on " << name;
@@ -68,7 +69,7 @@ TEST_F(Density, TheOpeningMovieIsDrawnAtTheScreensPixels) {
         return std::ranges::any_of(nodes, [](const Json& node) { return node["class"] == "MovieView"; });
     });
     player.step(3);
-    expectSharp("density-movie");
+    expectSharp("density-movie", false);
 }
 
 TEST_F(Density, TheServersBannerAndTheWebPageItLeadsToAreDrawnAtTheScreensPixels) {
