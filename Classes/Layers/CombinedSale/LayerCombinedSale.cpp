@@ -176,7 +176,8 @@ engine::Node* LayerCombinedSale::makeDetailPage(const CombinedSaleModel& sale, C
     place(page, button, {300, 40}, anchor::kBottom);
     button->setSwallow(false);
     button->setTouchEnable(status == Status::Purchasable);
-    onTap(button, [this, set = RefPtr<CombinedSaleItemModel>(set)] { purchase(set); });
+    // The popup it lies on may outlive this screen.
+    onTap(button, engine::guarded(this, [this, set = RefPtr<CombinedSaleItemModel>(set)] { purchase(set); }));
     detailButtons_[set->getItemId()] = button;
     return page;
 }
@@ -213,10 +214,10 @@ void LayerCombinedSale::showDetailPopup(int index) {
         if (BaseLabel* title = popup->getTitleLabel()) title->setVisible(!isSample);
     };
     showTitleFor(index);
-    view->setDidChangePageCallback([this, popup, showTitleFor](long page) {
+    view->setDidChangePageCallback(engine::guarded(this, [this, popup, showTitleFor](long page) {
         showTitleFor(page);
         popup->setPopupTitle(getDetailPopupTitle(static_cast<int>(page)));
-    });
+    }));
     popupDetail_ = popup;
     popup->show();
 }

@@ -149,8 +149,16 @@ void ScenarioEventCharacterSelect::showCharacterSelectPopup(int characterId) {
         addSparkles(picture);
     }
     setNote(popup, Confirm::kNote, Confirm::kNoteText, noteText());
-    onTap(popup, Confirm::kDecide, engine::guarded(this, [this, characterId] { onPushDecideButton(characterId); }));
-    onTap(popup, Confirm::kCancel, engine::guarded(this, [this] { onPushCancelButton(); }));
+    // The popup lies on the scene, and may outlive the screen that opened it: then its buttons still close it.
+    const WeakPtr<ScenarioEventCharacterSelect> self(this);
+    onTap(popup, Confirm::kDecide, [self, popup, characterId] {
+        if (ScenarioEventCharacterSelect* alive = self.get()) return alive->onPushDecideButton(characterId);
+        popup->hide();
+    });
+    onTap(popup, Confirm::kCancel, [self, popup] {
+        if (ScenarioEventCharacterSelect* alive = self.get()) return alive->onPushCancelButton();
+        popup->hide();
+    });
     popup->show();
 }
 
