@@ -11,6 +11,14 @@ Banner* Banner::createWithBannerType(BannerModelManager::BannerType type, float 
                                 scale);
 }
 
+std::vector<std::string> Banner::picturesOf(const RefList<BannerModel>& models) {
+    std::vector<std::string> pictures = LayerBanner::picturesOf(models);
+    if (models.size() < 2) return pictures;
+    std::ranges::move(BannerPageView::arrowPictures(), std::back_inserter(pictures));
+    std::ranges::move(PageControl::pictures(), std::back_inserter(pictures));
+    return pictures;
+}
+
 bool Banner::initWithBannerList(const RefList<BannerModel>& models, float scale) {
     if (!Layer::init()) return false;
     clock_ = ModelManager::getInstance()->getUserModel()->getServerTime();

@@ -14,6 +14,9 @@ public:
         return engine::makeWith<Banner>(&Banner::initWithBannerList, models, scale);
     }
 
+    /// The pictures that a strip of these banners shows: theirs, and the arrows and dots of several.
+    static std::vector<std::string> picturesOf(const RefList<BannerModel>& models);
+
     int getTimeFromBannerDisplayElapsedTime() const { return clock_; }
     static void handleURL(const std::string& url);
     void bannerPageViewDidTurning(BannerPageView* view) override;

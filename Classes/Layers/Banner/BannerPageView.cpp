@@ -46,12 +46,16 @@ void BannerPageView::initPages() {
     setCurrentPageIndex(kMiddlePage);
 }
 
+std::vector<std::string> BannerPageView::arrowPictures() {
+    return {"common/page_control/common_page_control_arrow_left.png",
+            "common/page_control/common_page_control_arrow_right.png"};
+}
+
 void BannerPageView::initPagingButton() {
     if (layers_.size() < 2) return;
     for (const PagingButtonType type : {PagingButtonType::Back, PagingButtonType::Forward}) {
         const bool isBack = type == PagingButtonType::Back;
-        auto* arrow = KRTButton::create(isBack ? "common/page_control/common_page_control_arrow_left.png"
-                                               : "common/page_control/common_page_control_arrow_right.png");
+        auto* arrow = KRTButton::create(arrowPictures()[static_cast<int>(type)]);
         const float inset = arrow->getContentSize().width / 2 + 10;
         place(this, arrow, {isBack ? inset : getContentSize().width - inset, getContentSize().height / 2},
               anchor::kMiddle, 1);

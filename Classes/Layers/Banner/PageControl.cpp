@@ -10,6 +10,10 @@ constexpr char kSelectedDot[] = "common/page_control/common_page_control_dot_sel
 
 }  // namespace
 
+std::vector<std::string> PageControl::pictures() {
+    return {kNormalDot, kSelectedDot};
+}
+
 bool PageControl::init() {
     if (!Layer::init()) return false;
     setContentSize({});

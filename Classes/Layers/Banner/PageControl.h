@@ -9,6 +9,7 @@ public:
     static PageControl* create() { return engine::make<PageControl>(); }
     bool init() override;
 
+    static std::vector<std::string> pictures();
     void setNumberOfPages(int count);
     void setCurrentPage(int page);
 

@@ -4,13 +4,23 @@
 #include "BaseClasses/Placement.h"
 #include "engine/scene/NinePatch.h"
 
+namespace {
+
+constexpr char kMiddle[] = "minigame/minigame_status_bar.png";
+constexpr char kLeftEnd[] = "minigame/minigame_status_bar_radius_left.png";
+constexpr char kRightEnd[] = "minigame/minigame_status_bar_radius_right.png";
+
+}  // namespace
+
+std::vector<std::string> StaminaBar::pictures() {
+    return {kMiddle, kLeftEnd, kRightEnd};
+}
+
 bool StaminaBar::initWithValue(int value) {
-    Node* middle = engine::NinePatch::create("minigame/minigame_status_bar.png");
-    leftEnd_ =
-        place(this, BaseSprite::create("minigame/minigame_status_bar_radius_left.png"), {16, 3}, anchor::kBottomLeft);
+    Node* middle = engine::NinePatch::create(kMiddle);
+    leftEnd_ = place(this, BaseSprite::create(kLeftEnd), {16, 3}, anchor::kBottomLeft);
     middle_ = place(this, middle ? middle : Node::create(), {24, 3}, anchor::kBottomLeft);
-    rightEnd_ =
-        place(this, BaseSprite::create("minigame/minigame_status_bar_radius_right.png"), {190, 3}, anchor::kBottomLeft);
+    rightEnd_ = place(this, BaseSprite::create(kRightEnd), {190, 3}, anchor::kBottomLeft);
     updateLayout(value);
     return true;
 }

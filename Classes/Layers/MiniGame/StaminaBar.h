@@ -7,6 +7,7 @@ class StaminaBar final : public engine::Node {
 public:
     static StaminaBar* create(int value) { return engine::makeWith<StaminaBar>(&StaminaBar::initWithValue, value); }
 
+    static std::vector<std::string> pictures();
     void updateLayout(int value);
 
 private:

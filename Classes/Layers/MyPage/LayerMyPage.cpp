@@ -33,9 +33,26 @@ void addEffect(Node* parent, Effect type, Vec2 position) {
 }
 
 constexpr char kStoryStartButton[] = "mypage/mypage_button_story_start.png";
+constexpr char kMiniGameButton[] = "mypage/mypage_button_minigame_center.png";
+constexpr char kRankInIcon[] = "mypage/mypage_icon_rank_in.png";
+constexpr char kNewcomerIcon[] = "newcomer/newcomer_icon.png";
+constexpr char kNewsFrame[] = "common/nine_patch/nine_patch_background/banner/nine_patch_background_banner.png";
+constexpr char kNewsBackground[] = "mypage/mypage_background.png";
 
 bool canVisitGarden() {
     return UserConfig::getInstance()->getFirstAccess(UserConfig::TutorialFirstAccessType::Gacha);
+}
+
+BirthdayModel* todaysBirthday() {
+    for (const auto& birthday : BirthdayModelManager::getInstance()->getBirthdayModelList()) {
+        if (birthday->isBirthdayToday()) return birthday;
+    }
+    return nullptr;
+}
+
+RefList<BannerModel> news() {
+    return ModelManager::getInstance()->getBannerModelManager()->getBannerModelsByBannerType(
+        BannerModelManager::BannerType::MyPageAll);
 }
 
 }  // namespace
@@ -47,18 +64,26 @@ UserModel* LayerMyPage::user() {
 std::vector<std::string> LayerMyPage::picturesAtOpen() {
     std::vector<std::string> pictures;
     if (user()->getIsTutorialFinished()) {
-        pictures =
-            LayerBanner::picturesOf(ModelManager::getInstance()->getBannerModelManager()->getBannerModelsByBannerType(
-                BannerModelManager::BannerType::MyPageAll));
+        pictures = Banner::picturesOf(news());
+        pictures.insert(pictures.end(), {kNewsFrame, kNewsBackground});
     }
-    pictures.insert(pictures.end(),
-                    {kStoryStartButton, gachaButtonPicture(), Mailbox::restingPicture(), Presentbox::picture()});
-    if (const char* story = storyButtonPicture()) pictures.emplace_back(story);
+    pictures.insert(pictures.end(), {storyPicture(), gachaButtonPicture(), kMiniGameButton, kRankInIcon, kNewcomerIcon,
+                                     Mailbox::restingPicture(), Presentbox::picture()});
+    std::ranges::move(StaminaBar::pictures(), std::back_inserter(pictures));
+    std::ranges::move(TabViewAvatar::pictures(), std::back_inserter(pictures));
+    if (BirthdayModel* birthday = todaysBirthday()) pictures.push_back(birthday->getMiniCharaImagePath());
     return pictures;
+}
+
+const char* LayerMyPage::storyPicture() {
+    const char* picture = storyButtonPicture();
+    return picture ? picture : kStoryStartButton;
 }
 
 bool LayerMyPage::initWithArguments(const VariantMap& arguments, SceneMain* scene) {
     if (!initWithParentScene(scene)) return false;
+    // Its parts are made in code, not from a layout: those not decoded ahead are decoded together here.
+    BaseSprite::decodeNow(picturesAtOpen());
     setCommonLayerConfig(true, false, true);
     setBackground();
     tutorialStatus_ = static_cast<TutorialStatus>(getInt(arguments, "tutorialStatus"));
@@ -104,23 +129,21 @@ void LayerMyPage::initIcons() {
     rankIn_->setVisible(false);
     rankInCharacter_ = place(rankIn_, BaseSprite::create(""), {148, -20}, anchor::kBottomLeft);
     rankInCharacter_->setRotation(-35);
-    place(rankIn_, BaseSprite::create("mypage/mypage_icon_rank_in.png"), {5, 95}, anchor::kBottomLeft);
+    place(rankIn_, BaseSprite::create(kRankInIcon), {5, 95}, anchor::kBottomLeft);
     onTap(rankIn_, [this] { replaceLayerAsRootLayer(LayerType::RankingTop); });
 
-    newcomerButton_ = KRTButton::create("newcomer/newcomer_icon.png");
+    newcomerButton_ = KRTButton::create(kNewcomerIcon);
     const float y = mailbox_->getPositionY() + (mail.height + newcomerButton_->getContentSize().height) / 2 + 25;
     place(avatarTab_, newcomerButton_, {55, y});
     addEffect(newcomerButton_, Effect::Newcomer, {29, 39});
     newcomerButton_->setVisible(user()->getIsNewcomer());
     onTap(newcomerButton_, [this] { replaceLayerAsRootLayer(LayerType::NewcomerTop); });
 
-    for (const auto& birthday : BirthdayModelManager::getInstance()->getBirthdayModelList()) {
-        if (!birthday->isBirthdayToday()) continue;
+    if (BirthdayModel* birthday = todaysBirthday()) {
         onTap(place(avatarTab_, KRTButton::create(birthday->getMiniCharaImagePath()), {60, 310}, anchor::kBottom),
               [this, id = birthday->getBirthdaySaleId()] {
                   replaceLayerAsRootLayer(LayerType::Birthday, VariantMap{{"birthday_id", id}});
               });
-        break;
     }
 }
 
@@ -144,8 +167,7 @@ void LayerMyPage::initButtons() {
         return button;
     };
 
-    miniGameButton_ = addButton("mypage/mypage_button_minigame_center.png", anchor::kBottomLeft,
-                                [this] { pushLayer(LayerType::MiniGameTop); });
+    miniGameButton_ = addButton(kMiniGameButton, anchor::kBottomLeft, [this] { pushLayer(LayerType::MiniGameTop); });
     staminaLabel_ = BaseLabel::createWithTTF(FontUtils::getConfig(24, FontUtils::FontType::Bold), "");
     staminaLabel_->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::Pink));
     staminaLabel_->enableOutline(engine::color::kWhite, 2);
@@ -154,12 +176,11 @@ void LayerMyPage::initButtons() {
     staminaBar_->setScale(0.86f, 0.8f);
     staminaBarUpdate();
 
-    gachaButton_ =
-        addButton("mypage/mypage_button_gacha.png", anchor::kBottomRight, [this] { transitionToGacha(*this); });
+    gachaButton_ = addButton(gachaButtonPicture(), anchor::kBottomRight, [this] { transitionToGacha(*this); });
     gachaButton_->setBatchPosition(
         {gachaButton_->getContentSize().width - 35, gachaButton_->getContentSize().height - 30});
 
-    storyButton_ = addButton(kStoryStartButton, anchor::kBottom, [this] { storyBtnCallback(); });
+    storyButton_ = addButton(storyPicture(), anchor::kBottom, [this] { storyBtnCallback(); });
     storyButton_->setBatchPosition({storyButton_->getContentSize().width / 2, 34});
     storyGlow_ = place(storyButton_, Node::create(), {0, 0}, anchor::kBottomLeft);
     addEffect(storyGlow_, Effect::Glitter, {30, 90});
@@ -171,12 +192,10 @@ void LayerMyPage::initNewsLayer() {
     const float height = top - getContentRect().minY() - 16;
     const float width = getContentRect().size.width;
     const auto addStrip = [&](Banner* strip, float belowTop) { place(this, strip, {width / 2, top - belowTop}); };
-    auto* frame = engine::NinePatch::create(
-        "common/nine_patch/nine_patch_background/banner/nine_patch_background_banner.png", {310, 65, 20, 20});
+    auto* frame = engine::NinePatch::create(kNewsFrame, {310, 65, 20, 20});
     if (!frame) return;
 
-    auto banners = ModelManager::getInstance()->getBannerModelManager()->getBannerModelsByBannerType(
-        BannerModelManager::BannerType::MyPageAll);
+    auto banners = news();
     if (height > 280) {
         const auto second = banners.begin() + !banners.empty();
         addStrip(Banner::createWithBannerList({banners.begin(), second}, 1), height / 4);
@@ -191,8 +210,7 @@ void LayerMyPage::initNewsLayer() {
         addStrip(strip, frame->getContentSize().height / 2);
     }
     place(this, frame, {0, top}, anchor::kTopLeft);
-    place(this, BaseSprite::create("mypage/mypage_background.png"), {0, top - frame->getContentSize().height},
-          anchor::kTopLeft);
+    place(this, BaseSprite::create(kNewsBackground), {0, top - frame->getContentSize().height}, anchor::kTopLeft);
 }
 
 void LayerMyPage::storyBtnCallback() {

@@ -72,6 +72,8 @@ private:
     void updateButtonPictures();
     static const char* gachaButtonPicture();
     static const char* storyButtonPicture();
+    /// The story button's picture, which is that of a start until the player has a story to go on with.
+    static const char* storyPicture();
     void startAnimationPresentAndMail();
     /// With the counts of presents and unread letters, where they are known already.
     void animatePresentAndMail(int presents, int letters);

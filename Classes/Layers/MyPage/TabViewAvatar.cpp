@@ -6,6 +6,14 @@
 #include "Layers/Avatar/AvatarLayer.h"
 #include "UtilClasses/Print.h"
 
+std::vector<std::string> TabViewAvatar::pictures() {
+    return {buttonPictureOf(kRoom), buttonPictureOf(kGarden)};
+}
+
+const char* TabViewAvatar::buttonPictureOf(Page page) {
+    return page == kRoom ? "avatar/avatar_button_room.png" : "avatar/avatar_button_garden.png";
+}
+
 bool TabViewAvatar::init() {
     if (!LayerColor::init()) return false;
     const Size size(AvatarLayer::kWidth, AvatarLayer::kHeight);
@@ -26,8 +34,7 @@ bool TabViewAvatar::init() {
               {size.width * static_cast<int>(page), 0}, anchor::kBottomLeft);
         tabs_->addTab(tab);
 
-        const char* picture = page == kRoom ? "avatar/avatar_button_room.png" : "avatar/avatar_button_garden.png";
-        buttons_[page] = place(this, KRTButton::create(picture), {size.width, 30}, anchor::kBottomRight);
+        buttons_[page] = place(this, KRTButton::create(buttonPictureOf(page)), {size.width, 30}, anchor::kBottomRight);
         buttons_[page]->setVisible(false);
         buttons_[page]->setScale(0);
         onTap(buttons_[page], [this, page] { goTo(page, true); });
