@@ -137,7 +137,7 @@ const Waiting kWaitingScreens[] = {
     {"event shop", byEventHome({"scenario_event_top_menu_button_shop"}), Screen::ScenarioEventShop,
      "its page arrow nudges"},
     {"event set sale", byEventHome({"scenario_event_top_menu_button_shop", "banner/thumbnail/banner_10.png"}),
-     Screen::ScenarioEventCombinedSale},
+     Screen::ScenarioEventCombinedSale, "its limited-time mark blinks"},
     {"event make-up", byEventHome({"scenario_event_top_menu_button_makeup"}), Screen::ScenarioEventMiniGame,
      "its notice scrolls"},
 };
