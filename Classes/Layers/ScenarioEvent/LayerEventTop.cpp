@@ -31,15 +31,17 @@ bool LayerEventTop::initWithParentScene(SceneMain* scene) {
     setBackground(kCommonBackground);
     bannerList.clear();
     initWithView();
-    // The list is filled once the change of screen has ended; its pictures are decoded meanwhile.
+    return true;
+}
+
+std::vector<std::string> LayerEventTop::picturesAtOpen() {
     const RefList<BannerModel> banners =
         ModelManager::getInstance()->getBannerModelManager()->getBannerModelsByBannerType(
             BannerModelManager::BannerType::EventTop);
     std::vector<std::string> pictures = LayerBanner::picturesOf(banners);
     for (const BannerModel* banner : banners)
         pictures.push_back(EventBannerCell::periodOf(banner->getStart(), banner->getEnd(), serverTime()).plate);
-    prefetchPictures(std::move(pictures));
-    return true;
+    return pictures;
 }
 
 void LayerEventTop::initWithView() {

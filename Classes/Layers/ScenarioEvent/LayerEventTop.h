@@ -21,6 +21,10 @@ public:
         return engine::makeWith<LayerEventTop>(&LayerEventTop::initWithParentScene, scene);
     }
 
+    /// The banners and their period plates, decoded while the change of screen waits, so that the list, which is
+    /// filled once the change has ended, finds them ready.
+    static std::vector<std::string> picturesAtOpen();
+
     /// Whether a banner of `start` to `end` is listed at `now` under `type`.
     static bool isListed(ButtonMainType type, int start, int end, int now);
 

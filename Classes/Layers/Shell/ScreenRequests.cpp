@@ -20,6 +20,7 @@
 #include "Layers/Room/LayerAvatarChange.h"
 #include "Layers/Room/LayerRoomTop.h"
 #include "Layers/ScenarioEvent/BaseLayerScenarioEvent.h"
+#include "Layers/ScenarioEvent/LayerEventTop.h"
 #include "Layers/ScenarioEvent/Shop/LayerScenarioEventCombinedSale.h"
 #include "Layers/ScenarioEvent/Shop/LayerScenarioEventEpilogueShop.h"
 #include "Layers/ScenarioEvent/Shop/LayerScenarioEventShop.h"
@@ -105,6 +106,7 @@ std::vector<std::string> ScreenRequests::pictures(LayerType type, const VariantM
         case RoomTop: return LayerRoomTop::picturesAtOpen();
         case NewcomerTop: return LayerNewcomerTop::picturesAtOpen();
         case FriendTop: return LayerFriendTop::picturesAtOpen();
+        case EventTop: return LayerEventTop::picturesAtOpen();
         case TicketEnd: return LayerTicketEnd::picturesAtOpen();
         case Presentbox: return LayerPresentbox::picturesAtOpen();
         case Mailbox: return LayerMailbox::picturesAtOpen();
