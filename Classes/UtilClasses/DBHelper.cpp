@@ -16,10 +16,13 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* statem
 /// Closed once its statements are finalized too, whichever goes first.
 using Handle = std::unique_ptr<sqlite3, decltype([](sqlite3* handle) { sqlite3_close_v2(handle); })>;
 
-constexpr std::size_t kStatementsKept = 256;
+/// Room for every statement that the game runs on its largest database, about 230, and as many again.
+constexpr std::size_t kStatementsKept = 512;
 /// Fewer than the connection keeps, so that those prepared ahead leave room for the rest.
-constexpr std::size_t kStatementsListed = 192;
+constexpr std::size_t kStatementsListed = 384;
 constexpr char kListSuffix[] = "-statements";
+/// Where the content keeps, for each database, the statements that the game's own runs prepare on it.
+constexpr char kShippedLists[] = "statements/";
 
 struct Connection {
     Handle handle;
@@ -168,11 +171,22 @@ std::optional<bool> prepareListed(const std::string& path, const std::string& sq
     return raw != nullptr;
 }
 
-/// On the list's worker: prepares what the file lists, one statement at a time so that the connection is never held
-/// for long, then puts this run's own on the list. A file with records that no longer prepare is written again without.
-void prepareListing(const std::string& path) {
+/// The list that the game ships for a database, one statement a line, as records: on a new install, where the
+/// database has no list of its own yet, the statements that its first answers need are prepared ahead all the same.
+std::string shippedRecords(const std::string& name) {
+    const std::string file = kShippedLists + name + ".txt";
+    std::string records = engine::FileUtils::isFileExist(file) ? engine::FileUtils::getStringFromFile(file) : "";
+    std::ranges::replace(records, '\n', '\0');
+    return records;
+}
+
+/// On the list's worker: prepares what the file lists, or else what the content ships, one statement at a time so
+/// that the connection is never held for long, then puts this run's own on the list. A file with records that no
+/// longer prepare is written again without; the shipped list is written as the database's own, less those.
+void prepareListing(const std::string& path, const std::string& name) {
     const std::string file = path + kListSuffix;
-    const std::string records = engine::FileUtils::isFileExist(file) ? engine::FileUtils::getStringFromFile(file) : "";
+    const bool hasOwnList = engine::FileUtils::isFileExist(file);
+    const std::string records = hasOwnList ? engine::FileUtils::getStringFromFile(file) : shippedRecords(name);
     const std::vector<std::string> listed = textsOf(records);
     std::vector<std::string> kept;
     // A record cut short would run into the next one added.
@@ -189,7 +203,7 @@ void prepareListing(const std::string& path) {
         isStale = isStale || !*prepared;
     }
     if (kept.size() > kStatementsListed) kept.resize(kStatementsListed);
-    if (isStale || kept.size() < listed.size()) {
+    if (isStale || kept.size() < listed.size() || (!hasOwnList && !listed.empty())) {
         engine::FileUtils::writeFile(file + "-new", recordsOf(kept));
         std::rename((file + "-new").c_str(), file.c_str());
     }
@@ -363,7 +377,7 @@ void DBHelper::prepareAhead(const std::string& name) {
     const std::lock_guard lock(mutex);
     const std::string path = getDatabasePath(name);
     if (!connections.contains(path) || listings[path].isRead) return;
-    listWorker().add([path] { prepareListing(path); });
+    listWorker().add([path, name] { prepareListing(path, name); });
 }
 
 void DBHelper::openAhead(const std::string& name) {

@@ -42,7 +42,9 @@ public:
     static VariantList executeSQL(const std::string& name, const std::string& sql, const VariantList& parameters = {});
     /// Prepares on a worker thread, one at a time, the statements that earlier runs prepared on the open database and
     /// this one has not yet, so that the first of each costs the frame that runs it no preparing. Every run adds those
-    /// it prepares to the database's list; one that no longer prepares is dropped from it quietly.
+    /// it prepares to the database's list; one that no longer prepares is dropped from it quietly. A database without a
+    /// list of its own, as on a new install, starts from the one that the content ships for it, if any
+    /// (`statements/NAME.txt`, one statement a line).
     static void prepareAhead(const std::string& name);
     /// Opens the database on a worker thread, if its file is there and it is not open yet, so that the first statement
     /// on it, such as one that stores an answer after the cache was cleared, does not open and check it in its frame.

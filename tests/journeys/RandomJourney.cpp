@@ -4,6 +4,7 @@
 
 #include "tests/journeys/EventHomeAccess.h"
 #include "tests/journeys/harness/Holdings.h"
+#include "tests/journeys/harness/StatementLists.h"
 
 namespace journey {
 namespace {
@@ -19,7 +20,10 @@ int setting(const char* name, int fallback) {
 /// added to the file REVUDA_REACHED, if that is set.
 class RandomPlay : public Journey {
 protected:
-    explicit RandomPlay(const char* preset = "regular") : Journey(preset), random_(setting("REVUDA_SEED", 1)) {}
+    explicit RandomPlay(const char* preset = "regular") : Journey(preset), random_(setting("REVUDA_SEED", 1)) {
+        // Each run goes its own way, where the journeys that list the statements may not have gone.
+        player.allowError(StatementLists::kUnlistedFault);
+    }
 
     static int eventCount() { return setting("REVUDA_EVENTS", 450); }
     static bool isPastDeadline() {

@@ -151,6 +151,22 @@ TEST_F(StorageTest, WhatARunPreparedIsPreparedAheadInTheNextAndWhatNoLongerFitsI
     EXPECT_THAT(records, testing::IsSubsetOf({"create table u(x)", insert, select, "select 1"}));
 }
 
+TEST_F(StorageTest, ADatabaseWithoutAListOfItsOwnPreparesWhatTheContentListsAndKeepsWhatPreparesAsItsOwn) {
+    // The writable folder is searched before the content.
+    FileUtils::writeFile("statements/test.db.txt", "select name from t where id = ?\nselect x from gone\n");
+    const char* create = "create table t(id integer primary key, name text)";
+    sql(create);
+    const sqlite3_int64 before = sqlite3_memory_used();
+    DBHelper::prepareAhead("test.db");
+    ASSERT_TRUE(engine::PendingWork::waitUntilNone(10));
+    EXPECT_GT(sqlite3_memory_used() - before, 1024);
+    EXPECT_THAT(engine::loggedErrors(), ElementsAre());
+    // Then what this run prepared itself.
+    using namespace std::string_literals;
+    EXPECT_EQ(FileUtils::getStringFromFile(DBHelper::getDatabasePath("test.db") + "-statements"),
+              "select name from t where id = ?\0"s + create + '\0');
+}
+
 TEST_F(StorageTest, ADatabaseIsOpenedAheadOnlyIfItsFileIsThere) {
     sql("create table t(x)");
     sql("insert into t values (7)");

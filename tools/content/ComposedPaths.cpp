@@ -208,6 +208,7 @@ const std::vector<ComposedPath> kComposedPaths = {
      {"secret_word/json/secret_word.json:image_file_name"}},
     {"story/%d", "Models/Story/StoryModelManager.cpp", {"*"}},
     {"%s/json/%d.json", "Models/Story/StoryModelManager.cpp", {"*", "*"}},
+    {"statements/%s.txt", "UtilClasses/DBHelper.cpp", {"*"}},
     {"particle_effect/effect/%s/%s.plist",
      "UtilClasses/ProductionManager/ParticleEffectManager.cpp",
      {"particle_effect/json/particle_effect.json:file_name", "=1"}},

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <thread>
 
+#include "tests/journeys/harness/StatementLists.h"
+
 namespace journey {
 namespace {
 
@@ -60,7 +62,15 @@ Player::Player(Server& server) : server_(server) {
 }
 
 Player::~Player() {
+    if (StatementLists::isGathering() && game_) {
+        // A step waits for the game's work in the background, the writing of its lists among it.
+        try {
+            command("step 0.02");
+        } catch (const std::runtime_error&) {
+        }
+    }
     disconnect();
+    StatementLists::gather(data_.path());
 }
 
 void Player::launch() {
@@ -409,6 +419,7 @@ void Player::collectFaults() {
 
 std::vector<std::string> Player::faults() {
     collectFaults();
+    for (std::string& fault : StatementLists::unlisted(data_.path())) faults_.insert(std::move(fault));
     std::vector<std::string> unexpected;
     std::ranges::copy_if(faults_, std::back_inserter(unexpected), [this](const std::string& fault) {
         return std::ranges::none_of(allowedErrors_,
