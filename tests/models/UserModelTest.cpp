@@ -45,6 +45,34 @@ TEST_F(UserModelTest, StatusReplacesTheListsAndOtherAnswersOnlyTheirOwnColumns) 
     EXPECT_TRUE(user()->getMissionList().empty());
 }
 
+TEST_F(UserModelTest, AnAnswerThatRepeatsThePlayerWritesNothingAndStillUndoesWhatWasSetInMemoryAlone) {
+    const Table player = Model::table(Model::TableType::UserModel);
+    const auto storedGold = [&] { return getInt(player.row("where id = 1"), "gold"); };
+    const char* status = R"({"gold": 500, "nickname": "ミア", "mission_list": [{"mission_mst_id": 9}]})";
+    answer("status", status);
+    answer("badge", R"({"present": 2})");
+    const std::uint64_t stored = player.version();
+    user()->setGold(1);
+    user()->setMissionList({});
+    answer("status", status);
+    answer("badge", R"({"present": 2})");
+    EXPECT_EQ(player.version(), stored) << "written again";
+    EXPECT_EQ(user()->getGold(), 500);
+    EXPECT_EQ(user()->getNickname(), "ミア");
+    EXPECT_THAT(each(user()->getMissionList(), &MissionInfoModel::getMissionID), ElementsAre(9));
+
+    // A row changed by another writer, or a database made afresh, is not taken for the one last read.
+    player.update({{"gold", 7}}, {{"gold"}}, "where id = 1");
+    answer("status", status);
+    EXPECT_EQ(storedGold(), 500);
+    models()->initTable();
+    answer("status", status);
+    EXPECT_EQ(storedGold(), 500);
+    answer("buyItem", R"({"gold": 400})");
+    EXPECT_EQ(storedGold(), 400);
+    EXPECT_EQ(user()->getGold(), 400);
+}
+
 TEST_F(UserModelTest, HistoryIsEmptiedByAnAnswerWithoutData) {
     answer("clearHistory", R"({"clear_end_history": [{"chara_id": 7, "clear_end_name": "星"}, {"chara_id": 1}]})");
     EXPECT_THAT(each(user()->getClearEndHistoryModelList(), &ClearEndHistoryModel::getCharacterId), ElementsAre(7, 1));

@@ -172,9 +172,7 @@ constexpr Field<std::string> kTexts[] = {
     {"avatar_thumbnail_url", &UserModel::setAvatarThumbnail},
 };
 
-void updatePlayer(const VariantMap& data, const Columns& columns) {
-    Model::table(TableType::UserModel).update(data, columns, "where id = 1");
-}
+constexpr char kPlayerRow[] = "where id = 1";
 
 void saveClearHistory(const VariantMap& data) {
     Model::table(TableType::ClearEndHistory)
@@ -185,7 +183,7 @@ void saveClearHistory(const VariantMap& data) {
 
 UserModel::UserModel() {
     for (const auto& entry : kColumnsByAction) {
-        stores(entry.first, [&entry](const VariantMap& data) { updatePlayer(data, entry.second); });
+        stores(entry.first, [this, &entry](const VariantMap& data) { updateRow(data, entry.second); });
     }
     stores("status", &UserModel::saveStatus);
     stores("avatar", &UserModel::saveAvatar);
@@ -218,8 +216,24 @@ void UserModel::loadIfStale() {
     if (std::exchange(isStale_, false)) load();
 }
 
+const VariantList& UserModel::keptRows(KeptRows& kept, const Table& table, const std::string& clause) {
+    const std::uint64_t version = table.version();
+    if (kept.version != version) kept = {version, table.rows(clause)};
+    return kept.rows;
+}
+
+void UserModel::updateRow(const VariantMap& data, const Columns& columns) {
+    const Table table = Model::table(TableType::UserModel);
+    const bool isKnown = row_.version == table.version() && !row_.rows.empty();
+    const auto holds = [&](const Column& column) {
+        return getValue(row_.rows.front().asMap(), column.name()) == column.valueFrom(data);
+    };
+    if (isKnown && std::ranges::all_of(columns, holds)) return;
+    table.update(data, columns, kPlayerRow);
+}
+
 void UserModel::saveStatus(const VariantMap& data) {
-    updatePlayer(data, kStatusColumns);
+    updateRow(data, kStatusColumns);
     Model::table(TableType::ClearStatus)
         .rewriteFromFirstChange(getList(data, "clear_status"), {Column::text("ending_cd")});
     Model::table(TableType::MissionList)
@@ -230,7 +244,7 @@ void UserModel::saveStatus(const VariantMap& data) {
 }
 
 void UserModel::saveAvatar(const VariantMap& data) {
-    updatePlayer(data, kAvatarColumns);
+    updateRow(data, kAvatarColumns);
     ModelManager::getInstance()->getAvatarAPIModel()->saveActionGetOwnedAvatar(data);
 }
 
@@ -241,16 +255,17 @@ void UserModel::saveTop(const VariantMap& data) {
 
 bool UserModel::load() {
     isStale_ = false;
-    const VariantMap player = Model::table(TableType::UserModel).row("where id = 1");
+    const VariantList& player = keptRows(row_, Model::table(TableType::UserModel), kPlayerRow);
     if (player.empty()) return false;
-    loadColumns(player);
+    loadColumns(player.front().asMap());
 
     std::vector<std::string> endings;
-    for (const Variant& row : Model::table(TableType::ClearStatus).rows()) {
+    for (const Variant& row : keptRows(endings_, Model::table(TableType::ClearStatus), {})) {
         endings.push_back(getString(row.asMap(), "ending_cd"));
     }
     setClearStatusList(std::move(endings));
-    setMissionList(recordsFrom<MissionInfoModel>(Model::table(TableType::MissionList).rows("order by mission_id")));
+    setMissionList(recordsFrom<MissionInfoModel>(
+        keptRows(missions_, Model::table(TableType::MissionList), "order by mission_id")));
 
     ModelListener::tellUserModelLoaded();
     return true;

@@ -4,6 +4,8 @@
 #include "Models/Store/AnswerStore.h"
 
 class ClearEndHistoryModel;
+class Column;
+class Table;
 
 /// The player, as the server last reported. Answers are written to the API database and the record reloaded from it.
 class UserModel final : public AnswerStore {
@@ -136,6 +138,17 @@ public:
     PROPERTY(int, FriendRequestSentNew, 4);
 
 private:
+    /// A table's rows as last read, with the table's version then: while the version holds, they are the table's.
+    struct KeptRows {
+        std::optional<std::uint64_t> version;
+        VariantList rows;
+    };
+
+    /// Writes the columns of the player's row, unless it holds their values already, as it mostly does after a
+    /// refresh that repeats the last one.
+    void updateRow(const VariantMap& data, const std::vector<Column>& columns);
+    /// Reads the rows again only if the table may have changed since.
+    static const VariantList& keptRows(KeptRows& kept, const Table& table, const std::string& clause);
     void saveStatus(const VariantMap& data);
     void saveAvatar(const VariantMap& data);
     void saveTop(const VariantMap& data);
@@ -143,4 +156,9 @@ private:
 
     int loadHolds_ = 0;
     bool isStale_ = false;
+    // The record is made again from them at every load, so that what a setter changed in memory alone is undone as
+    // by a read of the database.
+    KeptRows row_;
+    KeptRows endings_;
+    KeptRows missions_;
 };
