@@ -19,16 +19,20 @@ protected:
         player.tap(kGachaButton);
         player.waitFor(Screen::GachaTutorial);
     }
-    /// Taps through the draw's story and its production, to the first gacha's result.
+    /// Taps through the draw's story and skips its production, to the first gacha's result.
     void readStoryAndWatchDraw() {
+        // Only the story at rest is tapped: once it has gone, a tap would skip the production that follows as soon
+        // as that comes, and the next one would leave it.
         player.waitUntil("the production", [&] {
-            if (player.screen() == Screen::GachaProduction) return true;
-            player.tapScreen();
+            const Json now = player.state();
+            if (now["screen"] == Screen::GachaProduction) return true;
+            if (now["screen"] == Screen::Story && now["changing"] == false) player.tapScreen();
             player.step(0.5);
             return false;
         });
+        player.waitFor(Screen::GachaProduction);
         player.step(0.5);
-        player.tapScreen();
+        player.tapScreenUntil("common_button_tap", 0.5);
         player.tap("common_button_tap");
         player.waitFor(Screen::GachaTutorialResult);
     }
