@@ -271,8 +271,9 @@ TEST_F(Avatars, AnItemTriedFromTheListAsTheRoomIsLeftOffersNothingOverTheNextScr
     player.tap("button_list_on");
     player.tap("104011");
     player.tap("試着");
-    // Left once the list has gone, while it still hands the item over to the room.
-    player.step(0.4);
+    // Left as soon as the list has gone, while it still hands the item over to the room: the back key closes
+    // only the list while that slides out.
+    player.waitUntilGone("shop_avatar_background_list");
     player.command("back");
     player.waitFor(Screen::MyPage);
     player.step(2);
