@@ -89,12 +89,13 @@ TEST_F(Frame, TheBackKeyClosesPopupsThenScreensThenTheGame) {
     player.shot("010-menu");
     player.back();
     expectPopups(0);
-    EXPECT_THROW(
-        {
-            player.back();
-            player.step(1);
-        },
-        std::runtime_error);
+    // The game ends, which the next word to its console finds, on the held clock and in a window alike.
+    const auto lastBack = [&] {
+        player.back();
+        player.waitUntil("the game to end", [&] { return player.state().is_null(); });
+    };
+    EXPECT_THAT(lastBack,
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("the game ended with status 0")));
 }
 
 TEST_F(Frame, TheBackgroundRefreshBringsBadgesAndMaintenanceButNoErrors) {
