@@ -115,8 +115,9 @@ TEST_F(Mailbox, APresentClosedAtOnceLeavesNoGuideBehind) {
     player.hearGuide();
     player.tap(kReceive);
     player.waitFor("贈り物");
-    player.step(0.3);
-    // Before the guide to its button has come.
+    // Late in the time before the guide to its button comes, so that the popup is still closing when it would: on
+    // the held clock after a wait, in a window at once, since there the looks that find the button take that time.
+    if (!Player::isInRealTime()) player.step(0.3);
     player.tap("common_button_ok");
     player.shot("240-quick-ok");
     player.step(2);
