@@ -258,13 +258,21 @@ Variant getValueFromType(sqlite3_stmt* statement, int column) {
 
 VariantList run(const Connection& connection, sqlite3_stmt* statement, const VariantList& parameters) {
     replacePlaceholder(statement, parameters);
+    // Each row is a map by column name: the names are made once, in the map's order, so that every row's map is
+    // filled from its end rather than searched and given new keys for each value.
+    std::vector<std::pair<std::string, int>> columns;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column)
+        columns.emplace_back(sqlite3_column_name(statement, column), column);
+    // Of two columns of one name, the last stays, as it did when each replaced the one before.
+    std::ranges::sort(columns, [](const auto& a, const auto& b) {
+        return a.first < b.first || (a.first == b.first && a.second > b.second);
+    });
     VariantList rows;
     int result;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
         VariantMap row;
-        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-            row[sqlite3_column_name(statement, column)] = getValueFromType(statement, column);
-        }
+        for (const auto& [name, column] : columns)
+            row.emplace_hint(row.end(), name, getValueFromType(statement, column));
         rows.emplace_back(std::move(row));
     }
     if (result != SQLITE_DONE) logFailure(connection, sqlite3_sql(statement));

@@ -40,6 +40,8 @@ TEST_F(StorageTest, ValuesKeepTheirKindsAndAReusedStatementForgetsItsLastOnes) {
     EXPECT_THAT(sql(query, {true, 0.5f, "it's"}),
                 ElementsAre(Variant(VariantMap{{"a", 1}, {"b", 0.5}, {"c", "it's"}})));
     EXPECT_THAT(sql(query, {7}), ElementsAre(Variant(VariantMap{{"a", 7}, {"b", Variant()}, {"c", Variant()}})));
+    // Of two columns of one name, the last counts.
+    EXPECT_THAT(sql("SELECT 2 AS b, 1 AS a, 3 AS b"), ElementsAre(Variant(VariantMap{{"a", 1}, {"b", 3}})));
 }
 
 TEST_F(StorageTest, FailuresAreLoggedAndNotRemembered) {
