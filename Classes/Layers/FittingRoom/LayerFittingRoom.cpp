@@ -55,6 +55,13 @@ std::vector<std::string> LayerFittingRoom::picturesAtOpen() {
     return pictures;
 }
 
+std::vector<std::string> LayerFittingRoom::picturesAtOpen(const VariantMap& arguments) {
+    if (!has(arguments, kPicturesAtOpen)) return picturesAtOpen();
+    std::vector<std::string> pictures;
+    for (const Variant& picture : getList(arguments, kPicturesAtOpen)) pictures.push_back(picture.asString());
+    return pictures;
+}
+
 void LayerFittingRoom::initUI() {
     tabs_ = {engine::make<LayerFittingRoomAvatarRoom>(this), engine::make<LayerFittingRoomAvatarGarden>(this)};
     tabView_ = TabViewLayer::create();

@@ -18,8 +18,13 @@ class TabViewLayer;
 class LayerFittingRoom final : public BaseLayerMain {
 public:
     static LayerFittingRoom* createWithArguments(const VariantMap& arguments, SceneMain* scene);
+    /// The argument under which a screen that leads here may pass `picturesAtOpen()`, listed as that screen was built,
+    /// so that the tap that opens the fitting room does not read the closet.
+    static constexpr char kPicturesAtOpen[] = "pictures_at_open";
     /// The pictures that it shows as soon as it is built, the thumbnails of the first pages of both tabs among them.
     static std::vector<std::string> picturesAtOpen();
+    /// Those passed under `kPicturesAtOpen`, or else `picturesAtOpen()`.
+    static std::vector<std::string> picturesAtOpen(const VariantMap& arguments);
     bool initWithArguments(VariantMap arguments, SceneMain* scene);
 
     /// What the avatar leaves of the screen's height.

@@ -101,7 +101,7 @@ std::vector<std::string> ScreenRequests::pictures(LayerType type, const VariantM
             return {"shop/top/shop_top_background.png", "shop/avatar/shop_avatar_background_2.png",
                     "shop/top/shop_top_background_banner.png", "shop/top/shop_top_button_item.png",
                     "shop/top/shop_top_button_avatar.png"};
-        case FittingRoom: return LayerFittingRoom::picturesAtOpen();
+        case FittingRoom: return LayerFittingRoom::picturesAtOpen(arguments);
         case AvatarChange: return LayerAvatarChange::picturesAtOpen(arguments);
         case RoomTop: return LayerRoomTop::picturesAtOpen();
         case NewcomerTop: return LayerNewcomerTop::picturesAtOpen();

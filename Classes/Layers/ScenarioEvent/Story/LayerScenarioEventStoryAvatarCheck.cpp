@@ -5,6 +5,7 @@
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Avatar/AvatarLayer.h"
+#include "Layers/FittingRoom/LayerFittingRoom.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModelManager.h"
@@ -97,6 +98,11 @@ void LayerScenarioEventStoryAvatarCheck::initUnAchievedUI(bool isOwned) {
     for (const auto& [button, price] : prices) setTouchable(layout_, button, isSold(price));
     setShown(layout_, Layout::kGoldMask, !isSold(requiredAvatarModel_->getPriceGold()));
     setShown(layout_, Layout::kPointMask, !isSold(requiredAvatarModel_->getPricePoint()));
+    // Reading the closet for them took the tap that opens the fitting room over its budget.
+    if (fittingRoomPictures_.empty()) {
+        for (std::string& picture : LayerFittingRoom::picturesAtOpen())
+            fittingRoomPictures_.emplace_back(std::move(picture));
+    }
 }
 
 void LayerScenarioEventStoryAvatarCheck::didTapPurchaseOrTryBtn() {
@@ -104,7 +110,8 @@ void LayerScenarioEventStoryAvatarCheck::didTapPurchaseOrTryBtn() {
                                        {"layer_type", kEventGateFitting},
                                        {"mission_id", getMissionId()},
                                        {"select_avatar", 1},
-                                       {"event_mst_id", scenarioEventID}});
+                                       {"event_mst_id", scenarioEventID},
+                                       {LayerFittingRoom::kPicturesAtOpen, fittingRoomPictures_}});
 }
 
 void LayerScenarioEventStoryAvatarCheck::didTapQueenChallenge() {

@@ -32,4 +32,6 @@ private:
     WeakPtr<engine::Node> avatar_;
     RefPtr<ScenarioEventAvatarCheckModel> avatarCheckModel_;
     RefPtr<AvatarItemModel> requiredAvatarModel_;
+    /// What the fitting room shows at once, listed as the gate came into view without the dress on.
+    VariantList fittingRoomPictures_;
 };
