@@ -36,6 +36,9 @@ constexpr Vec2 kZoomPosition{23, 290};
 /// A nickname of this many bytes or more takes the smaller label.
 constexpr std::size_t kLongName = 12;
 constexpr Size kIntroductionBox{425, 100};
+constexpr char kGreetingPicture[] = "status/status_button_greeting.png";
+constexpr char kGreetedPicture[] = "status/status_button_greeted.png";
+constexpr char kDecorationPicture[] = "common/background/common_background_frame_bottom.png";
 
 const char* bottomLayoutOf(UserType type) {
     switch (type) {
@@ -57,13 +60,29 @@ bool LayerStatusFriend::initWithArguments(VariantMap arguments, SceneMain* scene
     return true;
 }
 
+std::vector<std::string> LayerStatusFriend::picturesOfView() {
+    std::vector<std::string> pictures = {kGreetedPicture, kGreetingPicture, kDecorationPicture};
+    for (const char* path : {FriendMenu::kPath, OthersMenu::kPath, AskedMenu::kPath, AskingMenu::kPath}) {
+        std::ranges::move(UIGenerator::picturesNamedIn(path), std::back_inserter(pictures));
+    }
+    return pictures;
+}
+
 void LayerStatusFriend::initWithView() {
     setBackground();
     const std::string code = getString(getArguments(), "FriendSearchCode");
+    // What does not wait for the answer is made with the page, and shown with the rest. The pictures of the bottom
+    // menus are decoded on a worker while the answer is on its way, and the rest is built once both are in.
+    makeParts();
+    const auto waiting = std::make_shared<int>(2);
+    const auto oneIsIn = [this, waiting] {
+        if (--*waiting == 0) buildOutOfSight([this] { updateSetting(); }, LoadingType::Normal);
+    };
+    prefetchPictures(picturesOfView(), oneIsIn);
     // The push's overlay goes in every ending: the page's own completions close it.
     send({Request::getRequestParam("userStatus", {{"friend_search_code", code}, {"user_status_type", 0}})},
-         {.done = [this] { updateSetting(); },
-          .resourcesChanged = [this] { updateSetting(); },
+         {.done = oneIsIn,
+          .resourcesChanged = oneIsIn,
           // The server refuses a user whom either side has black-listed; a lost connection may be tried again.
           .intercept =
               [this](RequestError* error) {
@@ -93,7 +112,6 @@ void LayerStatusFriend::didTapOKinBlackListUser() {
 }
 
 void LayerStatusFriend::updateSetting() {
-    hideLoadingLayer(true, LoadingType::Normal);
     updateFriendModel();
     if (!friendModel_) return;
     setTitleForModel();
@@ -140,18 +158,23 @@ void LayerStatusFriend::setTitleForModel() {
     setTitleBar(friendModel_ ? engine::format("%sのステータス", friendModel_->getNickname().c_str()) : "");
 }
 
-void LayerStatusFriend::updateMainUI() {
-    margins_ = calcMargin(getContentRect());
-    const auto add = [this](const char* path, int tag, Vec2 position) {
-        Node* node = UIGenerator::create(path);
-        if (!node) node = engine::make<Node>();
+void LayerStatusFriend::makeParts() {
+    const auto make = [](const char* path, int tag) {
+        RefPtr<Node> node = UIGenerator::create(path);
         node->setTag(tag);
-        place(this, node, position, anchor::kBottomLeft, tag);
         return node;
     };
-    main_ = add(Main::kPath, kMainTag, margins_.mainUi);
+    main_ = make(Main::kPath, kMainTag);
     onTap(main_, Main::kMenu, [this] { didTapBtnFriendMenu(); });
-    board_ = add(Board::kPath, kBoardTag, margins_.introduction);
+    Node* zoom = place(main_.get(), UIGenerator::create(Zoom::kPath), kZoomPosition, anchor::kBottomLeft);
+    onTap(zoom, Zoom::kZoom, [this] { didTapBtnZoom(); });
+    board_ = make(Board::kPath, kBoardTag);
+}
+
+void LayerStatusFriend::updateMainUI() {
+    margins_ = calcMargin(getContentRect());
+    if (!main_->getParent()) place(this, main_.get(), margins_.mainUi, anchor::kBottomLeft, kMainTag);
+    if (!board_->getParent()) place(this, board_.get(), margins_.introduction, anchor::kBottomLeft, kBoardTag);
     updateBottomMenu();
 }
 
@@ -197,10 +220,6 @@ void LayerStatusFriend::updateFriendInfo() {
         avatar->setTag(kAvatarTag);
         place(main_, avatar, kAvatarPosition, anchor::kMiddle);
     }
-    if (Node* zoom = UIGenerator::create(Zoom::kPath)) {
-        place(main_, zoom, kZoomPosition, anchor::kBottomLeft);
-        onTap(zoom, Zoom::kZoom, [this] { didTapBtnZoom(); });
-    }
     setText(main_, Main::kName, user->getNickname());
     setText(main_, Main::kStoryName, user->getStoryName());
     setText(main_, Main::kPartnerName, user->getCharaName());
@@ -230,14 +249,13 @@ void LayerStatusFriend::updateFriendMsg() {
 void LayerStatusFriend::updateGreetingButton() {
     if (!greetingButton_ || !friendModel_) return;
     const bool greeted = friendModel_->getGreeting();
-    const char* picture = greeted ? "status/status_button_greeted.png" : "status/status_button_greeting.png";
+    const char* picture = greeted ? kGreetedPicture : kGreetingPicture;
     greetingButton_->changeSprite(picture, picture, "");
     greetingButton_->setTouchEnable(!greeted);
 }
 
 void LayerStatusFriend::addBottomDecoration(int y) {
-    place(this, BaseSprite::create("common/background/common_background_frame_bottom.png", false),
-          {320, static_cast<float>(y)}, anchor::kMiddle);
+    place(this, BaseSprite::create(kDecorationPicture, false), {320, static_cast<float>(y)}, anchor::kMiddle);
 }
 
 void LayerStatusFriend::didTapBtnFriendMenu() {

@@ -55,7 +55,10 @@ public:
     void didGreetingFriend() override;
 
 private:
+    /// The pictures of the page's parts, whatever the player is to the shown user.
+    static std::vector<std::string> picturesOfView();
     void initWithView();
+    void makeParts();
     void updateSetting();
     /// A refusal from the server: the user is not to be seen.
     void showBlackListNotice();
@@ -86,8 +89,9 @@ private:
     UserType userType_ = UserType::Other;
     RefPtr<FriendListModel> friendModel_;
     Margins margins_;
-    Node* main_ = nullptr;
-    Node* board_ = nullptr;
+    /// Made with the page, and placed once the answer is in.
+    RefPtr<Node> main_;
+    RefPtr<Node> board_;
     KRTButton* greetingButton_ = nullptr;
     RefPtr<FriendApplicationFlow> flow_;
 };
