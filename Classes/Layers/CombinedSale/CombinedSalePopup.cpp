@@ -71,7 +71,10 @@ engine::Node* CombinedSalePopup::makeSetPage(CombinedSaleItemModel* set, Size& p
     place(page, button, {kPageWidth / 2, kButtonBottom}, anchor::kBottom);
     button->setSwallow(false);
     button->setTouchEnable(set->getStatus() == Status::Purchasable);
-    onTap(button, [this, set = RefPtr<CombinedSaleItemModel>(set)] { purchaseItem_ = sale_parts::buy(set, this); });
+    // The popup may outlive this controller, which its owner lets go with the screen.
+    onTap(button, engine::guarded(this, [this, set = RefPtr<CombinedSaleItemModel>(set)] {
+              purchaseItem_ = sale_parts::buy(set, this);
+          }));
     purchaseButtons_[set->getItemId()] = button;
 
     const float above = kButtonBottom + button->getContentSize().height;
@@ -126,9 +129,9 @@ Popup* CombinedSalePopup::show() {
     view->setPosition(pageSize.width / 2, 0);
     popup->addPart(view);
     if (isShowTitle_) {
-        view->setDidChangePageCallback([this, popup = WeakPtr<Popup>(popup)](long page) {
+        view->setDidChangePageCallback(engine::guarded(this, [this, popup = WeakPtr<Popup>(popup)](long page) {
             if (popup) popup->setPopupTitle(getCombinedSalePopupTitle(static_cast<int>(page)));
-        });
+        }));
     }
     popup->setTag(kPopupTag);
     popup->setDelegate(this);
