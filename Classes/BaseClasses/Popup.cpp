@@ -296,6 +296,9 @@ void Popup::remove() {
     if (delegate_) delegate_->popupWillRemove(this);
     if (!isRunning()) return removeFromParent();
     if (std::exchange(isClosing_, true)) return;
+    // Something else may open the gate meanwhile, such as a change of screen that ends at once, and the screen whose
+    // controls these are may be gone by then.
+    inactivateTouchEvents();
     animate(0, kCloseSeconds, act::fadeOut(kVeilFadeOutSeconds), [this] { didClose(); });
 }
 
@@ -348,9 +351,10 @@ void Popup::inactivateTouchEvents() {
     blockingLayer_ = Layer::create();
     addChild(blockingLayer_, kZOrder);
     auto* listener = engine::TouchListener::create(true);
-    listener->onBegan = [](const engine::Touch&) {
+    // While it opens the gate keeps the touches out; while it closes it takes them, so that none reaches its parts.
+    listener->onBegan = [this](const engine::Touch&) {
         LOG("ポップアップがアニメーションなので、タッチイベントを無視する");
-        return false;
+        return isClosing_;
     };
     getEventDispatcher()->addListener(listener, blockingLayer_);
 }

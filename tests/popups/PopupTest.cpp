@@ -90,6 +90,19 @@ TEST_F(PopupTest, HidingTwiceLateInTheOpeningClosesOnce) {
     EXPECT_THAT(events, ElementsAre("closing", "closing", "closed"));
 }
 
+TEST_F(PopupTest, ItsButtonsTakeNoTapOnceItIsClosingThoughTheGateOpensMeanwhile) {
+    const auto popup = opened(prompt().get());
+    auto* button = KRTButton::create(writePicture("b.png", 80, 40));
+    popup->addPart(button);
+    onTap(button, [this] { events.push_back("tapped"); });
+    popup->hide();
+    // As a change of screen does that ends at once, while the popups of the screen that left still close.
+    EventControl::touchEnabled = true;
+    tap(button);
+    step(kAnimation);
+    EXPECT_THAT(events, ElementsAre("shown", "closing", "closed"));
+}
+
 TEST_F(PopupTest, NeverLeavesTheGateClosed) {
     prompt()->hide();
     EXPECT_TRUE(EventControl::touchEnabled) << "hidden outside a scene";
