@@ -153,8 +153,15 @@ TEST_F(EventGacha, TheSetSaleOpensOverTheTopAndTheMedalsReceivedInTheBoxCountOnR
     look("プレゼントBOXへ", "310-set-bought");
     EXPECT_EQ(server.account()["profile"]["points"], 5000 - kRichSetPrice);
 
+    // The gacha stays in sight while the box comes in, and its set sale button takes no tap meanwhile.
+    const Json sale = player.find("event_gacha_button_combined_sale").front()["rect"];
     player.tap("プレゼントBOXへ");
+    player.step(0.3);
+    player.command("tap " + std::to_string(sale[0].get<int>() + sale[2].get<int>() / 2) + " " +
+                   std::to_string(sale[1].get<int>() + sale[3].get<int>() / 2));
     player.waitFor(Screen::Presentbox);
+    player.step(1);
+    EXPECT_EQ(player.popups(), 0);
     player.hearGuide();
     player.tap("すべて\n受け取る");
     player.tap("common_button_ok");

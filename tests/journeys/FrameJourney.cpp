@@ -141,6 +141,23 @@ TEST_F(Frame, NewsAreMarkedReadAndTheirLinksLeadIntoTheGame) {
     EXPECT_FALSE(player.sees("プレゼントを見る"));
 }
 
+TEST_F(Frame, NothingTakesATapWhileTheScreenChangesThoughThePopupsHaveClosed) {
+    player.goHome();
+    player.tap(kMenu);
+    player.tap("menu_information");
+    player.tap("薔薇祭り");
+    expectPopups(3);
+    const Json menu = player.find(kMenu).front()["rect"];
+    player.tap("プレゼントを見る");
+    // The popups have closed, and the change is still on its way.
+    player.step(0.3);
+    ASSERT_TRUE(player.state()["changing"]);
+    player.command("tap " + std::to_string(menu[0].get<int>() + menu[2].get<int>() / 2) + " " +
+                   std::to_string(menu[1].get<int>() + menu[3].get<int>() / 2));
+    player.waitFor(Screen::Presentbox);
+    expectPopups(0);
+}
+
 TEST_F(Frame, EveryHelpPageOpensAndGoesWithItsPopup) {
     player.goHome();
     openSettingsMenu();

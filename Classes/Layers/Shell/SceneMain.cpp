@@ -29,6 +29,8 @@ namespace {
 enum Tag { kFrameTag = 0, kScreenTag = 1 };
 constexpr int kFrameZOrder = 3;
 constexpr float kRefreshSeconds = 20;
+/// Ahead of every control on the scene.
+constexpr int kBeforeEveryControl = -1;
 /// Shown behind every change of screen and by many screens: decoding it again each time would cost a long frame.
 const std::vector<std::string> kSharedPictures = {BaseLayerMain::kCommonBackground};
 
@@ -65,6 +67,11 @@ bool SceneMain::initWithLayerType(LayerType type) {
     auto* keys = engine::KeyListener::create();
     keys->onReleased = [this](engine::Key key) { onKeyReleased(key); };
     getEventDispatcher()->addListener(keys, this);
+    // While a change of screen runs, no touch reaches a control. The gate alone does not hold: a popup that ends its
+    // closing opens it, and the leaving screen's buttons, or the frame's, then opened popups that outlived that screen.
+    auto* changing = engine::TouchListener::create(true);
+    changing->onBegan = [this](const engine::Touch&) { return isChanging_; };
+    getEventDispatcher()->addListener(changing, this, kBeforeEveryControl);
     scheduleUpdate();
     return true;
 }
