@@ -84,7 +84,8 @@ void LayerMailbox::initSelectButton() {
         icon->setPosition(kFirstIcon +
                           Vec2(kIconStep.x * (place % kIconsPerRow), kIconStep.y * (place / kIconsPerRow)));
         icon->setTag(character->getCharaID());
-        onTap(icon, [this, icon] { didSelectPersonal(icon); });
+        // The icons are lent to a popup that lies on the scene, and may outlive this screen.
+        onTap(icon, engine::guarded(this, [this, icon] { didSelectPersonal(icon); }));
         senderIcons_.emplace_back(icon);
     }
 }
@@ -150,12 +151,13 @@ void LayerMailbox::showSearchPopup() {
     popup->hideCloseButton();
     searchPopup_ = popup;
     for (int type = 0; type < std::ssize(kSearchOptions); ++type) {
-        onTap(popup->getContentLayer(), kSearchOptions[type], [this, type] {
-            if (static_cast<SearchType>(type) == search_) return;
-            updateSearchStatus(static_cast<SearchType>(type));
-            updateSearchPopupButton();
-            updateMailboxList();
-        });
+        // The popup lies on the scene, and may outlive this screen: then it still closes by its own button.
+        onTap(popup->getContentLayer(), kSearchOptions[type], engine::guarded(this, [this, type] {
+                  if (static_cast<SearchType>(type) == search_) return;
+                  updateSearchStatus(static_cast<SearchType>(type));
+                  updateSearchPopupButton();
+                  updateMailboxList();
+              }));
     }
     popup->closeOnTap(SearchPopup::kClose);
     updateSearchPopupButton();
