@@ -60,6 +60,14 @@ void writeIn(engine::Node* part, const std::string& text, int size, bool isCentr
     label->setTag(tag);
 }
 
+/// Shows the text in the part's label of that tag, writing the label in where the view was drawn without it, as when
+/// it had no rival to show.
+void showIn(engine::Node* part, int tag, const std::string& text, int size, bool isCentred) {
+    if (!part) return;
+    if (part->getChildByTag(tag)) return setText(part, tag, text);
+    writeIn(part, text, size, isCentred, tag);
+}
+
 /// The avatar's picture, cut to its frame. Without an address, `missing` may make something of the frame to show.
 void addAvatar(engine::Node* top, int frameTag, const std::string& thumbnail, int clipTag,
                engine::Node* (*missing)(const engine::Node& frame) = nullptr) {
@@ -79,6 +87,16 @@ void addAvatar(engine::Node* top, int frameTag, const std::string& thumbnail, in
     stencil->addChild(avatar);
     stencil->setTag(clipTag);
     place(top, stencil, {}, anchor::kBottomLeft, 102);
+}
+
+/// The rival's half of the top view: her avatar and labels, written in where a view drawn without a rival lacks them.
+void showRival(engine::Node* top, const FriendListModel& shown) {
+    addAvatar(top, Top::kRivalFrame, shown.getAvatarThumbnail(), kAvatarClip);
+    showIn(findByTag(top, Top::kRivalName), kNameLabel, shown.getNickname(), 24, true);
+    // A rival's charm stays her secret.
+    showIn(findByTag(top, Top::kRivalCharm), kPointLabel, "???", 22, false);
+    showIn(findByTag(top, Top::kRivalElegance), kPointLabel, StrUtils::commaSeperated(shown.getMiniGamePoint()), 22,
+           false);
 }
 
 }  // namespace
@@ -146,12 +164,7 @@ void LayerMiniGameTop::drawRival(Node* top) {
     if (Node* button = findByTag(top, Top::kChangeRival)) button->setLocalZOrder(104);
     const FriendListModel* shown = rival();
     if (!shown) return;
-    addAvatar(top, Top::kRivalFrame, shown->getAvatarThumbnail(), kAvatarClip);
-    writeIn(findByTag(top, Top::kRivalName), shown->getNickname(), 24, true, kNameLabel);
-    // A rival's charm stays her secret.
-    writeIn(findByTag(top, Top::kRivalCharm), "???", 22, false, kPointLabel);
-    writeIn(findByTag(top, Top::kRivalElegance), StrUtils::commaSeperated(shown->getMiniGamePoint()), 22, false,
-            kPointLabel);
+    showRival(top, *shown);
 }
 
 void LayerMiniGameTop::didTapBtnChangeRival() {
@@ -165,10 +178,7 @@ void LayerMiniGameTop::changeRival() {
     const FriendListModel* shown = rival();
     if (!top || !shown) return;
     if (Node* clip = top->getChildByTag(kAvatarClip)) clip->removeFromParent();
-    addAvatar(top, Top::kRivalFrame, shown->getAvatarThumbnail(), kAvatarClip);
-    if (Node* name = findByTag(top, Top::kRivalName)) setText(name, kNameLabel, shown->getNickname());
-    if (Node* points = findByTag(top, Top::kRivalElegance))
-        setText(points, kPointLabel, StrUtils::commaSeperated(shown->getMiniGamePoint()));
+    showRival(top, *shown);
 }
 
 void LayerMiniGameTop::didTapBtnHistory() {
