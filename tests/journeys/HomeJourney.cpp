@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "tests/journeys/harness/Holdings.h"
 #include "tests/journeys/harness/Journey.h"
 
 namespace journey {
@@ -178,6 +179,17 @@ TEST_F(Home, TheNewcomerBoardShowsWhatIsAchieved) {
     look("newcomer_button_notice", "注意事項", "020-notice");
     look("newcomer_button_clear_bonus", "全ミッションクリア特典", "020-bonus");
     EXPECT_THAT(presents(), Contains(15));
+}
+
+// The check that a relaunch holds what the server holds must get past greetings that offer no close.
+TEST_F(Home, ARelaunchIsComparedPastANewcomersAchievement) {
+    const Json kBoards[] = {{{"days", {1, 2}}}, {{"achieved", {1, 2, 3, 4, 6, 7, 8}}, {"days", {1, 2}}}};
+    for (const Json& board : kBoards) {
+        SCOPED_TRACE(board.dump());
+        server.patch({{"newcomer", board}});
+        EXPECT_THAT(differencesAfterRelaunch(player, server), testing::IsEmpty());
+        player.kill();
+    }
 }
 
 TEST_F(Home, ACompleteBoardOffersItsBonus) {

@@ -239,6 +239,30 @@ void compareFriends(Comparison& check, Database& api, Server& server, const Json
                       codesOf(friends["blackList"], nullptr));
 }
 
+/// Closes the popups that greet the player on My Page. A newcomer's achieved mission offers no close, only ways to
+/// the present box or the board: she takes the present box, and comes back. The board's completion leaves My Page for
+/// good, so its popup is left open; what the relaunch stored is there to compare all the same.
+void closeGreetings(Player& player) {
+    constexpr char kToPresents[] = "プレゼントBOXへ", kToCompletion[] = "コンプリート報酬を見る";
+    player.waitUntil("the greetings to close", [&] {
+        if (player.popups() == 0) return player.isIdle();
+        if (player.sees("common_button_close")) {
+            player.tap("common_button_close");
+        } else if (player.sees(kToPresents)) {
+            player.tap(kToPresents);
+            player.waitFor(Screen::Presentbox);
+            player.hearGuide();
+            player.back();
+            player.waitFor(Screen::MyPage);
+        } else if (player.sees(kToCompletion)) {
+            return player.isIdle();
+        } else {
+            player.tapScreen();
+        }
+        return false;
+    });
+}
+
 }  // namespace
 
 std::vector<std::string> differencesFromServer(Player& player, Server& server) {
@@ -264,17 +288,10 @@ std::vector<std::string> differencesAfterRelaunch(Player& player, Server& server
         return player.isIdle();
     });
     if (player.screen() == Screen::MyPage) {
-        player.waitUntil("the greetings to close", [&] {
-            if (player.popups() == 0) return player.isIdle();
-            if (player.sees("common_button_close"))
-                player.tap("common_button_close");
-            else
-                player.tapScreen();
-            return false;
-        });
+        closeGreetings(player);
         const Json account = server.account();
         const bool hasGachas = account["profile"]["isTutorialFinished"] == true && !account["gacha"]["opened"].empty();
-        if (hasGachas && player.sees("mypage_button_gacha")) {
+        if (hasGachas && player.popups() == 0 && player.sees("mypage_button_gacha")) {
             // A player who has not had her first draw is taken to it.
             player.tap("mypage_button_gacha");
             player.waitUntil("the gacha", [&] { return player.screen() != Screen::MyPage && player.isIdle(); });
