@@ -1,5 +1,7 @@
+#include <fstream>
 #include <filesystem>
 
+#include "tests/journeys/GachaAccount.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/support/Paths.h"
 
@@ -70,6 +72,17 @@ TEST_F(Density, TheOpeningMovieIsDrawnAtTheScreensPixels) {
     });
     player.step(3);
     expectSharp("density-movie", false);
+}
+
+TEST_F(Density, TheGachasProductionWithItsEffectAndParticlesIsDrawnAtTheScreensPixels) {
+    std::ofstream(player.dataFolder() / "settings.json") << Json{{"gacha_first_access", true}};
+    server.patch({{"profile", {{"gachaPoints", 350}}}, {"gacha", {{"hasFreeDraw", false}}}});
+    player.goHome();
+    openFirstGachaDetail(player);
+    player.tap("gacha_button_play_multi");
+    player.waitFor(Screen::GachaProduction);
+    player.step(1.5);
+    expectSharp("density-gacha-production", false);
 }
 
 TEST_F(Density, TheServersBannerAndTheWebPageItLeadsToAreDrawnAtTheScreensPixels) {
