@@ -255,14 +255,20 @@ std::vector<std::string> Runtime::findScaledUpPictures() const {
     return engine::findScaledUpPictures(list, frameScale());
 }
 
-RefPtr<Image> Runtime::capture() {
+void Runtime::draw() {
     DrawList list;
     Renderer renderer(list, Rect({}, director().getVisibleSize()), frameScale());
     director().visit(renderer);
     const Size frame = director().getFrameSize();
-    const auto target = RefPtr<Texture>::adopt(new Texture(frame.width, frame.height));
-    graphics::drawToTexture(list, *target, color::kBlack);
-    return graphics::readDrawnTexture(*target);
+    if (!frame_ || frame_->getPixelsWide() != static_cast<int>(frame.width) ||
+        frame_->getPixelsHigh() != static_cast<int>(frame.height))
+        frame_ = RefPtr<Texture>::adopt(new Texture(frame.width, frame.height));
+    graphics::drawFrameToTexture(list, *frame_);
+}
+
+RefPtr<Image> Runtime::capture() {
+    draw();
+    return graphics::readDrawnTexture(*frame_);
 }
 
 double Runtime::getFrameMillisecondsP99() const {

@@ -11,6 +11,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/HiddenQuads.h"
 #include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -62,7 +63,10 @@ public:
     int countDrawCalls() const;
     /// What the screen draws larger than its pixels at the frame size (`findScaledUpPictures`).
     std::vector<std::string> findScaledUpPictures() const;
-    /// Draws the screen at the frame size and reads it back.
+    /// Draws the screen at the frame size into a picture of the frame that is kept for it, as a window draws into its
+    /// own each frame. Headless, nothing else draws: this is what uploads the pictures that a frame shows.
+    void draw();
+    /// Draws the screen as above, and reads it back.
     RefPtr<Image> capture();
     /// The time that 99 in 100 recent frames stayed within on the main thread, the graphics card's work aside. It is
     /// the thread's processor time, so that a busy machine does not count; a frame's includes the input before it.
@@ -118,6 +122,8 @@ private:
     /// What the last frame built, if anything, as the meter names it.
     std::string frameBuilt_;
     int drawCalls_ = 0;
+    /// What `draw` draws into, made at the frame's size as it is first needed.
+    RefPtr<Texture> frame_;
 };
 
 }  // namespace engine

@@ -127,6 +127,11 @@ VariantMap shot(Runtime& runtime, const std::string& file) {
     return runtime.capture()->saveToFile(path) ? Console::ok() : Console::error("cannot write " + path);
 }
 
+VariantMap draw(Runtime& runtime, const std::string&) {
+    runtime.draw();
+    return Console::ok();
+}
+
 VariantMap stats(Runtime& runtime, const std::string&) {
     const auto toList = [](const std::vector<std::string>& texts) { return VariantList(texts.begin(), texts.end()); };
     return {
@@ -151,7 +156,7 @@ VariantMap quit(Runtime&, const std::string&) {
 
 constexpr std::pair<const char*, VariantMap (*)(Runtime&, const std::string&)> kCommands[] = {
     {"tree", tree}, {"tap", tap},     {"drag", drag},   {"back", back}, {"step", step}, {"background", background},
-    {"shot", shot}, {"stats", stats}, {"meter", meter}, {"quit", quit},
+    {"shot", shot}, {"draw", draw},   {"stats", stats}, {"meter", meter}, {"quit", quit},
 };
 
 }  // namespace

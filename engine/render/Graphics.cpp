@@ -798,6 +798,13 @@ void drawToTexture(const DrawList& list, Texture& texture, Color4B background) {
     texture.markChanged();
 }
 
+void drawFrameToTexture(const DrawList& list, Texture& frame) {
+    drawToTexture(list, frame, color::kBlack);
+    if (!hasContext()) return;
+    glFinish();
+    giveBackDeletedTextures();
+}
+
 RefPtr<Image> readDrawnTexture(Texture& texture) {
     const auto image = RefPtr<Image>::adopt(new Image);
     if (!ensureContext()) return image;

@@ -26,6 +26,9 @@ unsigned buildProgram(const std::string& fragmentSource);
 void drawToWindow(const DrawList& list, const DrawList* shown, const Rect& viewport, float pixelScale);
 /// The bottom of the view lands on the texture's first row.
 void drawToTexture(const DrawList& list, Texture& texture, Color4B background);
+/// Draws a whole frame into `frame`, as into a window that then shows it: to its end, after which what the frame let
+/// go is given back to the system.
+void drawFrameToTexture(const DrawList& list, Texture& frame);
 /// Brings a texture that shows `shown` up to `list`, drawing only the pixels where they differ.
 void redrawTexture(const DrawList& list, const DrawList& shown, Texture& texture, Color4B background);
 /// What `drawToTexture` drew, the right way up. Empty when there is no context to be had.

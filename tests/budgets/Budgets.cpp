@@ -421,8 +421,10 @@ public:
     std::string screens;
 
 private:
-    /// Headless, only a screenshot draws.
-    void draw() { player_.command("shot " + (folder_.path() / "frame.png").string()); }
+    /// Draws the frame as a window would: headless nothing else draws, and so uploads the pictures that it shows. A
+    /// screenshot would do it too, but its reading back and writing, which no player's game does, would count in the
+    /// memory measured.
+    void draw() { player_.command("draw"); }
     void reportFrames(const std::string& name);
     /// Returns the longest that the main thread was busy in one go on the way.
     double goTo(const Stop& stop);
@@ -452,7 +454,6 @@ private:
     void reportWaitingStory(const std::string& name, int pages);
     bool wanted(const std::string& name) const { return name.find(screens) != std::string::npos; }
 
-    test::TempFolder folder_;
     Server server_;
     Player player_{server_};
 };
@@ -465,8 +466,7 @@ void Meter::measureLaunch() {
             player_.waitFor("top_button_start");
             draw();
         });
-        // A second screenshot is all but entirely the writing of its file, which a window does not do.
-        times.push_back(launching - millisecondsOf([this] { draw(); }));
+        times.push_back(launching);
         player_.kill();
     }
     std::ranges::sort(times);
