@@ -12,6 +12,7 @@
 #include <set>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -192,6 +193,7 @@ std::int64_t FileUtils::getModificationTime(const std::string& path) {
 
 void FileUtils::noteMissingFile(const std::string& path) {
     if (path.empty()) return;
+    engine::log("missing file %s", path.c_str());
     const std::lock_guard lock(folders().mutex);
     folders().missing.insert(path);
 }

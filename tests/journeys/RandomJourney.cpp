@@ -23,6 +23,8 @@ protected:
     explicit RandomPlay(const char* preset = "regular") : Journey(preset), random_(setting("REVUDA_SEED", 1)) {
         // Each run goes its own way, where the journeys that list the statements may not have gone.
         player.allowError(StatementLists::kUnlistedFault);
+        // A run does not repeat by its seed, so what led to a failure is told from the game's own log.
+        player.keepLog();
     }
 
     static int eventCount() { return setting("REVUDA_EVENTS", 450); }

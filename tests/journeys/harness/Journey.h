@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <iostream>
+
 #include "tests/journeys/harness/Player.h"
 
 namespace journey {
@@ -14,6 +16,9 @@ protected:
     void TearDown() override {
         if (HasFailure() && player.isRunning()) player.shot("failure");
         EXPECT_THAT(player.faults(), testing::IsEmpty());
+        constexpr std::size_t kLinesShown = 400;
+        if (const std::string log = HasFailure() ? player.logBeforeFault(kLinesShown) : ""; !log.empty())
+            std::cerr << "What the game logged up to its first fault, or its end:\n" << log;
     }
 
     Server server;

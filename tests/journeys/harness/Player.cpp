@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <thread>
 
 #include "tests/journeys/harness/StatementLists.h"
@@ -43,12 +44,32 @@ std::string words(std::initializer_list<double> numbers) {
     return text;
 }
 
+std::string logFile(const std::filesystem::path& data) {
+    return (data / "game.log").string();
+}
+
 std::pair<double, double> middleOf(const Json& node) {
     const std::vector<double> rect = node["rect"];
     return {rect[0] + rect[2] / 2, rect[1] + rect[3] / 2};
 }
 
 }  // namespace
+
+std::string Player::logBeforeFault(std::size_t lines) const {
+    if (!keepsLog_) return {};
+    std::ifstream file(logFile(data_.path()), std::ios::binary);
+    const std::string log{std::istreambuf_iterator<char>(file), {}};
+    // The first fault, as `faults` tells them, or else the end.
+    const std::size_t fault = std::min(log.find("missing file "), log.find("error: "));
+    std::size_t end = fault == std::string::npos ? log.size() : log.find('\n', fault);
+    end = end == std::string::npos ? log.size() : end + 1;
+    // Each newline before the end starts a line.
+    std::size_t start = end;
+    for (std::size_t found = 0; found <= lines && start != std::string::npos && start > 0; ++found)
+        start = log.rfind('\n', start - 1);
+    const std::size_t first = start == std::string::npos ? 0 : start + 1;
+    return log.substr(first, end - first);
+}
 
 Target Target::nth(int position) const {
     Target target = *this;
@@ -78,7 +99,8 @@ void Player::launch() {
     std::vector<std::string> arguments{"--console", "0",        "--seed",          "1",      "--size",
                                        size_,       "--server", server_.address(), "--data", data_.path()};
     if (!windowed_) arguments.insert(arguments.begin(), "--headless");
-    game_.emplace("revuda-vezoru", arguments);
+    if (keepsLog_) arguments.insert(arguments.begin(), "--verbose");
+    game_.emplace("revuda-vezoru", arguments, keepsLog_ ? logFile(data_.path()) : std::string());
     coverage_.relaunched();
     connect(std::stoi(game_->waitForLine("console 127.0.0.1:")));
     if (FrameBudgets::isWanted()) command("meter");

@@ -119,6 +119,12 @@ public:
     void shot(const std::string& name);
     /// Lets logged errors and missing files that contain `text` pass.
     void allowError(const std::string& text) { allowedErrors_.push_back(text); }
+    /// From the next launch on, the game logs all it does into its data folder, so that a failure can show how the
+    /// game came to it (`logBeforeFault`).
+    void keepLog() { keepsLog_ = true; }
+    /// The lines that the game logged, over all its launches, up to the first missing file or logged error, or up to
+    /// its end; nothing when it keeps no log.
+    std::string logBeforeFault(std::size_t lines) const;
     /// The errors logged and files missed in every launch so far, less the allowed ones.
     std::vector<std::string> faults();
 
@@ -134,6 +140,7 @@ private:
     test::TempFolder data_;
     std::string size_;
     bool windowed_ = isInRealTime();
+    bool keepsLog_ = false;
     std::optional<Process> game_;
     int console_ = -1;
     std::string received_;

@@ -13,7 +13,7 @@
 
 namespace journey {
 
-Process::Process(const std::string& program, const std::vector<std::string>& arguments) {
+Process::Process(const std::string& program, const std::vector<std::string>& arguments, const std::string& errorFile) {
     std::string path = test::buildFolder() / "bin" / program;
     std::vector<char*> argv{path.data()};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -24,6 +24,10 @@ Process::Process(const std::string& program, const std::vector<std::string>& arg
     if (id_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(ends[1], STDOUT_FILENO);
+        if (!errorFile.empty()) {
+            const int errors = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+            if (errors >= 0) dup2(errors, STDERR_FILENO);
+        }
         execv(argv[0], argv.data());
         _exit(127);
     }

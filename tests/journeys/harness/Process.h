@@ -11,7 +11,8 @@ namespace journey {
 /// One of the project's programs, running until this object goes or the test's own process ends.
 class Process {
 public:
-    Process(const std::string& program, const std::vector<std::string>& arguments);
+    /// With `errorFile`, what the program writes to standard error is added to that file.
+    Process(const std::string& program, const std::vector<std::string>& arguments, const std::string& errorFile = {});
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
