@@ -155,8 +155,8 @@ VariantMap quit(Runtime&, const std::string&) {
 }
 
 constexpr std::pair<const char*, VariantMap (*)(Runtime&, const std::string&)> kCommands[] = {
-    {"tree", tree}, {"tap", tap},     {"drag", drag},   {"back", back}, {"step", step}, {"background", background},
-    {"shot", shot}, {"draw", draw},   {"stats", stats}, {"meter", meter}, {"quit", quit},
+    {"tree", tree}, {"tap", tap},   {"drag", drag},   {"back", back},   {"step", step}, {"background", background},
+    {"shot", shot}, {"draw", draw}, {"stats", stats}, {"meter", meter}, {"quit", quit},
 };
 
 }  // namespace

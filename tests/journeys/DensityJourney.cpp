@@ -1,5 +1,5 @@
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 
 #include "tests/journeys/GachaAccount.h"
 #include "tests/journeys/harness/Journey.h"
