@@ -197,7 +197,12 @@ TEST_F(Story, TheSliderChangesTheSpeedOfTheText) {
         for (; !player.sees(kTapIcon) && seconds < Player::kPatience; seconds += 0.1) player.step(0.1);
         return seconds;
     };
-    // The longer page comes first.
+    // Past the short pages: the fourth page is longer than the fifth, so that length cannot pass for speed, and both
+    // are long enough that the speeds differ by more than a window's clock is read.
+    for (int page = 1; page < 3; ++page) {
+        player.waitFor(kTapIcon);
+        player.tapScreen();
+    }
     const double fast = secondsToType(200);
     EXPECT_GT(secondsToType(-330), fast);
 }
