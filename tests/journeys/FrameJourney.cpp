@@ -1,3 +1,4 @@
+#include "tests/journeys/harness/Holdings.h"
 #include "tests/journeys/harness/Journey.h"
 
 namespace journey {
@@ -228,6 +229,27 @@ TEST_F(Frame, SettingsSurviveARestartAndACacheClear) {
     for (int row = 0; row < 2; ++row) player.tap(Target("setting_switch_button").nth(row));
     player.step(1);
     EXPECT_EQ(knobs(), defaults);
+}
+
+TEST_F(Frame, ADayAwayFromTheTitleAfterACacheClearStillDownloadsBeforeTheAvatarsAreBuilt) {
+    player.goHome();
+    openSettings();
+    player.tap("キャッシュクリア");
+    expectPopups(3);
+    // The title's request fails, so the title has not yet heard of the archives when the player leaves it.
+    server.fail("top");
+    server.forgetHistory();
+    player.tap(1070);
+    player.waitUntil("the title's error", [&] { return player.hasDialog(); });
+    EXPECT_EQ(player.screen(), Screen::Title);
+
+    player.background(24 * 60 * 60);
+    player.waitUntil("My Page", [&] {
+        if (player.hasDialog()) player.command("answer 0");
+        return player.screen() == Screen::MyPage && player.isIdle();
+    });
+    EXPECT_THAT(server.fetched("avatar.zip"), SizeIs(1));
+    EXPECT_THAT(differencesFromServer(player, server), testing::IsEmpty());
 }
 
 TEST_F(Frame, TheStatusAreaOpensThePartnersProgressOverWhatEarlierLovesReached) {

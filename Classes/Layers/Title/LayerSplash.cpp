@@ -44,6 +44,16 @@ bool LayerSplash::initWithParentScene(SceneMain* scene) {
 
 void LayerSplash::onEnterTransitionDidFinish() {
     BaseLayerMain::onEnterTransitionDidFinish();
+    // The title's answer brings the version file, and with it the queue of what to download. A return after a day
+    // comes here from wherever the player was, even from a title still waiting for that answer after the cache was
+    // cleared: without the version file there would be nothing to download, and the avatars would be built from
+    // archives that are not there.
+    if (!ResourceDownloadClient::getLatestHash().empty()) return startLoad();
+    send({ScreenRequests::top()},
+         {.done = [this] { startLoad(); }, .dialog = ErrorDialog::RetryOnly, .overlay = false});
+}
+
+void LayerSplash::startLoad() {
     const bool isLarge = ResourceDownloadClient::getDownloadSize(downloadSelection()) > kBytesWithoutNotice;
     after(kFirstDelay, isLarge ? &LayerSplash::showDownloadNotice : &LayerSplash::nextAction);
 }

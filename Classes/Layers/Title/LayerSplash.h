@@ -18,6 +18,8 @@ public:
 
 private:
     bool initWithParentScene(SceneMain* scene);
+    /// Once the version file is known.
+    void startLoad();
     void after(float seconds, void (LayerSplash::*step)());
     void showDownloadNotice();
     void replaceAction();
