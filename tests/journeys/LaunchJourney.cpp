@@ -247,5 +247,15 @@ TEST_F(Launch, ComingBackRestartsTheLoadOnlyAfterADayOrAnUpdate) {
     EXPECT_THAT(server.fetched(kArchive), SizeIs(1));
 }
 
+TEST_F(Launch, AnUpdatePublishedWhileAwayForADayIsDownloadedBeforeTheGameGoesOn) {
+    player.goHome();
+    server.post("publish", {{"type", "avatar"}});
+    server.forgetHistory();
+    player.background(kDay);
+    player.waitUntil("the load", [&] { return server.sent("maxvalue").size() == 1; });
+    player.waitFor(Screen::MyPage);
+    EXPECT_THAT(server.fetched("/resources/"), ElementsAre(EndsWith(kVersionFile), EndsWith(kArchive)));
+}
+
 }  // namespace
 }  // namespace journey

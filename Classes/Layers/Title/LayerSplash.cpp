@@ -79,13 +79,7 @@ void LayerSplash::replaceAction() {
 
 void LayerSplash::nextAction() {
     isDownloading_ = ResourceDownloadClient::isExistsDownloadQue(downloadSelection());
-    if (isDownloading_) {
-        showProgress(true, LoadingType::Character);
-        auto* client = ResourceDownloadClient::create();
-        client->setDelegate(this);
-        client->download(engine::guarded(this, [this] { didFinishDownload(); }),
-                         ResourceDownloadClient::ThreadType::Network, downloadSelection());
-    }
+    if (isDownloading_) download([this] { didFinishDownload(); });
     if (!UserConfig::getInstance()->getIsPlayVideo()) {
         auto* movie = VideoPlayer::create("video/video.mp4", this);
         addChild(movie, 0);
@@ -95,9 +89,20 @@ void LayerSplash::nextAction() {
     continueWhenReady();
 }
 
+void LayerSplash::download(std::function<void()> done) {
+    showProgress(true, LoadingType::Character);
+    auto* client = ResourceDownloadClient::create();
+    client->setDelegate(this);
+    client->download(engine::guarded(this,
+                                     [this, done = std::move(done)] {
+                                         hideProgress(LoadingType::Character);
+                                         done();
+                                     }),
+                     ResourceDownloadClient::ThreadType::Network, downloadSelection());
+}
+
 void LayerSplash::didFinishDownload() {
     isDownloading_ = false;
-    hideProgress(LoadingType::Character);
     continueWhenReady();
 }
 
@@ -127,8 +132,17 @@ void LayerSplash::userInit() {
         AdSDKSender::sendIntervalGoogleAnalytics(kStopwatch, milliseconds, "", "");
         didLoadResources();
     };
-    send(ScreenRequests::startUp(),
-         {.done = updateSetting, .dialog = ErrorDialog::RetryOnly, .overlay = false, .autoRetry = true});
+    // A return after a day comes here without the title, so the answer may be the first to tell of an update: what it
+    // queued is downloaded before the game goes on, and the avatars are built again from what it brings.
+    const auto downloadFirst = [this, updateSetting] {
+        if (!ResourceDownloadClient::isExistsDownloadQue(downloadSelection())) return updateSetting();
+        download(updateSetting);
+    };
+    send(ScreenRequests::startUp(), {.done = updateSetting,
+                                     .resourcesChanged = downloadFirst,
+                                     .dialog = ErrorDialog::RetryOnly,
+                                     .overlay = false,
+                                     .autoRetry = true});
     // My Page follows at once, as soon as the answers are stored, and its largest pictures are decoded meanwhile on a
     // worker thread, as far as the store knows them from the last time.
     if (ModelManager::getInstance()->getUserModel()->getIsTutorialFinished())

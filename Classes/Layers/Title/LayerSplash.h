@@ -24,6 +24,8 @@ private:
     void showDownloadNotice();
     void replaceAction();
     void nextAction();
+    /// Works off the queue of the player's selection, with its progress shown, then runs `done`.
+    void download(std::function<void()> done);
     void didFinishDownload();
     void continueWhenReady();
     void userInit();
