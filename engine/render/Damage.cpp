@@ -418,10 +418,12 @@ std::vector<std::size_t> Damage::findHidden(const DrawList& list, float pixelSca
     };
     const Vec2 origin = list.getView().origin;
     std::vector<Hiding> hiding;
+    // Each quad's pixels, found once for both passes.
+    std::vector<PixelRect> shownPixels;
     std::size_t item = 0;
     for (const DrawList::Batch& batch : list.getBatches()) {
         for (const Quad& quad : batch.quads) {
-            const PixelRect shown = pixelsOf({&batch, &quad, 0}, origin, pixelScale);
+            const PixelRect& shown = shownPixels.emplace_back(pixelsOf({&batch, &quad, 0}, origin, pixelScale));
             const bool isLarge =
                 shown.right - shown.left >= kLeastHidingSide && shown.top - shown.bottom >= kLeastHidingSide;
             if (const auto opaque = isLarge ? opaquePixelsOf(batch.state, quad, origin, pixelScale) : std::nullopt)
@@ -431,17 +433,22 @@ std::vector<std::size_t> Damage::findHidden(const DrawList& list, float pixelSca
     }
     std::vector<std::size_t> hidden;
     if (hiding.empty()) return hidden;
+    // Around all the quads that hide from each on, so that a quad outside them all is passed over at once.
+    std::vector<PixelRect> reach(hiding.size());
+    for (std::size_t from = hiding.size(); from-- > 0;)
+        reach[from] = from + 1 < hiding.size() ? hiding[from].pixels.around(reach[from + 1]) : hiding[from].pixels;
     item = 0;
     auto next = hiding.begin();
     std::vector<PixelRect> visible, rest;
     for (const DrawList::Batch& batch : list.getBatches()) {
-        for (const Quad& quad : batch.quads) {
+        for (std::size_t left = batch.quads.size(); left > 0; --left) {
             const std::size_t index = item++;
             while (next != hiding.end() && next->item <= index) ++next;
             // A quad that writes the stencil changes what comes after it, not pixels.
             if (next == hiding.end()) return hidden;
             if (batch.state.clip.stencilWrite != StencilWrite::None) continue;
-            const PixelRect pixels = pixelsOf({&batch, &quad, 0}, origin, pixelScale);
+            const PixelRect& pixels = shownPixels[index];
+            if (pixels.common(reach[next - hiding.begin()]) != pixels) continue;
             visible.assign(1, pixels);
             for (auto above = next; above != hiding.end() && !visible.empty() && visible.size() <= kMostPieces;
                  ++above) {
