@@ -1,5 +1,8 @@
 #include "BaseClasses/UIGenerator.h"
 
+#include <mutex>
+#include <unordered_map>
+
 #include "BaseClasses/ASyncSprite.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
@@ -151,7 +154,15 @@ bool UIGenerator::init(const std::string& path, const VariantMap& options, bool 
 }
 
 std::vector<std::string> UIGenerator::picturesNamedIn(const std::string& path) {
-    return picturesNamedIn(JsonUtils::getMapFromFilePath(path));
+    // Screens ask for these as they are pushed, in the frame of the tap, and reading the layout again each time cost
+    // that frame a few tenths of a millisecond. The list only says what to decode ahead, so a layout changed since
+    // costs at most a picture decoded as it is first drawn.
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::vector<std::string>> known;
+    const std::lock_guard lock(mutex);
+    const auto [place, isNew] = known.try_emplace(path);
+    if (isNew) place->second = picturesNamedIn(JsonUtils::getMapFromFilePath(path));
+    return place->second;
 }
 
 std::vector<std::string> UIGenerator::picturesNamedIn(const VariantMap& layout) {
