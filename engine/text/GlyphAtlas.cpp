@@ -141,11 +141,17 @@ GlyphAtlas& GlyphAtlas::getInstance() {
 }
 
 GlyphAtlas::Glyph GlyphAtlas::find(const Key& key) {
-    if (const auto known = glyphs_.find(key); known != glyphs_.end()) {
-        known->second.isDrawn = true;
-        return known->second.glyph;
+    return findToKeep(key).glyph;
+}
+
+GlyphAtlas::Found GlyphAtlas::findToKeep(const Key& key) {
+    auto known = glyphs_.find(key);
+    if (known == glyphs_.end()) {
+        keep(key, rasterise(key));
+        known = glyphs_.find(key);
     }
-    return keep(key, rasterise(key));
+    known->second.isDrawn = true;
+    return {known->second.glyph, &known->second.isDrawn};
 }
 
 void GlyphAtlas::add(const Key& key, Prepared glyph) {
@@ -256,6 +262,7 @@ void GlyphAtlas::listUndrawn() {
         ++ahead_->generation;
     }
     listed_.clear();
+    ++listings_;
     for (auto& [key, kept] : glyphs_) {
         if (!std::exchange(kept.isDrawn, false)) listed_.push_back(key);
     }
@@ -269,6 +276,7 @@ std::size_t GlyphAtlas::forgetListed(std::size_t most) {
         if (kept == glyphs_.end() || kept->second.isDrawn) continue;
         pixels_ -= kept->second.pixels;
         glyphs_.erase(kept);
+        ++generation_;
         ++forgotten;
     }
     return forgotten;
@@ -282,6 +290,7 @@ void GlyphAtlas::forgetAll() {
         kept.texture->autorelease();
     }
     glyphs_.clear();
+    ++generation_;
     pixels_ = 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -53,6 +54,19 @@ public:
     void keepReady(const Font* font, std::u32string_view text, float pixelSize, float outline);
     /// Its texture lasts to the end of the frame at least.
     Glyph find(const Key& key);
+    /// A glyph found, which may be drawn again without a search while the atlas's generation stays the same.
+    struct Found {
+        Glyph glyph;
+        bool* isDrawn = nullptr;
+    };
+    Found findToKeep(const Key& key);
+    /// Counts the times that glyphs were forgotten, each of which leaves those found before unusable.
+    std::uint64_t getGeneration() const { return generation_; }
+    /// Counts a glyph found in this generation as drawn again, as `find` would. Once a glyph counts as drawn, it
+    /// does until the next listing of those undrawn.
+    static void drawAgain(const Found& found) { *found.isDrawn = true; }
+    /// Counts the listings of glyphs undrawn.
+    std::uint64_t getListings() const { return listings_; }
     /// Puts a glyph that another thread has rasterised and prepared on the pages, unless it is there already, so that
     /// the frame that first draws it only places it.
     void add(const Key& key, Prepared glyph);
@@ -94,6 +108,8 @@ private:
     /// Those that `listUndrawn` found, the next to forget last.
     std::vector<Key> listed_;
     long pixels_ = 0;
+    std::uint64_t generation_ = 0;
+    std::uint64_t listings_ = 0;
     std::unique_ptr<Ahead> ahead_;
 };
 

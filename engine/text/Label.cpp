@@ -1,6 +1,7 @@
 #include "engine/text/Label.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <ranges>
 
 #include <utf8cpp/utf8.h>
@@ -109,7 +110,19 @@ struct Label::Typeset {
         Vec2 pen;
     };
 
+    /// The glyphs of every letter as last drawn, of the fill and of the outline, so that a label drawn again in the
+    /// same generation of the atlas draws them without a search each.
+    struct Drawn {
+        const Font* font = nullptr;
+        float pixelSize = 0, outline = 0;
+        std::uint64_t generation = 0;
+        /// The listing of undrawn glyphs in which they were last counted as drawn.
+        std::uint64_t listing = 0;
+        std::vector<GlyphAtlas::Found> glyphs;
+    };
+
     std::vector<Letter> letters;
+    Drawn fill, outline;
     /// Around every letter's pen.
     Rect pens;
     /// The pixel scale that its glyphs were last all looked up at.
@@ -325,9 +338,25 @@ void Label::draw(Renderer& renderer, const Transform& toWorld) {
                        typeset.pens.size.height + 2 * reach);
     if (std::exchange(typeset.scaleLookedUp, scale) == scale && !renderer.mayShow(toWorld, letters)) return;
 
-    const auto drawLetters = [&](Color4B color, float outline) {
-        for (const auto& [character, pen] : typeset.letters) {
-            const auto glyph = glyphOf(font_.get(), config_, character, outline, scale);
+    GlyphAtlas& atlas = GlyphAtlas::getInstance();
+    const auto drawLetters = [&](Color4B color, float outline, Typeset::Drawn& drawn) {
+        const float pixelSize = config_.fontSize * scale;
+        const std::uint64_t generation = atlas.getGeneration();
+        const bool isKnown = drawn.font == font_.get() && drawn.pixelSize == pixelSize &&
+                             drawn.outline == outline * scale && drawn.generation == generation &&
+                             drawn.glyphs.size() == typeset.letters.size();
+        // Counting each glyph as drawn would reach into the atlas as a search does, and is needed only once a listing.
+        const bool isCounted = isKnown && drawn.listing == atlas.getListings();
+        if (!isKnown) drawn = {font_.get(), pixelSize, outline * scale, generation, 0, {}};
+        drawn.listing = atlas.getListings();
+        for (std::size_t letter = 0; letter < typeset.letters.size(); ++letter) {
+            const auto& [character, pen] = typeset.letters[letter];
+            if (isKnown) {
+                if (!isCounted) GlyphAtlas::drawAgain(drawn.glyphs[letter]);
+            } else {
+                drawn.glyphs.push_back(atlas.findToKeep({font_.get(), character, pixelSize, outline * scale}));
+            }
+            const GlyphAtlas::Glyph& glyph = drawn.glyphs[letter].glyph;
             if (!glyph.texture) continue;
             const Size size = glyph.source.size / scale;
             const Vec2 place = snaps ? renderer.snapToPixel(origin + pen) - origin : pen;
@@ -335,8 +364,8 @@ void Label::draw(Renderer& renderer, const Transform& toWorld) {
             renderer.drawRect(toWorld, {glyph.texture}, {corner, size}, glyph.source, modulate(color, tint));
         }
     };
-    if (config_.outlineSize > 0) drawLetters(outlineColor_, config_.outlineSize);
-    drawLetters(textColor_, 0);
+    if (config_.outlineSize > 0) drawLetters(outlineColor_, config_.outlineSize, typeset.outline);
+    drawLetters(textColor_, 0, typeset.fill);
 }
 
 }  // namespace engine

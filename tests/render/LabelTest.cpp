@@ -6,6 +6,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/PendingWork.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ClippingRectNode.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
@@ -162,6 +164,38 @@ TEST_F(Labels, UnderAClipThatLetsNothingThroughHaveTheirGlyphsMadeOnlyWhenAsked)
 
     Label::rasteriseGlyphsUnder(*flat);
     // All four letters of the shown text, as drawn in this frame, and none of the hidden one.
+    EXPECT_EQ(glyphs.forgetUndrawn(), 0u);
+    EXPECT_EQ(glyphs.forgetUndrawn(), 4u);
+}
+
+TEST_F(Labels, ALabelDrawnAgainKeepsItsGlyphsAndFindsThemAgainOnceForgotten) {
+    GlyphAtlas& glyphs = GlyphAtlas::getInstance();
+    const auto forgetAll = [&] { return glyphs.forgetUndrawn() + glyphs.forgetUndrawn(); };
+    Label* label = show(Label::createWithTTF(font(30), "薔薇の庭"), {100, 100});
+    forgetAll();
+    runtime().record(1, true);
+    const auto quadsOf = [&] {
+        DrawList list;
+        Renderer renderer(list, {{}, {400, 400}}, 1);
+        label->visit(renderer, {});
+        std::size_t quads = 0;
+        for (const DrawList::Batch& batch : list.getBatches()) quads += batch.quads.size();
+        return quads;
+    };
+    const std::size_t quads = quadsOf();
+    ASSERT_EQ(quads, 4u);
+
+    // Drawn in every frame, its glyphs are never forgotten.
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(glyphs.forgetUndrawn(), 0u);
+        runtime().record(1, true);
+    }
+    // Hidden, they are; shown again, it finds them anew rather than drawing those let go.
+    label->setVisible(false);
+    runtime().record(1, true);
+    EXPECT_EQ(forgetAll(), 4u);
+    label->setVisible(true);
+    EXPECT_EQ(quadsOf(), quads);
     EXPECT_EQ(glyphs.forgetUndrawn(), 0u);
     EXPECT_EQ(glyphs.forgetUndrawn(), 4u);
 }
