@@ -118,7 +118,7 @@ void LayerMessage::markShown(const RefList<MessageModel>& messages) const {
 void LayerMessage::fetchAll() {
     const auto fetched = [this] {
         markShown(store()->getMessageModelsByType(DisplayType::ExceptMe));
-        if (!isDeletionMode_) reloadShownListIfChanged();
+        if (!isDeletionMode_) reloadShownList();
     };
     send({Request::getRequestParam("messageList", {{"message_key", 0}}),
           Request::getRequestParam("messageList", {{"message_key", 1}})},
@@ -150,12 +150,6 @@ void LayerMessage::reloadShownList() {
     selected_.clear();
     table_->reloadData();
     if (emptyNotice_) emptyNotice_->setVisible(shown_.empty());
-}
-
-void LayerMessage::reloadShownListIfChanged() {
-    const RefList<MessageModel> messages = store()->getMessageModelsByType(displayTypeOf(static_cast<int>(tab_)));
-    const auto same = [](const MessageModel* first, const MessageModel* second) { return first->isSameAs(*second); };
-    if (!std::ranges::equal(messages, shown_, same)) reloadShownList();
 }
 
 Size LayerMessage::countCellContentSize(const std::string& text) {

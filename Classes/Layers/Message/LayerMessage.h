@@ -48,9 +48,6 @@ private:
     void didTapTab(Tab tab);
     /// Reads the current tab's list again, forgets the checks and reloads.
     void reloadShownList();
-    /// The same unless the list reads as the one shown, as a fetched history mostly does: its rows are then left as
-    /// they are rather than built again.
-    void reloadShownListIfChanged();
     void updateNotReadCountCell(MessageUnit* cell, const MessageModel& message);
     bool isSeen(const MessageModel& message) const;
 

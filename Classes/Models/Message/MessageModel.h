@@ -9,8 +9,6 @@ public:
     enum class messageType { Answerable = 0, Mine = 1 };
 
     void setDataFromMap(const VariantMap& row);
-    /// Whether the two say the same in every field that a row is read into.
-    bool isSameAs(const MessageModel& other) const;
 
     PROPERTY(std::string, MessageID);
     PROPERTY(std::string, FriendSearchCode);
