@@ -9,9 +9,9 @@
 namespace engine {
 namespace {
 
-/// A shelf takes pictures up to this much less high than itself.
-constexpr float kShelfSlack = 1.5f;
-/// A page with less room than this below its last shelf grows before the next frame.
+/// A freed place takes pictures up to this much less high than itself.
+constexpr float kFreedSlack = 1.5f;
+/// A page with less room than this below what it holds grows before the next frame.
 constexpr int kLeastRoom = 128;
 
 }  // namespace
@@ -39,22 +39,57 @@ std::optional<Rect> TextureAtlas::findPlace(Page& page, int pageWidth, int pageH
             (best == page.freed.end() || freed->size.width * freed->size.height < best->size.width * best->size.height))
             best = freed;
     }
-    if (best != page.freed.end() && best->size.height <= height * kShelfSlack) {
+    if (best != page.freed.end() && best->size.height <= height * kFreedSlack) {
         const Rect place = *best;
         page.freed.erase(best);
         return place;
     }
-    for (Page::Shelf& shelf : page.shelves) {
-        if (shelf.height >= height && shelf.height <= height * kShelfSlack && pageWidth - shelf.width >= width) {
-            const Rect place(shelf.width, shelf.y, width, shelf.height);
-            shelf.width += width;
-            return place;
+    std::vector<Page::Run>& outline = page.outline;
+    const int outlined = outline.empty() ? 0 : outline.back().x + outline.back().width;
+    if (outlined < pageWidth) {
+        if (!outline.empty() && outline.back().taken == 0) {
+            outline.back().width += pageWidth - outlined;
+        } else {
+            outline.push_back({outlined, pageWidth - outlined, 0});
         }
     }
-    if (width > pageWidth || pageHeight - page.shelfTop < height) return std::nullopt;
-    page.shelves.push_back({page.shelfTop, height, width});
-    page.shelfTop += height;
-    return Rect(0, page.shelves.back().y, width, height);
+    // On the runs from each one rightwards, the picture rests on the lowest that it spans.
+    std::optional<std::pair<int, int>> lowest;  // its top, then its left
+    for (std::size_t first = 0; first < outline.size() && outline[first].x + width <= pageWidth; ++first) {
+        int top = 0;
+        for (std::size_t run = first; run < outline.size() && outline[run].x < outline[first].x + width; ++run)
+            top = std::max(top, outline[run].taken);
+        if (top + height <= pageHeight && (!lowest || top < lowest->first)) lowest = std::pair(top, outline[first].x);
+    }
+    if (!lowest) return std::nullopt;
+    const auto [top, left] = *lowest;
+    // The runs that it covers give way to one at its bottom; the uncovered ends of the first and last stay.
+    std::vector<Page::Run> changed;
+    for (const Page::Run& run : outline) {
+        const int end = run.x + run.width;
+        if (end <= left || run.x >= left + width) {
+            changed.push_back(run);
+            continue;
+        }
+        if (run.x < left) changed.push_back({run.x, left - run.x, run.taken});
+        if (run.x <= left) changed.push_back({left, width, top + height});
+        if (end > left + width) changed.push_back({left + width, end - left - width, run.taken});
+    }
+    outline.clear();
+    for (const Page::Run& run : changed) {
+        if (!outline.empty() && outline.back().taken == run.taken) {
+            outline.back().width += run.width;
+        } else {
+            outline.push_back(run);
+        }
+    }
+    return Rect(left, top, width, height);
+}
+
+int TextureAtlas::Page::takenRows() const {
+    int taken = 0;
+    for (const Run& run : outline) taken = std::max(taken, run.taken);
+    return taken;
 }
 
 Texture* TextureAtlas::place(TrimmedImage&& picture, float density) {
@@ -131,7 +166,7 @@ bool TextureAtlas::grow(Page& page) {
     Texture& texture = *page.texture;
     const auto larger = largerThan(texture.getPixelsWide(), texture.getPixelsHigh());
     if (!larger) return false;
-    // Packed afresh, so that a page grown wider holds its shelves in fewer rows, with room below them.
+    // Packed afresh, so that a page grown wider holds its pictures in fewer rows, with room below them.
     if (!repack(page, larger->first, larger->second, 0)) texture.enlarge(larger->first, larger->second);
     return true;
 }
@@ -139,7 +174,7 @@ bool TextureAtlas::grow(Page& page) {
 bool TextureAtlas::repack(Page& page, int width, int height, int leastRoom) {
     Texture& texture = *page.texture;
     const auto pictures = texture.getPlacedPictures();
-    // The tallest first, so that each shelf is filled by pictures of about its height.
+    // The tallest first, so that each row is filled by pictures of about its height.
     std::vector<std::size_t> order(pictures.size());
     for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
     std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
@@ -154,10 +189,9 @@ bool TextureAtlas::repack(Page& page, int width, int height, int leastRoom) {
         if (place) origins[index] = place->origin;
         return place.has_value();
     });
-    if (!fits || height - packed.shelfTop < leastRoom) return false;
+    if (!fits || height - packed.takenRows() < leastRoom) return false;
     texture.rearrange(width, height, origins);
-    page.shelves = std::move(packed.shelves);
-    page.shelfTop = packed.shelfTop;
+    page.outline = std::move(packed.outline);
     page.freed.clear();
     return true;
 }
@@ -178,8 +212,8 @@ void TextureAtlas::shrink() {
 void TextureAtlas::makeRoom() {
     for (Page& page : pages_) {
         const int width = page.texture->getPixelsWide(), height = page.texture->getPixelsHigh();
-        if (height - page.shelfTop >= kLeastRoom) continue;
-        // Packed afresh at its size first, since the pictures that came and went have left gaps in its shelves.
+        if (height - page.takenRows() >= kLeastRoom) continue;
+        // Packed afresh at its size first, since the pictures that came and went have left gaps among them.
         if (!repack(page, width, height, 2 * kLeastRoom)) grow(page);
     }
 }

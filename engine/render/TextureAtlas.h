@@ -14,15 +14,16 @@ class Image;
 /// A picture placed here keeps its own `Texture`, with its size, name and density; the renderer draws it from its
 /// page, where it lies in a border of its own edge pixels, so that it samples exactly as it would alone. A page starts
 /// small and grows as it fills, so that few pages hold a screen's pictures without a light screen paying for a large
-/// one. A page goes when its last picture does. A large picture with wide transparent margins keeps only the part that
-/// shows (`TrimmedImage`), on a page of its own. Main thread only.
+/// one. Pictures lie where they leave the fewest rows taken, beside and below the others, so that pictures of many
+/// heights pack closely. A page goes when its last picture does. A large picture with wide transparent margins keeps
+/// only the part that shows (`TrimmedImage`), on a page of its own. Main thread only.
 class TextureAtlas {
 public:
     /// Pixels across and down a new page, and the most that it grows to.
     static constexpr int kFirstSide = 1024;
     static constexpr int kLargestPage = 2048;
     /// A picture wider or higher than this is too large for a shared page. Wide strips, such as bars and frames, go on
-    /// a page, but tall pictures, whose shelves would waste a page, do not.
+    /// a page, but tall pictures, whose rows would waste a page, do not.
     static constexpr int kWidest = kFirstSide - 2;
     static constexpr int kHighest = 256;
 
@@ -51,13 +52,17 @@ public:
 private:
     struct Page {
         RefPtr<Texture> texture;
-        int shelfTop = 0;
-        struct Shelf {
-            int y, height, width;
+        /// The outline of what has been placed, left to right: for each run of columns, the rows from the top that
+        /// are taken. A picture goes where its bottom is highest, on the runs beneath it.
+        struct Run {
+            int x, width, taken;
         };
-        std::vector<Shelf> shelves;
+        std::vector<Run> outline;
         std::vector<Rect> freed;
         int pictures = 0;
+
+        /// The rows from the top that the highest run takes.
+        int takenRows() const;
     };
 
     std::optional<Rect> findPlace(Page& page, int width, int height);

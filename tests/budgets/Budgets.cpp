@@ -423,8 +423,11 @@ public:
 private:
     /// Draws the frame as a window would: headless nothing else draws, and so uploads the pictures that it shows. A
     /// screenshot would do it too, but its reading back and writing, which no player's game does, would count in the
-    /// memory measured.
-    void draw() { player_.command("draw"); }
+    /// memory measured. In a window the game draws its own frames, and a frame drawn besides would count a texture
+    /// that it never has.
+    void draw() {
+        if (!Player::isInRealTime()) player_.command("draw");
+    }
     void reportFrames(const std::string& name);
     /// Returns the longest that the main thread was busy in one go on the way.
     double goTo(const Stop& stop);

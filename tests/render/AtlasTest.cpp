@@ -260,6 +260,26 @@ TEST_F(Atlas, APageThatFillsGrowsBetweenFramesAndItsPicturesKeepTheirPixels) {
     }
 }
 
+TEST_F(Atlas, PicturesOfManySizesLieCloselyEnoughThatAFirstPageHoldsThemWithRoomToSpare) {
+    // Rows each as high as their tallest picture would take nearly all of the page, and packed afresh still too much
+    // to leave room: the page would grow between frames.
+    constexpr int kWidths[] = {250, 60, 120, 90, 200, 40, 150, 30}, kHeights[] = {250, 40, 120, 60, 180, 30, 90};
+    Pictures pictures;
+    for (int index = 0; index < 52; ++index) {
+        Image* image = pattern(kWidths[index % std::size(kWidths)], kHeights[index % std::size(kHeights)], index);
+        pictures.emplace_back(load(*image, std::to_string(index) + ".png"), image);
+    }
+    Texture* page = pictures[0].first->getPage();
+    drawn({pictures[0].first.get()}, false);
+    step();
+    EXPECT_EQ(page->getPixelsWide(), TextureAtlas::kFirstSide);
+    EXPECT_EQ(page->getPixelsHigh(), TextureAtlas::kFirstSide);
+    for (const auto& [texture, image] : pictures) {
+        EXPECT_EQ(texture->getPage(), page);
+        EXPECT_EQ(mostDifference(*drawn({texture.get()}, false), *drawn({Texture::create(*image)}, false)), 0);
+    }
+}
+
 TEST_F(Atlas, APageWhosePicturesHaveMostlyGoneShrinksAndThoseLeftKeepTheirPixels) {
     // On the graphics card, but for a last picture whose pixels still wait to be uploaded, or all of them.
     for (const bool oneWaits : {true, false}) {
