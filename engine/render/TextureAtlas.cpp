@@ -17,7 +17,7 @@ constexpr int kLeastRoom = 128;
 }  // namespace
 
 bool TextureAtlas::fitsOnASharedPage(const Image& image) {
-    return image.getWidth() <= kWidest && image.getHeight() <= kHighest;
+    return fitsOnASharedPage(image.getWidth(), image.getHeight());
 }
 
 TextureAtlas& TextureAtlas::getInstance() {

@@ -29,6 +29,7 @@ public:
 
     static TextureAtlas& getInstance();
     static bool fitsOnASharedPage(const Image& image);
+    static bool fitsOnASharedPage(int width, int height) { return width <= kWidest && height <= kHighest; }
 
     /// A texture of `image` that lies on a page: a shared one when it is small, or one of its own that holds only
     /// what is not transparent, when that leaves out enough. Else null.

@@ -1,7 +1,10 @@
 #include "engine/scene/Sprite.h"
 
+#include <utility>
+
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -90,6 +93,26 @@ void Sprite::setTexture(const std::string& path) {
 void Sprite::setTexture(Texture* texture) {
     texture_ = texture;
     frameName_.clear();
+    letGo_.clear();
+    Redraw::note();
+}
+
+bool Sprite::letTextureGo() {
+    // A frame of a sheet is held by the frame cache, and a small picture lies on a page that others share.
+    if (!texture_ || !frameName_.empty() ||
+        TextureAtlas::fitsOnASharedPage(texture_->getPixelsWide(), texture_->getPixelsHigh()))
+        return false;
+    const std::string& key = texture_->getName();
+    if (key.empty() || TextureCache::getInstance()->getTextureForKey(key) != texture_) return false;
+    letGo_ = key;
+    texture_ = nullptr;
+    Redraw::note();
+    return true;
+}
+
+void Sprite::takeTextureBack() {
+    if (letGo_.empty()) return;
+    texture_ = TextureCache::getInstance()->getTextureForKey(std::exchange(letGo_, {}));
     Redraw::note();
 }
 
@@ -107,6 +130,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame) return;
     texture_ = frame->getTexture();
     frameName_ = frame->getName();
+    letGo_.clear();
     Redraw::note();
     setRegion(frame->getRegion());
 }

@@ -40,6 +40,15 @@ public:
     void setTextureRect(const Rect& rect);
     const Rect& getTextureRect() const { return region_.rect; }
 
+    /// Off the scene, as on a screen that another covers: lets go of a picture too large for the atlas's shared pages
+    /// that the texture cache holds and can load again, remembering its key, and keeps the part shown and the size.
+    /// It draws nothing meanwhile. False, with nothing changed, for any other picture.
+    bool letTextureGo();
+    /// The key of the picture let go; empty while it holds its texture, or once it has been given another.
+    const std::string& getTextureLetGo() const { return letGo_; }
+    /// Shows the picture let go again, as the texture cache holds it now; nothing when the cache does not.
+    void takeTextureBack();
+
     void setSpriteFrame(SpriteFrame* frame);
     /// By its name in the frame cache. False, with nothing changed, when it is not there.
     bool setSpriteFrame(const std::string& name);
@@ -69,6 +78,7 @@ private:
     RefPtr<Texture> texture_;
     TextureRegion region_;
     std::string frameName_;
+    std::string letGo_;
     RefPtr<Shader> shader_;
     BlendMode blendMode_ = BlendMode::Normal;
     bool flippedX_ = false;

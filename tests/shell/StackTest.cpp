@@ -11,6 +11,7 @@
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "tests/shell/ShellTest.h"
 
@@ -135,6 +136,47 @@ TEST_F(Stack, WhatAScreenDecodedAheadLastsAsLongAsTheScreen) {
     shell()->replaceLayerAsRootLayer(HandoffSettingTop, true);
     EXPECT_THAT(stack(), ElementsAre(HandoffSettingTop));
     EXPECT_FALSE(cache->getTextureForKey(ahead));
+}
+
+TEST_F(Stack, ACoveredScreenLetsItsLargePicturesGoAndShowsThemAgainOnceUncovered) {
+    auto* cache = engine::TextureCache::getInstance();
+    const std::string large = writePicture("large.png", 1100, 300), small = writePicture("small.png", 40, 40);
+    shell()->pushLayer(HandoffTop, true);
+    stack();
+    BaseLayerMain* covered = shell()->getCurrentMainLayer();
+    engine::Sprite* background = engine::Sprite::create(large);
+    background->setTextureRect({10, 20, 500, 200});
+    engine::Sprite* badge = engine::Sprite::create(small);
+    covered->addChild(background);
+    covered->addChild(badge);
+
+    for (const Animation animation : {Animation::CrossCover, Animation::None}) {
+        SCOPED_TRACE(static_cast<int>(animation));
+        shell()->pushLayer(HandoffSettingTop, true, animation);
+        EXPECT_THAT(stack(), ElementsAre(Information, HandoffTop, HandoffSettingTop));
+        step(1);
+        EXPECT_EQ(background->getTexture(), nullptr);
+        EXPECT_EQ(background->getTextureLetGo(), large);
+        EXPECT_FALSE(cache->getTextureForKey(large));
+        EXPECT_EQ(background->getContentSize(), Size(500, 200));
+        // A small picture lies on a page that others share.
+        EXPECT_TRUE(badge->getTexture());
+
+        shell()->popLayer(true, animation);
+        EXPECT_THAT(stack(), ElementsAre(Information, HandoffTop));
+        ASSERT_TRUE(background->getTexture());
+        EXPECT_EQ(background->getTexture(), cache->getTextureForKey(large));
+        EXPECT_EQ(background->getTextureRect(), Rect(10, 20, 500, 200));
+        EXPECT_TRUE(background->getTextureLetGo().empty());
+    }
+    // One given another picture while covered keeps that one.
+    shell()->pushLayer(HandoffSettingTop, true);
+    stack();
+    const std::string other = writePicture("other.png", 1100, 300);
+    background->setTexture(other);
+    shell()->popLayer(true);
+    stack();
+    EXPECT_EQ(background->getTexture(), cache->getTextureForKey(other));
 }
 
 TEST_F(Stack, TheLargePicturesDecodedAheadOfAScreenAreOnesThatItShows) {
