@@ -115,6 +115,11 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
     });
 }
 
+bool TextureCache::canLoadAgain(const Texture& texture) const {
+    return !TextureAtlas::fitsOnASharedPage(texture.getPixelsWide(), texture.getPixelsHigh()) &&
+           !texture.getName().empty() && getTextureForKey(texture.getName()) == &texture;
+}
+
 void TextureCache::removeTexture(Texture* texture) {
     std::erase_if(textures_, [texture](const auto& entry) { return entry.second == texture; });
 }

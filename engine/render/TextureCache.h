@@ -39,6 +39,9 @@ public:
     /// Decodes in the background. `done` always runs later, on the main thread, with null on failure.
     void addImageAsync(const std::string& path, std::function<void(Texture*)> done);
 
+    /// Whether the texture is a picture too large for the atlas's shared pages that the cache holds under its name, so
+    /// that one who lets go of it for a while can have it again by that name, decoded anew if need be.
+    bool canLoadAgain(const Texture& texture) const;
     /// Whoever still uses a removed texture keeps it.
     void removeTexture(Texture* texture);
     void removeTextureForKey(const std::string& key) { removeTexture(getTextureForKey(key)); }

@@ -4,7 +4,6 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureAtlas.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -98,13 +97,9 @@ void Sprite::setTexture(Texture* texture) {
 }
 
 bool Sprite::letTextureGo() {
-    // A frame of a sheet is held by the frame cache, and a small picture lies on a page that others share.
-    if (!texture_ || !frameName_.empty() ||
-        TextureAtlas::fitsOnASharedPage(texture_->getPixelsWide(), texture_->getPixelsHigh()))
-        return false;
-    const std::string& key = texture_->getName();
-    if (key.empty() || TextureCache::getInstance()->getTextureForKey(key) != texture_) return false;
-    letGo_ = key;
+    // A frame of a sheet is held by the frame cache.
+    if (!texture_ || !frameName_.empty() || !TextureCache::getInstance()->canLoadAgain(*texture_)) return false;
+    letGo_ = texture_->getName();
     texture_ = nullptr;
     Redraw::note();
     return true;

@@ -40,9 +40,9 @@ public:
     void setTextureRect(const Rect& rect);
     const Rect& getTextureRect() const { return region_.rect; }
 
-    /// Off the scene, as on a screen that another covers: lets go of a picture too large for the atlas's shared pages
-    /// that the texture cache holds and can load again, remembering its key, and keeps the part shown and the size.
-    /// It draws nothing meanwhile. False, with nothing changed, for any other picture.
+    /// Off the scene, as on a screen that another covers: lets go of a picture that the texture cache can load again
+    /// (`TextureCache::canLoadAgain`), remembering its key, and keeps the part shown and the size. It draws nothing
+    /// meanwhile. False, with nothing changed, for any other picture.
     bool letTextureGo();
     /// The key of the picture let go; empty while it holds its texture, or once it has been given another.
     const std::string& getTextureLetGo() const { return letGo_; }

@@ -119,7 +119,7 @@ TEST_F(Stack, AWishDuringAChangeWaitsAndAnImpossibleOneIsDropped) {
     expectStack({Information}, children);
 }
 
-TEST_F(Stack, WhatAScreenDecodedAheadLastsAsLongAsTheScreen) {
+TEST_F(Stack, WhatAScreenDecodedAheadLastsAsLongAsTheScreenOutsideTheTimesItIsCovered) {
     const std::string ahead = writePicture("ahead.png", 300, 300);
     auto* cache = engine::TextureCache::getInstance();
     shell()->pushLayer(HandoffTop, true);
@@ -128,11 +128,16 @@ TEST_F(Stack, WhatAScreenDecodedAheadLastsAsLongAsTheScreen) {
     shell()->getCurrentMainLayer()->prefetchPictures({ahead}, [&] { ++done; });
     step(1);
     EXPECT_EQ(done, 1);
-    // A replaced screen lets go of the pictures that only the cache holds.
+    // Covered, it lets go of it, and decodes it again as it is uncovered.
     shell()->pushLayer(HandoffSettingTop, true);
     shell()->replaceLayer(Information, true);
     EXPECT_THAT(stack(), ElementsAre(Information, HandoffTop, Information));
+    EXPECT_FALSE(cache->getTextureForKey(ahead));
+    shell()->popLayer(true);
+    EXPECT_THAT(stack(), ElementsAre(Information, HandoffTop));
+    cache->removeUnusedTextures();
     EXPECT_TRUE(cache->getTextureForKey(ahead));
+    // A replaced screen lets go of the pictures that only the cache holds.
     shell()->replaceLayerAsRootLayer(HandoffSettingTop, true);
     EXPECT_THAT(stack(), ElementsAre(HandoffSettingTop));
     EXPECT_FALSE(cache->getTextureForKey(ahead));

@@ -1,6 +1,8 @@
 #include "Layers/Shell/BaseLayerMain.h"
 
+#include <type_traits>
 #include <unordered_set>
+#include <utility>
 
 #include "BaseClasses/BasePopup.h"
 #include "BaseClasses/BaseSprite.h"
@@ -14,7 +16,9 @@
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Scheduler.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 
 namespace act = engine::act;
@@ -82,6 +86,41 @@ void BaseLayerMain::prefetchPictures(std::vector<std::string> paths, std::functi
                              }
                              if (done) done();
                          }));
+}
+
+namespace {
+
+/// Each sprite of the tree, the node's own included. `Tree` is `engine::Node`, or the same const.
+template <class Tree, class Visit>
+void forEachSprite(Tree& node, const Visit& visit) {
+    using Each = std::conditional_t<std::is_const_v<Tree>, const engine::Sprite, engine::Sprite>;
+    if (auto* sprite = dynamic_cast<Each*>(&node)) visit(*sprite);
+    for (const RefPtr<engine::Node>& child : node.getChildren()) forEachSprite(static_cast<Tree&>(*child), visit);
+}
+
+}  // namespace
+
+void BaseLayerMain::letLargePicturesGo() {
+    forEachSprite(static_cast<engine::Node&>(*this), [](engine::Sprite& sprite) { sprite.letTextureGo(); });
+    const auto* cache = engine::TextureCache::getInstance();
+    std::erase_if(prefetched_, [&](const RefPtr<engine::Texture>& texture) {
+        if (!cache->canLoadAgain(*texture)) return false;
+        prefetchedLetGo_.push_back(texture->getName());
+        return true;
+    });
+}
+
+std::vector<std::string> BaseLayerMain::getPicturesLetGo() const {
+    std::vector<std::string> pictures = prefetchedLetGo_;
+    forEachSprite(static_cast<const engine::Node&>(*this), [&](const engine::Sprite& sprite) {
+        if (!sprite.getTextureLetGo().empty()) pictures.push_back(sprite.getTextureLetGo());
+    });
+    return pictures;
+}
+
+void BaseLayerMain::takePicturesBack() {
+    forEachSprite(static_cast<engine::Node&>(*this), [](engine::Sprite& sprite) { sprite.takeTextureBack(); });
+    std::ranges::move(BaseSprite::cached(std::exchange(prefetchedLetGo_, {})), std::back_inserter(prefetched_));
 }
 
 void BaseLayerMain::buildOutOfSight(const std::function<void()>& build, LoadingType overlay) {

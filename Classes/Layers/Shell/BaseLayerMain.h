@@ -55,6 +55,13 @@ public:
     /// Decodes pictures that the screen shows later, once its change has ended or its answer is in, on a worker
     /// thread, and keeps them while the screen lasts. `done` runs once all are in, unless the screen has gone.
     void prefetchPictures(std::vector<std::string> paths, std::function<void()> done = {});
+    /// Covered by another screen, and so off the scene: lets go of its large pictures that the texture cache can load
+    /// again, those that it shows and those that it decoded ahead, which go with the others that nothing holds.
+    void letLargePicturesGo();
+    /// What it let go of, to decode again before it is uncovered.
+    std::vector<std::string> getPicturesLetGo() const;
+    /// Once they are decoded again: shows and keeps them as before.
+    void takePicturesBack();
     /// Runs `build`, which adds the screen's view, out of sight under the loading overlay of that type, and shows what
     /// it added, taking the overlay away, in the next frame. The glyphs of the view's text are rasterised on a worker
     /// meanwhile, so that no frame both builds a screen and rasterises its text.
@@ -131,4 +138,6 @@ private:
     Rect contentRect_;
     CommonLayerConfigType commonLayerConfigType_ = CommonLayerConfigType::All;
     std::vector<RefPtr<engine::Texture>> prefetched_;
+    /// Of those decoded ahead, the ones let go of while the screen is covered.
+    std::vector<std::string> prefetchedLetGo_;
 };

@@ -23,7 +23,6 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Sprite.h"
 
 namespace {
 
@@ -37,12 +36,6 @@ const std::vector<std::string> kSharedPictures = {BaseLayerMain::kCommonBackgrou
 
 bool isTutorialFinished() {
     return ModelManager::getInstance()->getUserModel()->getIsTutorialFinished();
-}
-
-template <class Visit>
-void forEachSprite(engine::Node& node, const Visit& visit) {
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(&node)) visit(*sprite);
-    for (const RefPtr<engine::Node>& child : node.getChildren()) forEachSprite(*child, visit);
 }
 
 int musicOf(LayerType type) {
@@ -249,14 +242,11 @@ void SceneMain::requestPop(int index, bool animated, Animation animation) {
     hideAllPopups();
     // The screen uncovered takes back the large pictures that it let go of, decoded on a worker before it comes back.
     const RefPtr<BaseLayerMain> uncovered = stack_[index];
-    std::vector<std::string> pictures;
-    forEachSprite(*uncovered, [&](const engine::Sprite& sprite) {
-        if (!sprite.getTextureLetGo().empty()) pictures.push_back(sprite.getTextureLetGo());
-    });
+    const std::vector<std::string> pictures = uncovered->getPicturesLetGo();
     const auto pop = [this, index, uncovered, outgoing, animated, animation] {
         // The screens beneath may have been dropped meanwhile.
         if (index >= getLayersStackCount() || stack_[index] != uncovered) return endChange();
-        forEachSprite(*uncovered, [](engine::Sprite& sprite) { sprite.takeTextureBack(); });
+        uncovered->takePicturesBack();
         stack_.resize(index + 1);
         runChange(outgoing, animated, animation);
     };
@@ -285,8 +275,7 @@ void SceneMain::endChange() {
     decodedForRunningChange_.clear();
     // The screen that the change covered is off the scene until a pop uncovers it. Its large pictures go with those
     // that nothing shows any longer, rather than a screen kept beneath holding its backgrounds and figures.
-    if (stack_.size() >= 2)
-        forEachSprite(*stack_[stack_.size() - 2], [](engine::Sprite& sprite) { sprite.letTextureGo(); });
+    if (stack_.size() >= 2) stack_[stack_.size() - 2]->letLargePicturesGo();
     // The screen that has left goes at the end of this frame, and the pictures that only it showed go in the frames
     // after, a share a frame, so that the frame that ends the change is no longer for it.
     engine::TextureCache::getInstance()->removeUnusedTexturesInTurn();
