@@ -534,7 +534,12 @@ public:
     Kept prepare(const DrawList& shown, const DrawList& list, const Rect& view, Size pixels) {
         if (texture_ && texture_->getContentSize() != pixels) forget();
         const DrawList::Place place = layers_.next(shown, list);
-        if (place == DrawList::Place{}) return {};
+        if (place == DrawList::Place{}) {
+            // Nothing is worth keeping, as for a while after the screen has changed, and the picture's memory goes
+            // back meanwhile.
+            releasePicture();
+            return {};
+        }
         const DrawList& kept = layers_.getKept();
         const DrawList::Place keptPlace = layers_.getKeptPlace();
         if (keptPlace != place || list.samePart(kept) < place) {
@@ -568,11 +573,15 @@ public:
 
     void forget() {
         layers_.forget();
+        releasePicture();
+    }
+
+private:
+    void releasePicture() {
         framebuffer_.reset();
         texture_.reset();
     }
 
-private:
     KeptLayers layers_;
     /// The list that the picture is brought up to, and the covers of the last, which most of its quads share.
     DrawList wanted_;
