@@ -77,6 +77,19 @@ protected:
         }
         return runtime().capture();
     }
+
+    /// The texture, drawn as it is, shows exactly what a texture of `image` alone would.
+    void expectDrawnAsAlone(Texture* texture, const Image& image) {
+        EXPECT_EQ(mostDifference(*drawn({texture}, false), *drawn({Texture::create(image)}, false)), 0);
+    }
+
+    /// Each picture lies on `page` and shows its own pixels.
+    void expectAllOn(const Texture* page, const Pictures& pictures) {
+        for (const auto& [texture, image] : pictures) {
+            EXPECT_EQ(texture->getPage(), page);
+            expectDrawnAsAlone(texture.get(), *image);
+        }
+    }
 };
 
 TEST_F(Atlas, SmallPicturesShareOneDrawCallAndLookAsTheyWouldAlone) {
@@ -108,7 +121,7 @@ TEST_F(Atlas, PicturesThatComeAndGoTakeTheFreedPlacesAndDrawTheirOwnPixels) {
     std::set<Texture*> pages{kept->getPage()};
     for (const auto& [texture, image] : live) {
         pages.insert(texture->getPage());
-        EXPECT_EQ(mostDifference(*drawn({texture.get()}, false), *drawn({Texture::create(*image)}, false)), 0);
+        expectDrawnAsAlone(texture.get(), *image);
     }
     EXPECT_LE(pages.size(), 2u);
 }
@@ -123,7 +136,7 @@ TEST_F(Atlas, APictureTooLargeForAPageTakesTheDecodedPixelsOverAndLooksAndHidesA
     const Texture* copy = Texture::create(*original);
     EXPECT_THAT(texture->getOpaqueAreas(), testing::Not(testing::IsEmpty()));
     EXPECT_EQ(texture->getOpaqueAreas(), copy->getOpaqueAreas());
-    EXPECT_EQ(mostDifference(*drawn({texture}, false), *drawn({Texture::create(*original)}, false)), 0);
+    expectDrawnAsAlone(texture, *original);
 }
 
 TEST_F(Atlas, APicturePreparedOnAWorkerTakesAFreedPlaceWithItsOwnPixelsAndAreasOnly) {
@@ -239,7 +252,7 @@ TEST_F(Atlas, ALargePictureKeepsOnlyWhatShowsAndLooksAsItWouldWhole) {
     const Image* other = pattern(400, 300, 5);
     trimmed->update(*other);
     EXPECT_EQ(trimmed->getPage(), nullptr);
-    EXPECT_EQ(mostDifference(*drawn({trimmed.get()}, false), *drawn({Texture::create(*other)}, false)), 0);
+    expectDrawnAsAlone(trimmed.get(), *other);
 }
 
 TEST_F(Atlas, APageThatFillsGrowsBetweenFramesAndItsPicturesKeepTheirPixels) {
@@ -254,10 +267,7 @@ TEST_F(Atlas, APageThatFillsGrowsBetweenFramesAndItsPicturesKeepTheirPixels) {
     step();
     EXPECT_EQ(page->getPixelsWide(), TextureAtlas::kLargestPage);
     EXPECT_GT(page->getPixelsHigh(), TextureAtlas::kFirstSide);
-    for (const auto& [texture, image] : pictures) {
-        EXPECT_EQ(texture->getPage(), page);
-        EXPECT_EQ(mostDifference(*drawn({texture.get()}, false), *drawn({Texture::create(*image)}, false)), 0);
-    }
+    expectAllOn(page, pictures);
 }
 
 TEST_F(Atlas, PicturesOfManySizesLieCloselyEnoughThatAFirstPageHoldsThemWithRoomToSpare) {
@@ -274,10 +284,7 @@ TEST_F(Atlas, PicturesOfManySizesLieCloselyEnoughThatAFirstPageHoldsThemWithRoom
     step();
     EXPECT_EQ(page->getPixelsWide(), TextureAtlas::kFirstSide);
     EXPECT_EQ(page->getPixelsHigh(), TextureAtlas::kFirstSide);
-    for (const auto& [texture, image] : pictures) {
-        EXPECT_EQ(texture->getPage(), page);
-        EXPECT_EQ(mostDifference(*drawn({texture.get()}, false), *drawn({Texture::create(*image)}, false)), 0);
-    }
+    expectAllOn(page, pictures);
 }
 
 TEST_F(Atlas, APageWhosePicturesHaveMostlyGoneShrinksAndThoseLeftKeepTheirPixels) {
@@ -298,15 +305,10 @@ TEST_F(Atlas, APageWhosePicturesHaveMostlyGoneShrinksAndThoseLeftKeepTheirPixels
         TextureAtlas::getInstance().shrink();
         EXPECT_EQ(page->getPixelsWide(), TextureAtlas::kFirstSide);
         EXPECT_EQ(page->getPixelsHigh(), TextureAtlas::kFirstSide);
-        const auto look = [&](const Pictures::value_type& picture) {
-            EXPECT_EQ(picture.first->getPage(), page);
-            const Image& image = *picture.second;
-            EXPECT_EQ(mostDifference(*drawn({picture.first.get()}, false), *drawn({Texture::create(image)}, false)), 0);
-        };
-        std::ranges::for_each(pictures, look);
+        expectAllOn(page, pictures);
         // A picture placed afterwards finds a place of its own beside them.
         add(1);
-        std::ranges::for_each(pictures, look);
+        expectAllOn(page, pictures);
     }
 }
 
@@ -331,7 +333,7 @@ TEST_F(Atlas, AFullPageWithGapsIsPackedAfreshAtItsSizeRatherThanGrown) {
         const Vec2 middle = texture->toPage({0.5f, 0.5f}) * TextureAtlas::kFirstSide;
         EXPECT_TRUE(std::ranges::any_of(page->getOpaqueAreasAcross(middle.y, middle.y),
                                         [&](const Rect& area) { return area.contains(middle); }));
-        EXPECT_EQ(mostDifference(*drawn({texture.get()}, false), *drawn({Texture::create(*image)}, false)), 0);
+        expectDrawnAsAlone(texture.get(), *image);
     }
 }
 
