@@ -186,7 +186,8 @@ void Window::Native::present(Runtime& runtime) {
     const bool isDamaged = std::exchange(isDamaged_, false);
     const bool hasChanged = runtime.record(pixelScale, isDamaged);
     if (!isDamaged && !hasChanged) return;
-    graphics::drawToWindow(runtime.getDrawList(), isDamaged ? nullptr : &runtime.getShownList(), viewport, pixelScale);
+    graphics::drawToWindow(runtime.getDrawList(), isDamaged ? nullptr : &runtime.getShownList(), viewport, pixelScale,
+                           Director::getInstance()->keepsStillLayers());
     runtime.markShown();
 }
 

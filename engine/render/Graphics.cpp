@@ -474,28 +474,48 @@ void draw(const DrawList& list, const Rect& view, const Rect& viewport, Color4B 
 /// Stands in for the window while it lives, with a texture for its pixels.
 class Framebuffer {
 public:
-    explicit Framebuffer(Texture& texture) {
+    /// Without a stencil, until one is asked for, a target can be drawn into only by lists that clip by none.
+    enum class Stencil { Now, Later };
+
+    explicit Framebuffer(Texture& texture, Stencil stencil = Stencil::Now)
+        : width_(texture.getPixelsWide()), height_(texture.getPixelsHigh()) {
         glGenFramebuffers(1, &framebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.bind(), 0);
-        glGenRenderbuffers(1, &stencil_);
-        glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, texture.getPixelsWide(), texture.getPixelsHigh());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+        if (stencil == Stencil::Now) addStencil();
         verify(glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE, "Cannot draw into a texture");
     }
     ~Framebuffer() {
         glDeleteFramebuffers(1, &framebuffer_);
-        glDeleteRenderbuffers(1, &stencil_);
+        if (stencil_ != 0) glDeleteRenderbuffers(1, &stencil_);
     }
     Framebuffer(const Framebuffer&) = delete;
     Framebuffer& operator=(const Framebuffer&) = delete;
 
+    /// Binds it, with a stencil from now on when `list` clips by it.
+    void bindFor(const DrawList& list) {
+        bind();
+        if (stencil_ == 0 && clipsByStencil(list)) addStencil();
+    }
     void bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
 
 private:
+    static bool clipsByStencil(const DrawList& list) {
+        return std::ranges::any_of(list.getBatches(), [](const DrawList::Batch& batch) {
+            return batch.state.clip.stencilLevel != 0 || batch.state.clip.stencilWrite != StencilWrite::None;
+        });
+    }
+    /// To the bound framebuffer, which is this one.
+    void addStencil() {
+        glGenRenderbuffers(1, &stencil_);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width_, height_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+    }
+
     GLuint framebuffer_ = 0;
     GLuint stencil_ = 0;
+    int width_ = 0, height_ = 0;
 };
 
 /// Brings the bound target, which shows `shown`, up to `list`, drawing only the pixels where they differ.
@@ -545,7 +565,8 @@ public:
         if (keptPlace != place || list.samePart(kept) < place) {
             if (!texture_) {
                 texture_ = RefPtr<Texture>::adopt(new Texture(pixels.width, pixels.height));
-                framebuffer_ = std::make_unique<Framebuffer>(*texture_);
+                // The layers kept seldom clip by the stencil, which would cost another quarter of the picture.
+                framebuffer_ = std::make_unique<Framebuffer>(*texture_, Framebuffer::Stencil::Later);
                 // Copied pixel for pixel.
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -559,7 +580,7 @@ public:
                 return {texture_.get(), place,
                         Damage::between(kept, wanted_, pixelScale, everything, Damage::Drift::Drawn, covers)};
             }
-            framebuffer_->bind();
+            framebuffer_->bindFor(wanted_);
             if (keptPlace == DrawList::Place{}) {
                 drawWhole(wanted_, covers, view, Rect({}, pixels), color::kBlack);
             } else {
@@ -771,11 +792,13 @@ unsigned buildProgram(const std::string& fragmentSource) {
     return 0;
 }
 
-void drawToWindow(const DrawList& list, const DrawList* shown, const Rect& viewport, float pixelScale) {
+void drawToWindow(const DrawList& list, const DrawList* shown, const Rect& viewport, float pixelScale,
+                  bool keepsStillLayers) {
     KeptFrame& kept = keptFrame();
     if (!kept.hold(viewport)) shown = nullptr;
     const Rect view(list.getView().origin, viewport.size / pixelScale);
-    const Kept under = shown ? kept.underlay.prepare(*shown, list, view, viewport.size) : Kept{};
+    if (!keepsStillLayers) kept.underlay.forget();
+    const Kept under = shown && keepsStillLayers ? kept.underlay.prepare(*shown, list, view, viewport.size) : Kept{};
     const Rect area = kept.bind(viewport);
     const PixelRect everything{0, 0, int(viewport.size.width), int(viewport.size.height)};
     const Damage::Covers& covers = kept.covers.next(list, pixelScale);

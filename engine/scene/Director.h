@@ -57,6 +57,12 @@ public:
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }
 
+    /// Whether a window keeps a picture of the layers that stay the same under what moves, so that each frame draws
+    /// only what moves and what lies over it. The picture costs as much memory as the frame; a screen read under a
+    /// tight budget of memory turns it off and has its layers drawn again where something moves.
+    void setKeepsStillLayers(bool keeps) { keepsStillLayers_ = keeps; }
+    bool keepsStillLayers() const { return keepsStillLayers_; }
+
     /// How many frames have begun: a way to tell one frame's work from the next one's.
     std::uint64_t getFrameCount() const { return frameCount_; }
 
@@ -100,6 +106,7 @@ private:
     bool paused_ = false;
     bool animating_ = true;
     bool ended_ = false;
+    bool keepsStillLayers_ = true;
 };
 
 }  // namespace engine

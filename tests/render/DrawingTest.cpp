@@ -497,7 +497,9 @@ TEST_F(Drawing, RedrawingOnThePictureKeptUnderWhatMovesLeavesTheSamePixelsAsDraw
     ClippingNode* stencil = show(ClippingNode::create(spriteOf(framed(60, 20, kWhite, {}))));
     stencil->getStencil()->setPosition(150, 150);
     stencil->setAlphaThreshold(0.5f);
+    // At first outside its clip, where what moves goes over it: the picture kept must leave it out too.
     Sprite* clipped = spriteOf(quarters());
+    clipped->setPosition(100, 45);
     stencil->addChild(clipped);
     Sprite* moving = show(spriteOf(quarters()), {40, 40});
     Node* popup = show(box({0, 0, 0, 128}, {20, 20, 120, 80}));

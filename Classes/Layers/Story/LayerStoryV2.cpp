@@ -22,6 +22,7 @@
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "UtilClasses/UserConfig.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
 #include "layouts/story/player.h"
 
 LayerStoryV2::Ticket LayerStoryV2::Ticket::from(const VariantMap& arguments) {
@@ -69,6 +70,18 @@ bool LayerStoryV2::initWithArguments(VariantMap arguments, SceneMain* scene) {
         giveUp();
     }));
     return true;
+}
+
+void LayerStoryV2::onEnter() {
+    BaseLayerMain::onEnter();
+    // Reading the story has the least memory of any screen, and a picture of what stays under the words as they type
+    // would cost a frame's pixels more; the scene beneath them is drawn again instead.
+    engine::Director::getInstance()->setKeepsStillLayers(false);
+}
+
+void LayerStoryV2::onExit() {
+    engine::Director::getInstance()->setKeepsStillLayers(true);
+    BaseLayerMain::onExit();
 }
 
 std::vector<std::string> LayerStoryV2::picturesAtOpen(const VariantMap& arguments) {

@@ -54,6 +54,8 @@ public:
     void scriptTypingFinished() override;
 
     void didAppear() override;
+    void onEnter() override;
+    void onExit() override;
 
 private:
     enum ZOrder { kWindowZOrder = 80, kPanelZOrder = 90, kButtonZOrder = 98, kHistoryZOrder = 99 };
