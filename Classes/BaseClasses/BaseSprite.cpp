@@ -43,14 +43,18 @@ std::pair<engine::Bytes, float> readPicture(const std::string& path, float pixel
 
 enum class Decoding { Done, NotFound, NotRead };
 
+/// The bytes of a picture's file as they were before it was protected; safe on any thread.
+engine::Bytes deciphered(const std::string& path, engine::Bytes bytes) {
+    if (!isEnciphered(path)) return bytes;
+    return CommonUtility::decryptByAES(settings::kResourceKey, settings::kResourceIv, bytes);
+}
+
 /// Reads, deciphers and decodes a picture; safe on any thread.
 Decoding decodePicture(const std::string& path, float pixelScale, BaseImage& image, float& density) {
     engine::Bytes bytes;
     std::tie(bytes, density) = readPicture(path, pixelScale);
     if (bytes.empty()) return Decoding::NotFound;
-    if (isEnciphered(path)) {
-        bytes = CommonUtility::decryptByAES(settings::kResourceKey, settings::kResourceIv, bytes);
-    }
+    bytes = deciphered(path, std::move(bytes));
     return image.initWithImageData(bytes.data(), bytes.size()) ? Decoding::Done : Decoding::NotRead;
 }
 
@@ -90,8 +94,28 @@ struct Upload {
     /// Its place in the order of arrival.
     std::uint64_t number = 0;
 
-    /// On the worker: making the form that the cache keeps looks through every pixel, and the main thread then only
-    /// takes it in.
+    /// On the worker: decodes the picture and makes it ready. A large one with a transparent margin, as a figure, is
+    /// decoded straight into the part that shows, so that its whole canvas never takes memory.
+    void decode(float pixelScale) {
+        if (!BaseItemModel::picturesOfThumbnailKey(path)) {
+            auto [file, found] = readPicture(path, pixelScale);
+            density = found;
+            if (file.empty()) return;
+            const engine::Bytes bytes = deciphered(path, std::move(file));
+            if (auto trimmed = engine::PreparedPicture::decodeTrimmed(bytes)) {
+                picture = std::move(*trimmed);
+                pixels = picture.countPixels();
+                return;
+            }
+            image = RefPtr<BaseImage>::adopt(new BaseImage);
+            if (!image->initWithImageData(bytes.data(), bytes.size())) image = nullptr;
+        } else {
+            image = RefPtr<BaseImage>::adopt(new BaseImage);
+            if (decodeAhead(path, pixelScale, *image, density) != Decoding::Done) image = nullptr;
+        }
+        prepare();
+    }
+    /// Making the form that the cache keeps looks through every pixel, and the main thread then only takes it in.
     void prepare() {
         if (!image) return;
         picture = engine::PreparedPicture::of(std::move(*image));
@@ -224,9 +248,8 @@ void startPrefetch(const std::vector<std::string>& paths, std::function<void()> 
         }
         if (!prefetching().insert(path).second) continue;
         decoder.add([path, scheduler, pixelScale, holder = held.get()] {
-            Upload upload{.path = path, .image = RefPtr<BaseImage>::adopt(new BaseImage), .holder = holder};
-            if (decodeAhead(path, pixelScale, *upload.image, upload.density) != Decoding::Done) upload.image = nullptr;
-            upload.prepare();
+            Upload upload{.path = path, .holder = holder};
+            upload.decode(pixelScale);
             // Only the main thread uploads and touches the cache.
             scheduler->post([upload = std::move(upload)]() mutable { UnhurriedUploads::get().add(std::move(upload)); });
         });
@@ -300,11 +323,7 @@ void BaseSprite::decodeNow(const std::vector<std::string>& paths) {
     std::atomic<std::size_t> next = 0;
     const auto decode = [&] {
         for (std::size_t index; (index = next++) < uploads.size();) {
-            Upload& upload = uploads[index];
-            upload.image = RefPtr<BaseImage>::adopt(new BaseImage);
-            if (decodeAhead(upload.path, pixelScale, *upload.image, upload.density) != Decoding::Done)
-                upload.image = nullptr;
-            upload.prepare();
+            uploads[index].decode(pixelScale);
         }
     };
     {

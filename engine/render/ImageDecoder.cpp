@@ -330,6 +330,60 @@ std::string decodePng(Data data, Image& image) {
     return {};
 }
 
+/// Hands over the rows of a PNG as they are decoded, so that it is never whole in memory. Returns false, with nothing
+/// handed over, for a layout whose colours only the whole decoding gives as `decodePng` does: interlaced, of sixteen
+/// bits a sample, or with a gamma of its own.
+bool decodePngRows(Data data, const RowsSized& sized, const RowDecoded& row, std::string& error) {
+    struct Reader {
+        Data data;
+        std::size_t at = 0;
+    } reader{data};
+    // Made before the jump point, and changed after it only where a jump back leaves it well defined.
+    const auto pixels = std::make_unique<std::vector<Color4B>>();
+    volatile bool isStarted = false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        if (isStarted) error = "it is damaged";
+        return isStarted;
+    }
+    png_set_read_fn(png, &reader, [](png_structp png, png_bytep out, png_size_t length) {
+        auto& source = *static_cast<Reader*>(png_get_io_ptr(png));
+        if (source.data.size() - source.at < length) png_error(png, kTruncated);
+        std::copy_n(source.data.begin() + source.at, length, out);
+        source.at += length;
+    });
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    if (png_get_bit_depth(png, info) > 8 || png_get_interlace_type(png, info) != PNG_INTERLACE_NONE ||
+        png_get_valid(png, info, PNG_INFO_gAMA | PNG_INFO_iCCP) || !isSaneSize(width, height)) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_expand(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != width * sizeof(Color4B)) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    isStarted = true;
+    pixels->resize(width);
+    sized(int(width), int(height));
+    for (png_uint_32 y = 0; y < height; ++y) {
+        png_read_row(png, reinterpret_cast<png_bytep>(pixels->data()), nullptr);
+        row(int(y), *pixels);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
 std::string decodeUnpacked(Data data, Image& image) {
     const std::string_view text = asText(data);
     if (text.starts_with("\x89PNG")) return decodePng(data, image);
@@ -367,12 +421,26 @@ namespace engine {
 std::string decodeRows(Data data, const RowsSized& sized, const RowDecoded& row) {
     if (data.size() > kMaxFileBytes) return kBadSize;
     if (std::string error; isPacked(data) && unpackRowsOfPvr(data, sized, row, error)) return error;
+    if (std::string error; asText(data).starts_with("\x89PNG") && decodePngRows(data, sized, row, error)) return error;
     Image image;
     if (std::string error = decodeImage(data, image); !error.empty()) return error;
     sized(image.getWidth(), image.getHeight());
     for (int y = 0; y < image.getHeight(); ++y)
         row(y, image.getPixels().subspan(y * image.getWidth(), image.getWidth()));
     return {};
+}
+
+PictureHeader readHeader(Data data) {
+    constexpr std::size_t kDepth = 24, kColours = 25, kInterlace = 28;
+    // Grey and alpha, colours and alpha, or a palette, whose entries may be transparent.
+    constexpr std::uint8_t kWithAlpha[] = {4, 6, 3};
+    const Declared size = pngSize(data);
+    if (!asText(data).starts_with("\x89PNG") || !isSaneSize(size.width, size.height) || data.size() <= kInterlace)
+        return {};
+    return {.width = int(size.width),
+            .height = int(size.height),
+            .mayBeTransparent = std::ranges::find(kWithAlpha, data[kColours]) != std::end(kWithAlpha),
+            .hasRows = data[kDepth] <= 8 && data[kInterlace] == PNG_INTERLACE_NONE};
 }
 
 std::string decodeImageParts(Data data, std::span<const PixelArea> parts, std::vector<RefPtr<Image>>& images) {

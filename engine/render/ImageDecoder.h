@@ -15,9 +15,20 @@ std::string decodeImage(std::span<const std::uint8_t> data, Image& image);
 using RowsSized = std::function<void(int width, int height)>;
 using RowDecoded = std::function<void(int y, std::span<const Color4B> pixels)>;
 /// The same a row at a time, from the top, after the size: for a large picture of which only some parts are kept.
-/// An uncompressed PVR in a gzip or ".ccz" container is unpacked a row at a time, so that it is never whole in memory.
+/// A PNG of eight bits a sample, and an uncompressed PVR in a gzip or ".ccz" container, are decoded a row at a time, so
+/// that they are never whole in memory.
 /// On failure, some rows may have been handed over already.
 std::string decodeRows(std::span<const std::uint8_t> data, const RowsSized& sized, const RowDecoded& row);
+
+/// What the first bytes of a picture file tell of it, where they tell it.
+struct PictureHeader {
+    int width = 0, height = 0;
+    /// Whether some of its pixels may be transparent.
+    bool mayBeTransparent = false;
+    /// Whether `decodeRows` decodes it a row at a time, never whole.
+    bool hasRows = false;
+};
+PictureHeader readHeader(std::span<const std::uint8_t> data);
 
 /// A rectangle of a picture's pixels, from its top left.
 struct PixelArea {

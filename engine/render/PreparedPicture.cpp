@@ -1,6 +1,7 @@
 #include "engine/render/PreparedPicture.h"
 
 #include "engine/render/Image.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/TextureAtlas.h"
 
 namespace engine {
@@ -17,6 +18,18 @@ PreparedPicture PreparedPicture::of(Image&& image) {
     } else {
         prepared.whole = Texture::createOwned(std::move(image));
     }
+    return prepared;
+}
+
+std::optional<PreparedPicture> PreparedPicture::decodeTrimmed(std::span<const std::uint8_t> data) {
+    const PictureHeader header = readHeader(data);
+    if (!header.hasRows || !header.mayBeTransparent || TextureAtlas::fitsOnASharedPage(header.width, header.height))
+        return std::nullopt;
+    std::optional<TrimmedImage> trimmed = TrimmedImage::decode(data);
+    if (!trimmed) return std::nullopt;
+    trimmed->makeTexture();
+    PreparedPicture prepared;
+    prepared.trimmed = std::move(trimmed);
     return prepared;
 }
 

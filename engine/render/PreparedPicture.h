@@ -21,6 +21,10 @@ struct PreparedPicture {
 
     /// Safe on any thread. A large picture's pixels are taken over, leaving the image empty. Empty of an empty image.
     static PreparedPicture of(Image&& image);
+    /// Of the bytes of a large picture file with a transparent margin that `decodeRows` reads a row at a time: only
+    /// the part that shows, which is never whole in memory. Nothing for any other picture, which is to be decoded and
+    /// made ready by `of`. Safe on any thread.
+    static std::optional<PreparedPicture> decodeTrimmed(std::span<const std::uint8_t> data);
     bool isEmpty() const { return !bordered && !trimmed && !whole; }
     /// Of what is taken in.
     std::size_t countPixels() const;

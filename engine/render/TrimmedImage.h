@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
@@ -26,6 +28,9 @@ struct TrimmedImage {
 
     /// Nothing when too little of the picture is transparent margin to be worth cutting away.
     static std::optional<TrimmedImage> of(const Image& image);
+    /// The same of the bytes of a picture file, decoded twice a row at a time, to find the part and to keep it, so
+    /// that only the part is ever in memory; nothing as well when they hold no picture. Safe on any thread.
+    static std::optional<TrimmedImage> decode(std::span<const std::uint8_t> data);
     /// Makes the part into its texture, which looks through its pixels for opaque areas: on the thread that cut it,
     /// so that the main thread only places it. Safe on any thread.
     void makeTexture();

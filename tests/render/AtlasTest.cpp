@@ -217,8 +217,8 @@ Image* figure(int left, int top) {
 }
 
 TEST_F(Atlas, ALargePictureKeepsOnlyWhatShowsAndLooksAsItWouldWhole) {
-    // In the middle, and against the far corner, where the edge pixels must stand in beyond the picture as they do.
-    for (const auto& [left, top] : {std::pair(140, 100), std::pair(280, 210)}) {
+    // In the middle, and against either corner, where the edge pixels must stand in beyond the picture as they do.
+    for (const auto& [left, top] : {std::pair(140, 100), std::pair(280, 210), std::pair(0, 0)}) {
         SCOPED_TRACE(left);
         const Image* image = figure(left, top);
         const std::size_t before = Texture::getTotalBytes();
@@ -246,7 +246,18 @@ TEST_F(Atlas, ALargePictureKeepsOnlyWhatShowsAndLooksAsItWouldWhole) {
         ASSERT_NE(placed->getPage(), nullptr);
         EXPECT_EQ(placed->getPage()->getOpaqueAreas(), trimmed->getPage()->getOpaqueAreas());
         EXPECT_EQ(mostDifference(*whole(placed.get()), *whole(trimmed.get())), 0);
+        // Decoded from its file a row at a time, never whole, it is cut the same.
+        const Bytes file = image->encodePng();
+        const std::optional<TrimmedImage> decoded = TrimmedImage::decode(file), cut = TrimmedImage::of(*image);
+        ASSERT_TRUE(decoded && cut);
+        EXPECT_EQ(std::tuple(decoded->left, decoded->top, decoded->width, decoded->height),
+                  std::tuple(cut->left, cut->top, cut->width, cut->height));
+        EXPECT_TRUE(std::ranges::equal(decoded->part->getPixels(), cut->part->getPixels()));
+        EXPECT_FALSE(TrimmedImage::decode(std::span(file).first(file.size() / 2)));
     }
+    // Nor is a picture with too little margin, or none at all, cut from its file.
+    EXPECT_FALSE(TrimmedImage::decode(pattern(400, 300, 5)->encodePng()));
+    EXPECT_FALSE(TrimmedImage::decode(Image(400, 300, Color4B{}).encodePng()));
     // New pixels of the whole size make it a whole texture again.
     const RefPtr<Texture> trimmed = load(*figure(10, 10), "figure.png");
     const Image* other = pattern(400, 300, 5);

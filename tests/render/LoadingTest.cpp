@@ -106,6 +106,19 @@ TEST_F(Loading, EachLayoutOfAPngGivesItsOwnColours) {
         EXPECT_THAT(std::vector<Color4B>(image.getPixels().begin(), image.getPixels().end()),
                     testing::ElementsAreArray(kind.expected))
             << kind.name;
+        // A row at a time, as a large picture of which only a part is kept is read, it gives the same.
+        const Bytes data(file.begin(), file.end());
+        std::vector<Color4B> rows;
+        EXPECT_EQ(decodeRows(
+                      data, [](int, int) {},
+                      [&](int, std::span<const Color4B> row) { rows.insert(rows.end(), row.begin(), row.end()); }),
+                  "");
+        EXPECT_THAT(rows, testing::ElementsAreArray(kind.expected)) << kind.name;
+        EXPECT_TRUE(readHeader(data).hasRows) << kind.name;
+        EXPECT_NE(decodeRows(
+                      std::span(data).first(data.size() - 20), [](int, int) {}, [](int, auto) {}),
+                  "")
+            << kind.name;
     }
 }
 
