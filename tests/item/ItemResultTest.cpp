@@ -45,7 +45,9 @@ TEST_F(ItemResultTest, ThePicturesDecodedWhileAUseIsOnItsWayIncludeAllThatItsRes
         EXPECT_EQ(button.empty(), !*c.button);
         const RefPtr<UseItemResultPopup> result =
             opened(engine::make<UseItemResultPopup>(use, nullptr, PurchaseItemPopupType::StaminaFromMiniGame));
-        if (!button.empty()) EXPECT_THAT(picturesUnder(result), Contains(button));
+        if (!button.empty()) {
+            EXPECT_THAT(picturesUnder(result), Contains(button));
+        }
         // All that it shows but the popup's frame, which every popup shares.
         for (const std::string& picture : picturesUnder(result)) {
             if (picture.empty() || picture.starts_with("common/popup/") || picture.ends_with("common_button_close.png"))

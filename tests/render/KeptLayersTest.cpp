@@ -163,7 +163,9 @@ TEST(KeptLayers, KeepsWhatLiesBeneathWhatMovesInItsOwnBatchUnlessTheBatchLiesInA
         EXPECT_EQ(asked.back().quad, expected.quad) << isClipped;
         const auto kept = layers.getKept().getBatches();
         ASSERT_EQ(kept.size(), isClipped ? 2u : 4u);
-        if (!isClipped) EXPECT_EQ(kept[3].quads.size(), 3u);
+        if (!isClipped) {
+            EXPECT_EQ(kept[3].quads.size(), 3u);
+        }
     }
 }
 
