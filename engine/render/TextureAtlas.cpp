@@ -132,7 +132,11 @@ Texture* TextureAtlas::place(BorderedImage&& picture, float density) {
     };
     Page* page = tryPages(false);
     // Not while a frame is recorded: the quads recorded so far have the page's size in their texture coordinates.
-    if (!page && !Renderer::isRecording()) page = tryPages(true);
+    if (!page && !Renderer::isRecording()) {
+        // The places of pictures that nothing shows any longer first, as those of a screen's earlier views.
+        if (letGoOfUnused_ && letGoOfUnused_()) page = tryPages(false);
+        if (!page) page = tryPages(true);
+    }
     if (!page) {
         page = &pages_.emplace_back();
         page->texture = RefPtr<Texture>::adopt(new Texture(kFirstSide, kFirstSide));
@@ -210,9 +214,14 @@ void TextureAtlas::shrink() {
 }
 
 void TextureAtlas::makeRoom() {
+    const auto isNearlyFull = [](const Page& page) {
+        return page.texture->getPixelsHigh() - page.takenRows() < kLeastRoom;
+    };
+    // Their places are given back before any page is packed afresh or grown, which then holds only pictures in use.
+    if (letGoOfUnused_ && std::ranges::any_of(pages_, isNearlyFull)) letGoOfUnused_();
     for (Page& page : pages_) {
+        if (!isNearlyFull(page)) continue;
         const int width = page.texture->getPixelsWide(), height = page.texture->getPixelsHigh();
-        if (height - page.takenRows() >= kLeastRoom) continue;
         // Packed afresh at its size first, since the pictures that came and went have left gaps among them.
         if (!repack(page, width, height, 2 * kLeastRoom)) grow(page);
     }

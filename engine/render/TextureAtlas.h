@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/BorderedImage.h"
@@ -46,6 +47,10 @@ public:
     /// Between frames: enlarges the pages that are nearly full, so that the pictures and letters placed while a frame
     /// is recorded, when a page cannot grow, find room beside the others.
     void makeRoom();
+    /// Asked before a page grows for a picture that finds no room: lets go of the pictures on the pages that nothing
+    /// shows any longer, and answers whether any went. A page then grows only for pictures in use, since growing holds
+    /// the page at both sizes while its pictures are copied across, as much as the page itself again.
+    void setLetGoOfUnused(std::function<bool()> letGo) { letGoOfUnused_ = std::move(letGo); }
     /// Between frames, once pictures have gone: moves the pictures of a page that has room to spare onto a smaller
     /// one, tallest first, so that a page that a busy screen grew gives its memory back.
     void shrink();
@@ -77,6 +82,7 @@ private:
     bool repack(Page& page, int width, int height, int leastRoom);
 
     std::vector<Page> pages_;
+    std::function<bool()> letGoOfUnused_;
 };
 
 }  // namespace engine

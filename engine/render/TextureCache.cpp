@@ -32,7 +32,9 @@ TextureCache* TextureCache::getInstance() {
     return &instance;
 }
 
-TextureCache::TextureCache() = default;
+TextureCache::TextureCache() {
+    TextureAtlas::getInstance().setLetGoOfUnused([this] { return removeUnusedSmallPictures(); });
+}
 TextureCache::~TextureCache() = default;
 
 Texture* TextureCache::getTextureForKey(const std::string& key) const {
@@ -136,6 +138,16 @@ void TextureCache::removeUnusedTextures() {
     const std::size_t forgotten = GlyphAtlas::getInstance().forgetUndrawn() + std::exchange(removedInRound_, 0);
     afterRemoving(std::erase_if(textures_, [this](const auto& entry) { return isUnused(entry.first, *entry.second); }) +
                   forgotten);
+}
+
+bool TextureCache::removeUnusedSmallPictures() {
+    const std::size_t removed = std::erase_if(textures_, [this](const auto& entry) {
+        const Texture& texture = *entry.second;
+        return TextureAtlas::fitsOnASharedPage(texture.getPixelsWide(), texture.getPixelsHigh()) && texture.getPage() &&
+               isUnused(entry.first, texture);
+    });
+    if (removed > 0) graphics::releaseDeletedTextures();
+    return removed > 0;
 }
 
 void TextureCache::afterRemoving(std::size_t removed) {

@@ -69,6 +69,9 @@ private:
     Texture* addFile(Picture&& picture, const std::string& path, float density);
     Texture* keep(Texture* texture, const std::string& key);
     bool isUnused(const std::string& key, const Texture& texture) const;
+    /// Of the pictures on the atlas's shared pages, lets go of those that only the cache holds, for a page that
+    /// would grow. Whether any went.
+    bool removeUnusedSmallPictures();
     /// Frees the memory that went with what has been removed.
     void afterRemoving(std::size_t removed);
     void postShare();

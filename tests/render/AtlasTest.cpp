@@ -43,24 +43,25 @@ class Atlas : public EngineTest {
 protected:
     Atlas() { Director::getInstance()->setFrameSize({400, 400}); }
 
-    /// Saves the picture and loads it through the cache, which keeps it only while someone else does.
-    RefPtr<Texture> load(const Image& image, const std::string& name) {
+    /// Saves the picture and loads it through the cache, which keeps it only while someone else does, unless
+    /// `isCached`, as a screen's pictures are until it has gone.
+    RefPtr<Texture> load(const Image& image, const std::string& name, bool isCached = false) {
         const std::string path = FileUtils::getWritablePath() + name;
         image.saveToFile(path);
         const RefPtr<Texture> texture = TextureCache::getInstance()->addImage(path);
-        TextureCache::getInstance()->removeTextureForKey(path);
+        if (!isCached) TextureCache::getInstance()->removeTextureForKey(path);
         return texture;
     }
 
     using Pictures = std::vector<std::pair<RefPtr<Texture>, RefPtr<Image>>>;
     /// Loads so many pictures of `side` pixels a side, each different, with every other pixel of `alpha`.
-    void addSquares(Pictures& pictures, int count, std::uint8_t alpha = 255, int side = 250) {
+    void addSquares(Pictures& pictures, int count, std::uint8_t alpha = 255, int side = 250, bool isCached = false) {
         for (int i = 0; i < count; ++i) {
             Image* image = pattern(side, side, int(pictures.size()));
             for (int y = 0; y < side; ++y) {
                 for (int x = y % 2; x < side && alpha < 255; x += 2) image->at(x, y).a = alpha;
             }
-            pictures.emplace_back(load(*image, std::to_string(pictures.size()) + ".png"), image);
+            pictures.emplace_back(load(*image, std::to_string(squares_++) + ".png", isCached), image);
         }
     }
 
@@ -90,6 +91,9 @@ protected:
             expectDrawnAsAlone(texture.get(), *image);
         }
     }
+
+    /// The squares loaded so far, which name the next.
+    int squares_ = 0;
 };
 
 TEST_F(Atlas, SmallPicturesShareOneDrawCallAndLookAsTheyWouldAlone) {
@@ -345,6 +349,36 @@ TEST_F(Atlas, AFullPageWithGapsIsPackedAfreshAtItsSizeRatherThanGrown) {
         EXPECT_TRUE(std::ranges::any_of(page->getOpaqueAreasAcross(middle.y, middle.y),
                                         [&](const Rect& area) { return area.contains(middle); }));
         expectDrawnAsAlone(texture.get(), *image);
+    }
+}
+
+TEST_F(Atlas, APageThatFillsLetsGoOfThePicturesThatOnlyTheCacheHoldsRatherThanGrow) {
+    // Whether the pictures that make it fill come while a frame is not recorded, and take room at once, or while one
+    // is, and have room made before the next.
+    for (const bool duringAFrame : {false, true}) {
+        SCOPED_TRACE(duringAFrame);
+        scene()->removeAllChildren();
+        TextureCache::getInstance()->removeAllTextures();
+        step();
+        Pictures pictures;
+        // Four rows of four fill the first page to its last rows; half of them are of an earlier view that has gone.
+        addSquares(pictures, 16, 255, 250, true);
+        Texture* page = pictures[0].first->getPage();
+        std::vector<std::string> earlier;
+        for (int index = int(pictures.size()) - 1; index >= 0; index -= 2) {
+            earlier.push_back(pictures[index].first->getName());
+            pictures.erase(pictures.begin() + index);
+        }
+        step();
+        if (duringAFrame) {
+            drawn({pictures[0].first.get()}, false);
+        } else {
+            addSquares(pictures, 4, 255, 250, true);
+        }
+        EXPECT_EQ(page->getPixelsWide(), TextureAtlas::kFirstSide);
+        EXPECT_EQ(page->getPixelsHigh(), TextureAtlas::kFirstSide);
+        for (const std::string& name : earlier) EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(name), nullptr);
+        expectAllOn(page, pictures);
     }
 }
 
