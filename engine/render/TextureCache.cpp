@@ -134,6 +134,7 @@ void TextureCache::removeUnusedTextures() {
     // This does the whole of a round on its way.
     unusedInTurn_.clear();
     isRoundStarting_ = false;
+    shrinksPagesInRound_ = false;
     // Glyphs take places on the same pages as the pictures.
     const std::size_t forgotten = GlyphAtlas::getInstance().forgetUndrawn() + std::exchange(removedInRound_, 0);
     afterRemoving(std::erase_if(textures_, [this](const auto& entry) { return isUnused(entry.first, *entry.second); }) +
@@ -150,14 +151,16 @@ bool TextureCache::removeUnusedSmallPictures() {
     return removed > 0;
 }
 
-void TextureCache::afterRemoving(std::size_t removed) {
+void TextureCache::afterRemoving(std::size_t removed, bool shrinksPages) {
     if (removed == 0) return;
-    TextureAtlas::getInstance().shrink();
+    if (shrinksPages) TextureAtlas::getInstance().shrink();
     graphics::releaseDeletedTextures();
 }
 
-void TextureCache::removeUnusedTexturesInTurn() {
+void TextureCache::removeUnusedTexturesInTurn(PageSizes pageSizes) {
     unusedInTurn_.clear();
+    // Started again, the round still shrinks them if the call that it takes over asked.
+    shrinksPagesInRound_ = shrinksPagesInRound_ || pageSizes == PageSizes::Shrink;
     isRoundStarting_ = true;
     roundFrame_ = Director::getInstance()->getFrameCount();
     // A post runs in its frame or the next, unless the director was reset and dropped it.
@@ -205,7 +208,7 @@ void TextureCache::removeShare() {
         ++removedInRound_;
     }
     if (!unusedInTurn_.empty() || glyphs.countListed() > 0) return postShare();
-    afterRemoving(std::exchange(removedInRound_, 0));
+    afterRemoving(std::exchange(removedInRound_, 0), std::exchange(shrinksPagesInRound_, false));
 }
 
 void TextureCache::keep(const std::string& key) {
@@ -217,6 +220,7 @@ void TextureCache::keep(const std::string& key) {
 void TextureCache::removeAllTextures() {
     unusedInTurn_.clear();
     isRoundStarting_ = false;
+    shrinksPagesInRound_ = false;
     // As the director is reset, which drops what was posted.
     sharePostedAt_.reset();
     textures_.clear();

@@ -48,11 +48,14 @@ public:
     /// Removes the textures that only the cache holds and the glyphs not drawn since the last time, and gives the
     /// memory that they took back to the system.
     void removeUnusedTextures();
+    /// After the pictures have gone, whether the atlas's pages that they leave with room to spare shrink
+    /// (`TextureAtlas::shrink`), or keep their size, for a screen that goes on and is about to show more.
+    enum class PageSizes { Shrink, Keep };
     /// The same, a share a frame from the next one on: about a screenful of pixels, and a few dozen pictures and
     /// glyphs, a frame, the glyphs first, so that a change of screen that leaves many pictures and letters unused does
     /// not let go of them all in one long frame. A picture or glyph used again, or kept, meanwhile stays; a second
-    /// call starts the round again.
-    void removeUnusedTexturesInTurn();
+    /// call starts the round again, and shrinks the pages at its end if either asked.
+    void removeUnusedTexturesInTurn(PageSizes pageSizes = PageSizes::Shrink);
     void removeAllTextures();
     /// Asked before a picture that is not cached is loaded, so that one decoded ahead and waiting to be taken in is
     /// taken at once rather than decoded again.
@@ -72,8 +75,8 @@ private:
     /// Of the pictures on the atlas's shared pages, lets go of those that only the cache holds, for a page that
     /// would grow. Whether any went.
     bool removeUnusedSmallPictures();
-    /// Frees the memory that went with what has been removed.
-    void afterRemoving(std::size_t removed);
+    /// Frees the memory that went with what has been removed, and shrinks the pages unless asked not to.
+    void afterRemoving(std::size_t removed, bool shrinksPages = true);
     void postShare();
     void removeShare();
 
@@ -85,6 +88,8 @@ private:
     /// atlas), whether the lists are still to be made, which happens in its first frame, and how many have gone.
     std::vector<std::string> unusedInTurn_;
     bool isRoundStarting_ = false;
+    /// Whether a call that started the round, or started it again, asked for the pages to shrink at its end.
+    bool shrinksPagesInRound_ = false;
     std::uint64_t roundFrame_ = 0;
     std::size_t removedInRound_ = 0;
     std::optional<std::uint64_t> sharePostedAt_;

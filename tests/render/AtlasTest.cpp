@@ -382,6 +382,30 @@ TEST_F(Atlas, APageThatFillsLetsGoOfThePicturesThatOnlyTheCacheHoldsRatherThanGr
     }
 }
 
+TEST_F(Atlas, PicturesThatGoInTurnShrinkThePagesUnlessOnlyAScreenThatGoesOnAsked) {
+    using enum TextureCache::PageSizes;
+    // The calls that start the round, or start it again in the same frame, and whether the page then shrinks.
+    const std::vector<std::pair<std::vector<TextureCache::PageSizes>, bool>> cases = {
+        {{Keep}, false}, {{Shrink}, true}, {{Keep, Shrink}, true}, {{Shrink, Keep}, true}};
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        SCOPED_TRACE(index);
+        const auto& [calls, shrinks] = cases[index];
+        scene()->removeAllChildren();
+        TextureCache::getInstance()->removeAllTextures();
+        step();
+        Pictures pictures;
+        addSquares(pictures, 34, 255, 250, true);
+        Texture* page = pictures[0].first->getPage();
+        ASSERT_GT(page->getPixelsHigh(), TextureAtlas::kFirstSide);
+        pictures.resize(4);
+        step();
+        for (const TextureCache::PageSizes call : calls) TextureCache::getInstance()->removeUnusedTexturesInTurn(call);
+        stepFrames(3);
+        EXPECT_EQ(page->getPixelsHigh() == TextureAtlas::kFirstSide, shrinks);
+        expectAllOn(page, pictures);
+    }
+}
+
 TEST_F(Atlas, TextSharesThePagesAndDrawCallsOfThePicturesAroundItAndGoesOnceNoLongerDrawn) {
     const RefPtr<Texture> first = load(*pattern(30, 30, 0), "first.png"),
                           second = load(*pattern(20, 20, 5), "second.png");

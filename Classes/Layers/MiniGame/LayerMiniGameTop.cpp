@@ -111,7 +111,11 @@ bool LayerMiniGameTop::initWithParentScene(SceneMain* scene) {
 }
 
 void LayerMiniGameTop::showView(Node* next, int zOrder) {
-    if (Node* current = view()) current->removeFromParent();
+    if (Node* current = view()) {
+        current->removeFromParent();
+        // Each production and board has full-screen pictures of its own.
+        letViewsPutAwayGo();
+    }
     if (!next) return;
     next->setTag(kView);
     addChild(next, zOrder);

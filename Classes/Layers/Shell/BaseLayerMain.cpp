@@ -110,6 +110,12 @@ void BaseLayerMain::letLargePicturesGo() {
     });
 }
 
+void BaseLayerMain::letViewsPutAwayGo() {
+    // Looked for in the next frame, once the view put away in this one has gone with its autoreleased nodes. The
+    // pages keep their size for the views to come, rather than shrink only to grow again with the next.
+    engine::TextureCache::getInstance()->removeUnusedTexturesInTurn(engine::TextureCache::PageSizes::Keep);
+}
+
 std::vector<std::string> BaseLayerMain::getPicturesLetGo() const {
     std::vector<std::string> pictures = prefetchedLetGo_;
     forEachSprite(static_cast<const engine::Node&>(*this), [&](const engine::Sprite& sprite) {

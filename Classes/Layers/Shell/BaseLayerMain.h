@@ -58,6 +58,11 @@ public:
     /// Covered by another screen, and so off the scene: lets go of its large pictures that the texture cache can load
     /// again, those that it shows and those that it decoded ahead, which go with the others that nothing holds.
     void letLargePicturesGo();
+    /// Once it has put a view of its own away for the next, as a mini game its board for a production and that for its
+    /// result: the pictures and text that only the view showed go, a share a frame from the next one on, as at the end
+    /// of a change of screen, rather than all that its views showed staying until the screen is left. The atlas's
+    /// pages keep their size meanwhile; they shrink after the next change of screen.
+    void letViewsPutAwayGo();
     /// What it let go of, to decode again before it is uncovered.
     std::vector<std::string> getPicturesLetGo() const;
     /// Once they are decoded again: shows and keeps them as before.
