@@ -41,7 +41,7 @@ void LayerMiniGameResultLayer::prepare(const ScenarioEventMiniGameResultModel* r
                                        std::function<void(int charaId)> done) {
     const int charaId = getRandomCharaID();
     const bool excellent = isExcellent(result);
-    BaseSprite::prefetch({kBackground, picture("background", charaId, excellent), picture("label", charaId, excellent),
+    BaseSprite::prefetch({picture("background", charaId, excellent), picture("label", charaId, excellent),
                           UtilityMiniGame::goodOrExcellentPicture(excellent), kTapButton},
                          [charaId, done = std::move(done)] { done(charaId); });
 }
@@ -53,8 +53,8 @@ bool LayerMiniGameResultLayer::initWithArguments(ScenarioEventMiniGameResultMode
     size_ = {visible.width - 2.f * static_cast<float>(Display::_adjustFrameWidth), visible.height};
     setContentSize(size_);
     const bool excellent = isExcellent(result);
-    drawBackground();
-    drawBoyfriend(charaId, excellent);
+    // The partner's scene fills the screen; the plain background stands in only where it is missing.
+    if (!drawBoyfriend(charaId, excellent)) drawBackground();
     resultIcon_ = UtilityMiniGame::create()->drawGoodOrExcellent(excellent, {20, size_.height * 0.85f});
     if (resultIcon_) {
         resultIcon_->runAction(engine::act::sequence({CommonAction::slideInFromRight(1), engine::act::call([this] {
@@ -77,10 +77,11 @@ void LayerMiniGameResultLayer::drawBackground() {
     place(this, BaseSprite::create(kBackground, true), size_.center() + Vec2(offset_.width, offset_.height));
 }
 
-void LayerMiniGameResultLayer::drawBoyfriend(int charaId, bool excellent) {
+bool LayerMiniGameResultLayer::drawBoyfriend(int charaId, bool excellent) {
     auto* partner = TouchableSprite::create(picture("background", charaId, excellent), 0);
     partner->setTouchEndCallback([this](engine::Node* sender) { didTapButton(sender); });
     place(this, partner, size_.center() + Vec2(offset_.width, offset_.height));
+    return partner->getTexture() != nullptr;
 }
 
 void LayerMiniGameResultLayer::drawSerif(int charaId, bool excellent) {

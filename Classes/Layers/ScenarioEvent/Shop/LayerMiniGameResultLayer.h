@@ -26,7 +26,8 @@ public:
 private:
     bool initWithArguments(ScenarioEventMiniGameResultModel* result, int charaId);
     void drawBackground();
-    void drawBoyfriend(int charaId, bool excellent);
+    /// Whether the partner's picture is there.
+    bool drawBoyfriend(int charaId, bool excellent);
     void drawSerif(int charaId, bool excellent);
     void drawParticleEffect(bool excellent);
     void drawTapButton();

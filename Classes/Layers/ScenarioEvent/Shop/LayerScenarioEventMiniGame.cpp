@@ -17,6 +17,11 @@ using Switch = LayerScenarioEventMiniGame::enumScenarioEventSwitchLayer;
 
 /// From this height the screen has room for the frame above and below the panels.
 constexpr float kTallScreen = 1136;
+/// A panel fades out in this time, and the next waits for it before it fades in.
+constexpr float kFadeOutSeconds = 0.4f;
+constexpr float kFadeInSeconds = 0.52f;
+/// Enough frames after a fade for the pictures that only the faded panel showed to have gone.
+constexpr float kLetGoSeconds = 0.1f;
 
 }  // namespace
 
@@ -97,12 +102,19 @@ void LayerScenarioEventMiniGame::switchLayer(enumScenarioEventSwitchLayer change
         case Switch::TopAgain:
             fadeOutLayer(detailLayer_);
             detailLayer_ = nullptr;
-            drawTopLayer();
-            if (!topLayer_) return;
-            topLayer_->drawRivals();
-            topLayer_->refreshLabels();
-            return;
+            return afterFadingOut([this] {
+                drawTopLayer();
+                if (!topLayer_) return;
+                topLayer_->drawRivals();
+                topLayer_->refreshLabels();
+            });
     }
+}
+
+void LayerScenarioEventMiniGame::afterFadingOut(std::function<void()> next) {
+    // The panel that fades out goes with the pictures that only it showed a few frames after, and the next is made
+    // only then, rather than beside them, since it shows only once the other has faded.
+    scheduleOnce("afterFadingOut", kFadeOutSeconds + kLetGoSeconds, [next = std::move(next)](float) { next(); });
 }
 
 void LayerScenarioEventMiniGame::drawTopLayer() {
@@ -120,23 +132,25 @@ void LayerScenarioEventMiniGame::drawResultLayer(int charaId) {
     if (!resultLayer_) return;
     resultLayer_->setAnchorPoint(anchor::kBottomLeft);
     resultLayer_->setPosition(0, 0);
-    fadeInLayer(resultLayer_);
+    fadeInLayer(resultLayer_, kFadeOutSeconds);
 }
 
 void LayerScenarioEventMiniGame::drawDetailResultLayer() {
     fadeOutLayer(resultLayer_);
     resultLayer_ = nullptr;
     showGlobalNavigation(true);
-    detailLayer_ = LayerMiniGameDetailResultLayer::createWithArguments(getMiniGameResult(), commonModel->getEventID(),
-                                                                       contentArea_);
-    if (detailLayer_) fadeInLayer(detailLayer_);
+    afterFadingOut([this] {
+        detailLayer_ = LayerMiniGameDetailResultLayer::createWithArguments(getMiniGameResult(),
+                                                                           commonModel->getEventID(), contentArea_);
+        if (detailLayer_) fadeInLayer(detailLayer_, 0);
+    });
 }
 
-void LayerScenarioEventMiniGame::fadeInLayer(engine::Node* layer) {
+void LayerScenarioEventMiniGame::fadeInLayer(engine::Node* layer, float delay) {
     layer->setOpacity(1);
     recursiveSetOpacity(layer);
-    layer->runAction(engine::act::sequence(
-        {engine::act::delay(0.4f), engine::act::fadeIn(0.52f), engine::act::call([this] { setTouchEnable(true); })}));
+    layer->runAction(engine::act::sequence({engine::act::delay(delay), engine::act::fadeIn(kFadeInSeconds),
+                                            engine::act::call([this] { setTouchEnable(true); })}));
     addChild(layer, 0);
 }
 
@@ -145,7 +159,10 @@ void LayerScenarioEventMiniGame::fadeOutLayer(engine::Node* layer) {
     if (!layer) return;
     layer->setOpacity(255);
     recursiveSetOpacity(layer);
-    layer->runAction(engine::act::sequence({engine::act::fadeOut(0.4f), engine::act::removeSelf()}));
+    // A result's full-screen pictures go once it has faded, rather than one of each partner staying for each play.
+    layer->runAction(
+        engine::act::sequence({engine::act::fadeOut(kFadeOutSeconds),
+                               engine::act::call([this] { letViewsPutAwayGo(); }), engine::act::removeSelf()}));
 }
 
 void LayerScenarioEventMiniGame::recursiveSetOpacity(engine::Node* node) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Layers/ScenarioEvent/BaseLayerScenarioEvent.h"
 #include "Models/ScenarioEvent/MiniGame/ScenarioEventMiniGameCompetitorModel.h"
 #include "Models/ScenarioEvent/MiniGame/ScenarioEventMiniGameResultModel.h"
@@ -59,7 +61,10 @@ private:
     void drawTopLayer();
     void drawResultLayer(int charaId);
     void drawDetailResultLayer();
-    void fadeInLayer(engine::Node* layer);
+    /// Fades the layer in once `delay` has passed, as the panel before it fades out meanwhile.
+    void fadeInLayer(engine::Node* layer, float delay);
+    /// Runs `next`, which makes the next panel, once the one fading out has gone.
+    void afterFadingOut(std::function<void()> next);
     void fadeOutLayer(engine::Node* layer);
     static void recursiveSetOpacity(engine::Node* node);
 
