@@ -396,6 +396,35 @@ TEST_F(AvatarSheetTest, SheetsStayForTheNextAvatarUntilTheStoryLetsThemGo) {
     EXPECT_TRUE(isLoaded(kRose)) << "a release is asked for once";
 }
 
+TEST_F(AvatarSheetTest, AnotherPlayersAvatarOnACoveredScreenLetsItsPiecesGoAndIsWholeAgainBeforeItIsUncovered) {
+    AvatarLayer* other = shown(AvatarLayer::createWithAvatarList({2}));
+    stepFrames(2);
+    other->letPicturesGoWhileCovered();
+    step();
+    EXPECT_FALSE(isLoaded(kRose)) << "nothing else draws it";
+    EXPECT_NE(roseSeen(), kRoseSeen);
+
+    int told = 0;
+    other->takePicturesBack([&] { ++told; });
+    EXPECT_EQ(told, 0) << "its sheet is cut again in the background";
+    stepFrames(2);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(roseSeen(), kRoseSeen);
+    other->takePicturesBack([&] { ++told; });
+    EXPECT_EQ(told, 2) << "nothing went this time";
+
+    // The player's own, which the next screen is likely to show again, keeps them.
+    AvatarLayer* own = AvatarLayer::createWithType(Side::Room, false);
+    shown(own)->drawAvatarItems({2});
+    stepFrames(2);
+    own->letPicturesGoWhileCovered();
+    step();
+    EXPECT_TRUE(isLoaded(kRose));
+    own->takePicturesBack([&] { ++told; });
+    EXPECT_EQ(told, 3);
+    EXPECT_EQ(roseSeen(), kRoseSeen);
+}
+
 TEST_F(AvatarSheetTest, AGardensSheetGoesTheFrameAfterItsLastAvatarUnlessAnAvatarOfTheRoomDrewFromItToo) {
     const auto garden = [] {
         AvatarLayer* avatar = AvatarLayer::createWithType(Side::Garden, false);

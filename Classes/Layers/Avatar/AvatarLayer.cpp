@@ -212,16 +212,35 @@ int AvatarLayer::fallbackOf(int category) {
 }
 
 void AvatarLayer::drawAvatarItems(const std::vector<int>& items) {
+    removePieces();
+    updateLocalAvatarList(items);
+    for (const int itemId : items) drawAvatarItem(itemId, false);
+    settleChange();
+}
+
+void AvatarLayer::removePieces() {
     stopActionByTag(kPartnerChangeAction);
     removeAllChildren();
-    updateLocalAvatarList(items);
     drawn_.clear();
     waiting_.clear();
     leaving_.clear();
     arriving_.clear();
+    hasLetPiecesGo_ = false;
     engine::Redraw::set(hasBeenWhole_, false);
-    for (const int itemId : items) drawAvatarItem(itemId, false);
-    settleChange();
+}
+
+void AvatarLayer::letPicturesGoWhileCovered() {
+    if (type_ != Side::None || drawsOutlines_ || hasLetPiecesGo_) return;
+    removePieces();
+    sheets_.letGoOfAll();
+    hasLetPiecesGo_ = true;
+}
+
+void AvatarLayer::takePicturesBack(std::function<void()> done) {
+    if (!hasLetPiecesGo_) return done();
+    whenWhole_ = std::move(done);
+    // A copy, as drawing the items writes the list again.
+    drawAvatarItems(std::vector(ownItems_));
 }
 
 void AvatarLayer::drawAvatarItem(int itemId, bool slideIn) {
@@ -249,6 +268,7 @@ void AvatarLayer::settleChange() {
     engine::Redraw::set(hasBeenWhole_, true);
     for (const RefPtr<engine::Sprite>& sprite : std::exchange(leaving_, {})) sprite->removeFromParent();
     for (const RefPtr<engine::Sprite>& sprite : std::exchange(arriving_, {})) sprite->setVisible(true);
+    if (const auto done = std::exchange(whenWhole_, {})) done();
 }
 
 void AvatarLayer::drawTree(engine::Renderer& renderer, const engine::Transform& toWorld) {

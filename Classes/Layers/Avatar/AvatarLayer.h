@@ -3,6 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "BaseClasses/CoveredPictures.h"
 #include "Layers/Avatar/AvatarSpriteSheets.h"
 #include "Models/Avatar/AvatarMaterialInfo.h"
 #include "Models/Avatar/AvatarMaterialModel.h"
@@ -10,7 +11,7 @@
 
 /// The picture of an avatar, 640 x 520 and placed by its anchor, with the rules of putting items on and taking them
 /// off.
-class AvatarLayer final : public engine::LayerColor {
+class AvatarLayer final : public engine::LayerColor, public CoveredPictures {
 public:
     /// The numbers are those of "changeAvatar".
     enum class AvatarLayerType { None = 0, Room = 1, Garden = 2 };
@@ -68,6 +69,11 @@ public:
     /// Also deletes the file. Empty when it cannot be read.
     static std::string getThumbnailBase64Code(const std::string& path);
 
+    /// An avatar of no side, as another player's, lets its pieces go while its screen is covered; those of the room
+    /// and the garden are the player's, which the next screen is likely to show again.
+    void letPicturesGoWhileCovered() override;
+    void takePicturesBack(std::function<void()> done) override;
+
     void onEnter() override;
     void drawTree(engine::Renderer& renderer, const engine::Transform& toWorld) override;
 
@@ -99,6 +105,8 @@ private:
     RefList<AvatarMaterialInfo>::iterator findDrawn(int materialId);
     /// Once nothing waits for its pieces, what a change took off goes and what it put on shows.
     void settleChange();
+    /// Takes every piece away, with what waits to be drawn, as before drawing afresh.
+    void removePieces();
     /// Brackets a dressing call, so that what it takes off and what it puts on show at once.
     class Changing {
     public:
@@ -134,6 +142,10 @@ private:
     /// after that, a change that waits for pieces leaves it as it was until they have all come.
     RefList<AvatarMaterialModel> waiting_;
     bool hasBeenWhole_ = false;
+    /// Its pieces went while its screen was covered, and are drawn again before it is uncovered.
+    bool hasLetPiecesGo_ = false;
+    /// Told once the picture is whole.
+    std::function<void()> whenWhole_;
     /// Depth of the dressing calls under way, which call each other.
     int changing_ = 0;
     /// Taken off, and still shown until the change is whole.

@@ -287,10 +287,14 @@ AvatarSpriteSheets::Use::~Use() {
         if (std::exchange(renewsKept, false)) kept.clear();
         kept.insert(held_.begin(), held_.end());
     }
-    for (const std::string& name : held_) letGo(name);
-    for (const std::string& name : prefetched_) letGo(name);
-    releaseUnwantedSoon();
+    letGoOfAll();
     if (--users == 0 && releasesWhenUnused) releaseAll();
+}
+
+void AvatarSpriteSheets::Use::letGoOfAll() {
+    for (const std::string& name : std::exchange(held_, {})) letGo(name);
+    for (const std::string& name : std::exchange(prefetched_, {})) letGo(name);
+    releaseUnwantedSoon();
 }
 
 void AvatarSpriteSheets::Use::holds(const std::string& name) {

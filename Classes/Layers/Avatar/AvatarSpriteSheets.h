@@ -41,6 +41,9 @@ public:
         /// Has the pieces cut in the background that a tap may soon draw, such as those of a page of items, and holds
         /// them instead of the ones named before.
         void prefetch(const std::vector<std::string>& names);
+        /// Holds nothing from now on, as when it goes, and keeps nothing for the next screen: what it drew is asked
+        /// for again when it draws again.
+        void letGoOfAll();
 
     private:
         /// Counts the piece as one this user holds.

@@ -1,11 +1,13 @@
 #include "Layers/Shell/BaseLayerMain.h"
 
+#include <memory>
 #include <type_traits>
 #include <unordered_set>
 #include <utility>
 
 #include "BaseClasses/BasePopup.h"
 #include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/CoveredPictures.h"
 #include "BaseClasses/EventControl.h"
 #include "BaseClasses/Popup.h"
 #include "Layers/Shell/LayerCommon.h"
@@ -90,12 +92,17 @@ void BaseLayerMain::prefetchPictures(std::vector<std::string> paths, std::functi
 
 namespace {
 
-/// Each sprite of the tree, the node's own included. `Tree` is `engine::Node`, or the same const.
+/// Each node of the tree that is a `Part`, the node's own included. `Tree` is `engine::Node`, or the same const.
+template <class Part, class Tree, class Visit>
+void forEachOf(Tree& node, const Visit& visit) {
+    using Each = std::conditional_t<std::is_const_v<Tree>, const Part, Part>;
+    if (auto* part = dynamic_cast<Each*>(&node)) visit(*part);
+    for (const RefPtr<engine::Node>& child : node.getChildren()) forEachOf<Part>(static_cast<Tree&>(*child), visit);
+}
+
 template <class Tree, class Visit>
 void forEachSprite(Tree& node, const Visit& visit) {
-    using Each = std::conditional_t<std::is_const_v<Tree>, const engine::Sprite, engine::Sprite>;
-    if (auto* sprite = dynamic_cast<Each*>(&node)) visit(*sprite);
-    for (const RefPtr<engine::Node>& child : node.getChildren()) forEachSprite(static_cast<Tree&>(*child), visit);
+    forEachOf<engine::Sprite>(node, visit);
 }
 
 }  // namespace
@@ -108,6 +115,22 @@ void BaseLayerMain::letLargePicturesGo() {
         prefetchedLetGo_.push_back(texture->getName());
         return true;
     });
+    forEachOf<CoveredPictures>(static_cast<engine::Node&>(*this),
+                               [](CoveredPictures& part) { part.letPicturesGoWhileCovered(); });
+}
+
+void BaseLayerMain::bringPicturesBack(std::function<void()> done) {
+    // Whichever comes last: the pictures decoded again, or a part that has its own again.
+    auto waiting = std::make_shared<int>(1);
+    const auto arrived = [waiting, done = std::move(done)] {
+        if (--*waiting == 0) done();
+    };
+    forEachOf<CoveredPictures>(static_cast<engine::Node&>(*this), [&](CoveredPictures& part) {
+        ++*waiting;
+        part.takePicturesBack(arrived);
+    });
+    const std::vector<std::string> pictures = getPicturesLetGo();
+    pictures.empty() ? arrived() : BaseSprite::prefetch(pictures, arrived);
 }
 
 void BaseLayerMain::letViewsPutAwayGo() {

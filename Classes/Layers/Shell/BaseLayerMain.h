@@ -56,16 +56,18 @@ public:
     /// thread, and keeps them while the screen lasts. `done` runs once all are in, unless the screen has gone.
     void prefetchPictures(std::vector<std::string> paths, std::function<void()> done = {});
     /// Covered by another screen, and so off the scene: lets go of its large pictures that the texture cache can load
-    /// again, those that it shows and those that it decoded ahead, which go with the others that nothing holds.
+    /// again, those that it shows and those that it decoded ahead, which go with the others that nothing holds, and of
+    /// what its parts can have again (`CoveredPictures`), as other players' avatars their pieces.
     void letLargePicturesGo();
     /// Once it has put a view of its own away for the next, as a mini game its board for a production and that for its
     /// result: the pictures and text that only the view showed go, a share a frame from the next one on, as at the end
     /// of a change of screen, rather than all that its views showed staying until the screen is left. The atlas's
     /// pages keep their size meanwhile; they shrink after the next change of screen.
     void letViewsPutAwayGo();
-    /// What it let go of, to decode again before it is uncovered.
-    std::vector<std::string> getPicturesLetGo() const;
-    /// Once they are decoded again: shows and keeps them as before.
+    /// Before it is uncovered: decodes again on a worker what it let go of, has its parts take theirs back, and calls
+    /// `done` once all are in, at once when nothing went.
+    void bringPicturesBack(std::function<void()> done);
+    /// Once they are in: shows and keeps them as before.
     void takePicturesBack();
     /// Runs `build`, which adds the screen's view, out of sight under the loading overlay of that type, and shows what
     /// it added, taking the overlay away, in the next frame. The glyphs of the view's text are rasterised on a worker
@@ -128,6 +130,8 @@ protected:
     }
 
 private:
+    /// What it let go of, to decode again before it is uncovered.
+    std::vector<std::string> getPicturesLetGo() const;
     static void setCascadeOpacity(Node* node, std::uint8_t opacity);
     LayerLoading* overlay(LoadingType type) const { return overlays_[static_cast<int>(type)]; }
     void removeOverlay(LoadingType type);

@@ -240,9 +240,8 @@ void SceneMain::requestPop(int index, bool animated, Animation animation) {
     if (outgoing->getNumberOfRunningActions() > 0) return;
     isChanging_ = true;
     hideAllPopups();
-    // The screen uncovered takes back the large pictures that it let go of, decoded on a worker before it comes back.
+    // The screen uncovered takes back the pictures that it let go of, decoded on a worker before it comes back.
     const RefPtr<BaseLayerMain> uncovered = stack_[index];
-    const std::vector<std::string> pictures = uncovered->getPicturesLetGo();
     const auto pop = [this, index, uncovered, outgoing, animated, animation] {
         // The screens beneath may have been dropped meanwhile.
         if (index >= getLayersStackCount() || stack_[index] != uncovered) return endChange();
@@ -250,7 +249,7 @@ void SceneMain::requestPop(int index, bool animated, Animation animation) {
         stack_.resize(index + 1);
         runChange(outgoing, animated, animation);
     };
-    pictures.empty() ? pop() : BaseSprite::prefetch(pictures, engine::guarded(this, pop));
+    uncovered->bringPicturesBack(engine::guarded(this, pop));
 }
 
 void SceneMain::dropCoveredScreens() {
