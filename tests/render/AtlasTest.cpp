@@ -65,6 +65,15 @@ protected:
         }
     }
 
+    /// With nothing shown or cached any longer, loads so many squares that the cache holds, and returns their page.
+    Texture* startWithCachedSquares(Pictures& pictures, int count) {
+        scene()->removeAllChildren();
+        TextureCache::getInstance()->removeAllTextures();
+        step();
+        addSquares(pictures, count, 255, 250, true);
+        return pictures[0].first->getPage();
+    }
+
     /// The pictures one above another, scaled and turned so that their edges are sampled between pixels, or else as
     /// they are.
     RefPtr<Image> drawn(std::initializer_list<Texture*> textures, bool turned = true) {
@@ -357,13 +366,9 @@ TEST_F(Atlas, APageThatFillsLetsGoOfThePicturesThatOnlyTheCacheHoldsRatherThanGr
     // is, and have room made before the next.
     for (const bool duringAFrame : {false, true}) {
         SCOPED_TRACE(duringAFrame);
-        scene()->removeAllChildren();
-        TextureCache::getInstance()->removeAllTextures();
-        step();
         Pictures pictures;
         // Four rows of four fill the first page to its last rows; half of them are of an earlier view that has gone.
-        addSquares(pictures, 16, 255, 250, true);
-        Texture* page = pictures[0].first->getPage();
+        Texture* page = startWithCachedSquares(pictures, 16);
         std::vector<std::string> earlier;
         for (int index = int(pictures.size()) - 1; index >= 0; index -= 2) {
             earlier.push_back(pictures[index].first->getName());
@@ -390,12 +395,8 @@ TEST_F(Atlas, PicturesThatGoInTurnShrinkThePagesUnlessOnlyAScreenThatGoesOnAsked
     for (std::size_t index = 0; index < cases.size(); ++index) {
         SCOPED_TRACE(index);
         const auto& [calls, shrinks] = cases[index];
-        scene()->removeAllChildren();
-        TextureCache::getInstance()->removeAllTextures();
-        step();
         Pictures pictures;
-        addSquares(pictures, 34, 255, 250, true);
-        Texture* page = pictures[0].first->getPage();
+        Texture* page = startWithCachedSquares(pictures, 34);
         ASSERT_GT(page->getPixelsHigh(), TextureAtlas::kFirstSide);
         pictures.resize(4);
         step();
