@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <numeric>
 
 #include "engine/base/FreeAside.h"
 #include "engine/base/Redraw.h"
@@ -233,9 +234,19 @@ void Texture::rearrange(int width, int height, const std::vector<Vec2>& origins)
         }
         picturesWaiting_ = picturesWaiting_ || !pictures_[index]->waiting_.empty();
     }
+    // A page holds hundreds of pictures and their areas, and each area is looked for only among the pictures whose
+    // rows can reach it: those sorted by their tops that start at most the tallest's height above it.
+    std::vector<std::size_t> byTop(pictures_.size());
+    std::iota(byTop.begin(), byTop.end(), std::size_t{0});
+    const auto topOf = [&](std::size_t index) { return pictures_[index]->place_.minY(); };
+    std::ranges::sort(byTop, {}, topOf);
+    float tallest = 0;
+    for (const Texture* picture : pictures_) tallest = std::max(tallest, picture->place_.size.height);
     const auto newPlaceOf = [&](Vec2 point) -> std::optional<Vec2> {
-        for (std::size_t index = 0; index < pictures_.size(); ++index) {
-            if (pictures_[index]->place_.contains(point)) return origins[index] - pictures_[index]->place_.origin;
+        for (auto below = std::ranges::upper_bound(byTop, point.y, {}, topOf); below != byTop.begin();) {
+            const Rect& place = pictures_[*--below]->place_;
+            if (place.minY() + tallest < point.y) break;
+            if (place.contains(point)) return origins[*below] - place.origin;
         }
         return std::nullopt;
     };
