@@ -11,10 +11,10 @@ namespace engine {
 
 /// What the main thread's frames cost, sorted by what the screen showed in them, so that each screen can be held to
 /// its budgets. A frame carries the name that the application gives it as it ends. For each name: the longest of the
-/// frames in which it came to the front and the few after (its building), the 99th percentile of its other frames,
-/// the most draw calls of any of them, and the most memory that the program held in one. A frame in which the
-/// application built a screen or popup is that one's building wherever it shows, even under another that is still in
-/// front, such as a popup closing over the screen to come. It is off until first asked.
+/// frames in which it came to the front and the few after (its building), the 99th percentile of its frames after the
+/// first, the few after it included, the most draw calls of any of them, and the most memory that the program held in
+/// one. A frame in which the application built a screen or popup is that one's building wherever it shows, even under
+/// another that is still in front, such as a popup closing over the screen to come. It is off until first asked.
 class FrameMeter {
 public:
     /// The frames after a name comes to the front that count as its building.

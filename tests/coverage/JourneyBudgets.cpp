@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     std::printf(
         "The main thread's work on each screen and popup that the journeys reached, %s, at its worst.\n"
         "Building is the longest of the frames in which it came to the front and the 9 after;\n"
-        "the percentile is of its other frames; a frame includes the input before it.\n",
+        "the percentile is of all its frames but the first; a frame includes the input before it.\n",
         isWindowed ? "in real windows played in real time" : "headless");
     std::printf(isWindowed ? "MB is the most memory resident in one of its frames, the graphics driver's pictures "
                              "included.\n"
