@@ -130,7 +130,7 @@ bool TextureCache::isUnused(const std::string& key, const Texture& texture) cons
     return texture.getReferenceCount() == 1 && !kept_.contains(key);
 }
 
-void TextureCache::removeUnusedTextures() {
+void TextureCache::removeUnusedTextures(PageSizes pageSizes) {
     // This does the whole of a round on its way.
     unusedInTurn_.clear();
     isRoundStarting_ = false;
@@ -138,7 +138,8 @@ void TextureCache::removeUnusedTextures() {
     // Glyphs take places on the same pages as the pictures.
     const std::size_t forgotten = GlyphAtlas::getInstance().forgetUndrawn() + std::exchange(removedInRound_, 0);
     afterRemoving(std::erase_if(textures_, [this](const auto& entry) { return isUnused(entry.first, *entry.second); }) +
-                  forgotten);
+                      forgotten,
+                  pageSizes == PageSizes::Shrink);
 }
 
 bool TextureCache::removeUnusedSmallPictures() {
@@ -152,9 +153,8 @@ bool TextureCache::removeUnusedSmallPictures() {
 }
 
 void TextureCache::afterRemoving(std::size_t removed, bool shrinksPages) {
-    if (removed == 0) return;
     if (shrinksPages) TextureAtlas::getInstance().shrink();
-    graphics::releaseDeletedTextures();
+    if (removed > 0) graphics::releaseDeletedTextures();
 }
 
 void TextureCache::removeUnusedTexturesInTurn(PageSizes pageSizes) {

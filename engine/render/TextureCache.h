@@ -45,12 +45,12 @@ public:
     /// Whoever still uses a removed texture keeps it.
     void removeTexture(Texture* texture);
     void removeTextureForKey(const std::string& key) { removeTexture(getTextureForKey(key)); }
-    /// Removes the textures that only the cache holds and the glyphs not drawn since the last time, and gives the
-    /// memory that they took back to the system.
-    void removeUnusedTextures();
     /// After the pictures have gone, whether the atlas's pages that they leave with room to spare shrink
     /// (`TextureAtlas::shrink`), or keep their size, for a screen that goes on and is about to show more.
     enum class PageSizes { Shrink, Keep };
+    /// Removes the textures that only the cache holds and the glyphs not drawn since the last time, and gives the
+    /// memory that they took back to the system.
+    void removeUnusedTextures(PageSizes pageSizes = PageSizes::Shrink);
     /// The same, a share a frame from the next one on: about a screenful of pixels, and a few dozen pictures and
     /// glyphs, a frame, the glyphs first, so that a change of screen that leaves many pictures and letters unused does
     /// not let go of them all in one long frame. A picture or glyph used again, or kept, meanwhile stays; a second
@@ -75,7 +75,8 @@ private:
     /// Of the pictures on the atlas's shared pages, lets go of those that only the cache holds, for a page that
     /// would grow. Whether any went.
     bool removeUnusedSmallPictures();
-    /// Frees the memory that went with what has been removed, and shrinks the pages unless asked not to.
+    /// Frees the memory that went with what has been removed, and shrinks the pages unless asked not to, whether or
+    /// not anything went: a round can find nothing left to remove after a call that kept the pages' sizes for it.
     void afterRemoving(std::size_t removed, bool shrinksPages = true);
     void postShare();
     void removeShare();

@@ -407,6 +407,20 @@ TEST_F(Atlas, PicturesThatGoInTurnShrinkThePagesUnlessOnlyAScreenThatGoesOnAsked
     }
 }
 
+TEST_F(Atlas, PicturesRemovedAtOnceForAChangeKeepThePagesSizeForTheRoundThatEndsItWhichShrinksThemIfNothingIsLeft) {
+    Pictures pictures;
+    Texture* page = startWithCachedSquares(pictures, 34);
+    ASSERT_GT(page->getPixelsHigh(), TextureAtlas::kFirstSide);
+    pictures.resize(4);
+    step();
+    TextureCache::getInstance()->removeUnusedTextures(TextureCache::PageSizes::Keep);
+    EXPECT_GT(page->getPixelsHigh(), TextureAtlas::kFirstSide);
+    TextureCache::getInstance()->removeUnusedTexturesInTurn();
+    stepFrames(3);
+    EXPECT_EQ(page->getPixelsHigh(), TextureAtlas::kFirstSide);
+    expectAllOn(page, pictures);
+}
+
 TEST_F(Atlas, TextSharesThePagesAndDrawCallsOfThePicturesAroundItAndGoesOnceNoLongerDrawn) {
     const RefPtr<Texture> first = load(*pattern(30, 30, 0), "first.png"),
                           second = load(*pattern(20, 20, 5), "second.png");

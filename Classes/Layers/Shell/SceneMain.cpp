@@ -226,7 +226,10 @@ void SceneMain::transitionLayer() {
     if (change.kind == ScreenChange::Kind::ReplaceAsRoot) stack_.clear();
     if (change.kind == ScreenChange::Kind::Replace) stack_.pop_back();
     stack_.push_back(incoming);
-    if (change.kind != ScreenChange::Kind::Push) engine::TextureCache::getInstance()->removeUnusedTextures();
+    // The pages shrink at the end of the round that ends the change, once what the leaving screen showed has gone
+    // too: shrunk now, a page would be held at both sizes beside the pictures of both screens.
+    if (change.kind != ScreenChange::Kind::Push)
+        engine::TextureCache::getInstance()->removeUnusedTextures(engine::TextureCache::PageSizes::Keep);
     runChange(outgoing, change.animated, change.animation);
 }
 
