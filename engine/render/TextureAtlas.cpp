@@ -57,7 +57,10 @@ std::optional<Rect> TextureAtlas::findPlace(Page& page, int pageWidth, int pageH
     std::optional<std::pair<int, int>> lowest;  // its top, then its left
     for (std::size_t first = 0; first < outline.size() && outline[first].x + width <= pageWidth; ++first) {
         int top = 0;
-        for (std::size_t run = first; run < outline.size() && outline[run].x < outline[first].x + width; ++run)
+        // A rest no lower than the lowest found so far is not taken, however far it goes on.
+        for (std::size_t run = first;
+             run < outline.size() && outline[run].x < outline[first].x + width && (!lowest || top < lowest->first);
+             ++run)
             top = std::max(top, outline[run].taken);
         if (top + height <= pageHeight && (!lowest || top < lowest->first)) lowest = std::pair(top, outline[first].x);
     }
