@@ -390,8 +390,12 @@ void DBHelper::prepareAhead(const std::string& name) {
 
 void DBHelper::openAhead(const std::string& name) {
     listWorker().add([name] {
-        const std::lock_guard lock(mutex);
-        if (isExistDatabase(name)) openSharedDatabase(name);
+        {
+            const std::lock_guard lock(mutex);
+            if (!isExistDatabase(name) || !openSharedDatabase(name)) return;
+        }
+        // Its statements too: one opened anew, as after a clear, has none of them ready for the first answer.
+        prepareAhead(name);
     });
 }
 

@@ -47,7 +47,8 @@ public:
     /// (`statements/NAME.txt`, one statement a line).
     static void prepareAhead(const std::string& name);
     /// Opens the database on a worker thread, if its file is there and it is not open yet, so that the first statement
-    /// on it, such as one that stores an answer after the cache was cleared, does not open and check it in its frame.
+    /// on it, such as one that stores an answer after the cache was cleared, does not open and check it in its frame;
+    /// then prepares its statements, as `prepareAhead`.
     static void openAhead(const std::string& name);
     /// For text that comes partly from outside: it runs only if it is one statement that changes nothing.
     static VariantList executeReadOnlySQL(const std::string& name, const std::string& sql,
