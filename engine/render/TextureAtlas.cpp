@@ -208,9 +208,13 @@ void TextureAtlas::shrink() {
     if (Renderer::isRecording()) return;
     for (Page& page : pages_) {
         const long pixels = long(page.texture->getPixelsWide()) * page.texture->getPixelsHigh();
-        // With room to spare, so that the next screen's first pictures do not grow it again at once.
+        // The page is held at both sizes while its pictures are copied across, so a smaller size is taken only where
+        // it saves at least half of what it holds again for that frame: a step down by a quarter saves a third of
+        // the copy and would most often be grown back by the next screen's pictures, at the cost of both sizes once
+        // more. With room to spare, so that the next screen's first pictures do not grow it again at once.
         for (std::optional<std::pair<int, int>> size = std::pair(kFirstSide, kFirstSide);
-             size && long(size->first) * size->second < pixels && !repack(page, size->first, size->second, kLeastRoom);
+             size && 3 * long(size->first) * size->second <= 2 * pixels &&
+             !repack(page, size->first, size->second, kLeastRoom);
              size = largerThan(size->first, size->second)) {
         }
     }

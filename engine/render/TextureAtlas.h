@@ -51,8 +51,8 @@ public:
     /// shows any longer, and answers whether any went. A page then grows only for pictures in use, since growing holds
     /// the page at both sizes while its pictures are copied across, as much as the page itself again.
     void setLetGoOfUnused(std::function<bool()> letGo) { letGoOfUnused_ = std::move(letGo); }
-    /// Between frames, once pictures have gone: moves the pictures of a page that has room to spare onto a smaller
-    /// one, tallest first, so that a page that a busy screen grew gives its memory back.
+    /// Between frames, once pictures have gone: moves the pictures of a page that has room to spare onto one of two
+    /// thirds of its size or less, tallest first, so that a page that a busy screen grew gives its memory back.
     void shrink();
 
 private:

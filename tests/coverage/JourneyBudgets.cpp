@@ -1,7 +1,7 @@
 // Prints, from the file that the journeys wrote with REVUDA_BUDGETS set, the worst that each screen type and popup
 // cost on the main thread beside its budgets: the building, the 99th percentile of its frames and the most draw
-// calls in one of them; and the most memory that the game held on it, to find the screens that take most. The screen
-// types are the rows of the screen factory's table.
+// calls in one of them; and the most memory that the game held on it, beside its budget when the journeys played in
+// windows. The screen types are the rows of the screen factory's table.
 
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +20,8 @@ namespace {
 constexpr double kBuildMilliseconds = 50;
 constexpr double kFrameMilliseconds = 2;
 constexpr int kDrawCalls = 60;
+/// On any screen; counted only in windows, where the pictures are on the graphics driver all along.
+constexpr double kScreenMegabytes = 180;
 /// Fewer frames than this say little of a percentile.
 constexpr int kEnoughFrames = 100;
 
@@ -52,7 +54,11 @@ struct Worst {
         frames += counted;
         if (resident > megabytes) std::tie(megabytes, memoryJourney) = std::pair(resident, journey);
     }
-    bool isOver() const { return build > kBuildMilliseconds || frame > kFrameMilliseconds || drawCalls > kDrawCalls; }
+    bool isOverInMemory(bool isWindowed) const { return isWindowed && megabytes > kScreenMegabytes; }
+    bool isOver(bool isWindowed) const {
+        return build > kBuildMilliseconds || frame > kFrameMilliseconds || drawCalls > kDrawCalls ||
+               isOverInMemory(isWindowed);
+    }
     /// Whether a short stay went over while a long one sets the row's figure.
     bool isShortStayOver() const { return hasLongStay && shortFrame > kFrameMilliseconds; }
 };
@@ -80,22 +86,26 @@ const char* over(bool isOver) {
     return isOver ? "OVER" : "";
 }
 
-void printRow(const std::string& what, const Worst& worst) {
-    std::printf("  %-48s %7.1f %-4s %6.2f %-4s %4d %-4s %7d %6.0f", what.c_str(), worst.build,
+void printRow(const std::string& what, const Worst& worst, bool isWindowed) {
+    std::printf("  %-48s %7.1f %-4s %6.2f %-4s %4d %-4s %7d %6.0f %-4s", what.c_str(), worst.build,
                 over(worst.build > kBuildMilliseconds), worst.frame, over(worst.frame > kFrameMilliseconds),
-                worst.drawCalls, over(worst.drawCalls > kDrawCalls), worst.frames, worst.megabytes);
-    if (worst.isOver()) {
+                worst.drawCalls, over(worst.drawCalls > kDrawCalls), worst.frames, worst.megabytes,
+                over(worst.isOverInMemory(isWindowed)));
+    if (worst.isOver(isWindowed)) {
         const std::string& journey = worst.build > kBuildMilliseconds   ? worst.buildJourney
                                      : worst.frame > kFrameMilliseconds ? worst.frameJourney
-                                                                        : worst.drawJourney;
+                                     : worst.drawCalls > kDrawCalls     ? worst.drawJourney
+                                                                        : worst.memoryJourney;
         std::printf("  %s", journey.c_str());
     }
     std::printf("\n");
 }
 
-void printHead(const char* what) {
+void printHead(const char* what, bool isWindowed) {
     std::printf("\n  %-48s %12s %11s %9s %7s %6s\n", what, "build ms", "p99 ms", "draws", "frames", "MB");
-    std::printf("  %-48s %12g %11g %9d\n", "budget", kBuildMilliseconds, kFrameMilliseconds, kDrawCalls);
+    std::printf("  %-48s %12g %11g %9d", "budget", kBuildMilliseconds, kFrameMilliseconds, kDrawCalls);
+    if (isWindowed) std::printf(" %14g", kScreenMegabytes);
+    std::printf("\n");
 }
 
 }  // namespace
@@ -130,7 +140,7 @@ int main(int argc, char** argv) {
                              "against its budgets.\n");
     int over = 0;
     std::vector<std::string> unmeasured;
-    printHead("screen type");
+    printHead("screen type", isWindowed);
     for (const auto& [number, name] : types) {
         const std::string type = std::to_string(number) + " " + name;
         const auto found = worst.find({"screen", std::to_string(number)});
@@ -138,14 +148,14 @@ int main(int argc, char** argv) {
             unmeasured.push_back(type);
             continue;
         }
-        printRow(type, found->second);
-        over += found->second.isOver();
+        printRow(type, found->second, isWindowed);
+        over += found->second.isOver(isWindowed);
     }
-    printHead("popup class");
+    printHead("popup class", isWindowed);
     for (const auto& [what, figures] : worst) {
         if (what.first == "screen") continue;
-        printRow(what.first == "popup" ? what.second : what.first + " " + what.second, figures);
-        over += figures.isOver();
+        printRow(what.first == "popup" ? what.second : what.first + " " + what.second, figures, isWindowed);
+        over += figures.isOver(isWindowed);
     }
     std::printf("\n%zu of %zu screen types measured, %d rows over a budget; not measured:\n",
                 types.size() - unmeasured.size(), types.size(), over);

@@ -336,6 +336,29 @@ TEST_F(Atlas, APageWhosePicturesHaveMostlyGoneShrinksAndThoseLeftKeepTheirPixels
     }
 }
 
+TEST_F(Atlas, APageShrinksOnlyToTwoThirdsOfItsSizeOrLess) {
+    // Seven rows of eight grow the page to its largest and five rows to three quarters of it; five rows with room to
+    // spare would fit on three quarters, three on half.
+    struct Case {
+        int loaded, left, high;
+    };
+    const Case cases[] = {
+        {56, 36, TextureAtlas::kLargestPage}, {56, 20, TextureAtlas::kFirstSide}, {40, 20, TextureAtlas::kFirstSide}};
+    for (const auto& [loaded, left, high] : cases) {
+        SCOPED_TRACE(testing::Message() << loaded << " then " << left);
+        Pictures pictures;
+        Texture* page = startWithCachedSquares(pictures, loaded);
+        ASSERT_EQ(page->getPixelsWide(), TextureAtlas::kLargestPage);
+        ASSERT_EQ(page->getPixelsHigh(), loaded > 48 ? TextureAtlas::kLargestPage : 3 * TextureAtlas::kFirstSide / 2);
+        pictures.resize(left);
+        step();
+        TextureCache::getInstance()->removeUnusedTextures();
+        EXPECT_EQ(page->getPixelsWide(), TextureAtlas::kLargestPage);
+        EXPECT_EQ(page->getPixelsHigh(), high);
+        expectAllOn(page, pictures);
+    }
+}
+
 TEST_F(Atlas, AFullPageWithGapsIsPackedAfreshAtItsSizeRatherThanGrown) {
     Pictures pictures;
     // A low shelf first, then four shelves of four, fill the first page to its last rows.
