@@ -39,9 +39,11 @@ int run(Application& application, const RunOptions& options) {
         return 2;
     }
     std::signal(SIGPIPE, SIG_IGN);
-    const std::unique_ptr<Window> window = options.headless ? nullptr : Window::open(options);
-    if (!options.headless && !window) return 1;
-    if (window) AudioEngine::getInstance()->startOpeningDevice();
+    if (!options.headless) {
+        if (!Window::reachDisplay()) return 1;
+        // Once the display has set up SDL's events, which the sound's side shares.
+        AudioEngine::getInstance()->startOpeningDevice();
+    }
 
     Runtime runtime(application, options);
     ConsoleServer console;
@@ -51,6 +53,10 @@ int run(Application& application, const RunOptions& options) {
         std::fflush(stdout);
     }
     if (!runtime.launch()) return 1;
+    // The window and its graphics take a while to set up, meanwhile the title's request and pictures are on their
+    // way. Nothing is drawn until the first frame: pictures wait until then for their upload.
+    const std::unique_ptr<Window> window = options.headless ? nullptr : Window::open(options);
+    if (!options.headless && !window) return 1;
 
     if (window) {
         runInWindow(runtime, *window, console);

@@ -41,6 +41,10 @@ bool openDisplay() {
     return false;
 }
 
+void sayWhyThereIsNone() {
+    std::fprintf(stderr, "Cannot open a window: %s. Use --headless to run without one.\n", SDL_GetError());
+}
+
 SDL_Window* createWindow(const RunOptions& options) {
     SDL_Rect desktop{0, 0, 1280, 720};
     SDL_GetDisplayUsableBounds(0, &desktop);
@@ -91,10 +95,16 @@ void Window::present(Runtime& runtime) {
     native_->present(runtime);
 }
 
+bool Window::reachDisplay() {
+    if (openDisplay()) return true;
+    sayWhyThereIsNone();
+    return false;
+}
+
 std::unique_ptr<Window> Window::open(const RunOptions& options) {
-    SDL_Window* window = openDisplay() ? createWindow(options) : nullptr;
+    SDL_Window* window = createWindow(options);
     if (!window || !SDL_GL_CreateContext(window)) {
-        std::fprintf(stderr, "Cannot open a window: %s. Use --headless to run without one.\n", SDL_GetError());
+        sayWhyThereIsNone();
         return nullptr;
     }
     SDL_GL_SetSwapInterval(1);

@@ -10,7 +10,10 @@ namespace engine {
 /// minimising a trip to the background.
 class Window {
 public:
-    /// Null, with the reason on standard error, when there is no display.
+    /// Reaches the display, so that a game that has none stops before it launches. False, with the reason on standard
+    /// error, when there is none.
+    static bool reachDisplay();
+    /// Opens the window on the display reached. Null, with the reason on standard error, when it cannot.
     static std::unique_ptr<Window> open(const RunOptions& options);
     ~Window();
 

@@ -16,6 +16,9 @@ namespace journey {
 namespace {
 
 constexpr double kLaunchMilliseconds = 250;
+/// A minute's frames.
+constexpr int kMostLaunchFrames = 3600;
+constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kStoryMegabytes = 150;
 constexpr double kAnyScreenMegabytes = 180;
 constexpr double kScreenMilliseconds = 50;
@@ -424,7 +427,8 @@ private:
     /// Draws the frame as a window would: headless nothing else draws, and so uploads the pictures that it shows. A
     /// screenshot would do it too, but its reading back and writing, which no player's game does, would count in the
     /// memory measured. In a window the game draws its own frames, and a frame drawn besides would count a texture
-    /// that it never has.
+    /// that it never has. It answers the console at the start of a frame, so what an answer sees was drawn at the end
+    /// of the frame before.
     void draw() {
         if (!Player::isInRealTime()) player_.command("draw");
     }
@@ -466,7 +470,12 @@ void Meter::measureLaunch() {
     for (int run = 0; run < 5; ++run) {
         const double launching = millisecondsOf([this] {
             player_.launch();
-            player_.waitFor("top_button_start");
+            // Looked for at each frame, so that the time is not rounded up to the next glance of a journey's wait.
+            for (int frame = 0; !player_.sees("top_button_start"); ++frame) {
+                if (frame == kMostLaunchFrames) throw std::runtime_error("the title never shows its start button");
+                // A window's frames go on by themselves, and the console answers once each.
+                if (!Player::isInRealTime()) player_.step(kFrameSeconds);
+            }
             draw();
         });
         times.push_back(launching);
