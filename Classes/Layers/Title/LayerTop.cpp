@@ -31,7 +31,7 @@ constexpr char kAppsButton[] = "top/top_button_recommend_apps.png";
 constexpr float kKeepPicturesAfterSeconds = 0.25f;
 
 /// The view's pictures decode on a worker thread while the title's request is on its way.
-void prefetchView(std::function<void()> done = {}) {
+void prefetchView(std::function<void()> done) {
     BaseSprite::prefetch({kBackground, kStartButton, kHandoffButton, kAppsButton}, std::move(done));
 }
 
@@ -53,7 +53,6 @@ bool LayerTop::initWithParentScene(SceneMain* scene) {
     setBackground();
     view_ = Node::create();
     addChild(view_);
-    prefetchView();
     return true;
 }
 
@@ -62,12 +61,25 @@ void LayerTop::onEnterTransitionDidFinish() {
     showLoadingLayer(false, LoadingType::Simple);
     // Closed if the cache was cleared on the way here; the answer is stored in them.
     for (const char* database : {Model::kDatabase, ResourceDBHelper::kDatabaseName}) DBHelper::openAhead(database);
-    send({ScreenRequests::top()}, {.done = [this] { prefetchView(engine::guarded(this, [this] { updateSetting(); })); },
-                                   .dialog = ErrorDialog::RetryOnly,
-                                   .overlay = false});
+    isViewDecoded_ = isAnswered_ = false;
+    prefetchView(engine::guarded(this, [this] {
+        isViewDecoded_ = true;
+        showViewWhenReady();
+    }));
+    const auto answered = [this] {
+        isAnswered_ = true;
+        showViewWhenReady();
+    };
+    send({ScreenRequests::top()}, {.done = answered, .dialog = ErrorDialog::RetryOnly, .overlay = false});
     // While the request is on its way, so that should it or any later one fail, its dialog shows without being built.
     SystemDialog::prepareCommunicationErrors();
     AdSDKSender::sendGoogleAnalytics("Screen", "Show", "Top", 1);
+}
+
+void LayerTop::showViewWhenReady() {
+    // At a launch both come before the window's first frame, which then shows the view rather than the loading
+    // overlay.
+    if (isViewDecoded_ && isAnswered_) updateSetting();
 }
 
 void LayerTop::updateSetting() {

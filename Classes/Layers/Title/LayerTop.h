@@ -15,10 +15,14 @@ public:
 
 private:
     bool initWithParentScene(SceneMain* scene);
+    /// Shows the view once both the answer and its pictures have come, in whichever order.
+    void showViewWhenReady();
     void updateSetting();
     void initWithView();
     void onStartClicked();
     void onHandoffClicked();
 
     Node* view_ = nullptr;
+    bool isViewDecoded_ = false;
+    bool isAnswered_ = false;
 };
