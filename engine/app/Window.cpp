@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <future>
 
 #include "engine/app/Keyboard.h"
 #include "engine/render/Graphics.h"
@@ -27,6 +28,9 @@ void limitSoftwareRasteriserThreads() {
     constexpr char kThreads[] = "4";
     setenv("LP_NUM_THREADS", kThreads, false);
 }
+
+/// Whether the graphics library has loaded, on a thread of its own.
+std::future<bool> graphicsLoading;
 
 bool openDisplay() {
     limitSoftwareRasteriserThreads();
@@ -96,13 +100,27 @@ void Window::present(Runtime& runtime) {
 }
 
 bool Window::reachDisplay() {
-    if (openDisplay()) return true;
-    sayWhyThereIsNone();
-    return false;
+    if (!openDisplay()) {
+        sayWhyThereIsNone();
+        return false;
+    }
+    // Loading the graphics library and setting up its driver take longer than the launch, which has no use for them
+    // until the first frame; nothing else calls on the display meanwhile.
+    graphicsLoading = std::async(std::launch::async, [] {
+        const bool isLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+        // This runs on a thread that SDL did not start, whose error buffer it would never free. Should the loading
+        // have failed, the window's own tells why.
+        SDL_TLSCleanup();
+        return isLoaded;
+    });
+    return true;
 }
 
 std::unique_ptr<Window> Window::open(const RunOptions& options) {
+    const bool wasLoaded = graphicsLoading.valid() && graphicsLoading.get();
     SDL_Window* window = createWindow(options);
+    // The window holds the library from now on.
+    if (wasLoaded) SDL_GL_UnloadLibrary();
     if (!window || !SDL_GL_CreateContext(window)) {
         sayWhyThereIsNone();
         return nullptr;
