@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <set>
 
 #include "tools/content/Builder.h"
 #include "tools/content/Checker.h"
@@ -18,6 +19,7 @@ constexpr char kUsage[] = R"(Builds and checks the content of the sample game (d
   revuda-content check SOURCES [CODE]                 CODE: also what the game's code names
   revuda-content sheet SOURCES SHEET.png CELL TEXT...   the pictures whose path or source contains a TEXT
   revuda-content sheet FOLDER SHEET.png CELL            the PNG files in a folder
+  revuda-content compare BEFORE AFTER                  the PNG files below two folders that differ, pixel by pixel
 
 CELL is the room for each picture, such as 200x120.
 )";
@@ -76,6 +78,40 @@ int makeSheet(const fs::path& sources, const fs::path& sheet, const std::string&
     return report(catalogue);
 }
 
+/// Lists each PNG below `before` or `after` that is missing from the other or differs in a pixel, with how many pixels
+/// differ, and fails when any does. Screenshots are compared so, before and after a change that should not show.
+int compareShots(const fs::path& before, const fs::path& after) {
+    std::set<fs::path> names;
+    for (const fs::path& folder : {before, after})
+        for (const fs::path& file : filesBelow(folder))
+            if (file.extension() == ".png") names.insert(fs::relative(file, folder));
+    int differing = 0;
+    for (const fs::path& name : names) {
+        if (!fs::exists(before / name) || !fs::exists(after / name)) {
+            std::printf("%s: only %s\n", name.c_str(), fs::exists(before / name) ? "before" : "after");
+            ++differing;
+            continue;
+        }
+        const std::string first = readFile(before / name), second = readFile(after / name);
+        if (first == second) continue;
+        const Raster a = Raster::fromPng(first), b = Raster::fromPng(second);
+        const auto pixelsA = a.bgra(), pixelsB = b.bgra();
+        if (a.width() != b.width() || pixelsA.size() != pixelsB.size()) {
+            std::printf("%s: another size\n", name.c_str());
+            ++differing;
+            continue;
+        }
+        std::size_t pixels = 0;
+        for (std::size_t at = 0; at < pixelsA.size(); at += 4)
+            pixels += !std::equal(&pixelsA[at], &pixelsA[at] + 4, &pixelsB[at]);
+        if (pixels == 0) continue;
+        std::printf("%s: %zu pixels differ\n", name.c_str(), pixels);
+        ++differing;
+    }
+    std::printf("%zu pictures compared, %d differ\n", names.size(), differing);
+    return differing == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -87,6 +123,7 @@ int main(int argc, char** argv) try {
     if (command == "check" && words.size() == 3) return checkContent(fs::canonical(words[1]), fs::canonical(words[2]));
     if (command == "sheet" && words.size() >= 4)
         return makeSheet(fs::canonical(words[1]), words[2], words[3], {words.begin() + 4, words.end()});
+    if (command == "compare" && words.size() == 3) return compareShots(words[1], words[2]);
     std::fputs(kUsage, stderr);
     return 2;
 } catch (const std::exception& error) {
