@@ -50,6 +50,31 @@ TEST(LayoutCompiler, APopupStartsWithItsFrameAndTitle) {
     EXPECT_EQ(popup["parts"][2]["text"], "確認");
 }
 
+TEST(LayoutCompiler, ARepeatedPartIsCopiedRowByRowWithTheTagsThatFollow) {
+    const auto result = compileLayouts(
+        "layout a.json 500x420\n"
+        "  node  still:1  66,-135  9x9  repeat=3x2 step=123,-181\n"
+        "  image frame:2  0.5,0.5  a.png  repeat=1x2 step=0,-20\n");
+    ASSERT_TRUE(result.faults.empty()) << result.faults[0].sentence;
+    const json parts = json::parse(result.files.at(0).json)["parts"];
+    ASSERT_EQ(parts.size(), 8u);
+    const int kPlaces[][3] = {{1, 66, 285}, {2, 189, 285}, {3, 312, 285}, {4, 66, 104}, {6, 312, 104}};
+    for (const auto& [tag, x, y] : kPlaces) {
+        const json& part = parts[tag - 1];
+        EXPECT_EQ(part["tag"], tag);
+        EXPECT_EQ(part["x"], x) << tag;
+        EXPECT_EQ(part["y"], y) << tag;
+        EXPECT_FALSE(part.contains("repeat") || part.contains("step"));
+    }
+    EXPECT_EQ(parts[6]["tag"], 2);
+    EXPECT_EQ(parts[7]["tag"], 3);
+    EXPECT_EQ(parts[7]["y"], 190);
+    EXPECT_THAT(
+        content::layoutNamesHeader(result, "a.layouts"),
+        HasSubstr("kStill = 1;\n    static constexpr int kFrame = 2;\n    static constexpr int kStillCount = 6;\n"
+                  "    static constexpr int kFrameCount = 2;\n"));
+}
+
 TEST(LayoutCompiler, WritesAFileForEachPathOfEachHeader) {
     const auto files = compileLayouts("layout a.json b.json\n  node 9x9\n\n# Empty.\nlayout c.json\r\n").files;
     ASSERT_EQ(files.size(), 3u);
@@ -82,6 +107,15 @@ TEST(LayoutCompiler, ReportsAFaultyLineAndCarriesOn) {
         {"layout a.json\n node size:7 9x9", 2, "kept for the layout's own size"},
         {"layout a.json\n node a:1 9x9\n node a:2 9x9", 3, "already called \"a\""},
         {"layout a.json\n node a:1 9x9\n  node a:2 9x9", 3, "already called \"a\""},
+        {"layout a.json\n node a:1 20,20 9x9 repeat=2x1 step=9,0\n node aCount:2 9x9", 3, "already called"},
+        {"layout a.json\n node 9x9 repeat=2x1 step=9,0", 2, "needs a tag"},
+        {"layout a.json\n node a:1 9x9 repeat=2 step=9,0", 2, "no repeat"},
+        {"layout a.json\n node a:1 9x9 repeat=0x2 step=9,0", 2, "no repeat"},
+        {"layout a.json\n node a:1 9x9 repeat=2x1", 2, "step in points"},
+        {"layout a.json\n node a:1 9x9 step=9,0", 2, "needs a repeat"},
+        {"layout a.json\n node a:1 0.5,50 9x9 repeat=2x1 step=9,0", 2, "places in points"},
+        {"layout a.json 100x100\n node a:1 20,50 9x9 repeat=2x1 step=-30,0", 2, "places in points"},
+        {"layout a.json\n node a:1 20,20 9x9 repeat=2x1 step=9,0\n  text", 3, "cannot be a parent"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.source);
