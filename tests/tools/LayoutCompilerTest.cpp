@@ -31,6 +31,9 @@ TEST(LayoutCompiler, SpellsOutTheLastPart) {
          R"({"type": "button_9patch", "size_width": 300, "size_height": 60, "lblText": "決定", "fontColor": "1,2,3,4"})"},
         {"panel box:5 100x80\n  node 0.5,-10 1x20", R"({"parent": 5, "x": 50, "y": 70, "width": 100, "height": 20})"},
         {"panel box:5 100x80\n  node 9x9\nnode 0.5,0 9x9", R"({"parent": null, "x": 300})"},
+        {"spot a:1 5,0.5 anchor=left", R"({"type": "node", "x": 5, "y": 100, "ax": 0, "width": null})"},
+        {"spot a:1 -70,-10 0.5x40", R"({"type": "node", "x": 530, "y": 190, "width": 300, "height": 40})"},
+        {"spot a:1 9,9\nspot b:2 0,-20 below=a after=a", R"({"below": 1, "after": 1, "y": -20})"},
         // The game works a fraction out once it knows the picture's size.
         {"image box:5 a.png\n  image 0.25,0 b.png", R"({"parent": 5, "x": 0.25})"},
     };
@@ -116,6 +119,7 @@ TEST(LayoutCompiler, ReportsAFaultyLineAndCarriesOn) {
         {"layout a.json\n node a:1 0.5,50 9x9 repeat=2x1 step=9,0", 2, "places in points"},
         {"layout a.json 100x100\n node a:1 20,50 9x9 repeat=2x1 step=-30,0", 2, "places in points"},
         {"layout a.json\n node a:1 20,20 9x9 repeat=2x1 step=9,0\n  text", 3, "cannot be a parent"},
+        {"layout a.json\n spot b:2 below=a\n spot a:1", 2, "No part above this one is called \"a\""},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.source);

@@ -192,7 +192,12 @@ Object partOf(LayoutLine& line, const std::optional<Pair>& parentSize) {
     addPictures(part, line, form);
     addText(part, line, form);
     if (line.tag) part["tag"] = static_cast<double>(*line.tag);
-    setPair(part, "x", "y", resolved(line.place.value_or(Pair{0.5, 0.5}), parentSize));
+    const Pair place = line.place.value_or(Pair{0.5, 0.5});
+    Pair where = resolved(place, parentSize);
+    // Beside a sibling, a place is the distance from its edge, which only the game knows.
+    if (line.options.contains("below") || line.options.contains("above")) where.y = place.y;
+    if (line.options.contains("after") || line.options.contains("before")) where.x = place.x;
+    setPair(part, "x", "y", where);
     setPair(part, "ax", "ay", lookUp(kAnchors, line.take("anchor", "center"), "anchor"));
     if (line.size) line.size = resolved(*line.size, parentSize);
     if (form.sizing == Sizing::Points) setPair(part, "width", "height", *line.size);
@@ -288,6 +293,7 @@ public:
 
     void add(LayoutLine line) {
         if (parent_ && line.indent > parent_->indent) return addChild(line);
+        linkSiblings(line);
         const Grid grid = gridOf(line);
         Object part = partOf(line, size_);
         name(line, grid);
@@ -347,6 +353,17 @@ private:
         if (grid.count() > 1) counts_.emplace_back(count, grid.count());
     }
 
+    /// `below=name` and the like name a part above this line, which the game knows by its tag.
+    void linkSiblings(LayoutLine& line) const {
+        for (const char* key : {"below", "above", "after", "before"}) {
+            const auto option = line.options.find(key);
+            if (option == line.options.end()) continue;
+            const auto found = std::ranges::find(tags_, option->second, &std::pair<std::string, int>::first);
+            if (found == tags_.end()) throw LayoutError("No part above this one is called \"" + option->second + "\".");
+            option->second = std::to_string(found->second);
+        }
+    }
+
     bool isTaken(const std::string& name) const {
         return std::ranges::count(tags_ | std::views::keys, name) +
                    std::ranges::count(counts_ | std::views::keys, name) >
@@ -360,6 +377,7 @@ private:
         if (line.indent > childIndent_.value_or(line.indent)) throw LayoutError("Parts nest only one level deep.");
         childIndent_ = line.indent;
         const bool isSizeKnown = parent_->size && parent_->size->x > 1 && parent_->size->y > 1;
+        linkSiblings(line);
         const Grid grid = gridOf(line);
         Object part = partOf(line, isSizeKnown ? parent_->size : std::nullopt);
         name(line, grid);
