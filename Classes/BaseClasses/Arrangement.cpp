@@ -1,6 +1,7 @@
 #include "BaseClasses/Arrangement.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include "UtilClasses/JsonUtils.h"
@@ -24,14 +25,15 @@ const VariantMap* spotTagged(const VariantMap& layout, int tag) {
     return nullptr;
 }
 
-/// As the layout builder reads a place: above 0 and up to 1 a fraction of the whole, below 0 from its far end.
-float resolved(float value, float whole) {
-    return value < 0 ? whole + value : value <= 1 && value > 0 ? whole * value : value;
+/// As the layout builder reads a place along one side of `frame`: above 0 and up to 1 a fraction of it, below 0
+/// from its far end, otherwise from its near end.
+float resolved(float value, float from, float length) {
+    return value < 0 ? from + length + value : value <= 1 && value > 0 ? from + length * value : from + value;
 }
 
-}  // namespace
+using Parts = std::initializer_list<std::pair<int, engine::Node*>>;
 
-void arrange(const std::string& path, std::initializer_list<std::pair<int, engine::Node*>> parts) {
+void arrangeIn(const std::string& path, Parts parts, const std::optional<Rect>& given) {
     const VariantMap& layout = layoutAt(path);
     for (const auto& [tag, node] : parts) {
         const VariantMap* spot = spotTagged(layout, tag);
@@ -39,14 +41,16 @@ void arrange(const std::string& path, std::initializer_list<std::pair<int, engin
             Print::error("%s: nothing to arrange by tag %d", path.c_str(), tag);
             continue;
         }
-        if (!getValue(*spot, "width").isNull()) {
-            const Size parent = node->getParent() ? node->getParent()->getContentSize() : Size{};
-            node->setContentSize(
-                {resolved(getFloat(*spot, "width"), parent.width), resolved(getFloat(*spot, "height"), parent.height)});
-        }
-        const Size parent = node->getParent() ? node->getParent()->getContentSize() : Size{};
+        const Rect frame = given.value_or(Rect{{}, node->getParent() ? node->getParent()->getContentSize() : Size{}});
+        if (!getValue(*spot, "width").isNull())
+            node->setContentSize({resolved(getFloat(*spot, "width"), 0, frame.size.width),
+                                  resolved(getFloat(*spot, "height"), 0, frame.size.height)});
         node->setAnchorPoint({getFloat(*spot, "ax"), getFloat(*spot, "ay")});
-        Vec2 position{resolved(getFloat(*spot, "x"), parent.width), resolved(getFloat(*spot, "y"), parent.height)};
+        const float x = getFloat(*spot, "x");
+        const float y = getFloat(*spot, "y");
+        Vec2 position =
+            Vec2(resolved(x, frame.minX(), frame.size.width), resolved(y, frame.minY(), frame.size.height)) +
+            Vec2(getFloat(*spot, "dx"), getFloat(*spot, "dy"));
         const auto sibling = [&](const char* key) -> const engine::Node* {
             if (getValue(*spot, key).isNull()) return nullptr;
             const int other = getInt(*spot, key);
@@ -56,14 +60,20 @@ void arrange(const std::string& path, std::initializer_list<std::pair<int, engin
             return nullptr;
         };
         // Next to a sibling: the place is the distance from its edge.
-        if (const engine::Node* other = sibling("below"))
-            position.y = other->getBoundingBox().minY() + getFloat(*spot, "y");
-        if (const engine::Node* other = sibling("above"))
-            position.y = other->getBoundingBox().maxY() + getFloat(*spot, "y");
-        if (const engine::Node* other = sibling("after"))
-            position.x = other->getBoundingBox().maxX() + getFloat(*spot, "x");
-        if (const engine::Node* other = sibling("before"))
-            position.x = other->getBoundingBox().minX() + getFloat(*spot, "x");
+        if (const engine::Node* other = sibling("below")) position.y = other->getBoundingBox().minY() + y;
+        if (const engine::Node* other = sibling("above")) position.y = other->getBoundingBox().maxY() + y;
+        if (const engine::Node* other = sibling("after")) position.x = other->getBoundingBox().maxX() + x;
+        if (const engine::Node* other = sibling("before")) position.x = other->getBoundingBox().minX() + x;
         node->setPosition(position);
     }
+}
+
+}  // namespace
+
+void arrange(const std::string& path, Parts parts) {
+    arrangeIn(path, parts, std::nullopt);
+}
+
+void arrange(const std::string& path, Parts parts, const Rect& frame) {
+    arrangeIn(path, parts, frame);
 }

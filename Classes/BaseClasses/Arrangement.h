@@ -11,3 +11,6 @@
 /// distances from the far edge count from the part's parent as it is now, so a row that grows or shrinks is arranged
 /// again by calling this once more. A tag that the layout lacks, or a null part, is logged and skipped.
 void arrange(const std::string& path, std::initializer_list<std::pair<int, engine::Node*>> parts);
+/// The same within `frame`, a rect of the parts' parent such as a screen's content area between its bars: places
+/// and sizes count from the frame's edges instead of the parent's.
+void arrange(const std::string& path, std::initializer_list<std::pair<int, engine::Node*>> parts, const Rect& frame);

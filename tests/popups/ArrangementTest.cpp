@@ -14,7 +14,8 @@ using ArrangementTest = PopupsTest;
 constexpr char kRow[] = R"({"parts": [
     {"type": "node", "tag": 1, "x": 5, "y": 0.5, "ax": 0, "ay": 0.5},
     {"type": "node", "tag": 2, "x": -70, "y": -10, "ax": 1, "ay": 1},
-    {"type": "node", "tag": 3, "x": 1, "y": 20, "ax": 0.5, "ay": 0.5, "width": 0.5, "height": -30}
+    {"type": "node", "tag": 3, "x": 1, "y": 20, "ax": 0.5, "ay": 0.5, "width": 0.5, "height": -30},
+    {"type": "node", "tag": 4, "x": 0.5, "y": 0.5, "dx": -150, "dy": 20, "ax": 0.5, "ay": 0.5}
 ]})";
 
 TEST_F(ArrangementTest, PlacesEachPartByItsParentAsItIsNowAndAgainWhenItGrows) {
@@ -35,6 +36,24 @@ TEST_F(ArrangementTest, PlacesEachPartByItsParentAsItIsNowAndAgainWhenItGrows) {
     EXPECT_THAT(arranged(), ElementsAre(Vec2(5, 50), Vec2(530, 90), Vec2(600, 20), Vec2(1, 1), Vec2(300, 70)));
     row->setContentSize({600, 240});
     EXPECT_THAT(arranged(), ElementsAre(Vec2(5, 120), Vec2(530, 230), Vec2(600, 20), Vec2(1, 1), Vec2(300, 210)));
+}
+
+TEST_F(ArrangementTest, WithinAFramePlacesCountFromItsEdges) {
+    const std::string path = writeFile("layout/framed.json", kRow);
+    const RefPtr screen = Node::create();
+    screen->setContentSize({640, 1136});
+    Node* left = Node::create();
+    Node* corner = Node::create();
+    Node* plate = Node::create();
+    for (Node* part : {left, corner, plate}) screen->addChild(part);
+    Node* beside = Node::create();
+    screen->addChild(beside);
+    arrange(path, {{1, left}, {2, corner}, {3, plate}, {4, beside}}, Rect{0, 100, 640, 900});
+    EXPECT_EQ(beside->getPosition(), Vec2(170, 570));
+    EXPECT_EQ(left->getPosition(), Vec2(5, 550));
+    EXPECT_EQ(corner->getPosition(), Vec2(570, 990));
+    EXPECT_EQ(plate->getPosition(), Vec2(640, 120));
+    EXPECT_EQ(plate->getContentSize(), Size(320, 870));
 }
 
 TEST_F(ArrangementTest, PlacesAPartByTheEdgeOfASiblingArrangedBeforeIt) {
