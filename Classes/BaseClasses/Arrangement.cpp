@@ -77,3 +77,9 @@ void arrange(const std::string& path, Parts parts) {
 void arrange(const std::string& path, Parts parts, const Rect& frame) {
     arrangeIn(path, parts, frame);
 }
+
+Rect spotRect(const std::string& path, int tag, const Rect& frame) {
+    const RefPtr<engine::Node> stand = engine::Node::create();
+    arrangeIn(path, {{tag, stand.get()}}, frame);
+    return stand->getBoundingBox();
+}

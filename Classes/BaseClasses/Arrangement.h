@@ -14,3 +14,7 @@ void arrange(const std::string& path, std::initializer_list<std::pair<int, engin
 /// The same within `frame`, a rect of the parts' parent such as a screen's content area between its bars: places
 /// and sizes count from the frame's edges instead of the parent's.
 void arrange(const std::string& path, std::initializer_list<std::pair<int, engine::Node*>> parts, const Rect& frame);
+
+/// Where a spot lies within `frame`, for what is no node of its own: a hole in a guide's veil, the tip of its arrow
+/// (a spot without a size is a point).
+Rect spotRect(const std::string& path, int tag, const Rect& frame);

@@ -56,6 +56,14 @@ TEST_F(ArrangementTest, WithinAFramePlacesCountFromItsEdges) {
     EXPECT_EQ(plate->getContentSize(), Size(320, 870));
 }
 
+TEST_F(ArrangementTest, ASpotsRectIsWhereItsPartWouldLie) {
+    const std::string path = writeFile("layout/holes.json", kRow);
+    const Rect content{0, 100, 640, 900};
+    EXPECT_EQ(spotRect(path, 2, content), Rect(570, 990, 0, 0));
+    EXPECT_EQ(spotRect(path, 3, content), Rect(480, -315, 320, 870));
+    EXPECT_EQ(spotRect(path, 4, content).origin, Vec2(170, 570));
+}
+
 TEST_F(ArrangementTest, PlacesAPartByTheEdgeOfASiblingArrangedBeforeIt) {
     const std::string path = writeFile("layout/stack.json", R"({"parts": [
         {"type": "node", "tag": 1, "x": 100, "y": -10, "ax": 0, "ay": 1},
