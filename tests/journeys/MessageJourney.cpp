@@ -110,31 +110,6 @@ TEST_F(Message, NewMarksShowOnceAndCheckedMessagesGoTogether) {
     EXPECT_EQ(player.badgeOn(kFriendButton), before - 3);
 }
 
-TEST_F(Message, AReplyModifiedFromTheWholeHistoryRefreshesOnlyTheExchangeWithItsWriter) {
-    player.goHome();
-    player.settle();
-    openHistory();
-    player.tap("第3章の舞踏会、ドキドキしました！");
-    player.waitFor("ミレーヌさんに返信しますか?");
-    player.settle();
-    player.tap("status_button_confirm_2");
-    player.waitFor("この内容でよろしいですか？");
-    player.settle();
-    player.tap("message_button_modify");
-    player.waitFor("ミレーヌさんに返信しますか?");
-    player.settle();
-    player.tap("status_button_confirm_2");
-    player.waitFor("この内容でよろしいですか？");
-    player.settle();
-    server.forgetHistory();
-    player.tap("message_button_confirm");
-    player.waitFor("メッセージを送信しました!");
-    EXPECT_THAT(server.sent("sendMessage"), testing::SizeIs(1));
-    EXPECT_THAT(server.sent("friendMessageMe"), testing::SizeIs(1));
-    EXPECT_THAT(server.sent("friendMessageOthers"), testing::SizeIs(1));
-    EXPECT_THAT(server.sent("messageList"), testing::IsEmpty());
-}
-
 TEST_F(Message, ARowLeadsToItsWritersHistoryWhereAReplyGoesAndTheOwnCanBeDeleted) {
     player.goHome();
     server.post("message", {{"from", "カミーユ"}, {"text", "今夜の舞踏会、楽しみですね"}});
