@@ -34,7 +34,7 @@ TEST(LayoutCompiler, SpellsOutTheLastPart) {
         {"spot a:1 5,0.5 anchor=left", R"({"type": "node", "x": 5, "y": 100, "ax": 0, "width": null})"},
         {"spot a:1 -70,-10 0.5x40", R"({"type": "node", "x": 530, "y": 190, "width": 300, "height": 40})"},
         {"spot a:1 9,9\nspot b:2 0,-20 below=a after=a", R"({"below": 1, "after": 1, "y": -20})"},
-        {"spot a:1 0.5-150,0.5+20", R"({"x": 150, "y": 120, "dx": null})"},
+        {"spot a:1 0.5-150,0+20", R"({"x": 300, "y": 0, "dx": -150, "dy": 20})"},
         {"image b:2 a.png\n  spot a:1 0.5-150,40", R"({"x": 0.5, "y": 40, "dx": -150, "dy": 0})"},
         // The game works a fraction out once it knows the picture's size.
         {"image box:5 a.png\n  image 0.25,0 b.png", R"({"parent": 5, "x": 0.25})"},

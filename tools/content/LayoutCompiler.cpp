@@ -200,9 +200,8 @@ Object partOf(LayoutLine& line, const std::optional<Pair>& parentSize) {
     setPair(part, "x", "y", where);
     if (line.offset.x != 0 || line.offset.y != 0) {
         if (line.kind != "spot") throw LayoutError("Only a spot takes a distance from a fraction, as in 0.5-150.");
-        // The game adds it once it knows the whole.
-        if (parentSize) setPair(part, "x", "y", {where.x + line.offset.x, where.y + line.offset.y});
-        if (!parentSize) setPair(part, "dx", "dy", line.offset);
+        // Kept apart, so that the game never reads the sum as a fraction or from the far edge.
+        setPair(part, "dx", "dy", line.offset);
     }
     setPair(part, "ax", "ay", lookUp(kAnchors, line.take("anchor", "center"), "anchor"));
     if (line.size) line.size = resolved(*line.size, parentSize);

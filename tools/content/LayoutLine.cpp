@@ -40,7 +40,7 @@ std::optional<std::pair<LayoutLine::Pair, LayoutLine::Pair>> offsetPlaceIn(std::
         if (const auto number = numberIn(side)) {
             *fraction = *number;
         } else if (const auto split = offsetIn(side)) {
-            if (split->first <= 0 || split->first > 1)
+            if (split->first < 0 || split->first > 1)
                 throw LayoutError("In \"" + std::string(word) + "\" a distance must follow a fraction, as in 0.5-150.");
             std::tie(*fraction, *distance) = *split;
             hasOffset = true;
