@@ -24,7 +24,7 @@
 #include "UtilClasses/ProductionManager/SoundIds.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "engine/actions/Actions.h"
-#include "layouts/sale/birthday.h"
+#include "layouts/sale/places.h"
 #include "layouts/sale/sale.h"
 
 namespace {
