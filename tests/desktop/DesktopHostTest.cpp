@@ -479,6 +479,23 @@ TEST_F(DesktopHostTest, ADamagedDeviceIdFallsBackOnItsCopyAndNeverOnANewId) {
         FileUtils::writeFile(copy, id);
     }
 
+    // One digit changed, in either file: neither can be told for the right one, so both stay as they are.
+    std::string changed = id;
+    changed[0] = changed[0] == '0' ? '1' : '0';
+    for (const auto& [first, second] : {std::pair(path, copy), std::pair(copy, path)}) {
+        SCOPED_TRACE(first);
+        FileUtils::writeFile(first, changed + "\n");
+        FileUtils::writeFile(second, id + "\n");
+        clearLoggedErrors();
+        EXPECT_EQ(DesktopHost().getUUID(), "");
+        EXPECT_EQ(DesktopHost().getUUID(), "");
+        EXPECT_EQ(loggedErrors().size(), 2u);
+        EXPECT_EQ(FileUtils::getStringFromFile(first), changed + "\n");
+        EXPECT_EQ(FileUtils::getStringFromFile(second), id + "\n");
+    }
+    FileUtils::writeFile(copy, id + "\n");
+    clearLoggedErrors();
+
     std::filesystem::remove(path);
     EXPECT_EQ(DesktopHost().getUUID(), id) << "the copy alone";
     std::filesystem::remove(path);
