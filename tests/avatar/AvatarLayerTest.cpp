@@ -193,7 +193,7 @@ TEST_F(AvatarSheetTest, AnAvatarShowsOnceTheSheetsOfItsPiecesAreLoadedInTheBackg
     EXPECT_FALSE(isLoaded(kDoll));
 }
 
-TEST_F(AvatarSheetTest, ADamagedSheetIsReportedAndTriedAgainOnceReadAgain) {
+TEST_F(AvatarSheetTest, ADamagedSheetIsReportedAndTriedAgainOnceItMayHaveCome) {
     std::mutex mutex;
     std::vector<std::string> damaged;
     engine::FileUtils::setDamagedFileHandler([&](const std::string& path) {
@@ -206,13 +206,13 @@ TEST_F(AvatarSheetTest, ADamagedSheetIsReportedAndTriedAgainOnceReadAgain) {
         stepFrames(2);
         EXPECT_EQ(roseSeen() == kRoseSeen, isReadAgain);
         leave();
-        // The sheet comes anew, but is not tried again until the sheets are read again.
+        // The sheet comes anew, but is not tried again until it is said to have come.
         writeSheet(1, "rose.png", kRoseColour);
         shown(AvatarLayer::createWithAvatarList({2}));
         stepFrames(2);
         EXPECT_EQ(roseSeen() == kRoseSeen, isReadAgain);
         leave();
-        AvatarSpriteSheets::readSheetsAgain();
+        AvatarSpriteSheets::tryBrokenSheetsAgain();
     }
     engine::FileUtils::setDamagedFileHandler(nullptr);
     engine::clearLoggedErrors();

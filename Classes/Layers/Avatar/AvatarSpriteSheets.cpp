@@ -372,9 +372,7 @@ void AvatarSpriteSheets::releaseOnceUnused() {
     if (users == 0) releaseAll();
 }
 
-void AvatarSpriteSheets::readSheetsAgain() {
-    sheetOfFrame.clear();
-    regionOfFrame.clear();
+void AvatarSpriteSheets::tryBrokenSheetsAgain() {
     broken.clear();
 }
 

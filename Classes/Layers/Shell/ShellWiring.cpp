@@ -73,7 +73,7 @@ void ShellWiring::install() {
     ResourceDownloadClient::setExtractedHook("avatar", [] {
         AvatarItemDBHelper::createAllTables();
         // A sheet that could not be read may have come anew.
-        engine::Director::getInstance()->getScheduler()->post(AvatarSpriteSheets::readSheetsAgain);
+        engine::Director::getInstance()->getScheduler()->post(AvatarSpriteSheets::tryBrokenSheetsAgain);
     });
     engine::FileUtils::setDamagedFileHandler(ResourceDownloadClient::fetchDamagedAgain);
 }
