@@ -42,6 +42,7 @@ GameServer::GameServer(Options options, Rules rules)
       accounts_(databaseIn(options_.data)),
       masters_(options_.content / "masters"),
       resources_(options_.content / "resources") {
+    rules_.checkHookNames();
     seedWorld();
 }
 

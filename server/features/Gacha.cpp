@@ -237,9 +237,10 @@ void addGachaRules(Rules& rules) {
         if (preset == Preset::Regular) state.pieces[101] = {{10101, 2}, {10103, 1}};
     });
     rules.onNewDay([](Call& call) { call.state<Gacha>().hasFreeDraw = true; });
-    rules.action("getGacha", listGachas);
-    rules.action("setGacha", draw);
-    rules.action("gachaTutorial", giveFirstGift);
+    rules.action("getGacha", listGachas, Rules::Kind::Reads);
+    rules.action("setGacha", draw, Rules::Kind::Draws);
+    // Its gift is the same whatever was drawn, and it is never refused, so the tutorial's draw may come before it.
+    rules.action("gachaTutorial", giveFirstGift, Rules::Kind::Reads);
     rules.action("sellPiece", sellPieces);
     rules.after("avatar", [](Call& call, Json& answer) {
         Json& selectable = answer["selectable_chara_list"];

@@ -159,7 +159,7 @@ void wearAvatarItem(Call& call, int itemId) {
 void addWardrobeRules(Rules& rules) {
     rules.section<Wardrobe>();
     rules.onNewAccount(setUp);
-    rules.action("avatar", listAvatars);
+    rules.action("avatar", listAvatars, Rules::Kind::Reads);
     rules.action("changeAvatar", changeAvatar);
     rules.action("deleteAvatar", deleteAvatar);
     rules.after("status", [](Call& call, Json& answer) {

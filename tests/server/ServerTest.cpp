@@ -88,6 +88,13 @@ TEST_F(ServerTest, BadInputGetsAnErrorWithATokenAndChangesNothing) {
     }
 }
 
+TEST_F(ServerTest, AHookOnANameThatIsNoActionRefusesToStart) {
+    EXPECT_THROW(restart([](Rules& rules) { rules.before("setGatcha", [](Call&) {}); }), std::logic_error);
+    EXPECT_THROW(restart([](Rules& rules) { rules.after("statsu", [](Call&, Json&) {}); }), std::logic_error);
+    restart([](Rules& rules) { rules.after("status", [](Call&, Json&) {}); });
+    EXPECT_EQ(server_->answer(bodyOf(Json::array({entry("status")})))["header"]["status"], status::kOk);
+}
+
 TEST_F(ServerTest, EachDeviceHasItsOwnAccount) {
     patch({{"profile", {{"gold", 7}}}});
     const Json other = server_->answer(bodyOf(Json::array({entry("status")}), "another device"));
