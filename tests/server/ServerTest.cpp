@@ -19,7 +19,8 @@ void ServerTest::restart(const std::function<void(Rules&)>& extraRules) {
     server_ = std::make_unique<GameServer>(Options{.data = folder_.path(),
                                                    .content = test::buildFolder() / "content/server",
                                                    .densePictures = folder_.path() / "dense",
-                                                   .preset = preset_},
+                                                   .preset = preset_,
+                                                   .seed = 0},
                                            std::move(rules));
     server_->setAddress("http://server");
     server_->stopClock();
