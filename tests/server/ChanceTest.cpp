@@ -62,5 +62,23 @@ TEST_F(ChanceTest, TheGamesOwnDrawsAndTrainingsKeepToTheOrder) {
         EXPECT_EQ(statusOfBatch(batch), status::kOk) << batch;
 }
 
+TEST_F(ChanceTest, TheTutorialsDrawGrantsOnceAndARepeatAnswersAsTheFirstDid) {
+    constexpr int kTutorialHeart = 990106;
+    const Json tutorial = Json::array({entry("setGacha", drawOf(kFirstGachaEver)), entry("gachaTutorial")});
+    const Json first = post(tutorial)["response"][0]["data"];
+    ASSERT_EQ(first["panel_list"][0]["gacha_panel_id"], kTutorialHeart) << first;
+    const int presents = static_cast<int>(account()["presents"]["waiting"].size());
+    for (int time = 1; time < 100; ++time) {
+        // What was drawn, without the newcomers' mission that the first draw achieved.
+        const Json again = post(tutorial)["response"][0]["data"];
+        ASSERT_EQ(again["item_list"], first["item_list"]) << time;
+        ASSERT_EQ(again["panel_list"], first["panel_list"]) << time;
+    }
+    EXPECT_EQ(account()["presents"]["waiting"].size(), presents);
+    // A heart held once cannot be sold: the hundred draws gave one.
+    const Json sale = {{"panel_sell_type", "2"}, {"sell_panels", {{{"panel_id", kTutorialHeart}, {"panel_count", 1}}}}};
+    EXPECT_EQ(statusOfBatch(Json::array({entry("sellPiece", sale)})), status::kRefused);
+}
+
 }  // namespace
 }  // namespace server
