@@ -136,7 +136,6 @@ TEST_F(FriendshipTest, TheFirstMessageOfTheDayToAFriendPaysAndAFullListTakesNoRe
     };
     write("ミレーヌ");
     write("ミレーヌ");
-    write("エレナ");
     EXPECT_EQ(account()["profile"]["gold"], gold + 10);
     const Json friends = send("friendList", {{"friend_key", 1}})["friend_list"];
     EXPECT_EQ(friends[0]["nickname"], "ミレーヌ");

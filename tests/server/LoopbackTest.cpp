@@ -17,10 +17,10 @@ LoopbackTest::~LoopbackTest() {
     thread_.join();
 }
 
-Json LoopbackTest::post(const Json& requests) {
+Json LoopbackTest::post(const Json& requests, const std::string& device) {
     httplib::Client client("127.0.0.1", port_);
     client.set_read_timeout(std::chrono::seconds(10));
-    const auto result = client.Post("/api/set/data", bodyOf(requests), "application/json");
+    const auto result = client.Post("/api/set/data", bodyOf(requests, device), "application/json");
     if (!result || result->status != 200) return nullptr;
     return Json::parse(result->body, nullptr, false);
 }

@@ -14,11 +14,11 @@ protected:
     LoopbackTest();
     ~LoopbackTest() override;
 
-    /// Posts a batch of these entries and returns the whole answer; null when no answer came.
-    Json post(const Json& requests);
+    /// Posts a batch of these entries from that device and returns the whole answer; null when no answer came.
+    Json post(const Json& requests, const std::string& device = "device");
     /// The same for one entry.
-    Json post(const std::string& action, const Json& data) {
-        return post(Json::array({{{"action", action}, {"data", data}}}));
+    Json post(const std::string& action, const Json& data, const std::string& device = "device") {
+        return post(Json::array({{{"action", action}, {"data", data}}}), device);
     }
     /// The status of the answer to a batch, after which a refused batch must have left the account as it was.
     int statusOfBatch(const Json& requests);
