@@ -61,6 +61,14 @@ TEST_F(RefusalTest, AnActionThatIsRefusedHasChangedNothing) {
         // A box whose older present has left the masters, and a list that the receipt cannot read.
         {box, "setPresent", {{"present_type", 0}}},
         {box, "setPresent", {{"present_type", 1}, {"present_list", {{{"user_present_id", 2}}, "garbage"}}}},
+        // An outfit that holds a dress the player does not own, or puts an unknown character in her garden.
+        {Json::object(),
+         "changeAvatar",
+         {{"avatar_type", 1}, {"item_list", {{{"item_mst_id", 10101}}, {{"item_mst_id", 10999}}}}}},
+        {Json::object(), "changeAvatar", {{"avatar_type", 2}, {"item_list", {{{"item_mst_id", 10101}}, 7}}}},
+        {Json::object(),
+         "changeAvatar",
+         {{"avatar_type", 2}, {"item_list", {{{"item_mst_id", 10101}}}}, {"chara_id", 999}}},
     };
     for (const auto& [patch, action, data] : cases) EXPECT_TRUE(refusesCleanly(patch, action, data)) << action << data;
 }
