@@ -40,9 +40,9 @@ std::seed_seq seedOf(const std::string& body, const Secret& secret, std::optiona
 
 GameServer::GameServer(Options options, Rules rules)
     : options_(std::move(options)),
-      secret_(options_.data),
+      secret_(options_.data, options_.seed),
       rules_(std::move(rules)),
-      accounts_(databaseIn(options_.data)),
+      accounts_(databaseIn(options_.data), secret_),
       masters_(options_.content / "masters"),
       resources_(options_.content / "resources") {
     rules_.checkHookNames();

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "server/core/Cipher.h"
+
 namespace server {
 namespace {
 
@@ -53,7 +55,8 @@ std::string keyIn(const std::filesystem::path& folder) {
 
 }  // namespace
 
-Secret::Secret(const std::filesystem::path& folder) : key_(keyIn(folder)) {}
+Secret::Secret(const std::filesystem::path& folder, std::optional<unsigned> seed)
+    : key_(seed ? digest("seed " + std::to_string(*seed)) : keyIn(folder)) {}
 
 std::string Secret::sign(const std::string& text) const {
     unsigned char hash[EVP_MAX_MD_SIZE];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace server {
@@ -10,7 +11,8 @@ namespace server {
 /// out from outside. Throws `std::runtime_error` when the folder cannot hold it.
 class Secret {
 public:
-    explicit Secret(const std::filesystem::path& folder);
+    /// A test that gives a seed has a secret made of it, so that what it sees repeats; the folder is not touched.
+    explicit Secret(const std::filesystem::path& folder, std::optional<unsigned> seed = std::nullopt);
 
     /// A keyed digest (HMAC-SHA-256) of `text`, in hexadecimal.
     std::string sign(const std::string& text) const;

@@ -71,7 +71,8 @@ protected:
 
     Json seeded(int place) { return server_->develop("players", {})[place]; }
     int goldOf(int userId) {
-        AccountStore store(folder_.path() / "accounts.db");
+        const Secret secret(folder_.path(), 0);
+        AccountStore store(folder_.path() / "accounts.db", secret);
         return store.find(userId)->toJson()["profile"]["gold"];
     }
 };

@@ -27,7 +27,8 @@ protected:
     }
 
     test::TempFolder folder_;
-    AccountStore store_{folder_.path() / "accounts.db"};
+    Secret secret_{folder_.path(), 0};
+    AccountStore store_{folder_.path() / "accounts.db", secret_};
     Masters masters_{test::buildFolder() / "content/server/masters"};
     Rules rules_ = gameRules();
     std::seed_seq seed_;
