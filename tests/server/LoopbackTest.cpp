@@ -28,10 +28,11 @@ Json LoopbackTest::post(const Json& requests, const std::string& device) {
 int LoopbackTest::statusOfBatch(const Json& requests) {
     const Json before = account();
     const Json answer = post(requests);
-    const int code = answer.is_object() ? answer["header"]["status"].get<int>() : -1;
+    const Json header = answer.is_object() ? answer.value("header", Json::object()) : Json::object();
+    const int code = header.value("status", -1);
     if (code != status::kOk) {
         EXPECT_EQ(account(), before) << requests;
-        EXPECT_FALSE(answer["header"].value("error_msg", "").empty()) << requests;
+        EXPECT_FALSE(header.value("error_msg", "").empty()) << "no error told for " << requests;
     }
     return code;
 }
