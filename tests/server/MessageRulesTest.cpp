@@ -6,17 +6,12 @@ namespace {
 // A regular account is friends with ミレーヌ, has asked ルチア, has been asked by アデル and has never met エレナ.
 class MessageRulesTest : public LoopbackTest {
 protected:
-    std::string codeOf(const std::string& nickname) {
-        for (const Json& player : server_->develop("players", Json::object()))
-            if (player["nickname"] == nickname) return player["friend_search_code"];
-        return "";
-    }
     Json writing(const std::string& code, const std::string& text) {
         return Json::array({{{"action", "sendMessage"}, {"data", {{"friend_search_code", code}, {"message", text}}}}});
     }
     /// The status of a message to that player, after which a refused one has left everything as it was.
     int write(const std::string& nickname, const std::string& text) {
-        return statusOfBatch(writing(codeOf(nickname), text));
+        return statusOfBatch(writing(friendCodeOf(nickname), text));
     }
     static std::string times(int count, const std::string& piece) {
         std::string text;
@@ -58,9 +53,9 @@ TEST_F(MessageRulesTest, AMessageGoesToAFriendOrWithTheWritersOwnRequestAndNever
     EXPECT_EQ(write("ベアトリス", "ごめんなさい"), 422);
     EXPECT_EQ(write("ルチア", "ドレスの話をしませんか"), status::kOk);
     // The game sends a request and its message in one batch.
-    Json asking = Json::array(
-        {{{"action", "friendRequest"}, {"data", {{"friend_list", {{{"friend_search_code", codeOf("エレナ")}}}}}}}});
-    asking.push_back(writing(codeOf("エレナ"), "よろしくお願いします")[0]);
+    Json asking = Json::array({{{"action", "friendRequest"},
+                                {"data", {{"friend_list", {{{"friend_search_code", friendCodeOf("エレナ")}}}}}}}});
+    asking.push_back(writing(friendCodeOf("エレナ"), "よろしくお願いします")[0]);
     EXPECT_EQ(statusOfBatch(asking), status::kOk);
     // A message from someone whom the player may not write to offers no answer.
     server_->develop("message", {{"from", "アデル"}, {"text", "よろしくね"}});

@@ -51,6 +51,12 @@ int ServerTest::statusOf(const std::string& action, const Json& data) {
     return code;
 }
 
+std::string ServerTest::friendCodeOf(const std::string& nickname) {
+    for (const Json& player : server_->develop("players", Json::object()))
+        if (player["nickname"] == nickname) return player["friend_search_code"];
+    return "";
+}
+
 namespace {
 
 Json entry(const char* action) {
