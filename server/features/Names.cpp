@@ -60,24 +60,35 @@ int widthOf(const std::u32string& codes) {
     return width;
 }
 
-bool holdsListed(const std::string& text, Masters& masters, const char* path, const char* key) {
-    return std::ranges::any_of(masters.list(path, "commands"), [&](const Json& entry) {
+/// The first of the master's words that `text` holds; empty when it holds none.
+std::string firstListed(const std::string& text, Masters& masters, const char* path, const char* key) {
+    for (const Json& entry : masters.list(path, "commands")) {
         const std::string word = entry.value(key, "");
-        return !word.empty() && text.find(word) != std::string::npos;
-    });
+        if (!word.empty() && text.find(word) != std::string::npos) return word;
+    }
+    return {};
 }
 
 }  // namespace
 
-bool isAcceptableText(const std::string& text, Masters& masters, const TextRule& rule) {
+std::string faultOf(const std::string& text, Masters& masters, const TextRule& rule) {
+    // No character takes more than four bytes, and each takes a column at least: a longer text need not be read.
+    if (text.size() > 4 * static_cast<std::size_t>(rule.widest)) return rule.tooLong;
     const auto codes = decode(text);
-    if (!codes || std::ranges::any_of(*codes, isUnseen) || std::ranges::any_of(*codes, isEmoji)) return false;
+    if (!codes || std::ranges::any_of(*codes, isUnseen)) return "表示されない文字は使えません。";
+    if (std::ranges::any_of(*codes, isEmoji)) return "絵文字は入力できません。";
     const bool isBlankText = std::ranges::all_of(*codes, isBlank);
+    if (rule.refusesBlank ? isBlankText : codes->empty()) return "入力してください。";
+    if (widthOf(*codes) > rule.widest) return rule.tooLong;
     std::string lowered = text;
     std::ranges::transform(lowered, lowered.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-    return !(rule.refusesBlank ? isBlankText : codes->empty()) && widthOf(*codes) <= rule.widest &&
-           !holdsListed(lowered, masters, "ngword/json/ng_words.json", "ng_word") &&
-           !(rule.refusesSymbols && holdsListed(text, masters, "ngword/json/symbols.json", "symbols"));
+    std::string word = firstListed(lowered, masters, "ngword/json/ng_words.json", "ng_word");
+    if (word.empty() && rule.refusesSymbols) word = firstListed(text, masters, "ngword/json/symbols.json", "symbols");
+    return word.empty() ? "" : "不正な文字列\"" + word + "\"が含まれています。";
+}
+
+bool isAcceptableText(const std::string& text, Masters& masters, const TextRule& rule) {
+    return faultOf(text, masters, rule).empty();
 }
 
 bool isAcceptableName(const std::string& name, Masters& masters) {
