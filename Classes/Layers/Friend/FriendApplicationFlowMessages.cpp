@@ -6,6 +6,8 @@
 #include "Layers/Friend/FriendPopupParts.h"
 #include "Layers/Shell/RequestErrorPopup.h"
 #include "Models/Character/CharacterDataManager.h"
+#include "Models/Friend/FriendRequests.h"
+#include "Models/Message/MessageRequests.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/FontUtils.h"
@@ -133,23 +135,19 @@ void FriendApplicationFlow::didTapSendMessage() {
     goldSnapshot_ = gold();
     VariantList batch;
     if (isFromFriendList_) {
-        batch.push_back(
-            Request::getRequestParam("sendMessage", {{"friend_search_code", targetCode()}, {"message", messageText_}}));
+        batch.push_back(requests::sendMessage(targetCode(), messageText_));
     } else {
-        batch.push_back(
-            Request::getRequestParam("sendMessage", {{"friend_search_code", currentMessage_->getFriendSearchCode()},
-                                                     {"message_id", currentMessage_->getMessageID()},
-                                                     {"message", messageText_}}));
+        batch.push_back(requests::replyToMessage(currentMessage_->getFriendSearchCode(),
+                                                 currentMessage_->getMessageID(), messageText_));
     }
     if (isFromFriendList_ || refreshesAllLists_) {
-        batch.push_back(Request::getRequestParam("messageList", {{"message_key", 0}}));
-        batch.push_back(Request::getRequestParam("messageList", {{"message_key", 1}}));
+        batch.push_back(requests::messageList(MessageList::ExceptMine));
+        batch.push_back(requests::messageList(MessageList::All));
     } else {
-        const VariantMap sender{{"friend_search_code", currentMessage_->getFriendSearchCode()}};
-        batch.push_back(Request::getRequestParam("friendMessageMe", sender));
-        batch.push_back(Request::getRequestParam("friendMessageOthers", sender));
+        batch.push_back(requests::friendMessageMe(currentMessage_->getFriendSearchCode()));
+        batch.push_back(requests::friendMessageOthers(currentMessage_->getFriendSearchCode()));
     }
-    batch.push_back(Request::getRequestParam("friendList", {{"friend_key", 1}}));
+    batch.push_back(requests::friendList(FriendList::Friends));
     batch.push_back(Request::getRequestParam("status"));
     post(std::move(batch), [this] { didSendMessage(); });
 }
@@ -216,11 +214,9 @@ void FriendApplicationFlow::genGreetingPopup(FriendListModel* target) {
 void FriendApplicationFlow::greetFriend() {
     const std::string code = targetCode();
     post(
-        {Request::getRequestParam("sendGreeting", {{"greeting_type", 0}, {"friend_list", codeList({code})}}),
-         Request::getRequestParam("friendList", {{"friend_key", 1}}), Request::getRequestParam("status"),
-         Request::getRequestParam("userStatus", {{"friend_search_code", code}, {"user_status_type", 0}}),
-         Request::getRequestParam("messageList", {{"message_key", 0}}),
-         Request::getRequestParam("messageList", {{"message_key", 1}})},
+        {requests::sendGreeting({code}, ToWhom::One), requests::friendList(FriendList::Friends),
+         Request::getRequestParam("status"), requests::userStatus(code, UserStatusFor::Known),
+         requests::messageList(MessageList::ExceptMine), requests::messageList(MessageList::All)},
         [this] { genGreetedPopup(false); }, &FriendApplicationFlow::greetingFailed);
 }
 
@@ -250,8 +246,8 @@ void FriendApplicationFlow::greetAllFriends() {
     std::vector<std::string> codes;
     for (const RefPtr<FriendListModel>& friend_ : greetAllList_) codes.push_back(friend_->getFriendSearchCode());
     post(
-        {Request::getRequestParam("sendGreeting", {{"greeting_type", 1}, {"friend_list", codeList(codes)}}),
-         Request::getRequestParam("friendList", {{"friend_key", 1}}), Request::getRequestParam("status")},
+        {requests::sendGreeting(codes, ToWhom::All), requests::friendList(FriendList::Friends),
+         Request::getRequestParam("status")},
         [this] { genGreetedPopup(true); }, &FriendApplicationFlow::greetingFailed);
 }
 
@@ -284,7 +280,7 @@ void FriendApplicationFlow::genRemoveOtherMessagePopup() {
         if (shown) shown->remove();
     });
     onTap(remove, [self = RefPtr(this)] {
-        self->post({Request::getRequestParam("deleteMessage", {{"message_id", self->currentMessage_->getMessageID()}})},
+        self->post({requests::deleteMessage(self->currentMessage_->getMessageID())},
                    [self] { self->didDeleteMessage(); });
     });
     popup->addLabel("一度削除したメッセージは\n復活させることはできません.", 250);

@@ -10,6 +10,7 @@
 #include "Layers/Friend/FriendGuide.h"
 #include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "Models/Friend/FriendListModelManager.h"
+#include "Models/Friend/FriendRequests.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
@@ -156,7 +157,7 @@ void LayerSearchFriend::search() {
     if (textInput_) searchCode_ = textInput_->getText();
     if (searchCode_.empty()) return showNotFoundFriend();
     if (textInput_) textInput_->hide();
-    send({Request::getRequestParam("userStatus", {{"friend_search_code", searchCode_}, {"user_status_type", 1}})},
+    send({requests::userStatus(searchCode_, UserStatusFor::Search)},
          {.done = [this] { searchIDClicked(); },
           // The server refuses a code that nobody has; a lost connection may be tried again.
           .intercept =
@@ -248,7 +249,7 @@ void LayerSearchFriend::didAppear() {
     if (hasFetched_) return;
     hasFetched_ = true;
     // The start-up answers of the other lists stand in for this one in the cache of answers, so it is asked for here.
-    send({Request::getRequestParam("friendList", {{"friend_key", 4}})}, {.done = [this] {
+    send({requests::friendList(FriendList::Recommended)}, {.done = [this] {
              updateList();
              tableView_->startEnterAnimation();
              startGuide();

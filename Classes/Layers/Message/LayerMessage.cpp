@@ -8,9 +8,9 @@
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Models/Message/MessageModelManager.h"
+#include "Models/Message/MessageRequests.h"
 #include "Models/ModelManager.h"
 #include "UtilClasses/FontUtils.h"
-#include "UtilClasses/Network/Request.h"
 #include "UtilClasses/ShownManager.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/NinePatch.h"
@@ -120,8 +120,7 @@ void LayerMessage::fetchAll() {
         markShown(store()->getMessageModelsByType(DisplayType::ExceptMe));
         if (!isDeletionMode_) reloadShownList();
     };
-    send({Request::getRequestParam("messageList", {{"message_key", 0}}),
-          Request::getRequestParam("messageList", {{"message_key", 1}})},
+    send({requests::messageList(MessageList::ExceptMine), requests::messageList(MessageList::All)},
          {.done = fetched, .resourcesChanged = fetched, .dialog = ErrorDialog::None, .overlay = false});
 }
 

@@ -7,10 +7,11 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Message/OtherMessageCell.h"
 #include "Layers/Shell/SceneMain.h"
+#include "Models/Friend/FriendRequests.h"
 #include "Models/Message/MessageModelManager.h"
+#include "Models/Message/MessageRequests.h"
 #include "Models/ModelManager.h"
 #include "UtilClasses/FontUtils.h"
-#include "UtilClasses/Network/Request.h"
 #include "layouts/message/message.h"
 
 namespace {
@@ -48,14 +49,13 @@ bool LayerOthersMessageHistory::initWithArguments(VariantMap arguments, SceneMai
 }
 
 void LayerOthersMessageHistory::requestMessages() {
-    const VariantMap code = {{"friend_search_code", friendSearchCode_}};
     // The push's overlay goes in every ending, also when the server refuses or new resources follow, for it would
     // otherwise hold every touch.
     const auto built = [this] {
         hideLoadingLayer(true, LoadingType::Normal);
         showMessages();
     };
-    send({Request::getRequestParam("friendMessageOthers", code), Request::getRequestParam("friendMessageMe", code)},
+    send({requests::friendMessageOthers(friendSearchCode_), requests::friendMessageMe(friendSearchCode_)},
          {.done = built,
           .resourcesChanged = built,
           .failed = [this](RequestError*) { hideLoadingLayer(true, LoadingType::Normal); },
