@@ -6,6 +6,7 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/Character/LayerCharacterDetails.h"
 #include "Layers/Item/PurchasingQuantityPopup.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Shop/ShopItemBaseModel.h"
@@ -20,7 +21,6 @@ using Notification = layout::chara::CharaChangeNotification;
 using Purchase = layout::chara::CharaChangePurchase;
 using ChangeWithItem = layout::chara::CharaChangeHaveitemDirectlyChangeBf;
 
-constexpr int kNarratorId = 11;
 constexpr int kBuyWithPoints = 1;
 
 constexpr char kNarration[] = "お相手変更するんだな？\n注意点を書いておくから、くれぐれも注意して進むんだぞ";
@@ -58,8 +58,8 @@ void LayerCharacterDetails::touchFallInLoveBtn() {
 }
 
 void LayerCharacterDetails::popupConfirmation() {
-    confirmationPopup_ = openStep<Notification>("お相手変更しますか？", {},
-                                                NarratorSprite::createWithSerif(kNarration, kNarratorId), {275, 720});
+    confirmationPopup_ = openStep<Notification>(
+        "お相手変更しますか？", {}, NarratorSprite::createWithSerif(kNarration, CharacterModel::kNarrator), {275, 720});
     setText(confirmationPopup_, Notification::kCaution, kCaution);
     confirmationPopup_->closeOnTap(Notification::kGiveUp);
     onTap(confirmationPopup_, Notification::kProceed, engine::guarded(this, [this] { popupPurchase(); }));

@@ -9,6 +9,7 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/Gacha/GachaDrawScreen.h"
 #include "Layers/Item/ItemPopupManager.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/Gacha/GachaDataManager.h"
 #include "Models/Gacha/GachaRewards.h"
 #include "Models/ModelManager.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr char kSaleButton[] = "event_gacha/event_gacha_button_combined_sale.png";
 constexpr char kMedalButton[] = "event_gacha/event_gacha_button_purchase_medal.png";
 constexpr char kSaleBackground[] = "event_gacha/event_gacha_background_combined_sale.png";
-constexpr int kNarrator = 11;
 /// Tall enough for the narrator above the buttons.
 constexpr int kShortagePopupHeight = 580;
 constexpr float kNarratorY = 396;
@@ -126,7 +126,8 @@ void EventGachaScreen::showPurchaseGachaMedalPopup() {
     // Neither button closes the popup: it waits under the sale or the purchase.
     onTap(popup->addLeftBtn(kSaleButton), [this] { showCombinedSalePopup(); });
     onTap(popup->addRightBtn(kMedalButton), [this] { didTapMedalBtn(); });
-    if (auto* narrator = NarratorSprite::createWithSerif("\nお得なセット販売もあるみたいだな!\n\n", kNarrator)) {
+    if (auto* narrator =
+            NarratorSprite::createWithSerif("\nお得なセット販売もあるみたいだな!\n\n", CharacterModel::kNarrator)) {
         // It hangs from about its position, between the title and the buttons.
         narrator->setPosition(narratorX_, kNarratorY);
         popup->addPart(narrator);

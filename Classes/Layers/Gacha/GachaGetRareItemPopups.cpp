@@ -5,6 +5,7 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Gacha/GachaRarities.h"
 #include "Models/Character/CharacterDataManager.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/Gacha/GachaDataManager.h"
 #include "Models/Gacha/GachaRewards.h"
 #include "Models/ModelManager.h"
@@ -30,7 +31,7 @@ static_assert(Present::kOk == Summary::kOk && Mail::kOk == Summary::kOk && Story
               MetFirst::kOk == Summary::kOk && MetAgain::kOk == Summary::kOk);
 constexpr int kSheetSize = 8;
 /// The character whose portrait and name stand for the tutorial gacha's.
-constexpr int kTutorialGachaCharacter = 99, kTutorialGuide = 11;
+constexpr int kTutorialGachaCharacter = 99;
 constexpr Color4B kHitOutline{255, 69, 128, 255};
 
 int hitsOf(const RefList<GachaPanelModel>& drawn, int panelId) {
@@ -153,7 +154,7 @@ void GachaGetRareItemPopups::showGetRareItemPanelsPopup() {
 
 std::string GachaGetRareItemPopups::miniPortrait() const {
     const int character =
-        gacha_->getCharacterID() == kTutorialGachaCharacter ? kTutorialGuide : gacha_->getCharacterID();
+        gacha_->getCharacterID() == kTutorialGachaCharacter ? CharacterModel::kNarrator : gacha_->getCharacterID();
     return engine::format("chara/thumbnail/minichara/character_minichara_upper_%d.png", character);
 }
 
@@ -180,7 +181,7 @@ void GachaGetRareItemPopups::showGetRareItemPresentPopup(const GachaRareItemMode
 
 void GachaGetRareItemPopups::showGetRareItemMailPopup() {
     const int character =
-        gacha_->getCharacterID() == kTutorialGachaCharacter ? kTutorialGuide : gacha_->getCharacterID();
+        gacha_->getCharacterID() == kTutorialGachaCharacter ? CharacterModel::kNarrator : gacha_->getCharacterID();
     const CharacterModel* model =
         ModelManager::getInstance()->getCharacterDataManager()->getCharacterModelByCharacterID(character);
     const std::string name = model ? model->getCharaName() : "";

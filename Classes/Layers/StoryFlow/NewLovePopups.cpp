@@ -7,6 +7,7 @@
 #include "Layers/StoryFlow/InitStoryReceivePresents.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
 #include "Layers/StoryFlow/Partner.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/ModelManager.h"
 #include "Models/Story/InitStoryModel.h"
 #include "Models/User/UserModel.h"
@@ -60,7 +61,7 @@ void MissionPopupManager::showInitStoryPopup(bool isShort) {
 }
 
 void MissionPopupManager::keepGuide() {
-    guidePictures_ = BaseSprite::cached(NarratorSprite::picturesOf(ColumnPopup::kGuideCharacter));
+    guidePictures_ = BaseSprite::cached(NarratorSprite::picturesOf(CharacterModel::kNarrator));
 }
 
 void MissionPopupManager::bindNewLoveButtons(Popup* popup, void (MissionPopupManager::*yes)()) {
