@@ -11,6 +11,7 @@
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/Mission/MissionModelManager.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Print.h"
@@ -27,10 +28,6 @@ constexpr float kMiddleX = 286;
 constexpr float kSaveDelay = 0.1f;
 constexpr const char* kOtherThumbnail = "other_thumbnail";
 
-UserModel* user() {
-    return ModelManager::getInstance()->getUserModel();
-}
-
 /// Leaves one of a popup's two buttons, in the middle.
 void keepOnly(Popup* popup, int kept, int hidden) {
     setShown(popup, hidden, false);
@@ -39,17 +36,18 @@ void keepOnly(Popup* popup, int kept, int hidden) {
 
 void logBalances() {
     LOG("===========購入前の確認=============");
-    LOG("ユーザー所持アバター数（部屋）: %d", user()->getRoomAvatarCount());
-    LOG("ユーザー所持アバター数（庭）: %d", user()->getGardenAvatarCount());
-    LOG("ユーザーアバター保存枠（部屋）: %d", user()->getMaxRoomCount());
-    LOG("ユーザーアバター保存枠（庭）: %d", user()->getMaxGardenCount());
-    LOG("ユーザーポイント数: %d", user()->getPoint());
-    LOG("ユーザーサイト内通貨数: %d", user()->getGold());
+    LOG("ユーザー所持アバター数（部屋）: %d", stores::user()->getRoomAvatarCount());
+    LOG("ユーザー所持アバター数（庭）: %d", stores::user()->getGardenAvatarCount());
+    LOG("ユーザーアバター保存枠（部屋）: %d", stores::user()->getMaxRoomCount());
+    LOG("ユーザーアバター保存枠（庭）: %d", stores::user()->getMaxGardenCount());
+    LOG("ユーザーポイント数: %d", stores::user()->getPoint());
+    LOG("ユーザーサイト内通貨数: %d", stores::user()->getGold());
 }
 
 /// Whether the story waits at an avatar gate, and the room's avatar wears one of the two items that open it.
 bool wearsPendingGateItem() {
-    const MissionInfoModel* mission = user()->getMissionInfoModelInMissionByMissionType(StoryMissionType::AvatarCheck);
+    const MissionInfoModel* mission =
+        stores::user()->getMissionInfoModelInMissionByMissionType(StoryMissionType::AvatarCheck);
     if (!mission) return false;
     const auto* gate =
         ModelManager::getInstance()->getMissionModelManager()->getAvatarCheckModelByID(mission->getMissionID());
@@ -118,11 +116,11 @@ void LayerFittingRoom::showPrice(Popup* popup, int tag, Currency currency) {
 void LayerFittingRoom::purchaseMethodButtonClicked(Currency currency) {
     logBalances();
     const bool isRoom = AvatarTab::indexOf(clickedItem_->getItemId()) == AvatarTab::kRoomIndex;
-    const bool isFull = isRoom ? user()->getRoomAvatarCount() >= user()->getMaxRoomCount()
-                               : user()->getGardenAvatarCount() >= user()->getMaxGardenCount();
+    const bool isFull = isRoom ? stores::user()->getRoomAvatarCount() >= stores::user()->getMaxRoomCount()
+                               : stores::user()->getGardenAvatarCount() >= stores::user()->getMaxGardenCount();
     if (isFull) return insufficientStorage(isRoom);
-    if (currency == Currency::Coin && user()->getGold() < priceIn(currency)) return insufficientGold();
-    if (currency == Currency::Point && user()->getPoint() < priceIn(currency)) return insufficientPoint();
+    if (currency == Currency::Coin && stores::user()->getGold() < priceIn(currency)) return insufficientGold();
+    if (currency == Currency::Point && stores::user()->getPoint() < priceIn(currency)) return insufficientPoint();
     purchase(currency);
 }
 
@@ -160,8 +158,8 @@ void LayerFittingRoom::purchase(Currency currency) {
 
 void LayerFittingRoom::purchaseFinished(Currency currency) {
     const bool isGold = currency == Currency::Coin;
-    const int balance = isGold ? user()->getGold() : user()->getPoint();
-    const int charm = user()->getAvatarPoint();
+    const int balance = isGold ? stores::user()->getGold() : stores::user()->getPoint();
+    const int charm = stores::user()->getAvatarPoint();
     using Layout = PurchaseFinished;
     Popup* popup =
         Popup::open<Layout>("購入完了", {engine::format("%sを購入しました", clickedItem_->getName().c_str()),

@@ -9,6 +9,7 @@
 #include "Models/Friend/FriendRequests.h"
 #include "Models/Message/MessageRequests.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/Network/Request.h"
@@ -22,18 +23,6 @@ using engine::TextHAlignment;
 namespace parts = friend_popup;
 using MoneyLayout = layout::friend_::UiFriendMoneyIncreased;
 constexpr Size kMoneyPanelSize{400, 100};
-
-namespace {
-
-int gold() {
-    return ModelManager::getInstance()->getUserModel()->getGold();
-}
-
-Color3B brown() {
-    return FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown);
-}
-
-}  // namespace
 
 void FriendApplicationFlow::convertMsgModel2FriendListModel(MessageModel* message, FriendListModel* target) {
     target->setAvatarThumbnail(message->getAvatarThumbnail());
@@ -114,7 +103,8 @@ void FriendApplicationFlow::configSendMessageConfirmPopup() {
     EasyPopup* popup = EasyPopup::createByTemplate(570, "この内容でよろしいですか？");
     if (!popup) return;
     confirmPopup_ = popup;
-    popup->addLabel("▼メッセージ▼", 385, TextHAlignment::Center, brown(), 543);
+    popup->addLabel("▼メッセージ▼", 385, TextHAlignment::Center,
+                    FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown), 543);
     popup->addWhiteBG({550, 150}, 270, 286);
     popup->addLabel(messageText_, 320, TextHAlignment::Left, FontUtils::getFontColor3B(FontUtils::FontColor::Pink),
                     525);
@@ -132,7 +122,7 @@ void FriendApplicationFlow::configSendMessageConfirmPopup() {
 }
 
 void FriendApplicationFlow::didTapSendMessage() {
-    goldSnapshot_ = gold();
+    goldSnapshot_ = stores::gold();
     VariantList batch;
     if (isFromFriendList_) {
         batch.push_back(requests::sendMessage(targetCode(), messageText_));
@@ -158,7 +148,7 @@ void FriendApplicationFlow::didSendMessage() {
 }
 
 void FriendApplicationFlow::configSentPopup(bool isFromFriendList) {
-    const bool earned = gold() > goldSnapshot_;
+    const bool earned = stores::gold() > goldSnapshot_;
     if (Popup* confirm = confirmPopup_) confirm->remove();
     const int extra = earned ? 110 : 0;
     EasyPopup* popup = EasyPopup::createByTemplate(750 + extra, "メッセージを送信しました!");
@@ -178,7 +168,7 @@ void FriendApplicationFlow::configSentPopup(bool isFromFriendList) {
 }
 
 void FriendApplicationFlow::addUI_MoneyIncreased(Popup* popup, Vec2 position) {
-    const int now = gold();
+    const int now = stores::gold();
     VariantMap options{
         {"placeholders", VariantList{engine::format("ブランが%d増えました", now - goldSnapshot_),
                                      std::to_string(goldSnapshot_), std::to_string(now)}},
@@ -199,7 +189,7 @@ void FriendApplicationFlow::addUI_MoneyIncreased(Popup* popup, Vec2 position) {
 void FriendApplicationFlow::genGreetingPopup(FriendListModel* target) {
     target_ = target;
     isGreetAll_ = false;
-    goldSnapshot_ = gold();
+    goldSnapshot_ = stores::gold();
     EasyPopup* popup = EasyPopup::createByTemplate(450, targetName() + "さんにあいさつする？");
     if (!popup) return;
     confirmPopup_ = popup;
@@ -236,13 +226,14 @@ void FriendApplicationFlow::genGreetingAllFriendPopup(RefList<FriendListModel> f
     popup->addLeftBtn(PopupButton::Back);
     KRTButton* greet = popup->addRightBtn(PopupButton::Greeting);
     popup->addLabel(engine::format("フレンド%d人全員にあいさつします", static_cast<int>(greetAllList_.size())),
-                    popup->getCentralY() + 25, TextHAlignment::Center, brown(), 543);
+                    popup->getCentralY() + 25, TextHAlignment::Center,
+                    FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown), 543);
     onTap(greet, [self = RefPtr(this)] { self->greetAllFriends(); });
     popup->show();
 }
 
 void FriendApplicationFlow::greetAllFriends() {
-    goldSnapshot_ = gold();
+    goldSnapshot_ = stores::gold();
     std::vector<std::string> codes;
     for (const RefPtr<FriendListModel>& friend_ : greetAllList_) codes.push_back(friend_->getFriendSearchCode());
     post(

@@ -12,6 +12,7 @@
 #include "Models/Friend/FriendListModelManager.h"
 #include "Models/Friend/FriendRequests.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/FontUtils.h"
@@ -29,10 +30,6 @@ constexpr int kNotFoundTag = 73761;
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::FriendSearch;
 constexpr int kGuideSteps = 3;
 enum GuideStep { kIconStep = 2, kRequestStep = 3 };
-
-UserModel* user() {
-    return ModelManager::getInstance()->getUserModel();
-}
 
 }  // namespace
 
@@ -92,8 +89,8 @@ void LayerSearchFriend::initTabs() {
 }
 
 void LayerSearchFriend::initSearchPanel(Node* tab) {
-    const std::string ownCode = engine::format("%s", user()->getFriendSearchCode().c_str());
-    Node* layout = UIGenerator::create(Panel::kPath, withPlaceholders({ownCode, user()->getNickname()}));
+    const std::string ownCode = engine::format("%s", stores::user()->getFriendSearchCode().c_str());
+    Node* layout = UIGenerator::create(Panel::kPath, withPlaceholders({ownCode, stores::user()->getNickname()}));
     if (!layout) return;
     searchPanel_ = Node::create();
     searchPanel_->setContentSize(layout->getContentSize());

@@ -13,6 +13,7 @@
 #include "Models/Gacha/GachaDataManager.h"
 #include "Models/Gacha/GachaRewards.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/Network/Request.h"
@@ -25,10 +26,6 @@ constexpr char kSaleBackground[] = "event_gacha/event_gacha_background_combined_
 /// Tall enough for the narrator above the buttons.
 constexpr int kShortagePopupHeight = 580;
 constexpr float kNarratorY = 396;
-
-GachaDataManager* gachas() {
-    return ModelManager::getInstance()->getGachaDataManager();
-}
 
 BaseLabel* boldLabel(int size, const std::string& text) {
     return BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text);
@@ -50,7 +47,7 @@ bool EventGachaScreen::initEventGachaScreen(VariantMap arguments, SceneMain* sce
     shortageTag_ = shortageTag;
     narratorX_ = narratorX;
     setCommonLayerConfig(false, false, true);
-    setEventGachaModel(gachas()->getEventGachaModelByGachaID(getInt(getArguments(), "GachaID")));
+    setEventGachaModel(stores::gachas()->getEventGachaModelByGachaID(getInt(getArguments(), "GachaID")));
     setBackground(recordPath(gacha_->getBackgroundImage()));
     return true;
 }
@@ -91,7 +88,7 @@ KRTButton* EventGachaScreen::makeButton(const std::string& image, std::function<
 }
 
 void EventGachaScreen::refreshMedalCount() {
-    setEventGachaModel(gachas()->getEventGachaModelByGachaID(getGachaID()));
+    setEventGachaModel(stores::gachas()->getEventGachaModelByGachaID(getGachaID()));
     if (medalCount_) medalCount_->setString(countText(*gacha_));
 }
 

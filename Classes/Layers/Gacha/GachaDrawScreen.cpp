@@ -7,6 +7,7 @@
 #include "Layers/Item/ItemPopupManager.h"
 #include "Models/Gacha/GachaDataManager.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/Request.h"
 #include "layouts/gacha/gacha.h"
@@ -14,10 +15,6 @@
 namespace {
 
 using PlayButtons = layout::gacha::PlayButtons;
-
-UserModel* user() {
-    return ModelManager::getInstance()->getUserModel();
-}
 
 }  // namespace
 
@@ -31,7 +28,7 @@ bool GachaDrawScreen::initDrawScreen(VariantMap arguments, SceneMain* scene) {
 }
 
 bool GachaDrawScreen::isPartners() const {
-    return gacha_->getGachaID() != 0 && gacha_->getCharacterID() == user()->getCharaId();
+    return gacha_->getGachaID() != 0 && gacha_->getCharacterID() == stores::user()->getCharaId();
 }
 
 void GachaDrawScreen::addPlayButtons(Vec2 middle, bool allowsFree) {
@@ -40,7 +37,7 @@ void GachaDrawScreen::addPlayButtons(Vec2 middle, bool allowsFree) {
     playButtons_->setAnchorPoint(anchor::kMiddle);
     playButtons_->setPosition(middle);
     addChild(playButtons_);
-    const bool isFree = allowsFree && isPartners() && user()->getIsFreeGacha();
+    const bool isFree = allowsFree && isPartners() && stores::user()->getIsFreeGacha();
     const bool isPlayable = !allowsFree || (isPartners() && !isFree);
     setShown(playButtons_, PlayButtons::kFree, isFree);
     setShown(playButtons_, PlayButtons::kDisabled, allowsFree && !isPartners());
@@ -60,18 +57,18 @@ engine::Node* GachaDrawScreen::addPoints(const char* path, int pointsTag, int pl
     addChild(points_);
     onTap(points_, plusTag,
           [this] { ItemPopupManager::getInstance()->showPurchaseItemFlow(PurchaseItemPopupType::GachaPoint, this); });
-    setText(points_, pointsTag_, std::to_string(user()->getGachaPoint()));
+    setText(points_, pointsTag_, std::to_string(stores::user()->getGachaPoint()));
     return points_;
 }
 
 void GachaDrawScreen::refreshPoints() {
-    if (points_) setText(points_, pointsTag_, std::to_string(user()->getGachaPoint()));
-    if (isPartners() && !user()->getIsFreeGacha()) updateMultiButton();
+    if (points_) setText(points_, pointsTag_, std::to_string(stores::user()->getGachaPoint()));
+    if (isPartners() && !stores::user()->getIsFreeGacha()) updateMultiButton();
 }
 
 void GachaDrawScreen::updateMultiButton() {
     if (!playButtons_) return;
-    multiCount_ = gacha_->affordableDraws(user()->getGachaPoint());
+    multiCount_ = gacha_->affordableDraws(stores::user()->getGachaPoint());
     const bool offersMulti = multiCount_ > 1;
     setTouchable(playButtons_, PlayButtons::kMulti, offersMulti);
     setShown(playButtons_, PlayButtons::kCount, offersMulti);
@@ -82,8 +79,8 @@ void GachaDrawScreen::updateMultiButton() {
 
 void GachaDrawScreen::onPushGachaButton(GachaProductionType type) {
     if (isDrawing_) return;
-    const bool isFree = user()->getIsFreeGacha();
-    if (!isFree && gacha_->affordableDraws(user()->getGachaPoint()) < 1) {
+    const bool isFree = stores::user()->getIsFreeGacha();
+    if (!isFree && gacha_->affordableDraws(stores::user()->getGachaPoint()) < 1) {
         ItemPopupManager::getInstance()->showUseItemFlow(ItemLv::GachaPoint, this);
         return;
     }

@@ -10,6 +10,7 @@
 #include "Models/Character/CharacterModel.h"
 #include "Models/Gacha/GachaDataManager.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/UserConfig.h"
 
@@ -20,10 +21,6 @@ constexpr char kTitle[] = "ハートガチャ";
 constexpr int kGuideSteps = 3;
 constexpr float kBalloonWidth = 360;
 const Vec2 kBalloonFromGuide{255, 0};
-
-GachaDataManager* gachas() {
-    return ModelManager::getInstance()->getGachaDataManager();
-}
 
 }  // namespace
 
@@ -122,7 +119,7 @@ void LayerGachaTutorial::finishedTutorial() {
 
 void LayerGachaTutorial::onPushPlayButton() {
     // Without the first gacha in the masters there is nothing to draw.
-    const auto firstGachas = gachas()->getFreeGachaData()[CharacterModel::kTutorialGacha];
+    const auto firstGachas = stores::gachas()->getFreeGachaData()[CharacterModel::kTutorialGacha];
     if (firstGachas.empty()) return;
     tutorialGacha_ = firstGachas.front();
     playGacha(tutorialGacha_->getGachaID(), 1);
@@ -137,7 +134,7 @@ void LayerGachaTutorial::playGacha(int gachaId, int playCount) {
 void LayerGachaTutorial::didPlayGacha() {
     UserConfig::getInstance()->completedFirstAccess(Guide::TutorialGachaPlay);
     goesToProduction_ = true;
-    const GachaTutorialModel* tutorial = gachas()->getGachaTutorialModel();
+    const GachaTutorialModel* tutorial = stores::gachas()->getGachaTutorialModel();
     if (!tutorial) return didFinishPlayGachaTutorialStory();
     StoryController::getInstance()->loadStory(StoryController::StoryType::Other, tutorial->getChapterID(),
                                               tutorial->getTicketID(), true, StoryController::TypeTicketEnd::None,

@@ -7,6 +7,7 @@
 #include "Layers/Item/ItemPopupManager.h"
 #include "Models/Appeal/AppealImageModelManager.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/FontUtils.h"
@@ -27,13 +28,9 @@ constexpr float kPanelHeight = 710;
 constexpr float kTitleHeight = 80;
 constexpr Size kAppealSize{640, 356};
 
-StoryAPIModel* story() {
-    return ModelManager::getInstance()->getStoryAPIModel();
-}
-
 RefList<AppealImageListModel> findAppeals(int group) {
     return ModelManager::getInstance()->getAppealImageModelManager()->getAppealImageListModelVectorByGroupID(
-        story()->getAppealID(), group);
+        stores::story()->getAppealID(), group);
 }
 
 int appealGroupOf(RouteEndType type) {
@@ -242,7 +239,7 @@ void LayerRouteEnd::missionCompletedOnRequest() {
     }
     if (gate::user()->isMission(StoryMissionType::BothRouteFavorableMax)) {
         getMissionPopupManager()->setSpecialReceivedCallback([] {
-            story()->setIsNextBothRouteMax(true);
+            stores::story()->setIsNextBothRouteMax(true);
             continueStory();
         });
         return showRewards();

@@ -11,7 +11,7 @@ using Layout = popups::itembox::PurchaseItemConfirmPopup;
 
 void PurchaseItemConfirmPopup::ask(const Ref* owner, ShopItemBaseModel* item, int count,
                                    std::function<void()> purchase) {
-    if (user().getPoint() < std::int64_t{item->getPointPrice()} * count) return CantPurchasePopup::show();
+    if (user()->getPoint() < std::int64_t{item->getPointPrice()} * count) return CantPurchasePopup::show();
     auto* popup = createWithShopItemModel(item, count);
     if (!popup) return;
     popup->closeOnTap(Layout::kNo);
@@ -28,7 +28,7 @@ Variant PurchaseItemConfirmPopup::buyRequest(const ShopItemBaseModel* item, int 
 bool PurchaseItemConfirmPopup::initWithShopItemModel(ShopItemBaseModel* item, int count) {
     if (!initTemplateFor<Layout>("購入確認")) return false;
     hideCloseButton();
-    const int balance = user().getPoint();
+    const int balance = user()->getPoint();
     contentNode_ = addLayout(
         this, Layout::kPath,
         {engine::format("%s x %d", item->getName().c_str(), count), balance, balance - item->getPointPrice() * count});

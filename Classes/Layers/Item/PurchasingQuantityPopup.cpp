@@ -42,7 +42,7 @@ bool PurchasingQuantityPopup::initWithItemModel(ShopItemBaseModel* item, Purchas
     }
     hideCloseButton();
     // What is free is given one at a time.
-    const int affordable = item->getPointPrice() > 0 ? user().getPoint() / item->getPointPrice() : 1;
+    const int affordable = item->getPointPrice() > 0 ? user()->getPoint() / item->getPointPrice() : 1;
     addPicker(sheet_, isStorageUp() ? 270 : 130, affordable, 1, this);
     closeOnTap(Quantity::kCancel);
     onTap(sheet_, Quantity::kPurchase, [this] {
@@ -62,7 +62,7 @@ void PurchasingQuantityPopup::onPushNumberInputButton(NumberInput* input, Number
 }
 
 int PurchasingQuantityPopup::getStorage() const {
-    return isRoom() ? user().getMaxRoomCount() : user().getMaxGardenCount();
+    return isRoom() ? user()->getMaxRoomCount() : user()->getMaxGardenCount();
 }
 
 void PurchasingQuantityPopup::selectStorageUp(PurchaseItemPopupType type) {

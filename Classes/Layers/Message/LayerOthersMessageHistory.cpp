@@ -11,6 +11,7 @@
 #include "Models/Message/MessageModelManager.h"
 #include "Models/Message/MessageRequests.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "UtilClasses/FontUtils.h"
 #include "layouts/message/message.h"
 
@@ -26,10 +27,6 @@ constexpr int kOthersTab = 0, kSharedTab = 1;
 constexpr float kTabsHeight = 130;
 constexpr float kRowGap = 10;
 constexpr char kBuildTimer[] = "build";
-
-MessageModelManager* store() {
-    return ModelManager::getInstance()->getMessageModelManager();
-}
 
 }  // namespace
 
@@ -64,8 +61,8 @@ void LayerOthersMessageHistory::requestMessages() {
 }
 
 void LayerOthersMessageHistory::showMessages() {
-    othersList_ = store()->getMessageModelsByType(DisplayType::Friend);
-    sharedList_ = store()->getMessageModelsByType(DisplayType::TwoPeople);
+    othersList_ = stores::messages()->getMessageModelsByType(DisplayType::Friend);
+    sharedList_ = stores::messages()->getMessageModelsByType(DisplayType::TwoPeople);
     std::vector<ViewPart> parts = viewParts();
     // Behind the change's overlay nothing shows yet. The view is then built a part a frame, each out of sight while
     // its text is rasterised on a worker, so that no frame both stores the messages and builds their rows.
@@ -229,8 +226,8 @@ void LayerOthersMessageHistory::didTapMessageButton(MessageUnit*, MessageModel* 
 }
 
 void LayerOthersMessageHistory::didFriendApplicationFlowSendMessage() {
-    othersList_ = store()->getMessageModelsByType(DisplayType::Friend);
-    sharedList_ = store()->getMessageModelsByType(DisplayType::TwoPeople);
+    othersList_ = stores::messages()->getMessageModelsByType(DisplayType::Friend);
+    sharedList_ = stores::messages()->getMessageModelsByType(DisplayType::TwoPeople);
     for (KRTTableView* table : {othersTable_, sharedTable_}) {
         if (table) table->reloadData();
     }

@@ -10,6 +10,7 @@
 #include "Layers/MiniGame/MiniGameBoard.h"
 #include "Models/MiniGame/MiniGameModelManager.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/ProductionManager/EffectIds.h"
@@ -42,10 +43,6 @@ const std::map<int, const char*> kConsolations = {
     {4, "もう少しだ。\n次に期待だな"},
     {7, "...次だ。\nまた挑戦しろ"},
 };
-
-MiniGameModelManager* game() {
-    return ModelManager::getInstance()->getMiniGameModelManager();
-}
 
 engine::Layer* newView(Vec2 anchorPoint) {
     auto* layer = engine::make<engine::Layer>();
@@ -150,10 +147,12 @@ void LayerMiniGameTop::drawUIQCResult() {
     showGlobalNavigation(false);
     static const RefPtr<MiniGameChallengePlayModel> noChallenge = engine::make<MiniGameChallengePlayModel>();
     static const RefPtr<MiniGameTrainingPlayModel> noTraining = engine::make<MiniGameTrainingPlayModel>();
-    const MiniGameChallengePlayModel& challenge =
-        game()->getMiniGameChallengePlayModel() ? *game()->getMiniGameChallengePlayModel() : *noChallenge;
-    const MiniGameTrainingPlayModel& training =
-        game()->getMiniGameTrainingPlayModel() ? *game()->getMiniGameTrainingPlayModel() : *noTraining;
+    const MiniGameChallengePlayModel& challenge = stores::miniGames()->getMiniGameChallengePlayModel()
+                                                      ? *stores::miniGames()->getMiniGameChallengePlayModel()
+                                                      : *noChallenge;
+    const MiniGameTrainingPlayModel& training = stores::miniGames()->getMiniGameTrainingPlayModel()
+                                                    ? *stores::miniGames()->getMiniGameTrainingPlayModel()
+                                                    : *noTraining;
     const bool isWon = challenge.getChallengeResult() == MiniGameInfo::ChallengeResultType::Success;
 
     Node* board = UIGenerator::create(isWon ? Great::kPath : Almost::kPath);
@@ -186,7 +185,7 @@ void LayerMiniGameTop::drawUIQCResult() {
     addGainLine(gains, 35, "エレガンス：", user->getMiniGamePoint(),
                 plus(training.getAddMiniGamePoint() + challenge.getAddMiniGamePoint()));
     drawStamina(findByTag(board, Great::kStamina), user->getStaminaPoint());
-    lightExcellentIcons(board, game()->getExcellentCount());
+    lightExcellentIcons(board, stores::miniGames()->getExcellentCount());
 
     if (!UserConfig::getInstance()->getFirstAccess(Guide::MiniGameTrainingAgain) &&
         challenge.getAddGold() == kGuidedGold) {

@@ -14,6 +14,7 @@
 #include "Models/News/NewsModelManager.h"
 #include "Models/Present/PresentModelManager.h"
 #include "Models/Shop/ShopItemBaseModel.h"
+#include "Models/Stores.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
@@ -35,9 +36,9 @@ bool leaveStage(Stage stage, Stage next) {
 
 void LayerMyPage::checkNews() {
     UserConfig* config = UserConfig::getInstance();
-    if (config->getTutorialFinishedPopupType() != Stage::None || !user()->getIsTutorialFinished()) return;
+    if (config->getTutorialFinishedPopupType() != Stage::None || !stores::user()->getIsTutorialFinished()) return;
     const int latest = ModelManager::getInstance()->getNewsModelManager()->getLatestInfoId();
-    const int now = user()->getServerTime();
+    const int now = stores::user()->getServerTime();
     isNewsPending_ =
         config->getNewsViewLatestInfoId() < latest || !CommonUtility::isSameDay(config->getNewsViewLatestTime(), now);
     config->setNewsViewLatestInfoId(latest);
@@ -160,7 +161,7 @@ void LayerMyPage::didGrantCampaignLoginBonus(int campaignId) {
 bool LayerMyPage::playEntryFlash() {
     EntryFlashModelManager* flashes = EntryFlashModelManager::getInstance();
     EntryFlashModel* flash = flashes->getEntryFlash(EntryFlashModelManager::EntryFlashType::MyPage);
-    if (!flash || !CommonUtility::isAvailable(user()->getServerTime(), flash->getStart(), flash->getEnd()))
+    if (!flash || !CommonUtility::isAvailable(stores::user()->getServerTime(), flash->getStart(), flash->getEnd()))
         return false;
 
     flashes->setReadEntryFlash(flash);

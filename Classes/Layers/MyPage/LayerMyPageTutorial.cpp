@@ -5,6 +5,7 @@
 #include "Layers/MyPage/LayerMyPage.h"
 #include "Layers/MyPage/TabViewAvatar.h"
 #include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
@@ -91,7 +92,7 @@ void LayerMyPage::finishedTutorial() {
             light->setVisible(false);
             refillTickets();
         }));
-    if (!user()->getIsTutorialFinished()) addTutorialArrow();
+    if (!stores::user()->getIsTutorialFinished()) addTutorialArrow();
 }
 
 void LayerMyPage::refillTickets() {

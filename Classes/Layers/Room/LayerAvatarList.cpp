@@ -9,6 +9,7 @@
 #include "Models/Avatar/AvatarAPIModel.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "engine/text/Label.h"
 #include "layouts/dressup/dressup.h"
 
@@ -27,10 +28,6 @@ static_assert(Reconfirmation::kNo == AbandonAvatarItemConfirmAgainSpecial::kNo &
 
 constexpr int kTallestWithThreeRows = 920;
 constexpr float kPictureX = 285;
-
-AvatarAPIModel* outfits() {
-    return ModelManager::getInstance()->getAvatarAPIModel();
-}
 
 bool isBeingDressed(int itemId) {
     return UserConfig::getInstance()->isBeingDressed(itemId);
@@ -151,9 +148,9 @@ void LayerAvatarList::requestDeleteAvatar() {
 }
 
 void LayerAvatarList::sendDiscardStep(VariantList batch, void (LayerAvatarList::*next)()) {
-    const auto done = [this, next, partner = outfits()->getCurrentPrince()] {
+    const auto done = [this, next, partner = stores::avatars()->getCurrentPrince()] {
         // The answer drops a pick that is not saved yet, while the garden goes on showing him.
-        outfits()->setCurrentPrince(partner);
+        stores::avatars()->setCurrentPrince(partner);
         (this->*next)();
     };
     sendBatch(this, std::move(batch), {.done = done, .cancelled = [this] { isDiscardBusy_ = false; }});

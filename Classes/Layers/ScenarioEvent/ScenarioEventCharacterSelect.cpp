@@ -14,6 +14,7 @@
 #include "Models/ScenarioEvent/ScenarioEventStoryStatusModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventWordingModelManager.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
+#include "Models/Stores.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
@@ -29,10 +30,6 @@ constexpr Size kPanelSize = Card::kSize;
 constexpr float kHeaderOverhang = 20;
 constexpr float kSparkleInset = 80;
 constexpr float kConfirmPictureHeight = 360;
-
-ScenarioEventModelManager* registry() {
-    return ScenarioEventModelManager::getInstance();
-}
 
 /// Two sparkles at opposite corners of a partner's picture.
 void addSparkles(engine::Node* picture) {
@@ -83,7 +80,7 @@ bool ScenarioEventCharacterSelect::initWithScenarioEventID(int eventId, bool fir
 std::string ScenarioEventCharacterSelect::noteText() const {
     const auto* wording = ScenarioEventWordingModelManager::getScenarioEventWordingModelByScenarioEventID(eventId());
     if (isFirstChoice) return wording->getFirstCharacterSelectFever();
-    const auto* status = registry()->getScenarioEventUserModelManager()->getScenarioEventUserModel();
+    const auto* status = stores::scenarioEvents()->getScenarioEventUserModelManager()->getScenarioEventUserModel();
     const bool mayChangeFreely =
         status->getUserStatus() == ScenarioEventUserModel::ScenarioEventUserStatus::FreeToChangePartner;
     return mayChangeFreely ? "" : wording->getCharacterChangeAttention();
@@ -111,7 +108,7 @@ engine::Node* ScenarioEventCharacterSelect::makeCard(int characterId, const std:
 
     const ScenarioEventStoryStatusModel* progress = nullptr;
     for (const ScenarioEventStoryStatusModel* status :
-         registry()->getScenarioEventStoryStatusModelManager()->getScenarioEventStoryStatusModelList()) {
+         stores::scenarioEvents()->getScenarioEventStoryStatusModelManager()->getScenarioEventStoryStatusModelList()) {
         if (status->getCharacterID() == characterId) progress = status;
     }
     const auto mark = [&](int tag, const char* on, const char* off, bool isOn) {

@@ -10,6 +10,7 @@
 #include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "Models/Appeal/AppealImageModelManager.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Print.h"
@@ -39,13 +40,10 @@ constexpr char kPopupsTimer[] = "popups";
 constexpr char kFrame[] = "story/ticket_end/story_ticket_end_frame.png";
 constexpr char kFrameTop[] = "common/background/common_background_frame_top.png";
 
-const UserModel* user() {
-    return ModelManager::getInstance()->getUserModel();
-}
-
 /// The appeal of the ticket lies on the screen rather than over it.
 bool showsAppealInline(const TicketEndModel& record) {
-    return record.getAppealImageID() != kNoAppeal && user()->getStoryStatus() == UserModel::StoryStatus::TicketEnded;
+    return record.getAppealImageID() != kNoAppeal &&
+           stores::user()->getStoryStatus() == UserModel::StoryStatus::TicketEnded;
 }
 
 std::string backgroundOf(bool isInline) {
@@ -67,7 +65,7 @@ bool LayerTicketEnd::initWithParentScene(SceneMain* scene) {
     setCommonLayerConfig(true, false, true);
     setColor({255, 255, 255});
     record_ = ModelManager::getInstance()->getStoryAPIModel()->getTicketEndModel();
-    ticketCount_ = user()->getStoryTicketCount();
+    ticketCount_ = stores::user()->getStoryTicketCount();
     if (record_->getIsInMissonTicketIntroduction()) missionType_ = missionType::TicketIntroduction;
     if (record_->getIsInMissonTicketZero()) missionType_ = missionType::TicketZero;
     if (record_->getIsInMissonPresentBox()) missionType_ = missionType::PresentBox;
@@ -95,7 +93,7 @@ void LayerTicketEnd::initWithView() {
     addChild(continueButton_);
     if (missionType_ != missionType::None) continueButton_->setTouchEnable(false);
     if (getContentRect().size.height > kTallContentHeight) addBorders();
-    if (!user()->getIsTutorialFinished() && progress.chapter == kArrowChapter) addTutorialArrow();
+    if (!stores::user()->getIsTutorialFinished() && progress.chapter == kArrowChapter) addTutorialArrow();
 }
 
 LayerTicketEnd::Progress LayerTicketEnd::readProgress() const {

@@ -8,6 +8,7 @@
 #include "Layers/Story/LayerStoryV2.h"
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
+#include "Models/Stores.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
@@ -22,10 +23,6 @@ namespace {
 constexpr int kNoTicket = -1;
 constexpr int kNoMission = -1;
 constexpr int kStatusOutOfTickets = 407;
-
-bool isTutorialFinished() {
-    return ModelManager::getInstance()->getUserModel()->getIsTutorialFinished();
-}
 
 /// Whether reading a ticket may achieve a newcomer mission.
 bool awaitsNewcomerTickets() {
@@ -87,7 +84,7 @@ void StoryController::startStory(int chapterId, int ticketId, bool push, Variant
 }
 
 void StoryController::sendRequestNextTicket(StoryType type, bool push) {
-    const StoryType key = type == StoryType::Main && !isTutorialFinished() ? StoryType::Tutorial : type;
+    const StoryType key = type == StoryType::Main && !stores::isTutorialFinished() ? StoryType::Tutorial : type;
     const VariantMap data = {{"story_key", static_cast<int>(key)}};
     const auto offerTickets = [this](RequestError* error) {
         if (error->getStatus() != kStatusOutOfTickets) return false;
@@ -115,7 +112,7 @@ void StoryController::onResponseNextTicket(bool push) {
 void StoryController::sendRequestCompleteTicket(int ticketId) {
     VariantList requests = {Request::getRequestParam("completeTicket", {{"ticket_mst_id", ticketId}})};
     Request::append(requests, {"badge", "status", "storyStatus"});
-    if (!isTutorialFinished()) {
+    if (!stores::isTutorialFinished()) {
         Request::append(requests, {"getTutorialProgress"});
     } else if (awaitsNewcomerTickets()) {
         Request::append(requests, {"newcomerTop", "getPresent"});
@@ -161,7 +158,7 @@ void StoryController::postBehindGate(VariantList requests, BatchOptions options)
 
 void StoryController::didGiveUpRequest() {
     // The tutorial has no home yet; it resumes from the title.
-    leaveDeadEnd(isTutorialFinished() ? LayerType::MyPage : LayerType::Title);
+    leaveDeadEnd(stores::isTutorialFinished() ? LayerType::MyPage : LayerType::Title);
 }
 
 void StoryController::leaveDeadEnd(LayerType exit, VariantMap arguments) {

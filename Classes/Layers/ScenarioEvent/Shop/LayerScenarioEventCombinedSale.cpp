@@ -14,6 +14,7 @@
 #include "Models/Item/ItemModel.h"
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
+#include "Models/Stores.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/StrUtils.h"
 #include "engine/actions/Actions.h"
@@ -30,10 +31,6 @@ constexpr char kJewelIcon[] = "common/icon/common_icon_point.png";
 constexpr Size kCellSize{180, 230};
 constexpr int kSetsOnAPage = 6, kColumns = 3;
 constexpr float kTallScreen = 1136;
-
-CombinedSaleModelManager* sales() {
-    return ModelManager::getInstance()->getCombinedSaleModelManager();
-}
 
 BaseLabel* brownLabel(const std::string& text, int size) {
     BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text,
@@ -102,8 +99,9 @@ std::vector<std::string> LayerScenarioEventCombinedSale::fixedPictures(const Sce
 
 std::vector<std::string> LayerScenarioEventCombinedSale::pictures() const {
     std::vector<std::string> paths = fixedPictures(*commonModel);
-    paths.insert(paths.end(), {kCell, kLimitIcon, kJewelIcon, sales()->getPurchasedImagePath()});
-    for (const CombinedSaleItemModel* set : shownSetsOf(sales()->getCombinedSaleModelById(combinedSaleId_))) {
+    paths.insert(paths.end(), {kCell, kLimitIcon, kJewelIcon, stores::combinedSales()->getPurchasedImagePath()});
+    for (const CombinedSaleItemModel* set :
+         shownSetsOf(stores::combinedSales()->getCombinedSaleModelById(combinedSaleId_))) {
         if (const ItemModel* item = set->getItemModel()) paths.push_back(item->getThumbnailKey());
     }
     return paths;
@@ -147,9 +145,9 @@ void LayerScenarioEventCombinedSale::initWithView() {
 }
 
 void LayerScenarioEventCombinedSale::getCombinedInfo() {
-    combinedSale_ = sales()->getCombinedSaleModelById(combinedSaleId_);
+    combinedSale_ = stores::combinedSales()->getCombinedSaleModelById(combinedSaleId_);
     setCombinedSaleList(shownSetsOf(combinedSale_));
-    purchasedImagePath_ = sales()->getPurchasedImagePath();
+    purchasedImagePath_ = stores::combinedSales()->getPurchasedImagePath();
 }
 
 void LayerScenarioEventCombinedSale::genPageView() {

@@ -19,6 +19,7 @@
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventShopItemModelManager.h"
 #include "Models/Shop/ShopDataManager.h"
+#include "Models/Stores.h"
 #include "UtilClasses/CommonUtility.h"
 #include "engine/scene/NinePatch.h"
 #include "engine/text/Label.h"
@@ -44,12 +45,8 @@ BaseLabel* boldLabel(const std::string& text, int size, Color4B color, float wid
     return label;
 }
 
-ItemModelManager* items() {
-    return ModelManager::getInstance()->getItemModelManager();
-}
-
 bool owns(int itemId) {
-    const ItemModel* owned = items()->getOwnItemByItemId(itemId);
+    const ItemModel* owned = stores::items()->getOwnItemByItemId(itemId);
     return owned && owned->getCount() > 0;
 }
 
@@ -246,7 +243,7 @@ void LayerScenarioEventShop::showPurchaseOrUseItemPopup(int index) {
     ShopItemBaseModel* item = catalogueItemAt(index);
     if (!item) return;
     selectedIndex_ = index;
-    if (ItemModel* owned = items()->getOwnItemByItemId(item->getItemId()); owned && owned->getCount() > 0) {
+    if (ItemModel* owned = stores::items()->getOwnItemByItemId(item->getItemId()); owned && owned->getCount() > 0) {
         const auto type = owned->getLv1() == ItemLv::BeautyUp ? UseItemPopupType::BeautyUp
                                                               : UseItemPopupType::StaminaFromEventMiniGame;
         if (UsePurchasedItem* popup = UsePurchasedItem::createWithTypeFromItemPage(type, {owned})) {
@@ -256,7 +253,7 @@ void LayerScenarioEventShop::showPurchaseOrUseItemPopup(int index) {
         }
         return;
     }
-    const ItemModel* master = items()->getItemById(item->getItemId());
+    const ItemModel* master = stores::items()->getItemById(item->getItemId());
     const ItemLv kind = master ? master->getLv1() : ItemLv{};
     Popup* popup = nullptr;
     if (kind == ItemLv::StaminaRecovery || kind == ItemLv::BeautyUp) {
