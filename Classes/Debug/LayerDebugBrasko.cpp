@@ -7,6 +7,7 @@
 #include "BaseClasses/KRTPageView.h"
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/TabViewLayer.h"
+#include "BaseClasses/ThumbnailPageView.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Avatar/AvatarLayer.h"
 #include "Layers/Gates/PopupConfirmPrinceSelection.h"
@@ -37,7 +38,6 @@ constexpr char kBannerFrame[] = "debug_bench/banner_frame.png";
 constexpr char kFieldFont[] = "fonts/migu-2m-regular.ttf";
 constexpr char kDragonSheet[] = "shop/fittingRoom/dragon_animation.png";
 constexpr char kTutorialMakeUp[] = "tutorial/json/avatar_change.json";
-constexpr int kLoadingLabelTag = 93;
 constexpr int kTutorialMission = 1;
 constexpr int kTestLetter = 1;
 constexpr int kFittingItem = 10501;
@@ -180,7 +180,7 @@ void LayerDebugBrasko::testRoomAvatarUI() {
 void LayerDebugBrasko::testLoadingAnimation() {
     const Vec2 middle = getLayerSize().center();
     auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(40, FontUtils::FontType::Regular), "Loading");
-    label->setTag(kLoadingLabelTag);
+    label->setTag(ThumbnailPageView::kLoadingLabelTag);
     label->setPosition(middle);
     addChild(label);
 

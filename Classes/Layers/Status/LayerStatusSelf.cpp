@@ -28,7 +28,6 @@ using Bottom = layout::status::StatusMainUi4Bottom;
 
 /// The parts that the page adds to its layouts.
 constexpr int kAvatar = 102;
-constexpr int kGardenLock = 411;
 constexpr float kAvatarHeight = 140;
 constexpr Vec2 kAvatarPosition{110, 330};
 constexpr int kMainZ = 103, kBoardZ = 105, kBottomZ = 107;

@@ -30,7 +30,6 @@ using Mode = ProfileTextPopup::Mode;
 
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::StatusSelf;
 constexpr int kGuideSteps = 4;
-constexpr int kGardenLock = 411;
 constexpr int kClearEndRow = 160, kClearEndFrame = 370;
 
 bool isGardenAvatar() {
