@@ -18,6 +18,7 @@
 #include "Layers/Tutorial/TutorialDefaultAvatarsReceived.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/JsonUtils.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/Print.h"
@@ -70,7 +71,7 @@ bool LayerDebugBrasko::init() {
 
 void LayerDebugBrasko::btnClicked(Ref*) {
     using enum KRTHttpClientApi::UpdateType;
-    sendBatch(this, {Request::getRequestParam("avatar")},
+    sendBatch(this, {Request::getRequestParam(action::kAvatar)},
               {.done = [this] { onResponse(Done, nullptr); },
                .intercept = [this](RequestError* error) { return onResponse(Failed, error), true; },
                .overlay = false});

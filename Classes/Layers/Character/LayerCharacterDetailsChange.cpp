@@ -11,6 +11,7 @@
 #include "Models/ModelManager.h"
 #include "Models/Shop/ShopItemBaseModel.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "layouts/chara/chara.h"
 #include "layouts/item/purchase.h"
@@ -90,7 +91,7 @@ void LayerCharacterDetails::popupPurchaseComplete() {
                            {"shop_item_mst_id", shopItem_->getShopId()},
                            {"item_count", quantityPopup_->getPurchaseCount()}};
     quantityPopup_->remove();
-    send({Request::getRequestParam("buyItem", order), Request::getRequestParam("item")},
+    send({Request::getRequestParam(action::kBuyItem, order), Request::getRequestParam(action::kItem)},
          {.done = [this] { addPopupDoChangeBF(); }});
 }
 

@@ -13,6 +13,7 @@
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
@@ -236,9 +237,9 @@ void LayerFittingRoom::completeMission(Popup* source) {
         opener_ == Opener::StoryGate
             ? MissionModelManager::makeMissionCompleteApiArgument(
                   {{"mission_mst_id", missionId}, {"select_avatar", getInt(getArguments(), "select_avatar")}})
-            : VariantList{Request::getRequestParam("eventCompletemission",
+            : VariantList{Request::getRequestParam(action::kEventCompletemission,
                                                    {{"mission_mst_id", missionId}, {"event_mst_id", eventId}}),
-                          Request::getRequestParam("eventMypage", {{"event_mst_id", eventId}})};
+                          Request::getRequestParam(action::kEventMypage, {{"event_mst_id", eventId}})};
     send(batch, {.done = [this, source = WeakPtr<Popup>(source)] {
              if (source) source->hide();
              onResponseComplateMission();

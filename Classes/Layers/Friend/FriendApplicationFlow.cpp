@@ -15,6 +15,7 @@
 #include "Models/Newcomer/NewcomerModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/FontUtils.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/Platform/TextInput.h"
 #include "UtilClasses/Print.h"
@@ -343,7 +344,7 @@ void FriendApplicationFlow::confirmFriendRequest() {
     };
     // The newcomers' board counts a first request.
     if (ModelManager::getInstance()->getNewcomerModelManager()->isOpenMission(kRequestMission))
-        Request::append(batch, {"newcomerTop", "getPresent"});
+        Request::append(batch, {action::kNewcomerTop, action::kGetPresent});
     post(
         std::move(batch), [this] { confirmFriendshipApplication(); },
         [this](RequestError* error) { return didFriendshipFail(error); });

@@ -12,6 +12,7 @@
 #include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/FontUtils.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Platform/TextInput.h"
 #include "UtilClasses/Print.h"
@@ -138,7 +139,7 @@ void FriendApplicationFlow::didTapSendMessage() {
         batch.push_back(requests::friendMessageOthers(currentMessage_->getFriendSearchCode()));
     }
     batch.push_back(requests::friendList(FriendList::Friends));
-    batch.push_back(Request::getRequestParam("status"));
+    batch.push_back(Request::getRequestParam(action::kStatus));
     post(std::move(batch), [this] { didSendMessage(); });
 }
 
@@ -205,7 +206,7 @@ void FriendApplicationFlow::greetFriend() {
     const std::string code = targetCode();
     post(
         {requests::sendGreeting({code}, ToWhom::One), requests::friendList(FriendList::Friends),
-         Request::getRequestParam("status"), requests::userStatus(code, UserStatusFor::Known),
+         Request::getRequestParam(action::kStatus), requests::userStatus(code, UserStatusFor::Known),
          requests::messageList(MessageList::ExceptMine), requests::messageList(MessageList::All)},
         [this] { genGreetedPopup(false); }, &FriendApplicationFlow::greetingFailed);
 }
@@ -238,7 +239,7 @@ void FriendApplicationFlow::greetAllFriends() {
     for (const RefPtr<FriendListModel>& friend_ : greetAllList_) codes.push_back(friend_->getFriendSearchCode());
     post(
         {requests::sendGreeting(codes, ToWhom::All), requests::friendList(FriendList::Friends),
-         Request::getRequestParam("status")},
+         Request::getRequestParam(action::kStatus)},
         [this] { genGreetedPopup(true); }, &FriendApplicationFlow::greetingFailed);
 }
 

@@ -16,6 +16,7 @@
 #include "Models/Stores.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/FontUtils.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 
 namespace {
@@ -99,11 +100,13 @@ void EventGachaScreen::didTapGachaBtn() {
 }
 
 void EventGachaScreen::playGacha(int gachaId, int playCount) {
-    VariantList batch{
-        Request::getRequestParam("setSpecialGacha", {{"gacha_mst_id", gachaId}, {"gacha_play_count", playCount}})};
-    for (const char* action : {"getSpecialGacha", "getPresent"}) batch.push_back(Request::getRequestParam(action));
-    batch.push_back(Request::getRequestParam("letter", {{"letter_type", 0}}));
-    for (const char* action : {"specialStory", "badge", "item"}) batch.push_back(Request::getRequestParam(action));
+    VariantList batch{Request::getRequestParam(action::kSetSpecialGacha,
+                                               {{"gacha_mst_id", gachaId}, {"gacha_play_count", playCount}})};
+    for (const char* action : {action::kGetSpecialGacha, action::kGetPresent})
+        batch.push_back(Request::getRequestParam(action));
+    batch.push_back(Request::getRequestParam(action::kLetter, {{"letter_type", 0}}));
+    for (const char* action : {action::kSpecialStory, action::kBadge, action::kItem})
+        batch.push_back(Request::getRequestParam(action));
     isDrawing_ = true;
     const VariantMap next{{"GachaID", gachaId},
                           {"GachaProductionType", static_cast<int>(GachaDrawScreen::GachaProductionType::Event)}};

@@ -9,6 +9,7 @@
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "layouts/gacha/gacha.h"
 
@@ -89,11 +90,11 @@ void GachaDrawScreen::onPushGachaButton(GachaProductionType type) {
 
 VariantList GachaDrawScreen::playBatch(int gachaId, int playCount) {
     VariantList batch{
-        Request::getRequestParam("setGacha", {{"gacha_mst_id", gachaId}, {"gacha_play_count", playCount}})};
-    batch.push_back(Request::getRequestParam("getGacha"));
-    batch.push_back(Request::getRequestParam("getPresent"));
-    batch.push_back(Request::getRequestParam("letter", {{"letter_type", 0}}));
-    for (const char* action : {"specialStory", "badge", "status", "avatar"})
+        Request::getRequestParam(action::kSetGacha, {{"gacha_mst_id", gachaId}, {"gacha_play_count", playCount}})};
+    batch.push_back(Request::getRequestParam(action::kGetGacha));
+    batch.push_back(Request::getRequestParam(action::kGetPresent));
+    batch.push_back(Request::getRequestParam(action::kLetter, {{"letter_type", 0}}));
+    for (const char* action : {action::kSpecialStory, action::kBadge, action::kStatus, action::kAvatar})
         batch.push_back(Request::getRequestParam(action));
     return batch;
 }

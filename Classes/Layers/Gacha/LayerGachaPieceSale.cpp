@@ -10,6 +10,7 @@
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "layouts/gacha/gacha.h"
@@ -65,9 +66,9 @@ void LayerGachaPieceCollection::onPushNumberInputButton(NumberInput* input, Numb
 void LayerGachaPieceCollection::sellPiece(int panelId, int count) {
     sellCount_ = count;
     const VariantMap sold{{"panel_id", panelId}, {"panel_count", count}};
-    VariantList batch{
-        Request::getRequestParam("sellPiece", {{"panel_sell_type", kSellChosen}, {"sell_panels", VariantList{sold}}})};
-    Request::append(batch, {"status", "getGacha", "status"});
+    VariantList batch{Request::getRequestParam(action::kSellPiece,
+                                               {{"panel_sell_type", kSellChosen}, {"sell_panels", VariantList{sold}}})};
+    Request::append(batch, {action::kStatus, action::kGetGacha, action::kStatus});
     sendBatch(this, std::move(batch), {.done = [this] { didSellPiece(); }});
 }
 

@@ -11,6 +11,7 @@
 #include "Models/Gacha/GachaDataManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/UserConfig.h"
 
@@ -127,7 +128,7 @@ void LayerGachaTutorial::onPushPlayButton() {
 
 void LayerGachaTutorial::playGacha(int gachaId, int playCount) {
     VariantList batch = GachaDrawScreen::playBatch(gachaId, playCount);
-    batch.push_back(Request::getRequestParam("gachaTutorial"));
+    batch.push_back(Request::getRequestParam(action::kGachaTutorial));
     send(std::move(batch), {.done = [this] { didPlayGacha(); }});
 }
 

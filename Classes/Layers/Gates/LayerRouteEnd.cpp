@@ -11,6 +11,7 @@
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/FontUtils.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "engine/effects/ParticleSystem.h"
@@ -227,7 +228,7 @@ void LayerRouteEnd::didFinishConfirmUseItem(ItemLv kind, ItemLv2) {
 
 void LayerRouteEnd::sendMissionCompletedAPI() {
     VariantList requests = makeCompletion();
-    Request::append(requests, {"clearHistory"});
+    Request::append(requests, {action::kClearHistory});
     send(std::move(requests), {.done = [this] { missionCompletedOnRequest(); }});
 }
 

@@ -7,6 +7,7 @@
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 
 using item_popup::currentEventId;
@@ -43,7 +44,7 @@ ItemUse::ItemUse(UseItemPopupType useType, ItemModel* ownedItem)
 }
 
 Variant ItemUse::useRequest(int itemId, int count) {
-    return Request::getRequestParam("useItem", {{"item_mst_id", itemId}, {"item_count", count}});
+    return Request::getRequestParam(action::kUseItem, {{"item_mst_id", itemId}, {"item_count", count}});
 }
 
 bool ItemUse::isEventEntered() {
@@ -132,14 +133,14 @@ std::string ItemUse::getAdditionalString() const {
 
 VariantList ItemUse::makeBatch() const {
     VariantList batch{useRequest(item->getItemId(), count)};
-    Request::append(batch, {"item", "status", "badge", "maxvalue"});
+    Request::append(batch, {action::kItem, action::kStatus, action::kBadge, action::kMaxvalue});
     if (const auto eventId = needsEvent() ? currentEventId() : std::nullopt) {
         for (const char* action :
              {"eventTop", "eventStatus", "eventSelectableChara", "eventMypage", "eventStoryStatus"}) {
             batch.push_back(Request::getRequestParam(action, {{"event_mst_id", *eventId}}));
         }
     }
-    if (item->getLv1() == ItemLv::Other) Request::append(batch, {"loginstamp"});
+    if (item->getLv1() == ItemLv::Other) Request::append(batch, {action::kLoginstamp});
     // A campaign item leads to its campaign's page, which only the campaign's status names.
     if (item->getLv1() == ItemLv::Campaign) {
         ModelManager::getInstance()->getCampaignModelManager()->addRoundCampaignStatusRequests(batch);

@@ -9,6 +9,7 @@
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
@@ -89,8 +90,8 @@ void PurchasingQuantityPopup::showStorageUp() {
 
 void PurchasingQuantityPopup::purchaseItem() {
     VariantList batch{PurchaseItemConfirmPopup::buyRequest(item_, count_)};
-    Request::append(batch, {"item", "status"});
-    if (type_ == PurchaseItemPopupType::GachaMedal) Request::append(batch, {"getSpecialGacha"});
+    Request::append(batch, {action::kItem, action::kStatus});
+    if (type_ == PurchaseItemPopupType::GachaMedal) Request::append(batch, {action::kGetSpecialGacha});
     sendBatch(this, std::move(batch), {.done = [this] { didPurchaseItem(); }});
 }
 
@@ -112,9 +113,9 @@ void PurchasingQuantityPopup::didPurchaseItem() {
 }
 
 void PurchasingQuantityPopup::purchaseStorageUpItem() {
-    VariantList batch{PurchaseItemConfirmPopup::buyRequest(item_, count_), Request::getRequestParam("item"),
+    VariantList batch{PurchaseItemConfirmPopup::buyRequest(item_, count_), Request::getRequestParam(action::kItem),
                       ItemUse::useRequest(item_->getItemId(), count_)};
-    Request::append(batch, {"maxvalue", "status"});
+    Request::append(batch, {action::kMaxvalue, action::kStatus});
     sendBatch(this, std::move(batch), {.done = [this] { didPurchaseStorageUpItem(); }});
 }
 

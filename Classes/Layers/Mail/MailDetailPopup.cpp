@@ -14,6 +14,7 @@
 #include "Models/Present/PresentModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "engine/actions/Actions.h"
@@ -139,9 +140,9 @@ void MailDetailPopup::addTouchListener() {
 }
 
 void MailDetailPopup::receivePresent() {
-    VariantList batch{Request::getRequestParam("letterPresent", {{"user_letter_id", mail_->getUserMailId()}}),
-                      Request::getRequestParam("letter", {{"letter_type", 0}}), Request::getRequestParam("badge"),
-                      Request::getRequestParam("getPresent")};
+    VariantList batch{Request::getRequestParam(action::kLetterPresent, {{"user_letter_id", mail_->getUserMailId()}}),
+                      Request::getRequestParam(action::kLetter, {{"letter_type", 0}}),
+                      Request::getRequestParam(action::kBadge), Request::getRequestParam(action::kGetPresent)};
     sendBatch(this, std::move(batch), {.done = [this] { didReceivePresent(); }});
 }
 

@@ -16,6 +16,7 @@
 #include "Models/Newcomer/NewcomerModelManager.h"
 #include "Models/Stores.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/ProductionManager/EffectIds.h"
 #include "UtilClasses/ProductionManager/SSEffectManager.h"
@@ -195,11 +196,12 @@ void LayerMiniGameTop::didTapBtnTraining() {
         return;
     }
 
-    VariantList batch{Request::getRequestParam("setMinigame", {{"friend_search_code", shown->getFriendSearchCode()}})};
-    for (const char* action : {"status", "minigame", "minigameHistory"})
+    VariantList batch{
+        Request::getRequestParam(action::kSetMinigame, {{"friend_search_code", shown->getFriendSearchCode()}})};
+    for (const char* action : {action::kStatus, action::kMinigame, action::kMinigameHistory})
         batch.push_back(Request::getRequestParam(action));
     if (ModelManager::getInstance()->getNewcomerModelManager()->isOpenMission(kTrainingMission))
-        Request::append(batch, {"newcomerTop", "getPresent"});
+        Request::append(batch, {action::kNewcomerTop, action::kGetPresent});
     send(std::move(batch),
          {.done = [this] { didReceiveApiSetMinigame(); }, .cancelled = [this] { isTouchReady_ = true; }});
 }

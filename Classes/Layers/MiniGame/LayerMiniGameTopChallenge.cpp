@@ -12,6 +12,7 @@
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/ProductionManager/EffectIds.h"
 #include "UtilClasses/ProductionManager/SSEffectManager.h"
@@ -89,7 +90,7 @@ void LayerMiniGameTop::didTapYesButton() {
     if (!isTouchReady_) return;
     isTouchReady_ = false;
     SoundManager::getInstance()->playEffect(sound::kOk);
-    send({Request::getRequestParam("minigameChallenge", {{"selection", 1}})},
+    send({Request::getRequestParam(action::kMinigameChallenge, {{"selection", 1}})},
          {.done = [this] { didReceiveApiMinigameChallenge(); },
           .cancelled = [this] { isTouchReady_ = true; },
           .overlay = false});
@@ -100,7 +101,7 @@ void LayerMiniGameTop::didTapNoButton() {
     isTouchReady_ = false;
     SoundManager::getInstance()->playEffect(sound::kCancel);
     // Its answer changes nothing on screen.
-    send({Request::getRequestParam("minigameChallenge", {{"selection", 0}})},
+    send({Request::getRequestParam(action::kMinigameChallenge, {{"selection", 0}})},
          {.dialog = ErrorDialog::None, .overlay = false});
     phase_ = Phase::Top;
     drawUITop();
@@ -137,8 +138,8 @@ void LayerMiniGameTop::didTapJewelBox() {
     if (!isTouchReady_) return;
     isTouchReady_ = false;
     SoundManager::getInstance()->playEffect(sound::kOk);
-    send({Request::getRequestParam("challengeResult"), Request::getRequestParam("minigameHistory"),
-          Request::getRequestParam("status")},
+    send({Request::getRequestParam(action::kChallengeResult), Request::getRequestParam(action::kMinigameHistory),
+          Request::getRequestParam(action::kStatus)},
          {.done = [this] { drawUIQCResult(); }, .cancelled = [this] { isTouchReady_ = true; }, .overlay = false});
 }
 

@@ -18,6 +18,7 @@
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "layouts/home/my_page.h"
 
@@ -170,8 +171,8 @@ bool LayerMyPage::playEntryFlash() {
         StoryController::getInstance()->loadStory(StoryType::Other, read->getChapterId(), read->getTicketId(), true,
                                                   read->getAction(), false);
     };
-    send({Request::getRequestParam("setReadEntryFlash", {{"entry_flash_id", flash->getEntryFlashId()}}),
-          Request::getRequestParam("getEntryFlash")},
+    send({Request::getRequestParam(action::kSetReadEntryFlash, {{"entry_flash_id", flash->getEntryFlashId()}}),
+          Request::getRequestParam(action::kGetEntryFlash)},
          {.done = didSetReadEntryFlash, .dialog = ErrorDialog::None});
     return true;
 }

@@ -7,6 +7,7 @@
 #include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "Models/Stores.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "engine/actions/Actions.h"
@@ -38,7 +39,7 @@ void LayerMyPage::runTutorialStatus() {
         case TutorialStatus::Finished: {
             openButtons();
             VariantList requests;
-            Request::append(requests, {"storyStatus", "status"});
+            Request::append(requests, {action::kStoryStatus, action::kStatus});
             send(std::move(requests));
             UserConfig::getInstance()->setTutorialFinishedPopupType(UserConfig::TutorialFinishedPopupType::Guide);
             break;

@@ -4,6 +4,7 @@
 #include "Models/EntryFlash/EntryFlashModelManager.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModel.h"
 #include "Models/User/ServerTime.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 
 namespace {
@@ -35,8 +36,8 @@ bool LayerScenarioEvent::playEntryFlash() {
     }
     flashes->setReadEntryFlash(flash);
     // A failure would otherwise leave the player under the overlay for good: the dialog retries, as the others do.
-    send({Request::getRequestParam("setReadEntryFlash", {{"entry_flash_id", flash->getEntryFlashId()}}),
-          Request::getRequestParam("getEntryFlash")},
+    send({Request::getRequestParam(action::kSetReadEntryFlash, {{"entry_flash_id", flash->getEntryFlashId()}}),
+          Request::getRequestParam(action::kGetEntryFlash)},
          {.done = [this] { didSetReadEntryFlash(); }, .dialog = ErrorDialog::RetryOnly});
     return true;
 }
@@ -60,7 +61,7 @@ VariantList LayerScenarioEvent::eachWithEvent(std::initializer_list<const char*>
 void LayerScenarioEvent::getScenarioEventUserStatus() {
     BatchOptions options = kRetryOnly;
     options.done = [this] { didGetScenarioEventUserStatus(); };
-    send(eachWithEvent({"eventTop", "eventSelectableChara", "eventStatus"}), std::move(options));
+    send(eachWithEvent({action::kEventTop, action::kEventSelectableChara, action::kEventStatus}), std::move(options));
 }
 
 LayerType LayerScenarioEvent::nextScreen(const ScenarioEventUserModel& status) {
@@ -79,11 +80,12 @@ void LayerScenarioEvent::didGetScenarioEventUserStatus() {
 
 void LayerScenarioEvent::getScenarioEventData() {
     VariantList batch =
-        eachWithEvent({"eventMypage", "eventStoryStatus", "eventMatchItem", "eventSpecialItem", "eventGetHistory",
-                       "eventFriendlist", "eventFriendapprovallist", "eventEpilog", "eventNextticket"});
+        eachWithEvent({action::kEventMypage, action::kEventStoryStatus, action::kEventMatchItem,
+                       action::kEventSpecialItem, action::kEventGetHistory, action::kEventFriendlist,
+                       action::kEventFriendapprovallist, action::kEventEpilog, action::kEventNextticket});
     batch.push_back(
-        Request::getRequestParam("eventMessageme", {{"event_mst_id", scenarioEventID}, {"message_key", 0}}));
-    batch.push_back(Request::getRequestParam("combinedsaleList"));
+        Request::getRequestParam(action::kEventMessageme, {{"event_mst_id", scenarioEventID}, {"message_key", 0}}));
+    batch.push_back(Request::getRequestParam(action::kCombinedsaleList));
     BatchOptions options = kRetryOnly;
     options.done = [this] { didGetScenarioEventData(); };
     send(std::move(batch), std::move(options));

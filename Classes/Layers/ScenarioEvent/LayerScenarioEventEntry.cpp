@@ -7,6 +7,7 @@
 #include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventTopModelManager.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "layouts/event/event.h"
 
@@ -50,7 +51,8 @@ void LayerScenarioEventEntry::onPushEntryButton() {
 void LayerScenarioEventEntry::entry() {
     const VariantMap data{{"event_mst_id", scenarioEventID}};
     VariantList batch;
-    for (const char* action : {"eventEntry", "eventEntryPresent", "eventStatus", "eventSelectableChara"}) {
+    for (const char* action :
+         {action::kEventEntry, action::kEventEntryPresent, action::kEventStatus, action::kEventSelectableChara}) {
         batch.push_back(Request::getRequestParam(action, data));
     }
     send(std::move(batch), {.done = [this] { didEntry(); }});

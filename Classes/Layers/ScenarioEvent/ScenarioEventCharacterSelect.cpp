@@ -15,6 +15,7 @@
 #include "Models/ScenarioEvent/ScenarioEventWordingModelManager.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
 #include "Models/Stores.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
@@ -173,9 +174,9 @@ void ScenarioEventCharacterSelect::popupRemoved(Popup*) {
 }
 
 VariantList ScenarioEventCharacterSelect::changeBatch(int eventId, int characterId) {
-    VariantList batch{
-        Request::getRequestParam("eventChangeChara", {{"event_mst_id", eventId}, {"chara_mst_id", characterId}})};
-    for (const char* action : {"eventStatus", "eventMypage", "eventStoryStatus"}) {
+    VariantList batch{Request::getRequestParam(action::kEventChangeChara,
+                                               {{"event_mst_id", eventId}, {"chara_mst_id", characterId}})};
+    for (const char* action : {action::kEventStatus, action::kEventMypage, action::kEventStoryStatus}) {
         batch.push_back(Request::getRequestParam(action, {{"event_mst_id", eventId}}));
     }
     return batch;

@@ -15,6 +15,7 @@
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Platform/TextInput.h"
 #include "UtilClasses/UserConfig.h"
@@ -97,8 +98,8 @@ void LayerStatusSelf::showIntroductionDone() {
 void LayerStatusSelf::didTapBtnChangeAvatar() {
     const int type = isGardenAvatar() ? static_cast<int>(UserModel::AvatarType::Room)
                                       : static_cast<int>(UserModel::AvatarType::Garden);
-    send({Request::getRequestParam("avatarSwitch", {{"avatar_type", type}}), Request::getRequestParam("mypage"),
-          Request::getRequestParam("status")},
+    send({Request::getRequestParam(action::kAvatarSwitch, {{"avatar_type", type}}),
+          Request::getRequestParam(action::kMypage), Request::getRequestParam(action::kStatus)},
          {.done = [this] { didChangeAvatarType(); }});
 }
 

@@ -3,6 +3,7 @@
 #include "BaseClasses/Tags.h"
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "layouts/status/status.h"
 
@@ -75,5 +76,5 @@ void PopupChangeIntroduction::didSend() {
 
 void PopupChangeIntroduction::appendToBatch(VariantList& batch) {
     if (ModelManager::getInstance()->getNewcomerModelManager()->isOpenMission(kIntroductionMission))
-        Request::append(batch, {"newcomerTop", "getPresent"});
+        Request::append(batch, {action::kNewcomerTop, action::kGetPresent});
 }

@@ -2,6 +2,7 @@
 
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/User/ServerTime.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
 
@@ -11,8 +12,8 @@ void playPlacedEntryFlash(const Ref* owner, EntryFlashModelManager::EntryFlashTy
     if (!flash || flash->getLocation() != location || !isAvailableNow(flash->getStart(), flash->getEnd())) return;
     flashes->setReadEntryFlash(flash);
     sendBatch(owner,
-              {Request::getRequestParam("setReadEntryFlash", {{"entry_flash_id", flash->getEntryFlashId()}}),
-               Request::getRequestParam("getEntryFlash")},
+              {Request::getRequestParam(action::kSetReadEntryFlash, {{"entry_flash_id", flash->getEntryFlashId()}}),
+               Request::getRequestParam(action::kGetEntryFlash)},
               {.done =
                    [] {
                        const EntryFlashModel* read = EntryFlashModelManager::getInstance()->getReadEntryFlash();

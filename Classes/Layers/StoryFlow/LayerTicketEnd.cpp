@@ -13,6 +13,7 @@
 #include "Models/Stores.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "UtilClasses/UserConfig.h"
@@ -235,9 +236,9 @@ void LayerTicketEnd::sendCompleteTutorialMission() {
     const bool refills = missionType_ == missionType::TicketZero;
     VariantList requests =
         StoryAPIModel::generateCompleteMissionData(refills ? kTicketZeroMission : kTicketIntroductionMission);
-    Request::append(requests, {"status"});
-    if (refills) Request::append(requests, {"mypage", "footer", "getPresent"});
-    Request::append(requests, {"getTutorialProgress", "badge"});
+    Request::append(requests, {action::kStatus});
+    if (refills) Request::append(requests, {action::kMypage, action::kFooter, action::kGetPresent});
+    Request::append(requests, {action::kGetTutorialProgress, action::kBadge});
 
     const auto allowResending = [this] {
         isMissionUnsent_ = true;

@@ -16,6 +16,7 @@
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/SecretWord/SecretWordModelManager.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/UserConfig.h"
 #include "layouts/story_flow/story_flow.h"
 
@@ -58,12 +59,12 @@ void MissionPopupManager::showLetterReceivedPopup() {
     using Layout = layout::story_flow::LetterReceived;
     auto* popup = ColumnPopup::open<Layout>("手紙獲得", {getPartnerName()});
     popup->hang(Layout::kMessage, 0)->hang(mailbox, 30)->hang(Layout::kHint, 30)->hang(Layout::kOk, 30);
-    popup->closeOnTap(
-        Layout::kOk, engine::guarded(this, [this] {
-            sendBatch(this,
-                      {Request::getRequestParam("letter", {{"letter_type", 0}}), Request::getRequestParam("badge")},
-                      {.done = [this] { showTickEndPopups(); }});
-        }));
+    popup->closeOnTap(Layout::kOk, engine::guarded(this, [this] {
+                          sendBatch(this,
+                                    {Request::getRequestParam(action::kLetter, {{"letter_type", 0}}),
+                                     Request::getRequestParam(action::kBadge)},
+                                    {.done = [this] { showTickEndPopups(); }});
+                      }));
 }
 
 template <class Layout>

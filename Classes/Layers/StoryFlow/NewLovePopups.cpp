@@ -11,6 +11,7 @@
 #include "Models/ModelManager.h"
 #include "Models/Story/InitStoryModel.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/Print.h"
 #include "layouts/story_flow/story_flow.h"
@@ -79,7 +80,7 @@ void MissionPopupManager::didTapResetStoryPopupYesBtn() {
 
 void MissionPopupManager::didTapConfirmPopupYesBtn() {
     VariantList requests;
-    Request::append(requests, {"initStory", "status", "item", "specialStory"});
+    Request::append(requests, {action::kInitStory, action::kStatus, action::kItem, action::kSpecialStory});
     sendBatch(this, std::move(requests), {.done = [this] { initStoryOnRequest(); }});
 }
 

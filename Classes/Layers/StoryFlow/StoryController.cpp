@@ -11,6 +11,7 @@
 #include "Models/Stores.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
 #include "UtilClasses/TimeCountManager.h"
 #include "engine/base/FileUtils.h"
@@ -93,8 +94,9 @@ void StoryController::sendRequestNextTicket(StoryType type, bool push) {
         inSufficientTicketFlow();
         return true;
     };
-    postBehindGate({Request::getRequestParam("nextTicket", data), Request::getRequestParam("nextChapter", data)},
-                   {.done = [this, push] { onResponseNextTicket(push); }, .intercept = offerTickets});
+    postBehindGate(
+        {Request::getRequestParam(action::kNextTicket, data), Request::getRequestParam(action::kNextChapter, data)},
+        {.done = [this, push] { onResponseNextTicket(push); }, .intercept = offerTickets});
 }
 
 void StoryController::onResponseNextTicket(bool push) {
@@ -110,14 +112,14 @@ void StoryController::onResponseNextTicket(bool push) {
 }
 
 void StoryController::sendRequestCompleteTicket(int ticketId) {
-    VariantList requests = {Request::getRequestParam("completeTicket", {{"ticket_mst_id", ticketId}})};
-    Request::append(requests, {"badge", "status", "storyStatus"});
+    VariantList requests = {Request::getRequestParam(action::kCompleteTicket, {{"ticket_mst_id", ticketId}})};
+    Request::append(requests, {action::kBadge, action::kStatus, action::kStoryStatus});
     if (!stores::isTutorialFinished()) {
-        Request::append(requests, {"getTutorialProgress"});
+        Request::append(requests, {action::kGetTutorialProgress});
     } else if (awaitsNewcomerTickets()) {
-        Request::append(requests, {"newcomerTop", "getPresent"});
+        Request::append(requests, {action::kNewcomerTop, action::kGetPresent});
     }
-    Request::append(requests, {"mypage", "getGacha"});
+    Request::append(requests, {action::kMypage, action::kGetGacha});
     post(std::move(requests), {.done = [this] { onResponseCompleteTicket(); }});
 }
 

@@ -97,10 +97,10 @@ FriendListModel* listedUserFrom(const VariantMap& row, ListType type, int index)
 }  // namespace
 
 FriendListModelManager::FriendListModelManager() {
-    stores(requests::action::kFriendList, saveFriendList);
-    stores(requests::action::kBlacklist, saveBlackList);
-    stores(requests::action::kFriendProgress, saveFriendProgress);
-    stores(requests::action::kUserStatus, &FriendListModelManager::saveUserStatus);
+    stores(action::kFriendList, saveFriendList);
+    stores(action::kBlacklist, saveBlackList);
+    stores(action::kFriendProgress, saveFriendProgress);
+    stores(action::kUserStatus, &FriendListModelManager::saveUserStatus);
 }
 
 void FriendListModelManager::saveUserStatus(const VariantMap& data) {

@@ -34,35 +34,35 @@ Variant userStatus(const std::string& code, UserStatusFor purpose) {
 }
 
 Variant friendRequest(const std::string& code) {
-    return toPlayers("friendRequest", {code});
+    return toPlayers(action::kFriendRequest, {code});
 }
 
 Variant friendCancel(const std::string& code) {
-    return toPlayers("friendCancel", {code});
+    return toPlayers(action::kFriendCancel, {code});
 }
 
 Variant friendApproval(const std::vector<std::string>& codes, ToWhom toWhom) {
-    return toPlayers("friendApproval", codes, {{"summary_flg", static_cast<int>(toWhom)}});
+    return toPlayers(action::kFriendApproval, codes, {{"summary_flg", static_cast<int>(toWhom)}});
 }
 
 Variant friendRefuse(const std::string& code) {
-    return toPlayers("friendRefuse", {code});
+    return toPlayers(action::kFriendRefuse, {code});
 }
 
 Variant deleteFriend(const std::string& code) {
-    return toPlayers("deleteFriend", {code});
+    return toPlayers(action::kDeleteFriend, {code});
 }
 
 Variant addBlacklist(const std::string& code) {
-    return toPlayers("addBlacklist", {code});
+    return toPlayers(action::kAddBlacklist, {code});
 }
 
 Variant deleteBlacklist(const std::string& code) {
-    return toPlayers("deleteBlacklist", {code});
+    return toPlayers(action::kDeleteBlacklist, {code});
 }
 
 Variant sendGreeting(const std::vector<std::string>& codes, ToWhom toWhom) {
-    return toPlayers("sendGreeting", codes, {{"greeting_type", static_cast<int>(toWhom)}});
+    return toPlayers(action::kSendGreeting, codes, {{"greeting_type", static_cast<int>(toWhom)}});
 }
 
 }  // namespace requests

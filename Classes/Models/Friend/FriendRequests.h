@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Prelude.h"
 
 /// The lists that "friendList" asks for, by the "friend_key" that the request and its answer carry.
@@ -14,13 +15,6 @@ enum class ToWhom { One = 0, All = 1 };
 /// The requests about other players, each spelt here once; `FriendListModelManager` reads their answers under the same
 /// names.
 namespace requests {
-
-namespace action {
-inline constexpr char kFriendList[] = "friendList";
-inline constexpr char kBlacklist[] = "blacklist";
-inline constexpr char kUserStatus[] = "userStatus";
-inline constexpr char kFriendProgress[] = "friendProgress";
-}  // namespace action
 
 /// The key of a player in every request that names one.
 inline constexpr char kFriendSearchCode[] = "friend_search_code";

@@ -54,9 +54,9 @@ RefList<MessageModel> messagesIn(TableType table) {
 }  // namespace
 
 MessageModelManager::MessageModelManager() {
-    stores(requests::action::kMessageList, saveMessageList);
-    stores(requests::action::kFriendMessageMe, saveFriendMessageMe);
-    stores(requests::action::kFriendMessageOthers, saveFriendMessageOthers);
+    stores(action::kMessageList, saveMessageList);
+    stores(action::kFriendMessageMe, saveFriendMessageMe);
+    stores(action::kFriendMessageOthers, saveFriendMessageOthers);
 }
 
 RefList<MessageModel> MessageModelManager::getMessageModelsByType(displayType type) const {

@@ -1,14 +1,10 @@
 #include "Models/Message/MessageRequests.h"
 
 #include "Models/Friend/FriendRequests.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 
 namespace requests {
-namespace {
-
-constexpr char kSendMessage[] = "sendMessage";
-
-}  // namespace
 
 Variant messageList(MessageList list) {
     return Request::getRequestParam(action::kMessageList, {{kMessageKey, static_cast<int>(list)}});
@@ -27,16 +23,16 @@ Variant friendMessageOthers(const std::string& code) {
 }
 
 Variant sendMessage(const std::string& code, const std::string& text) {
-    return Request::getRequestParam(kSendMessage, {{kFriendSearchCode, code}, {"message", text}});
+    return Request::getRequestParam(action::kSendMessage, {{kFriendSearchCode, code}, {"message", text}});
 }
 
 Variant replyToMessage(const std::string& code, const std::string& messageId, const std::string& text) {
-    return Request::getRequestParam(kSendMessage,
+    return Request::getRequestParam(action::kSendMessage,
                                     {{kFriendSearchCode, code}, {"message_id", messageId}, {"message", text}});
 }
 
 Variant deleteMessage(const std::string& messageId) {
-    return Request::getRequestParam("deleteMessage", {{"message_id", messageId}});
+    return Request::getRequestParam(action::kDeleteMessage, {{"message_id", messageId}});
 }
 
 }  // namespace requests

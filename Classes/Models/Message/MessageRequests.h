@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Prelude.h"
 
 /// The lists that "messageList" asks for, by the "message_key" that the request and its answer carry.
@@ -7,12 +8,6 @@ enum class MessageList { ExceptMine = 0, All = 1 };
 
 /// The requests about messages, each spelt here once; `MessageModelManager` reads their answers under the same names.
 namespace requests {
-
-namespace action {
-inline constexpr char kMessageList[] = "messageList";
-inline constexpr char kFriendMessageMe[] = "friendMessageMe";
-inline constexpr char kFriendMessageOthers[] = "friendMessageOthers";
-}  // namespace action
 
 /// The answer's key of the list that "messageList" asked for.
 inline constexpr char kMessageKey[] = "message_key";

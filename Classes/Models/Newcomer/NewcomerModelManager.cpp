@@ -3,6 +3,7 @@
 #include "Models/Model.h"
 #include "Models/ModelManager.h"
 #include "Models/Present/PresentModelManager.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Print.h"
 
 namespace {
@@ -26,7 +27,7 @@ void saveNewcomerTop(const VariantMap& data) {
 }  // namespace
 
 NewcomerModelManager::NewcomerModelManager() {
-    stores("newcomerTop", saveNewcomerTop);
+    stores(action::kNewcomerTop, saveNewcomerTop);
     for (const char* action :
          {"setGacha", "setMinigame", "friendRequest", "completeTicket", "mypage", "introduction", "readLetter"}) {
         stores(action, &NewcomerModelManager::saveNewcomerCheck);

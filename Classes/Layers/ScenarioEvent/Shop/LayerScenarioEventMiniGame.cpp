@@ -8,6 +8,7 @@
 #include "Models/ScenarioEvent/MiniGame/ScenarioEventMiniGameModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "engine/actions/Actions.h"
 
@@ -60,7 +61,7 @@ void LayerScenarioEventMiniGame::transitionLayerAnimationWillStart(bool incoming
 
 void LayerScenarioEventMiniGame::getScenarioEventMiniGame() {
     VariantList batch;
-    for (const char* action : {"eventMinigame", "eventMinigameHistory"})
+    for (const char* action : {action::kEventMinigame, action::kEventMinigameHistory})
         batch.push_back(Request::getRequestParam(action, {{"event_mst_id", scenarioEventID}}));
     // Without a rival there is nothing to do here, so the dialog only retries.
     send(std::move(batch),
@@ -76,9 +77,10 @@ void LayerScenarioEventMiniGame::postPlayMiniGame(const std::string& friendSearc
     const VariantMap inEvent{{"event_mst_id", scenarioEventID}};
     VariantMap play = inEvent;
     play["friend_search_code"] = friendSearchCode;
-    send({Request::getRequestParam("eventSetMinigame", play), Request::getRequestParam("status"),
-          Request::getRequestParam("eventMinigame", inEvent), Request::getRequestParam("eventMinigameHistory", inEvent),
-          Request::getRequestParam("eventStatus", inEvent)},
+    send({Request::getRequestParam(action::kEventSetMinigame, play), Request::getRequestParam(action::kStatus),
+          Request::getRequestParam(action::kEventMinigame, inEvent),
+          Request::getRequestParam(action::kEventMinigameHistory, inEvent),
+          Request::getRequestParam(action::kEventStatus, inEvent)},
          {.done = [this] { onResponseEventSetMiniGame(); }, .cancelled = [this] { setTouchEnable(true); }});
 }
 

@@ -9,6 +9,7 @@
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModel.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 
@@ -54,7 +55,8 @@ std::string EventStoryScreen::partnerName() {
 
 void EventStoryScreen::didTapBackToMyPage() {
     VariantList batch;
-    Request::append(batch, {"eventStatus", "eventStoryStatus", "eventMypage"}, {{"event_mst_id", scenarioEventID}});
+    Request::append(batch, {action::kEventStatus, action::kEventStoryStatus, action::kEventMypage},
+                    {{"event_mst_id", scenarioEventID}});
     const auto home = [this] { replaceLayerAsRootLayer(LayerType::ScenarioEvent, eventArguments()); };
     send(std::move(batch), {.done = home, .cancelled = home, .dialog = ErrorDialog::None});
 }
@@ -75,7 +77,7 @@ void EventStoryScreen::completeMission(VariantMap extra, std::function<void()> d
     const VariantMap inEvent{{"event_mst_id", scenarioEventID}};
     extra["mission_mst_id"] = getMissionId();
     extra["event_mst_id"] = scenarioEventID;
-    VariantList batch = {Request::getRequestParam("eventCompletemission", std::move(extra))};
-    Request::append(batch, {"eventStatus", "eventStoryStatus", "eventMypage"}, inEvent);
+    VariantList batch = {Request::getRequestParam(action::kEventCompletemission, std::move(extra))};
+    Request::append(batch, {action::kEventStatus, action::kEventStoryStatus, action::kEventMypage}, inEvent);
     send(std::move(batch), {.done = std::move(done)});
 }

@@ -17,6 +17,7 @@
 #include "Models/ScenarioEvent/Story/EventStoryAPIModel.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
 #include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "engine/actions/Actions.h"
 #include "layouts/event/story.h"
@@ -140,7 +141,7 @@ void LayerScenarioEventStoryRouteEnd::lightUpEnd() {
 void LayerScenarioEventStoryRouteEnd::didTapRestart() {
     if (!isRestartEnabled_) return;
     VariantList batch;
-    Request::append(batch, {"eventMypage", "eventStoryStatus"}, {{"event_mst_id", scenarioEventID}});
+    Request::append(batch, {action::kEventMypage, action::kEventStoryStatus}, {{"event_mst_id", scenarioEventID}});
     send(std::move(batch),
          {.done = [this] { replaceLayerAsRootLayer(LayerType::ScenarioEventProgress, eventArguments()); }});
 }
