@@ -15,7 +15,6 @@
 #include "Models/EntryFlash/EntryFlashModelManager.h"
 #include "Models/User/ServerTime.h"
 #include "UtilClasses/FontUtils.h"
-#include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "UtilClasses/ProductionManager/SSEffect.h"

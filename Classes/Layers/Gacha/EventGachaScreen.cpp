@@ -12,6 +12,7 @@
 #include "Models/Character/CharacterModel.h"
 #include "Models/Gacha/GachaDataManager.h"
 #include "Models/Gacha/GachaRewards.h"
+#include "Models/Mail/MailRequests.h"
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"
 #include "UtilClasses/CommonUtility.h"
@@ -104,7 +105,7 @@ void EventGachaScreen::playGacha(int gachaId, int playCount) {
                                                {{"gacha_mst_id", gachaId}, {"gacha_play_count", playCount}})};
     for (const char* action : {action::kGetSpecialGacha, action::kGetPresent})
         batch.push_back(Request::getRequestParam(action));
-    batch.push_back(Request::getRequestParam(action::kLetter, {{"letter_type", 0}}));
+    batch.push_back(requests::letters());
     for (const char* action : {action::kSpecialStory, action::kBadge, action::kItem})
         batch.push_back(Request::getRequestParam(action));
     isDrawing_ = true;

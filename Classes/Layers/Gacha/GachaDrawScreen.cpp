@@ -6,6 +6,7 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Item/ItemPopupManager.h"
 #include "Models/Gacha/GachaDataManager.h"
+#include "Models/Mail/MailRequests.h"
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"
 #include "Models/User/UserModel.h"
@@ -93,7 +94,7 @@ VariantList GachaDrawScreen::playBatch(int gachaId, int playCount) {
         Request::getRequestParam(action::kSetGacha, {{"gacha_mst_id", gachaId}, {"gacha_play_count", playCount}})};
     batch.push_back(Request::getRequestParam(action::kGetGacha));
     batch.push_back(Request::getRequestParam(action::kGetPresent));
-    batch.push_back(Request::getRequestParam(action::kLetter, {{"letter_type", 0}}));
+    batch.push_back(requests::letters());
     for (const char* action : {action::kSpecialStory, action::kBadge, action::kStatus, action::kAvatar})
         batch.push_back(Request::getRequestParam(action));
     return batch;

@@ -3,6 +3,7 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/Item/ItemPopupParts.h"
 #include "Layers/Item/PurchaseItemConfirmPopup.h"
+#include "Models/Mail/MailRequests.h"
 #include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
@@ -28,7 +29,7 @@ VariantList PurchaseSingleItemPopup::purchaseBatch(const ShopItemBaseModel* item
     VariantList batch{PurchaseItemConfirmPopup::buyRequest(item, 1)};
     Request::append(batch, {action::kGetPresent, action::kCombinedsaleList, action::kStatus, action::kBannerList,
                             action::kBirthdaysaleList});
-    batch.push_back(Request::getRequestParam(action::kLetter, {{"letter_type", 0}}));
+    batch.push_back(requests::letters());
     // The presents were asked for above: a second answer would only store the same list again.
     Request::append(batch, {action::kSpecialStory, action::kStill, action::kItem, action::kAvatar});
     if (eventId) {

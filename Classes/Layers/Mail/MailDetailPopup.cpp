@@ -10,6 +10,7 @@
 #include "Layers/Newcomer/NewcomerAchievePopup.h"
 #include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "Models/Mail/MailModelManager.h"
+#include "Models/Mail/MailRequests.h"
 #include "Models/ModelManager.h"
 #include "Models/Present/PresentModelManager.h"
 #include "Models/User/UserModel.h"
@@ -141,8 +142,8 @@ void MailDetailPopup::addTouchListener() {
 
 void MailDetailPopup::receivePresent() {
     VariantList batch{Request::getRequestParam(action::kLetterPresent, {{"user_letter_id", mail_->getUserMailId()}}),
-                      Request::getRequestParam(action::kLetter, {{"letter_type", 0}}),
-                      Request::getRequestParam(action::kBadge), Request::getRequestParam(action::kGetPresent)};
+                      requests::letters(), Request::getRequestParam(action::kBadge),
+                      Request::getRequestParam(action::kGetPresent)};
     sendBatch(this, std::move(batch), {.done = [this] { didReceivePresent(); }});
 }
 

@@ -14,6 +14,7 @@
 #include "Models/Album/AlbumStoryModelManager.h"
 #include "Models/Album/StillModelManager.h"
 #include "Models/Item/ItemModelManager.h"
+#include "Models/Mail/MailRequests.h"
 #include "Models/ModelManager.h"
 #include "Models/SecretWord/SecretWordModelManager.h"
 #include "UtilClasses/Network/Actions.h"
@@ -60,9 +61,7 @@ void MissionPopupManager::showLetterReceivedPopup() {
     auto* popup = ColumnPopup::open<Layout>("手紙獲得", {getPartnerName()});
     popup->hang(Layout::kMessage, 0)->hang(mailbox, 30)->hang(Layout::kHint, 30)->hang(Layout::kOk, 30);
     popup->closeOnTap(Layout::kOk, engine::guarded(this, [this] {
-                          sendBatch(this,
-                                    {Request::getRequestParam(action::kLetter, {{"letter_type", 0}}),
-                                     Request::getRequestParam(action::kBadge)},
+                          sendBatch(this, {requests::letters(), Request::getRequestParam(action::kBadge)},
                                     {.done = [this] { showTickEndPopups(); }});
                       }));
 }

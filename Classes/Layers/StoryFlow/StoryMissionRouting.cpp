@@ -4,6 +4,7 @@
 #include "Layers/Shell/SceneMain.h"
 #include "Layers/Story/LayerStoryV2.h"
 #include "Layers/StoryFlow/StoryController.h"
+#include "Models/Mail/MailRequests.h"
 #include "Models/Mission/MissionModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Story/PeepingModel.h"
@@ -130,11 +131,10 @@ void StoryController::myPageBtnOpen(int missionId) {
 }
 
 void StoryController::tutorialFinished(int missionId) {
-    completeMission(
-        missionId,
-        {request(action::kStatus), request(action::kMypage), request(action::kFooter), request(action::kBadge),
-         Request::getRequestParam(action::kLetter, {{"letter_type", 0}}), request(action::kGetPresent)},
-        CompleteMissionType::TutorialFinished);
+    completeMission(missionId,
+                    {request(action::kStatus), request(action::kMypage), request(action::kFooter),
+                     request(action::kBadge), requests::letters(), request(action::kGetPresent)},
+                    CompleteMissionType::TutorialFinished);
 }
 
 void StoryController::bothRouteFavorableMax(int missionId) {
