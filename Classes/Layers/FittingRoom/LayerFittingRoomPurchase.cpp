@@ -11,10 +11,10 @@
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/Mission/MissionModelManager.h"
 #include "Models/ModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventRequests.h"
 #include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/Actions.h"
-#include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "engine/effects/ParticleSystem.h"
@@ -237,9 +237,8 @@ void LayerFittingRoom::completeMission(Popup* source) {
         opener_ == Opener::StoryGate
             ? MissionModelManager::makeMissionCompleteApiArgument(
                   {{"mission_mst_id", missionId}, {"select_avatar", getInt(getArguments(), "select_avatar")}})
-            : VariantList{Request::getRequestParam(action::kEventCompletemission,
-                                                   {{"mission_mst_id", missionId}, {"event_mst_id", eventId}}),
-                          Request::getRequestParam(action::kEventMypage, {{"event_mst_id", eventId}})};
+            : VariantList{requests::inEvent(action::kEventCompletemission, eventId, {{"mission_mst_id", missionId}}),
+                          requests::inEvent(action::kEventMypage, eventId)};
     send(batch, {.done = [this, source = WeakPtr<Popup>(source)] {
              if (source) source->hide();
              onResponseComplateMission();

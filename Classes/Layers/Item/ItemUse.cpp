@@ -5,6 +5,7 @@
 #include "Models/LoginBonus/LoginBonusModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventRequests.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/Actions.h"
@@ -135,10 +136,10 @@ VariantList ItemUse::makeBatch() const {
     VariantList batch{useRequest(item->getItemId(), count)};
     Request::append(batch, {action::kItem, action::kStatus, action::kBadge, action::kMaxvalue});
     if (const auto eventId = needsEvent() ? currentEventId() : std::nullopt) {
-        for (const char* action :
-             {"eventTop", "eventStatus", "eventSelectableChara", "eventMypage", "eventStoryStatus"}) {
-            batch.push_back(Request::getRequestParam(action, {{"event_mst_id", *eventId}}));
-        }
+        requests::appendInEvent(batch,
+                                {action::kEventTop, action::kEventStatus, action::kEventSelectableChara,
+                                 action::kEventMypage, action::kEventStoryStatus},
+                                *eventId);
     }
     if (item->getLv1() == ItemLv::Other) Request::append(batch, {action::kLoginstamp});
     // A campaign item leads to its campaign's page, which only the campaign's status names.

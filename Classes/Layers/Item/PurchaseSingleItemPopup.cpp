@@ -4,6 +4,7 @@
 #include "Layers/Item/ItemPopupParts.h"
 #include "Layers/Item/PurchaseItemConfirmPopup.h"
 #include "Models/Mail/MailRequests.h"
+#include "Models/ScenarioEvent/ScenarioEventRequests.h"
 #include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
@@ -32,11 +33,7 @@ VariantList PurchaseSingleItemPopup::purchaseBatch(const ShopItemBaseModel* item
     batch.push_back(requests::letters());
     // The presents were asked for above: a second answer would only store the same list again.
     Request::append(batch, {action::kSpecialStory, action::kStill, action::kItem, action::kAvatar});
-    if (eventId) {
-        for (const char* action : {action::kEventStoryStatus, action::kEventMatchItem}) {
-            batch.push_back(Request::getRequestParam(action, {{"event_mst_id", *eventId}}));
-        }
-    }
+    if (eventId) requests::appendInEvent(batch, {action::kEventStoryStatus, action::kEventMatchItem}, *eventId);
     return batch;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/EntryFlash/EntryFlashModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventRequests.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModel.h"
 #include "Models/User/ServerTime.h"
 #include "UtilClasses/Network/Actions.h"
@@ -52,9 +53,7 @@ void LayerScenarioEvent::didSetReadEntryFlash() {
 
 VariantList LayerScenarioEvent::eachWithEvent(std::initializer_list<const char*> actions) const {
     VariantList batch;
-    for (const char* action : actions) {
-        batch.push_back(Request::getRequestParam(action, {{"event_mst_id", scenarioEventID}}));
-    }
+    requests::appendInEvent(batch, actions, scenarioEventID);
     return batch;
 }
 
@@ -83,8 +82,7 @@ void LayerScenarioEvent::getScenarioEventData() {
         eachWithEvent({action::kEventMypage, action::kEventStoryStatus, action::kEventMatchItem,
                        action::kEventSpecialItem, action::kEventGetHistory, action::kEventFriendlist,
                        action::kEventFriendapprovallist, action::kEventEpilog, action::kEventNextticket});
-    batch.push_back(
-        Request::getRequestParam(action::kEventMessageme, {{"event_mst_id", scenarioEventID}, {"message_key", 0}}));
+    batch.push_back(requests::inEvent(action::kEventMessageme, scenarioEventID, {{"message_key", 0}}));
     batch.push_back(Request::getRequestParam(action::kCombinedsaleList));
     BatchOptions options = kRetryOnly;
     options.done = [this] { didGetScenarioEventData(); };

@@ -11,12 +11,12 @@
 #include "Models/ScenarioEvent/ScenarioEventCharacterModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventRequests.h"
 #include "Models/ScenarioEvent/ScenarioEventStoryStatusModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventWordingModelManager.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
 #include "Models/Stores.h"
 #include "UtilClasses/Network/Actions.h"
-#include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "layouts/event/event.h"
@@ -174,11 +174,8 @@ void ScenarioEventCharacterSelect::popupRemoved(Popup*) {
 }
 
 VariantList ScenarioEventCharacterSelect::changeBatch(int eventId, int characterId) {
-    VariantList batch{Request::getRequestParam(action::kEventChangeChara,
-                                               {{"event_mst_id", eventId}, {"chara_mst_id", characterId}})};
-    for (const char* action : {action::kEventStatus, action::kEventMypage, action::kEventStoryStatus}) {
-        batch.push_back(Request::getRequestParam(action, {{"event_mst_id", eventId}}));
-    }
+    VariantList batch{requests::inEvent(action::kEventChangeChara, eventId, {{"chara_mst_id", characterId}})};
+    requests::appendInEvent(batch, {action::kEventStatus, action::kEventMypage, action::kEventStoryStatus}, eventId);
     return batch;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Layers/Shell/BaseLayerMain.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventRequests.h"
 #include "Models/ScenarioEvent/Story/EventStoryAPIModel.h"
 #include "UtilClasses/Network/Actions.h"
 
@@ -101,8 +102,7 @@ void EventStoryController::didGiveUpRequest() {
 }
 
 Variant EventStoryController::request(const std::string& action, VariantMap data) const {
-    data["event_mst_id"] = nowEventId_;
-    return Request::getRequestParam(action, std::move(data));
+    return requests::inEvent(action, nowEventId_, std::move(data));
 }
 
 VariantMap EventStoryController::withEventId(VariantMap arguments) const {
