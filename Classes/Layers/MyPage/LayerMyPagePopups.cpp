@@ -9,6 +9,7 @@
 #include "Models/Campaign/CampaignModelManager.h"
 #include "Models/CombinedSale/CombinedSaleModelManager.h"
 #include "Models/EntryFlash/EntryFlashModelManager.h"
+#include "Models/EntryFlash/EntryFlashRequests.h"
 #include "Models/LoginBonus/LoginBonusModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/News/NewsModelManager.h"
@@ -171,8 +172,6 @@ bool LayerMyPage::playEntryFlash() {
         StoryController::getInstance()->loadStory(StoryType::Other, read->getChapterId(), read->getTicketId(), true,
                                                   read->getAction(), false);
     };
-    send({Request::getRequestParam(action::kSetReadEntryFlash, {{"entry_flash_id", flash->getEntryFlashId()}}),
-          Request::getRequestParam(action::kGetEntryFlash)},
-         {.done = didSetReadEntryFlash, .dialog = ErrorDialog::None});
+    send(requests::readEntryFlash(*flash), {.done = didSetReadEntryFlash, .dialog = ErrorDialog::None});
     return true;
 }

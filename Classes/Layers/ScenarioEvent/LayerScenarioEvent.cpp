@@ -2,6 +2,7 @@
 
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/EntryFlash/EntryFlashModelManager.h"
+#include "Models/EntryFlash/EntryFlashRequests.h"
 #include "Models/ScenarioEvent/ScenarioEventRequests.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModel.h"
 #include "Models/User/ServerTime.h"
@@ -37,8 +38,7 @@ bool LayerScenarioEvent::playEntryFlash() {
     }
     flashes->setReadEntryFlash(flash);
     // A failure would otherwise leave the player under the overlay for good: the dialog retries, as the others do.
-    send({Request::getRequestParam(action::kSetReadEntryFlash, {{"entry_flash_id", flash->getEntryFlashId()}}),
-          Request::getRequestParam(action::kGetEntryFlash)},
+    send(requests::readEntryFlash(*flash),
          {.done = [this] { didSetReadEntryFlash(); }, .dialog = ErrorDialog::RetryOnly});
     return true;
 }
