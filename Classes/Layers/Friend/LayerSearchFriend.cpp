@@ -271,7 +271,7 @@ Vec2 LayerSearchFriend::guidePosition() const {
 
 void LayerSearchFriend::startGuide() {
     if (players_.empty() || guide_) return;
-    guide_ = friend_guide::start(kGuide, this, kGuideSteps, guidePosition(), 245, 360);
+    guide_ = TutorialBaseLayer::startFirstVisit(kGuide, this, kGuideSteps, guidePosition(), 245, 360);
 }
 
 void LayerSearchFriend::goNextStep(int step) {
