@@ -5,6 +5,7 @@
 #include "Layers/MyPage/LayerMyPage.h"
 #include "Layers/MyPage/TabViewAvatar.h"
 #include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/Actions.h"
@@ -115,6 +116,7 @@ void LayerMyPage::addTutorialArrow() {
     arrow->setRotation(-45);
     arrow->runAction(act::repeatForever(act::sequence({act::moveBy(0.3f, {20, -20}), act::moveBy(0.3f, {-20, 20})})));
     place(buttonStrip_,
-          NavigationCharacter::createWithSerif("この調子で『お相手選択』まで読み進めろよ。あと少しだな", 11),
+          NavigationCharacter::createWithSerif("この調子で『お相手選択』まで読み進めろよ。あと少しだな",
+                                               CharacterModel::kNarrator),
           storyButton_->getPosition() + Vec2(0, 50), anchor::kTop);
 }
