@@ -30,7 +30,7 @@ constexpr int kShortagePopupHeight = 580;
 constexpr float kNarratorY = 396;
 
 BaseLabel* boldLabel(int size, const std::string& text) {
-    return BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text);
+    return BaseLabel::createBold(text, size);
 }
 
 std::string countText(const EventGachaModel& gacha) {

@@ -30,9 +30,8 @@ constexpr char kOnceMore[] = "scenario_event/minigame/scenario_event_minigame_bu
 constexpr float kCaptionEnd = 242;
 
 BaseLabel* boardLabel(const std::string& text, Color color, bool isCaption) {
-    BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(24, FontUtils::FontType::Bold), text);
+    BaseLabel* label = BaseLabel::createBold(text, 24, FontUtils::getFontColor(color));
     if (!label) return nullptr;
-    label->setTextColor(FontUtils::getFontColor(color));
     if (isCaption) {
         label->enableOutline(Color4B(222, 125, 0, 255), 2);
     } else {

@@ -33,10 +33,8 @@ constexpr int kSetsOnAPage = 6, kColumns = 3;
 constexpr float kTallScreen = 1136;
 
 BaseLabel* brownLabel(const std::string& text, int size) {
-    BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text,
-                                                engine::TextHAlignment::Center, kCellSize.width - 16);
-    if (label) label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
-    return label;
+    return BaseLabel::createBold(text, size, FontUtils::getFontColor(FontUtils::FontColor::DarkBrown),
+                                 engine::TextHAlignment::Center, kCellSize.width - 16);
 }
 
 // What the set holds, over its picture, and its price in jewels under it, so that a card says what it sells. The

@@ -37,10 +37,7 @@ constexpr int kPartnersOnAPage = 3;
 
 BaseLabel* boldLabel(const std::string& text, int size, Color4B color, int width = 0,
                      engine::TextHAlignment alignment = engine::TextHAlignment::Center) {
-    BaseLabel* label =
-        BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text, alignment, width);
-    if (label) label->setTextColor(color);
-    return label;
+    return BaseLabel::createBold(text, size, color, alignment, width);
 }
 
 bool isWithin(int now, int start, int end) {

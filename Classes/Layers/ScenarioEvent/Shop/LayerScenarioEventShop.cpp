@@ -39,10 +39,7 @@ constexpr Size kCardSize{220, 300};
 constexpr int kCaptionTag = 1;
 
 BaseLabel* boldLabel(const std::string& text, int size, Color4B color, float width = 0) {
-    BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text,
-                                                engine::TextHAlignment::Center, width);
-    if (label) label->setTextColor(color);
-    return label;
+    return BaseLabel::createBold(text, size, color, engine::TextHAlignment::Center, width);
 }
 
 bool owns(int itemId) {

@@ -45,10 +45,7 @@ constexpr char kReadButton[] = "common/nine_patch/nine_patch_button/nine_patch_b
 constexpr char kLetterIcon[] = "scenario_event/shop/scenario_event_shop_icon_letter.png";
 
 BaseLabel* boldLabel(const std::string& text, int size, Color color, int width = 0) {
-    BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text,
-                                                engine::TextHAlignment::Center, width);
-    if (label) label->setTextColor(FontUtils::getFontColor(color));
-    return label;
+    return BaseLabel::createBold(text, size, FontUtils::getFontColor(color), engine::TextHAlignment::Center, width);
 }
 
 /// The first picture and words of an appeal, or nothing.
