@@ -30,8 +30,6 @@ static_assert(Summary::kThumb8 == Summary::kThumb1 + 7 && Summary::kCover8 == Su
 static_assert(Present::kOk == Summary::kOk && Mail::kOk == Summary::kOk && Story::kOk == Summary::kOk &&
               MetFirst::kOk == Summary::kOk && MetAgain::kOk == Summary::kOk);
 constexpr int kSheetSize = 8;
-/// The character whose portrait and name stand for the tutorial gacha's.
-constexpr int kTutorialGachaCharacter = 99;
 constexpr Color4B kHitOutline{255, 69, 128, 255};
 
 int hitsOf(const RefList<GachaPanelModel>& drawn, int panelId) {
@@ -153,8 +151,8 @@ void GachaGetRareItemPopups::showGetRareItemPanelsPopup() {
 }
 
 std::string GachaGetRareItemPopups::miniPortrait() const {
-    const int character =
-        gacha_->getCharacterID() == kTutorialGachaCharacter ? CharacterModel::kNarrator : gacha_->getCharacterID();
+    const int character = gacha_->getCharacterID() == CharacterModel::kTutorialGacha ? CharacterModel::kNarrator
+                                                                                     : gacha_->getCharacterID();
     return engine::format("chara/thumbnail/minichara/character_minichara_upper_%d.png", character);
 }
 
@@ -180,8 +178,8 @@ void GachaGetRareItemPopups::showGetRareItemPresentPopup(const GachaRareItemMode
 }
 
 void GachaGetRareItemPopups::showGetRareItemMailPopup() {
-    const int character =
-        gacha_->getCharacterID() == kTutorialGachaCharacter ? CharacterModel::kNarrator : gacha_->getCharacterID();
+    const int character = gacha_->getCharacterID() == CharacterModel::kTutorialGacha ? CharacterModel::kNarrator
+                                                                                     : gacha_->getCharacterID();
     const CharacterModel* model =
         ModelManager::getInstance()->getCharacterDataManager()->getCharacterModelByCharacterID(character);
     const std::string name = model ? model->getCharaName() : "";

@@ -9,6 +9,7 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/Newcomer/NewcomerAchievePopup.h"
 #include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/Mail/MailModelManager.h"
 #include "Models/Mail/MailRequests.h"
 #include "Models/ModelManager.h"
@@ -34,8 +35,6 @@ constexpr float kOpenSeconds = 0.2f;
 constexpr int kVeilOpacity = 122;
 /// The present that the welcome letter brings, which the second guide is about.
 constexpr int kWelcomePresent = 82;
-/// The palace's office, which writes the welcome letter.
-constexpr int kPalaceOffice = 16;
 constexpr float kTextWidth = 520;
 /// How far the buttons reach below the foot of the sheet.
 constexpr float kButtonDrop = 153;
@@ -96,8 +95,8 @@ void MailDetailPopup::onEnter() {
     BaseLayer::onEnter();
     if (std::exchange(hasOpened_, true)) return;
     addTouchListener();
-    isGuidePending_ =
-        !UserConfig::getInstance()->getFirstAccess(kGuideReceive) && mail_->getCharacterId() == kPalaceOffice;
+    isGuidePending_ = !UserConfig::getInstance()->getFirstAccess(kGuideReceive) &&
+                      mail_->getCharacterId() == CharacterModel::kPalaceOffice;
     content_->setScale(1, 0);
     content_->runAction(act::scaleTo(kOpenSeconds, 1, 1));
     addButton();
