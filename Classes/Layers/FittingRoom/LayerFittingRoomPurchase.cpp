@@ -151,9 +151,9 @@ void LayerFittingRoom::insufficientGold() {
 // Buying.
 
 void LayerFittingRoom::purchase(Currency currency) {
-    send(avatar_parts::withWardrobeRefresh("buyItem", {{"buy_type", static_cast<int>(currency)},
-                                                       {"shop_item_mst_id", clickedItem_->getShopID()},
-                                                       {"item_count", 1}}),
+    send(avatar_parts::withWardrobeRefresh(action::kBuyItem, {{"buy_type", static_cast<int>(currency)},
+                                                              {"shop_item_mst_id", clickedItem_->getShopID()},
+                                                              {"item_count", 1}}),
          {.done = [this, currency] { purchaseFinished(currency); }});
 }
 

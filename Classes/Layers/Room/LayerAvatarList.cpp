@@ -10,6 +10,7 @@
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"
+#include "UtilClasses/Network/Actions.h"
 #include "engine/text/Label.h"
 #include "layouts/dressup/dressup.h"
 
@@ -143,8 +144,9 @@ void LayerAvatarList::saveAndDiscard() {
 }
 
 void LayerAvatarList::requestDeleteAvatar() {
-    sendDiscardStep(avatar_parts::withWardrobeRefresh("deleteAvatar", {{"item_mst_id", discarded_->getItemId()}}),
-                    &LayerAvatarList::abandonAvatar);
+    sendDiscardStep(
+        avatar_parts::withWardrobeRefresh(action::kDeleteAvatar, {{"item_mst_id", discarded_->getItemId()}}),
+        &LayerAvatarList::abandonAvatar);
 }
 
 void LayerAvatarList::sendDiscardStep(VariantList batch, void (LayerAvatarList::*next)()) {

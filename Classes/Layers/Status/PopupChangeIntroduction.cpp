@@ -14,7 +14,7 @@ namespace page = layout::status;
 /// The newcomer mission that writing the message board achieves.
 constexpr int kIntroductionMission = 6;
 
-constexpr ProfileTextPopup::Rule kRule{.action = "introduction",
+constexpr ProfileTextPopup::Rule kRule{.action = action::kIntroduction,
                                        .key = "introduction",
                                        .limit = 30,
                                        .lengthFormat = "メッセージボードは全角%d文字までです",

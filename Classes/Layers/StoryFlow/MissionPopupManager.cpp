@@ -94,7 +94,7 @@ void MissionPopupManager::showStillReceivedPopup(int stillId, bool loadsStory) {
     const std::string file = UserConfig::getInstance()->getShowFace() ? still->getThumbnailImageFileName()
                                                                       : still->getThumbnailImageNoEyeFileName();
     Popup* popup = openAlbumPopup<layout::story_flow::StillReceived>(
-        "スチル獲得", {still->getStillName(), "still/thumbnail/" + file}, "still", next);
+        "スチル獲得", {still->getStillName(), "still/thumbnail/" + file}, action::kStill, next);
     PopUpAnimation::animationEventStill(popup, 1, 0.8f, 0.8f);
 }
 
@@ -107,7 +107,7 @@ void MissionPopupManager::showSpecialReceivedPopup(int storyId) {
     if (!story) return next();
 
     Popup* popup = openAlbumPopup<layout::story_flow::SpecialReceived>("特別ストーリー獲得", {story->getTitle()},
-                                                                       "specialStory", next);
+                                                                       action::kSpecialStory, next);
     PopUpAnimation::animationSpecialStory(popup, 1, 0.6f);
 }
 

@@ -28,8 +28,8 @@ void saveNewcomerTop(const VariantMap& data) {
 
 NewcomerModelManager::NewcomerModelManager() {
     stores(action::kNewcomerTop, saveNewcomerTop);
-    for (const char* action :
-         {"setGacha", "setMinigame", "friendRequest", "completeTicket", "mypage", "introduction", "readLetter"}) {
+    for (const char* action : {action::kSetGacha, action::kSetMinigame, action::kFriendRequest, action::kCompleteTicket,
+                               action::kMypage, action::kIntroduction, action::kReadLetter}) {
         stores(action, &NewcomerModelManager::saveNewcomerCheck);
     }
 }

@@ -11,7 +11,7 @@ constexpr int kMissionDue = 0;
 
 }  // namespace
 
-StoryAPIModel::StoryAPIModel() : StoryAPIModel("nextChapter") {
+StoryAPIModel::StoryAPIModel() : StoryAPIModel(action::kNextChapter) {
     stores(action::kNextTicket, &StoryAPIModel::saveActionNextTicket);
     stores(action::kCompleteTicket, &StoryAPIModel::saveActionCompleteTicket);
     stores(action::kCompleteMission, &StoryAPIModel::saveActionCompleteMission);

@@ -91,11 +91,11 @@ const std::pair<const char*, Columns> kColumnsByAction[] = {
       {"rank_chara_id", "rank_chara_mst_id"},
       {"newcomer_flg", "new_face_flg"},
       {"user_init_flg"}}},
-    {"invitation", {Column::text("invite_id")}},
+    {action::kInvitation, {Column::text("invite_id")}},
     {action::kUserStatusDetail,
      {{"title_id", "title_mst_id"}, {"loginstamp_id", "loginstamp_mst_id"}, Column::text("friend_search_code")}},
-    {"buyItem", {{"gold"}, {"point"}}},
-    {"getGacha", {{"free_gacha_flg"}}},
+    {action::kBuyItem, {{"gold"}, {"point"}}},
+    {action::kGetGacha, {{"free_gacha_flg"}}},
 };
 
 template <class T>
@@ -168,7 +168,7 @@ constexpr Field<std::string> kTexts[] = {
     {"nickname", &UserModel::setNickname},
     {"invite_id", &UserModel::setInviteId},
     {"friend_search_code", &UserModel::setFriendSearchCode},
-    {"introduction", &UserModel::setIntroduction},
+    {action::kIntroduction, &UserModel::setIntroduction},
     {"route", &UserModel::setRoute},
     {"avatar_thumbnail_url", &UserModel::setAvatarThumbnail},
 };
@@ -195,7 +195,8 @@ UserModel::UserModel() {
 
 void UserModel::save(const VariantMap& element) {
     // An answer without data must not zero the player. For the history it means that there is none.
-    if (getValue(element, "data").isMap() || getString(element, "action") == "clearHistory") AnswerStore::save(element);
+    if (getValue(element, "data").isMap() || getString(element, "action") == action::kClearHistory)
+        AnswerStore::save(element);
     if (loadHolds_ == 0) return void(load());
     // Read back at the release. Its notice takes its place now among the ones held meanwhile.
     isStale_ = true;

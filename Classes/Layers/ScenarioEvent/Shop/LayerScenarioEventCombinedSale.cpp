@@ -16,6 +16,7 @@
 #include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
 #include "Models/Stores.h"
 #include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/StrUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/NinePatch.h"
@@ -107,7 +108,8 @@ std::vector<std::string> LayerScenarioEventCombinedSale::pictures() const {
 
 void LayerScenarioEventCombinedSale::getScenarioEventShopCombinedSale() {
     loadEventShop(
-        this, scenarioEventID, {"eventTop", "eventStatus", "eventStoryStatus"}, [this] { return pictures(); },
+        this, scenarioEventID, {action::kEventTop, action::kEventStatus, action::kEventStoryStatus},
+        [this] { return pictures(); },
         [this] {
             initWithView();
             isFirstShow_ = false;

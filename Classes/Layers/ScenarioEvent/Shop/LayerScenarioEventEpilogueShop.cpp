@@ -17,6 +17,7 @@
 #include "Models/User/ServerTime.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/StrUtils.h"
 #include "engine/scene/NinePatch.h"
 #include "layouts/event/shop.h"
@@ -84,7 +85,8 @@ void LayerScenarioEventEpilogueShop::transitionLayerAnimationWillStart(bool inco
 
 void LayerScenarioEventEpilogueShop::getScenarioEventEpilogueShop() {
     loadEventShop(
-        this, scenarioEventID, {"eventTop", "eventStatus", "eventEpilog", "eventStoryStatus"},
+        this, scenarioEventID,
+        {action::kEventTop, action::kEventStatus, action::kEventEpilog, action::kEventStoryStatus},
         [this] { return pictures(); },
         [this] {
             initWithView();

@@ -21,6 +21,7 @@
 #include "Models/Shop/ShopDataManager.h"
 #include "Models/Stores.h"
 #include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Network/Actions.h"
 #include "engine/scene/NinePatch.h"
 #include "engine/text/Label.h"
 
@@ -67,7 +68,8 @@ void LayerScenarioEventShop::transitionLayerAnimationWillStart(bool incoming) {
 
 void LayerScenarioEventShop::getScenarioEventShop() {
     loadEventShop(
-        this, scenarioEventID, {"eventTop", "eventStatus", "eventStoryStatus", "eventEpilog"},
+        this, scenarioEventID,
+        {action::kEventTop, action::kEventStatus, action::kEventStoryStatus, action::kEventEpilog},
         [this] { return pictures(); }, [this] { initWithView(); });
 }
 

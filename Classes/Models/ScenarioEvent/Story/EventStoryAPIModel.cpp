@@ -2,7 +2,7 @@
 
 #include "UtilClasses/Network/Actions.h"
 
-EventStoryAPIModel::EventStoryAPIModel() : StoryAPIModel("eventNextchapter") {
+EventStoryAPIModel::EventStoryAPIModel() : StoryAPIModel(action::kEventNextchapter) {
     stores(action::kEventNextticket, &EventStoryAPIModel::saveActionEventNextTicket);
     stores(action::kEventCompleteticket, &EventStoryAPIModel::saveActionEventCompleteTicket);
     stores(action::kEventCompletemission, &EventStoryAPIModel::saveActionEventCompleteMission);
