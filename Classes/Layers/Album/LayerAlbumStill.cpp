@@ -6,6 +6,7 @@
 #include "BaseClasses/ExpandTouchableSprite.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/UIGenerator.h"
+#include "Layers/Album/AlbumNewIcon.h"
 #include "Layers/Album/LayerAlbumCharacterTop.h"
 #include "Layers/Album/LayerStillBrowse.h"
 #include "Layers/Shell/SceneMain.h"
@@ -22,7 +23,6 @@ using Face = layout::album::StillFace;
 using Page = layout::album::StillPage;
 
 constexpr int kPerPage = Page::kStillCount;
-constexpr int kNewIconTag = 0;
 /// The page view is wider than its pages, so that a page slides in from under the frame's edge.
 constexpr float kViewOverhang = 80;
 constexpr int kViewerZOrder = 100;
@@ -121,12 +121,12 @@ void LayerAlbumStill::updateStill() {
     for (const auto& [still, thumbnail] : shownStills_) {
         if (!still->getObtained()) continue;
         if (!isUnseen(*still)) {
-            thumbnail->removeChildByTag(kNewIconTag);
-        } else if (!thumbnail->getChildByTag(kNewIconTag)) {
+            thumbnail->removeChildByTag(album::kNewIconTag);
+        } else if (!thumbnail->getChildByTag(album::kNewIconTag)) {
             auto* icon = BaseSprite::create("common/icon/common_icon_new.png");
             icon->setScale(0.7f);
             icon->setPosition(20, thumbnail->getContentSize().height - 5);
-            thumbnail->addChild(icon, 0, kNewIconTag);
+            thumbnail->addChild(icon, 0, album::kNewIconTag);
         }
     }
 }
@@ -152,7 +152,7 @@ void LayerAlbumStill::didTapStillSprite(engine::Node* sender) {
     if (!isSettled()) return;
     const auto found = std::ranges::find(stills_, sender->getTag(), &StillModel::getStillID);
     if (found == stills_.end() || !(*found)->getObtained()) return;
-    sender->removeChildByTag(kNewIconTag);
+    sender->removeChildByTag(album::kNewIconTag);
     auto* viewer = LayerStillBrowse::createWithStillModel(*found);
     auto* scene = dynamic_cast<BaseScene*>(engine::Director::getInstance()->getRunningScene());
     if (!viewer || !scene) return;

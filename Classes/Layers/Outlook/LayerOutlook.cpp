@@ -7,6 +7,7 @@
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "Layers/Character/LayerCharacterList.h"
 #include "Layers/Progress/ProgressCurrentIcon.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/JsonUtils.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr char kTitle[] = "セバスチャンの秘密の本";
-constexpr int kHeroine = 0;
 using TextWindow = layout::outlook::TextWindow;
 
 }  // namespace
@@ -103,7 +103,7 @@ void LayerOutlook::countryBtnCallback(engine::Node* sender) {
 
 void LayerOutlook::characterBtnCallback(engine::Node* sender) {
     const int id = sender->getTag();
-    if (id == kHeroine) return tell(nickname_, getList(worldMap_, "actress_introduction_list"));
+    if (id == CharacterModel::kHeroine) return tell(nickname_, getList(worldMap_, "actress_introduction_list"));
     LayerCharacterList::selectedIdx = id;
     pushLayer(LayerType::CharacterDetails, true, TransitionAnimationType::Grow);
 }

@@ -34,10 +34,7 @@ int pageCount(std::size_t entries, int perPage) {
 }
 
 BaseLabel* label(const std::string& text, Color3B color, int width = 0) {
-    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold), text,
-                                           engine::TextHAlignment::Center, width);
-    label->setColor(color);
-    return label;
+    return BaseLabel::createBoldTinted(text, 28, color, engine::TextHAlignment::Center, width);
 }
 
 engine::Node* newPage(Size size, int index) {
