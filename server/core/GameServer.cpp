@@ -39,20 +39,36 @@ std::seed_seq seedOf(const std::string& body, unsigned seed) {
 GameServer::GameServer(Options options, Rules rules)
     : options_(std::move(options)),
       rules_(std::move(rules)),
-      accounts_(databaseIn(options_.data)),
+      stores_(databaseIn(options_.data)),
       masters_(options_.content / "masters"),
       resources_(options_.content / "resources") {
     seedWorld();
 }
 
+GameServer::Stores::Lease GameServer::Stores::lease() {
+    const std::lock_guard lock(mutex_);
+    if (idle_.empty()) return {*this, std::make_unique<AccountStore>(file_)};
+    Lease lease(*this, std::move(idle_.back()));
+    idle_.pop_back();
+    return lease;
+}
+
+GameServer::Stores::Lease::~Lease() {
+    if (!store_) return;
+    const std::lock_guard lock(stores_.mutex_);
+    stores_.idle_.push_back(std::move(store_));
+}
+
 void GameServer::seedWorld() {
-    if (rules_.seededPlayers().empty() || !accounts_.seededIds().empty()) return;
-    AccountStore::Transaction transaction(accounts_);
+    auto lease = stores_.lease();
+    AccountStore& store = *lease;
+    if (rules_.seededPlayers().empty() || !store.seededIds().empty()) return;
+    AccountStore::Transaction transaction(store);
     // One moment for the whole world, so that what its players did keeps its order however long seeding takes.
     const Time seededAt = now();
     for (const Rules::Hook& maker : rules_.seededPlayers()) {
         std::seed_seq seed = seedOf("seeded", options_.seed);
-        Batch batch(accounts_, rules_.sections(), accounts_.createSeeded(), seed);
+        Batch batch(store, rules_.sections(), store.createSeeded(), seed);
         Call call = callFor(batch);
         call.now = seededAt;
         rules_.setUpAccount(call, Preset::Seeded);
@@ -94,20 +110,55 @@ Json GameServer::errorAnswer(const GameError& error) const {
 Json GameServer::perform(const std::string& body) {
     const Json request = parseBatch(body);
     const std::string device = deviceOf(request.at("header"));
+    const std::shared_lock world(world_);
+    auto store = stores_.lease();
+    if (auto elements = performBeside(*store, body, request, device)) return std::move(*elements);
+    const std::lock_guard writing(writing_);
+    return performAlone(*store, body, request, device);
+}
 
-    AccountStore::Transaction transaction(accounts_);
-    std::optional<Account> account = accounts_.find(device);
-    const bool isNew = !account;
-    if (isNew) account = accounts_.create(device);
-    if (auto earlier = accounts_.findAnswer(*account, body)) return *earlier;
+std::optional<Json> GameServer::performBeside(AccountStore& store, const std::string& body, const Json& request,
+                                              const std::string& device) {
+    AccountStore::Transaction reading(store, AccountStore::Transaction::Kind::Reading);
+    std::optional<Account> account = store.find(device);
+    if (!account) return std::nullopt;
+    if (auto earlier = store.findAnswer(*account, body)) return earlier;
 
     std::seed_seq seed = seedOf(body, options_.seed);
-    Batch batch(accounts_, rules_.sections(), std::move(*account), seed);
+    Batch batch(store, rules_.sections(), std::move(*account), seed);
+    Call call = callFor(batch);
+    Json elements = rules_.perform(call, request.at("requests"));
+    reading.commit();
+    const std::vector<Batch::Change> changes = batch.changes();
+    const std::string answer = elements.dump();
+
+    const std::lock_guard lock(writing_);
+    AccountStore::Transaction writing(store);
+    // The same body, sent twice at once, was answered while this one was performed.
+    if (auto earlier = store.findAnswer(batch.caller(), body)) return earlier;
+    if (!batch.isCurrent(changes)) return std::nullopt;
+    batch.save(changes);
+    store.saveAnswer(batch.caller(), body, answer);
+    writing.commit();
+    waitingPatches_.clear();
+    return elements;
+}
+
+Json GameServer::performAlone(AccountStore& store, const std::string& body, const Json& request,
+                              const std::string& device) {
+    AccountStore::Transaction transaction(store);
+    std::optional<Account> account = store.find(device);
+    const bool isNew = !account;
+    if (isNew) account = store.create(device);
+    if (auto earlier = store.findAnswer(*account, body)) return *earlier;
+
+    std::seed_seq seed = seedOf(body, options_.seed);
+    Batch batch(store, rules_.sections(), std::move(*account), seed);
     Call call = callFor(batch);
     if (isNew) setUpAccount(call);
     Json elements = rules_.perform(call, request.at("requests"));
     batch.save();
-    accounts_.saveAnswer(batch.caller(), body, elements);
+    store.saveAnswer(batch.caller(), body, elements.dump());
     transaction.commit();
     waitingPatches_.clear();
     return elements;
@@ -119,11 +170,13 @@ void GameServer::setUpAccount(Call& call) {
 }
 
 Json GameServer::develop(const std::string& route, const Json& body) {
-    AccountStore::Transaction transaction(accounts_);
-    std::optional<Account> account = accounts_.newest();
+    auto lease = stores_.lease();
+    AccountStore& store = *lease;
+    AccountStore::Transaction transaction(store);
+    std::optional<Account> account = store.newest();
     require(account.has_value(), "まだアカウントがありません。", status::kBadRequest);
     std::seed_seq seed = seedOf(route + body.dump(), options_.seed);
-    Batch batch(accounts_, rules_.sections(), std::move(*account), seed);
+    Batch batch(store, rules_.sections(), std::move(*account), seed);
     Call call = callFor(batch);
     call.parameters = body;
     Json answer = rules_.developmentRoutes().at(route)(call, body);
@@ -141,14 +194,16 @@ Time GameServer::now() const {
 }
 
 Json GameServer::accountState() {
-    const auto account = accounts_.newest();
+    const auto account = (*stores_.lease()).newest();
     return account ? account->toJson() : Json();
 }
 
 void GameServer::patchAccount(const Json& patch) {
-    if (auto account = accounts_.newest()) {
+    auto lease = stores_.lease();
+    AccountStore& store = *lease;
+    if (auto account = store.newest()) {
         account->merge(patch);
-        accounts_.save(*account);
+        store.save(*account);
     } else {
         waitingPatches_.push_back(patch);
     }

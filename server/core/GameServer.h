@@ -1,7 +1,9 @@
 #pragma once
 
 #include <ctime>
+#include <mutex>
 #include <optional>
+#include <shared_mutex>
 
 #include "server/core/AccountStore.h"
 #include "server/core/Resources.h"
@@ -21,7 +23,9 @@ struct Options {
     unsigned seed = 0;
 };
 
-/// The game's service, apart from HTTP: it turns request bodies into answer bodies. Not thread-safe.
+/// The game's service, apart from HTTP: it turns request bodies into answer bodies. `answer` may be called from many
+/// threads at once, and batches of different accounts are performed side by side; everything else is for tests, and
+/// wants the server to itself (`pause`).
 class GameServer {
 public:
     GameServer(Options options, Rules rules);
@@ -37,6 +41,8 @@ public:
 
     // For tests.
 
+    /// Holds every batch back for as long as it is kept, so that the rest of these can change the world.
+    std::unique_lock<std::shared_mutex> pause() { return std::unique_lock(world_); }
     Time now() const;
     void setNow(Time time) { clockOffset_ += time - now(); }
     /// Holds the clock where it is, so that a second passing between two actions changes no time in their answers;
@@ -51,7 +57,38 @@ public:
     Json develop(const std::string& route, const Json& body);
 
 private:
+    /// A store for each thread that performs at a time, on the same file: one SQLite connection serves one thread.
+    class Stores {
+    public:
+        explicit Stores(std::filesystem::path file) : file_(std::move(file)) {}
+
+        /// A store that no other thread holds, given back when the lease ends.
+        class Lease {
+        public:
+            Lease(Stores& stores, std::unique_ptr<AccountStore> store) : stores_(stores), store_(std::move(store)) {}
+            Lease(Lease&&) = default;
+            ~Lease();
+            AccountStore& operator*() { return *store_; }
+
+        private:
+            Stores& stores_;
+            std::unique_ptr<AccountStore> store_;
+        };
+        Lease lease();
+
+    private:
+        std::filesystem::path file_;
+        std::mutex mutex_;
+        std::vector<std::unique_ptr<AccountStore>> idle_;
+    };
+
     Json perform(const std::string& body);
+    /// Performs a batch of a known account without the writer's place, which it takes only to write what it changed.
+    /// Nothing when another batch changed one of the same accounts meanwhile, or when the account is new.
+    std::optional<Json> performBeside(AccountStore& store, const std::string& body, const Json& request,
+                                      const std::string& device);
+    /// Performs a batch with the writer's place held throughout.
+    Json performAlone(AccountStore& store, const std::string& body, const Json& request, const std::string& device);
     void setUpAccount(Call& call);
     /// Makes the other players when the data has none.
     void seedWorld();
@@ -59,7 +96,11 @@ private:
 
     Options options_;
     Rules rules_;
-    AccountStore accounts_;
+    Stores stores_;
+    /// Batches share it; tests that change the world take it whole.
+    std::shared_mutex world_;
+    /// The store's one writer, taken here so that the others wait on it without polling the file.
+    std::mutex writing_;
     Masters masters_;
     Resources resources_;
     std::string address_;
