@@ -5,6 +5,8 @@
 //                            clients, with the My Page batch, and the badge batch at 64 clients
 //   revuda-load slow         a normal client beside 300 connections that send a byte of their headers every 2 s
 //   revuda-load heavy        a normal client beside 50 clients that send bodies of 1 MB, junk or JSON
+//   revuda-load kills        1,000 purchases by 8 clients while the server is killed 30 times and started again:
+//                            each client re-sends a batch until it is answered, and each must be paid for once
 //
 // Worlds are made once, by the server itself, and kept in build/release/load-worlds; each run starts from a copy.
 
@@ -171,7 +173,7 @@ private:
 /// A revuda-server of its own on a data folder, for as long as this lives.
 class ServerProcess {
 public:
-    ServerProcess(const fs::path& program, const fs::path& data, const std::string& preset) {
+    ServerProcess(const fs::path& program, const fs::path& data, const std::string& preset, int port = 0) {
         int output[2];
         if (pipe(output) != 0) throw std::runtime_error("no pipe");
         pid_ = fork();
@@ -181,8 +183,9 @@ public:
             const int nothing = open("/dev/null", O_WRONLY);
             dup2(nothing, STDERR_FILENO);
             ::close(output[0]);
-            execl(program.c_str(), program.c_str(), "--port", "0", "--data", data.c_str(), "--preset", preset.c_str(),
-                  "--seed", "1", nullptr);
+            const std::string portText = std::to_string(port);
+            execl(program.c_str(), program.c_str(), "--port", portText.c_str(), "--data", data.c_str(), "--preset",
+                  preset.c_str(), "--seed", "1", nullptr);
             _exit(127);
         }
         ::close(output[1]);
@@ -418,6 +421,66 @@ void heavy(int port, const std::atomic<bool>& stop) {
     for (int sent = 0; !stop; ++sent) connection.post("/api/get/data", sent % 2 ? json : junk, answer);
 }
 
+/// Kills the server with SIGKILL now and then while clients buy a pack of tickets a batch, and checks that every
+/// purchase was paid for and given once: a batch whose answer was lost is sent again, as the game's retry does.
+bool kills(const fs::path& program) {
+    constexpr int kClients = 8, kBatches = 1000, kKills = 30, kTicketPack = 1101, kPerPack = 5;
+    const fs::path folder = fs::temp_directory_path() / ("revuda-kills-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    auto server = std::make_unique<ServerProcess>(program, folder, "regular");
+    const int port = server->port();
+    std::string answer;
+    for (int client = 0; client < kClients; ++client) {
+        Connection connection(port);
+        connection.post("/api/get/data", bodyOf(entriesOf(kBadge), "kills-" + std::to_string(client), 0), answer);
+        connection.post("/dev/account", R"({"profile": {"points": 100000000}, "items": {"counts": {"10": 0}}})",
+                        answer);
+    }
+    std::atomic<int> left = kBatches, answered = 0, wrong = 0, resent = 0;
+    const Json purchase = Json::array(
+        {{{"action", "buyItem"}, {"data", {{"buy_type", 1}, {"shop_item_mst_id", kTicketPack}, {"item_count", 1}}}}});
+    std::vector<std::thread> clients;
+    for (int client = 0; client < kClients; ++client) {
+        clients.emplace_back([&, client] {
+            const std::string device = "kills-" + std::to_string(client);
+            Connection connection(port);
+            std::string answer;
+            for (int bought = 1; left-- > 0; ++bought) {
+                const std::string body = bodyOf(purchase, device, bought);
+                Json parsed;
+                for (int tries = 0;; ++tries) {
+                    if (connection.post("/api/get/data", body, answer) == Connection::Outcome::Answered) {
+                        parsed = Json::parse(answer, nullptr, false);
+                        if (!parsed.is_discarded() && parsed["header"]["status"] == 200) break;
+                    }
+                    ++resent;
+                    std::this_thread::sleep_for(5ms);
+                }
+                ++answered;
+                if (parsed["response"][0]["data"]["item_count"] != bought * kPerPack) {
+                    if (wrong++ == 0)
+                        std::fprintf(stderr, "purchase %d of %s: %s\n", bought, device.c_str(), answer.c_str());
+                }
+            }
+        });
+    }
+    // Each kill falls somewhere in its thirtieth of the purchases, in the middle of whatever is under way.
+    std::mt19937 random(1);
+    int killed = 0;
+    for (; killed < kKills; ++killed) {
+        const int due = (killed + std::uniform_real_distribution<double>(0.2, 1)(random)) * kBatches / (kKills + 1);
+        while (answered < due) std::this_thread::sleep_for(100us);
+        server.reset();
+        server = std::make_unique<ServerProcess>(program, folder, "regular", port);
+    }
+    for (auto& client : clients) client.join();
+    server.reset();
+    fs::remove_all(folder);
+    std::printf("%d purchases by %d clients, the server killed %d times: %d batches sent again, %d answers wrong\n",
+                kBatches, kClients, killed, resent.load(), wrong.load());
+    return wrong == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -427,7 +490,8 @@ int main(int argc, char** argv) {
     double seconds = 5;
     std::string only;
     CLI::App cli("Measures the development server under load, from outside");
-    cli.add_option("mode", mode, "table, slow or heavy")->check(CLI::IsMember({"table", "slow", "heavy"}));
+    cli.add_option("mode", mode, "table, slow, heavy or kills")
+        ->check(CLI::IsMember({"table", "slow", "heavy", "kills"}));
     cli.add_option("--server", program, "The server to measure")->capture_default_str();
     cli.add_option("--worlds", worlds, "Where the worlds are kept between runs")->capture_default_str();
     cli.add_option("--seconds", seconds, "How long each measure lasts")->capture_default_str();
@@ -438,6 +502,7 @@ int main(int argc, char** argv) {
         if (mode == "table") table(program, worlds, seconds, only);
         if (mode == "slow") beside(program, worlds, seconds, "300 slow connections", trickle, 300);
         if (mode == "heavy") beside(program, worlds, seconds, "50 clients of 1 MB bodies", heavy, 50);
+        if (mode == "kills" && !kills(program)) return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "revuda-load: %s\n", error.what());
         return 1;
