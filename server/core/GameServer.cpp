@@ -107,22 +107,54 @@ Json GameServer::errorAnswer(const GameError& error) const {
     return {{"header", header}, {"response", Json::array()}};
 }
 
+GameServer::AccountLocks::Holding::Holding(AccountLocks& locks, std::set<int> ids)
+    : locks_(locks), ids_(std::move(ids)) {
+    if (ids_.empty()) return;
+    std::unique_lock lock(locks_.mutex_);
+    // All at once, so that no two batches each hold what the other waits for.
+    locks_.freed_.wait(
+        lock, [this] { return std::ranges::none_of(ids_, [this](int id) { return locks_.held_.contains(id); }); });
+    locks_.held_.insert(ids_.begin(), ids_.end());
+}
+
+GameServer::AccountLocks::Holding::~Holding() {
+    if (ids_.empty()) return;
+    const std::lock_guard lock(locks_.mutex_);
+    for (const int id : ids_) locks_.held_.erase(id);
+    locks_.freed_.notify_all();
+}
+
+bool GameServer::AccountLocks::isHeldElsewhere(int id, const std::set<int>& mine) {
+    const std::lock_guard lock(mutex_);
+    return held_.contains(id) && !mine.contains(id);
+}
+
 Json GameServer::perform(const std::string& body) {
     const Json request = parseBatch(body);
     const std::string device = deviceOf(request.at("header"));
     const std::shared_lock world(world_);
     auto store = stores_.lease();
-    if (auto elements = performBeside(*store, body, request, device)) return std::move(*elements);
+    // A batch that another overtook runs again holding what it changed, which it then cannot lose; a few times over,
+    // should it reach more, and at last alone.
+    constexpr int kRunsBeside = 4;
+    std::set<int> held;
+    for (int run = 0; run < kRunsBeside; ++run) {
+        const AccountLocks::Holding holding(accountLocks_, held);
+        Attempt attempt = performBeside(*store, body, request, device, held);
+        if (attempt.elements) return std::move(*attempt.elements);
+        if (attempt.isNew) break;
+        held.insert(attempt.changed.begin(), attempt.changed.end());
+    }
     const std::lock_guard writing(writing_);
     return performAlone(*store, body, request, device);
 }
 
-std::optional<Json> GameServer::performBeside(AccountStore& store, const std::string& body, const Json& request,
-                                              const std::string& device) {
+GameServer::Attempt GameServer::performBeside(AccountStore& store, const std::string& body, const Json& request,
+                                              const std::string& device, const std::set<int>& held) {
     AccountStore::Transaction reading(store, AccountStore::Transaction::Kind::Reading);
     std::optional<Account> account = store.find(device);
-    if (!account) return std::nullopt;
-    if (auto earlier = store.findAnswer(*account, body)) return earlier;
+    if (!account) return {.isNew = true};
+    if (auto earlier = store.findAnswer(*account, body)) return {.elements = std::move(earlier)};
 
     std::seed_seq seed = seedOf(body, options_.seed);
     Batch batch(store, rules_.sections(), std::move(*account), seed);
@@ -135,13 +167,19 @@ std::optional<Json> GameServer::performBeside(AccountStore& store, const std::st
     const std::lock_guard lock(writing_);
     AccountStore::Transaction writing(store);
     // The same body, sent twice at once, was answered while this one was performed.
-    if (auto earlier = store.findAnswer(batch.caller(), body)) return earlier;
-    if (!batch.isCurrent(changes)) return std::nullopt;
+    if (auto earlier = store.findAnswer(batch.caller(), body)) return {.elements = std::move(earlier)};
+    const bool isHeld = std::ranges::any_of(
+        changes, [&](const Batch::Change& change) { return accountLocks_.isHeldElsewhere(change.id, held); });
+    if (isHeld || !batch.isCurrent(changes)) {
+        Attempt overtaken;
+        for (const Batch::Change& change : changes) overtaken.changed.insert(change.id);
+        return overtaken;
+    }
     batch.save(changes);
     store.saveAnswer(batch.caller(), body, answer);
     writing.commit();
     waitingPatches_.clear();
-    return elements;
+    return {.elements = std::move(elements)};
 }
 
 Json GameServer::performAlone(AccountStore& store, const std::string& body, const Json& request,

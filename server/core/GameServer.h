@@ -1,8 +1,10 @@
 #pragma once
 
+#include <condition_variable>
 #include <ctime>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <shared_mutex>
 
 #include "server/core/AccountStore.h"
@@ -82,11 +84,45 @@ private:
         std::vector<std::unique_ptr<AccountStore>> idle_;
     };
 
+    /// Accounts held by batches that run again because another changed one of their accounts first: no other batch
+    /// writes an account while one holds it, so that the second run is not overtaken in its turn.
+    class AccountLocks {
+    public:
+        /// Holds the accounts, all at once, as soon as no other batch holds any of them.
+        class Holding {
+        public:
+            Holding(AccountLocks& locks, std::set<int> ids);
+            ~Holding();
+            Holding(const Holding&) = delete;
+            Holding& operator=(const Holding&) = delete;
+
+        private:
+            AccountLocks& locks_;
+            std::set<int> ids_;
+        };
+
+        /// Whether a batch other than the one that holds `mine` holds the account.
+        bool isHeldElsewhere(int id, const std::set<int>& mine);
+
+    private:
+        std::mutex mutex_;
+        std::condition_variable freed_;
+        std::set<int> held_;
+    };
+
+    /// How a batch performed beside the others went.
+    struct Attempt {
+        std::optional<Json> elements;
+        /// What it changed, when another batch changed some of it first.
+        std::set<int> changed;
+        bool isNew = false;
+    };
+
     Json perform(const std::string& body);
-    /// Performs a batch of a known account without the writer's place, which it takes only to write what it changed.
-    /// Nothing when another batch changed one of the same accounts meanwhile, or when the account is new.
-    std::optional<Json> performBeside(AccountStore& store, const std::string& body, const Json& request,
-                                      const std::string& device);
+    /// Performs a batch of a known account without the writer's place, which it takes only to write what it changed,
+    /// and only if no other batch has changed any of it meanwhile or holds any of it other than `held`.
+    Attempt performBeside(AccountStore& store, const std::string& body, const Json& request, const std::string& device,
+                          const std::set<int>& held);
     /// Performs a batch with the writer's place held throughout.
     Json performAlone(AccountStore& store, const std::string& body, const Json& request, const std::string& device);
     void setUpAccount(Call& call);
@@ -101,6 +137,7 @@ private:
     std::shared_mutex world_;
     /// The store's one writer, taken here so that the others wait on it without polling the file.
     std::mutex writing_;
+    AccountLocks accountLocks_;
     Masters masters_;
     Resources resources_;
     std::string address_;

@@ -5,6 +5,7 @@
 //                            clients, with the My Page batch, and the badge batch at 64 clients
 //   revuda-load slow         a normal client beside 300 connections that send a byte of their headers every 2 s
 //   revuda-load heavy        a normal client beside 50 clients that send bodies of 1 MB, junk or JSON
+//   revuda-load messages     a normal client beside 50 of a seeded player's friends who write to her without pause
 //   revuda-load kills        1,000 purchases by 8 clients while the server is killed 30 times and started again:
 //                            each client re-sends a batch until it is answered, and each must be paid for once
 //
@@ -361,15 +362,16 @@ void table(const fs::path& program, const fs::path& worlds, double seconds, cons
 
 /// A normal client's badge batches beside `attack`, which runs until told to stop.
 void beside(const fs::path& program, const fs::path& worlds, double seconds, const std::string& what,
-            const std::function<void(int port, const std::atomic<bool>& stop)>& attack, int attackers) {
-    Playground playground(worldFolder(program, worlds, {"new", 100}));
-    ServerProcess server(program, playground.folder(), "new");
+            const std::function<void(int port, const std::atomic<bool>& stop)>& attack, int attackers,
+            const World& world = {"new", 100}) {
+    Playground playground(worldFolder(program, worlds, world));
+    ServerProcess server(program, playground.folder(), world.preset);
     std::atomic<bool> stop = false;
     std::vector<std::thread> threads;
     for (int attacker = 0; attacker < attackers; ++attacker) threads.emplace_back([&] { attack(server.port(), stop); });
     // Lets the attackers take their places first.
     std::this_thread::sleep_for(1s);
-    Figures figures = play(server.port(), deviceNumber(0), entriesOf(kBadge),
+    Figures figures = play(server.port(), deviceNumber(world.accounts - 1), entriesOf(kBadge),
                            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
     stop = true;
     for (auto& thread : threads) thread.join();
@@ -481,6 +483,23 @@ bool kills(const fs::path& program) {
     return wrong == 0;
 }
 
+/// Writes long messages to the first of the seeded players, a batch after another, as one of many of her friends.
+void message(int port, const std::atomic<bool>& stop) {
+    static std::atomic<int> writers = 0;
+    const int number = writers++;
+    Connection connection(port);
+    std::string answer;
+    connection.post("/dev/players", "{}", answer);
+    const std::string code = Json::parse(answer).at(0).at("friend_search_code");
+    std::string text;
+    for (int character = 0; character < 200; ++character) text += "あ";
+    const Json entries =
+        Json::array({{{"action", "sendMessage"}, {"data", {{"friend_search_code", code}, {"message", text}}}}});
+    for (std::uint64_t sent = 0; !stop; ++sent) {
+        connection.post("/api/get/data", bodyOf(entries, deviceNumber(number), sent), answer);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -490,8 +509,8 @@ int main(int argc, char** argv) {
     double seconds = 5;
     std::string only;
     CLI::App cli("Measures the development server under load, from outside");
-    cli.add_option("mode", mode, "table, slow, heavy or kills")
-        ->check(CLI::IsMember({"table", "slow", "heavy", "kills"}));
+    cli.add_option("mode", mode, "table, slow, heavy, messages or kills")
+        ->check(CLI::IsMember({"table", "slow", "heavy", "messages", "kills"}));
     cli.add_option("--server", program, "The server to measure")->capture_default_str();
     cli.add_option("--worlds", worlds, "Where the worlds are kept between runs")->capture_default_str();
     cli.add_option("--seconds", seconds, "How long each measure lasts")->capture_default_str();
@@ -502,6 +521,9 @@ int main(int argc, char** argv) {
         if (mode == "table") table(program, worlds, seconds, only);
         if (mode == "slow") beside(program, worlds, seconds, "300 slow connections", trickle, 300);
         if (mode == "heavy") beside(program, worlds, seconds, "50 clients of 1 MB bodies", heavy, 50);
+        if (mode == "messages") {
+            beside(program, worlds, seconds, "50 writing to one player", message, 50, {"regular", 1000});
+        }
         if (mode == "kills" && !kills(program)) return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "revuda-load: %s\n", error.what());
