@@ -117,6 +117,7 @@ private:
     /// A request that could not be read: one too long is answered as such, the rest are closed.
     void refuse(ErrorCode error) {
         if (error != http::error::body_limit) return close();
+        answeringHead_ = false;
         BoundedServer::Response response;
         response.status = 413;
         response.close = true;
@@ -129,6 +130,9 @@ private:
         BoundedServer::Request request{.method = text(message.method_string()), .path = pathOf(message.target())};
         for (const auto& field : message) request.headers.emplace_back(text(field.name_string()), text(field.value()));
         request.body = std::move(message.body());
+        // A HEAD is answered as its GET would be, less the body.
+        answeringHead_ = message.method() == http::verb::head;
+        if (answeringHead_) request.method = "GET";
 
         BoundedServer::Response response;
         server_.answer(request, response);
@@ -150,6 +154,7 @@ private:
         answer->body() = std::move(response.body);
         answer->prepare_payload();
         if (response.cut) answer->body().resize(length / 2);
+        if (answeringHead_) answer->body().clear();
         const bool closing = response.close || response.cut;
         stream_.expires_after(server_.limits.deadline);
         http::async_write(stream_, *answer, [self = shared_from_this(), answer, closing](ErrorCode error, std::size_t) {
@@ -187,6 +192,7 @@ private:
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     std::array<char, 16 << 10> dropped_;
+    bool answeringHead_ = false;
 };
 
 }  // namespace

@@ -132,6 +132,15 @@ TEST_F(HttpFrontTest, AScreenOfTwiceThePixelsGetsThePicturesDrawnForIt) {
     }
 }
 
+TEST_F(HttpFrontTest, AHeadIsAnsweredAsItsGetLessTheBody) {
+    const auto page = client().Get("/static/images/promotion.png");
+    const auto head = client().Head("/static/images/promotion.png");
+    ASSERT_EQ(codeOf(head), 200);
+    EXPECT_EQ(head->get_header_value("Content-Length"), std::to_string(page->body.size()));
+    EXPECT_EQ(head->body, "");
+    EXPECT_EQ(codeOf(client().Get("/static/images/promotion.png")), 200) << "the connection goes on";
+}
+
 /// Whether the server has closed a connection of ours, waiting up to `wait` for it to.
 bool isClosed(int socket, std::chrono::milliseconds wait = 0ms) {
     pollfd entry{.fd = socket, .events = POLLIN, .revents = 0};
