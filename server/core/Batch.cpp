@@ -43,13 +43,12 @@ std::vector<Batch::Change> Batch::changes() const {
     return changes;
 }
 
-void Batch::save(const std::vector<Change>& changes) {
-    for (const Change& change : changes) store_.save(change.id, change.state);
+void Batch::save(AccountStore& store, const std::vector<Change>& changes) {
+    for (const Change& change : changes) store.save(change.id, change.state);
 }
 
-bool Batch::isCurrent(const std::vector<Change>& changes) {
-    return std::ranges::all_of(changes,
-                               [this](const Change& change) { return store_.stateOf(change.id) == *change.read; });
+bool Batch::isCurrent(AccountStore& store, const std::vector<Change>& changes) {
+    return std::ranges::all_of(changes, [&](const Change& change) { return store.stateOf(change.id) == *change.read; });
 }
 
 }  // namespace server

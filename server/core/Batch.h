@@ -32,10 +32,11 @@ public:
     /// What the batch has changed, worked out without the store.
     std::vector<Change> changes() const;
     /// Writes every account that the batch has changed.
-    void save() { save(changes()); }
-    void save(const std::vector<Change>& changes);
+    void save() { save(store_, changes()); }
+    /// Writes the changes to `store`, which may be another connection to the batch's store.
+    static void save(AccountStore& store, const std::vector<Change>& changes);
     /// Whether the accounts are in the store as the batch read them, so that saving them loses no other batch's change.
-    bool isCurrent(const std::vector<Change>& changes);
+    static bool isCurrent(AccountStore& store, const std::vector<Change>& changes);
 
 private:
     struct Held {

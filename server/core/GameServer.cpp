@@ -164,22 +164,55 @@ GameServer::Attempt GameServer::performBeside(AccountStore& store, const std::st
     const std::vector<Batch::Change> changes = batch.changes();
     const std::string answer = elements.dump();
 
-    const std::lock_guard lock(writing_);
-    AccountStore::Transaction writing(store);
-    // The same body, sent twice at once, was answered while this one was performed.
-    if (auto earlier = store.findAnswer(batch.caller(), body)) return {.elements = std::move(earlier)};
-    const bool isHeld = std::ranges::any_of(
-        changes, [&](const Batch::Change& change) { return accountLocks_.isHeldElsewhere(change.id, held); });
-    if (isHeld || !batch.isCurrent(changes)) {
-        Attempt overtaken;
-        for (const Batch::Change& change : changes) overtaken.changed.insert(change.id);
-        return overtaken;
+    std::optional<Json> written = writeTogether(store, [&](AccountStore& writer) -> std::optional<Json> {
+        // The same body, sent twice at once, was answered while this one was performed.
+        if (auto earlier = writer.findAnswer(batch.caller(), body)) return earlier;
+        const bool isHeld = std::ranges::any_of(
+            changes, [&](const Batch::Change& change) { return accountLocks_.isHeldElsewhere(change.id, held); });
+        if (isHeld || !Batch::isCurrent(writer, changes)) return std::nullopt;
+        Batch::save(writer, changes);
+        writer.saveAnswer(batch.caller(), body, answer);
+        waitingPatches_.clear();
+        return std::move(elements);
+    });
+    if (written) return {.elements = std::move(written)};
+    Attempt overtaken;
+    for (const Batch::Change& change : changes) overtaken.changed.insert(change.id);
+    return overtaken;
+}
+
+std::optional<Json> GameServer::writeTogether(AccountStore& store, Write write) {
+    PendingWrite mine{.write = std::move(write)};
+    std::unique_lock lock(pendingMutex_);
+    pending_.push_back(&mine);
+    while (!mine.isDone) {
+        if (isWriting_) {
+            written_.wait(lock);
+            continue;
+        }
+        isWriting_ = true;
+        const std::vector<PendingWrite*> group = std::exchange(pending_, {});
+        lock.unlock();
+        writeGroup(store, group);
+        lock.lock();
+        for (PendingWrite* pending : group) pending->isDone = true;
+        isWriting_ = false;
+        written_.notify_all();
     }
-    batch.save(changes);
-    store.saveAnswer(batch.caller(), body, answer);
-    writing.commit();
-    waitingPatches_.clear();
-    return {.elements = std::move(elements)};
+    if (mine.error) std::rethrow_exception(mine.error);
+    return std::move(mine.result);
+}
+
+void GameServer::writeGroup(AccountStore& store, const std::vector<PendingWrite*>& group) {
+    const std::lock_guard writing(writing_);
+    try {
+        AccountStore::Transaction transaction(store);
+        for (PendingWrite* pending : group) pending->result = pending->write(store);
+        transaction.commit();
+    } catch (...) {
+        // The store failed: none of the group is written.
+        for (PendingWrite* pending : group) pending->error = std::current_exception();
+    }
 }
 
 Json GameServer::performAlone(AccountStore& store, const std::string& body, const Json& request,

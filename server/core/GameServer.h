@@ -118,7 +118,22 @@ private:
         bool isNew = false;
     };
 
+    /// What a batch performed beside the others writes, given the connection that writes: its answer, or nothing when
+    /// it was overtaken.
+    using Write = std::function<std::optional<Json>(AccountStore& writer)>;
+    struct PendingWrite {
+        Write write;
+        std::optional<Json> result = {};
+        std::exception_ptr error = {};
+        bool isDone = false;
+    };
+
     Json perform(const std::string& body);
+    /// Writes in the store's writer's place. Whichever batch comes to write while no other is writing writes for every
+    /// batch that waits, in one transaction, so that they share its cost; each is checked in turn against the store
+    /// as the ones before it have left it.
+    std::optional<Json> writeTogether(AccountStore& store, Write write);
+    void writeGroup(AccountStore& store, const std::vector<PendingWrite*>& group);
     /// Performs a batch of a known account without the writer's place, which it takes only to write what it changed,
     /// and only if no other batch has changed any of it meanwhile or holds any of it other than `held`.
     Attempt performBeside(AccountStore& store, const std::string& body, const Json& request, const std::string& device,
@@ -138,6 +153,10 @@ private:
     /// The store's one writer, taken here so that the others wait on it without polling the file.
     std::mutex writing_;
     AccountLocks accountLocks_;
+    std::mutex pendingMutex_;
+    std::condition_variable written_;
+    std::vector<PendingWrite*> pending_;
+    bool isWriting_ = false;
     Masters masters_;
     Resources resources_;
     std::string address_;
