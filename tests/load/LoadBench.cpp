@@ -1,7 +1,7 @@
 // The development server under load, measured from outside as a team's games would load it: many clients, each
 // playing its own account, sending the game's own batches over kept-alive connections, and clients that mean harm.
 //
-//   revuda-load              the table: worlds of 100 and 10,000 new accounts and 1,000 regular ones, at 1, 8 and 64
+//   revuda-load              the table: worlds of 100 and 10,000 new accounts and 1,000 regular ones, at 1, 8, 64, 300
 //                            clients, with the My Page batch, and the badge batch at 64 clients
 //   revuda-load slow         a normal client beside 300 connections that send a byte of their headers every 2 s
 //   revuda-load heavy        a normal client beside 50 clients that send bodies of 1 MB, junk or JSON
@@ -340,7 +340,7 @@ void table(const fs::path& program, const fs::path& worlds, double seconds, cons
     for (const World& world : kWorlds) {
         if (!only.empty() && world.name() != only) continue;
         const fs::path folder = worldFolder(program, worlds, world);
-        for (const int clients : {1, 8, 64}) {
+        for (const int clients : {1, 8, 64, 300}) {
             Playground playground(folder);
             ServerProcess server(program, playground.folder(), world.preset);
             Figures figures =
