@@ -36,10 +36,11 @@ SlowStep::~SlowStep() {
 }
 
 bool SlowStep::isSlowFrom(const Pose& before, const Pose& after) const {
-    // Drawn at every other frame, it then steps three points or a thirtieth of its light at most, as a motion drawn at
-    // thirty frames a second does.
-    constexpr float kMostPoints = 1.5f;
-    constexpr int kMostOpacity = 4;
+    // At most a hundred points a second: drawn at every other frame, it steps three points and a third at most, as a
+    // motion drawn at thirty frames a second does; a glow that fades in or out over more than half a second steps by
+    // less than a seventeenth of its light.
+    constexpr float kMostPoints = 100.0f / 60;
+    constexpr int kMostOpacity = 7;
     const Size size = node_->getContentSize();
     const float width = size.width * std::abs(after.scaleX), height = size.height * std::abs(after.scaleY);
     const float turn =

@@ -25,10 +25,12 @@ std::string deviceOf(const Json& header) {
     return *device;
 }
 
-/// The seed of a batch's generator, from the request and the server's own seed.
-std::seed_seq seedOf(const std::string& body, unsigned seed) {
-    const std::string hash = digest(body);
-    std::vector<std::uint32_t> words = {seed};
+/// The seed of a batch's generator: the request signed with the server's secret, so that what a body draws cannot be
+/// searched for outside; or, when a test fixes the seed, the request's digest and that seed.
+std::seed_seq seedOf(const std::string& body, const Secret& secret, std::optional<unsigned> seed) {
+    const std::string hash = seed ? digest(body) : secret.sign(body);
+    std::vector<std::uint32_t> words;
+    if (seed) words.push_back(*seed);
     for (std::size_t place = 0; place + 8 <= hash.size(); place += 8)
         words.push_back(static_cast<std::uint32_t>(std::stoul(hash.substr(place, 8), nullptr, 16)));
     return std::seed_seq(words.begin(), words.end());
@@ -38,16 +40,18 @@ std::seed_seq seedOf(const std::string& body, unsigned seed) {
 
 GameServer::GameServer(Options options, Rules rules)
     : options_(std::move(options)),
+      secret_(options_.data, options_.seed),
       rules_(std::move(rules)),
-      stores_(databaseIn(options_.data)),
+      stores_(databaseIn(options_.data), secret_),
       masters_(options_.content / "masters"),
       resources_(options_.content / "resources") {
+    rules_.checkHookNames();
     seedWorld();
 }
 
 GameServer::Stores::Lease GameServer::Stores::lease() {
     const std::lock_guard lock(mutex_);
-    if (idle_.empty()) return {*this, std::make_unique<AccountStore>(file_)};
+    if (idle_.empty()) return {*this, std::make_unique<AccountStore>(file_, secret_)};
     Lease lease(*this, std::move(idle_.back()));
     idle_.pop_back();
     return lease;
@@ -67,7 +71,7 @@ void GameServer::seedWorld() {
     // One moment for the whole world, so that what its players did keeps its order however long seeding takes.
     const Time seededAt = now();
     for (const Rules::Hook& maker : rules_.seededPlayers()) {
-        std::seed_seq seed = seedOf("seeded", options_.seed);
+        std::seed_seq seed = seedOf("seeded", secret_, options_.seed);
         Batch batch(store, rules_.sections(), store.createSeeded(), seed);
         Call call = callFor(batch);
         call.now = seededAt;
@@ -156,7 +160,7 @@ GameServer::Attempt GameServer::performBeside(AccountStore& store, const std::st
     if (!account) return {.isNew = true};
     if (auto earlier = store.findAnswer(*account, body)) return {.elements = std::move(earlier)};
 
-    std::seed_seq seed = seedOf(body, options_.seed);
+    std::seed_seq seed = seedOf(body, secret_, options_.seed);
     Batch batch(store, rules_.sections(), std::move(*account), seed);
     Call call = callFor(batch);
     Json elements = rules_.perform(call, request.at("requests"));
@@ -223,7 +227,7 @@ Json GameServer::performAlone(AccountStore& store, const std::string& body, cons
     if (isNew) account = store.create(device);
     if (auto earlier = store.findAnswer(*account, body)) return *earlier;
 
-    std::seed_seq seed = seedOf(body, options_.seed);
+    std::seed_seq seed = seedOf(body, secret_, options_.seed);
     Batch batch(store, rules_.sections(), std::move(*account), seed);
     Call call = callFor(batch);
     if (isNew) setUpAccount(call);
@@ -246,7 +250,7 @@ Json GameServer::develop(const std::string& route, const Json& body) {
     AccountStore::Transaction transaction(store);
     std::optional<Account> account = store.newest();
     require(account.has_value(), "まだアカウントがありません。", status::kBadRequest);
-    std::seed_seq seed = seedOf(route + body.dump(), options_.seed);
+    std::seed_seq seed = seedOf(route + body.dump(), secret_, options_.seed);
     Batch batch(store, rules_.sections(), std::move(*account), seed);
     Call call = callFor(batch);
     call.parameters = body;

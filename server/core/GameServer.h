@@ -10,6 +10,7 @@
 #include "server/core/AccountStore.h"
 #include "server/core/Resources.h"
 #include "server/core/Rules.h"
+#include "server/core/Secret.h"
 
 namespace server {
 
@@ -22,7 +23,8 @@ struct Options {
     /// none when not built.
     std::filesystem::path densePictures;
     Preset preset = Preset::New;
-    unsigned seed = 0;
+    /// Fixes the random choices, for tests; without it they are keyed with the secret of the data folder.
+    std::optional<unsigned> seed;
 };
 
 /// The game's service, apart from HTTP: it turns request bodies into answer bodies. `answer` may be called from many
@@ -62,7 +64,7 @@ private:
     /// A store for each thread that performs at a time, on the same file: one SQLite connection serves one thread.
     class Stores {
     public:
-        explicit Stores(std::filesystem::path file) : file_(std::move(file)) {}
+        Stores(std::filesystem::path file, const Secret& secret) : file_(std::move(file)), secret_(secret) {}
 
         /// A store that no other thread holds, given back when the lease ends.
         class Lease {
@@ -80,6 +82,7 @@ private:
 
     private:
         std::filesystem::path file_;
+        const Secret& secret_;
         std::mutex mutex_;
         std::vector<std::unique_ptr<AccountStore>> idle_;
     };
@@ -146,6 +149,7 @@ private:
     Call callFor(Batch& batch);
 
     Options options_;
+    Secret secret_;
     Rules rules_;
     Stores stores_;
     /// Batches share it; tests that change the world take it whole.

@@ -65,7 +65,7 @@ HttpFront::HttpFront(GameServer& game, FrontLimits limits)
       limits_(limits),
       http_(std::make_unique<BoundedServer>(
           BoundedServer::Limits{.deadline = limits.deadline, .body = limits.body, .threads = limits.workers})),
-      faults_(game.options().seed),
+      faults_(game.options().seed.value_or(std::random_device()())),
       history_(limits.historyCount, limits.historyBytes) {
     post("/api/(get|set|check)/data", [this](const Request& request, Response& response, const std::string& body) {
         answerBatch(request, response, body);

@@ -30,7 +30,7 @@ constexpr double kTimedSeconds = 20;
 /// something on it moves.
 constexpr double kStillShare = 1;
 constexpr double kStillScreenShare = 3;
-constexpr double kWaitingShare = 15;
+constexpr double kWaitingShare = 10;
 constexpr auto kSettling = std::chrono::seconds(2);
 constexpr auto kWatched = std::chrono::seconds(5);
 constexpr const char* kWaysOn[] = {"OK", "common_button_ok", "story_answer_selection"};

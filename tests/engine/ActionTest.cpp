@@ -147,6 +147,8 @@ TEST_F(ActionTest, ASlowMotionIsDrawnAtEveryOtherFrameAndAFastOneAtEach) {
     EXPECT_EQ(framesRecorded(repeatForever(moveBy(1, {0, 60}))), 6);
     EXPECT_EQ(framesRecorded(repeatForever(rotateBy(1, 150))), 6);
     EXPECT_EQ(framesRecorded(repeatForever(fadeTo(1, 20))), 6);
+    // A glow that breathes in and out, as a first visit's guide frames what it points at.
+    EXPECT_LE(framesRecorded(repeatForever(sequence({fadeOut(0.7f), fadeIn(0.7f)}))), 7);
     EXPECT_EQ(framesRecorded(moveBy(1, {600, 0})), 12);
     EXPECT_EQ(framesRecorded(fadeOut(0.5f)), 12);
 }
