@@ -21,7 +21,7 @@ constexpr auto kGuide = UserConfig::TutorialFirstAccessType::Album;
 
 bool LayerAlbumTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground("album/album_background_top.png");
     // The first character stands in the middle, and the others alternate outwards.
     const auto characters = ModelManager::getInstance()->getCharacterDataManager()->getSelectCharacterModelList(

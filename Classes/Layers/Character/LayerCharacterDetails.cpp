@@ -56,7 +56,7 @@ std::vector<std::string> LayerCharacterDetails::picturesAtOpen() {
 
 bool LayerCharacterDetails::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(false, true, false);
+    setCommonLayerConfig(CommonLayerConfigType::TitleOnly);
     setBackground();
 
     const auto onSale = ShopDataManager::getInstance()->getChangePartnerItemListModel();

@@ -30,7 +30,7 @@ float unitX(int index) {
 
 bool LayerCharacterList::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(false, true, false);
+    setCommonLayerConfig(CommonLayerConfigType::TitleOnly);
     setColor(engine::color::kWhite);
 
     auto* background = BaseSprite::create(kBackground, false);

@@ -48,7 +48,7 @@ float bottomOf(const engine::Node* node) {
 
 bool LayerCombinedSale::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     combinedSaleId_ = getInt(getArguments(), "combined_sale_id");
     initWithView();
     return true;

@@ -63,7 +63,7 @@ std::vector<std::string> LayerFriendTop::picturesAtOpen() {
 
 bool LayerFriendTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground();
     initWithView();
     return true;

@@ -45,7 +45,7 @@ void LayerGachaTutorial::addTallScreenFrame(BaseLayerMain& screen) {
 
 bool LayerGachaTutorial::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(false, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::TitleAndNavigation);
     setBackground();
     const float width = getContentRect().size.width, middle = getLayerSize().height / 2;
 

@@ -53,7 +53,7 @@ bool isAvailable(const Category& category) {
 
 bool LayerItemBoxTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground("itembox/itembox_background.png");
     addTopBtnLayer();
     return true;

@@ -48,7 +48,7 @@ std::vector<std::string> LayerMailbox::picturesAtOpen() {
 
 bool LayerMailbox::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground();
     initTabButton();
     initSelectButton();

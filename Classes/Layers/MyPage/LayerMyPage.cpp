@@ -84,7 +84,7 @@ bool LayerMyPage::initWithArguments(const VariantMap& arguments, SceneMain* scen
     if (!initWithParentScene(scene)) return false;
     // Its parts are made in code, not from a layout: those not decoded ahead are decoded together here.
     BaseSprite::decodeNow(picturesAtOpen());
-    setCommonLayerConfig(true, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::StatusAndNavigation);
     setBackground();
     tutorialStatus_ = static_cast<TutorialStatus>(getInt(arguments, "tutorialStatus"));
     prefetchTutorialGuide();

@@ -87,7 +87,7 @@ std::vector<std::string> LayerNewcomerTop::picturesAtOpen() {
 
 bool LayerNewcomerTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::StatusAndNavigation);
     setBackground();
     initWithView();
     return true;

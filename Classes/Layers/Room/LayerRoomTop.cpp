@@ -27,7 +27,7 @@ LayerRoomTop* LayerRoomTop::createWithParentScene(SceneMain* scene) {
 
 bool LayerRoomTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground(kBackground);
     initWithView();
     return true;

@@ -27,7 +27,7 @@ constexpr float kActivationDelay = 0.9f;
 
 bool LayerShop::initWithInterface(LayerShopInterface* shop, SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground("shop/top/shop_top_background.png");
     shop_ = shop;
 

@@ -64,7 +64,7 @@ BaseSprite* addPicture(Node* parent, const std::string& path, Vec2 position, Vec
 
 bool LayerTicketEnd::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::StatusAndNavigation);
     setColor({255, 255, 255});
     record_ = ModelManager::getInstance()->getStoryAPIModel()->getTicketEndModel();
     ticketCount_ = user()->getStoryTicketCount();
