@@ -1,7 +1,7 @@
 #include "Layers/Album/LayerAlbumTop.h"
 
 #include "Layers/Album/AlbumCharacter.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Album/AlbumStoryModelManager.h"
 #include "Models/Album/StillModelManager.h"
 #include "Models/Character/CharacterDataManager.h"

@@ -5,7 +5,7 @@
 
 #include "Layers/Character/CharacterUnit.h"
 #include "Layers/Character/LayerCharacterDetails.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Character/CharacterDataManager.h"
 #include "Models/ModelManager.h"
 #include "engine/ui/ScrollView.h"

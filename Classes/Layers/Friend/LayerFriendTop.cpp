@@ -8,7 +8,7 @@
 #include "Layers/Banner/Banner.h"
 #include "Layers/Friend/FriendBadge.h"
 #include "Layers/Friend/FriendGuide.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Friend/FriendListModelManager.h"
 #include "Models/Message/MessageModelManager.h"
 #include "Models/ModelManager.h"

@@ -8,7 +8,7 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Avatar/AvatarLayer.h"
 #include "Layers/Gacha/LayerGachaTutorial.h"
-#include "Layers/Newcomer/NewcomerAchievePopup.h"
+#include "Layers/Shared/NewcomerAchievePopup.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/Avatar/AvatarItemModel.h"
 #include "Models/Gacha/GachaDataManager.h"

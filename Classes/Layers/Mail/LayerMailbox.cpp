@@ -6,7 +6,7 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Mail/MailCell.h"
 #include "Layers/Mail/MailDetailPopup.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/ModelListener.h"
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"

@@ -4,7 +4,7 @@
 #include "BaseClasses/Placement.h"
 #include "Layers/MyPage/LayerMyPage.h"
 #include "Layers/MyPage/TabViewAvatar.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"

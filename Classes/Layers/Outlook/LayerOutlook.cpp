@@ -5,7 +5,7 @@
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "Layers/Character/LayerCharacterList.h"
-#include "Layers/Progress/ProgressCurrentIcon.h"
+#include "Layers/Shared/ProgressCurrentIcon.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/JsonUtils.h"

@@ -7,7 +7,7 @@
 #include "Layers/Room/LayerGardenAvatar.h"
 #include "Layers/Room/LayerRoomAvatar.h"
 #include "Layers/Room/LayerThumbnail.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Avatar/AvatarAPIModel.h"
 #include "Models/ModelManager.h"
 #include "UtilClasses/Network/Request.h"

@@ -4,7 +4,7 @@
 
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "Layers/Avatar/AvatarParts.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 
 namespace {
 

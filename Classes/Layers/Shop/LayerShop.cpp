@@ -4,8 +4,8 @@
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/TouchableSprite.h"
 #include "Layers/Banner/Banner.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Layers/Shop/LayerShopInterface.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
 

@@ -11,7 +11,7 @@
 #include "Layers/Avatar/AvatarLayer.h"
 #include "Layers/Avatar/AvatarParts.h"
 #include "Layers/Progress/PopupProgress.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/LoginBonus/LoginBonusModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Story/ClearEndHistoryModel.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BaseClasses/PopupDelegate.h"
+#include "Layers/Shared/TutorialDelegate.h"
 #include "Layers/Shell/BaseLayerMain.h"
-#include "Layers/Tutorial/TutorialDelegate.h"
 
 #include "Models/Store/Record.h"
 

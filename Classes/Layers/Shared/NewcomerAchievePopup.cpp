@@ -1,4 +1,4 @@
-#include "Layers/Newcomer/NewcomerAchievePopup.h"
+#include "Layers/Shared/NewcomerAchievePopup.h"
 
 #include "BaseClasses/Presentbox.h"
 #include "BaseClasses/Tags.h"
