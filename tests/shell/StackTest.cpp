@@ -97,6 +97,18 @@ TEST_F(Stack, ANamedFrameIsTheOneStoredAndLeavesTheContentWhatItsPartsDoNotTake)
     }
 }
 
+TEST_F(Stack, TheMenuOpensAScreenInPlaceOrOverTheCurrentOneAsItsRowSays) {
+    Popup* menu = Popup::createByTemplate(300, "メニュー");
+    ASSERT_TRUE(menu);
+    menu->show();
+    shell()->getCommonLayer()->removePopupAndTransition(menu, HandoffTop);
+    step(30);
+    EXPECT_THAT(stack(), ElementsAre(HandoffTop));
+    shell()->getCommonLayer()->removePopupAndTransition(menu, Information);
+    step(30);
+    EXPECT_THAT(stack(), ElementsAre(HandoffTop, Information));
+}
+
 TEST_F(Stack, EveryMoveEndsCleanlyWithEveryAnimation) {
     const std::size_t children = shell()->getChildren().size();
     using enum TransitionAnimationType;

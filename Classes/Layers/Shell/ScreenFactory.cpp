@@ -110,12 +110,15 @@ using Requests = VariantList (*)();
 using Ask = ScreenRequests;
 using Effect = GatePerformance::Effect;
 
+using Opening = ScreenFactory::Opening;
+
 /// A screen type: how it is made, the large pictures that it shows as soon as it is built, decoded while its answers
-/// are on their way, and what it reads when it is built, asked for before.
+/// are on their way, what it reads when it is built, asked for before, and how the menu opens it.
 struct Row {
     Maker make;
     Pictures pictures = nullptr;
     Requests requests = nullptr;
+    Opening fromMenu = Opening::Replace;
 };
 
 template <class Screen>
@@ -155,6 +158,7 @@ std::vector<std::string> ofEvent(const VariantMap& arguments) {
 }
 
 constexpr Pictures nothing = nullptr;
+constexpr Requests none = nullptr;
 
 VariantList gachas() {
     return {Ask::get("getGacha")};
@@ -196,7 +200,7 @@ const std::map<LayerType, Row> kScreens = {
     {LayerType::MyPage, {withArguments<LayerMyPage>}},
     {LayerType::NewcomerTop,
      {plain<LayerNewcomerTop>, atOpen<LayerNewcomerTop>, [] { return VariantList{Ask::get("newcomerTop")}; }}},
-    {LayerType::Mailbox, {plain<LayerMailbox>, atOpen<LayerMailbox>}},
+    {LayerType::Mailbox, {plain<LayerMailbox>, atOpen<LayerMailbox>, none, Opening::Push}},
     {LayerType::Message,
      {plain<LayerMessage>, nothing,
       [] {
@@ -254,10 +258,12 @@ const std::map<LayerType, Row> kScreens = {
     {LayerType::EventGachaResult, {withArguments<LayerEventGachaResult>}},
     {LayerType::EventGachaRareItemList, {withArguments<LayerEventGachaRareItemList>}},
     {LayerType::Presentbox,
-     {plain<LayerPresentbox>, atOpen<LayerPresentbox>, [] { return VariantList{Ask::get("getPresent")}; }}},
+     {plain<LayerPresentbox>, atOpen<LayerPresentbox>, [] { return VariantList{Ask::get("getPresent")}; },
+      Opening::Push}},
     {LayerType::PresentboxHistory, {plain<LayerPresentboxHistory>, atOpen<LayerPresentboxHistory>}},
     {LayerType::StatusSelf,
-     {plain<LayerStatusSelf>, atOpen<LayerStatusSelf>, [] { return VariantList{Ask::get("clearHistory")}; }}},
+     {plain<LayerStatusSelf>, atOpen<LayerStatusSelf>, [] { return VariantList{Ask::get("clearHistory")}; },
+      Opening::Push}},
     {LayerType::StatusFriend, {withArguments<LayerStatusFriend>}},
     {LayerType::OthersMessageHistory, {withArguments<LayerOthersMessageHistory>, atOpen<LayerOthersMessageHistory>}},
     {LayerType::RankingTop,
@@ -265,15 +271,17 @@ const std::map<LayerType, Row> kScreens = {
       [] {
           return VariantList{Ask::get("rankingTop"), Ask::get("rankingList", "ranking_category", 0),
                              Ask::get("rankingList", "ranking_category", 1), Ask::get("rankInformation")};
-      }}},
+      },
+      Opening::AsRoot}},
     {LayerType::RankingList, {withArguments<LayerRankingList>}},
     {LayerType::EnterCharacterSelect, {withArguments<LayerEnterCharacterSelect>, effect<Effect::ChoosePartner>}},
-    {LayerType::CharacterList, {plain<LayerCharacterList>, atOpen<LayerCharacterList>, selectableCharacters}},
+    {LayerType::CharacterList,
+     {plain<LayerCharacterList>, atOpen<LayerCharacterList>, selectableCharacters, Opening::Push}},
     {LayerType::CharacterDetails, {plain<LayerCharacterDetails>, atOpen<LayerCharacterDetails>, selectableCharacters}},
-    {LayerType::AlbumTop, {plain<LayerAlbumTop>}},
+    {LayerType::AlbumTop, {plain<LayerAlbumTop>, nothing, none, Opening::Push}},
     {LayerType::AlbumCharacterTop, {withArguments<LayerAlbumCharacterTop>, atOpen<LayerAlbumCharacterTop>}},
     {LayerType::Outlook, {plain<LayerOutlook>}},
-    {LayerType::Information, {plain<LayerInformation>}},
+    {LayerType::Information, {plain<LayerInformation>, nothing, none, Opening::Push}},
     {LayerType::DefaultAvatarsChange, {withArguments<LayerDefaultAvatarsChange>}},
     {LayerType::Splash, {plain<LayerSplash>}},
     {LayerType::CombinedSale,
@@ -347,4 +355,9 @@ VariantList ScreenFactory::prefetch(LayerType type) {
 std::vector<std::string> ScreenFactory::pictures(LayerType type, const VariantMap& arguments) {
     const Row* screen = row(type);
     return screen && screen->pictures ? screen->pictures(arguments) : std::vector<std::string>{};
+}
+
+ScreenFactory::Opening ScreenFactory::openingFromMenu(LayerType type) {
+    const Row* screen = row(type);
+    return screen ? screen->fromMenu : Opening::Replace;
 }

@@ -11,6 +11,9 @@ class SceneMain;
 /// Adding a screen is its folder and its row.
 class ScreenFactory {
 public:
+    /// How the header's menu opens a screen: in place of the current one, over it, or as the only one.
+    enum class Opening { Replace, Push, AsRoot };
+
     /// Whether the game has a screen of this type.
     static bool has(LayerType type);
     /// Null when it has none.
@@ -20,4 +23,5 @@ public:
     /// The large pictures that a screen opened with these arguments shows as soon as it is built, effects included,
     /// decoded while its answers are on their way.
     static std::vector<std::string> pictures(LayerType type, const VariantMap& arguments);
+    static Opening openingFromMenu(LayerType type);
 };
