@@ -16,13 +16,16 @@ using SectionTable = std::map<std::string, std::type_index>;
 /// `JSON_FIELDS` and a `kSection` name, and changes it in place through `get`.
 class Account {
 public:
-    Account(int id, Json document) : id_(id), document_(std::move(document)) {}
+    /// `code` and `invitation` are the codes that the store gave the account.
+    Account(int id, Json document, std::string code = "", std::string invitation = "")
+        : id_(id), document_(std::move(document)), code_(std::move(code)), invitation_(std::move(invitation)) {}
 
     int id() const { return id_; }
-    /// The code by which other players find this one. It does not give the account's number away.
-    std::string code() const { return codeOf(id_); }
-    /// A digest of the id, which the store can look up (`AccountStore::findByCode`).
-    static std::string codeOf(int id);
+    /// The code by which other players find this one (`AccountStore::findByCode`). It gives away neither the account's
+    /// number nor anyone else's code.
+    const std::string& code() const { return code_; }
+    /// The code that the player gives to those whom she invites to the game.
+    const std::string& invitation() const { return invitation_; }
 
     /// From now on a section must be among these, under its own type.
     void expectSections(const SectionTable& sections) { declared_ = &sections; }
@@ -71,6 +74,8 @@ private:
 
     int id_;
     Json document_;
+    std::string code_;
+    std::string invitation_;
     std::map<std::string, std::unique_ptr<Section>> sections_;
     const SectionTable* declared_ = nullptr;
 };

@@ -7,14 +7,24 @@
 namespace server {
 namespace {
 
+/// The columns that make an account, in the order in which `toAccount` reads them.
+#define ACCOUNT_COLUMNS "id, state, code, invitation"
+
 std::optional<Account> toAccount(const std::optional<std::vector<std::string>>& row) {
     if (!row) return std::nullopt;
-    return Account(std::stoi(row->at(0)), Json::parse(row->at(1)));
+    return Account(std::stoi(row->at(0)), Json::parse(row->at(1)), row->at(2), row->at(3));
+}
+
+constexpr std::size_t kCodeLength = 8;
+
+/// The codes of accounts made before codes were keyed: a digest of a word and the id.
+std::string earlierCode(const char* purpose, int id) {
+    return digest(purpose + std::to_string(id)).substr(0, kCodeLength);
 }
 
 }  // namespace
 
-AccountStore::AccountStore(const std::filesystem::path& file) {
+AccountStore::AccountStore(const std::filesystem::path& file, const Secret& secret) : secret_(secret) {
     if (sqlite3_open(file.c_str(), &database_) != SQLITE_OK) {
         sqlite3_close(database_);
         throw std::runtime_error("cannot open " + file.string());
@@ -23,6 +33,32 @@ AccountStore::AccountStore(const std::filesystem::path& file) {
     run("PRAGMA synchronous = NORMAL");
     run("CREATE TABLE IF NOT EXISTS account (id INTEGER PRIMARY KEY, device TEXT UNIQUE, state TEXT)");
     run("CREATE TABLE IF NOT EXISTS answer (id INTEGER PRIMARY KEY, account INTEGER, request TEXT, body TEXT)");
+    keepEarlierCodes();
+    run("CREATE INDEX IF NOT EXISTS account_by_code ON account (code)");
+}
+
+void AccountStore::keepEarlierCodes() {
+    if (run("SELECT 1 FROM pragma_table_info('account') WHERE name = 'code'")) return;
+    run("BEGIN");
+    run("ALTER TABLE account ADD COLUMN code TEXT");
+    run("ALTER TABLE account ADD COLUMN invitation TEXT");
+    for (const int id : ids("SELECT id FROM account")) {
+        run("UPDATE account SET code = ?, invitation = ? WHERE id = ?",
+            {earlierCode("search", id), earlierCode("invite", id), std::to_string(id)});
+    }
+    run("COMMIT");
+}
+
+Account AccountStore::giveCodes(int id) {
+    const auto codeOf = [&](const char* purpose, int attempt) {
+        return secret_.sign(purpose + std::to_string(id) + "/" + std::to_string(attempt)).substr(0, kCodeLength);
+    };
+    // A code is a name that no one else may have.
+    int attempt = 0;
+    while (run("SELECT 1 FROM account WHERE code = ?", {codeOf("search", attempt)})) ++attempt;
+    run("UPDATE account SET code = ?, invitation = ? WHERE id = ?",
+        {codeOf("search", attempt), codeOf("invite", 0), std::to_string(id)});
+    return *find(id);
 }
 
 AccountStore::~AccountStore() {
@@ -43,33 +79,29 @@ void AccountStore::Transaction::commit() {
 }
 
 std::optional<Account> AccountStore::find(const std::string& device) {
-    return toAccount(run("SELECT id, state FROM account WHERE device = ?", {digest(device)}));
+    return toAccount(run("SELECT " ACCOUNT_COLUMNS " FROM account WHERE device = ?", {digest(device)}));
 }
 
 std::optional<Account> AccountStore::find(int id) {
-    return toAccount(run("SELECT id, state FROM account WHERE id = ?", {std::to_string(id)}));
+    return toAccount(run("SELECT " ACCOUNT_COLUMNS " FROM account WHERE id = ?", {std::to_string(id)}));
 }
 
 std::optional<Account> AccountStore::findByCode(const std::string& code) {
-    // The code is a digest of the id, and this server knows a handful of players.
-    for (const int id : ids("SELECT id FROM account")) {
-        if (Account::codeOf(id) == code) return find(id);
-    }
-    return std::nullopt;
+    return toAccount(run("SELECT " ACCOUNT_COLUMNS " FROM account WHERE code = ?", {code}));
 }
 
 std::optional<Account> AccountStore::newest() {
-    return toAccount(run("SELECT id, state FROM account WHERE device IS NOT NULL ORDER BY id DESC LIMIT 1"));
+    return toAccount(run("SELECT " ACCOUNT_COLUMNS " FROM account WHERE device IS NOT NULL ORDER BY id DESC LIMIT 1"));
 }
 
 Account AccountStore::create(const std::string& device) {
     run("INSERT INTO account (device, state) VALUES (?, '{}')", {digest(device)});
-    return {static_cast<int>(sqlite3_last_insert_rowid(database_)), Json::object()};
+    return giveCodes(static_cast<int>(sqlite3_last_insert_rowid(database_)));
 }
 
 Account AccountStore::createSeeded() {
     run("INSERT INTO account (device, state) VALUES (NULL, '{}')");
-    return {static_cast<int>(sqlite3_last_insert_rowid(database_)), Json::object()};
+    return giveCodes(static_cast<int>(sqlite3_last_insert_rowid(database_)));
 }
 
 std::vector<int> AccountStore::seededIds() {
@@ -110,7 +142,8 @@ std::optional<AccountStore::Row> AccountStore::run(const char* sql, std::initial
     if (result != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(database_));
     Row row;
     for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-        row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        row.emplace_back(text ? text : "");
     }
     return row;
 }
@@ -124,10 +157,6 @@ std::vector<int> AccountStore::ids(const char* sql) {
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) ids.push_back(sqlite3_column_int(statement, 0));
     if (result != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(database_));
     return ids;
-}
-
-std::string Account::codeOf(int id) {
-    return digest("search" + std::to_string(id)).substr(0, 8);
 }
 
 }  // namespace server

@@ -5,16 +5,18 @@
 #include <optional>
 
 #include "server/core/Account.h"
+#include "server/core/Secret.h"
 
 struct sqlite3;
 
 namespace server {
 
 /// The accounts and the answers last given to them, in SQLite. A device id is a credential, so only its digest is
-/// stored. Throws `std::runtime_error` when the database fails.
+/// stored. An account's codes are made when it is, keyed with the server's secret, and kept. Throws
+/// `std::runtime_error` when the database fails.
 class AccountStore {
 public:
-    explicit AccountStore(const std::filesystem::path& file);
+    AccountStore(const std::filesystem::path& file, const Secret& secret);
     ~AccountStore();
     AccountStore(const AccountStore&) = delete;
     AccountStore& operator=(const AccountStore&) = delete;
@@ -54,7 +56,12 @@ private:
     std::optional<Row> run(const char* sql, std::initializer_list<std::string> values = {});
     /// The first column of every row of a statement without values.
     std::vector<int> ids(const char* sql);
+    /// Gives the account of this row its codes, and returns it as it is now stored.
+    Account giveCodes(int id);
+    /// Accounts made before codes were kept keep the codes that other players know them by.
+    void keepEarlierCodes();
 
+    const Secret& secret_;
     sqlite3* database_ = nullptr;
 };
 

@@ -180,6 +180,7 @@ CutPieces cut(const std::string& file, float density, std::vector<Piece> pieces)
     const std::string fault = engine::decodeRows(engine::FileUtils::getDataFromFile(file), sized, decoded);
     if (!fault.empty()) {
         engine::logError("Cannot read %s: %s", file.c_str(), fault.c_str());
+        engine::FileUtils::noteDamagedFile(file);
         return {};
     }
     for (std::size_t i = 0; i < pieces.size(); ++i) pieces[i].region.rect.origin = places[i] / density;
@@ -369,6 +370,10 @@ engine::SpriteFrame* AvatarSpriteSheets::outlineNamed(const std::string& name) {
 void AvatarSpriteSheets::releaseOnceUnused() {
     releasesWhenUnused = true;
     if (users == 0) releaseAll();
+}
+
+void AvatarSpriteSheets::tryBrokenSheetsAgain() {
+    broken.clear();
 }
 
 bool AvatarSpriteSheets::isLoaded(const std::string& name) {
