@@ -1,6 +1,8 @@
 #include "platform/desktop/DesktopHost.h"
 
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -433,12 +435,14 @@ TEST(MovieProcess, EndsWhenTheGameIsKilled) {
     close(ends[1]);
     waitpid(killedGame, nullptr, 0);
     ASSERT_GT(movie, 0);
-    bool hasEnded = false;
-    for (int wait = 0; wait < 1000 && !hasEnded; ++wait) {
-        hasEnded = waitpid(movie, nullptr, WNOHANG) == movie;
-        if (!hasEnded) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (!hasEnded) kill(movie, SIGKILL), waitpid(movie, nullptr, 0);
+    // Readable once the movie's process has ended, which it has ten seconds to do once its game has gone.
+    const int process = static_cast<int>(syscall(SYS_pidfd_open, movie, 0));
+    ASSERT_GE(process, 0);
+    pollfd ended{process, POLLIN, 0};
+    const bool hasEnded = poll(&ended, 1, 10'000) == 1;
+    close(process);
+    if (!hasEnded) kill(movie, SIGKILL);
+    waitpid(movie, nullptr, 0);
     prctl(PR_SET_CHILD_SUBREAPER, 0);
     EXPECT_TRUE(hasEnded);
 }

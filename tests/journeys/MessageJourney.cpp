@@ -110,6 +110,29 @@ TEST_F(Message, NewMarksShowOnceAndCheckedMessagesGoTogether) {
     EXPECT_EQ(player.badgeOn(kFriendButton), before - 3);
 }
 
+// A message of many lines has a row as tall as its lines, so that whatever the next row shows starts below the last
+// of them.
+TEST_F(Message, ALongMessageTakesARowAsTallAsItsLines) {
+    std::string text = "今夜の舞踏会のこと";
+    for (const char* line : {"お話ししたいことが", "たくさんあります", "ドレスの色も", "もう決めましたか", "わたくしは",
+                             "薔薇の色にしようかと", "迷っております", "お返事お待ちしております"})
+        text += std::string("\n") + line;
+    player.goHome();
+    server.post("message", {{"from", "カミーユ"}, {"text", text}});
+    openHistory();
+    ASSERT_TRUE(player.sees(text));
+    const Json shown = player.find(text).front()["rect"];
+    const double top = shown[1], bottom = top + shown[3].get<double>();
+    std::optional<double> next;
+    const Json tree = player.command("tree");
+    for (const Json& node : tree["nodes"]) {
+        const double y = node["rect"][1];
+        if (!node.value("text", "").empty() && y > top && (!next || y < *next)) next = y;
+    }
+    ASSERT_TRUE(next);
+    EXPECT_GE(*next, bottom);
+}
+
 TEST_F(Message, ARowLeadsToItsWritersHistoryWhereAReplyGoesAndTheOwnCanBeDeleted) {
     player.goHome();
     server.post("message", {{"from", "カミーユ"}, {"text", "今夜の舞踏会、楽しみですね"}});

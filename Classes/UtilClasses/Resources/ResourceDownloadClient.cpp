@@ -1,4 +1,5 @@
 #include "UtilClasses/Resources/ResourceDownloadClient.h"
+#include "UtilClasses/Network/Actions.h"
 
 #include <cstdio>
 #include <mutex>
@@ -224,7 +225,7 @@ void ResourceDownloadClient::recreateDownloadQue(KRTHttpClientApi::krtHttpClient
     ResourceDBHelper::updateUrlAndHash("", "");
     ResourceDBHelper::removeAllDownloadQue();
     ResourceDBHelper::removeAllCreateTime();
-    const Variant top = Request::getRequestParam("top", {{"resource_type", Display::_resource.directory}});
+    const Variant top = Request::getRequestParam(action::kTop, {{"resource_type", Display::_resource.directory}});
     KRTHttpClientApi::create()->post(VariantList(1, top), std::move(callback), false);
 }
 
