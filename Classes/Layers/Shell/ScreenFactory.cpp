@@ -101,6 +101,8 @@
 #include "Layers/Web/LayerHandoffSettingTop.h"
 #include "Layers/Web/LayerHandoffTop.h"
 #include "Layers/Web/LayerInformation.h"
+#include "Models/Friend/FriendRequests.h"
+#include "Models/Message/MessageRequests.h"
 
 namespace {
 
@@ -204,15 +206,19 @@ const std::map<LayerType, Row> kScreens = {
     {LayerType::Message,
      {plain<LayerMessage>, nothing,
       [] {
-          return VariantList{Ask::messageList(1), Ask::messageList(0)};
+          return VariantList{requests::messageList(MessageList::All), requests::messageList(MessageList::ExceptMine)};
       }}},
     {LayerType::FriendTop,
      {plain<LayerFriendTop>, atOpen<LayerFriendTop>, [] { return VariantList{Ask::get("friendProgress")}; }}},
-    {LayerType::FriendList, {plain<LayerFriendList>, nothing, [] { return VariantList{Ask::friendList(1)}; }}},
-    {LayerType::SearchFriend, {plain<LayerSearchFriend>, nothing, [] { return VariantList{Ask::friendList(4)}; }}},
+    {LayerType::FriendList,
+     {plain<LayerFriendList>, nothing, [] { return VariantList{requests::friendList(FriendList::Friends)}; }}},
+    {LayerType::SearchFriend,
+     {plain<LayerSearchFriend>, nothing, [] { return VariantList{requests::friendList(FriendList::Recommended)}; }}},
     {LayerType::RequestReceived,
-     {plain<LayerRequestReceived>, nothing, [] { return VariantList{Ask::friendList(2)}; }}},
-    {LayerType::RequestSent, {plain<LayerRequestSent>, nothing, [] { return VariantList{Ask::friendList(3)}; }}},
+     {plain<LayerRequestReceived>, nothing,
+      [] { return VariantList{requests::friendList(FriendList::ReceivedRequests)}; }}},
+    {LayerType::RequestSent,
+     {plain<LayerRequestSent>, nothing, [] { return VariantList{requests::friendList(FriendList::SentRequests)}; }}},
     {LayerType::FriendProgress,
      {plain<LayerFriendProgress>, nothing, [] { return VariantList{Ask::get("friendProgress")}; }}},
     {LayerType::BlackList, {plain<LayerBlackList>, nothing, [] { return VariantList{Ask::get("blacklist")}; }}},
