@@ -71,7 +71,8 @@ void befriend(Call& one, Call& other, Time since) {
 
 void sendMessage(Call& from, Call& to, const std::string& text) {
     requireOthers(from, to);
-    requireWritable(from, to, text);
+    require(!text.empty(), "メッセージを入力してください。");
+    requireMayWrite(from, to);
     exchange(from, to, text, false);
 }
 
