@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
@@ -32,6 +34,12 @@ int main(int argc, char** argv) {
     if (seeded->count() > 0) options.seed = seed;
 
     std::signal(SIGPIPE, SIG_IGN);
+    // A connection is a file, and a team's games and tests keep hundreds open.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
     try {
         server::GameServer game(options, server::gameRules());
         server::HttpFront front(game);

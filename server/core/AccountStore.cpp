@@ -29,10 +29,14 @@ AccountStore::AccountStore(const std::filesystem::path& file, const Secret& secr
         sqlite3_close(database_);
         throw std::runtime_error("cannot open " + file.string());
     }
+    // Other connections, in other threads or processes, on the same file wait their turn rather than fail.
+    sqlite3_busy_timeout(database_, 10'000);
     run("PRAGMA journal_mode = WAL");
     run("PRAGMA synchronous = NORMAL");
     run("CREATE TABLE IF NOT EXISTS account (id INTEGER PRIMARY KEY, device TEXT UNIQUE, state TEXT)");
     run("CREATE TABLE IF NOT EXISTS answer (id INTEGER PRIMARY KEY, account INTEGER, request TEXT, body TEXT)");
+    // Without it, finding an answer again reads every stored answer of every player.
+    run("CREATE INDEX IF NOT EXISTS answer_of_account ON answer (account, request)");
     keepEarlierCodes();
     run("CREATE INDEX IF NOT EXISTS account_by_code ON account (code)");
 }
@@ -65,8 +69,9 @@ AccountStore::~AccountStore() {
     sqlite3_close(database_);
 }
 
-AccountStore::Transaction::Transaction(AccountStore& store) : store_(store) {
-    store_.run("BEGIN");
+AccountStore::Transaction::Transaction(AccountStore& store, Kind kind) : store_(store) {
+    // A reading transaction that wrote later could find that another had written first, and fail.
+    store_.run(kind == Kind::Writing ? "BEGIN IMMEDIATE" : "BEGIN");
 }
 
 AccountStore::Transaction::~Transaction() {
@@ -109,7 +114,16 @@ std::vector<int> AccountStore::seededIds() {
 }
 
 void AccountStore::save(const Account& account) {
-    run("UPDATE account SET state = ? WHERE id = ?", {account.toJson().dump(), std::to_string(account.id())});
+    save(account.id(), account.toJson().dump());
+}
+
+void AccountStore::save(int id, const std::string& state) {
+    run("UPDATE account SET state = ? WHERE id = ?", {state, std::to_string(id)});
+}
+
+std::optional<std::string> AccountStore::stateOf(int id) {
+    const auto row = run("SELECT state FROM account WHERE id = ?", {std::to_string(id)});
+    return row ? std::optional(row->at(0)) : std::nullopt;
 }
 
 std::optional<Json> AccountStore::findAnswer(const Account& account, const std::string& request) {
@@ -119,9 +133,9 @@ std::optional<Json> AccountStore::findAnswer(const Account& account, const std::
     return Json::parse(row->at(0));
 }
 
-void AccountStore::saveAnswer(const Account& account, const std::string& request, const Json& answer) {
+void AccountStore::saveAnswer(const Account& account, const std::string& request, const std::string& answer) {
     const std::string id = std::to_string(account.id());
-    run("INSERT INTO answer (account, request, body) VALUES (?, ?, ?)", {id, digest(request), answer.dump()});
+    run("INSERT INTO answer (account, request, body) VALUES (?, ?, ?)", {id, digest(request), answer});
     // The game refreshes every 20 s behind a retry dialog, so this covers one left open for more than an hour.
     run("DELETE FROM answer WHERE account = ?1 AND id <= "
         "(SELECT id FROM answer WHERE account = ?1 ORDER BY id DESC LIMIT 1 OFFSET 200)",

@@ -21,10 +21,13 @@ public:
     AccountStore(const AccountStore&) = delete;
     AccountStore& operator=(const AccountStore&) = delete;
 
-    /// Rolls back unless it is committed.
+    /// Rolls back unless it is committed. One that only reads sees the store as it was when it began, beside others
+    /// that read or write; one that writes takes the store's one writer's place at its start, waiting for it if need
+    /// be.
     class Transaction {
     public:
-        explicit Transaction(AccountStore& store);
+        enum class Kind { Reading, Writing };
+        explicit Transaction(AccountStore& store, Kind kind = Kind::Writing);
         ~Transaction();
         void commit();
 
@@ -45,10 +48,15 @@ public:
     Account createSeeded();
     std::vector<int> seededIds();
     void save(const Account& account);
+    /// The same with the state as stored, printed already.
+    void save(int id, const std::string& state);
+    /// An account's state as stored.
+    std::optional<std::string> stateOf(int id);
 
     /// What `request` was answered with, if it is among the account's recent ones.
     std::optional<Json> findAnswer(const Account& account, const std::string& request);
-    void saveAnswer(const Account& account, const std::string& request, const Json& answer);
+    /// `answer` is printed already.
+    void saveAnswer(const Account& account, const std::string& request, const std::string& answer);
 
 private:
     using Row = std::vector<std::string>;

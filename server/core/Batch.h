@@ -22,15 +22,34 @@ public:
     const std::vector<int>& seededIds();
     std::mt19937& random() { return random_; }
 
-    /// Writes every account that the batch has reached.
-    void save();
+    /// An account that the batch has changed, as it is to be stored.
+    struct Change {
+        int id;
+        std::string state;
+        /// As the batch read it.
+        const std::string* read;
+    };
+    /// What the batch has changed, worked out without the store.
+    std::vector<Change> changes() const;
+    /// Writes every account that the batch has changed.
+    void save() { save(store_, changes()); }
+    /// Writes the changes to `store`, which may be another connection to the batch's store.
+    static void save(AccountStore& store, const std::vector<Change>& changes);
+    /// Whether the accounts are in the store as the batch read them, so that saving them loses no other batch's change.
+    static bool isCurrent(AccountStore& store, const std::vector<Change>& changes);
 
 private:
+    struct Held {
+        Account account;
+        /// As it was read, as the store keeps it.
+        std::string read;
+    };
+
     Account& hold(Account account);
 
     AccountStore& store_;
     const SectionTable& sections_;
-    std::map<int, Account> accounts_;
+    std::map<int, Held> accounts_;
     Account* caller_;
     std::optional<std::vector<int>> seededIds_;
     std::mt19937 random_;

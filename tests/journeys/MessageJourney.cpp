@@ -113,10 +113,9 @@ TEST_F(Message, NewMarksShowOnceAndCheckedMessagesGoTogether) {
 // A message of many lines has a row as tall as its lines, so that whatever the next row shows starts below the last
 // of them.
 TEST_F(Message, ALongMessageTakesARowAsTallAsItsLines) {
-    std::string text = "今夜の舞踏会のこと";
-    for (const char* line : {"お話ししたいことが", "たくさんあります", "ドレスの色も", "もう決めましたか", "わたくしは",
-                             "薔薇の色にしようかと", "迷っております", "お返事お待ちしております"})
-        text += std::string("\n") + line;
+    // As long as a message may be, fifty characters, which the row folds into lines.
+    const std::string text =
+        "今夜の舞踏会のことでお話ししたいことがたくさんありますドレスの色はもう決めましたかわたくしは薔薇の色";
     player.goHome();
     server.post("message", {{"from", "カミーユ"}, {"text", text}});
     openHistory();
