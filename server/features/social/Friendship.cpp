@@ -3,7 +3,6 @@
 #include "server/core/Calendar.h"
 #include "server/features/Profile.h"
 #include "server/features/Wardrobe.h"
-#include "server/features/social/MessageRules.h"
 #include "server/features/social/Portraits.h"
 #include "server/features/social/Relations.h"
 #include "server/features/story/Story.h"
@@ -242,7 +241,6 @@ Json writeMessage(Call& call) {
     Call other = namedPlayer(call);
     const std::string text = call.text("message");
     require(!isBlocked(call, other), "この方にはメッセージを送れません。", kNotAllowed);
-    requireWritable(call, other, text);
     sendMessage(call, other, text);
     if (Friends::Friend* known = call.state<Friends>().findFriend(other.account.id());
         known && known->messagedOn < gameDay(call.now)) {

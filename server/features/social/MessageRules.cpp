@@ -21,13 +21,9 @@ bool mayWrite(Call& from, Call& to) {
     return from.account.id() != to.account.id() && isKnown && !isBlocked(from, to);
 }
 
-void requireMayWrite(Call& from, Call& to) {
+void requireWritable(Call& from, Call& to, const std::string& text) {
     require(!isBlocked(from, to), "この方にはメッセージを送れません。", kNotAllowed);
     require(mayWrite(from, to), "フレンドではない方にはメッセージを送れません。", kNotAllowed);
-}
-
-void requireWritable(Call& from, Call& to, const std::string& text) {
-    requireMayWrite(from, to);
     const std::string fault = faultOf(text, from.masters, kMessageRule);
     if (!fault.empty()) throw GameError{status::kRefused, fault};
 }

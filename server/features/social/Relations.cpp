@@ -71,8 +71,7 @@ void befriend(Call& one, Call& other, Time since) {
 
 void sendMessage(Call& from, Call& to, const std::string& text) {
     requireOthers(from, to);
-    require(!text.empty(), "メッセージを入力してください。");
-    requireMayWrite(from, to);
+    requireWritable(from, to, text);
     exchange(from, to, text, false);
 }
 
