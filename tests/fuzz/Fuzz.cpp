@@ -7,6 +7,7 @@
 #include "BaseClasses/UIGenerator.h"
 #include "BuildSettings.h"
 #include "Layers/Shell/GameApplication.h"
+#include "Layers/Shell/ScreenFactory.h"
 #include "Layers/Shell/ScreenRequests.h"
 #include "Layers/Web/ApplicationFunctionHandler.h"
 #include "Models/AnswerDispatch.h"
@@ -82,7 +83,7 @@ std::string batchOf(const std::string& entry) {
 /// The entries that the game sends by itself: on start, in the background, and as each screen is built.
 Seeds gameRequests() {
     std::vector<VariantList> batches = {ScreenRequests::startUp(), ScreenRequests::backgroundRefresh()};
-    for (int type = 1; type < 1000; ++type) batches.push_back(ScreenRequests::prefetch(static_cast<LayerType>(type)));
+    for (int type = 1; type < 1000; ++type) batches.push_back(ScreenFactory::prefetch(static_cast<LayerType>(type)));
     Seeds entries;
     for (const VariantList& batch : batches) {
         for (const Variant& entry : batch) entries.push_back(JsonUtils::getStringFromMap(entry.asMap()));

@@ -1,7 +1,7 @@
 #include "Layers/Album/LayerAlbumTop.h"
 
 #include "Layers/Album/AlbumCharacter.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Album/AlbumStoryModelManager.h"
 #include "Models/Album/StillModelManager.h"
 #include "Models/Character/CharacterDataManager.h"
@@ -21,7 +21,7 @@ constexpr auto kGuide = UserConfig::TutorialFirstAccessType::Album;
 
 bool LayerAlbumTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground("album/album_background_top.png");
     // The first character stands in the middle, and the others alternate outwards.
     const auto characters = ModelManager::getInstance()->getCharacterDataManager()->getSelectCharacterModelList(

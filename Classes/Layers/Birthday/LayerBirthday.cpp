@@ -47,7 +47,7 @@ BaseLabel* label(const std::string& text, int size, engine::TextHAlignment align
 
 bool LayerBirthday::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(true, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::StatusAndNavigation);
     birthdayId_ = getInt(getArguments(), "birthday_id");
     setButtons_.clear();
     initWithView();

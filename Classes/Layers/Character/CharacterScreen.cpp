@@ -1,6 +1,6 @@
 #include "Layers/Character/CharacterScreen.h"
 
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 
 namespace {
 

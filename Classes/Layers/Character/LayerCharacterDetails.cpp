@@ -10,8 +10,8 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Character/LayerCharacterList.h"
 #include "Layers/Progress/PopupProgress.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Layers/StoryFlow/StoryController.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "Models/ModelManager.h"
 #include "Models/Shop/ShopDataManager.h"
 #include "Models/Story/PeepingModel.h"
@@ -57,7 +57,7 @@ std::vector<std::string> LayerCharacterDetails::picturesAtOpen() {
 
 bool LayerCharacterDetails::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(false, true, false);
+    setCommonLayerConfig(CommonLayerConfigType::TitleOnly);
     setBackground();
 
     const auto onSale = ShopDataManager::getInstance()->getChangePartnerItemListModel();

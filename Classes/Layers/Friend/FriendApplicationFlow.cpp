@@ -7,7 +7,7 @@
 #include "BaseClasses/PopupInputError.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Friend/FriendPopupParts.h"
-#include "Layers/Newcomer/NewcomerAchievePopup.h"
+#include "Layers/Shared/NewcomerAchievePopup.h"
 #include "Layers/Shell/RequestErrorPopup.h"
 #include "Models/Friend/FriendRequests.h"
 #include "Models/Message/MessageRequests.h"

@@ -3,7 +3,7 @@
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
 #include "BaseClasses/Placement.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
 

@@ -8,7 +8,7 @@
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Friend/FriendGuide.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/FontUtils.h"

@@ -9,7 +9,7 @@
 #include "Layers/Banner/Banner.h"
 #include "Layers/Friend/FriendBadge.h"
 #include "Layers/Friend/FriendGuide.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Friend/FriendListModelManager.h"
 #include "Models/Message/MessageModelManager.h"
 #include "Models/ModelManager.h"
@@ -67,7 +67,7 @@ std::vector<std::string> LayerFriendTop::picturesAtOpen() {
 
 bool LayerFriendTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground();
     initWithView();
     return true;

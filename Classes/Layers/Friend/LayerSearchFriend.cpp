@@ -9,7 +9,7 @@
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Friend/FriendGuide.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Friend/FriendListModelManager.h"
 #include "Models/Friend/FriendRequests.h"
 #include "Models/ModelManager.h"

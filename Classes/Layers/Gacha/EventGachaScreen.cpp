@@ -48,7 +48,7 @@ bool EventGachaScreen::initEventGachaScreen(VariantMap arguments, SceneMain* sce
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     shortageTag_ = shortageTag;
     narratorX_ = narratorX;
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     setEventGachaModel(stores::gachas()->getEventGachaModelByGachaID(getInt(getArguments(), "GachaID")));
     setBackground(recordPath(gacha_->getBackgroundImage()));
     return true;

@@ -68,7 +68,7 @@ bool LayerEventGachaRareItemList::initWithArguments(VariantMap arguments, SceneM
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     setEventGachaModel(ModelManager::getInstance()->getGachaDataManager()->getEventGachaModelByGachaID(
         getInt(getArguments(), "GachaID")));
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     setBackground(EventGachaScreen::recordPath(gacha_->getBackgroundImage()));
 
     const Rect content = getContentRect();

@@ -5,8 +5,8 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/Avatar/AvatarLayer.h"
 #include "Layers/Gacha/GachaDrawScreen.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Layers/StoryFlow/StoryController.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "Models/Character/CharacterModel.h"
 #include "Models/Gacha/GachaDataManager.h"
 #include "Models/ModelManager.h"
@@ -43,7 +43,7 @@ void LayerGachaTutorial::addTallScreenFrame(BaseLayerMain& screen) {
 
 bool LayerGachaTutorial::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(false, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::TitleAndNavigation);
     setBackground();
     const float width = getContentRect().size.width, middle = getLayerSize().height / 2;
 

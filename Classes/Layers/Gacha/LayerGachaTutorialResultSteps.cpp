@@ -9,7 +9,7 @@
 #include "Layers/Avatar/AvatarLayer.h"
 #include "Layers/Gacha/LayerGachaTutorialResult.h"
 #include "Layers/Room/LayerAvatarChange.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Avatar/AvatarAPIModel.h"
 #include "Models/Character/CharacterDataManager.h"
 #include "Models/Gacha/GachaDataManager.h"

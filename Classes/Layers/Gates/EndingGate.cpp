@@ -1,8 +1,8 @@
 #include "Layers/Gates/EndingGate.h"
 
 #include "Layers/Gates/GateParts.h"
+#include "Layers/Shared/Partner.h"
 #include "Layers/Shell/LayerCommon.h"
-#include "Layers/StoryFlow/Partner.h"
 #include "Models/Item/BaseItemModel.h"
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"

@@ -5,7 +5,7 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/Item/ItemPopupManager.h"
 #include "Layers/Item/PurchaseItemPopup.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Gacha/GachaDataManager.h"
 #include "Models/Item/ItemModelManager.h"
 #include "Models/LoginBonus/LoginBonusModelManager.h"
@@ -53,7 +53,7 @@ bool isAvailable(const Category& category) {
 
 bool LayerItemBoxTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground("itembox/itembox_background.png");
     addTopBtnLayer();
     return true;

@@ -6,7 +6,7 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Mail/MailCell.h"
 #include "Layers/Mail/MailDetailPopup.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/ModelListener.h"
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
@@ -49,7 +49,7 @@ std::vector<std::string> LayerMailbox::picturesAtOpen() {
 
 bool LayerMailbox::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground();
     initTabButton();
     initSelectButton();

@@ -42,7 +42,7 @@ bool isMine(const MessageModel& message) {
 
 bool LayerMessage::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground();
     initWithView();
     fetchAll();

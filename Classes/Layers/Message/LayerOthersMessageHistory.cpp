@@ -39,7 +39,7 @@ bool LayerOthersMessageHistory::initWithArguments(VariantMap arguments, SceneMai
     isSingleList_ = getInt(arguments, "MessageListType") == static_cast<int>(ListType::Others);
     friendName_ = getString(arguments, "FriendName");
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground();
     requestMessages();
     return true;

@@ -97,7 +97,7 @@ void showRival(engine::Node* top, const FriendListModel& shown) {
 
 bool LayerMiniGameTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     setBackground("minigame/minigame_background.png");
     phase_ = Phase::Top;
     drawUITop();

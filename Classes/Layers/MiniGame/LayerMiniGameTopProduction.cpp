@@ -9,7 +9,7 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/MiniGame/LayerMiniGameTop.h"
 #include "Layers/MiniGame/MiniGameBoard.h"
-#include "Layers/Newcomer/NewcomerAchievePopup.h"
+#include "Layers/Shared/NewcomerAchievePopup.h"
 #include "Models/MiniGame/MiniGameModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"

@@ -7,9 +7,9 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/Banner/Banner.h"
 #include "Layers/Banner/LayerBanner.h"
-#include "Layers/Gacha/GachaEntrance.h"
 #include "Layers/MiniGame/StaminaBar.h"
 #include "Layers/MyPage/TabViewAvatar.h"
+#include "Layers/Shared/GachaEntrance.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/Banner/BannerModelManager.h"
 #include "Models/Birthday/BirthdayModelManager.h"
@@ -81,7 +81,7 @@ bool LayerMyPage::initWithArguments(const VariantMap& arguments, SceneMain* scen
     if (!initWithParentScene(scene)) return false;
     // Its parts are made in code, not from a layout: those not decoded ahead are decoded together here.
     BaseSprite::decodeNow(picturesAtOpen());
-    setCommonLayerConfig(true, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::StatusAndNavigation);
     setBackground();
     tutorialStatus_ = static_cast<TutorialStatus>(getInt(arguments, "tutorialStatus"));
     prefetchTutorialGuide();

@@ -4,7 +4,7 @@
 #include "BaseClasses/Placement.h"
 #include "Layers/MyPage/LayerMyPage.h"
 #include "Layers/MyPage/TabViewAvatar.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Character/CharacterModel.h"
 #include "Models/Stores.h"
 #include "Models/User/UserModel.h"

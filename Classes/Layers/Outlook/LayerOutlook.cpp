@@ -6,7 +6,7 @@
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "Layers/Character/LayerCharacterList.h"
-#include "Layers/Progress/ProgressCurrentIcon.h"
+#include "Layers/Shared/ProgressCurrentIcon.h"
 #include "Models/Character/CharacterModel.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
@@ -23,7 +23,7 @@ using TextWindow = layout::outlook::TextWindow;
 
 bool LayerOutlook::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(false, true, false);
+    setCommonLayerConfig(CommonLayerConfigType::TitleOnly);
     setBackground();
     nickname_ = ModelManager::getInstance()->getUserModel()->getNickname();
     engine::Node* map = drawMap();

@@ -41,7 +41,7 @@ const char* titleBarOf(RankInfoModel::RankingCategory category) {
 
 bool LayerRankingTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground();
     const Rect& content = getContentRect();
     const bool isTall = getLayerSize().height >= 1136;

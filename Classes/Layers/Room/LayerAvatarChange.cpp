@@ -7,7 +7,7 @@
 #include "Layers/Room/LayerGardenAvatar.h"
 #include "Layers/Room/LayerRoomAvatar.h"
 #include "Layers/Room/LayerThumbnail.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Avatar/AvatarAPIModel.h"
 #include "Models/ModelManager.h"
 #include "UtilClasses/Network/Actions.h"
@@ -52,7 +52,7 @@ std::vector<std::string> LayerAvatarChange::picturesAtOpen(const VariantMap& arg
 bool LayerAvatarChange::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (getBool(arguments, kPicksPartner)) arguments["initWithGarden"] = true;
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(false, true, false);
+    setCommonLayerConfig(CommonLayerConfigType::TitleOnly);
     closetHeight_ = static_cast<int>(getContentRect().size.height) - AvatarLayer::kHeight;
     initUI();
     return true;

@@ -20,7 +20,7 @@ const BatchOptions kRetryOnly{.dialog = ErrorDialog::RetryOnly, .overlay = false
 
 bool LayerScenarioEvent::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     showLoadingLayer(false, LoadingType::Normal);
     return true;
 }

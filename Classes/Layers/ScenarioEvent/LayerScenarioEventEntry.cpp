@@ -23,7 +23,7 @@ bool LayerScenarioEventEntry::initWithArguments(VariantMap arguments, SceneMain*
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
     setTopModel(
         ScenarioEventModelManager::getInstance()->getScenarioEventTopModelManager()->getScenarioEventTopModel());
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     addFrames();
     engine::Node* layout = addCentredLayout(Layout::kPath, {commonModel->getTitle1(), commonModel->getIntroduction(),
                                                             appealText(topModel_->getFirstEntryFlg())});

@@ -5,8 +5,8 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/ScenarioEvent/Home/LayerScenarioEventItemInformation.h"
 #include "Layers/ScenarioEvent/ScenarioEventCharacterSelect.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Layers/StoryFlow/StoryController.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventSelectableCharaModelManager.h"
@@ -31,7 +31,7 @@ bool LayerScenarioEventEntryCharacterSelect::initWithArguments(VariantMap argume
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
     setTopModel(
         ScenarioEventModelManager::getInstance()->getScenarioEventTopModelManager()->getScenarioEventTopModel());
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     addFrames();
     engine::Node* layout = addCentredLayout(Layout::kPath, {commonModel->getTitle1()});
     if (!layout) return false;

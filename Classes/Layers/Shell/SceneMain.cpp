@@ -121,9 +121,9 @@ bool SceneMain::acceptsChangeTo(LayerType type) const {
 }
 
 void SceneMain::requestWithLayerType(LayerType type) {
-    VariantList requests = KRTHttpClientApi::getNoCacheActions(ScreenRequests::prefetch(type));
+    VariantList requests = KRTHttpClientApi::getNoCacheActions(ScreenFactory::prefetch(type));
     decodedForChange_.clear();
-    std::vector<std::string> pictures = ScreenRequests::pictures(type, pending_.arguments);
+    std::vector<std::string> pictures = ScreenFactory::pictures(type, pending_.arguments);
     holdForChange(pictures);
     dropCached(pictures);
     if (requests.empty() && pictures.empty()) return checkDownloadResource();
@@ -167,7 +167,7 @@ void SceneMain::holdForChange(const std::vector<std::string>& pictures) {
 }
 
 std::vector<std::string> SceneMain::picturesToDecode(LayerType type) const {
-    std::vector<std::string> pictures = ScreenRequests::pictures(type, pending_.arguments);
+    std::vector<std::string> pictures = ScreenFactory::pictures(type, pending_.arguments);
     dropCached(pictures);
     return pictures;
 }

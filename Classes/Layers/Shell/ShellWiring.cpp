@@ -1,9 +1,11 @@
 #include "Layers/Shell/ShellWiring.h"
 
 #include "Layers/Avatar/AvatarSpriteSheets.h"
+#include "Layers/Item/UseItemResultPopup.h"
 #include "Layers/Shell/AppUpdatePopup.h"
 #include "Layers/Shell/MaintenancePopup.h"
 #include "Layers/Shell/SceneMain.h"
+#include "Layers/StoryFlow/StoryController.h"
 #include "Layers/Title/LayerTop.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/ModelManager.h"
@@ -66,6 +68,7 @@ void ShellWiring::install() {
     CommonUtility::setHooks({.showPrompt = [](const std::string& text) { showIfBuilt(Popup::createPrompt(text)); },
                              .initApiTables = ModelManager::initTable,
                              .prepareApiTables = ModelManager::prepareInitTable});
+    UseItemResultPopup::setReadOnStory([] { StoryController::getInstance()->loadStoryFromServer(); });
     HostEntries::install({.startGameMain = LayerTop::moveToMain, .hideLoadingLayer = hideSimpleOverlay});
 
     SoundManager::getInstance()->setServerTimeSource(serverTime);

@@ -4,8 +4,8 @@
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/TouchableSprite.h"
 #include "Layers/Banner/Banner.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Layers/Shop/LayerShopInterface.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
 
@@ -27,7 +27,7 @@ constexpr float kActivationDelay = 0.9f;
 
 bool LayerShop::initWithInterface(LayerShopInterface* shop, SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground("shop/top/shop_top_background.png");
     shop_ = shop;
 

@@ -55,7 +55,7 @@ const char* bottomLayoutOf(UserType type) {
 
 bool LayerStatusFriend::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     initWithView();
     return true;
 }

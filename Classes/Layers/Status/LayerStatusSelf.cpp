@@ -11,6 +11,7 @@
 #include "Layers/Avatar/AvatarLayer.h"
 #include "Layers/Avatar/AvatarParts.h"
 #include "Layers/Progress/PopupProgress.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/LoginBonus/LoginBonusModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"
@@ -39,9 +40,13 @@ bool isGarden() {
 
 }  // namespace
 
+std::vector<std::string> LayerStatusSelf::picturesAtOpen() {
+    return TutorialBaseLayer::picturesOfDueGuide(UserConfig::TutorialFirstAccessType::StatusSelf);
+}
+
 bool LayerStatusSelf::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground();
     updateLayout();
     return true;

@@ -48,7 +48,7 @@ LayerStoryV2::~LayerStoryV2() = default;
 
 bool LayerStoryV2::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(false, false, false);
+    setCommonLayerConfig(CommonLayerConfigType::None);
     // The story shows no avatar, and reading it should not cost the memory of their sheets.
     AvatarSpriteSheets::releaseOnceUnused();
     // What every scene shows is decoded on a worker thread and kept, so that no scene decodes it as it begins.

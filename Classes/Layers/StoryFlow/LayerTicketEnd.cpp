@@ -5,9 +5,9 @@
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
-#include "Layers/StoryFlow/Partner.h"
+#include "Layers/Shared/Partner.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Layers/StoryFlow/StoryController.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "Models/Appeal/AppealImageModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"
@@ -63,7 +63,7 @@ BaseSprite* addPicture(Node* parent, const std::string& path, Vec2 position, Vec
 
 bool LayerTicketEnd::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::StatusAndNavigation);
     setColor({255, 255, 255});
     record_ = ModelManager::getInstance()->getStoryAPIModel()->getTicketEndModel();
     ticketCount_ = stores::user()->getStoryTicketCount();

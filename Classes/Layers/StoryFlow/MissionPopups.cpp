@@ -2,10 +2,10 @@
 #include "BaseClasses/FavorableStatusBar.h"
 #include "BaseClasses/Presentbox.h"
 #include "BaseClasses/Tags.h"
-#include "Layers/Story/LayerStoryV2.h"
+#include "Layers/Shared/Partner.h"
 #include "Layers/StoryFlow/ColumnPopup.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
-#include "Layers/StoryFlow/Partner.h"
+#include "Layers/StoryFlow/StoryPlayer.h"
 #include "Models/Mission/MissionModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Present/PresentModelManager.h"
@@ -68,8 +68,9 @@ void MissionPopupManager::secretEndFavorableMax(int presentId) {
     popup->hang(Present::kOk, 20)->closeOnTap(Present::kOk, carryOn());
 }
 
-void MissionPopupManager::showCharaPresent(int presentId, LayerStoryV2* storyPlayer) {
-    setBtnCallback(engine::guarded(storyPlayer, [storyPlayer] { storyPlayer->goToRootEnd(); }));
+void MissionPopupManager::showCharaPresent(int presentId, StoryPlayer* storyPlayer) {
+    setBtnCallback(
+        engine::guarded(dynamic_cast<const engine::Ref*>(storyPlayer), [storyPlayer] { storyPlayer->goToRootEnd(); }));
     secretEndFavorableMax(presentId);
 }
 

@@ -5,7 +5,7 @@
 
 #include "BaseClasses/EventControl.h"
 #include "Layers/Shell/SceneMain.h"
-#include "Layers/Story/LayerStoryV2.h"
+#include "Layers/StoryFlow/StoryPlayer.h"
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
 #include "Models/Stores.h"
@@ -79,7 +79,7 @@ void StoryController::loadOriginalStoryWithChapterIDAndTicketID(int chapterId, i
 void StoryController::startStory(int chapterId, int ticketId, bool push, VariantMap arguments, bool animated) {
     arguments["chapter_id"] = chapterId;
     arguments["ticket_id"] = ticketId;
-    if (LayerStoryV2* player = getStoryPlayer()) return player->loadStoryWithArguments(std::move(arguments));
+    if (StoryPlayer* player = getStoryPlayer()) return player->loadStoryWithArguments(std::move(arguments));
     if (push) arguments["will_pop_layer"] = true;
     open(push ? Kind::Push : Kind::Replace, LayerType::Story, std::move(arguments), animated);
 }
@@ -189,8 +189,8 @@ BaseLayerMain* StoryController::getCurrentScreen() {
     return scene ? scene->getCurrentMainLayer() : nullptr;
 }
 
-LayerStoryV2* StoryController::getStoryPlayer() {
-    return dynamic_cast<LayerStoryV2*>(getCurrentScreen());
+StoryPlayer* StoryController::getStoryPlayer() {
+    return dynamic_cast<StoryPlayer*>(getCurrentScreen());
 }
 
 void StoryController::dropUnusedTextures() {

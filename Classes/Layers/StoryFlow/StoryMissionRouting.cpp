@@ -1,9 +1,9 @@
 // The screen or request that each story mission stands for, and the flows between tickets.
-#include "Layers/MyPage/LayerMyPage.h"
 #include "Layers/Review/ReviewReminder.h"
 #include "Layers/Shell/SceneMain.h"
-#include "Layers/Story/LayerStoryV2.h"
 #include "Layers/StoryFlow/StoryController.h"
+#include "Layers/StoryFlow/StoryPlayer.h"
+#include "Layers/StoryFlow/TutorialHome.h"
 #include "Models/Mail/MailRequests.h"
 #include "Models/Mission/MissionModelManager.h"
 #include "Models/ModelManager.h"
@@ -92,7 +92,7 @@ void StoryController::defaultAvatarsChange(int missionId) {
 
 void StoryController::storyPlayerMissionFlow(StoryMissionType missionType, int missionId) {
     if (ModelManager::getInstance()->getUserModel()->getStoryTicketCount() <= 0) return inSufficientTicketFlow();
-    LayerStoryV2* player = getStoryPlayer();
+    StoryPlayer* player = getStoryPlayer();
     if (!player) {
         open(Kind::Replace, LayerType::Story,
              {{"mission_type", static_cast<int>(missionType)}, {"mission_id", missionId}}, true);
@@ -160,7 +160,7 @@ void StoryController::onResponseCompleteMission(CompleteMissionType type) {
         case CompleteMissionType::TutorialFinished:
             AdSDKSender::sendAdFinishTutorial();
             if (SceneMain* scene = SceneMain::getRunning()) {
-                if (auto* home = dynamic_cast<LayerMyPage*>(scene->getCurrentMainLayer()))
+                if (auto* home = dynamic_cast<TutorialHome*>(scene->getCurrentMainLayer()))
                     return home->completeTutorial();
             }
             return open(Kind::Replace, LayerType::MyPage, {{"tutorialStatus", kMyPageAfterTutorial}}, true);

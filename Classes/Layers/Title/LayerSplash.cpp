@@ -33,7 +33,7 @@ DownloadType LayerSplash::downloadSelection() {
 
 bool LayerSplash::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(false, false, false);
+    setCommonLayerConfig(CommonLayerConfigType::None);
     showLoadingLayer(true, LoadingType::Character);
     if (!UserConfig::getInstance()->getIsPlayVideo()) VideoPlayer::prepare();
     return true;

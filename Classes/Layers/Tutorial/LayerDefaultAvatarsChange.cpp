@@ -49,7 +49,7 @@ LayerDefaultAvatarsChange* LayerDefaultAvatarsChange::createWithArguments(const 
 
 bool LayerDefaultAvatarsChange::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(false, false, false);
+    setCommonLayerConfig(CommonLayerConfigType::None);
     setBackground();
     const float slack = getLayerSize().height - AvatarLayer::kHeight - kPanelHeight;
     addAvatars(getLayerSize().height - slack / 2);

@@ -65,7 +65,7 @@ void addCaptionAndPrice(engine::Node* cell, const CombinedSaleItemModel& set) {
 bool LayerScenarioEventCombinedSale::initWithArguments(VariantMap arguments, SceneMain* scene) {
     combinedSaleId_ = getInt(arguments, "combined_sale_id", -1);
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     showLoadingLayer(false, LoadingType::Normal);
     return true;
 }

@@ -58,7 +58,7 @@ std::string withNickname(std::string text) {
 
 bool LayerScenarioEventEpilogueShop::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     showLoadingLayer(false, LoadingType::Normal);
     return true;
 }

@@ -30,7 +30,7 @@ constexpr float kLetGoSeconds = 0.1f;
 bool LayerScenarioEventMiniGame::initWithArguments(VariantMap arguments, SceneMain* scene) {
     arguments_ = arguments;
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     initWithView();
     showLoadingLayer(false, LoadingType::Normal);
     return true;

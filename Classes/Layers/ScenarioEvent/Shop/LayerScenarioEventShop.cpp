@@ -57,7 +57,7 @@ bool owns(int itemId) {
 
 bool LayerScenarioEventShop::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     showLoadingLayer(false, LoadingType::Normal);
     return true;
 }

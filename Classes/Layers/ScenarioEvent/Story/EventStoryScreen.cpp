@@ -21,7 +21,7 @@ constexpr float kPeriodDrop = 2;
 engine::Node* EventStoryScreen::initStoryScreen(VariantMap arguments, SceneMain* scene, const std::string& layout,
                                                 VariantList placeholders) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return nullptr;
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     addFrames();
     placeholders.insert(placeholders.begin(), commonModel->getTitle1());
     engine::Node* root = addCentredLayout(layout, std::move(placeholders));

@@ -1,4 +1,4 @@
-#include "Layers/LoginBonus/LoginBonusFlash.h"
+#include "Layers/Shared/LoginBonusFlash.h"
 
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Placement.h"

@@ -1,4 +1,4 @@
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 
 #include <array>
 
@@ -7,7 +7,7 @@
 #include "BaseClasses/AutoTypingLabel.h"
 #include "BaseClasses/BaseScene.h"
 #include "BaseClasses/EventControl.h"
-#include "Layers/Progress/ProgressCurrentIcon.h"
+#include "Layers/Shared/ProgressCurrentIcon.h"
 #include "Layers/Shell/BaseLayerMain.h"
 #include "Layers/Shell/SceneMain.h"
 #include "Models/ModelManager.h"

@@ -1,4 +1,4 @@
-#include "Layers/Tutorial/TutorialDefaultAvatarsReceived.h"
+#include "Layers/Story/TutorialDefaultAvatarsReceived.h"
 
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "Layers/Story/LayerStoryV2.h"

@@ -1,4 +1,4 @@
-#include "Layers/Gacha/GachaEntrance.h"
+#include "Layers/Shared/GachaEntrance.h"
 
 #include "Layers/Shell/StackControls.h"
 #include "Models/Character/CharacterModel.h"

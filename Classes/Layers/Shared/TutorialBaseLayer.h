@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "BaseClasses/BaseLayer.h"
-#include "Layers/Tutorial/TutorialDelegate.h"
+#include "Layers/Shared/TutorialDelegate.h"
 #include "Models/Tutorial/TutorialModel.h"
 #include "UtilClasses/UserConfig.h"
 
