@@ -1,5 +1,6 @@
 #include "Layers/Birthday/LayerBirthday.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/CustomPageView.h"
@@ -22,11 +23,13 @@
 #include "UtilClasses/ProductionManager/SoundIds.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "engine/actions/Actions.h"
+#include "layouts/sale/places.h"
 #include "layouts/sale/sale.h"
 
 namespace {
 
 namespace act = engine::act;
+using Top = layout::sale::BirthdayTop;
 using FontType = FontUtils::FontType;
 using Status = BirthdayItemModel::BirthdayItemStatus;
 using Purchased = popups::shop::ShopDidPurchaseSingleItem;
@@ -62,9 +65,11 @@ void LayerBirthday::initWithView() {
     const Size content = getContentRect().size;
     const Vec2 middle{content.width / 2, getContentRect().midY()};
     place(this, BaseSprite::create(birthday_->getBackgroundImagePath()), size.center());
-    place(this, BaseSprite::create(birthday_->getHeaderImagePath()), middle + Vec2(0, 260));
-    Node* prBackground = place(this, BaseSprite::create(birthday_->getPRBackgroundImagePath()), middle - Vec2(0, 30));
-    labelPR_ = place(prBackground, label("", 24), prBackground->getContentSize().center() + Vec2(0, 10));
+    Node* header = place(this, BaseSprite::create(birthday_->getHeaderImagePath()), {});
+    Node* prBackground = place(this, BaseSprite::create(birthday_->getPRBackgroundImagePath()), {});
+    arrange(Top::kPath, {{Top::kHeader, header}, {Top::kPrPlate, prBackground}}, getContentRect());
+    labelPR_ = place(prBackground, label("", 24), {});
+    arrange(Top::kPath, {{Top::kPrText, labelPR_}});
     const std::vector<std::string>& texts = birthday_->getPRTextList();
     if (!texts.empty()) labelPR_->setString(texts.front());
 
@@ -97,9 +102,9 @@ void LayerBirthday::initWithView() {
     auto* hint =
         label("タップしてプレゼントの中身と無料ダイジェストをチェック★", 21, engine::TextHAlignment::Center, 400);
     hint->setColor({48, 14, 159});
-    place(this, hint, middle - Vec2(0, 260));
     auto* notice = KRTButton::create("event_gacha/top/event_gacha_top_button_attention.png");
-    place(this, notice, {content.width - 10, middle.y - 290}, anchor::kBottomRight);
+    arrange(Top::kPath, {{Top::kHint, place(this, hint, {})}, {Top::kNotice, place(this, notice, {})}},
+            getContentRect());
     onTap(notice, [this] { onTouchedNotice(); });
 
     // A sale without advertising keeps its line empty.

@@ -1,5 +1,6 @@
 // The popups that lead from the character details to a change of partner.
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/NarratorSprite.h"
 #include "BaseClasses/Popup.h"
@@ -107,7 +108,8 @@ void LayerCharacterDetails::addPopupDoChangeBF() {
                                             item->getThumbnailImage(), {140, 300});
     // The layout is also that of a purchase in the shop.
     setShown(popup, ChangeWithItem::kJustBought, false);
-    if (Node* label = findByTag(popup, ChangeWithItem::kEffect)) label->setPosition(285, 474);
+    if (Node* label = findByTag(popup, ChangeWithItem::kEffect))
+        arrange(ChangeWithItem::kPath, {{ChangeWithItem::kEffectAlone, label}});
     popup->closeOnTap(ChangeWithItem::kNo);
     popup->closeOnTap(ChangeWithItem::kYes, engine::guarded(this, [this] { doChangeBoyFriend(); }));
 }

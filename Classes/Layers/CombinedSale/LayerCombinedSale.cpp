@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/CustomPageView.h"
@@ -18,6 +19,7 @@
 #include "Models/User/ServerTime.h"
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/NodeUtils.h"
+#include "layouts/sale/places.h"
 
 namespace {
 
@@ -29,7 +31,8 @@ constexpr char kOutOfSaleButton[] = "combined_sale/combined_sale_button_out_of_s
 constexpr Color3B kBrown{95, 49, 3};
 constexpr int kSetsPerPage = 6, kColumns = 3;
 constexpr float kCellHeight = 210, kGridHeight = 460, kPageHeight = 420;
-constexpr float kDetailSize = 600;
+using Places = layout::sale::SetSalePlaces;
+using DetailPage = layout::sale::SetDetailPage;
 
 BaseLabel* label(const std::string& text, int size, FontType type, Color3B color, int width = 0) {
     auto* label =
@@ -83,9 +86,10 @@ void LayerCombinedSale::initWithView() {
         place(this, BaseSprite::create(kOutOfSaleLabel), size.center());
         return;
     }
-    Node* header = place(this, BaseSprite::create(shown->getTitlePath()), {0, content.maxY()}, anchor::kTopLeft);
-    place(header, label(getTimeLimitText(shown->getEnd()), 23, FontType::Bold, {255, 69, 128}),
-          {header->getContentSize().width / 2, 20}, anchor::kBottom);
+    Node* header = place(this, BaseSprite::create(shown->getTitlePath()), {});
+    arrange(Places::kPath, {{Places::kHeader, header}}, content);
+    Node* timeLimit = place(header, label(getTimeLimitText(shown->getEnd()), 23, FontType::Bold, {255, 69, 128}), {});
+    arrange(Places::kPath, {{Places::kTimeLimit, timeLimit}});
     if (!isWithinSale(shown->getEnd())) {
         place(this, BaseSprite::create(kOutOfSaleLabel), size.center());
         return;
@@ -158,16 +162,17 @@ std::string LayerCombinedSale::getDetailPopupTitle(int index) const {
 
 engine::Node* LayerCombinedSale::makeDetailPage(const CombinedSaleModel& sale, CombinedSaleItemModel* set) {
     auto* page = engine::Node::create();
-    page->setContentSize({kDetailSize, kDetailSize});
+    page->setContentSize(DetailPage::kSize);
     page->setAnchorPoint(anchor::kMiddle);
-    Node* background = place(page, BaseSprite::create(sale.getDetailBackgroundPath()), {300, 300});
+    Node* background = place(page, BaseSprite::create(sale.getDetailBackgroundPath()), {});
+    arrange(DetailPage::kPath, {{DetailPage::kPicture, background}});
     place(background, BaseSprite::create(set->getDetailPath()), background->getContentSize().center());
     const Status status = set->getStatus();
     const std::string image = status == Status::Purchasable ? sale.getButtonPurchasePointPath()
                               : status == Status::OutOfSale ? kOutOfSaleButton
                                                             : sale.getButtonPurchasedPath();
     auto* button = KRTButton::create(image);
-    place(page, button, {300, 40}, anchor::kBottom);
+    arrange(DetailPage::kPath, {{DetailPage::kButton, place(page, button, {})}});
     button->setSwallow(false);
     button->setTouchEnable(status == Status::Purchasable);
     // The popup it lies on may outlive this screen.
@@ -178,12 +183,13 @@ engine::Node* LayerCombinedSale::makeDetailPage(const CombinedSaleModel& sale, C
 
 engine::Node* LayerCombinedSale::makeSamplePage(const CombinedSaleModel& sale) const {
     auto* page = engine::Node::create();
-    page->setContentSize({kDetailSize, kDetailSize});
+    page->setContentSize(DetailPage::kSize);
     page->setAnchorPoint(anchor::kMiddle);
-    BaseSprite* sample = place(page, BaseSprite::create(sale.getSamplePath()), {300, 300});
-    if (const float width = sample->getContentSize().width; width > 0) sample->setScale(0.9f * kDetailSize / width);
-    place(page, label(sale_parts::kSampleNote, 20, FontType::Regular, {255, 0, 0}, 550),
-          {300, NodeUtils::bottomOf(sample) - 5}, anchor::kTop);
+    BaseSprite* sample = place(page, BaseSprite::create(sale.getSamplePath()), {});
+    if (const float width = sample->getContentSize().width; width > 0)
+        sample->setScale(0.9f * DetailPage::kSize.width / width);
+    Node* note = place(page, label(sale_parts::kSampleNote, 20, FontType::Regular, {255, 0, 0}, 550), {});
+    arrange(DetailPage::kPath, {{DetailPage::kPicture, sample}, {DetailPage::kNote, note}});
     return page;
 }
 
@@ -198,9 +204,9 @@ void LayerCombinedSale::showDetailPopup(int index) {
 
     Popup* popup = Popup::createByTemplate(700, getDetailPopupTitle(index), Popup::kStandardWidth);
     if (!popup) return;
-    auto* view = CustomPageView::create({kDetailSize, kDetailSize}, {kDetailSize, kDetailSize}, pages, index);
-    view->setContentSize({kDetailSize, kDetailSize});
-    place(popup->getContentLayer(), view, {285, 5}, anchor::kBottom);
+    auto* view = CustomPageView::create(DetailPage::kSize, DetailPage::kSize, pages, index);
+    view->setContentSize(DetailPage::kSize);
+    arrange(Places::kPath, {{Places::kPages, place(popup->getContentLayer(), view, {})}});
     Node* sampleTitle = sale_parts::addSampleTitle(popup, getDetailPopupTitle(static_cast<int>(all.size())));
     const auto showTitleFor = [popup, sampleTitle, count = std::ssize(all)](long page) {
         const bool isSample = page >= count;

@@ -1,5 +1,6 @@
 #include "Layers/Friend/LayerSearchFriend.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/ButtonToggle.h"
 #include "BaseClasses/EasyPopup.h"
@@ -19,11 +20,13 @@
 #include "UtilClasses/Platform/TextInput.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
+#include "layouts/friend/guides.h"
 #include "layouts/friend/screens.h"
 
 namespace {
 
 using Panel = layout::friend_::FriendSearchByIdSpan1;
+using GuidePlaces = layout::friend_::SearchGuide;
 using ListType = FriendListModel::FriendListType;
 constexpr float kSlideSeconds = 0.2f;
 constexpr int kNotFoundTag = 73761;
@@ -265,8 +268,7 @@ void LayerSearchFriend::changeLayer(FriendListTableCell*, FriendListModel* model
 // The guide.
 
 Vec2 LayerSearchFriend::guidePosition() const {
-    const Rect& content = getContentRect();
-    return {content.maxX() * 4 / 5, content.midY() - 150};
+    return spotRect(GuidePlaces::kPath, GuidePlaces::kBalloon, getContentRect()).origin;
 }
 
 void LayerSearchFriend::startGuide() {
@@ -280,11 +282,13 @@ void LayerSearchFriend::goNextStep(int step) {
     const Rect& content = getContentRect();
     friend_guide::speak(guide, guidePosition(), 245, 360);
     if (step == kIconStep) {
-        guide->setStencilRect({content.minX() + 19, content.maxY() - 262, 131, 131});
-        guide->pointArrow(TutorialBaseLayer::arrowType::UpLeft, {content.minX() + 170, content.maxY() - 330});
+        guide->setStencilRect(spotRect(GuidePlaces::kPath, GuidePlaces::kIconHole, content));
+        guide->pointArrow(TutorialBaseLayer::arrowType::UpLeft,
+                          spotRect(GuidePlaces::kPath, GuidePlaces::kIconArrow, content).origin);
     } else if (step == kRequestStep) {
-        guide->setStencilRect({content.maxX() - 155, content.maxY() - 258, 132, 122});
-        guide->pointArrow(TutorialBaseLayer::arrowType::UpRight, {content.maxX() - 183, content.maxY() - 328});
+        guide->setStencilRect(spotRect(GuidePlaces::kPath, GuidePlaces::kRequestHole, content));
+        guide->pointArrow(TutorialBaseLayer::arrowType::UpRight,
+                          spotRect(GuidePlaces::kPath, GuidePlaces::kRequestArrow, content).origin);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Layers/ScenarioEvent/Shop/LayerScenarioEventShop.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -24,6 +25,7 @@
 #include "UtilClasses/Network/Actions.h"
 #include "engine/scene/NinePatch.h"
 #include "engine/text/Label.h"
+#include "layouts/event/places.h"
 
 namespace {
 
@@ -36,7 +38,10 @@ constexpr char kBalloon[] =
 constexpr char kBalloonArrow[] =
     "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_arrow_2.png";
 constexpr char kBackToMyPage[] = "scenario_event/scenario_event_button_back_mypage.png";
-constexpr Size kCardSize{220, 300};
+using Card = layout::event::ShopCard;
+
+/// The row's cards stand side by side, with this much air at both its ends.
+constexpr float kRowInset = 30;
 constexpr int kCaptionTag = 1;
 
 BaseLabel* boldLabel(const std::string& text, int size, Color4B color, float width = 0) {
@@ -194,22 +199,22 @@ engine::Node* LayerScenarioEventShop::makeRecommendModelLayer() {
         if (!item) continue;
         engine::NinePatch* card = engine::NinePatch::create(kCard);
         if (!card) continue;
-        card->setContentSize(kCardSize);
-        place(container, card, {static_cast<float>(cards++) * 220 + 30, 0}, anchor::kBottomLeft);
+        card->setContentSize(Card::kSize);
+        place(container, card, {static_cast<float>(cards++) * Card::kSize.width + kRowInset, 0}, anchor::kBottomLeft);
 
         if (BaseLabel* name = boldLabel(item->getName(), 20, FontUtils::getFontColor(Color::Pink), 180))
-            place(card, name, {kCardSize.width / 2, kCardSize.height - name->getContentSize().height / 2 - 13});
-        if (BaseSprite* picture =
-                place(card, item->getThumbnailImage(), {kCardSize.width / 2, kCardSize.height / 2 + 20}))
+            arrange(Card::kPath, {{Card::kName, place(card, name, {})}});
+        if (BaseSprite* picture = place(card, item->getThumbnailImage(), {})) {
             picture->setScale(0.73f);
+            arrange(Card::kPath, {{Card::kPicture, picture}});
+        }
 
         const auto [text, image] = buttonLook(owns(item->getItemId()));
         auto* button = NinePatchTouchableSprite::createWithDisabledSprite(image, image, 0, SEButtonType::OK);
         if (!button) continue;
         button->setCapInsets({39, 39, 1, 1});
-        button->setContentSize({150, 78});
         button->setSwallow(false);
-        place(card, button, {kCardSize.width / 2, kCardSize.height / 2 - 95});
+        arrange(Card::kPath, {{Card::kButton, place(card, button, {})}});
         auto* caption = engine::Label::createWithTTF(FontUtils::getConfig(20, FontUtils::FontType::Regular), text,
                                                      engine::TextHAlignment::Center, 250);
         caption->setTextColor(FontUtils::getFontColor(Color::White));
@@ -222,7 +227,7 @@ engine::Node* LayerScenarioEventShop::makeRecommendModelLayer() {
     }
     container->setIgnoreAnchorPointForPosition(false);
     container->setAnchorPoint(anchor::kMiddle);
-    container->setContentSize({220.f * static_cast<float>(cards) + 60, 300});
+    container->setContentSize({Card::kSize.width * static_cast<float>(cards) + 2 * kRowInset, Card::kSize.height});
     return container;
 }
 

@@ -1,5 +1,6 @@
 #include "Layers/ScenarioEvent/Shop/PopupScenarioEventEpilogue.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -27,9 +28,12 @@
 #include "engine/scene/NinePatch.h"
 #include "layouts/dressup/dressup.h"
 #include "layouts/event/home.h"
+#include "layouts/event/places.h"
 #include "layouts/event/shop.h"
 
 namespace {
+
+using Status = layout::event::EpilogueStatus;
 
 namespace layouts = popups::scenario_event::shop;
 using Color = FontUtils::FontColor;
@@ -62,25 +66,24 @@ std::string withoutTags(std::string text) {
     return text;
 }
 
-NinePatchTouchableSprite* readButton(engine::Node* parent, Vec2 position) {
+NinePatchTouchableSprite* readButton(engine::Node* parent) {
     auto* button = NinePatchTouchableSprite::createWithFile(kReadButton, 0, SEButtonType::OK);
     if (!button) return nullptr;
-    button->setContentSize({320, 100});
+    arrange(Status::kPath, {{Status::kRead, place(parent, button, {})}});
     button->addCenterLabel(28, "特別ストーリーを読む", FontUtils::getFontColor(Color::White), true);
-    place(parent, button, position);
     return button;
 }
 
-/// The letter's plate: its icon and the words beside it.
-void addLetterPlate(engine::Node* parent, Vec2 topLeft, const char* picture, const std::string& words,
+/// The letter's plate at the spot `spot`: its icon and the words beside it.
+void addLetterPlate(engine::Node* parent, int spot, const char* picture, const std::string& words,
                     const std::string& below) {
     engine::NinePatch* plate = engine::NinePatch::create(picture);
     if (!plate) return;
-    plate->setContentSize({510, 110});
-    place(parent, plate, topLeft, anchor::kTopLeft);
-    place(plate, BaseSprite::create(kLetterIcon), {20, 55}, anchor::kLeft);
-    place(plate, boldLabel(words, 24, Color::Pink), {110, 85}, anchor::kTopLeft);
-    if (!below.empty()) place(plate, boldLabel(below, 23, Color::LightBrown), {110, 48}, anchor::kTopLeft);
+    arrange(Status::kPath, {{spot, place(parent, plate, {})}});
+    arrange(Status::kPath, {{Status::kLetterIcon, place(plate, BaseSprite::create(kLetterIcon), {})},
+                            {Status::kLetterWords, place(plate, boldLabel(words, 24, Color::Pink), {})}});
+    if (!below.empty())
+        arrange(Status::kPath, {{Status::kLetterBelow, place(plate, boldLabel(below, 23, Color::LightBrown), {})}});
 }
 
 }  // namespace
@@ -115,8 +118,10 @@ void PopupScenarioEventEpilogue::showPopup() {
         "", {picture, withoutTags(words), avatar->getName(), avatar->getDescription(), avatar->getCharm()});
     if (!popup) return;
     if (engine::Node* panel = findByTag(popup->getContentLayer(), Offer::kItem)) {
-        if (BaseSprite* thumbnail = place(panel, avatar->getThumbnailImage(), {95, panel->getContentSize().height / 2}))
+        if (BaseSprite* thumbnail = place(panel, avatar->getThumbnailImage(), {})) {
             thumbnail->setScale(0.85f);
+            arrange(Status::kPath, {{Status::kThumbnail, thumbnail}});
+        }
     }
     addStatus(popup, *avatar);
 }
@@ -124,11 +129,11 @@ void PopupScenarioEventEpilogue::showPopup() {
 void PopupScenarioEventEpilogue::addStatus(Popup* popup, const AvatarItemModel& avatar) {
     engine::Node* status = findByTag(popup->getContentLayer(), Offer::kStatus);
     if (!status) return;
-    const Vec2 middle{status->getContentSize().width / 2, 0};
     // Only a flag above 0 is a purchase: -1 says that the partner's story has no status yet.
     if (item_->getEpilogFlg() > 0) {
-        place(status, boldLabel("すでに購入済みです", 22, Color::LightBrown), middle + Vec2(0, 190));
-        if (auto* read = readButton(status, middle + Vec2(0, 90)))
+        arrange(Status::kPath,
+                {{Status::kBought, place(status, boldLabel("すでに購入済みです", 22, Color::LightBrown), {})}});
+        if (auto* read = readButton(status))
             read->setTouchEndCallback([self = RefPtr(this), popup](engine::Node*) {
                 self->openStory();
                 popup->remove();
@@ -136,24 +141,23 @@ void PopupScenarioEventEpilogue::addStatus(Popup* popup, const AvatarItemModel& 
         return;
     }
     if (item_->getSweetCompFlg() <= 0 && item_->getPremierCompFlag() <= 0) {
-        place(status,
-              boldLabel(
-                  engine::format("%sとプレミア・スウィートいずれかのENDを迎えると購入できるよ♪", partnerName().c_str()),
-                  23, Color::Pink, 420),
-              middle + Vec2(0, 140));
+        BaseLabel* locked = boldLabel(
+            engine::format("%sとプレミア・スウィートいずれかのENDを迎えると購入できるよ♪", partnerName().c_str()), 23,
+            Color::Pink, 420);
+        arrange(Status::kPath, {{Status::kLocked, place(status, locked, {})}});
         return;
     }
     if (getPeriodType() == LayerScenarioEventEpilogueShop::kMainSale && item_->getLimitTime() >= 0) {
-        addLetterPlate(status, {15, 270},
+        addLetterPlate(status, Status::kLetter,
                        "common/nine_patch/nine_patch_background/nine_patch_background_brown_2_round_25.png", "手紙付き",
                        "残り:" + CommonUtility::convertTimeFromInt(item_->getLimitTime()));
     }
     constexpr char kBuy[] = "shop/avatar/shop_avatar_button_purchase_by_point.png";
-    KRTButton* buy = place(status, KRTButton::create(kBuy, kBuy, "", 0, SEButtonType::OK), middle + Vec2(0, 70));
+    KRTButton* buy = place(status, KRTButton::create(kBuy, kBuy, "", 0, SEButtonType::OK), {});
     if (!buy) return;
-    const Size size = buy->getContentSize();
+    arrange(Status::kPath, {{Status::kBuy, buy}});
     if (BaseLabel* price = boldLabel(std::to_string(avatar.getPricePoint()), 26, Color::LightBrown))
-        place(buy, price, {size.width - 23, size.height + 2}, anchor::kBottomRight);
+        arrange(Status::kPath, {{Status::kPrice, place(buy, price, {})}});
     buy->setTouchEndCallback(
         [self = RefPtr(this), popup, avatar = RefPtr(&avatar)](engine::Node*) { self->startPurchase(popup, *avatar); });
 }
@@ -238,7 +242,7 @@ void PopupScenarioEventEpilogue::showCompletion(Popup* done, const AvatarItemMod
     }
     if (item_->getLimitTime() != -1) {
         if (engine::Node* letter = findByTag(content, letterTag))
-            addLetterPlate(letter, {0, 110},
+            addLetterPlate(letter, Status::kDoneLetter,
                            "common/nine_patch/nine_patch_background/nine_patch_background_white_4_round_25.png",
                            partnerName() + "から\nお手紙が届きました!!!", "");
     }
