@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <typeindex>
 
@@ -12,11 +13,22 @@ namespace server {
 /// The sections that the features have declared, by name.
 using SectionTable = std::map<std::string, std::type_index>;
 
+/// Where the sections of the accounts are kept, each as its own JSON text (`AccountStore`).
+class SectionSource {
+public:
+    virtual ~SectionSource() = default;
+    virtual std::optional<std::string> section(int account, const std::string& name) = 0;
+    virtual std::vector<std::pair<std::string, std::string>> sections(int account) = 0;
+};
+
 /// One player's state: a JSON document with a section for each feature. A feature declares its section as a struct with
-/// `JSON_FIELDS` and a `kSection` name, and changes it in place through `get`.
+/// `JSON_FIELDS` and a `kSection` name, and changes it in place through `get`. A section is read from the store the
+/// first time it is asked for, and only the sections that changed are written back, so a batch costs what it touches
+/// rather than the whole record.
 class Account {
 public:
-    Account(int id, Json document) : id_(id), document_(std::move(document)) {}
+    /// `source` may be null for an account that has nothing stored yet.
+    Account(int id, SectionSource* source) : id_(id), source_(source) {}
 
     int id() const { return id_; }
     /// The code by which other players find this one. It does not give the account's number away.
@@ -29,26 +41,29 @@ public:
 
     template <class State>
     State& get() {
-        auto& slot = sections_[State::kSection];
-        if (!slot) {
+        Slot& slot = load(State::kSection);
+        if (!slot.typed) {
             checkDeclared(State::kSection, typeid(State));
-            slot = std::make_unique<TypedSection<State>>(document_.value(State::kSection, Json::object()));
+            slot.typed = std::make_unique<TypedSection<State>>(slot.raw.value_or(Json::object()));
+            slot.raw.reset();
         }
-        return static_cast<TypedSection<State>&>(*slot).state;
+        return static_cast<TypedSection<State>&>(*slot.typed).state;
     }
 
-    Json toJson() const {
-        Json document = document_;
-        for (const auto& [name, section] : sections_) document[name] = section->toJson();
-        return document;
-    }
-
+    /// The whole document, every section read.
+    Json toJson();
     /// Merges a JSON merge patch into the whole document.
-    void merge(const Json& patch) {
-        document_ = toJson();
-        document_.merge_patch(patch);
-        sections_.clear();
-    }
+    void merge(const Json& patch);
+
+    /// A section that differs from what the store holds: its new text, or none when it has gone.
+    struct Change {
+        std::string name;
+        std::optional<Json> value;
+        std::optional<std::string> text;
+    };
+    std::vector<Change> changes() const;
+    /// The store now holds these.
+    void saved(const std::vector<Change>& changes);
 
 private:
     struct Section {
@@ -63,6 +78,18 @@ private:
         State state;
     };
 
+    struct Slot {
+        /// As the store holds it; none when it holds nothing.
+        std::optional<std::string> stored;
+        /// The value while no feature has asked for it by its type; none for a section that is not there.
+        std::optional<Json> raw;
+        std::unique_ptr<Section> typed;
+    };
+
+    Slot& load(const std::string& name);
+    void loadAll();
+    static std::optional<Json> valueOf(const Slot& slot);
+
     void checkDeclared(const std::string& name, std::type_index type) const {
         const auto found = declared_ ? declared_->find(name) : SectionTable::const_iterator();
         if (declared_ && (found == declared_->end() || found->second != type))
@@ -70,8 +97,9 @@ private:
     }
 
     int id_;
-    Json document_;
-    std::map<std::string, std::unique_ptr<Section>> sections_;
+    SectionSource* source_;
+    std::map<std::string, Slot> slots_;
+    bool isWhole_ = false;
     const SectionTable* declared_ = nullptr;
 };
 

@@ -7,30 +7,74 @@
 namespace server {
 namespace {
 
-std::optional<Account> toAccount(const std::optional<std::vector<std::string>>& row) {
-    if (!row) return std::nullopt;
-    return Account(std::stoi(row->at(0)), Json::parse(row->at(1)));
-}
+/// How long a writer waits for another connection's transaction to end.
+constexpr int kBusyMilliseconds = 10000;
+/// The answers kept for each account. The game refreshes every 20 s behind a retry dialog, so this covers one left
+/// open for more than an hour.
+constexpr int kKeptAnswers = 200;
 
 }  // namespace
 
-AccountStore::AccountStore(const std::filesystem::path& file) {
+AccountStore::AccountStore(const std::filesystem::path& file, Scorers scorers) : scorers_(std::move(scorers)) {
     if (sqlite3_open(file.c_str(), &database_) != SQLITE_OK) {
         sqlite3_close(database_);
         throw std::runtime_error("cannot open " + file.string());
     }
-    run("PRAGMA journal_mode = WAL");
-    run("PRAGMA synchronous = NORMAL");
-    run("CREATE TABLE IF NOT EXISTS account (id INTEGER PRIMARY KEY, device TEXT UNIQUE, state TEXT)");
-    run("CREATE TABLE IF NOT EXISTS answer (id INTEGER PRIMARY KEY, account INTEGER, request TEXT, body TEXT)");
+    try {
+        sqlite3_busy_timeout(database_, kBusyMilliseconds);
+        run("PRAGMA journal_mode = WAL");
+        run("PRAGMA synchronous = NORMAL");
+        migrate(file);
+    } catch (...) {
+        sqlite3_close(database_);
+        throw;
+    }
 }
 
 AccountStore::~AccountStore() {
     sqlite3_close(database_);
 }
 
+void AccountStore::createTables() {
+    run("CREATE TABLE IF NOT EXISTS player (id INTEGER PRIMARY KEY, device TEXT UNIQUE, code TEXT, "
+        "played_at INTEGER NOT NULL DEFAULT 0)");
+    run("CREATE INDEX IF NOT EXISTS player_by_code ON player (code)");
+    run("CREATE INDEX IF NOT EXISTS player_by_play ON player (played_at DESC, id)");
+    run("CREATE TABLE IF NOT EXISTS section (account INTEGER, name TEXT, state TEXT NOT NULL, "
+        "PRIMARY KEY (account, name)) WITHOUT ROWID");
+    // `source` is the section that gave the score, whose next version replaces it.
+    run("CREATE TABLE IF NOT EXISTS score (kind TEXT, account INTEGER, value INTEGER NOT NULL, source TEXT NOT NULL, "
+        "PRIMARY KEY (kind, account)) WITHOUT ROWID");
+    run("CREATE INDEX IF NOT EXISTS score_by_value ON score (kind, value DESC, account)");
+    run("CREATE INDEX IF NOT EXISTS score_by_account ON score (account, source)");
+    run("CREATE TABLE IF NOT EXISTS answer (id INTEGER PRIMARY KEY, account INTEGER, request TEXT, body TEXT)");
+    run("CREATE INDEX IF NOT EXISTS answer_by_request ON answer (account, request)");
+}
+
+/// A file of this server's first store kept each account as one document in `account.state`.
+void AccountStore::migrate(const std::filesystem::path& file) {
+    const bool isOld = run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'account'").has_value();
+    if (!isOld) return createTables();
+
+    const std::filesystem::path copy = file.string() + ".before-migration";
+    std::filesystem::remove(copy);
+    run("VACUUM INTO ?", {copy.string()});
+    Transaction transaction(*this);
+    createTables();
+    run("INSERT INTO player (id, device) SELECT id, device FROM account");
+    for (const Row& row : rows("SELECT id, state FROM account")) {
+        const int id = std::stoi(row.at(0));
+        run("UPDATE player SET code = ? WHERE id = ?", {Account::codeOf(id), row.at(0)});
+        const Json document = Json::parse(row.at(1));
+        for (const auto& [name, value] : document.items()) writeSection(id, name, value, value.dump());
+    }
+    run("DROP TABLE account");
+    transaction.commit();
+    std::filesystem::remove(copy);
+}
+
 AccountStore::Transaction::Transaction(AccountStore& store) : store_(store) {
-    store_.run("BEGIN");
+    store_.run("BEGIN IMMEDIATE");
 }
 
 AccountStore::Transaction::~Transaction() {
@@ -42,42 +86,104 @@ void AccountStore::Transaction::commit() {
     store_.run("COMMIT");
 }
 
+std::optional<Account> AccountStore::accountOf(const std::optional<Row>& row) {
+    if (!row) return std::nullopt;
+    return Account(std::stoi(row->at(0)), this);
+}
+
 std::optional<Account> AccountStore::find(const std::string& device) {
-    return toAccount(run("SELECT id, state FROM account WHERE device = ?", {digest(device)}));
+    return accountOf(run("SELECT id FROM player WHERE device = ?", {digest(device)}));
 }
 
 std::optional<Account> AccountStore::find(int id) {
-    return toAccount(run("SELECT id, state FROM account WHERE id = ?", {std::to_string(id)}));
+    return accountOf(run("SELECT id FROM player WHERE id = ?", {std::to_string(id)}));
 }
 
 std::optional<Account> AccountStore::findByCode(const std::string& code) {
-    // The code is a digest of the id, and this server knows a handful of players.
-    for (const int id : ids("SELECT id FROM account")) {
-        if (Account::codeOf(id) == code) return find(id);
-    }
-    return std::nullopt;
+    return accountOf(run("SELECT id FROM player WHERE code = ?", {code}));
 }
 
 std::optional<Account> AccountStore::newest() {
-    return toAccount(run("SELECT id, state FROM account WHERE device IS NOT NULL ORDER BY id DESC LIMIT 1"));
+    return accountOf(run("SELECT id FROM player WHERE device IS NOT NULL ORDER BY id DESC LIMIT 1"));
 }
 
 Account AccountStore::create(const std::string& device) {
-    run("INSERT INTO account (device, state) VALUES (?, '{}')", {digest(device)});
-    return {static_cast<int>(sqlite3_last_insert_rowid(database_)), Json::object()};
+    run("INSERT INTO player (device) VALUES (?)", {digest(device)});
+    const int id = static_cast<int>(sqlite3_last_insert_rowid(database_));
+    run("UPDATE player SET code = ? WHERE id = ?", {Account::codeOf(id), std::to_string(id)});
+    return {id, nullptr};
 }
 
 Account AccountStore::createSeeded() {
-    run("INSERT INTO account (device, state) VALUES (NULL, '{}')");
-    return {static_cast<int>(sqlite3_last_insert_rowid(database_)), Json::object()};
+    run("INSERT INTO player (device) VALUES (NULL)");
+    const int id = static_cast<int>(sqlite3_last_insert_rowid(database_));
+    run("UPDATE player SET code = ? WHERE id = ?", {Account::codeOf(id), std::to_string(id)});
+    return {id, nullptr};
 }
 
 std::vector<int> AccountStore::seededIds() {
-    return ids("SELECT id FROM account WHERE device IS NULL ORDER BY id");
+    return ids("SELECT id FROM player WHERE device IS NULL ORDER BY id");
 }
 
-void AccountStore::save(const Account& account) {
-    run("UPDATE account SET state = ? WHERE id = ?", {account.toJson().dump(), std::to_string(account.id())});
+void AccountStore::save(Account& account) {
+    const std::vector<Account::Change> changes = account.changes();
+    for (const Account::Change& change : changes) writeSection(account.id(), change.name, change.value, change.text);
+    account.saved(changes);
+}
+
+void AccountStore::writeSection(int account, const std::string& name, const std::optional<Json>& value,
+                                const std::optional<std::string>& text) {
+    const std::string id = std::to_string(account);
+    if (text) {
+        run("INSERT INTO section (account, name, state) VALUES (?1, ?2, ?3) "
+            "ON CONFLICT (account, name) DO UPDATE SET state = ?3",
+            {id, name, *text});
+    } else {
+        run("DELETE FROM section WHERE account = ? AND name = ?", {id, name});
+    }
+    const auto [first, last] = scorers_.equal_range(name);
+    if (first == last) return;
+    run("DELETE FROM score WHERE account = ? AND source = ?", {id, name});
+    if (!value) return;
+    for (auto scorer = first; scorer != last; ++scorer) {
+        for (const auto& [kind, score] : scorer->second(*value)) {
+            if (score <= 0) continue;
+            run("INSERT INTO score (kind, account, value, source) VALUES (?, ?, ?, ?)",
+                {kind, id, std::to_string(score), name});
+        }
+    }
+}
+
+std::optional<std::string> AccountStore::section(int account, const std::string& name) {
+    const auto row = run("SELECT state FROM section WHERE account = ? AND name = ?", {std::to_string(account), name});
+    if (!row) return std::nullopt;
+    return row->at(0);
+}
+
+std::vector<std::pair<std::string, std::string>> AccountStore::sections(int account) {
+    std::vector<std::pair<std::string, std::string>> sections;
+    for (Row& row : rows("SELECT name, state FROM section WHERE account = ?", {std::to_string(account)}))
+        sections.emplace_back(std::move(row.at(0)), std::move(row.at(1)));
+    return sections;
+}
+
+void AccountStore::played(const Account& account, Time time) {
+    run("UPDATE player SET played_at = ? WHERE id = ?", {std::to_string(time), std::to_string(account.id())});
+}
+
+std::vector<int> AccountStore::byLastPlayed(int count, int skip) {
+    return ids("SELECT id FROM player ORDER BY played_at DESC, id LIMIT ? OFFSET ?",
+               {std::to_string(count), std::to_string(skip)});
+}
+
+std::vector<int> AccountStore::ranked(const std::string& kind, int count) {
+    return ids("SELECT account FROM score WHERE kind = ? ORDER BY value DESC, account LIMIT ?",
+               {kind, std::to_string(count)});
+}
+
+int AccountStore::countAbove(const std::string& kind, int score) {
+    return std::stoi(
+        run("SELECT count(*) FROM score WHERE kind = ? AND value > ?", {kind, std::to_string(score)})->at(0));
 }
 
 std::optional<Json> AccountStore::findAnswer(const Account& account, const std::string& request) {
@@ -90,39 +196,42 @@ std::optional<Json> AccountStore::findAnswer(const Account& account, const std::
 void AccountStore::saveAnswer(const Account& account, const std::string& request, const Json& answer) {
     const std::string id = std::to_string(account.id());
     run("INSERT INTO answer (account, request, body) VALUES (?, ?, ?)", {id, digest(request), answer.dump()});
-    // The game refreshes every 20 s behind a retry dialog, so this covers one left open for more than an hour.
     run("DELETE FROM answer WHERE account = ?1 AND id <= "
-        "(SELECT id FROM answer WHERE account = ?1 ORDER BY id DESC LIMIT 1 OFFSET 200)",
-        {id});
+        "(SELECT id FROM answer WHERE account = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+        {id, std::to_string(kKeptAnswers)});
 }
 
-std::optional<AccountStore::Row> AccountStore::run(const char* sql, std::initializer_list<std::string> values) {
+std::vector<AccountStore::Row> AccountStore::rows(const char* sql, std::initializer_list<std::string> values) {
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database_, sql, -1, &statement, nullptr);
+    if (sqlite3_prepare_v2(database_, sql, -1, &statement, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(database_));
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
     int index = 0;
     for (const std::string& value : values) {
         sqlite3_bind_text(statement, ++index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
     }
-
-    const int result = sqlite3_step(statement);
-    if (result == SQLITE_DONE) return std::nullopt;
-    if (result != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(database_));
-    Row row;
-    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-        row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+    std::vector<Row> rows;
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            row.emplace_back(text ? text : "");
+        }
     }
-    return row;
+    if (result != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(database_));
+    return rows;
 }
 
-std::vector<int> AccountStore::ids(const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database_, sql, -1, &statement, nullptr);
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+std::optional<AccountStore::Row> AccountStore::run(const char* sql, std::initializer_list<std::string> values) {
+    std::vector<Row> found = rows(sql, values);
+    if (found.empty()) return std::nullopt;
+    return std::move(found.front());
+}
+
+std::vector<int> AccountStore::ids(const char* sql, std::initializer_list<std::string> values) {
     std::vector<int> ids;
-    int result = SQLITE_ROW;
-    while ((result = sqlite3_step(statement)) == SQLITE_ROW) ids.push_back(sqlite3_column_int(statement, 0));
-    if (result != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(database_));
+    for (const Row& row : rows(sql, values)) ids.push_back(std::stoi(row.at(0)));
     return ids;
 }
 

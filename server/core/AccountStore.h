@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -10,12 +11,22 @@ struct sqlite3;
 
 namespace server {
 
-/// The accounts and the answers last given to them, in SQLite. A device id is a credential, so only its digest is
-/// stored. Throws `std::runtime_error` when the database fails.
-class AccountStore {
+/// What a section gives the rankings: a score by its kind, such as "charm". Only scores above 0 are ranked.
+using Scores = std::vector<std::pair<std::string, int>>;
+/// Reads the scores from a section's JSON, by the section's name.
+using Scorers = std::multimap<std::string, std::function<Scores(const Json& section)>>;
+
+/// The accounts and the answers last given to them, in SQLite. Each section of an account is a row of its own, so that
+/// a batch reads and writes only what it touches, and what the other players are found by (code, scores, when they last
+/// played) are indexed columns. A device id is a credential, so only its digest is stored. Each thread opens an
+/// instance of its own on the same file; a writer waits for another's transaction rather than failing. Throws
+/// `std::runtime_error` when the database fails.
+class AccountStore final : public SectionSource {
 public:
-    explicit AccountStore(const std::filesystem::path& file);
-    ~AccountStore();
+    /// Migrates a file in which each account was one document, once; a copy of the old file stays beside it until the
+    /// migration has committed.
+    explicit AccountStore(const std::filesystem::path& file, Scorers scorers = {});
+    ~AccountStore() override;
     AccountStore(const AccountStore&) = delete;
     AccountStore& operator=(const AccountStore&) = delete;
 
@@ -42,20 +53,41 @@ public:
     /// in which they were made.
     Account createSeeded();
     std::vector<int> seededIds();
-    void save(const Account& account);
+    /// Writes the sections that changed, and the scores read from them.
+    void save(Account& account);
+
+    /// The player played at `time`.
+    void played(const Account& account, Time time);
+    /// Players by when they last played, the latest first and then in the order in which they were made; the seeded
+    /// players have never played.
+    std::vector<int> byLastPlayed(int count, int skip);
+    /// The first `count` players by a score, best first; equal scores by who came first.
+    std::vector<int> ranked(const std::string& kind, int count);
+    /// How many players have more than `score`.
+    int countAbove(const std::string& kind, int score);
 
     /// What `request` was answered with, if it is among the account's recent ones.
     std::optional<Json> findAnswer(const Account& account, const std::string& request);
     void saveAnswer(const Account& account, const std::string& request, const Json& answer);
 
+    std::optional<std::string> section(int account, const std::string& name) override;
+    std::vector<std::pair<std::string, std::string>> sections(int account) override;
+
 private:
     using Row = std::vector<std::string>;
-    /// Runs one statement and returns its first row.
+    /// Runs one statement and returns its first row. A null column reads as empty.
     std::optional<Row> run(const char* sql, std::initializer_list<std::string> values = {});
-    /// The first column of every row of a statement without values.
-    std::vector<int> ids(const char* sql);
+    /// Every row of a statement.
+    std::vector<Row> rows(const char* sql, std::initializer_list<std::string> values = {});
+    std::vector<int> ids(const char* sql, std::initializer_list<std::string> values = {});
+    void createTables();
+    void migrate(const std::filesystem::path& file);
+    void writeSection(int account, const std::string& name, const std::optional<Json>& value,
+                      const std::optional<std::string>& text);
+    std::optional<Account> accountOf(const std::optional<Row>& row);
 
     sqlite3* database_ = nullptr;
+    Scorers scorers_;
 };
 
 }  // namespace server

@@ -33,8 +33,18 @@ const std::vector<int>& Batch::seededIds() {
     return *seededIds_;
 }
 
+std::vector<int> Batch::ranked(const std::string& kind, int count) {
+    save();
+    return store_.ranked(kind, count);
+}
+
+int Batch::countAbove(const std::string& kind, int score) {
+    save();
+    return store_.countAbove(kind, score);
+}
+
 void Batch::save() {
-    for (const auto& [id, account] : accounts_) store_.save(account);
+    for (auto& [id, account] : accounts_) store_.save(account);
 }
 
 }  // namespace server

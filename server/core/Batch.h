@@ -22,7 +22,13 @@ public:
     const std::vector<int>& seededIds();
     std::mt19937& random() { return random_; }
 
-    /// Writes every account that the batch has reached.
+    /// The store's lists of players (`AccountStore`). Those by score see what the batch has changed so far.
+    std::vector<int> ranked(const std::string& kind, int count);
+    int countAbove(const std::string& kind, int score);
+    std::vector<int> byLastPlayed(int count, int skip) { return store_.byLastPlayed(count, skip); }
+
+    /// Writes what the batch has changed in the accounts that it reached. The batch's transaction keeps it until the
+    /// end, so this may run more than once.
     void save();
 
 private:

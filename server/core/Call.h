@@ -37,6 +37,13 @@ public:
     Call other(const std::string& friendCode);
     /// The user ids of the other players that the server has seeded, in the order in which they were made.
     const std::vector<int>& seededPlayers() { return batch_.seededIds(); }
+    /// The user ids of the first `count` players by a score of `Rules::score`, best first, equal scores by who came
+    /// first; with what the batch has changed so far.
+    std::vector<int> rankedPlayers(const std::string& kind, int count) { return batch_.ranked(kind, count); }
+    /// How many players have more than `score` of that kind.
+    int playersAbove(const std::string& kind, int score) { return batch_.countAbove(kind, score); }
+    /// Every player, seeded or not, by when they last played, the latest first: `count` of them after `skip`.
+    std::vector<int> playersByLastPlayed(int count, int skip) { return batch_.byLastPlayed(count, skip); }
 
     /// The one source of chance. It is seeded from the batch's body, so that the same body draws the same.
     std::mt19937& random() { return batch_.random(); }

@@ -39,7 +39,7 @@ std::seed_seq seedOf(const std::string& body, unsigned seed) {
 GameServer::GameServer(Options options, Rules rules)
     : options_(std::move(options)),
       rules_(std::move(rules)),
-      accounts_(databaseIn(options_.data)),
+      accounts_(databaseIn(options_.data), rules_.scorers()),
       masters_(options_.content / "masters"),
       resources_(options_.content / "resources") {
     seedWorld();
@@ -107,6 +107,7 @@ Json GameServer::perform(const std::string& body) {
     if (isNew) setUpAccount(call);
     Json elements = rules_.perform(call, request.at("requests"));
     batch.save();
+    accounts_.played(batch.caller(), now());
     accounts_.saveAnswer(batch.caller(), body, elements);
     transaction.commit();
     waitingPatches_.clear();
@@ -141,14 +142,16 @@ Time GameServer::now() const {
 }
 
 Json GameServer::accountState() {
-    const auto account = accounts_.newest();
+    auto account = accounts_.newest();
     return account ? account->toJson() : Json();
 }
 
 void GameServer::patchAccount(const Json& patch) {
     if (auto account = accounts_.newest()) {
+        AccountStore::Transaction transaction(accounts_);
         account->merge(patch);
         accounts_.save(*account);
+        transaction.commit();
     } else {
         waitingPatches_.push_back(patch);
     }

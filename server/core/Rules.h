@@ -36,6 +36,11 @@ public:
     void section() {
         declare(State::kSection, typeid(State));
     }
+    /// What a section gives the rankings (`Call::rankedPlayers`), read whenever it is stored.
+    template <class State>
+    void score(std::function<Scores(const State&)> scorer) {
+        scorers_.emplace(State::kSection, [scorer](const Json& section) { return scorer(section.get<State>()); });
+    }
     /// Runs before another feature's action, to refuse it on this feature's grounds while nothing has changed.
     void before(const std::string& name, Hook check) { checks_.emplace(name, std::move(check)); }
     /// Runs after another feature's action, to add keys to its answer.
@@ -50,6 +55,7 @@ public:
     void developmentRoute(const std::string& name, DevelopmentRoute route);
 
     const SectionTable& sections() const { return sections_; }
+    const Scorers& scorers() const { return scorers_; }
     /// Every action that a feature registered, in order of name.
     std::vector<std::string> actionNames() const;
     const std::vector<Hook>& seededPlayers() const { return seededPlayers_; }
@@ -65,6 +71,7 @@ private:
 
     std::map<std::string, Action> actions_;
     SectionTable sections_;
+    Scorers scorers_;
     std::multimap<std::string, Hook> checks_;
     std::multimap<std::string, Addition> additions_;
     std::vector<AccountHook> accountHooks_;

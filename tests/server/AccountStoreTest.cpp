@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include "server/core/AccountStore.h"
+#include "server/core/Cipher.h"
+#include "tests/support/Paths.h"
+
+namespace server {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+struct Purse {
+    static constexpr char kSection[] = "purse";
+    int gold = 0;
+    JSON_FIELDS(Purse, gold)
+};
+
+/// Counts what an account asks of it.
+struct CountingSource final : SectionSource {
+    std::map<std::string, std::string> stored = {{"purse", R"({"gold":5})"}, {"diary", R"({"pages":[1,2,3]})"}};
+    std::vector<std::string> asked;
+    std::optional<std::string> section(int, const std::string& name) override {
+        asked.push_back(name);
+        const auto found = stored.find(name);
+        return found == stored.end() ? std::nullopt : std::optional(found->second);
+    }
+    std::vector<std::pair<std::string, std::string>> sections(int) override {
+        asked.push_back("*");
+        return {stored.begin(), stored.end()};
+    }
+};
+
+TEST(AccountTest, ABatchReadsAndWritesOnlyTheSectionsItTouches) {
+    CountingSource source;
+    Account account(1, &source);
+    EXPECT_EQ(account.get<Purse>().gold, 5);
+    EXPECT_THAT(source.asked, ElementsAre("purse"));
+    EXPECT_THAT(account.changes(), IsEmpty());
+
+    account.get<Purse>().gold = 7;
+    const std::vector<Account::Change> changes = account.changes();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].text, R"({"gold":7})");
+    account.saved(changes);
+    EXPECT_THAT(account.changes(), IsEmpty());
+
+    // The whole document is every section, the changed one as it is now; a patch that takes one away removes it.
+    EXPECT_EQ(account.toJson(), Json::parse(R"({"purse": {"gold": 7}, "diary": {"pages": [1, 2, 3]}})"));
+    account.merge({{"diary", nullptr}, {"letters", {{"read", 1}}}});
+    std::vector<std::pair<std::string, std::optional<std::string>>> written;
+    for (const Account::Change& change : account.changes()) written.emplace_back(change.name, change.text);
+    EXPECT_THAT(written, ElementsAre(Pair("diary", std::nullopt), Pair("letters", R"({"read":1})")));
+}
+
+/// A file as this server wrote it when an account was one document.
+void writeOldFile(const std::filesystem::path& file, const std::vector<std::string>& states) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_exec(database,
+                 "CREATE TABLE account (id INTEGER PRIMARY KEY, device TEXT UNIQUE, state TEXT);"
+                 "CREATE TABLE answer (id INTEGER PRIMARY KEY, account INTEGER, request TEXT, body TEXT);",
+                 nullptr, nullptr, nullptr);
+    for (std::size_t made = 0; made < states.size(); ++made) {
+        const std::string insert = "INSERT INTO account (device, state) VALUES ('" +
+                                   digest("device " + std::to_string(made)) + "', '" + states[made] + "')";
+        sqlite3_exec(database, insert.c_str(), nullptr, nullptr, nullptr);
+    }
+    const std::string answer =
+        "INSERT INTO answer (account, request, body) VALUES (1, '" + digest("earlier") + "', '[1]')";
+    sqlite3_exec(database, answer.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+}
+
+Scorers goldScores() {
+    return {{"purse", [](const Json& purse) { return Scores{{"gold", purse.value("gold", 0)}}; }}};
+}
+
+TEST(AccountStoreTest, AnOldFileIsMigratedOnceAndItsCopyGoesWhenTheMigrationHasCommitted) {
+    const test::TempFolder folder;
+    const auto file = folder.path() / "accounts.db";
+    writeOldFile(file, {R"({"purse": {"gold": 30}, "diary": {"pages": [1]}})", R"({"purse": {"gold": 80}})",
+                        R"({"diary": {}})"});
+    {
+        AccountStore store(file, goldScores());
+        EXPECT_EQ(store.find("device 0")->toJson(), Json::parse(R"({"purse": {"gold": 30}, "diary": {"pages": [1]}})"));
+        EXPECT_EQ(store.findByCode(Account::codeOf(2))->id(), 2);
+        EXPECT_EQ(store.findAnswer(*store.find(1), "earlier"), Json::array({1}));
+        EXPECT_THAT(store.ranked("gold", 10), ElementsAre(2, 1));
+        EXPECT_EQ(store.newest()->id(), 3);
+    }
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".before-migration"));
+    AccountStore again(file, goldScores());
+    EXPECT_EQ(again.find(2)->get<Purse>().gold, 80);
+}
+
+TEST(AccountStoreTest, AMigrationThatFailsLeavesTheOldFileAndItsCopy) {
+    const test::TempFolder folder;
+    const auto file = folder.path() / "accounts.db";
+    writeOldFile(file, {R"({"purse": {"gold": 30}})", "not a document"});
+    EXPECT_ANY_THROW(AccountStore store(file));
+    const auto copy = file.string() + ".before-migration";
+    ASSERT_TRUE(std::filesystem::exists(copy));
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database, "SELECT state FROM account", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+}
+
+TEST(AccountStoreTest, ScoresRankBestFirstThenByWhoCameFirstAndFollowTheSection) {
+    const test::TempFolder folder;
+    AccountStore store(folder.path() / "accounts.db", goldScores());
+    int made = 0;
+    for (const int gold : {20, 50, 20, 0}) {
+        Account account = store.create("device " + std::to_string(++made));
+        account.get<Purse>().gold = gold;
+        store.save(account);
+    }
+    EXPECT_THAT(store.ranked("gold", 10), ElementsAre(2, 1, 3));
+    EXPECT_THAT(store.ranked("gold", 2), ElementsAre(2, 1));
+    EXPECT_EQ(store.countAbove("gold", 20), 1);
+
+    Account first = *store.find(1);
+    first.get<Purse>().gold = 0;
+    store.save(first);
+    EXPECT_THAT(store.ranked("gold", 10), ElementsAre(2, 3));
+}
+
+TEST(AccountStoreTest, PlayersComeByWhenTheyLastPlayed) {
+    const test::TempFolder folder;
+    AccountStore store(folder.path() / "accounts.db");
+    const Account seeded = store.createSeeded(), older = store.create("older"), newer = store.create("newer");
+    store.played(older, 100);
+    store.played(newer, 200);
+    EXPECT_THAT(store.byLastPlayed(10, 0), ElementsAre(newer.id(), older.id(), seeded.id()));
+    EXPECT_THAT(store.byLastPlayed(1, 1), ElementsAre(older.id()));
+}
+
+}  // namespace
+}  // namespace server
