@@ -14,33 +14,18 @@ enum Category { kCharm = 0, kElegance = 1 };
 constexpr Category kCategories[] = {kCharm, kElegance};
 /// The periods, with the keys of their lists. Nobody's score is kept by the day, so all three rank the totals.
 constexpr const char* kPeriods[] = {"daily", "monthly", "history"};
-/// The places that the top screen shows, and those in which the player is congratulated.
-constexpr std::size_t kTopPlaces = 10, kRankedPlaces = 3;
+/// The places that the top screen shows, those that the list shows, and those in which the player is congratulated.
+constexpr int kTopPlaces = 10, kListedPlaces = 100, kRankedPlaces = 3;
 constexpr int kFriend = 0, kStranger = 1;
 
-struct Ranked {
-    int userId = 0;
-    int score = 0;
-};
-
-int scoreOf(Call& player, Category category) {
-    const Profile& profile = player.state<Profile>();
-    return category == kCharm ? profile.charm : profile.totalElegance;
+/// The kinds of score (`Rules::score`) of the two rankings.
+const char* kindOf(Category category) {
+    return category == kCharm ? "charm" : "elegance";
 }
 
-/// Everyone with a score, best first; equal scores by who played first.
-std::vector<Ranked> rank(Call& call, Category category) {
-    std::vector<int> ids = call.seededPlayers();
-    if (std::ranges::find(ids, call.account.id()) == ids.end()) ids.push_back(call.account.id());
-    std::vector<Ranked> ranked;
-    for (const int id : ids) {
-        Call player = call.other(id);
-        if (const int score = scoreOf(player, category); score > 0) ranked.push_back({id, score});
-    }
-    std::ranges::stable_sort(ranked, [](const Ranked& a, const Ranked& b) {
-        return a.score != b.score ? a.score > b.score : a.userId < b.userId;
-    });
-    return ranked;
+/// The first `count` of everyone with a score, best first; equal scores by who played first.
+std::vector<int> rank(Call& call, Category category, int count) {
+    return call.rankedPlayers(kindOf(category), count);
 }
 
 Json describe(Call& call, int userId) {
@@ -59,10 +44,9 @@ Json rankingTop(Call& call) {
     Json answer = Json::object();
     for (const Category category : kCategories) {
         Json users = Json::array();
-        const std::vector<Ranked> ranked = rank(call, category);
-        for (std::size_t place = 0; place < std::min(ranked.size(), kTopPlaces); ++place) {
+        for (const int userId : rank(call, category, kTopPlaces)) {
             Json items = Json::array();
-            for (const int itemId : call.other(ranked[place].userId).state<Wardrobe>().room)
+            for (const int itemId : call.other(userId).state<Wardrobe>().room)
                 items.push_back({{"item_mst_id", itemId}});
             users.push_back({{"item_list", items}});
         }
@@ -75,8 +59,8 @@ Json rankingList(Call& call) {
     const int category = call.number("ranking_category");
     if (category != kCharm && category != kElegance) throw GameError::badRequest();
     Json users = Json::array();
-    for (const Ranked& ranked : rank(call, static_cast<Category>(category)))
-        users.push_back(describe(call, ranked.userId));
+    for (const int userId : rank(call, static_cast<Category>(category), kListedPlaces))
+        users.push_back(describe(call, userId));
     Json answer = {{"ranking_category", category}};
     for (const char* period : kPeriods) answer[period] = users;
     return answer;
@@ -86,10 +70,10 @@ Json rankingList(Call& call) {
 Json ownPlaces(Call& call) {
     Json places = Json::array();
     for (const Category category : kCategories) {
-        const std::vector<Ranked> ranked = rank(call, category);
-        const auto own = std::ranges::find(ranked, call.account.id(), &Ranked::userId);
-        const auto place = static_cast<std::size_t>(own - ranked.begin());
-        if (own == ranked.end() || place >= kRankedPlaces) continue;
+        const std::vector<int> ranked = rank(call, category, kRankedPlaces);
+        const auto own = std::ranges::find(ranked, call.account.id());
+        if (own == ranked.end()) continue;
+        const auto place = own - ranked.begin();
         for (int period = 0; period < static_cast<int>(std::size(kPeriods)); ++period)
             places.push_back({{"rank", place + 1}, {"ranking_category", category}, {"period_type", period}});
     }
@@ -99,6 +83,9 @@ Json ownPlaces(Call& call) {
 }  // namespace
 
 void addRankingRules(Rules& rules) {
+    rules.score<Profile>([](const Profile& profile) {
+        return Scores{{kindOf(kCharm), profile.charm}, {kindOf(kElegance), profile.totalElegance}};
+    });
     rules.action("rankingTop", rankingTop);
     rules.action("rankingList", rankingList);
     rules.action("rankInformation", [](Call& call) { return Json{{"ranking_list", ownPlaces(call)}}; });
