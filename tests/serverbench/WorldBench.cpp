@@ -50,11 +50,13 @@ public:
     }
 
     Json send(const Json& requests, const std::string& device = "device") {
-        const std::string iv = digest(std::to_string(++sent_)).substr(0, 16);
-        const Json header = {{"uuid", toBase64(encipher(device, settings::kRequestKey, iv))}, {"iv", iv}};
-        Json answer = server_->answer(Json{{"header", header}, {"requests", requests}}.dump());
+        Json answer = server_->answer(bodyOf(requests, device));
         if (answer["header"]["status"] != status::kOk) throw std::runtime_error(answer.dump().substr(0, 300));
         return answer;
+    }
+    /// Whether the batch was performed.
+    bool tryToSend(const Json& requests) {
+        return server_->answer(bodyOf(requests, "device"))["header"]["status"] == status::kOk;
     }
 
     /// Adds `count` players who have played once, through the game's own first batch.
@@ -65,6 +67,12 @@ public:
     GameServer& server() { return *server_; }
 
 private:
+    std::string bodyOf(const Json& requests, const std::string& device) {
+        const std::string iv = digest(std::to_string(++sent_)).substr(0, 16);
+        const Json header = {{"uuid", toBase64(encipher(device, settings::kRequestKey, iv))}, {"iv", iv}};
+        return Json{{"header", header}, {"requests", requests}}.dump();
+    }
+
     /// Writes `count` copies of `state`, each with its own scores, as a file that this server kept before its
     /// store was split, which it then migrates.
     void copyAccounts(const Json& state, int count) {
@@ -173,6 +181,19 @@ BENCHMARK_CAPTURE(rankings, recommended, Json::array({entry("friendList", {{"fri
     ->Arg(100)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
+
+/// A friend request that names every player of a world of 5,000.
+void longCodeList(benchmark::State& state) {
+    World world(Preset::New, newPlayerState(), 5000);
+    world.send(Json::array({entry("footer")}));
+    Json codes = Json::array();
+    for (int id = 1; id <= 5000; ++id) codes.push_back({{"friend_search_code", Account::codeOf(id)}});
+    const Json request = Json::array({entry("friendRequest", {{"friend_list", codes}})});
+    for (auto _ : state) {
+        if (world.tryToSend(request)) state.SkipWithError("performed");
+    }
+}
+BENCHMARK(longCodeList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace server

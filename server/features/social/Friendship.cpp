@@ -20,6 +20,8 @@ constexpr int kOwnLimitForOne = 495;
 enum FriendKey { kFriends = 1, kReceived = 2, kSent = 3, kRecommended = 4 };
 enum FriendStatus { kStranger = 0, kFriend = 1, kAskedMe = 2, kIAsked = 3 };
 constexpr int kMostRecommended = 10;
+/// The players looked at at once for the recommended ones.
+constexpr int kRecommendedPage = 50;
 constexpr int kGreetingGold = 10;
 /// The first message of a game day to a friend pays as much as a greeting.
 constexpr int kMessageGold = 10;
@@ -62,11 +64,16 @@ Json describe(Call& player) {
             {"friend_count", player.state<Friends>().friends.size()}};
 }
 
-/// The other players named by the request's "friend_list", each once.
+/// The other players named by the request's "friend_list", each once. No screen names more players than the player
+/// may have friends, or has, which bounds what one request makes the server look up.
 std::vector<Call> listedPlayers(Call& call) {
+    const Json& listed = call.list("friend_list");
+    const auto most =
+        std::max<std::ptrdiff_t>({call.state<Profile>().friendLimit, std::ssize(call.state<Friends>().friends), 1});
+    require(std::ssize(listed) <= most, "一度に選べる人数を超えています。", status::kBadRequest);
     std::vector<Call> players;
     std::set<int> seen;
-    for (const Json& entry : call.list("friend_list")) {
+    for (const Json& entry : listed) {
         if (!entry.is_object() || !entry.contains("friend_search_code")) throw GameError::badRequest();
         Call other = call.other(entry.at("friend_search_code").get<std::string>());
         require(other.account.id() != call.account.id(), "自分自身は選べません。", kNotAllowed);
@@ -108,12 +115,16 @@ Json listFriends(Call& call) {
                 add(request.userId, {{"request_date", request.sentAt}});
             break;
         case kRecommended:
-            for (const int userId : call.seededPlayers()) {
-                Call other = call.other(userId);
-                const bool isKnown = friends.findFriend(userId) || isIn(friends.sent, userId) ||
-                                     isIn(friends.received, userId) || isBlocked(call, other);
-                if (isKnown || userId == call.account.id() || std::ssize(list) >= kMostRecommended) continue;
-                add(userId, Json::object());
+            // Everyone, seeded or not, who has played last; but the player, those she knows and those who shut her out.
+            for (int skip = 0; std::ssize(list) < kMostRecommended; skip += kRecommendedPage) {
+                const std::vector<int> page = call.playersByLastPlayed(kRecommendedPage, skip);
+                for (const int userId : page) {
+                    if (userId == call.account.id() || friends.findFriend(userId) || isIn(friends.sent, userId) ||
+                        isIn(friends.received, userId) || std::ssize(list) >= kMostRecommended)
+                        continue;
+                    if (Call other = call.other(userId); !isBlocked(call, other)) add(userId, Json::object());
+                }
+                if (std::ssize(page) < kRecommendedPage) break;
             }
             break;
         default: throw GameError::badRequest();
@@ -158,8 +169,10 @@ Json requestFriends(Call& call) {
 }
 
 Json withdrawRequests(Call& call) {
-    for (Call& other : listedPlayers(call)) {
+    std::vector<Call> players = listedPlayers(call);
+    for (Call& other : players)
         require(isIn(call.state<Friends>().sent, other.account.id()), "申請が見つかりません。", kNotAllowed);
+    for (Call& other : players) {
         eraseRequests(call.state<Friends>().sent, other.account.id());
         eraseRequests(other.state<Friends>().received, call.account.id());
     }
@@ -168,19 +181,23 @@ Json withdrawRequests(Call& call) {
 
 Json acceptRequests(Call& call) {
     const bool isAll = call.number("summary_flg", 0) == 1;
-    for (Call& other : listedPlayers(call)) {
+    std::vector<Call> players = listedPlayers(call);
+    for (Call& other : players) {
         require(isIn(call.state<Friends>().received, other.account.id()) && !isBlocked(call, other),
                 "申請が見つかりません。", kNotAllowed);
-        require(!isFull(call), "フレンド人数が上限に達しています。", isAll ? kOwnLimitForAll : kOwnLimitForOne);
         require(!isFull(other), "相手のフレンド人数が上限に達しています。", kOtherIsFull);
-        befriend(call, other, call.now);
     }
+    require(std::ssize(call.state<Friends>().friends) + std::ssize(players) <= call.state<Profile>().friendLimit,
+            "フレンド人数が上限に達しています。", isAll ? kOwnLimitForAll : kOwnLimitForOne);
+    for (Call& other : players) befriend(call, other, call.now);
     return Json::object();
 }
 
 Json refuseRequests(Call& call) {
-    for (Call& other : listedPlayers(call)) {
+    std::vector<Call> players = listedPlayers(call);
+    for (Call& other : players)
         require(isIn(call.state<Friends>().received, other.account.id()), "申請が見つかりません。", kNotAllowed);
+    for (Call& other : players) {
         eraseRequests(call.state<Friends>().received, other.account.id());
         eraseRequests(other.state<Friends>().sent, call.account.id());
     }
@@ -219,10 +236,11 @@ Json blackList(Call& call) {
 }
 
 Json forgive(Call& call) {
-    for (Call& other : listedPlayers(call)) {
-        require(call.state<Friends>().blackList.erase(other.account.id()) > 0, "ブラックリストにいません。",
-                kNotAllowed);
-    }
+    std::vector<Call> players = listedPlayers(call);
+    std::set<int>& blackList = call.state<Friends>().blackList;
+    for (Call& other : players)
+        require(blackList.contains(other.account.id()), "ブラックリストにいません。", kNotAllowed);
+    for (Call& other : players) blackList.erase(other.account.id());
     return Json::object();
 }
 
