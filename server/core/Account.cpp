@@ -49,9 +49,10 @@ void Account::merge(const Json& patch) {
     for (auto& [name, value] : document.items()) slots_[name].raw = value;
 }
 
-std::vector<Account::Change> Account::changes() const {
+std::vector<Account::Change> Account::changes(const std::function<bool(const std::string& name)>& among) const {
     std::vector<Change> changes;
     for (const auto& [name, slot] : slots_) {
+        if (among && !among(name)) continue;
         std::optional<Json> value = valueOf(slot);
         std::optional<std::string> text;
         if (value) text = value->dump();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -61,7 +62,8 @@ public:
         std::optional<Json> value;
         std::optional<std::string> text;
     };
-    std::vector<Change> changes() const;
+    /// Of all sections, or only of those that `among` names.
+    std::vector<Change> changes(const std::function<bool(const std::string& name)>& among = {}) const;
     /// The store now holds these.
     void saved(const std::vector<Change>& changes);
 

@@ -26,12 +26,17 @@ AccountStore::AccountStore(const std::filesystem::path& file, Scorers scorers) :
         run("PRAGMA synchronous = NORMAL");
         migrate(file);
     } catch (...) {
-        sqlite3_close(database_);
+        close();
         throw;
     }
 }
 
 AccountStore::~AccountStore() {
+    close();
+}
+
+void AccountStore::close() {
+    for (const auto& [sql, statement] : statements_) sqlite3_finalize(statement);
     sqlite3_close(database_);
 }
 
@@ -126,7 +131,14 @@ std::vector<int> AccountStore::seededIds() {
 }
 
 void AccountStore::save(Account& account) {
-    const std::vector<Account::Change> changes = account.changes();
+    save(account, account.changes());
+}
+
+void AccountStore::saveScores(Account& account) {
+    save(account, account.changes([this](const std::string& name) { return scorers_.contains(name); }));
+}
+
+void AccountStore::save(Account& account, const std::vector<Account::Change>& changes) {
     for (const Account::Change& change : changes) writeSection(account.id(), change.name, change.value, change.text);
     account.saved(changes);
 }
@@ -201,11 +213,18 @@ void AccountStore::saveAnswer(const Account& account, const std::string& request
         {id, std::to_string(kKeptAnswers)});
 }
 
-std::vector<AccountStore::Row> AccountStore::rows(const char* sql, std::initializer_list<std::string> values) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(database_, sql, -1, &statement, nullptr) != SQLITE_OK)
+sqlite3_stmt* AccountStore::prepared(const char* sql) {
+    sqlite3_stmt*& statement = statements_[sql];
+    if (!statement &&
+        sqlite3_prepare_v3(database_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(database_));
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+    return statement;
+}
+
+std::vector<AccountStore::Row> AccountStore::rows(const char* sql, std::initializer_list<std::string> values) {
+    sqlite3_stmt* statement = prepared(sql);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> resetter(statement, sqlite3_reset);
+    sqlite3_clear_bindings(statement);
     int index = 0;
     for (const std::string& value : values) {
         sqlite3_bind_text(statement, ++index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);

@@ -8,6 +8,7 @@
 #include "server/core/Account.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace server {
 
@@ -55,6 +56,8 @@ public:
     std::vector<int> seededIds();
     /// Writes the sections that changed, and the scores read from them.
     void save(Account& account);
+    /// Writes only those of them that give scores.
+    void saveScores(Account& account);
 
     /// The player played at `time`.
     void played(const Account& account, Time time);
@@ -75,6 +78,9 @@ public:
 
 private:
     using Row = std::vector<std::string>;
+    /// The statement of `sql`, which is a literal, prepared once for the life of the connection.
+    sqlite3_stmt* prepared(const char* sql);
+    void close();
     /// Runs one statement and returns its first row. A null column reads as empty.
     std::optional<Row> run(const char* sql, std::initializer_list<std::string> values = {});
     /// Every row of a statement.
@@ -82,11 +88,13 @@ private:
     std::vector<int> ids(const char* sql, std::initializer_list<std::string> values = {});
     void createTables();
     void migrate(const std::filesystem::path& file);
+    void save(Account& account, const std::vector<Account::Change>& changes);
     void writeSection(int account, const std::string& name, const std::optional<Json>& value,
                       const std::optional<std::string>& text);
     std::optional<Account> accountOf(const std::optional<Row>& row);
 
     sqlite3* database_ = nullptr;
+    std::map<const char*, sqlite3_stmt*> statements_;
     Scorers scorers_;
 };
 

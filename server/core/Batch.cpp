@@ -34,13 +34,17 @@ const std::vector<int>& Batch::seededIds() {
 }
 
 std::vector<int> Batch::ranked(const std::string& kind, int count) {
-    save();
+    saveScores();
     return store_.ranked(kind, count);
 }
 
 int Batch::countAbove(const std::string& kind, int score) {
-    save();
+    saveScores();
     return store_.countAbove(kind, score);
+}
+
+void Batch::saveScores() {
+    for (auto& [id, account] : accounts_) store_.saveScores(account);
 }
 
 void Batch::save() {

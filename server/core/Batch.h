@@ -33,6 +33,8 @@ public:
 
 private:
     Account& hold(Account account);
+    /// So that the store's scores are what the batch has made them.
+    void saveScores();
 
     AccountStore& store_;
     const SectionTable& sections_;
