@@ -182,6 +182,25 @@ BENCHMARK_CAPTURE(rankings, recommended, Json::array({entry("friendList", {{"fri
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 
+/// The history's "all" tab with this many greetings sent, to three friends at a time.
+void greetingHistory(benchmark::State& state) {
+    World world(Preset::Regular);
+    world.send(Json::array({entry("footer")}));
+    Json history = Json::array();
+    for (int made = 1; made <= state.range(0); ++made) {
+        history.push_back({{"id", made},
+                           {"with", 1 + made % 3},
+                           {"isSent", true},
+                           {"text", "ごきげんよう！"},
+                           {"sentAt", made / 3},
+                           {"isGreeting", true}});
+    }
+    world.server().patchAccount({{"messages", {{"history", history}, {"lastId", state.range(0)}}}});
+    run(state, world, Json::array({entry("messageList", {{"message_key", 1}})}));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(greetingHistory)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
 /// A friend request that names every player of a world of 5,000.
 void longCodeList(benchmark::State& state) {
     World world(Preset::New, newPlayerState(), 5000);
