@@ -19,7 +19,8 @@ constexpr char kUsage[] = R"(Builds and checks the content of the sample game (d
   revuda-content check SOURCES [CODE]                 CODE: also what the game's code names
   revuda-content sheet SOURCES SHEET.png CELL TEXT...   the pictures whose path or source contains a TEXT
   revuda-content sheet FOLDER SHEET.png CELL            the PNG files in a folder
-  revuda-content compare BEFORE AFTER                  the PNG files below two folders that differ, pixel by pixel
+  revuda-content compare BEFORE... AFTER               the PNG files below AFTER that differ from those below each
+                                                      BEFORE, pixel by pixel
 
 CELL is the room for each picture, such as 200x120.
 )";
@@ -78,36 +79,53 @@ int makeSheet(const fs::path& sources, const fs::path& sheet, const std::string&
     return report(catalogue);
 }
 
-/// Lists each PNG below `before` or `after` that is missing from the other or differs in a pixel, with how many pixels
-/// differ, and fails when any does. Screenshots are compared so, before and after a change that should not show.
-int compareShots(const fs::path& before, const fs::path& after) {
+/// How a picture differs from an earlier one: nothing when it does not.
+std::optional<std::string> differenceOf(const fs::path& before, const std::string& after) {
+    if (!fs::exists(before)) return "only after";
+    const std::string earlier = readFile(before);
+    if (earlier == after) return std::nullopt;
+    const Raster a = Raster::fromPng(earlier), b = Raster::fromPng(after);
+    const auto pixelsA = a.bgra(), pixelsB = b.bgra();
+    if (a.width() != b.width() || pixelsA.size() != pixelsB.size()) return "another size";
+    const int width = a.width();
+    std::size_t pixels = 0;
+    Raster::Box box{width, int(pixelsA.size() / 4 / width), 0, 0};
+    for (std::size_t at = 0; at < pixelsA.size(); at += 4) {
+        if (std::equal(&pixelsA[at], &pixelsA[at] + 4, &pixelsB[at])) continue;
+        ++pixels;
+        const int x = int(at / 4 % width), y = int(at / 4 / width);
+        box = {std::min(box.x, x), std::min(box.y, y), std::max(box.width, x + 1), std::max(box.height, y + 1)};
+    }
+    if (pixels == 0) return std::nullopt;
+    return std::to_string(pixels) + " pixels differ, within " + std::to_string(box.width - box.x) + "x" +
+           std::to_string(box.height - box.y) + " at " + std::to_string(box.x) + "," + std::to_string(box.y);
+}
+
+/// Lists each PNG below `after` that differs in a pixel from the same picture below every one of the earlier folders,
+/// or that some of them lack, and fails when any does. Screenshots are compared so, before and after a change that
+/// should not show; a few of them depend on timing, and are taken twice or more before the change so that a picture
+/// that has shown both ways counts as the same.
+int compareShots(const std::vector<fs::path>& earlier, const fs::path& after) {
     std::set<fs::path> names;
-    for (const fs::path& folder : {before, after})
-        for (const fs::path& file : filesBelow(folder))
-            if (file.extension() == ".png") names.insert(fs::relative(file, folder));
+    for (const fs::path& file : filesBelow(after))
+        if (file.extension() == ".png") names.insert(fs::relative(file, after));
     int differing = 0;
     for (const fs::path& name : names) {
-        if (!fs::exists(before / name) || !fs::exists(after / name)) {
-            std::printf("%s: only %s\n", name.c_str(), fs::exists(before / name) ? "before" : "after");
-            ++differing;
-            continue;
+        const std::string picture = readFile(after / name);
+        std::optional<std::string> difference;
+        for (const fs::path& folder : earlier) {
+            difference = differenceOf(folder / name, picture);
+            if (!difference) break;
         }
-        const std::string first = readFile(before / name), second = readFile(after / name);
-        if (first == second) continue;
-        const Raster a = Raster::fromPng(first), b = Raster::fromPng(second);
-        const auto pixelsA = a.bgra(), pixelsB = b.bgra();
-        if (a.width() != b.width() || pixelsA.size() != pixelsB.size()) {
-            std::printf("%s: another size\n", name.c_str());
-            ++differing;
-            continue;
-        }
-        std::size_t pixels = 0;
-        for (std::size_t at = 0; at < pixelsA.size(); at += 4)
-            pixels += !std::equal(&pixelsA[at], &pixelsA[at] + 4, &pixelsB[at]);
-        if (pixels == 0) continue;
-        std::printf("%s: %zu pixels differ\n", name.c_str(), pixels);
+        if (!difference) continue;
+        std::printf("%s: %s\n", name.c_str(), difference->c_str());
         ++differing;
     }
+    for (const fs::path& file : filesBelow(earlier.front()))
+        if (file.extension() == ".png" && !names.contains(fs::relative(file, earlier.front()))) {
+            std::printf("%s: only before\n", fs::relative(file, earlier.front()).c_str());
+            ++differing;
+        }
     std::printf("%zu pictures compared, %d differ\n", names.size(), differing);
     return differing == 0 ? 0 : 1;
 }
@@ -123,7 +141,8 @@ int main(int argc, char** argv) try {
     if (command == "check" && words.size() == 3) return checkContent(fs::canonical(words[1]), fs::canonical(words[2]));
     if (command == "sheet" && words.size() >= 4)
         return makeSheet(fs::canonical(words[1]), words[2], words[3], {words.begin() + 4, words.end()});
-    if (command == "compare" && words.size() == 3) return compareShots(words[1], words[2]);
+    if (command == "compare" && words.size() >= 3)
+        return compareShots({words.begin() + 1, words.end() - 1}, words.back());
     std::fputs(kUsage, stderr);
     return 2;
 } catch (const std::exception& error) {
