@@ -15,7 +15,8 @@ constexpr int kKeptAnswers = 200;
 
 }  // namespace
 
-AccountStore::AccountStore(const std::filesystem::path& file, Scorers scorers) : scorers_(std::move(scorers)) {
+AccountStore::AccountStore(const std::filesystem::path& file, Scorers scorers, Carders carders)
+    : scorers_(std::move(scorers)), carders_(std::move(carders)) {
     if (sqlite3_open(file.c_str(), &database_) != SQLITE_OK) {
         sqlite3_close(database_);
         throw std::runtime_error("cannot open " + file.string());
@@ -52,6 +53,7 @@ void AccountStore::createTables() {
         "PRIMARY KEY (kind, account)) WITHOUT ROWID");
     run("CREATE INDEX IF NOT EXISTS score_by_value ON score (kind, value DESC, account)");
     run("CREATE INDEX IF NOT EXISTS score_by_account ON score (account, source)");
+    run("CREATE TABLE IF NOT EXISTS card (account INTEGER PRIMARY KEY, facts TEXT NOT NULL)");
     run("CREATE TABLE IF NOT EXISTS answer (id INTEGER PRIMARY KEY, account INTEGER, request TEXT, body TEXT)");
     run("CREATE INDEX IF NOT EXISTS answer_by_request ON answer (account, request)");
 }
@@ -134,8 +136,9 @@ void AccountStore::save(Account& account) {
     save(account, account.changes());
 }
 
-void AccountStore::saveScores(Account& account) {
-    save(account, account.changes([this](const std::string& name) { return scorers_.contains(name); }));
+void AccountStore::saveIndexed(Account& account) {
+    save(account, account.changes(
+                      [this](const std::string& name) { return scorers_.contains(name) || carders_.contains(name); }));
 }
 
 void AccountStore::save(Account& account, const std::vector<Account::Change>& changes) {
@@ -152,6 +155,13 @@ void AccountStore::writeSection(int account, const std::string& name, const std:
             {id, name, *text});
     } else {
         run("DELETE FROM section WHERE account = ? AND name = ?", {id, name});
+    }
+    if (const auto [first, last] = carders_.equal_range(name); first != last) {
+        const auto stored = run("SELECT facts FROM card WHERE account = ?", {id});
+        Json card = stored ? Json::parse(stored->at(0)) : emptyCard();
+        for (auto carder = first; carder != last; ++carder) card.update(carder->second(value.value_or(Json::object())));
+        run("INSERT INTO card (account, facts) VALUES (?1, ?2) ON CONFLICT (account) DO UPDATE SET facts = ?2",
+            {id, card.dump()});
     }
     const auto [first, last] = scorers_.equal_range(name);
     if (first == last) return;
@@ -196,6 +206,23 @@ std::vector<int> AccountStore::ranked(const std::string& kind, int count) {
 int AccountStore::countAbove(const std::string& kind, int score) {
     return std::stoi(
         run("SELECT count(*) FROM score WHERE kind = ? AND value > ?", {kind, std::to_string(score)})->at(0));
+}
+
+std::map<int, Json> AccountStore::cards(const std::vector<int>& ids) {
+    std::map<int, Json> cards;
+    for (const Row& row : rows("SELECT player.id, facts FROM player LEFT JOIN card ON account = player.id "
+                               "WHERE player.id IN (SELECT value FROM json_each(?))",
+                               {Json(ids).dump()}))
+        cards.emplace(std::stoi(row.at(0)), row.at(1).empty() ? emptyCard() : Json::parse(row.at(1)));
+    return cards;
+}
+
+const Json& AccountStore::emptyCard() {
+    if (!emptyCard_) {
+        emptyCard_ = Json::object();
+        for (const auto& [source, carder] : carders_) emptyCard_->update(carder(Json::object()));
+    }
+    return *emptyCard_;
 }
 
 std::optional<Json> AccountStore::findAnswer(const Account& account, const std::string& request) {

@@ -16,6 +16,8 @@ namespace server {
 using Scores = std::vector<std::pair<std::string, int>>;
 /// Reads the scores from a section's JSON, by the section's name.
 using Scorers = std::multimap<std::string, std::function<Scores(const Json& section)>>;
+/// Reads from a section's JSON what other players' lists show of the player, by the section's name.
+using Carders = std::multimap<std::string, std::function<Json(const Json& section)>>;
 
 /// The accounts and the answers last given to them, in SQLite. Each section of an account is a row of its own, so that
 /// a batch reads and writes only what it touches, and what the other players are found by (code, scores, when they last
@@ -26,7 +28,7 @@ class AccountStore final : public SectionSource {
 public:
     /// Migrates a file in which each account was one document, once; a copy of the old file stays beside it until the
     /// migration has committed.
-    explicit AccountStore(const std::filesystem::path& file, Scorers scorers = {});
+    explicit AccountStore(const std::filesystem::path& file, Scorers scorers = {}, Carders carders = {});
     ~AccountStore() override;
     AccountStore(const AccountStore&) = delete;
     AccountStore& operator=(const AccountStore&) = delete;
@@ -56,8 +58,8 @@ public:
     std::vector<int> seededIds();
     /// Writes the sections that changed, and the scores read from them.
     void save(Account& account);
-    /// Writes only those of them that give scores.
-    void saveScores(Account& account);
+    /// Writes only those of them that give scores or cards.
+    void saveIndexed(Account& account);
 
     /// The player played at `time`.
     void played(const Account& account, Time time);
@@ -68,6 +70,9 @@ public:
     std::vector<int> ranked(const std::string& kind, int count);
     /// How many players have more than `score`.
     int countAbove(const std::string& kind, int score);
+    /// What the lists show of those of these players who exist: the facts of every carder, by user id. A section that
+    /// the player does not have gives the facts of an empty one.
+    std::map<int, Json> cards(const std::vector<int>& ids);
 
     /// What `request` was answered with, if it is among the account's recent ones.
     std::optional<Json> findAnswer(const Account& account, const std::string& request);
@@ -92,10 +97,14 @@ private:
     void writeSection(int account, const std::string& name, const std::optional<Json>& value,
                       const std::optional<std::string>& text);
     std::optional<Account> accountOf(const std::optional<Row>& row);
+    /// The card of a player who has none of the sections that give it.
+    const Json& emptyCard();
 
     sqlite3* database_ = nullptr;
     std::map<const char*, sqlite3_stmt*> statements_;
     Scorers scorers_;
+    Carders carders_;
+    std::optional<Json> emptyCard_;
 };
 
 }  // namespace server

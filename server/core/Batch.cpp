@@ -34,17 +34,22 @@ const std::vector<int>& Batch::seededIds() {
 }
 
 std::vector<int> Batch::ranked(const std::string& kind, int count) {
-    saveScores();
+    saveIndexed();
     return store_.ranked(kind, count);
 }
 
 int Batch::countAbove(const std::string& kind, int score) {
-    saveScores();
+    saveIndexed();
     return store_.countAbove(kind, score);
 }
 
-void Batch::saveScores() {
-    for (auto& [id, account] : accounts_) store_.saveScores(account);
+std::map<int, Json> Batch::cards(const std::vector<int>& ids) {
+    saveIndexed();
+    return store_.cards(ids);
+}
+
+void Batch::saveIndexed() {
+    for (auto& [id, account] : accounts_) store_.saveIndexed(account);
 }
 
 void Batch::save() {

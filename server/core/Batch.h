@@ -25,6 +25,7 @@ public:
     /// The store's lists of players (`AccountStore`). Those by score see what the batch has changed so far.
     std::vector<int> ranked(const std::string& kind, int count);
     int countAbove(const std::string& kind, int score);
+    std::map<int, Json> cards(const std::vector<int>& ids);
     std::vector<int> byLastPlayed(int count, int skip) { return store_.byLastPlayed(count, skip); }
 
     /// Writes what the batch has changed in the accounts that it reached. The batch's transaction keeps it until the
@@ -33,8 +34,8 @@ public:
 
 private:
     Account& hold(Account account);
-    /// So that the store's scores are what the batch has made them.
-    void saveScores();
+    /// So that the store's scores and cards are what the batch has made them.
+    void saveIndexed();
 
     AccountStore& store_;
     const SectionTable& sections_;

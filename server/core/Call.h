@@ -42,6 +42,9 @@ public:
     std::vector<int> rankedPlayers(const std::string& kind, int count) { return batch_.ranked(kind, count); }
     /// How many players have more than `score` of that kind.
     int playersAbove(const std::string& kind, int score) { return batch_.countAbove(kind, score); }
+    /// What other players' lists show of these players (`Rules::card`), by user id; with what the batch has changed
+    /// so far. Reading it reads none of their sections.
+    std::map<int, Json> cardsOf(const std::vector<int>& userIds) { return batch_.cards(userIds); }
     /// Every player, seeded or not, by when they last played, the latest first: `count` of them after `skip`.
     std::vector<int> playersByLastPlayed(int count, int skip) { return batch_.byLastPlayed(count, skip); }
 

@@ -41,6 +41,12 @@ public:
     void score(std::function<Scores(const State&)> scorer) {
         scorers_.emplace(State::kSection, [scorer](const Json& section) { return scorer(section.get<State>()); });
     }
+    /// What a section gives the card by which other players' lists show the player (`Call::cardsOf`): a JSON object
+    /// of facts, read whenever it is stored.
+    template <class State>
+    void card(std::function<Json(const State&)> carder) {
+        carders_.emplace(State::kSection, [carder](const Json& section) { return carder(section.get<State>()); });
+    }
     /// Runs before another feature's action, to refuse it on this feature's grounds while nothing has changed.
     void before(const std::string& name, Hook check) { checks_.emplace(name, std::move(check)); }
     /// Runs after another feature's action, to add keys to its answer.
@@ -56,6 +62,7 @@ public:
 
     const SectionTable& sections() const { return sections_; }
     const Scorers& scorers() const { return scorers_; }
+    const Carders& carders() const { return carders_; }
     /// Every action that a feature registered, in order of name.
     std::vector<std::string> actionNames() const;
     const std::vector<Hook>& seededPlayers() const { return seededPlayers_; }
@@ -72,6 +79,7 @@ private:
     std::map<std::string, Action> actions_;
     SectionTable sections_;
     Scorers scorers_;
+    Carders carders_;
     std::multimap<std::string, Hook> checks_;
     std::multimap<std::string, Addition> additions_;
     std::vector<AccountHook> accountHooks_;

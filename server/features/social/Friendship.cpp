@@ -43,25 +43,29 @@ bool isFull(Call& player) {
     return std::ssize(player.state<Friends>().friends) >= player.state<Profile>().friendLimit;
 }
 
-std::string latestProgress(Call& player) {
-    const auto& list = player.state<Milestones>().list;
-    return list.empty() ? "" : list.back().text;
+/// What every list says of a player, from her card (`Call::cardsOf`).
+Json describe(Call& call, int userId, Json card) {
+    const std::string url = avatarThumbnailUrl(call.address, card.value("picture", ""));
+    card.erase("picture");
+    card["friend_search_code"] = Account::codeOf(userId);
+    card["avatar_img_url"] = card["avatar_thumbnail_url"] = url;
+    return card;
 }
 
-/// What every list says of a player.
-Json describe(Call& player) {
-    const Profile& profile = player.state<Profile>();
-    return {{"friend_search_code", player.account.code()},
-            {"nickname", profile.nickname},
-            {"introduction", profile.introduction},
-            {"chara_mst_id", profile.partner},
-            {"avatar_img_url", avatarThumbnailUrl(player)},
-            {"avatar_thumbnail_url", avatarThumbnailUrl(player)},
-            {"avatar_point", profile.charm},
-            {"minigame_point", profile.elegance},
-            {"total_minigame_point", profile.totalElegance},
-            {"progress", latestProgress(player)},
-            {"friend_count", player.state<Friends>().friends.size()}};
+/// The same of several players, in their order, each with what the list adds; fails the batch when one is not there.
+Json describeAll(Call& call, const std::vector<std::pair<int, Json>>& players) {
+    std::vector<int> ids;
+    for (const auto& [userId, extra] : players) ids.push_back(userId);
+    std::map<int, Json> cards = call.cardsOf(ids);
+    Json list = Json::array();
+    for (const auto& [userId, extra] : players) {
+        const auto card = cards.find(userId);
+        require(card != cards.end(), "プレイヤーが見つかりません。");
+        Json row = describe(call, userId, card->second);
+        row.update(extra);
+        list.push_back(std::move(row));
+    }
+    return list;
 }
 
 /// The other players named by the request's "friend_list", each once. No screen names more players than the player
@@ -91,45 +95,42 @@ Call namedPlayer(Call& call) {
 Json listFriends(Call& call) {
     const int key = call.number("friend_key");
     Friends& friends = call.state<Friends>();
-    Json list = Json::array();
-    const auto add = [&](int userId, Json extra) {
-        Call other = call.other(userId);
-        Json row = describe(other);
-        row.update(extra);
-        list.push_back(row);
-    };
+    std::vector<std::pair<int, Json>> players;
     switch (key) {
         case kFriends:
             for (const Friends::Friend& known : friends.friends) {
-                add(known.userId, {{"friend_date", known.since},
-                                   {"greeting_flg", known.greetedOn >= gameDay(call.now) ? 1 : 0},
-                                   {"message_flg", known.messagedOn >= gameDay(call.now) ? 1 : 0}});
+                players.emplace_back(known.userId,
+                                     Json{{"friend_date", known.since},
+                                          {"greeting_flg", known.greetedOn >= gameDay(call.now) ? 1 : 0},
+                                          {"message_flg", known.messagedOn >= gameDay(call.now) ? 1 : 0}});
             }
             break;
         case kReceived:
             for (const Friends::Request& request : friends.received)
-                add(request.userId, {{"request_date", request.sentAt}, {"message", request.message}});
+                players.emplace_back(request.userId,
+                                     Json{{"request_date", request.sentAt}, {"message", request.message}});
             break;
         case kSent:
             for (const Friends::Request& request : friends.sent)
-                add(request.userId, {{"request_date", request.sentAt}});
+                players.emplace_back(request.userId, Json{{"request_date", request.sentAt}});
             break;
         case kRecommended:
             // Everyone, seeded or not, who has played last; but the player, those she knows and those who shut her out.
-            for (int skip = 0; std::ssize(list) < kMostRecommended; skip += kRecommendedPage) {
+            for (int skip = 0; std::ssize(players) < kMostRecommended; skip += kRecommendedPage) {
                 const std::vector<int> page = call.playersByLastPlayed(kRecommendedPage, skip);
                 for (const int userId : page) {
                     if (userId == call.account.id() || friends.findFriend(userId) || isIn(friends.sent, userId) ||
-                        isIn(friends.received, userId) || std::ssize(list) >= kMostRecommended)
+                        isIn(friends.received, userId) || std::ssize(players) >= kMostRecommended)
                         continue;
-                    if (Call other = call.other(userId); !isBlocked(call, other)) add(userId, Json::object());
+                    if (Call other = call.other(userId); !isBlocked(call, other))
+                        players.emplace_back(userId, Json::object());
                 }
                 if (std::ssize(page) < kRecommendedPage) break;
             }
             break;
         default: throw GameError::badRequest();
     }
-    return {{"friend_key", key}, {"friend_list", list}};
+    return {{"friend_key", key}, {"friend_list", describeAll(call, players)}};
 }
 
 /// Refuses anyone who is on either side's black list.
@@ -143,7 +144,7 @@ Json describeStatus(Call& call) {
                        : isIn(friends.received, id) ? kAskedMe
                        : isIn(friends.sent, id)     ? kIAsked
                                                     : kStranger;
-    Json answer = describe(other);
+    Json answer = describeAll(call, {{id, Json::object()}})[0];
     answer["friend_status"] = status;
     answer["greeting_flg"] = known && known->greetedOn >= gameDay(call.now) ? 1 : 0;
     answer["avatar_item_list"] = Json::array();
@@ -245,12 +246,9 @@ Json forgive(Call& call) {
 }
 
 Json listBlackList(Call& call) {
-    Json list = Json::array();
-    for (const int userId : call.state<Friends>().blackList) {
-        Call other = call.other(userId);
-        list.push_back(describe(other));
-    }
-    return {{"black_list", list}};
+    std::vector<std::pair<int, Json>> players;
+    for (const int userId : call.state<Friends>().blackList) players.emplace_back(userId, Json::object());
+    return {{"black_list", describeAll(call, players)}};
 }
 
 /// To anyone who has not shut the player out. A message that follows the player's own request goes with it. The
@@ -311,6 +309,16 @@ Json listProgress(Call& call) {
 }  // namespace
 
 void addFriendshipRules(Rules& rules) {
+    rules.card<Profile>([](const Profile& profile) {
+        return Json{{"nickname", profile.nickname},       {"introduction", profile.introduction},
+                    {"chara_mst_id", profile.partner},    {"avatar_point", profile.charm},
+                    {"minigame_point", profile.elegance}, {"total_minigame_point", profile.totalElegance}};
+    });
+    rules.card<Portrait>([](const Portrait& portrait) { return Json{{"picture", portrait.picture}}; });
+    rules.card<Milestones>([](const Milestones& milestones) {
+        return Json{{"progress", milestones.list.empty() ? "" : milestones.list.back().text}};
+    });
+    rules.card<Friends>([](const Friends& friends) { return Json{{"friend_count", friends.friends.size()}}; });
     rules.action("friendList", listFriends);
     rules.action("userStatus", describeStatus);
     rules.action("friendRequest", requestFriends);
