@@ -28,15 +28,14 @@ std::vector<int> rank(Call& call, Category category, int count) {
     return call.rankedPlayers(kindOf(category), count);
 }
 
-Json describe(Call& call, int userId) {
-    Call player = call.other(userId);
-    const Profile& profile = player.state<Profile>();
+/// A row of the list, from the player's card (`Call::cardsOf`).
+Json describe(Call& call, int userId, const Json& card) {
     const bool isFriend = call.state<Friends>().findFriend(userId) != nullptr;
-    return {{"nickname", profile.nickname},
-            {"chara_mst_id", profile.partner},
-            {"introduction", profile.introduction},
-            {"avatar_thumbnail_url", avatarThumbnailUrl(player)},
-            {"friend_search_code", player.account.code()},
+    return {{"nickname", card.at("nickname")},
+            {"chara_mst_id", card.at("chara_mst_id")},
+            {"introduction", card.at("introduction")},
+            {"avatar_thumbnail_url", avatarThumbnailUrl(call.address, card.at("picture"))},
+            {"friend_search_code", Account::codeOf(userId)},
             {"relevance_type", isFriend ? kFriend : kStranger}};
 }
 
@@ -59,8 +58,9 @@ Json rankingList(Call& call) {
     const int category = call.number("ranking_category");
     if (category != kCharm && category != kElegance) throw GameError::badRequest();
     Json users = Json::array();
-    for (const int userId : rank(call, static_cast<Category>(category), kListedPlaces))
-        users.push_back(describe(call, userId));
+    const std::vector<int> ranked = rank(call, static_cast<Category>(category), kListedPlaces);
+    const std::map<int, Json> cards = call.cardsOf(ranked);
+    for (const int userId : ranked) users.push_back(describe(call, userId, cards.at(userId)));
     Json answer = {{"ranking_category", category}};
     for (const char* period : kPeriods) answer[period] = users;
     return answer;
