@@ -128,6 +128,34 @@ TEST(AccountStoreTest, ScoresRankBestFirstThenByWhoCameFirstAndFollowTheSection)
     EXPECT_THAT(store.ranked("gold", 10), ElementsAre(2, 3));
 }
 
+/// How SQLite would answer `sql` on the store's file.
+std::string planOf(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    std::string plan;
+    sqlite3_exec(
+        database, ("EXPLAIN QUERY PLAN " + sql).c_str(),
+        [](void* plan, int columns, char** values, char**) {
+            *static_cast<std::string*>(plan) += std::string(values[columns - 1]) + "\n";
+            return 0;
+        },
+        &plan, nullptr);
+    sqlite3_close(database);
+    return plan;
+}
+
+TEST(AccountStoreTest, AStoredAnswerIsFoundByAnIndexAndOnlyTheRecentOnesAreKept) {
+    const test::TempFolder folder;
+    const auto file = folder.path() / "accounts.db";
+    AccountStore store(file);
+    const Account account = store.create("device");
+    for (int sent = 0; sent < 250; ++sent) store.saveAnswer(account, "body " + std::to_string(sent), sent);
+    EXPECT_EQ(store.findAnswer(account, "body 0"), std::nullopt);
+    EXPECT_EQ(store.findAnswer(account, "body 249"), 249);
+    EXPECT_THAT(planOf(file, "SELECT body FROM answer WHERE account = 1 AND request = 'x'"),
+                testing::HasSubstr("USING INDEX"));
+}
+
 TEST(AccountStoreTest, PlayersComeByWhenTheyLastPlayed) {
     const test::TempFolder folder;
     AccountStore store(folder.path() / "accounts.db");
