@@ -60,22 +60,25 @@ void AccountStore::createTables() {
 
 /// A file of this server's first store kept each account as one document in `account.state`.
 void AccountStore::migrate(const std::filesystem::path& file) {
-    const bool isOld = run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'account'").has_value();
-    if (!isOld) return createTables();
+    const auto isOld = [this] { return run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'account'"); };
+    if (!isOld()) return createTables();
 
     const std::filesystem::path copy = file.string() + ".before-migration";
     std::filesystem::remove(copy);
     run("VACUUM INTO ?", {copy.string()});
     Transaction transaction(*this);
-    createTables();
-    run("INSERT INTO player (id, device) SELECT id, device FROM account");
-    for (const Row& row : rows("SELECT id, state FROM account")) {
-        const int id = std::stoi(row.at(0));
-        run("UPDATE player SET code = ? WHERE id = ?", {Account::codeOf(id), row.at(0)});
-        const Json document = Json::parse(row.at(1));
-        for (const auto& [name, value] : document.items()) writeSection(id, name, value, value.dump());
+    // Another connection may have migrated it meanwhile.
+    if (isOld()) {
+        createTables();
+        run("INSERT INTO player (id, device) SELECT id, device FROM account");
+        for (const Row& row : rows("SELECT id, state FROM account")) {
+            const int id = std::stoi(row.at(0));
+            run("UPDATE player SET code = ? WHERE id = ?", {Account::codeOf(id), row.at(0)});
+            const Json document = Json::parse(row.at(1));
+            for (const auto& [name, value] : document.items()) writeSection(id, name, value, value.dump());
+        }
+        run("DROP TABLE account");
     }
-    run("DROP TABLE account");
     transaction.commit();
     std::filesystem::remove(copy);
 }

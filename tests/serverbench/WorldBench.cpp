@@ -165,6 +165,15 @@ void makeAccount(benchmark::State& state) {
 }
 BENCHMARK(makeAccount)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(50);
 
+/// Making a regular account, whom the seeded players befriend, greet and ask, in a world of this many.
+void makeRegularAccount(benchmark::State& state) {
+    World world(Preset::Regular);
+    world.grow(static_cast<int>(state.range(0)));
+    int made = 0;
+    for (auto _ : state) world.send(Json::array({entry("footer")}), "newcomer " + std::to_string(++made));
+}
+BENCHMARK(makeRegularAccount)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 /// The ranking screen's batch, the rank flag of My Page and the recommended players, in a world of this many ranked
 /// players.
 void rankings(benchmark::State& state, const Json& requests) {
