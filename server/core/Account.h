@@ -51,6 +51,12 @@ public:
         return static_cast<TypedSection<State>&>(*slot.typed).state;
     }
 
+    /// Whether the section has been read, and so may have changed, since the account was read from the store.
+    template <class State>
+    bool has() const {
+        return isWhole_ || slots_.contains(State::kSection);
+    }
+
     /// The whole document, every section read.
     Json toJson();
     /// Merges a JSON merge patch into the whole document.

@@ -15,8 +15,7 @@ constexpr int kKeptAnswers = 200;
 
 }  // namespace
 
-AccountStore::AccountStore(const std::filesystem::path& file, Scorers scorers, Carders carders)
-    : scorers_(std::move(scorers)), carders_(std::move(carders)) {
+AccountStore::AccountStore(const std::filesystem::path& file, Indexes indexes) : indexes_(std::move(indexes)) {
     if (sqlite3_open(file.c_str(), &database_) != SQLITE_OK) {
         sqlite3_close(database_);
         throw std::runtime_error("cannot open " + file.string());
@@ -54,6 +53,9 @@ void AccountStore::createTables() {
     run("CREATE INDEX IF NOT EXISTS score_by_value ON score (kind, value DESC, account)");
     run("CREATE INDEX IF NOT EXISTS score_by_account ON score (account, source)");
     run("CREATE TABLE IF NOT EXISTS card (account INTEGER PRIMARY KEY, facts TEXT NOT NULL)");
+    run("CREATE TABLE IF NOT EXISTS mark (mark TEXT, account INTEGER, source TEXT NOT NULL, "
+        "PRIMARY KEY (mark, account)) WITHOUT ROWID");
+    run("CREATE INDEX IF NOT EXISTS mark_by_account ON mark (account, source)");
     run("CREATE TABLE IF NOT EXISTS answer (id INTEGER PRIMARY KEY, account INTEGER, request TEXT, body TEXT)");
     run("CREATE INDEX IF NOT EXISTS answer_by_request ON answer (account, request)");
 }
@@ -140,8 +142,9 @@ void AccountStore::save(Account& account) {
 }
 
 void AccountStore::saveIndexed(Account& account) {
-    save(account, account.changes(
-                      [this](const std::string& name) { return scorers_.contains(name) || carders_.contains(name); }));
+    save(account, account.changes([this](const std::string& name) {
+        return indexes_.scorers.contains(name) || indexes_.carders.contains(name);
+    }));
 }
 
 void AccountStore::save(Account& account, const std::vector<Account::Change>& changes) {
@@ -159,14 +162,21 @@ void AccountStore::writeSection(int account, const std::string& name, const std:
     } else {
         run("DELETE FROM section WHERE account = ? AND name = ?", {id, name});
     }
-    if (const auto [first, last] = carders_.equal_range(name); first != last) {
+    if (const auto [first, last] = indexes_.markers.equal_range(name); first != last) {
+        run("DELETE FROM mark WHERE account = ? AND source = ?", {id, name});
+        for (auto marker = first; value && marker != last; ++marker) {
+            for (const std::string& mark : marker->second(*value))
+                run("INSERT OR IGNORE INTO mark (mark, account, source) VALUES (?, ?, ?)", {mark, id, name});
+        }
+    }
+    if (const auto [first, last] = indexes_.carders.equal_range(name); first != last) {
         const auto stored = run("SELECT facts FROM card WHERE account = ?", {id});
         Json card = stored ? Json::parse(stored->at(0)) : emptyCard();
         for (auto carder = first; carder != last; ++carder) card.update(carder->second(value.value_or(Json::object())));
         run("INSERT INTO card (account, facts) VALUES (?1, ?2) ON CONFLICT (account) DO UPDATE SET facts = ?2",
             {id, card.dump()});
     }
-    const auto [first, last] = scorers_.equal_range(name);
+    const auto [first, last] = indexes_.scorers.equal_range(name);
     if (first == last) return;
     run("DELETE FROM score WHERE account = ? AND source = ?", {id, name});
     if (!value) return;
@@ -223,9 +233,13 @@ std::map<int, Json> AccountStore::cards(const std::vector<int>& ids) {
 const Json& AccountStore::emptyCard() {
     if (!emptyCard_) {
         emptyCard_ = Json::object();
-        for (const auto& [source, carder] : carders_) emptyCard_->update(carder(Json::object()));
+        for (const auto& [source, carder] : indexes_.carders) emptyCard_->update(carder(Json::object()));
     }
     return *emptyCard_;
+}
+
+bool AccountStore::hasMark(int account, const std::string& mark) {
+    return run("SELECT 1 FROM mark WHERE mark = ? AND account = ?", {mark, std::to_string(account)}).has_value();
 }
 
 std::optional<Json> AccountStore::findAnswer(const Account& account, const std::string& request) {

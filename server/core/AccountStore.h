@@ -18,6 +18,15 @@ using Scores = std::vector<std::pair<std::string, int>>;
 using Scorers = std::multimap<std::string, std::function<Scores(const Json& section)>>;
 /// Reads from a section's JSON what other players' lists show of the player, by the section's name.
 using Carders = std::multimap<std::string, std::function<Json(const Json& section)>>;
+/// Reads from a section's JSON the marks that it puts on the player, such as "blocks 12", by the section's name.
+using Markers = std::multimap<std::string, std::function<std::vector<std::string>(const Json& section)>>;
+
+/// What the store keeps indexed of the sections, read from each whenever it is stored.
+struct Indexes {
+    Scorers scorers;
+    Carders carders;
+    Markers markers;
+};
 
 /// The accounts and the answers last given to them, in SQLite. Each section of an account is a row of its own, so that
 /// a batch reads and writes only what it touches, and what the other players are found by (code, scores, when they last
@@ -28,7 +37,7 @@ class AccountStore final : public SectionSource {
 public:
     /// Migrates a file in which each account was one document, once; a copy of the old file stays beside it until the
     /// migration has committed.
-    explicit AccountStore(const std::filesystem::path& file, Scorers scorers = {}, Carders carders = {});
+    explicit AccountStore(const std::filesystem::path& file, Indexes indexes = {});
     ~AccountStore() override;
     AccountStore(const AccountStore&) = delete;
     AccountStore& operator=(const AccountStore&) = delete;
@@ -73,6 +82,8 @@ public:
     /// What the lists show of those of these players who exist: the facts of every carder, by user id. A section that
     /// the player does not have gives the facts of an empty one.
     std::map<int, Json> cards(const std::vector<int>& ids);
+    /// Whether the player's sections, as stored, put this mark on her.
+    bool hasMark(int account, const std::string& mark);
 
     /// What `request` was answered with, if it is among the account's recent ones.
     std::optional<Json> findAnswer(const Account& account, const std::string& request);
@@ -102,8 +113,7 @@ private:
 
     sqlite3* database_ = nullptr;
     std::map<const char*, sqlite3_stmt*> statements_;
-    Scorers scorers_;
-    Carders carders_;
+    Indexes indexes_;
     std::optional<Json> emptyCard_;
 };
 

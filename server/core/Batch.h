@@ -26,6 +26,7 @@ public:
     std::vector<int> ranked(const std::string& kind, int count);
     int countAbove(const std::string& kind, int score);
     std::map<int, Json> cards(const std::vector<int>& ids);
+    bool hasMark(int id, const std::string& mark) { return store_.hasMark(id, mark); }
     std::vector<int> byLastPlayed(int count, int skip) { return store_.byLastPlayed(count, skip); }
 
     /// Writes what the batch has changed in the accounts that it reached. The batch's transaction keeps it until the

@@ -45,6 +45,9 @@ public:
     /// What other players' lists show of these players (`Rules::card`), by user id; with what the batch has changed
     /// so far. Reading it reads none of their sections.
     std::map<int, Json> cardsOf(const std::vector<int>& userIds) { return batch_.cards(userIds); }
+    /// Whether another player's sections, as stored, put this mark on her (`Rules::mark`). It reads none of them, and
+    /// does not see what this batch has changed in them.
+    bool isMarked(int userId, const std::string& mark) { return batch_.hasMark(userId, mark); }
     /// Every player, seeded or not, by when they last played, the latest first: `count` of them after `skip`.
     std::vector<int> playersByLastPlayed(int count, int skip) { return batch_.byLastPlayed(count, skip); }
 

@@ -39,7 +39,7 @@ std::seed_seq seedOf(const std::string& body, unsigned seed) {
 GameServer::GameServer(Options options, Rules rules)
     : options_(std::move(options)),
       rules_(std::move(rules)),
-      accounts_(databaseIn(options_.data), rules_.scorers(), rules_.carders()),
+      accounts_(databaseIn(options_.data), rules_.indexes()),
       masters_(options_.content / "masters"),
       resources_(options_.content / "resources") {
     seedWorld();

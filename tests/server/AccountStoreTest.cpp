@@ -74,8 +74,8 @@ void writeOldFile(const std::filesystem::path& file, const std::vector<std::stri
     sqlite3_close(database);
 }
 
-Scorers goldScores() {
-    return {{"purse", [](const Json& purse) { return Scores{{"gold", purse.value("gold", 0)}}; }}};
+Indexes goldScores() {
+    return {.scorers = {{"purse", [](const Json& purse) { return Scores{{"gold", purse.value("gold", 0)}}; }}}};
 }
 
 TEST(AccountStoreTest, AnOldFileIsMigratedOnceAndItsCopyGoesWhenTheMigrationHasCommitted) {
@@ -154,6 +154,22 @@ TEST(AccountStoreTest, AStoredAnswerIsFoundByAnIndexAndOnlyTheRecentOnesAreKept)
     EXPECT_EQ(store.findAnswer(account, "body 249"), 249);
     EXPECT_THAT(planOf(file, "SELECT body FROM answer WHERE account = 1 AND request = 'x'"),
                 testing::HasSubstr("USING INDEX"));
+}
+
+TEST(AccountStoreTest, MarksFollowTheSectionThatPutsThem) {
+    const test::TempFolder folder;
+    Indexes indexes = {.markers = {{"purse", [](const Json& purse) {
+                                        return purse.value("gold", 0) > 10 ? std::vector<std::string>{"rich"}
+                                                                           : std::vector<std::string>{};
+                                    }}}};
+    AccountStore store(folder.path() / "accounts.db", std::move(indexes));
+    Account account = store.create("device");
+    account.get<Purse>().gold = 20;
+    store.save(account);
+    EXPECT_TRUE(store.hasMark(account.id(), "rich"));
+    account.get<Purse>().gold = 5;
+    store.save(account);
+    EXPECT_FALSE(store.hasMark(account.id(), "rich"));
 }
 
 TEST(AccountStoreTest, PlayersComeByWhenTheyLastPlayed) {
