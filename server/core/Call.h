@@ -62,10 +62,10 @@ public:
     std::string text(const std::string& key) const;
     const Json& list(const std::string& key) const;
 
-    /// Whether now lies between a master entry's "start" and "end"; an end of 0 never comes.
-    bool isCurrent(const Json& entry) const {
-        const Time end = entry.value("end", Time{0});
-        return entry.value("start", Time{0}) <= now && (end == 0 || now <= end);
+    /// Whether now lies between a master entry's "start" and "end", or the two keys given; an end of 0 never comes.
+    bool isCurrent(const Json& entry, const char* startKey = "start", const char* endKey = "end") const {
+        const Time end = entry.value(endKey, Time{0});
+        return entry.value(startKey, Time{0}) <= now && (end == 0 || now <= end);
     }
 
     /// The same reading of a value inside a list parameter.

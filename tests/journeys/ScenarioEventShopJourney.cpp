@@ -192,13 +192,20 @@ TEST_F(ScenarioEventShop, TheBannersLeadToASetThatIsMarkedBoughtAndToAnEpilogueW
     player.waitFor("shop_avatar_button_purchase_by_point");
     player.step(1);
     player.shot("345-offer");
+    // His robe is what is bought, at its own price and under its own shop id.
+    constexpr int kRobePrice = 280, kRobeShopId = 21407;
+    EXPECT_TRUE(player.sees(std::to_string(kRobePrice)));
+    server.forgetHistory();
     player.tap("shop_avatar_button_purchase_by_point");
     player.tap("shop_item_button_purchase.png");
     player.tap("common_button_yes");
     player.waitFor("購入完了");
     player.step(1);
     player.shot("345-bought");
-    EXPECT_EQ(server.account()["profile"]["points"], 2000 - 250 - 300);
+    ASSERT_THAT(server.sent("buyItem"), SizeIs(1));
+    EXPECT_EQ(server.sent("buyItem").front()["shop_item_mst_id"], kRobeShopId);
+    EXPECT_EQ(server.account()["profile"]["points"], 2000 - 250 - kRobePrice);
+    EXPECT_TRUE(player.sees(std::to_string(2000 - 250)));
     EXPECT_FALSE(player.sees("手紙付き"));
     player.tap("物語を読む");
     player.waitFor("特別ストーリーを読む");

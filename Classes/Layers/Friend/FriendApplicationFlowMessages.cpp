@@ -120,10 +120,10 @@ void FriendApplicationFlow::configSendMessageConfirmPopup() {
     KRTButton* modify = popup->addLeftBtn(PopupButton::Modify);
     KRTButton* confirm = popup->addRightBtn(PopupButton::MessageConfirm);
     const WeakPtr<Popup> shown = popup;
-    // The reply opened again keeps the lists that it refreshes, so that the screen it came from is brought up to date.
+    // The reply opened again refreshes only the exchange with its writer, whichever screen it came from.
     onTap(modify, [self = RefPtr(this), shown] {
         if (shown) shown->remove();
-        self->genMessagePopup(self->currentMessage_, self->refreshesAllLists_);
+        self->genMessagePopup(self->currentMessage_, false);
     });
     onTap(confirm, [self = RefPtr(this)] { self->didTapSendMessage(); });
     popup->show();

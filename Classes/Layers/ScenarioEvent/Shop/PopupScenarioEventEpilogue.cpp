@@ -158,7 +158,7 @@ void PopupScenarioEventEpilogue::addStatus(Popup* popup, const AvatarItemModel& 
     KRTButton* buy = place(status, KRTButton::create(kBuy, kBuy, "", 0, SEButtonType::OK), middle + Vec2(0, 70));
     if (!buy) return;
     const Size size = buy->getContentSize();
-    if (BaseLabel* price = boldLabel(std::to_string(item_->getPointPrice()), 26, Color::LightBrown))
+    if (BaseLabel* price = boldLabel(std::to_string(avatar.getPricePoint()), 26, Color::LightBrown))
         place(buy, price, {size.width - 23, size.height + 2}, anchor::kBottomRight);
     buy->setTouchEndCallback(
         [self = RefPtr(this), popup, avatar = RefPtr(&avatar)](engine::Node*) { self->startPurchase(popup, *avatar); });
@@ -177,11 +177,8 @@ void PopupScenarioEventEpilogue::startPurchase(Popup* offerPopup, const AvatarIt
         });
         return;
     }
-    // The epilogue is sold under its own shop id and price, not the avatar item's.
-    ShopItemBaseModel* offer = ShopItemBaseModel::create(&avatar);
-    offer->setShopId(item_->getShopId());
-    offer->setPointPrice(item_->getPointPrice());
-    PurchaseSingleItemPopup* purchase = PurchaseSingleItemPopup::create(offer);
+    // What is bought is the partner's clothes, under their own shop id and price.
+    PurchaseSingleItemPopup* purchase = PurchaseSingleItemPopup::create(ShopItemBaseModel::create(&avatar));
     if (!purchase) return;
     // The purchase refreshes this event's story status, whichever event is open first.
     purchase->setEventID(eventId_);
@@ -209,7 +206,7 @@ void PopupScenarioEventEpilogue::didPurchaseEpilogue() {
     if (!avatar) return;
     const int points = user()->getPoint();
     Popup* done = Popup::open<Finished>("購入完了", {avatar->getName(), avatar->getDescription(), avatar->getCharm(),
-                                                     "ジュエル", points + item_->getPointPrice(), points});
+                                                     "ジュエル", points + avatar->getPricePoint(), points});
     if (!done) return;
     showCompletion(done, *avatar, Finished::kThumbnail, Finished::kLetter, Finished::kStory);
     done->closeOnTap(Finished::kPresent, [] {
@@ -223,7 +220,7 @@ void PopupScenarioEventEpilogue::showPurchaseEpilogueWhenEventIDIs2() {
     const int points = user()->getPoint(), charm = user()->getAvatarPoint();
     Popup* done = Popup::open<FinishedInCloset>(
         "購入完了", {avatar->getName(), avatar->getDescription(), avatar->getCharm(), charm - avatar->getCharm(), charm,
-                     "ジュエル", points + item_->getPointPrice(), points});
+                     "ジュエル", points + avatar->getPricePoint(), points});
     if (!done) return;
     showCompletion(done, *avatar, FinishedInCloset::kThumbnail, FinishedInCloset::kLetter, FinishedInCloset::kStory);
     done->closeOnTap(FinishedInCloset::kDressUp, [] {
