@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/actions/SlowStep.h"
 #include "engine/actions/Sweep.h"
 #include "engine/scene/Node.h"
 
@@ -84,7 +85,11 @@ void ActionManager::step(Running& running, float seconds) {
     running.elapsed += seconds;
     const double duration = running.action->getDuration();
     const bool isLast = running.elapsed + Action::kTimeTolerance >= duration;
-    running.seek(isLast ? duration : running.elapsed);
+    {
+        // The last step lands where the action ends, which is then drawn at once.
+        const SlowStep step(keepAlive.get(), !isLast);
+        running.seek(isLast ? duration : running.elapsed);
+    }
     if (isLast && !running.run.isStopped) stop(running);
 }
 

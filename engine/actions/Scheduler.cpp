@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/SlowStep.h"
 #include "engine/actions/Sweep.h"
 
 namespace engine {
@@ -124,6 +125,8 @@ void Scheduler::advance(Timer& timer, float seconds) {
 
     const RefPtr<const Ref> owner = timer.owner;
     const auto callback = timer.callback;
+    // A node's update each frame that bobs or pulses it is a slow motion; one that fires now and then is drawn at once.
+    const SlowStep step(owner.get(), timer.interval == 0 && timer.repeats);
     if (*callback) (*callback)(std::exchange(timer.sinceFiring, 0));
 }
 

@@ -109,7 +109,7 @@ void Runtime::tick(double seconds) {
     if (!meter_.isOn()) return;
     if (headless_) {
         // A window leaves a still frame unrecorded, and so does the meter; the check costs the frame nothing.
-        const bool isStillFrame = isStill(frameScale());
+        const bool isStillFrame = isStill(frameScale()) && Redraw::pacedCount() == recordedPaced_;
         if (record(frameScale())) markShown();
         if (isStillFrame) checkStill(frameScale());
     }
@@ -214,7 +214,8 @@ void Runtime::enterForeground() {
 }
 
 bool Runtime::isStill(float pixelScale) const {
-    return Redraw::count() == recordedChanges_ && pixelScale == recordedScale_;
+    const bool isPacedDue = Redraw::pacedCount() != recordedPaced_ && frameCount_ % Redraw::kPacedFrames == 0;
+    return Redraw::count() == recordedChanges_ && !isPacedDue && pixelScale == recordedScale_;
 }
 
 void Runtime::checkStill(float pixelScale) {
@@ -233,6 +234,7 @@ bool Runtime::record(float pixelScale, bool always) {
     if (!always && isStill(pixelScale)) return false;
     // Taken before, so that what a drawing changes as it records is recorded again in the next frame.
     recordedChanges_ = Redraw::count();
+    recordedPaced_ = Redraw::pacedCount();
     recordedScale_ = pixelScale;
     Renderer renderer(drawList_, Rect({}, director().getVisibleSize()), pixelScale);
     director().visit(renderer);

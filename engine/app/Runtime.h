@@ -108,6 +108,8 @@ private:
     HiddenQuads hiddenQuads_;
     /// What `Redraw` had counted, and the pixel scale, when the list was last recorded.
     std::uint64_t recordedChanges_ = 0;
+    /// The slow motions' changes by then (`Redraw::notePaced`).
+    std::uint64_t recordedPaced_ = 0;
     float recordedScale_ = 0;
     /// For `checkStill`, which must not disturb what `hiddenQuads_` remembers.
     DrawList checkedList_;

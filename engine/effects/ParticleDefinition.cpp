@@ -1,6 +1,7 @@
 #include "engine/effects/ParticleDefinition.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/base/Log.h"
@@ -59,6 +60,15 @@ ParticleDefinition ParticleDefinition::load(const std::string& path) {
     result.startColor = parseColor(getString(file, "startColor"), color::kWhite);
     result.endColor = parseColor(getString(file, "endColor"), result.startColor);
     return result;
+}
+
+bool ParticleDefinition::isSlow() const {
+    // Points a second: at this speed a particle drawn at every other frame steps three pixels of the design at most,
+    // and a spin of a few degrees.
+    constexpr float kSlowestSpeed = 90, kSlowestSpin = 180;
+    const float fastest = std::abs(speed.middle) + std::abs(speed.variance);
+    const float fastestSpin = std::abs(spin.middle) + std::abs(spin.variance);
+    return fastest <= kSlowestSpeed && gravity.length() <= kSlowestSpeed && fastestSpin <= kSlowestSpin;
 }
 
 }  // namespace engine

@@ -32,6 +32,10 @@ struct ParticleDefinition {
     float endScale = 1;
     float fadeIn = 0;
     Color4B startColor, endColor;
+
+    /// Whether its particles move so slowly that they may be drawn at a slower pace than the frames
+    /// (`Redraw::notePaced`): sparkles that glow and fade where they are born, or drift, rather than fly.
+    bool isSlow() const;
 };
 
 }  // namespace engine

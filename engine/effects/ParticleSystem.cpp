@@ -13,13 +13,13 @@ ParticleSystem* ParticleSystem::create(const std::string& path) {
 }
 
 ParticleSystem::ParticleSystem(ParticleDefinition definition)
-    : definition_(std::move(definition)), random_(Random::next()) {
+    : definition_(std::move(definition)), random_(Random::next()), isSlow_(definition_.isSlow()) {
     scheduleUpdate();
 }
 
 void ParticleSystem::update(float seconds) {
     // What does not show changes nothing drawn; it is noted as it shows.
-    if (!particles_.empty() && isVisibleInTree()) Redraw::note();
+    if (!particles_.empty() && isVisibleInTree()) noteChange();
     for (Particle& particle : particles_) particle.age += seconds;
     std::erase_if(particles_, [](const Particle& particle) { return !(particle.age < particle.life); });
     if (!isActive_) return;
@@ -50,8 +50,13 @@ void ParticleSystem::draw(Renderer& renderer, const Transform& toWorld) {
     }
 }
 
+void ParticleSystem::noteChange() const {
+    if (isSlow_) return Redraw::notePaced();
+    Redraw::note();
+}
+
 void ParticleSystem::emit() {
-    if (isVisibleInTree()) Redraw::note();
+    if (isVisibleInTree()) noteChange();
     const float radians = pick(definition_.angle) * std::numbers::pi_v<float> / 180;
     particles_.push_back({.origin = getPosition(),
                           .start = {pick(definition_.x), pick(definition_.y)},

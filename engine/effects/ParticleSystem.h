@@ -36,6 +36,8 @@ private:
         float age = 0;
     };
 
+    /// Slow particles are drawn at the pace of slow motions.
+    void noteChange() const;
     void emit();
     float pick(ParticleDefinition::Spread spread);
     Color4B colorAt(float share, Color4B tint) const;
@@ -43,6 +45,7 @@ private:
     ParticleDefinition definition_;
     std::vector<Particle> particles_;
     std::minstd_rand random_;
+    bool isSlow_;
     bool isActive_ = true;
     float elapsed_ = 0;
     /// Particles due and not yet emitted. The first is due at once.

@@ -28,14 +28,17 @@ public:
 /// rather than the whole record.
 class Account {
 public:
-    /// `source` may be null for an account that has nothing stored yet.
-    Account(int id, SectionSource* source) : id_(id), source_(source) {}
+    /// `source` may be null for an account that has nothing stored yet; `code` and `invitation` are the codes that the
+    /// store gave the account.
+    Account(int id, SectionSource* source, std::string code = "", std::string invitation = "")
+        : id_(id), source_(source), code_(std::move(code)), invitation_(std::move(invitation)) {}
 
     int id() const { return id_; }
-    /// The code by which other players find this one. It does not give the account's number away.
-    std::string code() const { return codeOf(id_); }
-    /// A digest of the id, which the store can look up (`AccountStore::findByCode`).
-    static std::string codeOf(int id);
+    /// The code by which other players find this one (`AccountStore::findByCode`). It gives away neither the account's
+    /// number nor anyone else's code.
+    const std::string& code() const { return code_; }
+    /// The code that the player gives to those whom she invites to the game.
+    const std::string& invitation() const { return invitation_; }
 
     /// From now on a section must be among these, under its own type.
     void expectSections(const SectionTable& sections) { declared_ = &sections; }
@@ -106,6 +109,8 @@ private:
 
     int id_;
     SectionSource* source_;
+    std::string code_;
+    std::string invitation_;
     std::map<std::string, Slot> slots_;
     bool isWhole_ = false;
     const SectionTable* declared_ = nullptr;

@@ -7,6 +7,13 @@
 namespace server {
 namespace {
 
+constexpr std::size_t kCodeLength = 8;
+
+/// The codes of accounts made before codes were keyed: a digest of a word and the id.
+std::string earlierCode(const char* purpose, int id) {
+    return digest(purpose + std::to_string(id)).substr(0, kCodeLength);
+}
+
 /// How long a writer waits for another connection's transaction to end.
 constexpr int kBusyMilliseconds = 10000;
 /// The answers kept for each account. The game refreshes every 20 s behind a retry dialog, so this covers one left
@@ -15,7 +22,8 @@ constexpr int kKeptAnswers = 200;
 
 }  // namespace
 
-AccountStore::AccountStore(const std::filesystem::path& file, Indexes indexes) : indexes_(std::move(indexes)) {
+AccountStore::AccountStore(const std::filesystem::path& file, const Secret& secret, Indexes indexes)
+    : secret_(secret), indexes_(std::move(indexes)) {
     if (sqlite3_open(file.c_str(), &database_) != SQLITE_OK) {
         sqlite3_close(database_);
         throw std::runtime_error("cannot open " + file.string());
@@ -41,7 +49,7 @@ void AccountStore::close() {
 }
 
 void AccountStore::createTables() {
-    run("CREATE TABLE IF NOT EXISTS player (id INTEGER PRIMARY KEY, device TEXT UNIQUE, code TEXT, "
+    run("CREATE TABLE IF NOT EXISTS player (id INTEGER PRIMARY KEY, device TEXT UNIQUE, code TEXT, invitation TEXT, "
         "played_at INTEGER NOT NULL DEFAULT 0)");
     run("CREATE INDEX IF NOT EXISTS player_by_code ON player (code)");
     run("CREATE INDEX IF NOT EXISTS player_by_play ON player (played_at DESC, id)");
@@ -60,7 +68,8 @@ void AccountStore::createTables() {
     run("CREATE INDEX IF NOT EXISTS answer_by_request ON answer (account, request)");
 }
 
-/// A file of this server's first store kept each account as one document in `account.state`.
+/// A file of this server's first store kept each account as one document in `account.state`, and later its codes in
+/// `account.code` and `account.invitation`; before that, the codes were a digest of the id.
 void AccountStore::migrate(const std::filesystem::path& file) {
     const auto isOld = [this] { return run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'account'"); };
     if (!isOld()) return createTables();
@@ -72,10 +81,15 @@ void AccountStore::migrate(const std::filesystem::path& file) {
     // Another connection may have migrated it meanwhile.
     if (isOld()) {
         createTables();
+        const bool hasCodes = run("SELECT 1 FROM pragma_table_info('account') WHERE name = 'code'").has_value();
         run("INSERT INTO player (id, device) SELECT id, device FROM account");
+        if (hasCodes)
+            run("UPDATE player SET (code, invitation) = (SELECT code, invitation FROM account WHERE id = player.id)");
         for (const Row& row : rows("SELECT id, state FROM account")) {
             const int id = std::stoi(row.at(0));
-            run("UPDATE player SET code = ? WHERE id = ?", {Account::codeOf(id), row.at(0)});
+            if (!hasCodes)
+                run("UPDATE player SET code = ?, invitation = ? WHERE id = ?",
+                    {earlierCode("search", id), earlierCode("invite", id), row.at(0)});
             const Json document = Json::parse(row.at(1));
             for (const auto& [name, value] : document.items()) writeSection(id, name, value, value.dump());
         }
@@ -98,39 +112,52 @@ void AccountStore::Transaction::commit() {
     store_.run("COMMIT");
 }
 
+/// The columns that make an account, in the order in which `accountOf` reads them.
+#define ACCOUNT_COLUMNS "id, code, invitation"
+
 std::optional<Account> AccountStore::accountOf(const std::optional<Row>& row) {
     if (!row) return std::nullopt;
-    return Account(std::stoi(row->at(0)), this);
+    return Account(std::stoi(row->at(0)), this, row->at(1), row->at(2));
 }
 
 std::optional<Account> AccountStore::find(const std::string& device) {
-    return accountOf(run("SELECT id FROM player WHERE device = ?", {digest(device)}));
+    return accountOf(run("SELECT " ACCOUNT_COLUMNS " FROM player WHERE device = ?", {digest(device)}));
 }
 
 std::optional<Account> AccountStore::find(int id) {
-    return accountOf(run("SELECT id FROM player WHERE id = ?", {std::to_string(id)}));
+    return accountOf(run("SELECT " ACCOUNT_COLUMNS " FROM player WHERE id = ?", {std::to_string(id)}));
 }
 
 std::optional<Account> AccountStore::findByCode(const std::string& code) {
-    return accountOf(run("SELECT id FROM player WHERE code = ?", {code}));
+    return accountOf(run("SELECT " ACCOUNT_COLUMNS " FROM player WHERE code = ?", {code}));
 }
 
 std::optional<Account> AccountStore::newest() {
-    return accountOf(run("SELECT id FROM player WHERE device IS NOT NULL ORDER BY id DESC LIMIT 1"));
+    return accountOf(run("SELECT " ACCOUNT_COLUMNS " FROM player WHERE device IS NOT NULL ORDER BY id DESC LIMIT 1"));
 }
 
 Account AccountStore::create(const std::string& device) {
     run("INSERT INTO player (device) VALUES (?)", {digest(device)});
-    const int id = static_cast<int>(sqlite3_last_insert_rowid(database_));
-    run("UPDATE player SET code = ? WHERE id = ?", {Account::codeOf(id), std::to_string(id)});
-    return {id, nullptr};
+    return giveCodes(static_cast<int>(sqlite3_last_insert_rowid(database_)));
 }
 
 Account AccountStore::createSeeded() {
     run("INSERT INTO player (device) VALUES (NULL)");
-    const int id = static_cast<int>(sqlite3_last_insert_rowid(database_));
-    run("UPDATE player SET code = ? WHERE id = ?", {Account::codeOf(id), std::to_string(id)});
-    return {id, nullptr};
+    return giveCodes(static_cast<int>(sqlite3_last_insert_rowid(database_)));
+}
+
+Account AccountStore::giveCodes(int id) {
+    const auto codeOf = [&](const char* purpose, int attempt) {
+        return secret_.sign(purpose + std::to_string(id) + "/" + std::to_string(attempt)).substr(0, kCodeLength);
+    };
+    // A code is a name that no one else may have.
+    int attempt = 0;
+    while (run("SELECT 1 FROM player WHERE code = ?", {codeOf("search", attempt)})) ++attempt;
+    run("UPDATE player SET code = ?, invitation = ? WHERE id = ?",
+        {codeOf("search", attempt), codeOf("invite", 0), std::to_string(id)});
+    // Nothing is stored of it yet.
+    Account account = *find(id);
+    return {id, nullptr, account.code(), account.invitation()};
 }
 
 std::vector<int> AccountStore::seededIds() {
@@ -223,10 +250,13 @@ int AccountStore::countAbove(const std::string& kind, int score) {
 
 std::map<int, Json> AccountStore::cards(const std::vector<int>& ids) {
     std::map<int, Json> cards;
-    for (const Row& row : rows("SELECT player.id, facts FROM player LEFT JOIN card ON account = player.id "
+    for (const Row& row : rows("SELECT player.id, code, facts FROM player LEFT JOIN card ON account = player.id "
                                "WHERE player.id IN (SELECT value FROM json_each(?))",
-                               {Json(ids).dump()}))
-        cards.emplace(std::stoi(row.at(0)), row.at(1).empty() ? emptyCard() : Json::parse(row.at(1)));
+                               {Json(ids).dump()})) {
+        Json card = row.at(2).empty() ? emptyCard() : Json::parse(row.at(2));
+        card["friend_search_code"] = row.at(1);
+        cards.emplace(std::stoi(row.at(0)), std::move(card));
+    }
     return cards;
 }
 
@@ -296,10 +326,6 @@ std::vector<int> AccountStore::ids(const char* sql, std::initializer_list<std::s
     std::vector<int> ids;
     for (const Row& row : rows(sql, values)) ids.push_back(std::stoi(row.at(0)));
     return ids;
-}
-
-std::string Account::codeOf(int id) {
-    return digest("search" + std::to_string(id)).substr(0, 8);
 }
 
 }  // namespace server

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "server/core/Account.h"
+#include "server/core/Secret.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -30,14 +31,15 @@ struct Indexes {
 
 /// The accounts and the answers last given to them, in SQLite. Each section of an account is a row of its own, so that
 /// a batch reads and writes only what it touches, and what the other players are found by (code, scores, when they last
-/// played) are indexed columns. A device id is a credential, so only its digest is stored. Each thread opens an
+/// played) are indexed columns. A device id is a credential, so only its digest is stored. An account's codes are made
+/// when it is, keyed with the server's secret, and kept. Each thread opens an
 /// instance of its own on the same file; a writer waits for another's transaction rather than failing. Throws
 /// `std::runtime_error` when the database fails.
 class AccountStore final : public SectionSource {
 public:
     /// Migrates a file in which each account was one document, once; a copy of the old file stays beside it until the
     /// migration has committed.
-    explicit AccountStore(const std::filesystem::path& file, Indexes indexes = {});
+    AccountStore(const std::filesystem::path& file, const Secret& secret, Indexes indexes = {});
     ~AccountStore() override;
     AccountStore(const AccountStore&) = delete;
     AccountStore& operator=(const AccountStore&) = delete;
@@ -79,8 +81,8 @@ public:
     std::vector<int> ranked(const std::string& kind, int count);
     /// How many players have more than `score`.
     int countAbove(const std::string& kind, int score);
-    /// What the lists show of those of these players who exist: the facts of every carder, by user id. A section that
-    /// the player does not have gives the facts of an empty one.
+    /// What the lists show of those of these players who exist: the facts of every carder and her code
+    /// ("friend_search_code"), by user id. A section that the player does not have gives the facts of an empty one.
     std::map<int, Json> cards(const std::vector<int>& ids);
     /// Whether the player's sections, as stored, put this mark on her.
     bool hasMark(int account, const std::string& mark);
@@ -108,9 +110,12 @@ private:
     void writeSection(int account, const std::string& name, const std::optional<Json>& value,
                       const std::optional<std::string>& text);
     std::optional<Account> accountOf(const std::optional<Row>& row);
+    /// Gives the player of this row her codes, and returns her account as it is now stored.
+    Account giveCodes(int id);
     /// The card of a player who has none of the sections that give it.
     const Json& emptyCard();
 
+    const Secret& secret_;
     sqlite3* database_ = nullptr;
     std::map<const char*, sqlite3_stmt*> statements_;
     Indexes indexes_;

@@ -51,7 +51,8 @@ public:
     /// Every player, seeded or not, by when they last played, the latest first: `count` of them after `skip`.
     std::vector<int> playersByLastPlayed(int count, int skip) { return batch_.byLastPlayed(count, skip); }
 
-    /// The one source of chance. It is seeded from the batch's body, so that the same body draws the same.
+    /// The one source of chance. It is seeded from the batch's body signed with the server's secret, so that no one
+    /// outside can tell what a body would draw. An action whose outcome it decides registers as `Rules::Kind::Draws`.
     std::mt19937& random() { return batch_.random(); }
 
     // Reads of a parameter. One that is absent, or of another type, fails the batch. The game sends some numbers as

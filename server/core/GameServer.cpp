@@ -25,10 +25,12 @@ std::string deviceOf(const Json& header) {
     return *device;
 }
 
-/// The seed of a batch's generator, from the request and the server's own seed.
-std::seed_seq seedOf(const std::string& body, unsigned seed) {
-    const std::string hash = digest(body);
-    std::vector<std::uint32_t> words = {seed};
+/// The seed of a batch's generator: the request signed with the server's secret, so that what a body draws cannot be
+/// searched for outside; or, when a test fixes the seed, the request's digest and that seed.
+std::seed_seq seedOf(const std::string& body, const Secret& secret, std::optional<unsigned> seed) {
+    const std::string hash = seed ? digest(body) : secret.sign(body);
+    std::vector<std::uint32_t> words;
+    if (seed) words.push_back(*seed);
     for (std::size_t place = 0; place + 8 <= hash.size(); place += 8)
         words.push_back(static_cast<std::uint32_t>(std::stoul(hash.substr(place, 8), nullptr, 16)));
     return std::seed_seq(words.begin(), words.end());
@@ -38,10 +40,12 @@ std::seed_seq seedOf(const std::string& body, unsigned seed) {
 
 GameServer::GameServer(Options options, Rules rules)
     : options_(std::move(options)),
+      secret_(options_.data, options_.seed),
       rules_(std::move(rules)),
-      accounts_(databaseIn(options_.data), rules_.indexes()),
+      accounts_(databaseIn(options_.data), secret_, rules_.indexes()),
       masters_(options_.content / "masters"),
       resources_(options_.content / "resources") {
+    rules_.checkHookNames();
     seedWorld();
 }
 
@@ -51,7 +55,7 @@ void GameServer::seedWorld() {
     // One moment for the whole world, so that what its players did keeps its order however long seeding takes.
     const Time seededAt = now();
     for (const Rules::Hook& maker : rules_.seededPlayers()) {
-        std::seed_seq seed = seedOf("seeded", options_.seed);
+        std::seed_seq seed = seedOf("seeded", secret_, options_.seed);
         Batch batch(accounts_, rules_.sections(), accounts_.createSeeded(), seed);
         Call call = callFor(batch);
         call.now = seededAt;
@@ -101,7 +105,7 @@ Json GameServer::perform(const std::string& body) {
     if (isNew) account = accounts_.create(device);
     if (auto earlier = accounts_.findAnswer(*account, body)) return *earlier;
 
-    std::seed_seq seed = seedOf(body, options_.seed);
+    std::seed_seq seed = seedOf(body, secret_, options_.seed);
     Batch batch(accounts_, rules_.sections(), std::move(*account), seed);
     Call call = callFor(batch);
     if (isNew) setUpAccount(call);
@@ -123,7 +127,7 @@ Json GameServer::develop(const std::string& route, const Json& body) {
     AccountStore::Transaction transaction(accounts_);
     std::optional<Account> account = accounts_.newest();
     require(account.has_value(), "まだアカウントがありません。", status::kBadRequest);
-    std::seed_seq seed = seedOf(route + body.dump(), options_.seed);
+    std::seed_seq seed = seedOf(route + body.dump(), secret_, options_.seed);
     Batch batch(accounts_, rules_.sections(), std::move(*account), seed);
     Call call = callFor(batch);
     call.parameters = body;

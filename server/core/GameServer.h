@@ -6,6 +6,7 @@
 #include "server/core/AccountStore.h"
 #include "server/core/Resources.h"
 #include "server/core/Rules.h"
+#include "server/core/Secret.h"
 
 namespace server {
 
@@ -18,7 +19,8 @@ struct Options {
     /// none when not built.
     std::filesystem::path densePictures;
     Preset preset = Preset::New;
-    unsigned seed = 0;
+    /// Fixes the random choices, for tests; without it they are keyed with the secret of the data folder.
+    std::optional<unsigned> seed;
 };
 
 /// The game's service, apart from HTTP: it turns request bodies into answer bodies. Not thread-safe.
@@ -58,6 +60,7 @@ private:
     Call callFor(Batch& batch);
 
     Options options_;
+    Secret secret_;
     Rules rules_;
     AccountStore accounts_;
     Masters masters_;

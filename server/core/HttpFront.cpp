@@ -78,7 +78,7 @@ HttpFront::HttpFront(GameServer& game, FrontLimits limits)
       limits_(limits),
       http_(std::make_unique<BoundedServer>(BoundedServer::Limits{
           .deadline = limits.deadline, .bytes = limits.body + kHeaderBytes, .workers = limits.workers})),
-      faults_(game.options().seed),
+      faults_(game.options().seed.value_or(std::random_device()())),
       history_(limits.historyCount, limits.historyBytes) {
     http_->set_payload_max_length(limits.body);
     http_->set_tcp_nodelay(true);

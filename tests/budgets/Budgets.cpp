@@ -30,7 +30,7 @@ constexpr double kTimedSeconds = 20;
 /// something on it moves.
 constexpr double kStillShare = 1;
 constexpr double kStillScreenShare = 3;
-constexpr double kWaitingShare = 15;
+constexpr double kWaitingShare = 10;
 constexpr auto kSettling = std::chrono::seconds(2);
 constexpr auto kWatched = std::chrono::seconds(5);
 constexpr const char* kWaysOn[] = {"OK", "common_button_ok", "story_answer_selection"};
@@ -171,6 +171,8 @@ struct Elsewhere {
     const char* ready = nullptr;
     /// The butler stands on the screen for good, so he is no hint to tap away.
     bool butlerStays = false;
+    /// What the screen announces as it comes is what the player waits on, as the hearts that a draw hit.
+    bool announcementStays = false;
 };
 
 constexpr char kTapOn[] = "common_button_tap", kOk[] = "common_button_ok";
@@ -247,7 +249,13 @@ const Elsewhere kElsewhere[] = {
      Start::MyPage,
      {{"gacha", {{"queued", {kPlainHeart, kPresentHeart}}}}},
      kTapOn},
-    {{"what a gacha draw gave", {kTapOn}, Screen::GachaResult}, Start::Here},
+    {{"a gacha draw's hearts", {kTapOn}, Screen::GachaResult, "sparkles about each heart it hit"},
+     Start::Here,
+     {},
+     "ガチャシート",
+     false,
+     true},
+    {{"what a gacha draw gave", {}, Screen::GachaResult}, Start::Here},
     {{"what a gacha draw gave, a rare present",
       {"gacha_button_play.png", kTapOn},
       Screen::GachaResult,
@@ -629,7 +637,7 @@ void Meter::arrive(const Elsewhere& elsewhere) {
     if (elsewhere.ready) player_.waitFor(elsewhere.ready);
     player_.hearGuide();
     // What a screen announces as it comes (a draw's gains) waits for its OK.
-    closeAnnouncements();
+    if (!elsewhere.announcementStays) closeAnnouncements();
     if (!elsewhere.butlerStays) dismissHints();
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/actions/Scheduler.h"
+#include "engine/base/Redraw.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/EngineTest.h"
 
@@ -119,4 +121,49 @@ TEST_F(ActionTest, TimersNeverDoubleOrCatchUpAndMayRearmThemselves) {
     Director::getInstance()->getScheduler()->update(5);
     step();
     EXPECT_EQ(ticks, 11);
+}
+
+TEST_F(ActionTest, ASlowMotionIsDrawnAtEveryOtherFrameAndAFastOneAtEach) {
+    const auto framesRecorded = [&](Action* action) {
+        RefPtr<Node> moved = show(LayerColor::create(color::kWhite, 20, 20));
+        moved->setPosition(100, 100);
+        moved->runAction(action);
+        step();
+        int recorded = 0;
+        for (int frame = 0; frame < 12; ++frame) {
+            step();
+            if (runtime().record(1)) {
+                ++recorded;
+                runtime().markShown();
+            }
+        }
+        moved->removeFromParent();
+        runtime().record(1);
+        runtime().markShown();
+        return recorded;
+    };
+    // A bob of a point a frame, a slow turn and a breathing glow; a sweep across the screen, and a fade in half a
+    // second.
+    EXPECT_EQ(framesRecorded(repeatForever(moveBy(1, {0, 60}))), 6);
+    EXPECT_EQ(framesRecorded(repeatForever(rotateBy(1, 150))), 6);
+    EXPECT_EQ(framesRecorded(repeatForever(fadeTo(1, 20))), 6);
+    // A glow that breathes in and out, as a first visit's guide frames what it points at.
+    EXPECT_LE(framesRecorded(repeatForever(sequence({fadeOut(0.7f), fadeIn(0.7f)}))), 7);
+    EXPECT_EQ(framesRecorded(moveBy(1, {600, 0})), 12);
+    EXPECT_EQ(framesRecorded(fadeOut(0.5f)), 12);
+}
+
+TEST_F(ActionTest, ANodesUpdateThatBobsItIsASlowMotionAndOneThatChangesOnlyItsLookIsNot) {
+    RefPtr<LayerColor> box = show(LayerColor::create(color::kWhite, 20, 20));
+    int frame = 0;
+    const auto notedIn = [&](std::function<void()> update) {
+        Director::getInstance()->getScheduler()->schedule(box.get(), "update", 0, [&](float) { update(); });
+        const std::uint64_t changes = Redraw::count(), paced = Redraw::pacedCount();
+        stepFrames(4);
+        Director::getInstance()->getScheduler()->unschedule(box.get(), "update");
+        return std::pair(Redraw::count() != changes, Redraw::pacedCount() != paced);
+    };
+    EXPECT_EQ(notedIn([&] { box->setPositionY(float(++frame % 2)); }), std::pair(false, true));
+    EXPECT_EQ(notedIn([&] { box->setPositionY(float(10 * (++frame % 2))); }), std::pair(true, false));
+    EXPECT_EQ(notedIn([&] { box->setColor(++frame % 2 ? color::kRed : color::kWhite); }), std::pair(true, false));
 }

@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "engine/base/Redraw.h"
 #include "engine/effects/EffectPlayer.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
@@ -80,4 +81,31 @@ TEST_F(EffectTest, ParticlesLeaveATrailAndDieOutAfterAStop) {
     system->stopSystem();
     step(1.1);
     EXPECT_EQ(system->getParticleCount(), 0);
+}
+
+TEST_F(EffectTest, SparklesThatGlowOrDriftAreDrawnAtThePaceOfSlowMotionsAndFlyingOnesAtEachFrame) {
+    writePicture("fx/dot.png", 10, 10);
+    const struct {
+        const char* keys;
+        bool isPaced;
+    } cases[] = {
+        {"", true},
+        {"<key>speed</key><real>60</real><key>speedVariance</key><real>30</real>", true},
+        {"<key>speed</key><real>220</real>", false},
+        {"<key>gravityY</key><real>-320</real>", false},
+        {"<key>spinVariance</key><real>240</real>", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        auto* system = show(ParticleSystem::create(writeFile("fx/p.plist", std::string(R"(<plist><dict>
+            <key>texture</key><string>dot.png</string><key>maxParticles</key><integer>5</integer>
+            <key>emissionRate</key><real>30</real>)") + c.keys + "</dict></plist>")),
+                            {100, 100});
+        step(0.2);
+        const std::uint64_t changes = engine::Redraw::count(), paced = engine::Redraw::pacedCount();
+        step(0.2);
+        EXPECT_EQ(engine::Redraw::count() == changes, c.isPaced);
+        EXPECT_EQ(engine::Redraw::pacedCount() != paced, c.isPaced);
+        system->removeFromParent();
+    }
 }

@@ -158,7 +158,14 @@ TEST_F(ScenarioEventShop, TheBannersLeadToASetThatIsMarkedBoughtAndToAnEpilogueW
     player.settle();
     player.shot("346-sale");
     // Three sets above one, the newest marked as one to look at; the early set, no longer sold, is not listed.
-    EXPECT_THAT(player.find("scenario_event_background_brown_2"), SizeIs(4));
+    const std::vector<Json> cells = player.find("scenario_event_background_brown_2");
+    ASSERT_THAT(cells, SizeIs(4));
+    const auto x = [&](int cell) { return cells[cell]["rect"][0].get<double>(); };
+    const auto y = [&](int cell) { return cells[cell]["rect"][1].get<double>(); };
+    EXPECT_TRUE(y(0) == y(1) && y(1) == y(2)) << "the first row";
+    EXPECT_TRUE(x(0) < x(1) && x(1) < x(2)) << "from the left";
+    EXPECT_EQ(x(3), x(0)) << "the second row starts under the first";
+    EXPECT_GE(y(3), y(0) + cells[0]["rect"][3].get<double>()) << "the second row lies below the first";
     EXPECT_THAT(player.find("scenario_event_shop_icon_limit"), SizeIs(1));
     EXPECT_FALSE(player.sees("開幕前の"));
     // The first set's thumbnail, on its cell.

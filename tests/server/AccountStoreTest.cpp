@@ -80,27 +80,47 @@ Indexes goldScores() {
 
 TEST(AccountStoreTest, AnOldFileIsMigratedOnceAndItsCopyGoesWhenTheMigrationHasCommitted) {
     const test::TempFolder folder;
+    const Secret secret(folder.path(), 0);
     const auto file = folder.path() / "accounts.db";
     writeOldFile(file, {R"({"purse": {"gold": 30}, "diary": {"pages": [1]}})", R"({"purse": {"gold": 80}})",
                         R"({"diary": {}})"});
     {
-        AccountStore store(file, goldScores());
+        AccountStore store(file, secret, goldScores());
         EXPECT_EQ(store.find("device 0")->toJson(), Json::parse(R"({"purse": {"gold": 30}, "diary": {"pages": [1]}})"));
-        EXPECT_EQ(store.findByCode(Account::codeOf(2))->id(), 2);
+        // Codes made before they were keyed stay what other players know.
+        EXPECT_EQ(store.find(2)->code(), digest("search2").substr(0, 8));
+        EXPECT_EQ(store.findByCode(store.find(2)->code())->id(), 2);
         EXPECT_EQ(store.findAnswer(*store.find(1), "earlier"), Json::array({1}));
         EXPECT_THAT(store.ranked("gold", 10), ElementsAre(2, 1));
         EXPECT_EQ(store.newest()->id(), 3);
     }
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".before-migration"));
-    AccountStore again(file, goldScores());
+    AccountStore again(file, secret, goldScores());
     EXPECT_EQ(again.find(2)->get<Purse>().gold, 80);
+}
+
+TEST(AccountStoreTest, AnOldFileThatKeptItsCodesKeepsThemThroughTheMigration) {
+    const test::TempFolder folder;
+    const Secret secret(folder.path(), 0);
+    const auto file = folder.path() / "accounts.db";
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_exec(database,
+                 "CREATE TABLE account (id INTEGER PRIMARY KEY, device TEXT UNIQUE, state TEXT, code TEXT, "
+                 "invitation TEXT);"
+                 "INSERT INTO account VALUES (1, NULL, '{}', 'kept0001', 'asks0001')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    AccountStore store(file, secret);
+    EXPECT_EQ(store.findByCode("kept0001")->invitation(), "asks0001");
 }
 
 TEST(AccountStoreTest, AMigrationThatFailsLeavesTheOldFileAndItsCopy) {
     const test::TempFolder folder;
+    const Secret secret(folder.path(), 0);
     const auto file = folder.path() / "accounts.db";
     writeOldFile(file, {R"({"purse": {"gold": 30}})", "not a document"});
-    EXPECT_ANY_THROW(AccountStore store(file));
+    EXPECT_ANY_THROW(AccountStore store(file, secret));
     const auto copy = file.string() + ".before-migration";
     ASSERT_TRUE(std::filesystem::exists(copy));
     sqlite3* database = nullptr;
@@ -111,7 +131,8 @@ TEST(AccountStoreTest, AMigrationThatFailsLeavesTheOldFileAndItsCopy) {
 
 TEST(AccountStoreTest, ScoresRankBestFirstThenByWhoCameFirstAndFollowTheSection) {
     const test::TempFolder folder;
-    AccountStore store(folder.path() / "accounts.db", goldScores());
+    const Secret secret(folder.path(), 0);
+    AccountStore store(folder.path() / "accounts.db", secret, goldScores());
     int made = 0;
     for (const int gold : {20, 50, 20, 0}) {
         Account account = store.create("device " + std::to_string(++made));
@@ -146,8 +167,9 @@ std::string planOf(const std::filesystem::path& file, const std::string& sql) {
 
 TEST(AccountStoreTest, AStoredAnswerIsFoundByAnIndexAndOnlyTheRecentOnesAreKept) {
     const test::TempFolder folder;
+    const Secret secret(folder.path(), 0);
     const auto file = folder.path() / "accounts.db";
-    AccountStore store(file);
+    AccountStore store(file, secret);
     const Account account = store.create("device");
     for (int sent = 0; sent < 250; ++sent) store.saveAnswer(account, "body " + std::to_string(sent), sent);
     EXPECT_EQ(store.findAnswer(account, "body 0"), std::nullopt);
@@ -158,11 +180,12 @@ TEST(AccountStoreTest, AStoredAnswerIsFoundByAnIndexAndOnlyTheRecentOnesAreKept)
 
 TEST(AccountStoreTest, MarksFollowTheSectionThatPutsThem) {
     const test::TempFolder folder;
+    const Secret secret(folder.path(), 0);
     Indexes indexes = {.markers = {{"purse", [](const Json& purse) {
                                         return purse.value("gold", 0) > 10 ? std::vector<std::string>{"rich"}
                                                                            : std::vector<std::string>{};
                                     }}}};
-    AccountStore store(folder.path() / "accounts.db", std::move(indexes));
+    AccountStore store(folder.path() / "accounts.db", secret, std::move(indexes));
     Account account = store.create("device");
     account.get<Purse>().gold = 20;
     store.save(account);
@@ -174,7 +197,8 @@ TEST(AccountStoreTest, MarksFollowTheSectionThatPutsThem) {
 
 TEST(AccountStoreTest, PlayersComeByWhenTheyLastPlayed) {
     const test::TempFolder folder;
-    AccountStore store(folder.path() / "accounts.db");
+    const Secret secret(folder.path(), 0);
+    AccountStore store(folder.path() / "accounts.db", secret);
     const Account seeded = store.createSeeded(), older = store.create("older"), newer = store.create("newer");
     store.played(older, 100);
     store.played(newer, 200);

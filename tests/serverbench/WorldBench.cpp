@@ -215,7 +215,8 @@ void longCodeList(benchmark::State& state) {
     World world(Preset::New, newPlayerState(), 5000);
     world.send(Json::array({entry("footer")}));
     Json codes = Json::array();
-    for (int id = 1; id <= 5000; ++id) codes.push_back({{"friend_search_code", Account::codeOf(id)}});
+    for (int id = 1; id <= 5000; ++id)
+        codes.push_back({{"friend_search_code", digest("search" + std::to_string(id)).substr(0, 8)}});
     const Json request = Json::array({entry("friendRequest", {{"friend_list", codes}})});
     for (auto _ : state) {
         if (world.tryToSend(request)) state.SkipWithError("performed");

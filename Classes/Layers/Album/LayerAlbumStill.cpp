@@ -4,6 +4,7 @@
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/CustomPageView.h"
 #include "BaseClasses/ExpandTouchableSprite.h"
+#include "Layers/Album/AlbumNewIcon.h"
 #include "Layers/Album/LayerAlbumCharacterTop.h"
 #include "Layers/Album/LayerStillBrowse.h"
 #include "Layers/Shell/SceneMain.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr int kPerPage = 8;
-constexpr int kNewIconTag = 0;
 constexpr float kThumbnailWidth = 114;
 constexpr Size kFrameSize{545, 440};
 constexpr Size kViewSize{580, 440};
@@ -124,12 +124,12 @@ void LayerAlbumStill::updateStill() {
     for (const auto& [still, thumbnail] : shownStills_) {
         if (!still->getObtained()) continue;
         if (!isUnseen(*still)) {
-            thumbnail->removeChildByTag(kNewIconTag);
-        } else if (!thumbnail->getChildByTag(kNewIconTag)) {
+            thumbnail->removeChildByTag(album::kNewIconTag);
+        } else if (!thumbnail->getChildByTag(album::kNewIconTag)) {
             auto* icon = BaseSprite::create("common/icon/common_icon_new.png");
             icon->setScale(0.7f);
             icon->setPosition(20, thumbnail->getContentSize().height - 5);
-            thumbnail->addChild(icon, 0, kNewIconTag);
+            thumbnail->addChild(icon, 0, album::kNewIconTag);
         }
     }
 }
@@ -155,7 +155,7 @@ void LayerAlbumStill::didTapStillSprite(engine::Node* sender) {
     if (!isSettled()) return;
     const auto found = std::ranges::find(stills_, sender->getTag(), &StillModel::getStillID);
     if (found == stills_.end() || !(*found)->getObtained()) return;
-    sender->removeChildByTag(kNewIconTag);
+    sender->removeChildByTag(album::kNewIconTag);
     auto* viewer = LayerStillBrowse::createWithStillModel(*found);
     auto* scene = dynamic_cast<BaseScene*>(engine::Director::getInstance()->getRunningScene());
     if (!viewer || !scene) return;

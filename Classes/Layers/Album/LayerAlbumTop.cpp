@@ -98,13 +98,7 @@ void LayerAlbumTop::didFinishTransitionLayer(bool) {
 }
 
 void LayerAlbumTop::showGuide() {
-    auto* guide = TutorialBaseLayer::createWithType(kGuide);
-    if (!guide) return;
-    guide->setDelegate(this);
-    const Vec2 position{getLayerSize().width * 4 / 5, getLayerSize().height / 2};
-    guide->setCharacterPosition(position);
-    guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, position - Vec2(255, 0), 380);
-    guide->show();
+    TutorialBaseLayer::startFirstVisit(kGuide, this, 1, {getLayerSize().width * 4 / 5, getLayerSize().height / 2});
 }
 
 void LayerAlbumTop::finishedTutorial() {

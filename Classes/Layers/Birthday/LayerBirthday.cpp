@@ -15,7 +15,6 @@
 #include "Models/EntryFlash/EntryFlashModelManager.h"
 #include "Models/User/ServerTime.h"
 #include "UtilClasses/FontUtils.h"
-#include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "UtilClasses/ProductionManager/SSEffect.h"
@@ -37,9 +36,8 @@ constexpr float kPRSeconds = 5, kPRFadeSeconds = 0.5f;
 
 BaseLabel* label(const std::string& text, int size, engine::TextHAlignment alignment = engine::TextHAlignment::Center,
                  int width = 0) {
-    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontType::Bold), text, alignment, width);
-    label->setColor(FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown));
-    return label;
+    return BaseLabel::createBoldTinted(text, size, FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown),
+                                       alignment, width);
 }
 
 }  // namespace

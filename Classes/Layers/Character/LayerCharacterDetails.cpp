@@ -16,6 +16,7 @@
 #include "Models/Shop/ShopDataManager.h"
 #include "Models/Story/PeepingModel.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
@@ -241,7 +242,8 @@ void LayerCharacterDetails::doPreviewBoyFriend() {
 }
 
 void LayerCharacterDetails::prepareResponse(int charaId, PeepingType type) {
-    send({Request::getRequestParam("peeping", {{"chara_mst_id", charaId}, {"story_type", static_cast<int>(type)}})},
+    send({Request::getRequestParam(action::kPeeping,
+                                   {{"chara_mst_id", charaId}, {"story_type", static_cast<int>(type)}})},
          {.done = onRequestGetStory});
 }
 

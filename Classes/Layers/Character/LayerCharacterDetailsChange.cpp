@@ -6,10 +6,12 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/Character/LayerCharacterDetails.h"
 #include "Layers/Item/PurchasingQuantityPopup.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Shop/ShopItemBaseModel.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "layouts/chara/chara.h"
 #include "layouts/item/purchase.h"
@@ -20,7 +22,6 @@ using Notification = layout::chara::CharaChangeNotification;
 using Purchase = layout::chara::CharaChangePurchase;
 using ChangeWithItem = layout::chara::CharaChangeHaveitemDirectlyChangeBf;
 
-constexpr int kNarratorId = 11;
 constexpr int kBuyWithPoints = 1;
 
 constexpr char kNarration[] = "お相手変更するんだな？\n注意点を書いておくから、くれぐれも注意して進むんだぞ";
@@ -58,8 +59,8 @@ void LayerCharacterDetails::touchFallInLoveBtn() {
 }
 
 void LayerCharacterDetails::popupConfirmation() {
-    confirmationPopup_ = openStep<Notification>("お相手変更しますか？", {},
-                                                NarratorSprite::createWithSerif(kNarration, kNarratorId), {275, 720});
+    confirmationPopup_ = openStep<Notification>(
+        "お相手変更しますか？", {}, NarratorSprite::createWithSerif(kNarration, CharacterModel::kNarrator), {275, 720});
     setText(confirmationPopup_, Notification::kCaution, kCaution);
     confirmationPopup_->closeOnTap(Notification::kGiveUp);
     onTap(confirmationPopup_, Notification::kProceed, engine::guarded(this, [this] { popupPurchase(); }));
@@ -90,7 +91,7 @@ void LayerCharacterDetails::popupPurchaseComplete() {
                            {"shop_item_mst_id", shopItem_->getShopId()},
                            {"item_count", quantityPopup_->getPurchaseCount()}};
     quantityPopup_->remove();
-    send({Request::getRequestParam("buyItem", order), Request::getRequestParam("item")},
+    send({Request::getRequestParam(action::kBuyItem, order), Request::getRequestParam(action::kItem)},
          {.done = [this] { addPopupDoChangeBF(); }});
 }
 

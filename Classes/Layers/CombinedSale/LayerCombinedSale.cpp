@@ -14,8 +14,10 @@
 #include "Models/CombinedSale/CombinedSaleModelManager.h"
 #include "Models/Item/ItemModel.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/ServerTime.h"
 #include "UtilClasses/FontUtils.h"
+#include "UtilClasses/NodeUtils.h"
 
 namespace {
 
@@ -29,19 +31,11 @@ constexpr int kSetsPerPage = 6, kColumns = 3;
 constexpr float kCellHeight = 210, kGridHeight = 460, kPageHeight = 420;
 constexpr float kDetailSize = 600;
 
-CombinedSaleModelManager* store() {
-    return ModelManager::getInstance()->getCombinedSaleModelManager();
-}
-
 BaseLabel* label(const std::string& text, int size, FontType type, Color3B color, int width = 0) {
     auto* label =
         BaseLabel::createWithTTF(FontUtils::getConfig(size, type), text, engine::TextHAlignment::Center, width);
     label->setColor(color);
     return label;
-}
-
-float bottomOf(const engine::Node* node) {
-    return node->getBoundingBox().minY();
 }
 
 }  // namespace
@@ -55,7 +49,7 @@ bool LayerCombinedSale::initWithArguments(VariantMap arguments, SceneMain* scene
 }
 
 CombinedSaleModel* LayerCombinedSale::sale() const {
-    return store()->getCombinedSaleModelById(combinedSaleId_);
+    return stores::combinedSales()->getCombinedSaleModelById(combinedSaleId_);
 }
 
 RefList<CombinedSaleItemModel> LayerCombinedSale::sets() const {
@@ -97,7 +91,7 @@ void LayerCombinedSale::initWithView() {
         return;
     }
 
-    float cursor = bottomOf(header);
+    float cursor = NodeUtils::bottomOf(header);
     if (content.size.height - (header->getContentSize().height + 80 + kGridHeight + 125) >= 80) {
         place(this, BaseSprite::create("common/background/common_background_frame_top.png"),
               {size.width / 2, cursor - 40});
@@ -107,9 +101,9 @@ void LayerCombinedSale::initWithView() {
                               {size.width / 2, cursor}, anchor::kTop);
     Node* grid = place(this, makeThumbnailPages(sets()), {size.width / 2, description->getPositionY() - 80 - 230});
     auto* sample = KRTButton::create(shown->getButtonCollectionSamplePath());
-    place(this, sample, {size.width / 2, bottomOf(grid)}, anchor::kTop);
+    place(this, sample, {size.width / 2, NodeUtils::bottomOf(grid)}, anchor::kTop);
     onTap(sample, [this] { onTouchedThumbnail(static_cast<int>(sets().size())); });
-    if (const float gap = bottomOf(sample) - content.minY(); gap >= 80) {
+    if (const float gap = NodeUtils::bottomOf(sample) - content.minY(); gap >= 80) {
         place(this, BaseSprite::create("common/background/common_background_frame_bottom.png"),
               {size.width / 2, content.minY() + gap / 2});
     }
@@ -144,8 +138,8 @@ engine::Node* LayerCombinedSale::makeThumbnailPages(const RefList<CombinedSaleIt
                     {x, kCellHeight + height / 2 + 5}, anchor::kBottom);
         }
         onTap(button, [this, index] { onTouchedThumbnail(index); });
-        BaseSprite* mark =
-            ::place(button, BaseSprite::create(store()->getPurchasedImagePath()), button->getContentSize().center());
+        BaseSprite* mark = ::place(button, BaseSprite::create(stores::combinedSales()->getPurchasedImagePath()),
+                                   button->getContentSize().center());
         mark->setTag(kPurchasedMarkTag);
         mark->setVisible(false);
         thumbnailButtons_[set->getItemId()] = button;
@@ -188,8 +182,8 @@ engine::Node* LayerCombinedSale::makeSamplePage(const CombinedSaleModel& sale) c
     page->setAnchorPoint(anchor::kMiddle);
     BaseSprite* sample = place(page, BaseSprite::create(sale.getSamplePath()), {300, 300});
     if (const float width = sample->getContentSize().width; width > 0) sample->setScale(0.9f * kDetailSize / width);
-    place(page, label(sale_parts::kSampleNote, 20, FontType::Regular, {255, 0, 0}, 550), {300, bottomOf(sample) - 5},
-          anchor::kTop);
+    place(page, label(sale_parts::kSampleNote, 20, FontType::Regular, {255, 0, 0}, 550),
+          {300, NodeUtils::bottomOf(sample) - 5}, anchor::kTop);
     return page;
 }
 

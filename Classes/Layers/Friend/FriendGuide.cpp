@@ -15,19 +15,6 @@ using Balloon = TutorialBaseLayer::balloonType;
 
 }  // namespace
 
-TutorialBaseLayer* start(UserConfig::TutorialFirstAccessType type, TutorialDelegate* delegate, int steps,
-                         Vec2 character, float balloonShift, float balloonWidth) {
-    if (UserConfig::getInstance()->getFirstAccess(type)) return nullptr;
-    auto* guide = TutorialBaseLayer::createWithType(type);
-    if (!guide) return nullptr;
-    guide->setDelegate(delegate);
-    guide->setStepCount(steps);
-    guide->setCharacterPosition(character);
-    speak(guide, character, balloonShift, balloonWidth);
-    guide->show(TutorialBaseLayer::kZOrder);
-    return guide;
-}
-
 void speak(TutorialBaseLayer* guide, Vec2 character, float balloonShift, float balloonWidth, engine::Node* extra) {
     if (guide)
         guide->showBalloonAndLabelByModel(Balloon::Right, character - Vec2(balloonShift, 0), balloonWidth, extra);

@@ -152,7 +152,7 @@ void LayerFriendTop::willAppear() {
 
 void LayerFriendTop::didAppear() {
     setTitleBar("フレンド", false);
-    if (!guide_) guide_ = friend_guide::start(kGuide, this, kGuideSteps, guidePosition());
+    if (!guide_) guide_ = TutorialBaseLayer::startFirstVisit(kGuide, this, kGuideSteps, guidePosition());
 }
 
 Vec2 LayerFriendTop::guidePosition() const {

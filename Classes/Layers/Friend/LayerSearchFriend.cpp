@@ -10,7 +10,9 @@
 #include "Layers/Friend/FriendGuide.h"
 #include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "Models/Friend/FriendListModelManager.h"
+#include "Models/Friend/FriendRequests.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/FontUtils.h"
@@ -28,10 +30,6 @@ constexpr int kNotFoundTag = 73761;
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::FriendSearch;
 constexpr int kGuideSteps = 3;
 enum GuideStep { kIconStep = 2, kRequestStep = 3 };
-
-UserModel* user() {
-    return ModelManager::getInstance()->getUserModel();
-}
 
 }  // namespace
 
@@ -91,8 +89,8 @@ void LayerSearchFriend::initTabs() {
 }
 
 void LayerSearchFriend::initSearchPanel(Node* tab) {
-    const std::string ownCode = engine::format("%s", user()->getFriendSearchCode().c_str());
-    Node* layout = UIGenerator::create(Panel::kPath, withPlaceholders({ownCode, user()->getNickname()}));
+    const std::string ownCode = engine::format("%s", stores::user()->getFriendSearchCode().c_str());
+    Node* layout = UIGenerator::create(Panel::kPath, withPlaceholders({ownCode, stores::user()->getNickname()}));
     if (!layout) return;
     searchPanel_ = Node::create();
     searchPanel_->setContentSize(layout->getContentSize());
@@ -156,7 +154,7 @@ void LayerSearchFriend::search() {
     if (textInput_) searchCode_ = textInput_->getText();
     if (searchCode_.empty()) return showNotFoundFriend();
     if (textInput_) textInput_->hide();
-    send({Request::getRequestParam("userStatus", {{"friend_search_code", searchCode_}, {"user_status_type", 1}})},
+    send({requests::userStatus(searchCode_, UserStatusFor::Search)},
          {.done = [this] { searchIDClicked(); },
           // The server refuses a code that nobody has; a lost connection may be tried again.
           .intercept =
@@ -248,7 +246,7 @@ void LayerSearchFriend::didAppear() {
     if (hasFetched_) return;
     hasFetched_ = true;
     // The start-up answers of the other lists stand in for this one in the cache of answers, so it is asked for here.
-    send({Request::getRequestParam("friendList", {{"friend_key", 4}})}, {.done = [this] {
+    send({requests::friendList(FriendList::Recommended)}, {.done = [this] {
              updateList();
              tableView_->startEnterAnimation();
              startGuide();
@@ -273,7 +271,7 @@ Vec2 LayerSearchFriend::guidePosition() const {
 
 void LayerSearchFriend::startGuide() {
     if (players_.empty() || guide_) return;
-    guide_ = friend_guide::start(kGuide, this, kGuideSteps, guidePosition(), 245, 360);
+    guide_ = TutorialBaseLayer::startFirstVisit(kGuide, this, kGuideSteps, guidePosition(), 245, 360);
 }
 
 void LayerSearchFriend::goNextStep(int step) {

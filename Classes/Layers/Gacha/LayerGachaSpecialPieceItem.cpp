@@ -43,10 +43,7 @@ int indexOf(GachaRareItemRarity rarity) {
 }
 
 BaseLabel* text(const std::string& content, int size, Color3B color, int width = 0) {
-    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontType::Bold), content,
-                                           engine::TextHAlignment::Left, width);
-    if (label) label->setColor(color);
-    return label;
+    return BaseLabel::createBoldTinted(content, size, color, engine::TextHAlignment::Left, width);
 }
 
 }  // namespace

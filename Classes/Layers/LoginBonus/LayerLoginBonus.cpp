@@ -25,10 +25,7 @@ LoginBonusModelManager* bonuses() {
 }
 
 BaseLabel* makeLabel(const std::string& text, int size, FontColor color, int width = 0) {
-    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text,
-                                           engine::TextHAlignment::Left, width);
-    label->setTextColor(FontUtils::getFontColor(color));
-    return label;
+    return BaseLabel::createBold(text, size, FontUtils::getFontColor(color), engine::TextHAlignment::Left, width);
 }
 
 }  // namespace

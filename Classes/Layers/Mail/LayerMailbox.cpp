@@ -11,6 +11,7 @@
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
 #include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/ShownManager.h"
 #include "UtilClasses/UserConfig.h"
@@ -157,8 +158,8 @@ void LayerMailbox::checkOpenMail(MailModel* mail) {
     if (!ModelManager::getInstance()->getNewcomerModelManager()->isOpenMission(kReadingMission)) return openMail(mail);
     const RefPtr<MailModel> held = mail;
     const auto open = [this, held] { openMail(held); };
-    send({Request::getRequestParam("readLetter", {{"user_letter_id", mail->getUserMailId()}}),
-          Request::getRequestParam("newcomerTop"), Request::getRequestParam("getPresent")},
+    send({Request::getRequestParam(action::kReadLetter, {{"user_letter_id", mail->getUserMailId()}}),
+          Request::getRequestParam(action::kNewcomerTop), Request::getRequestParam(action::kGetPresent)},
          {.done = open, .cancelled = open, .dialog = ErrorDialog::None});
 }
 

@@ -53,8 +53,6 @@ public:
     REF_PROPERTY(CampaignItemGetPopupsContainer, CampaignItemGetPopupsContainer);
 
 private:
-    static UserModel* user();
-
     // Building and taps: LayerMyPage.cpp.
     bool initWithArguments(const VariantMap& arguments, SceneMain* scene);
     void initAvatarTab();

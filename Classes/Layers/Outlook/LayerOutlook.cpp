@@ -6,6 +6,7 @@
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "Layers/Character/LayerCharacterList.h"
 #include "Layers/Progress/ProgressCurrentIcon.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/JsonUtils.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr char kTitle[] = "セバスチャンの秘密の本";
-constexpr int kHeroine = 0;
 constexpr Size kPlateSize{416, 52};
 constexpr Size kTypingSize{555, 140};
 
@@ -107,7 +107,7 @@ void LayerOutlook::countryBtnCallback(engine::Node* sender) {
 
 void LayerOutlook::characterBtnCallback(engine::Node* sender) {
     const int id = sender->getTag();
-    if (id == kHeroine) return tell(nickname_, getList(worldMap_, "actress_introduction_list"));
+    if (id == CharacterModel::kHeroine) return tell(nickname_, getList(worldMap_, "actress_introduction_list"));
     LayerCharacterList::selectedIdx = id;
     pushLayer(LayerType::CharacterDetails, true, TransitionAnimationType::Grow);
 }

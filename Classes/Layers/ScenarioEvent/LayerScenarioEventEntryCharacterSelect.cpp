@@ -22,8 +22,6 @@ using Shown = ShownManager::ShownType;
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::ScenarioEventCharaSelect;
 constexpr int kNoStory = -1;
 constexpr float kPeriodRise = 330;
-constexpr float kGuideBalloonShift = 255, kGuideBalloonWidth = 380;
-constexpr int kGuideZOrder = 9999;
 
 }  // namespace
 
@@ -107,14 +105,7 @@ void LayerScenarioEventEntryCharacterSelect::GetEntryBonusPopupsDidFinishShowAll
 
 void LayerScenarioEventEntryCharacterSelect::showTutorial() {
     if (UserConfig::getInstance()->getFirstAccess(kGuide)) return;
-    auto* guide = TutorialBaseLayer::createWithType(kGuide);
-    if (!guide) return;
-    guide->setDelegate(this);
-    const Vec2 position{getLayerSize().width * 4 / 5, getLayerSize().height / 2};
-    guide->setCharacterPosition(position);
-    guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, position - Vec2(kGuideBalloonShift, 0),
-                                      kGuideBalloonWidth);
-    guide->show(kGuideZOrder);
+    TutorialBaseLayer::startFirstVisit(kGuide, this, 1, {getLayerSize().width * 4 / 5, getLayerSize().height / 2});
 }
 
 void LayerScenarioEventEntryCharacterSelect::finishedTutorial() {

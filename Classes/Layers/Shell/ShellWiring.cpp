@@ -1,5 +1,6 @@
 #include "Layers/Shell/ShellWiring.h"
 
+#include "Layers/Avatar/AvatarSpriteSheets.h"
 #include "Layers/Shell/AppUpdatePopup.h"
 #include "Layers/Shell/MaintenancePopup.h"
 #include "Layers/Shell/SceneMain.h"
@@ -13,6 +14,9 @@
 #include "UtilClasses/Platform/HostEntries.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "UtilClasses/Resources/ResourceDownloadClient.h"
+#include "engine/actions/Scheduler.h"
+#include "engine/base/FileUtils.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -66,5 +70,10 @@ void ShellWiring::install() {
 
     SoundManager::getInstance()->setServerTimeSource(serverTime);
     ResourceDownloadClient::setExtractedHook("sound", [] { SoundManager::getInstance()->reloadMaster(); });
-    ResourceDownloadClient::setExtractedHook("avatar", AvatarItemDBHelper::createAllTables);
+    ResourceDownloadClient::setExtractedHook("avatar", [] {
+        AvatarItemDBHelper::createAllTables();
+        // A sheet that could not be read may have come anew.
+        engine::Director::getInstance()->getScheduler()->post(AvatarSpriteSheets::tryBrokenSheetsAgain);
+    });
+    engine::FileUtils::setDamagedFileHandler(ResourceDownloadClient::fetchDamagedAgain);
 }

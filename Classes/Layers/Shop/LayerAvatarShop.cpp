@@ -13,6 +13,7 @@
 #include "Models/ModelManager.h"
 #include "Models/Shop/ShopAvatarRankingModelManager.h"
 #include "UtilClasses/FontUtils.h"
+#include "UtilClasses/NodeUtils.h"
 #include "UtilClasses/Print.h"
 
 namespace {
@@ -28,10 +29,7 @@ int pageCount(std::size_t entries, int perPage) {
 }
 
 BaseLabel* label(const std::string& text, Color3B color, int width = 0) {
-    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold), text,
-                                           engine::TextHAlignment::Center, width);
-    label->setColor(color);
-    return label;
+    return BaseLabel::createBoldTinted(text, 28, color, engine::TextHAlignment::Center, width);
 }
 
 engine::Node* newPage(Size size, int index) {
@@ -40,10 +38,6 @@ engine::Node* newPage(Size size, int index) {
     page->setPosition(size.width * index, 0);
     page->setTag(index);
     return page;
-}
-
-float bottomOf(const engine::Node* node) {
-    return node->getBoundingBox().minY();
 }
 
 }  // namespace
@@ -181,7 +175,7 @@ Popup* LayerAvatarShop::genSelectItemPopup(AvatarItemModel* item) {
 
     Node* picture = place(area, item->getThumbnailImage(), {kMiddle, nameHeight + 460.f}, anchor::kTop);
     const auto addPrice = [&](const char* frameImage, float x, Vec2 anchorPoint, int price) {
-        Node* frame = place(area, BaseSprite::create(frameImage), {x, bottomOf(picture) - 20}, anchorPoint);
+        Node* frame = place(area, BaseSprite::create(frameImage), {x, NodeUtils::bottomOf(picture) - 20}, anchorPoint);
         const Size size = frame->getContentSize();
         place(frame, label(std::to_string(price), kBrown), {size.width - 10, size.height / 2 - 3}, anchor::kRight);
         return frame;
@@ -190,14 +184,14 @@ Popup* LayerAvatarShop::genSelectItemPopup(AvatarItemModel* item) {
     Node* points =
         addPrice("common/status/common_status_frame_point.png", kRightEdge, anchor::kTopLeft, item->getPricePoint());
     Node* charm = place(area, label(engine::format("魅力：%d", item->getCharm()), kPink),
-                        {kMiddle, bottomOf(points) - 10}, anchor::kTop);
-    place(area, name, {kMiddle, bottomOf(charm)}, anchor::kTop);
+                        {kMiddle, NodeUtils::bottomOf(points) - 10}, anchor::kTop);
+    place(area, name, {kMiddle, NodeUtils::bottomOf(charm)}, anchor::kTop);
 
     auto* cancel = KRTButton::create("common/button/common_button_cancel_1.png", SEButtonType::Cancel);
-    place(area, cancel, {kLeftEdge, bottomOf(name) - 20}, anchor::kTopRight);
+    place(area, cancel, {kLeftEdge, NodeUtils::bottomOf(name) - 20}, anchor::kTopRight);
     onTap(cancel, [popup] { popup->hide(); });
     auto* tryOn = KRTButton::create("shop/avatar/shop_avatar_button_try_purchase.png");
-    place(area, tryOn, {kRightEdge, bottomOf(name) - 20}, anchor::kTopLeft);
+    place(area, tryOn, {kRightEdge, NodeUtils::bottomOf(name) - 20}, anchor::kTopLeft);
     onTap(tryOn, engine::guarded(this, [this, popup, id = item->getItemId()] {
               popup->hide();
               pushLayer(LayerType::FittingRoom, VariantMap{{"item_id", id}});

@@ -103,15 +103,8 @@ void LayerShop::runEnterAnimation() {
 
 void LayerShop::showFirstAccessTutorial() {
     if (guide_ || UserConfig::getInstance()->getFirstAccess(kGuide)) return;
-    guide_ = TutorialBaseLayer::createWithType(kGuide);
-    if (!guide_) return;
-    guide_->setDelegate(this);
     const Rect& content = getContentRect();
-    const Vec2 speaker{content.maxX() * 4 / 5, content.midY()};
-    guide_->setCharacterPosition(speaker);
-    guide_->setStepCount(kGuideSteps);
-    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, speaker - Vec2(255, 0), 380);
-    guide_->show();
+    guide_ = TutorialBaseLayer::startFirstVisit(kGuide, this, kGuideSteps, {content.maxX() * 4 / 5, content.midY()});
 }
 
 void LayerShop::goNextStep(int step) {

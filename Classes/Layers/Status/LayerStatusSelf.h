@@ -32,6 +32,9 @@ public:
     static std::string greetingFor(std::string text, const std::string& nickname);
 
 private:
+    /// The lock that the avatar switch shows over the garden while the garden is closed.
+    static constexpr int kGardenLock = 411;
+
     void updateLayout();
     void drawUI();
     void adjustPosition(int offset);

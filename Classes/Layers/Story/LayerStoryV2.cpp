@@ -12,6 +12,7 @@
 #include "Layers/Story/StoryStage.h"
 #include "Layers/Story/StoryTextWindow.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/Mission/StoryMissionType.h"
 #include "Models/ModelManager.h"
 #include "Models/Story/StoryModelManager.h"
@@ -172,8 +173,7 @@ void LayerStoryV2::loadHistoryFlow() {
 }
 
 void LayerStoryV2::addNarrator(Popup* popup, const std::string& words, Vec2 position) {
-    constexpr int kButler = 11;
-    auto* narrator = NarratorSprite::createWithSerif(words, kButler);
+    auto* narrator = NarratorSprite::createWithSerif(words, CharacterModel::kNarrator);
     narrator->setPosition(position);
     popup->addPart(narrator);
 }

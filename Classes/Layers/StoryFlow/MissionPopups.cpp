@@ -9,6 +9,7 @@
 #include "Models/Mission/MissionModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Present/PresentModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "layouts/story_flow/story_flow.h"
@@ -16,10 +17,6 @@
 namespace {
 
 using namespace layout::story_flow;
-
-const UserModel* user() {
-    return ModelManager::getInstance()->getUserModel();
-}
 
 /// Presents that the master lacks are left out.
 RefList<BaseItemModel> itemsOf(const std::vector<int>& presentIds) {
@@ -60,7 +57,7 @@ void MissionPopupManager::showParameterClearPresentReceivePopup(int presentId, c
     if (items.empty()) return carryOn()();
     constexpr int kNarratorHeight = 175;
     ColumnPopup* popup = openPresentPopup(kNarratorHeight, items, quotedName(items.front()), 40);
-    popup->hangNarrator(message, user()->getCharaId(), 20)->hang(Present::kOk, 10);
+    popup->hangNarrator(message, stores::user()->getCharaId(), 20)->hang(Present::kOk, 10);
     popup->closeOnTap(Present::kOk, carryOn());
 }
 
@@ -96,7 +93,7 @@ void MissionPopupManager::getMultiplePresentByCharacter(const VariantList& prese
 void MissionPopupManager::showTurningPointCheckCharmPopup(int routeIndex, bool isSatisfied, int required) {
     const bool isPretty = routeIndex == 0;
     const std::string queen = isPretty ? "プリティクイーン" : "ロイヤルクイーン";
-    const int shortfall = required - (isPretty ? user()->getLovePA() : user()->getLovePB());
+    const int shortfall = required - (isPretty ? stores::user()->getLovePA() : stores::user()->getLovePB());
     const std::string status = queen + (isSatisfied ? "度達成" : engine::format("度が%d足りないよ!", shortfall));
 
     // The three rows of buttons put theirs in the same places.
@@ -126,12 +123,12 @@ void MissionPopupManager::hideTurningPointPopup() {
 }
 
 bool MissionPopupManager::isFavorableSatisfy() const {
-    return user()->getLovePA() + user()->getLovePB() >= requiredFavorable_;
+    return stores::user()->getLovePA() + stores::user()->getLovePB() >= requiredFavorable_;
 }
 
 std::string MissionPopupManager::letterShortfallText() const {
     return engine::format("クイーン度があと%d足りないよ！\nクイーン度をあげよう",
-                          requiredFavorable_ - user()->getLovePC());
+                          requiredFavorable_ - stores::user()->getLovePC());
 }
 
 void MissionPopupManager::showLetterAnnouncementPopup(int missionId) {

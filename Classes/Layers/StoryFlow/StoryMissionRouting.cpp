@@ -4,12 +4,14 @@
 #include "Layers/Shell/SceneMain.h"
 #include "Layers/Story/LayerStoryV2.h"
 #include "Layers/StoryFlow/StoryController.h"
+#include "Models/Mail/MailRequests.h"
 #include "Models/Mission/MissionModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Story/PeepingModel.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/JsonUtils.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
 #include "UtilClasses/Print.h"
 
@@ -102,41 +104,44 @@ void StoryController::storyPlayerMissionFlow(StoryMissionType missionType, int m
 }
 
 void StoryController::secretInsufficient(int missionId) {
-    post({Request::getRequestParam("mission", {{"mission_id", missionId}})},
+    post({Request::getRequestParam(action::kMission, {{"mission_id", missionId}})},
          {.done = [this, missionId] { onResponseAllowComplete(missionId); }});
 }
 
 void StoryController::onResponseAllowComplete(int missionId) {
     if (!ModelManager::getInstance()->getStoryAPIModel()->getAllowComplete()) return routeEndFlow(missionId);
-    completeMission(missionId, {request("status")}, CompleteMissionType::NextTicket);
+    completeMission(missionId, {request(action::kStatus)}, CompleteMissionType::NextTicket);
 }
 
 void StoryController::ticketRecovery(int missionId) {
-    completeMission(missionId, {request("status"), request("getTutorialProgress"), request("badge")},
+    completeMission(missionId,
+                    {request(action::kStatus), request(action::kGetTutorialProgress), request(action::kBadge)},
                     CompleteMissionType::NextTicket);
 }
 
 void StoryController::myPageAppear(int missionId) {
-    completeMission(
-        missionId,
-        {request("mypage"), request("footer"), request("status"), request("getTutorialProgress"), request("badge")},
-        CompleteMissionType::MyPageAppear);
+    completeMission(missionId,
+                    {request(action::kMypage), request(action::kFooter), request(action::kStatus),
+                     request(action::kGetTutorialProgress), request(action::kBadge)},
+                    CompleteMissionType::MyPageAppear);
 }
 
 void StoryController::myPageBtnOpen(int missionId) {
-    completeMission(missionId, {request("status")}, CompleteMissionType::NextTicket);
+    completeMission(missionId, {request(action::kStatus)}, CompleteMissionType::NextTicket);
 }
 
 void StoryController::tutorialFinished(int missionId) {
     completeMission(missionId,
-                    {request("status"), request("mypage"), request("footer"), request("badge"),
-                     Request::getRequestParam("letter", {{"letter_type", 0}}), request("getPresent")},
+                    {request(action::kStatus), request(action::kMypage), request(action::kFooter),
+                     request(action::kBadge), requests::letters(), request(action::kGetPresent)},
                     CompleteMissionType::TutorialFinished);
 }
 
 void StoryController::bothRouteFavorableMax(int missionId) {
-    completeMission(missionId, {request("status"), request("mypage"), request("badge"), request("specialStory")},
-                    CompleteMissionType::BothRouteFavorableMax);
+    completeMission(
+        missionId,
+        {request(action::kStatus), request(action::kMypage), request(action::kBadge), request(action::kSpecialStory)},
+        CompleteMissionType::BothRouteFavorableMax);
 }
 
 void StoryController::completeMission(int missionId, const VariantList& refreshes, CompleteMissionType type) {

@@ -81,6 +81,20 @@ TutorialBaseLayer* TutorialBaseLayer::createWithType(UserConfig::TutorialFirstAc
     return layer;
 }
 
+TutorialBaseLayer* TutorialBaseLayer::startFirstVisit(UserConfig::TutorialFirstAccessType type,
+                                                      TutorialDelegate* delegate, int steps, Vec2 speaker,
+                                                      float balloonShift, float balloonWidth) {
+    if (UserConfig::getInstance()->getFirstAccess(type)) return nullptr;
+    auto* guide = createWithType(type);
+    if (!guide) return nullptr;
+    guide->setDelegate(delegate);
+    guide->setStepCount(steps);
+    guide->setCharacterPosition(speaker);
+    guide->showBalloonAndLabelByModel(balloonType::Right, speaker - Vec2(balloonShift, 0), balloonWidth);
+    guide->show(kZOrder);
+    return guide;
+}
+
 std::vector<std::string> TutorialBaseLayer::picturesOf(UserConfig::TutorialFirstAccessType type) {
     std::vector<std::string> pictures{kBalloonPicture,   kTailPicture,         kArrowPicture,
                                       kTapIconPicture,   kCirclePicture,       kHolePicture,

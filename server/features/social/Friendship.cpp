@@ -44,10 +44,9 @@ bool isFull(Call& player) {
 }
 
 /// What every list says of a player, from her card (`Call::cardsOf`).
-Json describe(Call& call, int userId, Json card) {
+Json describe(Call& call, Json card) {
     const std::string url = avatarThumbnailUrl(call.address, card.value("picture", ""));
     card.erase("picture");
-    card["friend_search_code"] = Account::codeOf(userId);
     card["avatar_img_url"] = card["avatar_thumbnail_url"] = url;
     return card;
 }
@@ -61,7 +60,7 @@ Json describeAll(Call& call, const std::vector<std::pair<int, Json>>& players) {
     for (const auto& [userId, extra] : players) {
         const auto card = cards.find(userId);
         require(card != cards.end(), "プレイヤーが見つかりません。");
-        Json row = describe(call, userId, card->second);
+        Json row = describe(call, card->second);
         row.update(extra);
         list.push_back(std::move(row));
     }

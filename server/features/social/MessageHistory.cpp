@@ -1,6 +1,7 @@
 #include "server/features/social/MessageHistory.h"
 
 #include "server/features/Profile.h"
+#include "server/features/social/MessageRules.h"
 #include "server/features/social/Portraits.h"
 #include "server/features/social/Relations.h"
 
@@ -48,7 +49,7 @@ private:
 /// What a row says of the message itself. `writer` holds it; `reader` is who would answer it.
 Json describeMessage(Call& writer, Call& reader, const Message& message, bool isOwn, int atOnce) {
     const bool isAnswerable =
-        !message.isGreeting && writer.account.id() != reader.account.id() && !isBlocked(writer, reader);
+        !message.isGreeting && writer.account.id() != reader.account.id() && mayWrite(reader, writer);
     return {{"message_id", message.id},
             {"message_text", message.text},
             {"chara_id", writer.state<Profile>().partner},

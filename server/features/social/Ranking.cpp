@@ -35,7 +35,7 @@ Json describe(Call& call, int userId, const Json& card) {
             {"chara_mst_id", card.at("chara_mst_id")},
             {"introduction", card.at("introduction")},
             {"avatar_thumbnail_url", avatarThumbnailUrl(call.address, card.at("picture"))},
-            {"friend_search_code", Account::codeOf(userId)},
+            {"friend_search_code", card.at("friend_search_code")},
             {"relevance_type", isFriend ? kFriend : kStranger}};
 }
 

@@ -1,6 +1,7 @@
 #include "server/features/social/Relations.h"
 
 #include "server/core/Calendar.h"
+#include "server/features/social/MessageRules.h"
 
 namespace server {
 namespace {
@@ -80,8 +81,7 @@ void befriend(Call& one, Call& other, Time since) {
 
 void sendMessage(Call& from, Call& to, const std::string& text) {
     requireOthers(from, to);
-    require(!text.empty(), "メッセージを入力してください。");
-    require(!to.state<Friends>().blackList.contains(from.account.id()), "この方にはメッセージを送れません。");
+    requireWritable(from, to, text);
     exchange(from, to, text, false);
 }
 

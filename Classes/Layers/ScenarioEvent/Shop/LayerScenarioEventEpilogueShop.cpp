@@ -17,6 +17,7 @@
 #include "Models/User/ServerTime.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/StrUtils.h"
 #include "engine/scene/NinePatch.h"
 #include "layouts/event/shop.h"
@@ -37,10 +38,7 @@ constexpr int kPartnersOnAPage = 3;
 
 BaseLabel* boldLabel(const std::string& text, int size, Color4B color, int width = 0,
                      engine::TextHAlignment alignment = engine::TextHAlignment::Center) {
-    BaseLabel* label =
-        BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text, alignment, width);
-    if (label) label->setTextColor(color);
-    return label;
+    return BaseLabel::createBold(text, size, color, alignment, width);
 }
 
 bool isWithin(int now, int start, int end) {
@@ -87,7 +85,8 @@ void LayerScenarioEventEpilogueShop::transitionLayerAnimationWillStart(bool inco
 
 void LayerScenarioEventEpilogueShop::getScenarioEventEpilogueShop() {
     loadEventShop(
-        this, scenarioEventID, {"eventTop", "eventStatus", "eventEpilog", "eventStoryStatus"},
+        this, scenarioEventID,
+        {action::kEventTop, action::kEventStatus, action::kEventEpilog, action::kEventStoryStatus},
         [this] { return pictures(); },
         [this] {
             initWithView();

@@ -19,7 +19,9 @@
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventShopItemModelManager.h"
 #include "Models/Shop/ShopDataManager.h"
+#include "Models/Stores.h"
 #include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Network/Actions.h"
 #include "engine/scene/NinePatch.h"
 #include "engine/text/Label.h"
 
@@ -38,18 +40,11 @@ constexpr Size kCardSize{220, 300};
 constexpr int kCaptionTag = 1;
 
 BaseLabel* boldLabel(const std::string& text, int size, Color4B color, float width = 0) {
-    BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text,
-                                                engine::TextHAlignment::Center, width);
-    if (label) label->setTextColor(color);
-    return label;
-}
-
-ItemModelManager* items() {
-    return ModelManager::getInstance()->getItemModelManager();
+    return BaseLabel::createBold(text, size, color, engine::TextHAlignment::Center, width);
 }
 
 bool owns(int itemId) {
-    const ItemModel* owned = items()->getOwnItemByItemId(itemId);
+    const ItemModel* owned = stores::items()->getOwnItemByItemId(itemId);
     return owned && owned->getCount() > 0;
 }
 
@@ -73,7 +68,8 @@ void LayerScenarioEventShop::transitionLayerAnimationWillStart(bool incoming) {
 
 void LayerScenarioEventShop::getScenarioEventShop() {
     loadEventShop(
-        this, scenarioEventID, {"eventTop", "eventStatus", "eventStoryStatus", "eventEpilog"},
+        this, scenarioEventID,
+        {action::kEventTop, action::kEventStatus, action::kEventStoryStatus, action::kEventEpilog},
         [this] { return pictures(); }, [this] { initWithView(); });
 }
 
@@ -246,7 +242,7 @@ void LayerScenarioEventShop::showPurchaseOrUseItemPopup(int index) {
     ShopItemBaseModel* item = catalogueItemAt(index);
     if (!item) return;
     selectedIndex_ = index;
-    if (ItemModel* owned = items()->getOwnItemByItemId(item->getItemId()); owned && owned->getCount() > 0) {
+    if (ItemModel* owned = stores::items()->getOwnItemByItemId(item->getItemId()); owned && owned->getCount() > 0) {
         const auto type = owned->getLv1() == ItemLv::BeautyUp ? UseItemPopupType::BeautyUp
                                                               : UseItemPopupType::StaminaFromEventMiniGame;
         if (UsePurchasedItem* popup = UsePurchasedItem::createWithTypeFromItemPage(type, {owned})) {
@@ -256,7 +252,7 @@ void LayerScenarioEventShop::showPurchaseOrUseItemPopup(int index) {
         }
         return;
     }
-    const ItemModel* master = items()->getItemById(item->getItemId());
+    const ItemModel* master = stores::items()->getItemById(item->getItemId());
     const ItemLv kind = master ? master->getLv1() : ItemLv{};
     Popup* popup = nullptr;
     if (kind == ItemLv::StaminaRecovery || kind == ItemLv::BeautyUp) {

@@ -18,6 +18,7 @@
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventEpilogueModelManager.h"
 #include "Models/Shop/ShopItemBaseModel.h"
+#include "Models/Stores.h"
 #include "Models/User/ServerTime.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
@@ -43,15 +44,8 @@ using StorageFull = popups::shop_avatar::StorageLimitReached;
 constexpr char kReadButton[] = "common/nine_patch/nine_patch_button/nine_patch_button_pink_1_round_25_off.png";
 constexpr char kLetterIcon[] = "scenario_event/shop/scenario_event_shop_icon_letter.png";
 
-UserModel* user() {
-    return ModelManager::getInstance()->getUserModel();
-}
-
 BaseLabel* boldLabel(const std::string& text, int size, Color color, int width = 0) {
-    BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text,
-                                                engine::TextHAlignment::Center, width);
-    if (label) label->setTextColor(FontUtils::getFontColor(color));
-    return label;
+    return BaseLabel::createBold(text, size, FontUtils::getFontColor(color), engine::TextHAlignment::Center, width);
 }
 
 /// The first picture and words of an appeal, or nothing.
@@ -165,7 +159,7 @@ void PopupScenarioEventEpilogue::addStatus(Popup* popup, const AvatarItemModel& 
 }
 
 void PopupScenarioEventEpilogue::startPurchase(Popup* offerPopup, const AvatarItemModel& avatar) {
-    if (user()->getRoomAvatarCount() >= user()->getMaxRoomCount()) {
+    if (stores::user()->getRoomAvatarCount() >= stores::user()->getMaxRoomCount()) {
         Popup* full = Popup::open<StorageFull>("アバターの保存枠が\nいっぱいです");
         if (!full) return;
         full->closeOnTap(StorageFull::kExpandStorage, [] {
@@ -204,7 +198,7 @@ void PopupScenarioEventEpilogue::didPurchaseEpilogue() {
     if (eventId_ == kClosetEvent) return showPurchaseEpilogueWhenEventIDIs2();
     const AvatarItemModel* avatar = AvatarItemDBHelper::getAvatarItem(item_->getItemId());
     if (!avatar) return;
-    const int points = user()->getPoint();
+    const int points = stores::user()->getPoint();
     Popup* done = Popup::open<Finished>("購入完了", {avatar->getName(), avatar->getDescription(), avatar->getCharm(),
                                                      "ジュエル", points + avatar->getPricePoint(), points});
     if (!done) return;
@@ -217,7 +211,7 @@ void PopupScenarioEventEpilogue::didPurchaseEpilogue() {
 void PopupScenarioEventEpilogue::showPurchaseEpilogueWhenEventIDIs2() {
     const AvatarItemModel* avatar = AvatarItemDBHelper::getAvatarItem(item_->getItemId());
     if (!avatar) return;
-    const int points = user()->getPoint(), charm = user()->getAvatarPoint();
+    const int points = stores::user()->getPoint(), charm = stores::user()->getAvatarPoint();
     Popup* done = Popup::open<FinishedInCloset>(
         "購入完了", {avatar->getName(), avatar->getDescription(), avatar->getCharm(), charm - avatar->getCharm(), charm,
                      "ジュエル", points + avatar->getPricePoint(), points});
