@@ -42,7 +42,7 @@ GameServer::GameServer(Options options, Rules rules)
     : options_(std::move(options)),
       secret_(options_.data, options_.seed),
       rules_(std::move(rules)),
-      stores_(databaseIn(options_.data), secret_),
+      stores_(databaseIn(options_.data), secret_, rules_.indexes()),
       masters_(options_.content / "masters"),
       resources_(options_.content / "resources") {
     rules_.checkHookNames();
@@ -51,7 +51,7 @@ GameServer::GameServer(Options options, Rules rules)
 
 GameServer::Stores::Lease GameServer::Stores::lease() {
     const std::lock_guard lock(mutex_);
-    if (idle_.empty()) return {*this, std::make_unique<AccountStore>(file_, secret_)};
+    if (idle_.empty()) return {*this, std::make_unique<AccountStore>(file_, secret_, indexes_)};
     Lease lease(*this, std::move(idle_.back()));
     idle_.pop_back();
     return lease;
@@ -175,6 +175,7 @@ GameServer::Attempt GameServer::performBeside(AccountStore& store, const std::st
             changes, [&](const Batch::Change& change) { return accountLocks_.isHeldElsewhere(change.id, held); });
         if (isHeld || !Batch::isCurrent(writer, changes)) return std::nullopt;
         Batch::save(writer, changes);
+        writer.played(batch.caller(), call.now);
         writer.saveAnswer(batch.caller(), body, answer);
         waitingPatches_.clear();
         return std::move(elements);
@@ -233,6 +234,7 @@ Json GameServer::performAlone(AccountStore& store, const std::string& body, cons
     if (isNew) setUpAccount(call);
     Json elements = rules_.perform(call, request.at("requests"));
     batch.save();
+    store.played(batch.caller(), call.now);
     store.saveAnswer(batch.caller(), body, elements.dump());
     transaction.commit();
     waitingPatches_.clear();
@@ -269,7 +271,8 @@ Time GameServer::now() const {
 }
 
 Json GameServer::accountState() {
-    const auto account = (*stores_.lease()).newest();
+    auto lease = stores_.lease();
+    auto account = (*lease).newest();
     return account ? account->toJson() : Json();
 }
 
@@ -277,8 +280,10 @@ void GameServer::patchAccount(const Json& patch) {
     auto lease = stores_.lease();
     AccountStore& store = *lease;
     if (auto account = store.newest()) {
+        AccountStore::Transaction transaction(store);
         account->merge(patch);
         store.save(*account);
+        transaction.commit();
     } else {
         waitingPatches_.push_back(patch);
     }

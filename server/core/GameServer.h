@@ -64,7 +64,8 @@ private:
     /// A store for each thread that performs at a time, on the same file: one SQLite connection serves one thread.
     class Stores {
     public:
-        Stores(std::filesystem::path file, const Secret& secret) : file_(std::move(file)), secret_(secret) {}
+        Stores(std::filesystem::path file, const Secret& secret, Indexes indexes)
+            : file_(std::move(file)), secret_(secret), indexes_(std::move(indexes)) {}
 
         /// A store that no other thread holds, given back when the lease ends.
         class Lease {
@@ -83,6 +84,8 @@ private:
     private:
         std::filesystem::path file_;
         const Secret& secret_;
+        /// What every store indexes of the sections (`Rules::indexes`).
+        Indexes indexes_;
         std::mutex mutex_;
         std::vector<std::unique_ptr<AccountStore>> idle_;
     };

@@ -45,6 +45,25 @@ public:
     void section() {
         declare(State::kSection, typeid(State));
     }
+    /// What a section gives the rankings (`Call::rankedPlayers`), read whenever it is stored.
+    template <class State>
+    void score(std::function<Scores(const State&)> scorer) {
+        indexes_.scorers.emplace(State::kSection,
+                                 [scorer](const Json& section) { return scorer(section.get<State>()); });
+    }
+    /// What a section gives the card by which other players' lists show the player (`Call::cardsOf`): a JSON object
+    /// of facts, read whenever it is stored.
+    template <class State>
+    void card(std::function<Json(const State&)> carder) {
+        indexes_.carders.emplace(State::kSection,
+                                 [carder](const Json& section) { return carder(section.get<State>()); });
+    }
+    /// The marks that a section puts on the player (`Call::isMarked`), read whenever it is stored.
+    template <class State>
+    void mark(std::function<std::vector<std::string>(const State&)> marker) {
+        indexes_.markers.emplace(State::kSection,
+                                 [marker](const Json& section) { return marker(section.get<State>()); });
+    }
     /// Runs before another feature's action, to refuse it on this feature's grounds while nothing has changed.
     void before(const std::string& name, Hook check) { checks_.emplace(name, std::move(check)); }
     /// Runs after another feature's action, to add keys to its answer.
@@ -63,6 +82,7 @@ public:
     void checkHookNames() const;
 
     const SectionTable& sections() const { return sections_; }
+    const Indexes& indexes() const { return indexes_; }
     /// Every action that a feature registered, in order of name.
     std::vector<std::string> actionNames() const;
     const std::vector<Hook>& seededPlayers() const { return seededPlayers_; }
@@ -84,6 +104,7 @@ private:
     };
     std::map<std::string, Registered> actions_;
     SectionTable sections_;
+    Indexes indexes_;
     std::multimap<std::string, Hook> checks_;
     std::multimap<std::string, Addition> additions_;
     std::vector<AccountHook> accountHooks_;

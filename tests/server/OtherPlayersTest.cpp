@@ -38,7 +38,7 @@ TEST(RulesTest, ANameGivenTwiceRefusesToStartAndAnUndeclaredSectionIsRefused) {
     EXPECT_THAT(messageOf([&] { rules.action("top", [](Call&) { return Json(); }); }), HasSubstr("\"top\""));
     EXPECT_THAT(messageOf([&] { rules.section<Diary>(); }), HasSubstr("\"story\""));
 
-    Account account(1, Json::object());
+    Account account(1, nullptr);
     account.expectSections(rules.sections());
     EXPECT_THAT(messageOf([&] { account.get<Diary>(); }), HasSubstr("\"story\""));
     EXPECT_EQ(messageOf([&] { account.get<Profile>(); }), "started");

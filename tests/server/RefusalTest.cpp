@@ -75,6 +75,35 @@ TEST_F(RefusalTest, AnActionThatIsRefusedHasChangedNothing) {
     for (const auto& [patch, action, data] : cases) EXPECT_TRUE(refusesCleanly(patch, action, data)) << action << data;
 }
 
+TEST_F(RefusalTest, ASocialActionRefusedForOneOfItsPlayersHasChangedNothingForTheOthers) {
+    const Account known = store_.create("known"), stranger = store_.create("stranger");
+    // In full, so that reading them adds no defaults.
+    const Json request = {{"userId", known.id()}, {"sentAt", 0}, {"message", ""}};
+    const Json relations = {
+        {"friends",
+         {{"friends", Json::array()}, {"sent", {request}}, {"received", {request}}, {"blackList", Json::array()}}}};
+    const Json blocked = {{"friends", {{"blackList", {known.id()}}}}};
+    // The first named is in the list that the action needs; the second is not.
+    const Json both = {
+        {"friend_list", {{{"friend_search_code", known.code()}}, {{"friend_search_code", stranger.code()}}}}};
+    for (const char* action : {"friendCancel", "friendRefuse", "friendApproval"})
+        EXPECT_TRUE(refusesCleanly(relations, action, both)) << action;
+    EXPECT_TRUE(refusesCleanly(blocked, "deleteBlacklist", both));
+}
+
+TEST_F(RefusalTest, AListOfMorePlayersThanTheFriendListHoldsIsRefusedBeforeAnyIsLookedUp) {
+    Json codes = Json::array();
+    for (int made = 0; made < 5000; ++made) codes.push_back({{"friend_search_code", std::to_string(made)}});
+    for (const char* action : {"friendRequest", "friendApproval", "sendGreeting", "addBlacklist", "deleteFriend"}) {
+        try {
+            rules_.perform(call_, Json::array({{{"action", action}, {"data", {{"friend_list", codes}}}}}));
+            ADD_FAILURE() << action << " was performed";
+        } catch (const GameError& error) {
+            EXPECT_EQ(error.message, "一度に選べる人数を超えています。") << action;
+        }
+    }
+}
+
 // Held outside a transaction, an action that changes the account and then refuses shows what it changed.
 TEST_F(RefusalTest, EveryActionThatRefusesHostileValuesHasChangedNothing) {
     for (const std::string& action : rules_.actionNames()) {
