@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
@@ -15,20 +17,29 @@ int main(int argc, char** argv) {
     server::Options options{
         .content = built / "server",
         .densePictures = built / "dense/server",
-        .seed = std::random_device()(),
     };
 
     CLI::App cli("The development server of Dorvel Revuda Vezoru. It listens on loopback only.");
     cli.add_option("--port", port, "0 picks a free port")->check(CLI::Range(0, 65535))->capture_default_str();
     cli.add_option("--data", options.data, "The folder that keeps the accounts")->required();
-    cli.add_option("--seed", options.seed, "Makes the server's random choices repeatable");
+    unsigned seed = 0;
+    const auto* seeded = cli.add_option("--seed", seed,
+                                        "Makes the server's random choices repeatable, for tests; without it they are "
+                                        "keyed with a secret kept in the data folder");
     cli.add_option("--preset", preset, "What an unknown device starts as: before the tutorial, or past it")
         ->check(CLI::IsMember({"new", "regular"}))
         ->capture_default_str();
     CLI11_PARSE(cli, argc, argv);
     options.preset = preset == "regular" ? Preset::Regular : Preset::New;
+    if (seeded->count() > 0) options.seed = seed;
 
     std::signal(SIGPIPE, SIG_IGN);
+    // A connection is a file, and a team's games and tests keep hundreds open.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
     try {
         server::GameServer game(options, server::gameRules());
         server::HttpFront front(game);

@@ -1,12 +1,19 @@
 #include "BaseClasses/ASyncSprite.h"
 
-#include "BaseClasses/BaseImage.h"
+#include <cmath>
+#include <map>
+#include <set>
+#include <span>
+
 #include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Print.h"
 #include "UtilClasses/StrUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Scheduler.h"
 #include "engine/base/BackgroundQueue.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/ImageDecoder.h"
+#include "engine/render/PreparedPicture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
@@ -27,6 +34,43 @@ constexpr int kCacheSeconds = 600;
 
 std::string cachePathOf(const std::string& url) {
     return CommonUtility::getCachePath() + StrUtils::urlEncode(url);
+}
+
+/// Pictures come from other players, so they are decoded near the size at which they are drawn, on a worker, one
+/// after another: a picture of 4096 pixels a side would otherwise take 64 MB, and a screen of them several hundred.
+engine::BackgroundQueue& decoder() {
+    static engine::BackgroundQueue queue;
+    return queue;
+}
+
+/// The pixels in which a picture of `size` points is drawn.
+std::pair<int, int> pixelsOf(Size size) {
+    const float scale = engine::Director::getInstance()->getPixelScale();
+    return {static_cast<int>(std::ceil(size.width * scale)), static_cast<int>(std::ceil(size.height * scale))};
+}
+
+/// On a worker. `image` is left empty when the bytes are no picture, or one too large.
+void decodeToFit(std::span<const std::uint8_t> bytes, std::pair<int, int> pixels, const std::string& source,
+                 engine::Image& image) {
+    const std::string fault = engine::decodeImageToFit(bytes, pixels.first, pixels.second, image);
+    if (!fault.empty()) engine::logError("Cannot read %s: %s", source.c_str(), fault.c_str());
+}
+
+/// A cached file's picture is kept in the texture cache for each size at which it is drawn, and all go when the file
+/// is written anew.
+std::map<std::string, std::set<std::string>>& keysOfFiles() {
+    static std::map<std::string, std::set<std::string>> keys;
+    return keys;
+}
+
+std::string textureKeyOf(const std::string& path, std::pair<int, int> pixels) {
+    return engine::format("%s@%dx%d", path.c_str(), pixels.first, pixels.second);
+}
+
+void forgetTexturesOf(const std::string& path) {
+    const auto keys = keysOfFiles().extract(path);
+    if (keys.empty()) return;
+    for (const std::string& key : keys.mapped()) engine::TextureCache::getInstance()->removeTextureForKey(key);
 }
 
 /// On a worker: creating a file can take the main thread a frame's time on a busy disk.
@@ -69,7 +113,9 @@ bool ASyncSprite::showCachedImage() {
     if (!isCache_ || url_.empty()) return false;
     const std::string path = cachePathOf(url_);
     if (FileUtils::getModificationTime(path) + kCacheSeconds < CommonUtility::getClientTime()) return false;
-    if (engine::Texture* texture = engine::TextureCache::getInstance()->getTextureForKey(path)) {
+    const std::pair<int, int> pixels = pixelsOf(displaySize_);
+    const std::string key = textureKeyOf(path, pixels);
+    if (engine::Texture* texture = engine::TextureCache::getInstance()->getTextureForKey(key)) {
         showPicture(texture);
         return true;
     }
@@ -78,11 +124,24 @@ bool ASyncSprite::showCachedImage() {
     showTexture(nullptr);
     setContentSize(displaySize_);
     setScale(1);
-    prefetch({path}, engine::guarded(this, [this, url = url_, path] {
-                 if (url != url_) return;
-                 if (engine::Texture* texture = getTextureFromFile(path)) return showPicture(texture);
-                 if (showLoadingIcon()) getImage(url);
-             }));
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    const auto shown = engine::guarded(this, [this, url = url_, path, key](engine::PreparedPicture& picture) {
+        if (url != url_) return;
+        engine::Texture* texture =
+            picture.isEmpty() ? nullptr : engine::TextureCache::getInstance()->addImage(std::move(picture), key);
+        if (texture) {
+            keysOfFiles()[path].insert(key);
+            return showPicture(texture);
+        }
+        if (showLoadingIcon()) getImage(url);
+    });
+    decoder().add([scheduler, path, pixels, shown] {
+        engine::Image image;
+        decodeToFit(FileUtils::getDataFromFile(path), pixels, path, image);
+        auto picture = std::make_shared<engine::PreparedPicture>(engine::PreparedPicture::of(std::move(image)));
+        // The sprite goes with the picture, so that both are released on the main thread.
+        scheduler->post([shown, picture] { shown(*picture); });
+    });
     return true;
 }
 
@@ -117,15 +176,14 @@ void ASyncSprite::onHttpRequestCompleted(const engine::HttpResponse& response) {
         LOG("%s", response.status == 0 ? "No Response." : "Http request failed.");
         return;
     }
-    // A large picture took the main thread a frame's time to decode.
-    static engine::BackgroundQueue decoder;
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     const std::string cachePath = isCache_ ? cachePathOf(response.url) : std::string();
-    decoder.add([self = RefPtr<ASyncSprite>(this), scheduler, response, cachePath]() mutable {
-        BaseImage image;
-        RefPtr<engine::Texture> texture = image.initWithImageData(response.body.data(), response.body.size())
-                                              ? engine::Texture::createOwned(std::move(image))
-                                              : nullptr;
+    decoder().add([self = RefPtr<ASyncSprite>(this), scheduler, response, cachePath,
+                   pixels = pixelsOf(displaySize_)]() mutable {
+        engine::Image image;
+        decodeToFit({reinterpret_cast<const std::uint8_t*>(response.body.data()), response.body.size()}, pixels,
+                    response.url, image);
+        RefPtr<engine::Texture> texture = image.isEmpty() ? nullptr : engine::Texture::createOwned(std::move(image));
         const std::string url = response.url;
         const std::string bytes = cachePath.empty() ? std::string() : response.body;
         // The sprite goes with the picture, so that both are released on the main thread.
@@ -134,8 +192,8 @@ void ASyncSprite::onHttpRequestCompleted(const engine::HttpResponse& response) {
         });
         if (cachePath.empty()) return;
         writeCacheFile(cachePath, url, bytes);
-        // The texture of the file's former content must not be found again.
-        scheduler->post([cachePath] { engine::TextureCache::getInstance()->removeTextureForKey(cachePath); });
+        // The textures of the file's former content must not be found again.
+        scheduler->post([cachePath] { forgetTexturesOf(cachePath); });
     });
 }
 

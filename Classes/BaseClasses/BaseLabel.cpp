@@ -9,6 +9,25 @@ BaseLabel* BaseLabel::createWithTTF(const engine::TTFConfig& config, const std::
     return label;
 }
 
+BaseLabel* BaseLabel::createBold(const std::string& text, int size, engine::TextHAlignment alignment,
+                                 int maxLineWidth) {
+    return createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text, alignment, maxLineWidth);
+}
+
+BaseLabel* BaseLabel::createBold(const std::string& text, int size, Color4B color, engine::TextHAlignment alignment,
+                                 int maxLineWidth) {
+    BaseLabel* label = createBold(text, size, alignment, maxLineWidth);
+    if (label) label->setTextColor(color);
+    return label;
+}
+
+BaseLabel* BaseLabel::createBoldTinted(const std::string& text, int size, Color3B tint,
+                                       engine::TextHAlignment alignment, int maxLineWidth) {
+    BaseLabel* label = createBold(text, size, alignment, maxLineWidth);
+    if (label) label->setColor(tint);
+    return label;
+}
+
 void BaseLabel::setString(const std::string& text) {
     std::string converted = text;
     for (const char* tag : {"<br />", "<BR>", "<br>"}) StrUtils::ReplaceStringInPlace(converted, tag, "\n");

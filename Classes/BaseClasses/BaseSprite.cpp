@@ -55,7 +55,9 @@ Decoding decodePicture(const std::string& path, float pixelScale, BaseImage& ima
     std::tie(bytes, density) = readPicture(path, pixelScale);
     if (bytes.empty()) return Decoding::NotFound;
     bytes = deciphered(path, std::move(bytes));
-    return image.initWithImageData(bytes.data(), bytes.size()) ? Decoding::Done : Decoding::NotRead;
+    if (image.initWithImageData(bytes.data(), bytes.size())) return Decoding::Done;
+    engine::FileUtils::noteDamagedFile(path);
+    return Decoding::NotRead;
 }
 
 /// A picture, or an item's icon composed on its frame (`BaseItemModel::thumbnailKey`); safe on any thread. A thumbnail
@@ -108,7 +110,10 @@ struct Upload {
                 return;
             }
             image = RefPtr<BaseImage>::adopt(new BaseImage);
-            if (!image->initWithImageData(bytes.data(), bytes.size())) image = nullptr;
+            if (!image->initWithImageData(bytes.data(), bytes.size())) {
+                engine::FileUtils::noteDamagedFile(path);
+                image = nullptr;
+            }
         } else {
             image = RefPtr<BaseImage>::adopt(new BaseImage);
             if (decodeAhead(path, pixelScale, *image, density) != Decoding::Done) image = nullptr;

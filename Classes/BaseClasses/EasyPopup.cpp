@@ -47,10 +47,6 @@ std::string imageOf(PopupButton kind) {
     return index < std::size(kButtonImages) ? kButtonImages[index] : "";
 }
 
-Color3B brown() {
-    return FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown);
-}
-
 Node* makePanel(const char* image, Size size) {
     Node* panel = engine::NinePatch::create(image);
     if (!panel) panel = Node::create();
@@ -67,7 +63,8 @@ EasyPopup* EasyPopup::createByTemplate(int height, const std::string& title) {
 
 EasyPopup* EasyPopup::createPrompt(const std::string& text, int lines, TextHAlignment alignment) {
     EasyPopup* popup = createByTemplate(220 + 40 * lines, text);
-    popup->addText(text, 28, popup->spaceSize().height - 10, alignment, brown(), 442);
+    popup->addText(text, 28, popup->spaceSize().height - 10, alignment,
+                   FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown), 442);
     popup->addBtnOK();
     return popup;
 }
@@ -152,7 +149,8 @@ BaseLabel* EasyPopup::addLabel(const std::string& text, int y, TextHAlignment al
 }
 
 BaseLabel* EasyPopup::addLabel(const std::string& text, int y) {
-    return addLabel(text, y, TextHAlignment::Center, brown(), kTextWidth);
+    return addLabel(text, y, TextHAlignment::Center, FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown),
+                    kTextWidth);
 }
 
 BaseLabel* EasyPopup::addText(const std::string& text, int size, float y, TextHAlignment alignment, Color3B color,

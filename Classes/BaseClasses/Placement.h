@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BaseClasses/Tags.h"
 #include "UtilClasses/Prelude.h"
 #include "engine/scene/Node.h"
 
@@ -10,5 +11,16 @@ T* place(engine::Node* parent, T* node, Vec2 position, Vec2 anchorPoint = anchor
     node->setAnchorPoint(anchorPoint);
     node->setPosition(position);
     parent->addChild(node, zOrder);
+    return node;
+}
+
+/// Puts `node`, which the code makes, where a layout's `node` part holds its place: under the part's parent, at its
+/// place and anchor, with its z-order and tag; the part itself goes. Drawn over the layout's parts of its z-order.
+template <class T>
+T* putInPlace(engine::Node* layout, int tag, T* node) {
+    engine::Node* spot = findByTag(layout, tag);
+    if (!spot || !spot->getParent()) return node;
+    place(spot->getParent(), node, spot->getPosition(), spot->getAnchorPoint(), spot->getLocalZOrder())->setTag(tag);
+    spot->removeFromParent();
     return node;
 }

@@ -7,16 +7,18 @@
 #include "BaseClasses/KRTPageView.h"
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/TabViewLayer.h"
+#include "BaseClasses/ThumbnailPageView.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Avatar/AvatarLayer.h"
 #include "Layers/Gates/PopupConfirmPrinceSelection.h"
 #include "Layers/Shell/SceneMain.h"
 #include "Layers/Shell/SceneManager.h"
+#include "Layers/Story/TutorialDefaultAvatarsReceived.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
 #include "Layers/Tutorial/PopupRegisterUser.h"
-#include "Layers/Tutorial/TutorialDefaultAvatarsReceived.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/JsonUtils.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/Print.h"
@@ -37,7 +39,6 @@ constexpr char kBannerFrame[] = "debug_bench/banner_frame.png";
 constexpr char kFieldFont[] = "fonts/migu-2m-regular.ttf";
 constexpr char kDragonSheet[] = "shop/fittingRoom/dragon_animation.png";
 constexpr char kTutorialMakeUp[] = "tutorial/json/avatar_change.json";
-constexpr int kLoadingLabelTag = 93;
 constexpr int kTutorialMission = 1;
 constexpr int kTestLetter = 1;
 constexpr int kFittingItem = 10501;
@@ -70,7 +71,7 @@ bool LayerDebugBrasko::init() {
 
 void LayerDebugBrasko::btnClicked(Ref*) {
     using enum KRTHttpClientApi::UpdateType;
-    sendBatch(this, {Request::getRequestParam("avatar")},
+    sendBatch(this, {Request::getRequestParam(action::kAvatar)},
               {.done = [this] { onResponse(Done, nullptr); },
                .intercept = [this](RequestError* error) { return onResponse(Failed, error), true; },
                .overlay = false});
@@ -180,7 +181,7 @@ void LayerDebugBrasko::testRoomAvatarUI() {
 void LayerDebugBrasko::testLoadingAnimation() {
     const Vec2 middle = getLayerSize().center();
     auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(40, FontUtils::FontType::Regular), "Loading");
-    label->setTag(kLoadingLabelTag);
+    label->setTag(ThumbnailPageView::kLoadingLabelTag);
     label->setPosition(middle);
     addChild(label);
 

@@ -12,6 +12,7 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/MiniGame/CellMiniGameHistory.h"
 #include "Layers/ScenarioEvent/Home/PopupScenarioEventStatus.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
 #include "UtilClasses/Platform/TextInput.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr Color4B kWhite{255, 255, 255, 255};
 constexpr Color4B kRed{255, 0, 0, 255};
 constexpr Color4B kBlue{0, 0, 255, 255};
-constexpr int kNarrator = 11;
 
 /// A long notice with Latin letters, digits, punctuation and Japanese.
 constexpr char kNoticeText[] =
@@ -113,7 +113,7 @@ void LayerDebugOstra::popup_event_gacha2() {
     EasyPopup* popup = EasyPopup::createByTemplate(500, "ガチャメダルがないよ！");
     popup->addLeftBtn("debug_bench/button_combined_sale.png")->setTouchEndCallback([](Ref*) {});
     popup->addRightBtn("debug_bench/button_purchase_medal.png")->setTouchEndCallback([](Ref*) {});
-    NarratorSprite* narrator = NarratorSprite::createWithSerif("add your text here", kNarrator);
+    NarratorSprite* narrator = NarratorSprite::createWithSerif("add your text here", CharacterModel::kNarrator);
     narrator->setPosition(285, 310);
     popup->addPart(narrator);
     popup->show();

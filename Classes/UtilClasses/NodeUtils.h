@@ -13,4 +13,6 @@ public:
         node->setAnchorPoint(anchor::kMiddle);
         node->setPosition(node->getPosition() - Vec2(box.width * offset.x, box.height * offset.y));
     }
+    /// Where the node's box ends below, in its parent.
+    static float bottomOf(const engine::Node* node) { return node->getBoundingBox().minY(); }
 };

@@ -1,8 +1,10 @@
 #include "UtilClasses/StrUtils.h"
 
 #include <bit>
+#include <span>
 #include <sstream>
 
+#include "TextCharacters.h"
 #include "UtilClasses/JsonUtils.h"
 #include "UtilClasses/Platform/UtilityAndroid.h"
 #include "UtilClasses/Print.h"
@@ -10,41 +12,17 @@
 
 namespace {
 
-constexpr std::pair<int, int> kEmojiRanges[] = {
-    {0x00A9, 0x00A9},   {0x00AE, 0x00AE},   {0x203C, 0x203C},   {0x2049, 0x2049},   {0x2122, 0x2122},
-    {0x2139, 0x2139},   {0x2194, 0x2199},   {0x21A9, 0x21AA},   {0x231A, 0x231B},   {0x23E9, 0x23EC},
-    {0x23F0, 0x23F0},   {0x23F3, 0x23F3},   {0x25AA, 0x25AB},   {0x25B6, 0x25B6},   {0x25C0, 0x25C0},
-    {0x25FB, 0x25FE},   {0x2600, 0x2601},   {0x260E, 0x260E},   {0x2611, 0x2611},   {0x2614, 0x2615},
-    {0x261D, 0x261D},   {0x263A, 0x263A},   {0x2648, 0x2653},   {0x2660, 0x2660},   {0x2663, 0x2663},
-    {0x2665, 0x2666},   {0x2668, 0x2668},   {0x267B, 0x267B},   {0x267F, 0x267F},   {0x2693, 0x2693},
-    {0x26A0, 0x26A1},   {0x26AA, 0x26AB},   {0x26BD, 0x26BE},   {0x26C4, 0x26C5},   {0x26CE, 0x26CE},
-    {0x26D4, 0x26D4},   {0x26EA, 0x26EA},   {0x26F2, 0x26F3},   {0x26F5, 0x26F5},   {0x26FA, 0x26FA},
-    {0x26FD, 0x26FD},   {0x2702, 0x27B0},   {0x2934, 0x2935},   {0x2B05, 0x2B07},   {0x2B1B, 0x2B1C},
-    {0x2B50, 0x2B50},   {0x2B55, 0x2B55},   {0x3030, 0x3030},   {0x303D, 0x303D},   {0x3297, 0x3297},
-    {0x3299, 0x3299},   {0xD800, 0xD8FF},   {0x1D100, 0x1D1FF}, {0x1F000, 0x1F02F}, {0x1F0A0, 0x1F0FF},
-    {0x1F170, 0x1F251}, {0x1F300, 0x1F8FF},
-};
-
 bool isContinuation(char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
-/// The invisible format characters, by Unicode's general category Cf.
-constexpr std::pair<char32_t, char32_t> kFormatCharacters[] = {
-    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
-    {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
-    {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
-    {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
-    {0xE0020, 0xE007F},
-};
+bool isIn(std::span<const text_characters::Range> ranges, char32_t c) {
+    return std::ranges::any_of(ranges, [c](auto range) { return range.first <= c && c <= range.second; });
+}
 
 /// Controls, invisible format characters, line and paragraph separators and non-characters.
 bool isUnseen(char32_t c) {
-    const bool isControl = c < 0x20 || (c >= 0x7F && c <= 0x9F);
-    const bool isSeparator = c == 0x2028 || c == 0x2029;
-    const bool isNonCharacter = (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
-    return isControl || isSeparator || isNonCharacter ||
-           std::ranges::any_of(kFormatCharacters, [c](auto range) { return range.first <= c && c <= range.second; });
+    return isIn(text_characters::kUnseen, c);
 }
 
 /// Takes the first character off `text`: its code point, or nothing when its UTF-8 is malformed (overlong, a
@@ -135,9 +113,7 @@ std::string StrUtils::checkSymbol(const std::string& text) {
 
 std::string StrUtils::checkEmojiByRange(const std::string& text) {
     return firstCharacterWhere(text, [](std::string_view character) {
-        const int code = UTF82Unicode(character);
-        return std::ranges::any_of(kEmojiRanges,
-                                   [code](auto range) { return range.first <= code && code <= range.second; });
+        return isIn(text_characters::kEmoji, static_cast<char32_t>(UTF82Unicode(character)));
     });
 }
 
@@ -155,10 +131,9 @@ std::string StrUtils::checkEmojiByList(const std::string& text) {
 }
 
 bool StrUtils::isBlankString(const std::string& text) {
-    constexpr char32_t kIdeographicSpace = 0x3000;
     for (std::string_view rest = text; !rest.empty();) {
         const auto code = takeCodePoint(rest);
-        if (!code || (*code != ' ' && *code != kIdeographicSpace && !isUnseen(*code))) return false;
+        if (!code || (!isIn(text_characters::kBlank, *code) && !isUnseen(*code))) return false;
     }
     return true;
 }

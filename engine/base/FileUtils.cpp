@@ -198,6 +198,36 @@ void FileUtils::noteMissingFile(const std::string& path) {
     folders().missing.insert(path);
 }
 
+namespace {
+
+struct DamagedFiles {
+    std::mutex mutex;
+    std::function<void(const std::string&)> handler;
+};
+
+DamagedFiles& damagedFiles() {
+    static DamagedFiles instance;
+    return instance;
+}
+
+}  // namespace
+
+void FileUtils::noteDamagedFile(const std::string& path) {
+    const std::string fullPath = fullPathForFilename(path);
+    if (fullPath.empty()) return;
+    std::function<void(const std::string&)> handler;
+    {
+        const std::lock_guard lock(damagedFiles().mutex);
+        handler = damagedFiles().handler;
+    }
+    if (handler) handler(fullPath);
+}
+
+void FileUtils::setDamagedFileHandler(std::function<void(const std::string& fullPath)> handler) {
+    const std::lock_guard lock(damagedFiles().mutex);
+    damagedFiles().handler = std::move(handler);
+}
+
 std::vector<std::string> FileUtils::getMissingFiles() {
     const std::lock_guard lock(folders().mutex);
     return {folders().missing.begin(), folders().missing.end()};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,6 +57,11 @@ public:
     static void noteMissingFile(const std::string& path);
     static std::vector<std::string> getMissingFiles();
     static void clearMissingFiles();
+
+    /// Tells the handler, on the thread that found it, of a file that is there but cannot be read as what it should
+    /// be, by its full path: the game fetches a damaged download again. Any thread.
+    static void noteDamagedFile(const std::string& path);
+    static void setDamagedFileHandler(std::function<void(const std::string& fullPath)> handler);
 };
 
 }  // namespace engine

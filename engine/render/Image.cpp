@@ -85,8 +85,12 @@ bool Image::initWithImageData(const std::uint8_t* data, std::size_t length) {
 }
 
 bool Image::initWithImageFile(const std::string& path) {
-    if (FileUtils::isFileExist(path)) return decodeOrLog(FileUtils::getDataFromFile(path), *this, path.c_str());
-    FileUtils::noteMissingFile(path);
+    if (!FileUtils::isFileExist(path)) {
+        FileUtils::noteMissingFile(path);
+        return false;
+    }
+    if (decodeOrLog(FileUtils::getDataFromFile(path), *this, path.c_str())) return true;
+    FileUtils::noteDamagedFile(path);
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <string_view>
 
 #include "engine/render/Premultiply.h"
@@ -428,6 +429,85 @@ std::string decodeRows(Data data, const RowsSized& sized, const RowDecoded& row)
     for (int y = 0; y < image.getHeight(); ++y)
         row(y, image.getPixels().subspan(y * image.getWidth(), image.getWidth()));
     return {};
+}
+
+namespace {
+
+/// The size a picture's header declares, of the formats that are decoded whole; none for any other.
+Declared declaredSize(Data data) {
+    const std::string_view text = asText(data);
+    if (text.starts_with("\x89PNG")) return pngSize(data);
+    if (text.starts_with("\xff\xd8")) return jpegSize(data);
+    if (text.starts_with("II*\0"sv) || text.starts_with("MM\0*"sv)) return tiffSize(data);
+    if (text.starts_with("RIFF")) return webpSize(data);
+    if (text.starts_with("PVR\3") && data.size() >= kPvrHeaderSize) {
+        return {littleEndian(data, 28, 4), littleEndian(data, 24, 4)};
+    }
+    return {};
+}
+
+/// Averages blocks of `factor` by `factor` pixels of rows handed over from the top into one pixel each, over their
+/// premultiplied colours, as `Image::reduce` does; what is left over at the right and bottom is dropped.
+class RowReducer {
+public:
+    RowReducer(Image& image, int factor) : image_(image), factor_(factor) {}
+
+    void sized(int width, int height) {
+        image_.reset(width / factor_, height / factor_);
+        sums_.assign(static_cast<std::size_t>(image_.getWidth()) * 4, 0);
+    }
+    void add(int y, std::span<const Color4B> pixels) {
+        const int row = y / factor_;
+        if (row >= image_.getHeight()) return;
+        for (int x = 0; x < image_.getWidth() * factor_; ++x) {
+            const Color4B pixel = premultiplied(pixels[x]);
+            std::uint32_t* sum = &sums_[static_cast<std::size_t>(x / factor_) * 4];
+            sum[0] += pixel.r, sum[1] += pixel.g, sum[2] += pixel.b, sum[3] += pixel.a;
+        }
+        if (y % factor_ != factor_ - 1) return;
+        const std::uint32_t count = factor_ * factor_;
+        const auto mean = [count](std::uint32_t sum) { return static_cast<std::uint8_t>((sum + count / 2) / count); };
+        for (int x = 0; x < image_.getWidth(); ++x) {
+            const std::uint32_t* sum = &sums_[static_cast<std::size_t>(x) * 4];
+            image_.at(x, row) = unpremultiplied(Color4B(mean(sum[0]), mean(sum[1]), mean(sum[2]), mean(sum[3])));
+        }
+        std::ranges::fill(sums_, 0);
+    }
+
+private:
+    Image& image_;
+    int factor_;
+    std::vector<std::uint32_t> sums_;
+};
+
+}  // namespace
+
+std::string decodeImageToFit(Data data, int width, int height, Image& image) {
+    constexpr std::int64_t kMostPixelsDecodedWhole = 1 << 20;
+    image.reset(0, 0);
+    if (data.size() > kMaxFileBytes) return kBadSize;
+    const auto factorFor = [&](int pictureWidth, int pictureHeight) {
+        if (width <= 0 || height <= 0) return 1;
+        return std::max(1, std::min(pictureWidth / (2 * width), pictureHeight / (2 * height)));
+    };
+    std::optional<RowReducer> reducer;
+    const auto sized = [&](int pictureWidth, int pictureHeight) {
+        reducer.emplace(image, factorFor(pictureWidth, pictureHeight));
+        reducer->sized(pictureWidth, pictureHeight);
+    };
+    const auto row = [&](int y, std::span<const Color4B> pixels) { reducer->add(y, pixels); };
+    std::string error;
+    if (isPacked(data)) {
+        if (!unpackRowsOfPvr(data, sized, row, error)) error = "its format is unknown";
+    } else if (!asText(data).starts_with("\x89PNG") || !decodePngRows(data, sized, row, error)) {
+        const Declared declared = declaredSize(data);
+        if (!isSaneSize(declared.width, declared.height) || declared.width * declared.height > kMostPixelsDecodedWhole)
+            return kBadSize;
+        error = decodeImage(data, image);
+        if (error.empty()) image.reduce(factorFor(image.getWidth(), image.getHeight()));
+    }
+    if (!error.empty()) image.reset(0, 0);
+    return error;
 }
 
 PictureHeader readHeader(Data data) {

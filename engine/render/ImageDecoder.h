@@ -20,6 +20,12 @@ using RowDecoded = std::function<void(int y, std::span<const Color4B> pixels)>;
 /// On failure, some rows may have been handed over already.
 std::string decodeRows(std::span<const std::uint8_t> data, const RowsSized& sized, const RowDecoded& row);
 
+/// Fills `image` from the bytes of a picture from outside that is drawn at about `width` by `height` pixels. One more
+/// than twice as large is made smaller, by a whole factor, as it is decoded a row at a time, so that it never takes
+/// more memory than that; one that can only be decoded whole is refused when it is larger than a megapixel. Returns
+/// what is wrong; empty on success.
+std::string decodeImageToFit(std::span<const std::uint8_t> data, int width, int height, Image& image);
+
 /// What the first bytes of a picture file tell of it, where they tell it.
 struct PictureHeader {
     int width = 0, height = 0;

@@ -141,9 +141,14 @@ std::string DesktopHost::getUUID() {
     // A test user that the developer chose in the debug tools plays instead of the device's own account.
     const std::string testUser = Settings::getInstance()->getString(kTestUserKey);
     if (!testUser.empty() && testUser != kNoTestUser) return testUser;
-    // The id is the account, so it is kept twice, and a damaged one is never silently replaced by a new one.
+    // The id is the account, so it is kept twice, and a damaged one is never silently replaced by a new one. Two ids
+    // that differ cannot tell which is right, so both are kept as they are, and nothing is sent.
     const std::string path = FileUtils::getDataPath() + "device-id", copy = path + ".copy";
     const std::string id = readDeviceId(path), spare = readDeviceId(copy);
+    if (!id.empty() && !spare.empty() && id != spare) {
+        logError("The device id in %s and its copy differ", path.c_str());
+        return {};
+    }
     if (!id.empty()) {
         if (spare != id) writeDeviceId(copy, id);
         return id;

@@ -1,7 +1,10 @@
 #include "platform/desktop/PageLayout.h"
 
+#include <gumbo.h>
 #include <litehtml/litehtml.h>
 
+#include <cmath>
+#include <csetjmp>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -333,43 +336,157 @@ std::optional<std::string_view> nextTag(std::string_view html, std::size_t& at) 
     return std::nullopt;
 }
 
-/// Whether the elements of a page nest no deeper than `deepest`, and its tables no deeper than `deepestTables`. Only
-/// elements whose end tag may not be left out are counted: the others, such as <p>, <li> and <td>, close themselves or
-/// need a counted element around them. A stray end tag closes nothing, as for the parser.
-bool nestsWithin(std::string_view html, std::size_t deepest, std::size_t deepestTables, bool anyMayBeTable) {
-    static const std::set<std::string, std::less<>> kUncounted = {
-        "area",  "base",  "br",    "col",   "embed",  "hr",       "img",      "input", "link", "meta", "source",
-        "track", "wbr",   "p",     "li",    "dt",     "dd",       "tr",       "td",    "th",   "html", "head",
-        "body",  "thead", "tbody", "tfoot", "option", "optgroup", "colgroup", "rb",    "rt",   "rp"};
-    static const std::set<std::string, std::less<>> kRawText = {"script", "style", "textarea", "title"};
-    // An element is open, and whether it may lay out as a table (by its name or its style).
-    std::vector<std::pair<std::string, bool>> open;
-    std::size_t tables = 0;
-    for (std::size_t at = 0; const std::optional<std::string_view> found = nextTag(html, at);) {
-        const std::string_view tag = *found;
-        const bool isEnd = tag.starts_with('/');
-        std::string name;
-        for (const char c : tag.substr(isEnd ? 1 : 0)) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) break;
-            name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
-        if (name.empty() || kUncounted.contains(name)) continue;
-        if (isEnd) {
-            const auto match = std::ranges::find(open.rbegin(), open.rend(), name, &decltype(open)::value_type::first);
-            if (match == open.rend()) continue;
-            const auto closed = std::prev(match.base());
-            tables -= std::count_if(closed, open.end(), [](const auto& element) { return element.second; });
-            open.erase(closed, open.end());
-        } else if (kRawText.contains(name)) {
-            at = html.find("</" + name, at);
-        } else if (!tag.ends_with('/')) {
-            const bool isTable = anyMayBeTable || name == "table" || tag.find("table") != std::string_view::npos;
-            open.emplace_back(std::move(name), isTable);
-            tables += isTable;
-            if (open.size() > deepest || tables > deepestTables) return false;
+/// What the parser makes of a page: how deep its elements nest, and its tables among them, how many there are, and
+/// what laying them out costs.
+struct PageShape {
+    std::size_t deepest = 0;
+    std::size_t deepestTables = 0;
+    std::size_t elements = 0;
+    /// The layout's work on the page's elements and words: each costs more the deeper it lies, and twice as much
+    /// within each further table, since a table lays out its cells twice, once to measure them.
+    double layoutWork = 0;
+    /// The elements, each weighed as deep as it lies, which the style rules are matched against.
+    double styledElements = 0;
+};
+
+/// The parser's memory, up to a bound, all of which is let go at once: the parser's own release of a tree walks it by
+/// recursion, as deep as the page nests. Past the bound the parse is abandoned.
+class ParserMemory {
+public:
+    explicit ParserMemory(std::size_t most) : most_(most) {}
+    ParserMemory(const ParserMemory&) = delete;
+    ParserMemory& operator=(const ParserMemory&) = delete;
+    ~ParserMemory() {
+        while (Block* block = first_.next) {
+            first_.next = block->next;
+            std::free(block);
         }
     }
-    return true;
+
+    /// Where the parse goes back to when it would take more than the bound.
+    std::jmp_buf overflow;
+
+    static void* allocate(void* userdata, std::size_t size) {
+        auto& memory = *static_cast<ParserMemory*>(userdata);
+        memory.used_ += size;
+        auto* block = memory.used_ <= memory.most_ ? static_cast<Block*>(std::malloc(sizeof(Block) + size)) : nullptr;
+        if (!block) std::longjmp(memory.overflow, 1);
+        *block = {&memory.first_, memory.first_.next, size};
+        if (block->next) block->next->previous = block;
+        memory.first_.next = block;
+        return block + 1;
+    }
+    static void release(void* userdata, void* pointer) {
+        if (!pointer) return;
+        auto& memory = *static_cast<ParserMemory*>(userdata);
+        Block* block = static_cast<Block*>(pointer) - 1;
+        block->previous->next = block->next;
+        if (block->next) block->next->previous = block->previous;
+        memory.used_ -= block->size;
+        std::free(block);
+    }
+
+private:
+    /// Each allocation is preceded by its link among the others, so that all that are left can be let go.
+    struct alignas(std::max_align_t) Block {
+        Block* previous;
+        Block* next;
+        std::size_t size;
+    };
+    Block first_{nullptr, nullptr, 0};
+    std::size_t used_ = 0;
+    std::size_t most_;
+};
+
+bool mentionsTable(const GumboElement& element) {
+    for (unsigned i = 0; i < element.attributes.length; ++i) {
+        std::string value = static_cast<const GumboAttribute*>(element.attributes.data[i])->value;
+        std::ranges::transform(value, value.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (value.find("table") != std::string::npos) return true;
+    }
+    return false;
+}
+
+/// The pieces that the layout measures and places one by one in a text: each run of letters, of spaces, and each
+/// character beyond ASCII, between any two of which a line of Japanese may break.
+std::size_t wordsIn(std::string_view text) {
+    std::size_t words = 0;
+    int last = -1;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        // A character beyond ASCII counts by its first byte.
+        if ((byte & 0xC0) == 0x80) continue;
+        const int kind = byte >= 0xC0 ? 2 : std::isspace(byte) ? 0 : 1;
+        words += kind == 2 || kind != last;
+        last = kind;
+    }
+    return words;
+}
+
+/// Each element with how deep it lies and how many tables hold it, itself included; walked without recursion. The html,
+/// head and body elements that every page has are not counted. A table is an element that is one by its name or may
+/// be by its attributes, or any when the page's styles may make one.
+PageShape shapeOf(const GumboNode* root, bool anyMayBeTable) {
+    struct Visit {
+        const GumboNode* node;
+        std::size_t depth, tables;
+    };
+    PageShape shape;
+    std::vector<Visit> toVisit = {{root, 0, 0}};
+    while (!toVisit.empty()) {
+        const auto [node, outerDepth, outerTables] = toVisit.back();
+        toVisit.pop_back();
+        const GumboElement& element = node->v.element;
+        const bool isOwn =
+            element.tag == GUMBO_TAG_HTML || element.tag == GUMBO_TAG_HEAD || element.tag == GUMBO_TAG_BODY;
+        const bool isTable = !isOwn && (anyMayBeTable || element.tag == GUMBO_TAG_TABLE || mentionsTable(element));
+        const std::size_t depth = outerDepth + !isOwn, tables = outerTables + isTable;
+        // Beyond the deepest tables, the weight alone would be out of range.
+        const double weight = (1 + depth / 8.0) * std::ldexp(1.0, static_cast<int>(std::min<std::size_t>(tables, 60)));
+        shape.elements += !isOwn;
+        shape.deepest = std::max(shape.deepest, depth);
+        shape.deepestTables = std::max(shape.deepestTables, tables);
+        shape.layoutWork += weight;
+        shape.styledElements += 1 + depth / 8.0;
+        for (unsigned i = 0; i < element.children.length; ++i) {
+            const auto* child = static_cast<const GumboNode*>(element.children.data[i]);
+            if (child->type == GUMBO_NODE_ELEMENT || child->type == GUMBO_NODE_TEMPLATE) {
+                toVisit.push_back({child, depth, tables});
+            } else if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_WHITESPACE ||
+                       child->type == GUMBO_NODE_CDATA) {
+                shape.layoutWork += weight * static_cast<double>(wordsIn(child->v.text.text));
+            }
+        }
+    }
+    return shape;
+}
+
+/// The page's tree as the layout's own parser builds it, so that every element counts: also those whose end tags the
+/// markup leaves out, and those that the parser adds or opens again. Nothing when the parser would need more memory
+/// than `mostMemory`.
+std::optional<PageShape> parseShape(std::string_view html, bool anyMayBeTable, std::size_t mostMemory) {
+    ParserMemory memory(mostMemory);
+    GumboOptions options = kGumboDefaultOptions;
+    options.allocator = ParserMemory::allocate;
+    options.deallocator = ParserMemory::release;
+    options.userdata = &memory;
+    options.max_errors = 0;
+    // The parser is C, and nothing between here and its allocations has a destructor to skip.
+    if (setjmp(memory.overflow) != 0) return std::nullopt;
+    const GumboOutput* output = gumbo_parse_with_options(&options, html.data(), html.size());
+    return shapeOf(output->root, anyMayBeTable);
+}
+
+/// At least as many elements as the page's markup opens, the parser's own and those whose end tags are left out
+/// counted too: every start tag, also in comments and scripts, whose ends the parser may see elsewhere than a simple
+/// scan would. The parser makes more only when it opens elements again.
+std::size_t startTagsIn(std::string_view html) {
+    std::size_t count = 0;
+    for (std::size_t at = html.find('<'); at != std::string_view::npos && at + 1 < html.size();
+         at = html.find('<', at + 1)) {
+        count += std::isalpha(static_cast<unsigned char>(html[at + 1])) != 0;
+    }
+    return count;
 }
 
 /// The attributes of a start tag (its text between the angle brackets), by their names in lower case.
@@ -396,14 +513,19 @@ std::map<std::string, std::string, std::less<>> attributesOf(std::string_view ta
     return attributes;
 }
 
-/// Whether the style sheets, or those written into the page, may make any element a table.
-bool stylesMakeTables(std::string_view html, std::string_view styleSheets) {
-    std::string styles(styleSheets);
-    for (std::size_t at = 0; (at = html.find("<style", at)) != std::string_view::npos; ++at) {
-        styles += html.substr(at, html.find("</style", at) - at);
+/// The style sheets and those written into the page, in lower case.
+std::string stylesOf(std::string_view html, std::string_view styleSheets) {
+    const auto lowered = [](std::string_view text) {
+        std::string lower(text);
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        return lower;
+    };
+    const std::string page = lowered(html);
+    std::string styles = lowered(styleSheets);
+    for (std::size_t at = 0; (at = page.find("<style", at)) != std::string::npos; ++at) {
+        styles += page.substr(at, page.find("</style", at) - at);
     }
-    std::ranges::transform(styles, styles.begin(), [](unsigned char c) { return std::tolower(c); });
-    return styles.find("table") != std::string::npos;
+    return styles;
 }
 
 }  // namespace
@@ -488,12 +610,22 @@ std::vector<std::pair<std::string, bool>> PageLayout::linkedFiles(std::string_vi
 }
 
 bool PageLayout::isWithinLimits(std::string_view html, std::string_view styleSheets) {
-    // The game's own pages are under 1 KB and nest a few elements deep, with no tables. These leave room for far larger
-    // pages, and stop well short of where the layout would run out of stack (some 20,000 levels) or memory. The time
-    // to lay out a table grows more than twice over with each table around it: twelve take a tenth of a second.
-    constexpr std::size_t kLargestPage = 256 * 1024, kDeepestNesting = 128, kDeepestTables = 8;
-    return html.size() <= kLargestPage &&
-           nestsWithin(html, kDeepestNesting, kDeepestTables, stylesMakeTables(html, styleSheets));
+    // The game's own pages are under 4 KB and nest a few elements deep, with no tables, and its style sheets are under
+    // 1 KB. These leave room for far larger pages, and stop well short of where the layout would run out of stack (some
+    // 20,000 levels) or memory, or take more than about half a second: measured, a unit of layout work takes it about
+    // a microsecond, and matching a style rule against an element a tenth of that. The parser's own time grows with
+    // the square of how deep a page nests, and it needs some 300 bytes an element.
+    constexpr std::size_t kLargestPage = 256 * 1024, kMostElements = 8000, kDeepestNesting = 128, kDeepestTables = 8;
+    constexpr std::size_t kMostParserMemory = 16 << 20;
+    constexpr double kMostLayoutWork = 300'000, kMostStyleWork = 1'500'000;
+    if (html.size() > kLargestPage || startTagsIn(html) > kMostElements) return false;
+    const std::string styles = stylesOf(html, styleSheets);
+    const auto shape = parseShape(html, styles.find("table") != std::string::npos, kMostParserMemory);
+    // The rules of the sheets and of the layout's own, each of which is tried on every element.
+    const auto rules = static_cast<double>(std::ranges::count(styles, '{') + std::ranges::count(kDefaultStyle, '{'));
+    return shape && shape->elements <= kMostElements && shape->deepest <= kDeepestNesting &&
+           shape->deepestTables <= kDeepestTables && shape->layoutWork <= kMostLayoutWork &&
+           rules * shape->styledElements <= kMostStyleWork;
 }
 
 }  // namespace platform

@@ -7,30 +7,104 @@
 namespace server {
 namespace {
 
-std::optional<Account> toAccount(const std::optional<std::vector<std::string>>& row) {
-    if (!row) return std::nullopt;
-    return Account(std::stoi(row->at(0)), Json::parse(row->at(1)));
+constexpr std::size_t kCodeLength = 8;
+
+/// The codes of accounts made before codes were keyed: a digest of a word and the id.
+std::string earlierCode(const char* purpose, int id) {
+    return digest(purpose + std::to_string(id)).substr(0, kCodeLength);
 }
+
+/// How long a writer waits for another connection's transaction to end.
+constexpr int kBusyMilliseconds = 10000;
+/// The answers kept for each account. The game refreshes every 20 s behind a retry dialog, so this covers one left
+/// open for more than an hour.
+constexpr int kKeptAnswers = 200;
 
 }  // namespace
 
-AccountStore::AccountStore(const std::filesystem::path& file) {
+AccountStore::AccountStore(const std::filesystem::path& file, const Secret& secret, Indexes indexes)
+    : secret_(secret), indexes_(std::move(indexes)) {
     if (sqlite3_open(file.c_str(), &database_) != SQLITE_OK) {
         sqlite3_close(database_);
         throw std::runtime_error("cannot open " + file.string());
     }
-    run("PRAGMA journal_mode = WAL");
-    run("PRAGMA synchronous = NORMAL");
-    run("CREATE TABLE IF NOT EXISTS account (id INTEGER PRIMARY KEY, device TEXT UNIQUE, state TEXT)");
-    run("CREATE TABLE IF NOT EXISTS answer (id INTEGER PRIMARY KEY, account INTEGER, request TEXT, body TEXT)");
+    try {
+        // Other connections, in other threads or processes, on the same file wait their turn rather than fail.
+        sqlite3_busy_timeout(database_, kBusyMilliseconds);
+        run("PRAGMA journal_mode = WAL");
+        run("PRAGMA synchronous = NORMAL");
+        migrate(file);
+    } catch (...) {
+        close();
+        throw;
+    }
 }
 
 AccountStore::~AccountStore() {
+    close();
+}
+
+void AccountStore::close() {
+    for (const auto& [sql, statement] : statements_) sqlite3_finalize(statement);
     sqlite3_close(database_);
 }
 
-AccountStore::Transaction::Transaction(AccountStore& store) : store_(store) {
-    store_.run("BEGIN");
+void AccountStore::createTables() {
+    run("CREATE TABLE IF NOT EXISTS player (id INTEGER PRIMARY KEY, device TEXT UNIQUE, code TEXT, invitation TEXT, "
+        "played_at INTEGER NOT NULL DEFAULT 0)");
+    run("CREATE INDEX IF NOT EXISTS player_by_code ON player (code)");
+    run("CREATE INDEX IF NOT EXISTS player_by_play ON player (played_at DESC, id)");
+    run("CREATE TABLE IF NOT EXISTS section (account INTEGER, name TEXT, state TEXT NOT NULL, "
+        "PRIMARY KEY (account, name)) WITHOUT ROWID");
+    // `source` is the section that gave the score, whose next version replaces it.
+    run("CREATE TABLE IF NOT EXISTS score (kind TEXT, account INTEGER, value INTEGER NOT NULL, source TEXT NOT NULL, "
+        "PRIMARY KEY (kind, account)) WITHOUT ROWID");
+    run("CREATE INDEX IF NOT EXISTS score_by_value ON score (kind, value DESC, account)");
+    run("CREATE INDEX IF NOT EXISTS score_by_account ON score (account, source)");
+    run("CREATE TABLE IF NOT EXISTS card (account INTEGER PRIMARY KEY, facts TEXT NOT NULL)");
+    run("CREATE TABLE IF NOT EXISTS mark (mark TEXT, account INTEGER, source TEXT NOT NULL, "
+        "PRIMARY KEY (mark, account)) WITHOUT ROWID");
+    run("CREATE INDEX IF NOT EXISTS mark_by_account ON mark (account, source)");
+    run("CREATE TABLE IF NOT EXISTS answer (id INTEGER PRIMARY KEY, account INTEGER, request TEXT, body TEXT)");
+    run("CREATE INDEX IF NOT EXISTS answer_by_request ON answer (account, request)");
+}
+
+/// A file of this server's first store kept each account as one document in `account.state`, and later its codes in
+/// `account.code` and `account.invitation`; before that, the codes were a digest of the id.
+void AccountStore::migrate(const std::filesystem::path& file) {
+    const auto isOld = [this] { return run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'account'"); };
+    if (!isOld()) return createTables();
+
+    const std::filesystem::path copy = file.string() + ".before-migration";
+    std::filesystem::remove(copy);
+    run("VACUUM INTO ?", {copy.string()});
+    Transaction transaction(*this);
+    // Another connection may have migrated it meanwhile.
+    if (isOld()) {
+        createTables();
+        const bool hasCodes = run("SELECT 1 FROM pragma_table_info('account') WHERE name = 'code'").has_value();
+        run("INSERT INTO player (id, device) SELECT id, device FROM account");
+        if (hasCodes)
+            run("UPDATE player SET (code, invitation) = (SELECT code, invitation FROM account WHERE id = player.id)");
+        for (const Row& row : rows("SELECT id, state FROM account")) {
+            const int id = std::stoi(row.at(0));
+            if (!hasCodes)
+                run("UPDATE player SET code = ?, invitation = ? WHERE id = ?",
+                    {earlierCode("search", id), earlierCode("invite", id), row.at(0)});
+            const Json document = Json::parse(row.at(1));
+            for (const auto& [name, value] : document.items()) writeSection(id, name, value, value.dump());
+        }
+        run("DROP TABLE account");
+        // The answers' index of the first store, which `answer_by_request` replaces.
+        run("DROP INDEX IF EXISTS answer_of_account");
+    }
+    transaction.commit();
+    std::filesystem::remove(copy);
+}
+
+AccountStore::Transaction::Transaction(AccountStore& store, Kind kind) : store_(store) {
+    // A reading transaction that wrote later could find that another had written first, and fail.
+    store_.run(kind == Kind::Writing ? "BEGIN IMMEDIATE" : "BEGIN");
 }
 
 AccountStore::Transaction::~Transaction() {
@@ -42,42 +116,174 @@ void AccountStore::Transaction::commit() {
     store_.run("COMMIT");
 }
 
+/// The columns that make an account, in the order in which `accountOf` reads them.
+#define ACCOUNT_COLUMNS "id, code, invitation"
+
+std::optional<Account> AccountStore::accountOf(const std::optional<Row>& row) {
+    if (!row) return std::nullopt;
+    return Account(std::stoi(row->at(0)), this, row->at(1), row->at(2));
+}
+
 std::optional<Account> AccountStore::find(const std::string& device) {
-    return toAccount(run("SELECT id, state FROM account WHERE device = ?", {digest(device)}));
+    return accountOf(run("SELECT " ACCOUNT_COLUMNS " FROM player WHERE device = ?", {digest(device)}));
 }
 
 std::optional<Account> AccountStore::find(int id) {
-    return toAccount(run("SELECT id, state FROM account WHERE id = ?", {std::to_string(id)}));
+    return accountOf(run("SELECT " ACCOUNT_COLUMNS " FROM player WHERE id = ?", {std::to_string(id)}));
 }
 
 std::optional<Account> AccountStore::findByCode(const std::string& code) {
-    // The code is a digest of the id, and this server knows a handful of players.
-    for (const int id : ids("SELECT id FROM account")) {
-        if (Account::codeOf(id) == code) return find(id);
-    }
-    return std::nullopt;
+    return accountOf(run("SELECT " ACCOUNT_COLUMNS " FROM player WHERE code = ?", {code}));
 }
 
 std::optional<Account> AccountStore::newest() {
-    return toAccount(run("SELECT id, state FROM account WHERE device IS NOT NULL ORDER BY id DESC LIMIT 1"));
+    return accountOf(run("SELECT " ACCOUNT_COLUMNS " FROM player WHERE device IS NOT NULL ORDER BY id DESC LIMIT 1"));
 }
 
 Account AccountStore::create(const std::string& device) {
-    run("INSERT INTO account (device, state) VALUES (?, '{}')", {digest(device)});
-    return {static_cast<int>(sqlite3_last_insert_rowid(database_)), Json::object()};
+    run("INSERT INTO player (device) VALUES (?)", {digest(device)});
+    return giveCodes(static_cast<int>(sqlite3_last_insert_rowid(database_)));
 }
 
 Account AccountStore::createSeeded() {
-    run("INSERT INTO account (device, state) VALUES (NULL, '{}')");
-    return {static_cast<int>(sqlite3_last_insert_rowid(database_)), Json::object()};
+    run("INSERT INTO player (device) VALUES (NULL)");
+    return giveCodes(static_cast<int>(sqlite3_last_insert_rowid(database_)));
+}
+
+Account AccountStore::giveCodes(int id) {
+    const auto codeOf = [&](const char* purpose, int attempt) {
+        return secret_.sign(purpose + std::to_string(id) + "/" + std::to_string(attempt)).substr(0, kCodeLength);
+    };
+    // A code is a name that no one else may have.
+    int attempt = 0;
+    while (run("SELECT 1 FROM player WHERE code = ?", {codeOf("search", attempt)})) ++attempt;
+    run("UPDATE player SET code = ?, invitation = ? WHERE id = ?",
+        {codeOf("search", attempt), codeOf("invite", 0), std::to_string(id)});
+    // Nothing is stored of it yet.
+    Account account = *find(id);
+    return {id, nullptr, account.code(), account.invitation()};
 }
 
 std::vector<int> AccountStore::seededIds() {
-    return ids("SELECT id FROM account WHERE device IS NULL ORDER BY id");
+    return ids("SELECT id FROM player WHERE device IS NULL ORDER BY id");
 }
 
-void AccountStore::save(const Account& account) {
-    run("UPDATE account SET state = ? WHERE id = ?", {account.toJson().dump(), std::to_string(account.id())});
+void AccountStore::save(Account& account) {
+    const std::vector<Account::Change> changes = account.changes();
+    save(account.id(), changes);
+    account.saved(changes);
+}
+
+void AccountStore::save(int account, const std::vector<Account::Change>& changes) {
+    for (const Account::Change& change : changes) writeSection(account, change.name, change.value, change.text);
+}
+
+void AccountStore::writeSection(int account, const std::string& name, const std::optional<Json>& value,
+                                const std::optional<std::string>& text) {
+    const std::string id = std::to_string(account);
+    if (text) {
+        run("INSERT INTO section (account, name, state) VALUES (?1, ?2, ?3) "
+            "ON CONFLICT (account, name) DO UPDATE SET state = ?3",
+            {id, name, *text});
+    } else {
+        run("DELETE FROM section WHERE account = ? AND name = ?", {id, name});
+    }
+    if (const auto [first, last] = indexes_.markers.equal_range(name); first != last) {
+        run("DELETE FROM mark WHERE account = ? AND source = ?", {id, name});
+        for (auto marker = first; value && marker != last; ++marker) {
+            for (const std::string& mark : marker->second(*value))
+                run("INSERT OR IGNORE INTO mark (mark, account, source) VALUES (?, ?, ?)", {mark, id, name});
+        }
+    }
+    if (const auto [first, last] = indexes_.carders.equal_range(name); first != last) {
+        const auto stored = run("SELECT facts FROM card WHERE account = ?", {id});
+        Json card = stored ? Json::parse(stored->at(0)) : emptyCard();
+        for (auto carder = first; carder != last; ++carder) card.update(carder->second(value.value_or(Json::object())));
+        run("INSERT INTO card (account, facts) VALUES (?1, ?2) ON CONFLICT (account) DO UPDATE SET facts = ?2",
+            {id, card.dump()});
+    }
+    const auto [first, last] = indexes_.scorers.equal_range(name);
+    if (first == last) return;
+    run("DELETE FROM score WHERE account = ? AND source = ?", {id, name});
+    if (!value) return;
+    for (auto scorer = first; scorer != last; ++scorer) {
+        for (const auto& [kind, score] : scorer->second(*value)) {
+            if (score <= 0) continue;
+            run("INSERT INTO score (kind, account, value, source) VALUES (?, ?, ?, ?)",
+                {kind, id, std::to_string(score), name});
+        }
+    }
+}
+
+std::optional<std::string> AccountStore::section(int account, const std::string& name) {
+    const auto row = run("SELECT state FROM section WHERE account = ? AND name = ?", {std::to_string(account), name});
+    if (!row) return std::nullopt;
+    return row->at(0);
+}
+
+std::vector<std::pair<std::string, std::string>> AccountStore::sections(int account) {
+    std::vector<std::pair<std::string, std::string>> sections;
+    for (Row& row : rows("SELECT name, state FROM section WHERE account = ?", {std::to_string(account)}))
+        sections.emplace_back(std::move(row.at(0)), std::move(row.at(1)));
+    return sections;
+}
+
+void AccountStore::played(const Account& account, Time time) {
+    run("UPDATE player SET played_at = ? WHERE id = ?", {std::to_string(time), std::to_string(account.id())});
+}
+
+std::vector<int> AccountStore::byLastPlayed(int count, int skip) {
+    return ids("SELECT id FROM player ORDER BY played_at DESC, id LIMIT ? OFFSET ?",
+               {std::to_string(count), std::to_string(skip)});
+}
+
+std::vector<int> AccountStore::ranked(const std::string& kind, int count) {
+    std::vector<int> ids;
+    for (const auto& [id, score] : rankedScores(kind, count)) ids.push_back(id);
+    return ids;
+}
+
+std::vector<std::pair<int, int>> AccountStore::rankedScores(const std::string& kind, int count) {
+    std::vector<std::pair<int, int>> scores;
+    for (const Row& row : rows("SELECT account, value FROM score WHERE kind = ? ORDER BY value DESC, account LIMIT ?",
+                               {kind, std::to_string(count)}))
+        scores.emplace_back(std::stoi(row.at(0)), std::stoi(row.at(1)));
+    return scores;
+}
+
+std::optional<int> AccountStore::score(const std::string& kind, int account) {
+    const auto row = run("SELECT value FROM score WHERE kind = ? AND account = ?", {kind, std::to_string(account)});
+    if (!row) return std::nullopt;
+    return std::stoi(row->at(0));
+}
+
+int AccountStore::countAbove(const std::string& kind, int score) {
+    return std::stoi(
+        run("SELECT count(*) FROM score WHERE kind = ? AND value > ?", {kind, std::to_string(score)})->at(0));
+}
+
+std::map<int, Json> AccountStore::cards(const std::vector<int>& ids) {
+    std::map<int, Json> cards;
+    for (const Row& row : rows("SELECT player.id, code, facts FROM player LEFT JOIN card ON account = player.id "
+                               "WHERE player.id IN (SELECT value FROM json_each(?))",
+                               {Json(ids).dump()})) {
+        Json card = row.at(2).empty() ? emptyCard() : Json::parse(row.at(2));
+        card["friend_search_code"] = row.at(1);
+        cards.emplace(std::stoi(row.at(0)), std::move(card));
+    }
+    return cards;
+}
+
+const Json& AccountStore::emptyCard() {
+    if (!emptyCard_) {
+        emptyCard_ = Json::object();
+        for (const auto& [source, carder] : indexes_.carders) emptyCard_->update(carder(Json::object()));
+    }
+    return *emptyCard_;
+}
+
+bool AccountStore::hasMark(int account, const std::string& mark) {
+    return run("SELECT 1 FROM mark WHERE mark = ? AND account = ?", {mark, std::to_string(account)}).has_value();
 }
 
 std::optional<Json> AccountStore::findAnswer(const Account& account, const std::string& request) {
@@ -87,47 +293,53 @@ std::optional<Json> AccountStore::findAnswer(const Account& account, const std::
     return Json::parse(row->at(0));
 }
 
-void AccountStore::saveAnswer(const Account& account, const std::string& request, const Json& answer) {
+void AccountStore::saveAnswer(const Account& account, const std::string& request, const std::string& answer) {
     const std::string id = std::to_string(account.id());
-    run("INSERT INTO answer (account, request, body) VALUES (?, ?, ?)", {id, digest(request), answer.dump()});
-    // The game refreshes every 20 s behind a retry dialog, so this covers one left open for more than an hour.
+    run("INSERT INTO answer (account, request, body) VALUES (?, ?, ?)", {id, digest(request), answer});
     run("DELETE FROM answer WHERE account = ?1 AND id <= "
-        "(SELECT id FROM answer WHERE account = ?1 ORDER BY id DESC LIMIT 1 OFFSET 200)",
-        {id});
+        "(SELECT id FROM answer WHERE account = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+        {id, std::to_string(kKeptAnswers)});
 }
 
-std::optional<AccountStore::Row> AccountStore::run(const char* sql, std::initializer_list<std::string> values) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database_, sql, -1, &statement, nullptr);
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+sqlite3_stmt* AccountStore::prepared(const char* sql) {
+    sqlite3_stmt*& statement = statements_[sql];
+    if (!statement &&
+        sqlite3_prepare_v3(database_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(database_));
+    return statement;
+}
+
+std::vector<AccountStore::Row> AccountStore::rows(const char* sql, std::initializer_list<std::string> values) {
+    sqlite3_stmt* statement = prepared(sql);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> resetter(statement, sqlite3_reset);
+    sqlite3_clear_bindings(statement);
     int index = 0;
     for (const std::string& value : values) {
         sqlite3_bind_text(statement, ++index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
     }
-
-    const int result = sqlite3_step(statement);
-    if (result == SQLITE_DONE) return std::nullopt;
-    if (result != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(database_));
-    Row row;
-    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-        row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
-    }
-    return row;
-}
-
-std::vector<int> AccountStore::ids(const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database_, sql, -1, &statement, nullptr);
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
-    std::vector<int> ids;
+    std::vector<Row> rows;
     int result = SQLITE_ROW;
-    while ((result = sqlite3_step(statement)) == SQLITE_ROW) ids.push_back(sqlite3_column_int(statement, 0));
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            row.emplace_back(text ? text : "");
+        }
+    }
     if (result != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(database_));
-    return ids;
+    return rows;
 }
 
-std::string Account::codeOf(int id) {
-    return digest("search" + std::to_string(id)).substr(0, 8);
+std::optional<AccountStore::Row> AccountStore::run(const char* sql, std::initializer_list<std::string> values) {
+    std::vector<Row> found = rows(sql, values);
+    if (found.empty()) return std::nullopt;
+    return std::move(found.front());
+}
+
+std::vector<int> AccountStore::ids(const char* sql, std::initializer_list<std::string> values) {
+    std::vector<int> ids;
+    for (const Row& row : rows(sql, values)) ids.push_back(std::stoi(row.at(0)));
+    return ids;
 }
 
 }  // namespace server

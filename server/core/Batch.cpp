@@ -1,5 +1,8 @@
 #include "server/core/Batch.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace server {
 
 Batch::Batch(AccountStore& store, const SectionTable& sections, Account caller, std::seed_seq& seed)
@@ -33,8 +36,102 @@ const std::vector<int>& Batch::seededIds() {
     return *seededIds_;
 }
 
+template <class Index>
+std::vector<Account*> Batch::changedIn(const Index& index) {
+    std::vector<Account*> changed;
+    for (auto& [id, account] : accounts_) {
+        if (!account.changes([&](const std::string& name) { return index.contains(name); }).empty())
+            changed.push_back(&account);
+    }
+    return changed;
+}
+
+std::optional<int> Batch::scoreOf(Account& account, const std::string& wanted) {
+    for (const auto& [name, scorer] : store_.indexes().scorers) {
+        const std::optional<Json> value = account.value(name);
+        if (!value) continue;
+        for (const auto& [kind, score] : scorer(*value)) {
+            if (kind == wanted && score > 0) return score;
+        }
+    }
+    return std::nullopt;
+}
+
+// The store holds every account as the batch read it; those that the batch changed are laid over it.
+std::vector<int> Batch::ranked(const std::string& kind, int count) {
+    const std::vector<Account*> changed = changedIn(store_.indexes().scorers);
+    std::vector<std::pair<int, int>> scores = store_.rankedScores(kind, count + static_cast<int>(changed.size()));
+    for (Account* account : changed) {
+        std::erase_if(scores, [&](const auto& entry) { return entry.first == account->id(); });
+        if (const std::optional<int> score = scoreOf(*account, kind)) scores.emplace_back(account->id(), *score);
+    }
+    std::ranges::sort(scores, [](const auto& one, const auto& other) {
+        return one.second != other.second ? one.second > other.second : one.first < other.first;
+    });
+    std::vector<int> ids;
+    for (const auto& [id, score] : scores) {
+        if (std::cmp_greater_equal(ids.size(), count)) break;
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+int Batch::countAbove(const std::string& kind, int score) {
+    int count = store_.countAbove(kind, score);
+    for (Account* account : changedIn(store_.indexes().scorers)) {
+        if (store_.score(kind, account->id()).value_or(0) > score) --count;
+        if (scoreOf(*account, kind).value_or(0) > score) ++count;
+    }
+    return count;
+}
+
+std::map<int, Json> Batch::cards(const std::vector<int>& ids) {
+    std::map<int, Json> cards = store_.cards(ids);
+    for (Account* account : changedIn(store_.indexes().carders)) {
+        const auto card = cards.find(account->id());
+        if (card == cards.end()) continue;
+        for (const auto& [name, carder] : store_.indexes().carders)
+            card->second.update(carder(account->value(name).value_or(Json::object())));
+    }
+    return cards;
+}
+
+bool Batch::hasMark(int id, const std::string& mark) {
+    const Markers& markers = store_.indexes().markers;
+    const auto held = accounts_.find(id);
+    if (held == accounts_.end() ||
+        held->second.changes([&](const std::string& name) { return markers.contains(name); }).empty())
+        return store_.hasMark(id, mark);
+    return std::ranges::any_of(markers, [&](const auto& marker) {
+        const std::optional<Json> value = held->second.value(marker.first);
+        if (!value) return false;
+        const std::vector<std::string> marks = marker.second(*value);
+        return std::ranges::find(marks, mark) != marks.end();
+    });
+}
+
+std::vector<Batch::Change> Batch::changes() const {
+    std::vector<Change> changes;
+    for (const auto& [id, account] : accounts_) {
+        std::vector<Account::Change> sections = account.changes();
+        if (!sections.empty()) changes.push_back({id, std::move(sections), account.read()});
+    }
+    return changes;
+}
+
 void Batch::save() {
-    for (const auto& [id, account] : accounts_) store_.save(account);
+    for (auto& [id, account] : accounts_) store_.save(account);
+}
+
+void Batch::save(AccountStore& store, const std::vector<Change>& changes) {
+    for (const Change& change : changes) store.save(change.id, change.sections);
+}
+
+bool Batch::isCurrent(AccountStore& store, const std::vector<Change>& changes) {
+    return std::ranges::all_of(changes, [&](const Change& change) {
+        return std::ranges::all_of(
+            change.read, [&](const auto& read) { return store.section(change.id, read.first) == read.second; });
+    });
 }
 
 }  // namespace server

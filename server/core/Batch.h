@@ -22,11 +22,39 @@ public:
     const std::vector<int>& seededIds();
     std::mt19937& random() { return random_; }
 
-    /// Writes every account that the batch has reached.
+    /// The store's lists of players (`AccountStore`). Those by score, the cards and the marks see what the batch has
+    /// changed so far, without writing it.
+    std::vector<int> ranked(const std::string& kind, int count);
+    int countAbove(const std::string& kind, int score);
+    std::map<int, Json> cards(const std::vector<int>& ids);
+    bool hasMark(int id, const std::string& mark);
+    std::vector<int> byLastPlayed(int count, int skip) { return store_.byLastPlayed(count, skip); }
+
+    /// An account that the batch has changed: the sections to write, and every section that the batch read of it, as
+    /// the store held them then.
+    struct Change {
+        int id;
+        std::vector<Account::Change> sections;
+        std::vector<std::pair<std::string, std::optional<std::string>>> read;
+    };
+    /// What the batch has changed, worked out without the store.
+    std::vector<Change> changes() const;
+    /// Writes what the batch has changed in the accounts that it reached, on the batch's own connection. The batch's
+    /// transaction keeps it until the end, so this may run more than once.
     void save();
+    /// Writes the changes to `store`, which may be another connection to the batch's store.
+    static void save(AccountStore& store, const std::vector<Change>& changes);
+    /// Whether the sections that the batch read of the accounts that it changed are in the store as it read them, so
+    /// that saving them loses no other batch's change.
+    static bool isCurrent(AccountStore& store, const std::vector<Change>& changes);
 
 private:
     Account& hold(Account account);
+    /// The accounts held whose sections of these names the batch has changed.
+    template <class Index>
+    std::vector<Account*> changedIn(const Index& index);
+    /// The account's score of this kind as the batch has made it.
+    std::optional<int> scoreOf(Account& account, const std::string& kind);
 
     AccountStore& store_;
     const SectionTable& sections_;

@@ -1,154 +1,269 @@
 #include "server/core/BoundedServer.h"
 
-#include <netdb.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <array>
-#include <cstring>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <regex>
+#include <thread>
 
 namespace server {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using Tcp = asio::ip::tcp;
+using ErrorCode = beast::error_code;
 
-/// Waits up to `wait` for the socket to be ready for `events`.
-bool ready(socket_t socket, short events, Clock::duration wait) {
-    pollfd entry{.fd = socket, .events = events, .revents = 0};
-    const auto milliseconds = std::max<std::int64_t>(std::chrono::ceil<std::chrono::milliseconds>(wait).count(), 0);
-    int result;
-    do {
-        result = ::poll(&entry, 1, static_cast<int>(milliseconds));
-    } while (result < 0 && errno == EINTR);
-    return result > 0;
+std::string text(beast::string_view view) {
+    return {view.data(), view.size()};
 }
 
-void addressOf(int (*get)(int, sockaddr*, socklen_t*), socket_t socket, std::string& ip, int& port) {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    char host[NI_MAXHOST], service[NI_MAXSERV];
-    if (get(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-        getnameinfo(reinterpret_cast<sockaddr*>(&address), length, host, sizeof host, service, sizeof service,
-                    NI_NUMERICHOST | NI_NUMERICSERV) != 0) {
-        return;
-    }
-    ip = host;
-    port = std::atoi(service);
+std::string lowered(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
 }
 
-/// One client's connection. Reading fails once the current request is past its deadline or its bytes.
-class Connection : public httplib::Stream {
-public:
-    Connection(socket_t socket, std::chrono::seconds readTimeout, std::chrono::seconds writeTimeout)
-        : socket_(socket), readTimeout_(readTimeout), writeTimeout_(writeTimeout) {}
-
-    /// Waits up to `idle` for the next request while `serving` holds.
-    bool awaitRequest(std::chrono::seconds idle, const std::function<bool()>& serving) {
-        const auto end = Clock::now() + idle;
-        constexpr auto kGlance = std::chrono::milliseconds(100);
-        while (start_ == end_ && serving()) {
-            const auto left = end - Clock::now();
-            if (left <= Clock::duration::zero()) return false;
-            if (ready(socket_, POLLIN, std::min<Clock::duration>(left, kGlance))) return true;
+/// A request target's path, with its escapes undone and its query left off.
+std::string pathOf(beast::string_view whole) {
+    std::string_view target(whole.data(), whole.size());
+    target = target.substr(0, target.find('?'));
+    std::string path;
+    for (std::size_t place = 0; place < target.size(); ++place) {
+        const auto digit = [&](std::size_t at) { return std::isxdigit(static_cast<unsigned char>(target[at])); };
+        if (target[place] == '%' && place + 2 < target.size() && digit(place + 1) && digit(place + 2)) {
+            path += static_cast<char>(std::stoi(std::string(target.substr(place + 1, 2)), nullptr, 16));
+            place += 2;
+        } else {
+            path += target[place];
         }
-        return start_ != end_;
     }
-
-    void beginRequest(const BoundedServer::Limits& limits) {
-        deadline_ = Clock::now() + limits.deadline;
-        bytesLeft_ = limits.bytes;
-    }
-
-    /// Whether a request was cut off, which leaves the connection in the middle of something.
-    bool cutOff() const { return cutOff_; }
-    void closeAfterAnswer() { cutOff_ = true; }
-
-    bool is_readable() const override { return start_ != end_ || ready(socket_, POLLIN, readWait()); }
-    bool is_writable() const override { return ready(socket_, POLLOUT, writeTimeout_); }
-
-    ssize_t read(char* bytes, size_t size) override {
-        if (start_ == end_ && !fill()) return -1;
-        const std::size_t taken = std::min<std::size_t>(size, end_ - start_);
-        std::memcpy(bytes, buffer_.data() + start_, taken);
-        start_ += taken;
-        return static_cast<ssize_t>(taken);
-    }
-
-    ssize_t write(const char* bytes, size_t size) override {
-        if (!ready(socket_, POLLOUT, writeTimeout_)) return -1;
-        ssize_t sent;
-        do {
-            sent = ::send(socket_, bytes, size, MSG_NOSIGNAL);
-        } while (sent < 0 && errno == EINTR);
-        return sent;
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        addressOf(::getpeername, socket_, ip, port);
-    }
-    void get_local_ip_and_port(std::string& ip, int& port) const override {
-        addressOf(::getsockname, socket_, ip, port);
-    }
-    socket_t socket() const override { return socket_; }
-
-private:
-    Clock::duration readWait() const { return std::min<Clock::duration>(readTimeout_, deadline_ - Clock::now()); }
-
-    bool fill() {
-        if (bytesLeft_ == 0 || Clock::now() >= deadline_ || !ready(socket_, POLLIN, readWait())) {
-            cutOff_ = true;
-            return false;
-        }
-        ssize_t received;
-        do {
-            received = ::recv(socket_, buffer_.data(), std::min(buffer_.size(), bytesLeft_), 0);
-        } while (received < 0 && errno == EINTR);
-        if (received <= 0) return false;
-        bytesLeft_ -= received;
-        start_ = 0;
-        end_ = received;
-        return true;
-    }
-
-    socket_t socket_;
-    Clock::duration readTimeout_, writeTimeout_;
-    Clock::time_point deadline_;
-    std::size_t bytesLeft_ = 0;
-    bool cutOff_ = false;
-    // Headers are read a byte at a time.
-    std::array<char, 4096> buffer_;
-    std::size_t start_ = 0, end_ = 0;
-};
-
-thread_local Connection* current = nullptr;
+    return path;
+}
 
 }  // namespace
 
-BoundedServer::BoundedServer(Limits limits) : limits_(limits) {
-    new_task_queue = [workers = limits.workers] { return new httplib::ThreadPool(workers); };
-}
-
-void BoundedServer::closeAfterAnswer() {
-    if (current) current->closeAfterAnswer();
-}
-
-bool BoundedServer::process_and_close_socket(socket_t socket) {
-    Connection connection(socket, std::chrono::seconds(read_timeout_sec_), std::chrono::seconds(write_timeout_sec_));
-    current = &connection;
-    const auto serving = [this] { return svr_sock_ != INVALID_SOCKET; };
-    bool answered = false;
-    for (std::size_t left = keep_alive_max_count_; left > 0; --left) {
-        if (!connection.awaitRequest(std::chrono::seconds(keep_alive_timeout_sec_), serving)) break;
-        connection.beginRequest(limits_);
-        bool closed = false;
-        answered = process_request(connection, left == 1, closed, nullptr);
-        if (!answered || closed || connection.cutOff()) break;
+std::string BoundedServer::Request::header(std::string_view name) const {
+    const std::string wanted = lowered(name);
+    for (const auto& [key, value] : headers) {
+        if (lowered(key) == wanted) return value;
     }
-    current = nullptr;
-    ::shutdown(socket, SHUT_RDWR);
-    ::close(socket);
-    return answered;
+    return {};
+}
+
+bool BoundedServer::Request::hasHeader(std::string_view name) const {
+    const std::string wanted = lowered(name);
+    return std::ranges::any_of(headers, [&](const auto& header) { return lowered(header.first) == wanted; });
+}
+
+struct BoundedServer::Implementation {
+    struct Route {
+        std::string method;
+        std::regex pattern;
+        Handler handler;
+    };
+
+    explicit Implementation(Limits limits) : limits(limits), acceptor(context) {}
+
+    void accept();
+    void answer(const Request& request, Response& response) const;
+
+    Limits limits;
+    std::vector<Route> routes;
+    asio::io_context context;
+    Tcp::acceptor acceptor;
+};
+
+namespace {
+
+/// One client's connection, from its first request to its closing. Only one of its operations is under way at a time.
+class Session : public std::enable_shared_from_this<Session> {
+public:
+    Session(Tcp::socket socket, BoundedServer::Implementation& server)
+        : stream_(std::move(socket)), server_(server), timer_(stream_.get_executor()) {}
+
+    void readNext() {
+        parser_.emplace();
+        parser_->header_limit(static_cast<std::uint32_t>(server_.limits.headers));
+        parser_->body_limit(server_.limits.body);
+        // One deadline for the wait, the headers and the body together: a byte now and then does not extend it.
+        stream_.expires_after(server_.limits.deadline);
+        http::async_read_header(stream_, buffer_, *parser_,
+                                [self = shared_from_this()](ErrorCode error, std::size_t) { self->onHeader(error); });
+    }
+
+private:
+    using Answer = http::response<http::string_body>;
+
+    void onHeader(ErrorCode error) {
+        if (error) return refuse(error);
+        const auto& message = parser_->get();
+        if (lowered(text(message[http::field::expect])) != "100-continue") return readBody();
+        auto going = std::make_shared<Answer>(http::status::continue_, message.version());
+        http::async_write(stream_, *going, [self = shared_from_this(), going](ErrorCode error, std::size_t) {
+            if (error) return self->close();
+            self->readBody();
+        });
+    }
+
+    void readBody() {
+        http::async_read(stream_, buffer_, *parser_,
+                         [self = shared_from_this()](ErrorCode error, std::size_t) { self->onRequest(error); });
+    }
+
+    /// A request that could not be read: one too long is answered as such, the rest are closed.
+    void refuse(ErrorCode error) {
+        if (error != http::error::body_limit) return close();
+        answeringHead_ = false;
+        BoundedServer::Response response;
+        response.status = 413;
+        response.close = true;
+        write(std::move(response), 11);
+    }
+
+    void onRequest(ErrorCode error) {
+        if (error) return refuse(error);
+        http::request<http::string_body> message = parser_->release();
+        BoundedServer::Request request{.method = text(message.method_string()), .path = pathOf(message.target())};
+        for (const auto& field : message) request.headers.emplace_back(text(field.name_string()), text(field.value()));
+        request.body = std::move(message.body());
+        // A HEAD is answered as its GET would be, less the body.
+        answeringHead_ = message.method() == http::verb::head;
+        if (answeringHead_) request.method = "GET";
+
+        BoundedServer::Response response;
+        server_.answer(request, response);
+        response.close |= !message.keep_alive();
+        const unsigned version = message.version();
+        if (response.delay <= std::chrono::duration<double>::zero()) return write(std::move(response), version);
+        timer_.expires_after(std::chrono::duration_cast<asio::steady_timer::duration>(response.delay));
+        timer_.async_wait([self = shared_from_this(), response = std::move(response), version](ErrorCode) mutable {
+            self->write(std::move(response), version);
+        });
+    }
+
+    void write(BoundedServer::Response response, unsigned version) {
+        auto answer = std::make_shared<Answer>(static_cast<http::status>(response.status), version);
+        for (auto& [name, value] : response.headers) answer->insert(name, value);
+        if (!response.type.empty()) answer->set(http::field::content_type, response.type);
+        answer->keep_alive(!response.close && !response.cut);
+        const std::size_t length = response.body.size();
+        answer->body() = std::move(response.body);
+        answer->prepare_payload();
+        if (response.cut) answer->body().resize(length / 2);
+        if (answeringHead_) answer->body().clear();
+        const bool closing = response.close || response.cut;
+        stream_.expires_after(server_.limits.deadline);
+        http::async_write(stream_, *answer, [self = shared_from_this(), answer, closing](ErrorCode error, std::size_t) {
+            if (error) return self->close();
+            if (closing) return self->finish();
+            self->readNext();
+        });
+    }
+
+    /// Closes after an answer. What the client is still sending is read and dropped for a while first, since closing
+    /// on unread bytes would reset the connection and could lose the answer on its way.
+    void finish() {
+        ErrorCode ignored;
+        stream_.socket().shutdown(Tcp::socket::shutdown_send, ignored);
+        stream_.expires_after(server_.limits.deadline);
+        drain();
+    }
+
+    void drain() {
+        stream_.async_read_some(asio::buffer(dropped_), [self = shared_from_this()](ErrorCode error, std::size_t) {
+            if (error) return self->close();
+            self->drain();
+        });
+    }
+
+    void close() {
+        ErrorCode ignored;
+        stream_.socket().shutdown(Tcp::socket::shutdown_both, ignored);
+        stream_.socket().close(ignored);
+    }
+
+    beast::tcp_stream stream_;
+    BoundedServer::Implementation& server_;
+    asio::steady_timer timer_;
+    beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    std::array<char, 16 << 10> dropped_;
+    bool answeringHead_ = false;
+};
+
+}  // namespace
+
+void BoundedServer::Implementation::accept() {
+    acceptor.async_accept(asio::make_strand(context), [this](ErrorCode error, Tcp::socket socket) {
+        if (error == asio::error::operation_aborted) return;
+        if (error) {
+            // Out of files, most likely: the waiting connections stay queued until some close.
+            auto pause = std::make_shared<asio::steady_timer>(context, std::chrono::milliseconds(50));
+            return pause->async_wait([this, pause](ErrorCode) { accept(); });
+        }
+        socket.set_option(Tcp::no_delay(true), error);
+        std::make_shared<Session>(std::move(socket), *this)->readNext();
+        accept();
+    });
+}
+
+void BoundedServer::Implementation::answer(const Request& request, Response& response) const {
+    for (const Route& route : routes) {
+        std::smatch match;
+        if (route.method != request.method || !std::regex_match(request.path, match, route.pattern)) continue;
+        Request matched = request;
+        for (const auto& group : match) matched.matches.push_back(group.str());
+        try {
+            route.handler(matched, response);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "server: %s %s failed: %s\n", request.method.c_str(), request.path.c_str(),
+                         error.what());
+            response = Response{.status = 500};
+        }
+        return;
+    }
+    response.status = 404;
+}
+
+BoundedServer::BoundedServer(Limits limits) : implementation_(std::make_unique<Implementation>(limits)) {}
+
+BoundedServer::~BoundedServer() = default;
+
+void BoundedServer::route(std::string method, const std::string& pattern, Handler handler) {
+    implementation_->routes.push_back({std::move(method), std::regex(pattern), std::move(handler)});
+}
+
+std::optional<int> BoundedServer::bind(const std::string& address, int port) {
+    Tcp::acceptor& acceptor = implementation_->acceptor;
+    ErrorCode error;
+    const Tcp::endpoint endpoint(asio::ip::make_address(address), static_cast<unsigned short>(port));
+    acceptor.open(endpoint.protocol(), error);
+    // Not SO_REUSEPORT, under which two servers would share one port unnoticed.
+    if (!error) acceptor.set_option(asio::socket_base::reuse_address(true), error);
+    if (!error) acceptor.bind(endpoint, error);
+    if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+    if (error) {
+        acceptor.close(error);
+        return std::nullopt;
+    }
+    return acceptor.local_endpoint().port();
+}
+
+void BoundedServer::serve() {
+    implementation_->accept();
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t count = implementation_->limits.threads ? implementation_->limits.threads : cores;
+    std::vector<std::jthread> others;
+    for (std::size_t other = 1; other < count; ++other) others.emplace_back([this] { implementation_->context.run(); });
+    implementation_->context.run();
+}
+
+void BoundedServer::stop() {
+    implementation_->context.stop();
 }
 
 }  // namespace server

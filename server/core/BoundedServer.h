@@ -1,32 +1,83 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace server {
 
-/// An HTTP server on which no one connection can hold a worker for long: each request must arrive, headers and
-/// body, within a deadline and a number of bytes, or its connection is closed.
-class BoundedServer : public httplib::Server {
+/// An HTTP/1.1 server on which no client can hold up the others: connections wait on events, not on threads, so an
+/// idle or slow one costs a little memory and nothing more, and each request must arrive, headers and body, within
+/// a deadline and a number of bytes, or its connection is closed. Handlers run on a few threads, side by side.
+class BoundedServer {
 public:
     struct Limits {
-        std::chrono::milliseconds deadline;
-        /// Bytes that a request may take on the wire, headers included.
-        std::size_t bytes;
-        std::size_t workers;
+        /// For a request's headers and body to arrive, and for its answer to leave; also how long a kept connection
+        /// may wait for its next request.
+        std::chrono::milliseconds deadline{10'000};
+        /// Bytes of a request's body, however it is sent.
+        std::size_t body = 1 << 20;
+        /// Of the request line and headers.
+        std::size_t headers = 64 << 10;
+        /// That run handlers; none means one a core.
+        std::size_t threads = 0;
     };
 
-    explicit BoundedServer(Limits limits);
+    struct Request {
+        std::string method;
+        /// Decoded, without its query.
+        std::string path;
+        std::vector<std::pair<std::string, std::string>> headers;
+        std::string body;
+        /// What the route's pattern matched: the whole path, then each group.
+        std::vector<std::string> matches;
 
-    /// Closes the connection of the request that this thread is handling once it has been answered, for a
-    /// request whose body was left unread.
-    static void closeAfterAnswer();
+        /// The value of a header, by its name in any case; empty when there is none.
+        std::string header(std::string_view name) const;
+        bool hasHeader(std::string_view name) const;
+    };
+
+    struct Response {
+        int status = 200;
+        std::string type;
+        std::string body;
+        std::vector<std::pair<std::string, std::string>> headers;
+        /// Waits this long before answering, without holding a thread.
+        std::chrono::duration<double> delay{};
+        /// Announces the whole body but sends only its first half, then closes, as a connection lost on the way
+        /// would.
+        bool cut = false;
+        /// Closes the connection once answered.
+        bool close = false;
+
+        void setHeader(std::string_view name, std::string_view value) { headers.emplace_back(name, value); }
+        void setContent(std::string content, std::string contentType) {
+            body = std::move(content);
+            type = std::move(contentType);
+        }
+    };
+
+    using Handler = std::function<void(const Request&, Response&)>;
+
+    explicit BoundedServer(Limits limits);
+    ~BoundedServer();
+
+    /// Answers requests of `method` whose whole path matches `pattern`; the first route that matches answers.
+    void route(std::string method, const std::string& pattern, Handler handler);
+    /// Port 0 picks a free one. Returns the port, or nothing when it cannot be had.
+    std::optional<int> bind(const std::string& address, int port);
+    /// Serves until `stop` is called.
+    void serve();
+    void stop();
+
+    /// The connections' side, which only the server's own source sees.
+    struct Implementation;
 
 private:
-    bool process_and_close_socket(socket_t socket) override;
-
-    Limits limits_;
+    std::unique_ptr<Implementation> implementation_;
 };
 
 }  // namespace server

@@ -37,8 +37,22 @@ public:
     Call other(const std::string& friendCode);
     /// The user ids of the other players that the server has seeded, in the order in which they were made.
     const std::vector<int>& seededPlayers() { return batch_.seededIds(); }
+    /// The user ids of the first `count` players by a score of `Rules::score`, best first, equal scores by who came
+    /// first; with what the batch has changed so far.
+    std::vector<int> rankedPlayers(const std::string& kind, int count) { return batch_.ranked(kind, count); }
+    /// How many players have more than `score` of that kind.
+    int playersAbove(const std::string& kind, int score) { return batch_.countAbove(kind, score); }
+    /// What other players' lists show of these players (`Rules::card`), by user id; with what the batch has changed
+    /// so far. Reading it reads none of their sections.
+    std::map<int, Json> cardsOf(const std::vector<int>& userIds) { return batch_.cards(userIds); }
+    /// Whether another player's sections, as stored, put this mark on her (`Rules::mark`). It reads none of them, and
+    /// does not see what this batch has changed in them.
+    bool isMarked(int userId, const std::string& mark) { return batch_.hasMark(userId, mark); }
+    /// Every player, seeded or not, by when they last played, the latest first: `count` of them after `skip`.
+    std::vector<int> playersByLastPlayed(int count, int skip) { return batch_.byLastPlayed(count, skip); }
 
-    /// The one source of chance. It is seeded from the batch's body, so that the same body draws the same.
+    /// The one source of chance. It is seeded from the batch's body signed with the server's secret, so that no one
+    /// outside can tell what a body would draw. An action whose outcome it decides registers as `Rules::Kind::Draws`.
     std::mt19937& random() { return batch_.random(); }
 
     // Reads of a parameter. One that is absent, or of another type, fails the batch. The game sends some numbers as
@@ -49,10 +63,10 @@ public:
     std::string text(const std::string& key) const;
     const Json& list(const std::string& key) const;
 
-    /// Whether now lies between a master entry's "start" and "end"; an end of 0 never comes.
-    bool isCurrent(const Json& entry) const {
-        const Time end = entry.value("end", Time{0});
-        return entry.value("start", Time{0}) <= now && (end == 0 || now <= end);
+    /// Whether now lies between a master entry's "start" and "end", or the two keys given; an end of 0 never comes.
+    bool isCurrent(const Json& entry, const char* startKey = "start", const char* endKey = "end") const {
+        const Time end = entry.value(endKey, Time{0});
+        return entry.value(startKey, Time{0}) <= now && (end == 0 || now <= end);
     }
 
     /// The same reading of a value inside a list parameter.

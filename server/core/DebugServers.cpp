@@ -1,8 +1,6 @@
 // The developers' layout server and file server, which the game reaches under addresses of its build settings. Both
 // want the user name and password that those addresses carry.
 
-#include <httplib.h>
-
 #include "BuildSettings.h"
 #include "server/core/Cipher.h"
 #include "server/core/HttpFront.h"
@@ -26,16 +24,16 @@ DebugAddress parseAddress(std::string_view url) {
             slash == std::string_view::npos ? "" : std::string(rest.substr(slash))};
 }
 
-bool isAuthorised(const httplib::Request& request, const std::string& credentials) {
+bool isAuthorised(const BoundedServer::Request& request, const std::string& credentials) {
     constexpr std::string_view kBasic = "Basic ";
-    const std::string header = request.get_header_value("Authorization");
+    const std::string header = request.header("Authorization");
     if (!header.starts_with(kBasic)) return credentials.empty();
     return fromBase64(header.substr(kBasic.size())) == credentials;
 }
 
-void refuse(httplib::Response& response) {
+void refuse(BoundedServer::Response& response) {
     response.status = 401;
-    response.set_header("WWW-Authenticate", "Basic realm=\"developers\"");
+    response.setHeader("WWW-Authenticate", "Basic realm=\"developers\"");
 }
 
 }  // namespace
@@ -47,13 +45,13 @@ void HttpFront::addDebugServers() {
         if (!isAuthorised(request, layouts.credentials)) return refuse(response);
         const std::filesystem::path masters = game_.options().content / "masters";
         std::error_code ignored;
-        const bool isLayout = std::filesystem::is_regular_file(masters / "layout" / request.matches[1].str(), ignored);
+        const bool isLayout = std::filesystem::is_regular_file(masters / "layout" / request.matches[1], ignored);
         sendFile(isLayout ? "masters/layout" : "masters", request, response);
     });
 
     // Files: what the content builder leaves for the developers in debug/.
     const DebugAddress files = parseAddress(settings::kDebugFileServerUrl);
-    http_->Get(files.path + "/(.+)", [this, files](const Request& request, Response& response) {
+    http_->route("GET", files.path + "/(.+)", [this, files](const Request& request, Response& response) {
         if (!isAuthorised(request, files.credentials)) return refuse(response);
         sendFile("debug", request, response);
     });

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <condition_variable>
 #include <ctime>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <shared_mutex>
 
 #include "server/core/AccountStore.h"
 #include "server/core/Resources.h"
 #include "server/core/Rules.h"
+#include "server/core/Secret.h"
 
 namespace server {
 
@@ -18,10 +23,13 @@ struct Options {
     /// none when not built.
     std::filesystem::path densePictures;
     Preset preset = Preset::New;
-    unsigned seed = 0;
+    /// Fixes the random choices, for tests; without it they are keyed with the secret of the data folder.
+    std::optional<unsigned> seed;
 };
 
-/// The game's service, apart from HTTP: it turns request bodies into answer bodies. Not thread-safe.
+/// The game's service, apart from HTTP: it turns request bodies into answer bodies. `answer` may be called from many
+/// threads at once, and batches of different accounts are performed side by side; everything else is for tests, and
+/// wants the server to itself (`pause`).
 class GameServer {
 public:
     GameServer(Options options, Rules rules);
@@ -37,6 +45,8 @@ public:
 
     // For tests.
 
+    /// Holds every batch back for as long as it is kept, so that the rest of these can change the world.
+    std::unique_lock<std::shared_mutex> pause() { return std::unique_lock(world_); }
     Time now() const;
     void setNow(Time time) { clockOffset_ += time - now(); }
     /// Holds the clock where it is, so that a second passing between two actions changes no time in their answers;
@@ -51,15 +61,109 @@ public:
     Json develop(const std::string& route, const Json& body);
 
 private:
+    /// A store for each thread that performs at a time, on the same file: one SQLite connection serves one thread.
+    class Stores {
+    public:
+        Stores(std::filesystem::path file, const Secret& secret, Indexes indexes)
+            : file_(std::move(file)), secret_(secret), indexes_(std::move(indexes)) {}
+
+        /// A store that no other thread holds, given back when the lease ends.
+        class Lease {
+        public:
+            Lease(Stores& stores, std::unique_ptr<AccountStore> store) : stores_(stores), store_(std::move(store)) {}
+            Lease(Lease&&) = default;
+            ~Lease();
+            AccountStore& operator*() { return *store_; }
+
+        private:
+            Stores& stores_;
+            std::unique_ptr<AccountStore> store_;
+        };
+        Lease lease();
+
+    private:
+        std::filesystem::path file_;
+        const Secret& secret_;
+        /// What every store indexes of the sections (`Rules::indexes`).
+        Indexes indexes_;
+        std::mutex mutex_;
+        std::vector<std::unique_ptr<AccountStore>> idle_;
+    };
+
+    /// Accounts held by batches that run again because another changed one of their accounts first: no other batch
+    /// writes an account while one holds it, so that the second run is not overtaken in its turn.
+    class AccountLocks {
+    public:
+        /// Holds the accounts, all at once, as soon as no other batch holds any of them.
+        class Holding {
+        public:
+            Holding(AccountLocks& locks, std::set<int> ids);
+            ~Holding();
+            Holding(const Holding&) = delete;
+            Holding& operator=(const Holding&) = delete;
+
+        private:
+            AccountLocks& locks_;
+            std::set<int> ids_;
+        };
+
+        /// Whether a batch other than the one that holds `mine` holds the account.
+        bool isHeldElsewhere(int id, const std::set<int>& mine);
+
+    private:
+        std::mutex mutex_;
+        std::condition_variable freed_;
+        std::set<int> held_;
+    };
+
+    /// How a batch performed beside the others went.
+    struct Attempt {
+        std::optional<Json> elements;
+        /// What it changed, when another batch changed some of it first.
+        std::set<int> changed;
+        bool isNew = false;
+    };
+
+    /// What a batch performed beside the others writes, given the connection that writes: its answer, or nothing when
+    /// it was overtaken.
+    using Write = std::function<std::optional<Json>(AccountStore& writer)>;
+    struct PendingWrite {
+        Write write;
+        std::optional<Json> result = {};
+        std::exception_ptr error = {};
+        bool isDone = false;
+    };
+
     Json perform(const std::string& body);
+    /// Writes in the store's writer's place. Whichever batch comes to write while no other is writing writes for every
+    /// batch that waits, in one transaction, so that they share its cost; each is checked in turn against the store
+    /// as the ones before it have left it.
+    std::optional<Json> writeTogether(AccountStore& store, Write write);
+    void writeGroup(AccountStore& store, const std::vector<PendingWrite*>& group);
+    /// Performs a batch of a known account without the writer's place, which it takes only to write what it changed,
+    /// and only if no other batch has changed any of it meanwhile or holds any of it other than `held`.
+    Attempt performBeside(AccountStore& store, const std::string& body, const Json& request, const std::string& device,
+                          const std::set<int>& held);
+    /// Performs a batch with the writer's place held throughout.
+    Json performAlone(AccountStore& store, const std::string& body, const Json& request, const std::string& device);
     void setUpAccount(Call& call);
     /// Makes the other players when the data has none.
     void seedWorld();
     Call callFor(Batch& batch);
 
     Options options_;
+    Secret secret_;
     Rules rules_;
-    AccountStore accounts_;
+    Stores stores_;
+    /// Batches share it; tests that change the world take it whole.
+    std::shared_mutex world_;
+    /// The store's one writer, taken here so that the others wait on it without polling the file.
+    std::mutex writing_;
+    AccountLocks accountLocks_;
+    std::mutex pendingMutex_;
+    std::condition_variable written_;
+    std::vector<PendingWrite*> pending_;
+    bool isWriting_ = false;
     Masters masters_;
     Resources resources_;
     std::string address_;

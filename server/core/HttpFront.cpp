@@ -1,21 +1,16 @@
 #include "server/core/HttpFront.h"
 
-#include <httplib.h>
-
 #include <cstdlib>
 #include <string_view>
 #include <thread>
 
 #include "server/core/Body.h"
-#include "server/core/BoundedServer.h"
 
 namespace server {
 namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr char kJsonType[] = "application/json";
-/// For the request line and headers.
-constexpr std::size_t kHeaderBytes = 64 << 10;
 
 const char* contentTypeOf(const std::filesystem::path& file) {
     static const std::map<std::string, const char*> kTypes = {
@@ -63,46 +58,30 @@ Json entriesOf(const std::string& body) {
     return Json::array();
 }
 
-void sendHalf(httplib::Response& response, std::string body, const char* type) {
-    const std::size_t length = body.size();
-    response.set_content_provider(length, type, [body = std::move(body)](size_t, size_t, httplib::DataSink& sink) {
-        sink.write(body.data(), body.size() / 2);
-        return false;
-    });
-}
-
 }  // namespace
 
 HttpFront::HttpFront(GameServer& game, FrontLimits limits)
     : game_(game),
       limits_(limits),
-      http_(std::make_unique<BoundedServer>(BoundedServer::Limits{
-          .deadline = limits.deadline, .bytes = limits.body + kHeaderBytes, .workers = limits.workers})),
-      faults_(game.options().seed),
+      http_(std::make_unique<BoundedServer>(
+          BoundedServer::Limits{.deadline = limits.deadline, .body = limits.body, .threads = limits.workers})),
+      faults_(game.options().seed.value_or(std::random_device()())),
       history_(limits.historyCount, limits.historyBytes) {
-    http_->set_payload_max_length(limits.body);
-    http_->set_tcp_nodelay(true);
-    http_->set_socket_options([](socket_t socket) {
-        // Not SO_REUSEPORT, the library's default, under which two servers would share one port unnoticed.
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-
     post("/api/(get|set|check)/data", [this](const Request& request, Response& response, const std::string& body) {
         answerBatch(request, response, body);
     });
     addDevelopmentRoutes();
     addDebugServers();
 
-    http_->Get("/resources/version.json", [this](const Request& request, Response& response) {
+    http_->route("GET", "/resources/version.json", [this](const Request& request, Response& response) {
         respond({{"path", request.path}}, response, kJsonType,
                 [this](Json&) { return game_.resources().versionFile(); });
     });
     const auto files = [this](std::string folder) {
         return [this, folder](const Request& request, Response& response) { sendFile(folder, request, response); };
     };
-    http_->Get("/resources/(.+)", files("resources"));
-    http_->Get("/(.*)", files("web"));
+    http_->route("GET", "/resources/(.+)", files("resources"));
+    http_->route("GET", "/(.*)", files("web"));
     const auto postedFiles = [files](std::string folder) {
         return [send = files(std::move(folder))](const Request& request, Response& response, const std::string&) {
             send(request, response);
@@ -114,19 +93,15 @@ HttpFront::HttpFront(GameServer& game, FrontLimits limits)
 HttpFront::~HttpFront() = default;
 
 std::optional<std::string> HttpFront::bind(int port) {
-    if (port == 0) {
-        port = http_->bind_to_any_port(kLoopback);
-    } else if (!http_->bind_to_port(kLoopback, port)) {
-        port = -1;
-    }
-    if (port < 0) return std::nullopt;
-    const std::string address = std::string("http://") + kLoopback + ":" + std::to_string(port);
+    const std::optional<int> bound = http_->bind(kLoopback, port);
+    if (!bound) return std::nullopt;
+    const std::string address = std::string("http://") + kLoopback + ":" + std::to_string(*bound);
     game_.setAddress(address);
     return address;
 }
 
 void HttpFront::serve() {
-    http_->listen_after_bind();
+    http_->serve();
 }
 
 void HttpFront::stop() {
@@ -134,29 +109,20 @@ void HttpFront::stop() {
 }
 
 void HttpFront::post(const std::string& pattern, BodyHandler handler) {
-    http_->Post(pattern, [this, handler = std::move(handler)](const Request& request, Response& response,
-                                                              const httplib::ContentReader& read) {
-        std::string body;
-        bool tooLong = false;
-        // The game labels its JSON as a form; a real form would go to the library's parser, which has no cap.
-        const bool whole = !request.is_multipart_form_data() && read([&](const char* bytes, size_t length) {
-            tooLong = body.size() + length > limits_.body;
-            if (!tooLong) body.append(bytes, length);
-            return !tooLong;
-        });
-        if (!whole) {
-            // What is left of the body would be read as the next request.
-            BoundedServer::closeAfterAnswer();
-            return void(response.status = tooLong || response.status == 413 ? 413 : 400);
-        }
-        handler(request, response, body);
+    http_->route("POST", pattern, [handler = std::move(handler)](const Request& request, Response& response) {
+        // The game labels its JSON as a form; a real form is not for this server.
+        if (request.header("Content-Type").starts_with("multipart/form-data")) return void(response.status = 400);
+        handler(request, response, request.body);
     });
 }
 
 void HttpFront::answerBatch(const Request& request, Response& response, const std::string& body) {
     respond({{"path", request.path}, {"requests", entriesOf(body)}}, response, kJsonType, [&](Json& record) {
-        for (const auto& [name, value] : announcements_) response.set_header(name, value);
-        if (announcements_.contains("Mainte-Mode")) return print(game_.errorAnswer({503, "メンテナンス中です。"}));
+        std::unique_lock lock(mutex_);
+        const auto announcements = announcements_;
+        lock.unlock();
+        for (const auto& [name, value] : announcements) response.setHeader(name, value);
+        if (announcements.contains("Mainte-Mode")) return print(game_.errorAnswer({503, "メンテナンス中です。"}));
         const Json answer = game_.answer(body);
         record["status"] = answer["header"]["status"];
         record["error"] = answer["header"].value("error_msg", "");
@@ -170,11 +136,10 @@ void HttpFront::sendFile(const std::string& folder, const Request& request, Resp
     constexpr int kDensity = 2;
     const std::filesystem::path& densePictures = game_.options().densePictures;
     const bool isPicture = file && std::string_view(contentTypeOf(*file)).starts_with("image/");
-    if (isPicture && !densePictures.empty() &&
-        std::strtof(request.get_header_value("DPR").c_str(), nullptr) >= kDensity) {
+    if (isPicture && !densePictures.empty() && std::strtof(request.header("DPR").c_str(), nullptr) >= kDensity) {
         if (auto dense = locate(densePictures / folder, request.matches[1])) {
             file = std::move(dense);
-            response.set_header("Content-DPR", std::to_string(kDensity));
+            response.setHeader("Content-DPR", std::to_string(kDensity));
         }
     }
     respond({{"path", request.path}}, response, contentTypeOf(file.value_or("")), [&](Json&) {
@@ -184,8 +149,10 @@ void HttpFront::sendFile(const std::string& folder, const Request& request, Resp
 }
 
 void HttpFront::respond(Json record, Response& response, const char* type, const Producer& produce) {
+    const std::string asked = print(record);
     std::unique_lock lock(mutex_);
-    const Fault fault = faults_.draw(print(record)).value_or(Fault());
+    const Fault fault = faults_.draw(asked).value_or(Fault());
+    lock.unlock();
     std::optional<std::string> body;
     if (fault.kind == "refuse") {
         body = print(game_.errorAnswer({fault.status, "サーバーが混み合っています。"}));
@@ -193,16 +160,18 @@ void HttpFront::respond(Json record, Response& response, const char* type, const
         body = produce(record);
         if (!body) record["status"] = 404;
     }
-    history_.add(print(record));
+    std::string recorded = print(record);
+    lock.lock();
+    history_.add(std::move(recorded));
     lock.unlock();
 
     if (fault.kind == "http") return void(response.status = 500);
-    if (fault.kind == "garbage") return response.set_content("<html>not what was asked for", type);
+    if (fault.kind == "garbage") return response.setContent("<html>not what was asked for", type);
     if (!body) return void(response.status = 404);
     if (fault.kind == "lose") return void(response.status = 504);
-    if (fault.kind == "cut") return sendHalf(response, std::move(*body), type);
-    if (fault.kind == "late") std::this_thread::sleep_for(std::chrono::duration<double>(fault.seconds));
-    response.set_content(*body, type);
+    response.cut = fault.kind == "cut";
+    if (fault.kind == "late") response.delay = std::chrono::duration<double>(fault.seconds);
+    response.setContent(std::move(*body), type);
 }
 
 void HttpFront::developmentRoute(const std::string& name, std::function<Json(const Json&)> handler) {
@@ -211,15 +180,16 @@ void HttpFront::developmentRoute(const std::string& name, std::function<Json(con
     post("/dev/" + name,
          [this, handler = std::move(handler)](const Request& request, Response& response, const std::string& body) {
              // Browsers name the origin of a page's requests; no web page may reach in here.
-             if (request.has_header("Origin")) return void(response.status = 403);
+             if (request.hasHeader("Origin")) return void(response.status = 403);
              const auto refuse = [&](const std::string& error) {
                  response.status = 400;
-                 response.set_content(print({{"error", error}}), kJsonType);
+                 response.setContent(print({{"error", error}}), kJsonType);
              };
              try {
                  const Json parsed = parseBody(body);
+                 const auto paused = game_.pause();
                  const std::lock_guard lock(mutex_);
-                 response.set_content(print(handler(parsed)), kJsonType);
+                 response.setContent(print(handler(parsed)), kJsonType);
              } catch (const Json::exception& error) {
                  refuse(error.what());
              } catch (const GameError& error) {

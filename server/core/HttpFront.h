@@ -5,15 +5,10 @@
 #include <mutex>
 #include <set>
 
+#include "server/core/BoundedServer.h"
 #include "server/core/Faults.h"
 #include "server/core/GameServer.h"
 #include "server/core/RequestHistory.h"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
 
 namespace server {
 
@@ -23,14 +18,15 @@ struct FrontLimits {
     std::size_t body = 1 << 20;
     /// For a request's headers and body to arrive.
     std::chrono::milliseconds deadline{10'000};
-    /// Connections served at once; an idle one is closed after a few seconds.
-    std::size_t workers = 64;
+    /// Threads that serve requests; none means one a core. Connections do not hold them while they wait.
+    std::size_t workers = 0;
     std::size_t historyCount = 1000;
     /// Of the history, as printed.
     std::size_t historyBytes = 16 << 20;
 };
 
-/// Puts a `GameServer` on loopback: the API, the resources, the web pages, and the routes under /dev/.
+/// Puts a `GameServer` on loopback: the API, the resources, the web pages, and the routes under /dev/. Requests are
+/// read, parsed, performed and answered side by side; the routes under /dev/ have the game to themselves.
 class HttpFront {
 public:
     explicit HttpFront(GameServer& game, FrontLimits limits = {});
@@ -43,8 +39,8 @@ public:
     void stop();
 
 private:
-    using Request = httplib::Request;
-    using Response = httplib::Response;
+    using Request = BoundedServer::Request;
+    using Response = BoundedServer::Response;
 
     using BodyHandler = std::function<void(const Request&, Response&, const std::string& body)>;
 
@@ -64,7 +60,8 @@ private:
 
     GameServer& game_;
     FrontLimits limits_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<BoundedServer> http_;
+    /// Over the faults, the announcements and the history, for a moment at a time.
     std::mutex mutex_;
     Faults faults_;
     /// Response headers that announce maintenance or a required version. Under maintenance nothing is performed.

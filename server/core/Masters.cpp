@@ -14,6 +14,12 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 }
 
 const Json& Masters::file(const std::string& path) {
+    {
+        const std::shared_lock reading(mutex_);
+        // An entry, once made, stays where it is.
+        if (const auto found = files_.find(path); found != files_.end()) return found->second;
+    }
+    const std::lock_guard writing(mutex_);
     const auto [entry, isNew] = files_.try_emplace(path);
     if (isNew) {
         Json parsed = Json::parse(readFile(folder_ / path).value_or(""), nullptr, false);

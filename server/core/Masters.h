@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <shared_mutex>
 
 #include "server/core/Json.h"
 
@@ -11,7 +12,7 @@ namespace server {
 /// The whole of a file; nothing when it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
-/// The game's master files, by the paths that the game itself reads them at.
+/// The game's master files, by the paths that the game itself reads them at, read when first asked for by any thread.
 class Masters {
 public:
     explicit Masters(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -25,6 +26,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    std::shared_mutex mutex_;
     std::map<std::string, Json> files_;
 };
 

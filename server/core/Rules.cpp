@@ -23,8 +23,19 @@ Rules::Rules() {
     section<LastVisit>();
 }
 
-void Rules::action(const std::string& name, Action handler) {
-    addOnce(actions_, name, std::move(handler), "the action");
+void Rules::action(const std::string& name, Action handler, Kind kind) {
+    addOnce(actions_, name, Registered{std::move(handler), kind}, "the action");
+}
+
+void Rules::checkHookNames() const {
+    const auto check = [this](const auto& hooks) {
+        for (const auto& [name, hook] : hooks) {
+            if (!actions_.contains(name))
+                throw std::logic_error("a hook is given for \"" + name + "\", which is no action");
+        }
+    };
+    check(checks_);
+    check(additions_);
 }
 
 void Rules::declare(const std::string& name, std::type_index type) {
@@ -47,21 +58,34 @@ void Rules::turnDay(Call& call) const {
     for (const Hook& hook : dayHooks_) hook(call);
 }
 
-Json Rules::perform(Call& call, const Json& requests) const {
+void Rules::checkOrder(const Json& requests) const {
     if (!requests.is_array()) throw GameError::badRequest();
+    bool hasDrawn = false;
+    for (const Json& entry : requests) {
+        if (!entry.is_object() || !entry.contains("action") || !entry.at("action").is_string() ||
+            !entry.contains("data") || !entry.at("data").is_object()) {
+            throw GameError::badRequest();
+        }
+        const auto name = entry.at("action").get<std::string>();
+        const auto action = actions_.find(name);
+        if (action == actions_.end()) throw GameError{status::kBadRequest, "この操作には対応していません: " + name};
+        if (hasDrawn && action->second.kind != Kind::Reads)
+            throw GameError{status::kBadRequest, "抽選のあとに続けられるのは読み込みだけです: " + name};
+        hasDrawn = hasDrawn || action->second.kind == Kind::Draws;
+    }
+}
+
+Json Rules::perform(Call& call, const Json& requests) const {
+    checkOrder(requests);
     turnDay(call);
     for (const Json& entry : requests) call.actions.insert(entry.at("action").get<std::string>());
 
     Json elements = Json::array();
     for (const Json& entry : requests) {
         const auto name = entry.at("action").get<std::string>();
-        const auto handler = actions_.find(name);
-        if (handler == actions_.end()) throw GameError{status::kBadRequest, "この操作には対応していません: " + name};
         call.parameters = entry.at("data");
-        if (!call.parameters.is_object()) throw GameError::badRequest();
-
         for (auto [check, end] = checks_.equal_range(name); check != end; ++check) check->second(call);
-        Json answer = handler->second(call);
+        Json answer = actions_.at(name).handler(call);
         for (auto [addition, end] = additions_.equal_range(name); addition != end; ++addition) {
             addition->second(call, answer);
         }

@@ -16,10 +16,19 @@ enum class Preset {
     Seeded,   ///< another player of the seeded world: past the tutorial, and then as its maker makes it
 };
 
-/// Everything that the features have taught the server. A name given twice, of an action or of a section, refuses to
-/// start: it throws `std::logic_error`.
+/// Everything that the features have taught the server. A name given twice, of an action or of a section, or a hook on
+/// a name that is no action, refuses to start: it throws `std::logic_error`.
 class Rules {
 public:
+    /// How an action stands to the random outcomes of its batch. A batch is all or nothing, so an action that could be
+    /// refused after a draw would let a player undo every draw she did not like, for nothing: once a batch has drawn,
+    /// only reads may follow, and a batch that breaks this is refused before anything runs.
+    enum class Kind {
+        Changes,  ///< changes the account, and may be refused on what it holds
+        Reads,    ///< answers, or gives what no outcome decides, and is never refused on what the account holds
+        Draws,    ///< takes a random outcome: a draw, a training
+    };
+
     using Action = std::function<Json(Call&)>;
     using Addition = std::function<void(Call&, Json& answer)>;
     using AccountHook = std::function<void(Call&, Preset)>;
@@ -30,11 +39,30 @@ public:
     Rules();
 
     /// The handler returns the answer's "data", or throws `GameError`.
-    void action(const std::string& name, Action handler);
+    void action(const std::string& name, Action handler, Kind kind = Kind::Changes);
     /// Declares a section of the account; `Call::state` refuses one that was not.
     template <class State>
     void section() {
         declare(State::kSection, typeid(State));
+    }
+    /// What a section gives the rankings (`Call::rankedPlayers`), read whenever it is stored.
+    template <class State>
+    void score(std::function<Scores(const State&)> scorer) {
+        indexes_.scorers.emplace(State::kSection,
+                                 [scorer](const Json& section) { return scorer(section.get<State>()); });
+    }
+    /// What a section gives the card by which other players' lists show the player (`Call::cardsOf`): a JSON object
+    /// of facts, read whenever it is stored.
+    template <class State>
+    void card(std::function<Json(const State&)> carder) {
+        indexes_.carders.emplace(State::kSection,
+                                 [carder](const Json& section) { return carder(section.get<State>()); });
+    }
+    /// The marks that a section puts on the player (`Call::isMarked`), read whenever it is stored.
+    template <class State>
+    void mark(std::function<std::vector<std::string>(const State&)> marker) {
+        indexes_.markers.emplace(State::kSection,
+                                 [marker](const Json& section) { return marker(section.get<State>()); });
     }
     /// Runs before another feature's action, to refuse it on this feature's grounds while nothing has changed.
     void before(const std::string& name, Hook check) { checks_.emplace(name, std::move(check)); }
@@ -49,7 +77,12 @@ public:
     /// A route under /dev/ that tests use to make things happen. Its call is on the newest account.
     void developmentRoute(const std::string& name, DevelopmentRoute route);
 
+    /// Refuses to start when a hook of `before` or `after` names no action: the hook would never run. Call it once
+    /// every feature has taught the rules.
+    void checkHookNames() const;
+
     const SectionTable& sections() const { return sections_; }
+    const Indexes& indexes() const { return indexes_; }
     /// Every action that a feature registered, in order of name.
     std::vector<std::string> actionNames() const;
     const std::vector<Hook>& seededPlayers() const { return seededPlayers_; }
@@ -61,10 +94,17 @@ public:
 
 private:
     void turnDay(Call& call) const;
+    /// Refuses a batch that names an unknown action, or lets anything but a read follow a random outcome.
+    void checkOrder(const Json& requests) const;
     void declare(const std::string& name, std::type_index type);
 
-    std::map<std::string, Action> actions_;
+    struct Registered {
+        Action handler;
+        Kind kind;
+    };
+    std::map<std::string, Registered> actions_;
     SectionTable sections_;
+    Indexes indexes_;
     std::multimap<std::string, Hook> checks_;
     std::multimap<std::string, Addition> additions_;
     std::vector<AccountHook> accountHooks_;

@@ -132,8 +132,8 @@ void addEventGachaRules(Rules& rules) {
         constexpr int kMedal = 33;
         giveItem(call, kMedal, 2);
     });
-    rules.action("getSpecialGacha", listGachas);
-    rules.action("setSpecialGacha", draw);
+    rules.action("getSpecialGacha", listGachas, Rules::Kind::Reads);
+    rules.action("setSpecialGacha", draw, Rules::Kind::Draws);
 }
 
 }  // namespace server

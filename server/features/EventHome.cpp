@@ -245,6 +245,11 @@ Json eventEpilog(Call& call) {
     return {{"letter_flg", hasLetter ? 1 : 0}, {"chara_list", list}};
 }
 
+/// The score by which an event ranks its players (`Rules::score`).
+std::string beautyKind(int event) {
+    return "beauty " + std::to_string(event);
+}
+
 /// The player's own beauty in an event, or 0 before she has any.
 int beautyIn(Call& player, int event) {
     const auto& events = player.state<EventStory>().events;
@@ -259,11 +264,7 @@ void addFriendCountAndRanking(Call& call, Json& answer) {
     answer["friend_count"] = eventFriends(call).size();
     const int beauty = beautyIn(call, eventId(call));
     if (beauty <= 0) return;
-    int place = 1;
-    for (const int id : call.seededPlayers()) {
-        Call other = call.other(id);
-        if (beautyIn(other, eventId(call)) > beauty) ++place;
-    }
+    const int place = 1 + call.playersAbove(beautyKind(eventId(call)), beauty);
     constexpr int kRankIn = 3;
     answer["ranking"] = place;
     answer["rankin_flg"] = place <= kRankIn ? 1 : 0;
@@ -303,6 +304,12 @@ void addEventHomeRules(Rules& rules) {
     rules.action("eventMessageme", eventMessageme);
     rules.action("eventEpilog", eventEpilog);
     rules.after("eventStatus", addFriendCountAndRanking);
+    rules.score<EventStory>([](const EventStory& stories) {
+        Scores scores;
+        for (const auto& [event, story] : stories.events)
+            scores.emplace_back(beautyKind(std::stoi(event)), story.beauty);
+        return scores;
+    });
 }
 
 }  // namespace server

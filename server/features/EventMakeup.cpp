@@ -131,9 +131,9 @@ void rememberPlays(Call& call, Preset preset) {
 void addEventMakeupRules(Rules& rules) {
     rules.section<EventMakeup>();
     rules.onNewAccount(rememberPlays);
-    rules.action("eventMinigame", rivals);
-    rules.action("eventMinigameHistory", history);
-    rules.action("eventSetMinigame", play);
+    rules.action("eventMinigame", rivals, Rules::Kind::Reads);
+    rules.action("eventMinigameHistory", history, Rules::Kind::Reads);
+    rules.action("eventSetMinigame", play, Rules::Kind::Draws);
 }
 
 }  // namespace server

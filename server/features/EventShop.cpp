@@ -6,6 +6,7 @@
 #include "server/features/PresentBox.h"
 #include "server/features/Profile.h"
 #include "server/features/ScenarioEvent.h"
+#include "server/features/Wardrobe.h"
 
 namespace server {
 namespace {
@@ -56,9 +57,11 @@ void markBought(Call& call, Json& answer) {
 }  // namespace
 
 const Json* findEpilogue(Call& call, int shopId) {
+    const Json* avatar = call.masters.find(kAvatarItemMaster, "shop_id", shopId);
+    if (!avatar) return nullptr;
     for (const Json& event : call.masters.list(kEpilogues, "event_list")) {
         for (const Json& epilogue : event.at("chara_list")) {
-            if (epilogue.value("shop_id", kNone) == shopId) return &epilogue;
+            if (epilogue.value("item_id", kNone) == avatar->at("item_id")) return &epilogue;
         }
     }
     return nullptr;
@@ -84,7 +87,7 @@ Json buyEpilogue(Call& call, const Json& epilogue, int units) {
     require(hasEnded(call, event->at("event_id"), epilogue.at("chara_id")),
             "エピローグはエンドを迎えたお相手のみ購入できます。");
     require(!call.state<EventEpilogues>().itemIds.contains(itemId), "このエピローグは購入済みです。");
-    const int price = epilogue.value("point_price", 0);
+    const int price = avatarMaster(call, itemId).value("point_price", 0);
     int& points = call.state<Profile>().points;
     require(price > 0 && points >= price, "残高が足りません。");
     const int present = epilogue.value("present_id", kNone);

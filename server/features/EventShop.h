@@ -15,9 +15,10 @@ struct EventEpilogues {
     JSON_FIELDS(EventEpilogues, itemIds)
 };
 
-/// The epilogue master's entry sold under that shop id, or null.
+/// The epilogue master's entry whose avatar item has that shop id, or null.
 const Json* findEpilogue(Call& call, int shopId);
-/// Sells the epilogue of `findEpilogue`, once, in its sale period; the answer of "buyItem".
+/// Sells the epilogue of `findEpilogue`, once, in its sale period, at its avatar item's price; the answer of
+/// "buyItem".
 Json buyEpilogue(Call& call, const Json& epilogue, int units);
 bool hasBoughtEpilogue(Call& call, int eventId, int partner);
 

@@ -40,7 +40,7 @@ public:
     /// With the partner of the event that the call is about.
     explicit EventPath(Call& call) : EventPath(call, eventIdOf(call), chosenPartner(call)) {}
     EventPath(Call& call, int eventId, int partner)
-        : EventPath(call, eventId, partner, eventStoryOf(call, eventId).loves[std::to_string(partner)]) {}
+        : EventPath(call, eventId, partner, loveIn(call, eventId, partner)) {}
     /// On a copy of a love, so that reading it leaves the account as it was.
     EventPath(Call& call, int eventId, int partner, EventStory::Love& love)
         : master_(masterOf(call, eventId)), steps_(master_.at("steps")), partner_(partner), love_(love) {
@@ -52,6 +52,12 @@ public:
         const Json* event = call.masters.find(kStoryMaster, "event_id", eventId, "event_list");
         require(event, "イベントが見つかりません。");
         return *event;
+    }
+
+    /// The player's love in that event, made when it is first asked for, and only for an event that there is.
+    static EventStory::Love& loveIn(Call& call, int eventId, int partner) {
+        masterOf(call, eventId);
+        return eventStoryOf(call, eventId).loves[std::to_string(partner)];
     }
 
     const Json& step() const { return steps_.at(place_); }
@@ -267,9 +273,9 @@ Json completeMission(Call& call) {
 
 /// Completes the step, or repeats the answer if this is the one that was completed last.
 Json completeOnce(Call& call, const std::string& key, Json (*complete)(Call&)) {
+    const EventPath path(call);
     EventStory::Event& event = eventOf(call);
     const std::string completion = key + " " + std::to_string(call.number(key));
-    const EventPath path(call);
     const int current = path.isTicket() ? path.ticketId() : path.missionId();
     if (call.number(key) == current || event.lastCompleted != completion) {
         event.lastAnswer = complete(call);

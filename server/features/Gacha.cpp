@@ -111,15 +111,17 @@ Json draw(Call& call) {
     const int draws = call.number("gacha_play_count");
     if (draws < 1 || draws > kMostDraws) throw GameError::badRequest();
     Profile& profile = call.state<Profile>();
-    // The first gacha is never listed, is anyone's and may be drawn again, since its tutorial lives on the device.
+    Gacha& state = call.state<Gacha>();
+    // The first gacha is never listed and is anyone's. Its tutorial lives on the device, which may play it again: a
+    // second draw answers as the first did and gives nothing.
     if (isFirstGacha(gacha)) {
         require(call.isCurrent(gacha), "このガチャはまだオープンしていません。");
         if (draws != 1) throw GameError::badRequest();
+        if (!state.firstDraw.is_null()) return state.firstDraw;
     } else {
         require(isOpen(call, gacha), "このガチャはまだオープンしていません。");
         require(gacha.at("character_id") == profile.partner, "恋のお相手のガチャだけ回すことができます。");
     }
-    Gacha& state = call.state<Gacha>();
     const bool isFree = state.hasFreeDraw && draws == 1 && !isFirstGacha(gacha);
     const int cost = isFree ? 0 : draws * gacha.at("gacha_point").get<int>();
     require(profile.gachaPoints >= cost, "ガチャポイントが足りません。");
@@ -153,6 +155,7 @@ Json draw(Call& call) {
     }
     for (const auto& [pieceId, count] : counts)
         answer["panel_list"].push_back({{"gacha_panel_id", pieceId}, {"panel_count", count}});
+    if (isFirstGacha(gacha)) state.firstDraw = answer;
     return answer;
 }
 
@@ -237,9 +240,10 @@ void addGachaRules(Rules& rules) {
         if (preset == Preset::Regular) state.pieces[101] = {{10101, 2}, {10103, 1}};
     });
     rules.onNewDay([](Call& call) { call.state<Gacha>().hasFreeDraw = true; });
-    rules.action("getGacha", listGachas);
-    rules.action("setGacha", draw);
-    rules.action("gachaTutorial", giveFirstGift);
+    rules.action("getGacha", listGachas, Rules::Kind::Reads);
+    rules.action("setGacha", draw, Rules::Kind::Draws);
+    // Its gift is the same whatever was drawn, and it is never refused, so the tutorial's draw may come before it.
+    rules.action("gachaTutorial", giveFirstGift, Rules::Kind::Reads);
     rules.action("sellPiece", sellPieces);
     rules.after("avatar", [](Call& call, Json& answer) {
         Json& selectable = answer["selectable_chara_list"];

@@ -23,7 +23,9 @@ struct Gacha {
     /// The gacha points that the first gacha's gift took the player from and to; both 0 until it is given.
     int giftFrom = 0;
     int giftTo = 0;
-    JSON_FIELDS(Gacha, opened, pieces, met, hasFreeDraw, queued, giftFrom, giftTo)
+    /// The answer to the first gacha's draw, which is given once; null until it is drawn.
+    Json firstDraw;
+    JSON_FIELDS(Gacha, opened, pieces, met, hasFreeDraw, queued, giftFrom, giftTo, firstDraw)
 };
 
 /// Of a hundred pieces drawn, how many are of this type; the pieces of a type share its chance.

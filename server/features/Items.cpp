@@ -93,7 +93,7 @@ void addItemRules(Rules& rules) {
         if (preset != Preset::Regular) return;
         for (const int itemId : {kTicket, kTea, kEtiquetteBook}) giveItem(call, itemId, 2);
     });
-    rules.action("item", listItems);
+    rules.action("item", listItems, Rules::Kind::Reads);
     rules.action("useItem", useItem);
 }
 

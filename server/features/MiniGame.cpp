@@ -196,11 +196,11 @@ Json listRivals(Call& call, const char* scoreKey, const std::function<int(Call& 
 void addMiniGameRules(Rules& rules) {
     rules.section<MiniGame>();
     rules.onNewAccount(rememberTrainings);
-    rules.action("minigame", describe);
-    rules.action("minigameHistory", describeHistory);
-    rules.action("setMinigame", train);
+    rules.action("minigame", describe, Rules::Kind::Reads);
+    rules.action("minigameHistory", describeHistory, Rules::Kind::Reads);
+    rules.action("setMinigame", train, Rules::Kind::Draws);
     rules.action("minigameChallenge", answerChallenge);
-    rules.action("challengeResult", settleChallenge);
+    rules.action("challengeResult", settleChallenge, Rules::Kind::Draws);
 }
 
 }  // namespace server

@@ -23,7 +23,11 @@ struct TextRule {
     bool refusesSymbols = true;
     /// Refuses a text of spaces only, not just the empty one.
     bool refusesBlank = true;
+    /// What the player is told of a text too long.
+    const char* tooLong = "文字数が上限を超えています。";
 };
 bool isAcceptableText(const std::string& text, Masters& masters, const TextRule& rule);
+/// Why a text breaks the rule, in the player's words; empty when it keeps to it.
+std::string faultOf(const std::string& text, Masters& masters, const TextRule& rule);
 
 }  // namespace server

@@ -85,7 +85,7 @@ Json describeBoard(Call& call) {
 
 void addNewcomerRules(Rules& rules) {
     rules.section<Newcomer>();
-    rules.action("newcomerTop", describeBoard);
+    rules.action("newcomerTop", describeBoard, Rules::Kind::Reads);
     rules.after("completeTicket", [](Call& call, Json& answer) {
         if (call.state<Profile>().partner == kNoPartner) return;
         count(call, answer, &Newcomer::tickets, call.number("ticket_mst_id"));

@@ -121,7 +121,7 @@ void addPresentBoxRules(Rules& rules) {
         if (preset != Preset::Regular) return;
         for (const int presentId : kWaiting) sendPresent(call, presentId);
     });
-    rules.action("getPresent", listPresents);
+    rules.action("getPresent", listPresents, Rules::Kind::Reads);
     rules.action("setPresent", receivePresents);
     rules.action("deletePresent", deletePresent);
     rules.after("badge", [](Call& call, Json& answer) { answer["present"] = call.state<PresentBox>().waiting.size(); });

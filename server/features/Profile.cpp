@@ -1,17 +1,10 @@
 #include "server/features/Profile.h"
 
-#include "server/core/Cipher.h"
-
 namespace server {
 namespace {
 
 constexpr int kFirstTitle = 1;
 constexpr int kFirstLoginStamp = 1;
-
-/// A code that other players can type, and that does not give the account's number away.
-std::string publicCode(const Call& call, const char* purpose) {
-    return digest(purpose + std::to_string(call.account.id())).substr(0, 8);
-}
 
 void setUp(Call& call, Preset preset) {
     Profile& profile = call.state<Profile>();
@@ -72,7 +65,7 @@ Json playerStatus(Call& call) {
         {"age_category", 0},
         {"social_age_category", 0},
         {"friend_count", 0},
-        {"invite_id", publicCode(call, "invite")},
+        {"invite_id", call.account.invitation()},
     };
     answer.update(userStatusDetail(call));
     return answer;
@@ -131,13 +124,13 @@ void addProfileRules(Rules& rules) {
     rules.onNewAccount(setUp);
     rules.onNewDay(startDay);
     rules.action("top", top);
-    rules.action("status", playerStatus);
+    rules.action("status", playerStatus, Rules::Kind::Reads);
     rules.action("userStatusDetail", userStatusDetail);
-    rules.action("badge", badge);
+    rules.action("badge", badge, Rules::Kind::Reads);
     rules.action("footer", footer);
     rules.action("maxvalue", maxValue);
     rules.action("mypage", myPage);
-    rules.action("invitation", [](Call& call) { return Json{{"invite_id", publicCode(call, "invite")}}; });
+    rules.action("invitation", [](Call& call) { return Json{{"invite_id", call.account.invitation()}}; });
 }
 
 }  // namespace server

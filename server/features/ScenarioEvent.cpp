@@ -206,7 +206,7 @@ void enterRegularPlayer(Call& call, Preset preset) {
 void addScenarioEventRules(Rules& rules) {
     rules.section<ScenarioEvents>();
     rules.onNewAccount(enterRegularPlayer);
-    rules.action("eventStatus", eventStatus);
+    rules.action("eventStatus", eventStatus, Rules::Kind::Reads);
     rules.action("eventTop", eventTop);
     rules.action("eventSelectableChara", eventSelectableChara);
     rules.action("eventEntry", eventEntry);

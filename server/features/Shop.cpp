@@ -265,7 +265,8 @@ Json avatarRanking(Call& call) {
     std::multimap<int, int, std::greater<>> ranked;
     for (const Json& item : call.masters.list(kAvatarItemMaster)) {
         const int itemId = item.at("item_id");
-        if (item.value("shop_id", 0) <= 0 || !call.isCurrent(item)) continue;
+        const bool isOnShelf = call.isCurrent(item) && call.isCurrent(item, "shop_start", "shop_end");
+        if (item.value("shop_id", 0) <= 0 || !isOnShelf) continue;
         ranked.emplace(type == kTopSales ? item.value("charm_value", 0) : itemId % 100, itemId);
     }
     Json places = Json::array();

@@ -1,5 +1,6 @@
 #include "server/features/Wardrobe.h"
 
+#include "server/features/Gacha.h"
 #include "server/features/Profile.h"
 
 namespace server {
@@ -88,6 +89,11 @@ Json listAvatars(Call& call) {
             {"garden_max", profile.gardenLimit}};
 }
 
+/// The characters whom the player may put in her garden, as "avatar" lists them.
+bool isSelectable(Call& call, int character) {
+    return character == call.state<Profile>().partner || call.state<Gacha>().met.contains(character);
+}
+
 Json changeAvatar(Call& call) {
     constexpr int kRoom = 1, kGarden = 2;
     const int type = call.number("avatar_type");
@@ -95,19 +101,31 @@ Json changeAvatar(Call& call) {
     Wardrobe& wardrobe = call.state<Wardrobe>();
     std::set<int>& changed = type == kRoom ? wardrobe.room : wardrobe.garden;
     std::set<int>& other = type == kRoom ? wardrobe.garden : wardrobe.room;
+    const std::set<int> free = partnerClothes(call);
+    std::vector<std::pair<int, Side>> outfit;
+    for (const Json& entry : call.list("item_list")) {
+        if (!entry.is_object() || !entry.contains("item_mst_id")) throw GameError::badRequest();
+        const int itemId = Call::toNumber(entry.at("item_mst_id"));
+        require(wardrobe.owns(itemId) || free.contains(itemId) || isMakeUpOnOffer(call, itemId),
+                "持っていないアバターは着られません。");
+        outfit.emplace_back(itemId, sideOf(call, itemId));
+    }
+    std::vector<int> shared;
+    for (const int itemId : other) {
+        if (sideOf(call, itemId) == Side::Both) shared.push_back(itemId);
+    }
+    const int partner = call.number("chara_id", wardrobe.gardenPartner);
+    require(partner == wardrobe.gardenPartner || isSelectable(call, partner), "このキャラクターは選べません。");
 
     // Only one outfit is sent, and what both avatars wear follows it.
     changed.clear();
-    std::erase_if(other, [&](int itemId) { return sideOf(call, itemId) == Side::Both; });
-    const std::set<int> free = partnerClothes(call);
-    for (const Json& entry : call.list("item_list")) {
-        const int itemId = Call::toNumber(entry.at("item_mst_id"));
+    for (const int itemId : shared) other.erase(itemId);
+    for (const auto& [itemId, side] : outfit) {
         if (isMakeUpOnOffer(call, itemId)) giveAvatarItem(call, itemId);
-        require(wardrobe.owns(itemId) || free.contains(itemId), "持っていないアバターは着られません。");
         changed.insert(itemId);
-        if (sideOf(call, itemId) == Side::Both) other.insert(itemId);
+        if (side == Side::Both) other.insert(itemId);
     }
-    wardrobe.gardenPartner = call.number("chara_id", wardrobe.gardenPartner);
+    wardrobe.gardenPartner = partner;
     return Json::object();
 }
 
@@ -159,7 +177,7 @@ void wearAvatarItem(Call& call, int itemId) {
 void addWardrobeRules(Rules& rules) {
     rules.section<Wardrobe>();
     rules.onNewAccount(setUp);
-    rules.action("avatar", listAvatars);
+    rules.action("avatar", listAvatars, Rules::Kind::Reads);
     rules.action("changeAvatar", changeAvatar);
     rules.action("deleteAvatar", deleteAvatar);
     rules.after("status", [](Call& call, Json& answer) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <mutex>
+
 #include "Layers/Avatar/AvatarLayer.h"
+#include "Layers/Avatar/AvatarSpriteSheets.h"
 #include "Models/Avatar/AvatarAPIModel.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/ModelManager.h"
@@ -188,6 +191,32 @@ TEST_F(AvatarSheetTest, AnAvatarShowsOnceTheSheetsOfItsPiecesAreLoadedInTheBackg
     EXPECT_EQ(roseSeen(), kRoseSeen);
     EXPECT_TRUE(isLoaded(kRose));
     EXPECT_FALSE(isLoaded(kDoll));
+}
+
+TEST_F(AvatarSheetTest, ADamagedSheetIsReportedAndTriedAgainOnceItMayHaveCome) {
+    std::mutex mutex;
+    std::vector<std::string> damaged;
+    engine::FileUtils::setDamagedFileHandler([&](const std::string& path) {
+        const std::lock_guard lock(mutex);
+        damaged.push_back(path);
+    });
+    writeFile("avatar/texture/texture1.pvr.ccz", "damaged");
+    for (const bool isReadAgain : {false, true}) {
+        shown(AvatarLayer::createWithAvatarList({2}));
+        stepFrames(2);
+        EXPECT_EQ(roseSeen() == kRoseSeen, isReadAgain);
+        leave();
+        // The sheet comes anew, but is not tried again until it is said to have come.
+        writeSheet(1, "rose.png", kRoseColour);
+        shown(AvatarLayer::createWithAvatarList({2}));
+        stepFrames(2);
+        EXPECT_EQ(roseSeen() == kRoseSeen, isReadAgain);
+        leave();
+        AvatarSpriteSheets::tryBrokenSheetsAgain();
+    }
+    engine::FileUtils::setDamagedFileHandler(nullptr);
+    engine::clearLoggedErrors();
+    EXPECT_THAT(damaged, ElementsAre(EndsWith("avatar/texture/texture1.pvr.ccz")));
 }
 
 TEST_F(AvatarSheetTest, ALongListOfAvatarsWaitingForTheirSheetsDressesAShareAFrame) {

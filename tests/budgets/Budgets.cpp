@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <span>
 #include <thread>
 #include <vector>
@@ -401,6 +402,74 @@ constexpr std::pair<const char*, const char*> kNeverWaiting[] = {
     {"the event's router", "it gives way at once to the event's entry, choice or home"},
 };
 
+/// A change of screen under a cover that fades in and out, and one under a loading overlay shown for a time of its
+/// own and faded out; each then followed by the first row's slide.
+constexpr double kFirstRowSlide = 0.15, kCrossCover = 0.5 + 0.5 + kFirstRowSlide, kLoadingOverlay = 1.5 + 0.5;
+
+/// A list that the player may hold many of: the way to it from My Page, the class of its rows, and the section of the
+/// account and the list in it that holds them, with the field that numbers them.
+struct ListScreen {
+    const char* name;
+    std::vector<const char*> way;
+    Screen screen;
+    const char* rowClass;
+    const char* section;
+    const char* list;
+    const char* serial;
+    const char* last;
+    /// The seconds that the way in takes by design: the change of screen that leads to it, its loading overlay's
+    /// time and fade where it comes with one, and the first row's slide.
+    double wayIn;
+};
+
+const ListScreen kLists[] = {
+    {"present box",
+     {"present"},
+     Screen::Presentbox,
+     "PresentCell",
+     "presents",
+     "waiting",
+     "serial",
+     "lastSerial",
+     kCrossCover},
+    {"friend list",
+     {"global_navigation_button_friend", "friend_top_button_list"},
+     Screen::FriendList,
+     "FriendListTableCell",
+     "friends",
+     "friends",
+     nullptr,
+     nullptr,
+     kCrossCover},
+    {"message history",
+     {"navigation_button_menu", "menu_status", "status_button_message"},
+     Screen::Message,
+     "MessageUnit",
+     "messages",
+     "history",
+     "id",
+     "lastId",
+     kLoadingOverlay},
+};
+
+constexpr int kListLengths[] = {10, 100, 1000};
+constexpr double kListSeconds = 0.5;
+
+/// So many entries, made by repeating those of the account in turn and numbering them afresh.
+Json lengthened(const Json& account, const ListScreen& list, int length) {
+    const Json& own = account[list.section][list.list];
+    if (own.empty()) throw std::runtime_error(std::string("the account holds no ") + list.name);
+    Json entries = Json::array();
+    for (int index = 0; index < length; ++index) {
+        Json entry = own[index % own.size()];
+        if (list.serial) entry[list.serial] = index + 1;
+        entries.push_back(std::move(entry));
+    }
+    Json section = {{list.list, entries}};
+    if (list.last) section[list.last] = length;
+    return {{list.section, section}};
+}
+
 void report(const std::string& what, double measured, double budget, const char* unit) {
     std::printf("%-48s %8.1f %8g %-6s %s\n", what.c_str(), measured, budget, unit, measured > budget ? "OVER" : "");
     std::fflush(stdout);
@@ -423,6 +492,8 @@ public:
     void measureWaitingScreens();
     void measureGachaProduction();
     void measureEventGachaProduction();
+    void measureLists();
+    void measureVisit();
     /// Measures the screens that only a new player's account reaches, on a server of its own.
     void measureWaitingNewAccount();
 
@@ -468,6 +539,8 @@ private:
     void reportWaiting(const std::string& name, double budget);
     void reportWaitingStory(const std::string& name, int pages);
     bool wanted(const std::string& name) const { return name.find(screens) != std::string::npos; }
+    /// Taps the last button of the way and returns the seconds until the first row of the list lies in its place.
+    double secondsToFirstRow(const ListScreen& list);
 
     Server server_;
     Player player_{server_};
@@ -889,6 +962,91 @@ void Meter::measureEventGachaProduction() {
     player_.kill();
 }
 
+double Meter::secondsToFirstRow(const ListScreen& list) {
+    walk({list.way.begin(), list.way.end() - 1});
+    player_.settle();
+    player_.waitFor(list.way.back());
+    const std::vector<int> button = player_.find(list.way.back()).back()["rect"];
+    // The first row's place as each glance finds it, from the tap on.
+    std::vector<std::pair<double, Json>> places;
+    const auto start = std::chrono::steady_clock::now();
+    const auto seconds = [&start] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    player_.command("tap " + std::to_string(button[0] + button[2] / 2) + " " +
+                    std::to_string(button[1] + button[3] / 2));
+    constexpr double kWatchedAfter = 1, kLongest = 30;
+    for (std::optional<double> arrived; !arrived || seconds() < *arrived + kWatchedAfter;) {
+        if (seconds() > kLongest) throw std::runtime_error(std::string(list.name) + " never came to rest");
+        const Json tree = player_.command("tree");
+        const Json state = player_.state();
+        // Under a loading overlay the player sees no row.
+        Json place;
+        const auto row =
+            std::ranges::find(tree["nodes"], list.rowClass, [](const Json& node) { return node["class"]; });
+        if (row != tree["nodes"].end() && state["loading"] == false) place = (*row)["rect"];
+        places.emplace_back(seconds(), std::move(place));
+        const bool idle = state["touch"] == true && state["loading"] == false && state["changing"] == false;
+        if (!arrived && state["screen"] == list.screen && idle) arrived = seconds();
+    }
+    // The first glance from which on the row stayed where it ended; it came there between that glance and the one
+    // before.
+    const Json& rest = places.back().second;
+    if (rest.is_null()) throw std::runtime_error(std::string(list.name) + " shows no row");
+    auto settled = places.end();
+    while (settled != places.begin() && std::prev(settled)->second == rest) --settled;
+    return settled == places.begin() ? settled->first : (std::prev(settled)->first + settled->first) / 2;
+}
+
+void Meter::measureLists() {
+    if (!hasDisplay("lists, from the tap to the first row")) return;
+    player_.setWindowed(true);
+    prepareWaitingScreens();
+    const Json account = server_.account();
+    for (const ListScreen& list : kLists) {
+        for (const int length : kListLengths) {
+            player_.kill();
+            server_.patch(lengthened(account, list, length));
+            player_.goHome();
+            dismissHints();
+            const double seconds = secondsToFirstRow(list);
+            player_.shot(std::string(list.name) + " " + std::to_string(length));
+            report(std::string(list.name) + ", " + std::to_string(length) + " entries: tap to first row", seconds,
+                   std::max(kListSeconds, list.wayIn), "s");
+        }
+        player_.kill();
+        server_.patch({{list.section, account[list.section]}});
+    }
+    player_.kill();
+}
+
+/// A visit from My Page by the message history and the ranking top back to My Page: each screen and the way to it.
+const Waiting kVisit[] = {
+    {"message history", {"navigation_button_menu", "menu_status", "status_button_message"}, Screen::Message},
+    {"ranking top", {"navigation_button_menu", "menu_ranking"}, Screen::RankingTop},
+    {"My Page", {"global_navigation_button_mypage"}, Screen::MyPage},
+};
+
+void Meter::measureVisit() {
+    if (!hasDisplay("a visit, peak memory")) return;
+    player_.setWindowed(true);
+    prepareWaitingScreens();
+    player_.process().forgetPeak();
+    double most = 0;
+    for (const Waiting& stop : kVisit) {
+        walk(stop.way);
+        player_.waitFor(stop.screen);
+        dismissHints();
+        std::this_thread::sleep_for(kSettling);
+        const double peak = player_.process().peakMegabytes();
+        most = std::max(most, peak);
+        report(std::string("visit: on the way to ") + stop.name + ", peak", peak, kAnyScreenMegabytes, "MB");
+        player_.process().forgetPeak();
+    }
+    report("visit: peak memory", most, kAnyScreenMegabytes, "MB");
+    player_.kill();
+}
+
 /// What the benchmarks measured, from their JSON output: the mean real time of each run, by name.
 std::map<std::string, double> readBenchmarks(const char* path) {
     std::map<std::string, double> milliseconds;
@@ -943,6 +1101,8 @@ int main(int argc, char** argv) {
         {"waiting", &journey::Meter::measureWaitingScreens},
         {"gacha", &journey::Meter::measureGachaProduction},
         {"event gacha", &journey::Meter::measureEventGachaProduction},
+        {"lists", &journey::Meter::measureLists},
+        {"visit", &journey::Meter::measureVisit},
     };
     const char* benchmarks = nullptr;
     std::string_view only;

@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "Debug/DebugUserConfig.h"
@@ -24,6 +26,7 @@
 #include "UtilClasses/DBHelper.h"
 #include "UtilClasses/ProductionManager/SSEffect.h"
 #include "UtilClasses/ShownManager.h"
+#include "engine/base/PendingWork.h"
 #include "engine/base/Settings.h"
 #include "engine/effects/ParticleSystem.h"
 #include "server/core/HttpFront.h"
@@ -33,6 +36,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 using testing::MatchesRegex;
 
 /// The debug scene running, with a fake game server behind it.
@@ -118,7 +122,7 @@ TEST_F(DebugToolsTest, PimbryOpensTheShopOfTheCurrentEventByAnAnimatedChange) {
     const BaseLayerMain* shop = main->getCurrentMainLayer();
     EXPECT_EQ(shop->getLayerType(), LayerType::ScenarioEventShop);
     EXPECT_EQ(getInt(shop->getArguments(), "scenario_event_id"), events.front());
-    takeErrors();
+    EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
 TEST_F(DebugToolsTest, ChoosingATestUserForgetsTheDeviceIdAndTheCachedAnswersAndNothingElse) {
@@ -153,23 +157,44 @@ TEST_F(DebugToolsTest, ChoosingATestUserForgetsTheDeviceIdAndTheCachedAnswersAnd
     EXPECT_EQ(DebugUserConfig::getInstance()->getDebugUserUUID(), "");
 }
 
-TEST_F(DebugToolsTest, EveryBraskoTestThatStaysOnTheBenchPutsSomethingThere) {
+// Each bench that stays puts its parts there without an error; the two that are empty put nothing; the letter's
+// bench opens the popup of a letter received, and the screenshot's writes the avatar's thumbnail and reads it back.
+TEST_F(DebugToolsTest, EveryBraskoTestThatStaysOnTheBenchShowsItsOutcome) {
     const std::set<std::string> leaving = {"testDefaultAvatarsChange", "testAvatarShopFittingRoomAllItems",
                                            "testAvatarList"};
-    const std::set<std::string> showNothing = {"testAvatarShopUI", "testFlick", "testMissionPopupManager",
-                                               "testScreenshot"};
+    const std::set<std::string> empty = {"testAvatarShopUI", "testFlick"};
+    // The pieces of a worn item come with the avatar archive, which the unit world does not download.
+    const std::map<std::string, std::vector<std::string>> expectedErrors = {
+        {"testFittingAvatarLayer", {"アバター素材がありません: 105010.png"}}};
+    const std::filesystem::path thumbnails =
+        std::filesystem::path(CommonUtility::getWritablePath()) / "avatar_thumbnail";
+    const auto thumbnailCount = [&] {
+        std::error_code error;
+        return std::distance(std::filesystem::directory_iterator(thumbnails, error), {});
+    };
     for (const auto& [name, test] : LayerDebugBrasko::tests()) {
         if (leaving.contains(name)) continue;
         SCOPED_TRACE(name);
         auto* bench = show(engine::make<LayerDebugBrasko>());
         const int before = countOf(scene());
         (bench->*test)();
+        if (std::string(name) == "testScreenshot") {
+            ASSERT_TRUE(engine::PendingWork::waitUntilNone(10));
+            EXPECT_EQ(thumbnailCount(), 1);
+        }
         step(3);
-        if (!showNothing.contains(name)) {
+        if (empty.contains(name)) {
+            EXPECT_EQ(countOf(scene()), before);
+        } else if (std::string(name) == "testMissionPopupManager") {
+            EXPECT_THAT(shownText(), testing::HasSubstr("手紙獲得"));
+        } else if (std::string(name) == "testScreenshot") {
+            EXPECT_EQ(thumbnailCount(), 0);
+        } else {
             EXPECT_GT(countOf(scene()), before);
         }
         scene()->removeAllChildren();
-        takeErrors();
+        const auto expected = expectedErrors.find(name);
+        EXPECT_EQ(takeErrors(), expected == expectedErrors.end() ? std::vector<std::string>{} : expected->second);
     }
 }
 
@@ -232,7 +257,7 @@ TEST_F(DebugToolsTest, OstraOpensOnTheEventStatusAndEachOfItsTestsPutsSomethingO
         step(1);
         EXPECT_GT(countOf(scene()), before);
         scene()->removeAllChildren();
-        takeErrors();
+        EXPECT_THAT(takeErrors(), IsEmpty());
     }
     for (const Test test : {&LayerDebugOstra::init_Textinput_1, &LayerDebugOstra::demoWrap}) {
         host.fields.clear();
@@ -240,7 +265,7 @@ TEST_F(DebugToolsTest, OstraOpensOnTheEventStatusAndEachOfItsTestsPutsSomethingO
         EXPECT_FALSE(host.fields.empty());
     }
     EXPECT_FALSE(show(LayerDebugOstra::create())->popupToDo()->getParent());
-    takeErrors();
+    EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
 TEST_F(DebugToolsTest, OstraCountsTextByItsOwnRules) {
@@ -285,7 +310,7 @@ TEST_F(DebugToolsTest, OstrasLayoutBrowserShowsOneLayoutAtATimeAndWebViewsOpenOn
     }
     bench->JSON_9patch();
     EXPECT_EQ(bench->getLayoutPaths().size(), 26u);
-    takeErrors();
+    EXPECT_THAT(takeErrors(), IsEmpty());
 
     bench->androidWebViewTestOpen();
     bench->androidWebViewTestClose();
@@ -343,7 +368,7 @@ TEST_F(DebugToolsTest, CorvilKeepsOneListAndJuvardChainsItsEffectsAndReadsTheBac
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_THAT(allText(opened.front()), testing::HasSubstr("プレゼントを開けました!"));
     EXPECT_FALSE(opened.front()->isEnableCloseButton());
-    takeErrors();
+    EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
 TEST_F(DebugToolsTest, TheStoryParticlesComeInTurnAndThePreviewShowsWhatTheFileServerHolds) {
@@ -371,7 +396,7 @@ TEST_F(DebugToolsTest, TheStoryParticlesComeInTurnAndThePreviewShowsWhatTheFileS
     step(1);
     EXPECT_TRUE(tags(preview).empty());
     EXPECT_EQ(preview->getChildrenCount(), 1);
-    takeErrors();
+    EXPECT_THAT(takeErrors(), IsEmpty());
 
     server().serve(route, engine::FileUtils::getStringFromFile(
                               (test::buildFolder() / "content/server/debug/engine/particle/particle.zip").string()));
@@ -440,7 +465,7 @@ TEST_F(LiveLayoutTest, ALayoutBuiltAgainShowsOnTheBenchWithinTheReloadInterval) 
     bench->testFriendSearchByID();
     step(1.5);
     EXPECT_NE(shownText().find("三"), std::string::npos);
-    takeErrors();
+    EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
 }  // namespace

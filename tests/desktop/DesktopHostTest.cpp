@@ -1,6 +1,8 @@
 #include "platform/desktop/DesktopHost.h"
 
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -237,6 +239,12 @@ TEST_F(DesktopHostTest, APageTooLargeOrTooDeepIsRefusedBeforeItIsLaidOut) {
         for (int i = 0; i < times; ++i) text += piece;
         return text;
     };
+    // The parser opens again, inside each new paragraph, every bold element left open, which nests them ever deeper.
+    const auto reopened = [](int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += "<p><b class=a" + std::to_string(i) + "></p>";
+        return text + "x";
+    };
     const struct {
         const char* name;
         std::string html;
@@ -246,6 +254,15 @@ TEST_F(DesktopHostTest, APageTooLargeOrTooDeepIsRefusedBeforeItIsLaidOut) {
         {"nested bold", repeat("<b>", 20000) + "x", false},
         {"nested table cells", repeat("<table><tr><td>", 20000), false},
         {"blocks behind stray end tags", repeat("<div></span>", 20000), false},
+        {"nested ruby bases", repeat("<rb>", 20000), false},
+        {"ruby bases at fifteen thousand", repeat("<rb>", 15000) + "x", false},
+        {"ruby bases two hundred deep", repeat("<rb>", 200) + "x", false},
+        {"ruby texts two hundred deep", repeat("<rt>", 200) + "x", false},
+        {"ruby parentheses two hundred deep", repeat("<rp>", 200) + "x", false},
+        {"option groups two hundred deep", repeat("<optgroup>", 200) + "x", false},
+        {"blocks inside spans that end too soon", repeat("<span><div></span>", 100) + "x", false},
+        {"bold of every kind opened again in each paragraph", reopened(150), false},
+        {"bold opened again beyond the parser's memory", reopened(2000), false},
         {"a megabyte of paragraphs", repeat("<p>x</p>", 130000), false},
         {"tables nine deep", repeat("<table><tr><td>", 9), false},
         {"tables by style nine deep", repeat("<div style=\"display: table\">", 9), false},
@@ -253,8 +270,14 @@ TEST_F(DesktopHostTest, APageTooLargeOrTooDeepIsRefusedBeforeItIsLaidOut) {
         {"tables by a style element nine deep", "<style>div { display: TABLE }</style>" + repeat("<div>", 9), false},
         {"tables eight deep", repeat("<table><tr><td>", 8) + "深い", true},
         {"blocks at the deepest", repeat("<div>", 128) + "深い", true},
-        {"paragraphs left open and closed lists", repeat("<p>a<ul><li>b</ul>", 3000), true},
-        {"markup in scripts and comments", repeat("<script><div></script><!-- <div> -->", 3000), true},
+        {"paragraphs left open and closed lists", repeat("<p>a<ul><li>b</ul>", 2000), true},
+        {"more elements than a page may have", repeat("<span>x</span>", 8001), false},
+        {"rows of a table eight deep", repeat("<table><tr><td>", 8) + repeat("<tr><td>x", 2000), false},
+        {"words in bold a hundred deep", repeat("<b>", 100) + repeat("ab ", 20000), false},
+        {"a style rule for every element",
+         repeat("<style>div * { color: red }</style>", 3000) + repeat("<div><span>x</span></div>", 1000), false},
+        {"ruby that closes its own parts", "<ruby>" + repeat("<rb>漢<rt>かん", 3000) + "</ruby>", true},
+        {"markup in scripts and comments", repeat("<script><div></script><!-- <div> -->", 2000), true},
     };
     for (const auto& [name, html, isShown] : cases) {
         SCOPED_TRACE(name);
@@ -412,12 +435,14 @@ TEST(MovieProcess, EndsWhenTheGameIsKilled) {
     close(ends[1]);
     waitpid(killedGame, nullptr, 0);
     ASSERT_GT(movie, 0);
-    bool hasEnded = false;
-    for (int wait = 0; wait < 1000 && !hasEnded; ++wait) {
-        hasEnded = waitpid(movie, nullptr, WNOHANG) == movie;
-        if (!hasEnded) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (!hasEnded) kill(movie, SIGKILL), waitpid(movie, nullptr, 0);
+    // Readable once the movie's process has ended, which it has ten seconds to do once its game has gone.
+    const int process = static_cast<int>(syscall(SYS_pidfd_open, movie, 0));
+    ASSERT_GE(process, 0);
+    pollfd ended{process, POLLIN, 0};
+    const bool hasEnded = poll(&ended, 1, 10'000) == 1;
+    close(process);
+    if (!hasEnded) kill(movie, SIGKILL);
+    waitpid(movie, nullptr, 0);
     prctl(PR_SET_CHILD_SUBREAPER, 0);
     EXPECT_TRUE(hasEnded);
 }
@@ -457,6 +482,23 @@ TEST_F(DesktopHostTest, ADamagedDeviceIdFallsBackOnItsCopyAndNeverOnANewId) {
         EXPECT_EQ(loggedErrors().size(), 1u);
         FileUtils::writeFile(copy, id);
     }
+
+    // One digit changed, in either file: neither can be told for the right one, so both stay as they are.
+    std::string changed = id;
+    changed[0] = changed[0] == '0' ? '1' : '0';
+    for (const auto& [first, second] : {std::pair(path, copy), std::pair(copy, path)}) {
+        SCOPED_TRACE(first);
+        FileUtils::writeFile(first, changed + "\n");
+        FileUtils::writeFile(second, id + "\n");
+        clearLoggedErrors();
+        EXPECT_EQ(DesktopHost().getUUID(), "");
+        EXPECT_EQ(DesktopHost().getUUID(), "");
+        EXPECT_EQ(loggedErrors().size(), 2u);
+        EXPECT_EQ(FileUtils::getStringFromFile(first), changed + "\n");
+        EXPECT_EQ(FileUtils::getStringFromFile(second), id + "\n");
+    }
+    FileUtils::writeFile(copy, id + "\n");
+    clearLoggedErrors();
 
     std::filesystem::remove(path);
     EXPECT_EQ(DesktopHost().getUUID(), id) << "the copy alone";

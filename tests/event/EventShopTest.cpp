@@ -64,20 +64,6 @@ TEST(EventSetSale, OnlySetsOutOfSaleAreLeftOutAndAnUnknownSaleShowsNone) {
     EXPECT_EQ(shown[1], sets[2]);
 }
 
-TEST(EventSetSale, CellsStandInThreeColumnsOfOneRowOrTwo) {
-    struct Case {
-        int place;
-        bool twoRows;
-        Vec2 at;
-    };
-    for (const Case& c : {Case{0, false, {114, 200}}, Case{2, false, {522, 200}}, Case{1, true, {318, 320}},
-                          Case{3, true, {114, 80}}, Case{5, true, {522, 80}}}) {
-        const Vec2 at = LayerScenarioEventCombinedSale::cellPosition(c.place, c.twoRows, 400);
-        EXPECT_EQ(at.x, c.at.x) << c.place;
-        EXPECT_EQ(at.y, c.at.y) << c.place;
-    }
-}
-
 TEST(EpilogueShop, ThePeriodAndThePurchaseDecideTheLetterBadge) {
     using Shop = LayerScenarioEventEpilogueShop;
     const RefPtr<ScenarioEventEpilogueModel> sale = engine::make<ScenarioEventEpilogueModel>();

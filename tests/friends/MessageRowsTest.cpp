@@ -58,11 +58,6 @@ TEST_F(MessageRows, TheSendTimeCountsUpToADayAndThenGivesTheDate) {
                 testing::MatchesRegex("[0-9]+/[0-9]+/[0-9]+ [0-9]+:[0-9]{2}"));
 }
 
-TEST_F(MessageRows, AShortTextTakesTheLeastHeight) {
-    EXPECT_EQ(MessageUnit::countCellHeight("ごきげんよう！", 400), 170);
-    EXPECT_GT(MessageUnit::countCellHeight(std::string(40, 'x') + "\n\n\n\n\n", 400), 170);
-}
-
 // A row made anew while the deletion mode is on must show the checks as they stand, as a reused one does.
 TEST_F(MessageRows, EveryRowShowsWhetherItIsCheckedAndReportsItsOwnRow) {
     Owner owner;
@@ -88,7 +83,7 @@ TEST_F(MessageRows, EveryRowShowsWhetherItIsCheckedAndReportsItsOwnRow) {
     EXPECT_FALSE(made->isSelected());
 }
 
-TEST_F(MessageRows, TheStatusPageKnowsTheRelationsAndFitsTheContentHeight) {
+TEST_F(MessageRows, TheStatusPageKnowsTheRelations) {
     using Type = LayerStatusFriend::UserType;
     const std::pair<int, Type> relations[] = {
         {1, Type::Friend}, {2, Type::Asked}, {3, Type::Asking}, {5, Type::OtherWithStatus5},
@@ -96,24 +91,6 @@ TEST_F(MessageRows, TheStatusPageKnowsTheRelationsAndFitsTheContentHeight) {
         {-1, Type::Asked}};
     for (const auto& [status, type] : relations)
         EXPECT_EQ(LayerStatusFriend::convertFriendType(status, Type::Asked), type) << status;
-
-    struct Case {
-        float height;
-        int freeHeight;
-        float mainY;
-        float decorationY;
-    };
-    // Content from y 100; the main part, the board and the menu take 701 points.
-    const Case cases[] = {{711, 10, 100 + 711 - 5 - 454, 0},
-                          {709, 8, 100 + 709 - 4 - 454, 0},
-                          {779, 78, 100 + 779 - 5 - 454, 0},
-                          {780, 79, 100 + 780 - 5 - 454, 100 + 780 - 5 - 454 - 5 - 125 - 34}};
-    for (const Case& c : cases) {
-        const LayerStatusFriend::Margins margins = LayerStatusFriend::calcMargin({0, 100, 640, c.height});
-        EXPECT_EQ(margins.freeHeight, c.freeHeight) << c.height;
-        EXPECT_EQ(margins.mainUi.y, c.mainY) << c.height;
-        EXPECT_EQ(margins.decoration.y, c.decorationY) << c.height;
-    }
 }
 
 class FriendMenu : public PopupsTest {

@@ -7,6 +7,7 @@
 #include "BaseClasses/UIGenerator.h"
 #include "BuildSettings.h"
 #include "Layers/Shell/GameApplication.h"
+#include "Layers/Shell/ScreenFactory.h"
 #include "Layers/Shell/ScreenRequests.h"
 #include "Layers/Web/ApplicationFunctionHandler.h"
 #include "Models/AnswerDispatch.h"
@@ -19,6 +20,7 @@
 #include "UtilClasses/Resources/ZipClient.h"
 #include "engine/app/Runtime.h"
 #include "engine/base/FileUtils.h"
+#include "platform/desktop/PageLayout.h"
 #include "server/core/Cipher.h"
 #include "server/core/GameServer.h"
 #include "server/features/Features.h"
@@ -81,7 +83,7 @@ std::string batchOf(const std::string& entry) {
 /// The entries that the game sends by itself: on start, in the background, and as each screen is built.
 Seeds gameRequests() {
     std::vector<VariantList> batches = {ScreenRequests::startUp(), ScreenRequests::backgroundRefresh()};
-    for (int type = 1; type < 1000; ++type) batches.push_back(ScreenRequests::prefetch(static_cast<LayerType>(type)));
+    for (int type = 1; type < 1000; ++type) batches.push_back(ScreenFactory::prefetch(static_cast<LayerType>(type)));
     Seeds entries;
     for (const VariantList& batch : batches) {
         for (const Variant& entry : batch) entries.push_back(JsonUtils::getStringFromMap(entry.asMap()));
@@ -238,6 +240,17 @@ void followLink(const std::string& input) {
     ServerAddresses::isOwnSite(input);
 }
 
+/// As the page view reads a page: refused, or laid out with its files, the page itself standing in for each of its
+/// style sheets.
+void readPage(const std::string& input) {
+    platform::PageFiles files;
+    for (const auto& [link, isPicture] : platform::PageLayout::linkedFiles(input))
+        files[link] = isPicture ? platform::PageFile{.pictureSize = {30, 20}} : platform::PageFile{.text = input};
+    if (!platform::PageLayout::isWithinLimits(input, files.empty() ? "" : input)) return;
+    const auto plan = platform::PagePlan::make(input, {640, 960}, files);
+    platform::PageLayout::build(plan, [](const std::string&) { return nullptr; });
+}
+
 struct Reader {
     void (*read)(const std::string& input);
     Seeds (*seeds)();
@@ -251,6 +264,7 @@ const std::map<std::string, Reader> kReaders = {
     {"version", {readVersionFile, [] { return filesLike("server/resources", "archives.json"); }}},
     {"archive", {readArchive, smallArchive}},
     {"link", {followLink, links}},
+    {"page", {readPage, [] { return filesLike("server/web", ".html"); }}},
 };
 
 const Reader* reader = nullptr;

@@ -3,6 +3,7 @@
 namespace journey {
 namespace {
 
+using testing::IsEmpty;
 using testing::SizeIs;
 
 // A regular account is friends with three of the seeded players, has a request from アデル, has asked ルチア, has
@@ -383,7 +384,7 @@ TEST_F(Friends, TheFirstMessageOfTheDayToAFriendPaysGold) {
     EXPECT_EQ(server.sent("sendMessage").back()["message"], "ドレス、素敵でした！");
 }
 
-TEST_F(Friends, AReplyChangedOnTheWayStillRefreshesTheWholeHistory) {
+TEST_F(Friends, AReplyChangedOnTheWayRefreshesOnlyTheExchangeWithItsWriter) {
     openHub();
     openFromHub("friend_top_button_message", Screen::Message);
     player.tap(Target("message_icon_return").nth(0));
@@ -406,8 +407,10 @@ TEST_F(Friends, AReplyChangedOnTheWayStillRefreshesTheWholeHistory) {
     player.settle();
     player.shot("112-replied");
     EXPECT_EQ(server.sent("sendMessage").back()["message"], "ありがとうございます！");
-    EXPECT_THAT(server.sent("messageList"), SizeIs(2));
-    EXPECT_THAT(server.sent("friendMessageMe"), SizeIs(0));
+    // Reopened by the modify button, the reply no longer takes the whole history's choice.
+    EXPECT_THAT(server.sent("messageList"), IsEmpty());
+    EXPECT_THAT(server.sent("friendMessageMe"), SizeIs(1));
+    EXPECT_THAT(server.sent("friendMessageOthers"), SizeIs(1));
 }
 
 TEST_F(Friends, AListThatStartedEmptyShowsTheFriendsWhoCameLater) {

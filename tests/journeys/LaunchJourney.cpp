@@ -114,6 +114,45 @@ TEST_F(Launch, TheMovieAndTheDownloadComeOnceAndLaterOnlyWhatIsNewer) {
     EXPECT_THAT(server.fetched("/resources/"), ElementsAre(EndsWith(kVersionFile), EndsWith(kArchive)));
 }
 
+TEST_F(Launch, ADamagedAvatarSheetIsFetchedAgainAndItsPiecesShow) {
+    namespace fs = std::filesystem;
+    constexpr char kNoPiece[] = "アバター素材がありません";
+    player.goHome();
+    EXPECT_EQ(player.quit(), 0);
+    fs::path sheet;
+    for (const auto& file : fs::recursive_directory_iterator(player.dataFolder())) {
+        if (file.path().filename() == "texture0.pvr.ccz") sheet = file.path();
+    }
+    ASSERT_FALSE(sheet.empty());
+    const auto contentOf = [&] {
+        std::ifstream file(sheet, std::ios::binary);
+        return std::string(std::istreambuf_iterator(file), {});
+    };
+    const std::string whole = contentOf();
+    std::ofstream(sheet, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() / 2);
+    // The pieces that the avatars could not be dressed in so far.
+    const auto undressed = [&] {
+        const Json errors = player.command("stats")["errors"];
+        return std::ranges::count_if(
+            errors, [&](const Json& error) { return error.get<std::string>().find(kNoPiece) != std::string::npos; });
+    };
+
+    player.allowError("texture0.pvr.ccz");
+    player.allowError(kNoPiece);
+    server.forgetHistory();
+    player.goHome();
+    const auto missed = undressed();
+    EXPECT_GT(missed, 0);
+    player.waitUntil("the archive again", [&] { return contentOf() == whole; });
+    EXPECT_THAT(server.fetched(kArchive), SizeIs(1));
+    // The next screen that draws the avatar dresses it whole.
+    player.open(Screen::FriendTop);
+    player.open(Screen::MyPage);
+    player.settle();
+    EXPECT_EQ(undressed(), missed);
+    EXPECT_THAT(server.fetched(kArchive), SizeIs(1));
+}
+
 TEST_F(Launch, ADownloadThatWasKilledIsMadeUpForAtTheNextLaunch) {
     player.goHome();
     server.post("publish", {{"type", "avatar"}});

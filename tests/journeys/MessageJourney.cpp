@@ -110,6 +110,28 @@ TEST_F(Message, NewMarksShowOnceAndCheckedMessagesGoTogether) {
     EXPECT_EQ(player.badgeOn(kFriendButton), before - 3);
 }
 
+// A message of many lines has a row as tall as its lines, so that whatever the next row shows starts below the last
+// of them.
+TEST_F(Message, ALongMessageTakesARowAsTallAsItsLines) {
+    // As long as a message may be, fifty characters, which the row folds into lines.
+    const std::string text =
+        "今夜の舞踏会のことでお話ししたいことがたくさんありますドレスの色はもう決めましたかわたくしは薔薇の色";
+    player.goHome();
+    server.post("message", {{"from", "カミーユ"}, {"text", text}});
+    openHistory();
+    ASSERT_TRUE(player.sees(text));
+    const Json shown = player.find(text).front()["rect"];
+    const double top = shown[1], bottom = top + shown[3].get<double>();
+    std::optional<double> next;
+    const Json tree = player.command("tree");
+    for (const Json& node : tree["nodes"]) {
+        const double y = node["rect"][1];
+        if (!node.value("text", "").empty() && y > top && (!next || y < *next)) next = y;
+    }
+    ASSERT_TRUE(next);
+    EXPECT_GE(*next, bottom);
+}
+
 TEST_F(Message, ARowLeadsToItsWritersHistoryWhereAReplyGoesAndTheOwnCanBeDeleted) {
     player.goHome();
     server.post("message", {{"from", "カミーユ"}, {"text", "今夜の舞踏会、楽しみですね"}});

@@ -78,6 +78,31 @@ TEST_F(OtherStatus, AStrangersAvatarZoomsAndARequestTurnsTheMenuToItsWithdrawal)
     EXPECT_TRUE(player.sees("エレナさんの\nすべてのメッセージ"));
 }
 
+// On the shortest screen and a tall one, her panel, her introduction and the menu stand one under another, all of
+// them on the screen.
+TEST_F(OtherStatus, ThePageFitsItsPartsOneUnderAnotherOnAShortAndATallScreen) {
+    for (const char* size : {"640x960", "640x1136"}) {
+        SCOPED_TRACE(size);
+        player.setSize(size);
+        player.goHome();
+        openFromRanking(kElegance, "エレナ");
+        const auto rectOf = [&](const char* part) {
+            const std::vector<Json> found = player.find(part);
+            return found.empty() ? Json() : found.front()["rect"];
+        };
+        const Json panel = rectOf("status/status_friend_background_main.png");
+        const Json board = rectOf("status/status_friend_background_message.png");
+        const Json menu = rectOf("status_friend_button_request");
+        ASSERT_FALSE(panel.is_null() || board.is_null() || menu.is_null());
+        const auto top = [](const Json& rect) { return rect[1].get<double>(); };
+        const auto bottom = [](const Json& rect) { return rect[1].get<double>() + rect[3].get<double>(); };
+        EXPECT_GE(top(panel), 0);
+        EXPECT_LE(bottom(panel), top(board));
+        EXPECT_LE(bottom(board), top(menu));
+        EXPECT_LE(bottom(menu), std::stod(std::string(size).substr(4)));
+    }
+}
+
 TEST_F(OtherStatus, AFriendIsRemovedAndThenBlackListed) {
     player.goHome();
     openFromRanking(kCharm, "ミレーヌ");

@@ -117,7 +117,8 @@ TEST_F(ScenarioEventHome, AFreshEndOffersItsEpilogueOnceWithTheLetterAndTheStory
     player.step(1);
     player.shot("343-epilogue-bought");
     EXPECT_TRUE(player.sees("お手紙が届きました!!!"));
-    EXPECT_EQ(server.account()["profile"]["points"], jewels - 300);
+    // The price of his robe, which is what is bought.
+    EXPECT_EQ(server.account()["profile"]["points"], jewels - 280);
     player.tap("物語を読む");
     player.waitFor("特別ストーリーを読む");
     player.step(1);

@@ -158,7 +158,14 @@ TEST_F(ScenarioEventShop, TheBannersLeadToASetThatIsMarkedBoughtAndToAnEpilogueW
     player.settle();
     player.shot("346-sale");
     // Three sets above one, the newest marked as one to look at; the early set, no longer sold, is not listed.
-    EXPECT_THAT(player.find("scenario_event_background_brown_2"), SizeIs(4));
+    const std::vector<Json> cells = player.find("scenario_event_background_brown_2");
+    ASSERT_THAT(cells, SizeIs(4));
+    const auto x = [&](int cell) { return cells[cell]["rect"][0].get<double>(); };
+    const auto y = [&](int cell) { return cells[cell]["rect"][1].get<double>(); };
+    EXPECT_TRUE(y(0) == y(1) && y(1) == y(2)) << "the first row";
+    EXPECT_TRUE(x(0) < x(1) && x(1) < x(2)) << "from the left";
+    EXPECT_EQ(x(3), x(0)) << "the second row starts under the first";
+    EXPECT_GE(y(3), y(0) + cells[0]["rect"][3].get<double>()) << "the second row lies below the first";
     EXPECT_THAT(player.find("scenario_event_shop_icon_limit"), SizeIs(1));
     EXPECT_FALSE(player.sees("開幕前の"));
     // The first set's thumbnail, on its cell.
@@ -192,13 +199,20 @@ TEST_F(ScenarioEventShop, TheBannersLeadToASetThatIsMarkedBoughtAndToAnEpilogueW
     player.waitFor("shop_avatar_button_purchase_by_point");
     player.step(1);
     player.shot("345-offer");
+    // His robe is what is bought, at its own price and under its own shop id.
+    constexpr int kRobePrice = 280, kRobeShopId = 21407;
+    EXPECT_TRUE(player.sees(std::to_string(kRobePrice)));
+    server.forgetHistory();
     player.tap("shop_avatar_button_purchase_by_point");
     player.tap("shop_item_button_purchase.png");
     player.tap("common_button_yes");
     player.waitFor("購入完了");
     player.step(1);
     player.shot("345-bought");
-    EXPECT_EQ(server.account()["profile"]["points"], 2000 - 250 - 300);
+    ASSERT_THAT(server.sent("buyItem"), SizeIs(1));
+    EXPECT_EQ(server.sent("buyItem").front()["shop_item_mst_id"], kRobeShopId);
+    EXPECT_EQ(server.account()["profile"]["points"], 2000 - 250 - kRobePrice);
+    EXPECT_TRUE(player.sees(std::to_string(2000 - 250)));
     EXPECT_FALSE(player.sees("手紙付き"));
     player.tap("物語を読む");
     player.waitFor("特別ストーリーを読む");

@@ -3,6 +3,7 @@
 #include "UtilClasses/Resources/ResourceDownloadClient.h"
 #include "UtilClasses/Resources/ZipClient.h"
 #include "engine/base/FileUtils.h"
+#include "engine/render/Image.h"
 #include "tests/network/NetworkTest.h"
 
 using engine::FileUtils;
@@ -231,6 +232,39 @@ TEST_F(ResourceDownloadTest, StoppedOrSilentDownloadLeavesTheRestQueued) {
     EXPECT_EQ(finishCount, 0);
     EXPECT_EQ(ResourceDBHelper::getCountDownloadQue(DownloadType::All), 1);
     EXPECT_EQ(client->getReferenceCount(), 1);
+}
+
+TEST_F(ResourceDownloadTest, ADownloadThatCannotBeReadIsFetchedAgainOnceALaunch) {
+    const engine::Bytes png = engine::Image(2, 2, engine::color::kRed).encodePng();
+    const std::string zip = zipOf({{"sheet/pic.png", std::string(png.begin(), png.end())}});
+    server.serve("/avatar.zip", zip);
+    const Variant entry =
+        VariantMap{{"zip_url", server.url("/avatar.zip")}, {"zip_created_at", 10}, {"zip_size", zip.size()}};
+    publish({{"avatar", VariantList{entry}}, {"sound", VariantList{archive("s1", 5)}}});
+    download();
+    EXPECT_THAT(fetched(), ElementsAre("/avatar.zip", "/s1.zip"));
+    FileUtils::setDamagedFileHandler(Client::fetchDamagedAgain);
+
+    const auto damageAndOpen = [&](const std::string& path) {
+        writeFile(path, "damaged");
+        engine::clearLoggedErrors();
+        engine::Image picture;
+        EXPECT_FALSE(picture.initWithImageFile(path));
+        return fetched();
+    };
+    EXPECT_THAT(damageAndOpen("avatar/sheet/pic.png"), ElementsAre("/avatar.zip"));
+    engine::Image picture;
+    EXPECT_TRUE(picture.initWithImageFile("avatar/sheet/pic.png"));
+    EXPECT_EQ(ResourceDBHelper::getTimeByType("avatar"), 10);
+    EXPECT_EQ(ResourceDBHelper::getCountDownloadQue(DownloadType::All), 0);
+
+    // Once a launch; and nothing for a file that no archive put there.
+    EXPECT_THAT(damageAndOpen("avatar/sheet/pic.png"), testing::IsEmpty());
+    EXPECT_EQ(read("avatar/sheet/pic.png"), "damaged");
+    EXPECT_THAT(damageAndOpen("saves/pic.png"), testing::IsEmpty());
+    EXPECT_THAT(damageAndOpen("pic.png"), testing::IsEmpty());
+    FileUtils::setDamagedFileHandler(nullptr);
+    engine::clearLoggedErrors();
 }
 
 TEST_F(ResourceDownloadTest, ChapterCountsOnlyWhenWhole) {

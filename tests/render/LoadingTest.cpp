@@ -248,6 +248,54 @@ TEST_F(Loading, APictureTooLargeIsRefusedFromItsHeaderBeforeItIsDecoded) {
     EXPECT_EQ(widest.at(4095, 1), Color4B(0, 0, 0, 255));
 }
 
+TEST_F(Loading, APictureFromOutsideIsDecodedNearTheSizeItIsDrawnAt) {
+    const auto fit = [](const std::string& data, int width, int height, Image& image) {
+        return decodeImageToFit(Bytes(data.begin(), data.end()), width, height, image);
+    };
+    // Made smaller by a whole factor only past twice the drawn size, and never in memory whole.
+    const struct {
+        std::uint32_t width, height;
+        int drawnWidth, drawnHeight;
+        int expectedWidth, expectedHeight;
+    } sizes[] = {
+        {240, 240, 120, 120, 240, 240}, {241, 241, 60, 60, 120, 120}, {4096, 4096, 80, 80, 163, 163},
+        {4096, 1000, 80, 80, 682, 166}, {300, 200, 0, 0, 300, 200},
+    };
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        const std::string png = blackPng(size.width, size.height);
+        const long before = peakKilobytes();
+        Image image;
+        EXPECT_EQ(fit(png, size.drawnWidth, size.drawnHeight, image), "");
+        EXPECT_LT(peakKilobytes() - before, 8 * 1024);
+        EXPECT_EQ(std::pair(image.getWidth(), image.getHeight()), std::pair(size.expectedWidth, size.expectedHeight));
+        EXPECT_EQ(image.at(image.getWidth() - 1, image.getHeight() - 1), Color4B(0, 0, 0, 255));
+    }
+
+    // Each pixel is the mean of its block, as a decoded picture is reduced, which weighs colours by how opaque they
+    // are.
+    Image picture(4, 4, Color4B(0, 0, 0, 0));
+    picture.at(0, 0) = Color4B(200, 0, 0, 255);
+    picture.at(1, 1) = Color4B(0, 100, 0, 255);
+    for (int x = 2; x < 4; ++x) picture.at(x, 0) = picture.at(x, 1) = Color4B(10, 20, 30, 40);
+    const Bytes png = picture.encodePng();
+    Image reduced;
+    EXPECT_EQ(decodeImageToFit(png, 1, 1, reduced), "");
+    picture.reduce(2);
+    EXPECT_EQ(reduced.getWidth(), 2);
+    EXPECT_TRUE(std::ranges::equal(reduced.getPixels(), picture.getPixels()));
+    EXPECT_EQ(reduced.at(1, 1), Color4B(0, 0, 0, 0));
+
+    // What can only be decoded whole is refused past a megapixel, and damage still shows.
+    Image refused(1, 1);
+    const std::string interlaced = blackPng(1100, 1000).replace(28, 1, "\1"s);
+    EXPECT_EQ(fit(interlaced, 80, 80, refused), "its size is out of range");
+    EXPECT_TRUE(refused.isEmpty());
+    EXPECT_NE(fit(blackPng(400, 400).substr(0, 60), 80, 80, refused), "");
+    EXPECT_TRUE(refused.isEmpty());
+    EXPECT_NE(fit("no picture", 80, 80, refused), "");
+}
+
 TEST_F(Loading, PropertyListsAreReadWholeOrNotAtAll) {
     const auto plist = [](const std::string& body) { return "<plist><dict>" + body + "</dict></plist>"; };
     EXPECT_EQ(parsePropertyList(plist("<key>a</key><array><integer>1</integer><real>0.5</real><true/></array>")),

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "server/core/Body.h"
 #include "server/core/GameError.h"
 
@@ -55,15 +53,13 @@ TEST(BodyTest, ABatchHasAtMostItsEntriesWhateverItsDataHold) {
     EXPECT_EQ(parseBatch(batchOf(2, manyItems))["requests"].size(), 2);
 }
 
-TEST(BodyTest, ALargeBodyParsesInLinearTime) {
-    // About 1 MB of small objects, which took minutes while the parse grew with their square.
+// How long it takes is measured by `./check bench` (parseLargeBatch), which shows it grow with the body's length.
+TEST(BodyTest, ALargeBodyParsesWhole) {
+    // About 1 MB of small objects in one entry, which the limit on entries does not count.
     std::string list = "[{}";
     for (int index = 1; index < 300000; ++index) list += ",{}";
     const std::string body = R"({"requests": [{"action": "top", "data": {"list": )" + list + "]}}]}";
-
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(parseBatch(body)["requests"][0]["data"]["list"].size(), 300000);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ TEST_F(EventHomeTest, TheEventFriendsAreTheSeededFriendsAndWhatTheHomeListedCoun
 
 TEST_F(EventHomeTest, AnEndOpensTheEpiloguesLetterForADayAndOffersIt) {
     // The regular player's seeded end is long past its letter.
-    for (const Json& partner : send("eventEpilog", kInEvent)["chara_list"]) EXPECT_EQ(partner["limit_time"], -1);
+    const Json before = send("eventEpilog", kInEvent);
+    for (const Json& partner : before["chara_list"]) EXPECT_EQ(partner["limit_time"], -1);
     patch({{"eventStory", {{"events", {{"1", {{"endings", {"4s", "7s"}}}}}}}}});
     patch({{"eventHome", {{"events", {{"1", {{"endedAt", {{"7s", 0}}}}}}}}}});
 

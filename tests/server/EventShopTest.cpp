@@ -104,9 +104,11 @@ TEST_F(EventShopTest, AMakeUpWantsTwentyStaminaARivalAndAPartnerAndTheHistoryKee
 }
 
 TEST_F(EventShopTest, AnEpilogueIsSoldOnceWithHisClothesHisLetterAndItsMark) {
+    // It is sold as his clothes, under their shop id and at their price, not those of the epilogue master.
     constexpr int kEpilogueShopId = 21401, kClothesPresent = 107, kLetter = 105;
+    EXPECT_NE(buyStatus(31401), status::kOk);
     EXPECT_EQ(send("eventStoryStatus", kInEvent)["chara_list"][0]["epilog_flg"], 0);
-    EXPECT_EQ(buy(kEpilogueShopId)["point"], 700);
+    EXPECT_EQ(buy(kEpilogueShopId)["point"], 1000 - 280);
     EXPECT_EQ(waitingPresents(), (std::vector<int>{kClothesPresent}));
     EXPECT_TRUE(hasLetter(kLetter));
     const Json partners = send("eventStoryStatus", kInEvent)["chara_list"];
@@ -117,9 +119,9 @@ TEST_F(EventShopTest, AnEpilogueIsSoldOnceWithHisClothesHisLetterAndItsMark) {
     // Only after an end with him, and for enough jewels.
     EXPECT_NE(buyStatus(21404), status::kOk);
     const Json bothEnded = {{"endings", {"1s", "4p"}}};
-    patch({{"eventStory", {{"events", {{"1", bothEnded}}}}}, {"profile", {{"points", 299}}}});
+    patch({{"eventStory", {{"events", {{"1", bothEnded}}}}}, {"profile", {{"points", 279}}}});
     EXPECT_NE(buyStatus(21404), status::kOk);
-    patch({{"profile", {{"points", 300}}}});
+    patch({{"profile", {{"points", 280}}}});
     EXPECT_EQ(buyStatus(21404), status::kOk);
 }
 
@@ -133,6 +135,14 @@ TEST_F(EventShopTest, AnEpilogueBoughtADayAfterHisEndComesWithoutHisLetter) {
         EXPECT_EQ(send("eventEpilog", kInEvent)["chara_list"][0]["limit_time"].get<int>() >= 0, isLetterDue);
         EXPECT_EQ(buyStatus(kEpilogueShopId), status::kOk);
         EXPECT_EQ(hasLetter(kLetter), isLetterDue);
+    }
+}
+
+TEST_F(EventShopTest, ThePartnersClothesKeepOffTheAvatarShopsLists) {
+    for (const int type : {1, 2}) {
+        const Json listed = send("avatarRanking", {{"category_type", type}})["avatar_list"];
+        ASSERT_FALSE(listed.empty());
+        for (const Json& item : listed) EXPECT_NE(item["item_id"].get<int>() / 100, 114) << item;
     }
 }
 

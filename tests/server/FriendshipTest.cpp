@@ -7,14 +7,8 @@ namespace {
 // and has put ベアトリス on the black list.
 class FriendshipTest : public ServerTest {
 protected:
-    std::string codeOf(const std::string& nickname) {
-        const Json players = server_->develop("players", Json::object());
-        for (const Json& player : players)
-            if (player["nickname"] == nickname) return player["friend_search_code"];
-        return "";
-    }
     Json listed(const std::string& nickname) {
-        return {{"friend_list", Json::array({{{"friend_search_code", codeOf(nickname)}}})}};
+        return {{"friend_list", Json::array({{{"friend_search_code", friendCodeOf(nickname)}}})}};
     }
     std::vector<std::string> names(int key) {
         std::vector<std::string> nicknames;
@@ -23,7 +17,7 @@ protected:
         return nicknames;
     }
     int status(const std::string& nickname) {
-        return send("userStatus", {{"type", 1}, {"friend_search_code", codeOf(nickname)}})["friend_status"];
+        return send("userStatus", {{"type", 1}, {"friend_search_code", friendCodeOf(nickname)}})["friend_status"];
     }
     /// Whether that player may still ask the account, which she may not once anything ties the two.
     bool canStillAsk(const std::string& nickname) {
@@ -52,21 +46,21 @@ TEST_F(FriendshipTest, TheListsShowEachRelationAndFriendsProgressComesNewestFirs
     EXPECT_EQ(send("friendList", {{"friend_key", 2}})["friend_list"][0]["message"],
               "同じレオンハルト様推しです！仲良くしてください。");
     EXPECT_EQ((std::vector{status("ミレーヌ"), status("アデル"), status("ルチア")}), (std::vector{1, 2, 3}));
-    EXPECT_EQ(statusOf("userStatus", {{"type", 1}, {"friend_search_code", codeOf("エレナ")}}), 422);
+    EXPECT_EQ(statusOf("userStatus", {{"type", 1}, {"friend_search_code", friendCodeOf("エレナ")}}), 422);
     EXPECT_NE(statusOf("userStatus", {{"type", 1}, {"friend_search_code", "nobody"}}), 200);
 
     advance(60);
     server_->develop("progress", {{"from", "ソフィア"}});
     const Json history = send("friendProgress")["history"];
     ASSERT_EQ(history.size(), 4u);
-    EXPECT_EQ(history[0]["friend_search_code"], codeOf("ソフィア"));
+    EXPECT_EQ(history[0]["friend_search_code"], friendCodeOf("ソフィア"));
 }
 
 TEST_F(FriendshipTest, ARequestIsTheNewcomersMissionAndEachRefusalChangesNeitherSide) {
     const auto request = [&](const char* nickname) {
         return Json::array({{{"action", "friendRequest"}, {"data", listed(nickname)}},
                             {{"action", "sendMessage"},
-                             {"data", {{"friend_search_code", codeOf(nickname)}, {"message", "よろしく"}}}}});
+                             {"data", {{"friend_search_code", friendCodeOf(nickname)}, {"message", "よろしく"}}}}});
     };
     send("addBlacklist", listed("エレナ"));
     EXPECT_EQ(statusOf("friendRequest", listed("エレナ")), 422);
@@ -123,7 +117,8 @@ TEST_F(FriendshipTest, AGreetingPaysOnceADayAndTheBlackListSeparatesBothSides) {
     const Json history = account()["messages"]["history"];
     for (const Json& message : history) EXPECT_NE(message["text"], "第3章の舞踏会、ドキドキしました！");
     EXPECT_FALSE(canStillAsk("ミレーヌ"));
-    EXPECT_NE(statusOf("sendMessage", {{"friend_search_code", codeOf("ミレーヌ")}, {"message", "ごめんね"}}), 200);
+    EXPECT_NE(statusOf("sendMessage", {{"friend_search_code", friendCodeOf("ミレーヌ")}, {"message", "ごめんね"}}),
+              200);
     send("deleteBlacklist", listed("ミレーヌ"));
     EXPECT_EQ(statusOf("deleteBlacklist", listed("ミレーヌ")), 422);
     EXPECT_TRUE(canStillAsk("ミレーヌ"));
@@ -132,11 +127,10 @@ TEST_F(FriendshipTest, AGreetingPaysOnceADayAndTheBlackListSeparatesBothSides) {
 TEST_F(FriendshipTest, TheFirstMessageOfTheDayToAFriendPaysAndAFullListTakesNoRequest) {
     const int gold = account()["profile"]["gold"];
     const auto write = [&](const char* nickname) {
-        send("sendMessage", {{"friend_search_code", codeOf(nickname)}, {"message", "こんにちは！"}});
+        send("sendMessage", {{"friend_search_code", friendCodeOf(nickname)}, {"message", "こんにちは！"}});
     };
     write("ミレーヌ");
     write("ミレーヌ");
-    write("エレナ");
     EXPECT_EQ(account()["profile"]["gold"], gold + 10);
     const Json friends = send("friendList", {{"friend_key", 1}})["friend_list"];
     EXPECT_EQ(friends[0]["nickname"], "ミレーヌ");

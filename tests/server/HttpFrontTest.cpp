@@ -2,10 +2,12 @@
 
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "tests/server/ServerTest.h"
@@ -20,7 +22,8 @@ constexpr std::size_t kLargestBody = 1 << 20;
 /// The game server behind its HTTP front on a free loopback port, with limits small enough for a test.
 class HttpFrontTest : public ServerTest {
 protected:
-    HttpFrontTest() : front_(*server_, {.deadline = 500ms, .workers = 4, .historyBytes = 20 << 10}) {
+    explicit HttpFrontTest(FrontLimits limits = {.deadline = 500ms, .workers = 4, .historyBytes = 20 << 10})
+        : front_(*server_, limits) {
         const std::string address = front_.bind(0).value();
         port_ = std::stoi(address.substr(address.rfind(':') + 1));
         thread_ = std::thread([this] { front_.serve(); });
@@ -129,33 +132,103 @@ TEST_F(HttpFrontTest, AScreenOfTwiceThePixelsGetsThePicturesDrawnForIt) {
     }
 }
 
-TEST_F(HttpFrontTest, SlowClientsAreCutOffAndTheOthersAreServed) {
-    // More of them than there are workers, each sending a byte of its headers now and then.
-    std::vector<int> slow(6);
-    for (int& socket : slow) socket = connection();
-    std::atomic<bool> done = false;
-    std::thread trickle([&] {
-        for (auto end = std::chrono::steady_clock::now() + 10s; !done && std::chrono::steady_clock::now() < end;) {
-            for (const int socket : slow) ::send(socket, "G", 1, MSG_NOSIGNAL);
-            std::this_thread::sleep_for(100ms);
-        }
-    });
-    std::this_thread::sleep_for(200ms);
+TEST_F(HttpFrontTest, AHeadIsAnsweredAsItsGetLessTheBody) {
+    const auto page = client().Get("/static/images/promotion.png");
+    const auto head = client().Head("/static/images/promotion.png");
+    ASSERT_EQ(codeOf(head), 200);
+    EXPECT_EQ(head->get_header_value("Content-Length"), std::to_string(page->body.size()));
+    EXPECT_EQ(head->body, "");
+    EXPECT_EQ(codeOf(client().Get("/static/images/promotion.png")), 200) << "the connection goes on";
+}
 
-    const auto start = std::chrono::steady_clock::now();
+/// Whether the server has closed a connection of ours, waiting up to `wait` for it to.
+bool isClosed(int socket, std::chrono::milliseconds wait = 0ms) {
+    pollfd entry{.fd = socket, .events = POLLIN, .revents = 0};
+    if (::poll(&entry, 1, static_cast<int>(wait.count())) == 0) return false;
+    char byte;
+    return ::recv(socket, &byte, 1, MSG_DONTWAIT) == 0;
+}
+
+TEST_F(HttpFrontTest, ARequestMustArriveWholeWithinItsDeadlineHoweverOftenItSendsAByte) {
+    const int slow = connection();
+    const std::string request = "POST /api/get/data HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+    // A byte whenever the server has said nothing for a while: an idle timeout alone would wait for ever.
+    std::size_t sent = 0;
+    for (; sent < 5000 && !isClosed(slow, 10ms); ++sent) {
+        ::send(slow, sent < request.size() ? &request[sent] : "x", 1, MSG_NOSIGNAL);
+    }
+    EXPECT_LT(sent, 5000u) << "the server has closed it";
+    ::close(slow);
+    EXPECT_EQ(codeOf(client().Post("/api/get/data", batch("status"), "application/x-www-form-urlencoded")), 200);
+}
+
+/// The same front with a deadline that no test reaches, so that whatever it closes, it closes for another reason.
+class PatientFrontTest : public HttpFrontTest {
+protected:
+    PatientFrontTest() : HttpFrontTest({.deadline = 1h, .workers = 2}) {}
+};
+
+TEST_F(PatientFrontTest, ConnectionsThatWaitHoldNoOneUp) {
+    // Far more of them than there are threads, each in the middle of its headers, or idle after an answer.
+    std::vector<int> waiting(40);
+    for (std::size_t index = 0; index < waiting.size(); ++index) {
+        waiting[index] = connection();
+        const std::string begun = index % 2 ? "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" : "POST /api/get/da";
+        ::send(waiting[index], begun.data(), begun.size(), MSG_NOSIGNAL);
+    }
     const auto answer = client().Post("/api/get/data", batch("status"), "application/x-www-form-urlencoded");
-    const auto waited = std::chrono::steady_clock::now() - start;
-    done = true;
-    trickle.join();
-
     ASSERT_EQ(codeOf(answer), 200);
     EXPECT_EQ(Json::parse(answer->body)["header"]["status"], status::kOk);
-    EXPECT_LT(waited, 3s);
-    for (const int socket : slow) {
-        char byte;
-        EXPECT_EQ(::recv(socket, &byte, 1, 0), 0) << "the server has closed it";
+    for (const int socket : waiting) {
+        EXPECT_FALSE(isClosed(socket)) << "none was closed to make room";
         ::close(socket);
     }
+}
+
+TEST_F(PatientFrontTest, ALateAnswerHoldsNoThread) {
+    ASSERT_EQ(codeOf(client().Post("/dev/fail", R"({"kind": "late", "match": "news", "count": -1, "seconds": 3600})",
+                                   "application/json")),
+              200);
+    // More late answers than threads, each on a connection of its own.
+    std::vector<int> late(4);
+    const std::string body = batch("news");
+    const std::string request =
+        "POST /api/get/data HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(body.size()) +
+        "\r\n\r\n" + body;
+    for (int& socket : late) {
+        socket = connection();
+        ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    }
+    EXPECT_EQ(codeOf(client().Post("/api/get/data", batch("status"), "application/x-www-form-urlencoded")), 200);
+    for (const int socket : late) ::close(socket);
+}
+
+TEST_F(HttpFrontTest, BatchesSideBySideLoseNoChangeToAPlayerTheyShare) {
+    const auto post = [this](const std::string& device, const char* action, const Json& data = Json::object()) {
+        const std::string body = bodyOf(Json::array({{{"action", action}, {"data", data}}}), device);
+        const auto answer = client().Post("/api/get/data", body, "application/x-www-form-urlencoded");
+        return answer ? Json::parse(answer->body) : Json();
+    };
+    const auto requestsTo = [&] { return post("asked", "friendList", {{"friend_key", 2}})["response"][0]["data"]; };
+    const std::string code = post("asked", "userStatusDetail")["response"][0]["data"]["friend_search_code"];
+    const std::size_t before = requestsTo()["friend_list"].size();
+
+    // Many new players ask her at once: each request must reach her record, though each batch read it before the
+    // others wrote it.
+    constexpr int kAskers = 12;
+    std::vector<std::string> askers;
+    for (int asker = 0; asker < kAskers; ++asker) {
+        askers.push_back("asker " + std::to_string(asker));
+        post(askers.back(), "top");
+    }
+    std::vector<std::future<Json>> answers;
+    for (const std::string& asker : askers) {
+        answers.push_back(std::async(std::launch::async, [&, asker] {
+            return post(asker, "friendRequest", {{"friend_list", {{{"friend_search_code", code}}}}});
+        }));
+    }
+    for (auto& answer : answers) EXPECT_EQ(answer.get()["header"]["status"], status::kOk);
+    EXPECT_EQ(requestsTo()["friend_list"].size(), before + kAskers);
 }
 
 }  // namespace

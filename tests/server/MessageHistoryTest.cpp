@@ -8,12 +8,7 @@ namespace {
 // put ベアトリス on the black list.
 class MessageHistoryTest : public ServerTest {
 protected:
-    std::string codeOf(const std::string& nickname) {
-        for (const Json& player : server_->develop("players", Json::object()))
-            if (player["nickname"] == nickname) return player["friend_search_code"];
-        return "";
-    }
-    Json with(const std::string& nickname) { return {{"friend_search_code", codeOf(nickname)}}; }
+    Json with(const std::string& nickname) { return {{"friend_search_code", friendCodeOf(nickname)}}; }
     Json messages(int key) { return send("messageList", {{"message_key", key}})["message_list"]; }
     Json greetAll() {
         Json friends = Json::array();
@@ -53,7 +48,7 @@ TEST_F(MessageHistoryTest, TheHistoryComesNewestFirstWithOrWithoutTheOwnAndNames
     const Json& mirene = all["message_list"][3];
     EXPECT_TRUE(mirene["avatar_img_url"].get<std::string>().ends_with("/avatars/mirene.png")) << mirene;
     EXPECT_EQ(mirene["chara_id"], 1);
-    EXPECT_EQ(mirene["friend_search_code"], codeOf("ミレーヌ"));
+    EXPECT_EQ(mirene["friend_search_code"], friendCodeOf("ミレーヌ"));
     EXPECT_NE(statusOf("messageList", {{"message_key", 2}}), 200);
 
     // Black-listing her takes away whatever she said, and her message can no longer be answered by anyone else either.

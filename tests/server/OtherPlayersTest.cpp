@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "server/core/Calendar.h"
 #include "server/core/HttpFront.h"
 #include "server/features/Features.h"
@@ -36,7 +38,7 @@ TEST(RulesTest, ANameGivenTwiceRefusesToStartAndAnUndeclaredSectionIsRefused) {
     EXPECT_THAT(messageOf([&] { rules.action("top", [](Call&) { return Json(); }); }), HasSubstr("\"top\""));
     EXPECT_THAT(messageOf([&] { rules.section<Diary>(); }), HasSubstr("\"story\""));
 
-    Account account(1, Json::object());
+    Account account(1, nullptr);
     account.expectSections(rules.sections());
     EXPECT_THAT(messageOf([&] { account.get<Diary>(); }), HasSubstr("\"story\""));
     EXPECT_EQ(messageOf([&] { account.get<Profile>(); }), "started");
@@ -69,7 +71,8 @@ protected:
 
     Json seeded(int place) { return server_->develop("players", {})[place]; }
     int goldOf(int userId) {
-        AccountStore store(folder_.path() / "accounts.db");
+        const Secret secret(folder_.path(), 0);
+        AccountStore store(folder_.path() / "accounts.db", secret);
         return store.find(userId)->toJson()["profile"]["gold"];
     }
 };
@@ -100,13 +103,41 @@ TEST_F(OtherPlayersTest, TheSameBodyDrawsTheSameAndAnotherBodyMayNot) {
     test::TempFolder otherData;
     Rules rules = gameRules();
     addTestActions(rules);
-    GameServer other(Options{.data = otherData.path(), .content = test::buildFolder() / "content/server"},
+    GameServer other(Options{.data = otherData.path(), .content = test::buildFolder() / "content/server", .seed = 0},
                      std::move(rules));
     other.answer(bodyOf(Json::array({entry("draw")}), "another device"));
     EXPECT_EQ(other.answer(body)["response"][0]["data"], draw);
 
     EXPECT_NE(server_->answer(bodyOf(Json::array({entry("draw")})))["response"][0]["data"], draw);
     EXPECT_NE(server_->answer(bodyOf(Json::array({entry("draw")}), "another device"))["response"][0]["data"], draw);
+}
+
+TEST_F(OtherPlayersTest, WithoutASeedTheDrawsAreKeyedWithASecretOfTheDataFolders) {
+    const std::string body = bodyOf(Json::array({entry("draw")}));
+    const auto secretIn = [](const std::filesystem::path& folder) {
+        std::ifstream stream(folder / "secret");
+        return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    };
+    std::set<std::string> secrets;
+    std::set<int> drawn;
+    for (int server = 0; server < 3; ++server) {
+        test::TempFolder data;
+        for (int start = 0; start < 2; ++start) {
+            Rules rules = gameRules();
+            addTestActions(rules);
+            GameServer game(Options{.data = data.path(), .content = test::buildFolder() / "content/server"},
+                            std::move(rules));
+            if (start == 0) drawn.insert(game.answer(body)["response"][0]["data"].get<int>());
+            if (start == 0) secrets.insert(secretIn(data.path()));
+        }
+        // Made on the first start and kept, for its owner's eyes only.
+        EXPECT_TRUE(secrets.contains(secretIn(data.path())));
+        EXPECT_THAT(secretIn(data.path()), testing::MatchesRegex("[0-9a-f]{64}"));
+        EXPECT_EQ(std::filesystem::status(data.path() / "secret").permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    EXPECT_EQ(secrets.size(), 3u);
+    EXPECT_EQ(drawn.size(), 3u);
 }
 
 class WorldTest : public ServerTest {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "server/features/Features.h"
+#include "tests/server/HostileData.h"
 #include "tests/support/Paths.h"
 
 namespace server {
@@ -27,7 +28,8 @@ protected:
     }
 
     test::TempFolder folder_;
-    AccountStore store_{folder_.path() / "accounts.db"};
+    Secret secret_{folder_.path(), 0};
+    AccountStore store_{folder_.path() / "accounts.db", secret_};
     Masters masters_{test::buildFolder() / "content/server/masters"};
     Rules rules_ = gameRules();
     std::seed_seq seed_;
@@ -61,8 +63,69 @@ TEST_F(RefusalTest, AnActionThatIsRefusedHasChangedNothing) {
         // A box whose older present has left the masters, and a list that the receipt cannot read.
         {box, "setPresent", {{"present_type", 0}}},
         {box, "setPresent", {{"present_type", 1}, {"present_list", {{{"user_present_id", 2}}, "garbage"}}}},
+        // An outfit that holds a dress the player does not own, or puts an unknown character in her garden.
+        {Json::object(),
+         "changeAvatar",
+         {{"avatar_type", 1}, {"item_list", {{{"item_mst_id", 10101}}, {{"item_mst_id", 10999}}}}}},
+        {Json::object(), "changeAvatar", {{"avatar_type", 2}, {"item_list", {{{"item_mst_id", 10101}}, 7}}}},
+        {Json::object(),
+         "changeAvatar",
+         {{"avatar_type", 2}, {"item_list", {{{"item_mst_id", 10101}}}}, {"chara_id", 999}}},
     };
     for (const auto& [patch, action, data] : cases) EXPECT_TRUE(refusesCleanly(patch, action, data)) << action << data;
+}
+
+TEST_F(RefusalTest, ASocialActionRefusedForOneOfItsPlayersHasChangedNothingForTheOthers) {
+    const Account known = store_.create("known"), stranger = store_.create("stranger");
+    // In full, so that reading them adds no defaults.
+    const Json request = {{"userId", known.id()}, {"sentAt", 0}, {"message", ""}};
+    const Json relations = {
+        {"friends",
+         {{"friends", Json::array()}, {"sent", {request}}, {"received", {request}}, {"blackList", Json::array()}}}};
+    const Json blocked = {{"friends", {{"blackList", {known.id()}}}}};
+    // The first named is in the list that the action needs; the second is not.
+    const Json both = {
+        {"friend_list", {{{"friend_search_code", known.code()}}, {{"friend_search_code", stranger.code()}}}}};
+    for (const char* action : {"friendCancel", "friendRefuse", "friendApproval"})
+        EXPECT_TRUE(refusesCleanly(relations, action, both)) << action;
+    EXPECT_TRUE(refusesCleanly(blocked, "deleteBlacklist", both));
+}
+
+TEST_F(RefusalTest, AListOfMorePlayersThanTheFriendListHoldsIsRefusedBeforeAnyIsLookedUp) {
+    Json codes = Json::array();
+    for (int made = 0; made < 5000; ++made) codes.push_back({{"friend_search_code", std::to_string(made)}});
+    for (const char* action : {"friendRequest", "friendApproval", "sendGreeting", "addBlacklist", "deleteFriend"}) {
+        try {
+            rules_.perform(call_, Json::array({{{"action", action}, {"data", {{"friend_list", codes}}}}}));
+            ADD_FAILURE() << action << " was performed";
+        } catch (const GameError& error) {
+            EXPECT_EQ(error.message, "一度に選べる人数を超えています。") << action;
+        }
+    }
+}
+
+// Held outside a transaction, an action that changes the account and then refuses shows what it changed.
+TEST_F(RefusalTest, EveryActionThatRefusesHostileValuesHasChangedNothing) {
+    for (const std::string& action : rules_.actionNames()) {
+        for (const Json& data : hostileData()) {
+            const Json before = call_.account.toJson();
+            try {
+                rules_.perform(call_, Json::array({{{"action", action}, {"data", data}}}));
+                continue;
+            } catch (const GameError& error) {
+                EXPECT_FALSE(error.message.empty()) << action << data;
+            } catch (const Json::exception&) {
+            }
+            // A section read for the first time appears with its defaults, which is no change.
+            Json changes = Json::array();
+            for (const Json& change : Json::diff(before, call_.account.toJson())) {
+                const bool isNewSection =
+                    change["op"] == "add" && std::ranges::count(change["path"].get<std::string>(), '/') == 1;
+                if (!isNewSection) changes.push_back(change);
+            }
+            EXPECT_EQ(changes, Json::array()) << action << data;
+        }
+    }
 }
 
 }  // namespace

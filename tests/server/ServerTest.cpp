@@ -19,7 +19,8 @@ void ServerTest::restart(const std::function<void(Rules&)>& extraRules) {
     server_ = std::make_unique<GameServer>(Options{.data = folder_.path(),
                                                    .content = test::buildFolder() / "content/server",
                                                    .densePictures = folder_.path() / "dense",
-                                                   .preset = preset_},
+                                                   .preset = preset_,
+                                                   .seed = 0},
                                            std::move(rules));
     server_->setAddress("http://server");
     server_->stopClock();
@@ -48,6 +49,12 @@ int ServerTest::statusOf(const std::string& action, const Json& data) {
         EXPECT_EQ(account(), before) << action << data;
     }
     return code;
+}
+
+std::string ServerTest::friendCodeOf(const std::string& nickname) {
+    for (const Json& player : server_->develop("players", Json::object()))
+        if (player["nickname"] == nickname) return player["friend_search_code"];
+    return "";
 }
 
 namespace {
@@ -86,6 +93,13 @@ TEST_F(ServerTest, BadInputGetsAnErrorWithATokenAndChangesNothing) {
         EXPECT_TRUE(header.contains("token") && header.contains("error_msg"));
         EXPECT_EQ(account(), before);
     }
+}
+
+TEST_F(ServerTest, AHookOnANameThatIsNoActionRefusesToStart) {
+    EXPECT_THROW(restart([](Rules& rules) { rules.before("setGatcha", [](Call&) {}); }), std::logic_error);
+    EXPECT_THROW(restart([](Rules& rules) { rules.after("statsu", [](Call&, Json&) {}); }), std::logic_error);
+    restart([](Rules& rules) { rules.after("status", [](Call&, Json&) {}); });
+    EXPECT_EQ(server_->answer(bodyOf(Json::array({entry("status")})))["header"]["status"], status::kOk);
 }
 
 TEST_F(ServerTest, EachDeviceHasItsOwnAccount) {

@@ -22,6 +22,8 @@ protected:
     int statusOf(const std::string& action, const Json& data = Json::object());
 
     Json account() { return server_->accountState(); }
+    /// The friend code of the seeded player of that nickname; empty when there is none.
+    std::string friendCodeOf(const std::string& nickname);
     void patch(const Json& changes) { server_->patchAccount(changes); }
     void advance(Time seconds) { server_->setNow(server_->now() + seconds); }
 

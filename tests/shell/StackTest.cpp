@@ -4,10 +4,10 @@
 #include "Layers/Character/LayerCharacterList.h"
 #include "Layers/MyPage/LayerMyPage.h"
 #include "Layers/Progress/PopupProgress.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Layers/Shell/GlobalNavigation.h"
-#include "Layers/Shell/ScreenRequests.h"
+#include "Layers/Shell/ScreenFactory.h"
 #include "Layers/Shell/StatusArea.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "engine/render/TextureCache.h"
@@ -63,6 +63,51 @@ protected:
         }
     }
 };
+
+/// A screen that asks for a named frame.
+class FramedScreen final : public BaseLayerMain {
+public:
+    bool init(SceneMain* scene, CommonLayerConfigType frame) {
+        if (!initWithParentScene(scene)) return false;
+        setCommonLayerConfig(frame);
+        return true;
+    }
+};
+
+TEST_F(Stack, ANamedFrameIsTheOneStoredAndLeavesTheContentWhatItsPartsDoNotTake) {
+    using enum BaseLayerMain::CommonLayerConfigType;
+    constexpr float kStatus = LayerCommon::kStatusHeight, kTitle = LayerCommon::kTitleBarHeight,
+                    kNavigation = LayerCommon::kNavigationHeight;
+    const struct {
+        BaseLayerMain::CommonLayerConfigType frame;
+        float top, bottom;
+    } frames[] = {
+        {All, kStatus + kTitle, kNavigation},      {StatusAndNavigation, kStatus, kNavigation},
+        {TitleAndNavigation, kTitle, kNavigation}, {TitleOnly, kTitle, 0},
+        {NavigationOnly, 0, kNavigation},          {None, 0, 0},
+    };
+    const float height = Display::_appVisibleSize.height;
+    for (const auto& [frame, top, bottom] : frames) {
+        SCOPED_TRACE(static_cast<int>(frame));
+        auto* screen = engine::makeWith<FramedScreen>(&FramedScreen::init, shell(), frame);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->getCommonLayerConfigType(), frame);
+        EXPECT_EQ(screen->getContentRect().origin.y, bottom);
+        EXPECT_EQ(screen->getContentRect().size.height, height - top - bottom);
+    }
+}
+
+TEST_F(Stack, TheMenuOpensAScreenInPlaceOrOverTheCurrentOneAsItsRowSays) {
+    Popup* menu = Popup::createByTemplate(300, "メニュー");
+    ASSERT_TRUE(menu);
+    menu->show();
+    shell()->getCommonLayer()->removePopupAndTransition(menu, HandoffTop);
+    step(30);
+    EXPECT_THAT(stack(), ElementsAre(HandoffTop));
+    shell()->getCommonLayer()->removePopupAndTransition(menu, Information);
+    step(30);
+    EXPECT_THAT(stack(), ElementsAre(HandoffTop, Information));
+}
 
 TEST_F(Stack, EveryMoveEndsCleanlyWithEveryAnimation) {
     const std::size_t children = shell()->getChildren().size();
@@ -206,7 +251,7 @@ TEST_F(Stack, TheLargePicturesDecodedAheadOfAScreenAreOnesThatItShows) {
         SCOPED_TRACE(static_cast<int>(type));
         // My Page's are decoded while the splash waits for the answers that it is built from.
         const std::vector<std::string> pictures =
-            type == MyPage ? LayerMyPage::picturesAtOpen() : ScreenRequests::pictures(type, arguments);
+            type == MyPage ? LayerMyPage::picturesAtOpen() : ScreenFactory::pictures(type, arguments);
         EXPECT_THAT(pictures, SizeIs(testing::Ge(2)));
         shell()->replaceLayerAsRootLayer(type, arguments, false);
         ASSERT_THAT(stack(), ElementsAre(type));
@@ -256,9 +301,9 @@ TEST_F(Stack, TheCharacterListsFirstVisitGuideIsDecodedWithTheScreenAndOnlyThen)
     const std::vector<std::string> guide = TutorialBaseLayer::picturesOf(Guide::CharacterList);
     ASSERT_THAT(guide, SizeIs(testing::Gt(5)));  // With the guide's character.
     ASSERT_FALSE(UserConfig::getInstance()->getFirstAccess(Guide::CharacterList));
-    EXPECT_THAT(ScreenRequests::pictures(CharacterList, {}), testing::IsSupersetOf(guide));
+    EXPECT_THAT(ScreenFactory::pictures(CharacterList, {}), testing::IsSupersetOf(guide));
     UserConfig::getInstance()->completedFirstAccess(Guide::CharacterList);
-    EXPECT_THAT(ScreenRequests::pictures(CharacterList, {}), testing::Not(testing::Contains(guide.back())));
+    EXPECT_THAT(ScreenFactory::pictures(CharacterList, {}), testing::Not(testing::Contains(guide.back())));
 }
 
 TEST_F(Stack, AViewBuiltOutOfSightShowsWholeInTheNextFrameAsTheOverlayGoes) {

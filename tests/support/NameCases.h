@@ -44,6 +44,19 @@ inline const NameCase kNameCases[] = {
     {"a\xED\xA0\x80", false},
     {"a\xF0\x9F", false},
     {"a\xC0\xAF", false},
+    // Characters that show nothing: a name of them alone has no visible character, but they may stand among others.
+    {"\u3164\u3164\u3164", false},
+    {"\uFFA0", false},
+    {"\u2800\u2800", false},
+    {"\u00A0", false},
+    {"\u2003\u2003", false},
+    {"\u034F", false},
+    {"\uFE0F", false},
+    {"\U000E0100", false},
+    {"\u17B4", false},
+    {"\u3000\u3164 \u2800", false},
+    {"ア\u3164リ", true},
+    {"\u2003a", true},
 };
 
 }  // namespace test

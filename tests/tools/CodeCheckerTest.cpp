@@ -82,12 +82,12 @@ inline constexpr int kChime = 1;
 inline constexpr int kLost = 4;
 }
 enum class Effect { Chime = 3, Next };)");
-    code("Screen.cpp", R"(enum Tag { kTitle = 10, kInner = 20, kLost };
+    code("Screen.cpp", R"(enum Tag { kTitle = 10, kInner = 20, kLost, kGone = 30 };
 void Screen::build() {
     Node* root = UIGenerator::create("layout/demo.json");
     setText(root, kTitle, "a");
     findByTag<BaseLabel>(root, kInner)->setVisible(false);
-    onTap(root, kLost, [this] { setText(other_, 30, "b"); });
+    onTap(root, kLost, [this] { setText(other_, kGone, "b"); });
 }
 void Screen::refresh() { setText(this, kLost, "c"); })");
     EXPECT_THAT(check({}, {{"Ids.h", "sound/json/sound.json", "sound_id"}}),
@@ -98,6 +98,23 @@ void Screen::refresh() { setText(this, kLost, "c"); })");
     EXPECT_THAT(
         check({}, {{"Missing.h", "sound/json/sound.json", "sound_id"}}),
         ElementsAre(HasSubstr("Missing.h should name ids"), HasSubstr("Screen.cpp:6:"), HasSubstr("Screen.cpp:6:")));
+}
+
+// A part named only by its number cannot be followed from the layout's header, nor found again when the layout changes.
+TEST_F(CodeCheckerTest, RefusesAPartLookedUpByABareNumberWhereverItIs) {
+    code("Screen.cpp", R"(enum Tag { kTitle = 10 };
+void Screen::build() {
+    Node* root = UIGenerator::create("layout/demo.json");
+    setText(root, kTitle, "a");
+    setShown(root, 20, false);
+}
+void Screen::refresh(Node* row) {
+    row->getChildByTag(3)->setVisible(true);
+    setText(row, layout::demo::Row::kName, "b");
+    setText(row, kTitle, "c");
+})");
+    EXPECT_THAT(check({}), ElementsAre(HasSubstr("Screen.cpp:5: looks up part 20 by its number"),
+                                       HasSubstr("Screen.cpp:8: looks up part 3 by its number")));
 }
 
 }  // namespace

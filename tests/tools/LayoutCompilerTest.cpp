@@ -31,6 +31,11 @@ TEST(LayoutCompiler, SpellsOutTheLastPart) {
          R"({"type": "button_9patch", "size_width": 300, "size_height": 60, "lblText": "決定", "fontColor": "1,2,3,4"})"},
         {"panel box:5 100x80\n  node 0.5,-10 1x20", R"({"parent": 5, "x": 50, "y": 70, "width": 100, "height": 20})"},
         {"panel box:5 100x80\n  node 9x9\nnode 0.5,0 9x9", R"({"parent": null, "x": 300})"},
+        {"spot a:1 5,0.5 anchor=left", R"({"type": "node", "x": 5, "y": 100, "ax": 0, "width": null})"},
+        {"spot a:1 -70,-10 0.5x40", R"({"type": "node", "x": 530, "y": 190, "width": 300, "height": 40})"},
+        {"spot a:1 9,9\nspot b:2 0,-20 below=a after=a", R"({"below": 1, "after": 1, "y": -20})"},
+        {"spot a:1 0.5-150,0+20", R"({"x": 300, "y": 0, "dx": -150, "dy": 20})"},
+        {"image b:2 a.png\n  spot a:1 0.5-150,40", R"({"x": 0.5, "y": 40, "dx": -150, "dy": 0})"},
         // The game works a fraction out once it knows the picture's size.
         {"image box:5 a.png\n  image 0.25,0 b.png", R"({"parent": 5, "x": 0.25})"},
     };
@@ -48,6 +53,31 @@ TEST(LayoutCompiler, APopupStartsWithItsFrameAndTitle) {
     EXPECT_EQ(popup["parts"][0]["tag"], 1000);
     EXPECT_EQ(popup["parts"][0]["size_height"], 400);
     EXPECT_EQ(popup["parts"][2]["text"], "確認");
+}
+
+TEST(LayoutCompiler, ARepeatedPartIsCopiedRowByRowWithTheTagsThatFollow) {
+    const auto result = compileLayouts(
+        "layout a.json 500x420\n"
+        "  node  still:1  66,-135  9x9  repeat=3x2 step=123,-181\n"
+        "  image frame:2  0.5,0.5  a.png  repeat=1x2 step=0,-20\n");
+    ASSERT_TRUE(result.faults.empty()) << result.faults[0].sentence;
+    const json parts = json::parse(result.files.at(0).json)["parts"];
+    ASSERT_EQ(parts.size(), 8u);
+    const int kPlaces[][3] = {{1, 66, 285}, {2, 189, 285}, {3, 312, 285}, {4, 66, 104}, {6, 312, 104}};
+    for (const auto& [tag, x, y] : kPlaces) {
+        const json& part = parts[tag - 1];
+        EXPECT_EQ(part["tag"], tag);
+        EXPECT_EQ(part["x"], x) << tag;
+        EXPECT_EQ(part["y"], y) << tag;
+        EXPECT_FALSE(part.contains("repeat") || part.contains("step"));
+    }
+    EXPECT_EQ(parts[6]["tag"], 2);
+    EXPECT_EQ(parts[7]["tag"], 3);
+    EXPECT_EQ(parts[7]["y"], 190);
+    EXPECT_THAT(
+        content::layoutNamesHeader(result, "a.layouts"),
+        HasSubstr("kStill = 1;\n    static constexpr int kFrame = 2;\n    static constexpr int kStillCount = 6;\n"
+                  "    static constexpr int kFrameCount = 2;\n"));
 }
 
 TEST(LayoutCompiler, WritesAFileForEachPathOfEachHeader) {
@@ -82,6 +112,18 @@ TEST(LayoutCompiler, ReportsAFaultyLineAndCarriesOn) {
         {"layout a.json\n node size:7 9x9", 2, "kept for the layout's own size"},
         {"layout a.json\n node a:1 9x9\n node a:2 9x9", 3, "already called \"a\""},
         {"layout a.json\n node a:1 9x9\n  node a:2 9x9", 3, "already called \"a\""},
+        {"layout a.json\n node a:1 20,20 9x9 repeat=2x1 step=9,0\n node aCount:2 9x9", 3, "already called"},
+        {"layout a.json\n node 9x9 repeat=2x1 step=9,0", 2, "needs a tag"},
+        {"layout a.json\n node a:1 9x9 repeat=2 step=9,0", 2, "no repeat"},
+        {"layout a.json\n node a:1 9x9 repeat=0x2 step=9,0", 2, "no repeat"},
+        {"layout a.json\n node a:1 9x9 repeat=2x1", 2, "step in points"},
+        {"layout a.json\n node a:1 9x9 step=9,0", 2, "needs a repeat"},
+        {"layout a.json\n node a:1 0.5,50 9x9 repeat=2x1 step=9,0", 2, "places in points"},
+        {"layout a.json 100x100\n node a:1 20,50 9x9 repeat=2x1 step=-30,0", 2, "places in points"},
+        {"layout a.json\n node a:1 20,20 9x9 repeat=2x1 step=9,0\n  text", 3, "cannot be a parent"},
+        {"layout a.json\n spot b:2 below=a\n spot a:1", 2, "No part above this one is called \"a\""},
+        {"layout a.json\n node a:1 0.5-150,9 9x9", 2, "Only a spot"},
+        {"layout a.json\n spot a:1 150-20,9", 2, "must follow a fraction"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.source);

@@ -1,4 +1,4 @@
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/NinePatch.h"

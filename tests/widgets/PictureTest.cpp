@@ -259,6 +259,27 @@ TEST_F(WebPictureTest, ALateAnswerIsCachedUnderItsOwnAddressAndNotShown) {
     EXPECT_THAT(server_.takePaths(), ElementsAre("/old", "/absent"));
 }
 
+TEST_F(WebPictureTest, ALargePictureIsDecodedNearTheSizeItIsDrawnAtFromTheWebAndFromItsFile) {
+    const Bytes png = Image(1600, 1600, Color4B(color::kRed)).encodePng();
+    server_.serve("/large", std::string(png.begin(), png.end()));
+    const float drawnPixels = 80 * Director::getInstance()->getPixelScale();
+    for (const char* from : {"the web", "its file"}) {
+        SCOPED_TRACE(from);
+        std::vector<ASyncSprite*> sprites;
+        for (int i = 0; i < 20; ++i) sprites.push_back(load("/large"));
+        stepFrames(3);
+        for (const ASyncSprite* sprite : sprites) {
+            ASSERT_TRUE(sprite->getTexture());
+            // Reduced by a whole factor to no less than the pixels it is drawn on, and to no more than twice them.
+            EXPECT_GE(sprite->getTexture()->getPixelsWide(), drawnPixels);
+            EXPECT_LE(sprite->getTexture()->getPixelsWide(), 2 * drawnPixels);
+            EXPECT_EQ(sprite->getBoundingBox(), Rect(60, 60, 80, 80));
+        }
+        EXPECT_EQ(pixelAt(kPlace), color::kRed);
+    }
+    EXPECT_THAT(server_.takePaths(), testing::Each(testing::Eq("/large")));
+}
+
 TEST_F(PictureTest, TheGaugeCountsToThePlayersValuesAndStopsAtFull) {
     UserModel* user = ModelManager::getInstance()->getUserModel();
     user->setLovePA(95);

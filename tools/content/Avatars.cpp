@@ -97,6 +97,10 @@ private:
             {"point_price", number("points", 0)},
             {"has_null_layer", int{settings.contains("hides")}},
         });
+        // The avatar shop's window, when the item keeps off its shelves at some time.
+        for (const char* key : {"shop_start", "shop_end"}) {
+            if (settings.contains(key)) masters_["avatar_item"].back()[key] = number(key, 0);
+        }
         if (settings.contains("hides"))
             masters_["null_layer"].push_back({{"item_id", id}, {"category_drawing_id", number("hides", 0)}});
 

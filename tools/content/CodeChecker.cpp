@@ -333,6 +333,11 @@ private:
     }
 
     void checkTag(const TagLookup& lookup) {
+        if (lookup.isBare) {
+            fault(lookup.place.text(), "looks up part " + std::to_string(lookup.tag) +
+                                           " by its number; name it, through its layout's header or a constant.");
+        }
+        if (lookup.layouts.empty()) return;
         std::string layouts;
         for (const std::string& layout : lookup.layouts) {
             const std::set<int>* tags = tagsOf(layout);

@@ -427,7 +427,7 @@ private:
             for (auto text = texts.lower_bound(open); text != texts.end() && text->first < close; ++text) {
                 if (!text->second.hasHoles && isLayout_(text->second.pattern)) layouts.push_back(text->second.pattern);
             }
-            if (!layouts.empty()) readTagLookups(open, close, layouts, names);
+            readTagLookups(open, close, layouts, names);
             open = close;
         }
     }
@@ -452,8 +452,11 @@ private:
             }
             const bool isSingle = isMark(all[argument + 1], ",") || argument + 1 == partner(call);
             if (!isSingle) continue;
+            // A bare number is a fault wherever it is; a name, only where the function loads a layout that lacks it.
+            const bool isBare = all[argument].kind == Kind::Number;
+            if (!isBare && layouts.empty()) continue;
             if (const std::optional<int> tag = tagOf(all[argument])) {
-                names.tags.push_back({{file_->name, all[argument].line}, *tag, layouts});
+                names.tags.push_back({{file_->name, all[argument].line}, *tag, layouts, isBare});
             }
         }
     }

@@ -28,6 +28,8 @@ struct TagLookup {
     CodePlace place;
     int tag = 0;
     std::vector<std::string> layouts;
+    /// Given as a bare number rather than by a name.
+    bool isBare = false;
 };
 
 /// A number that a file names: `kName = 12` as a constant, or any entry of an enum.

@@ -159,7 +159,7 @@ const std::vector<ComposedPath> kComposedPaths = {
     {"scenario_event/minigame/scenario_event_minigame_result_production_%s_%d_%d.png",
      "Layers/ScenarioEvent/Shop/LayerMiniGameResultLayer.cpp",
      {"background|label", "1|4|7", "1..2"}},
-    {"chara/thumbnail/minichara/character_minichara_%d.png", "Layers/Tutorial/TutorialBaseLayer.cpp", {kCharacters}},
+    {"chara/thumbnail/minichara/character_minichara_%d.png", "Layers/Shared/TutorialBaseLayer.cpp", {kCharacters}},
     {"image_appeal_v2/thumbnail/%s", "Models/Appeal/AppealImageModel.h", {"*"}},
     {"image_appeal_v2/json/image_appeal_v2_%d.json",
      "Models/Appeal/AppealImageModelManager.cpp",

@@ -4,6 +4,7 @@
 #include <rapidjson/stringbuffer.h>
 
 #include <algorithm>
+#include <iterator>
 #include <ranges>
 #include <variant>
 
@@ -77,6 +78,9 @@ constexpr char kFirst[] = "first";
 const Form kForms[] = {
     {"text", "label", Sizing::None, {}},
     {"node", "node", Sizing::Points, {}},
+    // The place of something that the code makes, with or without its size.
+    {"spot", "node", Sizing::None, {}},
+    {"spot", "node", Sizing::Points, {}},
     {"image", "image", Sizing::None, {{"imageName"}}},
     {"touch", "touchable_image", Sizing::None, {{"imageName"}}},
     {"expand", "expand_touchable_sprite", Sizing::None, {{"imageName"}}},
@@ -188,13 +192,80 @@ Object partOf(LayoutLine& line, const std::optional<Pair>& parentSize) {
     addPictures(part, line, form);
     addText(part, line, form);
     if (line.tag) part["tag"] = static_cast<double>(*line.tag);
-    setPair(part, "x", "y", resolved(line.place.value_or(Pair{0.5, 0.5}), parentSize));
+    const Pair place = line.place.value_or(Pair{0.5, 0.5});
+    Pair where = resolved(place, parentSize);
+    // Beside a sibling, a place is the distance from its edge, which only the game knows.
+    if (line.options.contains("below") || line.options.contains("above")) where.y = place.y;
+    if (line.options.contains("after") || line.options.contains("before")) where.x = place.x;
+    setPair(part, "x", "y", where);
+    if (line.offset.x != 0 || line.offset.y != 0) {
+        if (line.kind != "spot") throw LayoutError("Only a spot takes a distance from a fraction, as in 0.5-150.");
+        // Kept apart, so that the game never reads the sum as a fraction or from the far edge.
+        setPair(part, "dx", "dy", line.offset);
+    }
     setPair(part, "ax", "ay", lookUp(kAnchors, line.take("anchor", "center"), "anchor"));
     if (line.size) line.size = resolved(*line.size, parentSize);
     if (form.sizing == Sizing::Points) setPair(part, "width", "height", *line.size);
     if (form.sizing == Sizing::NinePatch) setPair(part, "size_width", "size_height", *line.size);
     for (const auto& [key, value] : line.options) setOption(part, key, value);
     return part;
+}
+
+/// `repeat=4x2 step=123,-181`: a part again and again, row by row, each copy `step` points on from the last and
+/// tagged one above it.
+struct Grid {
+    int columns = 1;
+    int rows = 1;
+    Pair step;
+
+    int count() const { return columns * rows; }
+};
+
+Grid gridOf(LayoutLine& line) {
+    const std::string repeat = line.take("repeat");
+    const std::string step = line.take("step");
+    if (repeat.empty()) {
+        if (!step.empty()) throw LayoutError("A step needs a repeat, as in repeat=4x2 step=120,-180.");
+        return {};
+    }
+    const auto whole = [](std::string_view word) -> std::optional<int> {
+        const auto number = numberIn(word);
+        if (!number || *number < 1 || *number != static_cast<int>(*number)) return std::nullopt;
+        return static_cast<int>(*number);
+    };
+    const std::size_t times = repeat.find('x');
+    const auto columns = whole(std::string_view(repeat).substr(0, times));
+    const auto rows = times == repeat.npos ? std::nullopt : whole(std::string_view(repeat).substr(times + 1));
+    if (!columns || !rows) throw LayoutError("\"" + repeat + "\" is no repeat; write columns and rows, as in 4x2.");
+    const std::size_t comma = step.find(',');
+    const auto x = numberIn(std::string_view(step).substr(0, comma));
+    const auto y = comma == step.npos ? std::nullopt : numberIn(std::string_view(step).substr(comma + 1));
+    if (!x || !y) throw LayoutError("A repeat needs its step in points, as in step=120,-180.");
+    if (!line.tag) throw LayoutError("A repeated part needs a tag, so that the code can find each copy.");
+    return {*columns, *rows, {*x, *y}};
+}
+
+/// The copies of a part that a grid makes, the first where the part is. A copy's place is in points, so that the
+/// game reads none of them as a fraction or from the far edge.
+std::vector<Object> copiesOf(const Object& part, const Grid& grid) {
+    const auto at = [&](const char* key) { return std::get<double>(part.at(key)); };
+    const auto isPoints = [](double value) { return value > 1; };
+    if (grid.count() == 1) return {part};
+    std::vector<Object> copies;
+    for (int index = 0; index < grid.count(); ++index) {
+        Object copy = part;
+        const double x = at("x") + grid.step.x * (index % grid.columns);
+        const double y = at("y") + grid.step.y * (index / grid.columns);
+        const bool movesX = grid.step.x != 0 && grid.columns > 1;
+        const bool movesY = grid.step.y != 0 && grid.rows > 1;
+        if ((movesX && !(isPoints(at("x")) && isPoints(x))) || (movesY && !(isPoints(at("y")) && isPoints(y))))
+            throw LayoutError("A repeated part and each of its copies need their places in points, inside the parent.");
+        copy["x"] = x;
+        copy["y"] = y;
+        copy["tag"] = at("tag") + index;
+        copies.push_back(std::move(copy));
+    }
+    return copies;
 }
 
 using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
@@ -227,9 +298,12 @@ public:
 
     void add(LayoutLine line) {
         if (parent_ && line.indent > parent_->indent) return addChild(line);
+        linkSiblings(line);
+        const Grid grid = gridOf(line);
         Object part = partOf(line, size_);
-        name(line);
-        parts_.push_back(std::move(part));
+        name(line, grid);
+        std::ranges::move(copiesOf(part, grid), std::back_inserter(parts_));
+        isParentRepeated_ = grid.count() > 1;
         parent_ = std::move(line);
         childIndent_.reset();
     }
@@ -251,7 +325,7 @@ public:
         writer.EndObject();
         for (const std::string& path : paths_) {
             compiled.files.push_back({path, buffer.GetString()});
-            auto& names = compiled.names.emplace_back(CompiledLayouts::Names{path, std::nullopt, tags_});
+            auto& names = compiled.names.emplace_back(CompiledLayouts::Names{path, std::nullopt, tags_, counts_});
             if (size_) names.size = {size_->x, size_->y};
         }
     }
@@ -272,26 +346,48 @@ private:
         parts_.push_back(partOf(label, size_));
     }
 
-    /// Remembers a tagged part's name, which must be new to the layout.
-    void name(const LayoutLine& line) {
+    /// Remembers a tagged part's name, which must be new to the layout, and a repeated part's count of copies.
+    void name(const LayoutLine& line, const Grid& grid) {
         if (!line.tag) return;
         if (line.name == "size" || line.name == "path")
             throw LayoutError("The name \"" + line.name + "\" is kept for the layout's own " + line.name + ".");
-        if (std::ranges::count(tags_ | std::views::keys, line.name) > 0)
+        const std::string count = line.name + "Count";
+        if (isTaken(line.name) || (grid.count() > 1 && isTaken(count)))
             throw LayoutError("Another part of this layout is already called \"" + line.name + "\".");
         tags_.emplace_back(line.name, *line.tag);
+        if (grid.count() > 1) counts_.emplace_back(count, grid.count());
+    }
+
+    /// `below=name` and the like name a part above this line, which the game knows by its tag.
+    void linkSiblings(LayoutLine& line) const {
+        for (const char* key : {"below", "above", "after", "before"}) {
+            const auto option = line.options.find(key);
+            if (option == line.options.end()) continue;
+            const auto found = std::ranges::find(tags_, option->second, &std::pair<std::string, int>::first);
+            if (found == tags_.end()) throw LayoutError("No part above this one is called \"" + option->second + "\".");
+            option->second = std::to_string(found->second);
+        }
+    }
+
+    bool isTaken(const std::string& name) const {
+        return std::ranges::count(tags_ | std::views::keys, name) +
+                   std::ranges::count(counts_ | std::views::keys, name) >
+               0;
     }
 
     void addChild(LayoutLine& line) {
         if (isPopup_) throw LayoutError("The parts of a popup cannot have children.");
         if (!parent_->tag) throw LayoutError("The part above needs a tag to be a parent.");
+        if (isParentRepeated_) throw LayoutError("A repeated part cannot be a parent.");
         if (line.indent > childIndent_.value_or(line.indent)) throw LayoutError("Parts nest only one level deep.");
         childIndent_ = line.indent;
         const bool isSizeKnown = parent_->size && parent_->size->x > 1 && parent_->size->y > 1;
+        linkSiblings(line);
+        const Grid grid = gridOf(line);
         Object part = partOf(line, isSizeKnown ? parent_->size : std::nullopt);
-        name(line);
+        name(line, grid);
         part["parent"] = static_cast<double>(*parent_->tag);
-        parts_.push_back(std::move(part));
+        std::ranges::move(copiesOf(part, grid), std::back_inserter(parts_));
     }
 
     bool isPopup_;
@@ -300,6 +396,8 @@ private:
     Object root_;
     std::vector<Object> parts_;
     std::vector<std::pair<std::string, int>> tags_;
+    std::vector<std::pair<std::string, int>> counts_;
+    bool isParentRepeated_ = false;
     /// The last top-level part.
     std::optional<LayoutLine> parent_;
     std::optional<std::size_t> childIndent_;

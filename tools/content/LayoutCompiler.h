@@ -24,6 +24,8 @@ struct CompiledLayouts {
         /// Width and height in points; absent when the code gives the size.
         std::optional<std::pair<double, double>> size;
         std::vector<std::pair<std::string, int>> tags;
+        /// How many copies a repeated part makes (`stillCount` for `still:1 repeat=4x2`); their tags follow its own.
+        std::vector<std::pair<std::string, int>> counts;
     };
 
     std::vector<File> files;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <tuple>
 
 namespace content {
 namespace {
@@ -16,6 +17,38 @@ std::optional<LayoutLine::Pair> pairIn(std::string_view word, char separator) {
     const auto second = numberIn(word.substr(at + 1));
     if (!first || !second) return std::nullopt;
     return LayoutLine::Pair{*first, *second};
+}
+
+/// One side of a place from a fraction and a distance, `0.5-150`: the fraction and the distance.
+std::optional<std::pair<double, double>> offsetIn(std::string_view side) {
+    const std::size_t sign = side.find_last_of("+-");
+    if (sign == side.npos || sign == 0) return std::nullopt;
+    const auto fraction = numberIn(side.substr(0, sign));
+    const auto distance = numberIn(side.substr(sign + (side[sign] == '+')));
+    if (!fraction || !distance) return std::nullopt;
+    return std::pair{*fraction, *distance};
+}
+
+/// `0.5-150,0.5+20`: a place with a distance from a fraction on either side or both.
+std::optional<std::pair<LayoutLine::Pair, LayoutLine::Pair>> offsetPlaceIn(std::string_view word) {
+    const std::size_t at = word.find(',');
+    if (at == word.npos) return std::nullopt;
+    std::pair<LayoutLine::Pair, LayoutLine::Pair> place;
+    bool hasOffset = false;
+    for (const auto& [side, fraction, distance] : {std::tuple{word.substr(0, at), &place.first.x, &place.second.x},
+                                                   std::tuple{word.substr(at + 1), &place.first.y, &place.second.y}}) {
+        if (const auto number = numberIn(side)) {
+            *fraction = *number;
+        } else if (const auto split = offsetIn(side)) {
+            if (split->first < 0 || split->first > 1)
+                throw LayoutError("In \"" + std::string(word) + "\" a distance must follow a fraction, as in 0.5-150.");
+            std::tie(*fraction, *distance) = *split;
+            hasOffset = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return hasOffset ? std::optional(place) : std::nullopt;
 }
 
 /// Spells out each {N} as the game's placeholder token.
@@ -79,6 +112,9 @@ void addWord(LayoutLine& line, std::string_view word) {
         setTag(line, word, colon);
     } else if (const auto place = pairIn(word, ',')) {
         setOnce(line.place, *place, "place");
+    } else if (const auto place = offsetPlaceIn(word)) {
+        setOnce(line.place, place->first, "place");
+        line.offset = place->second;
     } else if (const auto size = pairIn(word, 'x')) {
         setOnce(line.size, *size, "size");
     } else if (equals != word.npos) {

@@ -76,6 +76,8 @@ void writeLayout(std::string& out, const CompiledLayouts::Names& layout) {
                number(layout.size->second) + "};\n";
     for (const auto& [name, tag] : layout.tags)
         out += "    static constexpr int " + constantOf(name) + " = " + std::to_string(tag) + ";\n";
+    for (const auto& [name, count] : layout.counts)
+        out += "    static constexpr int " + constantOf(name) + " = " + std::to_string(count) + ";\n";
     out += "};\n\n}  // namespace " + scope + "\n";
 }
 

@@ -16,8 +16,6 @@ public:
 protected:
     /// Where the parts of the sheet go: the face that shows once it has turned, 600 x 700 from its bottom left.
     Node* getFace() const { return face_; }
-    /// The height of the tabs on the face.
-    static constexpr float kTabY = 568;
     TouchableSprite* getPageSprite() const { return pageSprite_; }
     /// Open and still: its parts take taps only then, not while it swings past the finger.
     bool isSettled() const { return isPageOpen_ && !isTurning(); }

@@ -2,11 +2,11 @@
 
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
+#include "Layers/Album/AlbumNewIcon.h"
 #include "engine/scene/NinePatch.h"
 
 namespace {
 
-constexpr int kNewIconTag = 0;
 constexpr int kReadTag = 1;
 constexpr int kTitleTag = 2;
 constexpr int kSubTitleTag = 3;
@@ -59,12 +59,12 @@ void AlbumStoryCell::setStory(const AlbumStoryModel& story, bool isSeen) {
     title_->setString(story.getTitle());
     subTitle_->setString(story.getSubTitle());
     if (isSeen) return hideNew();
-    if (getChildByTag(kNewIconTag)) return;
+    if (getChildByTag(album::kNewIconTag)) return;
     auto* icon = BaseSprite::create("common/icon/common_icon_new.png");
     icon->setScale(kNewScale);
     // Within the row, which the list clips.
     icon->setPosition(icon->getContentSize().width * kNewScale / 2 + 6, 100);
-    addChild(icon, 1, kNewIconTag);
+    addChild(icon, 1, album::kNewIconTag);
 }
 
 void AlbumStoryCell::setReadCallback(std::function<void()> read) {
@@ -72,5 +72,5 @@ void AlbumStoryCell::setReadCallback(std::function<void()> read) {
 }
 
 void AlbumStoryCell::hideNew() {
-    removeChildByTag(kNewIconTag);
+    removeChildByTag(album::kNewIconTag);
 }

@@ -4,6 +4,9 @@
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/CustomPageView.h"
 #include "BaseClasses/ExpandTouchableSprite.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/UIGenerator.h"
+#include "Layers/Album/AlbumNewIcon.h"
 #include "Layers/Album/LayerAlbumCharacterTop.h"
 #include "Layers/Album/LayerStillBrowse.h"
 #include "Layers/Shell/SceneMain.h"
@@ -12,16 +15,16 @@
 #include "UtilClasses/ShownManager.h"
 #include "UtilClasses/UserConfig.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/NinePatch.h"
+#include "layouts/album/album.h"
 
 namespace {
 
-constexpr int kPerPage = 8;
-constexpr int kNewIconTag = 0;
-constexpr float kThumbnailWidth = 114;
-constexpr Size kFrameSize{545, 440};
-constexpr Size kViewSize{580, 440};
-constexpr Size kPageSize{500, 420};
+using Face = layout::album::StillFace;
+using Page = layout::album::StillPage;
+
+constexpr int kPerPage = Page::kStillCount;
+/// The page view is wider than its pages, so that a page slides in from under the frame's edge.
+constexpr float kViewOverhang = 80;
 constexpr int kViewerZOrder = 100;
 constexpr auto kShown = ShownManager::ShownType::Still;
 
@@ -39,20 +42,13 @@ bool LayerAlbumStill::initWithRect(const Rect& rect, int characterId) {
     stills_ = store()->getStillByCharacterId(characterId);
     if (!initPage(rect, true, [this] { didTapStoryBtn(); })) return false;
 
-    const auto tab = [this](const char* image, float x, Mode mode) {
-        auto* button = TouchableSprite::create(image);
-        button->setPosition(x, kTabY);
-        button->setTouchEndCallback([this, mode](Node*) { switchTab(mode); });
-        getFace()->addChild(button);
-        return button;
-    };
-    originalTab_ = tab("album/album_button_volume_on.png", 172, Mode::Original);
-    eventTab_ = tab("album/album_button_event_off.png", 432, Mode::Event);
-
-    stillFrame_ = engine::NinePatch::create("album/album_background_still_story.png");
-    stillFrame_->setContentSize(kFrameSize);
-    stillFrame_->setPosition(304, 300);
-    getFace()->addChild(stillFrame_);
+    UIGenerator::addByJSON(getFace(), Face::kPath);
+    originalTab_ = findByTag<TouchableSprite>(getFace(), Face::kOriginalTab);
+    eventTab_ = findByTag<TouchableSprite>(getFace(), Face::kEventTab);
+    stillFrame_ = findByTag(getFace(), Face::kStillFrame);
+    if (!originalTab_ || !eventTab_ || !stillFrame_) return false;
+    onTap(originalTab_, [this] { switchTab(Mode::Original); });
+    onTap(eventTab_, [this] { switchTab(Mode::Event); });
 
     showsFace_ = UserConfig::getInstance()->getShowFace();
     showPageView(false);
@@ -70,9 +66,8 @@ CustomPageView* LayerAlbumStill::genPageView(bool eventMode) {
         engine::format("%s/%s", "still/thumbnail", store()->getDefaultThumbnailImage().c_str());
     Node::Children pages;
     for (std::size_t first = 0; first < kept.size(); first += kPerPage) {
-        auto* page = engine::Node::create();
+        Node* page = UIGenerator::create(Page::kPath);
         page->setAnchorPoint(anchor::kMiddle);
-        page->setContentSize(kPageSize);
         for (std::size_t j = 0; j < kPerPage && first + j < kept.size(); ++j) {
             StillModel* still = kept[first + j];
             const std::string file = !still->getObtained()
@@ -81,21 +76,23 @@ CustomPageView* LayerAlbumStill::genPageView(bool eventMode) {
                                                                             : still->getThumbnailImageNoEyeFileName());
             auto* thumbnail = ExpandTouchableSprite::create(file, true, "", 0);
             if (!thumbnail) continue;
-            thumbnail->setScale(kThumbnailWidth / thumbnail->getContentSize().width);
-            thumbnail->setPosition(66 + 123 * static_cast<float>(j % 4), j <= 3 ? 285 : 104);
+            const int spot = Page::kStill + static_cast<int>(j);
+            if (Node* found = findByTag(page, spot))
+                thumbnail->setScale(found->getContentSize().width / thumbnail->getContentSize().width);
+            putInPlace(page, spot, thumbnail);
             thumbnail->setSwallow(false);
             thumbnail->setTag(still->getStillID());
             thumbnail->setTouchEndCallback([this](Node* sender) { didTapStillSprite(sender); });
-            page->addChild(thumbnail);
             shownStills_.emplace_back(still, thumbnail);
         }
         pages.emplace_back(page);
     }
-    auto* view = CustomPageView::create(kViewSize, kPageSize, pages, 0);
+    const Size frame = stillFrame_->getContentSize();
+    auto* view = CustomPageView::create({Page::kSize.width + kViewOverhang, frame.height}, Page::kSize, pages, 0);
     view->setCascadeOpacityEnabled(true);
     view->setIgnoreAnchorPointForPosition(false);
     view->setAnchorPoint(anchor::kMiddle);
-    view->setPosition(kFrameSize.width / 2, kFrameSize.height / 2);
+    view->setPosition(frame.center());
     view->setDidFinishedFadeOutCallback([this, eventMode] { showPageView(!eventMode); });
     (eventMode ? eventPageView_ : originalPageView_) = view;
     return view;
@@ -124,12 +121,12 @@ void LayerAlbumStill::updateStill() {
     for (const auto& [still, thumbnail] : shownStills_) {
         if (!still->getObtained()) continue;
         if (!isUnseen(*still)) {
-            thumbnail->removeChildByTag(kNewIconTag);
-        } else if (!thumbnail->getChildByTag(kNewIconTag)) {
+            thumbnail->removeChildByTag(album::kNewIconTag);
+        } else if (!thumbnail->getChildByTag(album::kNewIconTag)) {
             auto* icon = BaseSprite::create("common/icon/common_icon_new.png");
             icon->setScale(0.7f);
             icon->setPosition(20, thumbnail->getContentSize().height - 5);
-            thumbnail->addChild(icon, 0, kNewIconTag);
+            thumbnail->addChild(icon, 0, album::kNewIconTag);
         }
     }
 }
@@ -155,7 +152,7 @@ void LayerAlbumStill::didTapStillSprite(engine::Node* sender) {
     if (!isSettled()) return;
     const auto found = std::ranges::find(stills_, sender->getTag(), &StillModel::getStillID);
     if (found == stills_.end() || !(*found)->getObtained()) return;
-    sender->removeChildByTag(kNewIconTag);
+    sender->removeChildByTag(album::kNewIconTag);
     auto* viewer = LayerStillBrowse::createWithStillModel(*found);
     auto* scene = dynamic_cast<BaseScene*>(engine::Director::getInstance()->getRunningScene());
     if (!viewer || !scene) return;

@@ -2,6 +2,7 @@
 
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/TouchableSprite.h"
+#include "BaseClasses/UIGenerator.h"
 #include "Layers/Album/AlbumStoryCell.h"
 #include "Layers/Album/LayerAlbumCharacterTop.h"
 #include "Layers/Shell/SceneMain.h"
@@ -10,6 +11,7 @@
 #include "Models/ModelManager.h"
 #include "UtilClasses/ShownManager.h"
 #include "engine/actions/Actions.h"
+#include "layouts/album/album.h"
 
 namespace act = engine::act;
 
@@ -19,15 +21,17 @@ constexpr auto kShown = ShownManager::ShownType::AlbumStory;
 constexpr Size kTableSize{562, 430};
 constexpr float kReadWait = 0.2f;
 
+using Face = layout::album::StoryFace;
+
 struct TabLook {
+    int tag;
     const char* on;
     const char* off;
-    float x;
 };
 constexpr std::array<TabLook, 3> kTabs = {{
-    {"album/album_button_volume_on.png", "album/album_button_volume_off.png", 112},
-    {"album/album_button_gacha_on.png", "album/album_button_gacha_off.png", 300},
-    {"album/album_button_event_on.png", "album/album_button_event_off.png", 488},
+    {Face::kVolumeTab, "album/album_button_volume_on.png", "album/album_button_volume_off.png"},
+    {Face::kGachaTab, "album/album_button_gacha_on.png", "album/album_button_gacha_off.png"},
+    {Face::kEventTab, "album/album_button_event_on.png", "album/album_button_event_off.png"},
 }};
 
 bool isShown(int storyId) {
@@ -44,19 +48,15 @@ bool LayerAlbumStory::initWithRect(const Rect& rect, int characterId) {
     }
     if (!initPage(rect, false, [this] { didTapStillBtn(); })) return false;
 
+    UIGenerator::addByJSON(getFace(), Face::kPath);
     for (std::size_t i = 0; i < kTabs.size(); ++i) {
-        auto* button = TouchableSprite::create(i == 0 ? kTabs[i].on : kTabs[i].off);
-        button->setPosition(kTabs[i].x, kTabY);
-        button->setTouchEndCallback([this, i](Node*) { didTapTab(static_cast<Tab>(i)); });
-        getFace()->addChild(button);
-        tabs_[i] = button;
+        tabs_[i] = findByTag<TouchableSprite>(getFace(), kTabs[i].tag);
+        if (!tabs_[i]) return false;
+        onTap(tabs_[i], [this, i] { didTapTab(static_cast<Tab>(i)); });
     }
-    emptyLabel_ = BaseLabel::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold),
-                                           "取得している特別ストーリーはありません");
-    emptyLabel_->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
-    emptyLabel_->setPosition(310, 315);
+    emptyLabel_ = findByTag<BaseLabel>(getFace(), Face::kEmpty);
+    if (!emptyLabel_) return false;
     emptyLabel_->setVisible(false);
-    getFace()->addChild(emptyLabel_);
     return true;
 }
 

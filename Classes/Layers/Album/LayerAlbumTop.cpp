@@ -1,7 +1,7 @@
 #include "Layers/Album/LayerAlbumTop.h"
 
 #include "Layers/Album/AlbumCharacter.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Album/AlbumStoryModelManager.h"
 #include "Models/Album/StillModelManager.h"
 #include "Models/Character/CharacterDataManager.h"
@@ -21,7 +21,7 @@ constexpr auto kGuide = UserConfig::TutorialFirstAccessType::Album;
 
 bool LayerAlbumTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground("album/album_background_top.png");
     // The first character stands in the middle, and the others alternate outwards.
     const auto characters = ModelManager::getInstance()->getCharacterDataManager()->getSelectCharacterModelList(
@@ -98,13 +98,7 @@ void LayerAlbumTop::didFinishTransitionLayer(bool) {
 }
 
 void LayerAlbumTop::showGuide() {
-    auto* guide = TutorialBaseLayer::createWithType(kGuide);
-    if (!guide) return;
-    guide->setDelegate(this);
-    const Vec2 position{getLayerSize().width * 4 / 5, getLayerSize().height / 2};
-    guide->setCharacterPosition(position);
-    guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, position - Vec2(255, 0), 380);
-    guide->show();
+    TutorialBaseLayer::startFirstVisit(kGuide, this, 1, {getLayerSize().width * 4 / 5, getLayerSize().height / 2});
 }
 
 void LayerAlbumTop::finishedTutorial() {

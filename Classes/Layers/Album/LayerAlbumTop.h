@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BaseClasses/PagingArrows.h"
+#include "Layers/Shared/TutorialDelegate.h"
 #include "Layers/Shell/BaseLayerMain.h"
-#include "Layers/Tutorial/TutorialDelegate.h"
 #include "engine/ui/ScrollView.h"
 
 /// The album's shelf: a book for each character who has one, and the way into it.

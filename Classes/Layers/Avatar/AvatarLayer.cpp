@@ -10,6 +10,7 @@
 #include "Models/Avatar/AvatarAPIModel.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/NodeUtils.h"
@@ -34,10 +35,6 @@ constexpr int kPartnerChangeAction = 1;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kTapSlop = 50;
 constexpr char kThumbnailFolder[] = "avatar_thumbnail";
-
-AvatarAPIModel* outfits() {
-    return ModelManager::getInstance()->getAvatarAPIModel();
-}
 
 UserConfig::WearingAvatarType wornListOf(Side side) {
     return side == Side::Room ? UserConfig::WearingAvatarType::Room : UserConfig::WearingAvatarType::Garden;
@@ -95,7 +92,8 @@ Side AvatarLayer::sideOf(int itemId) {
 
 std::vector<int> AvatarLayer::getSavedItems(Side type) {
     if (type == Side::None) return {};
-    return type == Side::Room ? outfits()->getEquippedRoomAvatars() : outfits()->getEquippedGardenAvatars();
+    return type == Side::Room ? stores::avatars()->getEquippedRoomAvatars()
+                              : stores::avatars()->getEquippedGardenAvatars();
 }
 
 bool AvatarLayer::init(Side type, bool saveWornList) {
@@ -391,7 +389,7 @@ void AvatarLayer::avatarItemClicked(int itemId) {
 
 void AvatarLayer::putOnAvatarItem(int itemId) {
     const Changing change(this);
-    if (Items::isPrinceAvatar(itemId) && outfits()->getCurrentPrince() == AvatarAPIModel::kNoPrince) {
+    if (Items::isPrinceAvatar(itemId) && stores::avatars()->getCurrentPrince() == AvatarAPIModel::kNoPrince) {
         return showUnsetPrinceAttentionPopup(itemId);
     }
     const std::vector<int> incoming = categoriesOf(itemId);

@@ -6,8 +6,10 @@
 #include "Layers/Item/ItemPopupManager.h"
 #include "Models/Avatar/AvatarItemModel.h"
 #include "Models/ModelManager.h"
+#include "Models/Shop/ShopRequests.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Display.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/ProductionManager/SSEffect.h"
 #include "UtilClasses/ProductionManager/SSEffectManager.h"
@@ -56,11 +58,10 @@ void StorageLabel::update() {
 }
 
 VariantList withWardrobeRefresh(const std::string& action, VariantMap data) {
-    enum Ranking { kTopSales = 1, kNewArrivals = 2 };
-    return {Request::getRequestParam(action, std::move(data)), Request::getRequestParam("avatar"),
-            Request::getRequestParam("status"),
-            Request::getRequestParam("avatarRanking", {{"category_type", static_cast<int>(kNewArrivals)}}),
-            Request::getRequestParam("avatarRanking", {{"category_type", static_cast<int>(kTopSales)}})};
+    using Ranking = ShopAvatarRankingModelManager::RankingType;
+    return {Request::getRequestParam(action, std::move(data)), Request::getRequestParam(action::kAvatar),
+            Request::getRequestParam(action::kStatus), requests::avatarRanking(Ranking::NewArrival),
+            requests::avatarRanking(Ranking::Popularity)};
 }
 
 void showStorageItems(bool isRoom) {

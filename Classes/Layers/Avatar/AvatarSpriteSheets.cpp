@@ -68,10 +68,6 @@ std::map<int, Request> waiting;
 std::optional<std::pair<int, Request>> loading;
 std::unique_ptr<engine::BackgroundQueue> cutter;
 
-engine::Scheduler* scheduler() {
-    return engine::Director::getInstance()->getScheduler();
-}
-
 std::string sheetPath(int number) {
     return engine::format("avatar/texture/texture%d.plist", number);
 }
@@ -180,6 +176,7 @@ CutPieces cut(const std::string& file, float density, std::vector<Piece> pieces)
     const std::string fault = engine::decodeRows(engine::FileUtils::getDataFromFile(file), sized, decoded);
     if (!fault.empty()) {
         engine::logError("Cannot read %s: %s", file.c_str(), fault.c_str());
+        engine::FileUtils::noteDamagedFile(file);
         return {};
     }
     for (std::size_t i = 0; i < pieces.size(); ++i) pieces[i].region.rect.origin = places[i] / density;
@@ -209,7 +206,9 @@ void loadNext();
 void tell(std::vector<std::function<void()>> done, std::size_t first = 0) {
     const std::size_t end = std::min(done.size(), first + kToldAFrame);
     for (std::size_t index = first; index < end; ++index) done[index]();
-    if (end < done.size()) scheduler()->post([done = std::move(done), end]() mutable { tell(std::move(done), end); });
+    if (end < done.size())
+        engine::Director::getInstance()->getScheduler()->post(
+            [done = std::move(done), end]() mutable { tell(std::move(done), end); });
 }
 
 void finishLoading(CutPieces&& cutPieces, float density) {
@@ -229,7 +228,8 @@ void startLoading(int sheet, Request&& request) {
     std::vector<Piece> pieces = piecesNamed(request.names);
     loading.emplace(sheet, std::move(request));
     if (!cutter) cutter = std::make_unique<engine::BackgroundQueue>();
-    cutter->add([file, density, pieces = std::move(pieces), scheduler = scheduler()]() mutable {
+    cutter->add([file, density, pieces = std::move(pieces),
+                 scheduler = engine::Director::getInstance()->getScheduler()]() mutable {
         CutPieces cutPieces = cut(file, density, std::move(pieces));
         scheduler->post(
             [cutPieces = std::move(cutPieces), density]() mutable { finishLoading(std::move(cutPieces), density); });
@@ -259,7 +259,7 @@ void loadSoon(int sheet, const std::string& name, std::function<void()> done) {
     Request& request = waiting[sheet];
     request.names.insert(name);
     if (done) request.done.push_back(std::move(done));
-    scheduler()->post(loadNext);
+    engine::Director::getInstance()->getScheduler()->post(loadNext);
 }
 
 void releaseUnwanted() {
@@ -272,7 +272,7 @@ void releaseUnwanted() {
 
 /// A frame later, so that the avatars of a screen built in place of one that goes are there to hold its pieces.
 void releaseUnwantedSoon() {
-    scheduler()->post(releaseUnwanted);
+    engine::Director::getInstance()->getScheduler()->post(releaseUnwanted);
 }
 
 }  // namespace
@@ -369,6 +369,10 @@ engine::SpriteFrame* AvatarSpriteSheets::outlineNamed(const std::string& name) {
 void AvatarSpriteSheets::releaseOnceUnused() {
     releasesWhenUnused = true;
     if (users == 0) releaseAll();
+}
+
+void AvatarSpriteSheets::tryBrokenSheetsAgain() {
+    broken.clear();
 }
 
 bool AvatarSpriteSheets::isLoaded(const std::string& name) {

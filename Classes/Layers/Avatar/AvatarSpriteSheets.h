@@ -57,6 +57,9 @@ public:
 
     /// Releases the pieces as soon as no avatar layer is left, which may be now.
     static void releaseOnceUnused();
+    /// Tries again the sheets that failed to load when a piece of theirs is next asked for: for sheets that have just
+    /// been downloaded. A piece that no sheet had is looked for in their frame lists again anyway.
+    static void tryBrokenSheetsAgain();
     /// Whether the piece is loaded, for tests.
     static bool isLoaded(const std::string& name);
 

@@ -1,5 +1,6 @@
 #include "Layers/Birthday/LayerBirthday.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/CustomPageView.h"
@@ -15,7 +16,6 @@
 #include "Models/EntryFlash/EntryFlashModelManager.h"
 #include "Models/User/ServerTime.h"
 #include "UtilClasses/FontUtils.h"
-#include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "UtilClasses/ProductionManager/SSEffect.h"
@@ -23,11 +23,13 @@
 #include "UtilClasses/ProductionManager/SoundIds.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "engine/actions/Actions.h"
+#include "layouts/sale/places.h"
 #include "layouts/sale/sale.h"
 
 namespace {
 
 namespace act = engine::act;
+using Top = layout::sale::BirthdayTop;
 using FontType = FontUtils::FontType;
 using Status = BirthdayItemModel::BirthdayItemStatus;
 using Purchased = popups::shop::ShopDidPurchaseSingleItem;
@@ -37,16 +39,15 @@ constexpr float kPRSeconds = 5, kPRFadeSeconds = 0.5f;
 
 BaseLabel* label(const std::string& text, int size, engine::TextHAlignment alignment = engine::TextHAlignment::Center,
                  int width = 0) {
-    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontType::Bold), text, alignment, width);
-    label->setColor(FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown));
-    return label;
+    return BaseLabel::createBoldTinted(text, size, FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown),
+                                       alignment, width);
 }
 
 }  // namespace
 
 bool LayerBirthday::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(true, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::StatusAndNavigation);
     birthdayId_ = getInt(getArguments(), "birthday_id");
     setButtons_.clear();
     initWithView();
@@ -64,9 +65,11 @@ void LayerBirthday::initWithView() {
     const Size content = getContentRect().size;
     const Vec2 middle{content.width / 2, getContentRect().midY()};
     place(this, BaseSprite::create(birthday_->getBackgroundImagePath()), size.center());
-    place(this, BaseSprite::create(birthday_->getHeaderImagePath()), middle + Vec2(0, 260));
-    Node* prBackground = place(this, BaseSprite::create(birthday_->getPRBackgroundImagePath()), middle - Vec2(0, 30));
-    labelPR_ = place(prBackground, label("", 24), prBackground->getContentSize().center() + Vec2(0, 10));
+    Node* header = place(this, BaseSprite::create(birthday_->getHeaderImagePath()), {});
+    Node* prBackground = place(this, BaseSprite::create(birthday_->getPRBackgroundImagePath()), {});
+    arrange(Top::kPath, {{Top::kHeader, header}, {Top::kPrPlate, prBackground}}, getContentRect());
+    labelPR_ = place(prBackground, label("", 24), {});
+    arrange(Top::kPath, {{Top::kPrText, labelPR_}});
     const std::vector<std::string>& texts = birthday_->getPRTextList();
     if (!texts.empty()) labelPR_->setString(texts.front());
 
@@ -99,9 +102,9 @@ void LayerBirthday::initWithView() {
     auto* hint =
         label("タップしてプレゼントの中身と無料ダイジェストをチェック★", 21, engine::TextHAlignment::Center, 400);
     hint->setColor({48, 14, 159});
-    place(this, hint, middle - Vec2(0, 260));
     auto* notice = KRTButton::create("event_gacha/top/event_gacha_top_button_attention.png");
-    place(this, notice, {content.width - 10, middle.y - 290}, anchor::kBottomRight);
+    arrange(Top::kPath, {{Top::kHint, place(this, hint, {})}, {Top::kNotice, place(this, notice, {})}},
+            getContentRect());
     onTap(notice, [this] { onTouchedNotice(); });
 
     // A sale without advertising keeps its line empty.

@@ -1,3 +1,4 @@
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/CustomPageView.h"
@@ -13,6 +14,7 @@
 #include "Models/User/ServerTime.h"
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/Print.h"
+#include "layouts/sale/places.h"
 
 namespace {
 
@@ -20,15 +22,14 @@ using Kind = BirthdayItemDetailModel::ItemDetailType;
 using Status = BirthdayItemModel::BirthdayItemStatus;
 using Ending = StoryController::TypeTicketEnd;
 
-constexpr Size kPage{600, 550};
-constexpr float kButtonY = 140;
+using Detail = layout::sale::BirthdayDetailPage;
 
 /// A button of the detail popup, whose action does nothing once the screen that opened the popup is gone: the popup
 /// can still be on the scene, closing, when the screen has left.
-KRTButton* addButton(engine::Node* page, const std::string& image, Vec2 position, const engine::Ref* screen,
+KRTButton* addButton(engine::Node* page, const std::string& image, int spot, const engine::Ref* screen,
                      std::function<void()> action) {
     auto* button = KRTButton::create(image);
-    place(page, button, position);
+    arrange(Detail::kPath, {{spot, place(page, button, {})}});
     onTap(button, engine::guarded(screen, std::move(action)));
     return button;
 }
@@ -52,8 +53,7 @@ void LayerBirthday::showDetailPopup(int setIndex, int pageIndex) {
     Popup* popup = Popup::createByTemplate(800, item->getName(), Popup::kStandardWidth);
     if (!popup || pages.empty()) return;
     auto* view = CustomPageView::create({600, 600}, {600, 600}, pages, std::clamp(pageIndex, 0, int(pages.size()) - 1));
-    view->setContentSize({600, 600});
-    place(popup->getContentLayer(), view, {285, 5}, anchor::kBottom);
+    arrange(Detail::kPath, {{Detail::kPages, place(popup->getContentLayer(), view, {})}});
     popup->show();
     popupPageView_ = view;
     popupDetail_ = popup;
@@ -62,17 +62,17 @@ void LayerBirthday::showDetailPopup(int setIndex, int pageIndex) {
 engine::Node* LayerBirthday::makeContentPage(const BirthdayItemModel& set, const BirthdayItemDetailModel& content,
                                              bool isOtherBought) {
     auto* page = engine::Node::create();
-    page->setContentSize(kPage);
+    page->setContentSize(Detail::kSize);
     page->setAnchorPoint(anchor::kMiddle);
-    const Vec2 picture{kPage.width / 2, kPage.height / 2 + 130};
-    place(page, BaseSprite::create("event_gacha/event_gacha_background_combined_sale.png"), picture);
-    BaseSprite* sample = place(page, BaseSprite::create(content.getSampleImagePath()), picture);
+    Node* frame = place(page, BaseSprite::create("event_gacha/event_gacha_background_combined_sale.png"), {});
+    BaseSprite* sample = place(page, BaseSprite::create(content.getSampleImagePath()), {});
+    arrange(Detail::kPath, {{Detail::kPicture, frame}, {Detail::kPicture, sample}});
     const bool isBought = set.getStatus() == Status::Purchased;
     if (content.getItemDetailType() == Kind::Letter && serverTime() < birthday_->getBirthdayStart()) {
         auto* note = BaseLabel::createWithTTF(FontUtils::getConfig(22, FontUtils::FontType::Bold),
                                               "※手紙は誕生日当日に届きます", engine::TextHAlignment::Center);
         note->setColor(FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown));
-        place(page, note, {300, 210});
+        arrange(Detail::kPath, {{Detail::kNote, place(page, note, {})}});
     }
     const bool hasDigest = content.getChapterId() != -1 && content.getTicketId() != -1;
     if (content.getItemDetailType() == Kind::SpecialStory && !isBought && hasDigest) {
@@ -87,12 +87,12 @@ engine::Node* LayerBirthday::makeContentPage(const BirthdayItemModel& set, const
               }));
     }
     if (!isBought) {
-        addButton(page, birthday_->getButtonPurchasePointPath(), {kPage.width / 2, kButtonY}, this,
+        addButton(page, birthday_->getButtonPurchasePointPath(), Detail::kButton, this,
                   [this, set = RefPtr<BirthdayItemModel>(const_cast<BirthdayItemModel*>(&set))] { purchase(set); });
     }
-    sale_parts::addPointPrice(page, {kPage.width - 310, 15}, set.getPointPrice());
+    sale_parts::addPointPrice(page, {Detail::kSize.width - 310, 15}, set.getPointPrice());
     auto* another = KRTButton::create(birthday_->getButtonSeeAnotherPath());
-    place(page, another, {kPage.width - 80, 10}, anchor::kBottomRight);
+    arrange(Detail::kPath, {{Detail::kAnother, place(page, another, {})}});
     onTap(another, engine::guarded(this, [this] {
               LOG("もう1つのセットへ");
               if (popupDetail_) popupDetail_->hide();
@@ -103,7 +103,6 @@ engine::Node* LayerBirthday::makeContentPage(const BirthdayItemModel& set, const
 }
 
 void LayerBirthday::addBoughtButtons(Node* page, const BirthdayItemDetailModel& content, bool isOtherBought) {
-    const Vec2 middle{kPage.width / 2, kButtonY};
     const auto push = [this](LayerType type, VariantMap arguments = {}) {
         openFromDetail([this, type, arguments] { pushLayer(type, arguments); });
     };
@@ -113,7 +112,7 @@ void LayerBirthday::addBoughtButtons(Node* page, const BirthdayItemDetailModel& 
             // Without its album entry the story cannot be found, so no button offers it.
             const AlbumStoryModel* story = stories->getAlbumStoryById(content.getSpecialStoryId());
             if (!story) return;
-            addButton(page, birthday_->getButtonSpecialStoryPath(), middle, this,
+            addButton(page, birthday_->getButtonSpecialStoryPath(), Detail::kButton, this,
                       [this, chapter = story->getChapterID(), ticket = story->getTicketID()] {
                           openFromDetail([chapter, ticket] {
                               StoryController::getInstance()->loadStory(StoryType::Other, chapter, ticket, true,
@@ -124,12 +123,13 @@ void LayerBirthday::addBoughtButtons(Node* page, const BirthdayItemDetailModel& 
         }
         case Kind::Letter:
             if (!content.getIsReceiveBirthdayCard()) {
-                addButton(page, birthday_->getButtonLetterPath(), middle, this, [push] { push(LayerType::Mailbox); });
+                addButton(page, birthday_->getButtonLetterPath(), Detail::kButton, this,
+                          [push] { push(LayerType::Mailbox); });
                 return;
             }
-            addButton(page, birthday_->getButtonLetterPath(), {kPage.width * 0.28f, kButtonY}, this,
+            addButton(page, birthday_->getButtonLetterPath(), Detail::kLeftButton, this,
                       [push] { push(LayerType::Mailbox); });
-            addButton(page, birthday_->getButtonAlbumPath(), {kPage.width * 0.72f, kButtonY}, this,
+            addButton(page, birthday_->getButtonAlbumPath(), Detail::kRightButton, this,
                       [push, chara = birthday_->getCharaId()] {
                           push(LayerType::AlbumCharacterTop, VariantMap{{"character_id", chara}});
                       });
@@ -137,10 +137,10 @@ void LayerBirthday::addBoughtButtons(Node* page, const BirthdayItemDetailModel& 
         case Kind::Present:
             if (content.getBonusFlg() && !isOtherBought) return;
             if (!content.getIsReceivePresent()) {
-                addButton(page, birthday_->getButtonPresentboxPath(), middle, this,
+                addButton(page, birthday_->getButtonPresentboxPath(), Detail::kButton, this,
                           [push] { push(LayerType::Presentbox); });
             } else {
-                addButton(page, birthday_->getButtonAvatarPath(), middle, this, [push] {
+                addButton(page, birthday_->getButtonAvatarPath(), Detail::kButton, this, [push] {
                     push(LayerType::AvatarChange, VariantMap{{"initWithGarden", false}});
                 });
             }

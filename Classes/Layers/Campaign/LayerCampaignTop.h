@@ -6,8 +6,10 @@
 class LayerCampaignTop final : public BaseLayerWebView {
 public:
     static LayerCampaignTop* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
-        const Page page{
-            .url = getString(arguments, "url"), .hasTitleBar = false, .bottomMargin = 20, .hasBackButton = false};
+        const Page page{.url = getString(arguments, "url"),
+                        .frame = CommonLayerConfigType::NavigationOnly,
+                        .bottomMargin = 20,
+                        .hasBackButton = false};
         return engine::makeWith<LayerCampaignTop>(&LayerCampaignTop::initWithURL, page, scene);
     }
 };

@@ -1,6 +1,6 @@
 #include "Layers/Character/CharacterScreen.h"
 
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 
 namespace {
 
@@ -25,13 +25,7 @@ Vec2 CharacterScreen::getGuidePosition() const {
 }
 
 void CharacterScreen::showGuide() {
-    guide_ = TutorialBaseLayer::createWithType(guideType_);
-    if (!guide_) return;
-    guide_->setDelegate(this);
-    guide_->setCharacterPosition(getGuidePosition());
-    guide_->setStepCount(kGuideSteps);
-    showBalloon();
-    guide_->show();
+    guide_ = TutorialBaseLayer::startFirstVisit(guideType_, this, kGuideSteps, getGuidePosition(), 255, balloonWidth_);
 }
 
 void CharacterScreen::showBalloon() {

@@ -10,12 +10,13 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Character/LayerCharacterList.h"
 #include "Layers/Progress/PopupProgress.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Layers/StoryFlow/StoryController.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "Models/ModelManager.h"
 #include "Models/Shop/ShopDataManager.h"
 #include "Models/Story/PeepingModel.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
@@ -56,7 +57,7 @@ std::vector<std::string> LayerCharacterDetails::picturesAtOpen() {
 
 bool LayerCharacterDetails::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(false, true, false);
+    setCommonLayerConfig(CommonLayerConfigType::TitleOnly);
     setBackground();
 
     const auto onSale = ShopDataManager::getInstance()->getChangePartnerItemListModel();
@@ -241,7 +242,8 @@ void LayerCharacterDetails::doPreviewBoyFriend() {
 }
 
 void LayerCharacterDetails::prepareResponse(int charaId, PeepingType type) {
-    send({Request::getRequestParam("peeping", {{"chara_mst_id", charaId}, {"story_type", static_cast<int>(type)}})},
+    send({Request::getRequestParam(action::kPeeping,
+                                   {{"chara_mst_id", charaId}, {"story_type", static_cast<int>(type)}})},
          {.done = onRequestGetStory});
 }
 

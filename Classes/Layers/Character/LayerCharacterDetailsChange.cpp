@@ -1,15 +1,18 @@
 // The popups that lead from the character details to a change of partner.
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/NarratorSprite.h"
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Character/LayerCharacterDetails.h"
 #include "Layers/Item/PurchasingQuantityPopup.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Shop/ShopItemBaseModel.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "layouts/chara/chara.h"
 #include "layouts/item/purchase.h"
@@ -20,7 +23,6 @@ using Notification = layout::chara::CharaChangeNotification;
 using Purchase = layout::chara::CharaChangePurchase;
 using ChangeWithItem = layout::chara::CharaChangeHaveitemDirectlyChangeBf;
 
-constexpr int kNarratorId = 11;
 constexpr int kBuyWithPoints = 1;
 
 constexpr char kNarration[] = "お相手変更するんだな？\n注意点を書いておくから、くれぐれも注意して進むんだぞ";
@@ -58,8 +60,8 @@ void LayerCharacterDetails::touchFallInLoveBtn() {
 }
 
 void LayerCharacterDetails::popupConfirmation() {
-    confirmationPopup_ = openStep<Notification>("お相手変更しますか？", {},
-                                                NarratorSprite::createWithSerif(kNarration, kNarratorId), {275, 720});
+    confirmationPopup_ = openStep<Notification>(
+        "お相手変更しますか？", {}, NarratorSprite::createWithSerif(kNarration, CharacterModel::kNarrator), {275, 720});
     setText(confirmationPopup_, Notification::kCaution, kCaution);
     confirmationPopup_->closeOnTap(Notification::kGiveUp);
     onTap(confirmationPopup_, Notification::kProceed, engine::guarded(this, [this] { popupPurchase(); }));
@@ -90,7 +92,7 @@ void LayerCharacterDetails::popupPurchaseComplete() {
                            {"shop_item_mst_id", shopItem_->getShopId()},
                            {"item_count", quantityPopup_->getPurchaseCount()}};
     quantityPopup_->remove();
-    send({Request::getRequestParam("buyItem", order), Request::getRequestParam("item")},
+    send({Request::getRequestParam(action::kBuyItem, order), Request::getRequestParam(action::kItem)},
          {.done = [this] { addPopupDoChangeBF(); }});
 }
 
@@ -106,7 +108,8 @@ void LayerCharacterDetails::addPopupDoChangeBF() {
                                             item->getThumbnailImage(), {140, 300});
     // The layout is also that of a purchase in the shop.
     setShown(popup, ChangeWithItem::kJustBought, false);
-    if (Node* label = findByTag(popup, ChangeWithItem::kEffect)) label->setPosition(285, 474);
+    if (Node* label = findByTag(popup, ChangeWithItem::kEffect))
+        arrange(ChangeWithItem::kPath, {{ChangeWithItem::kEffectAlone, label}});
     popup->closeOnTap(ChangeWithItem::kNo);
     popup->closeOnTap(ChangeWithItem::kYes, engine::guarded(this, [this] { doChangeBoyFriend(); }));
 }

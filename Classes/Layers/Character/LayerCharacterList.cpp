@@ -5,7 +5,7 @@
 
 #include "Layers/Character/CharacterUnit.h"
 #include "Layers/Character/LayerCharacterDetails.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Character/CharacterDataManager.h"
 #include "Models/ModelManager.h"
 #include "engine/ui/ScrollView.h"
@@ -30,7 +30,7 @@ float unitX(int index) {
 
 bool LayerCharacterList::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(false, true, false);
+    setCommonLayerConfig(CommonLayerConfigType::TitleOnly);
     setColor(engine::color::kWhite);
 
     auto* background = BaseSprite::create(kBackground, false);

@@ -11,26 +11,23 @@
 #include "Models/CombinedSale/CombinedSaleModelManager.h"
 #include "Models/Item/ItemModel.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "UtilClasses/FontUtils.h"
 
 namespace {
 
 constexpr float kPageWidth = 572, kButtonBottom = 20;
 
-CombinedSaleModelManager* store() {
-    return ModelManager::getInstance()->getCombinedSaleModelManager();
-}
-
 }  // namespace
 
 CombinedSalePopup* CombinedSalePopup::createWithCombinedSaleID(int combinedSaleId) {
     return engine::makeWith<CombinedSalePopup>(&CombinedSalePopup::initWithSale,
-                                               store()->getCombinedSaleModelById(combinedSaleId));
+                                               stores::combinedSales()->getCombinedSaleModelById(combinedSaleId));
 }
 
 CombinedSalePopup* CombinedSalePopup::createWithGachaID(int gachaId) {
     return engine::makeWith<CombinedSalePopup>(&CombinedSalePopup::initWithSale,
-                                               store()->getCombinedSaleModelByGachaId(gachaId));
+                                               stores::combinedSales()->getCombinedSaleModelByGachaId(gachaId));
 }
 
 bool CombinedSalePopup::initWithSale(CombinedSaleModel* sale) {
@@ -142,7 +139,7 @@ Popup* CombinedSalePopup::show() {
 
 void CombinedSalePopup::updateCombinedSalePopupPurchaseButtonList() {
     if (!popup_ || !sale_) return;
-    const CombinedSaleModel* fresh = store()->getCombinedSaleModelById(sale_->getCombinedSaleId());
+    const CombinedSaleModel* fresh = stores::combinedSales()->getCombinedSaleModelById(sale_->getCombinedSaleId());
     if (!fresh) return;
     const auto states = fresh->getItemListMap();
     for (const auto& [itemId, button] : purchaseButtons_) {

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/CustomPageView.h"
@@ -14,8 +15,11 @@
 #include "Models/CombinedSale/CombinedSaleModelManager.h"
 #include "Models/Item/ItemModel.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/ServerTime.h"
 #include "UtilClasses/FontUtils.h"
+#include "UtilClasses/NodeUtils.h"
+#include "layouts/sale/places.h"
 
 namespace {
 
@@ -27,11 +31,8 @@ constexpr char kOutOfSaleButton[] = "combined_sale/combined_sale_button_out_of_s
 constexpr Color3B kBrown{95, 49, 3};
 constexpr int kSetsPerPage = 6, kColumns = 3;
 constexpr float kCellHeight = 210, kGridHeight = 460, kPageHeight = 420;
-constexpr float kDetailSize = 600;
-
-CombinedSaleModelManager* store() {
-    return ModelManager::getInstance()->getCombinedSaleModelManager();
-}
+using Places = layout::sale::SetSalePlaces;
+using DetailPage = layout::sale::SetDetailPage;
 
 BaseLabel* label(const std::string& text, int size, FontType type, Color3B color, int width = 0) {
     auto* label =
@@ -40,22 +41,18 @@ BaseLabel* label(const std::string& text, int size, FontType type, Color3B color
     return label;
 }
 
-float bottomOf(const engine::Node* node) {
-    return node->getBoundingBox().minY();
-}
-
 }  // namespace
 
 bool LayerCombinedSale::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     combinedSaleId_ = getInt(getArguments(), "combined_sale_id");
     initWithView();
     return true;
 }
 
 CombinedSaleModel* LayerCombinedSale::sale() const {
-    return store()->getCombinedSaleModelById(combinedSaleId_);
+    return stores::combinedSales()->getCombinedSaleModelById(combinedSaleId_);
 }
 
 RefList<CombinedSaleItemModel> LayerCombinedSale::sets() const {
@@ -89,15 +86,16 @@ void LayerCombinedSale::initWithView() {
         place(this, BaseSprite::create(kOutOfSaleLabel), size.center());
         return;
     }
-    Node* header = place(this, BaseSprite::create(shown->getTitlePath()), {0, content.maxY()}, anchor::kTopLeft);
-    place(header, label(getTimeLimitText(shown->getEnd()), 23, FontType::Bold, {255, 69, 128}),
-          {header->getContentSize().width / 2, 20}, anchor::kBottom);
+    Node* header = place(this, BaseSprite::create(shown->getTitlePath()), {});
+    arrange(Places::kPath, {{Places::kHeader, header}}, content);
+    Node* timeLimit = place(header, label(getTimeLimitText(shown->getEnd()), 23, FontType::Bold, {255, 69, 128}), {});
+    arrange(Places::kPath, {{Places::kTimeLimit, timeLimit}});
     if (!isWithinSale(shown->getEnd())) {
         place(this, BaseSprite::create(kOutOfSaleLabel), size.center());
         return;
     }
 
-    float cursor = bottomOf(header);
+    float cursor = NodeUtils::bottomOf(header);
     if (content.size.height - (header->getContentSize().height + 80 + kGridHeight + 125) >= 80) {
         place(this, BaseSprite::create("common/background/common_background_frame_top.png"),
               {size.width / 2, cursor - 40});
@@ -107,9 +105,9 @@ void LayerCombinedSale::initWithView() {
                               {size.width / 2, cursor}, anchor::kTop);
     Node* grid = place(this, makeThumbnailPages(sets()), {size.width / 2, description->getPositionY() - 80 - 230});
     auto* sample = KRTButton::create(shown->getButtonCollectionSamplePath());
-    place(this, sample, {size.width / 2, bottomOf(grid)}, anchor::kTop);
+    place(this, sample, {size.width / 2, NodeUtils::bottomOf(grid)}, anchor::kTop);
     onTap(sample, [this] { onTouchedThumbnail(static_cast<int>(sets().size())); });
-    if (const float gap = bottomOf(sample) - content.minY(); gap >= 80) {
+    if (const float gap = NodeUtils::bottomOf(sample) - content.minY(); gap >= 80) {
         place(this, BaseSprite::create("common/background/common_background_frame_bottom.png"),
               {size.width / 2, content.minY() + gap / 2});
     }
@@ -144,8 +142,8 @@ engine::Node* LayerCombinedSale::makeThumbnailPages(const RefList<CombinedSaleIt
                     {x, kCellHeight + height / 2 + 5}, anchor::kBottom);
         }
         onTap(button, [this, index] { onTouchedThumbnail(index); });
-        BaseSprite* mark =
-            ::place(button, BaseSprite::create(store()->getPurchasedImagePath()), button->getContentSize().center());
+        BaseSprite* mark = ::place(button, BaseSprite::create(stores::combinedSales()->getPurchasedImagePath()),
+                                   button->getContentSize().center());
         mark->setTag(kPurchasedMarkTag);
         mark->setVisible(false);
         thumbnailButtons_[set->getItemId()] = button;
@@ -164,16 +162,17 @@ std::string LayerCombinedSale::getDetailPopupTitle(int index) const {
 
 engine::Node* LayerCombinedSale::makeDetailPage(const CombinedSaleModel& sale, CombinedSaleItemModel* set) {
     auto* page = engine::Node::create();
-    page->setContentSize({kDetailSize, kDetailSize});
+    page->setContentSize(DetailPage::kSize);
     page->setAnchorPoint(anchor::kMiddle);
-    Node* background = place(page, BaseSprite::create(sale.getDetailBackgroundPath()), {300, 300});
+    Node* background = place(page, BaseSprite::create(sale.getDetailBackgroundPath()), {});
+    arrange(DetailPage::kPath, {{DetailPage::kPicture, background}});
     place(background, BaseSprite::create(set->getDetailPath()), background->getContentSize().center());
     const Status status = set->getStatus();
     const std::string image = status == Status::Purchasable ? sale.getButtonPurchasePointPath()
                               : status == Status::OutOfSale ? kOutOfSaleButton
                                                             : sale.getButtonPurchasedPath();
     auto* button = KRTButton::create(image);
-    place(page, button, {300, 40}, anchor::kBottom);
+    arrange(DetailPage::kPath, {{DetailPage::kButton, place(page, button, {})}});
     button->setSwallow(false);
     button->setTouchEnable(status == Status::Purchasable);
     // The popup it lies on may outlive this screen.
@@ -184,12 +183,13 @@ engine::Node* LayerCombinedSale::makeDetailPage(const CombinedSaleModel& sale, C
 
 engine::Node* LayerCombinedSale::makeSamplePage(const CombinedSaleModel& sale) const {
     auto* page = engine::Node::create();
-    page->setContentSize({kDetailSize, kDetailSize});
+    page->setContentSize(DetailPage::kSize);
     page->setAnchorPoint(anchor::kMiddle);
-    BaseSprite* sample = place(page, BaseSprite::create(sale.getSamplePath()), {300, 300});
-    if (const float width = sample->getContentSize().width; width > 0) sample->setScale(0.9f * kDetailSize / width);
-    place(page, label(sale_parts::kSampleNote, 20, FontType::Regular, {255, 0, 0}, 550), {300, bottomOf(sample) - 5},
-          anchor::kTop);
+    BaseSprite* sample = place(page, BaseSprite::create(sale.getSamplePath()), {});
+    if (const float width = sample->getContentSize().width; width > 0)
+        sample->setScale(0.9f * DetailPage::kSize.width / width);
+    Node* note = place(page, label(sale_parts::kSampleNote, 20, FontType::Regular, {255, 0, 0}, 550), {});
+    arrange(DetailPage::kPath, {{DetailPage::kPicture, sample}, {DetailPage::kNote, note}});
     return page;
 }
 
@@ -204,9 +204,9 @@ void LayerCombinedSale::showDetailPopup(int index) {
 
     Popup* popup = Popup::createByTemplate(700, getDetailPopupTitle(index), Popup::kStandardWidth);
     if (!popup) return;
-    auto* view = CustomPageView::create({kDetailSize, kDetailSize}, {kDetailSize, kDetailSize}, pages, index);
-    view->setContentSize({kDetailSize, kDetailSize});
-    place(popup->getContentLayer(), view, {285, 5}, anchor::kBottom);
+    auto* view = CustomPageView::create(DetailPage::kSize, DetailPage::kSize, pages, index);
+    view->setContentSize(DetailPage::kSize);
+    arrange(Places::kPath, {{Places::kPages, place(popup->getContentLayer(), view, {})}});
     Node* sampleTitle = sale_parts::addSampleTitle(popup, getDetailPopupTitle(static_cast<int>(all.size())));
     const auto showTitleFor = [popup, sampleTitle, count = std::ssize(all)](long page) {
         const bool isSample = page >= count;

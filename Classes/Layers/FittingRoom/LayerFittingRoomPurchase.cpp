@@ -11,8 +11,10 @@
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/Mission/MissionModelManager.h"
 #include "Models/ModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventRequests.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
-#include "UtilClasses/Network/Request.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "engine/effects/ParticleSystem.h"
@@ -27,10 +29,6 @@ constexpr float kMiddleX = 286;
 constexpr float kSaveDelay = 0.1f;
 constexpr const char* kOtherThumbnail = "other_thumbnail";
 
-UserModel* user() {
-    return ModelManager::getInstance()->getUserModel();
-}
-
 /// Leaves one of a popup's two buttons, in the middle.
 void keepOnly(Popup* popup, int kept, int hidden) {
     setShown(popup, hidden, false);
@@ -39,17 +37,18 @@ void keepOnly(Popup* popup, int kept, int hidden) {
 
 void logBalances() {
     LOG("===========購入前の確認=============");
-    LOG("ユーザー所持アバター数（部屋）: %d", user()->getRoomAvatarCount());
-    LOG("ユーザー所持アバター数（庭）: %d", user()->getGardenAvatarCount());
-    LOG("ユーザーアバター保存枠（部屋）: %d", user()->getMaxRoomCount());
-    LOG("ユーザーアバター保存枠（庭）: %d", user()->getMaxGardenCount());
-    LOG("ユーザーポイント数: %d", user()->getPoint());
-    LOG("ユーザーサイト内通貨数: %d", user()->getGold());
+    LOG("ユーザー所持アバター数（部屋）: %d", stores::user()->getRoomAvatarCount());
+    LOG("ユーザー所持アバター数（庭）: %d", stores::user()->getGardenAvatarCount());
+    LOG("ユーザーアバター保存枠（部屋）: %d", stores::user()->getMaxRoomCount());
+    LOG("ユーザーアバター保存枠（庭）: %d", stores::user()->getMaxGardenCount());
+    LOG("ユーザーポイント数: %d", stores::user()->getPoint());
+    LOG("ユーザーサイト内通貨数: %d", stores::user()->getGold());
 }
 
 /// Whether the story waits at an avatar gate, and the room's avatar wears one of the two items that open it.
 bool wearsPendingGateItem() {
-    const MissionInfoModel* mission = user()->getMissionInfoModelInMissionByMissionType(StoryMissionType::AvatarCheck);
+    const MissionInfoModel* mission =
+        stores::user()->getMissionInfoModelInMissionByMissionType(StoryMissionType::AvatarCheck);
     if (!mission) return false;
     const auto* gate =
         ModelManager::getInstance()->getMissionModelManager()->getAvatarCheckModelByID(mission->getMissionID());
@@ -118,11 +117,11 @@ void LayerFittingRoom::showPrice(Popup* popup, int tag, Currency currency) {
 void LayerFittingRoom::purchaseMethodButtonClicked(Currency currency) {
     logBalances();
     const bool isRoom = AvatarTab::indexOf(clickedItem_->getItemId()) == AvatarTab::kRoomIndex;
-    const bool isFull = isRoom ? user()->getRoomAvatarCount() >= user()->getMaxRoomCount()
-                               : user()->getGardenAvatarCount() >= user()->getMaxGardenCount();
+    const bool isFull = isRoom ? stores::user()->getRoomAvatarCount() >= stores::user()->getMaxRoomCount()
+                               : stores::user()->getGardenAvatarCount() >= stores::user()->getMaxGardenCount();
     if (isFull) return insufficientStorage(isRoom);
-    if (currency == Currency::Coin && user()->getGold() < priceIn(currency)) return insufficientGold();
-    if (currency == Currency::Point && user()->getPoint() < priceIn(currency)) return insufficientPoint();
+    if (currency == Currency::Coin && stores::user()->getGold() < priceIn(currency)) return insufficientGold();
+    if (currency == Currency::Point && stores::user()->getPoint() < priceIn(currency)) return insufficientPoint();
     purchase(currency);
 }
 
@@ -152,16 +151,16 @@ void LayerFittingRoom::insufficientGold() {
 // Buying.
 
 void LayerFittingRoom::purchase(Currency currency) {
-    send(avatar_parts::withWardrobeRefresh("buyItem", {{"buy_type", static_cast<int>(currency)},
-                                                       {"shop_item_mst_id", clickedItem_->getShopID()},
-                                                       {"item_count", 1}}),
+    send(avatar_parts::withWardrobeRefresh(action::kBuyItem, {{"buy_type", static_cast<int>(currency)},
+                                                              {"shop_item_mst_id", clickedItem_->getShopID()},
+                                                              {"item_count", 1}}),
          {.done = [this, currency] { purchaseFinished(currency); }});
 }
 
 void LayerFittingRoom::purchaseFinished(Currency currency) {
     const bool isGold = currency == Currency::Coin;
-    const int balance = isGold ? user()->getGold() : user()->getPoint();
-    const int charm = user()->getAvatarPoint();
+    const int balance = isGold ? stores::user()->getGold() : stores::user()->getPoint();
+    const int charm = stores::user()->getAvatarPoint();
     using Layout = PurchaseFinished;
     Popup* popup =
         Popup::open<Layout>("購入完了", {engine::format("%sを購入しました", clickedItem_->getName().c_str()),
@@ -238,9 +237,8 @@ void LayerFittingRoom::completeMission(Popup* source) {
         opener_ == Opener::StoryGate
             ? MissionModelManager::makeMissionCompleteApiArgument(
                   {{"mission_mst_id", missionId}, {"select_avatar", getInt(getArguments(), "select_avatar")}})
-            : VariantList{Request::getRequestParam("eventCompletemission",
-                                                   {{"mission_mst_id", missionId}, {"event_mst_id", eventId}}),
-                          Request::getRequestParam("eventMypage", {{"event_mst_id", eventId}})};
+            : VariantList{requests::inEvent(action::kEventCompletemission, eventId, {{"mission_mst_id", missionId}}),
+                          requests::inEvent(action::kEventMypage, eventId)};
     send(batch, {.done = [this, source = WeakPtr<Popup>(source)] {
              if (source) source->hide();
              onResponseComplateMission();

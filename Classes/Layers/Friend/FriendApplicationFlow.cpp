@@ -7,12 +7,15 @@
 #include "BaseClasses/PopupInputError.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Friend/FriendPopupParts.h"
-#include "Layers/Newcomer/NewcomerAchievePopup.h"
+#include "Layers/Shared/NewcomerAchievePopup.h"
 #include "Layers/Shell/RequestErrorPopup.h"
+#include "Models/Friend/FriendRequests.h"
+#include "Models/Message/MessageRequests.h"
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/FontUtils.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/Platform/TextInput.h"
 #include "UtilClasses/Print.h"
@@ -56,12 +59,6 @@ void FriendApplicationFlow::setTextInput(TextInput* input) {
 void FriendApplicationFlow::setTextInputEnable() {
     isShowTutorial_ = false;
     if (textInput_) textInput_->setTextInputIsEnable(true);
-}
-
-VariantList FriendApplicationFlow::codeList(const std::vector<std::string>& codes) {
-    VariantList list;
-    for (const std::string& code : codes) list.push_back(VariantMap{{"friend_search_code", code}});
-    return list;
 }
 
 std::string FriendApplicationFlow::targetCode() const {
@@ -338,16 +335,16 @@ void FriendApplicationFlow::configConfirmPopup() {
 void FriendApplicationFlow::confirmFriendRequest() {
     const std::string code = targetCode();
     VariantList batch{
-        Request::getRequestParam("friendRequest", {{"friend_list", codeList({code})}}),
-        Request::getRequestParam("sendMessage", {{"friend_search_code", code}, {"message", messageText_}}),
-        Request::getRequestParam("friendList", {{"friend_key", 4}}),
-        Request::getRequestParam("friendList", {{"friend_key", 3}}),
-        Request::getRequestParam("messageList", {{"message_key", 0}}),
-        Request::getRequestParam("messageList", {{"message_key", 1}}),
+        requests::friendRequest(code),
+        requests::sendMessage(code, messageText_),
+        requests::friendList(FriendList::Recommended),
+        requests::friendList(FriendList::SentRequests),
+        requests::messageList(MessageList::ExceptMine),
+        requests::messageList(MessageList::All),
     };
     // The newcomers' board counts a first request.
     if (ModelManager::getInstance()->getNewcomerModelManager()->isOpenMission(kRequestMission))
-        Request::append(batch, {"newcomerTop", "getPresent"});
+        Request::append(batch, {action::kNewcomerTop, action::kGetPresent});
     post(
         std::move(batch), [this] { confirmFriendshipApplication(); },
         [this](RequestError* error) { return didFriendshipFail(error); });
@@ -401,9 +398,8 @@ void FriendApplicationFlow::configWithdrawPopup() {
 }
 
 void FriendApplicationFlow::withdrawFriendRequest() {
-    post({Request::getRequestParam("friendCancel", {{"friend_list", codeList({targetCode()})}}),
-          Request::getRequestParam("friendList", {{"friend_key", 3}}),
-          Request::getRequestParam("friendList", {{"friend_key", 4}})},
+    post({requests::friendCancel(targetCode()), requests::friendList(FriendList::SentRequests),
+          requests::friendList(FriendList::Recommended)},
          [this] { withdrawApplication(); });
 }
 

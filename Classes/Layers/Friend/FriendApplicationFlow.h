@@ -122,7 +122,6 @@ private:
     void tellDelegate() {
         if (FriendApplicationFlowDelegate* delegate = delegate_) (delegate->*Callback)();
     }
-    static VariantList codeList(const std::vector<std::string>& codes);
     std::string targetCode() const;
     std::string targetName() const;
 

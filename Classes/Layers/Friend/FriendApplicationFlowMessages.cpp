@@ -6,9 +6,13 @@
 #include "Layers/Friend/FriendPopupParts.h"
 #include "Layers/Shell/RequestErrorPopup.h"
 #include "Models/Character/CharacterDataManager.h"
+#include "Models/Friend/FriendRequests.h"
+#include "Models/Message/MessageRequests.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/FontUtils.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Platform/TextInput.h"
 #include "UtilClasses/Print.h"
@@ -20,18 +24,6 @@ using engine::TextHAlignment;
 namespace parts = friend_popup;
 using MoneyLayout = layout::friend_::UiFriendMoneyIncreased;
 constexpr Size kMoneyPanelSize{400, 100};
-
-namespace {
-
-int gold() {
-    return ModelManager::getInstance()->getUserModel()->getGold();
-}
-
-Color3B brown() {
-    return FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown);
-}
-
-}  // namespace
 
 void FriendApplicationFlow::convertMsgModel2FriendListModel(MessageModel* message, FriendListModel* target) {
     target->setAvatarThumbnail(message->getAvatarThumbnail());
@@ -112,7 +104,8 @@ void FriendApplicationFlow::configSendMessageConfirmPopup() {
     EasyPopup* popup = EasyPopup::createByTemplate(570, "この内容でよろしいですか？");
     if (!popup) return;
     confirmPopup_ = popup;
-    popup->addLabel("▼メッセージ▼", 385, TextHAlignment::Center, brown(), 543);
+    popup->addLabel("▼メッセージ▼", 385, TextHAlignment::Center,
+                    FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown), 543);
     popup->addWhiteBG({550, 150}, 270, 286);
     popup->addLabel(messageText_, 320, TextHAlignment::Left, FontUtils::getFontColor3B(FontUtils::FontColor::Pink),
                     525);
@@ -120,37 +113,33 @@ void FriendApplicationFlow::configSendMessageConfirmPopup() {
     KRTButton* modify = popup->addLeftBtn(PopupButton::Modify);
     KRTButton* confirm = popup->addRightBtn(PopupButton::MessageConfirm);
     const WeakPtr<Popup> shown = popup;
-    // The reply opened again keeps the lists that it refreshes, so that the screen it came from is brought up to date.
+    // The reply opened again refreshes only the exchange with its writer, whichever screen it came from.
     onTap(modify, [self = RefPtr(this), shown] {
         if (shown) shown->remove();
-        self->genMessagePopup(self->currentMessage_, self->refreshesAllLists_);
+        self->genMessagePopup(self->currentMessage_, false);
     });
     onTap(confirm, [self = RefPtr(this)] { self->didTapSendMessage(); });
     popup->show();
 }
 
 void FriendApplicationFlow::didTapSendMessage() {
-    goldSnapshot_ = gold();
+    goldSnapshot_ = stores::gold();
     VariantList batch;
     if (isFromFriendList_) {
-        batch.push_back(
-            Request::getRequestParam("sendMessage", {{"friend_search_code", targetCode()}, {"message", messageText_}}));
+        batch.push_back(requests::sendMessage(targetCode(), messageText_));
     } else {
-        batch.push_back(
-            Request::getRequestParam("sendMessage", {{"friend_search_code", currentMessage_->getFriendSearchCode()},
-                                                     {"message_id", currentMessage_->getMessageID()},
-                                                     {"message", messageText_}}));
+        batch.push_back(requests::replyToMessage(currentMessage_->getFriendSearchCode(),
+                                                 currentMessage_->getMessageID(), messageText_));
     }
     if (isFromFriendList_ || refreshesAllLists_) {
-        batch.push_back(Request::getRequestParam("messageList", {{"message_key", 0}}));
-        batch.push_back(Request::getRequestParam("messageList", {{"message_key", 1}}));
+        batch.push_back(requests::messageList(MessageList::ExceptMine));
+        batch.push_back(requests::messageList(MessageList::All));
     } else {
-        const VariantMap sender{{"friend_search_code", currentMessage_->getFriendSearchCode()}};
-        batch.push_back(Request::getRequestParam("friendMessageMe", sender));
-        batch.push_back(Request::getRequestParam("friendMessageOthers", sender));
+        batch.push_back(requests::friendMessageMe(currentMessage_->getFriendSearchCode()));
+        batch.push_back(requests::friendMessageOthers(currentMessage_->getFriendSearchCode()));
     }
-    batch.push_back(Request::getRequestParam("friendList", {{"friend_key", 1}}));
-    batch.push_back(Request::getRequestParam("status"));
+    batch.push_back(requests::friendList(FriendList::Friends));
+    batch.push_back(Request::getRequestParam(action::kStatus));
     post(std::move(batch), [this] { didSendMessage(); });
 }
 
@@ -160,7 +149,7 @@ void FriendApplicationFlow::didSendMessage() {
 }
 
 void FriendApplicationFlow::configSentPopup(bool isFromFriendList) {
-    const bool earned = gold() > goldSnapshot_;
+    const bool earned = stores::gold() > goldSnapshot_;
     if (Popup* confirm = confirmPopup_) confirm->remove();
     const int extra = earned ? 110 : 0;
     EasyPopup* popup = EasyPopup::createByTemplate(750 + extra, "メッセージを送信しました!");
@@ -180,7 +169,7 @@ void FriendApplicationFlow::configSentPopup(bool isFromFriendList) {
 }
 
 void FriendApplicationFlow::addUI_MoneyIncreased(Popup* popup, Vec2 position) {
-    const int now = gold();
+    const int now = stores::gold();
     VariantMap options{
         {"placeholders", VariantList{engine::format("ブランが%d増えました", now - goldSnapshot_),
                                      std::to_string(goldSnapshot_), std::to_string(now)}},
@@ -201,7 +190,7 @@ void FriendApplicationFlow::addUI_MoneyIncreased(Popup* popup, Vec2 position) {
 void FriendApplicationFlow::genGreetingPopup(FriendListModel* target) {
     target_ = target;
     isGreetAll_ = false;
-    goldSnapshot_ = gold();
+    goldSnapshot_ = stores::gold();
     EasyPopup* popup = EasyPopup::createByTemplate(450, targetName() + "さんにあいさつする？");
     if (!popup) return;
     confirmPopup_ = popup;
@@ -216,11 +205,9 @@ void FriendApplicationFlow::genGreetingPopup(FriendListModel* target) {
 void FriendApplicationFlow::greetFriend() {
     const std::string code = targetCode();
     post(
-        {Request::getRequestParam("sendGreeting", {{"greeting_type", 0}, {"friend_list", codeList({code})}}),
-         Request::getRequestParam("friendList", {{"friend_key", 1}}), Request::getRequestParam("status"),
-         Request::getRequestParam("userStatus", {{"friend_search_code", code}, {"user_status_type", 0}}),
-         Request::getRequestParam("messageList", {{"message_key", 0}}),
-         Request::getRequestParam("messageList", {{"message_key", 1}})},
+        {requests::sendGreeting({code}, ToWhom::One), requests::friendList(FriendList::Friends),
+         Request::getRequestParam(action::kStatus), requests::userStatus(code, UserStatusFor::Known),
+         requests::messageList(MessageList::ExceptMine), requests::messageList(MessageList::All)},
         [this] { genGreetedPopup(false); }, &FriendApplicationFlow::greetingFailed);
 }
 
@@ -240,18 +227,19 @@ void FriendApplicationFlow::genGreetingAllFriendPopup(RefList<FriendListModel> f
     popup->addLeftBtn(PopupButton::Back);
     KRTButton* greet = popup->addRightBtn(PopupButton::Greeting);
     popup->addLabel(engine::format("フレンド%d人全員にあいさつします", static_cast<int>(greetAllList_.size())),
-                    popup->getCentralY() + 25, TextHAlignment::Center, brown(), 543);
+                    popup->getCentralY() + 25, TextHAlignment::Center,
+                    FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown), 543);
     onTap(greet, [self = RefPtr(this)] { self->greetAllFriends(); });
     popup->show();
 }
 
 void FriendApplicationFlow::greetAllFriends() {
-    goldSnapshot_ = gold();
+    goldSnapshot_ = stores::gold();
     std::vector<std::string> codes;
     for (const RefPtr<FriendListModel>& friend_ : greetAllList_) codes.push_back(friend_->getFriendSearchCode());
     post(
-        {Request::getRequestParam("sendGreeting", {{"greeting_type", 1}, {"friend_list", codeList(codes)}}),
-         Request::getRequestParam("friendList", {{"friend_key", 1}}), Request::getRequestParam("status")},
+        {requests::sendGreeting(codes, ToWhom::All), requests::friendList(FriendList::Friends),
+         Request::getRequestParam(action::kStatus)},
         [this] { genGreetedPopup(true); }, &FriendApplicationFlow::greetingFailed);
 }
 
@@ -284,7 +272,7 @@ void FriendApplicationFlow::genRemoveOtherMessagePopup() {
         if (shown) shown->remove();
     });
     onTap(remove, [self = RefPtr(this)] {
-        self->post({Request::getRequestParam("deleteMessage", {{"message_id", self->currentMessage_->getMessageID()}})},
+        self->post({requests::deleteMessage(self->currentMessage_->getMessageID())},
                    [self] { self->didDeleteMessage(); });
     });
     popup->addLabel("一度削除したメッセージは\n復活させることはできません.", 250);

@@ -4,10 +4,10 @@
 #include "Layers/Friend/FriendApplicationFlow.h"
 #include "Layers/Friend/FriendPopupParts.h"
 #include "Models/Friend/FriendListModelManager.h"
+#include "Models/Friend/FriendRequests.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/FontUtils.h"
-#include "UtilClasses/Network/Request.h"
 #include "UtilClasses/ShownManager.h"
 
 using engine::TextHAlignment;
@@ -37,9 +37,8 @@ void FriendApplicationFlow::configReqeustReceivedAgree() {
 
 void FriendApplicationFlow::requestReceivedAgreeApplication() {
     post(
-        {Request::getRequestParam("friendApproval", {{"summary_flg", 0}, {"friend_list", codeList({targetCode()})}}),
-         Request::getRequestParam("friendList", {{"friend_key", 2}}),
-         Request::getRequestParam("friendList", {{"friend_key", 1}})},
+        {requests::friendApproval({targetCode()}, ToWhom::One), requests::friendList(FriendList::ReceivedRequests),
+         requests::friendList(FriendList::Friends)},
         [this] { popupBecameFriend(); },
         [this](RequestError* error) {
             switch (error->getStatus()) {
@@ -79,12 +78,10 @@ void FriendApplicationFlow::configReqeustReceivedRefuse() {
 }
 
 void FriendApplicationFlow::requestReceivedRefuseApplication() {
-    post({Request::getRequestParam("friendRefuse", {{"friend_list", codeList({targetCode()})}}),
-          Request::getRequestParam("friendList", {{"friend_key", 2}})},
-         [this] {
-             ShownManager::getInstance()->remove(ShownManager::ShownType::ReceivedRequest, targetCode());
-             popupRefusedFriendRequest();
-         });
+    post({requests::friendRefuse(targetCode()), requests::friendList(FriendList::ReceivedRequests)}, [this] {
+        ShownManager::getInstance()->remove(ShownManager::ShownType::ReceivedRequest, targetCode());
+        popupRefusedFriendRequest();
+    });
 }
 
 void FriendApplicationFlow::popupRefusedFriendRequest() {
@@ -134,9 +131,8 @@ void FriendApplicationFlow::requestReceivedAgreeAllApplication() {
         return;
     }
     post(
-        {Request::getRequestParam("friendApproval", {{"summary_flg", 1}, {"friend_list", codeList(acceptAllCodes_)}}),
-         Request::getRequestParam("friendList", {{"friend_key", 2}}),
-         Request::getRequestParam("friendList", {{"friend_key", 1}})},
+        {requests::friendApproval(acceptAllCodes_, ToWhom::All), requests::friendList(FriendList::ReceivedRequests),
+         requests::friendList(FriendList::Friends)},
         [this] { popupAllBecameFriends(); },
         [](RequestError* error) {
             const int status = error->getStatus();
@@ -171,8 +167,7 @@ void FriendApplicationFlow::startAddBlackListFlow(FriendListModel* target) {
     popup->addLeftBtn(PopupButton::Back);
     KRTButton* execute = popup->addRightBtn(PopupButton::StatusConfirm);
     onTap(execute, [self = RefPtr(this)] {
-        self->post({Request::getRequestParam("addBlacklist", {{"friend_list", codeList({self->targetCode()})}}),
-                    Request::getRequestParam("blacklist")},
+        self->post({requests::addBlacklist(self->targetCode()), requests::blacklist()},
                    [self] { self->didAddBlackList(); });
         if (Popup* shown = self->blackListPopup_) shown->remove();
     });
@@ -208,8 +203,8 @@ void FriendApplicationFlow::genRemoveBlackListPopup() {
 }
 
 void FriendApplicationFlow::removeFromBlackList() {
-    post({Request::getRequestParam("deleteBlacklist", {{"friend_list", codeList({targetCode()})}}),
-          Request::getRequestParam("friendList", {{"friend_key", 2}}), Request::getRequestParam("blacklist")},
+    post({requests::deleteBlacklist(targetCode()), requests::friendList(FriendList::ReceivedRequests),
+          requests::blacklist()},
          [this] { genRemoveBlackListConfirmPopup(); });
 }
 

@@ -3,7 +3,7 @@
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
 #include "BaseClasses/Placement.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
 
@@ -14,19 +14,6 @@ constexpr int kGachaPoints = 25;
 using Balloon = TutorialBaseLayer::balloonType;
 
 }  // namespace
-
-TutorialBaseLayer* start(UserConfig::TutorialFirstAccessType type, TutorialDelegate* delegate, int steps,
-                         Vec2 character, float balloonShift, float balloonWidth) {
-    if (UserConfig::getInstance()->getFirstAccess(type)) return nullptr;
-    auto* guide = TutorialBaseLayer::createWithType(type);
-    if (!guide) return nullptr;
-    guide->setDelegate(delegate);
-    guide->setStepCount(steps);
-    guide->setCharacterPosition(character);
-    speak(guide, character, balloonShift, balloonWidth);
-    guide->show(TutorialBaseLayer::kZOrder);
-    return guide;
-}
 
 void speak(TutorialBaseLayer* guide, Vec2 character, float balloonShift, float balloonWidth, engine::Node* extra) {
     if (guide)

@@ -9,7 +9,7 @@
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/ThumbnailSprite.h"
 #include "BaseClasses/UIGenerator.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "UtilClasses/Display.h"
 #include "UtilClasses/UserConfig.h"
 #include "layouts/friend/cells.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Layers/Friend/FriendApplicationFlow.h"
-#include "Layers/Tutorial/TutorialDelegate.h"
+#include "Layers/Shared/TutorialDelegate.h"
 #include "engine/ui/TableView.h"
 
 class BaseLabel;

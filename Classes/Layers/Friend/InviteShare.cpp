@@ -15,6 +15,11 @@ using Details = layout::friend_::InvitationBottomDetails;
 static_assert(Bottom::kCopy == Details::kCopy && Bottom::kLine == Details::kLine &&
               Bottom::kTwitter == Details::kTwitter && Bottom::kMail == Details::kMail);
 
+/// The one text of every channel: the shortest limit, a post's 140 full-width characters, leaves it room for the code.
+constexpr char kShareText[] =
+    "ドルヴェル王国の宮廷恋物語『Dorvel Revuda Vezoru』で、いっしょに白薔薇の恋を楽しみませんか？"
+    "はじめてゲームを始めるときに、招待コード「INVITE_CODE」を入力してね。";
+
 }  // namespace
 
 void lieOnWhite(engine::Node* screen, Size size) {
@@ -23,12 +28,12 @@ void lieOnWhite(engine::Node* screen, Size size) {
 
 void writeShareTexts() {
     UserModel* user = ModelManager::getInstance()->getUserModel();
-    user->setGLTwitterText("Android: TwitterText 日本語　中文 　INVITE_CODE　English @@@@@");
-    user->setGLLineText("Android: LineText 日本語　中文 English INVITE_CODE　 @@@@@");
-    user->setGLMailText("Android: MailText 日本語　中文 English  INVITE_CODE　  @@@@@");
-    user->setAppTwitterText("iOS: TwitterText 日本語　中文 English INVITE_CODE　  @@@@@");
-    user->setAppLineText("iOS:  AppLineText 日本語　中文 English INVITE_CODE　 @@@@@");
-    user->setAppMailText("iOS:  AppMailText 日本語　中文 English INVITE_CODE　 @@@@@");
+    user->setGLTwitterText(kShareText);
+    user->setGLLineText(kShareText);
+    user->setGLMailText(kShareText);
+    user->setAppTwitterText(kShareText);
+    user->setAppLineText(kShareText);
+    user->setAppMailText(kShareText);
 }
 
 Invitation makeInvitation() {

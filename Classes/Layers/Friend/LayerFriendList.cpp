@@ -8,7 +8,7 @@
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Friend/FriendGuide.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/FontUtils.h"
@@ -126,7 +126,8 @@ void LayerFriendList::didAppear() {
     FriendTableScreen::didAppear();
     if (players_.empty()) return showFriendNotFoundPopup();
     guideType_ = Guide::FriendListNormal;
-    if (!guide_) guide_ = friend_guide::start(guideType_, this, kListGuideSteps, guidePosition(550), 245, 350);
+    if (!guide_)
+        guide_ = TutorialBaseLayer::startFirstVisit(guideType_, this, kListGuideSteps, guidePosition(550), 245, 350);
 }
 
 void LayerFriendList::changeLayer(FriendListTableCell* cell, FriendListModel* model) {
@@ -213,7 +214,8 @@ void LayerFriendList::showFriendNotFoundPopup() {
     popup->show();
     guideType_ = Guide::FriendListNoFriend;
     if (!guide_)
-        guide_ = friend_guide::start(guideType_, this, 1, guidePosition(getContentRect().size.height / 2 + 300));
+        guide_ = TutorialBaseLayer::startFirstVisit(guideType_, this, 1,
+                                                    guidePosition(getContentRect().size.height / 2 + 300));
 }
 
 // The guide.

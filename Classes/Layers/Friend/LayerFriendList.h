@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Layers/Friend/FriendTableScreen.h"
-#include "Layers/Tutorial/TutorialDelegate.h"
+#include "Layers/Shared/TutorialDelegate.h"
 #include "UtilClasses/UserConfig.h"
 
 class BaseLabel;

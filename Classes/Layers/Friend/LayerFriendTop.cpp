@@ -1,5 +1,6 @@
 #include "Layers/Friend/LayerFriendTop.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Placement.h"
@@ -8,24 +9,27 @@
 #include "Layers/Banner/Banner.h"
 #include "Layers/Friend/FriendBadge.h"
 #include "Layers/Friend/FriendGuide.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Friend/FriendListModelManager.h"
 #include "Models/Message/MessageModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/StrUtils.h"
+#include "layouts/friend/guides.h"
 #include "layouts/friend/screens.h"
 
 namespace {
 
 using High = layout::friend_::TopHighResolution;
 using Low = layout::friend_::TopLowResolution;
+using RankIn = layout::friend_::TopRankIn;
 static_assert(High::kProgress == Low::kProgress && High::kProgressText == Low::kProgressText &&
               High::kProgressDate == Low::kProgressDate && High::kFriendList == Low::kFriendList &&
               High::kFriendCount == Low::kFriendCount && High::kRequestReceived == Low::kRequestReceived &&
               High::kRequestSent == Low::kRequestSent && High::kMessage == Low::kMessage &&
-              High::kSearchFriend == Low::kSearchFriend && High::kRanking == Low::kRanking);
+              High::kSearchFriend == Low::kSearchFriend && High::kRanking == Low::kRanking &&
+              High::kProgressBeside == Low::kProgressBeside && High::kProgressAlone == Low::kProgressAlone);
 
 constexpr float kHighResolutionHeight = 1136;
 constexpr char kRankInMark[] = "common/icon/common_icon_rank_in.png";
@@ -63,7 +67,7 @@ std::vector<std::string> LayerFriendTop::picturesAtOpen() {
 
 bool LayerFriendTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground();
     initWithView();
     return true;
@@ -90,9 +94,8 @@ void LayerFriendTop::initWithView() {
     messageButton_ = findByTag<KRTButton>(layout_, High::kMessage);
 
     if (auto* ranking = findByTag<KRTButton>(layout_, High::kRanking)) {
-        const Size size = ranking->getContentSize();
-        auto* mark = place(ranking, BaseSprite::create(kRankInMark),
-                           {size.width - 45, size.height + (isHighResolution_ ? 10.f : -10.f)});
+        auto* mark = place(ranking, BaseSprite::create(kRankInMark), {});
+        arrange(RankIn::kPath, {{isHighResolution_ ? RankIn::kHigh : RankIn::kLow, mark}});
         mark->setVisible(ModelManager::getInstance()->getUserModel()->getRankInFlg());
     }
     if (auto* banner = Banner::createWithBannerType(BannerModelManager::BannerType::FriendTop, 1.0f)) {
@@ -107,8 +110,9 @@ void LayerFriendTop::updateFriendProgress() {
     if (!layout_) return;
     const RefList<FriendProgressModel> progress = friends()->getFriendsProgress();
     const bool has = !progress.empty();
-    Node* text = findByTag(layout_, High::kProgressText);
-    if (text) text->setPosition({20, static_cast<float>(isHighResolution_ ? (has ? 320 : 350) : (has ? 300 : 330))});
+    if (Node* text = findByTag(layout_, High::kProgressText))
+        arrange(isHighResolution_ ? High::kPath : Low::kPath,
+                {{has ? High::kProgressBeside : High::kProgressAlone, text}});
     setText(layout_, High::kProgressText,
             has ? excerpt(progress.front()->getText()) : "フレンドの恋の情報は現在ありません。");
     setText(layout_, High::kProgressDate,
@@ -152,7 +156,7 @@ void LayerFriendTop::willAppear() {
 
 void LayerFriendTop::didAppear() {
     setTitleBar("フレンド", false);
-    if (!guide_) guide_ = friend_guide::start(kGuide, this, kGuideSteps, guidePosition());
+    if (!guide_) guide_ = TutorialBaseLayer::startFirstVisit(kGuide, this, kGuideSteps, guidePosition());
 }
 
 Vec2 LayerFriendTop::guidePosition() const {

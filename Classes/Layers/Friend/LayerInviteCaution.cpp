@@ -6,7 +6,7 @@
 
 bool LayerInviteCaution::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     invite_share::lieOnWhite(this, getLayerSize());
     const Rect& content = getContentRect();
     const Size size{content.size.width, content.size.height - 20};

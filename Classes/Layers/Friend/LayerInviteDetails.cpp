@@ -54,7 +54,7 @@ std::vector<LayerInviteDetails::inviteDetailsInfo> LayerInviteDetails::readJSON(
 
 bool LayerInviteDetails::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     invite_share::lieOnWhite(this, getLayerSize());
     invitation_ = invite_share::makeInvitation();
     const Rect& content = getContentRect();

@@ -1,5 +1,6 @@
 #include "Layers/Friend/LayerSearchFriend.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/ButtonToggle.h"
 #include "BaseClasses/EasyPopup.h"
@@ -8,30 +9,30 @@
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Friend/FriendGuide.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Friend/FriendListModelManager.h"
+#include "Models/Friend/FriendRequests.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/Platform/TextInput.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
+#include "layouts/friend/guides.h"
 #include "layouts/friend/screens.h"
 
 namespace {
 
 using Panel = layout::friend_::FriendSearchByIdSpan1;
+using GuidePlaces = layout::friend_::SearchGuide;
 using ListType = FriendListModel::FriendListType;
 constexpr float kSlideSeconds = 0.2f;
 constexpr int kNotFoundTag = 73761;
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::FriendSearch;
 constexpr int kGuideSteps = 3;
 enum GuideStep { kIconStep = 2, kRequestStep = 3 };
-
-UserModel* user() {
-    return ModelManager::getInstance()->getUserModel();
-}
 
 }  // namespace
 
@@ -91,8 +92,8 @@ void LayerSearchFriend::initTabs() {
 }
 
 void LayerSearchFriend::initSearchPanel(Node* tab) {
-    const std::string ownCode = engine::format("%s", user()->getFriendSearchCode().c_str());
-    Node* layout = UIGenerator::create(Panel::kPath, withPlaceholders({ownCode, user()->getNickname()}));
+    const std::string ownCode = engine::format("%s", stores::user()->getFriendSearchCode().c_str());
+    Node* layout = UIGenerator::create(Panel::kPath, withPlaceholders({ownCode, stores::user()->getNickname()}));
     if (!layout) return;
     searchPanel_ = Node::create();
     searchPanel_->setContentSize(layout->getContentSize());
@@ -156,7 +157,7 @@ void LayerSearchFriend::search() {
     if (textInput_) searchCode_ = textInput_->getText();
     if (searchCode_.empty()) return showNotFoundFriend();
     if (textInput_) textInput_->hide();
-    send({Request::getRequestParam("userStatus", {{"friend_search_code", searchCode_}, {"user_status_type", 1}})},
+    send({requests::userStatus(searchCode_, UserStatusFor::Search)},
          {.done = [this] { searchIDClicked(); },
           // The server refuses a code that nobody has; a lost connection may be tried again.
           .intercept =
@@ -248,7 +249,7 @@ void LayerSearchFriend::didAppear() {
     if (hasFetched_) return;
     hasFetched_ = true;
     // The start-up answers of the other lists stand in for this one in the cache of answers, so it is asked for here.
-    send({Request::getRequestParam("friendList", {{"friend_key", 4}})}, {.done = [this] {
+    send({requests::friendList(FriendList::Recommended)}, {.done = [this] {
              updateList();
              tableView_->startEnterAnimation();
              startGuide();
@@ -267,13 +268,12 @@ void LayerSearchFriend::changeLayer(FriendListTableCell*, FriendListModel* model
 // The guide.
 
 Vec2 LayerSearchFriend::guidePosition() const {
-    const Rect& content = getContentRect();
-    return {content.maxX() * 4 / 5, content.midY() - 150};
+    return spotRect(GuidePlaces::kPath, GuidePlaces::kBalloon, getContentRect()).origin;
 }
 
 void LayerSearchFriend::startGuide() {
     if (players_.empty() || guide_) return;
-    guide_ = friend_guide::start(kGuide, this, kGuideSteps, guidePosition(), 245, 360);
+    guide_ = TutorialBaseLayer::startFirstVisit(kGuide, this, kGuideSteps, guidePosition(), 245, 360);
 }
 
 void LayerSearchFriend::goNextStep(int step) {
@@ -282,11 +282,13 @@ void LayerSearchFriend::goNextStep(int step) {
     const Rect& content = getContentRect();
     friend_guide::speak(guide, guidePosition(), 245, 360);
     if (step == kIconStep) {
-        guide->setStencilRect({content.minX() + 19, content.maxY() - 262, 131, 131});
-        guide->pointArrow(TutorialBaseLayer::arrowType::UpLeft, {content.minX() + 170, content.maxY() - 330});
+        guide->setStencilRect(spotRect(GuidePlaces::kPath, GuidePlaces::kIconHole, content));
+        guide->pointArrow(TutorialBaseLayer::arrowType::UpLeft,
+                          spotRect(GuidePlaces::kPath, GuidePlaces::kIconArrow, content).origin);
     } else if (step == kRequestStep) {
-        guide->setStencilRect({content.maxX() - 155, content.maxY() - 258, 132, 122});
-        guide->pointArrow(TutorialBaseLayer::arrowType::UpRight, {content.maxX() - 183, content.maxY() - 328});
+        guide->setStencilRect(spotRect(GuidePlaces::kPath, GuidePlaces::kRequestHole, content));
+        guide->pointArrow(TutorialBaseLayer::arrowType::UpRight,
+                          spotRect(GuidePlaces::kPath, GuidePlaces::kRequestArrow, content).origin);
     }
 }
 

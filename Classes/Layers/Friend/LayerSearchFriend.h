@@ -2,7 +2,7 @@
 
 #include "BaseClasses/PopupDelegate.h"
 #include "Layers/Friend/FriendTableScreen.h"
-#include "Layers/Tutorial/TutorialDelegate.h"
+#include "Layers/Shared/TutorialDelegate.h"
 
 class ButtonToggle;
 class TabViewLayer;

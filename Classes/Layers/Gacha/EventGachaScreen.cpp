@@ -9,11 +9,15 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/Gacha/GachaDrawScreen.h"
 #include "Layers/Item/ItemPopupManager.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/Gacha/GachaDataManager.h"
 #include "Models/Gacha/GachaRewards.h"
+#include "Models/Mail/MailRequests.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/FontUtils.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 
 namespace {
@@ -21,17 +25,12 @@ namespace {
 constexpr char kSaleButton[] = "event_gacha/event_gacha_button_combined_sale.png";
 constexpr char kMedalButton[] = "event_gacha/event_gacha_button_purchase_medal.png";
 constexpr char kSaleBackground[] = "event_gacha/event_gacha_background_combined_sale.png";
-constexpr int kNarrator = 11;
 /// Tall enough for the narrator above the buttons.
 constexpr int kShortagePopupHeight = 580;
 constexpr float kNarratorY = 396;
 
-GachaDataManager* gachas() {
-    return ModelManager::getInstance()->getGachaDataManager();
-}
-
 BaseLabel* boldLabel(int size, const std::string& text) {
-    return BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text);
+    return BaseLabel::createBold(text, size);
 }
 
 std::string countText(const EventGachaModel& gacha) {
@@ -49,8 +48,8 @@ bool EventGachaScreen::initEventGachaScreen(VariantMap arguments, SceneMain* sce
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     shortageTag_ = shortageTag;
     narratorX_ = narratorX;
-    setCommonLayerConfig(false, false, true);
-    setEventGachaModel(gachas()->getEventGachaModelByGachaID(getInt(getArguments(), "GachaID")));
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setEventGachaModel(stores::gachas()->getEventGachaModelByGachaID(getInt(getArguments(), "GachaID")));
     setBackground(recordPath(gacha_->getBackgroundImage()));
     return true;
 }
@@ -91,7 +90,7 @@ KRTButton* EventGachaScreen::makeButton(const std::string& image, std::function<
 }
 
 void EventGachaScreen::refreshMedalCount() {
-    setEventGachaModel(gachas()->getEventGachaModelByGachaID(getGachaID()));
+    setEventGachaModel(stores::gachas()->getEventGachaModelByGachaID(getGachaID()));
     if (medalCount_) medalCount_->setString(countText(*gacha_));
 }
 
@@ -102,11 +101,13 @@ void EventGachaScreen::didTapGachaBtn() {
 }
 
 void EventGachaScreen::playGacha(int gachaId, int playCount) {
-    VariantList batch{
-        Request::getRequestParam("setSpecialGacha", {{"gacha_mst_id", gachaId}, {"gacha_play_count", playCount}})};
-    for (const char* action : {"getSpecialGacha", "getPresent"}) batch.push_back(Request::getRequestParam(action));
-    batch.push_back(Request::getRequestParam("letter", {{"letter_type", 0}}));
-    for (const char* action : {"specialStory", "badge", "item"}) batch.push_back(Request::getRequestParam(action));
+    VariantList batch{Request::getRequestParam(action::kSetSpecialGacha,
+                                               {{"gacha_mst_id", gachaId}, {"gacha_play_count", playCount}})};
+    for (const char* action : {action::kGetSpecialGacha, action::kGetPresent})
+        batch.push_back(Request::getRequestParam(action));
+    batch.push_back(requests::letters());
+    for (const char* action : {action::kSpecialStory, action::kBadge, action::kItem})
+        batch.push_back(Request::getRequestParam(action));
     isDrawing_ = true;
     const VariantMap next{{"GachaID", gachaId},
                           {"GachaProductionType", static_cast<int>(GachaDrawScreen::GachaProductionType::Event)}};
@@ -126,7 +127,8 @@ void EventGachaScreen::showPurchaseGachaMedalPopup() {
     // Neither button closes the popup: it waits under the sale or the purchase.
     onTap(popup->addLeftBtn(kSaleButton), [this] { showCombinedSalePopup(); });
     onTap(popup->addRightBtn(kMedalButton), [this] { didTapMedalBtn(); });
-    if (auto* narrator = NarratorSprite::createWithSerif("\nお得なセット販売もあるみたいだな!\n\n", kNarrator)) {
+    if (auto* narrator =
+            NarratorSprite::createWithSerif("\nお得なセット販売もあるみたいだな!\n\n", CharacterModel::kNarrator)) {
         // It hangs from about its position, between the title and the buttons.
         narrator->setPosition(narratorX_, kNarratorY);
         popup->addPart(narrator);

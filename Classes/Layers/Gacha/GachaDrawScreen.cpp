@@ -6,8 +6,11 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Item/ItemPopupManager.h"
 #include "Models/Gacha/GachaDataManager.h"
+#include "Models/Mail/MailRequests.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "layouts/gacha/gacha.h"
 
@@ -15,15 +18,11 @@ namespace {
 
 using PlayButtons = layout::gacha::PlayButtons;
 
-UserModel* user() {
-    return ModelManager::getInstance()->getUserModel();
-}
-
 }  // namespace
 
 bool GachaDrawScreen::initDrawScreen(VariantMap arguments, SceneMain* scene) {
     if (!initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(false, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::TitleAndNavigation);
     setBackground("gacha/gacha_background.png");
     const int gachaId = getArguments().contains("GachaID") ? getArguments().at("GachaID").asInt() : 0;
     gacha_ = ModelManager::getInstance()->getGachaDataManager()->getGachaModelByGachaID(gachaId);
@@ -31,7 +30,7 @@ bool GachaDrawScreen::initDrawScreen(VariantMap arguments, SceneMain* scene) {
 }
 
 bool GachaDrawScreen::isPartners() const {
-    return gacha_->getGachaID() != 0 && gacha_->getCharacterID() == user()->getCharaId();
+    return gacha_->getGachaID() != 0 && gacha_->getCharacterID() == stores::user()->getCharaId();
 }
 
 void GachaDrawScreen::addPlayButtons(Vec2 middle, bool allowsFree) {
@@ -40,7 +39,7 @@ void GachaDrawScreen::addPlayButtons(Vec2 middle, bool allowsFree) {
     playButtons_->setAnchorPoint(anchor::kMiddle);
     playButtons_->setPosition(middle);
     addChild(playButtons_);
-    const bool isFree = allowsFree && isPartners() && user()->getIsFreeGacha();
+    const bool isFree = allowsFree && isPartners() && stores::user()->getIsFreeGacha();
     const bool isPlayable = !allowsFree || (isPartners() && !isFree);
     setShown(playButtons_, PlayButtons::kFree, isFree);
     setShown(playButtons_, PlayButtons::kDisabled, allowsFree && !isPartners());
@@ -60,18 +59,18 @@ engine::Node* GachaDrawScreen::addPoints(const char* path, int pointsTag, int pl
     addChild(points_);
     onTap(points_, plusTag,
           [this] { ItemPopupManager::getInstance()->showPurchaseItemFlow(PurchaseItemPopupType::GachaPoint, this); });
-    setText(points_, pointsTag_, std::to_string(user()->getGachaPoint()));
+    setText(points_, pointsTag_, std::to_string(stores::user()->getGachaPoint()));
     return points_;
 }
 
 void GachaDrawScreen::refreshPoints() {
-    if (points_) setText(points_, pointsTag_, std::to_string(user()->getGachaPoint()));
-    if (isPartners() && !user()->getIsFreeGacha()) updateMultiButton();
+    if (points_) setText(points_, pointsTag_, std::to_string(stores::user()->getGachaPoint()));
+    if (isPartners() && !stores::user()->getIsFreeGacha()) updateMultiButton();
 }
 
 void GachaDrawScreen::updateMultiButton() {
     if (!playButtons_) return;
-    multiCount_ = gacha_->affordableDraws(user()->getGachaPoint());
+    multiCount_ = gacha_->affordableDraws(stores::user()->getGachaPoint());
     const bool offersMulti = multiCount_ > 1;
     setTouchable(playButtons_, PlayButtons::kMulti, offersMulti);
     setShown(playButtons_, PlayButtons::kCount, offersMulti);
@@ -82,8 +81,8 @@ void GachaDrawScreen::updateMultiButton() {
 
 void GachaDrawScreen::onPushGachaButton(GachaProductionType type) {
     if (isDrawing_) return;
-    const bool isFree = user()->getIsFreeGacha();
-    if (!isFree && gacha_->affordableDraws(user()->getGachaPoint()) < 1) {
+    const bool isFree = stores::user()->getIsFreeGacha();
+    if (!isFree && gacha_->affordableDraws(stores::user()->getGachaPoint()) < 1) {
         ItemPopupManager::getInstance()->showUseItemFlow(ItemLv::GachaPoint, this);
         return;
     }
@@ -92,11 +91,11 @@ void GachaDrawScreen::onPushGachaButton(GachaProductionType type) {
 
 VariantList GachaDrawScreen::playBatch(int gachaId, int playCount) {
     VariantList batch{
-        Request::getRequestParam("setGacha", {{"gacha_mst_id", gachaId}, {"gacha_play_count", playCount}})};
-    batch.push_back(Request::getRequestParam("getGacha"));
-    batch.push_back(Request::getRequestParam("getPresent"));
-    batch.push_back(Request::getRequestParam("letter", {{"letter_type", 0}}));
-    for (const char* action : {"specialStory", "badge", "status", "avatar"})
+        Request::getRequestParam(action::kSetGacha, {{"gacha_mst_id", gachaId}, {"gacha_play_count", playCount}})};
+    batch.push_back(Request::getRequestParam(action::kGetGacha));
+    batch.push_back(Request::getRequestParam(action::kGetPresent));
+    batch.push_back(requests::letters());
+    for (const char* action : {action::kSpecialStory, action::kBadge, action::kStatus, action::kAvatar})
         batch.push_back(Request::getRequestParam(action));
     return batch;
 }

@@ -5,6 +5,7 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Gacha/GachaRarities.h"
 #include "Models/Character/CharacterDataManager.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/Gacha/GachaDataManager.h"
 #include "Models/Gacha/GachaRewards.h"
 #include "Models/ModelManager.h"
@@ -29,8 +30,6 @@ static_assert(Summary::kThumb8 == Summary::kThumb1 + 7 && Summary::kCover8 == Su
 static_assert(Present::kOk == Summary::kOk && Mail::kOk == Summary::kOk && Story::kOk == Summary::kOk &&
               MetFirst::kOk == Summary::kOk && MetAgain::kOk == Summary::kOk);
 constexpr int kSheetSize = 8;
-/// The character whose portrait and name stand for the tutorial gacha's.
-constexpr int kTutorialGachaCharacter = 99, kTutorialGuide = 11;
 constexpr Color4B kHitOutline{255, 69, 128, 255};
 
 int hitsOf(const RefList<GachaPanelModel>& drawn, int panelId) {
@@ -152,8 +151,8 @@ void GachaGetRareItemPopups::showGetRareItemPanelsPopup() {
 }
 
 std::string GachaGetRareItemPopups::miniPortrait() const {
-    const int character =
-        gacha_->getCharacterID() == kTutorialGachaCharacter ? kTutorialGuide : gacha_->getCharacterID();
+    const int character = gacha_->getCharacterID() == CharacterModel::kTutorialGacha ? CharacterModel::kNarrator
+                                                                                     : gacha_->getCharacterID();
     return engine::format("chara/thumbnail/minichara/character_minichara_upper_%d.png", character);
 }
 
@@ -179,8 +178,8 @@ void GachaGetRareItemPopups::showGetRareItemPresentPopup(const GachaRareItemMode
 }
 
 void GachaGetRareItemPopups::showGetRareItemMailPopup() {
-    const int character =
-        gacha_->getCharacterID() == kTutorialGachaCharacter ? kTutorialGuide : gacha_->getCharacterID();
+    const int character = gacha_->getCharacterID() == CharacterModel::kTutorialGacha ? CharacterModel::kNarrator
+                                                                                     : gacha_->getCharacterID();
     const CharacterModel* model =
         ModelManager::getInstance()->getCharacterDataManager()->getCharacterModelByCharacterID(character);
     const std::string name = model ? model->getCharaName() : "";

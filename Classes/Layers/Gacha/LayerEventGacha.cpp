@@ -1,5 +1,6 @@
 #include "Layers/Gacha/LayerEventGacha.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -13,8 +14,11 @@
 #include "Models/ModelManager.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/FontUtils.h"
+#include "layouts/gacha/places.h"
 
 namespace {
+
+using Top = layout::gacha::EventTop;
 
 constexpr Size kPage{640, 561};
 constexpr float kAutoTurnSeconds = 5;
@@ -35,38 +39,37 @@ std::vector<std::string> LayerEventGacha::picturesAtOpen(const VariantMap& argum
 bool LayerEventGacha::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!initEventGachaScreen(std::move(arguments), scene, kShortagePopupTag, kNarratorX)) return false;
     const EventGachaModel& gacha = *getEventGachaModel();
-    const Rect content = getContentRect();
-    const Vec2 middle{content.midX(), content.midY()};
-
-    Node* pages = place(this, makeAppealPages(), middle);
-    BaseSprite* image =
-        place(this, recordSprite(gacha.getGachaImage()), middle + Vec2(0, kPage.height / 2 - 5), anchor::kBottom);
+    Node* pages = place(this, makeAppealPages(), {});
+    BaseSprite* image = place(this, recordSprite(gacha.getGachaImage()), {});
     if (auto* title = BaseLabel::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold), titleText(gacha))) {
         title->setTextColor(CommonUtility::getColor4B(gacha.getGachaTextColor()));
-        place(image, title, {image->getContentSize().width / 2, 15}, anchor::kBottom);
+        arrange(Top::kPath, {{Top::kTitle, place(image, title, {})}});
     }
-    BaseSprite* plate = place(this, makePlate(), pages->getPosition() - Vec2(0, kPage.height / 2 - 5), anchor::kTop);
-    const float plateBottom = plate->getPositionY() - plate->getContentSize().height;
-    place(this, makeDrawButton(), {content.maxX(), plateBottom}, anchor::kBottomRight);
-
+    BaseSprite* plate = place(this, makePlate(), {});
+    Node* draw = place(this, makeDrawButton(), {});
     KRTButton* notice = place(
-        this, makeButton("event_gacha/top/event_gacha_top_button_attention.png", [this] { showAttentionPopup(); }),
-        {15, plateBottom - 25}, anchor::kTopLeft);
-    const auto next = [plateBottom](const Node* before) {
-        return Vec2(before->getPositionX() + before->getContentSize().width + 5, plateBottom + 5);
-    };
+        this, makeButton("event_gacha/top/event_gacha_top_button_attention.png", [this] { showAttentionPopup(); }), {});
     KRTButton* list =
         place(this,
               makeButton("event_gacha/top/event_gacha_top_button_item_list.png",
                          [this] {
                              replaceLayer(LayerType::EventGachaRareItemList, VariantMap{{"GachaID", getGachaID()}});
                          }),
-              next(notice), anchor::kTopLeft);
+              {});
     KRTButton* medal =
-        place(this, makeButton("event_gacha/event_gacha_button_get_medal.png", [this] { didTapMedalBtn(); }),
-              next(list), anchor::kTopLeft);
-    place(this, makeButton("event_gacha/event_gacha_button_combined_sale.png", [this] { showCombinedSalePopup(); }),
-          next(medal), anchor::kTopLeft);
+        place(this, makeButton("event_gacha/event_gacha_button_get_medal.png", [this] { didTapMedalBtn(); }), {});
+    KRTButton* sale = place(
+        this, makeButton("event_gacha/event_gacha_button_combined_sale.png", [this] { showCombinedSalePopup(); }), {});
+    arrange(Top::kPath,
+            {{Top::kPages, pages},
+             {Top::kPicture, image},
+             {Top::kPlate, plate},
+             {Top::kDraw, draw},
+             {Top::kNotice, notice},
+             {Top::kList, list},
+             {Top::kMedal, medal},
+             {Top::kSale, sale}},
+            getContentRect());
     return true;
 }
 

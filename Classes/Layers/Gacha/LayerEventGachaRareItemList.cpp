@@ -1,5 +1,6 @@
 #include "Layers/Gacha/LayerEventGachaRareItemList.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -18,8 +19,11 @@
 #include "engine/scene/NinePatch.h"
 #include "engine/ui/ScrollView.h"
 #include "layouts/gacha/event.h"
+#include "layouts/gacha/places.h"
 
 namespace {
+
+using Page = layout::gacha::RewardListPage;
 
 using Both = json::event_gacha::EventGachaRareItem1;
 using PresentOnly = json::event_gacha::EventGachaRareItem2;
@@ -64,7 +68,7 @@ bool LayerEventGachaRareItemList::initWithArguments(VariantMap arguments, SceneM
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     setEventGachaModel(ModelManager::getInstance()->getGachaDataManager()->getEventGachaModelByGachaID(
         getInt(getArguments(), "GachaID")));
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     setBackground(EventGachaScreen::recordPath(gacha_->getBackgroundImage()));
 
     const Rect content = getContentRect();
@@ -147,11 +151,9 @@ CustomPageView* LayerEventGachaRareItemList::createPageView(std::size_t count,
     engine::Node::Children pages;
     for (std::size_t first = 0; first < count; first += kPerPage) {
         Node* page = gacha_rows::makePage(kPage);
-        // Left, middle and right, whatever the page holds.
-        const std::pair<Vec2, Vec2> places[] = {
-            {{50, 77.5f}, anchor::kLeft}, {{277.5f, 77.5f}, anchor::kMiddle}, {{505, 77.5f}, anchor::kRight}};
+        constexpr int kSpots[] = {Page::kLeft, Page::kMiddle, Page::kRight};
         for (std::size_t slot = 0; slot < kPerPage && first + slot < count; ++slot)
-            place(page, make(first + slot), places[slot].first, places[slot].second);
+            arrange(Page::kPath, {{kSpots[slot], place(page, make(first + slot), {})}});
         pages.push_back(page);
     }
     CustomPageView* view = gacha_rows::makePageView(kPage, pages);

@@ -1,5 +1,6 @@
 #include "Layers/Gacha/LayerEventGachaResult.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Placement.h"
@@ -7,10 +8,12 @@
 #include "Models/Gacha/GachaRewards.h"
 #include "Models/ModelManager.h"
 #include "engine/ui/ScrollView.h"
+#include "layouts/gacha/places.h"
 
 namespace {
 
-constexpr float kDesignHeight = 850;
+using Result = layout::gacha::EventResult;
+
 constexpr float kNarratorX = 286;
 /// Above the highest row, besides the gap that the list keeps there.
 constexpr float kHeadroom = 65;
@@ -23,38 +26,43 @@ bool LayerEventGachaResult::initWithArguments(VariantMap arguments, SceneMain* s
     if (!draw) draw = engine::make<GachaPlayModel>();
     const RefList<GachaRareItemModel> rewards = gacha_rewards::eventRewardsOf(*getEventGachaModel(), *draw);
 
-    const Rect content = getContentRect();
-    const float margin = (content.size.height - kDesignHeight) / 2;
     BaseSprite* panel =
-        place(this, BaseSprite::create("event_gacha/result/event_gacha_result_background_get_items.png", true),
-              {content.midX(), content.maxY() - margin}, anchor::kTop);
+        place(this, BaseSprite::create("event_gacha/result/event_gacha_result_background_get_items.png", true), {});
+    arrange(Result::kPath, {{Result::kPanel, panel}}, getContentRect());
     const Size box = panel->getContentSize();
     const Size view{box.width - 30, box.height - 30};
     auto* container = engine::make<engine::Layer>();
     auto* scroll = engine::ScrollView::create(view, container);
     scroll->setDirection(engine::ScrollView::Direction::Vertical);
-    place(panel, scroll, {15, 20}, anchor::kBottomLeft);
+    arrange(Result::kPath, {{Result::kList, place(panel, scroll, {})}});
     scrollView_ = scroll;
     const Rect touchRect{panel->convertToWorldSpace(scroll->getPosition()), view};
     Node* list = rewards.empty() ? engine::make<engine::Layer>() : getGachaResultRareItemLayer(rewards, touchRect);
     container->setContentSize({view.width, list->getContentSize().height + kHeadroom});
     place(container, list, {0, 0}, anchor::kBottomLeft);
     scroll->setContentOffset({0, view.height - container->getContentSize().height});
-    place(panel, BaseSprite::create("event_gacha/result/event_gacha_result_label_get_rare_items.png", true),
-          {box.width / 2, box.height - 5}, anchor::kTop);
+    arrange(Result::kPath,
+            {{Result::kLabel,
+              place(panel, BaseSprite::create("event_gacha/result/event_gacha_result_label_get_rare_items.png", true),
+                    {})}});
 
-    const float panelBottom = panel->getPositionY() - box.height;
-    BaseSprite* plate = place(this, makePlate(), {panel->getPositionX(), panelBottom}, anchor::kTop);
-    const float plateBottom = plate->getPositionY() - plate->getContentSize().height;
-    place(this, makeDrawButton(), {content.maxX(), panelBottom + 5}, anchor::kTopRight);
+    BaseSprite* plate = place(this, makePlate(), {});
+    Node* drawButton = place(this, makeDrawButton(), {});
     KRTButton* medal =
-        place(this, makeButton("event_gacha/event_gacha_button_get_medal.png", [this] { didTapMedalBtn(); }),
-              {50, plateBottom}, anchor::kTopLeft);
-    place(this, makeButton("event_gacha/event_gacha_button_combined_sale.png", [this] { showCombinedSalePopup(); }),
-          {medal->getPositionX() + medal->getContentSize().width + 5, plateBottom}, anchor::kTopLeft);
-    place(this,
-          makeButton("event_gacha/result/event_gacha_result_button_top.png", [this] { didTapBackToGachaTopBtn(); }),
-          {230, medal->getPositionY() - medal->getContentSize().height - 10}, anchor::kTop);
+        place(this, makeButton("event_gacha/event_gacha_button_get_medal.png", [this] { didTapMedalBtn(); }), {});
+    KRTButton* sale = place(
+        this, makeButton("event_gacha/event_gacha_button_combined_sale.png", [this] { showCombinedSalePopup(); }), {});
+    KRTButton* back = place(
+        this, makeButton("event_gacha/result/event_gacha_result_button_top.png", [this] { didTapBackToGachaTopBtn(); }),
+        {});
+    arrange(Result::kPath,
+            {{Result::kPanel, panel},
+             {Result::kPlate, plate},
+             {Result::kDraw, drawButton},
+             {Result::kMedal, medal},
+             {Result::kSale, sale},
+             {Result::kBack, back}},
+            getContentRect());
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "Layers/Gacha/GachaRarities.h"
 #include "Layers/Gacha/GachaRarityTurner.h"
 #include "Models/Character/CharacterDataManager.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
@@ -22,8 +23,6 @@ namespace act = engine::act;
 using RarePopup = json::gacha::GachaRareItemPopup;
 using Shown = ShownManager::ShownType;
 constexpr int kBanner = 101, kLock = 102;
-/// The key under which the tutorial's gacha is listed; the screen never offers it.
-constexpr int kTutorialGachas = 99;
 constexpr Size kTableSize{520, 690};
 
 std::string nameOf(int character) {
@@ -43,7 +42,7 @@ BaseSprite* addBannerImage(engine::Node* cell, const std::string& path, int tag)
 
 bool LayerGacha::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(false, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::TitleAndNavigation);
     setBackground("gacha/gacha_background.png");
     GachaDataManager* manager = ModelManager::getInstance()->getGachaDataManager();
     shownCharacter_ = ModelManager::getInstance()->getUserModel()->getCharaId();
@@ -65,7 +64,7 @@ bool LayerGacha::initWithParentScene(SceneMain* scene) {
 
     std::vector<int> characters;
     for (const auto& [character, list] : gachas_) {
-        if (character != kTutorialGachas) characters.push_back(character);
+        if (character != CharacterModel::kTutorialGacha) characters.push_back(character);
     }
     if (auto* select = GachaCharacterSelect::createWithGachaCharaters(std::move(characters), this)) {
         select->setAnchorPoint(anchor::kTopLeft);

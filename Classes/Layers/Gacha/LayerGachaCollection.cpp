@@ -22,7 +22,7 @@ constexpr float kPageHeight = 712;
 bool LayerGachaCollection::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     const int gachaId = getArguments().contains("GachaID") ? getArguments().at("GachaID").asInt() : 0;
-    setCommonLayerConfig(false, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::TitleAndNavigation);
     setBackground("gacha/gacha_background.png");
     gacha_ = ModelManager::getInstance()->getGachaDataManager()->getGachaModelByGachaID(gachaId);
 

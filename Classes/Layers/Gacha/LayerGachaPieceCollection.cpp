@@ -1,5 +1,6 @@
 #include "Layers/Gacha/LayerGachaPieceCollection.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -9,8 +10,11 @@
 #include "Layers/Gacha/GachaRarities.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/NinePatch.h"
+#include "layouts/gacha/places.h"
 
 namespace {
+
+using Collection = layout::gacha::PieceCollection;
 
 namespace act = engine::act;
 
@@ -18,7 +22,6 @@ constexpr int kColumns = 4;
 constexpr int kRows = 3;
 constexpr float kThumbnailScale = 0.99f;
 constexpr float kFadeSeconds = 0.3f;
-constexpr float kHintBottom = 25;
 constexpr Color3B kPink{255, 69, 128};
 constexpr Color3B kBrown{95, 49, 3};
 constexpr char kSellModeButton[] = "gacha/piece_collection/gacha_piece_collection_button_sell.png";
@@ -44,11 +47,10 @@ bool LayerGachaPieceCollection::initWithGachaModel(GachaModel* gacha, Size size)
     if (!Layer::init() || !gacha) return false;
     gacha_ = gacha;
     setContentSize(size);
-    place(this, BaseSprite::create("gacha/piece_collection/gacha_piece_collection_title.png"),
-          {size.width / 2, size.height}, anchor::kTop);
+    Node* title = place(this, BaseSprite::create("gacha/piece_collection/gacha_piece_collection_title.png"), {});
     auto* background =
-        place(this, BaseSprite::create("gacha/piece_collection/gacha_piece_collection_background_pieces.png"),
-              {size.width / 2, size.height - 105}, anchor::kTop);
+        place(this, BaseSprite::create("gacha/piece_collection/gacha_piece_collection_background_pieces.png"), {});
+    arrange(Collection::kPath, {{Collection::kTitle, title}, {Collection::kBoard, background}});
     Node* grid = addGrid(background);
 
     auto* frame = BaseSprite::create("gacha/piece_collection/gacha_piece_collection_frame.png");
@@ -58,7 +60,8 @@ bool LayerGachaPieceCollection::initWithGachaModel(GachaModel* gacha, Size size)
 
     auto* button = KRTButton::create(kSellModeButton, kSellModeButton, "", 0, SEButtonType::OK);
     // Level with the hint's plate, clear of the lace on top of the navigation.
-    sellModeButton_ = place(this, button, {size.width - 25, kHintBottom}, anchor::kBottomRight);
+    sellModeButton_ = place(this, button, {});
+    arrange(Collection::kPath, {{Collection::kSellMode, sellModeButton_}});
     onTap(button, [this] { onPushSellButton(); });
     return true;
 }
@@ -74,10 +77,9 @@ Size LayerGachaPieceCollection::cellSize() const {
 
 engine::Node* LayerGachaPieceCollection::addGrid(Node* background) {
     const Size cell = cellSize();
-    const Vec2 middle = Vec2(background->getContentSize().width / 2, background->getContentSize().height / 2);
     auto* grid = engine::make<engine::Layer>();
     grid->setContentSize({cell.width * kColumns, cell.height * kRows});
-    place(background, grid, middle + Vec2(2, 0));
+    arrange(Collection::kPath, {{Collection::kGrid, place(background, grid, {})}});
 
     auto* sellLayer = CascadeOpacityLayer::create();
     sellLayer->setContentSize(grid->getContentSize());
@@ -138,12 +140,12 @@ void LayerGachaPieceCollection::addHint() {
     auto* plate =
         engine::NinePatch::create("common/nine_patch/nine_patch_background/nine_patch_background_white_4_round_25.png");
     if (!plate) return;
-    plate->setContentSize({510, 95});
-    place(this, plate, {20, kHintBottom}, anchor::kBottomLeft);
+    arrange(Collection::kPath, {{Collection::kHintPlate, place(this, plate, {})}});
     if (auto* hint = BaseLabel::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold), kHint,
                                               engine::TextHAlignment::Left, 420)) {
         hint->setColor(kBrown);
-        hint_ = place(plate, hint, {30, plate->getContentSize().height / 2}, anchor::kLeft);
+        hint_ = place(plate, hint, {});
+        arrange(Collection::kPath, {{Collection::kHint, hint_}});
     }
 }
 

@@ -8,7 +8,9 @@
 #include "Layers/Gacha/LayerGachaPieceCollection.h"
 #include "Models/Gacha/GachaDataManager.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "layouts/gacha/gacha.h"
@@ -22,10 +24,6 @@ constexpr char kTitle[] = "ハート売却";
 constexpr char kSellChosen[] = "2";
 constexpr Vec2 kInputPlace{38, 220};
 constexpr float kInputWidth = 500;
-
-int gold() {
-    return ModelManager::getInstance()->getUserModel()->getGold();
-}
 
 std::string thumbnailOf(const GachaPanelModel& panel) {
     return "gacha/thumbnail/panel/" + panel.getPanelThumbnailImage();
@@ -43,8 +41,8 @@ void LayerGachaPieceCollection::onPushSellPieceButton(int panelId) {
     selectedPanelId_ = panelId;
     const GachaPanelModel& panel = *gacha_->getGachaPanelModelByPanelID(panelId);
     const int price = panel.getPoint();
-    Popup* popup = Popup::open<Sell>(
-        kTitle, {thumbnailOf(panel), pieceName(panel), price, panel.getPanelCount(), gold(), gold() + price});
+    Popup* popup = Popup::open<Sell>(kTitle, {thumbnailOf(panel), pieceName(panel), price, panel.getPanelCount(),
+                                              stores::gold(), stores::gold() + price});
     if (!popup) return;
     popup->hideCloseButton();
     sellPopup_ = popup;
@@ -62,15 +60,15 @@ void LayerGachaPieceCollection::onPushSellPieceButton(int panelId) {
 void LayerGachaPieceCollection::onPushNumberInputButton(NumberInput* input, NumberInputButtonType) {
     if (!sellPopup_) return;
     const int price = gacha_->getGachaPanelModelByPanelID(selectedPanelId_)->getPoint();
-    setText(sellPopup_.get(), Sell::kGoldAfter, std::to_string(input->getNumber() * price + gold()));
+    setText(sellPopup_.get(), Sell::kGoldAfter, std::to_string(input->getNumber() * price + stores::gold()));
 }
 
 void LayerGachaPieceCollection::sellPiece(int panelId, int count) {
     sellCount_ = count;
     const VariantMap sold{{"panel_id", panelId}, {"panel_count", count}};
-    VariantList batch{
-        Request::getRequestParam("sellPiece", {{"panel_sell_type", kSellChosen}, {"sell_panels", VariantList{sold}}})};
-    Request::append(batch, {"status", "getGacha", "status"});
+    VariantList batch{Request::getRequestParam(action::kSellPiece,
+                                               {{"panel_sell_type", kSellChosen}, {"sell_panels", VariantList{sold}}})};
+    Request::append(batch, {action::kStatus, action::kGetGacha, action::kStatus});
     sendBatch(this, std::move(batch), {.done = [this] { didSellPiece(); }});
 }
 
@@ -83,7 +81,7 @@ void LayerGachaPieceCollection::didSellPiece() {
     const GachaPanelModel& panel = *gacha_->getGachaPanelModelByPanelID(selectedPanelId_);
     const int gained = sellCount_ * panel.getPoint();
     Popup* popup = Popup::open<Done>(kTitle, {thumbnailOf(panel), pieceName(panel), panel.getPoint(),
-                                              panel.getPanelCount(), gained, gold() - gained, gold()});
+                                              panel.getPanelCount(), gained, stores::gold() - gained, stores::gold()});
     if (!popup) return;
     popup->hideCloseButton();
     popup->closeOnTap(Done::kOk);

@@ -1,5 +1,6 @@
 #include "Layers/Gacha/LayerGachaSpecialPieceItem.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
@@ -19,11 +20,14 @@
 #include "UtilClasses/FontUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/NinePatch.h"
+#include "layouts/gacha/places.h"
 
 namespace {
 
 namespace act = engine::act;
 using FontType = FontUtils::FontType;
+using Sheet = layout::gacha::SpecialPieceSheet;
+using Row = layout::gacha::SpecialPieceRow;
 
 constexpr int kBackgroundTag = 101;
 /// By rarity, in the order of `gacha_rarity::kAll`: rare, rare plus, premier.
@@ -33,7 +37,8 @@ constexpr int kListTags[] = {403, 402, 401};
 constexpr float kFade = 0.3f;
 constexpr float kGap = 10;
 constexpr float kPlateWidth = 535;
-constexpr float kTextLeft = 135;
+/// Above and below the icon of the letter's plate.
+constexpr float kIconMargin = 10;
 constexpr char kPlate[] = "common/nine_patch/nine_patch_background/nine_patch_background_gold_1_round_30.png";
 constexpr char kButton[] = "common/nine_patch/nine_patch_button/nine_patch_button_pink_1_round_25_off.png";
 constexpr char kGardenText[] = "お庭で彼に会うことができるようになります。";
@@ -43,10 +48,7 @@ int indexOf(GachaRareItemRarity rarity) {
 }
 
 BaseLabel* text(const std::string& content, int size, Color3B color, int width = 0) {
-    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontType::Bold), content,
-                                           engine::TextHAlignment::Left, width);
-    if (label) label->setColor(color);
-    return label;
+    return BaseLabel::createBoldTinted(content, size, color, engine::TextHAlignment::Left, width);
 }
 
 }  // namespace
@@ -61,22 +63,22 @@ bool LayerGachaSpecialPieceItem::initWithGachaModel(GachaModel* gacha, Size size
     auto* background =
         BaseSprite::create("gacha/piece_collection/gacha_piece_collection_background_rare_items.png", true);
     background->setTag(kBackgroundTag);
-    background_ = place(this, background, {size.width / 2, size.height - 110}, anchor::kTop);
+    background_ = place(this, background, {});
+    arrange(Sheet::kPath, {{Sheet::kFrame, background}});
     const Size box = background->getContentSize();
     // Premier first, so that the rare picture lies on top.
     for (int index = 2; index >= 0; --index) {
-        BaseSprite* image =
-            place(background, BaseSprite::create(images[index], true), {box.width / 2, box.height - 20}, anchor::kTop);
+        BaseSprite* image = place(background, BaseSprite::create(images[index], true), {});
+        arrange(Sheet::kPath, {{Sheet::kPicture, image}});
         image->setTag(kImageTags[index]);
         image->setOpacity(index == 0 ? 255 : 0);
     }
-    const Vec2 buttonPlaces[] = {{35, 635}, {box.width / 2, 635}, {box.width - 35, 635}};
-    const Vec2 buttonAnchors[] = {anchor::kLeft, anchor::kMiddle, anchor::kRight};
+    constexpr int kButtonSpots[] = {Sheet::kRare, Sheet::kRarePlus, Sheet::kPremier};
     for (std::size_t index = 0; index < gacha_rarity::kAll.size(); ++index) {
         const GachaRareItemRarity rarity = gacha_rarity::kAll[index];
         auto* button = ExpandTouchableSprite::create(gacha_rarity::buttonImage(rarity, index == 0), true);
         button->setTag(kButtonTags[index]);
-        place(background, button, buttonPlaces[index], buttonAnchors[index]);
+        arrange(Sheet::kPath, {{kButtonSpots[index], place(background, button, {})}});
         onTap(button, [this, rarity] { onPushGachaRareButton(rarity); });
     }
 
@@ -150,24 +152,27 @@ engine::Node* LayerGachaSpecialPieceItem::makeRow(float width, BaseSprite* image
                                                   const std::string& second, const std::string& button, int tag,
                                                   std::function<void(Node*)> action) {
     auto* row = engine::make<engine::Layer>();
-    const float imageHeight = 125;
-    if (image && image->getContentSize().height > 0) image->setScale(imageHeight / image->getContentSize().height);
     auto* plate = engine::NinePatch::create(kPlate);
-    plate->setContentSize({kPlateWidth, imageHeight + 20});
+    arrange(Row::kPath, {{Row::kPlate, plate}});
     const Size box = plate->getContentSize();
-    if (image) place(plate, image, {15, box.height / 2}, anchor::kLeft);
+    if (image) {
+        // As tall as the plate leaves room for.
+        const float imageHeight = box.height - 2 * kIconMargin;
+        if (image->getContentSize().height > 0) image->setScale(imageHeight / image->getContentSize().height);
+        arrange(Row::kPath, {{Row::kImage, place(plate, image, {})}});
+    }
     if (BaseLabel* title = text(first, 24, {255, 69, 128}, 260)) {
-        place(plate, title, {kTextLeft, box.height - 5}, anchor::kTopLeft);
-        if (BaseLabel* body = text(second, 20, {95, 49, 3}, 260)) {
-            place(plate, body, {kTextLeft, title->getPositionY() - title->getContentSize().height}, anchor::kTopLeft);
-        }
+        BaseLabel* body = text(second, 20, {95, 49, 3}, 260);
+        place(plate, title, {});
+        if (body) place(plate, body, {});
+        arrange(Row::kPath, {{Row::kTitle, title}, {Row::kBody, body}});
     }
     if (!button.empty()) {
         auto* press = NinePatchTouchableSprite::createWithFile(kButton);
-        press->setContentSize({120, 70});
+        place(plate, press, {});
+        arrange(Row::kPath, {{Row::kButton, press}});
         press->setTag(tag);
         press->addCenterLabel(30, button, {255, 255, 255, 255}, false);
-        place(plate, press, {box.width - 10, 10}, anchor::kBottomRight);
         onTap(press, [action = std::move(action), sender = press] { action(sender); });
     }
     row->setContentSize({width, box.height});
@@ -181,9 +186,9 @@ engine::Node* LayerGachaSpecialPieceItem::getLetterRow(float width) {
     if (const float height = icon->getContentSize().height; height > 0) icon->setScale(50 / height);
     const Size iconBox = icon->getBoundingBox().size;
     auto* plate = engine::NinePatch::create(kPlate);
-    plate->setContentSize({kPlateWidth, iconBox.height + 20});
+    plate->setContentSize({kPlateWidth, iconBox.height + 2 * kIconMargin});
     const Size box = plate->getContentSize();
-    place(plate, icon, {iconBox.width / 2 + 10, box.height / 2});
+    place(plate, icon, {iconBox.width / 2 + kIconMargin, box.height / 2});
     const std::string name =
         ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(gacha_->getCharacterID());
     if (BaseLabel* title = text(engine::format("%sからの手紙", name.c_str()), 24, {95, 49, 3}))

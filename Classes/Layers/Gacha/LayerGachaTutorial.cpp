@@ -5,11 +5,13 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/Avatar/AvatarLayer.h"
 #include "Layers/Gacha/GachaDrawScreen.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Layers/StoryFlow/StoryController.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "Models/Character/CharacterModel.h"
 #include "Models/Gacha/GachaDataManager.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/UserConfig.h"
 
@@ -20,10 +22,6 @@ constexpr char kTitle[] = "ハートガチャ";
 constexpr int kGuideSteps = 3;
 constexpr float kBalloonWidth = 360;
 const Vec2 kBalloonFromGuide{255, 0};
-
-GachaDataManager* gachas() {
-    return ModelManager::getInstance()->getGachaDataManager();
-}
 
 }  // namespace
 
@@ -45,7 +43,7 @@ void LayerGachaTutorial::addTallScreenFrame(BaseLayerMain& screen) {
 
 bool LayerGachaTutorial::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(false, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::TitleAndNavigation);
     setBackground();
     const float width = getContentRect().size.width, middle = getLayerSize().height / 2;
 
@@ -122,7 +120,7 @@ void LayerGachaTutorial::finishedTutorial() {
 
 void LayerGachaTutorial::onPushPlayButton() {
     // Without the first gacha in the masters there is nothing to draw.
-    const auto firstGachas = gachas()->getFreeGachaData()[CharacterModel::kTutorialGacha];
+    const auto firstGachas = stores::gachas()->getFreeGachaData()[CharacterModel::kTutorialGacha];
     if (firstGachas.empty()) return;
     tutorialGacha_ = firstGachas.front();
     playGacha(tutorialGacha_->getGachaID(), 1);
@@ -130,14 +128,14 @@ void LayerGachaTutorial::onPushPlayButton() {
 
 void LayerGachaTutorial::playGacha(int gachaId, int playCount) {
     VariantList batch = GachaDrawScreen::playBatch(gachaId, playCount);
-    batch.push_back(Request::getRequestParam("gachaTutorial"));
+    batch.push_back(Request::getRequestParam(action::kGachaTutorial));
     send(std::move(batch), {.done = [this] { didPlayGacha(); }});
 }
 
 void LayerGachaTutorial::didPlayGacha() {
     UserConfig::getInstance()->completedFirstAccess(Guide::TutorialGachaPlay);
     goesToProduction_ = true;
-    const GachaTutorialModel* tutorial = gachas()->getGachaTutorialModel();
+    const GachaTutorialModel* tutorial = stores::gachas()->getGachaTutorialModel();
     if (!tutorial) return didFinishPlayGachaTutorialStory();
     StoryController::getInstance()->loadStory(StoryController::StoryType::Other, tutorial->getChapterID(),
                                               tutorial->getTicketID(), true, StoryController::TypeTicketEnd::None,

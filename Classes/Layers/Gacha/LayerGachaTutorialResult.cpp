@@ -8,7 +8,7 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Avatar/AvatarLayer.h"
 #include "Layers/Gacha/LayerGachaTutorial.h"
-#include "Layers/Newcomer/NewcomerAchievePopup.h"
+#include "Layers/Shared/NewcomerAchievePopup.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/Avatar/AvatarItemModel.h"
 #include "Models/Gacha/GachaDataManager.h"
@@ -44,7 +44,7 @@ CascadeOpacityLayer* fadingBox(Size size, Vec2 top) {
 bool LayerGachaTutorialResult::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     gachaId_ = getArguments().contains("GachaID") ? getArguments().at("GachaID").asInt() : 0;
-    setCommonLayerConfig(false, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::TitleAndNavigation);
     setBackground();
 
     GachaDataManager* gachas = ModelManager::getInstance()->getGachaDataManager();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Layers/Gacha/GachaGetRareItemPopups.h"
+#include "Layers/Shared/TutorialDelegate.h"
 #include "Layers/Shell/BaseLayerMain.h"
-#include "Layers/Tutorial/TutorialDelegate.h"
 #include "Models/Gacha/GachaModel.h"
 #include "UtilClasses/UserConfig.h"
 

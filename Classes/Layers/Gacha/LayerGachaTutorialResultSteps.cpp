@@ -9,7 +9,7 @@
 #include "Layers/Avatar/AvatarLayer.h"
 #include "Layers/Gacha/LayerGachaTutorialResult.h"
 #include "Layers/Room/LayerAvatarChange.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Avatar/AvatarAPIModel.h"
 #include "Models/Character/CharacterDataManager.h"
 #include "Models/Gacha/GachaDataManager.h"
@@ -30,10 +30,6 @@ using OpenedPopup = json::gacha::GachaTutorialOpenGacha;
 using Appeal = json::gacha::GachaTutorialGachaAppeal;
 constexpr float kFade = 1.0f, kSparkleAfterglow = 2.0f;
 const Vec2 kBalloonFromGuide{255, 0};
-
-ModelManager* models() {
-    return ModelManager::getInstance();
-}
 
 void complete(Guide step) {
     UserConfig::getInstance()->completedFirstAccess(step);
@@ -80,7 +76,7 @@ void LayerGachaTutorialResult::onPushChangeAvatarButton() {
 
 void LayerGachaTutorialResult::requestChangeAvatar() {
     const std::vector<int> worn = avatar_ ? avatar_->getAvatarItemsInUse() : std::vector<int>{};
-    if (std::ranges::is_permutation(worn, models()->getAvatarAPIModel()->getEquippedGardenAvatars()))
+    if (std::ranges::is_permutation(worn, ModelManager::getInstance()->getAvatarAPIModel()->getEquippedGardenAvatars()))
         return didChangeAvatar();
     send(LayerAvatarChange::getChangeAvatarActionData(AvatarLayer::AvatarLayerType::Garden, worn, -1),
          {.done =
@@ -144,8 +140,10 @@ void LayerGachaTutorialResult::showGetTutorialItemPopup() {
         complete(Guide::TutorialGachaGetPresent);
         showGachaAppealLayer();
     });
-    const GachaTutorialItemModel* gift = models()->getGachaDataManager()->getGachaTutorialItemModel();
-    const ItemModel* item = gift ? models()->getItemModelManager()->getItemById(gift->getItemId()) : nullptr;
+    const GachaTutorialItemModel* gift =
+        ModelManager::getInstance()->getGachaDataManager()->getGachaTutorialItemModel();
+    const ItemModel* item =
+        gift ? ModelManager::getInstance()->getItemModelManager()->getItemById(gift->getItemId()) : nullptr;
     if (!item) return afterGift();
     Popup* popup = Popup::open<GiftPopup>(engine::format("%sプレゼント!", item->getName().c_str()),
                                           {item->getName(), gift->getFrom(), gift->getTo()});
@@ -164,9 +162,9 @@ void LayerGachaTutorialResult::showGetTutorialItemPopup() {
 // The partner's gacha.
 
 std::string LayerGachaTutorialResult::partnerPicture(bool isSample) const {
-    const GachaTutorialModel* tutorial = models()->getGachaDataManager()->getGachaTutorialModel();
+    const GachaTutorialModel* tutorial = ModelManager::getInstance()->getGachaDataManager()->getGachaTutorialModel();
     if (!tutorial) return {};
-    const int partner = models()->getUserModel()->getCharaId();
+    const int partner = ModelManager::getInstance()->getUserModel()->getCharaId();
     std::string picture;
     for (const GachaTutorialImageModel* images : tutorial->getGachaTutorialImages()) {
         if (images->getCharacterID() == partner)
@@ -176,8 +174,8 @@ std::string LayerGachaTutorialResult::partnerPicture(bool isSample) const {
 }
 
 void LayerGachaTutorialResult::showGachaAppealLayer() {
-    const int partner = models()->getUserModel()->getCharaId();
-    const std::string name = models()->getCharacterDataManager()->getCharaNameByID(partner);
+    const int partner = ModelManager::getInstance()->getUserModel()->getCharaId();
+    const std::string name = ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(partner);
     Node* appeal = UIGenerator::create(Appeal::kPath, withPlaceholders({name, partnerPicture(true)}));
     if (!appeal) return;
     onTap(appeal, Appeal::kGacha, [this] { onPushGachaButton(); });
@@ -214,7 +212,7 @@ void LayerGachaTutorialResult::showOpenGachaPopup() {
 
 void LayerGachaTutorialResult::onPushGachaButton() {
     complete(Guide::Gacha);
-    if (!models()->getGachaDataManager()->getNotReadGachaIdList().empty()) {
+    if (!ModelManager::getInstance()->getGachaDataManager()->getNotReadGachaIdList().empty()) {
         replaceLayerAsRootLayer(LayerType::GachaUnlockProduction, false);
     } else {
         replaceLayerAsRootLayer(LayerType::Gacha, true);

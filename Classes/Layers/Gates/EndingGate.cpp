@@ -1,10 +1,11 @@
 #include "Layers/Gates/EndingGate.h"
 
 #include "Layers/Gates/GateParts.h"
+#include "Layers/Shared/Partner.h"
 #include "Layers/Shell/LayerCommon.h"
-#include "Layers/StoryFlow/Partner.h"
 #include "Models/Item/BaseItemModel.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/Story/InitStoryModel.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/User/UserModel.h"
@@ -14,10 +15,6 @@
 using engine::Node;
 
 namespace {
-
-const StoryAPIModel* story() {
-    return ModelManager::getInstance()->getStoryAPIModel();
-}
 
 constexpr const char* kBalloonArrow =
     "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_arrow_1_left.png";
@@ -76,7 +73,7 @@ void EndingGate::offer(const std::string& layout, const std::string& text, const
 }
 
 void EndingGate::offerNewLove() {
-    const RefList<BaseItemModel> items = InitStoryModel::getItemFromTicket(story()->getInitStoryItemVector());
+    const RefList<BaseItemModel> items = InitStoryModel::getItemFromTicket(stores::story()->getInitStoryItemVector());
     const auto name = [&](std::size_t index) { return index < items.size() ? items[index]->getName() : std::string(); };
     offer(layout::gates::BalloonNewLove::kPath,
           engine::format("今新しい恋を始めると\n%sと\n%s\nがもらえるらしいぞ", name(0).c_str(), name(1).c_str()),
@@ -89,11 +86,11 @@ MissionPopupManager* EndingGate::prepareNewLove() {
 }
 
 void EndingGate::showPresents(std::function<void()> next) {
-    if (story()->getCharacterPresents().empty()) return;
+    if (stores::story()->getCharacterPresents().empty()) return;
     missionPopups_->setBtnCallback(std::move(next));
-    missionPopups_->getMultiplePresentByCharacter(story()->getCharacterPresents());
+    missionPopups_->getMultiplePresentByCharacter(stores::story()->getCharacterPresents());
 }
 
 void EndingGate::showRewards() {
-    missionPopups_->prepareShowTickEndPopups(story()->getTicketEndModel()->getTickEndPopupValueMap());
+    missionPopups_->prepareShowTickEndPopups(stores::story()->getTicketEndModel()->getTickEndPopupValueMap());
 }

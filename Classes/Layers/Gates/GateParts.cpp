@@ -11,10 +11,6 @@
 
 namespace gate {
 
-UserModel* user() {
-    return ModelManager::getInstance()->getUserModel();
-}
-
 Route currentRoute() {
     if (user()->isRouteType(UserModel::RouteType::A)) return Route::A;
     return user()->isRouteType(UserModel::RouteType::B) ? Route::B : Route::None;

@@ -4,6 +4,7 @@
 
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Placement.h"
+#include "Models/Stores.h"
 #include "UtilClasses/Prelude.h"
 #include "layouts/gates/gates.h"
 
@@ -20,7 +21,7 @@ enum class Route { None = 0, A = 1, B = 2 };
 enum class Ending { Normal, Secret, SecretMax };
 inline constexpr Ending kEndings[] = {Ending::Normal, Ending::Secret, Ending::SecretMax};
 
-UserModel* user();
+using stores::user;
 Route currentRoute();
 /// "プリティクイーン" or "ロイヤルクイーン"; empty without a route.
 std::string queenName(Route route);

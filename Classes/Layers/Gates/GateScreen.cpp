@@ -9,7 +9,7 @@
 
 bool GateScreen::initGate(VariantMap arguments, SceneMain* scene, Frame frame) {
     if (!initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(frame != Frame::None, frame == Frame::All, frame != Frame::None);
+    setCommonLayerConfig(frame);
     setColor({255, 255, 255});
     return true;
 }

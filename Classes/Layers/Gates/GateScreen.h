@@ -8,8 +8,8 @@ public:
     void onEnter() override;
 
 protected:
-    /// The parts of the common frame that a gate shows.
-    enum class Frame { None, StatusAndNavigation, All };
+    /// The parts of the common frame that a gate shows: all, the status area and navigation, or none.
+    using Frame = CommonLayerConfigType;
 
     template <class Screen>
     static Screen* build(VariantMap arguments, SceneMain* scene) {

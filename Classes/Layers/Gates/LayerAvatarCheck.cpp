@@ -3,7 +3,7 @@
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Gates/GateParts.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Appeal/AppealImageModelManager.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/Mission/MissionModelManager.h"

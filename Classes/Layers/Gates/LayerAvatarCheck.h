@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Layers/Gates/TwoPageGate.h"
-#include "Layers/Tutorial/TutorialDelegate.h"
+#include "Layers/Shared/TutorialDelegate.h"
 
 class TutorialBaseLayer;
 

@@ -3,6 +3,7 @@
 #include "BaseClasses/FavorableStatusBar.h"
 #include "Layers/Gates/GateParts.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/NinePatch.h"
 
@@ -73,5 +74,6 @@ void LayerFavorableUp::showLove(int loveA, int loveB, bool animated) {
 }
 
 void LayerFavorableUp::didTapFavorUPLayer() {
-    send({Request::getRequestParam("status")}, {.done = [this] { replaceLayerAsRootLayer(LayerType::TicketEnd); }});
+    send({Request::getRequestParam(action::kStatus)},
+         {.done = [this] { replaceLayerAsRootLayer(LayerType::TicketEnd); }});
 }

@@ -2,7 +2,7 @@
 
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/Tags.h"
-#include "Layers/StoryFlow/Partner.h"
+#include "Layers/Shared/Partner.h"
 #include "engine/actions/Actions.h"
 #include "layouts/gates/gates.h"
 

@@ -4,7 +4,7 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/Gates/GateParts.h"
 #include "Layers/Item/ItemPopupManager.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/UserConfig.h"
 

@@ -2,7 +2,7 @@
 
 #include "BaseClasses/PopupDelegate.h"
 #include "Layers/Gates/EleganceGate.h"
-#include "Layers/Tutorial/TutorialDelegate.h"
+#include "Layers/Shared/TutorialDelegate.h"
 #include "Models/Item/UseItemPopupDelegate.h"
 
 class TutorialBaseLayer;

@@ -7,9 +7,11 @@
 #include "Layers/Item/ItemPopupManager.h"
 #include "Models/Appeal/AppealImageModelManager.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/FontUtils.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "engine/effects/ParticleSystem.h"
@@ -27,13 +29,9 @@ constexpr float kPanelHeight = 710;
 constexpr float kTitleHeight = 80;
 constexpr Size kAppealSize{640, 356};
 
-StoryAPIModel* story() {
-    return ModelManager::getInstance()->getStoryAPIModel();
-}
-
 RefList<AppealImageListModel> findAppeals(int group) {
     return ModelManager::getInstance()->getAppealImageModelManager()->getAppealImageListModelVectorByGroupID(
-        story()->getAppealID(), group);
+        stores::story()->getAppealID(), group);
 }
 
 int appealGroupOf(RouteEndType type) {
@@ -230,7 +228,7 @@ void LayerRouteEnd::didFinishConfirmUseItem(ItemLv kind, ItemLv2) {
 
 void LayerRouteEnd::sendMissionCompletedAPI() {
     VariantList requests = makeCompletion();
-    Request::append(requests, {"clearHistory"});
+    Request::append(requests, {action::kClearHistory});
     send(std::move(requests), {.done = [this] { missionCompletedOnRequest(); }});
 }
 
@@ -242,7 +240,7 @@ void LayerRouteEnd::missionCompletedOnRequest() {
     }
     if (gate::user()->isMission(StoryMissionType::BothRouteFavorableMax)) {
         getMissionPopupManager()->setSpecialReceivedCallback([] {
-            story()->setIsNextBothRouteMax(true);
+            stores::story()->setIsNextBothRouteMax(true);
             continueStory();
         });
         return showRewards();

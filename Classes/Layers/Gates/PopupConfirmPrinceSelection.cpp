@@ -3,6 +3,7 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/Gates/GateParts.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "layouts/gates/gates.h"
 
@@ -33,13 +34,16 @@ void PopupConfirmPrinceSelection::rethink() {
 void PopupConfirmPrinceSelection::decide() {
     if (std::exchange(isSent_, true)) return;
     const int charaId = gate::user()->getSelectedCharaId();
-    VariantList requests{Request::getRequestParam("changeChara", {{"chara_mst_id", charaId}})};
+    VariantList requests{Request::getRequestParam(action::kChangeChara, {{"chara_mst_id", charaId}})};
     if (!gate::user()->getIsTutorialFinished()) {
-        requests.push_back(Request::getRequestParam("completeMission", {{"mission_mst_id", kFirstPartnerMission}}));
-        Request::append(requests, {"newcomerTop", "bannerList", "combinedsaleList", "loginstamp"});
+        requests.push_back(
+            Request::getRequestParam(action::kCompleteMission, {{"mission_mst_id", kFirstPartnerMission}}));
+        Request::append(requests,
+                        {action::kNewcomerTop, action::kBannerList, action::kCombinedsaleList, action::kLoginstamp});
     }
-    Request::append(requests, {"item", "status", "storyStatus", "top", "footer", "mypage", "clearHistory", "getGacha"});
+    Request::append(requests, {action::kItem, action::kStatus, action::kStoryStatus, action::kTop, action::kFooter,
+                               action::kMypage, action::kClearHistory, action::kGetGacha});
     requests.push_back(
-        Request::getRequestParam("peeping", {{"chara_mst_id", charaId}, {"story_type", kStoryAfterChoice}}));
+        Request::getRequestParam(action::kPeeping, {{"chara_mst_id", charaId}, {"story_type", kStoryAfterChoice}}));
     sendBatch(this, std::move(requests), {.done = [this] { hide(); }, .cancelled = [this] { isSent_ = false; }});
 }

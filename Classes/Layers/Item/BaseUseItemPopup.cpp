@@ -79,8 +79,8 @@ void BaseUseItemPopup::onPushNumberInputButton(NumberInput* input, NumberInputBu
 void BaseUseItemPopup::updatePreview() {
     if (use_->isQueenDegree()) {
         isPreviewingLove_ = true;
-        user().setLovePA(use_->getLoveA());
-        user().setLovePB(use_->getLoveB());
+        user()->setLovePA(use_->getLoveA());
+        user()->setLovePB(use_->getLoveB());
         gauge_->update(true);
     } else if (use_->type != UseItemPopupType::Other) {
         setText(sheet_, Sheet::kTo, std::to_string(use_->getTo()));
@@ -90,8 +90,8 @@ void BaseUseItemPopup::updatePreview() {
 
 void BaseUseItemPopup::endPreview() {
     if (!std::exchange(isPreviewingLove_, false)) return;
-    user().setLovePA(use_->fromLoveA);
-    user().setLovePB(use_->fromLoveB);
+    user()->setLovePA(use_->fromLoveA);
+    user()->setLovePB(use_->fromLoveB);
 }
 
 void BaseUseItemPopup::onExit() {

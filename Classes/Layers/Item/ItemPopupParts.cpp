@@ -15,14 +15,10 @@ namespace item_popup {
 namespace {
 
 int lacking(StoryMissionType type) {
-    return user().isMission(type) ? ModelManager::getInstance()->getMissionModelManager()->getRequiredValue(type) : 0;
+    return user()->isMission(type) ? ModelManager::getInstance()->getMissionModelManager()->getRequiredValue(type) : 0;
 }
 
 }  // namespace
-
-UserModel& user() {
-    return *ModelManager::getInstance()->getUserModel();
-}
 
 std::optional<int> currentEventId() {
     const std::vector<int> ids = ScenarioEventCommonModelManager::getAvailableScenarioEventIds();

@@ -6,6 +6,7 @@
 
 #include "BaseClasses/Popup.h"
 #include "Models/Item/BaseItemModel.h"
+#include "Models/Stores.h"
 
 class NumberInput;
 class NumberInputDelegate;
@@ -13,7 +14,7 @@ class UserModel;
 
 namespace item_popup {
 
-UserModel& user();
+using stores::user;
 /// The scenario event that is running, if any.
 std::optional<int> currentEventId();
 

@@ -5,8 +5,10 @@
 #include "Models/LoginBonus/LoginBonusModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventRequests.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 
 using item_popup::currentEventId;
@@ -36,14 +38,14 @@ int stampsLeft() {
 }  // namespace
 
 ItemUse::ItemUse(UseItemPopupType useType, ItemModel* ownedItem)
-    : type(useType), item(ownedItem), fromLoveA(user().getLovePA()), fromLoveB(user().getLovePB()) {
+    : type(useType), item(ownedItem), fromLoveA(user()->getLovePA()), fromLoveB(user()->getLovePB()) {
     from = getCurrentValue();
     if (type == Type::StoryTicket)
-        count = std::max(1, std::min(item->getCount(), user().getMaxUseStoryTicket() - from));
+        count = std::max(1, std::min(item->getCount(), user()->getMaxUseStoryTicket() - from));
 }
 
 Variant ItemUse::useRequest(int itemId, int count) {
-    return Request::getRequestParam("useItem", {{"item_mst_id", itemId}, {"item_count", count}});
+    return Request::getRequestParam(action::kUseItem, {{"item_mst_id", itemId}, {"item_count", count}});
 }
 
 bool ItemUse::isEventEntered() {
@@ -60,20 +62,20 @@ bool ItemUse::isQueenDegree() const {
 
 int ItemUse::getCurrentValue() const {
     switch (type) {
-        case Type::StoryTicket: return user().getStoryTicketCount();
-        case Type::EleganceUp: return user().getMiniGamePoint();
-        case Type::GachaPoint: return user().getGachaPoint();
-        case Type::RoomStorageUp: return user().getMaxRoomCount();
-        case Type::GardenStorageUp: return user().getMaxGardenCount();
+        case Type::StoryTicket: return user()->getStoryTicketCount();
+        case Type::EleganceUp: return user()->getMiniGamePoint();
+        case Type::GachaPoint: return user()->getGachaPoint();
+        case Type::RoomStorageUp: return user()->getMaxRoomCount();
+        case Type::GardenStorageUp: return user()->getMaxGardenCount();
         case Type::BeautyUp: return eventUser().getEventParameter();
-        default: return isStamina() ? user().getStaminaPoint() : 0;
+        default: return isStamina() ? user()->getStaminaPoint() : 0;
     }
 }
 
 int ItemUse::getTo() const {
     const int to = from + getGain();
-    if (type == Type::StoryTicket) return std::min(to, user().getMaxUseStoryTicket());
-    return isStamina() ? std::min(to, user().getMaxStaminaPoint()) : to;
+    if (type == Type::StoryTicket) return std::min(to, user()->getMaxUseStoryTicket());
+    return isStamina() ? std::min(to, user()->getMaxStaminaPoint()) : to;
 }
 
 int ItemUse::getLowestRaisedLove() const {
@@ -84,7 +86,7 @@ int ItemUse::getLowestRaisedLove() const {
 int ItemUse::getMaxCount() const {
     const int owned = item->getCount();
     const int effect = item->getEffect();
-    if (type == Type::StoryTicket) return std::min(owned, user().getMaxUseStoryTicket());
+    if (type == Type::StoryTicket) return std::min(owned, user()->getMaxUseStoryTicket());
     if (isQueenDegree()) {
         return effect > 0 ? std::min(owned, (kFullLove - getLowestRaisedLove() + effect - 1) / effect) : 0;
     }
@@ -96,9 +98,9 @@ bool ItemUse::canUse() const {
     // Of stamina and love, the last item may pass the limit; one more may not.
     const int gainBeforeLast = getGain() - item->getEffect();
     if (isQueenDegree()) return item->getEffect() > 0 && getLowestRaisedLove() + gainBeforeLast < kFullLove;
-    if (isStamina()) return from + gainBeforeLast < user().getMaxStaminaPoint();
+    if (isStamina()) return from + gainBeforeLast < user()->getMaxStaminaPoint();
     if (type == Type::StoryTicket) {
-        return from < user().getMaxUseStoryTicket() && from + getGain() <= user().getMaxUseStoryTicket();
+        return from < user()->getMaxUseStoryTicket() && from + getGain() <= user()->getMaxUseStoryTicket();
     }
     if (type == Type::BeautyUp) return !currentEventId() || hasEventPartner();
     if (type == Type::Other && item->getLv1() == ItemLv::Other) return getGain() <= stampsLeft();
@@ -126,20 +128,20 @@ std::string ItemUse::getAdditionalString() const {
     if (type == Type::EleganceUp) return item_popup::eleganceHint();
     if (isStamina()) return "※体力は100以上回復できません";
     if (!isQueenDegree()) return "";
-    return user().isMission(StoryMissionType::LetterAnnouncement) ? item_popup::letterHint()
-                                                                  : "※クイーン度はそれぞれ100以上上げられません";
+    return user()->isMission(StoryMissionType::LetterAnnouncement) ? item_popup::letterHint()
+                                                                   : "※クイーン度はそれぞれ100以上上げられません";
 }
 
 VariantList ItemUse::makeBatch() const {
     VariantList batch{useRequest(item->getItemId(), count)};
-    Request::append(batch, {"item", "status", "badge", "maxvalue"});
+    Request::append(batch, {action::kItem, action::kStatus, action::kBadge, action::kMaxvalue});
     if (const auto eventId = needsEvent() ? currentEventId() : std::nullopt) {
-        for (const char* action :
-             {"eventTop", "eventStatus", "eventSelectableChara", "eventMypage", "eventStoryStatus"}) {
-            batch.push_back(Request::getRequestParam(action, {{"event_mst_id", *eventId}}));
-        }
+        requests::appendInEvent(batch,
+                                {action::kEventTop, action::kEventStatus, action::kEventSelectableChara,
+                                 action::kEventMypage, action::kEventStoryStatus},
+                                *eventId);
     }
-    if (item->getLv1() == ItemLv::Other) Request::append(batch, {"loginstamp"});
+    if (item->getLv1() == ItemLv::Other) Request::append(batch, {action::kLoginstamp});
     // A campaign item leads to its campaign's page, which only the campaign's status names.
     if (item->getLv1() == ItemLv::Campaign) {
         ModelManager::getInstance()->getCampaignModelManager()->addRoundCampaignStatusRequests(batch);

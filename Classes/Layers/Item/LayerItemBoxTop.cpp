@@ -5,7 +5,7 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/Item/ItemPopupManager.h"
 #include "Layers/Item/PurchaseItemPopup.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Gacha/GachaDataManager.h"
 #include "Models/Item/ItemModelManager.h"
 #include "Models/LoginBonus/LoginBonusModelManager.h"
@@ -53,7 +53,7 @@ bool isAvailable(const Category& category) {
 
 bool LayerItemBoxTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground("itembox/itembox_background.png");
     addTopBtnLayer();
     return true;
@@ -120,12 +120,7 @@ void LayerItemBoxTop::finishLoginBonusFlash() {
 void LayerItemBoxTop::transitionLayerAnimationWillStart(bool incoming) {
     if (!incoming || UserConfig::getInstance()->getFirstAccess(kGuide)) return;
     const Vec2 speaker{getLayerSize().width * 3 / 4, getLayerSize().height / 2};
-    guide_ = TutorialBaseLayer::createWithType(kGuide);
-    guide_->setDelegate(this);
-    guide_->setCharacterPosition(speaker);
-    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, speaker - Vec2(245, 0), 350);
-    guide_->setStepCount(kGuideSteps);
-    guide_->show();
+    guide_ = TutorialBaseLayer::startFirstVisit(kGuide, this, kGuideSteps, speaker, 245, 350);
 }
 
 void LayerItemBoxTop::goNextStep(int) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Layers/LoginBonus/LoginBonusFlash.h"
+#include "Layers/Shared/LoginBonusFlash.h"
+#include "Layers/Shared/TutorialDelegate.h"
 #include "Layers/Shell/BaseLayerMain.h"
-#include "Layers/Tutorial/TutorialDelegate.h"
 #include "Models/Item/UseItemPopupDelegate.h"
 
 class TutorialBaseLayer;

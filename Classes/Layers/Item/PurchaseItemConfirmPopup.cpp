@@ -3,6 +3,7 @@
 #include "Layers/Item/CantPurchasePopup.h"
 #include "Layers/Item/ItemPopupParts.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "layouts/item/purchase.h"
 
@@ -11,7 +12,7 @@ using Layout = popups::itembox::PurchaseItemConfirmPopup;
 
 void PurchaseItemConfirmPopup::ask(const Ref* owner, ShopItemBaseModel* item, int count,
                                    std::function<void()> purchase) {
-    if (user().getPoint() < std::int64_t{item->getPointPrice()} * count) return CantPurchasePopup::show();
+    if (user()->getPoint() < std::int64_t{item->getPointPrice()} * count) return CantPurchasePopup::show();
     auto* popup = createWithShopItemModel(item, count);
     if (!popup) return;
     popup->closeOnTap(Layout::kNo);
@@ -22,13 +23,13 @@ void PurchaseItemConfirmPopup::ask(const Ref* owner, ShopItemBaseModel* item, in
 Variant PurchaseItemConfirmPopup::buyRequest(const ShopItemBaseModel* item, int count) {
     constexpr int kForJewels = 1;
     return Request::getRequestParam(
-        "buyItem", {{"buy_type", kForJewels}, {"shop_item_mst_id", item->getShopId()}, {"item_count", count}});
+        action::kBuyItem, {{"buy_type", kForJewels}, {"shop_item_mst_id", item->getShopId()}, {"item_count", count}});
 }
 
 bool PurchaseItemConfirmPopup::initWithShopItemModel(ShopItemBaseModel* item, int count) {
     if (!initTemplateFor<Layout>("購入確認")) return false;
     hideCloseButton();
-    const int balance = user().getPoint();
+    const int balance = user()->getPoint();
     contentNode_ = addLayout(
         this, Layout::kPath,
         {engine::format("%s x %d", item->getName().c_str(), count), balance, balance - item->getPointPrice() * count});

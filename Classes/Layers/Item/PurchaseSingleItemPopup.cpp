@@ -3,6 +3,9 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/Item/ItemPopupParts.h"
 #include "Layers/Item/PurchaseItemConfirmPopup.h"
+#include "Models/Mail/MailRequests.h"
+#include "Models/ScenarioEvent/ScenarioEventRequests.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "layouts/item/purchase.h"
@@ -25,15 +28,12 @@ bool PurchaseSingleItemPopup::initWithItem(ShopItemBaseModel* item) {
 
 VariantList PurchaseSingleItemPopup::purchaseBatch(const ShopItemBaseModel* item, std::optional<int> eventId) {
     VariantList batch{PurchaseItemConfirmPopup::buyRequest(item, 1)};
-    Request::append(batch, {"getPresent", "combinedsaleList", "status", "bannerList", "birthdaysaleList"});
-    batch.push_back(Request::getRequestParam("letter", {{"letter_type", 0}}));
+    Request::append(batch, {action::kGetPresent, action::kCombinedsaleList, action::kStatus, action::kBannerList,
+                            action::kBirthdaysaleList});
+    batch.push_back(requests::letters());
     // The presents were asked for above: a second answer would only store the same list again.
-    Request::append(batch, {"specialStory", "still", "item", "avatar"});
-    if (eventId) {
-        for (const char* action : {"eventStoryStatus", "eventMatchItem"}) {
-            batch.push_back(Request::getRequestParam(action, {{"event_mst_id", *eventId}}));
-        }
-    }
+    Request::append(batch, {action::kSpecialStory, action::kStill, action::kItem, action::kAvatar});
+    if (eventId) requests::appendInEvent(batch, {action::kEventStoryStatus, action::kEventMatchItem}, *eventId);
     return batch;
 }
 

@@ -9,6 +9,7 @@
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
@@ -42,7 +43,7 @@ bool PurchasingQuantityPopup::initWithItemModel(ShopItemBaseModel* item, Purchas
     }
     hideCloseButton();
     // What is free is given one at a time.
-    const int affordable = item->getPointPrice() > 0 ? user().getPoint() / item->getPointPrice() : 1;
+    const int affordable = item->getPointPrice() > 0 ? user()->getPoint() / item->getPointPrice() : 1;
     addPicker(sheet_, isStorageUp() ? 270 : 130, affordable, 1, this);
     closeOnTap(Quantity::kCancel);
     onTap(sheet_, Quantity::kPurchase, [this] {
@@ -62,7 +63,7 @@ void PurchasingQuantityPopup::onPushNumberInputButton(NumberInput* input, Number
 }
 
 int PurchasingQuantityPopup::getStorage() const {
-    return isRoom() ? user().getMaxRoomCount() : user().getMaxGardenCount();
+    return isRoom() ? user()->getMaxRoomCount() : user()->getMaxGardenCount();
 }
 
 void PurchasingQuantityPopup::selectStorageUp(PurchaseItemPopupType type) {
@@ -89,8 +90,8 @@ void PurchasingQuantityPopup::showStorageUp() {
 
 void PurchasingQuantityPopup::purchaseItem() {
     VariantList batch{PurchaseItemConfirmPopup::buyRequest(item_, count_)};
-    Request::append(batch, {"item", "status"});
-    if (type_ == PurchaseItemPopupType::GachaMedal) Request::append(batch, {"getSpecialGacha"});
+    Request::append(batch, {action::kItem, action::kStatus});
+    if (type_ == PurchaseItemPopupType::GachaMedal) Request::append(batch, {action::kGetSpecialGacha});
     sendBatch(this, std::move(batch), {.done = [this] { didPurchaseItem(); }});
 }
 
@@ -112,9 +113,9 @@ void PurchasingQuantityPopup::didPurchaseItem() {
 }
 
 void PurchasingQuantityPopup::purchaseStorageUpItem() {
-    VariantList batch{PurchaseItemConfirmPopup::buyRequest(item_, count_), Request::getRequestParam("item"),
+    VariantList batch{PurchaseItemConfirmPopup::buyRequest(item_, count_), Request::getRequestParam(action::kItem),
                       ItemUse::useRequest(item_->getItemId(), count_)};
-    Request::append(batch, {"maxvalue", "status"});
+    Request::append(batch, {action::kMaxvalue, action::kStatus});
     sendBatch(this, std::move(batch), {.done = [this] { didPurchaseStorageUpItem(); }});
 }
 

@@ -6,9 +6,8 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Item/ItemPopupManager.h"
 #include "Layers/Item/ItemPopupParts.h"
+#include "Layers/Shared/Partner.h"
 #include "Layers/Shell/SceneMain.h"
-#include "Layers/StoryFlow/Partner.h"
-#include "Layers/StoryFlow/StoryController.h"
 #include "layouts/item/use.h"
 
 namespace {
@@ -16,6 +15,11 @@ namespace {
 using Type = UseItemPopupType;
 
 namespace box = popups::itembox;
+
+std::function<void()>& readOnStory() {
+    static std::function<void()> readOn;
+    return readOn;
+}
 
 /// The button that each of these popups ends with.
 constexpr int kResultButton = box::DidUseItemPopup::kOk;
@@ -60,6 +64,10 @@ bool UseItemResultPopup::init() {
         case Result::Normal: return makeDidUseNormalItemPopup();
     }
     return false;
+}
+
+void UseItemResultPopup::setReadOnStory(std::function<void()> readOn) {
+    readOnStory() = std::move(readOn);
 }
 
 std::vector<std::string> UseItemResultPopup::picturesOf(const ItemUse& use) {
@@ -139,7 +147,7 @@ void UseItemResultPopup::setButtonImage(const std::string& path) {
 void UseItemResultPopup::didTapUseCompleteFirstBtn() {
     if (useDelegate_) useDelegate_->didFinishConfirmUseItem(use_.item->getLv1(), use_.item->getLv2());
     if (use_.type == Type::StoryTicket) {
-        StoryController::getInstance()->loadStoryFromServer();
+        if (readOnStory()) readOnStory()();
     } else if (use_.type == Type::Other) {
         openEventMiniGame();
     } else if (useDelegate_ && use_.isStamina()) {

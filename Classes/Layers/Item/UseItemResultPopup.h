@@ -17,6 +17,9 @@ public:
     static std::vector<std::string> picturesOf(const ItemUse& use);
     /// The picture of the button that it ends with, when that is not its layout's own; empty if none.
     static std::string buttonPicture(const ItemUse& use);
+    /// Where the button of a used story ticket leads: on with the story, which the story's flow, a level above the
+    /// item popups, does. The shell installs it.
+    static void setReadOnStory(std::function<void()> readOn);
 
 private:
     template <class Layout>

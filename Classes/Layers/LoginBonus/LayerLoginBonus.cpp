@@ -25,10 +25,7 @@ LoginBonusModelManager* bonuses() {
 }
 
 BaseLabel* makeLabel(const std::string& text, int size, FontColor color, int width = 0) {
-    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text,
-                                           engine::TextHAlignment::Left, width);
-    label->setTextColor(FontUtils::getFontColor(color));
-    return label;
+    return BaseLabel::createBold(text, size, FontUtils::getFontColor(color), engine::TextHAlignment::Left, width);
 }
 
 }  // namespace
@@ -36,7 +33,7 @@ BaseLabel* makeLabel(const std::string& text, int size, FontColor color, int wid
 bool LayerLoginBonus::initWithArguments(VariantMap arguments, SceneMain* scene) {
     const int id = getInt(arguments, "login_bonus_id", bonuses()->getLoginBonusId());
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     setBackground();
     setLoginBonusModel(bonuses()->getLoginBonusModelById(id));
     // Without a calendar the navigation still leads away.

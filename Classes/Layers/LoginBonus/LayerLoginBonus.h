@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Layers/LoginBonus/LoginBonusFlash.h"
+#include "Layers/Shared/LoginBonusFlash.h"
 #include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Item/UseItemPopupDelegate.h"
 #include "Models/LoginBonus/LoginBonusModel.h"

@@ -6,11 +6,12 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Mail/MailCell.h"
 #include "Layers/Mail/MailDetailPopup.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/ModelListener.h"
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
 #include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/ShownManager.h"
 #include "UtilClasses/UserConfig.h"
@@ -48,7 +49,7 @@ std::vector<std::string> LayerMailbox::picturesAtOpen() {
 
 bool LayerMailbox::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground();
     initTabButton();
     initSelectButton();
@@ -157,8 +158,8 @@ void LayerMailbox::checkOpenMail(MailModel* mail) {
     if (!ModelManager::getInstance()->getNewcomerModelManager()->isOpenMission(kReadingMission)) return openMail(mail);
     const RefPtr<MailModel> held = mail;
     const auto open = [this, held] { openMail(held); };
-    send({Request::getRequestParam("readLetter", {{"user_letter_id", mail->getUserMailId()}}),
-          Request::getRequestParam("newcomerTop"), Request::getRequestParam("getPresent")},
+    send({Request::getRequestParam(action::kReadLetter, {{"user_letter_id", mail->getUserMailId()}}),
+          Request::getRequestParam(action::kNewcomerTop), Request::getRequestParam(action::kGetPresent)},
          {.done = open, .cancelled = open, .dialog = ErrorDialog::None});
 }
 

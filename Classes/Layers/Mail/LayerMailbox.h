@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BaseClasses/KRTTableView.h"
+#include "Layers/Shared/TutorialDelegate.h"
 #include "Layers/Shell/BaseLayerMain.h"
-#include "Layers/Tutorial/TutorialDelegate.h"
 #include "Models/Mail/MailModelManager.h"
 
 class MailDetailPopup;

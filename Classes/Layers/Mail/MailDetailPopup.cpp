@@ -7,13 +7,16 @@
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/Presentbox.h"
 #include "BaseClasses/Tags.h"
-#include "Layers/Newcomer/NewcomerAchievePopup.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/NewcomerAchievePopup.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/Mail/MailModelManager.h"
+#include "Models/Mail/MailRequests.h"
 #include "Models/ModelManager.h"
 #include "Models/Present/PresentModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "engine/actions/Actions.h"
@@ -32,8 +35,6 @@ constexpr float kOpenSeconds = 0.2f;
 constexpr int kVeilOpacity = 122;
 /// The present that the welcome letter brings, which the second guide is about.
 constexpr int kWelcomePresent = 82;
-/// The palace's office, which writes the welcome letter.
-constexpr int kPalaceOffice = 16;
 constexpr float kTextWidth = 520;
 /// How far the buttons reach below the foot of the sheet.
 constexpr float kButtonDrop = 153;
@@ -94,8 +95,8 @@ void MailDetailPopup::onEnter() {
     BaseLayer::onEnter();
     if (std::exchange(hasOpened_, true)) return;
     addTouchListener();
-    isGuidePending_ =
-        !UserConfig::getInstance()->getFirstAccess(kGuideReceive) && mail_->getCharacterId() == kPalaceOffice;
+    isGuidePending_ = !UserConfig::getInstance()->getFirstAccess(kGuideReceive) &&
+                      mail_->getCharacterId() == CharacterModel::kPalaceOffice;
     content_->setScale(1, 0);
     content_->runAction(act::scaleTo(kOpenSeconds, 1, 1));
     addButton();
@@ -139,9 +140,9 @@ void MailDetailPopup::addTouchListener() {
 }
 
 void MailDetailPopup::receivePresent() {
-    VariantList batch{Request::getRequestParam("letterPresent", {{"user_letter_id", mail_->getUserMailId()}}),
-                      Request::getRequestParam("letter", {{"letter_type", 0}}), Request::getRequestParam("badge"),
-                      Request::getRequestParam("getPresent")};
+    VariantList batch{Request::getRequestParam(action::kLetterPresent, {{"user_letter_id", mail_->getUserMailId()}}),
+                      requests::letters(), Request::getRequestParam(action::kBadge),
+                      Request::getRequestParam(action::kGetPresent)};
     sendBatch(this, std::move(batch), {.done = [this] { didReceivePresent(); }});
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BaseClasses/BaseLayer.h"
-#include "Layers/Tutorial/TutorialDelegate.h"
+#include "Layers/Shared/TutorialDelegate.h"
 #include "Models/Mail/MailModel.h"
 #include "UtilClasses/UserConfig.h"
 

@@ -8,9 +8,10 @@
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Models/Message/MessageModelManager.h"
+#include "Models/Message/MessageRequests.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "UtilClasses/FontUtils.h"
-#include "UtilClasses/Network/Request.h"
 #include "UtilClasses/ShownManager.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/NinePatch.h"
@@ -29,10 +30,6 @@ constexpr float kTableX = -77;
 constexpr float kMeasureWidth = 400;
 constexpr int kTabsZ = 2;
 
-MessageModelManager* store() {
-    return ModelManager::getInstance()->getMessageModelManager();
-}
-
 DisplayType displayTypeOf(int tab) {
     return tab == 1 ? DisplayType::All : DisplayType::ExceptMe;
 }
@@ -45,7 +42,7 @@ bool isMine(const MessageModel& message) {
 
 bool LayerMessage::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground();
     initWithView();
     fetchAll();
@@ -55,7 +52,7 @@ bool LayerMessage::initWithParentScene(SceneMain* scene) {
 void LayerMessage::initWithView() {
     seen_ = ShownManager::getInstance()->getShownTextList(ShownType::Message);
     selected_.clear();
-    shown_ = store()->getMessageModelsByType(DisplayType::ExceptMe);
+    shown_ = stores::messages()->getMessageModelsByType(DisplayType::ExceptMe);
     markShown(shown_);
 
     const Rect& content = getContentRect();
@@ -117,11 +114,10 @@ void LayerMessage::markShown(const RefList<MessageModel>& messages) const {
 
 void LayerMessage::fetchAll() {
     const auto fetched = [this] {
-        markShown(store()->getMessageModelsByType(DisplayType::ExceptMe));
+        markShown(stores::messages()->getMessageModelsByType(DisplayType::ExceptMe));
         if (!isDeletionMode_) reloadShownList();
     };
-    send({Request::getRequestParam("messageList", {{"message_key", 0}}),
-          Request::getRequestParam("messageList", {{"message_key", 1}})},
+    send({requests::messageList(MessageList::ExceptMine), requests::messageList(MessageList::All)},
          {.done = fetched, .resourcesChanged = fetched, .dialog = ErrorDialog::None, .overlay = false});
 }
 
@@ -146,7 +142,7 @@ void LayerMessage::didTapTab(Tab tab) {
 }
 
 void LayerMessage::reloadShownList() {
-    shown_ = store()->getMessageModelsByType(displayTypeOf(static_cast<int>(tab_)));
+    shown_ = stores::messages()->getMessageModelsByType(displayTypeOf(static_cast<int>(tab_)));
     selected_.clear();
     table_->reloadData();
     if (emptyNotice_) emptyNotice_->setVisible(shown_.empty());

@@ -7,7 +7,7 @@
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Message/LayerMessage.h"
-#include "UtilClasses/Network/Request.h"
+#include "Models/Message/MessageRequests.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
 #include "layouts/message/message.h"
@@ -125,10 +125,10 @@ void LayerMessage::doDeleteMsg() {
     VariantList batch;
     for (const int index : selected_) {
         if (index < 0 || index >= std::ssize(shown_)) continue;
-        batch.push_back(Request::getRequestParam("deleteMessage", {{"message_id", shown_[index]->getMessageID()}}));
+        batch.push_back(requests::deleteMessage(shown_[index]->getMessageID()));
     }
-    batch.push_back(Request::getRequestParam("messageList", {{"message_key", 0}}));
-    batch.push_back(Request::getRequestParam("messageList", {{"message_key", 1}}));
+    batch.push_back(requests::messageList(MessageList::ExceptMine));
+    batch.push_back(requests::messageList(MessageList::All));
     send(std::move(batch), {.done = [this] { didDeleteMessage(); }});
 }
 

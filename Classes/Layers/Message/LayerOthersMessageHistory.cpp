@@ -7,10 +7,12 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Message/OtherMessageCell.h"
 #include "Layers/Shell/SceneMain.h"
+#include "Models/Friend/FriendRequests.h"
 #include "Models/Message/MessageModelManager.h"
+#include "Models/Message/MessageRequests.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "UtilClasses/FontUtils.h"
-#include "UtilClasses/Network/Request.h"
 #include "layouts/message/message.h"
 
 namespace {
@@ -26,10 +28,6 @@ constexpr float kTabsHeight = 130;
 constexpr float kRowGap = 10;
 constexpr char kBuildTimer[] = "build";
 
-MessageModelManager* store() {
-    return ModelManager::getInstance()->getMessageModelManager();
-}
-
 }  // namespace
 
 std::vector<std::string> LayerOthersMessageHistory::picturesAtOpen() {
@@ -41,21 +39,20 @@ bool LayerOthersMessageHistory::initWithArguments(VariantMap arguments, SceneMai
     isSingleList_ = getInt(arguments, "MessageListType") == static_cast<int>(ListType::Others);
     friendName_ = getString(arguments, "FriendName");
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground();
     requestMessages();
     return true;
 }
 
 void LayerOthersMessageHistory::requestMessages() {
-    const VariantMap code = {{"friend_search_code", friendSearchCode_}};
     // The push's overlay goes in every ending, also when the server refuses or new resources follow, for it would
     // otherwise hold every touch.
     const auto built = [this] {
         hideLoadingLayer(true, LoadingType::Normal);
         showMessages();
     };
-    send({Request::getRequestParam("friendMessageOthers", code), Request::getRequestParam("friendMessageMe", code)},
+    send({requests::friendMessageOthers(friendSearchCode_), requests::friendMessageMe(friendSearchCode_)},
          {.done = built,
           .resourcesChanged = built,
           .failed = [this](RequestError*) { hideLoadingLayer(true, LoadingType::Normal); },
@@ -64,8 +61,8 @@ void LayerOthersMessageHistory::requestMessages() {
 }
 
 void LayerOthersMessageHistory::showMessages() {
-    othersList_ = store()->getMessageModelsByType(DisplayType::Friend);
-    sharedList_ = store()->getMessageModelsByType(DisplayType::TwoPeople);
+    othersList_ = stores::messages()->getMessageModelsByType(DisplayType::Friend);
+    sharedList_ = stores::messages()->getMessageModelsByType(DisplayType::TwoPeople);
     std::vector<ViewPart> parts = viewParts();
     // Behind the change's overlay nothing shows yet. The view is then built a part a frame, each out of sight while
     // its text is rasterised on a worker, so that no frame both stores the messages and builds their rows.
@@ -229,8 +226,8 @@ void LayerOthersMessageHistory::didTapMessageButton(MessageUnit*, MessageModel* 
 }
 
 void LayerOthersMessageHistory::didFriendApplicationFlowSendMessage() {
-    othersList_ = store()->getMessageModelsByType(DisplayType::Friend);
-    sharedList_ = store()->getMessageModelsByType(DisplayType::TwoPeople);
+    othersList_ = stores::messages()->getMessageModelsByType(DisplayType::Friend);
+    sharedList_ = stores::messages()->getMessageModelsByType(DisplayType::TwoPeople);
     for (KRTTableView* table : {othersTable_, sharedTable_}) {
         if (table) table->reloadData();
     }

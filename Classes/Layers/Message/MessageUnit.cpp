@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
@@ -13,17 +14,26 @@
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/FontUtils.h"
 #include "engine/scene/NinePatch.h"
+#include "layouts/message/rows.h"
 
 namespace {
 
 using DateFormat = CommonUtility::DateFormat;
+using Row = layout::message::UnitRow;
+using Mine = layout::message::UnitMine;
+using Others = layout::message::UnitOthers;
 
 constexpr float kWrapWidth = 400;
 constexpr float kLeastTextHeight = 95;
 constexpr float kAroundText = 75;
 constexpr float kBalloonWidth = 465;
 constexpr float kAvatarBackgroundSide = 130;
-constexpr float kNewMarkTurn = -3;
+/// The balloon hangs below the writer's name, and its tail overlaps its edge by a point, level with the avatar.
+constexpr float kBalloonBelowName = 10;
+/// Where a name would end if it could not be made.
+constexpr float kLeastNameDrop = 30;
+constexpr float kTailOverlap = 1;
+constexpr float kTailBelowTop = 20;
 
 constexpr char kAvatarBackground[] = "common/background/common_background_avatar_icon.png";
 constexpr char kCheckOff[] = "common/button/check_button/common_button_check_off.png";
@@ -155,20 +165,19 @@ bool MessageUnit::initWithModel(MessageModel* message, const Rect& visibleRect, 
         text_->setDimensions(kWrapWidth, 0);
         balloon_->addChild(text_);
     }
-    replyMark_ = place(this, BaseSprite::create("message/message_icon_return.png"), {kWidth, 20}, anchor::kBottomRight);
-    newMark_ = place(this, BaseSprite::create("friend/message/new.png"), {90, height_ - 5}, anchor::kTopLeft);
+    replyMark_ = place(this, BaseSprite::create("message/message_icon_return.png"), {});
+    newMark_ = place(this, BaseSprite::create("friend/message/new.png"), {});
     newMark_->setRotation(kNewMarkTurn);
     newMark_->setVisible(false);
-    friendMark_ = place(this, BaseSprite::create("common/icon/common_icon_friend.png"), {0, 0}, anchor::kBottomLeft);
+    friendMark_ = place(this, BaseSprite::create("common/icon/common_icon_friend.png"), {});
     friendMark_->setVisible(false);
     checkBox_ = TouchableSprite::create(kCheckOff);
     checkBox_->setSwallow(false);
     checkBox_->setEffectiveRect(visibleRect_);
     checkBox_->setTouchEndCallback([this](engine::Node*) { didTapSelectBoxBtn(); });
-    place(this, checkBox_, {5, height_ / 2}, anchor::kLeft);
-    bulkPlate_ = place(this, makeBulkPlate(), {230, height_ - 5}, anchor::kTopLeft);
-    partition_ = place(this, BaseSprite::create("common/background/common_background_partition.png"),
-                       {(kWidth - 90) / 2 + 90, 0}, anchor::kBottom);
+    place(this, checkBox_, {});
+    bulkPlate_ = place(this, makeBulkPlate(), {});
+    partition_ = place(this, BaseSprite::create("common/background/common_background_partition.png"), {});
     updateUnitParts(message, rowIndex);
     return true;
 }
@@ -178,11 +187,12 @@ void MessageUnit::updateUnitParts(MessageModel* message, int rowIndex) {
     message_ = message;
     measure(message->getMessage(), kWrapWidth, kWidth);
     // The marks follow the height too, so that a reused row keeps them at its top.
-    newMark_->setPosition(90, height_ - 5);
-    // Under the new mark, at the lower left of the writer's avatar.
-    friendMark_->setPosition(100, height_ - 130);
-    checkBox_->setPosition(5, height_ / 2);
-    bulkPlate_->setPosition(230, height_ - 5);
+    arrange(Row::kPath, {{Row::kCheckBox, checkBox_},
+                         {Row::kNewMark, newMark_},
+                         {Row::kFriendMark, friendMark_},
+                         {Row::kBulkPlate, bulkPlate_},
+                         {Row::kReplyMark, replyMark_},
+                         {Row::kPartition, partition_}});
 
     showAvatar(avatar_, *message);
     if (time_) time_->setString(countSentTime(message->getSentTime()));
@@ -195,38 +205,36 @@ void MessageUnit::updateUnitParts(MessageModel* message, int rowIndex) {
     } else {
         layOutOthers();
     }
-    if (text_) pin(text_, {10, balloon_->getContentSize().height / 2}, anchor::kLeft);
+    if (text_) arrange(Row::kPath, {{Row::kText, text_}});
     rowIndex_ = rowIndex;
 }
 
 void MessageUnit::layOutMine() {
-    avatarBackground_->setPosition(kWidth - 70, height_ - 70);
-    if (name_) pin(name_, {95, height_ - 7}, anchor::kTopLeft);
-    const float nameBottom = name_ ? name_->getBoundingBox().minY() : height_ - 30;
+    arrange(Mine::kPath, {{Mine::kAvatar, avatarBackground_}, {Mine::kName, name_}, {Mine::kTime, time_}});
     balloon_->setTouchEnable(false);
-    pin(balloon_, {95, nameBottom - 10}, anchor::kTopLeft);
+    pin(balloon_, {name_ ? name_->getPositionX() : 0, balloonTop()}, anchor::kTopLeft);
     const Rect box = balloon_->getBoundingBox();
     arrow_->setFlippedX(false);
-    pin(arrow_, {box.maxX() - 1, box.maxY() - 20}, anchor::kTopLeft);
-    if (time_) pin(time_, {box.maxX(), height_ - 10}, anchor::kTopRight);
+    pin(arrow_, {box.maxX() - kTailOverlap, box.maxY() - kTailBelowTop}, anchor::kTopLeft);
     replyMark_->setVisible(false);
     friendMark_->setVisible(false);
     updateBulkPlate(bulkPlate_, *message_);
 }
 
 void MessageUnit::layOutOthers() {
-    avatarBackground_->setPosition(160, height_ - 70);
-    if (name_) pin(name_, {230, height_ - 5}, anchor::kTopLeft);
-    const float nameBottom = name_ ? name_->getBoundingBox().minY() : height_ - 30;
+    arrange(Others::kPath, {{Others::kAvatar, avatarBackground_}, {Others::kName, name_}, {Others::kTime, time_}});
     const bool answerable = isAnswerable(*message_);
     balloon_->setTouchEnable(answerable);
-    pin(balloon_, {kWidth - 5, nameBottom - 10}, anchor::kTopRight);
+    pin(balloon_, {time_ ? time_->getPositionX() : kWidth, balloonTop()}, anchor::kTopRight);
     const Rect box = balloon_->getBoundingBox();
     arrow_->setFlippedX(true);
-    pin(arrow_, {box.minX() + 1, box.maxY() - 20}, anchor::kTopRight);
-    if (time_) pin(time_, {kWidth - 5, height_ - 7}, anchor::kTopRight);
+    pin(arrow_, {box.minX() + kTailOverlap, box.maxY() - kTailBelowTop}, anchor::kTopRight);
     replyMark_->setVisible(answerable);
     friendMark_->setVisible(answerable);
+}
+
+float MessageUnit::balloonTop() const {
+    return (name_ ? name_->getBoundingBox().minY() : height_ - kLeastNameDrop) - kBalloonBelowName;
 }
 
 void MessageUnit::refreshSelectInfo() {

@@ -69,6 +69,8 @@ protected:
     static constexpr Color4B kNameColor{255, 69, 128, 255};
     static constexpr Color4B kTextColor{95, 49, 3, 255};
     static constexpr Size kAvatarSize{120, 120};
+    /// The new mark leans a little.
+    static constexpr float kNewMarkTurn = -3;
     static constexpr char kOwnBalloon[] =
         "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_round_25_4.png";
     static constexpr char kBalloonTail[] =
@@ -112,6 +114,8 @@ private:
     void setSelected(bool isSelected);
     void layOutMine();
     void layOutOthers();
+    /// Where the balloon's top goes: a little below the writer's name.
+    float balloonTop() const;
 
     Node* avatarBackground_ = nullptr;
     Node* avatar_ = nullptr;

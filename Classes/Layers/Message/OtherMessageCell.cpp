@@ -1,5 +1,6 @@
 #include "Layers/Message/OtherMessageCell.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -7,8 +8,12 @@
 #include "BaseClasses/KRTTableView.h"
 #include "BaseClasses/Placement.h"
 #include "Layers/Friend/FriendApplicationFlow.h"
+#include "layouts/message/rows.h"
 
 namespace {
+
+using Mine = layout::message::OtherRowMine;
+using Others = layout::message::OtherRowOthers;
 
 constexpr float kMargin = 75;
 constexpr char kOthersBalloon[] = "ninePatchImg/balloon_pink.png";
@@ -21,6 +26,10 @@ constexpr Rect kOwnCaps{36, 50, 5, 5};
 constexpr Rect kOthersCaps{74, 50, 5, 5};
 constexpr float kOwnBalloonWidth = 430;
 constexpr float kOthersBalloonWidth = 460;
+constexpr float kOwnWrapWidth = 400;
+constexpr float kOthersWrapWidth = 380;
+/// The reply mark hangs below the balloon, its right edge a little past the balloon's.
+constexpr Vec2 kReplyMarkPastCorner{10, -20};
 
 }  // namespace
 
@@ -41,7 +50,7 @@ bool OtherMessageCell::initWithMessageModel(MessageModel* message, const Rect& v
 
     avatar_ = place(this, engine::make<Node>(), {});
     newMark_ = place(this, BaseSprite::create(kNewMark), {}, anchor::kTopLeft);
-    newMark_->setRotation(-3);
+    newMark_->setRotation(kNewMarkTurn);
     newMark_->setVisible(false);
     dustBox_ = KRTButton::create(kDustBox, kDustBox, "", 0);
     if (!dustBox_) return false;
@@ -76,11 +85,10 @@ void OtherMessageCell::updateUnitParts(MessageModel* message, int rowIndex) {
     time_->setString(countSentTime(message->getSentTime()));
     name_->setString(message->getNickname());
     bulkPlate_->setVisible(false);
-    const float nameTop = height_ - 10;
     if (isMine(*message)) {
-        layOutMine(nameTop - 36);
+        layOutMine();
     } else {
-        layOutOthers(nameTop - 29);
+        layOutOthers();
     }
     rowIndex_ = rowIndex;
 }
@@ -105,50 +113,45 @@ void OtherMessageCell::refillBalloon(const char* picture, Rect capInsets, Size s
     }
 }
 
-void OtherMessageCell::layOutMine(float balloonTop) {
-    const Size balloon{kOwnBalloonWidth, height_ - kMargin - 5};
-    refillBalloon(kOwnBalloon, kOwnCaps, balloon);
+void OtherMessageCell::layOutMine() {
+    refillBalloon(kOwnBalloon, kOwnCaps, {kOwnBalloonWidth, height_ - kMargin - 5});
     balloon_->setTouchEnable(false);
-    pin(balloon_, {500, balloonTop}, anchor::kTopRight);
-    if (text_) {
-        text_->setDimensions(400, 0);
-        pin(text_, {15, balloon.height / 2}, anchor::kLeft);
-    }
-    // Level with the middle of the avatar beside it.
-    place(balloon_, BaseSprite::create(kBalloonTail), {balloon.width - 1, balloon.height - 20}, anchor::kTopLeft);
-    avatar_->setPosition(570, height_ - 80);
-    pin(name_, {65, height_ - 10}, anchor::kTopLeft);
-    pin(time_, {495, height_ - 10}, anchor::kTopRight);
+    if (text_) text_->setDimensions(kOwnWrapWidth, 0);
+    arrange(Mine::kPath, {{Mine::kBalloon, balloon_},
+                          {Mine::kText, text_},
+                          {Mine::kTail, place(balloon_, BaseSprite::create(kBalloonTail), {})},
+                          {Mine::kAvatar, avatar_},
+                          {Mine::kName, name_},
+                          {Mine::kTime, time_},
+                          {Mine::kDustBox, dustBox_},
+                          {Mine::kBulkPlate, bulkPlate_}});
     newMark_->setVisible(false);
     dustBox_->setVisible(true);
-    dustBox_->setPosition(30, height_ / 2);
     friendMark_->setVisible(false);
     updateBulkPlate(bulkPlate_, *message_);
-    bulkPlate_->setPosition(200, height_ - 5);
 }
 
-void OtherMessageCell::layOutOthers(float balloonTop) {
+void OtherMessageCell::layOutOthers() {
     const Size balloon{kOthersBalloonWidth, height_ - kMargin};
     refillBalloon(kOthersBalloon, kOthersCaps, balloon);
     const bool answerable = isAnswerable(*message_);
     balloon_->setTouchEnable(answerable);
-    pin(balloon_, {113, balloonTop}, anchor::kTopLeft);
-    if (text_) {
-        text_->setDimensions(380, 0);
-        pin(text_, {55, balloon.height / 2}, anchor::kLeft);
-    }
+    if (text_) text_->setDimensions(kOthersWrapWidth, 0);
+    arrange(Others::kPath, {{Others::kBalloon, balloon_},
+                            {Others::kText, text_},
+                            {Others::kAvatar, avatar_},
+                            {Others::kName, name_},
+                            {Others::kTime, time_},
+                            {Others::kNewMark, newMark_},
+                            {Others::kFriendMark, friendMark_}});
     if (replyMark_) {
         replyMark_->setVisible(answerable);
-        replyMark_->setPosition(balloon.width + 10 - replyMark_->getContentSize().width / 2, -20);
+        const Vec2 corner = Vec2(balloon.width, 0) + kReplyMarkPastCorner;
+        replyMark_->setPosition(corner.x - replyMark_->getContentSize().width / 2, corner.y);
     }
-    avatar_->setPosition(73, height_ - 80);
-    pin(name_, {150, height_ - 10}, anchor::kTopLeft);
-    pin(time_, {570, height_ - 10}, anchor::kTopRight);
     newMark_->setVisible(message_->getIsNew());
-    newMark_->setPosition(40, height_);
     dustBox_->setVisible(false);
     friendMark_->setVisible(answerable);
-    friendMark_->setPosition(13, height_ - 5);
 }
 
 void OtherMessageCell::didTapRemoveBtn() {

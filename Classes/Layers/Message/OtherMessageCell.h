@@ -25,8 +25,8 @@ public:
     void setFriendApplicationFlow(FriendApplicationFlow* flow) { flow_ = flow; }
 
 private:
-    void layOutMine(float balloonTop);
-    void layOutOthers(float balloonTop);
+    void layOutMine();
+    void layOutOthers();
     /// The balloon's new text and reply mark; a reused balloon first drops what it held.
     void refillBalloon(const char* picture, Rect capInsets, Size size);
     void didTapRemoveBtn();

@@ -14,7 +14,9 @@
 #include "Models/MiniGame/MiniGameModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/ProductionManager/EffectIds.h"
 #include "UtilClasses/ProductionManager/SSEffectManager.h"
@@ -37,14 +39,6 @@ constexpr int kTrainingMission = 2;
 constexpr int kAvatarClip = 102, kNameLabel = 104, kPointLabel = 105;
 constexpr int kTrainingEffect = 199;
 constexpr Size kAvatarSize{170, 170};
-
-MiniGameModelManager* game() {
-    return ModelManager::getInstance()->getMiniGameModelManager();
-}
-
-UserModel* user() {
-    return ModelManager::getInstance()->getUserModel();
-}
 
 /// A white label with a black outline, centred in its part or right-aligned in it.
 void writeIn(engine::Node* part, const std::string& text, int size, bool isCentred, int tag = -1) {
@@ -103,7 +97,7 @@ void showRival(engine::Node* top, const FriendListModel& shown) {
 
 bool LayerMiniGameTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     setBackground("minigame/minigame_background.png");
     phase_ = Phase::Top;
     drawUITop();
@@ -129,7 +123,7 @@ void LayerMiniGameTop::drawUITop() {
     isTouchReady_ = true;
     showGlobalNavigation(false);
     // Each training brings a new list, which may be shorter.
-    rivals_.reset(game()->getMiniGameFriendList());
+    rivals_.reset(stores::miniGames()->getMiniGameFriendList());
 
     Node* top = UIGenerator::create(Top::kPath);
     if (!top) return showView(nullptr, 0);
@@ -148,19 +142,20 @@ void LayerMiniGameTop::drawUITop() {
         message->enableOutline(FontUtils::getFontColor(FontUtils::FontColor::Black));
         if (Node* area = findByTag(top, Top::kMessage)) place(area, message, area->getContentSize().center());
     }
-    drawStamina(findByTag(top, Top::kStamina), user()->getStaminaPoint());
-    lightExcellentIcons(top, game()->getExcellentCount());
+    drawStamina(findByTag(top, Top::kStamina), stores::user()->getStaminaPoint());
+    lightExcellentIcons(top, stores::miniGames()->getExcellentCount());
 }
 
 void LayerMiniGameTop::drawPlayer(Node* top) {
     // Without a picture on the server she is drawn as she is dressed; without her clothes, the frame's own figure
     // stands for her.
-    addAvatar(top, Top::kPlayerFrame, user()->getAvatarThumbnail(), -1,
+    addAvatar(top, Top::kPlayerFrame, stores::user()->getAvatarThumbnail(), -1,
               [](const engine::Node& frame) { return OwnBust::createInFrame(frame, kAvatarSize.width); });
     if (Node* overlay = findByTag(top, Top::kPlayerOverlay)) overlay->setLocalZOrder(103);
-    writeIn(findByTag(top, Top::kPlayerName), user()->getNickname(), 24, true);
-    writeIn(findByTag(top, Top::kPlayerCharm), StrUtils::commaSeperated(user()->getAvatarPoint()), 22, false);
-    writeIn(findByTag(top, Top::kPlayerElegance), StrUtils::commaSeperated(user()->getMiniGamePoint()), 22, false);
+    writeIn(findByTag(top, Top::kPlayerName), stores::user()->getNickname(), 24, true);
+    writeIn(findByTag(top, Top::kPlayerCharm), StrUtils::commaSeperated(stores::user()->getAvatarPoint()), 22, false);
+    writeIn(findByTag(top, Top::kPlayerElegance), StrUtils::commaSeperated(stores::user()->getMiniGamePoint()), 22,
+            false);
 }
 
 void LayerMiniGameTop::drawRival(Node* top) {
@@ -177,7 +172,7 @@ void LayerMiniGameTop::didTapBtnChangeRival() {
 }
 
 void LayerMiniGameTop::changeRival() {
-    rivals_.reset(game()->getMiniGameFriendList());
+    rivals_.reset(stores::miniGames()->getMiniGameFriendList());
     Node* top = view();
     const FriendListModel* shown = rival();
     if (!top || !shown) return;
@@ -193,7 +188,7 @@ void LayerMiniGameTop::didTapBtnTraining() {
     if (!isTouchReady_) return;
     isTouchReady_ = false;
     SoundManager::getInstance()->playEffect(sound::kOk);
-    if (user()->getStaminaPoint() < kStaminaCost) return offerStaminaItems();
+    if (stores::user()->getStaminaPoint() < kStaminaCost) return offerStaminaItems();
     const FriendListModel* shown = rival();
     if (!shown) {
         // Without a rival there is no one to train against.
@@ -201,11 +196,12 @@ void LayerMiniGameTop::didTapBtnTraining() {
         return;
     }
 
-    VariantList batch{Request::getRequestParam("setMinigame", {{"friend_search_code", shown->getFriendSearchCode()}})};
-    for (const char* action : {"status", "minigame", "minigameHistory"})
+    VariantList batch{
+        Request::getRequestParam(action::kSetMinigame, {{"friend_search_code", shown->getFriendSearchCode()}})};
+    for (const char* action : {action::kStatus, action::kMinigame, action::kMinigameHistory})
         batch.push_back(Request::getRequestParam(action));
     if (ModelManager::getInstance()->getNewcomerModelManager()->isOpenMission(kTrainingMission))
-        Request::append(batch, {"newcomerTop", "getPresent"});
+        Request::append(batch, {action::kNewcomerTop, action::kGetPresent});
     send(std::move(batch),
          {.done = [this] { didReceiveApiSetMinigame(); }, .cancelled = [this] { isTouchReady_ = true; }});
 }

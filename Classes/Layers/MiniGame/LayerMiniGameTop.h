@@ -2,9 +2,9 @@
 
 #include "BaseClasses/PopupDelegate.h"
 #include "Layers/MiniGame/RivalChoice.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialDelegate.h"
 #include "Layers/Shell/BaseLayerMain.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
-#include "Layers/Tutorial/TutorialDelegate.h"
 #include "Models/Friend/FriendListModel.h"
 #include "Models/Item/UseItemPopupDelegate.h"
 

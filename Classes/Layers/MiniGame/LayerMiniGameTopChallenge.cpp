@@ -10,7 +10,9 @@
 #include "Layers/MiniGame/MiniGameBoard.h"
 #include "Models/MiniGame/MiniGameModelManager.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/ProductionManager/EffectIds.h"
 #include "UtilClasses/ProductionManager/SSEffectManager.h"
@@ -42,10 +44,6 @@ const std::map<int, const char*> kConsolations = {
     {4, "もう少しだ。\n次に期待だな"},
     {7, "...次だ。\nまた挑戦しろ"},
 };
-
-MiniGameModelManager* game() {
-    return ModelManager::getInstance()->getMiniGameModelManager();
-}
 
 engine::Layer* newView(Vec2 anchorPoint) {
     auto* layer = engine::make<engine::Layer>();
@@ -92,7 +90,7 @@ void LayerMiniGameTop::didTapYesButton() {
     if (!isTouchReady_) return;
     isTouchReady_ = false;
     SoundManager::getInstance()->playEffect(sound::kOk);
-    send({Request::getRequestParam("minigameChallenge", {{"selection", 1}})},
+    send({Request::getRequestParam(action::kMinigameChallenge, {{"selection", 1}})},
          {.done = [this] { didReceiveApiMinigameChallenge(); },
           .cancelled = [this] { isTouchReady_ = true; },
           .overlay = false});
@@ -103,7 +101,7 @@ void LayerMiniGameTop::didTapNoButton() {
     isTouchReady_ = false;
     SoundManager::getInstance()->playEffect(sound::kCancel);
     // Its answer changes nothing on screen.
-    send({Request::getRequestParam("minigameChallenge", {{"selection", 0}})},
+    send({Request::getRequestParam(action::kMinigameChallenge, {{"selection", 0}})},
          {.dialog = ErrorDialog::None, .overlay = false});
     phase_ = Phase::Top;
     drawUITop();
@@ -140,8 +138,8 @@ void LayerMiniGameTop::didTapJewelBox() {
     if (!isTouchReady_) return;
     isTouchReady_ = false;
     SoundManager::getInstance()->playEffect(sound::kOk);
-    send({Request::getRequestParam("challengeResult"), Request::getRequestParam("minigameHistory"),
-          Request::getRequestParam("status")},
+    send({Request::getRequestParam(action::kChallengeResult), Request::getRequestParam(action::kMinigameHistory),
+          Request::getRequestParam(action::kStatus)},
          {.done = [this] { drawUIQCResult(); }, .cancelled = [this] { isTouchReady_ = true; }, .overlay = false});
 }
 
@@ -150,10 +148,12 @@ void LayerMiniGameTop::drawUIQCResult() {
     showGlobalNavigation(false);
     static const RefPtr<MiniGameChallengePlayModel> noChallenge = engine::make<MiniGameChallengePlayModel>();
     static const RefPtr<MiniGameTrainingPlayModel> noTraining = engine::make<MiniGameTrainingPlayModel>();
-    const MiniGameChallengePlayModel& challenge =
-        game()->getMiniGameChallengePlayModel() ? *game()->getMiniGameChallengePlayModel() : *noChallenge;
-    const MiniGameTrainingPlayModel& training =
-        game()->getMiniGameTrainingPlayModel() ? *game()->getMiniGameTrainingPlayModel() : *noTraining;
+    const MiniGameChallengePlayModel& challenge = stores::miniGames()->getMiniGameChallengePlayModel()
+                                                      ? *stores::miniGames()->getMiniGameChallengePlayModel()
+                                                      : *noChallenge;
+    const MiniGameTrainingPlayModel& training = stores::miniGames()->getMiniGameTrainingPlayModel()
+                                                    ? *stores::miniGames()->getMiniGameTrainingPlayModel()
+                                                    : *noTraining;
     const bool isWon = challenge.getChallengeResult() == MiniGameInfo::ChallengeResultType::Success;
 
     Node* board = UIGenerator::create(isWon ? Great::kPath : Almost::kPath);
@@ -186,7 +186,7 @@ void LayerMiniGameTop::drawUIQCResult() {
     addGainLine(gains, 35, "エレガンス：", user->getMiniGamePoint(),
                 plus(training.getAddMiniGamePoint() + challenge.getAddMiniGamePoint()));
     drawStamina(findByTag(board, Great::kStamina), user->getStaminaPoint());
-    lightExcellentIcons(board, game()->getExcellentCount());
+    lightExcellentIcons(board, stores::miniGames()->getExcellentCount());
 
     if (!UserConfig::getInstance()->getFirstAccess(Guide::MiniGameTrainingAgain) &&
         challenge.getAddGold() == kGuidedGold) {

@@ -9,9 +9,10 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/MiniGame/LayerMiniGameTop.h"
 #include "Layers/MiniGame/MiniGameBoard.h"
-#include "Layers/Newcomer/NewcomerAchievePopup.h"
+#include "Layers/Shared/NewcomerAchievePopup.h"
 #include "Models/MiniGame/MiniGameModelManager.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "UtilClasses/ProductionManager/SoundIds.h"
@@ -37,10 +38,6 @@ const MiniGameTrainingPlayModel& outcome() {
     const MiniGameTrainingPlayModel* last =
         ModelManager::getInstance()->getMiniGameModelManager()->getMiniGameTrainingPlayModel();
     return last ? *last : *none;
-}
-
-UserModel* user() {
-    return ModelManager::getInstance()->getUserModel();
 }
 
 engine::Layer* newView() {
@@ -166,15 +163,16 @@ void LayerMiniGameTop::drawUIResult() {
     Node* gains = findByTag(board, Result::kGains);
     const bool isBonus = training.getIsExcellentBonus();
     const float top = isBonus ? 90 : 75, second = isBonus ? 55 : 35;
-    addGainLine(gains, top, "ブラン：", user()->getGold(), plus(training.getAddGold()));
-    addGainLine(gains, second, "エレガンス：", user()->getMiniGamePoint(), plus(training.getAddMiniGamePoint()));
+    addGainLine(gains, top, "ブラン：", stores::user()->getGold(), plus(training.getAddGold()));
+    addGainLine(gains, second, "エレガンス：", stores::user()->getMiniGamePoint(),
+                plus(training.getAddMiniGamePoint()));
 
     auto* icon = findByTag<BaseSprite>(board, Result::kResultIcon);
     if (isBonus) {
         SoundManager::getInstance()->playEffect(sound::kResultExcellentBonus);
         if (icon) icon->changeTo(kBonusIcon);
         const int gacha = training.getAddGachaPoint();
-        addGainLine(gains, 20, "ガチャpt：", user()->getGachaPoint(), gacha < 1 ? "0" : plus(gacha));
+        addGainLine(gains, 20, "ガチャpt：", stores::user()->getGachaPoint(), gacha < 1 ? "0" : plus(gacha));
     } else if (training.getTrainingResult() != Training::Good) {
         SoundManager::getInstance()->playEffect(sound::kResultExcellent);
         if (icon) icon->changeTo(kExcellentIcon);
@@ -183,7 +181,7 @@ void LayerMiniGameTop::drawUIResult() {
         if (icon) icon->changeTo(kGoodIcon);
     }
 
-    drawStamina(findByTag(board, Result::kStamina), user()->getStaminaPoint());
+    drawStamina(findByTag(board, Result::kStamina), stores::user()->getStaminaPoint());
     const int excellentCount = ModelManager::getInstance()->getMiniGameModelManager()->getExcellentCount();
     lightExcellentIcons(board, isBonus ? std::ssize(kExcellentIcons) : excellentCount);
     NewcomerAchievePopup::showAchieved();

@@ -8,7 +8,7 @@
 
 bool LayerMinigameHistory::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground();
     showTitleBarBackButton(false);
     updateUI();

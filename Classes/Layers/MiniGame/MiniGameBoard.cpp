@@ -13,15 +13,14 @@ namespace {
 constexpr int kScale = 100;
 
 BaseLabel* label(const std::string& text, int size) {
-    return BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text);
+    return BaseLabel::createBold(text, size);
 }
 
 }  // namespace
 
 BaseLabel* outlinedLabel(const std::string& text, int size) {
-    BaseLabel* made = label(text, size);
+    BaseLabel* made = BaseLabel::createBold(text, size, FontUtils::getFontColor(FontUtils::FontColor::White));
     if (!made) return nullptr;
-    made->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::White));
     made->enableOutline(FontUtils::getFontColor(FontUtils::FontColor::Black));
     return made;
 }

@@ -7,15 +7,16 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/Banner/Banner.h"
 #include "Layers/Banner/LayerBanner.h"
-#include "Layers/Gacha/GachaEntrance.h"
 #include "Layers/MiniGame/StaminaBar.h"
 #include "Layers/MyPage/TabViewAvatar.h"
+#include "Layers/Shared/GachaEntrance.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/Banner/BannerModelManager.h"
 #include "Models/Birthday/BirthdayModelManager.h"
 #include "Models/Character/CharacterModel.h"
 #include "Models/Mail/MailModelManager.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
@@ -57,13 +58,9 @@ RefList<BannerModel> news() {
 
 }  // namespace
 
-UserModel* LayerMyPage::user() {
-    return ModelManager::getInstance()->getUserModel();
-}
-
 std::vector<std::string> LayerMyPage::picturesAtOpen() {
     std::vector<std::string> pictures;
-    if (user()->getIsTutorialFinished()) {
+    if (stores::user()->getIsTutorialFinished()) {
         pictures = Banner::picturesOf(news());
         pictures.insert(pictures.end(), {kNewsFrame, kNewsBackground});
     }
@@ -84,7 +81,7 @@ bool LayerMyPage::initWithArguments(const VariantMap& arguments, SceneMain* scen
     if (!initWithParentScene(scene)) return false;
     // Its parts are made in code, not from a layout: those not decoded ahead are decoded together here.
     BaseSprite::decodeNow(picturesAtOpen());
-    setCommonLayerConfig(true, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::StatusAndNavigation);
     setBackground();
     tutorialStatus_ = static_cast<TutorialStatus>(getInt(arguments, "tutorialStatus"));
     prefetchTutorialGuide();
@@ -92,7 +89,7 @@ bool LayerMyPage::initWithArguments(const VariantMap& arguments, SceneMain* scen
 
     initAvatarTab();
     initButtons();
-    if (user()->getIsTutorialFinished()) initNewsLayer();
+    if (stores::user()->getIsTutorialFinished()) initNewsLayer();
     initIcons();
     updateSetting();
     return true;
@@ -106,7 +103,7 @@ void LayerMyPage::initAvatarTab() {
 }
 
 void LayerMyPage::showAvatarSide(bool animated) {
-    const bool isGarden = user()->getAvatarType() == UserModel::AvatarType::Garden;
+    const bool isGarden = stores::user()->getAvatarType() == UserModel::AvatarType::Garden;
     isGarden ? avatarTab_->goToGarden(animated) : avatarTab_->goToRoom(animated);
 }
 
@@ -136,7 +133,7 @@ void LayerMyPage::initIcons() {
     const float y = mailbox_->getPositionY() + (mail.height + newcomerButton_->getContentSize().height) / 2 + 25;
     place(avatarTab_, newcomerButton_, {55, y});
     addEffect(newcomerButton_, Effect::Newcomer, {29, 39});
-    newcomerButton_->setVisible(user()->getIsNewcomer());
+    newcomerButton_->setVisible(stores::user()->getIsNewcomer());
     onTap(newcomerButton_, [this] { replaceLayerAsRootLayer(LayerType::NewcomerTop); });
 
     if (BirthdayModel* birthday = todaysBirthday()) {
@@ -151,8 +148,8 @@ void LayerMyPage::toggleIcons() {
     const bool isShown = !presentBox_->isVisible();
     presentBox_->setVisible(isShown);
     mailbox_->setVisible(isShown);
-    if (user()->getIsNewcomer()) newcomerButton_->setVisible(isShown);
-    if (user()->getRankInFlg()) isShown ? startAnimationRankIn() : stopAnimationRankIn();
+    if (stores::user()->getIsNewcomer()) newcomerButton_->setVisible(isShown);
+    if (stores::user()->getRankInFlg()) isShown ? startAnimationRankIn() : stopAnimationRankIn();
     if (canVisitGarden()) avatarTab_->setIsVisibleGoToIcon(isShown);
 }
 
@@ -215,11 +212,11 @@ void LayerMyPage::initNewsLayer() {
 
 void LayerMyPage::storyBtnCallback() {
     setMissionPopupManager(MissionPopupManager::create());
-    if (user()->getUserInitFlg()) {
+    if (stores::user()->getUserInitFlg()) {
         getMissionPopupManager()->setBtnCallback(
             engine::guarded(this, [this] { replaceLayer(LayerType::CharacterList); }));
         getMissionPopupManager()->showInitStoryPopup(true);
-    } else if (user()->getCharaId() == CharacterModel::kNoPartner && user()->getIsTutorialFinished()) {
+    } else if (stores::user()->getCharaId() == CharacterModel::kNoPartner && stores::user()->getIsTutorialFinished()) {
         replaceLayer(LayerType::CharacterList);
     } else {
         StoryController::getInstance()->loadStoryFromServer();
@@ -245,7 +242,7 @@ void LayerMyPage::didFinishTransitionLayerAnimation(bool incoming) {
     if (!incoming) return;
     startAnimationPresentAndMail();
     runTutorialStatus();
-    if (user()->getIsTutorialFinished()) {
+    if (stores::user()->getIsTutorialFinished()) {
         checkPopup();
     } else if (!guide_) {
         addTutorialArrow();
@@ -255,5 +252,5 @@ void LayerMyPage::didFinishTransitionLayerAnimation(bool incoming) {
 void LayerMyPage::didFinishTransitionLayer(bool incoming) {
     if (!incoming) return;
     startAnimationPresentAndMail();
-    if (user()->getIsTutorialFinished()) checkPopup();
+    if (stores::user()->getIsTutorialFinished()) checkPopup();
 }

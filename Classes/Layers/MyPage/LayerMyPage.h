@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Layers/Campaign/CampaignItemGetPopupsContainer.h"
-#include "Layers/LoginBonus/LoginBonusFlash.h"
+#include "Layers/Shared/LoginBonusFlash.h"
+#include "Layers/Shared/TutorialDelegate.h"
 #include "Layers/Shell/BaseLayerMain.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
-#include "Layers/Tutorial/TutorialDelegate.h"
+#include "Layers/StoryFlow/TutorialHome.h"
 #include "Models/Item/UseItemPopupDelegate.h"
 #include "UtilClasses/UserConfig.h"
 
@@ -19,7 +20,8 @@ class UserModel;
 class LayerMyPage final : public BaseLayerMain,
                           public UseItemPopupDelegate,
                           public TutorialDelegate,
-                          public LoginBonusFlashDelegate {
+                          public LoginBonusFlashDelegate,
+                          public TutorialHome {
 public:
     /// The argument "tutorialStatus": the moment of the tutorial that leads here.
     enum class TutorialStatus { None = 0, FirstVisit = 1, WayHome = 2, Finished = 5 };
@@ -33,7 +35,7 @@ public:
     static std::vector<std::string> picturesAtOpen();
 
     /// Shows the present for finishing the tutorial.
-    void completeTutorial();
+    void completeTutorial() override;
 
     void update(float seconds) override;
     void willAppear() override;
@@ -53,8 +55,6 @@ public:
     REF_PROPERTY(CampaignItemGetPopupsContainer, CampaignItemGetPopupsContainer);
 
 private:
-    static UserModel* user();
-
     // Building and taps: LayerMyPage.cpp.
     bool initWithArguments(const VariantMap& arguments, SceneMain* scene);
     void initAvatarTab();

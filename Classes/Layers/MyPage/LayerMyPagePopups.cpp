@@ -3,20 +3,23 @@
 #include "Layers/CombinedSale/CombinedSaleNewcomerPopup.h"
 #include "Layers/Item/PurchaseSingleItemPopup.h"
 #include "Layers/MyPage/LayerMyPage.h"
-#include "Layers/Newcomer/NewcomerAchievePopup.h"
 #include "Layers/News/NewsPopup.h"
+#include "Layers/Shared/NewcomerAchievePopup.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/Campaign/CampaignModelManager.h"
 #include "Models/CombinedSale/CombinedSaleModelManager.h"
 #include "Models/EntryFlash/EntryFlashModelManager.h"
+#include "Models/EntryFlash/EntryFlashRequests.h"
 #include "Models/LoginBonus/LoginBonusModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/News/NewsModelManager.h"
 #include "Models/Present/PresentModelManager.h"
 #include "Models/Shop/ShopItemBaseModel.h"
+#include "Models/Stores.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "layouts/home/my_page.h"
 
@@ -35,9 +38,9 @@ bool leaveStage(Stage stage, Stage next) {
 
 void LayerMyPage::checkNews() {
     UserConfig* config = UserConfig::getInstance();
-    if (config->getTutorialFinishedPopupType() != Stage::None || !user()->getIsTutorialFinished()) return;
+    if (config->getTutorialFinishedPopupType() != Stage::None || !stores::user()->getIsTutorialFinished()) return;
     const int latest = ModelManager::getInstance()->getNewsModelManager()->getLatestInfoId();
-    const int now = user()->getServerTime();
+    const int now = stores::user()->getServerTime();
     isNewsPending_ =
         config->getNewsViewLatestInfoId() < latest || !CommonUtility::isSameDay(config->getNewsViewLatestTime(), now);
     config->setNewsViewLatestInfoId(latest);
@@ -160,7 +163,7 @@ void LayerMyPage::didGrantCampaignLoginBonus(int campaignId) {
 bool LayerMyPage::playEntryFlash() {
     EntryFlashModelManager* flashes = EntryFlashModelManager::getInstance();
     EntryFlashModel* flash = flashes->getEntryFlash(EntryFlashModelManager::EntryFlashType::MyPage);
-    if (!flash || !CommonUtility::isAvailable(user()->getServerTime(), flash->getStart(), flash->getEnd()))
+    if (!flash || !CommonUtility::isAvailable(stores::user()->getServerTime(), flash->getStart(), flash->getEnd()))
         return false;
 
     flashes->setReadEntryFlash(flash);
@@ -169,8 +172,6 @@ bool LayerMyPage::playEntryFlash() {
         StoryController::getInstance()->loadStory(StoryType::Other, read->getChapterId(), read->getTicketId(), true,
                                                   read->getAction(), false);
     };
-    send({Request::getRequestParam("setReadEntryFlash", {{"entry_flash_id", flash->getEntryFlashId()}}),
-          Request::getRequestParam("getEntryFlash")},
-         {.done = didSetReadEntryFlash, .dialog = ErrorDialog::None});
+    send(requests::readEntryFlash(*flash), {.done = didSetReadEntryFlash, .dialog = ErrorDialog::None});
     return true;
 }

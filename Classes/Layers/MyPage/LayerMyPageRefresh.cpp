@@ -9,6 +9,7 @@
 #include "Models/Mail/MailModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Present/PresentModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "UtilClasses/ShownManager.h"
@@ -49,10 +50,10 @@ void LayerMyPage::updateSetting() {
     if (isRefreshed_) animatePresentAndMail(presents, unreadLetters());
     updateStoryTickets();
     updateButtonPictures();
-    gachaButton_->showBatch(user()->getGachaEnableCount(), kNumber);
-    miniGameButton_->showBatch(user()->getMinigameEnableCount(), kNumber);
+    gachaButton_->showBatch(stores::user()->getGachaEnableCount(), kNumber);
+    miniGameButton_->showBatch(stores::user()->getMinigameEnableCount(), kNumber);
 
-    if (user()->getRankInFlg()) {
+    if (stores::user()->getRankInFlg()) {
         startAnimationRankIn();
     } else {
         stopAnimationRankIn();
@@ -61,7 +62,7 @@ void LayerMyPage::updateSetting() {
     }
     showAvatarSide(true);
 
-    showGlobalNavigationButtonBatch(Navigation::Event, user()->getNotYetReadEventCount());
+    showGlobalNavigationButtonBatch(Navigation::Event, stores::user()->getNotYetReadEventCount());
     friend_badge::show(*this);
     tutorialStatus_ == TutorialStatus::WayHome ? disableButton() : updateButtonAndCharacter();
     isRefreshed_ = true;
@@ -70,7 +71,7 @@ void LayerMyPage::updateSetting() {
 void LayerMyPage::updateStoryTickets() {
     // On the first visit the guide hands the tickets over.
     const bool isExplained = tutorialStatus_ != TutorialStatus::FirstVisit;
-    const int tickets = isExplained ? user()->getStoryTicketCount() : 0;
+    const int tickets = isExplained ? stores::user()->getStoryTicketCount() : 0;
     storyGlow_->setVisible(tickets > 0);
     storyButton_->showBatch(tickets, isExplained ? kHeart : kNumber);
 }
@@ -80,7 +81,7 @@ const char* LayerMyPage::gachaButtonPicture() {
         {"mypage/mypage_button_gacha_center.png", "mypage/mypage_button_gacha_free_center.png"},
         {"mypage/mypage_button_gacha.png", "mypage/mypage_button_gacha_free.png"},
     };
-    return kGachaPictures[user()->getGachaEnableCount() > 0][user()->getIsFreeGacha()];
+    return kGachaPictures[stores::user()->getGachaEnableCount() > 0][stores::user()->getIsFreeGacha()];
 }
 
 const char* LayerMyPage::storyButtonPicture() {
@@ -93,7 +94,7 @@ const char* LayerMyPage::storyButtonPicture() {
         {Story::Start, "mypage/mypage_button_story_start.png"},
     };
     for (const auto& [type, picture] : kStoryPictures) {
-        if (type == user()->getStoryButtonType()) return picture;
+        if (type == stores::user()->getStoryButtonType()) return picture;
     }
     return nullptr;
 }
@@ -138,22 +139,22 @@ void LayerMyPage::stopAnimationPresentAndMail() {
 }
 
 void LayerMyPage::staminaBarUpdate() {
-    const int stamina = user()->getStaminaPoint();
+    const int stamina = stores::user()->getStaminaPoint();
     staminaLabel_->setString(stamina == 100 ? "MAX" : std::to_string(stamina));
     staminaBar_->updateLayout(stamina);
 }
 
 void LayerMyPage::updateButtonAndCharacter() {
-    showGlobalNavigationButtonEnable(Navigation::MyPage, user()->getMypageButtonFlg());
+    showGlobalNavigationButtonEnable(Navigation::MyPage, stores::user()->getMypageButtonFlg());
     for (const auto& [button, isOpen] : kLockedNavigation)
-        showGlobalNavigationButtonEnable(button, (user()->*isOpen)());
+        showGlobalNavigationButtonEnable(button, (stores::user()->*isOpen)());
     // The server's two flags are crossed.
-    showButtonEnable(ButtonType::MiniGame, user()->getGachaButtonFlg());
-    showButtonEnable(ButtonType::Gacha, user()->getMinigameButtonFlg());
-    showButtonEnable(ButtonType::Story, user()->getStoryButtonFlg());
-    showButtonEnable(ButtonType::PresentBox, user()->getPresentBoxFlg());
-    showButtonEnable(ButtonType::Mailbox, user()->getMailBoxFlg());
-    showMenuEnable(user()->getMenuButtonFlg());
+    showButtonEnable(ButtonType::MiniGame, stores::user()->getGachaButtonFlg());
+    showButtonEnable(ButtonType::Gacha, stores::user()->getMinigameButtonFlg());
+    showButtonEnable(ButtonType::Story, stores::user()->getStoryButtonFlg());
+    showButtonEnable(ButtonType::PresentBox, stores::user()->getPresentBoxFlg());
+    showButtonEnable(ButtonType::Mailbox, stores::user()->getMailBoxFlg());
+    showMenuEnable(stores::user()->getMenuButtonFlg());
     updateSelectCharacterImage();
 }
 
@@ -177,11 +178,11 @@ void LayerMyPage::showButtonEffect() {
         Node* effect = ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Highlight);
         place(button, effect, {116, 124})->setTag(kHighlightTag);
     };
-    if (user()->getGachaButtonFlg()) highlight(miniGameButton_);
-    if (user()->getMinigameButtonFlg()) highlight(gachaButton_);
+    if (stores::user()->getGachaButtonFlg()) highlight(miniGameButton_);
+    if (stores::user()->getMinigameButtonFlg()) highlight(gachaButton_);
     showMenuEffect(true);
     for (const auto& [button, isOpen] : kLockedNavigation) {
-        if ((user()->*isOpen)()) showGlobalNavigationButtonEffect(button, true);
+        if ((stores::user()->*isOpen)()) showGlobalNavigationButtonEffect(button, true);
     }
 }
 
@@ -195,9 +196,9 @@ void LayerMyPage::hideButtonEffect() {
 }
 
 void LayerMyPage::startAnimationRankIn() {
-    if (!user()->getIsTutorialFinished() || rankIn_->getNumberOfRunningActions() > 0) return;
+    if (!stores::user()->getIsTutorialFinished() || rankIn_->getNumberOfRunningActions() > 0) return;
     rankInCharacter_->changeTo(
-        engine::format("chara/thumbnail/minichara/character_minichara_%d.png", user()->getCharaId()));
+        engine::format("chara/thumbnail/minichara/character_minichara_%d.png", stores::user()->getCharaId()));
     rankInCharacter_->setScale(84 / std::max(rankInCharacter_->getContentSize().width, 1.f));
 
     const Size tab = avatarTab_->getContentSize();

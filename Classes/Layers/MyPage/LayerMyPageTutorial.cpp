@@ -4,8 +4,11 @@
 #include "BaseClasses/Placement.h"
 #include "Layers/MyPage/LayerMyPage.h"
 #include "Layers/MyPage/TabViewAvatar.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
+#include "Models/Character/CharacterModel.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "engine/actions/Actions.h"
@@ -37,7 +40,7 @@ void LayerMyPage::runTutorialStatus() {
         case TutorialStatus::Finished: {
             openButtons();
             VariantList requests;
-            Request::append(requests, {"storyStatus", "status"});
+            Request::append(requests, {action::kStoryStatus, action::kStatus});
             send(std::move(requests));
             UserConfig::getInstance()->setTutorialFinishedPopupType(UserConfig::TutorialFinishedPopupType::Guide);
             break;
@@ -91,7 +94,7 @@ void LayerMyPage::finishedTutorial() {
             light->setVisible(false);
             refillTickets();
         }));
-    if (!user()->getIsTutorialFinished()) addTutorialArrow();
+    if (!stores::user()->getIsTutorialFinished()) addTutorialArrow();
 }
 
 void LayerMyPage::refillTickets() {
@@ -113,6 +116,7 @@ void LayerMyPage::addTutorialArrow() {
     arrow->setRotation(-45);
     arrow->runAction(act::repeatForever(act::sequence({act::moveBy(0.3f, {20, -20}), act::moveBy(0.3f, {-20, 20})})));
     place(buttonStrip_,
-          NavigationCharacter::createWithSerif("この調子で『お相手選択』まで読み進めろよ。あと少しだな", 11),
+          NavigationCharacter::createWithSerif("この調子で『お相手選択』まで読み進めろよ。あと少しだな",
+                                               CharacterModel::kNarrator),
           storyButton_->getPosition() + Vec2(0, 50), anchor::kTop);
 }

@@ -8,9 +8,9 @@
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
-#include "Layers/Gacha/GachaEntrance.h"
+#include "Layers/Shared/GachaEntrance.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Layers/StoryFlow/StoryController.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "Models/CombinedSale/CombinedSaleModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
@@ -87,7 +87,7 @@ std::vector<std::string> LayerNewcomerTop::picturesAtOpen() {
 
 bool LayerNewcomerTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::StatusAndNavigation);
     setBackground();
     initWithView();
     return true;

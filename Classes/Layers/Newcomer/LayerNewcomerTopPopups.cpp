@@ -4,6 +4,7 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/Newcomer/LayerNewcomerTop.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
 #include "Models/Present/PresentModelManager.h"
@@ -90,7 +91,8 @@ void LayerNewcomerTop::showNotReceivePresentPopup() {
     popup->closeOnTap(Layout::kLater);
     popup->closeOnTap(Layout::kReceive, engine::guarded(this, [this] { pushLayer(LayerType::Presentbox); }));
     if (Node* base = findByTag(popup, Layout::kContent)) {
-        auto* narrator = NarratorSprite::createWithSerif("受け取ってないご褒美があるみたいだな", 11);
+        auto* narrator =
+            NarratorSprite::createWithSerif("受け取ってないご褒美があるみたいだな", CharacterModel::kNarrator);
         narrator->setPosition(base->getContentSize().width / 2 - 20, 330);
         base->addChild(narrator);
     }

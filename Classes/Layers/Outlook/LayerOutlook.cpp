@@ -1,28 +1,29 @@
 #include "Layers/Outlook/LayerOutlook.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/AutoTypingLayer.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "Layers/Character/LayerCharacterList.h"
-#include "Layers/Progress/ProgressCurrentIcon.h"
+#include "Layers/Shared/ProgressCurrentIcon.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/JsonUtils.h"
 #include "engine/scene/NinePatch.h"
+#include "layouts/outlook/places.h"
 
 namespace {
 
 constexpr char kTitle[] = "セバスチャンの秘密の本";
-constexpr int kHeroine = 0;
-constexpr Size kPlateSize{416, 52};
-constexpr Size kTypingSize{555, 140};
+using TextWindow = layout::outlook::TextWindow;
 
 }  // namespace
 
 bool LayerOutlook::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(false, true, false);
+    setCommonLayerConfig(CommonLayerConfigType::TitleOnly);
     setBackground();
     nickname_ = ModelManager::getInstance()->getUserModel()->getNickname();
     engine::Node* map = drawMap();
@@ -45,30 +46,25 @@ engine::Node* LayerOutlook::drawMap() {
 
 void LayerOutlook::drawTextWindow(engine::Node* map) {
     auto* window = BaseSprite::create("story/story_window.png");
-    window->setAnchorPoint(anchor::kBottom);
-    window->setPosition(map->getContentSize().width / 2, 5);
     map->addChild(window, 1);
+    arrange(TextWindow::kPath, {{TextWindow::kWindow, window}});
 
     tapIcon_ = ProgressCurrentIcon::create("story/story_icon_tap.png", {590, 30});
     tapIcon_->setVisible(false);
     window->addChild(tapIcon_);
 
     auto* plate = engine::NinePatch::create("story/story_window_name.png");
-    plate->setAnchorPoint(anchor::kLeft);
-    plate->setContentSize(kPlateSize);
-    plate->setPosition(-10, 210);
     window->addChild(plate);
     nameLabel_ = BaseLabel::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold), " ");
     nameLabel_->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::White));
-    nameLabel_->setPosition(kPlateSize.width / 2, kPlateSize.height / 2 - 3);
     plate->addChild(nameLabel_);
+    arrange(TextWindow::kPath, {{TextWindow::kPlate, plate}, {TextWindow::kName, nameLabel_}});
 
     typingArea_ = AutoTypingLayer::create(FontUtils::getConfig(28, FontUtils::FontType::Regular));
-    typingArea_->setContentSize(kTypingSize);
-    typingArea_->setPosition(25, 225 - kPlateSize.height / 2 - kTypingSize.height - 30);
     typingArea_->setAutoTypingFinishedCallback([this] { didFinishTyping(); });
     typingArea_->setTouchEndCallback([this] { didTapTextArea(); });
     window->addChild(typingArea_);
+    arrange(TextWindow::kPath, {{TextWindow::kTyping, typingArea_}});
 }
 
 void LayerOutlook::drawIcons(engine::Node* map) {
@@ -107,7 +103,7 @@ void LayerOutlook::countryBtnCallback(engine::Node* sender) {
 
 void LayerOutlook::characterBtnCallback(engine::Node* sender) {
     const int id = sender->getTag();
-    if (id == kHeroine) return tell(nickname_, getList(worldMap_, "actress_introduction_list"));
+    if (id == CharacterModel::kHeroine) return tell(nickname_, getList(worldMap_, "actress_introduction_list"));
     LayerCharacterList::selectedIdx = id;
     pushLayer(LayerType::CharacterDetails, true, TransitionAnimationType::Grow);
 }

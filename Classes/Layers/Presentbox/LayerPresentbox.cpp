@@ -6,7 +6,7 @@
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Presentbox/PresentCell.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "engine/scene/Director.h"

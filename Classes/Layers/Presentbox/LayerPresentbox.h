@@ -2,7 +2,7 @@
 
 #include "Layers/Item/UseItemPopupType.h"
 #include "Layers/Presentbox/PresentListScreen.h"
-#include "Layers/Tutorial/TutorialDelegate.h"
+#include "Layers/Shared/TutorialDelegate.h"
 #include "Models/Item/ItemModel.h"
 #include "Models/Item/UseItemPopupDelegate.h"
 

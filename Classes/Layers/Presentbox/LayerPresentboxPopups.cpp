@@ -12,6 +12,7 @@
 #include "Layers/Presentbox/LayerPresentbox.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/Avatar/AvatarItemModel.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
 #include "layouts/present/present.h"
@@ -20,7 +21,6 @@ namespace {
 
 using namespace popups::presentbox;
 
-constexpr int kNarratorId = 11;
 constexpr auto kBannerType = BannerModelManager::BannerType::PresentBox;
 
 /// A message that only its own buttons close. `action` follows the one with tag `button`.
@@ -109,7 +109,8 @@ void LayerPresentbox::showStorageShortagePopup(const RefList<PresentModel>& fail
     constexpr char kTitle[] = "一部受け取り完了";
     resultPopup_ =
         banner ? Popup::open<WithBanner>(kTitle, {room, garden}) : Popup::open<WithoutBanner>(kTitle, {room, garden});
-    put(resultPopup_, NarratorSprite::createWithSerif("今すぐ保存枠を増やして、アバターを受け取るか？", kNarratorId),
+    put(resultPopup_,
+        NarratorSprite::createWithSerif("今すぐ保存枠を増やして、アバターを受け取るか？", CharacterModel::kNarrator),
         {275, banner ? 620.0f : 580.0f});
     if (banner) put(resultPopup_, banner, {285, 0});
     onTap(resultPopup_, WithBanner::kExpandStorage,

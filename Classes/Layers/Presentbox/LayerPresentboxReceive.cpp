@@ -9,6 +9,7 @@
 #include "Models/ModelManager.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 
 namespace {
@@ -25,11 +26,12 @@ const AvatarItemModel* getUnplaceableItem(const PresentModel& present) {
 
 VariantList LayerPresentbox::makeReceiveBatch(ReceiveType type, VariantMap data) {
     data["present_type"] = static_cast<int>(type);
-    VariantList batch{Request::getRequestParam("setPresent", data)};
-    for (const char* action : {"getPresent", "badge", "item", "status", "newcomerTop", "avatar", "maxvalue"})
+    VariantList batch{Request::getRequestParam(action::kSetPresent, data)};
+    for (const char* action : {action::kGetPresent, action::kBadge, action::kItem, action::kStatus,
+                               action::kNewcomerTop, action::kAvatar, action::kMaxvalue})
         batch.push_back(Request::getRequestParam(action));
-    if (type != ReceiveType::Avatars) batch.push_back(Request::getRequestParam("getSpecialGacha"));
-    batch.push_back(Request::getRequestParam("birthdaysaleList"));
+    if (type != ReceiveType::Avatars) batch.push_back(Request::getRequestParam(action::kGetSpecialGacha));
+    batch.push_back(Request::getRequestParam(action::kBirthdaysaleList));
     return batch;
 }
 
@@ -137,8 +139,9 @@ void LayerPresentbox::didReceiveExceptAvatar() {
 void LayerPresentbox::didTrashItemCallback(int index) {
     const PresentModel& present = *presents_[index];
     showTrashPopup(PresentRow::getItemName(present), [this, index, id = present.getPresentLogId()] {
-        send({Request::getRequestParam("deletePresent", {{"present_id", id}}), Request::getRequestParam("getPresent"),
-              Request::getRequestParam("badge"), Request::getRequestParam("newcomerTop")},
+        send({Request::getRequestParam(action::kDeletePresent, {{"present_id", id}}),
+              Request::getRequestParam(action::kGetPresent), Request::getRequestParam(action::kBadge),
+              Request::getRequestParam(action::kNewcomerTop)},
              {.done = [this, index] { tableView_->removeCellAtIndexByAnimation(index); }});
     });
 }

@@ -15,7 +15,7 @@ std::vector<std::string> PresentListScreen::picturesAtOpen(const char* emptySign
 
 bool PresentListScreen::initWithList(SceneMain* scene, const char* emptySign, float margin) {
     if (!initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground(kBackground);
     const Rect& content = getContentRect();
     const Vec2 top{getLayerSize().width / 2, content.maxY()};

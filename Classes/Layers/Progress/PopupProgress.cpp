@@ -5,7 +5,7 @@
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/FavorableStatusBar.h"
 #include "Layers/Progress/ProgressCharaIconSelected.h"
-#include "Layers/Progress/ProgressCurrentIcon.h"
+#include "Layers/Shared/ProgressCurrentIcon.h"
 #include "Layers/Shell/SceneMain.h"
 #include "Models/ModelManager.h"
 #include "Models/Progress/ProgressModelManager.h"

@@ -24,6 +24,8 @@ constexpr float kMoveDistance = 360;
 /// The congratulations have one registration, whatever the ranking.
 constexpr int kRankInId = 1;
 constexpr auto kRankIn = ShownManager::ShownType::RankIn;
+/// The touch area that the strip hangs over each avatar.
+constexpr int kTouchAreaTag = 1;
 constexpr Color4B kFirstColor{255, 69, 128, 255};
 
 RankingListModelManager* store() {
@@ -39,7 +41,7 @@ const char* titleBarOf(RankInfoModel::RankingCategory category) {
 
 bool LayerRankingTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground();
     const Rect& content = getContentRect();
     const bool isTall = getLayerSize().height >= 1136;
@@ -81,7 +83,8 @@ float LayerRankingTop::addRanking(Category category, float top, float rowHeight)
     row->setMoveDistance(kMoveDistance);
     row->addArrow();
     for (Node* area : strip->getChildren()) {
-        if (auto* touch = dynamic_cast<TouchableSprite*>(area->getChildByTag(1))) touch->setEffectiveNode(row);
+        if (auto* touch = dynamic_cast<TouchableSprite*>(area->getChildByTag(kTouchAreaTag)))
+            touch->setEffectiveNode(row);
     }
     return top - rowHeight;
 }
@@ -104,7 +107,7 @@ engine::Node* LayerRankingTop::makeStrip(Category category, float rowHeight) {
         auto* area = TouchableSprite::create();
         area->setContentSize(size);
         area->setSwallow(false);
-        area->setTag(1);
+        area->setTag(kTouchAreaTag);
         place(holder, area, {0, 0}, anchor::kBottomLeft);
         if (i < static_cast<int>(list.size())) {
             RefPtr<RankingListModel> user = list[i];

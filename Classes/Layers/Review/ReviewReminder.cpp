@@ -5,6 +5,7 @@
 #include "Layers/Web/ApplicationFunctionHandler.h"
 #include "Models/ModelManager.h"
 #include "Models/Review/ReviewReminderManager.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "engine/actions/Actions.h"
@@ -83,7 +84,7 @@ void ReviewReminder::animateOpening() {
 void ReviewReminder::didTapBtn(Selection selection) {
     const VariantMap data = {{"selection_result", static_cast<int>(selection)},
                              {"review_type", static_cast<int>(reviewType_)}};
-    sendBatch(this, {Request::getRequestParam("setReviewing", data)},
+    sendBatch(this, {Request::getRequestParam(action::kSetReviewing, data)},
               {.done = [this, selection] { onRequest(selection); }});
 }
 

@@ -7,9 +7,10 @@
 #include "Layers/Room/LayerGardenAvatar.h"
 #include "Layers/Room/LayerRoomAvatar.h"
 #include "Layers/Room/LayerThumbnail.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Avatar/AvatarAPIModel.h"
 #include "Models/ModelManager.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/ProductionManager/EffectIds.h"
 #include "UtilClasses/ProductionManager/SSEffectManager.h"
@@ -51,7 +52,7 @@ std::vector<std::string> LayerAvatarChange::picturesAtOpen(const VariantMap& arg
 bool LayerAvatarChange::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (getBool(arguments, kPicksPartner)) arguments["initWithGarden"] = true;
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(false, true, false);
+    setCommonLayerConfig(CommonLayerConfigType::TitleOnly);
     closetHeight_ = static_cast<int>(getContentRect().size.height) - AvatarLayer::kHeight;
     initUI();
     return true;
@@ -165,8 +166,8 @@ VariantList LayerAvatarChange::getChangeAvatarActionData(Side avatarType, const 
     for (const int itemId : itemIds) items.emplace_back(VariantMap{{"item_mst_id", itemId}});
     VariantMap data = {{"avatar_type", static_cast<int>(avatarType)}, {"item_list", items}};
     if (charaId != AvatarAPIModel::kNoPrince) data["chara_id"] = charaId;
-    return {Request::getRequestParam("changeAvatar", data), Request::getRequestParam("avatar"),
-            Request::getRequestParam("status")};
+    return {Request::getRequestParam(action::kChangeAvatar, data), Request::getRequestParam(action::kAvatar),
+            Request::getRequestParam(action::kStatus)};
 }
 
 int LayerAvatarChange::getPartnerToSave(Side avatarType) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Layers/Avatar/AvatarLayer.h"
+#include "Layers/Shared/TutorialDelegate.h"
 #include "Layers/Shell/BaseLayerMain.h"
-#include "Layers/Tutorial/TutorialDelegate.h"
 #include "UtilClasses/UserConfig.h"
 
 class DressUpTab;

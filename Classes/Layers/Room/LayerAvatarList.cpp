@@ -9,6 +9,8 @@
 #include "Models/Avatar/AvatarAPIModel.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
+#include "UtilClasses/Network/Actions.h"
 #include "engine/text/Label.h"
 #include "layouts/dressup/dressup.h"
 
@@ -27,10 +29,6 @@ static_assert(Reconfirmation::kNo == AbandonAvatarItemConfirmAgainSpecial::kNo &
 
 constexpr int kTallestWithThreeRows = 920;
 constexpr float kPictureX = 285;
-
-AvatarAPIModel* outfits() {
-    return ModelManager::getInstance()->getAvatarAPIModel();
-}
 
 bool isBeingDressed(int itemId) {
     return UserConfig::getInstance()->isBeingDressed(itemId);
@@ -146,14 +144,15 @@ void LayerAvatarList::saveAndDiscard() {
 }
 
 void LayerAvatarList::requestDeleteAvatar() {
-    sendDiscardStep(avatar_parts::withWardrobeRefresh("deleteAvatar", {{"item_mst_id", discarded_->getItemId()}}),
-                    &LayerAvatarList::abandonAvatar);
+    sendDiscardStep(
+        avatar_parts::withWardrobeRefresh(action::kDeleteAvatar, {{"item_mst_id", discarded_->getItemId()}}),
+        &LayerAvatarList::abandonAvatar);
 }
 
 void LayerAvatarList::sendDiscardStep(VariantList batch, void (LayerAvatarList::*next)()) {
-    const auto done = [this, next, partner = outfits()->getCurrentPrince()] {
+    const auto done = [this, next, partner = stores::avatars()->getCurrentPrince()] {
         // The answer drops a pick that is not saved yet, while the garden goes on showing him.
-        outfits()->setCurrentPrince(partner);
+        stores::avatars()->setCurrentPrince(partner);
         (this->*next)();
     };
     sendBatch(this, std::move(batch), {.done = done, .cancelled = [this] { isDiscardBusy_ = false; }});

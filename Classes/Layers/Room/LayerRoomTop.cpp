@@ -4,7 +4,7 @@
 
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "Layers/Avatar/AvatarParts.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ LayerRoomTop* LayerRoomTop::createWithParentScene(SceneMain* scene) {
 
 bool LayerRoomTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground(kBackground);
     initWithView();
     return true;

@@ -10,7 +10,7 @@
 #include "Layers/Room/ClosetSubmenu.h"
 #include "Layers/Room/LayerAvatarChange.h"
 #include "Layers/Room/PartnerPanel.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"

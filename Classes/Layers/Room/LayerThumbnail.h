@@ -2,7 +2,7 @@
 
 #include "Layers/Avatar/AvatarItemGrid.h"
 #include "Layers/Avatar/AvatarLayer.h"
-#include "Layers/Tutorial/TutorialDelegate.h"
+#include "Layers/Shared/TutorialDelegate.h"
 #include "UtilClasses/UserConfig.h"
 
 class AvatarManager;

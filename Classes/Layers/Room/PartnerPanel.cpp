@@ -8,6 +8,7 @@
 #include "Models/Avatar/AvatarAPIModel.h"
 #include "Models/Character/CharacterDataManager.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "UtilClasses/Print.h"
 #include "layouts/dressup/dressup.h"
 
@@ -23,10 +24,6 @@ constexpr int kIconsPerPage = 3;
 constexpr float kIconWidth = 136;
 constexpr int kPageMargin = 60;
 constexpr Color3B kLockedColor{166, 166, 166};
-
-AvatarAPIModel* outfits() {
-    return ModelManager::getInstance()->getAvatarAPIModel();
-}
 
 }  // namespace
 
@@ -44,7 +41,7 @@ bool PartnerPanel::initWithGarden(AvatarManager* garden, int closetHeight) {
     pages->setIsShowDot(false);
     pages->setPosition(-4, 100);
     addPart(pages);
-    showKey(outfits()->getCurrentPrince());
+    showKey(stores::avatars()->getCurrentPrince());
 
     addByJSON(Layout::kPath);
     closeOnTap(Layout::kDone);
@@ -79,7 +76,7 @@ Node* PartnerPanel::makeIcon(const SelectCharacterModel& candidate) {
     icon->setAnchorPoint(anchor::kBottomLeft);
     icon->setSwallow(false);
     icon->setMaxTouchesDistance(20);
-    if (std::ranges::count(outfits()->getSelectablePrinces(), charaId) > 0) {
+    if (std::ranges::count(stores::avatars()->getSelectablePrinces(), charaId) > 0) {
         onTap(icon, [this, charaId] { changePrinceTo(charaId); });
     } else {
         icon->setIsEnabled(false);
@@ -89,10 +86,10 @@ Node* PartnerPanel::makeIcon(const SelectCharacterModel& candidate) {
 }
 
 void PartnerPanel::changePrinceTo(int charaId) {
-    if (charaId == outfits()->getCurrentPrince()) {
+    if (charaId == stores::avatars()->getCurrentPrince()) {
         LOG("選択中彼が押されたので、処理なし");
     } else if (garden_ && garden_->changePrinceTo(charaId)) {
-        outfits()->setCurrentPrince(charaId);
+        stores::avatars()->setCurrentPrince(charaId);
         showKey(charaId);
     }
 }

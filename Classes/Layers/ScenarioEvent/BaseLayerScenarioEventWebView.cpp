@@ -34,7 +34,7 @@ bool BaseLayerScenarioEventWebView::initWithFragment(const std::string& fragment
                                                      SceneMain* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
     pageURL = pageAddress(fragment);
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     const Rect& content = getContentRect();
     webView = BaseWebView::create(
         pageURL, {0, content.minY() + kBottomMargin, content.size.width, content.size.height - kBottomMargin});

@@ -27,7 +27,7 @@ bool LayerEventTop::isListed(ButtonMainType type, int start, int end, int now) {
 
 bool LayerEventTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground(kCommonBackground);
     bannerList.clear();
     initWithView();

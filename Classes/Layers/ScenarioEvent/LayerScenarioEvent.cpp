@@ -2,8 +2,11 @@
 
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/EntryFlash/EntryFlashModelManager.h"
+#include "Models/EntryFlash/EntryFlashRequests.h"
+#include "Models/ScenarioEvent/ScenarioEventRequests.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModel.h"
 #include "Models/User/ServerTime.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 
 namespace {
@@ -17,7 +20,7 @@ const BatchOptions kRetryOnly{.dialog = ErrorDialog::RetryOnly, .overlay = false
 
 bool LayerScenarioEvent::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     showLoadingLayer(false, LoadingType::Normal);
     return true;
 }
@@ -35,8 +38,7 @@ bool LayerScenarioEvent::playEntryFlash() {
     }
     flashes->setReadEntryFlash(flash);
     // A failure would otherwise leave the player under the overlay for good: the dialog retries, as the others do.
-    send({Request::getRequestParam("setReadEntryFlash", {{"entry_flash_id", flash->getEntryFlashId()}}),
-          Request::getRequestParam("getEntryFlash")},
+    send(requests::readEntryFlash(*flash),
          {.done = [this] { didSetReadEntryFlash(); }, .dialog = ErrorDialog::RetryOnly});
     return true;
 }
@@ -51,16 +53,14 @@ void LayerScenarioEvent::didSetReadEntryFlash() {
 
 VariantList LayerScenarioEvent::eachWithEvent(std::initializer_list<const char*> actions) const {
     VariantList batch;
-    for (const char* action : actions) {
-        batch.push_back(Request::getRequestParam(action, {{"event_mst_id", scenarioEventID}}));
-    }
+    requests::appendInEvent(batch, actions, scenarioEventID);
     return batch;
 }
 
 void LayerScenarioEvent::getScenarioEventUserStatus() {
     BatchOptions options = kRetryOnly;
     options.done = [this] { didGetScenarioEventUserStatus(); };
-    send(eachWithEvent({"eventTop", "eventSelectableChara", "eventStatus"}), std::move(options));
+    send(eachWithEvent({action::kEventTop, action::kEventSelectableChara, action::kEventStatus}), std::move(options));
 }
 
 LayerType LayerScenarioEvent::nextScreen(const ScenarioEventUserModel& status) {
@@ -79,11 +79,11 @@ void LayerScenarioEvent::didGetScenarioEventUserStatus() {
 
 void LayerScenarioEvent::getScenarioEventData() {
     VariantList batch =
-        eachWithEvent({"eventMypage", "eventStoryStatus", "eventMatchItem", "eventSpecialItem", "eventGetHistory",
-                       "eventFriendlist", "eventFriendapprovallist", "eventEpilog", "eventNextticket"});
-    batch.push_back(
-        Request::getRequestParam("eventMessageme", {{"event_mst_id", scenarioEventID}, {"message_key", 0}}));
-    batch.push_back(Request::getRequestParam("combinedsaleList"));
+        eachWithEvent({action::kEventMypage, action::kEventStoryStatus, action::kEventMatchItem,
+                       action::kEventSpecialItem, action::kEventGetHistory, action::kEventFriendlist,
+                       action::kEventFriendapprovallist, action::kEventEpilog, action::kEventNextticket});
+    batch.push_back(requests::inEvent(action::kEventMessageme, scenarioEventID, {{"message_key", 0}}));
+    batch.push_back(Request::getRequestParam(action::kCombinedsaleList));
     BatchOptions options = kRetryOnly;
     options.done = [this] { didGetScenarioEventData(); };
     send(std::move(batch), std::move(options));

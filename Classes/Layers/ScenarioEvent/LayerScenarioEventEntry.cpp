@@ -6,8 +6,9 @@
 #include "Layers/ScenarioEvent/Home/LayerScenarioEventItemInformation.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventRequests.h"
 #include "Models/ScenarioEvent/ScenarioEventTopModelManager.h"
-#include "UtilClasses/Network/Request.h"
+#include "UtilClasses/Network/Actions.h"
 #include "layouts/event/event.h"
 
 namespace {
@@ -22,7 +23,7 @@ bool LayerScenarioEventEntry::initWithArguments(VariantMap arguments, SceneMain*
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
     setTopModel(
         ScenarioEventModelManager::getInstance()->getScenarioEventTopModelManager()->getScenarioEventTopModel());
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     addFrames();
     engine::Node* layout = addCentredLayout(Layout::kPath, {commonModel->getTitle1(), commonModel->getIntroduction(),
                                                             appealText(topModel_->getFirstEntryFlg())});
@@ -48,11 +49,10 @@ void LayerScenarioEventEntry::onPushEntryButton() {
 }
 
 void LayerScenarioEventEntry::entry() {
-    const VariantMap data{{"event_mst_id", scenarioEventID}};
     VariantList batch;
-    for (const char* action : {"eventEntry", "eventEntryPresent", "eventStatus", "eventSelectableChara"}) {
-        batch.push_back(Request::getRequestParam(action, data));
-    }
+    requests::appendInEvent(
+        batch, {action::kEventEntry, action::kEventEntryPresent, action::kEventStatus, action::kEventSelectableChara},
+        scenarioEventID);
     send(std::move(batch), {.done = [this] { didEntry(); }});
 }
 

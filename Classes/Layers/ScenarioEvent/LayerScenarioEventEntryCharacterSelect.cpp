@@ -5,8 +5,8 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/ScenarioEvent/Home/LayerScenarioEventItemInformation.h"
 #include "Layers/ScenarioEvent/ScenarioEventCharacterSelect.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Layers/StoryFlow/StoryController.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventSelectableCharaModelManager.h"
@@ -22,8 +22,6 @@ using Shown = ShownManager::ShownType;
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::ScenarioEventCharaSelect;
 constexpr int kNoStory = -1;
 constexpr float kPeriodRise = 330;
-constexpr float kGuideBalloonShift = 255, kGuideBalloonWidth = 380;
-constexpr int kGuideZOrder = 9999;
 
 }  // namespace
 
@@ -33,7 +31,7 @@ bool LayerScenarioEventEntryCharacterSelect::initWithArguments(VariantMap argume
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
     setTopModel(
         ScenarioEventModelManager::getInstance()->getScenarioEventTopModelManager()->getScenarioEventTopModel());
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     addFrames();
     engine::Node* layout = addCentredLayout(Layout::kPath, {commonModel->getTitle1()});
     if (!layout) return false;
@@ -107,14 +105,7 @@ void LayerScenarioEventEntryCharacterSelect::GetEntryBonusPopupsDidFinishShowAll
 
 void LayerScenarioEventEntryCharacterSelect::showTutorial() {
     if (UserConfig::getInstance()->getFirstAccess(kGuide)) return;
-    auto* guide = TutorialBaseLayer::createWithType(kGuide);
-    if (!guide) return;
-    guide->setDelegate(this);
-    const Vec2 position{getLayerSize().width * 4 / 5, getLayerSize().height / 2};
-    guide->setCharacterPosition(position);
-    guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, position - Vec2(kGuideBalloonShift, 0),
-                                      kGuideBalloonWidth);
-    guide->show(kGuideZOrder);
+    TutorialBaseLayer::startFirstVisit(kGuide, this, 1, {getLayerSize().width * 4 / 5, getLayerSize().height / 2});
 }
 
 void LayerScenarioEventEntryCharacterSelect::finishedTutorial() {

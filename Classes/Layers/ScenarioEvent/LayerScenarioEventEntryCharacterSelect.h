@@ -2,7 +2,7 @@
 
 #include "Layers/ScenarioEvent/BaseLayerScenarioEvent.h"
 #include "Layers/ScenarioEvent/GetEntryBonusPopups.h"
-#include "Layers/Tutorial/TutorialDelegate.h"
+#include "Layers/Shared/TutorialDelegate.h"
 
 #include "Models/ScenarioEvent/ScenarioEventTopModel.h"
 

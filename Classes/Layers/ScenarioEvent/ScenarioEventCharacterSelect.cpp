@@ -11,10 +11,12 @@
 #include "Models/ScenarioEvent/ScenarioEventCharacterModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventRequests.h"
 #include "Models/ScenarioEvent/ScenarioEventStoryStatusModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventWordingModelManager.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
-#include "UtilClasses/Network/Request.h"
+#include "Models/Stores.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "layouts/event/event.h"
@@ -29,10 +31,6 @@ constexpr Size kPanelSize = Card::kSize;
 constexpr float kHeaderOverhang = 20;
 constexpr float kSparkleInset = 80;
 constexpr float kConfirmPictureHeight = 360;
-
-ScenarioEventModelManager* registry() {
-    return ScenarioEventModelManager::getInstance();
-}
 
 /// Two sparkles at opposite corners of a partner's picture.
 void addSparkles(engine::Node* picture) {
@@ -83,7 +81,7 @@ bool ScenarioEventCharacterSelect::initWithScenarioEventID(int eventId, bool fir
 std::string ScenarioEventCharacterSelect::noteText() const {
     const auto* wording = ScenarioEventWordingModelManager::getScenarioEventWordingModelByScenarioEventID(eventId());
     if (isFirstChoice) return wording->getFirstCharacterSelectFever();
-    const auto* status = registry()->getScenarioEventUserModelManager()->getScenarioEventUserModel();
+    const auto* status = stores::scenarioEvents()->getScenarioEventUserModelManager()->getScenarioEventUserModel();
     const bool mayChangeFreely =
         status->getUserStatus() == ScenarioEventUserModel::ScenarioEventUserStatus::FreeToChangePartner;
     return mayChangeFreely ? "" : wording->getCharacterChangeAttention();
@@ -111,7 +109,7 @@ engine::Node* ScenarioEventCharacterSelect::makeCard(int characterId, const std:
 
     const ScenarioEventStoryStatusModel* progress = nullptr;
     for (const ScenarioEventStoryStatusModel* status :
-         registry()->getScenarioEventStoryStatusModelManager()->getScenarioEventStoryStatusModelList()) {
+         stores::scenarioEvents()->getScenarioEventStoryStatusModelManager()->getScenarioEventStoryStatusModelList()) {
         if (status->getCharacterID() == characterId) progress = status;
     }
     const auto mark = [&](int tag, const char* on, const char* off, bool isOn) {
@@ -176,11 +174,8 @@ void ScenarioEventCharacterSelect::popupRemoved(Popup*) {
 }
 
 VariantList ScenarioEventCharacterSelect::changeBatch(int eventId, int characterId) {
-    VariantList batch{
-        Request::getRequestParam("eventChangeChara", {{"event_mst_id", eventId}, {"chara_mst_id", characterId}})};
-    for (const char* action : {"eventStatus", "eventMypage", "eventStoryStatus"}) {
-        batch.push_back(Request::getRequestParam(action, {{"event_mst_id", eventId}}));
-    }
+    VariantList batch{requests::inEvent(action::kEventChangeChara, eventId, {{"chara_mst_id", characterId}})};
+    requests::appendInEvent(batch, {action::kEventStatus, action::kEventMypage, action::kEventStoryStatus}, eventId);
     return batch;
 }
 

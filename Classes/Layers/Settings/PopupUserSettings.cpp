@@ -12,30 +12,26 @@ namespace {
 
 using Layout = popups::settings_and_help::UserSettingsPopup;
 
-UserConfig* config() {
-    return UserConfig::getInstance();
-}
-
 const SliderRow kSliderRows[] = {
-    {"label_bgm_volume", 750, 1, [] { return config()->getBgmVolume(); },
+    {"label_bgm_volume", 750, 1, [] { return UserConfig::getInstance()->getBgmVolume(); },
      [](float value) {
-         config()->setBgmVolume(value);
-         SoundManager::getInstance()->setMasterBgmVolume(config()->getBgmVolume());
+         UserConfig::getInstance()->setBgmVolume(value);
+         SoundManager::getInstance()->setMasterBgmVolume(UserConfig::getInstance()->getBgmVolume());
      },
-     [] { config()->resetBgmVolume(); }},
-    {"label_se_volume", 620, 1, [] { return config()->getSeVolume(); },
+     [] { UserConfig::getInstance()->resetBgmVolume(); }},
+    {"label_se_volume", 620, 1, [] { return UserConfig::getInstance()->getSeVolume(); },
      [](float value) {
-         config()->setSeVolume(value);
-         SoundManager::getInstance()->setMasterEffectVolume(config()->getSeVolume());
+         UserConfig::getInstance()->setSeVolume(value);
+         SoundManager::getInstance()->setMasterEffectVolume(UserConfig::getInstance()->getSeVolume());
      },
-     [] { config()->resetSeVolume(); }},
-    SliderRow::textBox(490, [](float value) { config()->setTrans(static_cast<int>(value)); }),
+     [] { UserConfig::getInstance()->resetSeVolume(); }},
+    SliderRow::textBox(490, [](float value) { UserConfig::getInstance()->setTrans(static_cast<int>(value)); }),
     SliderRow::typingSpeed(360),
 };
 
 const SwitchRow kSwitchRows[] = {
-    {"label_still_expression", 250, [] { return config()->getShowFace(); },
-     [](bool isOn) { config()->setShowFace(isOn); }},
+    {"label_still_expression", 250, [] { return UserConfig::getInstance()->getShowFace(); },
+     [](bool isOn) { UserConfig::getInstance()->setShowFace(isOn); }},
     SwitchRow::vibration(170),
 };
 

@@ -60,6 +60,14 @@ std::string BaseLayerMain::changeToLayerName(LayerType type) {
     return name;
 }
 
+void BaseLayerMain::setCommonLayerConfig(CommonLayerConfigType frame) {
+    using enum CommonLayerConfigType;
+    const bool statusArea = frame == All || frame == StatusAndNavigation;
+    const bool titleBar = frame == All || frame == TitleAndNavigation || frame == TitleOnly;
+    const bool navigation = frame != TitleOnly && frame != None;
+    setCommonLayerConfig(statusArea, titleBar, navigation);
+}
+
 void BaseLayerMain::setCommonLayerConfig(bool statusArea, bool titleBar, bool globalNavigation) {
     using enum CommonLayerConfigType;
     if (statusArea) {

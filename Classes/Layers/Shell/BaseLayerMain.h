@@ -118,7 +118,9 @@ protected:
     bool initWithParentScene(SceneMain* scene);
     bool initWithArguments(VariantMap arguments, SceneMain* scene);
 
-    /// Declares the frame's parts for this screen, which fixes its content rectangle.
+    /// Declares the frame's parts for this screen, which fixes its content rectangle. A screen names its frame,
+    /// `setCommonLayerConfig(CommonLayerConfigType::TitleAndNavigation)`, in its initialisation.
+    void setCommonLayerConfig(CommonLayerConfigType frame);
     void setCommonLayerConfig(bool statusArea, bool titleBar, bool globalNavigation);
     void setBackground(const std::string& file = kCommonBackground);
     /// Sets the title bar's text and shows or hides its back button.

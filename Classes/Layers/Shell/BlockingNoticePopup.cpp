@@ -3,6 +3,7 @@
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/NarratorSprite.h"
+#include "Models/Character/CharacterModel.h"
 #include "UtilClasses/FontUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/FileUtils.h"
@@ -11,8 +12,6 @@
 namespace act = engine::act;
 
 namespace {
-
-constexpr int kNarrator = 11;
 
 std::string signPicture(int number) {
     return engine::format("common/icon/attention/common_icon_attention_%d.png", number);
@@ -53,9 +52,10 @@ void BlockingNoticePopup::addMessage(const Look& look, const std::string& messag
 }
 
 void BlockingNoticePopup::addNarrator(float y, const std::string& script) {
-    const std::string picture = engine::format("chara/thumbnail/minichara/character_minichara_upper_%d.png", kNarrator);
+    const std::string picture =
+        engine::format("chara/thumbnail/minichara/character_minichara_upper_%d.png", CharacterModel::kNarrator);
     if (!engine::FileUtils::isFileExist(picture)) return;
-    auto* narrator = NarratorSprite::createWithSerif(script, kNarrator);
+    auto* narrator = NarratorSprite::createWithSerif(script, CharacterModel::kNarrator);
     narrator->setPosition(kMiddleX, narrator->getContentSize().height / 2 + y);
     addPart(narrator);
 }

@@ -10,6 +10,7 @@
 #include "Models/ModelManager.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/DBHelper.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Platform/VideoPlayer.h"
 #include "UtilClasses/Platform/WebView.h"
 #include "UtilClasses/Print.h"
@@ -133,8 +134,10 @@ void GameApplication::checkUpdate() {
     if (type == LayerType::Title || type == LayerType::Splash || type == LayerType::BrennixTop) return;
     if (screen->isLoadingLayer()) return;
 
-    sendBatch(scene, {ScreenRequests::top(), Request::getRequestParam("status"), Request::getRequestParam("badge")},
-              {.done = didCheckUpdate, .dialog = ErrorDialog::RetryOnly});
+    sendBatch(
+        scene,
+        {ScreenRequests::top(), Request::getRequestParam(action::kStatus), Request::getRequestParam(action::kBadge)},
+        {.done = didCheckUpdate, .dialog = ErrorDialog::RetryOnly});
 }
 
 void GameApplication::didCheckUpdate() {

@@ -7,6 +7,7 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/Shell/GlobalNavigation.h"
 #include "Layers/Shell/SceneMain.h"
+#include "Layers/Shell/ScreenFactory.h"
 #include "Layers/Shell/StatusArea.h"
 #include "Layers/Shell/SubMenu.h"
 #include "Models/ModelManager.h"
@@ -183,16 +184,10 @@ void LayerCommon::onPushMenuButton() {
 void LayerCommon::removePopupAndTransition(Popup* popup, LayerType type) {
     popup->hide();
     runAction(act::after(kPopupClosingSeconds, [this, type] {
-        using enum LayerType;
-        switch (type) {
-            case RankingTop: return replaceLayerAsRootLayer(type);
-            case StatusSelf:
-            case Presentbox:
-            case AlbumTop:
-            case Mailbox:
-            case CharacterList:
-            case Information: return pushLayer(type);
-            default: return replaceLayer(type);
+        switch (ScreenFactory::openingFromMenu(type)) {
+            case ScreenFactory::Opening::AsRoot: return replaceLayerAsRootLayer(type);
+            case ScreenFactory::Opening::Push: return pushLayer(type);
+            case ScreenFactory::Opening::Replace: return replaceLayer(type);
         }
     }));
 }

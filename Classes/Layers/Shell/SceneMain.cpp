@@ -13,6 +13,7 @@
 #include "Layers/Shell/ScreenRequests.h"
 #include "Layers/Shell/ScreenTransition.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Display.h"
 #include "UtilClasses/Network/KRTHttpClientApi.h"
@@ -33,10 +34,6 @@ constexpr float kRefreshSeconds = 20;
 constexpr int kBeforeEveryControl = -1;
 /// Shown behind every change of screen and by many screens: decoding it again each time would cost a long frame.
 const std::vector<std::string> kSharedPictures = {BaseLayerMain::kCommonBackground};
-
-bool isTutorialFinished() {
-    return ModelManager::getInstance()->getUserModel()->getIsTutorialFinished();
-}
 
 int musicOf(LayerType type) {
     if (type == LayerType::EventGacha) return sound::kBgmEventGacha;
@@ -124,9 +121,9 @@ bool SceneMain::acceptsChangeTo(LayerType type) const {
 }
 
 void SceneMain::requestWithLayerType(LayerType type) {
-    VariantList requests = KRTHttpClientApi::getNoCacheActions(ScreenRequests::prefetch(type));
+    VariantList requests = KRTHttpClientApi::getNoCacheActions(ScreenFactory::prefetch(type));
     decodedForChange_.clear();
-    std::vector<std::string> pictures = ScreenRequests::pictures(type, pending_.arguments);
+    std::vector<std::string> pictures = ScreenFactory::pictures(type, pending_.arguments);
     holdForChange(pictures);
     dropCached(pictures);
     if (requests.empty() && pictures.empty()) return checkDownloadResource();
@@ -170,7 +167,7 @@ void SceneMain::holdForChange(const std::vector<std::string>& pictures) {
 }
 
 std::vector<std::string> SceneMain::picturesToDecode(LayerType type) const {
-    std::vector<std::string> pictures = ScreenRequests::pictures(type, pending_.arguments);
+    std::vector<std::string> pictures = ScreenFactory::pictures(type, pending_.arguments);
     dropCached(pictures);
     return pictures;
 }
@@ -182,7 +179,7 @@ void SceneMain::dropCached(std::vector<std::string>& pictures) {
 }
 
 void SceneMain::checkDownloadResource() {
-    if (!isTutorialFinished()) {
+    if (!stores::isTutorialFinished()) {
         if (pending_.type == LayerType::TicketEnd) return downloadResource(DownloadType::AfterTutorial);
         if (pending_.type == LayerType::EnterCharacterSelect) return downloadResource(DownloadType::All);
     }
@@ -387,7 +384,7 @@ void SceneMain::playBGM(LayerType type) {
 
 void SceneMain::update(float seconds) {
     const LayerType type = getCurrentMainLayer()->getLayerType();
-    if (isRefreshing_ || type == LayerType::Title || type == LayerType::Splash || !isTutorialFinished()) return;
+    if (isRefreshing_ || type == LayerType::Title || type == LayerType::Splash || !stores::isTutorialFinished()) return;
     if (secondsSinceRefresh_ < kRefreshSeconds) {
         secondsSinceRefresh_ += seconds;
     } else {

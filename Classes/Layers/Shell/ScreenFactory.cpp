@@ -30,6 +30,7 @@
 #include "Layers/Gacha/LayerGachaTutorial.h"
 #include "Layers/Gacha/LayerGachaTutorialResult.h"
 #include "Layers/Gacha/LayerGachaUnlockProduction.h"
+#include "Layers/Gates/GatePerformance.h"
 #include "Layers/Gates/LayerAvatarCheck.h"
 #include "Layers/Gates/LayerAvatarClear.h"
 #include "Layers/Gates/LayerBothFavorableMax.h"
@@ -66,6 +67,7 @@
 #include "Layers/Ranking/LayerRankingTop.h"
 #include "Layers/Room/LayerAvatarChange.h"
 #include "Layers/Room/LayerRoomTop.h"
+#include "Layers/ScenarioEvent/BaseLayerScenarioEvent.h"
 #include "Layers/ScenarioEvent/BaseLayerScenarioEventWebView.h"
 #include "Layers/ScenarioEvent/Home/LayerScenarioEventMyPage.h"
 #include "Layers/ScenarioEvent/Home/LayerScenarioEventProgress.h"
@@ -87,6 +89,7 @@
 #include "Layers/ScenarioEvent/Story/LayerScenarioEventStoryRouteEnd.h"
 #include "Layers/ScenarioEvent/Story/LayerScenarioEventStoryTicketEnd.h"
 #include "Layers/ScenarioEvent/Story/LayerScenarioEventStoryTurningPoint.h"
+#include "Layers/Shell/ScreenRequests.h"
 #include "Layers/Shop/LayerShopInterface.h"
 #include "Layers/Status/LayerStatusFriend.h"
 #include "Layers/Status/LayerStatusSelf.h"
@@ -98,10 +101,27 @@
 #include "Layers/Web/LayerHandoffSettingTop.h"
 #include "Layers/Web/LayerHandoffTop.h"
 #include "Layers/Web/LayerInformation.h"
+#include "Models/Friend/FriendRequests.h"
+#include "Models/Message/MessageRequests.h"
 
 namespace {
 
 using Maker = BaseLayerMain* (*)(const VariantMap& arguments, SceneMain* scene);
+using Pictures = std::vector<std::string> (*)(const VariantMap& arguments);
+using Requests = VariantList (*)();
+using Ask = ScreenRequests;
+using Effect = GatePerformance::Effect;
+
+using Opening = ScreenFactory::Opening;
+
+/// A screen type: how it is made, the large pictures that it shows as soon as it is built, decoded while its answers
+/// are on their way, what it reads when it is built, asked for before, and how the menu opens it.
+struct Row {
+    Maker make;
+    Pictures pictures = nullptr;
+    Requests requests = nullptr;
+    Opening fromMenu = Opening::Replace;
+};
 
 template <class Screen>
 BaseLayerMain* plain(const VariantMap&, SceneMain* scene) {
@@ -113,120 +133,237 @@ BaseLayerMain* withArguments(const VariantMap& arguments, SceneMain* scene) {
     return Screen::createWithArguments(arguments, scene);
 }
 
-const std::map<LayerType, Maker> kScreens = {
-    {LayerType::Title, plain<LayerTop>},
-    {LayerType::RoomTop, plain<LayerRoomTop>},
-    {LayerType::ItemBoxTop, plain<LayerItemBoxTop>},
-    {LayerType::RoomOtherItems, plain<LayerRoomOtherItems>},
-    {LayerType::RoomEventOtherItems, plain<LayerRoomEventOtherItems>},
-    {LayerType::AvatarChange, withArguments<LayerAvatarChange>},
-    {LayerType::Shop, plain<LayerShopInterface>},
-    {LayerType::FittingRoom, withArguments<LayerFittingRoom>},
-    {LayerType::Story, withArguments<LayerStoryV2>},
-    {LayerType::EntryAvatarCheck, withArguments<LayerEntryAvatarCheck>},
-    {LayerType::AvatarCheck, withArguments<LayerAvatarCheck>},
-    {LayerType::AvatarClear, plain<LayerAvatarClear>},
-    {LayerType::GetReward, plain<LayerGetReward>},
-    {LayerType::EntryParaCheck, withArguments<LayerEntryParaCheck>},
-    {LayerType::ParaCheck, withArguments<LayerParaCheck>},
-    {LayerType::ParaCheckClear, withArguments<LayerParaCheckClear>},
-    {LayerType::ParaCheckClearPerformance, withArguments<LayerParaCheckClearPerformance>},
-    {LayerType::MyPage, withArguments<LayerMyPage>},
-    {LayerType::NewcomerTop, plain<LayerNewcomerTop>},
-    {LayerType::Mailbox, plain<LayerMailbox>},
-    {LayerType::Message, plain<LayerMessage>},
-    {LayerType::FriendTop, plain<LayerFriendTop>},
-    {LayerType::FriendList, plain<LayerFriendList>},
-    {LayerType::SearchFriend, plain<LayerSearchFriend>},
-    {LayerType::RequestReceived, plain<LayerRequestReceived>},
-    {LayerType::RequestSent, plain<LayerRequestSent>},
-    {LayerType::FriendProgress, plain<LayerFriendProgress>},
-    {LayerType::BlackList, plain<LayerBlackList>},
-    {LayerType::InviteTop, plain<LayerInviteTop>},
-    {LayerType::InviteCaution, plain<LayerInviteCaution>},
-    {LayerType::InviteDetails, plain<LayerInviteDetails>},
-    {LayerType::MiniGameTop, plain<LayerMiniGameTop>},
-    {LayerType::MinigameHistory, plain<LayerMinigameHistory>},
-    {LayerType::TicketEnd, plain<LayerTicketEnd>},
-    {LayerType::EnterTurningPoint, withArguments<LayerEnterTurnningPoint>},
-    {LayerType::TurningPoint, withArguments<LayerTurningPoint>},
-    {LayerType::TurningPointPerformance, withArguments<LayerTurningPointPerformance>},
-    {LayerType::EnterNormalEnd, withArguments<LayerEnterNormalEnd>},
-    {LayerType::EnterSecretEnd, withArguments<LayerEnterSecretEnd>},
-    {LayerType::RouteEnd, withArguments<LayerRouteEnd>},
-    {LayerType::BothFavorableMax, withArguments<LayerBothFavorableMax>},
-    {LayerType::FirstClear, withArguments<LayerFirstClear>},
-    {LayerType::FavorableUp, withArguments<LayerFavorableUp>},
-    {LayerType::OpenedGacha, withArguments<LayerOpendGacha>},
-    {LayerType::GachaUnlockProduction, plain<LayerGachaUnlockProduction>},
-    {LayerType::Gacha, plain<LayerGacha>},
-    {LayerType::GachaDetail, withArguments<LayerGachaDetail>},
-    {LayerType::GachaProduction, withArguments<LayerGachaProduction>},
-    {LayerType::GachaResult, withArguments<LayerGachaResult>},
-    {LayerType::GachaCollection, withArguments<LayerGachaCollection>},
-    {LayerType::GachaTutorial, plain<LayerGachaTutorial>},
-    {LayerType::GachaTutorialResult, withArguments<LayerGachaTutorialResult>},
-    {LayerType::EventGacha, withArguments<LayerEventGacha>},
-    {LayerType::EventGachaResult, withArguments<LayerEventGachaResult>},
-    {LayerType::EventGachaRareItemList, withArguments<LayerEventGachaRareItemList>},
-    {LayerType::Presentbox, plain<LayerPresentbox>},
-    {LayerType::PresentboxHistory, plain<LayerPresentboxHistory>},
-    {LayerType::StatusSelf, plain<LayerStatusSelf>},
-    {LayerType::StatusFriend, withArguments<LayerStatusFriend>},
-    {LayerType::OthersMessageHistory, withArguments<LayerOthersMessageHistory>},
-    {LayerType::RankingTop, plain<LayerRankingTop>},
-    {LayerType::RankingList, withArguments<LayerRankingList>},
-    {LayerType::EnterCharacterSelect, withArguments<LayerEnterCharacterSelect>},
-    {LayerType::CharacterList, plain<LayerCharacterList>},
-    {LayerType::CharacterDetails, plain<LayerCharacterDetails>},
-    {LayerType::AlbumTop, plain<LayerAlbumTop>},
-    {LayerType::AlbumCharacterTop, withArguments<LayerAlbumCharacterTop>},
-    {LayerType::Outlook, plain<LayerOutlook>},
-    {LayerType::Information, plain<LayerInformation>},
-    {LayerType::DefaultAvatarsChange, withArguments<LayerDefaultAvatarsChange>},
-    {LayerType::Splash, plain<LayerSplash>},
-    {LayerType::CombinedSale, withArguments<LayerCombinedSale>},
-    {LayerType::LoginBonus, withArguments<LayerLoginBonus>},
-    {LayerType::BrennixTop, withArguments<LayerBrennixTop>},
-    {LayerType::Birthday, withArguments<LayerBirthday>},
-    {LayerType::HandoffTop, withArguments<LayerHandoffTop>},
-    {LayerType::HandoffSettingTop, withArguments<LayerHandoffSettingTop>},
-    {LayerType::CampaignTop, withArguments<LayerCampaignTop>},
-    {LayerType::EventTop, plain<LayerEventTop>},
-    {LayerType::ScenarioEvent, withArguments<LayerScenarioEvent>},
-    {LayerType::ScenarioEventEntry, withArguments<LayerScenarioEventEntry>},
-    {LayerType::ScenarioEventEntryCharacterSelect, withArguments<LayerScenarioEventEntryCharacterSelect>},
-    {LayerType::ScenarioEventMyPage, withArguments<LayerScenarioEventMyPage>},
-    {LayerType::ScenarioEventShop, withArguments<LayerScenarioEventShop>},
-    {LayerType::ScenarioEventEpilogueShop, withArguments<LayerScenarioEventEpilogueShop>},
-    {LayerType::ScenarioEventCombinedSale, withArguments<LayerScenarioEventCombinedSale>},
-    {LayerType::ScenarioEventMiniGame, withArguments<LayerScenarioEventMiniGame>},
-    {LayerType::ScenarioEventMiniGameHistory, withArguments<LayerScenarioEventMiniGameHistory>},
-    {LayerType::ScenarioEventProgress, withArguments<LayerScenarioEventProgress>},
-    {LayerType::ScenarioEventRanking, withArguments<LayerScenarioEventRanking>},
-    {LayerType::ScenarioEventFriend, withArguments<LayerScenarioEventFriend>},
-    {LayerType::ScenarioEventItemList, withArguments<LayerScenarioEventItemList>},
-    {LayerType::ScenarioEventStatus, withArguments<LayerScenarioEventStatus>},
-    {LayerType::ScenarioEventHelp, withArguments<LayerScenarioEventHelp>},
-    {LayerType::ScenarioEventStoryEntryParameterCheck, withArguments<LayerScenarioEventStoryEntryParameterCheck>},
-    {LayerType::ScenarioEventStoryParameterCheck, withArguments<LayerScenarioEventStoryParameterCheck>},
+/// The screen's own list, which may depend on its arguments.
+template <class Screen>
+std::vector<std::string> atOpen(const VariantMap& arguments) {
+    if constexpr (requires { Screen::picturesAtOpen(arguments); }) {
+        return Screen::picturesAtOpen(arguments);
+    } else {
+        return Screen::picturesAtOpen();
+    }
+}
+
+/// A gate that opens with one of the performances.
+template <Effect kind>
+std::vector<std::string> effect(const VariantMap&) {
+    return GatePerformance::picturesOf(kind);
+}
+
+/// A screen of the scenario event: the event's background, and what `more` names of the event.
+template <auto more = nullptr>
+std::vector<std::string> ofEvent(const VariantMap& arguments) {
+    if constexpr (more == nullptr) {
+        return BaseLayerScenarioEvent::picturesAtOpen(arguments);
+    } else {
+        return BaseLayerScenarioEvent::picturesAtOpen(arguments, more);
+    }
+}
+
+constexpr Pictures nothing = nullptr;
+constexpr Requests none = nullptr;
+
+VariantList gachas() {
+    return {Ask::get("getGacha")};
+}
+
+VariantList selectableCharacters() {
+    return {Ask::get("selectableChara")};
+}
+
+const std::map<LayerType, Row> kScreens = {
+    {LayerType::Title, {plain<LayerTop>}},
+    {LayerType::RoomTop, {plain<LayerRoomTop>, atOpen<LayerRoomTop>}},
+    {LayerType::ItemBoxTop,
+     {plain<LayerItemBoxTop>, nothing,
+      [] {
+          return Ask::withOpenEvent({Ask::get("item"), Ask::get("loginstamp")}, {"eventTop", "eventStatus"});
+      }}},
+    {LayerType::RoomOtherItems, {plain<LayerRoomOtherItems>}},
+    {LayerType::RoomEventOtherItems, {plain<LayerRoomEventOtherItems>}},
+    {LayerType::AvatarChange, {withArguments<LayerAvatarChange>, atOpen<LayerAvatarChange>}},
+    {LayerType::Shop,
+     {plain<LayerShopInterface>, atOpen<LayerShopInterface>,
+      [] {
+          return Ask::withOpenEvent({Ask::get("avatarRanking", "category_type", 2),
+                                     Ask::get("avatarRanking", "category_type", 1), Ask::get("item")},
+                                    {"eventTop", "eventStatus"});
+      }}},
+    {LayerType::FittingRoom, {withArguments<LayerFittingRoom>, atOpen<LayerFittingRoom>}},
+    {LayerType::Story, {withArguments<LayerStoryV2>, atOpen<LayerStoryV2>}},
+    {LayerType::EntryAvatarCheck, {withArguments<LayerEntryAvatarCheck>, effect<Effect::Entry>}},
+    {LayerType::AvatarCheck, {withArguments<LayerAvatarCheck>}},
+    {LayerType::AvatarClear, {plain<LayerAvatarClear>, effect<Effect::GateCleared>}},
+    {LayerType::GetReward, {plain<LayerGetReward>}},
+    {LayerType::EntryParaCheck, {withArguments<LayerEntryParaCheck>, effect<Effect::Entry>}},
+    {LayerType::ParaCheck, {withArguments<LayerParaCheck>, atOpen<LayerParaCheck>}},
+    {LayerType::ParaCheckClear, {withArguments<LayerParaCheckClear>, atOpen<LayerParaCheckClear>}},
+    {LayerType::ParaCheckClearPerformance,
+     {withArguments<LayerParaCheckClearPerformance>, effect<Effect::GateCleared>}},
+    {LayerType::MyPage, {withArguments<LayerMyPage>}},
+    {LayerType::NewcomerTop,
+     {plain<LayerNewcomerTop>, atOpen<LayerNewcomerTop>, [] { return VariantList{Ask::get("newcomerTop")}; }}},
+    {LayerType::Mailbox, {plain<LayerMailbox>, atOpen<LayerMailbox>, none, Opening::Push}},
+    {LayerType::Message,
+     {plain<LayerMessage>, nothing,
+      [] {
+          return VariantList{requests::messageList(MessageList::All), requests::messageList(MessageList::ExceptMine)};
+      }}},
+    {LayerType::FriendTop,
+     {plain<LayerFriendTop>, atOpen<LayerFriendTop>, [] { return VariantList{Ask::get("friendProgress")}; }}},
+    {LayerType::FriendList,
+     {plain<LayerFriendList>, nothing, [] { return VariantList{requests::friendList(FriendList::Friends)}; }}},
+    {LayerType::SearchFriend,
+     {plain<LayerSearchFriend>, nothing, [] { return VariantList{requests::friendList(FriendList::Recommended)}; }}},
+    {LayerType::RequestReceived,
+     {plain<LayerRequestReceived>, nothing,
+      [] { return VariantList{requests::friendList(FriendList::ReceivedRequests)}; }}},
+    {LayerType::RequestSent,
+     {plain<LayerRequestSent>, nothing, [] { return VariantList{requests::friendList(FriendList::SentRequests)}; }}},
+    {LayerType::FriendProgress,
+     {plain<LayerFriendProgress>, nothing, [] { return VariantList{Ask::get("friendProgress")}; }}},
+    {LayerType::BlackList, {plain<LayerBlackList>, nothing, [] { return VariantList{Ask::get("blacklist")}; }}},
+    {LayerType::InviteTop, {plain<LayerInviteTop>}},
+    {LayerType::InviteCaution, {plain<LayerInviteCaution>}},
+    {LayerType::InviteDetails, {plain<LayerInviteDetails>}},
+    {LayerType::MiniGameTop,
+     {plain<LayerMiniGameTop>, nothing,
+      [] {
+          return VariantList{Ask::get("minigame"), Ask::get("minigameHistory")};
+      }}},
+    {LayerType::MinigameHistory, {plain<LayerMinigameHistory>}},
+    {LayerType::TicketEnd, {plain<LayerTicketEnd>, atOpen<LayerTicketEnd>}},
+    {LayerType::EnterTurningPoint, {withArguments<LayerEnterTurnningPoint>, effect<Effect::TurningPoint>}},
+    {LayerType::TurningPoint, {withArguments<LayerTurningPoint>}},
+    {LayerType::TurningPointPerformance,
+     {withArguments<LayerTurningPointPerformance>,
+      [](const VariantMap& arguments) {
+          return GatePerformance::picturesOf(LayerTurningPointPerformance::effectFor(arguments));
+      }}},
+    {LayerType::EnterNormalEnd,
+     {withArguments<LayerEnterNormalEnd>,
+      [](const VariantMap&) { return GatePerformance::picturesOf(LayerEnterNormalEnd::currentEffect()); }}},
+    {LayerType::EnterSecretEnd, {withArguments<LayerEnterSecretEnd>, effect<Effect::SecretEnd>}},
+    {LayerType::RouteEnd, {withArguments<LayerRouteEnd>, atOpen<LayerRouteEnd>}},
+    {LayerType::BothFavorableMax, {withArguments<LayerBothFavorableMax>}},
+    {LayerType::FirstClear, {withArguments<LayerFirstClear>, effect<Effect::FirstClear>}},
+    {LayerType::FavorableUp, {withArguments<LayerFavorableUp>, atOpen<LayerFavorableUp>}},
+    {LayerType::OpenedGacha, {withArguments<LayerOpendGacha>}},
+    {LayerType::GachaUnlockProduction, {plain<LayerGachaUnlockProduction>}},
+    {LayerType::Gacha, {plain<LayerGacha>, nothing, gachas}},
+    {LayerType::GachaDetail, {withArguments<LayerGachaDetail>}},
+    {LayerType::GachaProduction, {withArguments<LayerGachaProduction>}},
+    {LayerType::GachaResult, {withArguments<LayerGachaResult>}},
+    {LayerType::GachaCollection, {withArguments<LayerGachaCollection>}},
+    {LayerType::GachaTutorial, {plain<LayerGachaTutorial>, nothing, gachas}},
+    {LayerType::GachaTutorialResult, {withArguments<LayerGachaTutorialResult>, nothing, gachas}},
+    {LayerType::EventGacha,
+     {withArguments<LayerEventGacha>, atOpen<LayerEventGacha>,
+      [] {
+          return VariantList{Ask::get("getSpecialGacha"), Ask::get("combinedsaleList")};
+      }}},
+    {LayerType::EventGachaResult, {withArguments<LayerEventGachaResult>}},
+    {LayerType::EventGachaRareItemList, {withArguments<LayerEventGachaRareItemList>}},
+    {LayerType::Presentbox,
+     {plain<LayerPresentbox>, atOpen<LayerPresentbox>, [] { return VariantList{Ask::get("getPresent")}; },
+      Opening::Push}},
+    {LayerType::PresentboxHistory, {plain<LayerPresentboxHistory>, atOpen<LayerPresentboxHistory>}},
+    {LayerType::StatusSelf,
+     {plain<LayerStatusSelf>, atOpen<LayerStatusSelf>, [] { return VariantList{Ask::get("clearHistory")}; },
+      Opening::Push}},
+    {LayerType::StatusFriend, {withArguments<LayerStatusFriend>}},
+    {LayerType::OthersMessageHistory, {withArguments<LayerOthersMessageHistory>, atOpen<LayerOthersMessageHistory>}},
+    {LayerType::RankingTop,
+     {plain<LayerRankingTop>, nothing,
+      [] {
+          return VariantList{Ask::get("rankingTop"), Ask::get("rankingList", "ranking_category", 0),
+                             Ask::get("rankingList", "ranking_category", 1), Ask::get("rankInformation")};
+      },
+      Opening::AsRoot}},
+    {LayerType::RankingList, {withArguments<LayerRankingList>}},
+    {LayerType::EnterCharacterSelect, {withArguments<LayerEnterCharacterSelect>, effect<Effect::ChoosePartner>}},
+    {LayerType::CharacterList,
+     {plain<LayerCharacterList>, atOpen<LayerCharacterList>, selectableCharacters, Opening::Push}},
+    {LayerType::CharacterDetails, {plain<LayerCharacterDetails>, atOpen<LayerCharacterDetails>, selectableCharacters}},
+    {LayerType::AlbumTop, {plain<LayerAlbumTop>, nothing, none, Opening::Push}},
+    {LayerType::AlbumCharacterTop, {withArguments<LayerAlbumCharacterTop>, atOpen<LayerAlbumCharacterTop>}},
+    {LayerType::Outlook, {plain<LayerOutlook>}},
+    {LayerType::Information, {plain<LayerInformation>, nothing, none, Opening::Push}},
+    {LayerType::DefaultAvatarsChange, {withArguments<LayerDefaultAvatarsChange>}},
+    {LayerType::Splash, {plain<LayerSplash>}},
+    {LayerType::CombinedSale,
+     {withArguments<LayerCombinedSale>, nothing, [] { return VariantList{Ask::get("combinedsaleList")}; }}},
+    {LayerType::LoginBonus,
+     {withArguments<LayerLoginBonus>, nothing, [] { return VariantList{Ask::get("loginstamp")}; }}},
+    {LayerType::BrennixTop, {withArguments<LayerBrennixTop>}},
+    {LayerType::Birthday,
+     {withArguments<LayerBirthday>, nothing,
+      [] {
+          return VariantList{Ask::get("birthdaysaleList"), Ask::get("combinedsaleList")};
+      }}},
+    {LayerType::HandoffTop, {withArguments<LayerHandoffTop>}},
+    {LayerType::HandoffSettingTop, {withArguments<LayerHandoffSettingTop>}},
+    {LayerType::CampaignTop, {withArguments<LayerCampaignTop>}},
+    {LayerType::EventTop, {plain<LayerEventTop>, atOpen<LayerEventTop>}},
+    {LayerType::ScenarioEvent, {withArguments<LayerScenarioEvent>, ofEvent<>}},
+    {LayerType::ScenarioEventEntry, {withArguments<LayerScenarioEventEntry>, ofEvent<>}},
+    {LayerType::ScenarioEventEntryCharacterSelect, {withArguments<LayerScenarioEventEntryCharacterSelect>, ofEvent<>}},
+    {LayerType::ScenarioEventMyPage, {withArguments<LayerScenarioEventMyPage>, ofEvent<>}},
+    {LayerType::ScenarioEventShop,
+     {withArguments<LayerScenarioEventShop>, ofEvent<LayerScenarioEventShop::fixedPictures>}},
+    {LayerType::ScenarioEventEpilogueShop,
+     {withArguments<LayerScenarioEventEpilogueShop>, ofEvent<LayerScenarioEventEpilogueShop::fixedPictures>}},
+    {LayerType::ScenarioEventCombinedSale,
+     {withArguments<LayerScenarioEventCombinedSale>, ofEvent<LayerScenarioEventCombinedSale::fixedPictures>}},
+    {LayerType::ScenarioEventMiniGame, {withArguments<LayerScenarioEventMiniGame>, ofEvent<>}},
+    {LayerType::ScenarioEventMiniGameHistory, {withArguments<LayerScenarioEventMiniGameHistory>}},
+    {LayerType::ScenarioEventProgress, {withArguments<LayerScenarioEventProgress>, ofEvent<>}},
+    {LayerType::ScenarioEventRanking, {withArguments<LayerScenarioEventRanking>}},
+    {LayerType::ScenarioEventFriend, {withArguments<LayerScenarioEventFriend>}},
+    {LayerType::ScenarioEventItemList, {withArguments<LayerScenarioEventItemList>}},
+    {LayerType::ScenarioEventStatus, {withArguments<LayerScenarioEventStatus>}},
+    {LayerType::ScenarioEventHelp, {withArguments<LayerScenarioEventHelp>}},
+    {LayerType::ScenarioEventStoryEntryParameterCheck,
+     {withArguments<LayerScenarioEventStoryEntryParameterCheck>, ofEvent<>}},
+    {LayerType::ScenarioEventStoryParameterCheck, {withArguments<LayerScenarioEventStoryParameterCheck>, ofEvent<>}},
     {LayerType::ScenarioEventStoryParaCheckClearPerformance,
-     withArguments<LayerScenarioEventStoryParaCheckClearPerformance>},
-    {LayerType::ScenarioEventStoryEntryAvatarCheck, withArguments<LayerScenarioEventStoryEntryAvatarCheck>},
+     {withArguments<LayerScenarioEventStoryParaCheckClearPerformance>, ofEvent<>}},
+    {LayerType::ScenarioEventStoryEntryAvatarCheck,
+     {withArguments<LayerScenarioEventStoryEntryAvatarCheck>, ofEvent<>}},
     {LayerType::ScenarioEventStoryAvatarCheckClearPerformance,
-     withArguments<LayerScenarioEventStoryAvatarCheckClearPerformance>},
-    {LayerType::ScenarioEventStoryAvatarCheck, withArguments<LayerScenarioEventStoryAvatarCheck>},
-    {LayerType::ScenarioEventStoryRouteEnd, withArguments<LayerScenarioEventStoryRouteEnd>},
-    {LayerType::ScenarioEventStoryTurningPoint, withArguments<LayerScenarioEventStoryTurningPoint>},
-    {LayerType::ScenarioEventStoryTicketEnd, withArguments<LayerScenarioEventStoryTicketEnd>},
+     {withArguments<LayerScenarioEventStoryAvatarCheckClearPerformance>, ofEvent<>}},
+    {LayerType::ScenarioEventStoryAvatarCheck, {withArguments<LayerScenarioEventStoryAvatarCheck>, ofEvent<>}},
+    {LayerType::ScenarioEventStoryRouteEnd, {withArguments<LayerScenarioEventStoryRouteEnd>, ofEvent<>}},
+    {LayerType::ScenarioEventStoryTurningPoint, {withArguments<LayerScenarioEventStoryTurningPoint>, ofEvent<>}},
+    {LayerType::ScenarioEventStoryTicketEnd, {withArguments<LayerScenarioEventStoryTicketEnd>, ofEvent<>}},
 };
+
+const Row* row(LayerType type) {
+    const auto found = kScreens.find(type);
+    return found == kScreens.end() ? nullptr : &found->second;
+}
 
 }  // namespace
 
 bool ScreenFactory::has(LayerType type) {
-    return kScreens.contains(type);
+    return row(type) != nullptr;
 }
 
 BaseLayerMain* ScreenFactory::create(LayerType type, const VariantMap& arguments, SceneMain* scene) {
-    return has(type) ? kScreens.at(type)(arguments, scene) : nullptr;
+    const Row* screen = row(type);
+    return screen ? screen->make(arguments, scene) : nullptr;
+}
+
+VariantList ScreenFactory::prefetch(LayerType type) {
+    const Row* screen = row(type);
+    return screen && screen->requests ? screen->requests() : VariantList{};
+}
+
+std::vector<std::string> ScreenFactory::pictures(LayerType type, const VariantMap& arguments) {
+    const Row* screen = row(type);
+    return screen && screen->pictures ? screen->pictures(arguments) : std::vector<std::string>{};
+}
+
+ScreenFactory::Opening ScreenFactory::openingFromMenu(LayerType type) {
+    const Row* screen = row(type);
+    return screen ? screen->fromMenu : Opening::Replace;
 }

@@ -6,11 +6,22 @@
 class BaseLayerMain;
 class SceneMain;
 
-/// The one place where screens are made.
+/// The table of screens, a row a screen type: how it is made, and what it needs fetched before it is built. The
+/// screen itself names its frame (`setCommonLayerConfig`) and may give the list of its pictures (`picturesAtOpen`).
+/// Adding a screen is its folder and its row.
 class ScreenFactory {
 public:
+    /// How the header's menu opens a screen: in place of the current one, over it, or as the only one.
+    enum class Opening { Replace, Push, AsRoot };
+
     /// Whether the game has a screen of this type.
     static bool has(LayerType type);
     /// Null when it has none.
     static BaseLayerMain* create(LayerType type, const VariantMap& arguments, SceneMain* scene);
+    /// What a screen reads when it is built.
+    static VariantList prefetch(LayerType type);
+    /// The large pictures that a screen opened with these arguments shows as soon as it is built, effects included,
+    /// decoded while its answers are on their way.
+    static std::vector<std::string> pictures(LayerType type, const VariantMap& arguments);
+    static Opening openingFromMenu(LayerType type);
 };

@@ -1,8 +1,11 @@
 #include "Layers/Shell/ShellWiring.h"
 
+#include "Layers/Avatar/AvatarSpriteSheets.h"
+#include "Layers/Item/UseItemResultPopup.h"
 #include "Layers/Shell/AppUpdatePopup.h"
 #include "Layers/Shell/MaintenancePopup.h"
 #include "Layers/Shell/SceneMain.h"
+#include "Layers/StoryFlow/StoryController.h"
 #include "Layers/Title/LayerTop.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/ModelManager.h"
@@ -13,6 +16,9 @@
 #include "UtilClasses/Platform/HostEntries.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "UtilClasses/Resources/ResourceDownloadClient.h"
+#include "engine/actions/Scheduler.h"
+#include "engine/base/FileUtils.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -62,9 +68,15 @@ void ShellWiring::install() {
     CommonUtility::setHooks({.showPrompt = [](const std::string& text) { showIfBuilt(Popup::createPrompt(text)); },
                              .initApiTables = ModelManager::initTable,
                              .prepareApiTables = ModelManager::prepareInitTable});
+    UseItemResultPopup::setReadOnStory([] { StoryController::getInstance()->loadStoryFromServer(); });
     HostEntries::install({.startGameMain = LayerTop::moveToMain, .hideLoadingLayer = hideSimpleOverlay});
 
     SoundManager::getInstance()->setServerTimeSource(serverTime);
     ResourceDownloadClient::setExtractedHook("sound", [] { SoundManager::getInstance()->reloadMaster(); });
-    ResourceDownloadClient::setExtractedHook("avatar", AvatarItemDBHelper::createAllTables);
+    ResourceDownloadClient::setExtractedHook("avatar", [] {
+        AvatarItemDBHelper::createAllTables();
+        // A sheet that could not be read may have come anew.
+        engine::Director::getInstance()->getScheduler()->post(AvatarSpriteSheets::tryBrokenSheetsAgain);
+    });
+    engine::FileUtils::setDamagedFileHandler(ResourceDownloadClient::fetchDamagedAgain);
 }

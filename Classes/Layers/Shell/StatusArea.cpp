@@ -10,6 +10,7 @@
 #include "Layers/Shell/LayerCommon.h"
 #include "Models/Character/CharacterModel.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/Tutorial/TutorialProgressModel.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Display.h"
@@ -21,10 +22,6 @@ enum Tag { kTutorialPlateTag = 300, kTutorialProgressTag = 400 };
 constexpr char kPlate[] = "common/status/common_status_plate.png";
 constexpr Size kSize{Display::kDesignSize.width, LayerCommon::kStatusHeight};
 constexpr Vec2 kTopLeft{0, kSize.height};
-
-UserModel* user() {
-    return ModelManager::getInstance()->getUserModel();
-}
 
 BaseLabel* addBalance(engine::Node* frame, float right) {
     auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(16, FontUtils::FontType::Regular), "");
@@ -80,21 +77,21 @@ void StatusArea::update(bool animated) {
     // The picture of a partner or chapter that the player has just reached is decoded on a worker first, rather than
     // in the frame that stores the answer; the strip then shows all of the player at once.
     const std::vector<std::string> pictures = {partnerPicture(), chapterPicture()};
-    if (!user()->getIsTutorialFinished() || BaseSprite::cached(pictures).size() == pictures.size())
+    if (!stores::user()->getIsTutorialFinished() || BaseSprite::cached(pictures).size() == pictures.size())
         return show(animated);
     BaseSprite::prefetch(pictures, engine::guarded(this, [this, animated] { show(animated); }));
 }
 
 void StatusArea::show(bool animated) {
-    if (!user()->getIsTutorialFinished()) return updateTutorialPlate();
+    if (!stores::user()->getIsTutorialFinished()) return updateTutorialPlate();
 
     removeChildByTag(kTutorialPlateTag);
     updateSelectCharacterImage();
-    tapButton_->setTouchEnable(user()->getCharaId() != CharacterModel::kNoPartner);
+    tapButton_->setTouchEnable(stores::user()->getCharaId() != CharacterModel::kNoPartner);
     chapterIcon_->setTexture(chapterPicture());
     gauge_->update(animated);
-    pointLabel_->setString(std::to_string(user()->getPoint()));
-    coinLabel_->setString(std::to_string(user()->getGold()));
+    pointLabel_->setString(std::to_string(stores::user()->getPoint()));
+    coinLabel_->setString(std::to_string(stores::user()->getGold()));
 }
 
 void StatusArea::updateSelectCharacterImage() {
@@ -103,13 +100,13 @@ void StatusArea::updateSelectCharacterImage() {
 }
 
 std::string StatusArea::partnerPicture() {
-    const int partner = user()->getCharaId();
+    const int partner = stores::user()->getCharaId();
     return ProgressCharaIconSelected::characterPicture(partner == CharacterModel::kNoPartner ? 0
                                                                                              : std::max(partner, 0));
 }
 
 std::string StatusArea::chapterPicture() {
-    return ProgressCharaIconSelected::chapterPicture(user()->getChapterSimple());
+    return ProgressCharaIconSelected::chapterPicture(stores::user()->getChapterSimple());
 }
 
 std::string StatusArea::tutorialPicture(int step) {
@@ -137,5 +134,5 @@ void StatusArea::updateTutorialPlate() {
 }
 
 void StatusArea::didTapProgress() {
-    PopupProgress::showFor(user()->getCharaId());
+    PopupProgress::showFor(stores::user()->getCharaId());
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/ExpandTouchableSprite.h"
@@ -14,24 +15,26 @@
 #include "Models/Shop/ShopAvatarRankingModelManager.h"
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/Print.h"
+#include "layouts/shop/shop.h"
 
 namespace {
+
+using ItemPopup = layout::shop::AvatarItemPopup;
 
 constexpr float kThumbnailScale = 0.8f;
 constexpr int kPurchaseMarkTag = 100;
 constexpr float kTopMargin = 50, kTabsGap = 60, kButtonMargin = 20;
 constexpr Color3B kBrown{95, 49, 3};
 constexpr Color3B kPink{255, 69, 128};
+/// A price stands at the right of its frame, a little below the middle.
+constexpr Vec2 kPriceInset{10, 3};
 
 int pageCount(std::size_t entries, int perPage) {
     return static_cast<int>((entries + perPage - 1) / perPage);
 }
 
 BaseLabel* label(const std::string& text, Color3B color, int width = 0) {
-    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold), text,
-                                           engine::TextHAlignment::Center, width);
-    label->setColor(color);
-    return label;
+    return BaseLabel::createBoldTinted(text, 28, color, engine::TextHAlignment::Center, width);
 }
 
 engine::Node* newPage(Size size, int index) {
@@ -40,10 +43,6 @@ engine::Node* newPage(Size size, int index) {
     page->setPosition(size.width * index, 0);
     page->setTag(index);
     return page;
-}
-
-float bottomOf(const engine::Node* node) {
-    return node->getBoundingBox().minY();
 }
 
 }  // namespace
@@ -170,7 +169,6 @@ void LayerAvatarShop::didTapThumbnail(AvatarItemModel* item) {
 }
 
 Popup* LayerAvatarShop::genSelectItemPopup(AvatarItemModel* item) {
-    constexpr float kMiddle = 286, kLeftEdge = 276, kRightEdge = 296;
     BaseLabel* name = label(item->getName(), kBrown, 480);
     const int nameHeight = static_cast<int>(name->getContentSize().height);
     Popup* popup = Popup::createByTemplate(nameHeight + 650, "アバター試着・確認", Popup::kStandardWidth);
@@ -179,25 +177,28 @@ Popup* LayerAvatarShop::genSelectItemPopup(AvatarItemModel* item) {
     popup->setWillRemoveWhenBackgroundClicked(false);
     Node* area = popup->getContentLayer();
 
-    Node* picture = place(area, item->getThumbnailImage(), {kMiddle, nameHeight + 460.f}, anchor::kTop);
-    const auto addPrice = [&](const char* frameImage, float x, Vec2 anchorPoint, int price) {
-        Node* frame = place(area, BaseSprite::create(frameImage), {x, bottomOf(picture) - 20}, anchorPoint);
+    const auto addPrice = [&](const char* frameImage, int price) {
+        Node* frame = place(area, BaseSprite::create(frameImage), {});
         const Size size = frame->getContentSize();
-        place(frame, label(std::to_string(price), kBrown), {size.width - 10, size.height / 2 - 3}, anchor::kRight);
+        place(frame, label(std::to_string(price), kBrown),
+              {size.width - kPriceInset.x, size.height / 2 - kPriceInset.y}, anchor::kRight);
         return frame;
     };
-    addPrice("common/status/common_status_frame_gold.png", kLeftEdge, anchor::kTopRight, item->getPriceGold());
-    Node* points =
-        addPrice("common/status/common_status_frame_point.png", kRightEdge, anchor::kTopLeft, item->getPricePoint());
-    Node* charm = place(area, label(engine::format("魅力：%d", item->getCharm()), kPink),
-                        {kMiddle, bottomOf(points) - 10}, anchor::kTop);
-    place(area, name, {kMiddle, bottomOf(charm)}, anchor::kTop);
-
-    auto* cancel = KRTButton::create("common/button/common_button_cancel_1.png", SEButtonType::Cancel);
-    place(area, cancel, {kLeftEdge, bottomOf(name) - 20}, anchor::kTopRight);
+    Node* picture = place(area, item->getThumbnailImage(), {});
+    Node* gold = addPrice("common/status/common_status_frame_gold.png", item->getPriceGold());
+    Node* points = addPrice("common/status/common_status_frame_point.png", item->getPricePoint());
+    Node* charm = place(area, label(engine::format("魅力：%d", item->getCharm()), kPink), {});
+    place(area, name, {});
+    auto* cancel = place(area, KRTButton::create("common/button/common_button_cancel_1.png", SEButtonType::Cancel), {});
     onTap(cancel, [popup] { popup->hide(); });
-    auto* tryOn = KRTButton::create("shop/avatar/shop_avatar_button_try_purchase.png");
-    place(area, tryOn, {kRightEdge, bottomOf(name) - 20}, anchor::kTopLeft);
+    auto* tryOn = place(area, KRTButton::create("shop/avatar/shop_avatar_button_try_purchase.png"), {});
+    arrange(ItemPopup::kPath, {{ItemPopup::kPicture, picture},
+                               {ItemPopup::kGold, gold},
+                               {ItemPopup::kPoints, points},
+                               {ItemPopup::kCharm, charm},
+                               {ItemPopup::kName, name},
+                               {ItemPopup::kCancel, cancel},
+                               {ItemPopup::kTryOn, tryOn}});
     onTap(tryOn, engine::guarded(this, [this, popup, id = item->getItemId()] {
               popup->hide();
               pushLayer(LayerType::FittingRoom, VariantMap{{"item_id", id}});

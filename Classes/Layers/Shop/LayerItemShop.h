@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Layers/Item/PurchaseItemPopupType.h"
-#include "Layers/LoginBonus/LoginBonusFlash.h"
+#include "Layers/Shared/LoginBonusFlash.h"
 #include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Item/PurchasedItemPopupDelegate.h"
 #include "Models/Item/UseItemPopupDelegate.h"

@@ -4,8 +4,8 @@
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/TouchableSprite.h"
 #include "Layers/Banner/Banner.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Layers/Shop/LayerShopInterface.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
 
@@ -27,7 +27,7 @@ constexpr float kActivationDelay = 0.9f;
 
 bool LayerShop::initWithInterface(LayerShopInterface* shop, SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground("shop/top/shop_top_background.png");
     shop_ = shop;
 
@@ -103,15 +103,8 @@ void LayerShop::runEnterAnimation() {
 
 void LayerShop::showFirstAccessTutorial() {
     if (guide_ || UserConfig::getInstance()->getFirstAccess(kGuide)) return;
-    guide_ = TutorialBaseLayer::createWithType(kGuide);
-    if (!guide_) return;
-    guide_->setDelegate(this);
     const Rect& content = getContentRect();
-    const Vec2 speaker{content.maxX() * 4 / 5, content.midY()};
-    guide_->setCharacterPosition(speaker);
-    guide_->setStepCount(kGuideSteps);
-    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, speaker - Vec2(255, 0), 380);
-    guide_->show();
+    guide_ = TutorialBaseLayer::startFirstVisit(kGuide, this, kGuideSteps, {content.maxX() * 4 / 5, content.midY()});
 }
 
 void LayerShop::goNextStep(int step) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Layers/Shared/TutorialDelegate.h"
 #include "Layers/Shell/BaseLayerMain.h"
-#include "Layers/Tutorial/TutorialDelegate.h"
 
 class KRTButton;
 class LayerShopInterface;

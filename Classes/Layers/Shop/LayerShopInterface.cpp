@@ -21,7 +21,7 @@ int indexOf(Page page) {
 
 bool LayerShopInterface::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     initInterface();
     return true;
 }

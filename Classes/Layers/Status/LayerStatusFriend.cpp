@@ -8,9 +8,9 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Avatar/AvatarLayer.h"
 #include "Models/Friend/FriendListModelManager.h"
+#include "Models/Friend/FriendRequests.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
-#include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Print.h"
 #include "layouts/status/friend.h"
 
@@ -55,7 +55,7 @@ const char* bottomLayoutOf(UserType type) {
 
 bool LayerStatusFriend::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     initWithView();
     return true;
 }
@@ -80,7 +80,7 @@ void LayerStatusFriend::initWithView() {
     };
     prefetchPictures(picturesOfView(), oneIsIn);
     // The push's overlay goes in every ending: the page's own completions close it.
-    send({Request::getRequestParam("userStatus", {{"friend_search_code", code}, {"user_status_type", 0}})},
+    send({requests::userStatus(code, UserStatusFor::Known)},
          {.done = oneIsIn,
           .resourcesChanged = oneIsIn,
           // The server refuses a user whom either side has black-listed; a lost connection may be tried again.

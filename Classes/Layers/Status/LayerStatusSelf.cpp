@@ -11,8 +11,10 @@
 #include "Layers/Avatar/AvatarLayer.h"
 #include "Layers/Avatar/AvatarParts.h"
 #include "Layers/Progress/PopupProgress.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/LoginBonus/LoginBonusModelManager.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/Story/ClearEndHistoryModel.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
@@ -27,25 +29,24 @@ using Bottom = layout::status::StatusMainUi4Bottom;
 
 /// The parts that the page adds to its layouts.
 constexpr int kAvatar = 102;
-constexpr int kGardenLock = 411;
 constexpr float kAvatarHeight = 140;
 constexpr Vec2 kAvatarPosition{110, 330};
 constexpr int kMainZ = 103, kBoardZ = 105, kBottomZ = 107;
 constexpr Color3B kDisabledTint{166, 166, 166};
 
-UserModel* user() {
-    return ModelManager::getInstance()->getUserModel();
-}
-
 bool isGarden() {
-    return user()->getAvatarType() == UserModel::AvatarType::Garden;
+    return stores::user()->getAvatarType() == UserModel::AvatarType::Garden;
 }
 
 }  // namespace
 
+std::vector<std::string> LayerStatusSelf::picturesAtOpen() {
+    return TutorialBaseLayer::picturesOfDueGuide(UserConfig::TutorialFirstAccessType::StatusSelf);
+}
+
 bool LayerStatusSelf::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, true, true);
+    setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground();
     updateLayout();
     return true;
@@ -56,7 +57,7 @@ void LayerStatusSelf::updateLayout() {
     for (Node* node : {main_, board_, bottom_}) {
         if (node) node->removeFromParent();
     }
-    clearEnds_ = user()->getClearEndHistoryModelList();
+    clearEnds_ = stores::user()->getClearEndHistoryModelList();
     drawUI();
     adjustPosition(offset);
     showAvatarLayer();
@@ -118,7 +119,7 @@ void LayerStatusSelf::updateAvatarSwitch() {
 }
 
 void LayerStatusSelf::fillPage() {
-    UserModel* player = user();
+    UserModel* player = stores::user();
     setText(main_, Main::kName, player->getNickname());
     onTap(main_, Main::kChangeName, [this] { didTapBtnChangeName(); });
     onTap(main_, Main::kAvatarSwitch, [this] { didTapBtnChangeAvatar(); });
@@ -149,16 +150,16 @@ void LayerStatusSelf::fillPage() {
     setTouchable(main_, Main::kLoginBonus,
                  ModelManager::getInstance()->getLoginBonusModelManager()->getLoginBonusId() > 0);
     setText(main_, Main::kFriendId, player->getFriendSearchCode());
-    onTap(main_, Main::kCopyFriendId, [] { CommonUtility::copyToClipboard(user()->getFriendSearchCode()); });
+    onTap(main_, Main::kCopyFriendId, [] { CommonUtility::copyToClipboard(stores::user()->getFriendSearchCode()); });
 
     updateSelfIntroduciton();
     onTap(board_, Board::kEdit, [this] { didTapBtnEditIntroduction(); });
     onTap(bottom_, Bottom::kAlbum, [this] { pushLayer(LayerType::AlbumTop); });
-    onTap(bottom_, Bottom::kClearHistory, [] { PopupProgress::showFor(user()->getCharaId()); });
+    onTap(bottom_, Bottom::kClearHistory, [] { PopupProgress::showFor(stores::user()->getCharaId()); });
     onTap(bottom_, Bottom::kMessageHistory, [this] { pushLayer(LayerType::Message, true, Animation::Loading); });
 }
 
 void LayerStatusSelf::updateSelfIntroduciton() {
-    setText(board_, Board::kMessage, user()->getIntroduction());
+    setText(board_, Board::kMessage, stores::user()->getIntroduction());
     if (auto* label = findByTag<BaseLabel>(board_, Board::kMessage)) label->setDimensions(410, 80);
 }

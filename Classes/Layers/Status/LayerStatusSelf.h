@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BaseClasses/PopupDelegate.h"
+#include "Layers/Shared/TutorialDelegate.h"
 #include "Layers/Shell/BaseLayerMain.h"
-#include "Layers/Tutorial/TutorialDelegate.h"
 
 #include "Models/Store/Record.h"
 
@@ -18,6 +18,8 @@ public:
         return engine::makeWith<LayerStatusSelf>(&LayerStatusSelf::initWithParentScene, scene);
     }
     bool initWithParentScene(SceneMain* scene);
+    /// The first visit's guide, while it is due.
+    static std::vector<std::string> picturesAtOpen();
 
     void willAppear() override { setTitleBar("ステータス"); }
     void transitionLayerAnimationWillStart(bool incoming) override;
@@ -32,6 +34,9 @@ public:
     static std::string greetingFor(std::string text, const std::string& nickname);
 
 private:
+    /// The lock that the avatar switch shows over the garden while the garden is closed.
+    static constexpr int kGardenLock = 411;
+
     void updateLayout();
     void drawUI();
     void adjustPosition(int offset);

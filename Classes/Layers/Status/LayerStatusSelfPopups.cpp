@@ -6,14 +6,16 @@
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/PopupInputError.h"
 #include "BaseClasses/Tags.h"
-#include "Layers/Newcomer/NewcomerAchievePopup.h"
+#include "Layers/Shared/NewcomerAchievePopup.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Layers/Status/LayerStatusSelf.h"
 #include "Layers/Status/PopupChangeIntroduction.h"
 #include "Layers/Status/PopupChangeName.h"
 #include "Layers/Status/TableViewClearEndHistory.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Platform/TextInput.h"
 #include "UtilClasses/UserConfig.h"
@@ -29,28 +31,24 @@ using Mode = ProfileTextPopup::Mode;
 
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::StatusSelf;
 constexpr int kGuideSteps = 4;
-constexpr int kGardenLock = 411;
 constexpr int kClearEndRow = 160, kClearEndFrame = 370;
 
-UserModel* user() {
-    return ModelManager::getInstance()->getUserModel();
-}
-
 bool isGardenAvatar() {
-    return user()->getAvatarType() == UserModel::AvatarType::Garden;
+    return stores::user()->getAvatarType() == UserModel::AvatarType::Garden;
 }
 
 }  // namespace
 
 void LayerStatusSelf::didTapBtnChangeName() {
-    if (PopupChangeName* popup = PopupChangeName::create(Mode::Input, user()->getNickname())) {
+    if (PopupChangeName* popup = PopupChangeName::create(Mode::Input, stores::user()->getNickname())) {
         popup->setDelegate(this);
         popup->show();
     }
 }
 
 void LayerStatusSelf::didTapBtnEditIntroduction() {
-    if (PopupChangeIntroduction* popup = PopupChangeIntroduction::create(Mode::Input, user()->getIntroduction())) {
+    if (PopupChangeIntroduction* popup =
+            PopupChangeIntroduction::create(Mode::Input, stores::user()->getIntroduction())) {
         popup->setDelegate(this);
         popup->show();
     }
@@ -64,9 +62,9 @@ void LayerStatusSelf::popupShown(Popup* popup) {
 void LayerStatusSelf::popupRemoved(Popup* popup) {
     if (auto* name = dynamic_cast<PopupChangeName*>(popup)) {
         if (name->getMode() == Mode::Done) {
-            setText(main_, Main::kName, user()->getNickname());
+            setText(main_, Main::kName, stores::user()->getNickname());
         } else if (name->getMode() == Mode::Confirm && !name->getIsModifyName()) {
-            if (PopupChangeName* done = PopupChangeName::create(Mode::Done, user()->getNickname())) {
+            if (PopupChangeName* done = PopupChangeName::create(Mode::Done, stores::user()->getNickname())) {
                 done->setDelegate(this);
                 done->show();
             }
@@ -100,8 +98,8 @@ void LayerStatusSelf::showIntroductionDone() {
 void LayerStatusSelf::didTapBtnChangeAvatar() {
     const int type = isGardenAvatar() ? static_cast<int>(UserModel::AvatarType::Room)
                                       : static_cast<int>(UserModel::AvatarType::Garden);
-    send({Request::getRequestParam("avatarSwitch", {{"avatar_type", type}}), Request::getRequestParam("mypage"),
-          Request::getRequestParam("status")},
+    send({Request::getRequestParam(action::kAvatarSwitch, {{"avatar_type", type}}),
+          Request::getRequestParam(action::kMypage), Request::getRequestParam(action::kStatus)},
          {.done = [this] { didChangeAvatarType(); }});
 }
 
@@ -153,7 +151,7 @@ void LayerStatusSelf::showGuide() {
     guide->setCharacterPosition(position);
     const std::vector<std::string>& texts = guide->getModel()->getIntroduction();
     guide->showBalloonAndLabel(TutorialBaseLayer::balloonType::Right, position - Vec2(255, 0), 380,
-                               greetingFor(texts.empty() ? "" : texts.front(), user()->getNickname()));
+                               greetingFor(texts.empty() ? "" : texts.front(), stores::user()->getNickname()));
     guide->show(9999);
 }
 

@@ -3,6 +3,7 @@
 #include "BaseClasses/Tags.h"
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "layouts/status/status.h"
 
@@ -13,7 +14,7 @@ namespace page = layout::status;
 /// The newcomer mission that writing the message board achieves.
 constexpr int kIntroductionMission = 6;
 
-constexpr ProfileTextPopup::Rule kRule{.action = "introduction",
+constexpr ProfileTextPopup::Rule kRule{.action = action::kIntroduction,
                                        .key = "introduction",
                                        .limit = 30,
                                        .lengthFormat = "メッセージボードは全角%d文字までです",
@@ -75,5 +76,5 @@ void PopupChangeIntroduction::didSend() {
 
 void PopupChangeIntroduction::appendToBatch(VariantList& batch) {
     if (ModelManager::getInstance()->getNewcomerModelManager()->isOpenMission(kIntroductionMission))
-        Request::append(batch, {"newcomerTop", "getPresent"});
+        Request::append(batch, {action::kNewcomerTop, action::kGetPresent});
 }

@@ -1,13 +1,14 @@
 #include "Layers/Status/PopupChangeName.h"
 
 #include "BaseClasses/Tags.h"
+#include "UtilClasses/Network/Actions.h"
 #include "layouts/status/status.h"
 
 namespace {
 
 namespace page = layout::status;
 
-constexpr ProfileTextPopup::Rule kRule{.action = "changeName",
+constexpr ProfileTextPopup::Rule kRule{.action = action::kChangeName,
                                        .key = "name",
                                        .limit = 6,
                                        .lengthFormat = "お名前は全角%d文字までです",

@@ -2,7 +2,8 @@
 
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
-#include "UtilClasses/Network/Request.h"
+#include "Models/Friend/FriendRequests.h"
+#include "Models/Message/MessageRequests.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ShownManager.h"
@@ -37,14 +38,6 @@ const Page* pageAt(const std::string& path) {
         if (path == page.path) return &page;
     }
     return nullptr;
-}
-
-VariantList friendListOf(const std::string& code) {
-    return {VariantMap{{"friend_search_code", code}}};
-}
-
-Variant friendList(int key) {
-    return Request::getRequestParam("friendList", {{"friend_key", key}});
 }
 
 }  // namespace
@@ -127,10 +120,11 @@ void PopupFriendMenu::didTapBtnAbortAddingBlacklist() {
 }
 
 void PopupFriendMenu::didTapBtnExecuteAddingBlacklist() {
-    VariantList batch = {Request::getRequestParam("addBlacklist", {{"friend_list", friendListOf(friendId_)}}),
-                         Request::getRequestParam("blacklist")};
-    for (const int key : {1, 2, 3, 4}) batch.push_back(friendList(key));
-    for (const int key : {0, 1}) batch.push_back(Request::getRequestParam("messageList", {{"message_key", key}}));
+    VariantList batch = {requests::addBlacklist(friendId_), requests::blacklist()};
+    for (const FriendList list :
+         {FriendList::Friends, FriendList::ReceivedRequests, FriendList::SentRequests, FriendList::Recommended})
+        batch.push_back(requests::friendList(list));
+    for (const Variant& list : requests::messageLists()) batch.push_back(list);
     const auto added = [this] { openPage(Mode::AddBlacklistDone, BlacklistDone::kPath); };
     sendBatch(this, std::move(batch), {.done = added, .resourcesChanged = added});
 }
@@ -141,8 +135,7 @@ void PopupFriendMenu::didTapBtnDone() {
 
 void PopupFriendMenu::didTapBtnExecuteRemovingFriend() {
     const auto removed = [this] { didDeleteFriend(); };
-    sendBatch(this, {Request::getRequestParam("deleteFriend", {{"friend_list", friendListOf(friendId_)}})},
-              {.done = removed, .resourcesChanged = removed});
+    sendBatch(this, {requests::deleteFriend(friendId_)}, {.done = removed, .resourcesChanged = removed});
 }
 
 void PopupFriendMenu::didDeleteFriend() {
@@ -151,7 +144,7 @@ void PopupFriendMenu::didDeleteFriend() {
     // The page closes at once, but lives on in the refresh's callbacks and the prompt's, so that the prompt can tell
     // the delegate, if it is still there, however the refresh ends: the friend is gone in any case.
     const auto refreshed = [self = RefPtr(this)] { self->didRefreshFriendList(); };
-    sendBatch(nullptr, {friendList(1)},
+    sendBatch(nullptr, {requests::friendList(FriendList::Friends)},
               {.done = refreshed,
                .resourcesChanged = refreshed,
                .failed = [refreshed](RequestError*) { refreshed(); },

@@ -4,6 +4,7 @@
 #include "BaseClasses/Tags.h"
 #include "Models/ModelManager.h"
 #include "UtilClasses/FontUtils.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/Platform/TextInput.h"
@@ -87,7 +88,8 @@ void ProfileTextPopup::removeTextInput() {
 }
 
 void ProfileTextPopup::send() {
-    VariantList batch{Request::getRequestParam(rule_.action, {{rule_.key, text_}}), Request::getRequestParam("status")};
+    VariantList batch{Request::getRequestParam(rule_.action, {{rule_.key, text_}}),
+                      Request::getRequestParam(action::kStatus)};
     appendToBatch(batch);
     sendBatch(this, std::move(batch), {.done = [this] { didSend(); }});
 }

@@ -12,6 +12,7 @@
 #include "Layers/Story/StoryStage.h"
 #include "Layers/Story/StoryTextWindow.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/Mission/StoryMissionType.h"
 #include "Models/ModelManager.h"
 #include "Models/Story/StoryModelManager.h"
@@ -47,7 +48,7 @@ LayerStoryV2::~LayerStoryV2() = default;
 
 bool LayerStoryV2::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(false, false, false);
+    setCommonLayerConfig(CommonLayerConfigType::None);
     // The story shows no avatar, and reading it should not cost the memory of their sheets.
     AvatarSpriteSheets::releaseOnceUnused();
     // What every scene shows is decoded on a worker thread and kept, so that no scene decodes it as it begins.
@@ -172,8 +173,7 @@ void LayerStoryV2::loadHistoryFlow() {
 }
 
 void LayerStoryV2::addNarrator(Popup* popup, const std::string& words, Vec2 position) {
-    constexpr int kButler = 11;
-    auto* narrator = NarratorSprite::createWithSerif(words, kButler);
+    auto* narrator = NarratorSprite::createWithSerif(words, CharacterModel::kNarrator);
     narrator->setPosition(position);
     popup->addPart(narrator);
 }

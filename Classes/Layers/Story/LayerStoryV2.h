@@ -4,6 +4,7 @@
 
 #include "BaseClasses/AutoTypingLabel.h"
 #include "Layers/Shell/BaseLayerMain.h"
+#include "Layers/StoryFlow/StoryPlayer.h"
 #include "Models/Story/StoryType.h"
 
 class KRTButton;
@@ -20,7 +21,7 @@ class StoryTextWindow;
 /// The story screen: it plays one ticket, scene by scene, and decides what follows each scene and the last. The
 /// pictures are the `StoryStage`'s and the words the `StoryTextWindow`'s. It runs no action itself, since that would
 /// block a change of screen.
-class LayerStoryV2 final : public BaseLayerMain, public AutoTypingStoryScreen {
+class LayerStoryV2 final : public BaseLayerMain, public AutoTypingStoryScreen, public StoryPlayer {
 public:
     static LayerStoryV2* createWithArguments(VariantMap arguments, SceneMain* scene);
     LayerStoryV2();
@@ -30,17 +31,17 @@ public:
     static std::vector<std::string> picturesAtOpen(const VariantMap& arguments);
 
     /// Plays another ticket on this screen.
-    void loadStoryWithArguments(const VariantMap& arguments);
+    void loadStoryWithArguments(const VariantMap& arguments) override;
     /// False before the first scene, between tickets and after the last.
     bool isPlaying() const { return isUIReady_; }
 
     // Missions that are played in place of a ticket.
-    void selectPOVFlow(int missionId);
-    void letterAnnouncementFlow(int missionId);
+    void selectPOVFlow(int missionId) override;
+    void letterAnnouncementFlow(int missionId) override;
 
     // For what holds up a scene.
     void missionFinished();
-    void goToRootEnd();
+    void goToRootEnd() override;
 
     // For the settings popup.
     /// The music of the story in progress, or `sound::kNone`.

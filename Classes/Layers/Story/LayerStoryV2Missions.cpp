@@ -5,14 +5,15 @@
 #include "Layers/Gates/PopupConfirmPrinceSelection.h"
 #include "Layers/Story/LayerStoryV2.h"
 #include "Layers/Story/StoryDownloads.h"
+#include "Layers/Story/TutorialDefaultAvatarsReceived.h"
 #include "Layers/StoryFlow/EventStoryController.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
 #include "Layers/Tutorial/PopupRegisterUser.h"
-#include "Layers/Tutorial/TutorialDefaultAvatarsReceived.h"
 #include "Layers/Web/ApplicationFunctionHandler.h"
 #include "Models/Character/CharacterDataManager.h"
 #include "Models/Mission/MissionModelManager.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/Story/StoryModelManager.h"
 #include "Models/User/UserModel.h"
@@ -23,10 +24,6 @@
 namespace {
 
 using TicketEnd = StoryController::TypeTicketEnd;
-
-UserModel* user() {
-    return ModelManager::getInstance()->getUserModel();
-}
 
 }  // namespace
 
@@ -86,7 +83,7 @@ void LayerStoryV2::confirmPartner() {
 void LayerStoryV2::selectPOVFlow(int missionId) {
     showBackdrop();
     const std::string partner =
-        ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(user()->getCharaId());
+        ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(stores::user()->getCharaId());
     using Viewpoint = layout::story::Viewpoint;
     Popup* popup = Popup::open<Viewpoint>(engine::format("%sクリア特典", partner.c_str()));
     popup->hideCloseButton();
@@ -154,10 +151,10 @@ void LayerStoryV2::reportTicket() {
 }
 
 void LayerStoryV2::goToMypage() {
-    if (user()->isMission(StoryMissionType::MyPageButtonOpen)) return loadStory();
+    if (stores::user()->isMission(StoryMissionType::MyPageButtonOpen)) return loadStory();
     constexpr int kWayHome = 2;
     replaceLayer(LayerType::MyPage,
-                 user()->getIsTutorialFinished() ? VariantMap{} : VariantMap{{"tutorialStatus", kWayHome}});
+                 stores::user()->getIsTutorialFinished() ? VariantMap{} : VariantMap{{"tutorialStatus", kWayHome}});
 }
 
 void LayerStoryV2::goToNewcomerTop() {
@@ -182,5 +179,5 @@ void LayerStoryV2::leaveStory() {
 
 void LayerStoryV2::giveUp() {
     if (ticket_.isPushed) return popLayer();
-    user()->getIsTutorialFinished() ? leaveStory() : replaceLayerAsRootLayer(LayerType::Title);
+    stores::user()->getIsTutorialFinished() ? leaveStory() : replaceLayerAsRootLayer(LayerType::Title);
 }

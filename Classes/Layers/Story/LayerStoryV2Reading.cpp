@@ -13,6 +13,7 @@
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/Story/StoryModelManager.h"
 #include "Models/Story/StorySceneModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/UserConfig.h"
@@ -91,7 +92,7 @@ void LayerStoryV2::sendSelection(int position, int nextSceneId) {
         choiceLayer_->removeFromParent();
         goToSceneID(nextSceneId);
     };
-    send({Request::getRequestParam("answerScene", {{"scene_mst_id", curSID_}, {"selection", position}})},
+    send({Request::getRequestParam(action::kAnswerScene, {{"scene_mst_id", curSID_}, {"selection", position}})},
          {.done = onResponseAnswerScene, .cancelled = [this] {
               if (choiceLayer_) choiceLayer_->choiceDeclined();
           }});

@@ -12,10 +12,6 @@ namespace {
 
 using Layout = popups::story::Settings;
 
-UserConfig* config() {
-    return UserConfig::getInstance();
-}
-
 }  // namespace
 
 bool PopupSettings::initWithStory(LayerStoryV2* story) {
@@ -36,9 +32,10 @@ bool PopupSettings::initWithStory(LayerStoryV2* story) {
 void PopupSettings::addRows() {
     Node* content = getContentLayer();
     const SwitchRow switches[] = {
-        {"label_auto_play", 630, [] { return config()->getShowAutoPlayFlag(); },
+        {"label_auto_play", 630, [] { return UserConfig::getInstance()->getShowAutoPlayFlag(); },
          [this](bool isOn) { toggleAutoPlayer(isOn); }},
-        {"label_sound", 550, [] { return config()->getStorySound(); }, [this](bool isOn) { toggleMute(isOn); }},
+        {"label_sound", 550, [] { return UserConfig::getInstance()->getStorySound(); },
+         [this](bool isOn) { toggleMute(isOn); }},
         SwitchRow::vibration(470),
     };
     for (const SwitchRow& row : switches) row.addTo(content);
@@ -56,17 +53,17 @@ void PopupSettings::closeWith(Task task) {
 }
 
 void PopupSettings::toggleAutoPlayer(bool isOn) {
-    config()->setShowAutoPlayFlag(isOn);
-    if (!isOn) config()->setAutoPlayFlag(false);
+    UserConfig::getInstance()->setShowAutoPlayFlag(isOn);
+    if (!isOn) UserConfig::getInstance()->setAutoPlayFlag(false);
     if (story_) story_->checkAutoTypingFlag();
 }
 
 void PopupSettings::toggleMute(bool hasSound) {
     SoundManager* sounds = SoundManager::getInstance();
-    config()->setStorySound(hasSound);
+    UserConfig::getInstance()->setStorySound(hasSound);
     if (!hasSound) return sounds->pauseBgm();
 
-    const int music = story_ ? story_->getStoryBgmID() : config()->getStoryBgmID();
+    const int music = story_ ? story_->getStoryBgmID() : UserConfig::getInstance()->getStoryBgmID();
     if (music == sound::kNone) return;
     if (sounds->getPlayingBgmSoundId() == sound::kNone) {
         sounds->playBgm(music);

@@ -1,7 +1,7 @@
 #include "Layers/Story/StoryTextWindow.h"
 
 #include "BaseClasses/AutoTypingLayer.h"
-#include "Layers/Progress/ProgressCurrentIcon.h"
+#include "Layers/Shared/ProgressCurrentIcon.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/FontUtils.h"

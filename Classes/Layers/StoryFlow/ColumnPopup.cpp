@@ -3,6 +3,7 @@
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/NarratorSprite.h"
 #include "BaseClasses/Tags.h"
+#include "Models/Character/CharacterModel.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ ColumnPopup* ColumnPopup::hangNarrator(const std::string& serif, int characterId
 }
 
 ColumnPopup* ColumnPopup::hangGuide(const std::string& serif) {
-    return hangNarrator(serif, kGuideCharacter, -5);
+    return hangNarrator(serif, CharacterModel::kNarrator, -5);
 }
 
 void ColumnPopup::showCloseButton() {

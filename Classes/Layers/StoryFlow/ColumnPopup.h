@@ -25,8 +25,6 @@ public:
     /// Adds a node in the middle of the column.
     ColumnPopup* hang(Node* node, float gap);
     ColumnPopup* hangNarrator(const std::string& serif, int characterId, float gap);
-    /// The character of `hangGuide`.
-    static constexpr int kGuideCharacter = 11;
     /// The butler, who explains the rules.
     ColumnPopup* hangGuide(const std::string& serif);
 

@@ -1,7 +1,9 @@
 #include "Layers/StoryFlow/EntryFlashStory.h"
 
 #include "Layers/StoryFlow/StoryController.h"
+#include "Models/EntryFlash/EntryFlashRequests.h"
 #include "Models/User/ServerTime.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
 
@@ -10,9 +12,7 @@ void playPlacedEntryFlash(const Ref* owner, EntryFlashModelManager::EntryFlashTy
     EntryFlashModel* flash = flashes->getEntryFlash(type);
     if (!flash || flash->getLocation() != location || !isAvailableNow(flash->getStart(), flash->getEnd())) return;
     flashes->setReadEntryFlash(flash);
-    sendBatch(owner,
-              {Request::getRequestParam("setReadEntryFlash", {{"entry_flash_id", flash->getEntryFlashId()}}),
-               Request::getRequestParam("getEntryFlash")},
+    sendBatch(owner, requests::readEntryFlash(*flash),
               {.done =
                    [] {
                        const EntryFlashModel* read = EntryFlashModelManager::getInstance()->getReadEntryFlash();

@@ -4,7 +4,9 @@
 
 #include "Layers/Shell/BaseLayerMain.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventRequests.h"
 #include "Models/ScenarioEvent/Story/EventStoryAPIModel.h"
+#include "UtilClasses/Network/Actions.h"
 
 using Kind = ScreenChange::Kind;
 
@@ -31,7 +33,7 @@ EventStoryController* EventStoryController::getInstance() {
 
 void EventStoryController::loadEventStoryFromServer(int eventId) {
     setNowEventID(eventId);
-    postBehindGate({request("eventNextchapter"), request("eventNextticket")},
+    postBehindGate({request(action::kEventNextchapter), request(action::kEventNextticket)},
                    {.done = [this] { onResponseNextTicket(); }});
 }
 
@@ -61,8 +63,8 @@ void EventStoryController::goToEventMissionByType(StoryMissionType missionType, 
 }
 
 void EventStoryController::sendRequestCompleteTicket(int ticketId) {
-    postBehindGate({request("eventCompleteticket", {{"ticket_mst_id", ticketId}}), request("eventStatus"),
-                    request("eventStoryStatus"), request("eventMypage")},
+    postBehindGate({request(action::kEventCompleteticket, {{"ticket_mst_id", ticketId}}), request(action::kEventStatus),
+                    request(action::kEventStoryStatus), request(action::kEventMypage)},
                    {.done = [this] { onResponseCompleteTicket(); }});
 }
 
@@ -82,7 +84,7 @@ void EventStoryController::ticketEndFlow() {
 }
 
 void EventStoryController::goToEventEnd() {
-    postBehindGate({request("eventStoryEnding")}, {.done = [this] { onResponseRouteEnd(); }});
+    postBehindGate({request(action::kEventStoryEnding)}, {.done = [this] { onResponseRouteEnd(); }});
 }
 
 void EventStoryController::onResponseRouteEnd() {
@@ -100,8 +102,7 @@ void EventStoryController::didGiveUpRequest() {
 }
 
 Variant EventStoryController::request(const std::string& action, VariantMap data) const {
-    data["event_mst_id"] = nowEventId_;
-    return Request::getRequestParam(action, std::move(data));
+    return requests::inEvent(action, nowEventId_, std::move(data));
 }
 
 VariantMap EventStoryController::withEventId(VariantMap arguments) const {

@@ -5,13 +5,15 @@
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
-#include "Layers/StoryFlow/Partner.h"
+#include "Layers/Shared/Partner.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 #include "Layers/StoryFlow/StoryController.h"
-#include "Layers/Tutorial/TutorialBaseLayer.h"
 #include "Models/Appeal/AppealImageModelManager.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "UtilClasses/UserConfig.h"
@@ -39,13 +41,10 @@ constexpr char kPopupsTimer[] = "popups";
 constexpr char kFrame[] = "story/ticket_end/story_ticket_end_frame.png";
 constexpr char kFrameTop[] = "common/background/common_background_frame_top.png";
 
-const UserModel* user() {
-    return ModelManager::getInstance()->getUserModel();
-}
-
 /// The appeal of the ticket lies on the screen rather than over it.
 bool showsAppealInline(const TicketEndModel& record) {
-    return record.getAppealImageID() != kNoAppeal && user()->getStoryStatus() == UserModel::StoryStatus::TicketEnded;
+    return record.getAppealImageID() != kNoAppeal &&
+           stores::user()->getStoryStatus() == UserModel::StoryStatus::TicketEnded;
 }
 
 std::string backgroundOf(bool isInline) {
@@ -64,10 +63,10 @@ BaseSprite* addPicture(Node* parent, const std::string& path, Vec2 position, Vec
 
 bool LayerTicketEnd::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(true, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::StatusAndNavigation);
     setColor({255, 255, 255});
     record_ = ModelManager::getInstance()->getStoryAPIModel()->getTicketEndModel();
-    ticketCount_ = user()->getStoryTicketCount();
+    ticketCount_ = stores::user()->getStoryTicketCount();
     if (record_->getIsInMissonTicketIntroduction()) missionType_ = missionType::TicketIntroduction;
     if (record_->getIsInMissonTicketZero()) missionType_ = missionType::TicketZero;
     if (record_->getIsInMissonPresentBox()) missionType_ = missionType::PresentBox;
@@ -95,7 +94,7 @@ void LayerTicketEnd::initWithView() {
     addChild(continueButton_);
     if (missionType_ != missionType::None) continueButton_->setTouchEnable(false);
     if (getContentRect().size.height > kTallContentHeight) addBorders();
-    if (!user()->getIsTutorialFinished() && progress.chapter == kArrowChapter) addTutorialArrow();
+    if (!stores::user()->getIsTutorialFinished() && progress.chapter == kArrowChapter) addTutorialArrow();
 }
 
 LayerTicketEnd::Progress LayerTicketEnd::readProgress() const {
@@ -237,9 +236,9 @@ void LayerTicketEnd::sendCompleteTutorialMission() {
     const bool refills = missionType_ == missionType::TicketZero;
     VariantList requests =
         StoryAPIModel::generateCompleteMissionData(refills ? kTicketZeroMission : kTicketIntroductionMission);
-    Request::append(requests, {"status"});
-    if (refills) Request::append(requests, {"mypage", "footer", "getPresent"});
-    Request::append(requests, {"getTutorialProgress", "badge"});
+    Request::append(requests, {action::kStatus});
+    if (refills) Request::append(requests, {action::kMypage, action::kFooter, action::kGetPresent});
+    Request::append(requests, {action::kGetTutorialProgress, action::kBadge});
 
     const auto allowResending = [this] {
         isMissionUnsent_ = true;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Layers/Shared/TutorialDelegate.h"
 #include "Layers/Shell/BaseLayerMain.h"
 #include "Layers/StoryFlow/FullScreenAppeal.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
-#include "Layers/Tutorial/TutorialDelegate.h"
 #include "Models/Story/TicketEndModel.h"
 
 class AppealImageModel;

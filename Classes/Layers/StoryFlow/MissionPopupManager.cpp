@@ -5,17 +5,19 @@
 #include "BaseClasses/Mailbox.h"
 #include "BaseClasses/Stillbook.h"
 #include "BaseClasses/Tags.h"
-#include "Layers/Newcomer/NewcomerAchievePopup.h"
 #include "Layers/Review/ReviewReminder.h"
+#include "Layers/Shared/NewcomerAchievePopup.h"
+#include "Layers/Shared/Partner.h"
 #include "Layers/StoryFlow/ColumnPopup.h"
-#include "Layers/StoryFlow/Partner.h"
 #include "Layers/StoryFlow/SecretWordPopup.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/Album/AlbumStoryModelManager.h"
 #include "Models/Album/StillModelManager.h"
 #include "Models/Item/ItemModelManager.h"
+#include "Models/Mail/MailRequests.h"
 #include "Models/ModelManager.h"
 #include "Models/SecretWord/SecretWordModelManager.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/UserConfig.h"
 #include "layouts/story_flow/story_flow.h"
 
@@ -58,12 +60,10 @@ void MissionPopupManager::showLetterReceivedPopup() {
     using Layout = layout::story_flow::LetterReceived;
     auto* popup = ColumnPopup::open<Layout>("手紙獲得", {getPartnerName()});
     popup->hang(Layout::kMessage, 0)->hang(mailbox, 30)->hang(Layout::kHint, 30)->hang(Layout::kOk, 30);
-    popup->closeOnTap(
-        Layout::kOk, engine::guarded(this, [this] {
-            sendBatch(this,
-                      {Request::getRequestParam("letter", {{"letter_type", 0}}), Request::getRequestParam("badge")},
-                      {.done = [this] { showTickEndPopups(); }});
-        }));
+    popup->closeOnTap(Layout::kOk, engine::guarded(this, [this] {
+                          sendBatch(this, {requests::letters(), Request::getRequestParam(action::kBadge)},
+                                    {.done = [this] { showTickEndPopups(); }});
+                      }));
 }
 
 template <class Layout>
@@ -94,7 +94,7 @@ void MissionPopupManager::showStillReceivedPopup(int stillId, bool loadsStory) {
     const std::string file = UserConfig::getInstance()->getShowFace() ? still->getThumbnailImageFileName()
                                                                       : still->getThumbnailImageNoEyeFileName();
     Popup* popup = openAlbumPopup<layout::story_flow::StillReceived>(
-        "スチル獲得", {still->getStillName(), "still/thumbnail/" + file}, "still", next);
+        "スチル獲得", {still->getStillName(), "still/thumbnail/" + file}, action::kStill, next);
     PopUpAnimation::animationEventStill(popup, 1, 0.8f, 0.8f);
 }
 
@@ -107,7 +107,7 @@ void MissionPopupManager::showSpecialReceivedPopup(int storyId) {
     if (!story) return next();
 
     Popup* popup = openAlbumPopup<layout::story_flow::SpecialReceived>("特別ストーリー獲得", {story->getTitle()},
-                                                                       "specialStory", next);
+                                                                       action::kSpecialStory, next);
     PopUpAnimation::animationSpecialStory(popup, 1, 0.6f);
 }
 

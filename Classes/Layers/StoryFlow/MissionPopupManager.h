@@ -8,7 +8,7 @@
 
 class ColumnPopup;
 class FavorableStatusBar;
-class LayerStoryV2;
+class StoryPlayer;
 class Popup;
 
 /// Shows the popups of the story's rewards and missions, and sends their requests. A screen keeps one in a `RefPtr`;
@@ -37,7 +37,7 @@ public:
     void showParameterClearPresentReceivePopup(int presentId, const std::string& message);
     void secretEndFavorableMax(int presentId);
     /// The same within a scene, which then goes on to the route's end.
-    void showCharaPresent(int presentId, LayerStoryV2* storyPlayer);
+    void showCharaPresent(int presentId, StoryPlayer* storyPlayer);
     /// Takes maps with "present_item_id".
     void getMultiplePresentByCharacter(const VariantList& presents);
 

@@ -2,13 +2,14 @@
 #include "BaseClasses/FavorableStatusBar.h"
 #include "BaseClasses/Presentbox.h"
 #include "BaseClasses/Tags.h"
-#include "Layers/Story/LayerStoryV2.h"
+#include "Layers/Shared/Partner.h"
 #include "Layers/StoryFlow/ColumnPopup.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
-#include "Layers/StoryFlow/Partner.h"
+#include "Layers/StoryFlow/StoryPlayer.h"
 #include "Models/Mission/MissionModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Present/PresentModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "layouts/story_flow/story_flow.h"
@@ -16,10 +17,6 @@
 namespace {
 
 using namespace layout::story_flow;
-
-const UserModel* user() {
-    return ModelManager::getInstance()->getUserModel();
-}
 
 /// Presents that the master lacks are left out.
 RefList<BaseItemModel> itemsOf(const std::vector<int>& presentIds) {
@@ -60,7 +57,7 @@ void MissionPopupManager::showParameterClearPresentReceivePopup(int presentId, c
     if (items.empty()) return carryOn()();
     constexpr int kNarratorHeight = 175;
     ColumnPopup* popup = openPresentPopup(kNarratorHeight, items, quotedName(items.front()), 40);
-    popup->hangNarrator(message, user()->getCharaId(), 20)->hang(Present::kOk, 10);
+    popup->hangNarrator(message, stores::user()->getCharaId(), 20)->hang(Present::kOk, 10);
     popup->closeOnTap(Present::kOk, carryOn());
 }
 
@@ -71,8 +68,9 @@ void MissionPopupManager::secretEndFavorableMax(int presentId) {
     popup->hang(Present::kOk, 20)->closeOnTap(Present::kOk, carryOn());
 }
 
-void MissionPopupManager::showCharaPresent(int presentId, LayerStoryV2* storyPlayer) {
-    setBtnCallback(engine::guarded(storyPlayer, [storyPlayer] { storyPlayer->goToRootEnd(); }));
+void MissionPopupManager::showCharaPresent(int presentId, StoryPlayer* storyPlayer) {
+    setBtnCallback(
+        engine::guarded(dynamic_cast<const engine::Ref*>(storyPlayer), [storyPlayer] { storyPlayer->goToRootEnd(); }));
     secretEndFavorableMax(presentId);
 }
 
@@ -96,7 +94,7 @@ void MissionPopupManager::getMultiplePresentByCharacter(const VariantList& prese
 void MissionPopupManager::showTurningPointCheckCharmPopup(int routeIndex, bool isSatisfied, int required) {
     const bool isPretty = routeIndex == 0;
     const std::string queen = isPretty ? "プリティクイーン" : "ロイヤルクイーン";
-    const int shortfall = required - (isPretty ? user()->getLovePA() : user()->getLovePB());
+    const int shortfall = required - (isPretty ? stores::user()->getLovePA() : stores::user()->getLovePB());
     const std::string status = queen + (isSatisfied ? "度達成" : engine::format("度が%d足りないよ!", shortfall));
 
     // The three rows of buttons put theirs in the same places.
@@ -126,12 +124,12 @@ void MissionPopupManager::hideTurningPointPopup() {
 }
 
 bool MissionPopupManager::isFavorableSatisfy() const {
-    return user()->getLovePA() + user()->getLovePB() >= requiredFavorable_;
+    return stores::user()->getLovePA() + stores::user()->getLovePB() >= requiredFavorable_;
 }
 
 std::string MissionPopupManager::letterShortfallText() const {
     return engine::format("クイーン度があと%d足りないよ！\nクイーン度をあげよう",
-                          requiredFavorable_ - user()->getLovePC());
+                          requiredFavorable_ - stores::user()->getLovePC());
 }
 
 void MissionPopupManager::showLetterAnnouncementPopup(int missionId) {

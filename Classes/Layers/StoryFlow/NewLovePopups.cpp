@@ -3,13 +3,15 @@
 #include "BaseClasses/NarratorSprite.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/Touchable.h"
+#include "Layers/Shared/Partner.h"
 #include "Layers/StoryFlow/ColumnPopup.h"
 #include "Layers/StoryFlow/InitStoryReceivePresents.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
-#include "Layers/StoryFlow/Partner.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/ModelManager.h"
 #include "Models/Story/InitStoryModel.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/Print.h"
 #include "layouts/story_flow/story_flow.h"
@@ -60,7 +62,7 @@ void MissionPopupManager::showInitStoryPopup(bool isShort) {
 }
 
 void MissionPopupManager::keepGuide() {
-    guidePictures_ = BaseSprite::cached(NarratorSprite::picturesOf(ColumnPopup::kGuideCharacter));
+    guidePictures_ = BaseSprite::cached(NarratorSprite::picturesOf(CharacterModel::kNarrator));
 }
 
 void MissionPopupManager::bindNewLoveButtons(Popup* popup, void (MissionPopupManager::*yes)()) {
@@ -78,7 +80,7 @@ void MissionPopupManager::didTapResetStoryPopupYesBtn() {
 
 void MissionPopupManager::didTapConfirmPopupYesBtn() {
     VariantList requests;
-    Request::append(requests, {"initStory", "status", "item", "specialStory"});
+    Request::append(requests, {action::kInitStory, action::kStatus, action::kItem, action::kSpecialStory});
     sendBatch(this, std::move(requests), {.done = [this] { initStoryOnRequest(); }});
 }
 

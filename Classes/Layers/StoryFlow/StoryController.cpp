@@ -5,11 +5,13 @@
 
 #include "BaseClasses/EventControl.h"
 #include "Layers/Shell/SceneMain.h"
-#include "Layers/Story/LayerStoryV2.h"
+#include "Layers/StoryFlow/StoryPlayer.h"
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
+#include "Models/Stores.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
 #include "UtilClasses/TimeCountManager.h"
 #include "engine/base/FileUtils.h"
@@ -22,10 +24,6 @@ namespace {
 constexpr int kNoTicket = -1;
 constexpr int kNoMission = -1;
 constexpr int kStatusOutOfTickets = 407;
-
-bool isTutorialFinished() {
-    return ModelManager::getInstance()->getUserModel()->getIsTutorialFinished();
-}
 
 /// Whether reading a ticket may achieve a newcomer mission.
 bool awaitsNewcomerTickets() {
@@ -81,13 +79,13 @@ void StoryController::loadOriginalStoryWithChapterIDAndTicketID(int chapterId, i
 void StoryController::startStory(int chapterId, int ticketId, bool push, VariantMap arguments, bool animated) {
     arguments["chapter_id"] = chapterId;
     arguments["ticket_id"] = ticketId;
-    if (LayerStoryV2* player = getStoryPlayer()) return player->loadStoryWithArguments(std::move(arguments));
+    if (StoryPlayer* player = getStoryPlayer()) return player->loadStoryWithArguments(std::move(arguments));
     if (push) arguments["will_pop_layer"] = true;
     open(push ? Kind::Push : Kind::Replace, LayerType::Story, std::move(arguments), animated);
 }
 
 void StoryController::sendRequestNextTicket(StoryType type, bool push) {
-    const StoryType key = type == StoryType::Main && !isTutorialFinished() ? StoryType::Tutorial : type;
+    const StoryType key = type == StoryType::Main && !stores::isTutorialFinished() ? StoryType::Tutorial : type;
     const VariantMap data = {{"story_key", static_cast<int>(key)}};
     const auto offerTickets = [this](RequestError* error) {
         if (error->getStatus() != kStatusOutOfTickets) return false;
@@ -96,8 +94,9 @@ void StoryController::sendRequestNextTicket(StoryType type, bool push) {
         inSufficientTicketFlow();
         return true;
     };
-    postBehindGate({Request::getRequestParam("nextTicket", data), Request::getRequestParam("nextChapter", data)},
-                   {.done = [this, push] { onResponseNextTicket(push); }, .intercept = offerTickets});
+    postBehindGate(
+        {Request::getRequestParam(action::kNextTicket, data), Request::getRequestParam(action::kNextChapter, data)},
+        {.done = [this, push] { onResponseNextTicket(push); }, .intercept = offerTickets});
 }
 
 void StoryController::onResponseNextTicket(bool push) {
@@ -113,14 +112,14 @@ void StoryController::onResponseNextTicket(bool push) {
 }
 
 void StoryController::sendRequestCompleteTicket(int ticketId) {
-    VariantList requests = {Request::getRequestParam("completeTicket", {{"ticket_mst_id", ticketId}})};
-    Request::append(requests, {"badge", "status", "storyStatus"});
-    if (!isTutorialFinished()) {
-        Request::append(requests, {"getTutorialProgress"});
+    VariantList requests = {Request::getRequestParam(action::kCompleteTicket, {{"ticket_mst_id", ticketId}})};
+    Request::append(requests, {action::kBadge, action::kStatus, action::kStoryStatus});
+    if (!stores::isTutorialFinished()) {
+        Request::append(requests, {action::kGetTutorialProgress});
     } else if (awaitsNewcomerTickets()) {
-        Request::append(requests, {"newcomerTop", "getPresent"});
+        Request::append(requests, {action::kNewcomerTop, action::kGetPresent});
     }
-    Request::append(requests, {"mypage", "getGacha"});
+    Request::append(requests, {action::kMypage, action::kGetGacha});
     post(std::move(requests), {.done = [this] { onResponseCompleteTicket(); }});
 }
 
@@ -161,7 +160,7 @@ void StoryController::postBehindGate(VariantList requests, BatchOptions options)
 
 void StoryController::didGiveUpRequest() {
     // The tutorial has no home yet; it resumes from the title.
-    leaveDeadEnd(isTutorialFinished() ? LayerType::MyPage : LayerType::Title);
+    leaveDeadEnd(stores::isTutorialFinished() ? LayerType::MyPage : LayerType::Title);
 }
 
 void StoryController::leaveDeadEnd(LayerType exit, VariantMap arguments) {
@@ -190,8 +189,8 @@ BaseLayerMain* StoryController::getCurrentScreen() {
     return scene ? scene->getCurrentMainLayer() : nullptr;
 }
 
-LayerStoryV2* StoryController::getStoryPlayer() {
-    return dynamic_cast<LayerStoryV2*>(getCurrentScreen());
+StoryPlayer* StoryController::getStoryPlayer() {
+    return dynamic_cast<StoryPlayer*>(getCurrentScreen());
 }
 
 void StoryController::dropUnusedTextures() {

@@ -6,7 +6,7 @@
 #include "UtilClasses/Network/SendBatch.h"
 
 class BaseLayerMain;
-class LayerStoryV2;
+class StoryPlayer;
 
 /// The one way into the story: asks the server what comes next, and opens that ticket, gate or ending. It keeps no
 /// position of its own. A request that the player gives up on a screen without controls leads to one that has some.
@@ -71,7 +71,7 @@ private:
     void onResponseAllowComplete(int missionId);
     void onResponseCompleteMission(CompleteMissionType type);
 
-    static LayerStoryV2* getStoryPlayer();
+    static StoryPlayer* getStoryPlayer();
     void completeMission(int missionId, const VariantList& refreshes, CompleteMissionType type);
     void storyPlayerMissionFlow(StoryMissionType missionType, int missionId);
     void routeNormalFlow(int missionId);

@@ -1,15 +1,17 @@
 // The screen or request that each story mission stands for, and the flows between tickets.
-#include "Layers/MyPage/LayerMyPage.h"
 #include "Layers/Review/ReviewReminder.h"
 #include "Layers/Shell/SceneMain.h"
-#include "Layers/Story/LayerStoryV2.h"
 #include "Layers/StoryFlow/StoryController.h"
+#include "Layers/StoryFlow/StoryPlayer.h"
+#include "Layers/StoryFlow/TutorialHome.h"
+#include "Models/Mail/MailRequests.h"
 #include "Models/Mission/MissionModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Story/PeepingModel.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/JsonUtils.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
 #include "UtilClasses/Print.h"
 
@@ -90,7 +92,7 @@ void StoryController::defaultAvatarsChange(int missionId) {
 
 void StoryController::storyPlayerMissionFlow(StoryMissionType missionType, int missionId) {
     if (ModelManager::getInstance()->getUserModel()->getStoryTicketCount() <= 0) return inSufficientTicketFlow();
-    LayerStoryV2* player = getStoryPlayer();
+    StoryPlayer* player = getStoryPlayer();
     if (!player) {
         open(Kind::Replace, LayerType::Story,
              {{"mission_type", static_cast<int>(missionType)}, {"mission_id", missionId}}, true);
@@ -102,41 +104,44 @@ void StoryController::storyPlayerMissionFlow(StoryMissionType missionType, int m
 }
 
 void StoryController::secretInsufficient(int missionId) {
-    post({Request::getRequestParam("mission", {{"mission_id", missionId}})},
+    post({Request::getRequestParam(action::kMission, {{"mission_id", missionId}})},
          {.done = [this, missionId] { onResponseAllowComplete(missionId); }});
 }
 
 void StoryController::onResponseAllowComplete(int missionId) {
     if (!ModelManager::getInstance()->getStoryAPIModel()->getAllowComplete()) return routeEndFlow(missionId);
-    completeMission(missionId, {request("status")}, CompleteMissionType::NextTicket);
+    completeMission(missionId, {request(action::kStatus)}, CompleteMissionType::NextTicket);
 }
 
 void StoryController::ticketRecovery(int missionId) {
-    completeMission(missionId, {request("status"), request("getTutorialProgress"), request("badge")},
+    completeMission(missionId,
+                    {request(action::kStatus), request(action::kGetTutorialProgress), request(action::kBadge)},
                     CompleteMissionType::NextTicket);
 }
 
 void StoryController::myPageAppear(int missionId) {
-    completeMission(
-        missionId,
-        {request("mypage"), request("footer"), request("status"), request("getTutorialProgress"), request("badge")},
-        CompleteMissionType::MyPageAppear);
+    completeMission(missionId,
+                    {request(action::kMypage), request(action::kFooter), request(action::kStatus),
+                     request(action::kGetTutorialProgress), request(action::kBadge)},
+                    CompleteMissionType::MyPageAppear);
 }
 
 void StoryController::myPageBtnOpen(int missionId) {
-    completeMission(missionId, {request("status")}, CompleteMissionType::NextTicket);
+    completeMission(missionId, {request(action::kStatus)}, CompleteMissionType::NextTicket);
 }
 
 void StoryController::tutorialFinished(int missionId) {
     completeMission(missionId,
-                    {request("status"), request("mypage"), request("footer"), request("badge"),
-                     Request::getRequestParam("letter", {{"letter_type", 0}}), request("getPresent")},
+                    {request(action::kStatus), request(action::kMypage), request(action::kFooter),
+                     request(action::kBadge), requests::letters(), request(action::kGetPresent)},
                     CompleteMissionType::TutorialFinished);
 }
 
 void StoryController::bothRouteFavorableMax(int missionId) {
-    completeMission(missionId, {request("status"), request("mypage"), request("badge"), request("specialStory")},
-                    CompleteMissionType::BothRouteFavorableMax);
+    completeMission(
+        missionId,
+        {request(action::kStatus), request(action::kMypage), request(action::kBadge), request(action::kSpecialStory)},
+        CompleteMissionType::BothRouteFavorableMax);
 }
 
 void StoryController::completeMission(int missionId, const VariantList& refreshes, CompleteMissionType type) {
@@ -155,7 +160,7 @@ void StoryController::onResponseCompleteMission(CompleteMissionType type) {
         case CompleteMissionType::TutorialFinished:
             AdSDKSender::sendAdFinishTutorial();
             if (SceneMain* scene = SceneMain::getRunning()) {
-                if (auto* home = dynamic_cast<LayerMyPage*>(scene->getCurrentMainLayer()))
+                if (auto* home = dynamic_cast<TutorialHome*>(scene->getCurrentMainLayer()))
                     return home->completeTutorial();
             }
             return open(Kind::Replace, LayerType::MyPage, {{"tutorialStatus", kMyPageAfterTutorial}}, true);

@@ -6,6 +6,7 @@
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/Model.h"
 #include "Models/ModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/DBHelper.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
@@ -24,19 +25,15 @@ constexpr float kFirstDelay = 0.1f;
 constexpr float kDelayAfterNotice = 0.5f;
 constexpr char kStopwatch[] = "GetUserInfo";
 
-bool isTutorialFinished() {
-    return ModelManager::getInstance()->getUserModel()->getIsTutorialFinished();
-}
-
 }  // namespace
 
 DownloadType LayerSplash::downloadSelection() {
-    return isTutorialFinished() ? DownloadType::All : DownloadType::Tutorial;
+    return stores::isTutorialFinished() ? DownloadType::All : DownloadType::Tutorial;
 }
 
 bool LayerSplash::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(false, false, false);
+    setCommonLayerConfig(CommonLayerConfigType::None);
     showLoadingLayer(true, LoadingType::Character);
     if (!UserConfig::getInstance()->getIsPlayVideo()) VideoPlayer::prepare();
     return true;

@@ -12,6 +12,7 @@
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/ModelManager.h"
 #include "Models/Story/StoryAPIModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "engine/actions/Actions.h"
@@ -48,7 +49,7 @@ LayerDefaultAvatarsChange* LayerDefaultAvatarsChange::createWithArguments(const 
 
 bool LayerDefaultAvatarsChange::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(false, false, false);
+    setCommonLayerConfig(CommonLayerConfigType::None);
     setBackground();
     const float slack = getLayerSize().height - AvatarLayer::kHeight - kPanelHeight;
     addAvatars(getLayerSize().height - slack / 2);
@@ -208,7 +209,7 @@ void LayerDefaultAvatarsChange::requestAPI() {
     VariantList batch = LayerAvatarChange::getChangeAvatarActionData(Side::Room, room_->getAvatarItemsInUse());
     std::ranges::copy(StoryAPIModel::generateCompleteMissionData(getInt(getArguments(), "mission_id")),
                       std::back_inserter(batch));
-    for (const char* action : {"nextTicket", "nextChapter"}) {
+    for (const char* action : {action::kNextTicket, action::kNextChapter}) {
         batch.push_back(Request::getRequestParam(action, {{"story_key", kMainStoryKey}}));
     }
     send(batch, {.done = [this] { onResponseAPI(); }, .cancelled = [this] { isSavePending_ = false; }});

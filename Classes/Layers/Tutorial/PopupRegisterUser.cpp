@@ -5,6 +5,7 @@
 #include "UtilClasses/Display.h"
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/JsonUtils.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/Platform/TextInput.h"
@@ -105,7 +106,7 @@ void PopupRegisterUser::userConfirmed() {
         return;
     }
     VariantList requests = StoryAPIModel::generateCompleteMissionData(missionId_, {{"nickname", name}});
-    Request::append(requests, {"status", "getTutorialProgress"});
+    Request::append(requests, {action::kStatus, action::kGetTutorialProgress});
     sendBatch(this, std::move(requests),
               {.done = [this] { didRegister(); }, .cancelled = [this] { setTextinputVisible(true); }});
 }

@@ -5,7 +5,7 @@
 bool BaseLayerWebView::initWithURL(Page page, SceneMain* scene) {
     if (!initWithParentScene(scene)) return false;
     page_ = std::move(page);
-    setCommonLayerConfig(false, page_.hasTitleBar, page_.hasNavigation);
+    setCommonLayerConfig(page_.frame);
     setBackground();
 
     const Rect& area = getContentRect();

@@ -11,8 +11,7 @@ public:
     struct Page {
         std::string url;
         std::string title;
-        bool hasTitleBar = true;
-        bool hasNavigation = true;
+        CommonLayerConfigType frame = CommonLayerConfigType::TitleAndNavigation;
         /// The strip left free under the page.
         float bottomMargin = 0;
         bool hasBackButton = true;

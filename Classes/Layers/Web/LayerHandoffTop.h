@@ -10,7 +10,7 @@ public:
     static LayerHandoffTop* createWithArguments(const VariantMap&, SceneMain* scene) {
         const Page page{.url = ServerAddresses::webSite() + "/#takeoverset",
                         .title = "アプリデータ引き継ぎ",
-                        .hasNavigation = false};
+                        .frame = CommonLayerConfigType::TitleOnly};
         return engine::makeWith<LayerHandoffTop>(&LayerHandoffTop::initWithURL, page, scene);
     }
 

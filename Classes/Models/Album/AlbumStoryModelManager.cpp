@@ -1,6 +1,7 @@
 #include "Models/Album/AlbumStoryModelManager.h"
 
 #include "Models/Model.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/ShownManager.h"
 
 namespace {
@@ -24,7 +25,7 @@ int countUnseen(const RefList<AlbumStoryModel>& stories) {
 }  // namespace
 
 AlbumStoryModelManager::AlbumStoryModelManager() {
-    stores("specialStory", saveSpecialStory);
+    stores(action::kSpecialStory, saveSpecialStory);
 }
 
 RefList<AlbumStoryModel> AlbumStoryModelManager::getOwnAlbumStory() {

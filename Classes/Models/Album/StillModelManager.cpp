@@ -1,6 +1,7 @@
 #include "Models/Album/StillModelManager.h"
 
 #include "Models/Model.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/ShownManager.h"
 
 namespace {
@@ -24,7 +25,7 @@ bool isUnseen(int stillId) {
 }  // namespace
 
 StillModelManager::StillModelManager() {
-    stores("still", saveStill);
+    stores(action::kStill, saveStill);
 }
 
 RefList<StillModel> StillModelManager::getStillByCharacterId(int characterId) {

@@ -2,6 +2,7 @@
 
 #include "Models/Model.h"
 #include "UtilClasses/JsonUtils.h"
+#include "UtilClasses/Network/Actions.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void saveBannerList(const VariantMap& data) {
 }  // namespace
 
 BannerModelManager::BannerModelManager() {
-    stores("bannerList", saveBannerList);
+    stores(action::kBannerList, saveBannerList);
 }
 
 RefList<BannerModel> BannerModelManager::getBannerModelsByBannerType(BannerType type) {

@@ -2,6 +2,7 @@
 
 #include "Models/Model.h"
 #include "Models/ModelManager.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Print.h"
 
 namespace {
@@ -54,7 +55,7 @@ BirthdayModelManager* BirthdayModelManager::getInstance() {
 }
 
 BirthdayModelManager::BirthdayModelManager() {
-    stores("birthdaysaleList", saveBirthdaySaleList);
+    stores(action::kBirthdaysaleList, saveBirthdaySaleList);
 }
 
 const std::map<int, RefPtr<BirthdayModel>>& BirthdayModelManager::getBirthdayModelMap() {

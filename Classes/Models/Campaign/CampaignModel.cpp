@@ -1,6 +1,7 @@
 #include "Models/Campaign/CampaignModel.h"
 
 #include "Models/User/ServerTime.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 
 namespace {
@@ -24,9 +25,9 @@ bool CampaignModel::isHeldNow() const {
 }
 
 void CampaignModel::addRoundCampaignStatusRequest(VariantList& requests) const {
-    requests.push_back(Request::getRequestParam("roundCampaignStatus", {{"cpn_id", getCampaignId()}}));
+    requests.push_back(Request::getRequestParam(action::kRoundCampaignStatus, {{"cpn_id", getCampaignId()}}));
 }
 
 void CampaignModel::addCampaignLoginRequest(VariantList& requests) const {
-    requests.push_back(Request::getRequestParam("campaignLogin", {{"cpn_id", getCampaignId()}}));
+    requests.push_back(Request::getRequestParam(action::kCampaignLogin, {{"cpn_id", getCampaignId()}}));
 }

@@ -1,8 +1,10 @@
 #include "Models/Campaign/CampaignModelManager.h"
 
+#include "UtilClasses/Network/Actions.h"
+
 CampaignModelManager::CampaignModelManager() {
-    stores("roundCampaignStatus", &CampaignModelManager::saveRoundCampaignStatus);
-    stores("campaignLogin", &CampaignModelManager::saveCampaignLogin);
+    stores(action::kRoundCampaignStatus, &CampaignModelManager::saveRoundCampaignStatus);
+    stores(action::kCampaignLogin, &CampaignModelManager::saveCampaignLogin);
 }
 
 RefList<CampaignModel> CampaignModelManager::getExistLoginBonusCampaignModelList() {

@@ -1,6 +1,7 @@
 #include "Models/Character/CharacterDataManager.h"
 
 #include "Models/Model.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Print.h"
 
 namespace {
@@ -44,7 +45,7 @@ T* findCharacter(const RefList<T>& characters, int id) {
 }  // namespace
 
 CharacterDataManager::CharacterDataManager() {
-    stores("selectableChara", saveSelectableChara);
+    stores(action::kSelectableChara, saveSelectableChara);
 }
 
 std::string CharacterDataManager::getCharaNameByID(int id) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Models/Model.h"
+#include "UtilClasses/Network/Actions.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void saveCombinedSaleList(const VariantMap& data) {
 }  // namespace
 
 CombinedSaleModelManager::CombinedSaleModelManager() {
-    stores("combinedsaleList", saveCombinedSaleList);
+    stores(action::kCombinedsaleList, saveCombinedSaleList);
 }
 
 const std::map<int, RefPtr<CombinedSaleModel>>& CombinedSaleModelManager::getCombinedSaleModelMap() {

@@ -1,13 +1,14 @@
 #include "Models/EntryFlash/EntryFlashModelManager.h"
 
 #include "Models/ModelManager.h"
+#include "UtilClasses/Network/Actions.h"
 
 EntryFlashModelManager* EntryFlashModelManager::getInstance() {
     return ModelManager::getInstance()->held<EntryFlashModelManager>();
 }
 
 EntryFlashModelManager::EntryFlashModelManager() {
-    stores("getEntryFlash", &EntryFlashModelManager::saveGetEntryFlash);
+    stores(action::kGetEntryFlash, &EntryFlashModelManager::saveGetEntryFlash);
 }
 
 void EntryFlashModelManager::saveGetEntryFlash(const VariantMap& data) {

@@ -1,6 +1,7 @@
 #include "Models/Friend/FriendListModelManager.h"
 
 #include "Models/Character/CharacterDataManager.h"
+#include "Models/Friend/FriendRequests.h"
 #include "Models/Model.h"
 #include "Models/ModelManager.h"
 
@@ -8,9 +9,6 @@ namespace {
 
 using ListType = FriendListModel::FriendListType;
 using TableType = Model::TableType;
-
-/// The "friend_key" of a request and its answer.
-enum FriendKey { kFriends = 1, kReceivedRequests = 2, kSentRequests = 3, kRecommended = 4 };
 
 Columns userColumns() {
     return {Column::text("avatar_image_url", "avatar_img_url"),
@@ -31,12 +29,12 @@ void saveFriendList(const VariantMap& data) {
         columns.insert(columns.end(), ownColumns.begin(), ownColumns.end());
         Model::table(table).rewriteFromFirstChange(getList(data, "friend_list"), columns);
     };
-    switch (getInt(data, "friend_key")) {
-        case kFriends: return rewrite(TableType::FriendList, {{"friend_date"}, {"message_flg"}});
-        case kReceivedRequests:
+    switch (static_cast<FriendList>(getInt(data, requests::kFriendKey))) {
+        case FriendList::Friends: return rewrite(TableType::FriendList, {{"friend_date"}, {"message_flg"}});
+        case FriendList::ReceivedRequests:
             return rewrite(TableType::FriendRequestReceivedList, {{"request_date"}, Column::text("message")});
-        case kSentRequests: return rewrite(TableType::FriendRequestSendList, {Column("request_date")});
-        case kRecommended: return rewrite(TableType::FriendRecommendList, {});
+        case FriendList::SentRequests: return rewrite(TableType::FriendRequestSendList, {Column("request_date")});
+        case FriendList::Recommended: return rewrite(TableType::FriendRecommendList, {});
     }
 }
 
@@ -99,10 +97,10 @@ FriendListModel* listedUserFrom(const VariantMap& row, ListType type, int index)
 }  // namespace
 
 FriendListModelManager::FriendListModelManager() {
-    stores("friendList", saveFriendList);
-    stores("blacklist", saveBlackList);
-    stores("friendProgress", saveFriendProgress);
-    stores("userStatus", &FriendListModelManager::saveUserStatus);
+    stores(action::kFriendList, saveFriendList);
+    stores(action::kBlacklist, saveBlackList);
+    stores(action::kFriendProgress, saveFriendProgress);
+    stores(action::kUserStatus, &FriendListModelManager::saveUserStatus);
 }
 
 void FriendListModelManager::saveUserStatus(const VariantMap& data) {

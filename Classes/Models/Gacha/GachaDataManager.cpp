@@ -4,6 +4,7 @@
 #include "Models/ModelManager.h"
 #include "Models/Store/Master.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/ShownManager.h"
 
 namespace {
@@ -67,11 +68,11 @@ T* readGacha(const char* path, int gachaId) {
 }  // namespace
 
 GachaDataManager::GachaDataManager() {
-    stores("getGacha", &GachaDataManager::saveGetGacha);
-    stores("getSpecialGacha", &GachaDataManager::saveGetSpecialGacha);
-    stores("setGacha", &GachaDataManager::saveDraw);
-    stores("setSpecialGacha", &GachaDataManager::saveDraw);
-    stores("gachaTutorial", &GachaDataManager::saveGachaTutorial);
+    stores(action::kGetGacha, &GachaDataManager::saveGetGacha);
+    stores(action::kGetSpecialGacha, &GachaDataManager::saveGetSpecialGacha);
+    stores(action::kSetGacha, &GachaDataManager::saveDraw);
+    stores(action::kSetSpecialGacha, &GachaDataManager::saveDraw);
+    stores(action::kGachaTutorial, &GachaDataManager::saveGachaTutorial);
 }
 
 GachaDataManager::GachasByCharacter GachaDataManager::getFreeGachaData() {

@@ -1,6 +1,7 @@
 #include "Models/Item/ItemModelManager.h"
 
 #include "Models/Model.h"
+#include "UtilClasses/Network/Actions.h"
 
 namespace {
 
@@ -30,9 +31,9 @@ RefList<ItemModel> ofKind(const RefList<ItemModel>& items, ItemLv lv1, ItemLv2 l
 }  // namespace
 
 ItemModelManager::ItemModelManager() {
-    stores("item", saveItem);
-    stores("useItem", saveUseItem);
-    stores("buyItem", saveBuyItem);
+    stores(action::kItem, saveItem);
+    stores(action::kUseItem, saveUseItem);
+    stores(action::kBuyItem, saveBuyItem);
 }
 
 RefList<ItemModel> ItemModelManager::getItemsByLv(ItemLv lv1, ItemLv2 lv2) {

@@ -1,6 +1,7 @@
 #include "Models/LoginBonus/LoginBonusModelManager.h"
 
 #include "Models/Model.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Print.h"
 
 namespace {
@@ -16,7 +17,7 @@ Table pendingDays() {
 }  // namespace
 
 LoginBonusModelManager::LoginBonusModelManager() {
-    stores("loginstamp", &LoginBonusModelManager::saveLoginStamp);
+    stores(action::kLoginstamp, &LoginBonusModelManager::saveLoginStamp);
 }
 
 LoginBonusModel* LoginBonusModelManager::getLoginBonusModelById(int id) {

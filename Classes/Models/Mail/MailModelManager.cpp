@@ -1,6 +1,7 @@
 #include "Models/Mail/MailModelManager.h"
 
 #include "Models/Model.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/ShownManager.h"
 
 namespace {
@@ -29,8 +30,8 @@ void saveLetterPresent(const VariantMap& data) {
 }  // namespace
 
 MailModelManager::MailModelManager() {
-    stores("letter", saveLetter);
-    stores("letterPresent", saveLetterPresent);
+    stores(action::kLetter, saveLetter);
+    stores(action::kLetterPresent, saveLetterPresent);
 }
 
 RefList<MailModel> MailModelManager::getOwnMails() {

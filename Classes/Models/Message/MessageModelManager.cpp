@@ -1,5 +1,6 @@
 #include "Models/Message/MessageModelManager.h"
 
+#include "Models/Message/MessageRequests.h"
 #include "Models/Model.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
@@ -8,9 +9,6 @@
 namespace {
 
 using TableType = Model::TableType;
-
-/// The "message_key" of a request and its answer.
-enum MessageKey { kExceptMine = 0, kAll = 1 };
 
 /// From the first change: every background refresh brings the lists again, mostly as they were.
 void rewrite(TableType table, const VariantList& messages, const char* avatarKey = "avatar_thumbnail_url") {
@@ -22,10 +20,10 @@ void rewrite(TableType table, const VariantList& messages, const char* avatarKey
 }
 
 void saveMessageList(const VariantMap& data) {
-    const int key = getInt(data, "message_key");
-    if (data.empty() || (key != kExceptMine && key != kAll)) return;
-    rewrite(key == kAll ? TableType::MessageList : TableType::MessageListExceptMe, getList(data, "message_list"),
-            "avatar_img_url");
+    const auto key = static_cast<MessageList>(getInt(data, requests::kMessageKey));
+    if (data.empty() || (key != MessageList::ExceptMine && key != MessageList::All)) return;
+    rewrite(key == MessageList::All ? TableType::MessageList : TableType::MessageListExceptMe,
+            getList(data, "message_list"), "avatar_img_url");
 }
 
 /// The messages of a conversation do not name their senders: each is the player's, or the user's whom `data` names.
@@ -56,9 +54,9 @@ RefList<MessageModel> messagesIn(TableType table) {
 }  // namespace
 
 MessageModelManager::MessageModelManager() {
-    stores("messageList", saveMessageList);
-    stores("friendMessageMe", saveFriendMessageMe);
-    stores("friendMessageOthers", saveFriendMessageOthers);
+    stores(action::kMessageList, saveMessageList);
+    stores(action::kFriendMessageMe, saveFriendMessageMe);
+    stores(action::kFriendMessageOthers, saveFriendMessageOthers);
 }
 
 RefList<MessageModel> MessageModelManager::getMessageModelsByType(displayType type) const {

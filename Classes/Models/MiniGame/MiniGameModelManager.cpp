@@ -1,6 +1,7 @@
 #include "Models/MiniGame/MiniGameModelManager.h"
 
 #include "Models/Model.h"
+#include "UtilClasses/Network/Actions.h"
 
 namespace {
 
@@ -48,12 +49,12 @@ FriendListModel* rivalFrom(const VariantMap& row) {
 }  // namespace
 
 MiniGameModelManager::MiniGameModelManager() {
-    stores("minigame", saveMiniGame);
-    stores("minigameHistory", saveMiniGameHistory);
-    stores("setMinigame", [this](const VariantMap& data) {
+    stores(action::kMinigame, saveMiniGame);
+    stores(action::kMinigameHistory, saveMiniGameHistory);
+    stores(action::kSetMinigame, [this](const VariantMap& data) {
         setMiniGameTrainingPlayModel(recordFrom<MiniGameTrainingPlayModel>(data));
     });
-    stores("challengeResult", [this](const VariantMap& data) {
+    stores(action::kChallengeResult, [this](const VariantMap& data) {
         setMiniGameChallengePlayModel(recordFrom<MiniGameChallengePlayModel>(data));
     });
 }

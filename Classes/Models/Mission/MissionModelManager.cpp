@@ -3,6 +3,7 @@
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/JsonUtils.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Print.h"
 
@@ -44,8 +45,9 @@ SecretEndModel* MissionModelManager::getSecretEndModelByID(int missionId) const 
 }
 
 VariantList MissionModelManager::makeMissionCompleteApiArgument(VariantMap data) {
-    VariantList batch = {Request::getRequestParam("completeMission", std::move(data))};
-    for (const char* action : {"status", "getPresent", "mypage", "storyStatus", "getGacha"})
+    VariantList batch = {Request::getRequestParam(action::kCompleteMission, std::move(data))};
+    for (const char* action :
+         {action::kStatus, action::kGetPresent, action::kMypage, action::kStoryStatus, action::kGetGacha})
         batch.push_back(Request::getRequestParam(action));
     return batch;
 }

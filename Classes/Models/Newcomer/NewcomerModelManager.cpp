@@ -3,6 +3,7 @@
 #include "Models/Model.h"
 #include "Models/ModelManager.h"
 #include "Models/Present/PresentModelManager.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Print.h"
 
 namespace {
@@ -26,9 +27,9 @@ void saveNewcomerTop(const VariantMap& data) {
 }  // namespace
 
 NewcomerModelManager::NewcomerModelManager() {
-    stores("newcomerTop", saveNewcomerTop);
-    for (const char* action :
-         {"setGacha", "setMinigame", "friendRequest", "completeTicket", "mypage", "introduction", "readLetter"}) {
+    stores(action::kNewcomerTop, saveNewcomerTop);
+    for (const char* action : {action::kSetGacha, action::kSetMinigame, action::kFriendRequest, action::kCompleteTicket,
+                               action::kMypage, action::kIntroduction, action::kReadLetter}) {
         stores(action, &NewcomerModelManager::saveNewcomerCheck);
     }
 }

@@ -1,6 +1,7 @@
 #include "Models/News/NewsModelManager.h"
 
 #include "Models/Model.h"
+#include "UtilClasses/Network/Actions.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ void saveNews(const VariantMap& data) {
 }  // namespace
 
 NewsModelManager::NewsModelManager() {
-    stores("news", saveNews);
+    stores(action::kNews, saveNews);
 }
 
 RefList<NewsModel> NewsModelManager::getNewsModelList() {

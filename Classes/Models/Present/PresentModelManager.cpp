@@ -2,6 +2,7 @@
 
 #include "Models/Model.h"
 #include "Models/ModelListener.h"
+#include "UtilClasses/Network/Actions.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ void saveGetPresent(const VariantMap& data) {
 }  // namespace
 
 PresentModelManager::PresentModelManager() {
-    stores("getPresent", saveGetPresent);
-    stores("setPresent", &PresentModelManager::saveSetPresent);
+    stores(action::kGetPresent, saveGetPresent);
+    stores(action::kSetPresent, &PresentModelManager::saveSetPresent);
 }
 
 RefList<PresentModel> PresentModelManager::getOwnPresents() {

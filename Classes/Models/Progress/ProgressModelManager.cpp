@@ -1,6 +1,7 @@
 #include "Models/Progress/ProgressModelManager.h"
 
 #include "Models/Model.h"
+#include "UtilClasses/Network/Actions.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void saveStoryStatus(const VariantMap& data) {
 }  // namespace
 
 ProgressModelManager::ProgressModelManager() {
-    stores("storyStatus", saveStoryStatus);
+    stores(action::kStoryStatus, saveStoryStatus);
 }
 
 RefList<ProgressModel> ProgressModelManager::getProgresses() const {

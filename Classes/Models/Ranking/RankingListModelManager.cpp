@@ -1,6 +1,7 @@
 #include "Models/Ranking/RankingListModelManager.h"
 
 #include "Models/Model.h"
+#include "UtilClasses/Network/Actions.h"
 
 namespace {
 
@@ -64,9 +65,9 @@ void saveRankInformation(const VariantMap& data) {
 }  // namespace
 
 RankingListModelManager::RankingListModelManager() {
-    stores("rankingTop", saveRankingTop);
-    stores("rankingList", saveRankingList);
-    stores("rankInformation", saveRankInformation);
+    stores(action::kRankingTop, saveRankingTop);
+    stores(action::kRankingList, saveRankingList);
+    stores(action::kRankInformation, saveRankInformation);
 }
 
 std::vector<std::vector<int>> RankingListModelManager::getRankingTopOutfits(RankingCategory category) const {

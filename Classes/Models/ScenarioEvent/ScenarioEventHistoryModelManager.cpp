@@ -1,5 +1,7 @@
 #include "Models/ScenarioEvent/ScenarioEventHistoryModelManager.h"
 
+#include "UtilClasses/Network/Actions.h"
+
 namespace {
 
 std::vector<std::string> friendCodes(const VariantMap& data) {
@@ -15,10 +17,10 @@ int countUnseen(const std::vector<T>& current, const std::vector<T>& seen) {
 }  // namespace
 
 ScenarioEventHistoryModelManager::ScenarioEventHistoryModelManager() {
-    stores("eventGetHistory", &ScenarioEventHistoryModelManager::saveEventGetHistory);
-    stores("eventFriendlist", [this](const VariantMap& data) { current_.friends = friendCodes(data); });
-    stores("eventFriendapprovallist", [this](const VariantMap& data) { current_.requests = friendCodes(data); });
-    stores("eventMessageme", [this](const VariantMap& data) {
+    stores(action::kEventGetHistory, &ScenarioEventHistoryModelManager::saveEventGetHistory);
+    stores(action::kEventFriendlist, [this](const VariantMap& data) { current_.friends = friendCodes(data); });
+    stores(action::kEventFriendapprovallist, [this](const VariantMap& data) { current_.requests = friendCodes(data); });
+    stores(action::kEventMessageme, [this](const VariantMap& data) {
         current_.messages = intsFrom(getList(data, "message_list"), "message_id");
     });
 }

@@ -2,12 +2,13 @@
 
 #include "Models/ScenarioEvent/ScenarioEventRecommendItemModel.h"
 #include "Models/Store/AnswerStore.h"
+#include "UtilClasses/Network/Actions.h"
 
 /// Keeps the answer to "eventMatchItem".
 class ScenarioEventRecommendItemModelManager final : public AnswerStore {
 public:
     ScenarioEventRecommendItemModelManager() {
-        stores("eventMatchItem", [this](const VariantMap& data) {
+        stores(action::kEventMatchItem, [this](const VariantMap& data) {
             records_ = recordsFrom<ScenarioEventRecommendItemModel>(getList(data, "recommend_list"));
         });
     }

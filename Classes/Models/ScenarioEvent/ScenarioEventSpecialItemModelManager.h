@@ -2,12 +2,13 @@
 
 #include "Models/ScenarioEvent/ScenarioEventSpecialItemModel.h"
 #include "Models/Store/AnswerStore.h"
+#include "UtilClasses/Network/Actions.h"
 
 /// Keeps the answer to "eventSpecialItem".
 class ScenarioEventSpecialItemModelManager final : public AnswerStore {
 public:
     ScenarioEventSpecialItemModelManager() {
-        stores("eventSpecialItem", [this](const VariantMap& data) {
+        stores(action::kEventSpecialItem, [this](const VariantMap& data) {
             records_ = recordsFrom<ScenarioEventSpecialItemModel>(getList(data, "special_item_list"));
         });
     }

@@ -2,12 +2,13 @@
 
 #include "Models/ScenarioEvent/ScenarioEventStoryStatusModel.h"
 #include "Models/Store/AnswerStore.h"
+#include "UtilClasses/Network/Actions.h"
 
 /// Keeps the answer to "eventStoryStatus".
 class ScenarioEventStoryStatusModelManager final : public AnswerStore {
 public:
     ScenarioEventStoryStatusModelManager() {
-        stores("eventStoryStatus", [this](const VariantMap& data) {
+        stores(action::kEventStoryStatus, [this](const VariantMap& data) {
             records_ = recordsFrom<ScenarioEventStoryStatusModel>(getList(data, "chara_list"));
         });
     }

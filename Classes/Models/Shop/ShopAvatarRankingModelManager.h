@@ -4,6 +4,7 @@
 
 #include "Models/Shop/ShopAvatarRankingModel.h"
 #include "Models/Store/AnswerStore.h"
+#include "UtilClasses/Network/Actions.h"
 
 /// The avatar shop's top sellers and new arrivals, less the items that are unknown here or out of their period.
 /// An answer is kept as it came and read against the avatar items when the shop first asks for it, as it is built:
@@ -12,7 +13,7 @@ class ShopAvatarRankingModelManager final : public AnswerStore {
 public:
     enum class RankingType { Popularity = 1, NewArrival = 2 };
 
-    ShopAvatarRankingModelManager() { stores("avatarRanking", &ShopAvatarRankingModelManager::saveRanking); }
+    ShopAvatarRankingModelManager() { stores(action::kAvatarRanking, &ShopAvatarRankingModelManager::saveRanking); }
 
     RefList<ShopAvatarRankingModel> getPopularityRanking() const { return popularity_.places(); }
     RefList<ShopAvatarRankingModel> getNewArrvialRanking() const { return newArrivals_.places(); }

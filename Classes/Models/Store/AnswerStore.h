@@ -3,10 +3,11 @@
 #include <map>
 
 #include "Models/Store/Record.h"
+#include "UtilClasses/Network/Actions.h"
 
 /// The base of every manager that stores the server's answers. Its constructor names a saver for each action:
 ///
-///     ItemModelManager::ItemModelManager() { stores("item", &ItemModelManager::saveItem); }
+///     ItemModelManager::ItemModelManager() { stores(action::kItem, &ItemModelManager::saveItem); }
 ///
 /// A saver gets the answer's "data" (empty when that is not a map) and runs in one transaction on the API database.
 class AnswerStore : public Ref {

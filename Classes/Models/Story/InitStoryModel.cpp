@@ -2,6 +2,7 @@
 
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
+#include "UtilClasses/Network/Actions.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ BaseItemModel* itemOf(const Variant& entry) {
 }  // namespace
 
 InitStoryModel::InitStoryModel() {
-    stores("initStory", &InitStoryModel::saveInitStory);
+    stores(action::kInitStory, &InitStoryModel::saveInitStory);
 }
 
 RefList<BaseItemModel> InitStoryModel::getItemFromTicket(const VariantList& entries) {

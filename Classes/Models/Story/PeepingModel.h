@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Models/Store/AnswerStore.h"
+#include "UtilClasses/Network/Actions.h"
 
 /// The ticket that the player may read outside the main story: a preview, or the story of a newly chosen partner.
 class PeepingModel final : public AnswerStore {
 public:
-    PeepingModel() { stores("peeping", &PeepingModel::savePeepingInfo); }
+    PeepingModel() { stores(action::kPeeping, &PeepingModel::savePeepingInfo); }
 
     PROPERTY(int, TicketMstID, -1);
     PROPERTY(int, ChapterMstID, -1);

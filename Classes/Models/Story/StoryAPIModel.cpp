@@ -1,5 +1,6 @@
 #include "Models/Story/StoryAPIModel.h"
 
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 
 namespace {
@@ -10,11 +11,11 @@ constexpr int kMissionDue = 0;
 
 }  // namespace
 
-StoryAPIModel::StoryAPIModel() : StoryAPIModel("nextChapter") {
-    stores("nextTicket", &StoryAPIModel::saveActionNextTicket);
-    stores("completeTicket", &StoryAPIModel::saveActionCompleteTicket);
-    stores("completeMission", &StoryAPIModel::saveActionCompleteMission);
-    stores("mission", &StoryAPIModel::saveActionMission);
+StoryAPIModel::StoryAPIModel() : StoryAPIModel(action::kNextChapter) {
+    stores(action::kNextTicket, &StoryAPIModel::saveActionNextTicket);
+    stores(action::kCompleteTicket, &StoryAPIModel::saveActionCompleteTicket);
+    stores(action::kCompleteMission, &StoryAPIModel::saveActionCompleteMission);
+    stores(action::kMission, &StoryAPIModel::saveActionMission);
 }
 
 StoryAPIModel::StoryAPIModel(std::string nextChapterAction) {
@@ -23,7 +24,7 @@ StoryAPIModel::StoryAPIModel(std::string nextChapterAction) {
 
 VariantList StoryAPIModel::generateCompleteMissionData(int missionId, VariantMap extra) {
     extra["mission_mst_id"] = missionId;
-    return {Request::getRequestParam("completeMission", std::move(extra))};
+    return {Request::getRequestParam(action::kCompleteMission, std::move(extra))};
 }
 
 void StoryAPIModel::takeMission(const VariantMap& entry, const char* typeKey) {

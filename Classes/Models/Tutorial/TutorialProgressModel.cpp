@@ -1,6 +1,7 @@
 #include "Models/Tutorial/TutorialProgressModel.h"
 
 #include "Models/Model.h"
+#include "UtilClasses/Network/Actions.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ Table progress() {
 }  // namespace
 
 TutorialProgressModel::TutorialProgressModel() {
-    stores("getTutorialProgress", [this](const VariantMap& data) {
+    stores(action::kGetTutorialProgress, [this](const VariantMap& data) {
         progress().remove();
         progress().insert(data, {{"tutorial_flg"}, {"tutorial_progress"}});
         load();

@@ -5,6 +5,7 @@
 #include "Models/ModelListener.h"
 #include "Models/ModelManager.h"
 #include "Models/Story/ClearEndHistoryModel.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Print.h"
 
 namespace {
@@ -54,7 +55,7 @@ const Columns kAvatarColumns = {
 
 /// The actions that do nothing but fill columns of the player's row.
 const std::pair<const char*, Columns> kColumnsByAction[] = {
-    {"badge",
+    {action::kBadge,
      {{"not_yet_read_present_count", "present"},
       {"story_ticket_count", "story_ticket"},
       {"gacha_enable_count", "gacha"},
@@ -62,7 +63,7 @@ const std::pair<const char*, Columns> kColumnsByAction[] = {
       {"not_yet_read_event_count", "event"},
       {"not_yet_read_friend_count", "friend"},
       {"not_yet_read_album_count", "album"}}},
-    {"footer",
+    {action::kFooter,
      {{"mypage_button_flg", "mypage_flg"},
       {"event_button_flg", "event_flg"},
       {"gacha_button_flg", "gacha_flg"},
@@ -71,7 +72,7 @@ const std::pair<const char*, Columns> kColumnsByAction[] = {
       {"friend_button_flg", "friend_flg"},
       {"minigame_button_flg", "minigame_flg"},
       {"menu_button_flg", "menu_flg"}}},
-    {"maxvalue",
+    {action::kMaxvalue,
      {{"max_room_count", "room"},
       {"max_garden_count", "garden"},
       {"max_room_coordinate_count", "room_coordinate"},
@@ -80,7 +81,7 @@ const std::pair<const char*, Columns> kColumnsByAction[] = {
       {"max_friend_count", "friend"},
       {"max_stamina_point", "stamina_point"},
       {"max_use_story_ticket", "story_ticket"}}},
-    {"mypage",
+    {action::kMypage,
      {{"avatar_type"},
       {"story_button_type", "button_name"},
       {"story_button_flg", "story_flg"},
@@ -90,11 +91,11 @@ const std::pair<const char*, Columns> kColumnsByAction[] = {
       {"rank_chara_id", "rank_chara_mst_id"},
       {"newcomer_flg", "new_face_flg"},
       {"user_init_flg"}}},
-    {"invitation", {Column::text("invite_id")}},
-    {"userStatusDetail",
+    {action::kInvitation, {Column::text("invite_id")}},
+    {action::kUserStatusDetail,
      {{"title_id", "title_mst_id"}, {"loginstamp_id", "loginstamp_mst_id"}, Column::text("friend_search_code")}},
-    {"buyItem", {{"gold"}, {"point"}}},
-    {"getGacha", {{"free_gacha_flg"}}},
+    {action::kBuyItem, {{"gold"}, {"point"}}},
+    {action::kGetGacha, {{"free_gacha_flg"}}},
 };
 
 template <class T>
@@ -167,7 +168,7 @@ constexpr Field<std::string> kTexts[] = {
     {"nickname", &UserModel::setNickname},
     {"invite_id", &UserModel::setInviteId},
     {"friend_search_code", &UserModel::setFriendSearchCode},
-    {"introduction", &UserModel::setIntroduction},
+    {action::kIntroduction, &UserModel::setIntroduction},
     {"route", &UserModel::setRoute},
     {"avatar_thumbnail_url", &UserModel::setAvatarThumbnail},
 };
@@ -185,16 +186,17 @@ UserModel::UserModel() {
     for (const auto& entry : kColumnsByAction) {
         stores(entry.first, [this, &entry](const VariantMap& data) { updateRow(data, entry.second); });
     }
-    stores("status", &UserModel::saveStatus);
-    stores("avatar", &UserModel::saveAvatar);
-    stores("top", &UserModel::saveTop);
-    stores("clearHistory", saveClearHistory);
+    stores(action::kStatus, &UserModel::saveStatus);
+    stores(action::kAvatar, &UserModel::saveAvatar);
+    stores(action::kTop, &UserModel::saveTop);
+    stores(action::kClearHistory, saveClearHistory);
     load();
 }
 
 void UserModel::save(const VariantMap& element) {
     // An answer without data must not zero the player. For the history it means that there is none.
-    if (getValue(element, "data").isMap() || getString(element, "action") == "clearHistory") AnswerStore::save(element);
+    if (getValue(element, "data").isMap() || getString(element, "action") == action::kClearHistory)
+        AnswerStore::save(element);
     if (loadHolds_ == 0) return void(load());
     // Read back at the release. Its notice takes its place now among the ones held meanwhile.
     isStale_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/KRTHttpClientApi.h"
 
 /// The dialog that follows a failed batch. It shows the server's message, and its retry sends the same body again.
@@ -33,6 +34,7 @@ struct BatchOptions {
 /// Sends `requests` (made by `Request::getRequestParam`) to the game server. Answers are always stored, but nothing in
 /// `options` is called, and no dialog shown, once `owner` is gone. Something that lives for ever passes null.
 ///
-///     sendBatch(this, {Request::getRequestParam("setPresent", {{"type", 1}}), Request::getRequestParam("badge")},
+///     sendBatch(this, {Request::getRequestParam(action::kSetPresent, {{"type", 1}}),
+///     Request::getRequestParam(action::kBadge)},
 ///               {.done = [this] { showResult(); }, .cancelled = [this] { isReceiving_ = false; }});
 void sendBatch(const Ref* owner, VariantList requests, BatchOptions options = {});

@@ -9,10 +9,6 @@
 
 namespace {
 
-engine::Scheduler* scheduler() {
-    return engine::Director::getInstance()->getScheduler();
-}
-
 PlaySound* player() {
     return PlaySound::getInstance();
 }
@@ -37,7 +33,7 @@ void SoundManager::loadMaster() {
 }
 
 void SoundManager::reloadMaster() {
-    scheduler()->post([this] {
+    engine::Director::getInstance()->getScheduler()->post([this] {
         // The download may have replaced the files as well, and the play ids go with the old entries.
         engine::AudioEngine::getInstance()->unloadEffects();
         catalogue_.clear();
@@ -132,8 +128,8 @@ SoundModel* SoundManager::findOrLog(int soundId) {
 
 void SoundManager::scheduleBgmChange(int soundId, float delay, bool fadeIn) {
     // Each change has a timer of its own, so that none cancels another.
-    scheduler()->scheduleOnce(this, std::to_string(++bgmChangeCount_), delay,
-                              [this, soundId, fadeIn](float) { changeBgm(soundId, fadeIn); });
+    engine::Director::getInstance()->getScheduler()->scheduleOnce(
+        this, std::to_string(++bgmChangeCount_), delay, [this, soundId, fadeIn](float) { changeBgm(soundId, fadeIn); });
 }
 
 void SoundManager::changeBgm(int soundId, bool fadeIn) {

@@ -1,7 +1,9 @@
 #include "UtilClasses/Resources/ResourceDownloadClient.h"
+#include "UtilClasses/Network/Actions.h"
 
 #include <cstdio>
 #include <mutex>
+#include <set>
 
 #include "BuildSettings.h"
 #include "UtilClasses/CommonUtility.h"
@@ -84,7 +86,50 @@ bool adoptVersionFile(const std::string& path, const VariantMap& versions) {
     return true;
 }
 
+/// The types whose archives have been fetched again in this run because a file of theirs was damaged: once a launch,
+/// so that an archive that comes damaged again is not fetched over and over.
+std::set<std::string> refetchedTypes;
+
+/// Main thread.
+void refetchArchivesOf(const std::string& fullPath) {
+    const std::string root = CommonUtility::getWritablePath();
+    if (!fullPath.starts_with(root)) return;
+    const std::string inside = fullPath.substr(root.size());
+    const std::string type = inside.substr(0, inside.find('/'));
+    if (type.size() == inside.size() || !ZipClient::isPlainName(type)) return;
+    const auto versions = ResourceDownloadClient::getVersionFileMap();
+    const auto listed = versions->find(type);
+    if (listed == versions->end() || !listed->second.isList()) return;
+    const VariantList entries = ResourceDownloadClient::getDownloadResourceInfoList(0, listed->second.asList());
+    if (entries.empty() || !refetchedTypes.insert(type).second) return;
+
+    LOG("ダウンロードしたファイルを読み込めませんでした。もう一度ダウンロードします: %s", fullPath.c_str());
+    std::remove(fullPath.c_str());
+    {
+        const DBHelper::Transaction transaction(ResourceDBHelper::kDatabaseName);
+        // From the type's first archive on, also when a new version file rebuilds the queue meanwhile.
+        ResourceDBHelper::updateTimeByType(type, 0);
+        std::set<std::string> queued;
+        for (const Variant& row : ResourceDBHelper::getDownloadQue(DownloadType::All))
+            queued.insert(getString(row.asMap(), "url"));
+        for (const Variant& entry : entries) {
+            const VariantMap& archive = entry.asMap();
+            const std::string url = getString(archive, "zip_url");
+            if (queued.contains(url)) continue;
+            ResourceDBHelper::addDownloadQue(type, url, getString(archive, "zip_hash"), getInt(archive, "zip_size"));
+            ResourceDBHelper::addCreateTime(url, getInt(archive, "zip_created_at"));
+        }
+    }
+    auto* client = ResourceDownloadClient::create();
+    client->setIsRetry(false);
+    client->download(nullptr, ResourceDownloadClient::ThreadType::Network, DownloadType::All);
+}
+
 }  // namespace
+
+void ResourceDownloadClient::fetchDamagedAgain(const std::string& fullPath) {
+    engine::Director::getInstance()->getScheduler()->post([fullPath] { refetchArchivesOf(fullPath); });
+}
 
 void ResourceDownloadClient::setExtractedHook(const std::string& type, std::function<void()> hook) {
     extractedHooks[type] = std::move(hook);
@@ -180,7 +225,7 @@ void ResourceDownloadClient::recreateDownloadQue(KRTHttpClientApi::krtHttpClient
     ResourceDBHelper::updateUrlAndHash("", "");
     ResourceDBHelper::removeAllDownloadQue();
     ResourceDBHelper::removeAllCreateTime();
-    const Variant top = Request::getRequestParam("top", {{"resource_type", Display::_resource.directory}});
+    const Variant top = Request::getRequestParam(action::kTop, {{"resource_type", Display::_resource.directory}});
     KRTHttpClientApi::create()->post(VariantList(1, top), std::move(callback), false);
 }
 

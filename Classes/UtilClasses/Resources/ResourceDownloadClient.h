@@ -46,6 +46,9 @@ public:
     static VariantList getDownloadResourceInfoList(int lastUpdate, const VariantList& entries);
     /// Forgets the stored version and asks the game server for it again.
     static void recreateDownloadQue(KRTHttpClientApi::krtHttpClientApiCallback callback);
+    /// A file of the writable folder, by its full path, that could not be read: when a type's archives put it there,
+    /// it is removed and they are fetched again, in the background, once a launch. Any thread.
+    static void fetchDamagedAgain(const std::string& fullPath);
 
     /// Works off a selection of the queue. `finishCallback` runs within the call when there is nothing to do.
     void download(didFinishDownloadCallback finishCallback, ThreadType threadType, DownloadType downloadType);

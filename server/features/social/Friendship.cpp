@@ -20,6 +20,8 @@ constexpr int kOwnLimitForOne = 495;
 enum FriendKey { kFriends = 1, kReceived = 2, kSent = 3, kRecommended = 4 };
 enum FriendStatus { kStranger = 0, kFriend = 1, kAskedMe = 2, kIAsked = 3 };
 constexpr int kMostRecommended = 10;
+/// The players looked at at once for the recommended ones.
+constexpr int kRecommendedPage = 50;
 constexpr int kGreetingGold = 10;
 /// The first message of a game day to a friend pays as much as a greeting.
 constexpr int kMessageGold = 10;
@@ -41,32 +43,40 @@ bool isFull(Call& player) {
     return std::ssize(player.state<Friends>().friends) >= player.state<Profile>().friendLimit;
 }
 
-std::string latestProgress(Call& player) {
-    const auto& list = player.state<Milestones>().list;
-    return list.empty() ? "" : list.back().text;
+/// What every list says of a player, from her card (`Call::cardsOf`).
+Json describe(Call& call, Json card) {
+    const std::string url = avatarThumbnailUrl(call.address, card.value("picture", ""));
+    card.erase("picture");
+    card["avatar_img_url"] = card["avatar_thumbnail_url"] = url;
+    return card;
 }
 
-/// What every list says of a player.
-Json describe(Call& player) {
-    const Profile& profile = player.state<Profile>();
-    return {{"friend_search_code", player.account.code()},
-            {"nickname", profile.nickname},
-            {"introduction", profile.introduction},
-            {"chara_mst_id", profile.partner},
-            {"avatar_img_url", avatarThumbnailUrl(player)},
-            {"avatar_thumbnail_url", avatarThumbnailUrl(player)},
-            {"avatar_point", profile.charm},
-            {"minigame_point", profile.elegance},
-            {"total_minigame_point", profile.totalElegance},
-            {"progress", latestProgress(player)},
-            {"friend_count", player.state<Friends>().friends.size()}};
+/// The same of several players, in their order, each with what the list adds; fails the batch when one is not there.
+Json describeAll(Call& call, const std::vector<std::pair<int, Json>>& players) {
+    std::vector<int> ids;
+    for (const auto& [userId, extra] : players) ids.push_back(userId);
+    std::map<int, Json> cards = call.cardsOf(ids);
+    Json list = Json::array();
+    for (const auto& [userId, extra] : players) {
+        const auto card = cards.find(userId);
+        require(card != cards.end(), "プレイヤーが見つかりません。");
+        Json row = describe(call, card->second);
+        row.update(extra);
+        list.push_back(std::move(row));
+    }
+    return list;
 }
 
-/// The other players named by the request's "friend_list", each once.
+/// The other players named by the request's "friend_list", each once. No screen names more players than the player
+/// may have friends, or has, which bounds what one request makes the server look up.
 std::vector<Call> listedPlayers(Call& call) {
+    const Json& listed = call.list("friend_list");
+    const auto most =
+        std::max<std::ptrdiff_t>({call.state<Profile>().friendLimit, std::ssize(call.state<Friends>().friends), 1});
+    require(std::ssize(listed) <= most, "一度に選べる人数を超えています。", status::kBadRequest);
     std::vector<Call> players;
     std::set<int> seen;
-    for (const Json& entry : call.list("friend_list")) {
+    for (const Json& entry : listed) {
         if (!entry.is_object() || !entry.contains("friend_search_code")) throw GameError::badRequest();
         Call other = call.other(entry.at("friend_search_code").get<std::string>());
         require(other.account.id() != call.account.id(), "自分自身は選べません。", kNotAllowed);
@@ -84,41 +94,42 @@ Call namedPlayer(Call& call) {
 Json listFriends(Call& call) {
     const int key = call.number("friend_key");
     Friends& friends = call.state<Friends>();
-    Json list = Json::array();
-    const auto add = [&](int userId, Json extra) {
-        Call other = call.other(userId);
-        Json row = describe(other);
-        row.update(extra);
-        list.push_back(row);
-    };
+    std::vector<std::pair<int, Json>> players;
     switch (key) {
         case kFriends:
             for (const Friends::Friend& known : friends.friends) {
-                add(known.userId, {{"friend_date", known.since},
-                                   {"greeting_flg", known.greetedOn >= gameDay(call.now) ? 1 : 0},
-                                   {"message_flg", known.messagedOn >= gameDay(call.now) ? 1 : 0}});
+                players.emplace_back(known.userId,
+                                     Json{{"friend_date", known.since},
+                                          {"greeting_flg", known.greetedOn >= gameDay(call.now) ? 1 : 0},
+                                          {"message_flg", known.messagedOn >= gameDay(call.now) ? 1 : 0}});
             }
             break;
         case kReceived:
             for (const Friends::Request& request : friends.received)
-                add(request.userId, {{"request_date", request.sentAt}, {"message", request.message}});
+                players.emplace_back(request.userId,
+                                     Json{{"request_date", request.sentAt}, {"message", request.message}});
             break;
         case kSent:
             for (const Friends::Request& request : friends.sent)
-                add(request.userId, {{"request_date", request.sentAt}});
+                players.emplace_back(request.userId, Json{{"request_date", request.sentAt}});
             break;
         case kRecommended:
-            for (const int userId : call.seededPlayers()) {
-                Call other = call.other(userId);
-                const bool isKnown = friends.findFriend(userId) || isIn(friends.sent, userId) ||
-                                     isIn(friends.received, userId) || isBlocked(call, other);
-                if (isKnown || userId == call.account.id() || std::ssize(list) >= kMostRecommended) continue;
-                add(userId, Json::object());
+            // Everyone, seeded or not, who has played last; but the player, those she knows and those who shut her out.
+            for (int skip = 0; std::ssize(players) < kMostRecommended; skip += kRecommendedPage) {
+                const std::vector<int> page = call.playersByLastPlayed(kRecommendedPage, skip);
+                for (const int userId : page) {
+                    if (userId == call.account.id() || friends.findFriend(userId) || isIn(friends.sent, userId) ||
+                        isIn(friends.received, userId) || std::ssize(players) >= kMostRecommended)
+                        continue;
+                    if (Call other = call.other(userId); !isBlocked(call, other))
+                        players.emplace_back(userId, Json::object());
+                }
+                if (std::ssize(page) < kRecommendedPage) break;
             }
             break;
         default: throw GameError::badRequest();
     }
-    return {{"friend_key", key}, {"friend_list", list}};
+    return {{"friend_key", key}, {"friend_list", describeAll(call, players)}};
 }
 
 /// Refuses anyone who is on either side's black list.
@@ -132,7 +143,7 @@ Json describeStatus(Call& call) {
                        : isIn(friends.received, id) ? kAskedMe
                        : isIn(friends.sent, id)     ? kIAsked
                                                     : kStranger;
-    Json answer = describe(other);
+    Json answer = describeAll(call, {{id, Json::object()}})[0];
     answer["friend_status"] = status;
     answer["greeting_flg"] = known && known->greetedOn >= gameDay(call.now) ? 1 : 0;
     answer["avatar_item_list"] = Json::array();
@@ -158,8 +169,10 @@ Json requestFriends(Call& call) {
 }
 
 Json withdrawRequests(Call& call) {
-    for (Call& other : listedPlayers(call)) {
+    std::vector<Call> players = listedPlayers(call);
+    for (Call& other : players)
         require(isIn(call.state<Friends>().sent, other.account.id()), "申請が見つかりません。", kNotAllowed);
+    for (Call& other : players) {
         eraseRequests(call.state<Friends>().sent, other.account.id());
         eraseRequests(other.state<Friends>().received, call.account.id());
     }
@@ -168,19 +181,23 @@ Json withdrawRequests(Call& call) {
 
 Json acceptRequests(Call& call) {
     const bool isAll = call.number("summary_flg", 0) == 1;
-    for (Call& other : listedPlayers(call)) {
+    std::vector<Call> players = listedPlayers(call);
+    for (Call& other : players) {
         require(isIn(call.state<Friends>().received, other.account.id()) && !isBlocked(call, other),
                 "申請が見つかりません。", kNotAllowed);
-        require(!isFull(call), "フレンド人数が上限に達しています。", isAll ? kOwnLimitForAll : kOwnLimitForOne);
         require(!isFull(other), "相手のフレンド人数が上限に達しています。", kOtherIsFull);
-        befriend(call, other, call.now);
     }
+    require(std::ssize(call.state<Friends>().friends) + std::ssize(players) <= call.state<Profile>().friendLimit,
+            "フレンド人数が上限に達しています。", isAll ? kOwnLimitForAll : kOwnLimitForOne);
+    for (Call& other : players) befriend(call, other, call.now);
     return Json::object();
 }
 
 Json refuseRequests(Call& call) {
-    for (Call& other : listedPlayers(call)) {
+    std::vector<Call> players = listedPlayers(call);
+    for (Call& other : players)
         require(isIn(call.state<Friends>().received, other.account.id()), "申請が見つかりません。", kNotAllowed);
+    for (Call& other : players) {
         eraseRequests(call.state<Friends>().received, other.account.id());
         eraseRequests(other.state<Friends>().sent, call.account.id());
     }
@@ -219,20 +236,18 @@ Json blackList(Call& call) {
 }
 
 Json forgive(Call& call) {
-    for (Call& other : listedPlayers(call)) {
-        require(call.state<Friends>().blackList.erase(other.account.id()) > 0, "ブラックリストにいません。",
-                kNotAllowed);
-    }
+    std::vector<Call> players = listedPlayers(call);
+    std::set<int>& blackList = call.state<Friends>().blackList;
+    for (Call& other : players)
+        require(blackList.contains(other.account.id()), "ブラックリストにいません。", kNotAllowed);
+    for (Call& other : players) blackList.erase(other.account.id());
     return Json::object();
 }
 
 Json listBlackList(Call& call) {
-    Json list = Json::array();
-    for (const int userId : call.state<Friends>().blackList) {
-        Call other = call.other(userId);
-        list.push_back(describe(other));
-    }
-    return {{"black_list", list}};
+    std::vector<std::pair<int, Json>> players;
+    for (const int userId : call.state<Friends>().blackList) players.emplace_back(userId, Json::object());
+    return {{"black_list", describeAll(call, players)}};
 }
 
 /// To anyone who has not shut the player out. A message that follows the player's own request goes with it. The
@@ -293,6 +308,16 @@ Json listProgress(Call& call) {
 }  // namespace
 
 void addFriendshipRules(Rules& rules) {
+    rules.card<Profile>([](const Profile& profile) {
+        return Json{{"nickname", profile.nickname},       {"introduction", profile.introduction},
+                    {"chara_mst_id", profile.partner},    {"avatar_point", profile.charm},
+                    {"minigame_point", profile.elegance}, {"total_minigame_point", profile.totalElegance}};
+    });
+    rules.card<Portrait>([](const Portrait& portrait) { return Json{{"picture", portrait.picture}}; });
+    rules.card<Milestones>([](const Milestones& milestones) {
+        return Json{{"progress", milestones.list.empty() ? "" : milestones.list.back().text}};
+    });
+    rules.card<Friends>([](const Friends& friends) { return Json{{"friend_count", friends.friends.size()}}; });
     rules.action("friendList", listFriends);
     rules.action("userStatus", describeStatus);
     rules.action("friendRequest", requestFriends);

@@ -1,6 +1,7 @@
 #include "server/features/social/MessageHistory.h"
 
 #include "server/features/Profile.h"
+#include "server/features/social/MessageRules.h"
 #include "server/features/social/Portraits.h"
 #include "server/features/social/Relations.h"
 
@@ -23,19 +24,32 @@ Call reachablePlayer(Call& call) {
     return other;
 }
 
-/// The greetings that `writer` sent at once with this one, itself included; 1 for anything else.
-int greetedAtOnce(Call& writer, const Message& message) {
-    if (!message.isSent || !message.isGreeting) return 1;
-    return static_cast<int>(std::ranges::count_if(writer.state<Messages>().history, [&](const Message& other) {
-        return other.isSent && other.isGreeting && other.sentAt == message.sentAt;
-    }));
-}
+/// How many greetings a player sent at each moment: a greeting to several friends at once is one for each.
+class Greetings {
+public:
+    explicit Greetings(const std::vector<Message>& history) {
+        for (const Message& message : history)
+            if (isSentGreeting(message)) ++atMoment_[message.sentAt];
+    }
+
+    /// The greetings sent at once with this one, itself included; 1 for anything else.
+    int atOnce(const Message& message) const { return isSentGreeting(message) ? atMoment_.at(message.sentAt) : 1; }
+
+    /// A greeting sent to several friends at once is one row, which stands for all of them: this is not the first of
+    /// them that the list shows.
+    bool isLaterCopy(const Message& message) { return atOnce(message) > 1 && !shown_.insert(message.sentAt).second; }
+
+private:
+    static bool isSentGreeting(const Message& message) { return message.isSent && message.isGreeting; }
+
+    std::map<Time, int> atMoment_;
+    std::set<Time> shown_;
+};
 
 /// What a row says of the message itself. `writer` holds it; `reader` is who would answer it.
-Json describeMessage(Call& writer, Call& reader, const Message& message, bool isOwn) {
-    const int atOnce = greetedAtOnce(writer, message);
+Json describeMessage(Call& writer, Call& reader, const Message& message, bool isOwn, int atOnce) {
     const bool isAnswerable =
-        !message.isGreeting && writer.account.id() != reader.account.id() && !isBlocked(writer, reader);
+        !message.isGreeting && writer.account.id() != reader.account.id() && mayWrite(reader, writer);
     return {{"message_id", message.id},
             {"message_text", message.text},
             {"chara_id", writer.state<Profile>().partner},
@@ -54,27 +68,18 @@ Json describeWriter(Call& player, const char* avatarKey, bool isOwn) {
             {"friend_search_code", player.account.code()}};
 }
 
-/// A greeting sent to several friends at once is one row, which stands for all of them.
-bool isLaterCopy(Call& player, const Message& message, const std::vector<Message>& shown) {
-    return message.isSent && message.isGreeting && greetedAtOnce(player, message) > 1 &&
-           std::ranges::any_of(shown, [&](const Message& earlier) {
-               return earlier.isSent && earlier.isGreeting && earlier.sentAt == message.sentAt;
-           });
-}
-
 Json listMessages(Call& call) {
     const int key = call.number("message_key");
     if (key != kWithoutOwn && key != kAll) throw GameError::badRequest();
     Json list = Json::array();
-    std::vector<Message> shown;
     const std::vector<Message> history = call.state<Messages>().history;
+    Greetings greetings(history);
     for (auto message = history.rbegin(); message != history.rend(); ++message) {
-        if ((key == kWithoutOwn && message->isSent) || isLaterCopy(call, *message, shown)) continue;
-        shown.push_back(*message);
+        if ((key == kWithoutOwn && message->isSent) || greetings.isLaterCopy(*message)) continue;
         Call other = call.other(message->with);
         Call& writer = message->isSent ? call : other;
         Call& reader = message->isSent ? other : call;
-        Json row = describeMessage(writer, reader, *message, message->isSent);
+        Json row = describeMessage(writer, reader, *message, message->isSent, greetings.atOnce(*message));
         row.update(describeWriter(writer, "avatar_img_url", message->isSent));
         list.push_back(row);
     }
@@ -86,10 +91,11 @@ Json listConversation(Call& call) {
     Call other = reachablePlayer(call);
     Json list = Json::array();
     const std::vector<Message>& history = call.state<Messages>().history;
+    const Greetings greetings(history);
     for (auto message = history.rbegin(); message != history.rend(); ++message) {
         if (message->with != other.account.id()) continue;
-        list.push_back(message->isSent ? describeMessage(call, other, *message, true)
-                                       : describeMessage(other, call, *message, false));
+        list.push_back(message->isSent ? describeMessage(call, other, *message, true, greetings.atOnce(*message))
+                                       : describeMessage(other, call, *message, false, 1));
     }
     Json answer = describeWriter(other, "avatar_thumbnail_url", false);
     answer["friend_list"] = list;
@@ -100,12 +106,11 @@ Json listConversation(Call& call) {
 Json listWrittenBy(Call& call) {
     Call other = reachablePlayer(call);
     Json list = Json::array();
-    std::vector<Message> shown;
     const std::vector<Message> history = other.state<Messages>().history;
+    Greetings greetings(history);
     for (auto message = history.rbegin(); message != history.rend(); ++message) {
-        if (!message->isSent || isLaterCopy(other, *message, shown)) continue;
-        shown.push_back(*message);
-        Json row = describeMessage(other, call, *message, false);
+        if (!message->isSent || greetings.isLaterCopy(*message)) continue;
+        Json row = describeMessage(other, call, *message, false, greetings.atOnce(*message));
         row.update(describeWriter(other, "avatar_thumbnail_url", false));
         list.push_back(row);
     }

@@ -3,8 +3,11 @@
 namespace server {
 
 std::string avatarThumbnailUrl(Call& player) {
-    const std::string& picture = player.state<Portrait>().picture;
-    return picture.empty() ? "" : player.address + "/avatars/" + picture + ".png";
+    return avatarThumbnailUrl(player.address, player.state<Portrait>().picture);
+}
+
+std::string avatarThumbnailUrl(const std::string& address, const std::string& picture) {
+    return picture.empty() ? "" : address + "/avatars/" + picture + ".png";
 }
 
 void addPortraitRules(Rules& rules) {

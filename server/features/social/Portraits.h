@@ -15,6 +15,8 @@ struct Portrait {
 
 /// The address of the player's avatar picture, as the lists of other players give it; empty when she has none.
 std::string avatarThumbnailUrl(Call& player);
+/// The same of a picture's name, on the server at `address`.
+std::string avatarThumbnailUrl(const std::string& address, const std::string& picture);
 
 void addPortraitRules(Rules& rules);
 

@@ -14,44 +14,28 @@ enum Category { kCharm = 0, kElegance = 1 };
 constexpr Category kCategories[] = {kCharm, kElegance};
 /// The periods, with the keys of their lists. Nobody's score is kept by the day, so all three rank the totals.
 constexpr const char* kPeriods[] = {"daily", "monthly", "history"};
-/// The places that the top screen shows, and those in which the player is congratulated.
-constexpr std::size_t kTopPlaces = 10, kRankedPlaces = 3;
+/// The places that the top screen shows, those that the list shows, and those in which the player is congratulated.
+constexpr int kTopPlaces = 10, kListedPlaces = 100, kRankedPlaces = 3;
 constexpr int kFriend = 0, kStranger = 1;
 
-struct Ranked {
-    int userId = 0;
-    int score = 0;
-};
-
-int scoreOf(Call& player, Category category) {
-    const Profile& profile = player.state<Profile>();
-    return category == kCharm ? profile.charm : profile.totalElegance;
+/// The kinds of score (`Rules::score`) of the two rankings.
+const char* kindOf(Category category) {
+    return category == kCharm ? "charm" : "elegance";
 }
 
-/// Everyone with a score, best first; equal scores by who played first.
-std::vector<Ranked> rank(Call& call, Category category) {
-    std::vector<int> ids = call.seededPlayers();
-    if (std::ranges::find(ids, call.account.id()) == ids.end()) ids.push_back(call.account.id());
-    std::vector<Ranked> ranked;
-    for (const int id : ids) {
-        Call player = call.other(id);
-        if (const int score = scoreOf(player, category); score > 0) ranked.push_back({id, score});
-    }
-    std::ranges::stable_sort(ranked, [](const Ranked& a, const Ranked& b) {
-        return a.score != b.score ? a.score > b.score : a.userId < b.userId;
-    });
-    return ranked;
+/// The first `count` of everyone with a score, best first; equal scores by who played first.
+std::vector<int> rank(Call& call, Category category, int count) {
+    return call.rankedPlayers(kindOf(category), count);
 }
 
-Json describe(Call& call, int userId) {
-    Call player = call.other(userId);
-    const Profile& profile = player.state<Profile>();
+/// A row of the list, from the player's card (`Call::cardsOf`).
+Json describe(Call& call, int userId, const Json& card) {
     const bool isFriend = call.state<Friends>().findFriend(userId) != nullptr;
-    return {{"nickname", profile.nickname},
-            {"chara_mst_id", profile.partner},
-            {"introduction", profile.introduction},
-            {"avatar_thumbnail_url", avatarThumbnailUrl(player)},
-            {"friend_search_code", player.account.code()},
+    return {{"nickname", card.at("nickname")},
+            {"chara_mst_id", card.at("chara_mst_id")},
+            {"introduction", card.at("introduction")},
+            {"avatar_thumbnail_url", avatarThumbnailUrl(call.address, card.at("picture"))},
+            {"friend_search_code", card.at("friend_search_code")},
             {"relevance_type", isFriend ? kFriend : kStranger}};
 }
 
@@ -59,10 +43,9 @@ Json rankingTop(Call& call) {
     Json answer = Json::object();
     for (const Category category : kCategories) {
         Json users = Json::array();
-        const std::vector<Ranked> ranked = rank(call, category);
-        for (std::size_t place = 0; place < std::min(ranked.size(), kTopPlaces); ++place) {
+        for (const int userId : rank(call, category, kTopPlaces)) {
             Json items = Json::array();
-            for (const int itemId : call.other(ranked[place].userId).state<Wardrobe>().room)
+            for (const int itemId : call.other(userId).state<Wardrobe>().room)
                 items.push_back({{"item_mst_id", itemId}});
             users.push_back({{"item_list", items}});
         }
@@ -75,8 +58,9 @@ Json rankingList(Call& call) {
     const int category = call.number("ranking_category");
     if (category != kCharm && category != kElegance) throw GameError::badRequest();
     Json users = Json::array();
-    for (const Ranked& ranked : rank(call, static_cast<Category>(category)))
-        users.push_back(describe(call, ranked.userId));
+    const std::vector<int> ranked = rank(call, static_cast<Category>(category), kListedPlaces);
+    const std::map<int, Json> cards = call.cardsOf(ranked);
+    for (const int userId : ranked) users.push_back(describe(call, userId, cards.at(userId)));
     Json answer = {{"ranking_category", category}};
     for (const char* period : kPeriods) answer[period] = users;
     return answer;
@@ -86,10 +70,10 @@ Json rankingList(Call& call) {
 Json ownPlaces(Call& call) {
     Json places = Json::array();
     for (const Category category : kCategories) {
-        const std::vector<Ranked> ranked = rank(call, category);
-        const auto own = std::ranges::find(ranked, call.account.id(), &Ranked::userId);
-        const auto place = static_cast<std::size_t>(own - ranked.begin());
-        if (own == ranked.end() || place >= kRankedPlaces) continue;
+        const std::vector<int> ranked = rank(call, category, kRankedPlaces);
+        const auto own = std::ranges::find(ranked, call.account.id());
+        if (own == ranked.end()) continue;
+        const auto place = own - ranked.begin();
         for (int period = 0; period < static_cast<int>(std::size(kPeriods)); ++period)
             places.push_back({{"rank", place + 1}, {"ranking_category", category}, {"period_type", period}});
     }
@@ -99,6 +83,9 @@ Json ownPlaces(Call& call) {
 }  // namespace
 
 void addRankingRules(Rules& rules) {
+    rules.score<Profile>([](const Profile& profile) {
+        return Scores{{kindOf(kCharm), profile.charm}, {kindOf(kElegance), profile.totalElegance}};
+    });
     rules.action("rankingTop", rankingTop);
     rules.action("rankingList", rankingList);
     rules.action("rankInformation", [](Call& call) { return Json{{"ranking_list", ownPlaces(call)}}; });

@@ -1,6 +1,7 @@
 #include "server/features/social/Relations.h"
 
 #include "server/core/Calendar.h"
+#include "server/features/social/MessageRules.h"
 
 namespace server {
 namespace {
@@ -29,6 +30,13 @@ void exchange(Call& from, Call& to, const std::string& text, bool isGreeting) {
     addMessage(to, {.with = from.account.id(), .text = text, .sentAt = from.now, .isGreeting = isGreeting});
 }
 
+/// A player's black list as the batch has it, or, when the batch has not asked for it, as the store's marks have it:
+/// so that nobody's whole friend list is read to see whether she shut one player out.
+bool blocks(Call& player, int userId) {
+    if (player.account.has<Friends>()) return player.state<Friends>().blackList.contains(userId);
+    return player.isMarked(player.account.id(), blockMark(userId));
+}
+
 }  // namespace
 
 Friends::Friend* Friends::findFriend(int userId) {
@@ -36,9 +44,12 @@ Friends::Friend* Friends::findFriend(int userId) {
     return found == friends.end() ? nullptr : &*found;
 }
 
+std::string blockMark(int userId) {
+    return "blocks " + std::to_string(userId);
+}
+
 bool isBlocked(Call& one, Call& other) {
-    return one.state<Friends>().blackList.contains(other.account.id()) ||
-           other.state<Friends>().blackList.contains(one.account.id());
+    return blocks(one, other.account.id()) || blocks(other, one.account.id());
 }
 
 void requestFriendship(Call& from, Call& to, const std::string& message) {
@@ -70,8 +81,7 @@ void befriend(Call& one, Call& other, Time since) {
 
 void sendMessage(Call& from, Call& to, const std::string& text) {
     requireOthers(from, to);
-    require(!text.empty(), "メッセージを入力してください。");
-    require(!to.state<Friends>().blackList.contains(from.account.id()), "この方にはメッセージを送れません。");
+    requireWritable(from, to, text);
     exchange(from, to, text, false);
 }
 
@@ -91,6 +101,11 @@ void recordMilestone(Call& player, const std::string& text) {
 
 void addRelationRules(Rules& rules) {
     rules.section<Friends>();
+    rules.mark<Friends>([](const Friends& friends) {
+        std::vector<std::string> marks;
+        for (const int userId : friends.blackList) marks.push_back(blockMark(userId));
+        return marks;
+    });
     rules.section<Messages>();
     rules.section<Milestones>();
 }

@@ -83,6 +83,8 @@ struct Milestones {
 
 /// Either of the two has put the other on her black list.
 bool isBlocked(Call& one, Call& other);
+/// The mark (`Rules::mark`) of a player who has put this one on her black list.
+std::string blockMark(int userId);
 /// `from` asks `to` to become friends.
 void requestFriendship(Call& from, Call& to, const std::string& message);
 /// The two become friends, and any request between them is settled.

@@ -14,8 +14,10 @@ void addSocialRules(Rules& rules) {
     addFriendshipRules(rules);
     addMessageHistoryRules(rules);
     addPortraitRules(rules);
-    rules.after("status",
-                [](Call& call, Json& answer) { answer["friend_count"] = call.state<Friends>().friends.size(); });
+    // From the card, which spares a small batch the whole friend list.
+    rules.after("status", [](Call& call, Json& answer) {
+        answer["friend_count"] = call.cardsOf({call.account.id()}).at(call.account.id()).at("friend_count");
+    });
 }
 
 }  // namespace server

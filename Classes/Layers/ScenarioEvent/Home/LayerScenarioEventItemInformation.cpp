@@ -21,6 +21,7 @@
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventRecommendItemModelManager.h"
 #include "Models/Shop/ShopDataManager.h"
+#include "Models/Stores.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/FontUtils.h"
 #include "engine/actions/Actions.h"
@@ -35,10 +36,6 @@ constexpr float kTurnSeconds = 5, kTitleFadeSeconds = 0.3f, kArrowScale = 0.7f;
 constexpr char kUsePicture[] = "scenario_event/scenario_event_button_pink_2.png";
 constexpr char kBuyPicture[] = "scenario_event/scenario_event_button_pink_1.png";
 
-ItemModelManager* items() {
-    return ModelManager::getInstance()->getItemModelManager();
-}
-
 void collectPages(Node* node, std::vector<Node*>& pages) {
     for (Node* child : node->getChildren()) {
         if (child->getTag() == Panel::kPageTag) pages.push_back(child);
@@ -47,7 +44,7 @@ void collectPages(Node* node, std::vector<Node*>& pages) {
 }
 
 bool isOwned(int itemId) {
-    const ItemModel* owned = items()->getOwnItemByItemId(itemId);
+    const ItemModel* owned = stores::items()->getOwnItemByItemId(itemId);
     return owned && owned->getCount() > 0;
 }
 
@@ -170,13 +167,13 @@ void Panel::onPushPurchaseButton(NinePatchTouchableSprite* button) {
     ShopItemBaseModel* item = ShopDataManager::getInstance()->getEventItemByShopId(button->getTag());
     if (!item) return;
     Popup* popup = nullptr;
-    if (ItemModel* owned = items()->getOwnItemByItemId(item->getItemId()); owned && owned->getCount() > 0) {
+    if (ItemModel* owned = stores::items()->getOwnItemByItemId(item->getItemId()); owned && owned->getCount() > 0) {
         const auto type = owned->getLv1() == ItemLv::BeautyUp ? UseItemPopupType::BeautyUp
                                                               : UseItemPopupType::StaminaFromEventMiniGame;
         popup = UsePurchasedItem::createWithTypeFromItemPage(type, {owned});
         pending_ = PendingPopup::Use;
     } else {
-        const ItemModel* master = items()->getItemById(item->getItemId());
+        const ItemModel* master = stores::items()->getItemById(item->getItemId());
         const ItemLv kind = master ? master->getLv1() : ItemLv{};
         if (kind == ItemLv::StaminaRecovery) {
             popup = PurchasingQuantityPopup::createWithItemModel(item, PurchaseItemPopupType::StaminaFromEventMiniGame);

@@ -39,10 +39,6 @@ constexpr char kShopTitle[] = "あなたの恋をサポート";
 /// The stored text keeps a backspace where the hours go.
 constexpr char kEarlyClearTitle[] = "時間\b以内にクリアで特典GET♪";
 
-ModelManager* models() {
-    return ModelManager::getInstance();
-}
-
 ScenarioEventRecommendItemModelManager* recommended() {
     return ScenarioEventModelManager::getInstance()->getScenarioEventRecommendItemModelManager();
 }
@@ -50,7 +46,8 @@ ScenarioEventRecommendItemModelManager* recommended() {
 /// The first picture of the first list of an appeal, if it has one.
 const AppealImageModel* firstAppealImage(int appealId) {
     const auto lists =
-        models()->getAppealImageModelManager()->getAppealImageListModelVectorByGroupID(appealId, kAppealGroup);
+        ModelManager::getInstance()->getAppealImageModelManager()->getAppealImageListModelVectorByGroupID(appealId,
+                                                                                                          kAppealGroup);
     if (lists.empty() || lists.front()->getAppealImageModelList().empty()) return nullptr;
     return lists.front()->getAppealImageModelList().front();
 }
@@ -100,7 +97,8 @@ std::vector<Panel::Page> Panel::getRecommendPages() {
         for (const ScenarioEventShopItemModel* shopItem :
              ScenarioEventShopItemModelManager::getScenarioEventShopItemModelListByScenarioEventID(eventId_)) {
             const ShopItemBaseModel* item = ShopDataManager::getInstance()->getEventItemByShopId(shopItem->getShopId());
-            const ItemModel* master = item ? models()->getItemModelManager()->getItemById(item->getItemId()) : nullptr;
+            const ItemModel* master =
+                item ? ModelManager::getInstance()->getItemModelManager()->getItemById(item->getItemId()) : nullptr;
             if (!master || master->getLv1() != ItemLv::StaminaRecovery) continue;
             pages.push_back(
                 {[this, shopId = shopItem->getShopId()] { return getEventShopItemContent(shopId); }, kShopTitle});
@@ -132,7 +130,8 @@ std::vector<Panel::Page> Panel::getSpecialPages() {
 
 void Panel::addAppealPages(std::vector<Page>& pages, int appealId) {
     for (const AppealImageListModel* list :
-         models()->getAppealImageModelManager()->getAppealImageListModelVectorByGroupID(appealId, kAppealGroup)) {
+         ModelManager::getInstance()->getAppealImageModelManager()->getAppealImageListModelVectorByGroupID(
+             appealId, kAppealGroup)) {
         if (list->getAppealImageModelList().empty()) continue;
         const AppealImageModel* image = list->getAppealImageModelList().front();
         pages.push_back(specialPage(*image));
@@ -153,7 +152,7 @@ Panel::Page Panel::specialPage(const AppealImageModel& image) {
 Node* Panel::getRecommendItemContent(int itemId, const std::string& discount) {
     const bool isPurchased = isRecommendedSetPurchased(itemId);
     const CombinedSaleItemModel* set =
-        models()->getCombinedSaleModelManager()->getCombinedSaleItemModelByItemID(itemId);
+        ModelManager::getInstance()->getCombinedSaleModelManager()->getCombinedSaleItemModelByItemID(itemId);
     const ItemModel* item = set ? set->getItemModel() : nullptr;
     if (!item) {
         engine::verify(false, "a recommended set without its item");
@@ -184,7 +183,7 @@ Node* Panel::getRecommendItemContent(int itemId, const std::string& discount) {
 Node* Panel::getEventShopItemContent(int shopId) {
     ShopItemBaseModel* item = ShopDataManager::getInstance()->getEventItemByShopId(shopId);
     if (!item) return blankPage();
-    const ItemModel* owned = models()->getItemModelManager()->getOwnItemByItemId(item->getItemId());
+    const ItemModel* owned = ModelManager::getInstance()->getItemModelManager()->getOwnItemByItemId(item->getItemId());
     const bool isOwned = owned && owned->getCount() > 0;
     Node* page = itemPage(*item, item->getPointPrice(), isOwned ? "使う" : "購入");
     if (!page) return blankPage();

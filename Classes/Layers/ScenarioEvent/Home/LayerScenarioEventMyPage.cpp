@@ -18,6 +18,7 @@
 #include "Models/ScenarioEvent/ScenarioEventMyPageModelManager.h"
 #include "Models/ScenarioEvent/Story/EventStoryAPIModel.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModel.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/FontUtils.h"
@@ -64,10 +65,6 @@ const std::pair<int, Button> kButtons[] = {
     {Layout::kHelp, Button::Help},
 };
 
-ScenarioEventModelManager* registry() {
-    return ScenarioEventModelManager::getInstance();
-}
-
 }  // namespace
 
 LayerScenarioEventMyPage::~LayerScenarioEventMyPage() = default;
@@ -92,9 +89,9 @@ bool LayerScenarioEventMyPage::hasStoryBalloon(const std::string& text) {
 
 bool LayerScenarioEventMyPage::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     addFrames();
-    setMyPageModel(registry()->getScenarioEventMyPageModelManager()->getScenarioEventMyPageModel());
+    setMyPageModel(stores::scenarioEvents()->getScenarioEventMyPageModelManager()->getScenarioEventMyPageModel());
     const int storyStatus = myPageModel_->getStoryStatus();
     const auto* partner = ScenarioEventCharacterModelManager::getScenarioEventCharacterModelByCharacterID(
         scenarioEventID, eventUserModel->getCharacterID());
@@ -131,7 +128,7 @@ void LayerScenarioEventMyPage::initMainMenuButton() {
         place(makeup, staminaLabel_, {makeup->getContentSize().width / 2 - kStaminaTextShift, kStaminaTextRise});
         updateStaminaBar();
     }
-    const int nowStory = static_cast<int>(registry()->getEventStoryAPIModel()->getNowStoryType());
+    const int nowStory = static_cast<int>(stores::scenarioEvents()->getEventStoryAPIModel()->getNowStoryType());
     setPicture(layout_, Layout::kStory, storyButtonPicture(nowStory));
     if (Node* story = findByTag(layout_, Layout::kStory)) {
         for (const Vec2& at : kGlitters) {
@@ -165,7 +162,8 @@ void LayerScenarioEventMyPage::addBobbing(Node* balloon) {
 
 void LayerScenarioEventMyPage::initSubMenuButton() {
     if (auto* friends = findByTag<KRTButton>(layout_, Layout::kFriend)) {
-        friends->showBatch(registry()->getScenarioEventHistoryModelManager()->getNotReadFriendCount(), true);
+        friends->showBatch(stores::scenarioEvents()->getScenarioEventHistoryModelManager()->getNotReadFriendCount(),
+                           true);
     }
     if (auto* help = findByTag<KRTButton>(layout_, Layout::kHelp)) help->setIsScaleTouchEffectValid(false);
     setShown(layout_, Layout::kRankIn, eventUserModel->getRanking() != ScenarioEventUserModel::kNotRanked);

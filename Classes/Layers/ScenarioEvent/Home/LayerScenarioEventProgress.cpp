@@ -17,7 +17,7 @@ using Layout = layout::scenario_event::Progress;
 
 bool LayerScenarioEventProgress::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     addFrames();
     engine::Node* layout =
         addLayoutAboveNavigation(Layout::kPath, {commonModel->getTitle2(), commonModel->getLabelBackground2()});

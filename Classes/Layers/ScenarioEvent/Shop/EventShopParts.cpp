@@ -6,6 +6,8 @@
 #include "BaseClasses/Placement.h"
 #include "Layers/Shell/BaseLayerMain.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
+#include "Models/ScenarioEvent/ScenarioEventRequests.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
 
@@ -48,8 +50,8 @@ ShopHeader addShopHeader(BaseLayerMain* screen, const std::string& titlePicture,
 void loadEventShop(BaseLayerMain* screen, int eventId, std::initializer_list<const char*> actions,
                    std::function<std::vector<std::string>()> pictures, std::function<void()> done) {
     VariantList batch;
-    for (const char* action : actions) batch.push_back(Request::getRequestParam(action, {{"event_mst_id", eventId}}));
-    batch.push_back(Request::getRequestParam("combinedsaleList"));
+    requests::appendInEvent(batch, actions, eventId);
+    batch.push_back(Request::getRequestParam(action::kCombinedsaleList));
     sendBatch(screen, std::move(batch),
               {.done =
                    [screen, pictures = std::move(pictures), done = std::move(done)] {

@@ -12,6 +12,7 @@
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/ProductionManager/SoundIds.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
@@ -28,14 +29,9 @@ constexpr char kOnceMore[] = "scenario_event/minigame/scenario_event_minigame_bu
 /// Where a caption meets its figure.
 constexpr float kCaptionEnd = 242;
 
-UserModel* user() {
-    return ModelManager::getInstance()->getUserModel();
-}
-
 BaseLabel* boardLabel(const std::string& text, Color color, bool isCaption) {
-    BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(24, FontUtils::FontType::Bold), text);
+    BaseLabel* label = BaseLabel::createBold(text, 24, FontUtils::getFontColor(color));
     if (!label) return nullptr;
-    label->setTextColor(FontUtils::getFontColor(color));
     if (isCaption) {
         label->enableOutline(Color4B(222, 125, 0, 255), 2);
     } else {
@@ -86,7 +82,7 @@ void LayerMiniGameDetailResultLayer::playSound() {
 
 void LayerMiniGameDetailResultLayer::drawStamina() {
     staminaNode_ = NodeStamina::create();
-    staminaNode_->refreshStamina(user()->getStaminaPoint());
+    staminaNode_->refreshStamina(stores::user()->getStaminaPoint());
     place(this, staminaNode_, staminaPosition_);
 }
 
@@ -152,7 +148,7 @@ void LayerMiniGameDetailResultLayer::drawDetailResultBoard() {
 void LayerMiniGameDetailResultLayer::drawDetailLabel(engine::Node* statusFrame) {
     const ScenarioEventUserModel* status =
         ScenarioEventModelManager::getInstance()->getScenarioEventUserModelManager()->getScenarioEventUserModel();
-    addLine(statusFrame, 54, "ブラン：", user()->getGold(), result_ ? result_->getIncreaseGold() : 0);
+    addLine(statusFrame, 54, "ブラン：", stores::user()->getGold(), result_ ? result_->getIncreaseGold() : 0);
     addLine(statusFrame, 14, "ビューティー：", status ? status->getEventParameter() : 0,
             result_ ? result_->getIncreaseMinigamePoint() : 0);
 }
@@ -177,5 +173,5 @@ void LayerMiniGameDetailResultLayer::didTapBtnBackToEventTop() {
 void LayerMiniGameDetailResultLayer::itemInformationDidUseItem(int itemId) {
     const ItemModel* item = ModelManager::getInstance()->getItemModelManager()->getItemById(itemId);
     if (item && item->getLv1() == ItemLv::StaminaRecovery && staminaNode_)
-        staminaNode_->refreshStamina(user()->getStaminaPoint());
+        staminaNode_->refreshStamina(stores::user()->getStaminaPoint());
 }

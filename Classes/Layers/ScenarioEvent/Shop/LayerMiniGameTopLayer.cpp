@@ -17,6 +17,7 @@
 #include "Models/ScenarioEvent/ScenarioEventFeverModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
+#include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/StrUtils.h"
 #include "engine/scene/ClippingNode.h"
@@ -34,10 +35,6 @@ constexpr int kPlateText = Top::kPlayerNameText;
 static_assert(Top::kPlayerCharmText == kPlateText && Top::kPlayerBeautyText == kPlateText &&
               Top::kRivalNameText == kPlateText && Top::kRivalCharmText == kPlateText &&
               Top::kRivalBeautyText == kPlateText);
-
-UserModel* user() {
-    return ModelManager::getInstance()->getUserModel();
-}
 
 ScenarioEventUserModel* eventUser() {
     return ScenarioEventModelManager::getInstance()->getScenarioEventUserModelManager()->getScenarioEventUserModel();
@@ -97,8 +94,8 @@ void LayerMiniGameTopLayer::drawUserThumb() {
     engine::Node* frame = findOptionalTag(uiRoot_, Top::kPlayerFrame);
     if (!frame) return;
     engine::Node* thumbnail = nullptr;
-    if (!user()->getAvatarThumbnail().empty()) {
-        thumbnail = ASyncSprite::create(user()->getAvatarThumbnail(), kThumbnailSize, false);
+    if (!stores::user()->getAvatarThumbnail().empty()) {
+        thumbnail = ASyncSprite::create(stores::user()->getAvatarThumbnail(), kThumbnailSize, false);
         thumbnail->setAnchorPoint(frame->getAnchorPoint());
         thumbnail->setPosition(frame->getPosition());
     } else {
@@ -156,8 +153,8 @@ void LayerMiniGameTopLayer::drawButtonChangeRival(Vec2 position) {
 }
 
 void LayerMiniGameTopLayer::refreshLabels() {
-    writeOn(uiRoot_, Top::kPlayerName, user()->getNickname());
-    writeOn(uiRoot_, Top::kPlayerCharm, StrUtils::commaSeperated(user()->getAvatarPoint()));
+    writeOn(uiRoot_, Top::kPlayerName, stores::user()->getNickname());
+    writeOn(uiRoot_, Top::kPlayerCharm, StrUtils::commaSeperated(stores::user()->getAvatarPoint()));
     const ScenarioEventUserModel* status = eventUser();
     writeOn(uiRoot_, Top::kPlayerBeauty, StrUtils::commaSeperated(status ? status->getEventParameter() : 0));
 }
@@ -193,7 +190,7 @@ void LayerMiniGameTopLayer::drawStamina() {
         staminaNode_->removeFromParent();
     }
     staminaNode_ = NodeStamina::create();
-    staminaNode_->refreshStamina(user()->getStaminaPoint());
+    staminaNode_->refreshStamina(stores::user()->getStaminaPoint());
     place(this, staminaNode_, {190, 75});
 }
 
@@ -217,7 +214,7 @@ void LayerMiniGameTopLayer::didTapBtnMakeUp() {
     LayerScenarioEventMiniGame* parent = screen();
     if (isBusy() || !parent || !parent->getTouchEnable()) return;
     parent->setTouchEnable(false);
-    if (user()->getStaminaPoint() < LayerScenarioEventMiniGame::kStaminaCost) return popupStaminaInsufficient();
+    if (stores::user()->getStaminaPoint() < LayerScenarioEventMiniGame::kStaminaCost) return popupStaminaInsufficient();
     if (!parent->getSelectedRival()) {
         // Without a rival the server would refuse the play.
         parent->setTouchEnable(true);

@@ -14,7 +14,9 @@
 #include "Models/Item/ItemModel.h"
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
+#include "Models/Stores.h"
 #include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/StrUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/NinePatch.h"
@@ -31,15 +33,9 @@ constexpr Size kCellSize{180, 230};
 constexpr int kSetsOnAPage = 6, kColumns = 3;
 constexpr float kTallScreen = 1136;
 
-CombinedSaleModelManager* sales() {
-    return ModelManager::getInstance()->getCombinedSaleModelManager();
-}
-
 BaseLabel* brownLabel(const std::string& text, int size) {
-    BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text,
-                                                engine::TextHAlignment::Center, kCellSize.width - 16);
-    if (label) label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
-    return label;
+    return BaseLabel::createBold(text, size, FontUtils::getFontColor(FontUtils::FontColor::DarkBrown),
+                                 engine::TextHAlignment::Center, kCellSize.width - 16);
 }
 
 // What the set holds, over its picture, and its price in jewels under it, so that a card says what it sells. The
@@ -69,7 +65,7 @@ void addCaptionAndPrice(engine::Node* cell, const CombinedSaleItemModel& set) {
 bool LayerScenarioEventCombinedSale::initWithArguments(VariantMap arguments, SceneMain* scene) {
     combinedSaleId_ = getInt(arguments, "combined_sale_id", -1);
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     showLoadingLayer(false, LoadingType::Normal);
     return true;
 }
@@ -102,8 +98,9 @@ std::vector<std::string> LayerScenarioEventCombinedSale::fixedPictures(const Sce
 
 std::vector<std::string> LayerScenarioEventCombinedSale::pictures() const {
     std::vector<std::string> paths = fixedPictures(*commonModel);
-    paths.insert(paths.end(), {kCell, kLimitIcon, kJewelIcon, sales()->getPurchasedImagePath()});
-    for (const CombinedSaleItemModel* set : shownSetsOf(sales()->getCombinedSaleModelById(combinedSaleId_))) {
+    paths.insert(paths.end(), {kCell, kLimitIcon, kJewelIcon, stores::combinedSales()->getPurchasedImagePath()});
+    for (const CombinedSaleItemModel* set :
+         shownSetsOf(stores::combinedSales()->getCombinedSaleModelById(combinedSaleId_))) {
         if (const ItemModel* item = set->getItemModel()) paths.push_back(item->getThumbnailKey());
     }
     return paths;
@@ -111,7 +108,8 @@ std::vector<std::string> LayerScenarioEventCombinedSale::pictures() const {
 
 void LayerScenarioEventCombinedSale::getScenarioEventShopCombinedSale() {
     loadEventShop(
-        this, scenarioEventID, {"eventTop", "eventStatus", "eventStoryStatus"}, [this] { return pictures(); },
+        this, scenarioEventID, {action::kEventTop, action::kEventStatus, action::kEventStoryStatus},
+        [this] { return pictures(); },
         [this] {
             initWithView();
             isFirstShow_ = false;
@@ -147,9 +145,9 @@ void LayerScenarioEventCombinedSale::initWithView() {
 }
 
 void LayerScenarioEventCombinedSale::getCombinedInfo() {
-    combinedSale_ = sales()->getCombinedSaleModelById(combinedSaleId_);
+    combinedSale_ = stores::combinedSales()->getCombinedSaleModelById(combinedSaleId_);
     setCombinedSaleList(shownSetsOf(combinedSale_));
-    purchasedImagePath_ = sales()->getPurchasedImagePath();
+    purchasedImagePath_ = stores::combinedSales()->getPurchasedImagePath();
 }
 
 void LayerScenarioEventCombinedSale::genPageView() {

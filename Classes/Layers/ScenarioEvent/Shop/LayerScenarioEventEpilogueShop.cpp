@@ -1,5 +1,6 @@
 #include "Layers/ScenarioEvent/Shop/LayerScenarioEventEpilogueShop.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -17,8 +18,10 @@
 #include "Models/User/ServerTime.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/StrUtils.h"
 #include "engine/scene/NinePatch.h"
+#include "layouts/event/places.h"
 #include "layouts/event/shop.h"
 
 namespace {
@@ -26,7 +29,9 @@ namespace {
 using Color = FontUtils::FontColor;
 using Notice = popups::scenario_event::shop::ScenarioEventShopNotice;
 
-constexpr Size kPanelSize{600, 390}, kPageSize{560, 300};
+using Panel = layout::event::EpiloguePanel;
+using Page = layout::event::EpiloguePage;
+using Badge = layout::event::EpilogueBadge;
 constexpr char kBackToShop[] = "scenario_event/scenario_event_button_back_shop.png";
 constexpr char kPanel[] = "scenario_event/scenario_event_background_brown_2.png";
 constexpr char kBalloon[] = "scenario_event/scenario_event_background_balloon_frame.png";
@@ -37,10 +42,7 @@ constexpr int kPartnersOnAPage = 3;
 
 BaseLabel* boldLabel(const std::string& text, int size, Color4B color, int width = 0,
                      engine::TextHAlignment alignment = engine::TextHAlignment::Center) {
-    BaseLabel* label =
-        BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text, alignment, width);
-    if (label) label->setTextColor(color);
-    return label;
+    return BaseLabel::createBold(text, size, color, alignment, width);
 }
 
 bool isWithin(int now, int start, int end) {
@@ -56,7 +58,7 @@ std::string withNickname(std::string text) {
 
 bool LayerScenarioEventEpilogueShop::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     showLoadingLayer(false, LoadingType::Normal);
     return true;
 }
@@ -87,7 +89,8 @@ void LayerScenarioEventEpilogueShop::transitionLayerAnimationWillStart(bool inco
 
 void LayerScenarioEventEpilogueShop::getScenarioEventEpilogueShop() {
     loadEventShop(
-        this, scenarioEventID, {"eventTop", "eventStatus", "eventEpilog", "eventStoryStatus"},
+        this, scenarioEventID,
+        {action::kEventTop, action::kEventStatus, action::kEventEpilog, action::kEventStoryStatus},
         [this] { return pictures(); },
         [this] {
             initWithView();
@@ -167,19 +170,18 @@ void LayerScenarioEventEpilogueShop::initWithView() {
     }
     engine::NinePatch* panel = engine::NinePatch::create(kPanel);
     if (!panel) return;
-    panel->setContentSize(kPanelSize);
+    panel->setContentSize(Panel::kSize);
     place(this, panel, {area.midX(), below}, anchor::kTop);
     addPartnerPages(panel, period);
     addNotice(panel, period);
 }
 
 void LayerScenarioEventEpilogueShop::addPartnerPages(engine::Node* panel, int periodType) {
-    static const std::pair<Vec2, Vec2> kPlaces[kPartnersOnAPage] = {
-        {{47, 270}, anchor::kTopLeft}, {{280, 270}, anchor::kTop}, {{513, 270}, anchor::kTopRight}};
+    constexpr int kSpots[kPartnersOnAPage] = {Page::kLeft, Page::kMiddle, Page::kRight};
     engine::Node::Children pages;
     for (int index = 0; index < std::ssize(epilogueItems_); ++index) {
         if (index % kPartnersOnAPage == 0) {
-            pages.emplace_back(newPage(kPageSize));
+            pages.emplace_back(newPage(Page::kSize));
         }
         const ScenarioEventEpilogueItemModel* item = epilogueItems_[index];
         const ScenarioEventCharacterModel* partner =
@@ -189,39 +191,36 @@ void LayerScenarioEventEpilogueShop::addPartnerPages(engine::Node* panel, int pe
         KRTButton* button = KRTButton::create(picture, picture, "", 0, SEButtonType::OK);
         if (!button) continue;
         button->setSwallow(false);
-        const auto& [position, anchorPoint] = kPlaces[index % kPartnersOnAPage];
-        place(pages.back().get(), button, position, anchorPoint);
+        arrange(Page::kPath, {{kSpots[index % kPartnersOnAPage], place(pages.back().get(), button, {})}});
         engine::Node* badge = hasLetterBadge(periodType, *item) ? letterBadge(*item, button) : nullptr;
         button->setTouchEndCallback(
             [this, item = RefPtr<const ScenarioEventEpilogueItemModel>(item),
              badge = WeakPtr<engine::Node>(badge)](engine::Node*) { didTapPartner(item, badge.get()); });
     }
-    auto* view = CustomPageView::create(kPageSize, kPageSize, pages, 0);
+    auto* view = CustomPageView::create(Page::kSize, Page::kSize, pages, 0);
     if (!view) return;
     view->setIsShowDot(false);
     view->setWillRotate(false);
     view->setArrorwsScale(0.5f);
     if (KRTPageView* inner = view->getPageView()) inner->setSwallow(false);
-    place(panel, view, {kPanelSize.width / 2, kPanelSize.height}, anchor::kTop);
+    arrange(Panel::kPath, {{Panel::kPages, place(panel, view, {})}});
 }
 
 engine::Node* LayerScenarioEventEpilogueShop::letterBadge(const ScenarioEventEpilogueItemModel& item,
                                                           engine::Node* button) {
     engine::NinePatch* balloon = engine::NinePatch::create(kBalloon);
     if (!balloon) return nullptr;
-    balloon->setContentSize({170, 100});
-    place(button, balloon, {button->getContentSize().width / 2, -25}, anchor::kTop, 1);
-    const float height = balloon->getContentSize().height;
+    arrange(Badge::kPath, {{Badge::kBalloon, place(button, balloon, {}, anchor::kMiddle, 1)}});
     if (BaseSprite* arrow = BaseSprite::create(kBalloonArrow)) {
         arrow->setFlippedX(true);
-        place(balloon, arrow, {20, height - 15}, anchor::kBottomLeft);
+        arrange(Badge::kPath, {{Badge::kArrow, place(balloon, arrow, {})}});
     }
-    BaseLabel* letter = place(balloon, boldLabel("手紙付き", 24, FontUtils::getFontColor(Color::Pink)),
-                              {14, height - 30}, anchor::kTopLeft);
-    place(balloon,
-          boldLabel("残り:" + CommonUtility::convertTimeFromInt(item.getLimitTime()), 19,
-                    FontUtils::getFontColor(Color::LightBrown)),
-          {12, letter->getPositionY() - letter->getContentSize().height - 5}, anchor::kTopLeft);
+    BaseLabel* letter = place(balloon, boldLabel("手紙付き", 24, FontUtils::getFontColor(Color::Pink)), {});
+    BaseLabel* limit = place(balloon,
+                             boldLabel("残り:" + CommonUtility::convertTimeFromInt(item.getLimitTime()), 19,
+                                       FontUtils::getFontColor(Color::LightBrown)),
+                             {});
+    arrange(Badge::kPath, {{Badge::kLetter, letter}, {Badge::kLimit, limit}});
     if (BaseSprite* icon = place(balloon, BaseSprite::create(kLetterIcon), {button->getContentSize().width, 120}))
         icon->setScale(0.8f);
     return balloon;
@@ -231,11 +230,12 @@ void LayerScenarioEventEpilogueShop::addNotice(engine::Node* panel, int periodTy
     const std::string attention = periodType == kMainSale    ? wordingModel->getShopEpilogueAppeal2()
                                   : periodType == kExtraSale ? wordingModel->getShopEpilogueExAppeal2()
                                                              : "";
-    place(panel, boldLabel(attention, 21, FontUtils::getFontColor(Color::LightBrown), 500), {kPanelSize.width / 2, 30},
-          anchor::kBottom);
+    arrange(Panel::kPath,
+            {{Panel::kAttention,
+              place(panel, boldLabel(attention, 21, FontUtils::getFontColor(Color::LightBrown), 500), {})}});
     KRTButton* notice = KRTButton::create(kNoticeButton);
     if (!notice) return;
-    place(panel, notice, {kPanelSize.width - 45, 10});
+    arrange(Panel::kPath, {{Panel::kNotice, place(panel, notice, {})}});
     onTap(notice,
           [this] { Popup::open<Notice>("エピローグ購入注意事項", {wordingModel->getShopEpilogueAttention()}); });
 }

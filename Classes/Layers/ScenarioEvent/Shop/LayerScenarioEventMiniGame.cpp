@@ -8,6 +8,8 @@
 #include "Models/ScenarioEvent/MiniGame/ScenarioEventMiniGameModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventRequests.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "engine/actions/Actions.h"
 
@@ -28,7 +30,7 @@ constexpr float kLetGoSeconds = 0.1f;
 bool LayerScenarioEventMiniGame::initWithArguments(VariantMap arguments, SceneMain* scene) {
     arguments_ = arguments;
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     initWithView();
     showLoadingLayer(false, LoadingType::Normal);
     return true;
@@ -60,8 +62,7 @@ void LayerScenarioEventMiniGame::transitionLayerAnimationWillStart(bool incoming
 
 void LayerScenarioEventMiniGame::getScenarioEventMiniGame() {
     VariantList batch;
-    for (const char* action : {"eventMinigame", "eventMinigameHistory"})
-        batch.push_back(Request::getRequestParam(action, {{"event_mst_id", scenarioEventID}}));
+    requests::appendInEvent(batch, {action::kEventMinigame, action::kEventMinigameHistory}, scenarioEventID);
     // Without a rival there is nothing to do here, so the dialog only retries.
     send(std::move(batch),
          {.done = [this] { onResponseEventMiniGame(); }, .dialog = ErrorDialog::RetryOnly, .overlay = false});
@@ -73,12 +74,10 @@ void LayerScenarioEventMiniGame::onResponseEventMiniGame() {
 }
 
 void LayerScenarioEventMiniGame::postPlayMiniGame(const std::string& friendSearchCode) {
-    const VariantMap inEvent{{"event_mst_id", scenarioEventID}};
-    VariantMap play = inEvent;
-    play["friend_search_code"] = friendSearchCode;
-    send({Request::getRequestParam("eventSetMinigame", play), Request::getRequestParam("status"),
-          Request::getRequestParam("eventMinigame", inEvent), Request::getRequestParam("eventMinigameHistory", inEvent),
-          Request::getRequestParam("eventStatus", inEvent)},
+    send({requests::inEvent(action::kEventSetMinigame, scenarioEventID, {{"friend_search_code", friendSearchCode}}),
+          Request::getRequestParam(action::kStatus), requests::inEvent(action::kEventMinigame, scenarioEventID),
+          requests::inEvent(action::kEventMinigameHistory, scenarioEventID),
+          requests::inEvent(action::kEventStatus, scenarioEventID)},
          {.done = [this] { onResponseEventSetMiniGame(); }, .cancelled = [this] { setTouchEnable(true); }});
 }
 

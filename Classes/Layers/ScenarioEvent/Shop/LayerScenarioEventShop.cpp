@@ -1,5 +1,6 @@
 #include "Layers/ScenarioEvent/Shop/LayerScenarioEventShop.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -19,9 +20,12 @@
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventShopItemModelManager.h"
 #include "Models/Shop/ShopDataManager.h"
+#include "Models/Stores.h"
 #include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Network/Actions.h"
 #include "engine/scene/NinePatch.h"
 #include "engine/text/Label.h"
+#include "layouts/event/places.h"
 
 namespace {
 
@@ -34,22 +38,18 @@ constexpr char kBalloon[] =
 constexpr char kBalloonArrow[] =
     "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_arrow_2.png";
 constexpr char kBackToMyPage[] = "scenario_event/scenario_event_button_back_mypage.png";
-constexpr Size kCardSize{220, 300};
+using Card = layout::event::ShopCard;
+
+/// The row's cards stand side by side, with this much air at both its ends.
+constexpr float kRowInset = 30;
 constexpr int kCaptionTag = 1;
 
 BaseLabel* boldLabel(const std::string& text, int size, Color4B color, float width = 0) {
-    BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text,
-                                                engine::TextHAlignment::Center, width);
-    if (label) label->setTextColor(color);
-    return label;
-}
-
-ItemModelManager* items() {
-    return ModelManager::getInstance()->getItemModelManager();
+    return BaseLabel::createBold(text, size, color, engine::TextHAlignment::Center, width);
 }
 
 bool owns(int itemId) {
-    const ItemModel* owned = items()->getOwnItemByItemId(itemId);
+    const ItemModel* owned = stores::items()->getOwnItemByItemId(itemId);
     return owned && owned->getCount() > 0;
 }
 
@@ -57,7 +57,7 @@ bool owns(int itemId) {
 
 bool LayerScenarioEventShop::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     showLoadingLayer(false, LoadingType::Normal);
     return true;
 }
@@ -73,7 +73,8 @@ void LayerScenarioEventShop::transitionLayerAnimationWillStart(bool incoming) {
 
 void LayerScenarioEventShop::getScenarioEventShop() {
     loadEventShop(
-        this, scenarioEventID, {"eventTop", "eventStatus", "eventStoryStatus", "eventEpilog"},
+        this, scenarioEventID,
+        {action::kEventTop, action::kEventStatus, action::kEventStoryStatus, action::kEventEpilog},
         [this] { return pictures(); }, [this] { initWithView(); });
 }
 
@@ -198,22 +199,22 @@ engine::Node* LayerScenarioEventShop::makeRecommendModelLayer() {
         if (!item) continue;
         engine::NinePatch* card = engine::NinePatch::create(kCard);
         if (!card) continue;
-        card->setContentSize(kCardSize);
-        place(container, card, {static_cast<float>(cards++) * 220 + 30, 0}, anchor::kBottomLeft);
+        card->setContentSize(Card::kSize);
+        place(container, card, {static_cast<float>(cards++) * Card::kSize.width + kRowInset, 0}, anchor::kBottomLeft);
 
         if (BaseLabel* name = boldLabel(item->getName(), 20, FontUtils::getFontColor(Color::Pink), 180))
-            place(card, name, {kCardSize.width / 2, kCardSize.height - name->getContentSize().height / 2 - 13});
-        if (BaseSprite* picture =
-                place(card, item->getThumbnailImage(), {kCardSize.width / 2, kCardSize.height / 2 + 20}))
+            arrange(Card::kPath, {{Card::kName, place(card, name, {})}});
+        if (BaseSprite* picture = place(card, item->getThumbnailImage(), {})) {
             picture->setScale(0.73f);
+            arrange(Card::kPath, {{Card::kPicture, picture}});
+        }
 
         const auto [text, image] = buttonLook(owns(item->getItemId()));
         auto* button = NinePatchTouchableSprite::createWithDisabledSprite(image, image, 0, SEButtonType::OK);
         if (!button) continue;
         button->setCapInsets({39, 39, 1, 1});
-        button->setContentSize({150, 78});
         button->setSwallow(false);
-        place(card, button, {kCardSize.width / 2, kCardSize.height / 2 - 95});
+        arrange(Card::kPath, {{Card::kButton, place(card, button, {})}});
         auto* caption = engine::Label::createWithTTF(FontUtils::getConfig(20, FontUtils::FontType::Regular), text,
                                                      engine::TextHAlignment::Center, 250);
         caption->setTextColor(FontUtils::getFontColor(Color::White));
@@ -226,7 +227,7 @@ engine::Node* LayerScenarioEventShop::makeRecommendModelLayer() {
     }
     container->setIgnoreAnchorPointForPosition(false);
     container->setAnchorPoint(anchor::kMiddle);
-    container->setContentSize({220.f * static_cast<float>(cards) + 60, 300});
+    container->setContentSize({Card::kSize.width * static_cast<float>(cards) + 2 * kRowInset, Card::kSize.height});
     return container;
 }
 
@@ -246,7 +247,7 @@ void LayerScenarioEventShop::showPurchaseOrUseItemPopup(int index) {
     ShopItemBaseModel* item = catalogueItemAt(index);
     if (!item) return;
     selectedIndex_ = index;
-    if (ItemModel* owned = items()->getOwnItemByItemId(item->getItemId()); owned && owned->getCount() > 0) {
+    if (ItemModel* owned = stores::items()->getOwnItemByItemId(item->getItemId()); owned && owned->getCount() > 0) {
         const auto type = owned->getLv1() == ItemLv::BeautyUp ? UseItemPopupType::BeautyUp
                                                               : UseItemPopupType::StaminaFromEventMiniGame;
         if (UsePurchasedItem* popup = UsePurchasedItem::createWithTypeFromItemPage(type, {owned})) {
@@ -256,7 +257,7 @@ void LayerScenarioEventShop::showPurchaseOrUseItemPopup(int index) {
         }
         return;
     }
-    const ItemModel* master = items()->getItemById(item->getItemId());
+    const ItemModel* master = stores::items()->getItemById(item->getItemId());
     const ItemLv kind = master ? master->getLv1() : ItemLv{};
     Popup* popup = nullptr;
     if (kind == ItemLv::StaminaRecovery || kind == ItemLv::BeautyUp) {

@@ -1,5 +1,6 @@
 #include "Layers/ScenarioEvent/Shop/PopupScenarioEventEpilogue.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -18,6 +19,7 @@
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventEpilogueModelManager.h"
 #include "Models/Shop/ShopItemBaseModel.h"
+#include "Models/Stores.h"
 #include "Models/User/ServerTime.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
@@ -26,9 +28,12 @@
 #include "engine/scene/NinePatch.h"
 #include "layouts/dressup/dressup.h"
 #include "layouts/event/home.h"
+#include "layouts/event/places.h"
 #include "layouts/event/shop.h"
 
 namespace {
+
+using Status = layout::event::EpilogueStatus;
 
 namespace layouts = popups::scenario_event::shop;
 using Color = FontUtils::FontColor;
@@ -43,15 +48,8 @@ using StorageFull = popups::shop_avatar::StorageLimitReached;
 constexpr char kReadButton[] = "common/nine_patch/nine_patch_button/nine_patch_button_pink_1_round_25_off.png";
 constexpr char kLetterIcon[] = "scenario_event/shop/scenario_event_shop_icon_letter.png";
 
-UserModel* user() {
-    return ModelManager::getInstance()->getUserModel();
-}
-
 BaseLabel* boldLabel(const std::string& text, int size, Color color, int width = 0) {
-    BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text,
-                                                engine::TextHAlignment::Center, width);
-    if (label) label->setTextColor(FontUtils::getFontColor(color));
-    return label;
+    return BaseLabel::createBold(text, size, FontUtils::getFontColor(color), engine::TextHAlignment::Center, width);
 }
 
 /// The first picture and words of an appeal, or nothing.
@@ -68,25 +66,24 @@ std::string withoutTags(std::string text) {
     return text;
 }
 
-NinePatchTouchableSprite* readButton(engine::Node* parent, Vec2 position) {
+NinePatchTouchableSprite* readButton(engine::Node* parent) {
     auto* button = NinePatchTouchableSprite::createWithFile(kReadButton, 0, SEButtonType::OK);
     if (!button) return nullptr;
-    button->setContentSize({320, 100});
+    arrange(Status::kPath, {{Status::kRead, place(parent, button, {})}});
     button->addCenterLabel(28, "特別ストーリーを読む", FontUtils::getFontColor(Color::White), true);
-    place(parent, button, position);
     return button;
 }
 
-/// The letter's plate: its icon and the words beside it.
-void addLetterPlate(engine::Node* parent, Vec2 topLeft, const char* picture, const std::string& words,
+/// The letter's plate at the spot `spot`: its icon and the words beside it.
+void addLetterPlate(engine::Node* parent, int spot, const char* picture, const std::string& words,
                     const std::string& below) {
     engine::NinePatch* plate = engine::NinePatch::create(picture);
     if (!plate) return;
-    plate->setContentSize({510, 110});
-    place(parent, plate, topLeft, anchor::kTopLeft);
-    place(plate, BaseSprite::create(kLetterIcon), {20, 55}, anchor::kLeft);
-    place(plate, boldLabel(words, 24, Color::Pink), {110, 85}, anchor::kTopLeft);
-    if (!below.empty()) place(plate, boldLabel(below, 23, Color::LightBrown), {110, 48}, anchor::kTopLeft);
+    arrange(Status::kPath, {{spot, place(parent, plate, {})}});
+    arrange(Status::kPath, {{Status::kLetterIcon, place(plate, BaseSprite::create(kLetterIcon), {})},
+                            {Status::kLetterWords, place(plate, boldLabel(words, 24, Color::Pink), {})}});
+    if (!below.empty())
+        arrange(Status::kPath, {{Status::kLetterBelow, place(plate, boldLabel(below, 23, Color::LightBrown), {})}});
 }
 
 }  // namespace
@@ -121,8 +118,10 @@ void PopupScenarioEventEpilogue::showPopup() {
         "", {picture, withoutTags(words), avatar->getName(), avatar->getDescription(), avatar->getCharm()});
     if (!popup) return;
     if (engine::Node* panel = findByTag(popup->getContentLayer(), Offer::kItem)) {
-        if (BaseSprite* thumbnail = place(panel, avatar->getThumbnailImage(), {95, panel->getContentSize().height / 2}))
+        if (BaseSprite* thumbnail = place(panel, avatar->getThumbnailImage(), {})) {
             thumbnail->setScale(0.85f);
+            arrange(Status::kPath, {{Status::kThumbnail, thumbnail}});
+        }
     }
     addStatus(popup, *avatar);
 }
@@ -130,11 +129,11 @@ void PopupScenarioEventEpilogue::showPopup() {
 void PopupScenarioEventEpilogue::addStatus(Popup* popup, const AvatarItemModel& avatar) {
     engine::Node* status = findByTag(popup->getContentLayer(), Offer::kStatus);
     if (!status) return;
-    const Vec2 middle{status->getContentSize().width / 2, 0};
     // Only a flag above 0 is a purchase: -1 says that the partner's story has no status yet.
     if (item_->getEpilogFlg() > 0) {
-        place(status, boldLabel("すでに購入済みです", 22, Color::LightBrown), middle + Vec2(0, 190));
-        if (auto* read = readButton(status, middle + Vec2(0, 90)))
+        arrange(Status::kPath,
+                {{Status::kBought, place(status, boldLabel("すでに購入済みです", 22, Color::LightBrown), {})}});
+        if (auto* read = readButton(status))
             read->setTouchEndCallback([self = RefPtr(this), popup](engine::Node*) {
                 self->openStory();
                 popup->remove();
@@ -142,30 +141,29 @@ void PopupScenarioEventEpilogue::addStatus(Popup* popup, const AvatarItemModel& 
         return;
     }
     if (item_->getSweetCompFlg() <= 0 && item_->getPremierCompFlag() <= 0) {
-        place(status,
-              boldLabel(
-                  engine::format("%sとプレミア・スウィートいずれかのENDを迎えると購入できるよ♪", partnerName().c_str()),
-                  23, Color::Pink, 420),
-              middle + Vec2(0, 140));
+        BaseLabel* locked = boldLabel(
+            engine::format("%sとプレミア・スウィートいずれかのENDを迎えると購入できるよ♪", partnerName().c_str()), 23,
+            Color::Pink, 420);
+        arrange(Status::kPath, {{Status::kLocked, place(status, locked, {})}});
         return;
     }
     if (getPeriodType() == LayerScenarioEventEpilogueShop::kMainSale && item_->getLimitTime() >= 0) {
-        addLetterPlate(status, {15, 270},
+        addLetterPlate(status, Status::kLetter,
                        "common/nine_patch/nine_patch_background/nine_patch_background_brown_2_round_25.png", "手紙付き",
                        "残り:" + CommonUtility::convertTimeFromInt(item_->getLimitTime()));
     }
     constexpr char kBuy[] = "shop/avatar/shop_avatar_button_purchase_by_point.png";
-    KRTButton* buy = place(status, KRTButton::create(kBuy, kBuy, "", 0, SEButtonType::OK), middle + Vec2(0, 70));
+    KRTButton* buy = place(status, KRTButton::create(kBuy, kBuy, "", 0, SEButtonType::OK), {});
     if (!buy) return;
-    const Size size = buy->getContentSize();
-    if (BaseLabel* price = boldLabel(std::to_string(item_->getPointPrice()), 26, Color::LightBrown))
-        place(buy, price, {size.width - 23, size.height + 2}, anchor::kBottomRight);
+    arrange(Status::kPath, {{Status::kBuy, buy}});
+    if (BaseLabel* price = boldLabel(std::to_string(avatar.getPricePoint()), 26, Color::LightBrown))
+        arrange(Status::kPath, {{Status::kPrice, place(buy, price, {})}});
     buy->setTouchEndCallback(
         [self = RefPtr(this), popup, avatar = RefPtr(&avatar)](engine::Node*) { self->startPurchase(popup, *avatar); });
 }
 
 void PopupScenarioEventEpilogue::startPurchase(Popup* offerPopup, const AvatarItemModel& avatar) {
-    if (user()->getRoomAvatarCount() >= user()->getMaxRoomCount()) {
+    if (stores::user()->getRoomAvatarCount() >= stores::user()->getMaxRoomCount()) {
         Popup* full = Popup::open<StorageFull>("アバターの保存枠が\nいっぱいです");
         if (!full) return;
         full->closeOnTap(StorageFull::kExpandStorage, [] {
@@ -177,11 +175,8 @@ void PopupScenarioEventEpilogue::startPurchase(Popup* offerPopup, const AvatarIt
         });
         return;
     }
-    // The epilogue is sold under its own shop id and price, not the avatar item's.
-    ShopItemBaseModel* offer = ShopItemBaseModel::create(&avatar);
-    offer->setShopId(item_->getShopId());
-    offer->setPointPrice(item_->getPointPrice());
-    PurchaseSingleItemPopup* purchase = PurchaseSingleItemPopup::create(offer);
+    // What is bought is the partner's clothes, under their own shop id and price.
+    PurchaseSingleItemPopup* purchase = PurchaseSingleItemPopup::create(ShopItemBaseModel::create(&avatar));
     if (!purchase) return;
     // The purchase refreshes this event's story status, whichever event is open first.
     purchase->setEventID(eventId_);
@@ -207,9 +202,9 @@ void PopupScenarioEventEpilogue::didPurchaseEpilogue() {
     if (eventId_ == kClosetEvent) return showPurchaseEpilogueWhenEventIDIs2();
     const AvatarItemModel* avatar = AvatarItemDBHelper::getAvatarItem(item_->getItemId());
     if (!avatar) return;
-    const int points = user()->getPoint();
+    const int points = stores::user()->getPoint();
     Popup* done = Popup::open<Finished>("購入完了", {avatar->getName(), avatar->getDescription(), avatar->getCharm(),
-                                                     "ジュエル", points + item_->getPointPrice(), points});
+                                                     "ジュエル", points + avatar->getPricePoint(), points});
     if (!done) return;
     showCompletion(done, *avatar, Finished::kThumbnail, Finished::kLetter, Finished::kStory);
     done->closeOnTap(Finished::kPresent, [] {
@@ -220,10 +215,10 @@ void PopupScenarioEventEpilogue::didPurchaseEpilogue() {
 void PopupScenarioEventEpilogue::showPurchaseEpilogueWhenEventIDIs2() {
     const AvatarItemModel* avatar = AvatarItemDBHelper::getAvatarItem(item_->getItemId());
     if (!avatar) return;
-    const int points = user()->getPoint(), charm = user()->getAvatarPoint();
+    const int points = stores::user()->getPoint(), charm = stores::user()->getAvatarPoint();
     Popup* done = Popup::open<FinishedInCloset>(
         "購入完了", {avatar->getName(), avatar->getDescription(), avatar->getCharm(), charm - avatar->getCharm(), charm,
-                     "ジュエル", points + item_->getPointPrice(), points});
+                     "ジュエル", points + avatar->getPricePoint(), points});
     if (!done) return;
     showCompletion(done, *avatar, FinishedInCloset::kThumbnail, FinishedInCloset::kLetter, FinishedInCloset::kStory);
     done->closeOnTap(FinishedInCloset::kDressUp, [] {
@@ -247,7 +242,7 @@ void PopupScenarioEventEpilogue::showCompletion(Popup* done, const AvatarItemMod
     }
     if (item_->getLimitTime() != -1) {
         if (engine::Node* letter = findByTag(content, letterTag))
-            addLetterPlate(letter, {0, 110},
+            addLetterPlate(letter, Status::kDoneLetter,
                            "common/nine_patch/nine_patch_background/nine_patch_background_white_4_round_25.png",
                            partnerName() + "から\nお手紙が届きました!!!", "");
     }

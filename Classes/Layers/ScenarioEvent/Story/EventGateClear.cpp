@@ -7,7 +7,7 @@
 
 bool EventGateClear::initClear(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(false, false, false);
+    setCommonLayerConfig(CommonLayerConfigType::None);
     setColor({255, 255, 255});
     effect_ = SSEffectManager::getInstance()->getEffect(effect::kGateCleared, true);
     effect_->setPosition(getLayerSize().center());

@@ -7,9 +7,10 @@
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventRequests.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModel.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
-#include "UtilClasses/Network/Request.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr float kPeriodDrop = 2;
 engine::Node* EventStoryScreen::initStoryScreen(VariantMap arguments, SceneMain* scene, const std::string& layout,
                                                 VariantList placeholders) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return nullptr;
-    setCommonLayerConfig(false, false, true);
+    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     addFrames();
     placeholders.insert(placeholders.begin(), commonModel->getTitle1());
     engine::Node* root = addCentredLayout(layout, std::move(placeholders));
@@ -54,7 +55,8 @@ std::string EventStoryScreen::partnerName() {
 
 void EventStoryScreen::didTapBackToMyPage() {
     VariantList batch;
-    Request::append(batch, {"eventStatus", "eventStoryStatus", "eventMypage"}, {{"event_mst_id", scenarioEventID}});
+    requests::appendInEvent(batch, {action::kEventStatus, action::kEventStoryStatus, action::kEventMypage},
+                            scenarioEventID);
     const auto home = [this] { replaceLayerAsRootLayer(LayerType::ScenarioEvent, eventArguments()); };
     send(std::move(batch), {.done = home, .cancelled = home, .dialog = ErrorDialog::None});
 }
@@ -72,10 +74,9 @@ void EventStoryScreen::didTapEventShopBtn() {
 }
 
 void EventStoryScreen::completeMission(VariantMap extra, std::function<void()> done) {
-    const VariantMap inEvent{{"event_mst_id", scenarioEventID}};
     extra["mission_mst_id"] = getMissionId();
-    extra["event_mst_id"] = scenarioEventID;
-    VariantList batch = {Request::getRequestParam("eventCompletemission", std::move(extra))};
-    Request::append(batch, {"eventStatus", "eventStoryStatus", "eventMypage"}, inEvent);
+    VariantList batch = {requests::inEvent(action::kEventCompletemission, scenarioEventID, std::move(extra))};
+    requests::appendInEvent(batch, {action::kEventStatus, action::kEventStoryStatus, action::kEventMypage},
+                            scenarioEventID);
     send(std::move(batch), {.done = std::move(done)});
 }

@@ -7,6 +7,7 @@
 #include "Layers/Avatar/AvatarLayer.h"
 #include "Layers/FittingRoom/LayerFittingRoom.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModelManager.h"
 #include "Models/ScenarioEvent/Story/ScenarioEventMissionManager.h"
@@ -18,7 +19,7 @@ using ItemStatus = AvatarItemDBHelper::ItemStatus;
 static_assert(Layout::kTitle == EventStoryScreen::kTitleTag && Layout::kHelp == EventStoryScreen::kHelpTag);
 
 constexpr char kNarration[] = "今回のクイーンミッションには特定の衣装が必要みたいだな。";
-constexpr int kNarrator = 11, kNarrationSize = 20;
+constexpr int kNarrationSize = 20;
 constexpr float kThumbnailScale = 0.8f;
 /// The fitting room opened from an event's gate.
 constexpr int kEventGateFitting = 2;
@@ -48,7 +49,8 @@ bool LayerScenarioEventStoryAvatarCheck::initWithArguments(VariantMap arguments,
                                priceText(item.getPriceGold()), priceText(item.getPricePoint())});
     if (!layout_) return false;
     if (auto* holder = findByTag<engine::Node>(layout_, Layout::kNarrator); holder) {
-        if (auto* narrator = NarratorSprite::createWithoutBackground(kNarration, kNarrator, kNarrationSize))
+        if (auto* narrator =
+                NarratorSprite::createWithoutBackground(kNarration, CharacterModel::kNarrator, kNarrationSize))
             place(holder, narrator, holder->getContentSize().center());
     }
     if (auto* holder = findByTag<engine::Node>(layout_, Layout::kThumbnail); holder) {

@@ -4,6 +4,7 @@
 #include "BaseClasses/NarratorSprite.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/ScenarioEvent/ScenarioEventBonusModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 #include "Models/ScenarioEvent/Story/EventStoryAPIModel.h"
@@ -14,7 +15,7 @@ namespace {
 using Layout = layout::scenario_event::story::ParameterCheck;
 static_assert(Layout::kTitle == EventStoryScreen::kTitleTag && Layout::kHelp == EventStoryScreen::kHelpTag);
 
-constexpr int kNarrator = 11, kNarrationSize = 22;
+constexpr int kNarrationSize = 22;
 constexpr float kBonusIconScale = 0.65f;
 /// Without the bonus plate, the way home stands this far below the panel.
 constexpr float kBackBelowPanel = 60;
@@ -42,7 +43,8 @@ bool LayerScenarioEventStoryParameterCheck::initWithArguments(VariantMap argumen
     if (!layout_) return false;
     const bool isAchieved = current >= required;
     if (auto* holder = findByTag<engine::Node>(layout_, Layout::kNarrator); holder) {
-        if (auto* narrator = NarratorSprite::createWithoutBackground(narration(isAchieved), kNarrator, kNarrationSize))
+        if (auto* narrator = NarratorSprite::createWithoutBackground(narration(isAchieved), CharacterModel::kNarrator,
+                                                                     kNarrationSize))
             place(holder, narrator, holder->getContentSize().center());
     }
     if (isAchieved) {

@@ -13,11 +13,12 @@
 #include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventRequests.h"
 #include "Models/ScenarioEvent/ScenarioEventStoryStatusModelManager.h"
 #include "Models/ScenarioEvent/Story/EventStoryAPIModel.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
 #include "UtilClasses/CommonUtility.h"
-#include "UtilClasses/Network/Request.h"
+#include "UtilClasses/Network/Actions.h"
 #include "engine/actions/Actions.h"
 #include "layouts/event/story.h"
 
@@ -140,7 +141,7 @@ void LayerScenarioEventStoryRouteEnd::lightUpEnd() {
 void LayerScenarioEventStoryRouteEnd::didTapRestart() {
     if (!isRestartEnabled_) return;
     VariantList batch;
-    Request::append(batch, {"eventMypage", "eventStoryStatus"}, {{"event_mst_id", scenarioEventID}});
+    requests::appendInEvent(batch, {action::kEventMypage, action::kEventStoryStatus}, scenarioEventID);
     send(std::move(batch),
          {.done = [this] { replaceLayerAsRootLayer(LayerType::ScenarioEventProgress, eventArguments()); }});
 }

@@ -1,12 +1,14 @@
 #include "Models/ScenarioEvent/MiniGame/ScenarioEventMiniGameModelManager.h"
 
+#include "UtilClasses/Network/Actions.h"
+
 ScenarioEventMiniGameModelManager::ScenarioEventMiniGameModelManager() {
-    stores("eventMinigame", [this](const VariantMap& data) {
+    stores(action::kEventMinigame, [this](const VariantMap& data) {
         rivals_ = recordsFrom<ScenarioEventMiniGameCompetitorModel>(getList(data, "friend_list"));
         if (rivals_.empty()) engine::logError("相手がありません");
     });
-    stores("eventSetMinigame", [this](const VariantMap& data) { result_->setDataFromMap(data); });
-    stores("eventMinigameHistory", [this](const VariantMap& data) {
+    stores(action::kEventSetMinigame, [this](const VariantMap& data) { result_->setDataFromMap(data); });
+    stores(action::kEventMinigameHistory, [this](const VariantMap& data) {
         history_ = recordsFrom<ScenarioEventMiniGameHistoryModel>(getList(data, "minigame_list"));
     });
 }

@@ -1,10 +1,12 @@
 #include "Models/ScenarioEvent/Story/EventStoryAPIModel.h"
 
-EventStoryAPIModel::EventStoryAPIModel() : StoryAPIModel("eventNextchapter") {
-    stores("eventNextticket", &EventStoryAPIModel::saveActionEventNextTicket);
-    stores("eventCompleteticket", &EventStoryAPIModel::saveActionEventCompleteTicket);
-    stores("eventCompletemission", &EventStoryAPIModel::saveActionEventCompleteMission);
-    stores("eventStoryEnding", [this](const VariantMap& data) { ending_->setDataFromMap(data); });
+#include "UtilClasses/Network/Actions.h"
+
+EventStoryAPIModel::EventStoryAPIModel() : StoryAPIModel(action::kEventNextchapter) {
+    stores(action::kEventNextticket, &EventStoryAPIModel::saveActionEventNextTicket);
+    stores(action::kEventCompleteticket, &EventStoryAPIModel::saveActionEventCompleteTicket);
+    stores(action::kEventCompletemission, &EventStoryAPIModel::saveActionEventCompleteMission);
+    stores(action::kEventStoryEnding, [this](const VariantMap& data) { ending_->setDataFromMap(data); });
 }
 
 void EventStoryAPIModel::initStoryStatus() {

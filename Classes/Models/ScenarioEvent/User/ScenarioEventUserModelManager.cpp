@@ -1,6 +1,7 @@
 #include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
 
 #include "Models/Model.h"
+#include "UtilClasses/Network/Actions.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ Table statusTable() {
 }  // namespace
 
 ScenarioEventUserModelManager::ScenarioEventUserModelManager() {
-    stores("eventStatus", &ScenarioEventUserModelManager::saveEventUserData);
+    stores(action::kEventStatus, &ScenarioEventUserModelManager::saveEventUserData);
 }
 
 void ScenarioEventUserModelManager::saveEventUserData(const VariantMap& data) {

@@ -1,4 +1,4 @@
-#include "Layers/StoryFlow/Partner.h"
+#include "Layers/Shared/Partner.h"
 
 #include "Models/Character/CharacterDataManager.h"
 #include "Models/ModelManager.h"

@@ -1,4 +1,4 @@
-#include "Layers/LoginBonus/LoginBonusFlash.h"
+#include "Layers/Shared/LoginBonusFlash.h"
 
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Placement.h"
@@ -8,6 +8,7 @@
 #include "Models/LoginBonus/LoginBonusModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Present/PresentModelManager.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/EffectIds.h"
@@ -62,7 +63,7 @@ void LoginBonusFlash::grant(BaseLayerMain* screen, LoginBonusFlashDelegate* dele
         stamp->show = engine::guarded(screen, show);
     };
     VariantList requests;
-    Request::append(requests, {"loginstamp", "grantLoginstamp", "getPresent"});
+    Request::append(requests, {action::kLoginstamp, action::kGrantLoginstamp, action::kGetPresent});
     sendBatch(screen, std::move(requests), {.done = didGrantLoginBonus, .overlay = false});
 }
 

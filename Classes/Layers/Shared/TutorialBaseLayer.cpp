@@ -1,4 +1,4 @@
-#include "Layers/Tutorial/TutorialBaseLayer.h"
+#include "Layers/Shared/TutorialBaseLayer.h"
 
 #include <array>
 
@@ -7,7 +7,7 @@
 #include "BaseClasses/AutoTypingLabel.h"
 #include "BaseClasses/BaseScene.h"
 #include "BaseClasses/EventControl.h"
-#include "Layers/Progress/ProgressCurrentIcon.h"
+#include "Layers/Shared/ProgressCurrentIcon.h"
 #include "Layers/Shell/BaseLayerMain.h"
 #include "Layers/Shell/SceneMain.h"
 #include "Models/ModelManager.h"
@@ -79,6 +79,20 @@ TutorialBaseLayer* TutorialBaseLayer::createWithType(UserConfig::TutorialFirstAc
     layer->setCharacter(layer->model_->getCharaID());
     layer->readIntroduction();
     return layer;
+}
+
+TutorialBaseLayer* TutorialBaseLayer::startFirstVisit(UserConfig::TutorialFirstAccessType type,
+                                                      TutorialDelegate* delegate, int steps, Vec2 speaker,
+                                                      float balloonShift, float balloonWidth) {
+    if (UserConfig::getInstance()->getFirstAccess(type)) return nullptr;
+    auto* guide = createWithType(type);
+    if (!guide) return nullptr;
+    guide->setDelegate(delegate);
+    guide->setStepCount(steps);
+    guide->setCharacterPosition(speaker);
+    guide->showBalloonAndLabelByModel(balloonType::Right, speaker - Vec2(balloonShift, 0), balloonWidth);
+    guide->show(kZOrder);
+    return guide;
 }
 
 std::vector<std::string> TutorialBaseLayer::picturesOf(UserConfig::TutorialFirstAccessType type) {

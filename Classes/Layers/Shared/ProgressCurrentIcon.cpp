@@ -1,4 +1,4 @@
-#include "Layers/Progress/ProgressCurrentIcon.h"
+#include "Layers/Shared/ProgressCurrentIcon.h"
 
 #include <numbers>
 

@@ -1,4 +1,4 @@
-#include "Layers/Tutorial/TutorialDefaultAvatarsReceived.h"
+#include "Layers/Story/TutorialDefaultAvatarsReceived.h"
 
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "Layers/Story/LayerStoryV2.h"
@@ -6,6 +6,7 @@
 #include "Models/Avatar/AvatarItemModel.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "UtilClasses/JsonUtils.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/NodeUtils.h"
@@ -75,7 +76,7 @@ void TutorialDefaultAvatarsReceived::setLayerStory(LayerStoryV2* story) {
 
 void TutorialDefaultAvatarsReceived::completeMission() {
     VariantList requests = StoryAPIModel::generateCompleteMissionData(missionId_);
-    Request::append(requests, {"avatar", "status", "getTutorialProgress"});
+    Request::append(requests, {action::kAvatar, action::kStatus, action::kGetTutorialProgress});
     button_->setIsEnabled(false);
     sendBatch(this, std::move(requests),
               {.done = [this] { close(); }, .cancelled = [this] { button_->setIsEnabled(true); }});

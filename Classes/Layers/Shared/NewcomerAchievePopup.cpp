@@ -1,9 +1,9 @@
-#include "Layers/Newcomer/NewcomerAchievePopup.h"
+#include "Layers/Shared/NewcomerAchievePopup.h"
 
 #include "BaseClasses/Presentbox.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Shell/SceneMain.h"
-#include "Layers/Shell/ScreenRequests.h"
+#include "Layers/Shell/ScreenFactory.h"
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
 #include "Models/Present/PresentModelManager.h"
@@ -54,7 +54,7 @@ bool NewcomerAchievePopup::initWithMission(int newcomerId, bool isAllComplete) {
     // The board's pictures are decoded and taken in a few a frame while the popup is read, so that the tap that
     // leaves for the board, whose change asks for them again, finds them ready rather than taking them all in its
     // frame, where the board's answer is stored too.
-    BaseSprite::prefetchUnhurried(ScreenRequests::pictures(LayerType::NewcomerTop, {}), {});
+    BaseSprite::prefetchUnhurried(ScreenFactory::pictures(LayerType::NewcomerTop, {}), {});
     if (isAllComplete) {
         leaveOnTap(AllReceived::kCompletionReward, LayerType::NewcomerTop, true);
     } else {

@@ -1,6 +1,7 @@
-#include "Layers/Gacha/GachaEntrance.h"
+#include "Layers/Shared/GachaEntrance.h"
 
 #include "Layers/Shell/StackControls.h"
+#include "Models/Character/CharacterModel.h"
 #include "Models/Gacha/GachaDataManager.h"
 #include "Models/ModelManager.h"
 #include "UtilClasses/UserConfig.h"
@@ -13,8 +14,7 @@ void transitionToGacha(StackControls& stack) {
         const bool hasUnread = !gachas->getNotReadGachaIdList().empty();
         stack.replaceLayerAsRootLayer(hasUnread ? LayerType::GachaUnlockProduction : LayerType::Gacha, !hasUnread);
     } else if (config->getFirstAccess(FirstAccess::TutorialGachaPlay)) {
-        constexpr int kNoCharacter = 99;
-        const auto free = gachas->getFreeGachaData()[kNoCharacter];
+        const auto free = gachas->getFreeGachaData()[CharacterModel::kTutorialGacha];
         if (free.empty()) return;
         stack.replaceLayer(LayerType::GachaTutorialResult, VariantMap{{"GachaID", free.front()->getGachaID()}});
     } else {

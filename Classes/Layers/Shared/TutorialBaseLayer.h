@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "BaseClasses/BaseLayer.h"
-#include "Layers/Tutorial/TutorialDelegate.h"
+#include "Layers/Shared/TutorialDelegate.h"
 #include "Models/Tutorial/TutorialModel.h"
 #include "UtilClasses/UserConfig.h"
 
@@ -51,6 +51,11 @@ public:
     /// the left, and the list's row `row` lit with an arrow at it.
     static void showOverRow(UserConfig::TutorialFirstAccessType type, TutorialDelegate* delegate, Size screenSize,
                             const Rect& row);
+    /// A screen's first-visit guide of `steps` steps: that guide's character at `speaker`, its words in a balloon
+    /// `balloonShift` points to the left, on the running scene. Null once the guide has been seen.
+    static TutorialBaseLayer* startFirstVisit(UserConfig::TutorialFirstAccessType type, TutorialDelegate* delegate,
+                                              int steps, Vec2 speaker, float balloonShift = 255,
+                                              float balloonWidth = 380);
 
     bool init() override;
     void onEnter() override;

@@ -1,0 +1,85 @@
+#include "BaseClasses/Arrangement.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+
+#include "UtilClasses/JsonUtils.h"
+#include "UtilClasses/Print.h"
+
+namespace {
+
+/// A row is arranged each time it is reused, so each layout is read once.
+const VariantMap& layoutAt(const std::string& path) {
+    static std::unordered_map<std::string, VariantMap> read;
+    auto found = read.find(path);
+    if (found == read.end()) found = read.emplace(path, JsonUtils::getMapFromFilePath(path)).first;
+    return found->second;
+}
+
+const VariantMap* spotTagged(const VariantMap& layout, int tag) {
+    for (const Variant& entry : getList(layout, "parts")) {
+        const VariantMap& part = entry.asMap();
+        if (!getValue(part, "tag").isNull() && getInt(part, "tag") == tag) return &part;
+    }
+    return nullptr;
+}
+
+/// As the layout builder reads a place along one side of `frame`: above 0 and up to 1 a fraction of it, below 0
+/// from its far end, otherwise from its near end.
+float resolved(float value, float from, float length) {
+    return value < 0 ? from + length + value : value <= 1 && value > 0 ? from + length * value : from + value;
+}
+
+using Parts = std::initializer_list<std::pair<int, engine::Node*>>;
+
+void arrangeIn(const std::string& path, Parts parts, const std::optional<Rect>& given) {
+    const VariantMap& layout = layoutAt(path);
+    for (const auto& [tag, node] : parts) {
+        const VariantMap* spot = spotTagged(layout, tag);
+        if (!spot || !node) {
+            Print::error("%s: nothing to arrange by tag %d", path.c_str(), tag);
+            continue;
+        }
+        const Rect frame = given.value_or(Rect{{}, node->getParent() ? node->getParent()->getContentSize() : Size{}});
+        if (!getValue(*spot, "width").isNull())
+            node->setContentSize({resolved(getFloat(*spot, "width"), 0, frame.size.width),
+                                  resolved(getFloat(*spot, "height"), 0, frame.size.height)});
+        node->setAnchorPoint({getFloat(*spot, "ax"), getFloat(*spot, "ay")});
+        const float x = getFloat(*spot, "x");
+        const float y = getFloat(*spot, "y");
+        Vec2 position =
+            Vec2(resolved(x, frame.minX(), frame.size.width), resolved(y, frame.minY(), frame.size.height)) +
+            Vec2(getFloat(*spot, "dx"), getFloat(*spot, "dy"));
+        const auto sibling = [&](const char* key) -> const engine::Node* {
+            if (getValue(*spot, key).isNull()) return nullptr;
+            const int other = getInt(*spot, key);
+            const auto found = std::ranges::find(parts, other, &std::pair<int, engine::Node*>::first);
+            if (found != parts.end() && found->second) return found->second;
+            Print::error("%s: tag %d is placed by tag %d, which is not arranged with it", path.c_str(), tag, other);
+            return nullptr;
+        };
+        // Next to a sibling: the place is the distance from its edge.
+        if (const engine::Node* other = sibling("below")) position.y = other->getBoundingBox().minY() + y;
+        if (const engine::Node* other = sibling("above")) position.y = other->getBoundingBox().maxY() + y;
+        if (const engine::Node* other = sibling("after")) position.x = other->getBoundingBox().maxX() + x;
+        if (const engine::Node* other = sibling("before")) position.x = other->getBoundingBox().minX() + x;
+        node->setPosition(position);
+    }
+}
+
+}  // namespace
+
+void arrange(const std::string& path, Parts parts) {
+    arrangeIn(path, parts, std::nullopt);
+}
+
+void arrange(const std::string& path, Parts parts, const Rect& frame) {
+    arrangeIn(path, parts, frame);
+}
+
+Rect spotRect(const std::string& path, int tag, const Rect& frame) {
+    const RefPtr<engine::Node> stand = engine::Node::create();
+    arrangeIn(path, {{tag, stand.get()}}, frame);
+    return stand->getBoundingBox();
+}

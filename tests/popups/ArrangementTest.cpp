@@ -1,0 +1,99 @@
+#include "BaseClasses/Arrangement.h"
+
+#include "tests/popups/PopupsTest.h"
+
+using engine::Node;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using ArrangementTest = PopupsTest;
+
+// As the builder writes a layout of spots with no size: places stay as written, for the game to work out.
+constexpr char kRow[] = R"({"parts": [
+    {"type": "node", "tag": 1, "x": 5, "y": 0.5, "ax": 0, "ay": 0.5},
+    {"type": "node", "tag": 2, "x": -70, "y": -10, "ax": 1, "ay": 1},
+    {"type": "node", "tag": 3, "x": 1, "y": 20, "ax": 0.5, "ay": 0.5, "width": 0.5, "height": -30},
+    {"type": "node", "tag": 4, "x": 0.5, "y": 0.5, "dx": -150, "dy": 20, "ax": 0.5, "ay": 0.5}
+]})";
+
+TEST_F(ArrangementTest, PlacesEachPartByItsParentAsItIsNowAndAgainWhenItGrows) {
+    const std::string path = writeFile("layout/row.json", kRow);
+    const RefPtr row = Node::create();
+    row->setContentSize({600, 100});
+    Node* left = Node::create();
+    Node* corner = Node::create();
+    Node* plate = Node::create();
+    for (Node* part : {left, corner, plate}) row->addChild(part);
+
+    const auto arranged = [&] {
+        arrange(path, {{1, left}, {2, corner}, {3, plate}});
+        return std::vector<Vec2>{left->getPosition(), corner->getPosition(), plate->getPosition(),
+                                 corner->getAnchorPoint(),
+                                 Vec2(plate->getContentSize().width, plate->getContentSize().height)};
+    };
+    EXPECT_THAT(arranged(), ElementsAre(Vec2(5, 50), Vec2(530, 90), Vec2(600, 20), Vec2(1, 1), Vec2(300, 70)));
+    row->setContentSize({600, 240});
+    EXPECT_THAT(arranged(), ElementsAre(Vec2(5, 120), Vec2(530, 230), Vec2(600, 20), Vec2(1, 1), Vec2(300, 210)));
+}
+
+TEST_F(ArrangementTest, WithinAFramePlacesCountFromItsEdges) {
+    const std::string path = writeFile("layout/framed.json", kRow);
+    const RefPtr screen = Node::create();
+    screen->setContentSize({640, 1136});
+    Node* left = Node::create();
+    Node* corner = Node::create();
+    Node* plate = Node::create();
+    for (Node* part : {left, corner, plate}) screen->addChild(part);
+    Node* beside = Node::create();
+    screen->addChild(beside);
+    arrange(path, {{1, left}, {2, corner}, {3, plate}, {4, beside}}, Rect{0, 100, 640, 900});
+    EXPECT_EQ(beside->getPosition(), Vec2(170, 570));
+    EXPECT_EQ(left->getPosition(), Vec2(5, 550));
+    EXPECT_EQ(corner->getPosition(), Vec2(570, 990));
+    EXPECT_EQ(plate->getPosition(), Vec2(640, 120));
+    EXPECT_EQ(plate->getContentSize(), Size(320, 870));
+}
+
+TEST_F(ArrangementTest, ASpotsRectIsWhereItsPartWouldLie) {
+    const std::string path = writeFile("layout/holes.json", kRow);
+    const Rect content{0, 100, 640, 900};
+    EXPECT_EQ(spotRect(path, 2, content), Rect(570, 990, 0, 0));
+    EXPECT_EQ(spotRect(path, 3, content), Rect(480, -315, 320, 870));
+    EXPECT_EQ(spotRect(path, 4, content).origin, Vec2(170, 570));
+}
+
+TEST_F(ArrangementTest, PlacesAPartByTheEdgeOfASiblingArrangedBeforeIt) {
+    const std::string path = writeFile("layout/stack.json", R"({"parts": [
+        {"type": "node", "tag": 1, "x": 100, "y": -10, "ax": 0, "ay": 1},
+        {"type": "node", "tag": 2, "x": 100, "y": -20, "ax": 0, "ay": 1, "below": 1},
+        {"type": "node", "tag": 3, "x": 5, "y": 0, "ax": 0, "ay": 0, "after": 2, "above": 2}
+    ]})");
+    const RefPtr page = Node::create();
+    page->setContentSize({600, 400});
+    Node* title = Node::create();
+    Node* name = Node::create();
+    Node* mark = Node::create();
+    for (Node* part : {title, name, mark}) page->addChild(part);
+    title->setContentSize({80, 30});
+    name->setContentSize({50, 40});
+    arrange(path, {{1, title}, {2, name}, {3, mark}});
+    EXPECT_EQ(name->getPosition(), Vec2(100, 340));
+    EXPECT_EQ(mark->getPosition(), Vec2(155, 340));
+    arrange(path, {{1, title}, {3, mark}});
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("by tag 2"), HasSubstr("by tag 2")));
+}
+
+TEST_F(ArrangementTest, SkipsAndLogsAPartWithoutASpotOrWithoutANode) {
+    const std::string path = writeFile("layout/row2.json", kRow);
+    const RefPtr row = Node::create();
+    Node* part = Node::create();
+    row->addChild(part);
+    part->setPosition(7, 7);
+    arrange(path, {{9, part}, {1, nullptr}});
+    EXPECT_EQ(part->getPosition(), Vec2(7, 7));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("tag 9"), HasSubstr("tag 1")));
+}
+
+}  // namespace

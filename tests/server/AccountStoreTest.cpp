@@ -1,0 +1,293 @@
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include "server/core/AccountStore.h"
+#include "server/core/Batch.h"
+#include "server/core/Cipher.h"
+#include "tests/support/Paths.h"
+
+namespace server {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+struct Purse {
+    static constexpr char kSection[] = "purse";
+    int gold = 0;
+    JSON_FIELDS(Purse, gold)
+};
+
+/// Counts what an account asks of it.
+struct CountingSource final : SectionSource {
+    std::map<std::string, std::string> stored = {{"purse", R"({"gold":5})"}, {"diary", R"({"pages":[1,2,3]})"}};
+    std::vector<std::string> asked;
+    std::optional<std::string> section(int, const std::string& name) override {
+        asked.push_back(name);
+        const auto found = stored.find(name);
+        return found == stored.end() ? std::nullopt : std::optional(found->second);
+    }
+    std::vector<std::pair<std::string, std::string>> sections(int) override {
+        asked.push_back("*");
+        return {stored.begin(), stored.end()};
+    }
+};
+
+TEST(AccountTest, ABatchReadsAndWritesOnlyTheSectionsItTouches) {
+    CountingSource source;
+    Account account(1, &source);
+    EXPECT_EQ(account.get<Purse>().gold, 5);
+    EXPECT_THAT(source.asked, ElementsAre("purse"));
+    EXPECT_THAT(account.changes(), IsEmpty());
+
+    account.get<Purse>().gold = 7;
+    const std::vector<Account::Change> changes = account.changes();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].text, R"({"gold":7})");
+    account.saved(changes);
+    EXPECT_THAT(account.changes(), IsEmpty());
+
+    // The whole document is every section, the changed one as it is now; a patch that takes one away removes it.
+    EXPECT_EQ(account.toJson(), Json::parse(R"({"purse": {"gold": 7}, "diary": {"pages": [1, 2, 3]}})"));
+    account.merge({{"diary", nullptr}, {"letters", {{"read", 1}}}});
+    std::vector<std::pair<std::string, std::optional<std::string>>> written;
+    for (const Account::Change& change : account.changes()) written.emplace_back(change.name, change.text);
+    EXPECT_THAT(written, ElementsAre(Pair("diary", std::nullopt), Pair("letters", R"({"read":1})")));
+}
+
+/// A file as this server wrote it when an account was one document.
+void writeOldFile(const std::filesystem::path& file, const std::vector<std::string>& states) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_exec(database,
+                 "CREATE TABLE account (id INTEGER PRIMARY KEY, device TEXT UNIQUE, state TEXT);"
+                 "CREATE TABLE answer (id INTEGER PRIMARY KEY, account INTEGER, request TEXT, body TEXT);",
+                 nullptr, nullptr, nullptr);
+    for (std::size_t made = 0; made < states.size(); ++made) {
+        const std::string insert = "INSERT INTO account (device, state) VALUES ('" +
+                                   digest("device " + std::to_string(made)) + "', '" + states[made] + "')";
+        sqlite3_exec(database, insert.c_str(), nullptr, nullptr, nullptr);
+    }
+    const std::string answer =
+        "INSERT INTO answer (account, request, body) VALUES (1, '" + digest("earlier") + "', '[1]')";
+    sqlite3_exec(database, answer.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+}
+
+Indexes goldScores() {
+    return {.scorers = {{"purse", [](const Json& purse) { return Scores{{"gold", purse.value("gold", 0)}}; }}}};
+}
+
+TEST(AccountStoreTest, AnOldFileIsMigratedOnceAndItsCopyGoesWhenTheMigrationHasCommitted) {
+    const test::TempFolder folder;
+    const Secret secret(folder.path(), 0);
+    const auto file = folder.path() / "accounts.db";
+    writeOldFile(file, {R"({"purse": {"gold": 30}, "diary": {"pages": [1]}})", R"({"purse": {"gold": 80}})",
+                        R"({"diary": {}})"});
+    {
+        AccountStore store(file, secret, goldScores());
+        EXPECT_EQ(store.find("device 0")->toJson(), Json::parse(R"({"purse": {"gold": 30}, "diary": {"pages": [1]}})"));
+        // Codes made before they were keyed stay what other players know.
+        EXPECT_EQ(store.find(2)->code(), digest("search2").substr(0, 8));
+        EXPECT_EQ(store.findByCode(store.find(2)->code())->id(), 2);
+        EXPECT_EQ(store.findAnswer(*store.find(1), "earlier"), Json::array({1}));
+        EXPECT_THAT(store.ranked("gold", 10), ElementsAre(2, 1));
+        EXPECT_EQ(store.newest()->id(), 3);
+    }
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".before-migration"));
+    AccountStore again(file, secret, goldScores());
+    EXPECT_EQ(again.find(2)->get<Purse>().gold, 80);
+}
+
+TEST(AccountStoreTest, AnOldFileThatKeptItsCodesKeepsThemThroughTheMigration) {
+    const test::TempFolder folder;
+    const Secret secret(folder.path(), 0);
+    const auto file = folder.path() / "accounts.db";
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_exec(database,
+                 "CREATE TABLE account (id INTEGER PRIMARY KEY, device TEXT UNIQUE, state TEXT, code TEXT, "
+                 "invitation TEXT);"
+                 "INSERT INTO account VALUES (1, NULL, '{}', 'kept0001', 'asks0001')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    AccountStore store(file, secret);
+    EXPECT_EQ(store.findByCode("kept0001")->invitation(), "asks0001");
+}
+
+TEST(AccountStoreTest, AMigrationThatFailsLeavesTheOldFileAndItsCopy) {
+    const test::TempFolder folder;
+    const Secret secret(folder.path(), 0);
+    const auto file = folder.path() / "accounts.db";
+    writeOldFile(file, {R"({"purse": {"gold": 30}})", "not a document"});
+    EXPECT_ANY_THROW(AccountStore store(file, secret));
+    const auto copy = file.string() + ".before-migration";
+    ASSERT_TRUE(std::filesystem::exists(copy));
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database, "SELECT state FROM account", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+}
+
+TEST(AccountStoreTest, ScoresRankBestFirstThenByWhoCameFirstAndFollowTheSection) {
+    const test::TempFolder folder;
+    const Secret secret(folder.path(), 0);
+    AccountStore store(folder.path() / "accounts.db", secret, goldScores());
+    int made = 0;
+    for (const int gold : {20, 50, 20, 0}) {
+        Account account = store.create("device " + std::to_string(++made));
+        account.get<Purse>().gold = gold;
+        store.save(account);
+    }
+    EXPECT_THAT(store.ranked("gold", 10), ElementsAre(2, 1, 3));
+    EXPECT_THAT(store.ranked("gold", 2), ElementsAre(2, 1));
+    EXPECT_EQ(store.countAbove("gold", 20), 1);
+
+    Account first = *store.find(1);
+    first.get<Purse>().gold = 0;
+    store.save(first);
+    EXPECT_THAT(store.ranked("gold", 10), ElementsAre(2, 3));
+}
+
+/// How SQLite would answer `sql` on the store's file.
+std::string planOf(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    std::string plan;
+    sqlite3_exec(
+        database, ("EXPLAIN QUERY PLAN " + sql).c_str(),
+        [](void* plan, int columns, char** values, char**) {
+            *static_cast<std::string*>(plan) += std::string(values[columns - 1]) + "\n";
+            return 0;
+        },
+        &plan, nullptr);
+    sqlite3_close(database);
+    return plan;
+}
+
+TEST(AccountStoreTest, AStoredAnswerIsFoundByAnIndexAndOnlyTheRecentOnesAreKept) {
+    const test::TempFolder folder;
+    const Secret secret(folder.path(), 0);
+    const auto file = folder.path() / "accounts.db";
+    AccountStore store(file, secret);
+    const Account account = store.create("device");
+    for (int sent = 0; sent < 250; ++sent)
+        store.saveAnswer(account, "body " + std::to_string(sent), std::to_string(sent));
+    EXPECT_EQ(store.findAnswer(account, "body 0"), std::nullopt);
+    EXPECT_EQ(store.findAnswer(account, "body 249"), 249);
+    EXPECT_THAT(planOf(file, "SELECT body FROM answer WHERE account = 1 AND request = 'x'"),
+                testing::HasSubstr("USING INDEX"));
+}
+
+TEST(AccountStoreTest, MarksFollowTheSectionThatPutsThem) {
+    const test::TempFolder folder;
+    const Secret secret(folder.path(), 0);
+    Indexes indexes = {.markers = {{"purse", [](const Json& purse) {
+                                        return purse.value("gold", 0) > 10 ? std::vector<std::string>{"rich"}
+                                                                           : std::vector<std::string>{};
+                                    }}}};
+    AccountStore store(folder.path() / "accounts.db", secret, std::move(indexes));
+    Account account = store.create("device");
+    account.get<Purse>().gold = 20;
+    store.save(account);
+    EXPECT_TRUE(store.hasMark(account.id(), "rich"));
+    account.get<Purse>().gold = 5;
+    store.save(account);
+    EXPECT_FALSE(store.hasMark(account.id(), "rich"));
+}
+
+TEST(AccountStoreTest, PlayersComeByWhenTheyLastPlayed) {
+    const test::TempFolder folder;
+    const Secret secret(folder.path(), 0);
+    AccountStore store(folder.path() / "accounts.db", secret);
+    const Account seeded = store.createSeeded(), older = store.create("older"), newer = store.create("newer");
+    store.played(older, 100);
+    store.played(newer, 200);
+    EXPECT_THAT(store.byLastPlayed(10, 0), ElementsAre(newer.id(), older.id(), seeded.id()));
+    EXPECT_THAT(store.byLastPlayed(1, 1), ElementsAre(older.id()));
+}
+
+/// Gold ranks, shows on the card, and above 55 marks the player rich.
+Indexes goldIndexes() {
+    Indexes indexes = goldScores();
+    indexes.carders = {{"purse", [](const Json& purse) { return Json{{"gold", purse.value("gold", 0)}}; }}};
+    indexes.markers = {{"purse", [](const Json& purse) {
+                            return purse.value("gold", 0) > 55 ? std::vector<std::string>{"rich"}
+                                                               : std::vector<std::string>{};
+                        }}};
+    return indexes;
+}
+
+struct BatchTest : testing::Test {
+    BatchTest() {
+        AccountStore::Transaction transaction(store);
+        int made = 0;
+        for (const int gold : {20, 50, 30}) {
+            Account account = store.create("device " + std::to_string(++made));
+            account.get<Purse>().gold = gold;
+            store.save(account);
+        }
+        transaction.commit();
+    }
+
+    const test::TempFolder folder;
+    const Secret secret{folder.path(), 0};
+    AccountStore store{folder.path() / "accounts.db", secret, goldIndexes()};
+    /// Another thread's connection to the same file.
+    AccountStore other{folder.path() / "accounts.db", secret, goldIndexes()};
+    const SectionTable sections = {{"purse", typeid(Purse)}};
+    std::seed_seq seed;
+};
+
+TEST_F(BatchTest, ABatchSeesWhatItChangedInTheListsWithoutWritingIt) {
+    const AccountStore::Transaction reading(store, AccountStore::Transaction::Kind::Reading);
+    Batch batch(store, sections, *store.find(1), seed);
+    batch.caller().get<Purse>().gold = 60;
+    EXPECT_THAT(batch.ranked("gold", 2), ElementsAre(1, 2));
+    EXPECT_EQ(batch.countAbove("gold", 40), 2);
+    EXPECT_EQ(batch.cards({1, 2}).at(1).at("gold"), 60);
+    EXPECT_TRUE(batch.hasMark(1, "rich"));
+
+    batch.find(2)->get<Purse>().gold = 0;
+    EXPECT_THAT(batch.ranked("gold", 10), ElementsAre(1, 3));
+    EXPECT_EQ(batch.countAbove("gold", 25), 2);
+    EXPECT_EQ(batch.cards({2, 3}).at(2).at("gold"), 0);
+
+    EXPECT_THAT(other.ranked("gold", 10), ElementsAre(2, 3, 1));
+    EXPECT_FALSE(other.hasMark(1, "rich"));
+}
+
+TEST_F(BatchTest, ABatchIsCurrentUntilASectionThatItReadOfAnAccountThatItChangedIsChanged) {
+    std::vector<Batch::Change> changes;
+    {
+        const AccountStore::Transaction reading(store, AccountStore::Transaction::Kind::Reading);
+        Batch batch(store, sections, *store.find(1), seed);
+        batch.caller().get<Purse>().gold += 40;
+        // Only read: another batch may change it.
+        EXPECT_EQ(batch.find(2)->get<Purse>().gold, 50);
+        changes = batch.changes();
+    }
+    ASSERT_EQ(changes.size(), 1u);
+
+    const auto change = [&](int id, const Json& patch) {
+        Account account = *other.find(id);
+        account.merge(patch);
+        other.save(account);
+    };
+    change(1, {{"diary", {{"pages", 1}}}});
+    change(2, {{"purse", {{"gold", 10}}}});
+    EXPECT_TRUE(Batch::isCurrent(other, changes));
+    change(1, {{"purse", {{"gold", 21}}}});
+    EXPECT_FALSE(Batch::isCurrent(other, changes));
+
+    change(1, {{"purse", {{"gold", 20}}}});
+    ASSERT_TRUE(Batch::isCurrent(other, changes));
+    Batch::save(other, changes);
+    EXPECT_EQ(other.find(1)->toJson(), Json::parse(R"({"purse": {"gold": 60}, "diary": {"pages": 1}})"));
+    EXPECT_THAT(other.ranked("gold", 10), ElementsAre(1, 3, 2));
+    EXPECT_TRUE(other.hasMark(1, "rich"));
+}
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""Counts the numbers in the screen code that place or size something.
+
+    tools/count_placements.py [--files] [FOLDER]      (FOLDER defaults to Classes/Layers)
+
+A placing number is a numeric literal inside the arguments of a call that places or sizes a node (setPosition,
+setContentSize, place, Vec2, Size, Rect, ... see PLACING), or the literal a named constant or local holds when that
+name appears in such arguments, counted once where it is defined. Left aside: 0, 0.5 and 1 (origins, middles and
+anchors), a 2 that halves (`/ 2`), and every literal of an anchor (a Vec2 whose parts are all 0, 0.5 or 1).
+
+A file "reads no layout" when it places by hand and neither includes a generated layout header nor names a layout
+file. `--files` lists each file with its count.
+"""
+
+import pathlib
+import re
+import sys
+
+PLACING = {
+    "setPosition", "setPositionX", "setPositionY", "setContentSize", "setDimensions", "setCapInsets",
+    "setPreferredSize", "setInnerContainerSize", "setViewSize", "setEffectiveRect", "place", "pin", "Vec2", "Size",
+    "Rect", "setMaxLineWidth", "setWidth", "setHeight",
+}
+NUMBER = re.compile(r"(?<![\w.])(\d+\.?\d*|\.\d+)[fF]?(?![\w.])")
+IDENT = re.compile(r"[A-Za-z_]\w*")
+NEUTRAL = {0.0, 0.5, 1.0}
+
+
+def strip(text):
+    """Blanks comments, strings and characters, keeping the lines where they are."""
+    out, i, n = [], 0, len(text)
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+            i = j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append("\n" * text.count("\n", i, j))
+            i = j
+        elif c in "\"'":
+            j = i + 1
+            while j < n and text[j] != c:
+                j += 2 if text[j] == "\\" else 1
+            out.append(c + c)
+            i = j + 1
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def closing(text, start):
+    """The index just past the bracket that closes the one at `start`."""
+    pairs = {"(": ")", "{": "}", "[": "]"}
+    depth, i = 0, start
+    while i < len(text):
+        if text[i] in pairs:
+            depth += 1
+        elif text[i] in pairs.values():
+            depth -= 1
+            if depth == 0:
+                return i + 1
+        i += 1
+    return len(text)
+
+
+def literals(span):
+    """The placing literals of a span of arguments."""
+    found = []
+    for match in NUMBER.finditer(span):
+        value = float(match.group(1))
+        before = span[: match.start()].rstrip()
+        if value in NEUTRAL or (value == 2 and before.endswith("/")):
+            continue
+        found.append(match.start())
+    return found
+
+
+def is_anchor(span):
+    values = [float(m.group(1)) for m in NUMBER.finditer(span)]
+    return bool(values) and all(v in NEUTRAL for v in values) and not IDENT.search(span.replace("Vec2", ""))
+
+
+def spans(text):
+    """The argument spans of placing calls, nested ones merged into the outermost."""
+    result = []
+    for match in re.finditer(r"\b(" + "|".join(sorted(PLACING)) + r")\b\s*(\w+\s*)?([({])", text):
+        start = match.start(3)
+        end = closing(text, start)
+        if match.group(2):  # a declaration: `Vec2 kName{...}` or `Size name(...)`
+            pass
+        if result and start < result[-1][1]:
+            continue
+        result.append((start, end))
+    return result
+
+
+def count(text):
+    text = strip(text)
+    total = 0
+    names = set()
+    for start, end in spans(text):
+        span = text[start:end]
+        for inner in re.finditer(r"\bVec2\s*[({]", span):
+            sub = span[inner.end() - 1 : closing(span, inner.end() - 1)]
+            if is_anchor(sub):
+                span = span.replace(sub, " " * len(sub), 1)
+        total += len(literals(span))
+        names.update(IDENT.findall(span))
+    # Constants and locals that hold a literal, counted where they are defined when a placing call uses them.
+    for match in re.finditer(r"\b(?:constexpr|const)\s+(?:static\s+)?[\w:<>]+\s+(\w+)\s*(\[\s*\w*\s*\])?\s*=?\s*", text):
+        name = match.group(1)
+        if name not in names:
+            continue
+        end = text.find(";", match.end())
+        value = text[match.end() : end]
+        if IDENT.search(re.sub(r"\b(Vec2|Size|Rect|float|int|double)\b|[fF]\b", "", value)):
+            continue  # computed from other names
+        total += len(literals(value))
+    return total
+
+
+def reads_layout(text):
+    return '#include "layouts/' in text or re.search(r'"(layout|popups?)/[^"]*\.json"', text) is not None
+
+
+def main(argv):
+    show_files = "--files" in argv
+    args = [a for a in argv if not a.startswith("--")]
+    root = pathlib.Path(args[0] if args else "Classes/Layers")
+    total, blind, rows = 0, 0, []
+    for path in sorted(root.rglob("*")):
+        if path.suffix not in (".cpp", ".h"):
+            continue
+        text = path.read_text(encoding="utf-8")
+        n = count(text)
+        total += n
+        no_layout = n > 0 and path.suffix == ".cpp" and not reads_layout(text)
+        blind += no_layout
+        if n:
+            rows.append((n, str(path.relative_to(root)), no_layout))
+    if show_files:
+        for n, name, no_layout in sorted(rows, reverse=True):
+            print(f"{n:5} {name}{'  (reads no layout)' if no_layout else ''}")
+    print(f"placing numbers: {total}")
+    print(f"files that place by hand and read no layout: {blind}")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
