@@ -63,9 +63,9 @@ ParticleDefinition ParticleDefinition::load(const std::string& path) {
 }
 
 bool ParticleDefinition::isSlow() const {
-    // Points a second: at this speed a particle drawn at every other frame steps three pixels of the design at most,
-    // and a spin of a few degrees.
-    constexpr float kSlowestSpeed = 90, kSlowestSpin = 180;
+    // Points a second: a petal that falls at this speed, drawn at every other frame, steps less than seven points of
+    // the design, as at thirty frames a second, and turns by six degrees at most.
+    constexpr float kSlowestSpeed = 200, kSlowestSpin = 180;
     const float fastest = std::abs(speed.middle) + std::abs(speed.variance);
     const float fastestSpin = std::abs(spin.middle) + std::abs(spin.variance);
     return fastest <= kSlowestSpeed && gravity.length() <= kSlowestSpeed && fastestSpin <= kSlowestSpin;

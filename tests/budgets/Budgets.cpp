@@ -711,7 +711,8 @@ void Meter::arrive(const Elsewhere& elsewhere) {
     player_.hearGuide();
     // What a screen announces as it comes (a draw's gains) waits for its OK.
     if (!elsewhere.announcementStays) closeAnnouncements();
-    if (!elsewhere.butlerStays) dismissHints();
+    // A hint is tapped away, as a popup is closed: what stays for the player is not.
+    if (!elsewhere.butlerStays && !elsewhere.announcementStays) dismissHints();
 }
 
 void Meter::measureScreens() {
