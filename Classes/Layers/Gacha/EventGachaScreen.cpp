@@ -89,6 +89,14 @@ KRTButton* EventGachaScreen::makeButton(const std::string& image, std::function<
     return button;
 }
 
+EventGachaScreen::MedalButtons EventGachaScreen::placeMedalButtons() {
+    KRTButton* medal =
+        place(this, makeButton("event_gacha/event_gacha_button_get_medal.png", [this] { didTapMedalBtn(); }), {});
+    KRTButton* sale = place(
+        this, makeButton("event_gacha/event_gacha_button_combined_sale.png", [this] { showCombinedSalePopup(); }), {});
+    return {medal, sale};
+}
+
 void EventGachaScreen::refreshMedalCount() {
     setEventGachaModel(stores::gachas()->getEventGachaModelByGachaID(getGachaID()));
     if (medalCount_) medalCount_->setString(countText(*gacha_));

@@ -50,6 +50,13 @@ protected:
     /// not listed the gacha.
     KRTButton* makeDrawButton();
     static KRTButton* makeButton(const std::string& image, std::function<void()> action);
+    /// The buttons that both screens show beneath the draw: to get medals, and to the set sale, added to the screen
+    /// for its layout to place.
+    struct MedalButtons {
+        KRTButton* medal;
+        KRTButton* sale;
+    };
+    MedalButtons placeMedalButtons();
 
     void didTapGachaBtn();
     void didTapMedalBtn();

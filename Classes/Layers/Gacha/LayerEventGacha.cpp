@@ -56,10 +56,7 @@ bool LayerEventGacha::initWithArguments(VariantMap arguments, SceneMain* scene) 
                              replaceLayer(LayerType::EventGachaRareItemList, VariantMap{{"GachaID", getGachaID()}});
                          }),
               {});
-    KRTButton* medal =
-        place(this, makeButton("event_gacha/event_gacha_button_get_medal.png", [this] { didTapMedalBtn(); }), {});
-    KRTButton* sale = place(
-        this, makeButton("event_gacha/event_gacha_button_combined_sale.png", [this] { showCombinedSalePopup(); }), {});
+    const auto [medal, sale] = placeMedalButtons();
     arrange(Top::kPath,
             {{Top::kPages, pages},
              {Top::kPicture, image},

@@ -48,10 +48,7 @@ bool LayerEventGachaResult::initWithArguments(VariantMap arguments, SceneMain* s
 
     BaseSprite* plate = place(this, makePlate(), {});
     Node* drawButton = place(this, makeDrawButton(), {});
-    KRTButton* medal =
-        place(this, makeButton("event_gacha/event_gacha_button_get_medal.png", [this] { didTapMedalBtn(); }), {});
-    KRTButton* sale = place(
-        this, makeButton("event_gacha/event_gacha_button_combined_sale.png", [this] { showCombinedSalePopup(); }), {});
+    const auto [medal, sale] = placeMedalButtons();
     KRTButton* back = place(
         this, makeButton("event_gacha/result/event_gacha_result_button_top.png", [this] { didTapBackToGachaTopBtn(); }),
         {});
