@@ -24,6 +24,7 @@ TEST(LayoutCompiler, SpellsOutTheLastPart) {
     } kCases[] = {
         {R"(text note:7 0.5,-20 "{0}様\n\"#{x}\"" align=left # note)",
          R"({"type": "label", "tag": 7, "x": 300, "y": 180, "ax": 0, "text": "%PLACEHOLDER0%様\n\"#{x}\""})"},
+        {R"(text 0.5,0.5 "" width=425 height=100)", R"({"labelWidth": 425, "labelHeight": 100, "height": null})"},
         {"image {12} scale=0.5 anchor=top-right",
          R"({"imageName": "%PLACEHOLDER12%", "scale": 0.5, "ax": 1, "ay": 1})"},
         {"button a.png", R"({"type": "button", "imgNormal": "a.png", "imgClicked": "a.png", "imgDisabled": ""})"},

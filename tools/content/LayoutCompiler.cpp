@@ -162,6 +162,7 @@ void addText(Object& part, LayoutLine& line, const Form& form) {
         part["text"] = line.text.value_or("");
         part["textAlignment"] = alignment;
         setOption(part, "lineHeight", line.take("line"));
+        setOption(part, "labelHeight", line.take("height"));
         addLettering(part, line, "fontSize", "brown");
     } else if (line.text) {
         if (!form.captionColor) throw LayoutError("A part of kind \"" + line.kind + "\" takes no text.");
