@@ -56,6 +56,17 @@ TEST(LayoutCompiler, APopupStartsWithItsFrameAndTitle) {
     EXPECT_EQ(popup["parts"][2]["text"], "確認");
 }
 
+TEST(LayoutCompiler, ARowMayStartAtItsParentsEdge) {
+    const json parts = compiled("layout a.json\n  spot  edge:9  0,0.5-20  repeat=3x1 step=160,0\n")["parts"];
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[0]["x"], 0);
+    EXPECT_EQ(parts[2]["x"], 320);
+    EXPECT_EQ(parts[2]["tag"], 11);
+    // Each copy keeps the distance of its place from the fraction.
+    EXPECT_EQ(parts[2]["y"], 0.5);
+    EXPECT_EQ(parts[2]["dy"], -20);
+}
+
 TEST(LayoutCompiler, ARepeatedPartIsCopiedRowByRowWithTheTagsThatFollow) {
     const auto result = compileLayouts(
         "layout a.json 500x420\n"

@@ -250,7 +250,8 @@ Grid gridOf(LayoutLine& line) {
 /// game reads none of them as a fraction or from the far edge.
 std::vector<Object> copiesOf(const Object& part, const Grid& grid) {
     const auto at = [&](const char* key) { return std::get<double>(part.at(key)); };
-    const auto isPoints = [](double value) { return value > 1; };
+    // 0 is the parent's near edge, in points as much as in a fraction.
+    const auto isPoints = [](double value) { return value > 1 || value == 0; };
     if (grid.count() == 1) return {part};
     std::vector<Object> copies;
     for (int index = 0; index < grid.count(); ++index) {
