@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Layers/Campaign/CampaignItemGetPopupsContainer.h"
+#include "Layers/MyPage/MyPageButtons.h"
+#include "Layers/MyPage/MyPageIcons.h"
 #include "Layers/Shared/LoginBonusFlash.h"
 #include "Layers/Shared/TutorialDelegate.h"
 #include "Layers/Shell/BaseLayerMain.h"
@@ -9,9 +11,6 @@
 #include "Models/Item/UseItemPopupDelegate.h"
 #include "UtilClasses/UserConfig.h"
 
-class BaseLabel;
-class Mailbox;
-class StaminaBar;
 class TabViewAvatar;
 class TutorialBaseLayer;
 class UserModel;
@@ -69,14 +68,7 @@ private:
     void updateSetting();
     void checkBackground();
     void updateStoryTickets();
-    void updateButtonPictures();
-    static const char* gachaButtonPicture();
-    static const char* storyButtonPicture();
-    /// The story button's picture, which is that of a start until the player has a story to go on with.
-    static const char* storyPicture();
     void startAnimationPresentAndMail();
-    /// With the counts of presents and unread letters, where they are known already.
-    void animatePresentAndMail(int presents, int letters);
     void stopAnimationPresentAndMail();
     void staminaBarUpdate();
     void updateButtonAndCharacter();
@@ -109,18 +101,9 @@ private:
     bool playEntryFlash();
 
     TabViewAvatar* avatarTab_ = nullptr;
-    Presentbox* presentBox_ = nullptr;
-    Mailbox* mailbox_ = nullptr;
-    KRTButton* newcomerButton_ = nullptr;
-    KRTButton* rankIn_ = nullptr;
-    BaseSprite* rankInCharacter_ = nullptr;
+    MyPageIcons icons_;
     Node* buttonStrip_ = nullptr;
-    KRTButton* miniGameButton_ = nullptr;
-    KRTButton* storyButton_ = nullptr;
-    KRTButton* gachaButton_ = nullptr;
-    Node* storyGlow_ = nullptr;
-    BaseLabel* staminaLabel_ = nullptr;
-    StaminaBar* staminaBar_ = nullptr;
+    MyPageButtons buttons_;
     WeakPtr<TutorialBaseLayer> guide_;
 
     TutorialStatus tutorialStatus_ = TutorialStatus::None;

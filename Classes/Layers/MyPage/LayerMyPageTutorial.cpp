@@ -72,8 +72,8 @@ void LayerMyPage::speak(Node* extra) {
 void LayerMyPage::goNextStep(int step) {
     if (isEndGuideShown_ || step > kShowClock) return speak();
     if (step == kShowBadge) {
-        storyButton_->showBatch(0, false);
-        guide_->setRectByNode(storyButton_->getBatch()->getBackground());
+        buttons_.story()->showBatch(0, false);
+        guide_->setRectByNode(buttons_.story()->getBatch()->getBackground());
         const Rect hole = guide_->getEffectRect();
         guide_->pointArrow(TutorialBaseLayer::arrowType::DownLeft, {hole.maxX() + 70, hole.maxY() + 70});
     }
@@ -100,17 +100,17 @@ void LayerMyPage::finishedTutorial() {
 void LayerMyPage::refillTickets() {
     std::vector<engine::Action*> steps;
     for (int count = 1; count <= kDailyTickets; ++count) {
-        steps.push_back(act::after(0.1f, [this, count] { storyButton_->showBatch(count, false); }));
+        steps.push_back(act::after(0.1f, [this, count] { buttons_.story()->showBatch(count, false); }));
     }
     // Only now may the periodic refresh show the real count.
     steps.push_back(act::call([this] { tutorialStatus_ = TutorialStatus::None; }));
-    storyButton_->runAction(act::sequence(steps));
-    storyGlow_->setVisible(true);
+    buttons_.story()->runAction(act::sequence(steps));
+    buttons_.storyGlow()->setVisible(true);
 }
 
 void LayerMyPage::addTutorialArrow() {
     if (std::exchange(hasTutorialArrow_, true)) return;
-    const Rect button = storyButton_->getBoundingBox();
+    const Rect button = buttons_.story()->getBoundingBox();
     Node* arrow =
         place(buttonStrip_, BaseSprite::create("tutorial/tutorial_arrow.png"), {button.minX(), button.maxY() + 70});
     arrow->setRotation(-45);
@@ -118,5 +118,5 @@ void LayerMyPage::addTutorialArrow() {
     place(buttonStrip_,
           NavigationCharacter::createWithSerif("この調子で『お相手選択』まで読み進めろよ。あと少しだな",
                                                CharacterModel::kNarrator),
-          storyButton_->getPosition() + Vec2(0, 50), anchor::kTop);
+          buttons_.story()->getPosition() + Vec2(0, 50), anchor::kTop);
 }
