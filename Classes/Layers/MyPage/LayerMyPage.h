@@ -2,6 +2,7 @@
 
 #include "Layers/Campaign/CampaignItemGetPopupsContainer.h"
 #include "Layers/MyPage/MyPageButtons.h"
+#include "Layers/MyPage/MyPageGreetings.h"
 #include "Layers/MyPage/MyPageIcons.h"
 #include "Layers/Shared/LoginBonusFlash.h"
 #include "Layers/Shared/TutorialDelegate.h"
@@ -13,7 +14,6 @@
 
 class TabViewAvatar;
 class TutorialBaseLayer;
-class UserModel;
 
 /// The home screen: the avatar with its icons, the three big buttons, and the banners.
 class LayerMyPage final : public BaseLayerMain,
@@ -84,7 +84,6 @@ private:
     void prefetchTutorialGuide();
     void openButtons();
     void showGuide(UserConfig::TutorialFirstAccessType type, int steps);
-    void speak(Node* extra = nullptr);
     void refillTickets();
     void addTutorialArrow();
 
@@ -92,24 +91,19 @@ private:
     void checkNews();
     /// Starts the first step that is due. Most steps call this again when they end.
     void checkPopup();
-    bool showNews();
     bool showTutorialEnd();
-    bool grantLoginStamps();
-    bool offerNewcomerSet();
-    bool grantCampaignPresents();
     void didGrantCampaignLoginBonus(int campaignId);
-    bool playEntryFlash();
 
     TabViewAvatar* avatarTab_ = nullptr;
     MyPageIcons icons_;
     Node* buttonStrip_ = nullptr;
     MyPageButtons buttons_;
+    MyPageGreetings greetings_;
     WeakPtr<TutorialBaseLayer> guide_;
 
     TutorialStatus tutorialStatus_ = TutorialStatus::None;
     bool hasArrived_ = false;
     bool isRefreshed_ = false;
-    bool isNewsPending_ = false;
     bool isEndGuideShown_ = false;
     bool hasTutorialArrow_ = false;
     float sinceRefresh_ = 0;

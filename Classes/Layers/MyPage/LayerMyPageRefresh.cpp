@@ -3,9 +3,6 @@
 #include "Layers/Friend/FriendBadge.h"
 #include "Layers/MyPage/LayerMyPage.h"
 #include "Layers/MyPage/TabViewAvatar.h"
-#include "Models/Mail/MailModelManager.h"
-#include "Models/ModelManager.h"
-#include "Models/Present/PresentModelManager.h"
 #include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/ShownManager.h"
@@ -13,8 +10,6 @@
 namespace {
 
 using Navigation = GlobalNavigationButtonType;
-
-constexpr bool kNumber = true, kHeart = false;
 
 /// The navigation buttons that the tutorial opens, with their flags.
 constexpr std::pair<Navigation, bool (UserModel::*)() const> kLockedNavigation[] = {
@@ -24,24 +19,13 @@ constexpr std::pair<Navigation, bool (UserModel::*)() const> kLockedNavigation[]
     {Navigation::Friend, &UserModel::getFriendButtonFlg},
 };
 
-int presentCount() {
-    return static_cast<int>(ModelManager::getInstance()->getPresentModelManager()->getPresents().size());
-}
-
-int unreadLetters() {
-    return ModelManager::getInstance()->getMailModelManager()->getNotReadCount();
-}
-
 }  // namespace
 
 void LayerMyPage::updateSetting() {
-    const int presents = presentCount();
-    icons_.presentBox()->showBatch(presents, kNumber);
-    if (isRefreshed_) icons_.animate(presents, unreadLetters());
+    icons_.showCounts(false);
+    if (isRefreshed_) icons_.animate();
     updateStoryTickets();
     buttons_.updatePictures();
-    buttons_.gacha()->showBatch(stores::user()->getGachaEnableCount(), kNumber);
-    buttons_.miniGame()->showBatch(stores::user()->getMinigameEnableCount(), kNumber);
 
     if (stores::user()->getRankInFlg()) {
         startAnimationRankIn();
@@ -62,8 +46,7 @@ void LayerMyPage::updateStoryTickets() {
     // On the first visit the guide hands the tickets over.
     const bool isExplained = tutorialStatus_ != TutorialStatus::FirstVisit;
     const int tickets = isExplained ? stores::user()->getStoryTicketCount() : 0;
-    buttons_.storyGlow()->setVisible(tickets > 0);
-    buttons_.story()->showBatch(tickets, isExplained ? kHeart : kNumber);
+    buttons_.showTickets(tickets, isExplained);
 }
 
 void LayerMyPage::update(float seconds) {
@@ -79,15 +62,13 @@ void LayerMyPage::update(float seconds) {
 void LayerMyPage::checkBackground() {
     if (!hasArrived_) return;
     if (tutorialStatus_ != TutorialStatus::FirstVisit) updateStoryTickets();
-    const int presents = presentCount(), letters = unreadLetters();
-    icons_.presentBox()->showBatch(presents, kNumber);
-    icons_.mailbox()->showBatch(letters, kNumber);
-    icons_.animate(presents, letters);
+    icons_.showCounts(true);
+    icons_.animate();
     staminaBarUpdate();
 }
 
 void LayerMyPage::startAnimationPresentAndMail() {
-    icons_.animate(presentCount(), unreadLetters());
+    icons_.animate();
 }
 
 void LayerMyPage::stopAnimationPresentAndMail() {

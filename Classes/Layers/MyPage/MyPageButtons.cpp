@@ -6,10 +6,13 @@
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/MiniGame/StaminaBar.h"
+#include "Layers/Shared/GachaEntrance.h"
+#include "Layers/Shell/StackControls.h"
 #include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
+#include "engine/actions/Actions.h"
 #include "engine/effects/ParticleSystem.h"
 #include "layouts/home/my_page.h"
 
@@ -26,11 +29,6 @@ constexpr int kFullStamina = 100;
 
 Node* effect(Effect type) {
     return ParticleEffectManager::getInstance()->getEffect(type);
-}
-
-template <class T>
-T* attach(Node* parent, T* node) {
-    return place(parent, node, {});
 }
 
 /// A badge's place on `button`, from its spot.
@@ -70,33 +68,39 @@ const char* MyPageButtons::storyPicture() {
     return nullptr;
 }
 
-void MyPageButtons::build(Node* strip, const Taps& taps) {
-    const auto addButton = [strip](const char* picture, std::function<void()> action) {
-        auto* button = attach(strip, KRTButton::create(picture));
+void MyPageButtons::build(StackControls* screen, Node* strip, std::function<void()> story) {
+    const auto addButton = [strip](int tag, const char* picture, std::function<void()> action) {
+        auto* button = addAtSpot(strip, Buttons::kPath, tag, KRTButton::create(picture));
         button->setIsScaleTouchEffectValid(false);
         onTap(button, std::move(action));
         return button;
     };
-    const char* story = storyPicture();
-    miniGame_ = addButton(kMiniGameButton, taps.miniGame);
+    const char* picture = storyPicture();
+    miniGame_ = addButton(Buttons::kMiniGame, kMiniGameButton, [screen] { screen->pushLayer(LayerType::MiniGameTop); });
     staminaLabel_ = BaseLabel::createWithTTF(FontUtils::getConfig(24, FontUtils::FontType::Bold), "");
     staminaLabel_->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::Pink));
     staminaLabel_->enableOutline(engine::color::kWhite, 2);
-    attach(miniGame_, staminaLabel_);
-    staminaBar_ = attach(miniGame_, StaminaBar::create(0));
+    addAtSpot(miniGame_, Buttons::kPath, Buttons::kStamina, staminaLabel_);
+    staminaBar_ = addAtSpot(miniGame_, Buttons::kPath, Buttons::kStaminaBar, StaminaBar::create(0));
     staminaBar_->setScale(0.86f, 0.8f);
-    gacha_ = addButton(gachaPicture(), taps.gacha);
-    story_ = addButton(story ? story : kStoryStartButton, taps.story);
+    gacha_ = addButton(Buttons::kGacha, gachaPicture(), [screen] { transitionToGacha(*screen); });
+    story_ = addButton(Buttons::kStory, picture ? picture : kStoryStartButton, std::move(story));
     storyGlow_ = place(story_, Node::create(), {}, anchor::kBottomLeft);
-    arrange(Buttons::kPath, {{Buttons::kMiniGame, miniGame_},
-                             {Buttons::kStamina, staminaLabel_},
-                             {Buttons::kStaminaBar, staminaBar_},
-                             {Buttons::kGacha, gacha_},
-                             {Buttons::kStory, story_},
-                             {Buttons::kGlitterLeft, attach(storyGlow_, effect(Effect::Glitter))},
-                             {Buttons::kGlitterRight, attach(storyGlow_, effect(Effect::Glitter))}});
+    for (const int glitter : {Buttons::kGlitterLeft, Buttons::kGlitterRight})
+        addAtSpot(storyGlow_, Buttons::kPath, glitter, effect(Effect::Glitter));
     gacha_->setBatchPosition(badgeSpot(gacha_, Buttons::kGachaBadge));
     story_->setBatchPosition(badgeSpot(story_, Buttons::kStoryBadge));
+}
+
+void MyPageButtons::refillTickets(int count, std::function<void()> done) {
+    constexpr float kTicketSeconds = 0.1f;
+    std::vector<engine::Action*> steps;
+    for (int shown = 1; shown <= count; ++shown) {
+        steps.push_back(engine::act::after(kTicketSeconds, [this, shown] { story_->showBatch(shown, false); }));
+    }
+    steps.push_back(engine::act::call(std::move(done)));
+    story_->runAction(engine::act::sequence(steps));
+    storyGlow_->setVisible(true);
 }
 
 void MyPageButtons::showStamina(int stamina) {
@@ -110,14 +114,20 @@ void MyPageButtons::updatePictures() {
     };
     change(gacha_, gachaPicture());
     if (const char* picture = storyPicture()) change(story_, picture);
+    constexpr bool kNumber = true;
+    gacha_->showBatch(stores::user()->getGachaEnableCount(), kNumber);
+    miniGame_->showBatch(stores::user()->getMinigameEnableCount(), kNumber);
+}
+
+void MyPageButtons::showTickets(int count, bool asHearts) {
+    storyGlow_->setVisible(count > 0);
+    story_->showBatch(count, !asHearts);
 }
 
 void MyPageButtons::highlight(bool miniGame, bool gacha) {
     for (const auto& [button, isOpened] : {std::pair{miniGame_, miniGame}, std::pair{gacha_, gacha}}) {
         if (!isOpened) continue;
-        Node* glow = attach(button, effect(Effect::Highlight));
-        glow->setTag(kHighlightTag);
-        arrange(Buttons::kPath, {{Buttons::kHighlight, glow}});
+        addAtSpot(button, Buttons::kPath, Buttons::kHighlight, effect(Effect::Highlight))->setTag(kHighlightTag);
     }
 }
 

@@ -6,7 +6,13 @@
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Presentbox.h"
 #include "BaseClasses/Tags.h"
+#include "Layers/Shell/StackControls.h"
 #include "Models/Birthday/BirthdayModelManager.h"
+#include "Models/Mail/MailModelManager.h"
+#include "Models/ModelManager.h"
+#include "Models/Present/PresentModelManager.h"
+#include "Models/Stores.h"
+#include "Models/User/UserModel.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "engine/effects/ParticleSystem.h"
 #include "layouts/home/my_page.h"
@@ -25,9 +31,12 @@ Vec2 spotOn(const Node* side, int tag) {
     return spotRect(Icons::kPath, tag, {{}, side->getContentSize()}).origin;
 }
 
-template <class T>
-T* attach(Node* parent, T* node) {
-    return place(parent, node, {});
+int presentCount() {
+    return static_cast<int>(ModelManager::getInstance()->getPresentModelManager()->getPresents().size());
+}
+
+int unreadLetters() {
+    return ModelManager::getInstance()->getMailModelManager()->getNotReadCount();
 }
 
 }  // namespace
@@ -45,42 +54,44 @@ BirthdayModel* MyPageIcons::todaysBirthday() {
     return nullptr;
 }
 
-void MyPageIcons::build(Node* side, const Taps& taps) {
+void MyPageIcons::build(StackControls* screen, Node* side) {
     side_ = side;
     mailbox_ = Mailbox::create(0.2f);
     const Size mail = mailbox_->getContentSize();
     place(side, mailbox_, spotOn(side, Icons::kMailbox) + Vec2(0, mail.height / 2));
     mailbox_->setBatchPosition({mail.width, mail.height});
-    onTap(mailbox_, taps.mailbox);
+    onTap(mailbox_, [screen] { screen->pushLayer(LayerType::Mailbox); });
 
-    presentBox_ = attach(side, Presentbox::create(0.33f));
+    presentBox_ = addAtSpot(side, Icons::kPath, Icons::kPresentBox, Presentbox::create(0.33f));
     presentBox_->setIsColorTouchEffectValid(true);
     presentBox_->setIsScaleTouchEffectValid(true);
-    onTap(presentBox_, taps.presentBox);
+    onTap(presentBox_, [screen] { screen->pushLayer(LayerType::Presentbox); });
 
-    rankIn_ = attach(side, KRTButton::create(""));
+    rankIn_ = addAtSpot(side, Icons::kPath, Icons::kRankIn, KRTButton::create(""));
     rankIn_->setVisible(false);
-    arrange(Icons::kPath, {{Icons::kPresentBox, presentBox_}, {Icons::kRankIn, rankIn_}});
-    rankInCharacter_ = attach(rankIn_, BaseSprite::create(""));
+    rankInCharacter_ = addAtSpot(rankIn_, Icons::kPath, Icons::kRankInCharacter, BaseSprite::create(""));
     rankInCharacter_->setRotation(kRankInTilt);
-    arrange(Icons::kPath, {{Icons::kRankInCharacter, rankInCharacter_},
-                           {Icons::kRankInIcon, attach(rankIn_, BaseSprite::create(kRankInIcon))}});
-    onTap(rankIn_, taps.ranking);
+    addAtSpot(rankIn_, Icons::kPath, Icons::kRankInIcon, BaseSprite::create(kRankInIcon));
+    onTap(rankIn_, [screen] { screen->replaceLayerAsRootLayer(LayerType::RankingTop); });
 
     newcomer_ = KRTButton::create(kNewcomerIcon);
     const float gap = spotOn(side, Icons::kNewcomer).y;
     place(side, newcomer_,
           {spotOn(side, Icons::kNewcomer).x,
            mailbox_->getPositionY() + (mail.height + newcomer_->getContentSize().height) / 2 + gap});
-    Node* sparkle = ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Newcomer);
-    arrange(Icons::kPath, {{Icons::kSparkle, attach(newcomer_, sparkle)}});
-    onTap(newcomer_, taps.newcomer);
+    addAtSpot(newcomer_, Icons::kPath, Icons::kSparkle,
+              ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Newcomer));
+    newcomer_->setVisible(stores::user()->getIsNewcomer());
+    onTap(newcomer_, [screen] { screen->replaceLayerAsRootLayer(LayerType::NewcomerTop); });
 
     if (BirthdayModel* birthday = todaysBirthday()) {
-        auto* guest = attach(side, KRTButton::create(birthday->getMiniCharaImagePath()));
-        arrange(Icons::kPath, {{Icons::kBirthday, guest}});
-        onTap(guest, [birthday = taps.birthday, id = birthday->getBirthdaySaleId()] { birthday(id); });
+        auto* guest =
+            addAtSpot(side, Icons::kPath, Icons::kBirthday, KRTButton::create(birthday->getMiniCharaImagePath()));
+        onTap(guest, [screen, id = birthday->getBirthdaySaleId()] {
+            screen->replaceLayerAsRootLayer(LayerType::Birthday, VariantMap{{"birthday_id", id}});
+        });
     }
+    showCounts(true);
 }
 
 bool MyPageIcons::toggle(bool isNewcomer) {
@@ -91,9 +102,14 @@ bool MyPageIcons::toggle(bool isNewcomer) {
     return isShown;
 }
 
-void MyPageIcons::animate(int presents, int letters) {
-    presents > 0 ? presentBox_->startAnimation() : presentBox_->stopAnimation();
-    letters > 0 ? mailbox_->startAnimation() : mailbox_->stopAnimation();
+void MyPageIcons::showCounts(bool letters) {
+    presentBox_->showBatch(presentCount(), true);
+    if (letters) mailbox_->showBatch(unreadLetters(), true);
+}
+
+void MyPageIcons::animate() {
+    presentCount() > 0 ? presentBox_->startAnimation() : presentBox_->stopAnimation();
+    unreadLetters() > 0 ? mailbox_->startAnimation() : mailbox_->stopAnimation();
 }
 
 void MyPageIcons::stopAnimations() {
