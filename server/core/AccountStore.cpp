@@ -335,9 +335,10 @@ std::vector<StoredRow> AccountStore::rows(int account, const std::string& list) 
     return rows;
 }
 
-std::optional<StoredRow> AccountStore::firstRow(int account, const std::string& list) {
-    const auto found = run("SELECT key, place, state FROM entry WHERE account = ? AND list = ? ORDER BY place LIMIT 1",
-                           {std::to_string(account), list});
+std::optional<StoredRow> AccountStore::firstRow(int account, const std::string& list, int skip) {
+    const auto found =
+        run("SELECT key, place, state FROM entry WHERE account = ? AND list = ? ORDER BY place LIMIT 1 OFFSET ?",
+            {std::to_string(account), list, std::to_string(skip)});
     if (!found) return std::nullopt;
     return storedRow(*found);
 }

@@ -110,7 +110,7 @@ public:
     std::vector<std::pair<std::string, std::string>> sections(int account) override;
     std::optional<StoredRow> row(int account, const std::string& list, int key) override;
     std::vector<StoredRow> rows(int account, const std::string& list) override;
-    std::optional<StoredRow> firstRow(int account, const std::string& list) override;
+    std::optional<StoredRow> firstRow(int account, const std::string& list, int skip) override;
     int rowCount(int account, const std::string& list) override;
     int lastKey(int account, const std::string& list) override;
     int listVersion(int account, const std::string& list) override;

@@ -31,8 +31,8 @@ public:
     virtual std::optional<StoredRow> row(int account, const std::string& list, int key) = 0;
     /// Every row of the list, in its order.
     virtual std::vector<StoredRow> rows(int account, const std::string& list) = 0;
-    /// The first row of the list, if it has any.
-    virtual std::optional<StoredRow> firstRow(int account, const std::string& list) = 0;
+    /// The first row of the list after `skip` others, if it has one.
+    virtual std::optional<StoredRow> firstRow(int account, const std::string& list, int skip) = 0;
     virtual int rowCount(int account, const std::string& list) = 0;
     /// The greatest key that the list has held, or 0.
     virtual int lastKey(int account, const std::string& list) = 0;
@@ -176,11 +176,14 @@ public:
     const Entry* first() {
         if (!isWhole_ && source_) {
             readVersion();
-            const std::optional<StoredRow> stored = source_->firstRow(account_, name_);
-            // Every other stored entry comes after it, and every new one too.
-            if (!stored) return firstOf(all());
-            const Slot& found = remember(*stored);
-            if (found.value && !found.toEnd) return &*found.value;
+            // The first stored entry that the batch has neither taken out nor moved to the end comes before every
+            // other, new ones included.
+            for (int skip = 0;; ++skip) {
+                const std::optional<StoredRow> stored = source_->firstRow(account_, name_, skip);
+                if (!stored) break;
+                const Slot& found = remember(*stored);
+                if (found.value && !found.toEnd) return &*found.value;
+            }
         }
         return firstOf(all());
     }

@@ -71,9 +71,10 @@ struct CountingSource final : SectionSource {
         for (const int key : {1, 2, 3}) rows.push_back({key, key, Json(Note{key, "note"}).dump()});
         return rows;
     }
-    std::optional<StoredRow> firstRow(int, const std::string&) override {
+    std::optional<StoredRow> firstRow(int, const std::string&, int skip) override {
         asked.push_back("first");
-        return StoredRow{1, 1, Json(Note{1, "note"}).dump()};
+        if (skip > 2) return std::nullopt;
+        return StoredRow{skip + 1, skip + 1, Json(Note{skip + 1, "note"}).dump()};
     }
     int rowCount(int, const std::string&) override {
         asked.push_back("count");
@@ -116,7 +117,9 @@ TEST(AccountTest, AListIsReadARowAtATimeAndWholeOnlyWhenItIsListed) {
     EXPECT_EQ(notes.first()->id, 1);
     EXPECT_TRUE(notes.erase(1));
     EXPECT_EQ(notes.size(), 3u);
-    EXPECT_THAT(source.asked, ElementsAre("diary", "row 2", "row 9", "row 4", "first", "count"));
+    // The first that the batch has not taken out, without the whole list.
+    EXPECT_EQ(notes.first()->id, 2);
+    EXPECT_THAT(source.asked, ElementsAre("diary", "row 2", "row 9", "row 4", "first", "count", "first", "first"));
 
     // Only what changed is written: the entry changed in place, the one gone, and the new one at the end.
     std::vector<std::pair<int, std::optional<std::string>>> written;

@@ -48,11 +48,13 @@ Json describeAll(Call& call, const std::vector<std::pair<int, Json>>& players) {
     std::vector<int> ids;
     for (const auto& [userId, extra] : players) ids.push_back(userId);
     std::map<int, Json> cards = call.cardsOf(ids);
+    // A card that no other row needs is taken rather than copied.
+    const bool isEachOnce = std::set(ids.begin(), ids.end()).size() == ids.size();
     Json list = Json::array();
     for (const auto& [userId, extra] : players) {
         const auto card = cards.find(userId);
         require(card != cards.end(), "プレイヤーが見つかりません。");
-        Json row = describe(call, card->second);
+        Json row = describe(call, isEachOnce ? std::move(card->second) : card->second);
         row.update(extra);
         list.push_back(std::move(row));
     }
