@@ -99,7 +99,8 @@ struct ListKind {
     std::function<std::unique_ptr<RowsBase>(SectionSource*, int account)> make;
     /// An entry's key and its text as the list would store it, from its JSON and its place in the list, from 1.
     std::function<std::pair<int, std::string>(const Json& entry, int place)> rowOf;
-    /// The section that holds the list as the whole document shows it when the account has none.
+    /// The section that holds the list, empty: an account that has none is given it when the list is first asked for,
+    /// as it would be had a feature asked for the section.
     std::function<Json()> emptySection;
 };
 /// The lists kept as rows, by name.
