@@ -166,6 +166,7 @@ GameServer::Attempt GameServer::performBeside(AccountStore& store, const std::st
     Json elements = rules_.perform(call, request.at("requests"));
     reading.commit();
     const std::vector<Batch::Change> changes = batch.changes();
+    const std::vector<Batch::MarkRead>& marks = batch.marksRead();
     const std::string answer = elements.dump();
 
     std::optional<Json> written = writeTogether(store, [&](AccountStore& writer) -> std::optional<Json> {
@@ -173,7 +174,7 @@ GameServer::Attempt GameServer::performBeside(AccountStore& store, const std::st
         if (auto earlier = writer.findAnswer(batch.caller(), body)) return earlier;
         const bool isHeld = std::ranges::any_of(
             changes, [&](const Batch::Change& change) { return accountLocks_.isHeldElsewhere(change.id, held); });
-        if (isHeld || !Batch::isCurrent(writer, changes)) return std::nullopt;
+        if (isHeld || !Batch::isCurrent(writer, changes, marks)) return std::nullopt;
         Batch::save(writer, changes);
         writer.played(batch.caller(), call.now);
         writer.saveAnswer(batch.caller(), body, answer);
