@@ -5,7 +5,8 @@
 //                            clients, with the My Page batch, and the badge batch at 64 clients
 //   revuda-load slow         a normal client beside 300 connections that send a byte of their headers every 2 s
 //   revuda-load heavy        a normal client beside 50 clients that send bodies of 1 MB, junk or JSON
-//   revuda-load messages     a normal client beside 50 of a seeded player's friends who write to her without pause
+//   revuda-load messages     a normal client beside 50 of a seeded player's friends who write her the longest messages,
+//                            100 a batch, without pause
 //   revuda-load kills        1,000 purchases by 8 clients while the server is killed 30 times and started again:
 //                            each client re-sends a batch until it is answered, and each must be paid for once
 //
