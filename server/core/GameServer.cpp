@@ -180,35 +180,61 @@ bool GameServer::AccountLocks::isHeldElsewhere(int id, const std::set<int>& mine
 constexpr int kRunsBeside = 4;
 
 void GameServer::perform(const std::shared_ptr<Job>& job) {
-    std::set<int> next;
-    std::optional<Json> elements;
+    Attempt attempt;
     std::exception_ptr failure;
     try {
-        elements = performOnce(*job, next);
+        const std::shared_lock world(world_);
+        auto store = stores_.lease();
+        attempt = performBeside(*store, job->body, job->request, job->device, job->held);
     } catch (...) {
         failure = std::current_exception();
     }
-    runAll(accountLocks_.release(std::exchange(job->held, {})));
-    if (elements || failure) return answerJob(*job, elements, failure);
-    // The last run is alone, and holds none.
-    if (++job->run < kRunsBeside) job->held = std::move(next);
+    std::set<int> next = std::exchange(job->held, {});
+    runAll(accountLocks_.release(next));
+    if (attempt.elements || failure) return answerJob(*job, attempt.elements, failure);
+    if (attempt.isNew || ++job->run == kRunsBeside) return performAloneInTurn(job);
+    next.insert(attempt.changed.begin(), attempt.changed.end());
+    job->held = std::move(next);
     accountLocks_.hold(job->held, [this, job] { perform(job); });
 }
 
-std::optional<Json> GameServer::performOnce(Job& job, std::set<int>& next) {
-    const std::shared_lock world(world_);
-    auto store = stores_.lease();
-    if (job.run < kRunsBeside) {
-        Attempt attempt = performBeside(*store, job.body, job.request, job.device, job.held);
-        if (attempt.elements) return std::move(attempt.elements);
-        if (!attempt.isNew) {
-            next = job.held;
-            next.insert(attempt.changed.begin(), attempt.changed.end());
-            return std::nullopt;
-        }
+void GameServer::performAloneInTurn(const std::shared_ptr<Job>& job) {
+    std::unique_lock lock(pendingMutex_);
+    // Behind the writes that wait, whose writer takes the place and passes it on, and behind the others alone.
+    if (isWriting_ || !pending_.empty() || !waitingAlone_.empty()) return waitingAlone_.push_back(job);
+    isWriting_ = true;
+    lock.unlock();
+    performAloneNow(job);
+}
+
+void GameServer::performAloneNow(const std::shared_ptr<Job>& job) {
+    std::optional<Json> elements;
+    std::exception_ptr failure;
+    try {
+        const std::shared_lock world(world_);
+        auto store = stores_.lease();
+        const std::lock_guard writing(writing_);
+        elements = performAlone(*store, job->body, job->request, job->device);
+    } catch (...) {
+        failure = std::current_exception();
     }
-    const std::lock_guard writing(writing_);
-    return performAlone(*store, job.body, job.request, job.device);
+    leaveWriting(true);
+    answerJob(*job, elements, failure);
+}
+
+void GameServer::leaveWriting(bool wasAlone) {
+    std::unique_lock lock(pendingMutex_);
+    // Those of the group just written, and those that wait for the place.
+    written_.notify_all();
+    // Turns: after a group, the batch alone that waits longest; after a batch alone, the group that waits.
+    if (!waitingAlone_.empty() && (!wasAlone || pending_.empty())) {
+        std::shared_ptr<Job> next = std::move(waitingAlone_.front());
+        waitingAlone_.pop_front();
+        lock.unlock();
+        // The place passes to it.
+        return runner_([this, next] { performAloneNow(next); });
+    }
+    isWriting_ = false;
 }
 
 void GameServer::runAll(std::vector<AccountLocks::Then> work) {
@@ -263,8 +289,9 @@ std::optional<Json> GameServer::writeTogether(AccountStore& store, Write write) 
         writeGroup(store, group);
         lock.lock();
         for (PendingWrite* pending : group) pending->isDone = true;
-        isWriting_ = false;
-        written_.notify_all();
+        lock.unlock();
+        leaveWriting(false);
+        lock.lock();
     }
     if (mine.error) std::rethrow_exception(mine.error);
     return std::move(mine.result);

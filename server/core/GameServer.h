@@ -159,10 +159,16 @@ private:
         bool isDone = false;
     };
 
-    /// Performs a run of the job, and then answers it or waits, without a thread, for what its next run must hold.
+    /// Performs a run of the job beside the others, and then answers it, or waits without a thread for what its next
+    /// run must hold, or for its turn to run alone.
     void perform(const std::shared_ptr<Job>& job);
-    /// One run: the answer, or nothing when another batch overtook it and it must run again holding `next`.
-    std::optional<Json> performOnce(Job& job, std::set<int>& next);
+    /// Runs the job alone once it has the writer's place, which it waits for in a queue, not on a thread.
+    void performAloneInTurn(const std::shared_ptr<Job>& job);
+    /// Runs the job alone in the writer's place, which it then leaves.
+    void performAloneNow(const std::shared_ptr<Job>& job);
+    /// Leaves the writer's place to the next: batches alone and groups of writes take turns, so that neither a crowd
+    /// of new accounts nor a stream of writes keeps the other waiting longer than one turn.
+    void leaveWriting(bool wasAlone);
     void answerJob(Job& job, const std::optional<Json>& elements, std::exception_ptr failure);
     void runAll(std::vector<AccountLocks::Then> work);
     /// Writes in the store's writer's place. Whichever batch comes to write while no other is writing writes for every
@@ -193,6 +199,9 @@ private:
     std::mutex pendingMutex_;
     std::condition_variable written_;
     std::vector<PendingWrite*> pending_;
+    /// Batches that wait for the writer's place to run alone, first come first.
+    std::deque<std::shared_ptr<Job>> waitingAlone_;
+    /// Whether the writer's place is taken, by a group of writes or a batch alone.
     bool isWriting_ = false;
     Masters masters_;
     Resources resources_;

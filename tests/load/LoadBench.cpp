@@ -7,6 +7,7 @@
 //   revuda-load heavy        a normal client beside 50 clients that send bodies of 1 MB, junk or JSON
 //   revuda-load messages     a normal client beside 50 of a seeded player's friends who write her the longest messages,
 //                            100 a batch, without pause
+//   revuda-load newcomers    a normal client beside 50 clients that make a new account with every batch
 //   revuda-load kills        1,000 purchases by 8 clients while the server is killed 30 times and started again:
 //                            each client re-sends a batch until it is answered, and each must be paid for once
 //
@@ -522,6 +523,18 @@ void message(int port, const std::atomic<bool>& stop) {
     }
 }
 
+/// Makes a new account with every batch: the game's first batch, from a device never seen before.
+void newcomer(int port, const std::atomic<bool>& stop) {
+    static std::atomic<int> made = 0;
+    Connection connection(port);
+    std::string answer;
+    const Json entries = entriesOf(kMyPage);
+    while (!stop) {
+        connection.post("/api/get/data", bodyOf(entries, "newcomer-" + std::to_string(made++), 0), answer);
+        countAttack(answer);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -533,7 +546,7 @@ int main(int argc, char** argv) {
     std::string only;
     CLI::App cli("Measures the development server under load, from outside");
     cli.add_option("mode", mode, "table, slow, heavy, messages or kills")
-        ->check(CLI::IsMember({"table", "slow", "heavy", "messages", "kills"}));
+        ->check(CLI::IsMember({"table", "slow", "heavy", "messages", "newcomers", "kills"}));
     cli.add_option("--server", program, "The server to measure")->capture_default_str();
     cli.add_option("--worlds", worlds, "Where the worlds are kept between runs")->capture_default_str();
     cli.add_option("--seconds", seconds, "How long each measure lasts")->capture_default_str();
@@ -546,6 +559,9 @@ int main(int argc, char** argv) {
         if (mode == "slow") beside(program, worlds, seconds, "300 slow connections", trickle, attackers.value_or(300));
         if (mode == "heavy")
             beside(program, worlds, seconds, "50 clients of 1 MB bodies", heavy, attackers.value_or(50));
+        if (mode == "newcomers") {
+            beside(program, worlds, seconds, "50 making accounts", newcomer, attackers.value_or(50), {"regular", 1000});
+        }
         if (mode == "messages") {
             beside(program, worlds, seconds, "50 writing to one player", message, attackers.value_or(50),
                    {"regular", 1000});

@@ -321,5 +321,24 @@ TEST_F(CrowdedFrontTest, BatchesWaitingForAPlayerHoldNoThread) {
     EXPECT_EQ(account()["tally"]["count"], 3) << "each raised it once";
 }
 
+TEST_F(CrowdedFrontTest, NewPlayersWaitingForTheirTurnHoldNoThread) {
+    const std::string code = post("asked", "userStatusDetail")["response"][0]["data"]["friend_search_code"];
+    // A new player's first batch runs alone, in the writer's place: this one is held at the gate there, on one of
+    // the two threads, and the next new player must wait for her turn.
+    auto first = std::async(std::launch::async, [&] {
+        return post("first", "tally", {{"code", code}, {"wait", true}});
+    });
+    waitForArrivals(1);
+    auto second = std::async(std::launch::async, [&] { return post("second", "tally", {{"code", code}}); });
+    std::this_thread::sleep_for(100ms);
+
+    httplib::Client client("127.0.0.1", port_);
+    client.set_read_timeout(5s);
+    EXPECT_EQ(codeOf(client.Get("/static/images/promotion.png")), 200) << "a thread is left for others";
+    open(1000);
+    EXPECT_EQ(first.get()["header"]["status"], status::kOk);
+    EXPECT_EQ(second.get()["header"]["status"], status::kOk);
+}
+
 }  // namespace
 }  // namespace server
