@@ -70,6 +70,7 @@ void addFriendRow(Popup* popup, FriendListModel* player, const RowPlace& place) 
     Node* content = popup->getContentLayer();
     row->setPosition(place.position);
     popup->addPart(row);
+    if (Node* placeholder = content->getChildByTag(kRowPlaceholder)) placeholder->removeFromParent();
     if (place.contentSize.width == 0) return;
     content->setContentSize(place.contentSize);
     if (Node* field = content->getChildByTag(kTextBackground))
