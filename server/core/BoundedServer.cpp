@@ -73,7 +73,7 @@ struct BoundedServer::Implementation {
 
     void accept();
     /// Calls `reply` once, now or later.
-    void answer(const Request& request, Reply reply) const;
+    void answer(Request request, Reply reply) const;
 
     Limits limits;
     std::vector<Route> routes;
@@ -140,13 +140,14 @@ private:
 
         const bool keepAlive = message.keep_alive();
         const unsigned version = message.version();
-        server_.answer(request, [self = shared_from_this(), keepAlive, version](BoundedServer::Response response) {
-            response.close |= !keepAlive;
-            // The reply may come from any thread; the connection's own operations stay on its strand.
-            asio::dispatch(self->stream_.get_executor(), [self, response = std::move(response), version]() mutable {
-                self->deliver(std::move(response), version);
+        server_.answer(
+            std::move(request), [self = shared_from_this(), keepAlive, version](BoundedServer::Response response) {
+                response.close |= !keepAlive;
+                // The reply may come from any thread; the connection's own operations stay on its strand.
+                asio::dispatch(self->stream_.get_executor(), [self, response = std::move(response), version]() mutable {
+                    self->deliver(std::move(response), version);
+                });
             });
-        });
     }
 
     void deliver(BoundedServer::Response response, unsigned version) {
@@ -223,19 +224,18 @@ void BoundedServer::Implementation::accept() {
     });
 }
 
-void BoundedServer::Implementation::answer(const Request& request, Reply reply) const {
+void BoundedServer::Implementation::answer(Request request, Reply reply) const {
     for (const Route& route : routes) {
         std::smatch match;
         if (route.method != request.method || !std::regex_match(request.path, match, route.pattern)) continue;
-        Request matched = request;
-        for (const auto& group : match) matched.matches.push_back(group.str());
+        for (const auto& group : match) request.matches.push_back(group.str());
         // A handler that fails after it replied must not reply again.
         auto replied = std::make_shared<std::atomic<bool>>(false);
         const auto once = [reply = std::move(reply), replied](Response response) {
             if (!replied->exchange(true)) reply(std::move(response));
         };
         try {
-            route.handler(matched, once);
+            route.handler(request, once);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "server: %s %s failed: %s\n", request.method.c_str(), request.path.c_str(),
                          error.what());

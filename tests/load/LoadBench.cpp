@@ -556,16 +556,14 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
     try {
         if (mode == "table") table(program, worlds, seconds, only);
-        if (mode == "slow") beside(program, worlds, seconds, "300 slow connections", trickle, attackers.value_or(300));
-        if (mode == "heavy")
-            beside(program, worlds, seconds, "50 clients of 1 MB bodies", heavy, attackers.value_or(50));
-        if (mode == "newcomers") {
-            beside(program, worlds, seconds, "50 making accounts", newcomer, attackers.value_or(50), {"regular", 1000});
-        }
-        if (mode == "messages") {
-            beside(program, worlds, seconds, "50 writing to one player", message, attackers.value_or(50),
-                   {"regular", 1000});
-        }
+        const int many = attackers.value_or(mode == "slow" ? 300 : 50);
+        const std::string count = std::to_string(many);
+        if (mode == "slow") beside(program, worlds, seconds, count + " slow connections", trickle, many);
+        if (mode == "heavy") beside(program, worlds, seconds, count + " clients of 1 MB bodies", heavy, many);
+        const World regular = {"regular", 1000};
+        if (mode == "newcomers") beside(program, worlds, seconds, count + " making accounts", newcomer, many, regular);
+        if (mode == "messages")
+            beside(program, worlds, seconds, count + " writing to one player", message, many, regular);
         if (mode == "kills" && !kills(program)) return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "revuda-load: %s\n", error.what());
