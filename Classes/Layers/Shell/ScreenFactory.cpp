@@ -103,6 +103,8 @@
 #include "Layers/Web/LayerInformation.h"
 #include "Models/Friend/FriendRequests.h"
 #include "Models/Message/MessageRequests.h"
+#include "Models/Ranking/RankingRequests.h"
+#include "Models/Shop/ShopRequests.h"
 
 namespace {
 
@@ -111,6 +113,8 @@ using Pictures = std::vector<std::string> (*)(const VariantMap& arguments);
 using Requests = VariantList (*)();
 using Ask = ScreenRequests;
 using Effect = GatePerformance::Effect;
+using Ranking = ShopAvatarRankingModelManager::RankingType;
+using RankingCategory = RankInfoModel::RankingCategory;
 
 using Opening = ScreenFactory::Opening;
 
@@ -163,11 +167,11 @@ constexpr Pictures nothing = nullptr;
 constexpr Requests none = nullptr;
 
 VariantList gachas() {
-    return {Ask::get("getGacha")};
+    return {Ask::get(action::kGetGacha)};
 }
 
 VariantList selectableCharacters() {
-    return {Ask::get("selectableChara")};
+    return {Ask::get(action::kSelectableChara)};
 }
 
 const std::map<LayerType, Row> kScreens = {
@@ -176,7 +180,8 @@ const std::map<LayerType, Row> kScreens = {
     {LayerType::ItemBoxTop,
      {plain<LayerItemBoxTop>, nothing,
       [] {
-          return Ask::withOpenEvent({Ask::get("item"), Ask::get("loginstamp")}, {"eventTop", "eventStatus"});
+          return Ask::withOpenEvent({Ask::get(action::kItem), Ask::get(action::kLoginstamp)},
+                                    {action::kEventTop, action::kEventStatus});
       }}},
     {LayerType::RoomOtherItems, {plain<LayerRoomOtherItems>}},
     {LayerType::RoomEventOtherItems, {plain<LayerRoomEventOtherItems>}},
@@ -184,9 +189,9 @@ const std::map<LayerType, Row> kScreens = {
     {LayerType::Shop,
      {plain<LayerShopInterface>, atOpen<LayerShopInterface>,
       [] {
-          return Ask::withOpenEvent({Ask::get("avatarRanking", "category_type", 2),
-                                     Ask::get("avatarRanking", "category_type", 1), Ask::get("item")},
-                                    {"eventTop", "eventStatus"});
+          return Ask::withOpenEvent({requests::avatarRanking(Ranking::NewArrival),
+                                     requests::avatarRanking(Ranking::Popularity), Ask::get(action::kItem)},
+                                    {action::kEventTop, action::kEventStatus});
       }}},
     {LayerType::FittingRoom, {withArguments<LayerFittingRoom>, atOpen<LayerFittingRoom>}},
     {LayerType::Story, {withArguments<LayerStoryV2>, atOpen<LayerStoryV2>}},
@@ -201,7 +206,7 @@ const std::map<LayerType, Row> kScreens = {
      {withArguments<LayerParaCheckClearPerformance>, effect<Effect::GateCleared>}},
     {LayerType::MyPage, {withArguments<LayerMyPage>}},
     {LayerType::NewcomerTop,
-     {plain<LayerNewcomerTop>, atOpen<LayerNewcomerTop>, [] { return VariantList{Ask::get("newcomerTop")}; }}},
+     {plain<LayerNewcomerTop>, atOpen<LayerNewcomerTop>, [] { return VariantList{Ask::get(action::kNewcomerTop)}; }}},
     {LayerType::Mailbox, {plain<LayerMailbox>, atOpen<LayerMailbox>, none, Opening::Push}},
     {LayerType::Message,
      {plain<LayerMessage>, nothing,
@@ -209,7 +214,7 @@ const std::map<LayerType, Row> kScreens = {
           return VariantList{requests::messageList(MessageList::All), requests::messageList(MessageList::ExceptMine)};
       }}},
     {LayerType::FriendTop,
-     {plain<LayerFriendTop>, atOpen<LayerFriendTop>, [] { return VariantList{Ask::get("friendProgress")}; }}},
+     {plain<LayerFriendTop>, atOpen<LayerFriendTop>, [] { return VariantList{Ask::get(action::kFriendProgress)}; }}},
     {LayerType::FriendList,
      {plain<LayerFriendList>, nothing, [] { return VariantList{requests::friendList(FriendList::Friends)}; }}},
     {LayerType::SearchFriend,
@@ -220,15 +225,15 @@ const std::map<LayerType, Row> kScreens = {
     {LayerType::RequestSent,
      {plain<LayerRequestSent>, nothing, [] { return VariantList{requests::friendList(FriendList::SentRequests)}; }}},
     {LayerType::FriendProgress,
-     {plain<LayerFriendProgress>, nothing, [] { return VariantList{Ask::get("friendProgress")}; }}},
-    {LayerType::BlackList, {plain<LayerBlackList>, nothing, [] { return VariantList{Ask::get("blacklist")}; }}},
+     {plain<LayerFriendProgress>, nothing, [] { return VariantList{Ask::get(action::kFriendProgress)}; }}},
+    {LayerType::BlackList, {plain<LayerBlackList>, nothing, [] { return VariantList{Ask::get(action::kBlacklist)}; }}},
     {LayerType::InviteTop, {plain<LayerInviteTop>}},
     {LayerType::InviteCaution, {plain<LayerInviteCaution>}},
     {LayerType::InviteDetails, {plain<LayerInviteDetails>}},
     {LayerType::MiniGameTop,
      {plain<LayerMiniGameTop>, nothing,
       [] {
-          return VariantList{Ask::get("minigame"), Ask::get("minigameHistory")};
+          return VariantList{Ask::get(action::kMinigame), Ask::get(action::kMinigameHistory)};
       }}},
     {LayerType::MinigameHistory, {plain<LayerMinigameHistory>}},
     {LayerType::TicketEnd, {plain<LayerTicketEnd>, atOpen<LayerTicketEnd>}},
@@ -259,24 +264,24 @@ const std::map<LayerType, Row> kScreens = {
     {LayerType::EventGacha,
      {withArguments<LayerEventGacha>, atOpen<LayerEventGacha>,
       [] {
-          return VariantList{Ask::get("getSpecialGacha"), Ask::get("combinedsaleList")};
+          return VariantList{Ask::get(action::kGetSpecialGacha), Ask::get(action::kCombinedsaleList)};
       }}},
     {LayerType::EventGachaResult, {withArguments<LayerEventGachaResult>}},
     {LayerType::EventGachaRareItemList, {withArguments<LayerEventGachaRareItemList>}},
     {LayerType::Presentbox,
-     {plain<LayerPresentbox>, atOpen<LayerPresentbox>, [] { return VariantList{Ask::get("getPresent")}; },
+     {plain<LayerPresentbox>, atOpen<LayerPresentbox>, [] { return VariantList{Ask::get(action::kGetPresent)}; },
       Opening::Push}},
     {LayerType::PresentboxHistory, {plain<LayerPresentboxHistory>, atOpen<LayerPresentboxHistory>}},
     {LayerType::StatusSelf,
-     {plain<LayerStatusSelf>, atOpen<LayerStatusSelf>, [] { return VariantList{Ask::get("clearHistory")}; },
+     {plain<LayerStatusSelf>, atOpen<LayerStatusSelf>, [] { return VariantList{Ask::get(action::kClearHistory)}; },
       Opening::Push}},
     {LayerType::StatusFriend, {withArguments<LayerStatusFriend>}},
     {LayerType::OthersMessageHistory, {withArguments<LayerOthersMessageHistory>, atOpen<LayerOthersMessageHistory>}},
     {LayerType::RankingTop,
      {plain<LayerRankingTop>, nothing,
       [] {
-          return VariantList{Ask::get("rankingTop"), Ask::get("rankingList", "ranking_category", 0),
-                             Ask::get("rankingList", "ranking_category", 1), Ask::get("rankInformation")};
+          return VariantList{Ask::get(action::kRankingTop), requests::rankingList(RankingCategory::Charm),
+                             requests::rankingList(RankingCategory::Elegance), Ask::get(action::kRankInformation)};
       },
       Opening::AsRoot}},
     {LayerType::RankingList, {withArguments<LayerRankingList>}},
@@ -291,14 +296,14 @@ const std::map<LayerType, Row> kScreens = {
     {LayerType::DefaultAvatarsChange, {withArguments<LayerDefaultAvatarsChange>}},
     {LayerType::Splash, {plain<LayerSplash>}},
     {LayerType::CombinedSale,
-     {withArguments<LayerCombinedSale>, nothing, [] { return VariantList{Ask::get("combinedsaleList")}; }}},
+     {withArguments<LayerCombinedSale>, nothing, [] { return VariantList{Ask::get(action::kCombinedsaleList)}; }}},
     {LayerType::LoginBonus,
-     {withArguments<LayerLoginBonus>, nothing, [] { return VariantList{Ask::get("loginstamp")}; }}},
+     {withArguments<LayerLoginBonus>, nothing, [] { return VariantList{Ask::get(action::kLoginstamp)}; }}},
     {LayerType::BrennixTop, {withArguments<LayerBrennixTop>}},
     {LayerType::Birthday,
      {withArguments<LayerBirthday>, nothing,
       [] {
-          return VariantList{Ask::get("birthdaysaleList"), Ask::get("combinedsaleList")};
+          return VariantList{Ask::get(action::kBirthdaysaleList), Ask::get(action::kCombinedsaleList)};
       }}},
     {LayerType::HandoffTop, {withArguments<LayerHandoffTop>}},
     {LayerType::HandoffSettingTop, {withArguments<LayerHandoffSettingTop>}},
