@@ -105,6 +105,7 @@
 #include "Models/Message/MessageRequests.h"
 #include "Models/Ranking/RankingRequests.h"
 #include "Models/Shop/ShopRequests.h"
+#include "layouts/screens.h"
 
 namespace {
 
@@ -118,8 +119,9 @@ using RankingCategory = RankInfoModel::RankingCategory;
 
 using Opening = ScreenFactory::Opening;
 
-/// A screen type: how it is made, the large pictures that it shows as soon as it is built, decoded while its answers
-/// are on their way, what it reads when it is built, asked for before, and how the menu opens it.
+/// A screen type: how it is made, the pictures that it shows as soon as it is built that its layouts do not name
+/// (chosen at run time, or placed by its code), what it reads when it is built, asked for before, and how the menu
+/// opens it.
 struct Row {
     Maker make;
     Pictures pictures = nullptr;
@@ -365,7 +367,9 @@ VariantList ScreenFactory::prefetch(LayerType type) {
 
 std::vector<std::string> ScreenFactory::pictures(LayerType type, const VariantMap& arguments) {
     const Row* screen = row(type);
-    return screen && screen->pictures ? screen->pictures(arguments) : std::vector<std::string>{};
+    std::vector<std::string> pictures = layout::picturesOfScreen(type);
+    if (screen && screen->pictures) std::ranges::move(screen->pictures(arguments), std::back_inserter(pictures));
+    return pictures;
 }
 
 ScreenFactory::Opening ScreenFactory::openingFromMenu(LayerType type) {

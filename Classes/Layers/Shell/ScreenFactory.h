@@ -7,7 +7,8 @@ class BaseLayerMain;
 class SceneMain;
 
 /// The table of screens, a row a screen type: how it is made, and what it needs fetched before it is built. The
-/// screen itself names its frame (`setCommonLayerConfig`) and may give the list of its pictures (`picturesAtOpen`).
+/// screen itself names its frame (`setCommonLayerConfig`); the layouts that it shows as it is built name it
+/// (`screen=`), and their pictures are decoded ahead with those that its `picturesAtOpen` chooses at run time.
 /// Adding a screen is its folder and its row.
 class ScreenFactory {
 public:
@@ -20,8 +21,8 @@ public:
     static BaseLayerMain* create(LayerType type, const VariantMap& arguments, SceneMain* scene);
     /// What a screen reads when it is built.
     static VariantList prefetch(LayerType type);
-    /// The large pictures that a screen opened with these arguments shows as soon as it is built, effects included,
-    /// decoded while its answers are on their way.
+    /// The pictures that a screen opened with these arguments shows as soon as it is built, decoded while its answers
+    /// are on their way: those of its layouts, then those that its row chooses at run time, effects included.
     static std::vector<std::string> pictures(LayerType type, const VariantMap& arguments);
     static Opening openingFromMenu(LayerType type);
 };
