@@ -3,6 +3,7 @@
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/CustomPageView.h"
 #include "BaseClasses/Tags.h"
+#include "BaseClasses/UIGenerator.h"
 #include "BaseClasses/WidgetImages.h"
 #include "Layers/Item/ItemPopupManager.h"
 #include "Models/Appeal/AppealImageModelManager.h"
@@ -90,6 +91,11 @@ std::vector<std::string> LayerRouteEnd::picturesAtOpen(const VariantMap& argumen
         }
     }
     if (std::string button = balloonButton(type, route); !button.empty()) pictures.push_back(std::move(button));
+    // The narrator's balloon, which the kind of ending chooses.
+    const char* balloon = type == RouteEndType::SecretOpen     ? layout::gates::BalloonSecret::kPath
+                          : type == RouteEndType::FavorableMax ? layout::gates::BalloonNewLove::kPath
+                                                               : GiveUp::kPath;
+    std::ranges::move(UIGenerator::picturesNamedIn(balloon), std::back_inserter(pictures));
     for (const AppealImageModel* appeal : firstAppeals(appealGroupOf(type))) pictures.push_back(appeal->getImagePath());
     if (const AppealImageModel* appeal = hasOverlay(type) ? overlayAppeal() : nullptr) {
         pictures.push_back(appeal->getImagePath());

@@ -1,5 +1,6 @@
 #include "Layers/Shell/ScreenFactory.h"
 
+#include "BaseClasses/UIGenerator.h"
 #include "Layers/Album/LayerAlbumCharacterTop.h"
 #include "Layers/Album/LayerAlbumTop.h"
 #include "Layers/Birthday/LayerBirthday.h"
@@ -105,6 +106,7 @@
 #include "Models/Message/MessageRequests.h"
 #include "Models/Ranking/RankingRequests.h"
 #include "Models/Shop/ShopRequests.h"
+#include "UtilClasses/Print.h"
 #include "layouts/screens.h"
 
 namespace {
@@ -357,7 +359,26 @@ bool ScreenFactory::has(LayerType type) {
 
 BaseLayerMain* ScreenFactory::create(LayerType type, const VariantMap& arguments, SceneMain* scene) {
     const Row* screen = row(type);
-    return screen ? screen->make(arguments, scene) : nullptr;
+    if (!screen) return nullptr;
+    const std::vector<std::string> ahead = pictures(type, arguments);
+    const UIGenerator::Witness built;
+    BaseLayerMain* made = screen->make(arguments, scene);
+    for (const std::string& missed : picturesMissedAhead(ahead, built.paths()))
+        LOG_ERROR("screen %d: %s is not decoded ahead", static_cast<int>(type), missed.c_str());
+    return made;
+}
+
+std::vector<std::string> ScreenFactory::picturesMissedAhead(const std::vector<std::string>& ahead,
+                                                            const std::vector<std::string>& layouts) {
+    std::vector<std::string> missed;
+    if (ahead.empty()) return missed;
+    for (const std::string& layout : layouts) {
+        for (const std::string& picture : UIGenerator::picturesNamedIn(layout)) {
+            if (std::ranges::find(ahead, picture) == ahead.end() && std::ranges::find(missed, picture) == missed.end())
+                missed.push_back(picture);
+        }
+    }
+    return missed;
 }
 
 VariantList ScreenFactory::prefetch(LayerType type) {
