@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -37,6 +39,9 @@ public:
     void post(std::function<void()> function);
     /// Runs what has been posted so far, and tells whether there was anything.
     bool runPosted();
+    /// Waits until something is posted that has not run yet, or `timeout` has passed, and tells which: for a test that
+    /// waits on another thread's answer rather than on the clock.
+    bool waitForPosted(std::chrono::milliseconds timeout);
     void discardPosted();
 
     /// Fires the timers that are due, in the order in which they were scheduled, and then runs what has been posted.
@@ -55,6 +60,7 @@ private:
     std::unordered_map<const Ref*, std::vector<Timer*>> byOwner_;
 
     std::mutex postedMutex_;
+    std::condition_variable postedChanged_;
     std::vector<std::function<void()>> posted_;
 };
 

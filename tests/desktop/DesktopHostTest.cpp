@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <thread>
 
+#include "engine/actions/Scheduler.h"
 #include "engine/base/Json.h"
 #include "engine/console/Console.h"
 #include "engine/input/EventDispatcher.h"
@@ -547,10 +547,9 @@ TEST_F(DesktopHostTest, AnOpenerThatFindsNoBrowserGetsTheNoticeAndPrintsNothing)
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     desktop.openSystemBrowser("http://h/");
-    for (int frame = 0; frame < 500 && !find("ブラウザを開けませんでした"); ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        step();
-    }
+    // The opener's end reaches the main thread as a post from the thread that waits for it.
+    engine::Scheduler* scheduler = Director::getInstance()->getScheduler();
+    while (!find("ブラウザを開けませんでした") && scheduler->waitForPosted(std::chrono::seconds(10))) step();
     EXPECT_EQ(testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr(), "");
     tapText("OK");
     EXPECT_FALSE(find("ブラウザを開けませんでした"));

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/actions/Actions.h"
 #include "engine/actions/Scheduler.h"
 #include "engine/base/Redraw.h"
@@ -121,6 +123,20 @@ TEST_F(ActionTest, TimersNeverDoubleOrCatchUpAndMayRearmThemselves) {
     Director::getInstance()->getScheduler()->update(5);
     step();
     EXPECT_EQ(ticks, 11);
+}
+
+TEST_F(ActionTest, AWaitForAPostEndsWithAnotherThreadsPostOrItsTimeout) {
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    step();
+    EXPECT_FALSE(scheduler->waitForPosted(std::chrono::milliseconds(20)));
+    int ran = 0;
+    std::thread poster([&] { scheduler->post([&] { ++ran; }); });
+    EXPECT_TRUE(scheduler->waitForPosted(std::chrono::seconds(10)));
+    poster.join();
+    EXPECT_TRUE(scheduler->waitForPosted(std::chrono::milliseconds(0)));
+    step();
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(scheduler->waitForPosted(std::chrono::milliseconds(0)));
 }
 
 TEST_F(ActionTest, ASlowMotionIsDrawnAtEveryOtherFrameAndAFastOneAtEach) {
