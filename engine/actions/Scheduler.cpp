@@ -73,9 +73,9 @@ void Scheduler::post(std::function<void()> function) {
     postedChanged_.notify_all();
 }
 
-bool Scheduler::waitForPosted(std::chrono::milliseconds timeout) {
+bool Scheduler::waitForPosted(std::chrono::milliseconds limit) {
     std::unique_lock lock(postedMutex_);
-    return postedChanged_.wait_for(lock, timeout, [this] { return !posted_.empty(); });
+    return postedChanged_.wait_for(lock, limit, [this] { return !posted_.empty(); });
 }
 
 void Scheduler::discardPosted() {

@@ -39,10 +39,9 @@ public:
     void post(std::function<void()> function);
     /// Runs what has been posted so far, and tells whether there was anything.
     bool runPosted();
-    /// Waits until something is posted that has not run yet, or `timeout` has passed, and tells which: for a test that
-    /// waits on another thread's answer rather than on the clock.
-    bool waitForPosted(std::chrono::milliseconds timeout);
     void discardPosted();
+    /// Waits until something has been posted, for at most `limit`, and tells whether something has.
+    bool waitForPosted(std::chrono::milliseconds limit);
 
     /// Fires the timers that are due, in the order in which they were scheduled, and then runs what has been posted.
     void update(float seconds);

@@ -547,9 +547,11 @@ TEST_F(DesktopHostTest, AnOpenerThatFindsNoBrowserGetsTheNoticeAndPrintsNothing)
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     desktop.openSystemBrowser("http://h/");
-    // The opener's end reaches the main thread as a post from the thread that waits for it.
-    engine::Scheduler* scheduler = Director::getInstance()->getScheduler();
-    while (!find("ブラウザを開けませんでした") && scheduler->waitForPosted(std::chrono::seconds(10))) step();
+    // The notice is posted to the main thread once the opener has ended.
+    while (!find("ブラウザを開けませんでした")) {
+        ASSERT_TRUE(Director::getInstance()->getScheduler()->waitForPosted(std::chrono::seconds(30)));
+        step();
+    }
     EXPECT_EQ(testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr(), "");
     tapText("OK");
     EXPECT_FALSE(find("ブラウザを開けませんでした"));

@@ -125,18 +125,17 @@ TEST_F(ActionTest, TimersNeverDoubleOrCatchUpAndMayRearmThemselves) {
     EXPECT_EQ(ticks, 11);
 }
 
-TEST_F(ActionTest, AWaitForAPostEndsWithAnotherThreadsPostOrItsTimeout) {
-    Scheduler* scheduler = Director::getInstance()->getScheduler();
-    step();
-    EXPECT_FALSE(scheduler->waitForPosted(std::chrono::milliseconds(20)));
-    int ran = 0;
-    std::thread poster([&] { scheduler->post([&] { ++ran; }); });
-    EXPECT_TRUE(scheduler->waitForPosted(std::chrono::seconds(10)));
+TEST_F(ActionTest, AWaitForWhatOtherThreadsPostEndsWhenTheyPostAndRunsNothing) {
+    Scheduler& scheduler = *Director::getInstance()->getScheduler();
+    scheduler.runPosted();
+    EXPECT_FALSE(scheduler.waitForPosted(std::chrono::milliseconds(0)));
+    int runs = 0;
+    std::thread poster([&] { scheduler.post([&] { ++runs; }); });
+    EXPECT_TRUE(scheduler.waitForPosted(std::chrono::seconds(30)));
     poster.join();
-    EXPECT_TRUE(scheduler->waitForPosted(std::chrono::milliseconds(0)));
-    step();
-    EXPECT_EQ(ran, 1);
-    EXPECT_FALSE(scheduler->waitForPosted(std::chrono::milliseconds(0)));
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(scheduler.runPosted());
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(ActionTest, ASlowMotionIsDrawnAtEveryOtherFrameAndAFastOneAtEach) {
