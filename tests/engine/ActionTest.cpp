@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/actions/Actions.h"
 #include "engine/actions/Scheduler.h"
 #include "engine/base/Redraw.h"
@@ -121,6 +123,19 @@ TEST_F(ActionTest, TimersNeverDoubleOrCatchUpAndMayRearmThemselves) {
     Director::getInstance()->getScheduler()->update(5);
     step();
     EXPECT_EQ(ticks, 11);
+}
+
+TEST_F(ActionTest, AWaitForWhatOtherThreadsPostEndsWhenTheyPostAndRunsNothing) {
+    Scheduler& scheduler = *Director::getInstance()->getScheduler();
+    scheduler.runPosted();
+    EXPECT_FALSE(scheduler.waitForPosted(std::chrono::milliseconds(0)));
+    int runs = 0;
+    std::thread poster([&] { scheduler.post([&] { ++runs; }); });
+    EXPECT_TRUE(scheduler.waitForPosted(std::chrono::seconds(30)));
+    poster.join();
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(scheduler.runPosted());
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(ActionTest, ASlowMotionIsDrawnAtEveryOtherFrameAndAFastOneAtEach) {
