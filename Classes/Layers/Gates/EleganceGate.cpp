@@ -30,11 +30,9 @@ const ParameterCheckModel* findCheck(int missionId) {
 
 }  // namespace
 
-std::vector<std::string> EleganceGate::picturesAtOpen(const std::string& panelLayout) {
-    std::vector<std::string> pictures = UIGenerator::picturesNamedIn(panelLayout);
-    std::ranges::move(UIGenerator::picturesNamedIn(Pan::kPath), std::back_inserter(pictures));
-    pictures.emplace_back(kBackground);
-    return pictures;
+std::vector<std::string> EleganceGate::picturesAtOpen() {
+    // The panel's and the pans' come from their layouts (`screen=ParaCheck`, `screen=ParaCheckClear`).
+    return {kBackground};
 }
 
 Node* EleganceGate::addScene(const std::string& panelLayout, const Balance& balance) {

@@ -95,6 +95,11 @@ std::vector<std::string> LayerRouteEnd::picturesAtOpen(const VariantMap& argumen
         }
     }
     if (std::string button = balloonButton(type, route); !button.empty()) pictures.push_back(std::move(button));
+    // The narrator's balloon, which the kind of ending chooses.
+    const char* balloon = type == RouteEndType::SecretOpen     ? layout::gates::BalloonSecret::kPath
+                          : type == RouteEndType::FavorableMax ? layout::gates::BalloonNewLove::kPath
+                                                               : GiveUp::kPath;
+    std::ranges::move(UIGenerator::picturesNamedIn(balloon), std::back_inserter(pictures));
     for (const AppealImageModel* appeal : firstAppeals(appealGroupOf(type))) pictures.push_back(appeal->getImagePath());
     if (const AppealImageModel* appeal = hasOverlay(type) ? overlayAppeal() : nullptr) {
         pictures.push_back(appeal->getImagePath());
