@@ -22,7 +22,6 @@ using Top = layout::gacha::EventTop;
 
 constexpr Size kPage{640, 561};
 constexpr float kAutoTurnSeconds = 5;
-constexpr float kNarratorX = 285;
 
 }  // namespace
 
@@ -37,7 +36,9 @@ std::vector<std::string> LayerEventGacha::picturesAtOpen(const VariantMap& argum
 }
 
 bool LayerEventGacha::initWithArguments(VariantMap arguments, SceneMain* scene) {
-    if (!initEventGachaScreen(std::move(arguments), scene, kShortagePopupTag, kNarratorX)) return false;
+    if (!initEventGachaScreen(std::move(arguments), scene, kShortagePopupTag,
+                              layout::gacha::EventGachaParts::kNarrator))
+        return false;
     const EventGachaModel& gacha = *getEventGachaModel();
     Node* pages = place(this, makeAppealPages(), {});
     BaseSprite* image = place(this, recordSprite(gacha.getGachaImage()), {});

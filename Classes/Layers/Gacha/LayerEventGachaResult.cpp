@@ -14,14 +14,15 @@ namespace {
 
 using Result = layout::gacha::EventResult;
 
-constexpr float kNarratorX = 286;
 /// Above the highest row, besides the gap that the list keeps there.
 constexpr float kHeadroom = 65;
 
 }  // namespace
 
 bool LayerEventGachaResult::initWithArguments(VariantMap arguments, SceneMain* scene) {
-    if (!initEventGachaScreen(std::move(arguments), scene, kShortagePopupTag, kNarratorX)) return false;
+    if (!initEventGachaScreen(std::move(arguments), scene, kShortagePopupTag,
+                              layout::gacha::EventGachaParts::kResultNarrator))
+        return false;
     RefPtr<GachaPlayModel> draw = ModelManager::getInstance()->getGachaDataManager()->getGachaPlayModel();
     if (!draw) draw = engine::make<GachaPlayModel>();
     const RefList<GachaRareItemModel> rewards = gacha_rewards::eventRewardsOf(*getEventGachaModel(), *draw);
