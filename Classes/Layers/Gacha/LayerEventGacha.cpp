@@ -20,7 +20,6 @@ namespace {
 
 using Top = layout::gacha::EventTop;
 
-constexpr Size kPage{640, 561};
 constexpr float kAutoTurnSeconds = 5;
 
 }  // namespace
@@ -75,11 +74,14 @@ engine::Node* LayerEventGacha::makeAppealPages() {
     // A page's picture is decoded only when the page may be seen.
     std::vector<std::string> names = getEventGachaModel()->getGachaAppealImages();
     const int count = static_cast<int>(names.size());
-    CustomPageView* view = gacha_rows::makePageView(kPage, count, [this, names = std::move(names)](int index) {
-        Node* page = gacha_rows::makePage(kPage);
-        place(page, recordSprite(names[index]), {0, 0}, anchor::kBottomLeft);
-        return page;
-    });
+    using Parts = layout::gacha::EventGachaParts;
+    const Size pageSize = spotRect(Parts::kPath, Parts::kAppealPage, {}).size;
+    CustomPageView* view =
+        gacha_rows::makePageView(pageSize, count, [this, pageSize, names = std::move(names)](int index) {
+            Node* page = gacha_rows::makePage(pageSize);
+            place(page, recordSprite(names[index]), {0, 0}, anchor::kBottomLeft);
+            return page;
+        });
     // Both take effect only with more than two pages.
     if (KRTPageView* inner = view->getPageView()) inner->setAutoScroll(kAutoTurnSeconds);
     view->setPageViewInfiniteLoop();
