@@ -66,8 +66,16 @@ void Scheduler::setPaused(const Ref* owner, bool paused) {
 }
 
 void Scheduler::post(std::function<void()> function) {
-    const std::lock_guard lock(postedMutex_);
-    posted_.push_back(std::move(function));
+    {
+        const std::lock_guard lock(postedMutex_);
+        posted_.push_back(std::move(function));
+    }
+    postedChanged_.notify_all();
+}
+
+bool Scheduler::waitForPosted(std::chrono::milliseconds limit) {
+    std::unique_lock lock(postedMutex_);
+    return postedChanged_.wait_for(lock, limit, [this] { return !posted_.empty(); });
 }
 
 void Scheduler::discardPosted() {

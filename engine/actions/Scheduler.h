@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -38,6 +40,8 @@ public:
     /// Runs what has been posted so far, and tells whether there was anything.
     bool runPosted();
     void discardPosted();
+    /// Waits until something has been posted, for at most `limit`, and tells whether something has.
+    bool waitForPosted(std::chrono::milliseconds limit);
 
     /// Fires the timers that are due, in the order in which they were scheduled, and then runs what has been posted.
     void update(float seconds);
@@ -55,6 +59,7 @@ private:
     std::unordered_map<const Ref*, std::vector<Timer*>> byOwner_;
 
     std::mutex postedMutex_;
+    std::condition_variable postedChanged_;
     std::vector<std::function<void()>> posted_;
 };
 

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <thread>
 
+#include "engine/actions/Scheduler.h"
 #include "engine/base/Json.h"
 #include "engine/console/Console.h"
 #include "engine/input/EventDispatcher.h"
@@ -547,8 +547,9 @@ TEST_F(DesktopHostTest, AnOpenerThatFindsNoBrowserGetsTheNoticeAndPrintsNothing)
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     desktop.openSystemBrowser("http://h/");
-    for (int frame = 0; frame < 500 && !find("ブラウザを開けませんでした"); ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The notice is posted to the main thread once the opener has ended.
+    while (!find("ブラウザを開けませんでした")) {
+        ASSERT_TRUE(Director::getInstance()->getScheduler()->waitForPosted(std::chrono::seconds(30)));
         step();
     }
     EXPECT_EQ(testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr(), "");

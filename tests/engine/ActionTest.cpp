@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/actions/Actions.h"
 #include "engine/actions/Scheduler.h"
 #include "engine/base/Redraw.h"
@@ -123,6 +125,19 @@ TEST_F(ActionTest, TimersNeverDoubleOrCatchUpAndMayRearmThemselves) {
     EXPECT_EQ(ticks, 11);
 }
 
+TEST_F(ActionTest, AWaitForWhatOtherThreadsPostEndsWhenTheyPostAndRunsNothing) {
+    Scheduler& scheduler = *Director::getInstance()->getScheduler();
+    scheduler.runPosted();
+    EXPECT_FALSE(scheduler.waitForPosted(std::chrono::milliseconds(0)));
+    int runs = 0;
+    std::thread poster([&] { scheduler.post([&] { ++runs; }); });
+    EXPECT_TRUE(scheduler.waitForPosted(std::chrono::seconds(30)));
+    poster.join();
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(scheduler.runPosted());
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(ActionTest, ASlowMotionIsDrawnAtEveryOtherFrameAndAFastOneAtEach) {
     const auto framesRecorded = [&](Action* action) {
         RefPtr<Node> moved = show(LayerColor::create(color::kWhite, 20, 20));
@@ -151,6 +166,10 @@ TEST_F(ActionTest, ASlowMotionIsDrawnAtEveryOtherFrameAndAFastOneAtEach) {
     EXPECT_LE(framesRecorded(repeatForever(sequence({fadeOut(0.7f), fadeIn(0.7f)}))), 7);
     EXPECT_EQ(framesRecorded(moveBy(1, {600, 0})), 12);
     EXPECT_EQ(framesRecorded(fadeOut(0.5f)), 12);
+    // A TAP mark's quick blink, as it is and paced.
+    const auto blink = [] { return repeatForever(sequence({fadeOut(0.3f), delay(0.2f), fadeIn(0.3f)})); };
+    EXPECT_EQ(framesRecorded(blink()), 12);
+    EXPECT_LE(framesRecorded(paced(blink())), 7);
 }
 
 TEST_F(ActionTest, ANodesUpdateThatBobsItIsASlowMotionAndOneThatChangesOnlyItsLookIsNot) {

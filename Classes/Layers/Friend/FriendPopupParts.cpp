@@ -59,7 +59,8 @@ void addSearchRow(Popup* popup, FriendListModel* player, int y) {
     row->removeActionButton();
     row->setIgnoreAnchorPointForPosition(false);
     row->setAnchorPoint(anchor::kMiddle);
-    row->setPosition({286, static_cast<float>(y)});
+    // In the middle of the content area.
+    row->setPosition({popup->getContentLayer()->getContentSize().width / 2, static_cast<float>(y)});
     popup->addPart(row);
 }
 
@@ -70,6 +71,7 @@ void addFriendRow(Popup* popup, FriendListModel* player, const RowPlace& place) 
     Node* content = popup->getContentLayer();
     row->setPosition(place.position);
     popup->addPart(row);
+    if (Node* placeholder = content->getChildByTag(kRowPlaceholder)) placeholder->removeFromParent();
     if (place.contentSize.width == 0) return;
     content->setContentSize(place.contentSize);
     if (Node* field = content->getChildByTag(kTextBackground))

@@ -12,6 +12,8 @@ namespace friend_popup {
 
 /// The panel behind a message field, which the field is laid over once the popup has opened.
 constexpr int kTextBackground = 101;
+/// What holds the friend's row's place in a popup until the row replaces it.
+constexpr int kRowPlaceholder = 102;
 
 void addMessageHeading(EasyPopup* popup, int y);
 void addReplyHeading(EasyPopup* popup, int y);
@@ -32,7 +34,7 @@ RowPlace friendRowPlace(bool isReply, bool upper, bool lower);
 
 /// The player's row in the look of the search list, centred at height `y`.
 void addSearchRow(Popup* popup, FriendListModel* player, int y);
-/// The player's row in the look of the friend list.
+/// The player's row in the look of the friend list, in place of the popup's placeholder if it has one.
 void addFriendRow(Popup* popup, FriendListModel* player, const RowPlace& place);
 
 }  // namespace friend_popup
