@@ -1,5 +1,7 @@
 #include "BaseClasses/Arrangement.h"
 
+#include "UtilClasses/FontUtils.h"
+#include "engine/text/Label.h"
 #include "tests/popups/PopupsTest.h"
 
 using engine::Node;
@@ -54,6 +56,21 @@ TEST_F(ArrangementTest, WithinAFramePlacesCountFromItsEdges) {
     EXPECT_EQ(corner->getPosition(), Vec2(570, 990));
     EXPECT_EQ(plate->getPosition(), Vec2(640, 120));
     EXPECT_EQ(plate->getContentSize(), Size(320, 870));
+}
+
+TEST_F(ArrangementTest, ATextWrapsInItsSpotsSize) {
+    const std::string path = writeFile("layout/text.json", R"({"parts": [
+        {"type": "node", "tag": 1, "x": 10, "y": 0.5, "ax": 0, "ay": 0.5, "width": 100, "height": 0}
+    ]})");
+    const RefPtr row = Node::create();
+    row->setContentSize({600, 100});
+    auto* text = engine::Label::createWithTTF(FontUtils::getConfig(20, FontUtils::FontType::Bold),
+                                              "ごきげんよう、お元気ですか。今日もいい天気ですね。");
+    row->addChild(text);
+    arrange(path, {{1, text}});
+    EXPECT_EQ(text->getContentSize().width, 100);
+    EXPECT_GT(text->getContentSize().height, 40) << "wrapped onto several lines";
+    EXPECT_EQ(text->getPosition(), Vec2(10, 50));
 }
 
 TEST_F(ArrangementTest, ASpotsRectIsWhereItsPartWouldLie) {
