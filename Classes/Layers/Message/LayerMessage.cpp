@@ -27,7 +27,6 @@ using DisplayType = MessageModelManager::displayType;
 using ShownType = ShownManager::ShownType;
 
 constexpr char kFrame[] = "common/nine_patch/nine_patch_background/nine_patch_background_brown_4_round_25.png";
-constexpr float kMeasureWidth = 400;
 constexpr int kTabsZ = 2;
 
 DisplayType displayTypeOf(int tab) {
@@ -146,7 +145,7 @@ void LayerMessage::reloadShownList() {
 }
 
 Size LayerMessage::countCellContentSize(const std::string& text) {
-    return {MessageUnit::kWidth, MessageUnit::countCellHeight(text, kMeasureWidth)};
+    return {MessageUnit::kWidth, MessageUnit::countCellHeight(text, MessageUnit::measureWidth())};
 }
 
 Size LayerMessage::tableCellSizeForIndex(engine::TableView*, int index) {
