@@ -6,6 +6,7 @@
 
 #include "UtilClasses/JsonUtils.h"
 #include "UtilClasses/Print.h"
+#include "engine/scene/NinePatch.h"
 #include "engine/text/Label.h"
 
 namespace {
@@ -53,6 +54,10 @@ void arrangeIn(const std::string& path, Parts parts, const std::optional<Rect>& 
                 node->setContentSize(size);
             }
         }
+        // As a layout's nine-patch takes them: where its picture stretches.
+        if (auto* patch = dynamic_cast<engine::NinePatch*>(node); patch && !getValue(*spot, "capinsets_x").isNull())
+            patch->setCapInsets({getFloat(*spot, "capinsets_x"), getFloat(*spot, "capinsets_y"),
+                                 getFloat(*spot, "capinsets_width"), getFloat(*spot, "capinsets_height")});
         node->setAnchorPoint({getFloat(*spot, "ax"), getFloat(*spot, "ay")});
         const float x = getFloat(*spot, "x");
         const float y = getFloat(*spot, "y");
