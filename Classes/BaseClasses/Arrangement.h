@@ -16,6 +16,17 @@ void arrange(const std::string& path, std::initializer_list<std::pair<int, engin
 /// and sizes count from the frame's edges instead of the parent's.
 void arrange(const std::string& path, std::initializer_list<std::pair<int, engine::Node*>> parts, const Rect& frame);
 
+/// Adds `node` to `parent` at the spot `tag` of `path`, placed before it enters, so that what starts as it enters (an
+/// effect's emitter) starts there. Returns it.
+template <class T>
+T* addAtSpot(engine::Node* parent, const std::string& path, int tag, T* node) {
+    if (!node) return node;
+    node->setIgnoreAnchorPointForPosition(false);
+    arrange(path, {{tag, node}}, Rect{{}, parent->getContentSize()});
+    parent->addChild(node);
+    return node;
+}
+
 /// Where a spot lies within `frame`, for what is no node of its own: a hole in a guide's veil, the tip of its arrow
 /// (a spot without a size is a point).
 Rect spotRect(const std::string& path, int tag, const Rect& frame);

@@ -1,11 +1,14 @@
 #include "Layers/Character/CharacterScreen.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "Layers/Shared/TutorialBaseLayer.h"
+#include "layouts/chara/chara.h"
 
 namespace {
 
 constexpr char kTitle[] = "人物紹介・お相手選択";
 constexpr int kGuideSteps = 2;
+using Places = layout::chara::GuidePlaces;
 
 }  // namespace
 
@@ -21,16 +24,21 @@ void CharacterScreen::didFinishTransitionLayer(bool incoming) {
 }
 
 Vec2 CharacterScreen::getGuidePosition() const {
-    return {getContentRect().maxX() * 4 / 5, getContentRect().midY()};
+    return spotRect(Places::kPath, Places::kGuide, getContentRect()).origin;
 }
 
 void CharacterScreen::showGuide() {
-    guide_ = TutorialBaseLayer::startFirstVisit(guideType_, this, kGuideSteps, getGuidePosition(), 255, balloonWidth_);
+    const Vec2 guide = getGuidePosition();
+    guide_ = TutorialBaseLayer::startFirstVisit(guideType_, this, kGuideSteps, guide, guide.x - balloonPosition().x,
+                                                balloonWidth_);
+}
+
+Vec2 CharacterScreen::balloonPosition() const {
+    return spotRect(Places::kPath, Places::kBalloon, {getGuidePosition(), {}}).origin;
 }
 
 void CharacterScreen::showBalloon() {
-    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, getGuidePosition() - Vec2(255, 0),
-                                       balloonWidth_);
+    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, balloonPosition(), balloonWidth_);
 }
 
 void CharacterScreen::goNextStep(int step) {

@@ -27,6 +27,8 @@ protected:
 
 private:
     Vec2 getGuidePosition() const;
+    /// Where the guide's balloon points from, beside its character.
+    Vec2 balloonPosition() const;
     void showGuide();
     void showBalloon();
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Animations/CommonAction.h"
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/CustomPageView.h"
 #include "BaseClasses/Tags.h"
@@ -28,6 +29,7 @@ namespace {
 
 using NormalBar = layout::chara::CharaChangeBottomInNormal;
 using TutorialBar = layout::chara::CharaChangeBottomInTutorial;
+using Places = layout::chara::DetailsPlaces;
 static_assert(NormalBar::kPreview == TutorialBar::kPreview && NormalBar::kPartner == TutorialBar::kPartner);
 constexpr int kBottomBar = 12345;
 
@@ -100,7 +102,7 @@ LayerCharacterDetails::OpenStatus LayerCharacterDetails::getCurrentOpenStatus() 
 }
 
 Vec2 LayerCharacterDetails::getPicturePosition() const {
-    return getContentRect().size.center() + Vec2(0, 55);
+    return spotRect(Places::kPath, Places::kPicture, {{}, getContentRect().size}).origin;
 }
 
 void LayerCharacterDetails::addPageView() {
@@ -149,8 +151,9 @@ void LayerCharacterDetails::didPageViewChanged(long index) {
 void LayerCharacterDetails::addBtnOutline() {
     const Size size = getContentRect().size;
     outlineButton_ = KRTButton::create("chara/thumbnail/detail/character_detail_button_outline.png");
-    outlineButton_->setAnchorPoint(anchor::kBottomLeft);
-    outlineButton_->setPosition(std::floor(size.width * 0.8f), std::floor(size.height) - 98);
+    arrange(Places::kPath, {{Places::kOutline, outlineButton_}}, {{}, size});
+    // On whole points, so that its picture is drawn sharp on any width.
+    outlineButton_->setPosition(std::floor(outlineButton_->getPositionX()), std::floor(outlineButton_->getPositionY()));
     onTap(outlineButton_, [this] { onPushOutlineButton(); });
     addChild(outlineButton_);
 }

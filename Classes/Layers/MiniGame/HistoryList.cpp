@@ -1,30 +1,38 @@
 #include "Layers/MiniGame/HistoryList.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/CustomScrollView.h"
 #include "BaseClasses/Placement.h"
+#include "layouts/minigame/minigame.h"
 
 namespace history_list {
 namespace {
 
 constexpr char kPartition[] = "common/background/common_background_partition.png";
-constexpr Size kPlateSize{500, 50};
-constexpr float kFirstY = 30, kGap = 20;
+using List = layout::minigame::HistoryList;
+/// Between two cards; the room that the list keeps above its heading, and that it shows above the heading at first.
+constexpr float kGap = 20, kRoomAbove = 180, kShownAbove = 200;
+
+/// A spot of the list's layout, counted from the bottom left of `size`.
+Vec2 spotIn(int tag, Size size = {}) {
+    return spotRect(List::kPath, tag, {{}, size}).origin;
+}
 
 engine::Node* heading(float y, float width, const std::string& text, FontUtils::FontColor color) {
     auto* outer = BaseSprite::create(kPartition, true);
     if (!outer) return nullptr;
     outer->setAnchorPoint(anchor::kBottomLeft);
-    outer->setPosition(33, y);
-    place(outer, BaseSprite::create(kPartition, true), {0, 130}, anchor::kBottomLeft);
+    outer->setPosition(spotIn(List::kHeading).x, y);
+    addAtSpot(outer, List::kPath, List::kPartition, BaseSprite::create(kPartition, true));
     BaseLabel* caption = BaseLabel::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold), text,
                                                   engine::TextHAlignment::Center);
     if (caption) {
         caption->setTextColor(FontUtils::getFontColor(color));
         // A light rim, so that the heading also reads over the event's ballroom behind its history.
         caption->enableOutline(FontUtils::getFontColor(FontUtils::FontColor::White), 2);
-        place(outer, caption, {width / 2 - 33, 80});
+        place(outer, caption, spotIn(List::kCaption, {width, 0}));
     }
     return outer;
 }
@@ -33,7 +41,7 @@ engine::Node* heading(float y, float width, const std::string& text, FontUtils::
 
 engine::NinePatch* plate(const char* picture) {
     engine::NinePatch* made = engine::NinePatch::create(picture);
-    if (made) made->setContentSize(kPlateSize);
+    if (made) made->setContentSize(spotRect(List::kPath, List::kPlate, {}).size);
     return made;
 }
 
@@ -46,22 +54,23 @@ BaseLabel* addLabel(engine::Node* parent, const std::string& text, int size, Fon
 }
 
 void addTitle(engine::Node* plate, const std::string& text) {
-    if (BaseLabel* label = addLabel(plate, text, 26, FontUtils::FontColor::White, {20, 25}))
+    if (BaseLabel* label = addLabel(plate, text, 26, FontUtils::FontColor::White, spotIn(List::kTitle)))
         label->enableOutline(FontUtils::getFontColor(FontUtils::FontColor::Pink), 2);
 }
 
 CustomScrollView* create(const Rect& area, const std::vector<engine::Node*>& cards, const std::string& text,
                          FontUtils::FontColor headingColor) {
     auto* content = engine::make<engine::Layer>();
-    float y = kFirstY;
+    const Vec2 first = spotIn(List::kCard);
+    float y = first.y;
     // From the oldest up, so that the newest ends at the top.
     for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
-        (*card)->setPosition(320, y);
+        (*card)->setPosition(first.x, y);
         content->addChild(*card);
         y = static_cast<float>(static_cast<int>(y + (*card)->getContentSize().height + kGap));
     }
     if (engine::Node* caption = heading(y, area.size.width, text, headingColor)) content->addChild(caption);
-    content->setContentSize({area.size.width, y + 180});
+    content->setContentSize({area.size.width, y + kRoomAbove});
 
     auto* scroll = CustomScrollView::create(area.size, content->getContentSize(), content, false);
     if (!scroll) return nullptr;
@@ -70,7 +79,7 @@ CustomScrollView* create(const Rect& area, const std::vector<engine::Node*>& car
     scroll->setAnchorPoint(anchor::kBottomLeft);
     scroll->setPosition(area.origin);
     scroll->setCascadeOpacityEnabled(true);
-    scroll->getScrollowView()->setContentOffset({0, area.size.height - y - 200}, false);
+    scroll->getScrollowView()->setContentOffset({0, area.size.height - y - kShownAbove}, false);
     return scroll;
 }
 

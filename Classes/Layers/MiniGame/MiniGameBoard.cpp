@@ -1,15 +1,18 @@
 #include "Layers/MiniGame/MiniGameBoard.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/MiniGame/StaminaBar.h"
 #include "UtilClasses/StrUtils.h"
+#include "layouts/minigame/minigame.h"
 
 namespace minigame_board {
 namespace {
 
+using Parts = layout::minigame::BoardParts;
 constexpr int kScale = 100;
 
 BaseLabel* label(const std::string& text, int size) {
@@ -29,9 +32,9 @@ void drawStamina(engine::Node* area, int stamina) {
     if (!area) return;
     if (BaseLabel* figure = label(engine::format("%d/%d", stamina, kScale), 24)) {
         figure->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::Pink));
-        place(area, figure, {area->getContentSize().width - 20, 48}, anchor::kRight);
+        addAtSpot(area, Parts::kPath, Parts::kStaminaFigure, figure);
     }
-    if (StaminaBar* bar = StaminaBar::create(stamina)) place(area, bar, {40, 10}, anchor::kBottomLeft);
+    addAtSpot(area, Parts::kPath, Parts::kStaminaBar, StaminaBar::create(stamina));
 }
 
 void lightExcellentIcons(engine::Node* view, int lit) {
@@ -47,9 +50,9 @@ void addGainLine(engine::Node* area, float y, const std::string& caption, int to
     if (BaseLabel* name = label(caption, 24)) {
         name->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::White));
         name->enableOutline(Color4B(222, 125, 0, 255), 2);
-        place(area, name, {190, y}, anchor::kBottomRight);
+        addAtSpot(area, Parts::kPath, Parts::kGainName, name)->setPositionY(y);
     }
-    float x = 196;
+    float x = spotRect(Parts::kPath, Parts::kGainFigures, {{}, area->getContentSize()}).minX();
     const auto next = [&](BaseLabel* part, bool isGain) {
         if (!part) return;
         if (isGain) part->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::Pink));

@@ -1,10 +1,13 @@
 #include "Layers/MiniGame/StaminaBar.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
-#include "BaseClasses/Placement.h"
 #include "engine/scene/NinePatch.h"
+#include "layouts/minigame/minigame.h"
 
 namespace {
+
+using Bar = layout::minigame::StaminaBar;
 
 constexpr char kMiddle[] = "minigame/minigame_status_bar.png";
 constexpr char kLeftEnd[] = "minigame/minigame_status_bar_radius_left.png";
@@ -18,16 +21,19 @@ std::vector<std::string> StaminaBar::pictures() {
 
 bool StaminaBar::initWithValue(int value) {
     Node* middle = engine::NinePatch::create(kMiddle);
-    leftEnd_ = place(this, BaseSprite::create(kLeftEnd), {16, 3}, anchor::kBottomLeft);
-    middle_ = place(this, middle ? middle : Node::create(), {24, 3}, anchor::kBottomLeft);
-    rightEnd_ = place(this, BaseSprite::create(kRightEnd), {190, 3}, anchor::kBottomLeft);
+    leftEnd_ = addAtSpot(this, Bar::kPath, Bar::kLeftEnd, BaseSprite::create(kLeftEnd));
+    middle_ = addAtSpot(this, Bar::kPath, Bar::kBar, middle ? middle : Node::create());
+    rightEnd_ = addAtSpot(this, Bar::kPath, Bar::kRightEnd, BaseSprite::create(kRightEnd));
+    fullBar_ = middle_->getContentSize();
     updateLayout(value);
     return true;
 }
 
 void StaminaBar::updateLayout(int value) {
+    // The bar runs between the ends, which take the first two and the last points of the scale.
+    constexpr int kScale = 100, kInEnds = 2;
     leftEnd_->setVisible(value > 0);
-    middle_->setVisible(value > 2);
-    middle_->setContentSize({std::max(value - 2, 0) * 166.f / 98, 16});
-    rightEnd_->setVisible(value == 100);
+    middle_->setVisible(value > kInEnds);
+    middle_->setContentSize({std::max(value - kInEnds, 0) * fullBar_.width / (kScale - kInEnds), fullBar_.height});
+    rightEnd_->setVisible(value == kScale);
 }

@@ -16,4 +16,6 @@ private:
     Node* leftEnd_ = nullptr;
     Node* middle_ = nullptr;
     Node* rightEnd_ = nullptr;
+    /// The bar's size at full stamina.
+    Size fullBar_;
 };

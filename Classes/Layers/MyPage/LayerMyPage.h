@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Layers/Campaign/CampaignItemGetPopupsContainer.h"
+#include "Layers/MyPage/MyPageButtons.h"
+#include "Layers/MyPage/MyPageGreetings.h"
+#include "Layers/MyPage/MyPageIcons.h"
 #include "Layers/Shared/LoginBonusFlash.h"
 #include "Layers/Shared/TutorialDelegate.h"
 #include "Layers/Shell/BaseLayerMain.h"
@@ -9,12 +12,8 @@
 #include "Models/Item/UseItemPopupDelegate.h"
 #include "UtilClasses/UserConfig.h"
 
-class BaseLabel;
-class Mailbox;
-class StaminaBar;
 class TabViewAvatar;
 class TutorialBaseLayer;
-class UserModel;
 
 /// The home screen: the avatar with its icons, the three big buttons, and the banners.
 class LayerMyPage final : public BaseLayerMain,
@@ -69,14 +68,7 @@ private:
     void updateSetting();
     void checkBackground();
     void updateStoryTickets();
-    void updateButtonPictures();
-    static const char* gachaButtonPicture();
-    static const char* storyButtonPicture();
-    /// The story button's picture, which is that of a start until the player has a story to go on with.
-    static const char* storyPicture();
     void startAnimationPresentAndMail();
-    /// With the counts of presents and unread letters, where they are known already.
-    void animatePresentAndMail(int presents, int letters);
     void stopAnimationPresentAndMail();
     void staminaBarUpdate();
     void updateButtonAndCharacter();
@@ -92,7 +84,6 @@ private:
     void prefetchTutorialGuide();
     void openButtons();
     void showGuide(UserConfig::TutorialFirstAccessType type, int steps);
-    void speak(Node* extra = nullptr);
     void refillTickets();
     void addTutorialArrow();
 
@@ -100,33 +91,19 @@ private:
     void checkNews();
     /// Starts the first step that is due. Most steps call this again when they end.
     void checkPopup();
-    bool showNews();
     bool showTutorialEnd();
-    bool grantLoginStamps();
-    bool offerNewcomerSet();
-    bool grantCampaignPresents();
     void didGrantCampaignLoginBonus(int campaignId);
-    bool playEntryFlash();
 
     TabViewAvatar* avatarTab_ = nullptr;
-    Presentbox* presentBox_ = nullptr;
-    Mailbox* mailbox_ = nullptr;
-    KRTButton* newcomerButton_ = nullptr;
-    KRTButton* rankIn_ = nullptr;
-    BaseSprite* rankInCharacter_ = nullptr;
+    MyPageIcons icons_;
     Node* buttonStrip_ = nullptr;
-    KRTButton* miniGameButton_ = nullptr;
-    KRTButton* storyButton_ = nullptr;
-    KRTButton* gachaButton_ = nullptr;
-    Node* storyGlow_ = nullptr;
-    BaseLabel* staminaLabel_ = nullptr;
-    StaminaBar* staminaBar_ = nullptr;
+    MyPageButtons buttons_;
+    MyPageGreetings greetings_;
     WeakPtr<TutorialBaseLayer> guide_;
 
     TutorialStatus tutorialStatus_ = TutorialStatus::None;
     bool hasArrived_ = false;
     bool isRefreshed_ = false;
-    bool isNewsPending_ = false;
     bool isEndGuideShown_ = false;
     bool hasTutorialArrow_ = false;
     float sinceRefresh_ = 0;

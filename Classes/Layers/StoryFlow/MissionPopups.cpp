@@ -1,14 +1,13 @@
 // The partner's presents and the checks of the queen degree.
 #include "BaseClasses/FavorableStatusBar.h"
-#include "BaseClasses/Presentbox.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Shared/Partner.h"
 #include "Layers/StoryFlow/ColumnPopup.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
+#include "Layers/StoryFlow/PartnerPresentPopup.h"
 #include "Layers/StoryFlow/StoryPlayer.h"
 #include "Models/Mission/MissionModelManager.h"
 #include "Models/ModelManager.h"
-#include "Models/Present/PresentModelManager.h"
 #include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/SendBatch.h"
@@ -17,32 +16,6 @@
 namespace {
 
 using namespace layout::story_flow;
-
-/// Presents that the master lacks are left out.
-RefList<BaseItemModel> itemsOf(const std::vector<int>& presentIds) {
-    RefList<BaseItemModel> items;
-    for (const int id : presentIds) {
-        const PresentModel* present = ModelManager::getInstance()->getPresentModelManager()->getPresentById(id);
-        if (present && present->getItem()) items.emplace_back(present->getItem());
-    }
-    return items;
-}
-
-/// All but what stands under the present box's caption. The layout has room for one name and the OK button.
-ColumnPopup* openPresentPopup(int extraHeight, const RefList<BaseItemModel>& items, const std::string& names,
-                              float boxGap) {
-    auto* box = Presentbox::create(0.8f);
-    box->startAnimation();
-    auto* popup = ColumnPopup::open<Present>("彼からの贈り物", {getPartnerName(), names}, extraHeight);
-    popup->hang(Present::kMessage, 0)->hang(box, boxGap)->hang(Present::kHint, 20);
-    box->startEffect();
-    box->startItemAnimation(items);
-    return popup;
-}
-
-std::string quotedName(const BaseItemModel* item) {
-    return "「" + item->getName() + "」";
-}
 
 FavorableStatusBar* makeGauge() {
     auto* gauge = FavorableStatusBar::create();
@@ -53,18 +26,18 @@ FavorableStatusBar* makeGauge() {
 }  // namespace
 
 void MissionPopupManager::showParameterClearPresentReceivePopup(int presentId, const std::string& message) {
-    const RefList<BaseItemModel> items = itemsOf({presentId});
+    const RefList<BaseItemModel> items = PartnerPresentPopup::itemsOf({presentId});
     if (items.empty()) return carryOn()();
     constexpr int kNarratorHeight = 175;
-    ColumnPopup* popup = openPresentPopup(kNarratorHeight, items, quotedName(items.front()), 40);
+    ColumnPopup* popup = PartnerPresentPopup::openForOne(items, kNarratorHeight);
     popup->hangNarrator(message, stores::user()->getCharaId(), 20)->hang(Present::kOk, 10);
     popup->closeOnTap(Present::kOk, carryOn());
 }
 
 void MissionPopupManager::secretEndFavorableMax(int presentId) {
-    const RefList<BaseItemModel> items = itemsOf({presentId});
+    const RefList<BaseItemModel> items = PartnerPresentPopup::itemsOf({presentId});
     if (items.empty()) return carryOn()();
-    ColumnPopup* popup = openPresentPopup(0, items, quotedName(items.front()), 40);
+    ColumnPopup* popup = PartnerPresentPopup::openForOne(items);
     popup->hang(Present::kOk, 20)->closeOnTap(Present::kOk, carryOn());
 }
 
@@ -79,15 +52,9 @@ void MissionPopupManager::getMultiplePresentByCharacter(const VariantList& prese
     for (const Variant& present : presents) {
         if (present.isMap()) ids.push_back(getInt(present.asMap(), "present_item_id"));
     }
-    const RefList<BaseItemModel> items = itemsOf(ids);
+    const RefList<BaseItemModel> items = PartnerPresentPopup::itemsOf(ids);
     if (items.empty()) return carryOn()();
-
-    std::string names = "\n";
-    for (const auto& item : items) names += quotedName(item) + (&item == &items.back() ? "\n" : "と\n");
-    // A line for each name, on a column that starts shorter than the single present's, whose box has a wider gap.
-    constexpr int kNameHeight = 20, kShorterStart = 15;
-    ColumnPopup* popup =
-        openPresentPopup(kNameHeight * static_cast<int>(items.size()) - kShorterStart, items, names, 20);
+    ColumnPopup* popup = PartnerPresentPopup::openForMany(items);
     popup->hang(Present::kOk, 20)->closeOnTap(Present::kOk, carryOn());
 }
 

@@ -1,7 +1,6 @@
 #include "Layers/ScenarioEvent/Home/LayerScenarioEventItemInformation.h"
 
 #include "BaseClasses/BaseLabel.h"
-#include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
 #include "BaseClasses/CustomPageView.h"
@@ -10,6 +9,7 @@
 #include "Layers/Item/PurchaseSingleItemPopup.h"
 #include "Layers/Item/PurchasingQuantityPopup.h"
 #include "Layers/Item/UsePurchasedItem.h"
+#include "Layers/ScenarioEvent/Home/ItemInformationPages.h"
 #include "Layers/ScenarioEvent/Home/PopupScenarioEventCombinedSale.h"
 #include "Layers/ScenarioEvent/Home/ScenarioEventItemInformation.h"
 #include "Layers/Shell/SceneMain.h"
@@ -23,8 +23,6 @@
 #include "Models/Shop/ShopDataManager.h"
 #include "Models/Stores.h"
 #include "UtilClasses/CommonUtility.h"
-#include "UtilClasses/FontUtils.h"
-#include "engine/actions/Actions.h"
 
 using engine::Node;
 
@@ -32,7 +30,7 @@ namespace {
 
 using Panel = LayerScenarioEventItemInformation;
 constexpr int kNone = -1;
-constexpr float kTurnSeconds = 5, kTitleFadeSeconds = 0.3f, kArrowScale = 0.7f;
+constexpr float kTurnSeconds = 5, kArrowScale = 0.7f;
 constexpr char kUsePicture[] = "scenario_event/scenario_event_button_pink_2.png";
 constexpr char kBuyPicture[] = "scenario_event/scenario_event_button_pink_1.png";
 
@@ -113,25 +111,10 @@ void Panel::initPageView(std::vector<Page> pages, TitleType title) {
     view->setArrorwsScale(kArrowScale);
     place(this, view, {kSize.width / 2, 0}, anchor::kBottom)->setTag(kPageViewTag);
     if (title == TitleType::None) return;
-
     const bool isFirstStyle = title == TitleType::Plate1;
-    auto* plate =
-        BaseSprite::create(isFirstStyle ? commonModel_->getLabelBackground1() : commonModel_->getLabelBackground2());
-    if (!plate) return;
-    place(this, plate, {kSize.width / 2, kSize.height - (isFirstStyle ? 15 : 0)}, anchor::kTop);
-    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(22, FontUtils::FontType::Bold), titles.front());
-    // The event's first plate is pale, and needs dark words.
-    label->setTextColor(
-        FontUtils::getFontColor(isFirstStyle ? FontUtils::FontColor::DarkBrown : FontUtils::FontColor::White));
-    place(plate, label, {isFirstStyle ? 45.f : 120.f, plate->getContentSize().height / 2}, anchor::kLeft);
-    view->setDidChangePageCallback([label = RefPtr<BaseLabel>(label), titles](long page) {
-        if (page < 0 || page >= std::ssize(titles)) return;
-        namespace act = engine::act;
-        label->stopAllActions();
-        label->runAction(act::sequence({act::fadeOut(kTitleFadeSeconds),
-                                        act::call([label, text = titles[page]] { label->setString(text); }),
-                                        act::fadeIn(kTitleFadeSeconds)}));
-    });
+    ItemInformationPages::addTitle(
+        this, view, isFirstStyle ? commonModel_->getLabelBackground1() : commonModel_->getLabelBackground2(),
+        isFirstStyle, std::move(titles));
 }
 
 void Panel::initChangeInformationButton() {

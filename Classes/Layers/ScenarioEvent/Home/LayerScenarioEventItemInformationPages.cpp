@@ -1,11 +1,9 @@
 // The pages of the item information panel and their titles.
 #include "BaseClasses/BaseLabel.h"
-#include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
-#include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
-#include "BaseClasses/UIGenerator.h"
+#include "Layers/ScenarioEvent/Home/ItemInformationPages.h"
 #include "Layers/ScenarioEvent/Home/LayerScenarioEventItemInformation.h"
 #include "Models/Appeal/AppealImageListModel.h"
 #include "Models/Appeal/AppealImageModelManager.h"
@@ -20,7 +18,6 @@
 #include "Models/ScenarioEvent/ScenarioEventSpecialItemModelManager.h"
 #include "Models/Shop/ShopDataManager.h"
 #include "UtilClasses/CommonUtility.h"
-#include "UtilClasses/FontUtils.h"
 #include "layouts/event/home.h"
 
 using engine::Node;
@@ -33,8 +30,6 @@ using BonusType = ScenarioEventBonusModel::ScenarioEventBonusType;
 
 constexpr int kNone = -1;
 constexpr int kAppealGroup = 1;
-constexpr float kThumbnailHeight = 167, kAppealHeight = 220, kPageFoot = 25;
-constexpr float kEarlyClearInset = 60, kEarlyClearTextRise = 27;
 constexpr char kShopTitle[] = "あなたの恋をサポート";
 /// The stored text keeps a backspace where the hours go.
 constexpr char kEarlyClearTitle[] = "時間\b以内にクリアで特典GET♪";
@@ -50,36 +45,6 @@ const AppealImageModel* firstAppealImage(int appealId) {
                                                                                                           kAppealGroup);
     if (lists.empty() || lists.front()->getAppealImageModelList().empty()) return nullptr;
     return lists.front()->getAppealImageModelList().front();
-}
-
-/// The frame of an item's page, with its thumbnail, name and price; the page's button is the caller's.
-Node* blankPage() {
-    auto* page = Node::create();
-    page->setContentSize(Panel::kSize);
-    page->setIgnoreAnchorPointForPosition(false);
-    page->setAnchorPoint(anchor::kMiddle);
-    return page;
-}
-
-Node* itemPage(const BaseItemModel& item, int price, const std::string& buttonText) {
-    Node* page = UIGenerator::create(PageLayout::kPath, withPlaceholders({item.getName(), buttonText}));
-    if (!page) return nullptr;
-    page->setIgnoreAnchorPointForPosition(false);
-    page->setAnchorPoint(anchor::kMiddle);
-    page->setTag(Panel::kPageTag);
-    if (Node* holder = findByTag(page, PageLayout::kThumbnail)) {
-        if (BaseSprite* thumbnail = item.getThumbnailImage(); thumbnail && thumbnail->getContentSize().height > 0) {
-            thumbnail->setScale(kThumbnailHeight / thumbnail->getContentSize().height);
-            place(holder, thumbnail, {0, holder->getContentSize().height / 2}, anchor::kLeft);
-        }
-    }
-    if (Node* frame = findByTag(page, PageLayout::kPrice)) {
-        auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(22, FontUtils::FontType::Bold),
-                                               engine::format("%d", price), engine::TextHAlignment::Right);
-        label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
-        place(frame, label, {frame->getContentSize().width - 15, frame->getContentSize().height / 2}, anchor::kRight);
-    }
-    return page;
 }
 
 }  // namespace
@@ -156,21 +121,11 @@ Node* Panel::getRecommendItemContent(int itemId, const std::string& discount) {
     const ItemModel* item = set ? set->getItemModel() : nullptr;
     if (!item) {
         engine::verify(false, "a recommended set without its item");
-        return blankPage();
+        return ItemInformationPages::blank();
     }
-    Node* page = itemPage(*item, set->getPointPrice(), isPurchased ? "購入済み" : "詳しく");
-    if (!page) return blankPage();
-    if (!discount.empty()) {
-        if (Node* holder = findByTag(page, PageLayout::kThumbnail)) {
-            Node* plate =
-                place(holder, BaseSprite::create("scenario_event/top/scenario_event_top_background_sale_label.png"),
-                      {kThumbnailHeight / 2, 5}, anchor::kBottom);
-            auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(18, FontUtils::FontType::Bold), discount);
-            label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::White));
-            label->enableOutline(engine::color::kRed, 1);
-            place(plate, label, plate->getContentSize().center());
-        }
-    }
+    Node* page = ItemInformationPages::item(*item, set->getPointPrice(), isPurchased ? "購入済み" : "詳しく");
+    if (!page) return ItemInformationPages::blank();
+    if (!discount.empty()) ItemInformationPages::addDiscount(page, discount);
     if (auto* button = findByTag<NinePatchTouchableSprite>(page, PageLayout::kBuy)) {
         button->setSwallow(false);
         button->setTouchEnable(!isPurchased);
@@ -182,11 +137,11 @@ Node* Panel::getRecommendItemContent(int itemId, const std::string& discount) {
 
 Node* Panel::getEventShopItemContent(int shopId) {
     ShopItemBaseModel* item = ShopDataManager::getInstance()->getEventItemByShopId(shopId);
-    if (!item) return blankPage();
+    if (!item) return ItemInformationPages::blank();
     const ItemModel* owned = ModelManager::getInstance()->getItemModelManager()->getOwnItemByItemId(item->getItemId());
     const bool isOwned = owned && owned->getCount() > 0;
-    Node* page = itemPage(*item, item->getPointPrice(), isOwned ? "使う" : "購入");
-    if (!page) return blankPage();
+    Node* page = ItemInformationPages::item(*item, item->getPointPrice(), isOwned ? "使う" : "購入");
+    if (!page) return ItemInformationPages::blank();
     if (auto* button = findByTag<NinePatchTouchableSprite>(page, PageLayout::kBuy)) {
         if (isOwned) button->changeTextureWithFile("scenario_event/scenario_event_button_pink_2.png");
         button->setSwallow(false);
@@ -197,12 +152,7 @@ Node* Panel::getEventShopItemContent(int shopId) {
 }
 
 Node* Panel::getSpecialItemContent(const std::string& picture) {
-    Node* page = blankPage();
-    if (BaseSprite* image = BaseSprite::create(picture); image && image->getContentSize().height > 0) {
-        image->setScale(kAppealHeight / image->getContentSize().height);
-        place(page, image, {kSize.width / 2, kPageFoot}, anchor::kBottom);
-    }
-    return page;
+    return ItemInformationPages::picture(picture);
 }
 
 Panel::EarlyClearState Panel::earlyClearState(const ScenarioEventSpecialItemModel& record) {
@@ -228,7 +178,7 @@ std::optional<Panel::Page> Panel::getEarlyClearItemContent() {
     }
     if (found.empty()) return std::nullopt;
 
-    Node* page = blankPage();
+    Node* page = ItemInformationPages::blank();
     std::string title = kEarlyClearTitle;
     if (const auto gold = found.find(BonusType::EarlyClearGold); gold != found.end()) {
         addEarlyClearButton(page, EarlyClearButtonType::Gold, *gold->second.second);
@@ -250,14 +200,9 @@ void Panel::addEarlyClearButton(Node* page, EarlyClearButtonType type, const Sce
     const std::string on = isGold ? commonModel_->getEarlyFirstClearItemOn() : commonModel_->getEarlyLastClearItemOn();
     const std::string off =
         isGold ? commonModel_->getEarlyFirstClearItemOff() : commonModel_->getEarlyLastClearItemOff();
-    auto* button = KRTButton::create(record.getGlayOutFlg() ? off : on);
+    const auto [button, label] =
+        ItemInformationPages::addEarlyClearButton(page, isGold, record.getGlayOutFlg() ? off : on);
     if (!button) return;
-    button->setSwallow(false);
-    place(page, button, {isGold ? kEarlyClearInset : kSize.width - kEarlyClearInset, kPageFoot},
-          isGold ? anchor::kBottomLeft : anchor::kBottomRight);
-    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(24, FontUtils::FontType::Bold), "");
-    label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::Brown));
-    place(button, label, {button->getContentSize().width / 2, kEarlyClearTextRise}, anchor::kBottom);
 
     const EarlyClearState state = earlyClearState(record);
     label->setString(state.text);

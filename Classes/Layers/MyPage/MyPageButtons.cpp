@@ -1,0 +1,139 @@
+#include "Layers/MyPage/MyPageButtons.h"
+
+#include "BaseClasses/Arrangement.h"
+#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Tags.h"
+#include "Layers/MiniGame/StaminaBar.h"
+#include "Layers/Shared/GachaEntrance.h"
+#include "Layers/Shell/StackControls.h"
+#include "Models/Stores.h"
+#include "Models/User/UserModel.h"
+#include "UtilClasses/FontUtils.h"
+#include "UtilClasses/ProductionManager/ParticleEffectManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/effects/ParticleSystem.h"
+#include "layouts/home/my_page.h"
+
+using engine::Node;
+using Buttons = layout::mypage::MypageButtons;
+using Effect = ParticleEffectManager::EffectType;
+
+namespace {
+
+constexpr char kStoryStartButton[] = "mypage/mypage_button_story_start.png";
+constexpr char kMiniGameButton[] = "mypage/mypage_button_minigame_center.png";
+constexpr int kHighlightTag = 302;
+constexpr int kFullStamina = 100;
+
+Node* effect(Effect type) {
+    return ParticleEffectManager::getInstance()->getEffect(type);
+}
+
+/// A badge's place on `button`, from its spot.
+Vec2 badgeSpot(const KRTButton* button, int tag) {
+    return spotRect(Buttons::kPath, tag, {{}, button->getContentSize()}).origin;
+}
+
+}  // namespace
+
+std::vector<std::string> MyPageButtons::pictures() {
+    const char* story = storyPicture();
+    std::vector<std::string> pictures{story ? story : kStoryStartButton, gachaPicture(), kMiniGameButton};
+    std::ranges::move(StaminaBar::pictures(), std::back_inserter(pictures));
+    return pictures;
+}
+
+const char* MyPageButtons::gachaPicture() {
+    constexpr const char* kGachaPictures[2][2] = {
+        {"mypage/mypage_button_gacha_center.png", "mypage/mypage_button_gacha_free_center.png"},
+        {"mypage/mypage_button_gacha.png", "mypage/mypage_button_gacha_free.png"},
+    };
+    return kGachaPictures[stores::user()->getGachaEnableCount() > 0][stores::user()->getIsFreeGacha()];
+}
+
+const char* MyPageButtons::storyPicture() {
+    using Story = UserModel::StoryButtonType;
+    constexpr std::pair<Story, const char*> kStoryPictures[] = {
+        {Story::Continue, "mypage/mypage_button_story_continue.png"},
+        {Story::Check, "mypage/mypage_button_story_check.png"},
+        {Story::Choice, "mypage/mypage_button_story_choice.png"},
+        {Story::Ending, "mypage/mypage_button_story_ending.png"},
+        {Story::Start, kStoryStartButton},
+    };
+    for (const auto& [type, picture] : kStoryPictures) {
+        if (type == stores::user()->getStoryButtonType()) return picture;
+    }
+    return nullptr;
+}
+
+void MyPageButtons::build(StackControls* screen, Node* strip, std::function<void()> story) {
+    const auto addButton = [strip](int tag, const char* picture, std::function<void()> action) {
+        auto* button = addAtSpot(strip, Buttons::kPath, tag, KRTButton::create(picture));
+        button->setIsScaleTouchEffectValid(false);
+        onTap(button, std::move(action));
+        return button;
+    };
+    const char* picture = storyPicture();
+    miniGame_ = addButton(Buttons::kMiniGame, kMiniGameButton, [screen] { screen->pushLayer(LayerType::MiniGameTop); });
+    staminaLabel_ = BaseLabel::createWithTTF(FontUtils::getConfig(24, FontUtils::FontType::Bold), "");
+    staminaLabel_->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::Pink));
+    staminaLabel_->enableOutline(engine::color::kWhite, 2);
+    addAtSpot(miniGame_, Buttons::kPath, Buttons::kStamina, staminaLabel_);
+    staminaBar_ = addAtSpot(miniGame_, Buttons::kPath, Buttons::kStaminaBar, StaminaBar::create(0));
+    staminaBar_->setScale(0.86f, 0.8f);
+    gacha_ = addButton(Buttons::kGacha, gachaPicture(), [screen] { transitionToGacha(*screen); });
+    story_ = addButton(Buttons::kStory, picture ? picture : kStoryStartButton, std::move(story));
+    storyGlow_ = place(story_, Node::create(), {}, anchor::kBottomLeft);
+    for (const int glitter : {Buttons::kGlitterLeft, Buttons::kGlitterRight})
+        addAtSpot(storyGlow_, Buttons::kPath, glitter, effect(Effect::Glitter));
+    gacha_->setBatchPosition(badgeSpot(gacha_, Buttons::kGachaBadge));
+    story_->setBatchPosition(badgeSpot(story_, Buttons::kStoryBadge));
+}
+
+void MyPageButtons::refillTickets(int count, std::function<void()> done) {
+    constexpr float kTicketSeconds = 0.1f;
+    std::vector<engine::Action*> steps;
+    for (int shown = 1; shown <= count; ++shown) {
+        steps.push_back(engine::act::after(kTicketSeconds, [this, shown] { story_->showBatch(shown, false); }));
+    }
+    steps.push_back(engine::act::call(std::move(done)));
+    story_->runAction(engine::act::sequence(steps));
+    storyGlow_->setVisible(true);
+}
+
+void MyPageButtons::showStamina(int stamina) {
+    staminaLabel_->setString(stamina == kFullStamina ? "MAX" : std::to_string(stamina));
+    staminaBar_->updateLayout(stamina);
+}
+
+void MyPageButtons::updatePictures() {
+    const auto change = [](KRTButton* button, const std::string& picture) {
+        button->changeSprite(picture, picture, "");
+    };
+    change(gacha_, gachaPicture());
+    if (const char* picture = storyPicture()) change(story_, picture);
+    constexpr bool kNumber = true;
+    gacha_->showBatch(stores::user()->getGachaEnableCount(), kNumber);
+    miniGame_->showBatch(stores::user()->getMinigameEnableCount(), kNumber);
+}
+
+void MyPageButtons::showTickets(int count, bool asHearts) {
+    storyGlow_->setVisible(count > 0);
+    story_->showBatch(count, !asHearts);
+}
+
+void MyPageButtons::highlight(bool miniGame, bool gacha) {
+    for (const auto& [button, isOpened] : {std::pair{miniGame_, miniGame}, std::pair{gacha_, gacha}}) {
+        if (!isOpened) continue;
+        addAtSpot(button, Buttons::kPath, Buttons::kHighlight, effect(Effect::Highlight))->setTag(kHighlightTag);
+    }
+}
+
+void MyPageButtons::stopHighlights() {
+    for (KRTButton* button : {miniGame_, gacha_}) {
+        if (auto* glow = dynamic_cast<engine::ParticleSystem*>(button->getChildByTag(kHighlightTag)))
+            glow->stopSystem();
+    }
+}
