@@ -57,7 +57,9 @@ void LayerMessage::initWithView() {
     const Rect& content = getContentRect();
     tabs_ = UIGenerator::create(Tabs::kPath);
     if (!tabs_) tabs_ = engine::make<Node>();
-    place(this, tabs_, {0, content.maxY()}, anchor::kTopLeft, kTabsZ);
+    tabs_->setIgnoreAnchorPointForPosition(false);
+    addChild(tabs_, kTabsZ);
+    arrange(layout::message::MessageScreen::kPath, {{layout::message::MessageScreen::kTabs, tabs_}}, content);
     setToggled(tabs_, Tabs::kToMe, true);
     onTap(tabs_, Tabs::kToMe, [this] { didTapMessageSelfAddressedOnly(); });
     onTap(tabs_, Tabs::kAll, [this] { didTapMessageAll(); });
