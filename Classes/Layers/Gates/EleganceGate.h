@@ -26,7 +26,7 @@ protected:
     void completeMission();
 
 private:
-    Node* addPan(const std::string& caption, int value, Vec2 position, Color3B textColor);
+    Node* addPan(const std::string& caption, int value, Color3B textColor);
     void onRequest();
 
     WeakPtr<Node> ownPan_;

@@ -102,8 +102,9 @@ void LayerMiniGameTop::showTapButton(Node* layer) {
     button->setTouchEndCallback([this](Node*) { didTapButton(); });
     button->setOpacity(0);
     place(layer, button, {getLayerSize().width, 0}, anchor::kBottomRight, kTapButton);
-    button->runAction(engine::act::repeatForever(
-        engine::act::sequence({engine::act::fadeIn(0.3f), engine::act::delay(0.2f), engine::act::fadeOut(0.3f)})));
+    // Paced, so that the sparkles over the verdict are drawn at their own rate while it waits for the tap.
+    button->runAction(engine::act::paced(engine::act::repeatForever(
+        engine::act::sequence({engine::act::fadeIn(0.3f), engine::act::delay(0.2f), engine::act::fadeOut(0.3f)}))));
 }
 
 void LayerMiniGameTop::didTapButton() {
