@@ -5,9 +5,9 @@
 #include "Layers/Avatar/AvatarSpriteSheets.h"
 #include "Layers/Story/StoryChoiceLayer.h"
 #include "Layers/Story/StoryDownloads.h"
+#include "Layers/Story/StorySceneEnd.h"
 #include "Layers/Story/StoryStage.h"
 #include "Layers/Story/StoryTextWindow.h"
-#include "Layers/StoryFlow/MissionPopupManager.h"
 #include "Models/Mission/StoryMissionType.h"
 #include "Models/ModelManager.h"
 #include "Models/Story/StoryModelManager.h"
@@ -24,7 +24,13 @@ LayerStoryV2* LayerStoryV2::createWithArguments(VariantMap arguments, SceneMain*
 }
 
 LayerStoryV2::LayerStoryV2()
-    : downloads_(StoryDownloads::create()), missionPopupManager_(MissionPopupManager::create()) {}
+    : downloads_(StoryDownloads::create()),
+      sceneEnd_(
+          std::make_unique<StorySceneEnd>(this, StorySceneEnd::Ways{
+                                                    .toMyPage = [this] { replaceLayer(LayerType::MyPage, false); },
+                                                    .rethink = [this] { popLayer(); },
+                                                    .unreadable = [this] { showUnreadableError(); },
+                                                })) {}
 
 LayerStoryV2::~LayerStoryV2() = default;
 

@@ -9,12 +9,12 @@
 #include "Layers/Story/StoryTicket.h"
 #include "Layers/StoryFlow/StoryPlayer.h"
 
-class MissionPopupManager;
 class Popup;
 class PopupSettings;
 class StoryChoiceLayer;
 class StoryDownloads;
 class StoryModelManager;
+class StorySceneEnd;
 class StorySceneModel;
 class StoryStage;
 class StoryTextWindow;
@@ -94,13 +94,6 @@ private:
     // What a scene may end with.
     void initChoiceLayer();
     void sendSelection(int position, int nextSceneId);
-    void showSceneButton();
-    void showScenePopup();
-    void runSceneMission(int missionId);
-    void askName(int missionId);
-    void showDefaultAvatars(int missionId);
-    void confirmPartner();
-    void skipUnknownEnding();
     void POVSelected(bool isHis, Popup* question, int missionId);
     void leaveBy(void (LayerStoryV2::*wayOut)());
 
@@ -121,7 +114,7 @@ private:
     StoryTicket ticket_;
     std::unique_ptr<StoryModelManager> storyModelManager_;
     RefPtr<StoryDownloads> downloads_;
-    RefPtr<MissionPopupManager> missionPopupManager_;
+    std::unique_ptr<StorySceneEnd> sceneEnd_;
     /// Holds everything that a ticket shows.
     Node* parts_ = nullptr;
     StoryStage* stage_ = nullptr;
@@ -135,7 +128,6 @@ private:
     bool isWaitingForAction_ = false;
     /// A popup or the back-log lies over the story.
     bool isReadingPaused_ = false;
-    bool hasAskedName_ = false;
     /// A ticket opened over another screen has ended, and this screen waits to be left. Showing anything new ends it.
     bool hasEnded_ = false;
 };

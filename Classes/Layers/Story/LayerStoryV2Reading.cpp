@@ -5,6 +5,7 @@
 #include "Layers/Story/PopupSettings.h"
 #include "Layers/Story/StoryChoiceLayer.h"
 #include "Layers/Story/StoryHistoryLayer.h"
+#include "Layers/Story/StorySceneEnd.h"
 #include "Layers/Story/StoryStage.h"
 #include "Layers/Story/StoryTextWindow.h"
 #include "Models/ModelManager.h"
@@ -34,23 +35,11 @@ void LayerStoryV2::scriptTypingFinished() {
     const RefPtr<StorySceneModel> ended = scene();
     isWaitingForAction_ = true;
     if (!ended->getChoices().empty()) return initChoiceLayer();
-    if (ended->getButton()) return showSceneButton();
-    if (ended->getPopup()) return showScenePopup();
-    if (ended->getPopupType() == StorySceneModel::PopupType::PartnerChoice) return confirmPartner();
-    if (ended->getPopupType() != StorySceneModel::PopupType::None) return skipUnknownEnding();
-    if (ended->getTutorialMissionID() != StorySceneModel::kNoMission) {
-        return runSceneMission(ended->getTutorialMissionID());
-    }
-    missionFinished();
+    sceneEnd_->follow(*ended, parts_, getContentRect().midX(), kPanelZOrder);
 }
 
 void LayerStoryV2::missionFinished() {
     if (isUIReady_) goToSceneID(scene()->getNextSceneID());
-}
-
-void LayerStoryV2::skipUnknownEnding() {
-    Print::error("予想外の値");
-    missionFinished();
 }
 
 void LayerStoryV2::pauseReading() {
