@@ -30,7 +30,14 @@ LayerStoryV2::LayerStoryV2()
                                                     .toMyPage = [this] { replaceLayer(LayerType::MyPage, false); },
                                                     .rethink = [this] { popLayer(); },
                                                     .unreadable = [this] { showUnreadableError(); },
-                                                })) {}
+                                                })),
+      settings_(this, {
+                          .pause = [this] { pauseReading(); },
+                          .resume = [this] { resumeReading(); },
+                          .leave = [this] { leaveStory(); },
+                          .showHistory = [this] { showHistoryLayer(); },
+                          .openSettings = [this] { settingsBtnCallback(); },
+                      }) {}
 
 LayerStoryV2::~LayerStoryV2() = default;
 

@@ -6,11 +6,11 @@
 #include "Layers/Shell/BaseLayerMain.h"
 #include "Layers/Story/StoryControls.h"
 #include "Layers/Story/StoryPopups.h"
+#include "Layers/Story/StorySettings.h"
 #include "Layers/Story/StoryTicket.h"
 #include "Layers/StoryFlow/StoryPlayer.h"
 
 class Popup;
-class PopupSettings;
 class StoryChoiceLayer;
 class StoryDownloads;
 class StoryModelManager;
@@ -86,7 +86,6 @@ private:
 
     // The buttons.
     void settingsBtnCallback();
-    void didCloseSettings(const PopupSettings* popup);
     void didTapStopAutoPlayer();
     void showExplainAutoPlayer();
     void showHistoryLayer();
@@ -120,6 +119,7 @@ private:
     StoryStage* stage_ = nullptr;
     StoryTextWindow* textWindow_ = nullptr;
     StoryControls controls_;
+    StorySettings settings_;
     WeakPtr<StoryChoiceLayer> choiceLayer_;
     int curSID_ = -1;
     bool hasStarted_ = false;
