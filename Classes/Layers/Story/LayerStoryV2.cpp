@@ -24,17 +24,13 @@ LayerStoryV2* LayerStoryV2::createWithArguments(VariantMap arguments, SceneMain*
 }
 
 LayerStoryV2::LayerStoryV2()
-    : downloads_(StoryDownloads::create()),
-      sceneEnd_(
-          std::make_unique<StorySceneEnd>(this, StorySceneEnd::Ways{
-                                                    .toMyPage = [this] { replaceLayer(LayerType::MyPage, false); },
-                                                    .rethink = [this] { popLayer(); },
-                                                    .unreadable = [this] { showUnreadableError(); },
-                                                })),
+    : wayOut_(this, ticket_),
+      downloads_(StoryDownloads::create()),
+      sceneEnd_(std::make_unique<StorySceneEnd>(this)),
       settings_(this, {
                           .pause = [this] { pauseReading(); },
                           .resume = [this] { resumeReading(); },
-                          .leave = [this] { leaveStory(); },
+                          .leave = [this] { wayOut_.leave(); },
                           .showHistory = [this] { showHistoryLayer(); },
                           .openSettings = [this] { settingsBtnCallback(); },
                       }) {}
@@ -63,7 +59,7 @@ bool LayerStoryV2::initWithArguments(VariantMap arguments, SceneMain* scene) {
     // A chapter that cannot be had must not hold the player on a dialog that only retries.
     downloads_->setGiveUpCallback(engine::guarded(this, [this] {
         hideLoadingLayer(true, LoadingType::Normal);
-        giveUp();
+        wayOut_.giveUp();
     }));
     return true;
 }
@@ -88,7 +84,7 @@ std::vector<std::string> LayerStoryV2::picturesAtOpen(const VariantMap& argument
 void LayerStoryV2::didAppear() {
     if (!std::exchange(hasStarted_, true)) return startStory();
     // A link at the end of the ticket may have opened a screen over this one: coming back finds nothing to read.
-    if (hasEnded_) giveUp();
+    if (hasEnded_) wayOut_.giveUp();
 }
 
 void LayerStoryV2::startStory() {

@@ -8,6 +8,7 @@
 #include "Layers/Story/StoryPopups.h"
 #include "Layers/Story/StorySettings.h"
 #include "Layers/Story/StoryTicket.h"
+#include "Layers/Story/StoryWayOut.h"
 #include "Layers/StoryFlow/StoryPlayer.h"
 
 class Popup;
@@ -43,6 +44,10 @@ public:
     // For what holds up a scene.
     void missionFinished();
     void goToRootEnd() override;
+    /// Tells the player that the ticket cannot be read, and leads out of it.
+    void showUnreadableError() {
+        story_popups::showUnreadable(engine::guarded(this, [this] { wayOut_.giveUp(); }));
+    }
 
     // For the settings popup.
     /// The music of the story in progress, or `sound::kNone`.
@@ -103,14 +108,9 @@ private:
     void goToNewcomerTop();
     void goToActionUrl();
     void goBackToPreviousLayer();
-    void leaveStory();
-    void showUnreadableError() {
-        story_popups::showUnreadable(engine::guarded(this, [this] { giveUp(); }));
-    }
-    /// The way out of a ticket that cannot go on.
-    void giveUp();
 
     StoryTicket ticket_;
+    StoryWayOut wayOut_;
     std::unique_ptr<StoryModelManager> storyModelManager_;
     RefPtr<StoryDownloads> downloads_;
     std::unique_ptr<StorySceneEnd> sceneEnd_;

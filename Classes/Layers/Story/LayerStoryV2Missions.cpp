@@ -6,7 +6,6 @@
 #include "Layers/Story/StorySceneEnd.h"
 #include "Layers/StoryFlow/EventStoryController.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
-#include "Layers/Web/ApplicationFunctionHandler.h"
 #include "Models/Character/CharacterDataManager.h"
 #include "Models/Mission/MissionModelManager.h"
 #include "Models/ModelManager.h"
@@ -66,7 +65,7 @@ void LayerStoryV2::ticketEndFlow() {
         case NewcomerTop: return leaveBy(&LayerStoryV2::goToNewcomerTop);
         case ActionUrl: return leaveBy(&LayerStoryV2::goToActionUrl);
         case Previous: return leaveBy(&LayerStoryV2::goBackToPreviousLayer);
-        case Unexpected: Print::error("予想外のタイプ"); return giveUp();
+        case Unexpected: Print::error("予想外のタイプ"); return wayOut_.giveUp();
     }
 }
 
@@ -83,33 +82,17 @@ void LayerStoryV2::reportTicket() {
 }
 
 void LayerStoryV2::goToMypage() {
-    if (stores::user()->isMission(StoryMissionType::MyPageButtonOpen)) return loadStory();
-    constexpr int kWayHome = 2;
-    replaceLayer(LayerType::MyPage,
-                 stores::user()->getIsTutorialFinished() ? VariantMap{} : VariantMap{{"tutorialStatus", kWayHome}});
+    wayOut_.toMyPage();
 }
 
 void LayerStoryV2::goToNewcomerTop() {
-    replaceLayerAsRootLayer(LayerType::NewcomerTop);
+    wayOut_.toNewcomerTop();
 }
 
 void LayerStoryV2::goToActionUrl() {
-    // A link that leaves this screen showing would leave the player on a story that has ended.
-    const bool leaves = ApplicationFunctionHandler::leavesScreen(ticket_.actionUrl);
-    ApplicationFunctionHandler::handleURL(ticket_.actionUrl);
-    if (!leaves) goBackToPreviousLayer();
+    wayOut_.followActionUrl();
 }
 
 void LayerStoryV2::goBackToPreviousLayer() {
     popLayer();
-}
-
-void LayerStoryV2::leaveStory() {
-    if (!ticket_.isEvent()) return replaceLayerAsRootLayer(LayerType::MyPage);
-    replaceLayerAsRootLayer(LayerType::ScenarioEvent, VariantMap{{"scenario_event_id", ticket_.scenarioEventId}});
-}
-
-void LayerStoryV2::giveUp() {
-    if (ticket_.isPushed) return popLayer();
-    stores::user()->getIsTutorialFinished() ? leaveStory() : replaceLayerAsRootLayer(LayerType::Title);
 }

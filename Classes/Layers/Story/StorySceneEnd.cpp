@@ -14,8 +14,8 @@
 #include "UtilClasses/Print.h"
 #include "layouts/story/player.h"
 
-StorySceneEnd::StorySceneEnd(LayerStoryV2* story, Ways ways)
-    : story_(story), ways_(std::move(ways)), missionPopupManager_(MissionPopupManager::create()) {}
+StorySceneEnd::StorySceneEnd(LayerStoryV2* story)
+    : story_(story), missionPopupManager_(MissionPopupManager::create()) {}
 
 StorySceneEnd::~StorySceneEnd() = default;
 
@@ -36,7 +36,7 @@ void StorySceneEnd::showSceneButton(const StorySceneModel& ended, engine::Node* 
     engine::Node* button = UIGenerator::create(SceneButton::kPath, withPlaceholders({model->getText()}));
     if (!button) return story_->missionFinished();
     place(parts, button, {midX, static_cast<float>(model->getMarginBottom())}, anchor::kMiddle, zOrder);
-    onTap(button, SceneButton::kButton, ways_.toMyPage);
+    onTap(button, SceneButton::kButton, [story = story_] { story->replaceLayer(LayerType::MyPage, false); });
 }
 
 void StorySceneEnd::showScenePopup(const StorySceneModel& ended) {
@@ -58,22 +58,23 @@ void StorySceneEnd::runSceneMission(int missionId, engine::Node* parts, int zOrd
 void StorySceneEnd::askName(int missionId) {
     if (std::exchange(hasAskedName_, true)) return story_->missionFinished();
     auto* popup = PopupRegisterUser::create(missionId);
-    if (!popup) return ways_.unreadable();
+    if (!popup) return story_->showUnreadableError();
     popup->onClosed(story_, [story = story_] { story->missionFinished(); });
     popup->show();
 }
 
 void StorySceneEnd::showDefaultAvatars(int missionId, engine::Node* parts, int zOrder) {
     auto* panel = TutorialDefaultAvatarsReceived::create(missionId);
-    if (!panel) return ways_.unreadable();
+    if (!panel) return story_->showUnreadableError();
     panel->setLayerStory(story_);
     parts->addChild(panel, zOrder);
 }
 
 void StorySceneEnd::confirmPartner() {
     auto* popup = PopupConfirmPrinceSelection::create();
-    popup->onClosed(story_, [rethink = ways_.rethink, popup] {
-        popup->getWillRethink() ? rethink() : StoryController::getInstance()->continueStoryAfterSelectedPrince();
+    popup->onClosed(story_, [story = story_, popup] {
+        popup->getWillRethink() ? story->popLayer()
+                                : StoryController::getInstance()->continueStoryAfterSelectedPrince();
     });
     popup->show();
 }

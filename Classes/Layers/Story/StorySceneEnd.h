@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "UtilClasses/Prelude.h"
 
 class LayerStoryV2;
@@ -16,16 +14,7 @@ class Node;
 /// none of them hands over to the next one.
 class StorySceneEnd {
 public:
-    /// The ways out that only the screen can take.
-    struct Ways {
-        std::function<void()> toMyPage;
-        /// The player wants to choose the partner again.
-        std::function<void()> rethink;
-        /// What the scene asks for cannot be shown.
-        std::function<void()> unreadable;
-    };
-
-    StorySceneEnd(LayerStoryV2* story, Ways ways);
+    explicit StorySceneEnd(LayerStoryV2* story);
     ~StorySceneEnd();
 
     /// Shows what `ended` ends with on `parts`, at `zOrder`; a button stands in the middle at `midX`.
@@ -43,7 +32,6 @@ private:
     void skipUnknownEnding();
 
     LayerStoryV2* story_;
-    Ways ways_;
     RefPtr<MissionPopupManager> missionPopupManager_;
     bool hasAskedName_ = false;
 };
