@@ -247,7 +247,9 @@ Node* UIGenerator::renderBaseSprite(const VariantMap& part) {
 Node* UIGenerator::renderLabel(const VariantMap& part) {
     const TextHAlignment alignment = alignmentOf(getInt(part, "textAlignment"), getString(part, "textAlignment"));
     BaseLabel* label = makeLabel(part, getInt(part, "fontSize"), filledText(part, "text"), alignment);
-    if (label && has(part, "lineHeight")) label->setLineHeight(getInt(part, "lineHeight"));
+    if (!label) return nullptr;
+    if (has(part, "lineHeight")) label->setLineHeight(getInt(part, "lineHeight"));
+    if (has(part, "labelHeight")) label->setHeight(getInt(part, "labelHeight"));
     return label;
 }
 

@@ -24,6 +24,7 @@ TEST(LayoutCompiler, SpellsOutTheLastPart) {
     } kCases[] = {
         {R"(text note:7 0.5,-20 "{0}様\n\"#{x}\"" align=left # note)",
          R"({"type": "label", "tag": 7, "x": 300, "y": 180, "ax": 0, "text": "%PLACEHOLDER0%様\n\"#{x}\""})"},
+        {R"(text 0.5,0.5 "" width=425 height=100)", R"({"labelWidth": 425, "labelHeight": 100, "height": null})"},
         {"image {12} scale=0.5 anchor=top-right",
          R"({"imageName": "%PLACEHOLDER12%", "scale": 0.5, "ax": 1, "ay": 1})"},
         {"button a.png", R"({"type": "button", "imgNormal": "a.png", "imgClicked": "a.png", "imgDisabled": ""})"},
@@ -53,6 +54,17 @@ TEST(LayoutCompiler, APopupStartsWithItsFrameAndTitle) {
     EXPECT_EQ(popup["parts"][0]["tag"], 1000);
     EXPECT_EQ(popup["parts"][0]["size_height"], 400);
     EXPECT_EQ(popup["parts"][2]["text"], "確認");
+}
+
+TEST(LayoutCompiler, ARowMayStartAtItsParentsEdge) {
+    const json parts = compiled("layout a.json\n  spot  edge:9  0,0.5-20  repeat=3x1 step=160,0\n")["parts"];
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[0]["x"], 0);
+    EXPECT_EQ(parts[2]["x"], 320);
+    EXPECT_EQ(parts[2]["tag"], 11);
+    // Each copy keeps the distance of its place from the fraction.
+    EXPECT_EQ(parts[2]["y"], 0.5);
+    EXPECT_EQ(parts[2]["dy"], -20);
 }
 
 TEST(LayoutCompiler, ARepeatedPartIsCopiedRowByRowWithTheTagsThatFollow) {

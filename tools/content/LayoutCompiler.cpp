@@ -162,6 +162,7 @@ void addText(Object& part, LayoutLine& line, const Form& form) {
         part["text"] = line.text.value_or("");
         part["textAlignment"] = alignment;
         setOption(part, "lineHeight", line.take("line"));
+        setOption(part, "labelHeight", line.take("height"));
         addLettering(part, line, "fontSize", "brown");
     } else if (line.text) {
         if (!form.captionColor) throw LayoutError("A part of kind \"" + line.kind + "\" takes no text.");
@@ -249,7 +250,8 @@ Grid gridOf(LayoutLine& line) {
 /// game reads none of them as a fraction or from the far edge.
 std::vector<Object> copiesOf(const Object& part, const Grid& grid) {
     const auto at = [&](const char* key) { return std::get<double>(part.at(key)); };
-    const auto isPoints = [](double value) { return value > 1; };
+    // 0 is the parent's near edge, in points as much as in a fraction.
+    const auto isPoints = [](double value) { return value > 1 || value == 0; };
     if (grid.count() == 1) return {part};
     std::vector<Object> copies;
     for (int index = 0; index < grid.count(); ++index) {

@@ -1,5 +1,6 @@
 #include "Layers/Friend/FriendListRequestReceivedCell.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/KRTTableView.h"
 #include "BaseClasses/Placement.h"
@@ -13,19 +14,18 @@
 namespace {
 
 using Layout = layout::friend_::FriendListRequestReceivedCell;
-constexpr Size kThumbnailSize{120, 113};
 
 }  // namespace
 
 bool FriendListRequestReceivedCell::initWithModel(FriendListModel* model, const Rect& touch) {
     if (!CheckboxTableViewCell::init()) return false;
     setContentSize(kRowSize);
-    setCheckboxPosition({43, 152});
+    setCheckboxPosition(spotRect(Layout::kPath, Layout::kCheckbox, {}).origin);
     layout_ = UIGenerator::create(Layout::kPath);
     if (!layout_) return false;
     addChild(layout_);
-    newMark_ =
-        place(this, BaseSprite::create("common/icon/common_icon_new.png"), {35, kRowSize.height}, anchor::kTopLeft);
+    newMark_ = place(this, BaseSprite::create("common/icon/common_icon_new.png"), {});
+    arrange(Layout::kPath, {{Layout::kNewMark, newMark_}});
     avatar_ = findByTag(layout_, Layout::kAvatar);
     // The buttons keep their taps from the row, which leads to the player's status.
     setTouchRect(touch);
@@ -40,7 +40,7 @@ void FriendListRequestReceivedCell::updateWithModel(FriendListModel* model) {
     if (!model) return;
     if (avatar_) {
         if (TouchableSprite* picture =
-                FriendListTableCell::addAvatar(avatar_, model->getAvatarThumbnail(), kThumbnailSize))
+                FriendListTableCell::addAvatar(avatar_, model->getAvatarThumbnail(), avatar_->getContentSize()))
             picture->setSwallow(false);
     }
     setText(layout_, Layout::kNickname, model->getNickname());

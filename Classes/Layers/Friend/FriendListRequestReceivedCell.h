@@ -2,6 +2,7 @@
 
 #include "BaseClasses/CheckboxTableViewCell.h"
 #include "Layers/Friend/FriendApplicationFlow.h"
+#include "layouts/friend/cells.h"
 
 class BaseSprite;
 
@@ -9,7 +10,7 @@ class BaseSprite;
 /// at once, and buttons to refuse or accept it alone.
 class FriendListRequestReceivedCell final : public CheckboxTableViewCell, public FriendApplicationFlowDelegate {
 public:
-    static constexpr Size kRowSize{640, 305};
+    static constexpr Size kRowSize = layout::friend_::FriendListRequestReceivedCell::kSize;
 
     /// `touch` limits the buttons as for `FriendListTableCell`.
     static FriendListRequestReceivedCell* create(FriendListModel* model, const Rect& touch) {

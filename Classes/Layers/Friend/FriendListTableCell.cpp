@@ -1,5 +1,6 @@
 #include "Layers/Friend/FriendListTableCell.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -13,6 +14,7 @@
 #include "UtilClasses/Display.h"
 #include "UtilClasses/UserConfig.h"
 #include "layouts/friend/cells.h"
+#include "layouts/friend/guides.h"
 
 using engine::Node;
 
@@ -75,13 +77,13 @@ constexpr char kFriendImage[] = "friend/friend_button_friend.png";
 constexpr char kCancelImage[] = "friend/friend_button_request_cancel.png";
 constexpr char kGreetImage[] = "common/nine_patch/nine_patch_button/nine_patch_button_pink_2_round_25.png";
 constexpr char kGreetedImage[] = "common/nine_patch/nine_patch_button/nine_patch_button_pink_1_round_25_on.png";
-constexpr Size kThumbnailSize{120, 120};
+using PlayerRow = layout::friend_::PlayerRow;
+using MessageGuide = layout::friend_::MessageGuide;
 constexpr auto kMessageGuide = UserConfig::TutorialFirstAccessType::FriendSendMessage;
 constexpr int kMessageGuideSteps = 2;
 
-Vec2 guidePosition() {
-    const Size visible = Display::_appVisibleSize;
-    return {visible.width * 4 / 5, visible.height / 2 - 200};
+Vec2 guidePlace(int tag) {
+    return spotRect(MessageGuide::kPath, tag, {{}, Display::_appVisibleSize}).origin;
 }
 
 }  // namespace
@@ -127,7 +129,8 @@ bool FriendListTableCell::initWithModel(FriendListModel* model, const Rect& touc
     if (removeBlackListButton_) onTap(removeBlackListButton_, [this] { didTapRemoveBlackBtn(); });
     if (messageButton_) onTap(messageButton_, [this] { didTapMessageBtn(); });
     if (greetingButton_) onTap(greetingButton_, [this] { didTapGreetingBtn(); });
-    newMark_ = place(this, BaseSprite::create(kNewMark), {10, look.size.height - 30}, anchor::kTopLeft);
+    newMark_ = place(this, BaseSprite::create(kNewMark), {});
+    arrange(PlayerRow::kPath, {{PlayerRow::kNewMark, newMark_}});
     newMark_->setScale(0.7f);
     newMark_->setVisible(false);
     updateWithModel(model);
@@ -176,7 +179,7 @@ void FriendListTableCell::updateThumbnail() {
     if (!avatar_) return;
     const bool touches = type_ != Type::BlackList && type_ != Type::SearchInPopup && type_ != Type::FriendInPopup;
     const std::string& url = model_->getAvatarThumbnail();
-    TouchableSprite* picture = addAvatar(avatar_, url, kThumbnailSize);
+    TouchableSprite* picture = addAvatar(avatar_, url, spotRect(PlayerRow::kPath, PlayerRow::kPicture, {}).size);
     if (!picture) return;
     picture->setSwallow(false);
     picture->setTouchEnable(touches);
@@ -303,15 +306,16 @@ void FriendListTableCell::startMessageGuide() {
     guide_ = guide;
     guide->setDelegate(this);
     guide->setStepCount(kMessageGuideSteps);
-    guide->setCharacterPosition(guidePosition());
-    guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, guidePosition() - Vec2(255, 0), 380);
+    guide->setCharacterPosition(guidePlace(MessageGuide::kSpeaker));
+    guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, guidePlace(MessageGuide::kBalloon), 380);
     guide->show();
     if (flow_) flow_->setIsShowTutorial();
 }
 
 void FriendListTableCell::goNextStep(int) {
     if (TutorialBaseLayer* guide = guide_)
-        guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, guidePosition() - Vec2(255, 0), 380);
+        guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, guidePlace(MessageGuide::kBalloon),
+                                          380);
 }
 
 void FriendListTableCell::finishedTutorial() {

@@ -59,7 +59,8 @@ void addSearchRow(Popup* popup, FriendListModel* player, int y) {
     row->removeActionButton();
     row->setIgnoreAnchorPointForPosition(false);
     row->setAnchorPoint(anchor::kMiddle);
-    row->setPosition({286, static_cast<float>(y)});
+    // In the middle of the content area.
+    row->setPosition({popup->getContentLayer()->getContentSize().width / 2, static_cast<float>(y)});
     popup->addPart(row);
 }
 

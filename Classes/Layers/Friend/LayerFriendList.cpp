@@ -1,5 +1,6 @@
 #include "Layers/Friend/LayerFriendList.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -22,6 +23,7 @@ namespace {
 
 using ListType = FriendListModel::FriendListType;
 using Menu = layout::friend_::FriendListManage;
+using Toolbar = layout::friend_::FriendListToolbar;
 using Guide = UserConfig::TutorialFirstAccessType;
 constexpr auto kSeen = ShownManager::ShownType::Friend;
 
@@ -32,12 +34,8 @@ constexpr Color4B kGrey{166, 166, 166, 255};
 constexpr int kListGuideSteps = 4;
 enum GuideStep { kGreetingStep = 2, kRewardStep = 3, kGreetAllStep = 4 };
 
-NinePatchTouchableSprite* toolbarButton(Size size, const std::string& text) {
-    auto* button = NinePatchTouchableSprite::createWithFile(kToolbarButton);
-    if (!button) return nullptr;
-    button->setContentSize(size);
-    button->addCenterLabel(18, text, kWhite, true);
-    return button;
+void addToolbarCaption(NinePatchTouchableSprite* button, const std::string& text) {
+    if (button) button->addCenterLabel(18, text, kWhite, true);
 }
 
 }  // namespace
@@ -77,30 +75,31 @@ bool LayerFriendList::initWithParentScene(SceneMain* scene) {
 }
 
 void LayerFriendList::initToolbar() {
-    const Rect& content = getContentRect();
     auto* plate =
         engine::NinePatch::create("common/nine_patch/nine_patch_background/data/nine_patch_background_data_1.png");
     if (!plate) return;
-    plate->setContentSize({250, 55});
-    place(this, plate, {10, content.maxY() - 8}, anchor::kTopLeft);
+    place(this, plate, {});
+    greetAllButton_ = NinePatchTouchableSprite::createWithFile(kToolbarButton);
+    if (greetAllButton_) place(this, greetAllButton_, {});
+    auto* manage = NinePatchTouchableSprite::createWithFile(kToolbarButton);
+    if (manage) place(this, manage, {});
+    arrange(Toolbar::kPath,
+            {{Toolbar::kPlate, plate}, {Toolbar::kGreetAll, greetAllButton_}, {Toolbar::kManage, manage}},
+            getContentRect());
+    // The captions are centred in the buttons as large as the layout has made them.
+    addToolbarCaption(greetAllButton_, "全員にあいさつする");
+    if (greetAllButton_) onTap(greetAllButton_, [this] { didTapGreetingAllBtn(); });
+    addToolbarCaption(manage, "フレンド\nメニュー");
+    if (manage) onTap(manage, [this] { didTapManageBtn(); });
+
     if (auto* caption = BaseLabel::createWithTTF(FontUtils::getConfig(14, FontUtils::FontType::Bold), "フレンド数")) {
         caption->setTextColor(kWhite);
-        place(plate, caption, {7, 27.5f}, anchor::kLeft);
+        arrange(Toolbar::kPath, {{Toolbar::kCaption, place(plate, caption, {})}});
     }
     countLabel_ = BaseLabel::createWithTTF(FontUtils::getConfig(22, FontUtils::FontType::Bold), "");
     if (countLabel_) {
         countLabel_->setTextColor({255, 69, 128, 255});
-        place(plate, countLabel_, {(250 - 90) / 2.f + 90, 27.5f});
-    }
-    const Vec2 top = plate->getPosition();
-    greetAllButton_ = toolbarButton({254, 55}, "全員にあいさつする");
-    if (greetAllButton_) {
-        place(this, greetAllButton_, {top.x + 250 + 5, top.y}, anchor::kTopLeft);
-        onTap(greetAllButton_, [this] { didTapGreetingAllBtn(); });
-    }
-    if (auto* manage = toolbarButton({105, 55}, "フレンド\nメニュー")) {
-        place(this, manage, {content.maxX() - 10, top.y}, anchor::kTopRight);
-        onTap(manage, [this] { didTapManageBtn(); });
+        arrange(Toolbar::kPath, {{Toolbar::kCount, place(plate, countLabel_, {})}});
     }
 }
 

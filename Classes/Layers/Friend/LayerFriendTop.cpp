@@ -24,6 +24,7 @@ namespace {
 using High = layout::friend_::TopHighResolution;
 using Low = layout::friend_::TopLowResolution;
 using RankIn = layout::friend_::TopRankIn;
+using BannerPlace = layout::friend_::TopBanner;
 static_assert(High::kProgress == Low::kProgress && High::kProgressText == Low::kProgressText &&
               High::kProgressDate == Low::kProgressDate && High::kFriendList == Low::kFriendList &&
               High::kFriendCount == Low::kFriendCount && High::kRequestReceived == Low::kRequestReceived &&
@@ -100,7 +101,7 @@ void LayerFriendTop::initWithView() {
     }
     if (auto* banner = Banner::createWithBannerType(BannerModelManager::BannerType::FriendTop, 1.0f)) {
         banner->setTag(kBannerTag);
-        place(this, banner, {content.midX(), content.minY() + 21}, anchor::kBottom);
+        arrange(BannerPlace::kPath, {{BannerPlace::kBanner, place(this, banner, {})}}, content);
     }
     updateFriendProgress();
     updateNotReadCount();

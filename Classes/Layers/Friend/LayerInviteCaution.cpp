@@ -1,5 +1,6 @@
 #include "Layers/Friend/LayerInviteCaution.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Friend/InviteShare.h"
 #include "layouts/friend/invitation.h"
@@ -8,13 +9,14 @@ bool LayerInviteCaution::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::All);
     invite_share::lieOnWhite(this, getLayerSize());
-    const Rect& content = getContentRect();
-    const Size size{content.size.width, content.size.height - 20};
+    const Rect spot =
+        spotRect(layout::friend_::InvitationPlaces::kPath, layout::friend_::InvitationPlaces::kNotes, getContentRect());
+    const Size size = spot.size;
     Node* text = UIGenerator::create(layout::friend_::FriendCautionText::kPath,
                                      {{"changeableHeight", size.height}, {"changeableWidth", size.width}});
     if (!text) return false;
     text->setContentSize(size);
-    text->setPosition(content.origin);
+    text->setPosition(spot.origin);
     addChild(text);
     return true;
 }

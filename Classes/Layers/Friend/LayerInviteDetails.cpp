@@ -1,5 +1,6 @@
 #include "Layers/Friend/LayerInviteDetails.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Placement.h"
@@ -19,6 +20,8 @@
 namespace {
 
 using Bottom = layout::friend_::InvitationBottomDetails;
+using Places = layout::friend_::InvitationPlaces;
+using RewardRow = layout::friend_::InvitationRewardRow;
 
 /// The picture of a row: an item's icon on its frame, or a picture of its own.
 BaseSprite* makePicture(const std::string& key) {
@@ -90,13 +93,13 @@ engine::TableViewCell* LayerInviteDetails::makeRewardRow(const inviteDetailsInfo
     if (BaseSprite* picture = makePicture(reward.image); picture && picture->getContentSize().height > 0) {
         // The item's framed icon fills the row's height beside the text, whatever size its picture was drawn at.
         picture->setScale(kPictureSize / picture->getContentSize().height);
-        place(row, picture, {kImageX, 10}, anchor::kBottomLeft);
+        arrange(RewardRow::kPath, {{RewardRow::kPicture, place(row, picture, {})}});
     }
     auto* text = BaseLabel::createWithTTF(FontUtils::getConfig(30, FontUtils::FontType::Regular), reward.text,
                                           engine::TextHAlignment::Left, 350);
     if (text) {
         text->setTextColor({0, 0, 0, 255});
-        place(row, text, {250, 200}, anchor::kTopLeft);
+        arrange(RewardRow::kPath, {{RewardRow::kText, place(row, text, {})}});
     }
     return row;
 }
@@ -107,11 +110,12 @@ engine::TableViewCell* LayerInviteDetails::makeBottomRow() {
     row->setContentSize({width, kBottomHeight});
     const std::string code = ModelManager::getInstance()->getUserModel()->getInviteId();
     VariantMap options = withPlaceholders({code});
-    options["changeableHeight"] = 500;
-    options["changeableWidth"] = width * 0.95;
+    const Rect foot = spotRect(Places::kPath, Places::kDetailsFoot, {{}, row->getContentSize()});
+    options["changeableHeight"] = foot.size.height;
+    options["changeableWidth"] = foot.size.width;
     if (Node* layout = UIGenerator::create(Bottom::kPath, options)) {
-        layout->setContentSize({width * 0.95f, 500});
-        layout->setPosition({width * 0.05f / 2, 10});
+        layout->setContentSize(foot.size);
+        layout->setPosition(foot.origin);
         row->addChild(layout);
         invite_share::wireShareButtons(layout, invitation_);
         onTap(layout, Bottom::kNotes, [this] { pushLayer(LayerType::InviteCaution); });

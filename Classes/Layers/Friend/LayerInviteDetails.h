@@ -33,7 +33,6 @@ public:
 private:
     static constexpr float kRowHeight = 220;
     static constexpr float kBottomHeight = 540;
-    static constexpr float kImageX = 40;
     /// A row's framed icon, 10 from its bottom and its top, ends where the text begins.
     static constexpr float kPictureSize = 200;
 

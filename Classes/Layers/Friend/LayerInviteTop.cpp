@@ -1,5 +1,6 @@
 #include "Layers/Friend/LayerInviteTop.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/CustomPageView.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
@@ -13,6 +14,7 @@
 namespace {
 
 using Bottom = layout::friend_::InvitationBottom;
+using Places = layout::friend_::InvitationPlaces;
 constexpr int kLargestBottom = 500;
 constexpr const char* kPages[] = {"friend/invite/advertisement1.png", "friend/invite/advertisement2.png"};
 
@@ -36,25 +38,28 @@ void LayerInviteTop::drawPageView() {
             pages.emplace_back(page);
         }
     }
-    auto* view = CustomPageView::create({getLayerSize().width, kPageSize.height}, kPageSize, pages, 0);
+    const Rect spot = spotRect(Places::kPath, Places::kPages, getContentRect());
+    auto* view = CustomPageView::create({getLayerSize().width, spot.size.height}, spot.size, pages, 0);
     if (!view) return;
-    const Rect& content = getContentRect();
-    place(this, view, {0, content.maxY() - kTopMargin}, anchor::kTopLeft);
+    place(this, view, {spot.minX(), spot.maxY()}, anchor::kTopLeft);
 }
 
 void LayerInviteTop::drawBottom() {
     const Rect& content = getContentRect();
-    const int room = static_cast<int>(content.size.height - 2 * kTopMargin - kPageSize.height);
+    // Under the pages, as far from them as they are from the top.
+    const Rect pages = spotRect(Places::kPath, Places::kPages, content);
+    const int room = static_cast<int>(pages.minY() - (content.maxY() - pages.maxY()) - content.minY());
     const int height = std::min(room, kLargestBottom);
-    const float y = room >= kLargestBottom ? content.minY() + room - kLargestBottom : content.minY() + 10;
+    const Rect foot = spotRect(Places::kPath, Places::kTopFoot, content);
+    const float y = room >= kLargestBottom ? content.minY() + room - kLargestBottom : foot.minY();
     const std::string code = ModelManager::getInstance()->getUserModel()->getInviteId();
     VariantMap options = withPlaceholders({code});
     options["changeableHeight"] = height;
-    options["changeableWidth"] = content.size.width * 0.95;
+    options["changeableWidth"] = foot.size.width;
     Node* layout = UIGenerator::create(Bottom::kPath, options);
     if (!layout) return;
-    layout->setContentSize({content.size.width * 0.95f, static_cast<float>(height)});
-    layout->setPosition({content.size.width * 0.05f / 2, y});
+    layout->setContentSize({foot.size.width, static_cast<float>(height)});
+    layout->setPosition({foot.minX(), y});
     addChild(layout);
     invite_share::wireShareButtons(layout, invitation_);
     onTap(layout, Bottom::kDetails, [this] { pushLayer(LayerType::InviteDetails); });

@@ -17,9 +17,6 @@ public:
     }
 
 private:
-    static constexpr Size kPageSize{600, 288};
-    static constexpr int kTopMargin = 20;
-
     bool initWithParentScene(SceneMain* scene);
     void drawPageView();
     void drawBottom();

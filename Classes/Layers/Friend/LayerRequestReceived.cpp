@@ -1,13 +1,16 @@
 #include "Layers/Friend/LayerRequestReceived.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Placement.h"
 #include "Layers/Friend/FriendListRequestReceivedCell.h"
 #include "UtilClasses/ShownManager.h"
+#include "layouts/friend/screens.h"
 
 namespace {
 
+using Toolbar = layout::friend_::RequestReceivedToolbar;
 constexpr auto kSeen = ShownManager::ShownType::ReceivedRequest;
 constexpr char kToolbar[] = "common/background/common_background_toolbar.png";
 constexpr float kToolbarHeight = 120;
@@ -56,7 +59,7 @@ void LayerRequestReceived::initToolbar() {
     auto* toolbar = place(this, BaseSprite::create(kToolbar), getContentRect().origin, anchor::kBottomLeft);
     checkAllButton_ = KRTButton::create(kCheckAll, kCheckAll, "");
     if (checkAllButton_) {
-        place(toolbar, checkAllButton_, {15, 107}, anchor::kTopLeft);
+        arrange(Toolbar::kPath, {{Toolbar::kCheckAll, place(toolbar, checkAllButton_, {})}});
         onTap(checkAllButton_, [this] {
             isAllChecked_ = !isAllChecked_;
             changeCheckButton(isAllChecked_);
@@ -65,7 +68,7 @@ void LayerRequestReceived::initToolbar() {
     }
     agreeAllButton_ = KRTButton::create(kAgreeAll, kAgreeAll, "");
     if (agreeAllButton_) {
-        place(toolbar, agreeAllButton_, {625, 107}, anchor::kTopRight);
+        arrange(Toolbar::kPath, {{Toolbar::kAgreeAll, place(toolbar, agreeAllButton_, {})}});
         onTap(agreeAllButton_, [this] { agreeAll(); });
     }
     enable(agreeAllButton_, false);

@@ -80,7 +80,9 @@ void LayerSearchFriend::initTabs() {
     // The list lives in its tab, under the headers.
     const RefPtr<KRTTableView> table = tableView_;
     table->removeFromParent();
-    table->setViewSize({tabSize.width, tabSize.height - 10});
+    table->setViewSize(spotRect(layout::friend_::SearchRecommendedTab::kPath,
+                                layout::friend_::SearchRecommendedTab::kList, {{}, tabSize})
+                           .size);
     table->setPosition({0, 0});
     recommendTab->addChild(table);
 

@@ -26,6 +26,12 @@ static_assert(kNamesButtonsAlike<box::UseFavorableItemPopup> && kNamesButtonsAli
               kNamesButtonsAlike<box::PurchasedItemUsePopup> &&
               kNamesButtonsAlike<box::PurchasedFavorableItemUsePopup> &&
               kNamesButtonsAlike<box::PurchasedOtherItemUsePopup>);
+template <class Layout>
+constexpr bool kNamesSpotsAlike = Layout::kIcon == Sheet::kIcon&& Layout::kPicker == Sheet::kPicker;
+static_assert(kNamesSpotsAlike<box::UseFavorableItemPopup> && kNamesSpotsAlike<box::UseOtherItemPopup> &&
+              kNamesSpotsAlike<box::PurchasedItemUsePopup> && kNamesSpotsAlike<box::PurchasedFavorableItemUsePopup> &&
+              kNamesSpotsAlike<box::PurchasedOtherItemUsePopup>);
+static_assert(box::PurchasedFavorableItemUsePopup::kGauge == box::UseFavorableItemPopup::kGauge);
 static_assert(box::PurchasedItemUsePopup::kChangeBar == Sheet::kChangeBar &&
               box::PurchasedItemUsePopup::kKind == Sheet::kKind && box::PurchasedItemUsePopup::kFrom == Sheet::kFrom &&
               box::PurchasedItemUsePopup::kArrow == Sheet::kArrow && box::PurchasedItemUsePopup::kTo == Sheet::kTo);
@@ -38,10 +44,10 @@ const ItemUse& BaseUseItemPopup::beginUse(UseItemPopupType type, ItemModel* item
     return use_.emplace(type, item);
 }
 
-void BaseUseItemPopup::addSheet(const std::string& path, VariantList placeholders, float iconY, float pickerY) {
+void BaseUseItemPopup::addSheet(const std::string& path, VariantList placeholders) {
     sheet_ = addLayout(this, path, std::move(placeholders));
-    addIcon(sheet_, use_->item, {140, iconY});
-    addPicker(sheet_, pickerY, use_->getMaxCount(), use_->count, this);
+    addIcon(sheet_, use_->item, spotIn(path, Sheet::kIcon));
+    addPicker(sheet_, spotOf(path, Sheet::kPicker), use_->getMaxCount(), use_->count, this);
     onTap(sheet_, Sheet::kUse, [this] { didTapUseButton(); });
     onTap(sheet_, Sheet::kCancel, [this] {
         endPreview();
@@ -49,7 +55,7 @@ void BaseUseItemPopup::addSheet(const std::string& path, VariantList placeholder
     });
     if (use_->isQueenDegree()) {
         gauge_ = FavorableStatusBar::create();
-        gauge_->setPosition(30, 160);
+        gauge_->setPosition(spotIn(path, box::UseFavorableItemPopup::kGauge));
         sheet_->addChild(gauge_);
     }
     addEventLimits();

@@ -22,7 +22,7 @@ protected:
     /// Starts afresh with this item, and takes away what was built for the one before.
     const ItemUse& beginUse(UseItemPopupType type, ItemModel* item);
     /// Builds the layout of the item that `beginUse` took.
-    void addSheet(const std::string& path, VariantList placeholders, float iconY, float pickerY);
+    void addSheet(const std::string& path, VariantList placeholders);
     const ItemUse& getUse() const { return *use_; }
     UseItemPopupDelegate* getUseItemDelegate() const { return useDelegate_; }
     void showCampaignPage() const;

@@ -1,5 +1,6 @@
 #include "Layers/Item/ItemPopupParts.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
 #include "BaseClasses/NumberInput.h"
@@ -40,12 +41,20 @@ engine::Node* addIcon(engine::Node* parent, const BaseItemModel* item, Vec2 posi
     return icon;
 }
 
-NumberInput* addPicker(engine::Node* parent, float y, int max, int initial, NumberInputDelegate* delegate) {
-    auto* picker = NumberInput::create(Size{500, 1}, max, 1, initial, 1);
-    picker->setPosition(35, y);
+NumberInput* addPicker(engine::Node* parent, const Rect& spot, int max, int initial, NumberInputDelegate* delegate) {
+    auto* picker = NumberInput::create(spot.size, max, 1, initial, 1);
+    picker->setPosition(spot.origin);
     picker->setDelegate(delegate);
     parent->addChild(picker);
     return picker;
+}
+
+Rect spotOf(const std::string& path, int tag) {
+    return spotRect(path, tag, {});
+}
+
+Vec2 spotIn(const std::string& path, int tag) {
+    return spotOf(path, tag).origin;
 }
 
 void setChosen(engine::Node* root, int tag, bool isChosen) {

@@ -21,8 +21,12 @@ std::optional<int> currentEventId();
 /// Builds a layout on a node of its own that fills the popup's content area.
 engine::Node* addLayout(Popup* popup, const std::string& path, VariantList placeholders = {});
 engine::Node* addIcon(engine::Node* parent, const BaseItemModel* item, Vec2 position);
-/// A picker that counts from 1, with its lower edge at `y`.
-NumberInput* addPicker(engine::Node* parent, float y, int max, int initial, NumberInputDelegate* delegate);
+/// A picker that counts from 1, as wide as `spot` and with its lower left corner at the spot's.
+NumberInput* addPicker(engine::Node* parent, const Rect& spot, int max, int initial, NumberInputDelegate* delegate);
+/// Where a layout's spot stands in its parent.
+Rect spotOf(const std::string& path, int tag);
+/// A spot's place in its parent, or its lower left corner where it has that anchor.
+Vec2 spotIn(const std::string& path, int tag);
 /// Gives a nine-patch button the look of a chosen or an unchosen tab.
 void setChosen(engine::Node* root, int tag, bool isChosen);
 

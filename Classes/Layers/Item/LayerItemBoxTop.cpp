@@ -1,5 +1,6 @@
 #include "Layers/Item/LayerItemBoxTop.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/GlobalNavigationButton.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Tags.h"
@@ -15,6 +16,8 @@
 namespace {
 
 using Purchase = PurchaseItemPopupType;
+using Top = layout::item::Top;
+using Guide = layout::item::TopGuide;
 
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::ItemTop;
 constexpr int kGuideSteps = 2;
@@ -37,10 +40,10 @@ const Category kCategories[] = {
     {{ItemLv::BeautyUp}, {Purchase::BeautyUp}},
     {{ItemLv::Other, ItemLv::Fever}, {Purchase::Other}},
 };
-constexpr int kColumns = 4;
-constexpr float kColumnWidth = 160;
-/// From the middle of the screen's height.
-constexpr float kRowY[] = {110, -90, -280};
+// A category's button stands at the spot of its place, the spots' tags following each other row by row.
+static_assert(std::size(kCategories) == Top::kFirstRowCount + Top::kSecondRowCount + Top::kThirdRowCount);
+static_assert(Top::kSecondRow == Top::kFirstRow + Top::kFirstRowCount &&
+              Top::kThirdRow == Top::kSecondRow + Top::kSecondRowCount);
 
 bool isAvailable(const Category& category) {
     return category.kinds.front() == ItemLv::ChangePartner ||
@@ -62,8 +65,7 @@ bool LayerItemBoxTop::initWithParentScene(SceneMain* scene) {
 void LayerItemBoxTop::addTopBtnLayer() {
     for (int index = 0; const Category& category : kCategories) {
         auto* button = KRTButton::create(engine::format("shop/item/shop_item_button_%d.png", index + 1));
-        button->setAnchorPoint(anchor::kBottomLeft);
-        button->setPosition(index % kColumns * kColumnWidth, getLayerSize().height / 2 + kRowY[index / kColumns]);
+        arrange(Top::kPath, {{Top::kFirstRow + index, button}}, {{}, getLayerSize()});
         button->setTouchEnable(isAvailable(category));
         onTap(button, [this, kind = category.kinds.front()] { didTapCategory(kind); });
         addChild(button);
@@ -119,15 +121,15 @@ void LayerItemBoxTop::finishLoginBonusFlash() {
 
 void LayerItemBoxTop::transitionLayerAnimationWillStart(bool incoming) {
     if (!incoming || UserConfig::getInstance()->getFirstAccess(kGuide)) return;
-    const Vec2 speaker{getLayerSize().width * 3 / 4, getLayerSize().height / 2};
-    guide_ = TutorialBaseLayer::startFirstVisit(kGuide, this, kGuideSteps, speaker, 245, 350);
+    guide_ = TutorialBaseLayer::startFirstVisit(
+        kGuide, this, kGuideSteps, spotRect(Guide::kPath, Guide::kSpeaker, {{}, getLayerSize()}).origin, 245, 350);
 }
 
 void LayerItemBoxTop::goNextStep(int) {
     if (!guide_) return;
-    const Vec2 speaker{getContentRect().maxX() / 5, getContentRect().minY() + 250};
-    guide_->setCharacterPosition(speaker);
-    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Left, speaker + Vec2(260, 0), 400);
+    guide_->setCharacterPosition(spotRect(Guide::kPath, Guide::kShopSpeaker, getContentRect()).origin);
+    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Left,
+                                       spotRect(Guide::kPath, Guide::kShopBalloon, getContentRect()).origin, 400);
     guide_->setRectByNode(getGlobalNavigationButton(GlobalNavigationButtonType::Shop));
     const Rect hole = guide_->getEffectRect();
     guide_->pointArrow(TutorialBaseLayer::arrowType::DownLeft, {hole.midX() + 80, hole.maxY() + 90});

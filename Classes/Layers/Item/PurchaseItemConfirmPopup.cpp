@@ -33,6 +33,6 @@ bool PurchaseItemConfirmPopup::initWithShopItemModel(ShopItemBaseModel* item, in
     contentNode_ = addLayout(
         this, Layout::kPath,
         {engine::format("%s x %d", item->getName().c_str(), count), balance, balance - item->getPointPrice() * count});
-    addIcon(contentNode_, item, {115, 335});
+    addIcon(contentNode_, item, spotIn(Layout::kPath, Layout::kIcon));
     return true;
 }

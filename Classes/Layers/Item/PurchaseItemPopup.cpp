@@ -1,5 +1,6 @@
 #include "Layers/Item/PurchaseItemPopup.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Item/ItemPopupParts.h"
@@ -47,7 +48,7 @@ constexpr std::pair<Type, int> kSwitches[] = {{Type::QueenDegreeA, Switch::kPret
                                               {Type::QueenDegreeBoth, Switch::kExQueen}};
 /// The list and the switch, which the code places.
 constexpr int kHeight = 780;
-constexpr Vec2 kTablePosition{10, 50};
+using List = layout::item::PurchaseList;
 
 const Listing* findListing(Type type) {
     const auto* listing = std::ranges::find(kListings, type, &Listing::type);
@@ -76,10 +77,10 @@ bool PurchaseItemPopup::initWithType(Type type, UseItemPopupDelegate* useDelegat
     if (!initByTemplate(kHeight, listing ? listing->title : "")) return false;
     setTag(kTag);
 
-    Size tableSize{560, 540};
+    const bool hasSwitch = type == Type::QueenDegreeBoth;
+    const Rect list = spotRect(List::kPath, hasSwitch ? List::kShortList : List::kList, {});
     std::string hint;
-    if (type == Type::QueenDegreeBoth) {
-        tableSize.height = 460;
+    if (hasSwitch) {
         addQueenDegreeSwitch();
         hint = item_popup::letterHint();
     } else if (type == Type::EleganceUp) {
@@ -88,10 +89,10 @@ bool PurchaseItemPopup::initWithType(Type type, UseItemPopupDelegate* useDelegat
     if (!hint.empty()) addByJSON(layout::item::PurchaseHint::kPath, withPlaceholders({hint}));
 
     window_ = Node::create();
-    window_->setContentSize(tableSize);
-    window_->setPosition(kTablePosition);
+    window_->setContentSize(list.size);
+    window_->setPosition(list.origin);
     addPart(window_);
-    table_ = KRTTableView::create(this, tableSize);
+    table_ = KRTTableView::create(this, list.size);
     window_->addChild(table_);
     return true;
 }

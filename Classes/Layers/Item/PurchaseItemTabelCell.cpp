@@ -16,7 +16,7 @@ PurchaseItemTabelCell::PurchaseItemTabelCell(const Node* window, Purchase purcha
 void PurchaseItemTabelCell::updateCellData(ShopItemBaseModel* item) {
     item_ = item;
     if (icon_) icon_->removeFromParent();
-    icon_ = item_popup::addIcon(this, item, {80, 170});
+    icon_ = item_popup::addIcon(this, item, item_popup::spotIn(Layout::kPath, Layout::kIcon));
     icon_->setScale(0.9f);
     setText(this, Layout::kName, item->getName());
     setText(this, Layout::kPrice, std::to_string(item->getPointPrice()));

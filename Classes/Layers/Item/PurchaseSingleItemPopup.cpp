@@ -19,7 +19,7 @@ bool PurchaseSingleItemPopup::initWithItem(ShopItemBaseModel* item) {
     hideCloseButton();
     item_ = item;
     Node* sheet = addLayout(this, Layout::kPath, {item->getName(), item->getPointPrice()});
-    addIcon(sheet, item, {130, 240});
+    addIcon(sheet, item, spotIn(Layout::kPath, Layout::kIcon));
     closeOnTap(Layout::kCancel);
     onTap(sheet, Layout::kPurchase,
           [this] { PurchaseItemConfirmPopup::ask(this, item_, 1, [this] { purchaseItem(); }); });

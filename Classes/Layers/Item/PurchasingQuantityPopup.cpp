@@ -39,12 +39,14 @@ bool PurchasingQuantityPopup::initWithItemModel(ShopItemBaseModel* item, Purchas
     } else {
         if (!initTemplateFor<Quantity>("アイテムの購入数選択")) return false;
         sheet_ = addLayout(this, Quantity::kPath, {item->getName(), item->getPointPrice()});
-        addIcon(sheet_, item, {115, 450});
+        addIcon(sheet_, item, spotIn(Quantity::kPath, Quantity::kIcon));
     }
     hideCloseButton();
     // What is free is given one at a time.
     const int affordable = item->getPointPrice() > 0 ? user()->getPoint() / item->getPointPrice() : 1;
-    addPicker(sheet_, isStorageUp() ? 270 : 130, affordable, 1, this);
+    addPicker(sheet_,
+              isStorageUp() ? spotOf(Storage::kPath, Storage::kPicker) : spotOf(Quantity::kPath, Quantity::kPicker),
+              affordable, 1, this);
     closeOnTap(Quantity::kCancel);
     onTap(sheet_, Quantity::kPurchase, [this] {
         PurchaseItemConfirmPopup::ask(this, item_, count_,
@@ -78,7 +80,7 @@ void PurchasingQuantityPopup::showStorageUp() {
     setChosen(sheet_, Storage::kRoom, isRoom());
     setChosen(sheet_, Storage::kGarden, !isRoom());
     if (storageIcon_) storageIcon_->removeFromParent();
-    storageIcon_ = addIcon(sheet_, item_, {286, 545});
+    storageIcon_ = addIcon(sheet_, item_, spotIn(Storage::kPath, Storage::kIcon));
     storageIcon_->setScale(0.8f);
     setText(sheet_, Storage::kPrice,
             engine::format(isRoom() ? "ジュエル%dで部屋アバター保存枠を1増やすことができます"

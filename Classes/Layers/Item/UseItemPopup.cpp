@@ -56,20 +56,20 @@ bool UseItemPopup::initWithAfterPurchase(Purchase type, ShopItemBaseModel* bough
     VariantList texts{bought->getName(), bought->getName(), item->getCount() - bought->getCount() * count,
                       item->getCount()};
     if (use.type == Use::Other) {
-        addSheet(box::PurchasedOtherItemUsePopup::kPath, std::move(texts), 505, 140);
+        addSheet(box::PurchasedOtherItemUsePopup::kPath, std::move(texts));
     } else if (use.isQueenDegree()) {
         texts.push_back(use.getAdditionalString());
-        addSheet(box::PurchasedFavorableItemUsePopup::kPath, std::move(texts), 585, 240);
+        addSheet(box::PurchasedFavorableItemUsePopup::kPath, std::move(texts));
     } else {
         texts.insert(texts.end(), {use.getItemTypeString(), use.from, use.getTo(), use.getAdditionalString()});
-        addSheet(box::PurchasedItemUsePopup::kPath, std::move(texts), 585, 240);
+        addSheet(box::PurchasedItemUsePopup::kPath, std::move(texts));
     }
     return true;
 }
 
 void UseItemPopup::makeChangePartnerItemPopup(const ShopItemBaseModel* bought, int owned) {
     Node* sheet = item_popup::addLayout(this, ChangeWithItem::kPath, {bought->getName(), owned});
-    item_popup::addIcon(sheet, bought, {140, 300});
+    item_popup::addIcon(sheet, bought, item_popup::spotIn(ChangeWithItem::kPath, ChangeWithItem::kIcon));
     closeOnTap(ChangeWithItem::kNo);
     closeOnTap(ChangeWithItem::kYes, [] {
         if (SceneMain* scene = SceneMain::getRunning()) scene->pushLayer(LayerType::CharacterList);

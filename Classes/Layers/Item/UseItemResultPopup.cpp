@@ -135,7 +135,7 @@ bool UseItemResultPopup::makeDidUseFavorableItemPopup() {
     }
     hideCloseButton();
     auto* gauge = FavorableStatusBar::create();
-    gauge->setPosition(30, 240);
+    gauge->setPosition(item_popup::spotIn(box::DidUseFavorableItem::kPath, box::DidUseFavorableItem::kGauge));
     addPart(gauge);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "Layers/Item/UsePurchasedItem.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/CustomPageView.h"
 #include "BaseClasses/ExpandTouchableSprite.h"
 #include "BaseClasses/Tags.h"
@@ -17,7 +18,9 @@ using Type = UseItemPopupType;
 namespace box = popups::itembox;
 
 constexpr int kStripZOrder = 1;
-constexpr size_t kItemsPerPage = 3;
+using Strip = layout::item::StripPlaces;
+using Page = layout::item::StripPage;
+constexpr size_t kItemsPerPage = Page::kItemCount;
 /// The server's refusals that a retry cannot mend.
 constexpr int kRefusals[] = {1003, 1004};
 
@@ -73,7 +76,7 @@ void UsePurchasedItem::makeGachaMedalItemPopup(const ItemModel* medal, int owned
     using Layout = box::UseGachaMedalItemPopup;
     Node* sheet = item_popup::addLayout(
         this, Layout::kPath, {medal->getName(), medal->getDescription(), owned, isOpen ? "" : "※イベント期間外です"});
-    item_popup::addIcon(sheet, medal, {140, 300});
+    item_popup::addIcon(sheet, medal, item_popup::spotIn(Layout::kPath, Layout::kIcon));
     closeOnTap(Layout::kGacha, [this] {
         if (UseItemPopupDelegate* delegate = getUseItemDelegate()) delegate->didTapEventGachaButton();
     });
@@ -81,44 +84,40 @@ void UsePurchasedItem::makeGachaMedalItemPopup(const ItemModel* medal, int owned
 }
 
 void UsePurchasedItem::addItemStrip() {
-    const float y = type_ == Type::Other ? 560 : 640;
+    const bool isOther = type_ == Type::Other;
     auto* panel = UIGenerator::create(layout::item::StripPanel::kPath);
-    panel->setAnchorPoint(engine::anchor::kBottom);
-    panel->setPosition(285, y);
     Node* strip = getItemPageView();
     strip->setIgnoreAnchorPointForPosition(false);
-    strip->setAnchorPoint(engine::anchor::kTop);
-    strip->setPosition(285, y + 120);
     for (Node* part : std::initializer_list<Node*>{panel, strip}) {
         part->setLocalZOrder(kStripZOrder);
         addPart(part);
     }
+    arrange(Strip::kPath, {{isOther ? Strip::kOtherPanel : Strip::kPanel, panel},
+                           {isOther ? Strip::kOtherStrip : Strip::kStrip, strip}});
 }
 
 engine::Node* UsePurchasedItem::getItemPageView() {
-    constexpr float kWindowWidth = 392;
     // Thumbnails of the neighbouring pages lie to either side of the window.
-    const Size screen = getContentSize();
-    const Rect window{(screen.width - kWindowWidth) / 2, 0, kWindowWidth, screen.height};
+    const Rect window = spotRect(Strip::kPath, Strip::kWindow, {{}, getContentSize()});
     Children pages;
     for (size_t index = 0; index < items_.size(); ++index) {
         const size_t column = index % kItemsPerPage;
         if (column == 0) {
             pages.push_back(Node::create());
             pages.back()->setAnchorPoint(engine::anchor::kMiddle);
-            pages.back()->setContentSize({492, 115});
+            pages.back()->setContentSize(Page::kSize);
         }
         ItemModel* item = items_[index];
         auto* thumbnail = ExpandTouchableSprite::createWithTexture(item->getThumbnailImage()->getTexture());
         thumbnail->setScale(0.75f);
         thumbnail->setSwallow(false);
         thumbnail->setEffectiveRect(window);
-        thumbnail->setPosition(111 + 135 * column, 57);
+        pages.back()->addChild(thumbnail);
+        arrange(Page::kPath, {{Page::kItem + static_cast<int>(column), thumbnail}});
         thumbnail->setTag(static_cast<int>(index));
         onTap(thumbnail, [this, item] { selectItem(item); });
-        pages.back()->addChild(thumbnail);
     }
-    return CustomPageView::create({492, 150}, {kWindowWidth, 125}, pages, 0);
+    return CustomPageView::create({Page::kSize.width, 150}, {window.size.width, 125}, pages, 0);
 }
 
 void UsePurchasedItem::selectItem(ItemModel* item) {
@@ -129,13 +128,13 @@ void UsePurchasedItem::showItem(ItemModel* item) {
     const ItemUse& use = beginUse(typeFor(item, type_), item);
     VariantList texts{item->getName(), item->getDescription(), item->getCount()};
     if (use.type == Type::Other) {
-        addSheet(box::UseOtherItemPopup::kPath, std::move(texts), 450, 160);
+        addSheet(box::UseOtherItemPopup::kPath, std::move(texts));
     } else if (use.isQueenDegree()) {
         texts.push_back(use.getAdditionalString());
-        addSheet(box::UseFavorableItemPopup::kPath, std::move(texts), 520, 240);
+        addSheet(box::UseFavorableItemPopup::kPath, std::move(texts));
     } else {
         texts.insert(texts.end(), {use.getItemTypeString(), use.from, use.getTo(), use.getAdditionalString()});
-        addSheet(box::UseItemPopup::kPath, std::move(texts), 520, 240);
+        addSheet(box::UseItemPopup::kPath, std::move(texts));
     }
 }
 

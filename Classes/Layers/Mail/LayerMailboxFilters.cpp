@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/Tags.h"
@@ -35,12 +36,6 @@ constexpr std::array<Tab, 3> kTabs{{
 /// By search type.
 constexpr std::array<const char*, 3> kSearchNames{"すべて", "未読のみ", "未受け取り"};
 constexpr std::array<int, 3> kSearchOptions{SearchPopup::kAll, SearchPopup::kUnread, SearchPopup::kWaiting};
-
-// The sender icons: four to a row in the popup's panel.
-constexpr float kIconWidth = 110;
-constexpr int kIconsPerRow = 4;
-constexpr Vec2 kFirstIcon{20, 380};
-constexpr Vec2 kIconStep{kIconWidth + 24, -(kIconWidth + 14)};
 
 }  // namespace
 
@@ -78,11 +73,13 @@ void LayerMailbox::initSelectButton() {
     for (const auto& character : characters) {
         auto* icon = SelectExpandTouchableSprite::create(character->getThumbnailImage());
         if (!icon || icon->getContentSize().width <= 0) continue;
+        // The popup's panel has a place for each sender, four to a row; it holds no more.
         const int place = static_cast<int>(senderIcons_.size());
-        icon->setScale(kIconWidth / icon->getContentSize().width);
+        if (place >= SenderPopup::kSenderCount) break;
+        const Rect spot = spotRect(SenderPopup::kPath, SenderPopup::kSender + place, {});
+        icon->setScale(spot.size.width / icon->getContentSize().width);
         icon->setAnchorPoint(anchor::kBottomLeft);
-        icon->setPosition(kFirstIcon +
-                          Vec2(kIconStep.x * (place % kIconsPerRow), kIconStep.y * (place / kIconsPerRow)));
+        icon->setPosition(spot.origin);
         icon->setTag(character->getCharaID());
         // The icons are lent to a popup that lies on the scene, and may outlive this screen.
         onTap(icon, engine::guarded(this, [this, icon] { didSelectPersonal(icon); }));

@@ -1,5 +1,6 @@
 #include "Layers/Mail/MailDetailPopup.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseScene.h"
 #include "BaseClasses/BaseSprite.h"
@@ -30,14 +31,19 @@ namespace act = engine::act;
 namespace {
 
 using PresentLayout = popups::mailbox::LetterPresentPopup;
+using Letter = layout::mail::Letter;
+using Guide = layout::mail::LetterGuide;
 
 constexpr float kOpenSeconds = 0.2f;
 constexpr int kVeilOpacity = 122;
 /// The present that the welcome letter brings, which the second guide is about.
 constexpr int kWelcomePresent = 82;
 constexpr float kTextWidth = 520;
+
 /// How far the buttons reach below the foot of the sheet.
-constexpr float kButtonDrop = 153;
+float buttonDrop() {
+    return -spotRect(Letter::kPath, Letter::kClose, {}).minY();
+}
 
 }  // namespace
 
@@ -61,25 +67,23 @@ bool MailDetailPopup::initWithMail(MailModel* mail) {
         "chara/thumbnail/mailbox/character_mailbox_background_mail_detail_footer_%d.png", mail->getCharacterId()));
     if (!label || !center || !header || !footer_) return false;
     label->setTextColor({0, 0, 0, 255});
-    center->setContentSize({600, label->getContentSize().height});
+    // The sheet is as wide as its header, and its paper as tall as the text.
+    const float width = header->getContentSize().width;
+    center->setContentSize({width, label->getContentSize().height});
     label->setPosition(center->getContentSize().center());
     center->addChild(label);
 
     // Header, text and foot stack without gaps around the middle of the screen.
-    const float centerHeight = center->getContentSize().height;
-    const float height = header->getBoundingBox().size.height + centerHeight + footer_->getBoundingBox().size.height;
+    const float height =
+        header->getBoundingBox().size.height + center->getContentSize().height + footer_->getBoundingBox().size.height;
     content_ = engine::Node::create();
-    content_->setContentSize({600, height});
+    content_->setContentSize({width, height});
     content_->setIgnoreAnchorPointForPosition(false);
     content_->setAnchorPoint(anchor::kMiddle);
     // The buttons hang below the foot: the sheet and they are centred together.
-    content_->setPosition(getLayerSize().center() + Vec2(0, kButtonDrop / 2));
-    header->setAnchorPoint(anchor::kBottom);
-    header->setPosition(300, height / 2 + centerHeight / 2);
-    center->setPosition(300, height / 2);
-    footer_->setAnchorPoint(anchor::kTop);
-    footer_->setPosition(300, height / 2 - centerHeight / 2);
+    content_->setPosition(getLayerSize().center() + Vec2(0, buttonDrop() / 2));
     for (Node* part : {static_cast<Node*>(header), static_cast<Node*>(center), footer_}) content_->addChild(part);
+    arrange(Letter::kPath, {{Letter::kCenter, center}, {Letter::kHeader, header}, {Letter::kFooter, footer_}});
     addChild(content_);
     return true;
 }
@@ -110,9 +114,8 @@ void MailDetailPopup::addButton() {
     };
     if (mail_->getPresentFlg()) {
         auto* receive = KRTButton::create("mailbox/mailbox_button_receive.png", SEButtonType::OK);
-        receive->setAnchorPoint(anchor::kBottom);
-        receive->setPosition(receive->getContentSize().width / 2, -150);
         footer_->addChild(receive);
+        arrange(Letter::kPath, {{Letter::kReceive, receive}});
         receiveButton_ = receive;
         onTap(receive, [this] { receivePresent(); });
         if (!mail_->getNotReceivePresentFlg()) disableReceivePresentButton();
@@ -121,9 +124,8 @@ void MailDetailPopup::addButton() {
         });
     }
     auto* close = KRTButton::create("mailbox/mailbox_button_close.png", SEButtonType::Cancel);
-    close->setAnchorPoint(anchor::kBottom);
-    close->setPosition(footer_->getContentSize().width - close->getContentSize().width / 2, -kButtonDrop);
     footer_->addChild(close);
+    arrange(Letter::kPath, {{Letter::kClose, close}});
     closeButton_ = close;
     onTap(close, [this] { remove(); });
     grow(close, 0.2f, [] {});
@@ -198,9 +200,10 @@ void MailDetailPopup::startGuide(UserConfig::TutorialFirstAccessType type, Node*
     if (!guide) return;
     runningGuide_ = type;
     guide->setDelegate(this);
-    const Vec2 position{getLayerSize().width * 3 / 4, getLayerSize().height / 2 + 250};
-    guide->setCharacterPosition(position);
-    guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, position - Vec2(245, 0), 380);
+    const Rect screen{{}, getLayerSize()};
+    guide->setCharacterPosition(spotRect(Guide::kPath, Guide::kSpeaker, screen).origin);
+    guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right,
+                                      spotRect(Guide::kPath, Guide::kBalloon, screen).origin, 380);
     guide->setRectByNode(target);
     const Rect rect = guide->getEffectRect();
     guide->pointArrow(TutorialBaseLayer::arrowType::DownLeft, {rect.midX() + 50, rect.maxY() + 90});

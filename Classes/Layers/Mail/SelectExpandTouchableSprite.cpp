@@ -1,6 +1,8 @@
 #include "Layers/Mail/SelectExpandTouchableSprite.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
+#include "layouts/mail/mail.h"
 
 bool SelectExpandTouchableSprite::initWithImage(const std::string& image, int touchPriority) {
     if (!ExpandTouchableSprite::init("", true, "", touchPriority, SEButtonType::OK)) return false;
@@ -21,9 +23,8 @@ void SelectExpandTouchableSprite::setSelectBorder(bool isSelected) {
     // Over the icon's lower right corner, so that it follows the press.
     auto* border = BaseSprite::create("avatar/garden/avatar_garden_icon_select.png");
     if (!border) return;
-    border->setAnchorPoint(anchor::kBottomRight);
     border->setScale(1.2f);
-    border->setPosition(getContentSize().width + 10, -5);
     addChild(border, 1);
+    arrange(layout::mail::SenderIcon::kPath, {{layout::mail::SenderIcon::kBorder, border}});
     border_ = border;
 }

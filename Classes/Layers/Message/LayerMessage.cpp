@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Placement.h"
@@ -21,12 +22,11 @@
 namespace {
 
 using Tabs = layout::message::MessageTabs;
+using List = layout::message::MessageList;
 using DisplayType = MessageModelManager::displayType;
 using ShownType = ShownManager::ShownType;
 
 constexpr char kFrame[] = "common/nine_patch/nine_patch_background/nine_patch_background_brown_4_round_25.png";
-/// Where the table stands outside the deletion mode, leaving the rows' check boxes outside the frame.
-constexpr float kTableX = -77;
 constexpr float kMeasureWidth = 400;
 constexpr int kTabsZ = 2;
 
@@ -67,22 +67,19 @@ void LayerMessage::initWithView() {
     const float tabsBottom = content.maxY() - Tabs::kSize.height;
     place(this, BaseSprite::create("message/message_background.png", true), {getLayerSize().width / 2, tabsBottom},
           anchor::kTop);
-    const Size panel{content.size.width - 20, content.size.height - Tabs::kSize.height - 20 - 16};
-    if (auto* frame = engine::NinePatch::create(kFrame)) {
-        frame->setContentSize({panel.width + 5, panel.height});
-        place(this, frame, {content.size.width / 2, tabsBottom - 10}, anchor::kTop);
-    }
+    // The list takes the content area below the tabs.
+    const Rect area{content.origin, {content.size.width, content.size.height - Tabs::kSize.height}};
+    if (auto* frame = engine::NinePatch::create(kFrame))
+        arrange(List::kPath, {{List::kFrame, place(this, frame, {})}}, area);
     auto* stencil = engine::NinePatch::create(kFrame);
     if (!stencil) stencil = engine::NinePatch::create("");
-    stencil->setContentSize(panel);
-    stencil->setAnchorPoint(anchor::kTop);
-    stencil->setPosition(content.size.width / 2 - 3, tabsBottom - 10);
+    arrange(List::kPath, {{List::kStencil, stencil}}, area);
     auto* clip = engine::ClippingNode::create(stencil);
     addChild(clip);
 
-    // Before the table, which makes its first rows as it is made.
-    tableHome_ = {kTableX, tabsBottom - 10 - 4};
-    table_ = KRTTableView::create(this, {MessageUnit::kWidth, panel.height - 4});
+    // Before the table, which makes its first rows as it is made. It reaches from its corner to the stencil's foot.
+    tableHome_ = spotRect(List::kPath, List::kTable, area).origin;
+    table_ = KRTTableView::create(this, {MessageUnit::kWidth, tableHome_.y - stencil->getBoundingBox().minY()});
     table_->setDirection(engine::ScrollView::Direction::Vertical);
     table_->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TopDown);
     table_->setDelegate(this);

@@ -24,7 +24,6 @@ using ListType = LayerOthersMessageHistory::messageListType;
 /// The tables' tags, and the tabs' places.
 constexpr int kSharedTag = 0, kOthersTag = 1;
 constexpr int kOthersTab = 0, kSharedTab = 1;
-constexpr float kTabsHeight = 130;
 constexpr float kRowGap = 10;
 constexpr char kBuildTimer[] = "build";
 
@@ -98,7 +97,7 @@ std::vector<LayerOthersMessageHistory::ViewPart> LayerOthersMessageHistory::view
                  }}};
     }
 
-    const Size listSize{OtherMessageCell::kWidth, content.size.height - kTabsHeight};
+    const Size listSize{OtherMessageCell::kWidth, content.size.height - Tabs::kSize.height};
     const auto addTabs = [this, content, listSize] {
         addTabButtons();
         tabView_ = TabViewLayer::create();

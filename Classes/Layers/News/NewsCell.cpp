@@ -25,7 +25,6 @@ void NewsCell::setNews(NewsModel* news) {
     row_ = UIGenerator::create(Layout::kPath, withPlaceholders({date, icon, news_->getTitle()}));
     addChild(row_);
     if (auto* plate = findByTag<NinePatchTouchableSprite>(row_, Layout::kPlate)) {
-        plate->setCapInsets({50, 50, 10, 10});
         plate->setSwallow(false);
         plate->setTouchEndCallback([this, plate](Node*) {
             if (window_->getWorldBoundingBox().contains(plate->getWorldBoundingBox().center())) open();

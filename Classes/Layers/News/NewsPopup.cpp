@@ -1,32 +1,40 @@
 #include "Layers/News/NewsPopup.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/KRTTableView.h"
 #include "Layers/News/NewsCell.h"
 #include "Models/ModelManager.h"
 #include "Models/News/NewsModelManager.h"
+#include "layouts/shell/shell.h"
 
 namespace {
 
-constexpr Size kRowSize{580, 140};
+using List = layout::news::List;
 constexpr int kMostRowsShown = 5;
 constexpr int kHeightAroundTable = 220;
+
+/// A row of the table: a cell and the room around it.
+Size rowSize() {
+    return spotRect(List::kPath, List::kRow, {}).size;
+}
 
 }  // namespace
 
 bool NewsPopup::init() {
     news_ = ModelManager::getInstance()->getNewsModelManager()->getNewsModelList();
     std::ranges::reverse(news_);
-    const int tableHeight = static_cast<int>(kRowSize.height) * std::min<int>(news_.size(), kMostRowsShown);
+    const Size row = rowSize();
+    const int tableHeight = static_cast<int>(row.height) * std::min<int>(news_.size(), kMostRowsShown);
     if (!initByTemplate(tableHeight + kHeightAroundTable, "お知らせ")) return false;
 
-    auto* table = KRTTableView::create(this, {kRowSize.width, tableHeight}, kNoTag);
-    table->setPosition(0, 50);
+    auto* table = KRTTableView::create(this, {row.width, tableHeight}, kNoTag);
     addPart(table);
+    arrange(List::kPath, {{List::kTable, table}});
     return true;
 }
 
 Size NewsPopup::cellSizeForTable(engine::TableView*) {
-    return kRowSize;
+    return rowSize();
 }
 
 engine::TableViewCell* NewsPopup::tableCellAtIndex(engine::TableView* table, int index) {

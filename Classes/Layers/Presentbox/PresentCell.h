@@ -6,7 +6,7 @@
 /// A present that waits in the box, with a button to receive it and one to throw it away.
 class PresentCell final : public PresentRow {
 public:
-    static constexpr Size kSize = layout::presentbox::Cell::kSize + kMargins;
+    static constexpr Size kSize = layout::presentbox::Row::kSize;
 
     /// The buttons take taps only within `touchRect`, the list's window in world space; all zero means anywhere.
     static PresentCell* create(const Rect& touchRect) {

@@ -8,7 +8,7 @@
 class PresentHistoryCell final : public PresentRow {
 public:
     using Layout = layout::presentbox::HistoryCell;
-    static constexpr Size kSize = Layout::kSize + kMargins;
+    static constexpr Size kSize = layout::presentbox::HistoryRow::kSize;
 
     static PresentHistoryCell* create() { return engine::make<PresentHistoryCell>(); }
     bool init() override { return initWithLayout(Layout::kPath, kSize); }

@@ -1,9 +1,17 @@
 #include "Layers/Presentbox/PresentListScreen.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/WidgetImages.h"
 #include "Models/ModelManager.h"
 #include "engine/scene/NinePatch.h"
+#include "layouts/present/present.h"
+
+namespace {
+
+using Screen = layout::presentbox::ListScreen;
+
+}  // namespace
 
 PresentModelManager* PresentListScreen::getStore() {
     return ModelManager::getInstance()->getPresentModelManager();
@@ -18,13 +26,9 @@ bool PresentListScreen::initWithList(SceneMain* scene, const char* emptySign, fl
     setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground(kBackground);
     const Rect& content = getContentRect();
-    const Vec2 top{getLayerSize().width / 2, content.maxY()};
-
     if (auto* panel = engine::NinePatch::create(kPanel)) {
-        panel->setContentSize({panel->getContentSize().width, content.size.height - 16});
-        panel->setAnchorPoint(anchor::kTop);
-        panel->setPosition(top);
         addChild(panel);
+        arrange(Screen::kPath, {{Screen::kPanel, panel}}, content);
     }
 
     emptySign_ = BaseSprite::create(emptySign);
@@ -32,10 +36,11 @@ bool PresentListScreen::initWithList(SceneMain* scene, const char* emptySign, fl
     emptySign_->setVisible(false);
     addChild(emptySign_);
 
-    tableView_ = KRTTableView::create(this, {600, content.size.height - margin});
+    const Rect list = spotRect(Screen::kPath, Screen::kList, content);
+    tableView_ = KRTTableView::create(this, {list.size.width, content.size.height - margin});
     tableView_->setIgnoreAnchorPointForPosition(false);
     tableView_->setAnchorPoint(anchor::kTop);
-    tableView_->setPosition(top - Vec2(0, 5));
+    tableView_->setPosition(list.midX(), list.maxY());
     addChild(tableView_);
     return true;
 }

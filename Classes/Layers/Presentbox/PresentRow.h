@@ -22,9 +22,6 @@ public:
     void setReceiveDate(const std::string& date);
 
 protected:
-    /// Around the layout, which sits in the middle of the row.
-    static constexpr Size kMargins{10, 10};
-
-    /// The layout names its parts as `layout::presentbox::Cell` does.
+    /// The layout names its parts as `layout::presentbox::Cell` does, and sits in the middle of the row.
     bool initWithLayout(const char* path, Size size);
 };

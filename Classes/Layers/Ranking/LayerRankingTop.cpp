@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -15,8 +16,14 @@
 #include "Models/User/UserModel.h"
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/ShownManager.h"
+#include "layouts/ranking/ranking.h"
 
 namespace {
+
+using Top = layout::ranking::Top;
+using Bar = layout::ranking::TopBar;
+using Avatar = layout::ranking::TopAvatar;
+using Badge = layout::ranking::RankBadge;
 
 constexpr float kGap = 5;
 constexpr float kRowHeight = 280, kAvatarWidth = 345, kAvatarStep = 360, kStripMargin = 20;
@@ -46,8 +53,10 @@ bool LayerRankingTop::initWithParentScene(SceneMain* scene) {
     const Rect& content = getContentRect();
     const bool isTall = getLayerSize().height >= 1136;
     if (isTall) {
-        place(this, BaseSprite::create("common/background/common_background_frame_top.png"),
-              {getLayerSize().width / 2, content.maxY() - kGap}, anchor::kTop);
+        arrange(Top::kPath,
+                {{Top::kFrameTop,
+                  place(this, BaseSprite::create("common/background/common_background_frame_top.png"), {})}},
+                content);
     }
     for (const Category category : {Category::Charm, Category::Elegance})
         lists_[static_cast<int>(category)] =
@@ -60,8 +69,10 @@ bool LayerRankingTop::initWithParentScene(SceneMain* scene) {
     top = addRanking(Category::Charm, top, rowHeight) - 2 * kGap;
     addRanking(Category::Elegance, top, rowHeight);
     if (isTall) {
-        place(this, BaseSprite::create("common/background/common_background_frame_bottom.png"),
-              {getLayerSize().width / 2, content.minY() + 20}, anchor::kBottom);
+        arrange(Top::kPath,
+                {{Top::kFrameBottom,
+                  place(this, BaseSprite::create("common/background/common_background_frame_bottom.png"), {})}},
+                content);
     }
     checkRankIn();
     return true;
@@ -71,7 +82,7 @@ float LayerRankingTop::addRanking(Category category, float top, float rowHeight)
     BaseSprite* bar = place(this, BaseSprite::create(titleBarOf(category)), {0, top}, anchor::kTopLeft);
     auto* more = KRTButton::create("ranking/ranking_button_more.png", "ranking/ranking_button_more.png", "");
     if (more) {
-        place(bar, more, {420, kGap}, anchor::kBottomLeft);
+        arrange(Bar::kPath, {{Bar::kMore, place(bar, more, {})}});
         more->setTouchEndCallback([this, category](engine::Node*) {
             pushLayer(LayerType::RankingList, {{"ranking_type", static_cast<int>(category)}});
         });
@@ -117,11 +128,11 @@ engine::Node* LayerRankingTop::makeStrip(Category category, float rowHeight) {
         const bool isFirst = i == 0;
         BaseSprite* badge =
             BaseSprite::create(isFirst ? "ranking/ranking_icon_number_1.png" : "ranking/ranking_icon_number.png");
-        place(holder, badge, {5, size.height - (isFirst ? 0 : 5)}, anchor::kTopLeft);
+        arrange(Avatar::kPath, {{isFirst ? Avatar::kFirstBadge : Avatar::kBadge, place(holder, badge, {})}});
         if (auto* number = BaseLabel::createWithTTF(FontUtils::getConfig(33, FontUtils::FontType::Bold),
                                                     engine::format("%d", i + 1))) {
             number->setTextColor(isFirst ? kFirstColor : FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
-            place(badge, number, {badge->getContentSize().width / 2, 2}, anchor::kBottom);
+            arrange(Badge::kPath, {{Badge::kNumber, place(badge, number, {})}});
         }
     }
     strip->setContentSize({avatars.size() * kAvatarStep + kStripMargin, rowHeight});

@@ -1,5 +1,6 @@
 #include "Layers/Ranking/RankingListCell.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Placement.h"
@@ -10,14 +11,13 @@
 #include "Layers/Ranking/RankingScreen.h"
 #include "Models/Ranking/RankingListModel.h"
 #include "UtilClasses/FontUtils.h"
+#include "layouts/ranking/ranking.h"
 
 namespace {
 
 using Layout = layout::ranking::RankingListCell;
+using Badge = layout::ranking::RankBadge;
 
-constexpr Size kAvatarSize{115, 115};
-constexpr Vec2 kAvatarCentre{97.5f, 77.5f};
-constexpr float kIntroductionWidth = 400;
 constexpr Color4B kFirstColor{255, 69, 128, 255};
 constexpr int kFriendZ = 101, kBadgeZ = 102;
 
@@ -28,14 +28,12 @@ bool RankingListCell::initCell() {
     layout_ = UIGenerator::create(Layout::kPath);
     if (!layout_) return false;
     place(this, layout_, {0, 0}, anchor::kBottomLeft);
-    if (auto* introduction = findByTag<BaseLabel>(layout_, Layout::kIntroduction))
-        introduction->setDimensions(kIntroductionWidth, 0);
-    friendIcon_ =
-        place(this, BaseSprite::create("common/icon/common_icon_friend.png"), {15, 5}, anchor::kBottomLeft, kFriendZ);
-    badge_ = place(this, BaseSprite::create("ranking/ranking_icon_number.png"), {15, kSize.height}, anchor::kTopLeft,
-                   kBadgeZ);
+    // Over the layout and the avatar.
+    friendIcon_ = place(this, BaseSprite::create("common/icon/common_icon_friend.png"), {}, anchor::kMiddle, kFriendZ);
+    badge_ = place(this, BaseSprite::create("ranking/ranking_icon_number.png"), {}, anchor::kMiddle, kBadgeZ);
+    arrange(Layout::kPath, {{Layout::kFriendMark, friendIcon_}, {Layout::kBadge, badge_}});
     rank_ = BaseLabel::createWithTTF(FontUtils::getConfig(33, FontUtils::FontType::Bold), "");
-    if (rank_) place(badge_, rank_, {badge_->getContentSize().width / 2, 2}, anchor::kBottom);
+    if (rank_) arrange(Badge::kPath, {{Badge::kNumber, place(badge_, rank_, {})}});
     return true;
 }
 
@@ -43,16 +41,17 @@ void RankingListCell::setUser(const RankingListModel& user, int rank) {
     if (avatar_) avatar_->removeFromParent();
     avatar_ = nullptr;
     // A player's picture, and her own bust, are centred on their node's origin.
+    const Rect spot = spotRect(Layout::kPath, Layout::kAvatar, {{}, kSize});
     if (!user.getAvatarThumbnail().empty()) {
-        if (ThumbnailSprite* thumbnail = ThumbnailSprite::createWithUrl(user.getAvatarThumbnail(), kAvatarSize)) {
+        if (ThumbnailSprite* thumbnail = ThumbnailSprite::createWithUrl(user.getAvatarThumbnail(), spot.size)) {
             thumbnail->setSwallow(false);
-            avatar_ = place(this, thumbnail, kAvatarCentre, anchor::kBottomLeft);
+            avatar_ = place(this, thumbnail, spot.center(), anchor::kBottomLeft);
         }
-    } else if (engine::Node* bust = RankingScreen::isPlayer(user) ? OwnBust::createRounded(kAvatarSize) : nullptr) {
+    } else if (engine::Node* bust = RankingScreen::isPlayer(user) ? OwnBust::createRounded(spot.size) : nullptr) {
         // Without a picture on the server the player is drawn as she is dressed.
-        avatar_ = place(this, bust, kAvatarCentre, anchor::kBottomLeft);
+        avatar_ = place(this, bust, spot.center(), anchor::kBottomLeft);
     } else {
-        avatar_ = place(this, BaseSprite::create("ranking/ranking_icon_avatar.png"), kAvatarCentre);
+        avatar_ = place(this, BaseSprite::create("ranking/ranking_icon_avatar.png"), spot.center());
     }
     friendIcon_->setVisible(user.getRelevanceType() == RankingListModel::relevanceType::Friend);
     const bool isFirst = rank == 1;

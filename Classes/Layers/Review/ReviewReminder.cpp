@@ -1,5 +1,6 @@
 #include "Layers/Review/ReviewReminder.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Web/ApplicationFunctionHandler.h"
@@ -10,13 +11,16 @@
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/effects/ParticleSystem.h"
+#include "layouts/review/review.h"
 
 namespace act = engine::act;
 
 namespace {
 
-constexpr Vec2 kFirstChoicePosition{30, 220};
-constexpr float kChoiceGap = 10;
+using Layout = layout::review::Reminder;
+
+/// The arrow over the first choice bobs between these heights above it.
+constexpr float kArrowLow = 5, kArrowHigh = 30;
 
 }  // namespace
 
@@ -29,26 +33,24 @@ bool ReviewReminder::initWithReviewID(int reviewingId) {
     picture->setPosition(size.center());
     addPart(picture);
 
-    Node* review = addChoice(model->getReviewBtnImage(), Selection::Review, kFirstChoicePosition.x);
-    Node* later = addChoice(model->getLaterBtnImage(), Selection::Later, review->getBoundingBox().maxX() + kChoiceGap);
-    addChoice(model->getNegativeBtnImage(), Selection::NoReview, later->getBoundingBox().maxX() + kChoiceGap);
+    Node* review = addChoice(model->getReviewBtnImage(), Selection::Review);
+    Node* later = addChoice(model->getLaterBtnImage(), Selection::Later);
+    Node* noReview = addChoice(model->getNegativeBtnImage(), Selection::NoReview);
+    arrange(Layout::kPath, {{Layout::kReview, review}, {Layout::kLater, later}, {Layout::kNoReview, noReview}});
     highlight(review);
 
-    auto* close = KRTButton::create("common/button/common_button_close.png", SEButtonType::Cancel);
     // Wholly inside the corner, since the picture may be as wide as the screen.
-    close->setAnchorPoint(anchor::kTopRight);
-    close->setPosition(size.width - 5, size.height - 5);
+    auto* close = KRTButton::create("common/button/common_button_close.png", SEButtonType::Cancel);
     onTap(close, [this] { didTapBtn(Selection::Later); });
     addPart(close);
+    arrange(Layout::kPath, {{Layout::kClose, close}});
     setCloseButton(close);
     onClosed(this, [this] { runCallback(); });
     return true;
 }
 
-engine::Node* ReviewReminder::addChoice(const std::string& image, Selection selection, float x) {
+engine::Node* ReviewReminder::addChoice(const std::string& image, Selection selection) {
     auto* button = KRTButton::create(image);
-    button->setAnchorPoint(anchor::kBottomLeft);
-    button->setPosition(x, kFirstChoicePosition.y);
     button->setTag(static_cast<int>(selection));
     onTap(button, [this, selection] { didTapBtn(selection); });
     addPart(button);
@@ -64,7 +66,7 @@ void ReviewReminder::highlight(Node* button) {
         button->addChild(glitter);
     }
 
-    const Vec2 low(box.midX(), box.maxY() + 5), high(box.midX(), box.maxY() + 30);
+    const Vec2 low(box.midX(), box.maxY() + kArrowLow), high(box.midX(), box.maxY() + kArrowHigh);
     auto* arrow = BaseSprite::create("tutorial/tutorial_arrow.png");
     arrow->setAnchorPoint(anchor::kBottom);
     arrow->setPosition(low);

@@ -24,7 +24,7 @@ public:
 
 private:
     void animateOpening() override;
-    Node* addChoice(const std::string& image, Selection selection, float x);
+    Node* addChoice(const std::string& image, Selection selection);
     void highlight(Node* button);
     void didTapBtn(Selection selection);
     void onRequest(Selection selection);

@@ -1,7 +1,9 @@
 #include "Layers/Settings/PopupSettingsAndHelp.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
 #include "BaseClasses/CustomScrollView.h"
+#include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Settings/PopupUserSettings.h"
 #include "Layers/Shell/SceneMain.h"
@@ -15,9 +17,12 @@ namespace {
 using Layout = popups::settings_and_help::SettingsAndHelpPopup;
 using MenuEntry = layout::settings::MenuEntry;
 
-constexpr int kListTag = 102;
-constexpr Size kViewSize{560, 640};
 constexpr float kRowHeight = 100;
+
+/// Where the list scrolls in the popup.
+Rect listPlace() {
+    return spotRect(Layout::kPath, Layout::kList, {});
+}
 
 struct Entry {
     std::string label;
@@ -39,17 +44,14 @@ bool PopupSettingsAndHelp::init() {
     if (!initByTemplate(templateHeight(Layout::kSize, kTitle), kTitle)) return false;
     auto* layout = UIGenerator::create(Layout::kPath);
     addPart(layout);
-    Node* background = findByTag(layout, Layout::kContent);
-    if (!background) return false;
+    if (!findByTag(layout, Layout::kContent)) return false;
 
     Node* list = makeList();
-    auto* view = CustomScrollView::create(kViewSize, list->getContentSize(), list, false);
-    view->setIgnoreAnchorPointForPosition(false);
-    view->setAnchorPoint(anchor::kBottom);
-    view->setPosition(285, 30);
+    const Size size = listPlace().size;
+    auto* view = CustomScrollView::create(size, list->getContentSize(), list, false);
     view->addGradient(CustomScrollView::gradientType::Vertical);
-    view->getScrollowView()->setContentOffset({0, kViewSize.height - list->getContentSize().height});
-    background->addChild(view, kListTag, kListTag);
+    view->getScrollowView()->setContentOffset({0, size.height - list->getContentSize().height});
+    putInPlace(layout, Layout::kList, view);
     return true;
 }
 
@@ -68,11 +70,12 @@ engine::Node* PopupSettingsAndHelp::makeList() {
 
     Node* list = Node::create();
     float y = kRowHeight * std::size(entries);
-    list->setContentSize({kViewSize.width, y});
+    const float width = listPlace().size.width;
+    list->setContentSize({width, y});
     for (const Entry& entry : entries) {
         auto* row = UIGenerator::create(MenuEntry::kPath, withPlaceholders({entry.label}));
         y -= kRowHeight;
-        row->setPosition((kViewSize.width - row->getContentSize().width) / 2, y);
+        row->setPosition((width - row->getContentSize().width) / 2, y);
         list->addChild(row);
         auto* button = findByTag<NinePatchTouchableSprite>(row, MenuEntry::kButton);
         if (!button) continue;

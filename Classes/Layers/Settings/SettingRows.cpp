@@ -1,5 +1,6 @@
 #include "Layers/Settings/SettingRows.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/CustomControlSwitch.h"
 #include "BaseClasses/Placement.h"
@@ -18,6 +19,7 @@ using SliderLayout = layout::settings::SliderRow;
 using SwitchLayout = layout::settings::SwitchRow;
 // Both kinds of row hang their control on the plate.
 static_assert(SliderLayout::kPlate == SwitchLayout::kPlate);
+static_assert(SliderLayout::kSlider == SwitchLayout::kToggle);
 
 std::string picture(const std::string& name) {
     return "common/setting/common_setting_" + name + ".png";
@@ -26,7 +28,8 @@ std::string picture(const std::string& name) {
 /// Returns the row's panel.
 Node* addRow(Node* content, const char* layoutPath, const char* caption, float y) {
     auto* row = UIGenerator::create(layoutPath, withPlaceholders({picture(caption)}));
-    place(content, row, {316, y});
+    // In the middle of the popup.
+    place(content, row, {content->getContentSize().width / 2, y});
     return findByTag(row, SliderLayout::kPlate);
 }
 
@@ -58,9 +61,8 @@ void SliderRow::addTo(Node* content) const {
     slider->setRange(0, maximum);
     slider->setValue(read());
     slider->setValueChangedCallback(store);
-    slider->setAnchorPoint(anchor::kLeft);
-    slider->setPosition(30, 35);
     panel->addChild(slider);
+    arrange(SliderLayout::kPath, {{SliderLayout::kSlider, slider}});
     onTap(panel, SliderLayout::kReset, [row = *this, slider] {
         row.reset();
         slider->setValue(row.read());
@@ -85,7 +87,6 @@ void SwitchRow::addTo(Node* content) const {
                                                part("switch_button"), label("ON"), label("OFF"));
     toggle->setOn(read());
     toggle->setValueChangedCallback(store);
-    toggle->setAnchorPoint(anchor::kRight);
-    toggle->setPosition(520, 35);
     panel->addChild(toggle);
+    arrange(SwitchLayout::kPath, {{SwitchLayout::kToggle, toggle}});
 }

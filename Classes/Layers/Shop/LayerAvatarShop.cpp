@@ -6,6 +6,7 @@
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/ExpandTouchableSprite.h"
+#include "BaseClasses/Palette.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/TabViewLayer.h"
@@ -20,14 +21,14 @@
 namespace {
 
 using ItemPopup = layout::shop::AvatarItemPopup;
+using Screen = layout::shop::AvatarShop;
+using Ranked = layout::shop::RankedThumbnail;
 
 constexpr float kThumbnailScale = 0.8f;
 constexpr int kPurchaseMarkTag = 100;
-constexpr float kTopMargin = 50, kTabsGap = 60, kButtonMargin = 20;
-constexpr Color3B kBrown{95, 49, 3};
-constexpr Color3B kPink{255, 69, 128};
-/// A price stands at the right of its frame, a little below the middle.
-constexpr Vec2 kPriceInset{10, 3};
+constexpr float kTopMargin = 50, kTabsGap = 60;
+/// Between the new arrivals and the buttons below them.
+constexpr float kAboveButtons = 20;
 
 int pageCount(std::size_t entries, int perPage) {
     return static_cast<int>((entries + perPage - 1) / perPage);
@@ -61,14 +62,16 @@ bool LayerAvatarShop::initWithInterface(LayerShopInterface*, SceneMain* scene) {
 
     auto* showAll = ExpandTouchableSprite::create("shop/avatar/shop_avatar_button_all.png");
     onTap(showAll, [this] { didTapShowAllAvatarBtn(); });
-    const float spare = content.size.height - kTopMargin - kRowHeight - kTabsGap - rows_ * kRowHeight -
-                        showAll->getContentSize().height - 2 * kButtonMargin;
+    BaseSprite* mark = BaseSprite::create("shop/avatar/shop_avatar_icon.png");
+    arrange(Screen::kPath, {{Screen::kShowAll, showAll}, {Screen::kMark, mark}}, content);
+    // The rows of new arrivals share what room is left between the top sales and the buttons.
+    const float buttonsTop = showAll->getBoundingBox().maxY() + kAboveButtons;
+    const float spare = content.maxY() - kTopMargin - kRowHeight - kTabsGap - rows_ * kRowHeight - buttonsTop;
     gap_ = spare / static_cast<float>(rows_ - 1);
     addTopSalesTabLayer();
     addNewArrivalTabLayer();
-    place(this, showAll, {content.size.width - 3, content.minY() + kButtonMargin}, anchor::kBottomRight);
-    place(this, BaseSprite::create("shop/avatar/shop_avatar_icon.png"), {0, content.minY() + kButtonMargin},
-          anchor::kBottomLeft);
+    addChild(showAll);
+    addChild(mark);
     return true;
 }
 
@@ -101,9 +104,8 @@ void LayerAvatarShop::addTopSalesTabLayer() {
 void LayerAvatarShop::fillTopSalesPage(Node* page, int index) {
     for (int rank = index * kColumns; rank < std::min<int>((index + 1) * kColumns, topSales_.size()); ++rank) {
         ExpandTouchableSprite* thumbnail = addThumbnail(page, *topSales_[rank], rank - index * kColumns, 0);
-        const Size size = thumbnail->getContentSize();
-        auto* badge =
-            place(thumbnail, BaseSprite::create("shop/avatar/shop_avatar_icon_number.png"), {7, size.height - 12});
+        auto* badge = place(thumbnail, BaseSprite::create("shop/avatar/shop_avatar_icon_number.png"), {});
+        arrange(Ranked::kPath, {{Ranked::kBadge, badge}});
         badge->setScale(1.25f);
         auto* number = BaseLabel::createWithTTF(FontUtils::getConfig(26, FontUtils::FontType::Bold),
                                                 std::to_string(rank + 1), engine::TextHAlignment::Center);
@@ -169,7 +171,7 @@ void LayerAvatarShop::didTapThumbnail(AvatarItemModel* item) {
 }
 
 Popup* LayerAvatarShop::genSelectItemPopup(AvatarItemModel* item) {
-    BaseLabel* name = label(item->getName(), kBrown, 480);
+    BaseLabel* name = label(item->getName(), palette::kBrown, 480);
     const int nameHeight = static_cast<int>(name->getContentSize().height);
     Popup* popup = Popup::createByTemplate(nameHeight + 650, "アバター試着・確認", Popup::kStandardWidth);
     if (!popup) return nullptr;
@@ -179,15 +181,14 @@ Popup* LayerAvatarShop::genSelectItemPopup(AvatarItemModel* item) {
 
     const auto addPrice = [&](const char* frameImage, int price) {
         Node* frame = place(area, BaseSprite::create(frameImage), {});
-        const Size size = frame->getContentSize();
-        place(frame, label(std::to_string(price), kBrown),
-              {size.width - kPriceInset.x, size.height / 2 - kPriceInset.y}, anchor::kRight);
+        arrange(ItemPopup::kPath,
+                {{ItemPopup::kPrice, place(frame, label(std::to_string(price), palette::kBrown), {})}});
         return frame;
     };
     Node* picture = place(area, item->getThumbnailImage(), {});
     Node* gold = addPrice("common/status/common_status_frame_gold.png", item->getPriceGold());
     Node* points = addPrice("common/status/common_status_frame_point.png", item->getPricePoint());
-    Node* charm = place(area, label(engine::format("魅力：%d", item->getCharm()), kPink), {});
+    Node* charm = place(area, label(engine::format("魅力：%d", item->getCharm()), palette::kPink), {});
     place(area, name, {});
     auto* cancel = place(area, KRTButton::create("common/button/common_button_cancel_1.png", SEButtonType::Cancel), {});
     onTap(cancel, [popup] { popup->hide(); });

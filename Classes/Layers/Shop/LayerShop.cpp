@@ -1,5 +1,6 @@
 #include "Layers/Shop/LayerShop.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/TouchableSprite.h"
@@ -8,11 +9,14 @@
 #include "Layers/Shop/LayerShopInterface.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
+#include "layouts/shop/shop.h"
 
 namespace {
 
 namespace act = engine::act;
 using Page = LayerShopInterface::NowDisplayLayerIdx;
+using BannerPlace = layout::shop::TopBanner;
+using Guide = layout::shop::TopGuide;
 
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::Shop;
 constexpr int kGuideSteps = 2;
@@ -76,10 +80,9 @@ void LayerShop::addNewsLayer() {
     addChild(bannerBackground_, 0);
     if (Banner* banner = Banner::createWithBannerType(BannerModelManager::BannerType::ShopTop, 1.0f)) {
         banner->setIgnoreAnchorPointForPosition(false);
-        banner->setAnchorPoint(anchor::kTop);
-        banner->setPosition(size.width / 2, size.height - 80);
         banner->setTag(kBannerTag);
         bannerBackground_->addChild(banner);
+        arrange(BannerPlace::kPath, {{BannerPlace::kBanner, banner}});
     }
 }
 
@@ -103,17 +106,16 @@ void LayerShop::runEnterAnimation() {
 
 void LayerShop::showFirstAccessTutorial() {
     if (guide_ || UserConfig::getInstance()->getFirstAccess(kGuide)) return;
-    const Rect& content = getContentRect();
-    guide_ = TutorialBaseLayer::startFirstVisit(kGuide, this, kGuideSteps, {content.maxX() * 4 / 5, content.midY()});
+    guide_ = TutorialBaseLayer::startFirstVisit(kGuide, this, kGuideSteps,
+                                                spotRect(Guide::kPath, Guide::kSpeaker, getContentRect()).origin);
 }
 
 void LayerShop::goNextStep(int step) {
     Node* banner = bannerBackground_->getChildByTag(kBannerTag);
     if (step != kGuideSteps || !guide_ || !banner) return;
     guide_->setRectByNode(banner);
-    const Rect& content = getContentRect();
-    const Vec2 speaker{content.maxX() * 4 / 5, content.midY()};
-    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, speaker - Vec2(255, 0), 380);
+    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right,
+                                       spotRect(Guide::kPath, Guide::kBalloon, getContentRect()).origin, 380);
     const Rect hole = guide_->getEffectRect();
     guide_->pointArrow(TutorialBaseLayer::arrowType::DownLeft, {hole.midX(), hole.maxY() + 90});
 }

@@ -28,14 +28,11 @@ static_assert(FriendMenu::kHistory == OthersMenu::kHistory && FriendMenu::kHisto
 using UserType = LayerStatusFriend::UserType;
 
 /// The parts that the page adds, which serve as z-orders too.
-constexpr int kAvatarTag = 102, kMainTag = 103, kBoardTag = 105, kBottomTag = 107;
+constexpr int kMainTag = 103, kBoardTag = 105, kBottomTag = 107;
 constexpr float kMainHeight = 454, kBoardHeight = 125, kBottomHeight = 122;
 constexpr float kAvatarWidth = 176;
-constexpr Vec2 kAvatarPosition{110, 364};
-constexpr Vec2 kZoomPosition{23, 290};
 /// A nickname of this many bytes or more takes the smaller label.
 constexpr std::size_t kLongName = 12;
-constexpr Size kIntroductionBox{425, 100};
 constexpr char kGreetingPicture[] = "status/status_button_greeting.png";
 constexpr char kGreetedPicture[] = "status/status_button_greeted.png";
 constexpr char kDecorationPicture[] = "common/background/common_background_frame_bottom.png";
@@ -166,7 +163,7 @@ void LayerStatusFriend::makeParts() {
     };
     main_ = make(Main::kPath, kMainTag);
     onTap(main_, Main::kMenu, [this] { didTapBtnFriendMenu(); });
-    Node* zoom = place(main_.get(), UIGenerator::create(Zoom::kPath), kZoomPosition, anchor::kBottomLeft);
+    Node* zoom = putInPlace(main_.get(), Main::kZoom, UIGenerator::create(Zoom::kPath));
     onTap(zoom, Zoom::kZoom, [this] { didTapBtnZoom(); });
     board_ = make(Board::kPath, kBoardTag);
 }
@@ -214,11 +211,10 @@ void LayerStatusFriend::updateBottomMenu() {
 
 void LayerStatusFriend::updateFriendInfo() {
     FriendListModel* user = friendModel_;
-    if (Node* old = main_->getChildByTag(kAvatarTag)) old->removeFromParent();
+    // The new avatar takes the place of the spot, or of the avatar before it.
     if (AvatarLayer* avatar = AvatarLayer::createWithAvatarList(user->getAvatarItemList())) {
         avatar->setScale(kAvatarWidth / avatar->getContentSize().width);
-        avatar->setTag(kAvatarTag);
-        place(main_, avatar, kAvatarPosition, anchor::kMiddle);
+        putInPlace(main_.get(), Main::kAvatar, avatar);
     }
     setText(main_, Main::kName, user->getNickname());
     setText(main_, Main::kStoryName, user->getStoryName());
@@ -240,10 +236,6 @@ void LayerStatusFriend::updateFriendMsg() {
     setText(board_, isLong ? Board::kLongName : Board::kShortName, nickname);
     if (Node* unused = findByTag(board_, isLong ? Board::kShortName : Board::kLongName)) unused->removeFromParent();
     setText(board_, Board::kMessage, friendModel_->getSelfIntroduction());
-    if (auto* label = findByTag<BaseLabel>(board_, Board::kMessage)) {
-        label->setDimensions(kIntroductionBox.width, 0);
-        label->setDimensions(kIntroductionBox.width, kIntroductionBox.height);
-    }
 }
 
 void LayerStatusFriend::updateGreetingButton() {
@@ -255,7 +247,9 @@ void LayerStatusFriend::updateGreetingButton() {
 }
 
 void LayerStatusFriend::addBottomDecoration(int y) {
-    place(this, BaseSprite::create(kDecorationPicture, false), {320, static_cast<float>(y)}, anchor::kMiddle);
+    // Centred under the main part.
+    place(this, BaseSprite::create(kDecorationPicture, false), {main_->getBoundingBox().midX(), static_cast<float>(y)},
+          anchor::kMiddle);
 }
 
 void LayerStatusFriend::didTapBtnFriendMenu() {

@@ -27,10 +27,9 @@ using Main = layout::status::StatusMainUi1Main;
 using Board = layout::status::StatusMainUi3Msg;
 using Bottom = layout::status::StatusMainUi4Bottom;
 
-/// The parts that the page adds to its layouts.
-constexpr int kAvatar = 102;
 constexpr float kAvatarHeight = 140;
-constexpr Vec2 kAvatarPosition{110, 330};
+/// The frame's ornaments stand this far from the parts they close, above the main part and below the board.
+constexpr float kOrnamentGap = 34;
 constexpr int kMainZ = 103, kBoardZ = 105, kBottomZ = 107;
 constexpr Color3B kDisabledTint{166, 166, 166};
 
@@ -82,20 +81,23 @@ void LayerStatusSelf::drawUI() {
 void LayerStatusSelf::adjustPosition(int offset) {
     const Rect& content = getContentRect();
     const auto height = static_cast<int>(content.size.height);
+    const float left = content.midX() - Main::kSize.width / 2;
     int top = static_cast<int>(content.maxY());
     if (height > 850) {
         top -= offset;
-        addDecoration("common/background/common_background_frame_top.png", {320, top - 34.0f}, anchor::kMiddle);
-        top -= 68;
+        addDecoration("common/background/common_background_frame_top.png", {content.midX(), top - kOrnamentGap},
+                      anchor::kMiddle);
+        top -= 2 * kOrnamentGap;
     }
     top -= offset;
-    main_->setPosition(15, top - Main::kSize.height);
+    main_->setPosition(left, top - Main::kSize.height);
     top -= static_cast<int>(Main::kSize.height) + offset;
-    board_->setPosition(15, top - Board::kSize.height);
-    bottom_->setPosition(0, content.minY());
+    board_->setPosition(left, top - Board::kSize.height);
+    bottom_->setPosition(content.minX(), content.minY());
     if (height - static_cast<int>(Main::kSize.height + Board::kSize.height + 52 + Bottom::kSize.height) > 68) {
-        addDecoration("common/background/common_background_frame_bottom.png", board_->getPosition() - Vec2(-305, 34),
-                      anchor::kMiddle);
+        const Rect board = board_->getBoundingBox();
+        addDecoration("common/background/common_background_frame_bottom.png",
+                      {board.midX(), board.minY() - kOrnamentGap}, anchor::kMiddle);
     }
 }
 
@@ -104,13 +106,12 @@ void LayerStatusSelf::addDecoration(const char* path, Vec2 position, Vec2 anchor
 }
 
 void LayerStatusSelf::showAvatarLayer() {
-    if (Node* old = main_->getChildByTag(kAvatar)) old->removeFromParent();
     auto* avatar = AvatarLayer::createWithType(
         isGarden() ? AvatarLayer::AvatarLayerType::Garden : AvatarLayer::AvatarLayerType::Room, false);
     if (!avatar) return;
     avatar->setScale(kAvatarHeight / avatar->getContentSize().height);
-    avatar->setTag(kAvatar);
-    place(main_, avatar, kAvatarPosition, anchor::kMiddle, kAvatar);
+    // In the place of the spot, or of the avatar before it.
+    putInPlace(main_, Main::kAvatar, avatar);
 }
 
 void LayerStatusSelf::updateAvatarSwitch() {
@@ -161,5 +162,4 @@ void LayerStatusSelf::fillPage() {
 
 void LayerStatusSelf::updateSelfIntroduciton() {
     setText(board_, Board::kMessage, stores::user()->getIntroduction());
-    if (auto* label = findByTag<BaseLabel>(board_, Board::kMessage)) label->setDimensions(410, 80);
 }

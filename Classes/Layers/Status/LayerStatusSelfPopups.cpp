@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/PopupInputError.h"
 #include "BaseClasses/Tags.h"
@@ -27,11 +28,17 @@ namespace {
 using Main = layout::status::StatusMainUi1Main;
 using Board = layout::status::StatusMainUi3Msg;
 using Bottom = layout::status::StatusMainUi4Bottom;
+using Guide = layout::status::SelfGuide;
 using Mode = ProfileTextPopup::Mode;
 
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::StatusSelf;
 constexpr int kGuideSteps = 4;
 constexpr int kClearEndRow = 160, kClearEndFrame = 370;
+
+/// Where the guide's part of that tag stands on a screen of that size.
+Vec2 guidePlace(int tag, Size screen) {
+    return spotRect(Guide::kPath, tag, {{}, screen}).origin;
+}
 
 bool isGardenAvatar() {
     return stores::user()->getAvatarType() == UserModel::AvatarType::Garden;
@@ -124,8 +131,8 @@ void LayerStatusSelf::didTapBtnClearEnd() {
     auto* table = TableViewClearEndHistory::create({526, height - 200.0f}, clearEnds_);
     Popup* popup = Popup::createByTemplate(height, "クリアエンド履歴");
     if (table) {
-        table->setPosition(20, 10);
         popup->getContentLayer()->addChild(table);
+        arrange(layout::status::ClearEndHistory::kPath, {{layout::status::ClearEndHistory::kTable, table}});
     }
     popup->show();
 }
@@ -147,10 +154,9 @@ void LayerStatusSelf::showGuide() {
     guide_ = guide;
     guide->setDelegate(this);
     guide->setStepCount(kGuideSteps);
-    const Vec2 position{getLayerSize().width * 4 / 5, getLayerSize().height / 2 + 50};
-    guide->setCharacterPosition(position);
+    guide->setCharacterPosition(guidePlace(Guide::kSpeaker, getLayerSize()));
     const std::vector<std::string>& texts = guide->getModel()->getIntroduction();
-    guide->showBalloonAndLabel(TutorialBaseLayer::balloonType::Right, position - Vec2(255, 0), 380,
+    guide->showBalloonAndLabel(TutorialBaseLayer::balloonType::Right, guidePlace(Guide::kGreeting, getLayerSize()), 380,
                                greetingFor(texts.empty() ? "" : texts.front(), stores::user()->getNickname()));
     guide->show(9999);
 }
@@ -182,8 +188,8 @@ void LayerStatusSelf::goNextStep(int step) {
         guide_->playArrowAnimation(true);
         return;
     }
-    const Vec2 position{getLayerSize().width * 4 / 5, getLayerSize().height / 2 + 50};
-    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, position - Vec2(245, 0), 380);
+    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right,
+                                       guidePlace(Guide::kBalloon, getLayerSize()), 380);
     guide_->playArrowAnimation(true);
 }
 

@@ -4,9 +4,10 @@
 #include "BaseClasses/TouchableSprite.h"
 #include "Layers/Avatar/AvatarLayer.h"
 #include "UtilClasses/Print.h"
+#include "layouts/status/friend.h"
 
 namespace {
-constexpr int kAvatarTag = 101;
+using Zoom = layout::status::PopupAvatarZoom;
 }  // namespace
 
 PopupAvatarZoom* PopupAvatarZoom::createFromJsonFile(const std::string& path, bool center, const VariantMap& options,
@@ -19,8 +20,7 @@ void PopupAvatarZoom::showAvatar(const std::vector<int>& avatarItemIds) {
     Node* content = getContentLayer();
     AvatarLayer* avatar = content ? AvatarLayer::createWithAvatarList(avatarItemIds) : nullptr;
     if (!avatar) return;
-    avatar->setTag(kAvatarTag);
-    place(content, avatar, content->getPosition(), anchor::kMiddle, kAvatarTag);
+    putInPlace(content, Zoom::kAvatar, avatar);
     auto* area = TouchableSprite::create();
     area->setContentSize(avatar->getContentSize());
     area->setTouchEndCallback([this](engine::Node*) { didTapAvatar(); });

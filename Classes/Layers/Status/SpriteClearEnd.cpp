@@ -1,15 +1,16 @@
 #include "Layers/Status/SpriteClearEnd.h"
 
-#include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/UIGenerator.h"
 #include "Models/Character/CharacterDataManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Story/ClearEndHistoryModel.h"
 #include "UtilClasses/CommonUtility.h"
-#include "UtilClasses/FontUtils.h"
+#include "layouts/status/status.h"
 
 namespace {
 
-constexpr Color4B kTextColor{255, 94, 141, 255};
+using Row = layout::status::ClearEndRow;
 
 }  // namespace
 
@@ -21,18 +22,12 @@ bool SpriteClearEnd::initWithModel(const ClearEndHistoryModel& model) {
     if (!BaseSprite::init("status/status_background_history.png", true)) return false;
     setAnchorPoint(anchor::kMiddle);
     // An unknown character gives an empty line rather than a missing record.
-    const std::string lines[] = {
-        CommonUtility::getDateFromTimestamp(model.getDate(), CommonUtility::DateFormat::YearMonthDayTime),
-        ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(model.getCharacterId()),
-        model.getClearEndName()};
-    constexpr float kHeights[] = {117, 70, 25};
-    for (int i = 0; i < 3; ++i) {
-        auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(26, FontUtils::FontType::Bold), lines[i],
-                                               engine::TextHAlignment::Center);
-        if (!label) continue;
-        label->setTextColor(kTextColor);
-        label->setPosition(getContentSize().width / 2, kHeights[i]);
-        addChild(label);
-    }
+    Node* lines = UIGenerator::create(
+        Row::kPath,
+        withPlaceholders(
+            {CommonUtility::getDateFromTimestamp(model.getDate(), CommonUtility::DateFormat::YearMonthDayTime),
+             ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(model.getCharacterId()),
+             model.getClearEndName()}));
+    if (lines) place(this, lines, {}, anchor::kBottomLeft);
     return true;
 }
