@@ -120,7 +120,7 @@ const std::vector<ComposedPath> kComposedPaths = {
     {"scenario_event/minigame/scenario_event_minigame_result_production_%s_%d_%d.png",
      "Layers/ScenarioEvent/Shop/LayerMiniGameResultLayer.cpp",
      {"background|label", "1|4|7", "1..2"}},
-    {"chara/thumbnail/minichara/character_minichara_%d.png", "Layers/MyPage/LayerMyPageRefresh.cpp", {kCharacters}},
+    {"chara/thumbnail/minichara/character_minichara_%d.png", "Layers/MyPage/MyPageIcons.cpp", {kCharacters}},
     {"newcomer/bingo/newcomer_bingo_%s%d.png", "Layers/Newcomer/LayerNewcomerTop.cpp", {"clear_|disabled_", "1..9"}},
     {"newcomer/bingo/newcomer_bingo_%s%d.png", "Layers/Newcomer/LayerNewcomerTop.cpp", {"", "1..4|6..9"}},
     {"common/information/common_information_icon_%d.png",
