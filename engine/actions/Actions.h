@@ -27,6 +27,10 @@ Action* repeatForever(Action* action);
 Action* delay(float seconds);
 /// A delay and then a call.
 Action* after(float seconds, std::function<void()> callback);
+/// The action with every step but its last drawn as a slow motion is (`Redraw::notePaced`), at every other frame,
+/// however fast it goes: for a small blink, as a TAP mark's, that would otherwise have a screen drawn at each frame for
+/// the sake of a few pixels. What its calls change counts alike.
+Action* paced(Action* action);
 
 // Steps that take no time.
 

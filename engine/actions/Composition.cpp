@@ -1,10 +1,12 @@
 // The actions that run other actions: sequences, spawns, repeats and easing.
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "engine/actions/Actions.h"
 #include "engine/actions/Easing.h"
+#include "engine/base/Redraw.h"
 
 namespace engine::act {
 namespace {
@@ -104,6 +106,18 @@ Action* repeat(Action* action, std::uint32_t times) {
 
 Action* repeatForever(Action* action) {
     return repeatFor(action, std::numeric_limits<double>::infinity());
+}
+
+Action* paced(Action* action) {
+    if (!action) return nullptr;
+    const double duration = action->getDuration();
+    return make<Action>(duration, [action = RefPtr<Action>(action), duration](const Action::Run& run) {
+        return [seek = action->start(run), duration](double seconds) {
+            const std::uint64_t noted = Redraw::count();
+            seek(seconds);
+            if (seconds + Action::kTimeTolerance < duration) Redraw::paceSince(noted);
+        };
+    });
 }
 
 Action* after(float seconds, std::function<void()> callback) {

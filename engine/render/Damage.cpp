@@ -122,25 +122,54 @@ struct Change {
     }
 };
 
+/// Adds what of `rect` lies outside `hole`, in up to four rectangles.
+void addWithout(const PixelRect& rect, const PixelRect& hole, std::vector<PixelRect>& pieces) {
+    const PixelRect inside = rect.common(hole);
+    if (inside.isEmpty()) return pieces.push_back(rect);
+    if (rect.bottom < inside.bottom) pieces.push_back({rect.left, rect.bottom, rect.right, inside.bottom});
+    if (inside.top < rect.top) pieces.push_back({rect.left, inside.top, rect.right, rect.top});
+    if (rect.left < inside.left) pieces.push_back({rect.left, inside.bottom, inside.left, inside.top});
+    if (inside.right < rect.right) pieces.push_back({inside.right, inside.bottom, rect.right, inside.top});
+}
+
 /// Gathers rectangles, joining those that overlap, those that a joined one would exceed by less than `joinPixels`, and
 /// the closest when they grow too many. So every quad that made a pixel change counts for the one rectangle that holds
 /// the pixel. What joining each two would cost is kept, since a list that moves in many places adds a rectangle for
-/// every quad, and at the most rectangles each would otherwise weigh every pair anew.
+/// every quad, and at the most rectangles each would otherwise weigh every pair anew. With `Overlaps::Cut`, a rectangle
+/// that overlaps one gathered before, around which a joined one would waste more than `joinPixels`, is cut around it
+/// instead, so that the edges of a frame that changes, or a motion that crosses one, do not make all that they
+/// enclose drawn again.
 class Gathering {
 public:
-    explicit Gathering(const PixelRect& view, long joinPixels = kPassPixels) : view_(view), joinPixels_(joinPixels) {
+    enum class Overlaps { Join, Cut };
+
+    explicit Gathering(const PixelRect& view, long joinPixels = kPassPixels, Overlaps overlaps = Overlaps::Join)
+        : view_(view), joinPixels_(joinPixels), overlaps_(overlaps) {
         for (std::size_t slot = kSlots; slot > 0; --slot) free_.push_back(slot - 1);
     }
 
-    void add(Change change) {
+    void add(const Change& change) { add(change, overlaps_); }
+
+    std::vector<Change> changes() const {
+        std::vector<Change> changes;
+        for (const Held& held : changes_) changes.push_back(held.change);
+        return changes;
+    }
+
+private:
+    void add(Change change, Overlaps overlaps) {
         change.rect = change.rect.common(view_);
         if (change.rect.isEmpty()) return;
         for (std::size_t other = 0; other < changes_.size();) {
-            if (!changes_[other].change.rect.overlaps(change.rect)) {
+            const Change& held = changes_[other].change;
+            if (!held.rect.overlaps(change.rect)) {
                 ++other;
                 continue;
             }
-            change = change.joined(changes_[other].change);
+            if (overlaps == Overlaps::Cut && wasteOfJoining(held.rect, change.rect) > joinPixels_) {
+                return cutAround(other, change);
+            }
+            change = change.joined(held);
             remove(other);
             other = 0;
         }
@@ -153,13 +182,22 @@ public:
         joinCheapest();
     }
 
-    std::vector<Change> changes() const {
-        std::vector<Change> changes;
-        for (const Held& held : changes_) changes.push_back(held.change);
-        return changes;
+    /// The pixels that a rectangle around both would hold and neither does.
+    static long wasteOfJoining(const PixelRect& first, const PixelRect& second) {
+        return first.around(second).area() - first.area() - second.area() + first.common(second).area();
     }
 
-private:
+    /// Adds what of `change` lies outside the rectangle held at `index`, which now counts the quads of both for the
+    /// pixels they share.
+    void cutAround(std::size_t index, const Change& change) {
+        Change& held = changes_[index].change;
+        held.lastBefore = std::max(held.lastBefore, change.lastBefore);
+        held.lastAfter = std::max(held.lastAfter, change.lastAfter);
+        std::vector<PixelRect> pieces;
+        addWithout(change.rect, held.rect, pieces);
+        for (const PixelRect& piece : pieces) add({piece, change.lastBefore, change.lastAfter}, Overlaps::Cut);
+    }
+
     /// One more than the most rectangles kept, for the one being added.
     static constexpr std::size_t kSlots = Damage::kMostRects + 1;
 
@@ -194,13 +232,22 @@ private:
         if (first > second) std::swap(first, second);
         if (!isFull && cost(changes_[first].slot, changes_[second].slot) > joinPixels_) return;
         const Change joined = changes_[first].change.joined(changes_[second].change);
+        // Cut around the others, two that lie side by side stay apart rather than take in what they were cut around.
+        if (!isFull && overlaps_ == Overlaps::Cut && std::ranges::any_of(changes_, [&](const Held& held) {
+                return &held != &changes_[first] && &held != &changes_[second] &&
+                       held.change.rect.overlaps(joined.rect);
+            })) {
+            return;
+        }
         remove(second);
         remove(first);
-        add(joined);
+        // Joined, it takes in whatever it overlaps, so that the rectangles only grow fewer.
+        add(joined, Overlaps::Join);
     }
 
     PixelRect view_;
     long joinPixels_;
+    Overlaps overlaps_;
     std::vector<Held> changes_;
     std::array<long, kSlots * kSlots> costs_{};
     std::vector<std::size_t> free_;
@@ -276,16 +323,6 @@ std::optional<PixelRect> opaquePixelsOf(const DrawState& state, const Quad& quad
     return pixels;
 }
 
-/// Adds what of `rect` lies outside `hole`, in up to four rectangles.
-void addWithout(const PixelRect& rect, const PixelRect& hole, std::vector<PixelRect>& pieces) {
-    const PixelRect inside = rect.common(hole);
-    if (inside.isEmpty()) return pieces.push_back(rect);
-    if (rect.bottom < inside.bottom) pieces.push_back({rect.left, rect.bottom, rect.right, inside.bottom});
-    if (inside.top < rect.top) pieces.push_back({rect.left, inside.top, rect.right, rect.top});
-    if (rect.left < inside.left) pieces.push_back({rect.left, inside.bottom, inside.left, inside.top});
-    if (inside.right < rect.right) pieces.push_back({inside.right, inside.bottom, rect.right, inside.top});
-}
-
 /// Where each hash occurs in a list, to find the next quad that equals a given one.
 class Occurrences {
 public:
@@ -307,6 +344,38 @@ private:
     const std::vector<Item>& items_;
     std::vector<std::pair<std::size_t, std::size_t>> places_;
 };
+
+/// The textures that a list draws, each as it was when the list was made. A texture that a list drawn before names
+/// may have gone or changed since; one of these is there, with the pixels that both lists drew from.
+class DrawnTextures {
+public:
+    explicit DrawnTextures(const DrawList& list) {
+        for (const DrawList::Batch& batch : list.getBatches()) {
+            if (batch.state.texture) textures_.emplace_back(batch.state.texture, batch.textureRevision);
+        }
+        std::ranges::sort(textures_);
+        textures_.erase(std::ranges::unique(textures_).begin(), textures_.end());
+    }
+
+    bool holds(const DrawList::Batch& batch) const {
+        const std::pair<const Texture*, std::uint64_t> texture(batch.state.texture, batch.textureRevision);
+        // Only once it is found is it known to be there to be asked.
+        return texture.first && std::ranges::binary_search(textures_, texture) &&
+               texture.second == texture.first->getRevision();
+    }
+
+private:
+    std::vector<std::pair<const Texture*, std::uint64_t>> textures_;
+};
+
+/// Whether the quad paints nothing at all, lying only on fully transparent pixels of a texture that is still as it
+/// drew from it: whether it is drawn or not, the picture is the same.
+bool paintsNothing(const Item& item, const DrawnTextures& drawn) {
+    const DrawList::Batch& batch = *item.batch;
+    return drawn.holds(batch) && DrawList::mayPaintNothing(batch.state) &&
+           DrawList::paintsNothingOn(batch.state, *item.quad,
+                                     DrawList::visibleBounds(*item.quad, batch.state.clip.area));
+}
 
 }  // namespace
 
@@ -350,10 +419,12 @@ std::vector<PixelRect> Damage::between(const DrawList& before, const DrawList& a
     const std::vector<Item> first = itemsOf(before), second = itemsOf(after);
     const Occurrences inFirst(first), inSecond(second);
     const Vec2 origin = after.getView().origin;
-    Gathering damage(view);
+    Gathering damage(view, kPassPixels, Gathering::Overlaps::Cut);
+    const DrawnTextures drawn(after);
     const auto skip = [&](const std::vector<Item>& items, std::size_t& index, std::size_t to) {
         const bool isBefore = &items == &first;
         for (; index < to; ++index) {
+            if (paintsNothing(items[index], drawn)) continue;
             damage.add({pixelsOf(items[index], origin, pixelScale), isBefore ? index : 0, isBefore ? 0 : index});
         }
     };
@@ -398,7 +469,11 @@ std::vector<PixelRect> Damage::between(const DrawList& before, const DrawList& a
         }
         shown.insert(shown.end(), visible.begin(), visible.end());
     }
-    return joined(shown, kPassPixels, view);
+    Gathering pieces(view, kPassPixels, Gathering::Overlaps::Cut);
+    for (const PixelRect& rect : shown) pieces.add({rect});
+    std::vector<PixelRect> rects;
+    for (const Change& change : pieces.changes()) rects.push_back(change.rect);
+    return rects;
 }
 
 std::vector<PixelRect> Damage::joined(std::span<const PixelRect> rects, long joinPixels, const PixelRect& view) {

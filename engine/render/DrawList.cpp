@@ -55,6 +55,29 @@ bool DrawList::isUpright(const Quad& quad) {
            std::ranges::all_of(quad, [](const Vertex& vertex) { return vertex.w == 1; });
 }
 
+bool DrawList::mayPaintNothing(const DrawState& state) {
+    return state.texture && !state.shader && state.clip.stencilWrite == StencilWrite::None &&
+           !state.texture->getClearAreas().get().empty();
+}
+
+bool DrawList::paintsNothingOn(const DrawState& state, const Quad& quad, const Bounds& area) {
+    if (!isUpright(quad) || quad[0].x == quad[1].x || quad[0].y == quad[3].y) return false;
+    // Along one axis, the texture's points under the part of the quad between `low` and `high`.
+    const auto texels = [](float from, float to, float textureFrom, float textureTo, float low, float high) {
+        const float start = std::max(std::min(from, to), low), end = std::min(std::max(from, to), high);
+        const auto texel = [&](float place) {
+            return textureFrom + (place - from) / (to - from) * (textureTo - textureFrom);
+        };
+        return std::minmax({texel(start), texel(end)});
+    };
+    const Size size = state.texture->getContentSize();
+    const auto [left, right] =
+        texels(quad[0].x, quad[1].x, quad[0].u * size.width, quad[1].u * size.width, area.left, area.right);
+    const auto [top, bottom] =
+        texels(quad[0].y, quad[3].y, quad[0].v * size.height, quad[3].v * size.height, area.bottom, area.top);
+    return state.texture->getClearAreas().holds(Rect(left - 1, top - 1, right - left + 2, bottom - top + 2));
+}
+
 void DrawList::reset(const Rect& view) {
     view_ = view;
     count_ = 0;

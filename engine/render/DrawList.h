@@ -66,6 +66,13 @@ public:
     /// Whether a quad is an upright rectangle in the plane, corners from the bottom left, with its texture upright
     /// along with it, so that each of its texture coordinates follows one axis of the view.
     static bool isUpright(const Quad& quad);
+    /// Whether quads of this state may paint nothing where their texture is fully transparent. Its pixels are kept
+    /// premultiplied, so a transparent one leaves what lies beneath as it is in every blend mode; a shader of its own
+    /// may paint anything, and a quad that writes the stencil changes it where it paints no colour.
+    static bool mayPaintNothing(const DrawState& state);
+    /// Whether all of the quad that lies on `area` of the view samples only its texture's fully transparent pixels, as
+    /// it has them now, with a texel more on every side for the filtering. The window of a frame paints nothing there.
+    static bool paintsNothingOn(const DrawState& state, const Quad& quad, const Bounds& area);
 
     const Rect& getView() const { return view_; }
     std::span<const Batch> getBatches() const { return {batches_.data(), count_}; }

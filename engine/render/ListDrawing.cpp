@@ -180,41 +180,13 @@ bool overlap(const DrawList::Bounds& first, const DrawList::Bounds& second) {
            second.bottom < first.top;
 }
 
-/// Whether quads of this state may paint nothing where their texture is fully transparent. Its pixels are kept
-/// premultiplied, so a transparent one leaves what lies beneath as it is in every blend mode; a shader of its own may
-/// paint anything.
-bool mayPaintNothing(const DrawState& state) {
-    return state.texture && !state.shader && state.clip.stencilWrite == StencilWrite::None &&
-           !state.texture->getClearAreas().get().empty();
-}
-
-/// Whether all of the quad that lies on `area` of the view samples only its texture's fully transparent pixels, with
-/// a texel more on every side for the filtering. The window of a frame laid over what moves paints nothing there.
-bool paintsNothingOn(const DrawState& state, const Quad& quad, const DrawList::Bounds& area) {
-    if (!DrawList::isUpright(quad) || quad[0].x == quad[1].x || quad[0].y == quad[3].y) return false;
-    // Along one axis, the texture's points under the part of the quad between `low` and `high`.
-    const auto texels = [](float from, float to, float textureFrom, float textureTo, float low, float high) {
-        const float start = std::max(std::min(from, to), low), end = std::min(std::max(from, to), high);
-        const auto texel = [&](float place) {
-            return textureFrom + (place - from) / (to - from) * (textureTo - textureFrom);
-        };
-        return std::minmax({texel(start), texel(end)});
-    };
-    const Size size = state.texture->getContentSize();
-    const auto [left, right] =
-        texels(quad[0].x, quad[1].x, quad[0].u * size.width, quad[1].u * size.width, area.left, area.right);
-    const auto [top, bottom] =
-        texels(quad[0].y, quad[3].y, quad[0].v * size.height, quad[3].v * size.height, area.bottom, area.top);
-    return state.texture->getClearAreas().holds(Rect(left - 1, top - 1, right - left + 2, bottom - top + 2));
-}
-
 /// The quads of the batch from `first` on that may paint on `area` of the view. A batch that lies partly outside a
 /// small area would otherwise have the graphics card place all of its quads, to paint none of them, and a picture
 /// with a transparent window would have it shade every pixel of the window for nothing.
 std::span<const Quad> quadsOn(const DrawList::Batch& batch, std::size_t first, const DrawList::Bounds& area) {
     const std::span<const Quad> all = std::span(batch.quads).subspan(first);
     const DrawList::Bounds& bounds = batch.bounds;
-    const bool mayLeaveOut = mayPaintNothing(batch.state);
+    const bool mayLeaveOut = DrawList::mayPaintNothing(batch.state);
     if (!mayLeaveOut && bounds.left >= area.left && bounds.right <= area.right && bounds.bottom >= area.bottom &&
         bounds.top <= area.top) {
         return all;
@@ -223,7 +195,7 @@ std::span<const Quad> quadsOn(const DrawList::Batch& batch, std::size_t first, c
     some.clear();
     for (const Quad& quad : all) {
         if (!overlap(DrawList::visibleBounds(quad, batch.state.clip.area), area)) continue;
-        if (mayLeaveOut && paintsNothingOn(batch.state, quad, area)) continue;
+        if (mayLeaveOut && DrawList::paintsNothingOn(batch.state, quad, area)) continue;
         some.push_back(quad);
     }
     return some;

@@ -165,7 +165,6 @@ void TextureAtlas::release(Texture* texture, const Rect& place) {
 
 std::optional<std::pair<int, int>> TextureAtlas::largerThan(int width, int height) {
     if (width < kLargestPage) return std::pair(std::min(width * 2, kLargestPage), height);
-    if (height < kLargestPage) return std::pair(width, std::min(height + kFirstSide / 2, kLargestPage));
     return std::nullopt;
 }
 

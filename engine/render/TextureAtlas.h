@@ -20,7 +20,8 @@ class Image;
 /// only the part that shows (`TrimmedImage`), on a page of its own. Main thread only.
 class TextureAtlas {
 public:
-    /// Pixels across and down a new page, and the most that it grows to.
+    /// Pixels across and down a new page, and the most that it grows to across. It never grows taller: a page grown
+    /// is held at both sizes while its pictures are copied across, and a full page leaves the next pictures to another.
     static constexpr int kFirstSide = 1024;
     static constexpr int kLargestPage = 2048;
     /// A picture wider or higher than this is too large for a shared page. Wide strips, such as bars and frames, go on
@@ -73,8 +74,7 @@ private:
 
     std::optional<Rect> findPlace(Page& page, int width, int height);
     std::optional<Rect> findPlace(Page& page, int pageWidth, int pageHeight, int width, int height);
-    /// The next size of a page: twice as wide first, then higher by half its first height at a time. Nothing when it
-    /// is as large as a page may be.
+    /// The next size of a page: twice as wide. Nothing when it is as large as a page may be.
     static std::optional<std::pair<int, int>> largerThan(int width, int height);
     /// Makes the page the next size. False when it is as large as a page may be.
     bool grow(Page& page);

@@ -174,6 +174,10 @@ struct Elsewhere {
     bool butlerStays = false;
     /// What the screen announces as it comes is what the player waits on, as the hearts that a draw hit.
     bool announcementStays = false;
+    /// The setting of a first visit's guide that the launch forgets, so that the guide greets the player again; she
+    /// taps so many times into it, and it stays for her.
+    const char* guide = nullptr;
+    int guideTaps = 0;
 };
 
 constexpr char kTapOn[] = "common_button_tap", kOk[] = "common_button_ok";
@@ -221,6 +225,15 @@ const Elsewhere kElsewhere[] = {
      nullptr,
      true},
     {{"mini game history", {"mypage_button_minigame_center", "minigame_button_history"}, Screen::MinigameHistory}},
+    // A training that comes out well, with no challenge after it: its verdict waits for a tap, then what it gained.
+    {{"a training's verdict",
+      {"mypage_button_minigame_center", "minigame_button_training.png", kTapOn},
+      Screen::MiniGameTop,
+      kTapPulses},
+     Start::MyPage,
+     {{"minigame", {{"queued", {true, false}}}}},
+     "minigame_result_icon"},
+    {{"what a training gained", {kTapOn}, Screen::MiniGameTop}, Start::Here, {}, "minigame_button_training_again"},
     // The lower strip of My Page's banners turns by itself; its campaign's banner is taken once it comes to rest.
     {{"campaign page", {"banner_8.png"}, Screen::CampaignTop}, Start::MyPage, {}, "スタンプを見る"},
     {{"newcomer board", {"newcomer_icon"}, Screen::NewcomerTop, "the TAP mark on each open mission bobs"},
@@ -268,6 +281,18 @@ const Elsewhere kElsewhere[] = {
     // It has no way back to My Page, so a launch follows; nor have the gates.
     {{"reward screen", {}, Screen::GetReward}, Start::Console},
     {{"hand-over page", {"top_button_handoff_data"}, Screen::HandoffTop}, Start::Title},
+    // The second step of the guide lights the message board in a flashing frame, and points at it.
+    {{"own status, its first visit's guide",
+      {"navigation_button_menu", "menu_status"},
+      Screen::StatusSelf,
+      "its lit frame flashes and its arrow nudges"},
+     Start::Launch,
+     Json::object(),
+     nullptr,
+     true,
+     false,
+     "status_self",
+     1},
     {{"opened gacha", kToStory, Screen::OpenedGacha}, Start::Launch, storyAt("gacha-opened")},
     {{"ticket end", {kAnywhere}, Screen::TicketEnd}, Start::Here},
     // The route's first ticket, whose answers win his favour.
@@ -520,8 +545,12 @@ private:
     int reach(const Waiting& waiting);
     /// Goes back to My Page, and returns how many times the screen changed on the way.
     int backToMyPage(const char* towards);
-    /// Taps each button in turn, through the guides that they lead to.
-    void walk(const std::vector<const char*>& way);
+    /// Taps each button in turn, through the guides that they lead to unless `hearsGuides` is false.
+    void walk(const std::vector<const char*>& way, bool hearsGuides = true);
+    /// Forgets that the guide of a first visit has been seen, by its setting, while the game is not running.
+    void forgetFirstVisit(const char* setting);
+    /// Waits for a first visit's guide and taps so many times into it, each once its words are typed.
+    void tapIntoGuide(int taps);
     /// Taps through the story on screen, answering its questions, until it has gone.
     void readStory();
     /// Closes the popups with which a screen announces what it gave, one after another.
@@ -532,8 +561,8 @@ private:
     void measureWaitingElsewhere(std::span<const Elsewhere> rows);
     /// Relaunches on an account whose screens greet the player with no first visit's guide that leads elsewhere.
     void prepareWaitingScreens();
-    /// So that the gacha's button leads to the gacha, past the guide of a first visit, and the mini game's top waits
-    /// for the player rather than its first visit's guide leading on into a lesson.
+    /// So that the gacha's button leads to the gacha, past the guide of a first visit, and the mini game's top and its
+    /// training wait for the player rather than their first visits' guides leading on into a lesson.
     void markFirstVisitsMade();
     /// What the whole program costs while the screen waits for the player, as a share of a core.
     void reportWaiting(const std::string& name, double budget);
@@ -621,7 +650,7 @@ int Meter::backToMyPage(const char* towards) {
     return changes;
 }
 
-void Meter::walk(const std::vector<const char*>& way) {
+void Meter::walk(const std::vector<const char*>& way, bool hearsGuides) {
     for (const char* button : way) {
         player_.settle();
         if (std::string_view(button).starts_with(kDrag)) {
@@ -636,8 +665,30 @@ void Meter::walk(const std::vector<const char*>& way) {
             player_.tap(button);
         }
         player_.step(1);
-        player_.hearGuide();
+        if (hearsGuides) player_.hearGuide();
     }
+}
+
+void Meter::forgetFirstVisit(const char* setting) {
+    const std::filesystem::path path = player_.dataFolder() / "settings.json";
+    Json settings = Json::object();
+    if (std::ifstream file(path); file) settings = Json::parse(file);
+    settings.erase(setting);
+    std::ofstream(path) << settings;
+}
+
+void Meter::tapIntoGuide(int taps) {
+    // Long enough for the longest of the guide's words to be typed, so that a tap goes on rather than completes them.
+    constexpr double kTyped = 4;
+    player_.waitUntil("a first visit's guide", [this] {
+        const Json nodes = player_.command("tree")["nodes"];
+        return std::ranges::any_of(nodes, [](const Json& node) { return node["class"] == "TutorialBaseLayer"; });
+    });
+    for (int tap = 0; tap < taps; ++tap) {
+        player_.step(kTyped);
+        player_.tapScreen();
+    }
+    player_.step(kTyped);
 }
 
 void Meter::closeAnnouncements() {
@@ -685,6 +736,7 @@ void Meter::arrive(const Elsewhere& elsewhere) {
             break;
         case Start::Launch:
             player_.kill();
+            if (elsewhere.guide) forgetFirstVisit(elsewhere.guide);
             server_.patch(elsewhere.data);
             player_.goHome();
             dismissHints();
@@ -705,9 +757,10 @@ void Meter::arrive(const Elsewhere& elsewhere) {
             player_.open(waiting.screen, elsewhere.data);
             break;
     }
-    walk(waiting.way);
+    walk(waiting.way, !elsewhere.guide);
     player_.waitFor(waiting.screen);
     if (elsewhere.ready) player_.waitFor(elsewhere.ready);
+    if (elsewhere.guide) return tapIntoGuide(elsewhere.guideTaps);
     player_.hearGuide();
     // What a screen announces as it comes (a draw's gains) waits for its OK.
     if (!elsewhere.announcementStays) closeAnnouncements();
@@ -849,6 +902,8 @@ void Meter::markFirstVisitsMade() {
     if (std::ifstream file(path); file) settings = Json::parse(file);
     settings["gacha_first_access"] = true;
     settings["minigame_top_first_access"] = true;
+    settings["minigame_queen_traning_first_access"] = true;
+    settings["minigame_traning_again_first_access"] = true;
     std::ofstream(path) << settings;
 }
 

@@ -166,6 +166,10 @@ TEST_F(ActionTest, ASlowMotionIsDrawnAtEveryOtherFrameAndAFastOneAtEach) {
     EXPECT_LE(framesRecorded(repeatForever(sequence({fadeOut(0.7f), fadeIn(0.7f)}))), 7);
     EXPECT_EQ(framesRecorded(moveBy(1, {600, 0})), 12);
     EXPECT_EQ(framesRecorded(fadeOut(0.5f)), 12);
+    // A TAP mark's quick blink, as it is and paced.
+    const auto blink = [] { return repeatForever(sequence({fadeOut(0.3f), delay(0.2f), fadeIn(0.3f)})); };
+    EXPECT_EQ(framesRecorded(blink()), 12);
+    EXPECT_LE(framesRecorded(paced(blink())), 7);
 }
 
 TEST_F(ActionTest, ANodesUpdateThatBobsItIsASlowMotionAndOneThatChangesOnlyItsLookIsNot) {

@@ -279,7 +279,7 @@ TEST_F(Atlas, ALargePictureKeepsOnlyWhatShowsAndLooksAsItWouldWhole) {
     expectDrawnAsAlone(trimmed.get(), *other);
 }
 
-TEST_F(Atlas, APageThatFillsGrowsBetweenFramesAndItsPicturesKeepTheirPixels) {
+TEST_F(Atlas, APageThatFillsGrowsWiderBetweenFramesAndThenAnotherOpensBesideIt) {
     Pictures pictures;
     const auto add = [&](int count) { addSquares(pictures, count); };
     // Drawn once, so that the page is on the graphics card when it grows.
@@ -287,11 +287,19 @@ TEST_F(Atlas, APageThatFillsGrowsBetweenFramesAndItsPicturesKeepTheirPixels) {
     drawn({pictures[0].first.get()}, false);
     Texture* page = pictures[0].first->getPage();
     ASSERT_EQ(page->getPixelsWide(), TextureAtlas::kFirstSide);
-    add(30);
+    add(26);
     step();
     EXPECT_EQ(page->getPixelsWide(), TextureAtlas::kLargestPage);
-    EXPECT_GT(page->getPixelsHigh(), TextureAtlas::kFirstSide);
     expectAllOn(page, pictures);
+    // Grown taller, the page would be held at both sizes while its pictures are copied across.
+    Pictures more;
+    addSquares(more, 4);
+    step();
+    EXPECT_EQ(page->getPixelsHigh(), TextureAtlas::kFirstSide);
+    Texture* next = more.back().first->getPage();
+    EXPECT_NE(next, page);
+    EXPECT_EQ(next->getPixelsHigh(), TextureAtlas::kFirstSide);
+    for (const auto& [texture, image] : more) expectDrawnAsAlone(texture.get(), *image);
 }
 
 TEST_F(Atlas, PicturesOfManySizesLieCloselyEnoughThatAFirstPageHoldsThemWithRoomToSpare) {
@@ -315,12 +323,15 @@ TEST_F(Atlas, APageWhosePicturesHaveMostlyGoneShrinksAndThoseLeftKeepTheirPixels
     // On the graphics card, but for a last picture whose pixels still wait to be uploaded, or all of them.
     for (const bool oneWaits : {true, false}) {
         SCOPED_TRACE(oneWaits);
+        // Nothing left on a page from before: a full page opens another rather than grow taller.
+        scene()->removeAllChildren();
+        step();
         Pictures pictures;
         // Half translucent, so that pixels read back from the graphics card must not be premultiplied again.
         const auto add = [&](int count) { addSquares(pictures, count, 90); };
-        add(34);
+        add(30);
         Texture* page = pictures[0].first->getPage();
-        ASSERT_GT(page->getPixelsHigh(), TextureAtlas::kFirstSide);
+        ASSERT_GT(page->getPixelsWide(), TextureAtlas::kFirstSide);
         drawn({pictures[0].first.get()}, false);
         std::erase_if(pictures, [](const auto& picture) { return picture.second->at(3, 3).r % 4 != 0; });
         if (oneWaits) add(1);
@@ -336,25 +347,25 @@ TEST_F(Atlas, APageWhosePicturesHaveMostlyGoneShrinksAndThoseLeftKeepTheirPixels
     }
 }
 
-TEST_F(Atlas, APageShrinksOnlyToTwoThirdsOfItsSizeOrLess) {
-    // Seven rows of eight grow the page to its largest and five rows to three quarters of it; five rows with room to
-    // spare would fit on three quarters, three on half.
+TEST_F(Atlas, APageShrinksBackToItsFirstSizeOnlyWhereItsPicturesFitThereWithRoomToSpare) {
+    // Thirty squares grow the page to its widest. Twelve, in three rows, fit its first size with room below them;
+    // fourteen, in four, leave too little, and twenty do not fit.
     struct Case {
-        int loaded, left, high;
+        int left, wide;
     };
     const Case cases[] = {
-        {56, 36, TextureAtlas::kLargestPage}, {56, 20, TextureAtlas::kFirstSide}, {40, 20, TextureAtlas::kFirstSide}};
-    for (const auto& [loaded, left, high] : cases) {
-        SCOPED_TRACE(testing::Message() << loaded << " then " << left);
+        {20, TextureAtlas::kLargestPage}, {14, TextureAtlas::kLargestPage}, {12, TextureAtlas::kFirstSide}};
+    for (const auto& [left, wide] : cases) {
+        SCOPED_TRACE(left);
         Pictures pictures;
-        Texture* page = startWithCachedSquares(pictures, loaded);
+        Texture* page = startWithCachedSquares(pictures, 30);
         ASSERT_EQ(page->getPixelsWide(), TextureAtlas::kLargestPage);
-        ASSERT_EQ(page->getPixelsHigh(), loaded > 48 ? TextureAtlas::kLargestPage : 3 * TextureAtlas::kFirstSide / 2);
+        ASSERT_EQ(page->getPixelsHigh(), TextureAtlas::kFirstSide);
         pictures.resize(left);
         step();
         TextureCache::getInstance()->removeUnusedTextures();
-        EXPECT_EQ(page->getPixelsWide(), TextureAtlas::kLargestPage);
-        EXPECT_EQ(page->getPixelsHigh(), high);
+        EXPECT_EQ(page->getPixelsWide(), wide);
+        EXPECT_EQ(page->getPixelsHigh(), TextureAtlas::kFirstSide);
         expectAllOn(page, pictures);
     }
 }
@@ -419,28 +430,28 @@ TEST_F(Atlas, PicturesThatGoInTurnShrinkThePagesUnlessOnlyAScreenThatGoesOnAsked
         SCOPED_TRACE(index);
         const auto& [calls, shrinks] = cases[index];
         Pictures pictures;
-        Texture* page = startWithCachedSquares(pictures, 34);
-        ASSERT_GT(page->getPixelsHigh(), TextureAtlas::kFirstSide);
+        Texture* page = startWithCachedSquares(pictures, 30);
+        ASSERT_GT(page->getPixelsWide(), TextureAtlas::kFirstSide);
         pictures.resize(4);
         step();
         for (const TextureCache::PageSizes call : calls) TextureCache::getInstance()->removeUnusedTexturesInTurn(call);
         stepFrames(3);
-        EXPECT_EQ(page->getPixelsHigh() == TextureAtlas::kFirstSide, shrinks);
+        EXPECT_EQ(page->getPixelsWide() == TextureAtlas::kFirstSide, shrinks);
         expectAllOn(page, pictures);
     }
 }
 
 TEST_F(Atlas, PicturesRemovedAtOnceForAChangeKeepThePagesSizeForTheRoundThatEndsItWhichShrinksThemIfNothingIsLeft) {
     Pictures pictures;
-    Texture* page = startWithCachedSquares(pictures, 34);
-    ASSERT_GT(page->getPixelsHigh(), TextureAtlas::kFirstSide);
+    Texture* page = startWithCachedSquares(pictures, 30);
+    ASSERT_GT(page->getPixelsWide(), TextureAtlas::kFirstSide);
     pictures.resize(4);
     step();
     TextureCache::getInstance()->removeUnusedTextures(TextureCache::PageSizes::Keep);
-    EXPECT_GT(page->getPixelsHigh(), TextureAtlas::kFirstSide);
+    EXPECT_GT(page->getPixelsWide(), TextureAtlas::kFirstSide);
     TextureCache::getInstance()->removeUnusedTexturesInTurn();
     stepFrames(3);
-    EXPECT_EQ(page->getPixelsHigh(), TextureAtlas::kFirstSide);
+    EXPECT_EQ(page->getPixelsWide(), TextureAtlas::kFirstSide);
     expectAllOn(page, pictures);
 }
 

@@ -40,6 +40,13 @@ bool covers(const std::vector<PixelRect>& rects, const PixelRect& area) {
     return std::ranges::any_of(rects, [&](const PixelRect& rect) { return rect.common(area) == area; });
 }
 
+/// Whether rectangles that do not overlap, as the damage is, cover all of `area` between them.
+bool coverBetweenThem(const std::vector<PixelRect>& rects, const PixelRect& area) {
+    long covered = 0;
+    for (const PixelRect& rect : rects) covered += rect.common(area).area();
+    return covered == area.area();
+}
+
 TEST(Damage, CoversWhatEitherFrameDrawsAloneAndNoMore) {
     const DrawList before = row();
     EXPECT_THAT(Damage::between(before, row(), 1, kEverything), testing::IsEmpty());
@@ -205,6 +212,57 @@ TEST(Damage, AQuadThatOnlyMovesShowsOnceAPixelOfItsWay) {
     // A quad that grows as it moves is still judged by every corner.
     const DrawList grown = row({{3, square(120, 100.3f, 10.4f)}});
     EXPECT_TRUE(Damage::isVisible(risen(0), grown, 1));
+}
+
+/// A frame of nine quads, as a nine-patch draws it: corners and edges 10 points thick around a window, from a picture
+/// of 30 by 30 whose middle is fully transparent; in the colour `tint`.
+DrawList frameOf(Texture* picture, Color4B tint, bool withMover = false) {
+    DrawList list;
+    list.reset(kView);
+    const float xs[] = {50, 60, 340, 350}, ys[] = {100, 110, 190, 200}, us[] = {0, 1.f / 3, 2.f / 3, 1};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto corner = [&](int x, int y) {
+                return Vertex{xs[column + x], ys[row + y], 1, tint, us[column + x], us[2 - (row + y) + 1]};
+            };
+            list.add({.texture = picture, .clip = {kView}}, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+        }
+    }
+    if (withMover) list.add({.clip = {kView}}, square(150, 95, 20, tint));
+    return list;
+}
+
+TEST(Damage, AFrameThatFadesIsDrawnAgainOnItsEdgesAloneNotOnItsWindow) {
+    Image ring(30, 30, color::kWhite);
+    for (int y = 10; y < 20; ++y) {
+        for (int x = 10; x < 20; ++x) ring.at(x, y) = {};
+    }
+    // Its window is larger than the texels left transparent around it by the filtering.
+    Image wide(30, 30, color::kWhite);
+    for (int y = 2; y < 28; ++y) {
+        for (int x = 2; x < 28; ++x) wide.at(x, y) = {};
+    }
+    const auto picture = RefPtr<Texture>::adopt(new Texture(30, 30));
+    picture->update(wide);
+    const Color4B light{200, 200, 200, 200}, lighter{180, 180, 180, 180};
+    // Its edges, each with the pixel of rounding around it: what lies inside them stays as it was.
+    const long edges = 302 * 12 * 2 + 12 * 82 * 2;
+    const auto faded = Damage::between(frameOf(picture, light), frameOf(picture, lighter), 1, kEverything);
+    EXPECT_TRUE(coverBetweenThem(faded, {50, 100, 350, 110}));
+    EXPECT_TRUE(coverBetweenThem(faded, {50, 110, 60, 190}));
+    EXPECT_LE(areaOf(faded), edges);
+    EXPECT_FALSE(std::ranges::any_of(faded, [](const PixelRect& rect) { return rect.overlaps({100, 130, 300, 170}); }));
+
+    // A motion that crosses an edge is drawn beside it, not with all that the frame holds.
+    const auto crossed =
+        Damage::between(frameOf(picture, light, true), frameOf(picture, lighter, true), 1, kEverything);
+    EXPECT_TRUE(coverBetweenThem(crossed, {150, 95, 170, 100}));
+    EXPECT_LE(areaOf(crossed), edges + 22 * 22);
+
+    // Where the middle shows, it is drawn again as it fades.
+    picture->update(ring);
+    EXPECT_TRUE(coverBetweenThem(Damage::between(frameOf(picture, light), frameOf(picture, lighter), 1, kEverything),
+                                 {60, 110, 340, 190}));
 }
 
 TEST(Damage, JoinsRectanglesThatOverlapOrCostLittleMoreTogether) {

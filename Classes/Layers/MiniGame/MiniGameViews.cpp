@@ -274,7 +274,9 @@ void MiniGameViews::addTapButton(Node* production, Size size, Tap tap) {
     button->setOpacity(0);
     place(production, button, {}, anchor::kBottomRight, kTapButton);
     arrange(Productions::kPath, {{Productions::kTap, button}}, {{}, size});
-    button->runAction(act::repeatForever(act::sequence({act::fadeIn(0.3f), act::delay(0.2f), act::fadeOut(0.3f)})));
+    // Paced, so that the sparkles over the verdict are drawn at their own rate while it waits for the tap.
+    button->runAction(
+        act::paced(act::repeatForever(act::sequence({act::fadeIn(0.3f), act::delay(0.2f), act::fadeOut(0.3f)}))));
 }
 
 KRTButton* MiniGameViews::challengeOffer(Node* offer, Size size, Tap yes, Tap no) {

@@ -77,6 +77,10 @@ std::vector<std::string> LayerNewcomerTop::picturesAtOpen() {
     const bool isComplete = NewcomerModelManager::isComplete(board);
     for (int order = 1; order <= kCells; ++order)
         pictures.push_back(cellPicture(missionAt(board, order), order, isComplete));
+    // A complete board has the narrator say so.
+    if (isComplete)
+        std::ranges::move(UIGenerator::picturesNamedIn(layout::common::CommonCharacterDialog::kPath),
+                          std::back_inserter(pictures));
     if (saleOnOffer()) {
         pictures.push_back(kSaleCharacter);
         std::ranges::move(UIGenerator::picturesNamedIn(layout::newcomer::NewcomerSaleBalloon::kPath),

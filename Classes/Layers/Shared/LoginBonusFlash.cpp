@@ -104,7 +104,7 @@ void LoginBonusFlash::showPopup(bool byItem) {
     }
 
     const char* picture = byItem ? "common/button/common_button_ok.png" : "login_bonus/login_bonus_button_login.png";
-    button_ = place(base, KRTButton::create(picture), {285, 50});
+    button_ = putInPlace(base, Daily::kButton, KRTButton::create(picture));
     button_->setTouchEnable(false);
     onTap(button_, engine::guarded(this, [this, byItem] {
               isPushed_ = !byItem;
@@ -115,7 +115,7 @@ void LoginBonusFlash::showPopup(bool byItem) {
     std::erase_if(days_, [bonus](int day) { return !rewardOf(bonus, day); });
     RefList<BaseItemModel> items;
     for (const int day : days_) items.emplace_back(rewardOf(bonus, day));
-    auto* box = place(base, Presentbox::create(0.7f), {140, 250});
+    auto* box = putInPlace(base, Daily::kBox, Presentbox::create(0.7f));
     box->setDelegate(this);
     box->startItemAnimation(items);
 }

@@ -44,7 +44,10 @@ bool NewcomerAchievePopup::initWithMission(int newcomerId, bool isAllComplete) {
                                 withPlaceholders({mission->getName(), item->getName(), present->getItemCount()})));
     if (Node* base = findByTag(this, Received::kContent)) {
         auto* box = Presentbox::create(0.7f);
-        box->setPosition(base->getContentSize().center() + Vec2(0, isAllComplete ? 55 : 70));
+        if (Node* spot = findByTag(base, isAllComplete ? AllReceived::kBox : Received::kBox)) {
+            box->setPosition(spot->getPosition());
+            spot->removeFromParent();
+        }
         box->startAnimation();
         box->startEffect();
         base->addChild(box);

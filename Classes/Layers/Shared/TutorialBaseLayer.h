@@ -4,15 +4,14 @@
 #include <vector>
 
 #include "BaseClasses/BaseLayer.h"
+#include "Layers/Shared/GuideBalloon.h"
+#include "Layers/Shared/GuideSpotlight.h"
 #include "Layers/Shared/TutorialDelegate.h"
 #include "Models/Tutorial/TutorialModel.h"
 #include "UtilClasses/UserConfig.h"
 
-class AutoTypingLabel;
 class BaseSprite;
-class ProgressCurrentIcon;
 namespace engine {
-class ClippingNode;
 class NinePatch;
 class Touch;
 }  // namespace engine
@@ -69,7 +68,7 @@ public:
     void finished();
 
     // The mask and its hole. Rectangles are in the current screen's coordinates.
-    void makeMaskLayerTransparent(bool isTransparent);
+    void makeMaskLayerTransparent(bool isTransparent) { spotlight_.makeTransparent(isTransparent); }
     /// A rectangular hole in a flashing frame.
     void setStencilRect(const Rect& rect);
     void setRectByNode(Node* node) { setStencilRect(makeAbsoluteRect(node)); }
@@ -106,10 +105,10 @@ public:
     void speakAt(Vec2 position, Node* extra = nullptr);
     /// The guide's text that was read last.
     const std::string& getInterduction() const { return introduction_; }
-    void changeLabel(const std::string& text);
-    void setBallonPoint(Vec2 position);
-    void hideBalloon();
-    engine::NinePatch* getBalloon() const { return balloon_; }
+    void changeLabel(const std::string& text) { balloon_.changeText(text); }
+    void setBallonPoint(Vec2 position) { balloon_.moveTo(position); }
+    void hideBalloon() { balloon_.hide(); }
+    engine::NinePatch* getBalloon() const { return balloon_.getPicture(); }
 
     TutorialModel* getModel() const { return model_; }
     void setModel(TutorialModel* model) { model_ = model; }
@@ -119,22 +118,11 @@ private:
     void onTouchEnd();
     Rect makeAbsoluteRect(Node* node) const;
     void readIntroduction();
-    void placeTail(balloonType type);
-    void startFlashing();
-    void stopFlashing();
 
-    LayerColor* mask_ = nullptr;
-    engine::ClippingNode* clipping_ = nullptr;
-    BaseSprite* circleRing_ = nullptr;
-    engine::NinePatch* frame_ = nullptr;
-    engine::NinePatch* stars_[2] = {};
+    GuideSpotlight spotlight_;
+    GuideBalloon balloon_;
     BaseSprite* character_ = nullptr;
     BaseSprite* arrow_ = nullptr;
-    engine::NinePatch* balloon_ = nullptr;
-    BaseSprite* tail_ = nullptr;
-    ProgressCurrentIcon* tapIcon_ = nullptr;
-    AutoTypingLabel* label_ = nullptr;
-    WeakPtr<Node> extra_;
     RefPtr<Node> stencilNode_;
     RefPtr<TutorialModel> model_;
     WeakPtr<TutorialDelegate> delegate_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/ButtonToggle.h"
 #include "BaseClasses/CustomPageView.h"
 #include "BaseClasses/ExpandTouchableSprite.h"
@@ -25,20 +26,29 @@ using Side = AvatarLayer::AvatarLayerType;
 
 namespace {
 
+using Page = layout::tutorial::MakeupPage;
+using Panel = layout::tutorial::MakeupPanel;
+using Room = layout::tutorial::MakeupRoom;
+using Balloon = layout::tutorial::MakeupBalloon;
+using Frames = layout::tutorial::MakeupFrames;
+
 struct TabButton {
     const char* name;
-    float x;
+    int spot;
 };
-constexpr TabButton kTabButtons[] = {{"brow", 70}, {"eye", 244}, {"hiar", 419}};
+constexpr TabButton kTabButtons[] = {{"brow", Panel::kBrow}, {"eye", Panel::kEye}, {"hiar", Panel::kHair}};
 constexpr int kItemsPerTab = 3;
 constexpr int kPanelHeight = 421;
 constexpr int kSlackForFrames = 160;
-using Page = layout::tutorial::MakeupPage;
 constexpr Size kPageSize = Page::kSize;
 constexpr int kPartnerZOrder = 1000;
 constexpr int kMainStoryKey = 2;
 constexpr float kBalloonSeconds = 0.7f;
-constexpr Vec2 kBalloonDrop{0, -150};
+
+/// Where a spot of the layout lies in a frame of that size from the origin.
+Vec2 spotIn(const char* path, int tag, Size frame) {
+    return spotRect(path, tag, {{}, frame}).origin;
+}
 
 }  // namespace
 
@@ -57,9 +67,9 @@ bool LayerDefaultAvatarsChange::initWithArguments(VariantMap arguments, SceneMai
     if (slack > kSlackForFrames) {
         const Rect& area = getContentRect();
         addPicture(this, "common/background/common_background_frame_top.png", anchor::kTop,
-                   {area.midX(), area.maxY() - 12});
+                   spotRect(Frames::kPath, Frames::kTop, area).origin);
         addPicture(this, "common/background/common_background_frame_bottom.png", anchor::kBottom,
-                   {area.midX(), area.minY() + 12});
+                   spotRect(Frames::kPath, Frames::kBottom, area).origin);
     }
     return true;
 }
@@ -70,10 +80,11 @@ void LayerDefaultAvatarsChange::addAvatars(float top) {
     room_->setAnchorPoint(anchor::kTopLeft);
     room_->setPosition(0, top);
     addChild(room_, 0);
+    const Size room(AvatarLayer::kWidth, AvatarLayer::kHeight);
     partner_ = addPicture(room_, "tutorial/" + getString(getArguments(), "prince_avatar"), anchor::kBottomLeft,
-                          {12, 10}, kPartnerZOrder);
+                          spotIn(Room::kPath, Room::kPartner, room), kPartnerZOrder);
     addPicture(room_, "story/tutorial/story_tutorial_label_makeup.png", anchor::kTop,
-               {AvatarLayer::kWidth / 2, AvatarLayer::kHeight - 10}, kPartnerZOrder + 1);
+               spotIn(Room::kPath, Room::kLabel, room), kPartnerZOrder + 1);
 }
 
 void LayerDefaultAvatarsChange::addPanel() {
@@ -89,13 +100,15 @@ void LayerDefaultAvatarsChange::addPanel() {
     }
     updateTabButtons(0);
 
-    pageView_ = CustomPageView::create({626, 229}, kPageSize, pages, 0);
+    const Size size(getLayerSize().width, kPanelHeight);
+    const Rect pagesRect = spotRect(Panel::kPath, Panel::kPages, {{}, size});
+    pageView_ = CustomPageView::create(pagesRect.size, kPageSize, pages, 0);
     pageView_->setWillRotate(false);
     pageView_->setIsShowDot(false);
-    pageView_->setPosition(7, 110);
+    pageView_->setPosition(pagesRect.origin);
     pageView_->setDidChangePageCallback([this](long page) { updateTabButtons(static_cast<int>(page)); });
     panel->addChild(pageView_);
-    addButton(panel, kSaveButtonImage, anchor::kMiddle, {getLayerSize().width / 2, 35},
+    addButton(panel, kSaveButtonImage, anchor::kMiddle, spotIn(Panel::kPath, Panel::kSave, size),
               [this] { avatarChangeFinished(); });
 }
 
@@ -104,11 +117,10 @@ void LayerDefaultAvatarsChange::addTabButton(Node* panel, int index) {
     auto* button = ButtonToggle::create(engine::format("story/tutorial/story_tutorial_button_%s_off.png", name),
                                         engine::format("story/tutorial/story_tutorial_button_%s_on.png", name), "",
                                         false, 0, SEButtonTypeManager::SEButtonType::OK);
-    button->setAnchorPoint(anchor::kLeft);
-    button->setPosition(kTabButtons[index].x, 380);
     button->setTag(index);
     onTap(button, [this, index] { switchTab(index); });
     panel->addChild(button);
+    arrange(Panel::kPath, {{kTabButtons[index].spot, button}}, {{}, {getLayerSize().width, kPanelHeight}});
     tabButtons_.push_back(button);
 }
 
@@ -124,7 +136,7 @@ Node* LayerDefaultAvatarsChange::makePage(const VariantMap& tab) {
         const float width = thumbnail->getBoundingBox().size.width;
         const float gap = (kPageSize.width - kItemsPerTab * width) / (kItemsPerTab + 1);
         thumbnail->setAnchorPoint(anchor::kBottomLeft);
-        thumbnail->setPosition(gap + place * (gap + width), 20);
+        thumbnail->setPosition(gap + place * (gap + width), spotIn(Panel::kPath, Panel::kChoices, kPageSize).y);
         onTap(thumbnail, [this, itemId] { thumbnailClicked(itemId); });
         page->addChild(thumbnail);
         if (place++ == 0) thumbnailClicked(itemId);
@@ -169,17 +181,18 @@ void LayerDefaultAvatarsChange::showSpeechBalloon(const std::string& text) {
     unschedule("balloon");
     partner_->removeAllChildren();
     Node* balloon = addPicture(partner_, "tutorial/avatar_change/speech_balloon.png", anchor::kBottomLeft,
-                               {10, partner_->getContentSize().height / 2});
+                               spotIn(Balloon::kPath, Balloon::kFrom, partner_->getContentSize()));
     UIGenerator::addByJSON(balloon, layout::tutorial::MakeupSpeech::kPath, withPlaceholders({text}));
     balloon->setCascadeOpacityEnabled(true);
     balloon->setOpacity(0);
-    balloon->runAction(act::spawn({act::moveBy(kBalloonSeconds, kBalloonDrop), act::fadeIn(kBalloonSeconds)}));
+    const Vec2 dropped = spotIn(Balloon::kPath, Balloon::kTo, partner_->getContentSize());
+    balloon->runAction(act::spawn({act::moveTo(kBalloonSeconds, dropped), act::fadeIn(kBalloonSeconds)}));
 }
 
 void LayerDefaultAvatarsChange::hideSpeechBalloon() {
     for (Node* balloon : partner_->getChildren()) {
         balloon->stopAllActions();
-        const Vec2 start{10, partner_->getContentSize().height / 2};
+        const Vec2 start = spotIn(Balloon::kPath, Balloon::kFrom, partner_->getContentSize());
         balloon->runAction(act::sequence(
             {act::spawn({act::moveTo(kBalloonSeconds, start), act::fadeOut(kBalloonSeconds)}), act::removeSelf()}));
     }

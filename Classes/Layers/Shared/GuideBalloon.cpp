@@ -1,0 +1,121 @@
+#include "Layers/Shared/GuideBalloon.h"
+
+#include "BaseClasses/Arrangement.h"
+#include "BaseClasses/AutoTypingLabel.h"
+#include "BaseClasses/BaseSprite.h"
+#include "Layers/Shared/ProgressCurrentIcon.h"
+#include "UtilClasses/FontUtils.h"
+#include "UtilClasses/Print.h"
+#include "engine/scene/NinePatch.h"
+#include "layouts/tutorial/guide.h"
+
+namespace {
+
+using Balloon = layout::tutorial::Balloon;
+
+enum ZOrder { kTapIconZ = 2 };
+constexpr int kTapIconTag = 100;
+constexpr int kFontSize = 25;
+/// Words of up to this height sit in a balloon of the least height; longer ones get a margin above and below.
+constexpr float kLeastWordsHeight = 60, kLeastHeight = 124, kWordsMargins = 40;
+/// Between the words and what shows under them.
+constexpr float kExtraGap = 5;
+
+const std::string kPictures = "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_";
+const std::string kBalloonPicture = kPictures + "frame_round_25_1.png";
+const std::string kTailPicture = kPictures + "frame_arrow_1_left.png";
+constexpr char kTapIconPicture[] = "story/story_icon_tap.png";
+
+/// Where a spot of the balloon's layout lies in a balloon of that size.
+Vec2 spotIn(int tag, Size balloon) {
+    return spotRect(Balloon::kPath, tag, {{}, balloon}).origin;
+}
+
+}  // namespace
+
+std::vector<std::string> GuideBalloon::pictures() {
+    return {kBalloonPicture, kTailPicture, kTapIconPicture};
+}
+
+bool GuideBalloon::addTo(engine::Node* overlay, int zOrder) {
+    balloon_ = engine::NinePatch::create(kBalloonPicture);
+    if (!balloon_) return false;
+    tail_ = BaseSprite::create(kTailPicture);
+    overlay->addChild(balloon_, zOrder);
+    overlay->addChild(tail_, zOrder);
+    hide();
+
+    tapIcon_ = ProgressCurrentIcon::create(kTapIconPicture, {});
+    tapIcon_->setOffset(3);
+    tapIcon_->setScale(0.9f);
+    tapIcon_->setAnchorPoint(anchor::kBottomRight);
+    balloon_->addChild(tapIcon_, kTapIconZ, kTapIconTag);
+    return true;
+}
+
+void GuideBalloon::show(bool isTailLeft, Vec2 position, float width, const std::string& text, engine::Node* extra) {
+    const RefPtr<engine::Node> keep = extra;
+    if (extra_) extra_->removeFromParent();
+    extra_ = extra;
+    if (!label_) {
+        label_ = AutoTypingLabel::create(FontUtils::getConfig(kFontSize, FontUtils::FontType::Regular), "");
+        label_->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
+        label_->setTypingFinishedCallback([this] {
+            tapIcon_->setVisible(true);
+            if (extra_) extra_->setVisible(true);
+        });
+        balloon_->addChild(label_);
+    }
+    label_->setMaxLineWidth(spotIn(Balloon::kWordsEnd, {width, 0}).x - spotIn(Balloon::kWords, {width, 0}).x);
+    label_->setString(text);
+    const float textHeight = label_->getContentSize().height;
+    label_->setString("");
+
+    const Size extraSize = extra ? extra->getContentSize() : Size();
+    const float height = (textHeight > kLeastWordsHeight ? textHeight + kWordsMargins : kLeastHeight) +
+                         (extra ? extraSize.height + kExtraGap : 0);
+    balloon_->setContentSize({width, height});
+    balloon_->setPosition(position);
+    balloon_->setVisible(true);
+    arrange(Balloon::kPath, {{Balloon::kWords, label_}});
+    label_->setPosition(label_->getPosition() + Vec2(0, extraSize.height / 2));
+    if (extra) {
+        extra->setPosition(label_->getPosition() +
+                           Vec2(extraSize.width / 2, -(extraSize.height + textHeight) / 2 - kExtraGap));
+        extra->setVisible(false);
+        balloon_->addChild(extra);
+    }
+    tapIcon_->setVisible(false);
+    tapIcon_->setOriginalPosition(spotIn(Balloon::kTap, {width, height}));
+    placeTail(isTailLeft);
+
+    label_->resetStatus();
+    label_->text = text;
+    label_->startTyping(false);
+}
+
+void GuideBalloon::placeTail(bool isTailLeft) {
+    tail_->setFlippedX(!isTailLeft);
+    arrange(Balloon::kPath, {{isTailLeft ? Balloon::kTailLeft : Balloon::kTailRight, tail_}},
+            balloon_->getBoundingBox());
+    tail_->setVisible(true);
+}
+
+void GuideBalloon::changeText(const std::string& text) {
+    if (!label_) return LOG_ERROR("label is nullptr");
+    label_->setString(text);
+}
+
+void GuideBalloon::moveTo(Vec2 position) {
+    tail_->setPosition(tail_->getPosition() + position - balloon_->getPosition());
+    balloon_->setPosition(position);
+}
+
+void GuideBalloon::hide() {
+    balloon_->setVisible(false);
+    tail_->setVisible(false);
+}
+
+bool GuideBalloon::completeTyping() {
+    return label_ && !label_->isTypingFinished(false);
+}
