@@ -6,6 +6,8 @@
 
 #include "UtilClasses/JsonUtils.h"
 #include "UtilClasses/Print.h"
+#include "engine/scene/NinePatch.h"
+#include "engine/text/Label.h"
 
 namespace {
 
@@ -42,9 +44,20 @@ void arrangeIn(const std::string& path, Parts parts, const std::optional<Rect>& 
             continue;
         }
         const Rect frame = given.value_or(Rect{{}, node->getParent() ? node->getParent()->getContentSize() : Size{}});
-        if (!getValue(*spot, "width").isNull())
-            node->setContentSize({resolved(getFloat(*spot, "width"), 0, frame.size.width),
-                                  resolved(getFloat(*spot, "height"), 0, frame.size.height)});
+        if (!getValue(*spot, "width").isNull()) {
+            const Size size{resolved(getFloat(*spot, "width"), 0, frame.size.width),
+                            resolved(getFloat(*spot, "height"), 0, frame.size.height)};
+            // A text's size is the box it wraps in, and is as tall as its lines where the spot gives no height.
+            if (auto* label = dynamic_cast<engine::Label*>(node)) {
+                label->setDimensions(size.width, size.height);
+            } else {
+                node->setContentSize(size);
+            }
+        }
+        // As a layout's nine-patch takes them: where its picture stretches.
+        if (auto* patch = dynamic_cast<engine::NinePatch*>(node); patch && !getValue(*spot, "capinsets_x").isNull())
+            patch->setCapInsets({getFloat(*spot, "capinsets_x"), getFloat(*spot, "capinsets_y"),
+                                 getFloat(*spot, "capinsets_width"), getFloat(*spot, "capinsets_height")});
         node->setAnchorPoint({getFloat(*spot, "ax"), getFloat(*spot, "ay")});
         const float x = getFloat(*spot, "x");
         const float y = getFloat(*spot, "y");

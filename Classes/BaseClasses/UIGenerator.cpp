@@ -137,8 +137,23 @@ std::string UIGenerator::getLayoutID(std::string path) {
     return path;
 }
 
+namespace {
+
+thread_local UIGenerator::Witness* innermostWitness = nullptr;
+
+}  // namespace
+
+UIGenerator::Witness::Witness() : outer_(innermostWitness) {
+    innermostWitness = this;
+}
+
+UIGenerator::Witness::~Witness() {
+    innermostWitness = outer_;
+}
+
 bool UIGenerator::init(const std::string& path, const VariantMap& options, bool realtime) {
     if (!Node::init()) return false;
+    for (Witness* witness = innermostWitness; witness; witness = witness->outer_) witness->paths_.push_back(path);
     path_ = path;
     changeableHeight_ = getInt(options, kHeightOption, kUnset);
     changeableWidth_ = getInt(options, kWidthOption, kUnset);

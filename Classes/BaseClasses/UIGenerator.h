@@ -41,6 +41,22 @@ public:
     /// The same of a layout already read.
     static std::vector<std::string> picturesNamedIn(const VariantMap& layout);
 
+    /// While one lives, the paths of the layouts built on its thread are noted in it, in their order, so that what a
+    /// screen built can be held against what it decoded ahead. One inside another notes them for both.
+    class Witness {
+    public:
+        Witness();
+        ~Witness();
+        Witness(const Witness&) = delete;
+        Witness& operator=(const Witness&) = delete;
+        const std::vector<std::string>& paths() const { return paths_; }
+
+    private:
+        friend class UIGenerator;
+        std::vector<std::string> paths_;
+        Witness* outer_;
+    };
+
     bool init(const std::string& path, const VariantMap& options, bool realtime);
     bool initAddByJSON(Node* target, const std::string& path, VariantMap& options, bool realtime);
 

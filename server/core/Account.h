@@ -8,30 +8,25 @@
 #include <typeindex>
 
 #include "server/core/Json.h"
+#include "server/core/Rows.h"
 
 namespace server {
 
 /// The sections that the features have declared, by name.
 using SectionTable = std::map<std::string, std::type_index>;
 
-/// Where the sections of the accounts are kept, each as its own JSON text (`AccountStore`).
-class SectionSource {
-public:
-    virtual ~SectionSource() = default;
-    virtual std::optional<std::string> section(int account, const std::string& name) = 0;
-    virtual std::vector<std::pair<std::string, std::string>> sections(int account) = 0;
-};
-
 /// One player's state: a JSON document with a section for each feature. A feature declares its section as a struct with
 /// `JSON_FIELDS` and a `kSection` name, and changes it in place through `get`. A section is read from the store the
 /// first time it is asked for, and only the sections that changed are written back, so a batch costs what it touches
-/// rather than the whole record.
+/// rather than the whole record. What grows with the player's history is kept as lists of rows (`rows`), each a field
+/// of a section in the whole document.
 class Account {
 public:
     /// `source` may be null for an account that has nothing stored yet; `code` and `invitation` are the codes that the
-    /// store gave the account.
-    Account(int id, SectionSource* source, std::string code = "", std::string invitation = "")
-        : id_(id), source_(source), code_(std::move(code)), invitation_(std::move(invitation)) {}
+    /// store gave the account; `lists` are the lists kept as rows, which the whole document holds.
+    Account(int id, SectionSource* source, std::string code = "", std::string invitation = "",
+            const ListTable* lists = nullptr)
+        : id_(id), source_(source), code_(std::move(code)), invitation_(std::move(invitation)), lists_(lists) {}
 
     int id() const { return id_; }
     /// The code by which other players find this one (`AccountStore::findByCode`). It gives away neither the account's
@@ -52,6 +47,17 @@ public:
             slot.raw.reset();
         }
         return static_cast<TypedSection<State>&>(*slot.typed).state;
+    }
+
+    /// A list of the account's, read a row at a time as it is asked for. Its section is there from then on, as it is
+    /// once a feature has asked for it.
+    template <class Entry>
+    Rows<Entry>& rows(const RowList<Entry>& list) {
+        const std::string name = list.name();
+        keepSection(list.section, name);
+        auto found = rows_.find(name);
+        if (found == rows_.end()) found = rows_.emplace(name, std::make_unique<Rows<Entry>>(source_, id_, list)).first;
+        return static_cast<Rows<Entry>&>(*found->second);
     }
 
     /// Whether the section has been read, and so may have changed, since the account was read from the store.
@@ -81,6 +87,18 @@ public:
     /// The store now holds these.
     void saved(const std::vector<Change>& changes);
 
+    /// The rows of a list that differ from what the store holds.
+    struct ListChange {
+        std::string name;
+        std::vector<RowChange> rows;
+    };
+    std::vector<ListChange> rowChanges() const;
+    void saved(const std::vector<ListChange>& changes);
+    /// Every list read so far of the store, with its version then.
+    std::vector<std::pair<std::string, int>> listsRead() const;
+    /// The number of entries of a list that the account holds already, if the batch has changed it.
+    std::optional<std::size_t> changedCount(const std::string& list);
+
 private:
     struct Section {
         virtual ~Section() = default;
@@ -104,6 +122,12 @@ private:
 
     Slot& load(const std::string& name);
     void loadAll();
+    /// A list by its name, made from the table if need be; null when it is not kept as rows.
+    RowsBase& listNamed(const std::string& name);
+    /// Gives the account the section that holds the list, empty, if it has none.
+    void keepSection(const std::string& section, const std::string& list);
+    /// The lists that the whole document holds: those of the table and any other that was asked for.
+    std::vector<std::string> listNames() const;
     static std::optional<Json> valueOf(const Slot& slot);
 
     void checkDeclared(const std::string& name, std::type_index type) const {
@@ -116,7 +140,9 @@ private:
     SectionSource* source_;
     std::string code_;
     std::string invitation_;
+    const ListTable* lists_;
     std::map<std::string, Slot> slots_;
+    std::map<std::string, std::unique_ptr<RowsBase>> rows_;
     bool isWhole_ = false;
     const SectionTable* declared_ = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <set>
+
 #include "server/core/Cipher.h"
 
 namespace server {
@@ -65,14 +67,25 @@ void AccountStore::createTables() {
     run("CREATE TABLE IF NOT EXISTS mark (mark TEXT, account INTEGER, source TEXT NOT NULL, "
         "PRIMARY KEY (mark, account)) WITHOUT ROWID");
     run("CREATE INDEX IF NOT EXISTS mark_by_account ON mark (account, source)");
+    // The lists that grow, an entry a row in the list's order; `list` holds how many each has and a version that grows
+    // with every write, by which a batch sees that another changed the list since it read it.
+    run("CREATE TABLE IF NOT EXISTS entry (account INTEGER, list TEXT, key INTEGER, place INTEGER NOT NULL, "
+        "state TEXT NOT NULL, PRIMARY KEY (account, list, key)) WITHOUT ROWID");
+    run("CREATE INDEX IF NOT EXISTS entry_by_place ON entry (account, list, place)");
+    run("CREATE TABLE IF NOT EXISTS list (account INTEGER, name TEXT, version INTEGER NOT NULL, "
+        "count INTEGER NOT NULL, PRIMARY KEY (account, name)) WITHOUT ROWID");
     run("CREATE TABLE IF NOT EXISTS answer (id INTEGER PRIMARY KEY, account INTEGER, request TEXT, body TEXT)");
     run("CREATE INDEX IF NOT EXISTS answer_by_request ON answer (account, request)");
 }
 
 /// A file of this server's first store kept each account as one document in `account.state`, and later its codes in
-/// `account.code` and `account.invitation`; before that, the codes were a digest of the id.
+/// `account.code` and `account.invitation`; before that, the codes were a digest of the id. A later one kept each
+/// section as a row, the lists that grow inside them.
 void AccountStore::migrate(const std::filesystem::path& file) {
-    const auto isOld = [this] { return run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'account'"); };
+    const auto hasTable = [this](const char* name) {
+        return run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {name}).has_value();
+    };
+    const auto isOld = [&] { return hasTable("account") || (hasTable("section") && !hasTable("entry")); };
     if (!isOld()) return createTables();
 
     const std::filesystem::path copy = file.string() + ".before-migration";
@@ -80,19 +93,23 @@ void AccountStore::migrate(const std::filesystem::path& file) {
     run("VACUUM INTO ?", {copy.string()});
     Transaction transaction(*this);
     // Another connection may have migrated it meanwhile.
-    if (isOld()) {
+    if (hasTable("section") && !hasTable("entry")) {
+        createTables();
+        splitLists();
+    }
+    if (hasTable("account")) {
         createTables();
         const bool hasCodes = run("SELECT 1 FROM pragma_table_info('account') WHERE name = 'code'").has_value();
         run("INSERT INTO player (id, device) SELECT id, device FROM account");
         if (hasCodes)
             run("UPDATE player SET (code, invitation) = (SELECT code, invitation FROM account WHERE id = player.id)");
-        for (const Row& row : rows("SELECT id, state FROM account")) {
+        for (const Row& row : query("SELECT id, state FROM account")) {
             const int id = std::stoi(row.at(0));
             if (!hasCodes)
                 run("UPDATE player SET code = ?, invitation = ? WHERE id = ?",
                     {earlierCode("search", id), earlierCode("invite", id), row.at(0)});
             const Json document = Json::parse(row.at(1));
-            for (const auto& [name, value] : document.items()) writeSection(id, name, value, value.dump());
+            for (const auto& [name, value] : document.items()) storeWhole(id, name, value);
         }
         run("DROP TABLE account");
         // The answers' index of the first store, which `answer_by_request` replaces.
@@ -100,6 +117,33 @@ void AccountStore::migrate(const std::filesystem::path& file) {
     }
     transaction.commit();
     std::filesystem::remove(copy);
+}
+
+void AccountStore::splitLists() {
+    std::set<std::string> sections;
+    for (const auto& [name, kind] : indexes_.lists) sections.insert(name.substr(0, name.find('.')));
+    for (const std::string& name : sections) {
+        for (const Row& row : query("SELECT account, state FROM section WHERE name = ?", {name}))
+            storeWhole(std::stoi(row.at(0)), name, Json::parse(row.at(1)));
+    }
+}
+
+void AccountStore::storeWhole(int account, const std::string& name, Json value) {
+    for (const auto& [list, kind] : indexes_.lists) {
+        const auto dot = list.find('.');
+        if (list.compare(0, dot, name) != 0 || dot != name.size() || !value.is_object()) continue;
+        const std::string field = list.substr(dot + 1);
+        const auto found = value.find(field);
+        if (found == value.end()) continue;
+        Account::ListChange change{list, {}};
+        for (const Json& entry : *found) {
+            auto [key, text] = kind.rowOf(entry, static_cast<int>(change.rows.size()) + 1);
+            change.rows.push_back({key, std::move(text), true});
+        }
+        value.erase(field);
+        writeRows(account, change);
+    }
+    writeSection(account, name, value, value.dump());
 }
 
 AccountStore::Transaction::Transaction(AccountStore& store, Kind kind) : store_(store) {
@@ -121,7 +165,7 @@ void AccountStore::Transaction::commit() {
 
 std::optional<Account> AccountStore::accountOf(const std::optional<Row>& row) {
     if (!row) return std::nullopt;
-    return Account(std::stoi(row->at(0)), this, row->at(1), row->at(2));
+    return Account(std::stoi(row->at(0)), this, row->at(1), row->at(2), &indexes_.lists);
 }
 
 std::optional<Account> AccountStore::find(const std::string& device) {
@@ -161,7 +205,7 @@ Account AccountStore::giveCodes(int id) {
         {codeOf("search", attempt), codeOf("invite", 0), std::to_string(id)});
     // Nothing is stored of it yet.
     Account account = *find(id);
-    return {id, nullptr, account.code(), account.invitation()};
+    return {id, nullptr, account.code(), account.invitation(), &indexes_.lists};
 }
 
 std::vector<int> AccountStore::seededIds() {
@@ -170,12 +214,53 @@ std::vector<int> AccountStore::seededIds() {
 
 void AccountStore::save(Account& account) {
     const std::vector<Account::Change> changes = account.changes();
-    save(account.id(), changes);
+    const std::vector<Account::ListChange> rows = account.rowChanges();
+    save(account.id(), changes, rows);
     account.saved(changes);
+    account.saved(rows);
 }
 
-void AccountStore::save(int account, const std::vector<Account::Change>& changes) {
+void AccountStore::save(int account, const std::vector<Account::Change>& changes,
+                        const std::vector<Account::ListChange>& rows) {
     for (const Account::Change& change : changes) writeSection(account, change.name, change.value, change.text);
+    for (const Account::ListChange& change : rows) writeRows(account, change);
+}
+
+void AccountStore::writeRows(int account, const Account::ListChange& change) {
+    const std::string id = std::to_string(account);
+    int count = 0;
+    if (const auto stored = run("SELECT count FROM list WHERE account = ? AND name = ?", {id, change.name}))
+        count = std::stoi(stored->at(0));
+    for (const RowChange& row : change.rows) {
+        const std::string key = std::to_string(row.key);
+        const bool wasThere =
+            run("SELECT 1 FROM entry WHERE account = ? AND list = ? AND key = ?", {id, change.name, key}).has_value();
+        if (!row.text) {
+            run("DELETE FROM entry WHERE account = ? AND list = ? AND key = ?", {id, change.name, key});
+        } else if (row.toEnd) {
+            run("INSERT INTO entry (account, list, key, place, state) VALUES (?1, ?2, ?3, "
+                "(SELECT coalesce(max(place), 0) + 1 FROM entry WHERE account = ?1 AND list = ?2), ?4) "
+                "ON CONFLICT (account, list, key) DO UPDATE SET place = excluded.place, state = excluded.state",
+                {id, change.name, key, *row.text});
+        } else {
+            run("UPDATE entry SET state = ? WHERE account = ? AND list = ? AND key = ?",
+                {*row.text, id, change.name, key});
+        }
+        count += (row.text ? 1 : 0) - (wasThere ? 1 : 0);
+    }
+    run("INSERT INTO list (account, name, version, count) VALUES (?1, ?2, 1, ?3) "
+        "ON CONFLICT (account, name) DO UPDATE SET version = version + 1, count = ?3",
+        {id, change.name, std::to_string(count)});
+    if (const auto counter = indexes_.counters.find(change.name); counter != indexes_.counters.end())
+        updateCard(id, {{counter->second, count}});
+}
+
+void AccountStore::updateCard(const std::string& account, const Json& facts) {
+    const auto stored = run("SELECT facts FROM card WHERE account = ?", {account});
+    Json card = stored ? Json::parse(stored->at(0)) : emptyCard();
+    card.update(facts);
+    run("INSERT INTO card (account, facts) VALUES (?1, ?2) ON CONFLICT (account) DO UPDATE SET facts = ?2",
+        {account, card.dump()});
 }
 
 void AccountStore::writeSection(int account, const std::string& name, const std::optional<Json>& value,
@@ -196,11 +281,10 @@ void AccountStore::writeSection(int account, const std::string& name, const std:
         }
     }
     if (const auto [first, last] = indexes_.carders.equal_range(name); first != last) {
-        const auto stored = run("SELECT facts FROM card WHERE account = ?", {id});
-        Json card = stored ? Json::parse(stored->at(0)) : emptyCard();
-        for (auto carder = first; carder != last; ++carder) card.update(carder->second(value.value_or(Json::object())));
-        run("INSERT INTO card (account, facts) VALUES (?1, ?2) ON CONFLICT (account) DO UPDATE SET facts = ?2",
-            {id, card.dump()});
+        Json facts = Json::object();
+        for (auto carder = first; carder != last; ++carder)
+            facts.update(carder->second(value.value_or(Json::object())));
+        updateCard(id, facts);
     }
     const auto [first, last] = indexes_.scorers.equal_range(name);
     if (first == last) return;
@@ -223,9 +307,56 @@ std::optional<std::string> AccountStore::section(int account, const std::string&
 
 std::vector<std::pair<std::string, std::string>> AccountStore::sections(int account) {
     std::vector<std::pair<std::string, std::string>> sections;
-    for (Row& row : rows("SELECT name, state FROM section WHERE account = ?", {std::to_string(account)}))
+    for (Row& row : query("SELECT name, state FROM section WHERE account = ?", {std::to_string(account)}))
         sections.emplace_back(std::move(row.at(0)), std::move(row.at(1)));
     return sections;
+}
+
+namespace {
+
+StoredRow storedRow(const std::vector<std::string>& row) {
+    return {std::stoi(row.at(0)), std::stoll(row.at(1)), row.at(2)};
+}
+
+}  // namespace
+
+std::optional<StoredRow> AccountStore::row(int account, const std::string& list, int key) {
+    const auto found = run("SELECT key, place, state FROM entry WHERE account = ? AND list = ? AND key = ?",
+                           {std::to_string(account), list, std::to_string(key)});
+    if (!found) return std::nullopt;
+    return storedRow(*found);
+}
+
+std::vector<StoredRow> AccountStore::rows(int account, const std::string& list) {
+    std::vector<StoredRow> rows;
+    for (const Row& row : query("SELECT key, place, state FROM entry WHERE account = ? AND list = ? ORDER BY place",
+                                {std::to_string(account), list}))
+        rows.push_back(storedRow(row));
+    return rows;
+}
+
+std::optional<StoredRow> AccountStore::firstRow(int account, const std::string& list, int skip) {
+    const auto found =
+        run("SELECT key, place, state FROM entry WHERE account = ? AND list = ? ORDER BY place LIMIT 1 OFFSET ?",
+            {std::to_string(account), list, std::to_string(skip)});
+    if (!found) return std::nullopt;
+    return storedRow(*found);
+}
+
+int AccountStore::rowCount(int account, const std::string& list) {
+    const auto found = run("SELECT count FROM list WHERE account = ? AND name = ?", {std::to_string(account), list});
+    return found ? std::stoi(found->at(0)) : 0;
+}
+
+int AccountStore::lastKey(int account, const std::string& list) {
+    const auto found =
+        run("SELECT max(key) FROM entry WHERE account = ? AND list = ?", {std::to_string(account), list});
+    return found && !found->at(0).empty() ? std::stoi(found->at(0)) : 0;
+}
+
+int AccountStore::listVersion(int account, const std::string& list) {
+    const auto found = run("SELECT version FROM list WHERE account = ? AND name = ?", {std::to_string(account), list});
+    return found ? std::stoi(found->at(0)) : 0;
 }
 
 void AccountStore::played(const Account& account, Time time) {
@@ -245,8 +376,8 @@ std::vector<int> AccountStore::ranked(const std::string& kind, int count) {
 
 std::vector<std::pair<int, int>> AccountStore::rankedScores(const std::string& kind, int count) {
     std::vector<std::pair<int, int>> scores;
-    for (const Row& row : rows("SELECT account, value FROM score WHERE kind = ? ORDER BY value DESC, account LIMIT ?",
-                               {kind, std::to_string(count)}))
+    for (const Row& row : query("SELECT account, value FROM score WHERE kind = ? ORDER BY value DESC, account LIMIT ?",
+                                {kind, std::to_string(count)}))
         scores.emplace_back(std::stoi(row.at(0)), std::stoi(row.at(1)));
     return scores;
 }
@@ -264,9 +395,9 @@ int AccountStore::countAbove(const std::string& kind, int score) {
 
 std::map<int, Json> AccountStore::cards(const std::vector<int>& ids) {
     std::map<int, Json> cards;
-    for (const Row& row : rows("SELECT player.id, code, facts FROM player LEFT JOIN card ON account = player.id "
-                               "WHERE player.id IN (SELECT value FROM json_each(?))",
-                               {Json(ids).dump()})) {
+    for (const Row& row : query("SELECT player.id, code, facts FROM player LEFT JOIN card ON account = player.id "
+                                "WHERE player.id IN (SELECT value FROM json_each(?))",
+                                {Json(ids).dump()})) {
         Json card = row.at(2).empty() ? emptyCard() : Json::parse(row.at(2));
         card["friend_search_code"] = row.at(1);
         cards.emplace(std::stoi(row.at(0)), std::move(card));
@@ -278,6 +409,7 @@ const Json& AccountStore::emptyCard() {
     if (!emptyCard_) {
         emptyCard_ = Json::object();
         for (const auto& [source, carder] : indexes_.carders) emptyCard_->update(carder(Json::object()));
+        for (const auto& [list, fact] : indexes_.counters) (*emptyCard_)[fact] = 0;
     }
     return *emptyCard_;
 }
@@ -309,7 +441,7 @@ sqlite3_stmt* AccountStore::prepared(const char* sql) {
     return statement;
 }
 
-std::vector<AccountStore::Row> AccountStore::rows(const char* sql, std::initializer_list<std::string> values) {
+std::vector<AccountStore::Row> AccountStore::query(const char* sql, std::initializer_list<std::string> values) {
     sqlite3_stmt* statement = prepared(sql);
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> resetter(statement, sqlite3_reset);
     sqlite3_clear_bindings(statement);
@@ -331,14 +463,14 @@ std::vector<AccountStore::Row> AccountStore::rows(const char* sql, std::initiali
 }
 
 std::optional<AccountStore::Row> AccountStore::run(const char* sql, std::initializer_list<std::string> values) {
-    std::vector<Row> found = rows(sql, values);
+    std::vector<Row> found = query(sql, values);
     if (found.empty()) return std::nullopt;
     return std::move(found.front());
 }
 
 std::vector<int> AccountStore::ids(const char* sql, std::initializer_list<std::string> values) {
     std::vector<int> ids;
-    for (const Row& row : rows(sql, values)) ids.push_back(std::stoi(row.at(0)));
+    for (const Row& row : query(sql, values)) ids.push_back(std::stoi(row.at(0)));
     return ids;
 }
 

@@ -22,11 +22,15 @@ using Carders = std::multimap<std::string, std::function<Json(const Json& sectio
 /// Reads from a section's JSON the marks that it puts on the player, such as "blocks 12", by the section's name.
 using Markers = std::multimap<std::string, std::function<std::vector<std::string>(const Json& section)>>;
 
-/// What the store keeps indexed of the sections, read from each whenever it is stored.
+/// What the store keeps indexed of the sections, read from each whenever it is stored, and the lists that it keeps as
+/// rows.
 struct Indexes {
     Scorers scorers;
     Carders carders;
     Markers markers;
+    ListTable lists;
+    /// The facts of the card that count the entries of a list, by the list's name.
+    std::map<std::string, std::string> counters;
 };
 
 /// The accounts and the answers last given to them, in SQLite. Each section of an account is a row of its own, so that
@@ -73,7 +77,8 @@ public:
     /// Writes the sections that changed, and the scores, cards and marks read from them.
     void save(Account& account);
     /// The same with changes worked out already, perhaps on another connection to the same file.
-    void save(int account, const std::vector<Account::Change>& changes);
+    void save(int account, const std::vector<Account::Change>& changes,
+              const std::vector<Account::ListChange>& rows = {});
 
     /// The player played at `time`.
     void played(const Account& account, Time time);
@@ -103,6 +108,12 @@ public:
 
     std::optional<std::string> section(int account, const std::string& name) override;
     std::vector<std::pair<std::string, std::string>> sections(int account) override;
+    std::optional<StoredRow> row(int account, const std::string& list, int key) override;
+    std::vector<StoredRow> rows(int account, const std::string& list) override;
+    std::optional<StoredRow> firstRow(int account, const std::string& list, int skip) override;
+    int rowCount(int account, const std::string& list) override;
+    int lastKey(int account, const std::string& list) override;
+    int listVersion(int account, const std::string& list) override;
 
 private:
     using Row = std::vector<std::string>;
@@ -112,10 +123,17 @@ private:
     /// Runs one statement and returns its first row. A null column reads as empty.
     std::optional<Row> run(const char* sql, std::initializer_list<std::string> values = {});
     /// Every row of a statement.
-    std::vector<Row> rows(const char* sql, std::initializer_list<std::string> values = {});
+    std::vector<Row> query(const char* sql, std::initializer_list<std::string> values = {});
     std::vector<int> ids(const char* sql, std::initializer_list<std::string> values = {});
     void createTables();
     void migrate(const std::filesystem::path& file);
+    /// Moves the lists that are kept as rows out of the sections that held them.
+    void splitLists();
+    /// Writes a section that may hold lists that are kept as rows, as a migration finds it.
+    void storeWhole(int account, const std::string& name, Json value);
+    void writeRows(int account, const Account::ListChange& change);
+    /// Lays these facts over the player's card.
+    void updateCard(const std::string& account, const Json& facts);
     void writeSection(int account, const std::string& name, const std::optional<Json>& value,
                       const std::optional<std::string>& text);
     std::optional<Account> accountOf(const std::optional<Row>& row);

@@ -93,6 +93,13 @@ std::map<int, Json> Batch::cards(const std::vector<int>& ids) {
         for (const auto& [name, carder] : store_.indexes().carders)
             card->second.update(carder(account->value(name).value_or(Json::object())));
     }
+    for (const auto& [list, fact] : store_.indexes().counters) {
+        for (auto& [id, account] : accounts_) {
+            const auto card = cards.find(id);
+            if (card == cards.end()) continue;
+            if (const std::optional<std::size_t> count = account.changedCount(list)) card->second[fact] = *count;
+        }
+    }
     return cards;
 }
 
@@ -100,8 +107,11 @@ bool Batch::hasMark(int id, const std::string& mark) {
     const Markers& markers = store_.indexes().markers;
     const auto held = accounts_.find(id);
     if (held == accounts_.end() ||
-        held->second.changes([&](const std::string& name) { return markers.contains(name); }).empty())
-        return store_.hasMark(id, mark);
+        held->second.changes([&](const std::string& name) { return markers.contains(name); }).empty()) {
+        const bool isThere = store_.hasMark(id, mark);
+        marksRead_.push_back({id, mark, isThere});
+        return isThere;
+    }
     return std::ranges::any_of(markers, [&](const auto& marker) {
         const std::optional<Json> value = held->second.value(marker.first);
         if (!value) return false;
@@ -114,7 +124,9 @@ std::vector<Batch::Change> Batch::changes() const {
     std::vector<Change> changes;
     for (const auto& [id, account] : accounts_) {
         std::vector<Account::Change> sections = account.changes();
-        if (!sections.empty()) changes.push_back({id, std::move(sections), account.read()});
+        std::vector<Account::ListChange> rows = account.rowChanges();
+        if (!sections.empty() || !rows.empty())
+            changes.push_back({id, std::move(sections), account.read(), std::move(rows), account.listsRead()});
     }
     return changes;
 }
@@ -124,14 +136,20 @@ void Batch::save() {
 }
 
 void Batch::save(AccountStore& store, const std::vector<Change>& changes) {
-    for (const Change& change : changes) store.save(change.id, change.sections);
+    for (const Change& change : changes) store.save(change.id, change.sections, change.rows);
 }
 
-bool Batch::isCurrent(AccountStore& store, const std::vector<Change>& changes) {
-    return std::ranges::all_of(changes, [&](const Change& change) {
-        return std::ranges::all_of(
-            change.read, [&](const auto& read) { return store.section(change.id, read.first) == read.second; });
-    });
+bool Batch::isCurrent(AccountStore& store, const std::vector<Change>& changes, const std::vector<MarkRead>& marks) {
+    const bool areMarksCurrent = std::ranges::all_of(
+        marks, [&](const MarkRead& read) { return store.hasMark(read.id, read.mark) == read.isThere; });
+    return areMarksCurrent && std::ranges::all_of(changes, [&](const Change& change) {
+               return std::ranges::all_of(
+                          change.read,
+                          [&](const auto& read) { return store.section(change.id, read.first) == read.second; }) &&
+                      std::ranges::all_of(change.listsRead, [&](const auto& read) {
+                          return store.listVersion(change.id, read.first) == read.second;
+                      });
+           });
 }
 
 }  // namespace server

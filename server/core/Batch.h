@@ -36,17 +36,29 @@ public:
         int id;
         std::vector<Account::Change> sections;
         std::vector<std::pair<std::string, std::optional<std::string>>> read;
+        std::vector<Account::ListChange> rows;
+        /// The lists that the batch read of it, with their versions then.
+        std::vector<std::pair<std::string, int>> listsRead;
     };
     /// What the batch has changed, worked out without the store.
     std::vector<Change> changes() const;
+    /// A mark that the batch read of the store's (`hasMark`), and whether the player had it.
+    struct MarkRead {
+        int id;
+        std::string mark;
+        bool isThere;
+    };
+    const std::vector<MarkRead>& marksRead() const { return marksRead_; }
     /// Writes what the batch has changed in the accounts that it reached, on the batch's own connection. The batch's
     /// transaction keeps it until the end, so this may run more than once.
     void save();
     /// Writes the changes to `store`, which may be another connection to the batch's store.
     static void save(AccountStore& store, const std::vector<Change>& changes);
-    /// Whether the sections that the batch read of the accounts that it changed are in the store as it read them, so
-    /// that saving them loses no other batch's change.
-    static bool isCurrent(AccountStore& store, const std::vector<Change>& changes);
+    /// Whether the sections and lists that the batch read of the accounts that it changed, and the marks that it read
+    /// of anyone, are in the store as it read them, so that saving them loses no other batch's change and rests on
+    /// nothing that another batch has changed.
+    static bool isCurrent(AccountStore& store, const std::vector<Change>& changes,
+                          const std::vector<MarkRead>& marks = {});
 
 private:
     Account& hold(Account account);
@@ -61,6 +73,7 @@ private:
     std::map<int, Account> accounts_;
     Account* caller_;
     std::optional<std::vector<int>> seededIds_;
+    std::vector<MarkRead> marksRead_;
     std::mt19937 random_;
 };
 

@@ -1,6 +1,9 @@
 #include "server/core/BoundedServer.h"
 
+#include <atomic>
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
@@ -63,13 +66,14 @@ struct BoundedServer::Implementation {
     struct Route {
         std::string method;
         std::regex pattern;
-        Handler handler;
+        LaterHandler handler;
     };
 
     explicit Implementation(Limits limits) : limits(limits), acceptor(context) {}
 
     void accept();
-    void answer(const Request& request, Response& response) const;
+    /// Calls `reply` once, now or later.
+    void answer(Request request, Reply reply) const;
 
     Limits limits;
     std::vector<Route> routes;
@@ -134,10 +138,19 @@ private:
         answeringHead_ = message.method() == http::verb::head;
         if (answeringHead_) request.method = "GET";
 
-        BoundedServer::Response response;
-        server_.answer(request, response);
-        response.close |= !message.keep_alive();
+        const bool keepAlive = message.keep_alive();
         const unsigned version = message.version();
+        server_.answer(
+            std::move(request), [self = shared_from_this(), keepAlive, version](BoundedServer::Response response) {
+                response.close |= !keepAlive;
+                // The reply may come from any thread; the connection's own operations stay on its strand.
+                asio::dispatch(self->stream_.get_executor(), [self, response = std::move(response), version]() mutable {
+                    self->deliver(std::move(response), version);
+                });
+            });
+    }
+
+    void deliver(BoundedServer::Response response, unsigned version) {
         if (response.delay <= std::chrono::duration<double>::zero()) return write(std::move(response), version);
         timer_.expires_after(std::chrono::duration_cast<asio::steady_timer::duration>(response.delay));
         timer_.async_wait([self = shared_from_this(), response = std::move(response), version](ErrorCode) mutable {
@@ -211,22 +224,26 @@ void BoundedServer::Implementation::accept() {
     });
 }
 
-void BoundedServer::Implementation::answer(const Request& request, Response& response) const {
+void BoundedServer::Implementation::answer(Request request, Reply reply) const {
     for (const Route& route : routes) {
         std::smatch match;
         if (route.method != request.method || !std::regex_match(request.path, match, route.pattern)) continue;
-        Request matched = request;
-        for (const auto& group : match) matched.matches.push_back(group.str());
+        for (const auto& group : match) request.matches.push_back(group.str());
+        // A handler that fails after it replied must not reply again.
+        auto replied = std::make_shared<std::atomic<bool>>(false);
+        const auto once = [reply = std::move(reply), replied](Response response) {
+            if (!replied->exchange(true)) reply(std::move(response));
+        };
         try {
-            route.handler(matched, response);
+            route.handler(request, once);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "server: %s %s failed: %s\n", request.method.c_str(), request.path.c_str(),
                          error.what());
-            response = Response{.status = 500};
+            once(Response{.status = 500});
         }
         return;
     }
-    response.status = 404;
+    reply(Response{.status = 404});
 }
 
 BoundedServer::BoundedServer(Limits limits) : implementation_(std::make_unique<Implementation>(limits)) {}
@@ -234,7 +251,19 @@ BoundedServer::BoundedServer(Limits limits) : implementation_(std::make_unique<I
 BoundedServer::~BoundedServer() = default;
 
 void BoundedServer::route(std::string method, const std::string& pattern, Handler handler) {
+    routeLater(std::move(method), pattern, [handler = std::move(handler)](const Request& request, Reply reply) {
+        Response response;
+        handler(request, response);
+        reply(std::move(response));
+    });
+}
+
+void BoundedServer::routeLater(std::string method, const std::string& pattern, LaterHandler handler) {
     implementation_->routes.push_back({std::move(method), std::regex(pattern), std::move(handler)});
+}
+
+void BoundedServer::post(std::function<void()> work) {
+    asio::post(implementation_->context, std::move(work));
 }
 
 std::optional<int> BoundedServer::bind(const std::string& address, int port) {

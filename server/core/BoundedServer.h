@@ -61,12 +61,19 @@ public:
     };
 
     using Handler = std::function<void(const Request&, Response&)>;
+    /// Hands a request's response to its connection, from any thread, once.
+    using Reply = std::function<void(Response)>;
+    /// A handler that may answer later, from another thread, holding no thread while it waits.
+    using LaterHandler = std::function<void(const Request&, Reply)>;
 
     explicit BoundedServer(Limits limits);
     ~BoundedServer();
 
     /// Answers requests of `method` whose whole path matches `pattern`; the first route that matches answers.
     void route(std::string method, const std::string& pattern, Handler handler);
+    void routeLater(std::string method, const std::string& pattern, LaterHandler handler);
+    /// Runs `work` on one of the threads that serve, soon.
+    void post(std::function<void()> work);
     /// Port 0 picks a free one. Returns the port, or nothing when it cannot be had.
     std::optional<int> bind(const std::string& address, int port);
     /// Serves until `stop` is called.

@@ -28,6 +28,11 @@ public:
     State& state() {
         return account.get<State>();
     }
+    /// A list of the account's that is kept as rows (`Rules::rows`).
+    template <class Entry>
+    Rows<Entry>& rows(const RowList<Entry>& list) {
+        return account.rows(list);
+    }
 
     /// The same call on another player's account, by user id or friend code, so that its sections and every helper
     /// that takes a call work on that player. What it changes is saved with the batch or, when the batch is refused,

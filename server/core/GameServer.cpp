@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <future>
 
 #include "BuildSettings.h"
 #include "server/core/Body.h"
@@ -87,22 +88,46 @@ void GameServer::setAddress(const std::string& address) {
     resources_.setAddress(address);
 }
 
-Json GameServer::answer(const std::string& body) {
+void GameServer::answer(const std::string& body, Answered answered) {
+    auto job = std::make_shared<Job>(Job{.body = body, .answered = std::move(answered)});
     try {
-        Json elements = perform(body);
+        job->request = parseBatch(body);
+        job->device = deviceOf(job->request.at("header"));
+    } catch (...) {
+        return answerJob(*job, std::nullopt, std::current_exception());
+    }
+    perform(job);
+}
+
+Json GameServer::answer(const std::string& body) {
+    std::promise<std::optional<Json>> promise;
+    std::future<std::optional<Json>> future = promise.get_future();
+    answer(body, [&promise](std::optional<Json> answer) { promise.set_value(std::move(answer)); });
+    std::optional<Json> answer = future.get();
+    if (!answer) throw std::runtime_error("the server failed to perform a batch");
+    return std::move(*answer);
+}
+
+void GameServer::answerJob(Job& job, const std::optional<Json>& elements, std::exception_ptr failure) {
+    std::optional<Json> answer;
+    try {
+        if (failure) std::rethrow_exception(failure);
         const Json header = {{"status", status::kOk},
                              {"token", kToken},
                              {"timestamp", now()},
                              {"resource_hash", resources_.hash()},
                              {"resource_url", resources_.versionUrl()}};
-        return {{"header", header}, {"response", std::move(elements)}};
+        answer = {{"header", header}, {"response", *elements}};
     } catch (const GameError& error) {
-        return errorAnswer(error);
+        answer = errorAnswer(error);
     } catch (const Json::exception& error) {
         // Only the kind of fault: the text of a parse error quotes the request, credentials included.
         std::fprintf(stderr, "server: bad request (JSON error %d)\n", error.id);
-        return errorAnswer(GameError::badRequest());
+        answer = errorAnswer(GameError::badRequest());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "server: a batch failed: %s\n", error.what());
     }
+    job.answered(std::move(answer));
 }
 
 Json GameServer::errorAnswer(const GameError& error) const {
@@ -111,21 +136,38 @@ Json GameServer::errorAnswer(const GameError& error) const {
     return {{"header", header}, {"response", Json::array()}};
 }
 
-GameServer::AccountLocks::Holding::Holding(AccountLocks& locks, std::set<int> ids)
-    : locks_(locks), ids_(std::move(ids)) {
-    if (ids_.empty()) return;
-    std::unique_lock lock(locks_.mutex_);
-    // All at once, so that no two batches each hold what the other waits for.
-    locks_.freed_.wait(
-        lock, [this] { return std::ranges::none_of(ids_, [this](int id) { return locks_.held_.contains(id); }); });
-    locks_.held_.insert(ids_.begin(), ids_.end());
+bool GameServer::AccountLocks::isFree(const std::set<int>& ids, const std::set<int>& wanted) const {
+    return std::ranges::none_of(ids, [&](int id) { return held_.contains(id) || wanted.contains(id); });
 }
 
-GameServer::AccountLocks::Holding::~Holding() {
-    if (ids_.empty()) return;
-    const std::lock_guard lock(locks_.mutex_);
-    for (const int id : ids_) locks_.held_.erase(id);
-    locks_.freed_.notify_all();
+void GameServer::AccountLocks::hold(const std::set<int>& ids, Then then) {
+    std::unique_lock lock(mutex_);
+    std::set<int> wanted;
+    for (const Waiting& waiting : waiting_) wanted.insert(waiting.ids.begin(), waiting.ids.end());
+    // All at once, so that no two batches each hold what the other waits for.
+    if (!isFree(ids, wanted)) return waiting_.push_back({ids, std::move(then)});
+    held_.insert(ids.begin(), ids.end());
+    lock.unlock();
+    then();
+}
+
+std::vector<GameServer::AccountLocks::Then> GameServer::AccountLocks::release(const std::set<int>& ids) {
+    const std::lock_guard lock(mutex_);
+    for (const int id : ids) held_.erase(id);
+    std::vector<Then> ready;
+    // In the order in which they asked: what one that waits wants, no later one takes before it.
+    std::set<int> wanted;
+    for (auto waiting = waiting_.begin(); waiting != waiting_.end();) {
+        if (isFree(waiting->ids, wanted)) {
+            held_.insert(waiting->ids.begin(), waiting->ids.end());
+            ready.push_back(std::move(waiting->then));
+            waiting = waiting_.erase(waiting);
+        } else {
+            wanted.insert(waiting->ids.begin(), waiting->ids.end());
+            ++waiting;
+        }
+    }
+    return ready;
 }
 
 bool GameServer::AccountLocks::isHeldElsewhere(int id, const std::set<int>& mine) {
@@ -133,24 +175,70 @@ bool GameServer::AccountLocks::isHeldElsewhere(int id, const std::set<int>& mine
     return held_.contains(id) && !mine.contains(id);
 }
 
-Json GameServer::perform(const std::string& body) {
-    const Json request = parseBatch(body);
-    const std::string device = deviceOf(request.at("header"));
-    const std::shared_lock world(world_);
-    auto store = stores_.lease();
-    // A batch that another overtook runs again holding what it changed, which it then cannot lose; a few times over,
-    // should it reach more, and at last alone.
-    constexpr int kRunsBeside = 4;
-    std::set<int> held;
-    for (int run = 0; run < kRunsBeside; ++run) {
-        const AccountLocks::Holding holding(accountLocks_, held);
-        Attempt attempt = performBeside(*store, body, request, device, held);
-        if (attempt.elements) return std::move(*attempt.elements);
-        if (attempt.isNew) break;
-        held.insert(attempt.changed.begin(), attempt.changed.end());
+// A batch that another overtook runs again holding what it changed, which it then cannot lose; a few times over,
+// should it reach more, and at last alone.
+constexpr int kRunsBeside = 4;
+
+void GameServer::perform(const std::shared_ptr<Job>& job) {
+    Attempt attempt;
+    std::exception_ptr failure;
+    try {
+        const std::shared_lock world(world_);
+        auto store = stores_.lease();
+        attempt = performBeside(*store, job->body, job->request, job->device, job->held);
+    } catch (...) {
+        failure = std::current_exception();
     }
-    const std::lock_guard writing(writing_);
-    return performAlone(*store, body, request, device);
+    std::set<int> next = std::exchange(job->held, {});
+    runAll(accountLocks_.release(next));
+    if (attempt.elements || failure) return answerJob(*job, attempt.elements, failure);
+    if (attempt.isNew || ++job->run == kRunsBeside) return performAloneInTurn(job);
+    next.insert(attempt.changed.begin(), attempt.changed.end());
+    job->held = std::move(next);
+    accountLocks_.hold(job->held, [this, job] { perform(job); });
+}
+
+void GameServer::performAloneInTurn(const std::shared_ptr<Job>& job) {
+    std::unique_lock lock(pendingMutex_);
+    // Behind the writes that wait, whose writer takes the place and passes it on, and behind the others alone.
+    if (isWriting_ || !pending_.empty() || !waitingAlone_.empty()) return waitingAlone_.push_back(job);
+    isWriting_ = true;
+    lock.unlock();
+    performAloneNow(job);
+}
+
+void GameServer::performAloneNow(const std::shared_ptr<Job>& job) {
+    std::optional<Json> elements;
+    std::exception_ptr failure;
+    try {
+        const std::shared_lock world(world_);
+        auto store = stores_.lease();
+        const std::lock_guard writing(writing_);
+        elements = performAlone(*store, job->body, job->request, job->device);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    leaveWriting(true);
+    answerJob(*job, elements, failure);
+}
+
+void GameServer::leaveWriting(bool wasAlone) {
+    std::unique_lock lock(pendingMutex_);
+    // Those of the group just written, and those that wait for the place.
+    written_.notify_all();
+    // Turns: after a group, the batch alone that waits longest; after a batch alone, the group that waits.
+    if (!waitingAlone_.empty() && (!wasAlone || pending_.empty())) {
+        std::shared_ptr<Job> next = std::move(waitingAlone_.front());
+        waitingAlone_.pop_front();
+        lock.unlock();
+        // The place passes to it.
+        return runner_([this, next] { performAloneNow(next); });
+    }
+    isWriting_ = false;
+}
+
+void GameServer::runAll(std::vector<AccountLocks::Then> work) {
+    for (AccountLocks::Then& then : work) runner_(std::move(then));
 }
 
 GameServer::Attempt GameServer::performBeside(AccountStore& store, const std::string& body, const Json& request,
@@ -166,6 +254,7 @@ GameServer::Attempt GameServer::performBeside(AccountStore& store, const std::st
     Json elements = rules_.perform(call, request.at("requests"));
     reading.commit();
     const std::vector<Batch::Change> changes = batch.changes();
+    const std::vector<Batch::MarkRead>& marks = batch.marksRead();
     const std::string answer = elements.dump();
 
     std::optional<Json> written = writeTogether(store, [&](AccountStore& writer) -> std::optional<Json> {
@@ -173,7 +262,7 @@ GameServer::Attempt GameServer::performBeside(AccountStore& store, const std::st
         if (auto earlier = writer.findAnswer(batch.caller(), body)) return earlier;
         const bool isHeld = std::ranges::any_of(
             changes, [&](const Batch::Change& change) { return accountLocks_.isHeldElsewhere(change.id, held); });
-        if (isHeld || !Batch::isCurrent(writer, changes)) return std::nullopt;
+        if (isHeld || !Batch::isCurrent(writer, changes, marks)) return std::nullopt;
         Batch::save(writer, changes);
         writer.played(batch.caller(), call.now);
         writer.saveAnswer(batch.caller(), body, answer);
@@ -201,8 +290,9 @@ std::optional<Json> GameServer::writeTogether(AccountStore& store, Write write) 
         writeGroup(store, group);
         lock.lock();
         for (PendingWrite* pending : group) pending->isDone = true;
-        isWriting_ = false;
-        written_.notify_all();
+        lock.unlock();
+        leaveWriting(false);
+        lock.lock();
     }
     if (mine.error) std::rethrow_exception(mine.error);
     return std::move(mine.result);

@@ -2,6 +2,8 @@
 
 #include <condition_variable>
 #include <ctime>
+#include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -39,8 +41,19 @@ public:
     const std::string& address() const { return address_; }
     void setAddress(const std::string& address);
 
-    /// Performs one batch, wholly or not at all. A body that was performed before gets the same answer again.
+    /// Called with a batch's answer; with nothing when the server itself failed.
+    using Answered = std::function<void(std::optional<Json> answer)>;
+    /// Runs work that was waiting, such as a batch whose players another batch held.
+    using Runner = std::function<void(std::function<void()> work)>;
+
+    /// Performs one batch, wholly or not at all, and calls `answered`, on this thread or, when the batch must wait for
+    /// a player whom another batch holds, through the runner once she is free: no thread waits for her. A body that
+    /// was performed before gets the same answer again.
+    void answer(const std::string& body, Answered answered);
+    /// The same, waiting for the answer. Throws `std::runtime_error` when the server failed.
     Json answer(const std::string& body);
+    /// By default what waited runs on the thread that freed it.
+    void setRunner(Runner runner) { runner_ = std::move(runner); }
     Json errorAnswer(const GameError& error) const;
 
     // For tests.
@@ -91,29 +104,41 @@ private:
     };
 
     /// Accounts held by batches that run again because another changed one of their accounts first: no other batch
-    /// writes an account while one holds it, so that the second run is not overtaken in its turn.
+    /// writes an account while one holds it, so that the second run is not overtaken in its turn. A batch that waits
+    /// for accounts waits in a queue, not on a thread, and gets them in its turn: one that asked first is served
+    /// first, so that a crowd writing to one player cannot starve any of its members, nor take every thread.
     class AccountLocks {
     public:
-        /// Holds the accounts, all at once, as soon as no other batch holds any of them.
-        class Holding {
-        public:
-            Holding(AccountLocks& locks, std::set<int> ids);
-            ~Holding();
-            Holding(const Holding&) = delete;
-            Holding& operator=(const Holding&) = delete;
-
-        private:
-            AccountLocks& locks_;
-            std::set<int> ids_;
-        };
-
+        using Then = std::function<void()>;
+        /// Holds the accounts, all at once, as soon as no other batch holds any of them and none that asked before
+        /// wants any of them, and then calls `then`: at once on this thread, or as one of what `release` returns.
+        void hold(const std::set<int>& ids, Then then);
+        /// Frees accounts that `hold` gave, and returns what may now go on, holding theirs.
+        [[nodiscard]] std::vector<Then> release(const std::set<int>& ids);
         /// Whether a batch other than the one that holds `mine` holds the account.
         bool isHeldElsewhere(int id, const std::set<int>& mine);
 
     private:
+        struct Waiting {
+            std::set<int> ids;
+            Then then;
+        };
+        bool isFree(const std::set<int>& ids, const std::set<int>& wanted) const;
+
         std::mutex mutex_;
-        std::condition_variable freed_;
         std::set<int> held_;
+        std::deque<Waiting> waiting_;
+    };
+
+    /// A batch on its way, from one run to the next.
+    struct Job {
+        std::string body;
+        Json request;
+        std::string device;
+        Answered answered;
+        /// What this run holds (`AccountLocks`).
+        std::set<int> held;
+        int run = 0;
     };
 
     /// How a batch performed beside the others went.
@@ -134,7 +159,18 @@ private:
         bool isDone = false;
     };
 
-    Json perform(const std::string& body);
+    /// Performs a run of the job beside the others, and then answers it, or waits without a thread for what its next
+    /// run must hold, or for its turn to run alone.
+    void perform(const std::shared_ptr<Job>& job);
+    /// Runs the job alone once it has the writer's place, which it waits for in a queue, not on a thread.
+    void performAloneInTurn(const std::shared_ptr<Job>& job);
+    /// Runs the job alone in the writer's place, which it then leaves.
+    void performAloneNow(const std::shared_ptr<Job>& job);
+    /// Leaves the writer's place to the next: batches alone and groups of writes take turns, so that neither a crowd
+    /// of new accounts nor a stream of writes keeps the other waiting longer than one turn.
+    void leaveWriting(bool wasAlone);
+    void answerJob(Job& job, const std::optional<Json>& elements, std::exception_ptr failure);
+    void runAll(std::vector<AccountLocks::Then> work);
     /// Writes in the store's writer's place. Whichever batch comes to write while no other is writing writes for every
     /// batch that waits, in one transaction, so that they share its cost; each is checked in turn against the store
     /// as the ones before it have left it.
@@ -163,6 +199,9 @@ private:
     std::mutex pendingMutex_;
     std::condition_variable written_;
     std::vector<PendingWrite*> pending_;
+    /// Batches that wait for the writer's place to run alone, first come first.
+    std::deque<std::shared_ptr<Job>> waitingAlone_;
+    /// Whether the writer's place is taken, by a group of writes or a batch alone.
     bool isWriting_ = false;
     Masters masters_;
     Resources resources_;
@@ -170,6 +209,7 @@ private:
     Time clockOffset_ = 0;
     std::optional<Time> stoppedAt_;
     std::vector<Json> waitingPatches_;
+    Runner runner_ = [](std::function<void()> work) { work(); };
 };
 
 }  // namespace server

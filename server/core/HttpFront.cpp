@@ -47,6 +47,11 @@ std::string print(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+/// The game labels its JSON as a form; a real form is not for this server.
+bool isForm(const BoundedServer::Request& request) {
+    return request.header("Content-Type").starts_with("multipart/form-data");
+}
+
 /// The entries of a batch, for the history. The header stays out of it: it holds the player's credentials.
 Json entriesOf(const std::string& body) {
     try {
@@ -67,9 +72,11 @@ HttpFront::HttpFront(GameServer& game, FrontLimits limits)
           BoundedServer::Limits{.deadline = limits.deadline, .body = limits.body, .threads = limits.workers})),
       faults_(game.options().seed.value_or(std::random_device()())),
       history_(limits.historyCount, limits.historyBytes) {
-    post("/api/(get|set|check)/data", [this](const Request& request, Response& response, const std::string& body) {
-        answerBatch(request, response, body);
+    http_->routeLater("POST", "/api/(get|set|check)/data", [this](const Request& request, Reply reply) {
+        if (isForm(request)) return reply(Response{.status = 400});
+        answerBatch(request, std::move(reply));
     });
+    game_.setRunner([this](std::function<void()> work) { http_->post(std::move(work)); });
     addDevelopmentRoutes();
     addDebugServers();
 
@@ -90,7 +97,9 @@ HttpFront::HttpFront(GameServer& game, FrontLimits limits)
     post("/(.*)", postedFiles("web"));
 }
 
-HttpFront::~HttpFront() = default;
+HttpFront::~HttpFront() {
+    game_.setRunner([](std::function<void()> work) { work(); });
+}
 
 std::optional<std::string> HttpFront::bind(int port) {
     const std::optional<int> bound = http_->bind(kLoopback, port);
@@ -110,23 +119,36 @@ void HttpFront::stop() {
 
 void HttpFront::post(const std::string& pattern, BodyHandler handler) {
     http_->route("POST", pattern, [handler = std::move(handler)](const Request& request, Response& response) {
-        // The game labels its JSON as a form; a real form is not for this server.
-        if (request.header("Content-Type").starts_with("multipart/form-data")) return void(response.status = 400);
+        if (isForm(request)) return void(response.status = 400);
         handler(request, response, request.body);
     });
 }
 
-void HttpFront::answerBatch(const Request& request, Response& response, const std::string& body) {
-    respond({{"path", request.path}, {"requests", entriesOf(body)}}, response, kJsonType, [&](Json& record) {
-        std::unique_lock lock(mutex_);
-        const auto announcements = announcements_;
-        lock.unlock();
-        for (const auto& [name, value] : announcements) response.setHeader(name, value);
-        if (announcements.contains("Mainte-Mode")) return print(game_.errorAnswer({503, "メンテナンス中です。"}));
-        const Json answer = game_.answer(body);
-        record["status"] = answer["header"]["status"];
-        record["error"] = answer["header"].value("error_msg", "");
-        return print(answer);
+void HttpFront::answerBatch(const Request& request, Reply reply) {
+    Json record = {{"path", request.path}, {"requests", entriesOf(request.body)}};
+    const Fault fault = faultFor(record);
+    Response response;
+    std::optional<std::string> body;
+    if (fault.kind == "refuse") body = print(game_.errorAnswer({fault.status, "サーバーが混み合っています。"}));
+    if (fault.kind == "refuse" || fault.kind == "http" || fault.kind == "garbage") {
+        conclude(record, fault, std::move(body), response, kJsonType);
+        return reply(std::move(response));
+    }
+    std::unique_lock lock(mutex_);
+    const auto announcements = announcements_;
+    lock.unlock();
+    for (const auto& [name, value] : announcements) response.setHeader(name, value);
+    if (announcements.contains("Mainte-Mode")) {
+        conclude(record, fault, print(game_.errorAnswer({503, "メンテナンス中です。"})), response, kJsonType);
+        return reply(std::move(response));
+    }
+    game_.answer(request.body, [this, record = std::move(record), fault, response = std::move(response),
+                                reply = std::move(reply)](std::optional<Json> answer) mutable {
+        if (!answer) return reply(Response{.status = 500});
+        record["status"] = (*answer)["header"]["status"];
+        record["error"] = (*answer)["header"].value("error_msg", "");
+        conclude(record, fault, print(*answer), response, kJsonType);
+        reply(std::move(response));
     });
 }
 
@@ -149,10 +171,7 @@ void HttpFront::sendFile(const std::string& folder, const Request& request, Resp
 }
 
 void HttpFront::respond(Json record, Response& response, const char* type, const Producer& produce) {
-    const std::string asked = print(record);
-    std::unique_lock lock(mutex_);
-    const Fault fault = faults_.draw(asked).value_or(Fault());
-    lock.unlock();
+    const Fault fault = faultFor(record);
     std::optional<std::string> body;
     if (fault.kind == "refuse") {
         body = print(game_.errorAnswer({fault.status, "サーバーが混み合っています。"}));
@@ -160,8 +179,19 @@ void HttpFront::respond(Json record, Response& response, const char* type, const
         body = produce(record);
         if (!body) record["status"] = 404;
     }
+    conclude(record, fault, std::move(body), response, type);
+}
+
+Fault HttpFront::faultFor(const Json& record) {
+    const std::string asked = print(record);
+    const std::lock_guard lock(mutex_);
+    return faults_.draw(asked).value_or(Fault());
+}
+
+void HttpFront::conclude(const Json& record, const Fault& fault, std::optional<std::string> body, Response& response,
+                         const char* type) {
     std::string recorded = print(record);
-    lock.lock();
+    std::unique_lock lock(mutex_);
     history_.add(std::move(recorded));
     lock.unlock();
 

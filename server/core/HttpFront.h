@@ -41,6 +41,7 @@ public:
 private:
     using Request = BoundedServer::Request;
     using Response = BoundedServer::Response;
+    using Reply = BoundedServer::Reply;
 
     using BodyHandler = std::function<void(const Request&, Response&, const std::string& body)>;
 
@@ -51,12 +52,18 @@ private:
     void addDebugServers();
     /// Throws `std::logic_error` for a name that is taken.
     void developmentRoute(const std::string& name, std::function<Json(const Json&)> handler);
-    void answerBatch(const Request& request, Response& response, const std::string& body);
+    /// Answers once the batch is performed, holding no thread while it waits for a player whom another batch holds.
+    void answerBatch(const Request& request, Reply reply);
     void sendFile(const std::string& folder, const Request& request, Response& response);
     /// Gives the body of an answer, or nothing for 404, and may add to the request's record.
     using Producer = std::function<std::optional<std::string>(Json& record)>;
     /// Responds with what `produce` gives unless a fault strikes, and records the request.
     void respond(Json record, Response& response, const char* type, const Producer& produce);
+    /// The fault, if any, that strikes the request of this record.
+    Fault faultFor(const Json& record);
+    /// Records the request and gives the response the body, as the fault shapes it; no body is a 404.
+    void conclude(const Json& record, const Fault& fault, std::optional<std::string> body, Response& response,
+                  const char* type);
 
     GameServer& game_;
     FrontLimits limits_;

@@ -64,6 +64,25 @@ public:
         indexes_.markers.emplace(State::kSection,
                                  [marker](const Json& section) { return marker(section.get<State>()); });
     }
+    /// Keeps a list of a section as rows (`Call::rows`); the whole document shows it as that field of the section.
+    template <class State, class Entry>
+    void rows(const RowList<Entry>& list) {
+        const auto rowOf = [list](const Json& entry, int place) {
+            const Entry typed = entry.get<Entry>();
+            return std::pair{list.key ? typed.*list.key : place, Json(typed).dump()};
+        };
+        const auto make = [list](SectionSource* source, int account) -> std::unique_ptr<RowsBase> {
+            return std::make_unique<Rows<Entry>>(source, account, list);
+        };
+        const auto emptySection = [] { return Json(State{}); };
+        if (!indexes_.lists.emplace(list.name(), ListKind{make, rowOf, emptySection}).second)
+            throw std::logic_error("the list \"" + list.name() + "\" is declared twice");
+    }
+    /// A fact of the card (`card`) that is the number of entries of a list.
+    template <class Entry>
+    void count(const RowList<Entry>& list, const std::string& fact) {
+        indexes_.counters.emplace(list.name(), fact);
+    }
     /// Runs before another feature's action, to refuse it on this feature's grounds while nothing has changed.
     void before(const std::string& name, Hook check) { checks_.emplace(name, std::move(check)); }
     /// Runs after another feature's action, to add keys to its answer.

@@ -123,12 +123,12 @@ Json eventMatchItem(Call& call) {
 
 /// The presents of a clear bonus, waiting in the box and received.
 std::pair<bool, bool> bonusPresents(Call& call, const Json& bonus) {
-    const PresentBox& box = call.state<PresentBox>();
     bool isWaiting = false, isReceived = false;
+    const std::vector<const PresentBox::Present*> received = receivedPresents(call).all();
     for (const Json& present : bonus.at("present_list")) {
         const int id = present.at("present_id");
-        isWaiting |= std::ranges::find(box.waiting, id, &PresentBox::Present::presentId) != box.waiting.end();
-        isReceived |= std::ranges::find(box.received, id, &PresentBox::Present::presentId) != box.received.end();
+        isWaiting |= server::isWaiting(call, id);
+        isReceived |= std::ranges::find(received, id, &PresentBox::Present::presentId) != received.end();
     }
     return {isWaiting, isReceived};
 }
@@ -161,8 +161,8 @@ std::vector<int> eventFriends(Call& call) {
     const EventStory::Event* story = storyOf(call, eventId(call));
     const std::size_t limit = ScenarioEvents::kFriendLimit + (story ? story->friendLimitRaise : 0);
     std::vector<int> ids;
-    for (const Friends::Friend& friend_ : call.state<Friends>().friends)
-        if (ids.size() < limit) ids.push_back(friend_.userId);
+    for (const Friends::Friend* friend_ : friendsOf(call).all())
+        if (ids.size() < limit) ids.push_back(friend_->userId);
     return ids;
 }
 
@@ -175,14 +175,14 @@ std::vector<std::string> codesOf(Call& call, const std::vector<int>& userIds) {
 /// Those who ask the player to be friends.
 std::vector<int> requesters(Call& call) {
     std::vector<int> ids;
-    for (const Friends::Request& request : call.state<Friends>().received) ids.push_back(request.userId);
+    for (const Friends::Request* request : requestsTo(call).all()) ids.push_back(request->userId);
     return ids;
 }
 
 std::vector<int> messageIds(Call& call) {
     std::vector<int> ids;
-    for (const Messages::Message& message : call.state<Messages>().history)
-        if (!message.isSent && !message.isGreeting) ids.push_back(message.id);
+    for (const Messages::Message* message : historyOf(call).all())
+        if (!message->isSent && !message->isGreeting) ids.push_back(message->id);
     return ids;
 }
 
@@ -223,12 +223,12 @@ Json eventFriendapprovallist(Call& call) {
 Json eventMessageme(Call& call) {
     enteredEvent(call);
     Json list = Json::array();
-    for (const Messages::Message& message : call.state<Messages>().history)
-        if (!message.isSent && !message.isGreeting)
-            list.push_back({{"message_id", message.id},
-                            {"friend_search_code", call.other(message.with).account.code()},
-                            {"message", message.text},
-                            {"sent_at", message.sentAt}});
+    for (const Messages::Message* message : historyOf(call).all())
+        if (!message->isSent && !message->isGreeting)
+            list.push_back({{"message_id", message->id},
+                            {"friend_search_code", call.other(message->with).account.code()},
+                            {"message", message->text},
+                            {"sent_at", message->sentAt}});
     return {{"message_list", list}};
 }
 
@@ -283,10 +283,10 @@ void seedRegular(Call& call, Preset preset) {
     PresentBox& box = call.state<PresentBox>();
     for (const int present : kRewardPresents) {
         checkPresent(call, present);
-        box.received.push_back({.serial = ++box.lastSerial,
-                                .presentId = present,
-                                .addedAt = call.now - 2 * kLetterSeconds,
-                                .receivedAt = call.now - kLetterSeconds});
+        receivedPresents(call).add({.serial = ++box.lastSerial,
+                                    .presentId = present,
+                                    .addedAt = call.now - 2 * kLetterSeconds,
+                                    .receivedAt = call.now - kLetterSeconds});
     }
 }
 

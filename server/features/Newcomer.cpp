@@ -63,8 +63,7 @@ void count(Call& call, Json& answer, std::set<int> Newcomer::*tally, int deed) {
 int presentStatus(Call& call, bool isEarned, int presentId) {
     constexpr int kNotEarned = -1, kWaiting = 0, kReceived = 1;
     if (!isEarned) return kNotEarned;
-    const auto& waiting = call.state<PresentBox>().waiting;
-    return std::ranges::count(waiting, presentId, &PresentBox::Present::presentId) > 0 ? kWaiting : kReceived;
+    return isWaiting(call, presentId) ? kWaiting : kReceived;
 }
 
 Json describeBoard(Call& call) {

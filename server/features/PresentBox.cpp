@@ -26,23 +26,23 @@ bool isAvatar(const Json& master) {
 
 Json listPresents(Call& call) {
     Json answer = {{"present_list", Json::array()}, {"present_history", Json::array()}};
-    for (const Present& present : call.state<PresentBox>().waiting) {
-        answer["present_list"].push_back({{"user_present_id", present.serial},
-                                          {"present_id", present.presentId},
+    for (const Present* present : waitingPresents(call).all()) {
+        answer["present_list"].push_back({{"user_present_id", present->serial},
+                                          {"present_id", present->presentId},
                                           {"accept_limit", 0},
-                                          {"add_present_time", present.addedAt}});
+                                          {"add_present_time", present->addedAt}});
     }
-    for (const Present& present : call.state<PresentBox>().received) {
-        answer["present_history"].push_back({{"present_id", present.presentId},
-                                             {"get_present_time", present.receivedAt},
-                                             {"add_present_time", present.addedAt}});
+    for (const Present* present : receivedPresents(call).all()) {
+        answer["present_history"].push_back({{"present_id", present->presentId},
+                                             {"get_present_time", present->receivedAt},
+                                             {"add_present_time", present->addedAt}});
     }
     return answer;
 }
 
-/// The places in the box of the presents that the request selects, newest first and at most twenty. Whatever could
-/// refuse the receipt is checked here, before anything is received.
-std::vector<std::size_t> selectedPlaces(Call& call) {
+/// The presents that the request selects, newest first and at most twenty. Whatever could refuse the receipt is
+/// checked here, before anything is received.
+std::vector<Present> selectedPresents(Call& call) {
     const int type = call.number("present_type");
     if (type < kAll || type > kExceptAvatars) throw GameError::badRequest();
     std::set<int> listed;
@@ -50,26 +50,23 @@ std::vector<std::size_t> selectedPlaces(Call& call) {
         for (const Json& entry : call.list("present_list")) listed.insert(Call::toNumber(entry.at("user_present_id")));
     }
 
-    const auto& waiting = call.state<PresentBox>().waiting;
-    std::vector<std::size_t> places;
-    for (auto place = waiting.size(); place-- > 0 && places.size() < kMostAtOnce;) {
-        const Present& present = waiting[place];
+    const std::vector<const Present*> waiting = waitingPresents(call).all();
+    std::vector<Present> selected;
+    for (auto place = waiting.size(); place-- > 0 && selected.size() < kMostAtOnce;) {
+        const Present& present = *waiting[place];
         if (type == kListed && !listed.contains(present.serial)) continue;
         if (type == kAvatars || type == kExceptAvatars) {
             if (isAvatar(masterOf(call, present.presentId)) != (type == kAvatars)) continue;
         }
         checkPresent(call, present.presentId);
-        places.push_back(place);
+        selected.push_back(present);
     }
-    return places;
+    return selected;
 }
 
 Json receivePresents(Call& call) {
-    PresentBox& box = call.state<PresentBox>();
     Json results = Json::array();
-    // From the back, so that taking one out leaves the places of the others.
-    for (const std::size_t place : selectedPlaces(call)) {
-        Present present = box.waiting[place];
+    for (Present present : selectedPresents(call)) {
         const Json& master = masterOf(call, present.presentId);
         const bool fits = !isAvatar(master) || hasRoomFor(call, master.at("item_id"));
         results.push_back({{"user_present_id", present.serial},
@@ -80,26 +77,38 @@ Json receivePresents(Call& call) {
 
         grantPresent(call, present.presentId);
         present.receivedAt = call.now;
-        if (box.received.size() == kHistoryLength) box.received.erase(box.received.begin());
-        box.received.push_back(present);
-        box.waiting.erase(box.waiting.begin() + place);
+        Rows<Present>& received = receivedPresents(call);
+        if (received.size() == kHistoryLength) received.eraseFirst();
+        received.add(present);
+        waitingPresents(call).erase(present.serial);
     }
     return {{"present_list", results}};
 }
 
 Json deletePresent(Call& call) {
     const int serial = call.number("present_id");
-    const auto removed = std::erase_if(call.state<PresentBox>().waiting,
-                                       [serial](const Present& present) { return present.serial == serial; });
-    require(removed > 0, "プレゼントが見つかりません。");
+    require(waitingPresents(call).erase(serial), "プレゼントが見つかりません。");
     return Json::object();
 }
 
 }  // namespace
 
+Rows<Present>& waitingPresents(Call& call) {
+    return call.rows(PresentBox::kWaiting);
+}
+
+Rows<Present>& receivedPresents(Call& call) {
+    return call.rows(PresentBox::kReceived);
+}
+
+bool isWaiting(Call& call, int presentId) {
+    return std::ranges::any_of(waitingPresents(call).all(),
+                               [presentId](const Present* present) { return present->presentId == presentId; });
+}
+
 void sendPresent(Call& call, int presentId) {
-    PresentBox& box = call.state<PresentBox>();
-    box.waiting.push_back({++box.lastSerial, masterOf(call, presentId).at("id"), call.now});
+    const int serial = ++call.state<PresentBox>().lastSerial;
+    waitingPresents(call).add({serial, masterOf(call, presentId).at("id"), call.now});
 }
 
 void checkPresent(Call& call, int presentId) {
@@ -115,6 +124,8 @@ void grantPresent(Call& call, int presentId) {
 
 void addPresentBoxRules(Rules& rules) {
     rules.section<PresentBox>();
+    rules.rows<PresentBox>(PresentBox::kWaiting);
+    rules.rows<PresentBox>(PresentBox::kReceived);
     rules.onNewAccount([](Call& call, Preset preset) {
         // A ticket, stamina, gacha points and an avatar.
         constexpr int kWaiting[] = {1, 2, 3, 6};
@@ -124,7 +135,7 @@ void addPresentBoxRules(Rules& rules) {
     rules.action("getPresent", listPresents, Rules::Kind::Reads);
     rules.action("setPresent", receivePresents);
     rules.action("deletePresent", deletePresent);
-    rules.after("badge", [](Call& call, Json& answer) { answer["present"] = call.state<PresentBox>().waiting.size(); });
+    rules.after("badge", [](Call& call, Json& answer) { answer["present"] = waitingPresents(call).size(); });
 }
 
 }  // namespace server

@@ -17,11 +17,17 @@ struct PresentBox {
         JSON_FIELDS(Present, serial, presentId, addedAt, receivedAt)
     };
 
-    std::vector<Present> waiting;
-    std::vector<Present> received;
+    /// The waiting ones by serial; the received ones are a history.
+    static constexpr RowList<Present> kWaiting{kSection, "waiting", &Present::serial};
+    static constexpr RowList<Present> kReceived{kSection, "received"};
     int lastSerial = 0;
-    JSON_FIELDS(PresentBox, waiting, received, lastSerial)
+    JSON_FIELDS(PresentBox, lastSerial)
 };
+
+Rows<PresentBox::Present>& waitingPresents(Call& call);
+Rows<PresentBox::Present>& receivedPresents(Call& call);
+/// Whether a present of this master id waits in the box.
+bool isWaiting(Call& call, int presentId);
 
 /// Puts a present of the master into the box.
 void sendPresent(Call& call, int presentId);

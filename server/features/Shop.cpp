@@ -130,10 +130,6 @@ bool ownsAll(Call& call, const Json& sale) {
     });
 }
 
-bool isWaiting(Call& call, int presentId) {
-    return std::ranges::count(call.state<PresentBox>().waiting, presentId, &PresentBox::Present::presentId) > 0;
-}
-
 /// The sale and set of that shop id, if it is a birthday set.
 std::pair<const Json*, const Json*> findBirthdaySet(Call& call, int shopId) {
     for (const Json& sale : call.masters.list(kBirthdayMaster, "combinedsale_list")) {

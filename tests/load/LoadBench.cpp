@@ -5,7 +5,9 @@
 //                            clients, with the My Page batch, and the badge batch at 64 clients
 //   revuda-load slow         a normal client beside 300 connections that send a byte of their headers every 2 s
 //   revuda-load heavy        a normal client beside 50 clients that send bodies of 1 MB, junk or JSON
-//   revuda-load messages     a normal client beside 50 of a seeded player's friends who write to her without pause
+//   revuda-load messages     a normal client beside 50 of a seeded player's friends who write her the longest messages,
+//                            100 a batch, without pause
+//   revuda-load newcomers    a normal client beside 50 clients that make a new account with every batch
 //   revuda-load kills        1,000 purchases by 8 clients while the server is killed 30 times and started again:
 //                            each client re-sends a batch until it is answered, and each must be paid for once
 //
@@ -360,6 +362,14 @@ void table(const fs::path& program, const fs::path& worlds, double seconds, cons
     }
 }
 
+/// What the attackers of a run were answered: batches performed, and batches or bodies refused.
+std::atomic<int> attacksPerformed = 0, attacksRefused = 0;
+
+void countAttack(const std::string& answer) {
+    const Json parsed = Json::parse(answer, nullptr, false);
+    ++(!parsed.is_discarded() && parsed["header"]["status"] == 200 ? attacksPerformed : attacksRefused);
+}
+
 /// A normal client's badge batches beside `attack`, which runs until told to stop.
 void beside(const fs::path& program, const fs::path& worlds, double seconds, const std::string& what,
             const std::function<void(int port, const std::atomic<bool>& stop)>& attack, int attackers,
@@ -377,7 +387,8 @@ void beside(const fs::path& program, const fs::path& worlds, double seconds, con
     for (auto& thread : threads) thread.join();
     printHeading();
     printRow("a normal client beside " + what, 1, figures, seconds);
-    std::printf("the server's peak memory: %.0f MB\n", server.peakMegabytes());
+    std::printf("the server's peak memory: %.0f MB; the attackers' batches: %d performed, %d refused\n",
+                server.peakMegabytes(), attacksPerformed.load(), attacksRefused.load());
 }
 
 /// Keeps a connection open by sending a byte of its headers every 2 s, and opens another when it is closed.
@@ -420,7 +431,10 @@ void heavy(int port, const std::atomic<bool>& stop) {
     const std::string json = bodyOf(Json::array({filler}), deviceNumber(50 + number % 50), number);
     Connection connection(port);
     std::string answer;
-    for (int sent = 0; !stop; ++sent) connection.post("/api/get/data", sent % 2 ? json : junk, answer);
+    for (int sent = 0; !stop; ++sent) {
+        connection.post("/api/get/data", sent % 2 ? json : junk, answer);
+        countAttack(answer);
+    }
 }
 
 /// Kills the server with SIGKILL now and then while clients buy a pack of tickets a batch, and checks that every
@@ -483,20 +497,41 @@ bool kills(const fs::path& program) {
     return wrong == 0;
 }
 
-/// Writes long messages to the first of the seeded players, a batch after another, as one of many of her friends.
+/// Writes the longest messages that the rules allow to the first of the seeded players, in the largest batches that the
+/// server takes, a batch after another, as one of many of her friends.
 void message(int port, const std::atomic<bool>& stop) {
     static std::atomic<int> writers = 0;
     const int number = writers++;
     Connection connection(port);
     std::string answer;
-    connection.post("/dev/players", "{}", answer);
-    const std::string code = Json::parse(answer).at(0).at("friend_search_code");
+    // Asked once: a route under /dev/ waits for every batch under way, so fifty of them would stall the attack itself.
+    static const std::string code = [&] {
+        connection.post("/dev/players", "{}", answer);
+        return Json::parse(answer).at(0).at("friend_search_code").get<std::string>();
+    }();
+    // Fifty full-width characters, the most that a message may hold.
     std::string text;
-    for (int character = 0; character < 200; ++character) text += "あ";
-    const Json entries =
-        Json::array({{{"action", "sendMessage"}, {"data", {{"friend_search_code", code}, {"message", text}}}}});
+    for (int character = 0; character < 50; ++character) text += "あ";
+    Json entries = Json::array();
+    for (int entry = 0; entry < 100; ++entry)
+        entries.push_back({{"action", "sendMessage"}, {"data", {{"friend_search_code", code}, {"message", text}}}});
     for (std::uint64_t sent = 0; !stop; ++sent) {
         connection.post("/api/get/data", bodyOf(entries, deviceNumber(number), sent), answer);
+        if (sent == 0 && Json::parse(answer, nullptr, false)["header"]["status"] != 200)
+            std::fprintf(stderr, "a writer was refused: %.300s\n", answer.c_str());
+        countAttack(answer);
+    }
+}
+
+/// Makes a new account with every batch: the game's first batch, from a device never seen before.
+void newcomer(int port, const std::atomic<bool>& stop) {
+    static std::atomic<int> made = 0;
+    Connection connection(port);
+    std::string answer;
+    const Json entries = entriesOf(kMyPage);
+    while (!stop) {
+        connection.post("/api/get/data", bodyOf(entries, "newcomer-" + std::to_string(made++), 0), answer);
+        countAttack(answer);
     }
 }
 
@@ -507,23 +542,28 @@ int main(int argc, char** argv) {
     fs::path program = bin / "revuda-server", worlds = bin.parent_path() / "load-worlds";
     std::string mode = "table";
     double seconds = 5;
+    std::optional<int> attackers;
     std::string only;
     CLI::App cli("Measures the development server under load, from outside");
     cli.add_option("mode", mode, "table, slow, heavy, messages or kills")
-        ->check(CLI::IsMember({"table", "slow", "heavy", "messages", "kills"}));
+        ->check(CLI::IsMember({"table", "slow", "heavy", "messages", "newcomers", "kills"}));
     cli.add_option("--server", program, "The server to measure")->capture_default_str();
     cli.add_option("--worlds", worlds, "Where the worlds are kept between runs")->capture_default_str();
     cli.add_option("--seconds", seconds, "How long each measure lasts")->capture_default_str();
+    cli.add_option("--attackers", attackers, "How many clients attack beside the normal one (slow: 300, else 50)");
     cli.add_option("--only", only, "Measures only this world (new-100, new-10000, regular-1000) or the badge batch");
     CLI11_PARSE(cli, argc, argv);
     signal(SIGPIPE, SIG_IGN);
     try {
         if (mode == "table") table(program, worlds, seconds, only);
-        if (mode == "slow") beside(program, worlds, seconds, "300 slow connections", trickle, 300);
-        if (mode == "heavy") beside(program, worlds, seconds, "50 clients of 1 MB bodies", heavy, 50);
-        if (mode == "messages") {
-            beside(program, worlds, seconds, "50 writing to one player", message, 50, {"regular", 1000});
-        }
+        const int many = attackers.value_or(mode == "slow" ? 300 : 50);
+        const std::string count = std::to_string(many);
+        if (mode == "slow") beside(program, worlds, seconds, count + " slow connections", trickle, many);
+        if (mode == "heavy") beside(program, worlds, seconds, count + " clients of 1 MB bodies", heavy, many);
+        const World regular = {"regular", 1000};
+        if (mode == "newcomers") beside(program, worlds, seconds, count + " making accounts", newcomer, many, regular);
+        if (mode == "messages")
+            beside(program, worlds, seconds, count + " writing to one player", message, many, regular);
         if (mode == "kills" && !kills(program)) return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "revuda-load: %s\n", error.what());

@@ -1,5 +1,8 @@
 #include "BaseClasses/Arrangement.h"
 
+#include "UtilClasses/FontUtils.h"
+#include "engine/scene/NinePatch.h"
+#include "engine/text/Label.h"
 #include "tests/popups/PopupsTest.h"
 
 using engine::Node;
@@ -54,6 +57,39 @@ TEST_F(ArrangementTest, WithinAFramePlacesCountFromItsEdges) {
     EXPECT_EQ(corner->getPosition(), Vec2(570, 990));
     EXPECT_EQ(plate->getPosition(), Vec2(640, 120));
     EXPECT_EQ(plate->getContentSize(), Size(320, 870));
+}
+
+TEST_F(ArrangementTest, ATextWrapsInItsSpotsSize) {
+    const std::string path = writeFile("layout/text.json", R"({"parts": [
+        {"type": "node", "tag": 1, "x": 10, "y": 0.5, "ax": 0, "ay": 0.5, "width": 100, "height": 0}
+    ]})");
+    const RefPtr row = Node::create();
+    row->setContentSize({600, 100});
+    auto* text = engine::Label::createWithTTF(FontUtils::getConfig(20, FontUtils::FontType::Bold),
+                                              "ごきげんよう、お元気ですか。今日もいい天気ですね。");
+    row->addChild(text);
+    arrange(path, {{1, text}});
+    EXPECT_EQ(text->getContentSize().width, 100);
+    EXPECT_GT(text->getContentSize().height, 40) << "wrapped onto several lines";
+    EXPECT_EQ(text->getPosition(), Vec2(10, 50));
+}
+
+TEST_F(ArrangementTest, ANinePatchStretchesAtItsSpotsInsets) {
+    const std::string path = writeFile("layout/patch.json", R"({"parts": [
+        {"type": "node", "tag": 1, "x": 0, "y": 0, "ax": 0, "ay": 0, "width": 300, "height": 90,
+         "capinsets_x": 74, "capinsets_y": 50, "capinsets_width": 5, "capinsets_height": 5},
+        {"type": "node", "tag": 2, "x": 0, "y": 0, "ax": 0, "ay": 0}
+    ]})");
+    const RefPtr row = Node::create();
+    auto* balloon = engine::make<engine::NinePatch>();
+    auto* plain = engine::make<engine::NinePatch>();
+    plain->setCapInsets({1, 2, 3, 4});
+    row->addChild(balloon);
+    row->addChild(plain);
+    arrange(path, {{1, balloon}, {2, plain}});
+    EXPECT_EQ(balloon->getCapInsets(), Rect(74, 50, 5, 5));
+    EXPECT_EQ(balloon->getContentSize(), Size(300, 90));
+    EXPECT_EQ(plain->getCapInsets(), Rect(1, 2, 3, 4)) << "a spot without insets leaves them";
 }
 
 TEST_F(ArrangementTest, ASpotsRectIsWhereItsPartWouldLie) {

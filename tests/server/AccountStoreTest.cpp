@@ -19,6 +19,34 @@ struct Purse {
     JSON_FIELDS(Purse, gold)
 };
 
+/// A list kept as rows: the notes of the diary.
+struct Note {
+    int id = 0;
+    std::string text;
+    JSON_FIELDS(Note, id, text)
+};
+constexpr RowList<Note> kNotes{"diary", "notes", &Note::id};
+
+Indexes notesKept() {
+    Indexes indexes;
+    indexes.lists.emplace(kNotes.name(), ListKind{[](SectionSource* source, int account) -> std::unique_ptr<RowsBase> {
+                                                      return std::make_unique<Rows<Note>>(source, account, kNotes);
+                                                  },
+                                                  [](const Json& entry, int) {
+                                                      const Note note = entry.get<Note>();
+                                                      return std::pair{note.id, Json(note).dump()};
+                                                  },
+                                                  [] { return Json::object(); }});
+    indexes.counters.emplace(kNotes.name(), "notes");
+    return indexes;
+}
+
+std::vector<int> idsOf(Rows<Note>& notes) {
+    std::vector<int> ids;
+    for (const Note* note : notes.all()) ids.push_back(note->id);
+    return ids;
+}
+
 /// Counts what an account asks of it.
 struct CountingSource final : SectionSource {
     std::map<std::string, std::string> stored = {{"purse", R"({"gold":5})"}, {"diary", R"({"pages":[1,2,3]})"}};
@@ -32,6 +60,28 @@ struct CountingSource final : SectionSource {
         asked.push_back("*");
         return {stored.begin(), stored.end()};
     }
+    std::optional<StoredRow> row(int, const std::string&, int key) override {
+        asked.push_back("row " + std::to_string(key));
+        if (key > 3) return std::nullopt;
+        return StoredRow{key, key, Json(Note{key, "note"}).dump()};
+    }
+    std::vector<StoredRow> rows(int, const std::string&) override {
+        asked.push_back("rows");
+        std::vector<StoredRow> rows;
+        for (const int key : {1, 2, 3}) rows.push_back({key, key, Json(Note{key, "note"}).dump()});
+        return rows;
+    }
+    std::optional<StoredRow> firstRow(int, const std::string&, int skip) override {
+        asked.push_back("first");
+        if (skip > 2) return std::nullopt;
+        return StoredRow{skip + 1, skip + 1, Json(Note{skip + 1, "note"}).dump()};
+    }
+    int rowCount(int, const std::string&) override {
+        asked.push_back("count");
+        return 3;
+    }
+    int lastKey(int, const std::string&) override { return 3; }
+    int listVersion(int, const std::string&) override { return 7; }
 };
 
 TEST(AccountTest, ABatchReadsAndWritesOnlyTheSectionsItTouches) {
@@ -54,6 +104,97 @@ TEST(AccountTest, ABatchReadsAndWritesOnlyTheSectionsItTouches) {
     std::vector<std::pair<std::string, std::optional<std::string>>> written;
     for (const Account::Change& change : account.changes()) written.emplace_back(change.name, change.text);
     EXPECT_THAT(written, ElementsAre(Pair("diary", std::nullopt), Pair("letters", R"({"read":1})")));
+}
+
+TEST(AccountTest, AListIsReadARowAtATimeAndWholeOnlyWhenItIsListed) {
+    CountingSource source;
+    Account account(1, &source);
+    Rows<Note>& notes = account.rows(kNotes);
+    EXPECT_EQ(notes.get(2)->text, "note");
+    EXPECT_FALSE(notes.contains(9));
+    notes.find(2)->text = "changed";
+    notes.add({4, "new"});
+    EXPECT_EQ(notes.first()->id, 1);
+    EXPECT_TRUE(notes.erase(1));
+    EXPECT_EQ(notes.size(), 3u);
+    // The first that the batch has not taken out, without the whole list.
+    EXPECT_EQ(notes.first()->id, 2);
+    EXPECT_THAT(source.asked, ElementsAre("diary", "row 2", "row 9", "row 4", "first", "count", "first", "first"));
+
+    // Only what changed is written: the entry changed in place, the one gone, and the new one at the end.
+    std::vector<std::pair<int, std::optional<std::string>>> written;
+    const std::vector<Account::ListChange> changes = account.rowChanges();
+    for (const RowChange& change : changes.at(0).rows) written.emplace_back(change.key, change.text);
+    EXPECT_THAT(written, ElementsAre(Pair(1, std::nullopt), Pair(2, R"({"id":2,"text":"changed"})"),
+                                     Pair(4, R"({"id":4,"text":"new"})")));
+    EXPECT_THAT(account.listsRead(), ElementsAre(Pair("diary.notes", 7)));
+    EXPECT_THAT(idsOf(notes), ElementsAre(2, 3, 4));
+}
+
+TEST(AccountStoreTest, AListKeepsItsOrderCountAndCardAndShowsInTheWholeDocumentAsItsSectionsField) {
+    const test::TempFolder folder;
+    const Secret secret(folder.path(), 0);
+    AccountStore store(folder.path() / "accounts.db", secret, notesKept());
+    {
+        Account account = store.create("device");
+        for (const int id : {3, 1, 2}) account.rows(kNotes).add({id, "note " + std::to_string(id)});
+        account.get<Purse>().gold = 1;
+        store.save(account);
+    }
+    Account account = *store.find(1);
+    EXPECT_EQ(account.toJson(), Json::parse(R"({"purse": {"gold": 1}, "diary": {"notes": [
+        {"id": 3, "text": "note 3"}, {"id": 1, "text": "note 1"}, {"id": 2, "text": "note 2"}]}})"));
+    EXPECT_EQ(store.cards({1}).at(1).at("notes"), 3);
+
+    // Added again, an entry goes to the end; a patch of the field makes the list what it says.
+    Account again = *store.find(1);
+    again.rows(kNotes).add({3, "again"});
+    again.rows(kNotes).erase(1);
+    store.save(again);
+    Account stored = *store.find(1);
+    EXPECT_THAT(idsOf(stored.rows(kNotes)), ElementsAre(2, 3));
+    EXPECT_EQ(stored.rows(kNotes).size(), 2u);
+    stored.merge({{"diary", {{"notes", {{{"id", 5}, {"text", "five"}}}}}}});
+    store.save(stored);
+    EXPECT_EQ(store.find(1)->toJson()["diary"], Json::parse(R"({"notes": [{"id": 5, "text": "five"}]})"));
+    EXPECT_EQ(store.cards({1}).at(1).at("notes"), 1);
+    EXPECT_EQ(store.section(1, "diary"), "{}");
+}
+
+/// A file as this server wrote it when each section of an account was a row, the lists inside them.
+void writeFileOfSections(const std::filesystem::path& file) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_exec(database,
+                 "CREATE TABLE player (id INTEGER PRIMARY KEY, device TEXT UNIQUE, code TEXT, invitation TEXT, "
+                 "played_at INTEGER NOT NULL DEFAULT 0);"
+                 "CREATE TABLE section (account INTEGER, name TEXT, state TEXT NOT NULL, "
+                 "PRIMARY KEY (account, name)) WITHOUT ROWID;"
+                 "INSERT INTO player (id, device, code) VALUES (1, 'd', 'code0001');"
+                 "INSERT INTO section VALUES (1, 'diary', "
+                 "'{\"title\":\"mine\",\"notes\":[{\"id\":2,\"text\":\"b\"},{\"id\":1,\"text\":\"a\"}]}');"
+                 "INSERT INTO section VALUES (1, 'purse', '{\"gold\":4}');",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+}
+
+TEST(AccountStoreTest, AFileOfSectionsHasItsListsMovedToRowsOnce) {
+    const test::TempFolder folder;
+    const Secret secret(folder.path(), 0);
+    const auto file = folder.path() / "accounts.db";
+    writeFileOfSections(file);
+    const Json document =
+        Json::parse(R"({"purse": {"gold": 4}, "diary": {"title": "mine", "notes": [{"id": 2, "text": "b"},
+                    {"id": 1, "text": "a"}]}})");
+    {
+        AccountStore store(file, secret, notesKept());
+        EXPECT_EQ(store.find(1)->toJson(), document);
+        EXPECT_EQ(store.section(1, "diary"), R"({"title":"mine"})");
+        EXPECT_EQ(store.find(1)->rows(kNotes).get(1)->text, "a");
+    }
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".before-migration"));
+    AccountStore again(file, secret, notesKept());
+    EXPECT_EQ(again.find(1)->toJson(), document);
 }
 
 /// A file as this server wrote it when an account was one document.
@@ -287,6 +428,49 @@ TEST_F(BatchTest, ABatchIsCurrentUntilASectionThatItReadOfAnAccountThatItChanged
     EXPECT_EQ(other.find(1)->toJson(), Json::parse(R"({"purse": {"gold": 60}, "diary": {"pages": 1}})"));
     EXPECT_THAT(other.ranked("gold", 10), ElementsAre(1, 3, 2));
     EXPECT_TRUE(other.hasMark(1, "rich"));
+}
+
+TEST_F(BatchTest, ABatchIsNotCurrentOnceAListThatItReadOfAnAccountThatItChangedIsWritten) {
+    const auto withNotes = [&](AccountStore& connection) {
+        Indexes indexes = goldIndexes();
+        indexes.lists = notesKept().lists;
+        return std::make_unique<AccountStore>(folder.path() / "accounts.db", secret, std::move(indexes));
+    };
+    const auto mine = withNotes(store), theirs = withNotes(other);
+    std::vector<Batch::Change> changes;
+    {
+        const AccountStore::Transaction reading(*mine, AccountStore::Transaction::Kind::Reading);
+        Batch batch(*mine, sections, *mine->find(1), seed);
+        batch.caller().get<Purse>().gold += 1;
+        EXPECT_FALSE(batch.caller().rows(kNotes).contains(1));
+        changes = batch.changes();
+    }
+    EXPECT_TRUE(Batch::isCurrent(*theirs, changes));
+    Account account = *theirs->find(1);
+    account.rows(kNotes).add({1, "meanwhile"});
+    theirs->save(account);
+    EXPECT_FALSE(Batch::isCurrent(*theirs, changes));
+}
+
+// A message's rule reads whether the reader shuts the writer out from the marks, not from her sections; a block made
+// meanwhile by another batch must stop the message from being written.
+TEST_F(BatchTest, ABatchIsNotCurrentOnceAMarkThatItReadHasChanged) {
+    std::vector<Batch::Change> changes;
+    std::vector<Batch::MarkRead> marks;
+    {
+        const AccountStore::Transaction reading(store, AccountStore::Transaction::Kind::Reading);
+        Batch batch(store, sections, *store.find(1), seed);
+        ASSERT_FALSE(batch.hasMark(2, "rich"));
+        batch.caller().get<Purse>().gold += 1;
+        changes = batch.changes();
+        marks = batch.marksRead();
+    }
+    Account meanwhile = *other.find(2);
+    meanwhile.get<Purse>().gold = 60;
+    other.save(meanwhile);
+
+    const AccountStore::Transaction writing(other);
+    EXPECT_FALSE(Batch::isCurrent(other, changes, marks));
 }
 
 }  // namespace

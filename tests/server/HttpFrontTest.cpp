@@ -10,6 +10,7 @@
 #include <future>
 #include <thread>
 
+#include "server/core/Rules.h"
 #include "tests/server/ServerTest.h"
 
 namespace server {
@@ -229,6 +230,114 @@ TEST_F(HttpFrontTest, BatchesSideBySideLoseNoChangeToAPlayerTheyShare) {
     }
     for (auto& answer : answers) EXPECT_EQ(answer.get()["header"]["status"], status::kOk);
     EXPECT_EQ(requestsTo()["friend_list"].size(), before + kAskers);
+}
+
+/// A count kept on one player that batches of other players raise, and a gate at which such a batch may be held.
+struct Tally {
+    static constexpr char kSection[] = "tally";
+    int count = 0;
+    JSON_FIELDS(Tally, count)
+};
+
+/// The front on two threads, before a server that also knows "tally": raising another player's count, and, asked to,
+/// waiting at the gate first.
+class CrowdedFrontTest : public ServerTest {
+protected:
+    CrowdedFrontTest() {
+        restart([this](Rules& rules) {
+            rules.section<Tally>();
+            rules.action("tally", [this](Call& call) {
+                Call other = call.other(call.text("code"));
+                std::unique_lock lock(mutex_);
+                const int mine = ++arrived_;
+                arrivedOne_.notify_all();
+                if (call.parameters.value("wait", false)) opened_.wait(lock, [&] { return opened >= mine; });
+                ++other.state<Tally>().count;
+                return Json::object();
+            });
+        });
+        front_.emplace(*server_, FrontLimits{.deadline = 1h, .workers = 2});
+        const std::string address = front_->bind(0).value();
+        port_ = std::stoi(address.substr(address.rfind(':') + 1));
+        thread_ = std::thread([this] { front_->serve(); });
+    }
+    ~CrowdedFrontTest() override {
+        open(1000);
+        front_->stop();
+        thread_.join();
+    }
+
+    Json post(const std::string& device, const std::string& action, const Json& data = Json::object()) {
+        httplib::Client client("127.0.0.1", port_);
+        client.set_read_timeout(5s);
+        const auto answer =
+            client.Post("/api/get/data", bodyOf(Json::array({{{"action", action}, {"data", data}}}), device),
+                        "application/x-www-form-urlencoded");
+        return answer ? Json::parse(answer->body) : Json();
+    }
+    void waitForArrivals(int count) {
+        std::unique_lock lock(mutex_);
+        arrivedOne_.wait(lock, [&] { return arrived_ >= count; });
+    }
+    /// Lets the first `count` that arrived at the tally through the gate.
+    void open(int count) {
+        const std::lock_guard lock(mutex_);
+        opened = count;
+        opened_.notify_all();
+    }
+
+    std::optional<HttpFront> front_;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable arrivedOne_, opened_;
+    int arrived_ = 0, opened = 0;
+};
+
+TEST_F(CrowdedFrontTest, BatchesWaitingForAPlayerHoldNoThread) {
+    for (const char* device : {"first", "second", "third", "bystander"}) post(device, "footer");
+    // The newest account, whose state the test can read.
+    const std::string code = post("asked", "userStatusDetail")["response"][0]["data"]["friend_search_code"];
+    const Json tally = {{"code", code}};
+
+    // The first is held at the gate, the second raises the count meanwhile, so that the first, let through, has been
+    // overtaken: it runs again holding the player, and is held at the gate again, on one of the two threads.
+    auto first = std::async(std::launch::async, [&] {
+        return post("first", "tally", {{"code", code}, {"wait", true}});
+    });
+    waitForArrivals(1);
+    EXPECT_EQ(post("second", "tally", tally)["header"]["status"], status::kOk);
+    open(1);
+    waitForArrivals(3);
+    // The third must wait for the player, which the first holds.
+    auto third = std::async(std::launch::async, [&] { return post("third", "tally", tally); });
+    waitForArrivals(4);
+    std::this_thread::sleep_for(100ms);
+
+    EXPECT_EQ(post("bystander", "status")["header"]["status"], status::kOk) << "a thread is left for others";
+    open(1000);
+    EXPECT_EQ(first.get()["header"]["status"], status::kOk);
+    EXPECT_EQ(third.get()["header"]["status"], status::kOk);
+    EXPECT_EQ(account()["tally"]["count"], 3) << "each raised it once";
+}
+
+TEST_F(CrowdedFrontTest, NewPlayersWaitingForTheirTurnHoldNoThread) {
+    const std::string code = post("asked", "userStatusDetail")["response"][0]["data"]["friend_search_code"];
+    // A new player's first batch runs alone, in the writer's place: this one is held at the gate there, on one of
+    // the two threads, and the next new player must wait for her turn.
+    auto first = std::async(std::launch::async, [&] {
+        return post("first", "tally", {{"code", code}, {"wait", true}});
+    });
+    waitForArrivals(1);
+    auto second = std::async(std::launch::async, [&] { return post("second", "tally", {{"code", code}}); });
+    std::this_thread::sleep_for(100ms);
+
+    httplib::Client client("127.0.0.1", port_);
+    client.set_read_timeout(5s);
+    EXPECT_EQ(codeOf(client.Get("/static/images/promotion.png")), 200) << "a thread is left for others";
+    open(1000);
+    EXPECT_EQ(first.get()["header"]["status"], status::kOk);
+    EXPECT_EQ(second.get()["header"]["status"], status::kOk);
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ protected:
 
     test::TempFolder folder_;
     Secret secret_{folder_.path(), 0};
-    AccountStore store_{folder_.path() / "accounts.db", secret_};
-    Masters masters_{test::buildFolder() / "content/server/masters"};
     Rules rules_ = gameRules();
+    AccountStore store_{folder_.path() / "accounts.db", secret_, rules_.indexes()};
+    Masters masters_{test::buildFolder() / "content/server/masters"};
     std::seed_seq seed_;
     Batch batch_{store_, rules_.sections(), store_.create("device"), seed_};
     Call call_ = [this] {

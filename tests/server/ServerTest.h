@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "server/core/GameServer.h"
 #include "tests/support/Paths.h"
 
@@ -34,7 +36,8 @@ private:
     Json answerTo(const std::string& action, const Json& data);
 
     Preset preset_;
-    int sent_ = 0;
+    /// Bodies are made on several threads at once by the tests of batches side by side.
+    std::atomic<int> sent_ = 0;
 };
 
 }  // namespace server

@@ -172,7 +172,7 @@ void makeRegularAccount(benchmark::State& state) {
     int made = 0;
     for (auto _ : state) world.send(Json::array({entry("footer")}), "newcomer " + std::to_string(++made));
 }
-BENCHMARK(makeRegularAccount)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(makeRegularAccount)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 /// The ranking screen's batch, the rank flag of My Page and the recommended players, in a world of this many ranked
 /// players.

@@ -136,6 +136,7 @@ TEST(LayoutCompiler, ReportsAFaultyLineAndCarriesOn) {
         {"layout a.json\n spot b:2 below=a\n spot a:1", 2, "No part above this one is called \"a\""},
         {"layout a.json\n node a:1 0.5-150,9 9x9", 2, "Only a spot"},
         {"layout a.json\n spot a:1 150-20,9", 2, "must follow a fraction"},
+        {"layout a.json screen=MyPage,myPage", 1, "\"myPage\" is no screen type's name"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.source);
@@ -189,6 +190,56 @@ struct B {
 };
 
 }  // namespace layouts
+)");
+}
+
+TEST(LayoutNames, GiveEachScreenThePicturesThatItsLayoutsDraw) {
+    // The second layout is shown by two screens; the third by none. A placeholder and an icon on its frame are
+    // pictures that only the code knows.
+    const auto layouts = compileLayouts(
+        "layout a.json 9x9 screen=Shop\n"
+        "  image  a.png\n"
+        "  button b.png c.png\n"
+        "layout b.json screen=Shop,MyPage\n"
+        "  image  {0}\n"
+        "  item   icon.png frame.png\n"
+        "  button 0.5x-140 d.png\n"
+        "  image  a.png\n"
+        "layout c.json\n"
+        "  image  e.png\n");
+    ASSERT_TRUE(layouts.faults.empty()) << layouts.faults[0].sentence;
+    EXPECT_EQ(json::parse(layouts.files[1].json).count("screen"), 0u);
+    EXPECT_EQ(
+        content::screenPicturesHeader(layouts.names),
+        R"(// Written by the content builder from the layouts that name a screen (`screen=`): the pictures that each screen's
+// layouts show as soon as it is built, decoded while its answers are on their way.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Layers/Shell/LayerType.h"
+
+namespace layout {
+
+inline std::vector<std::string> picturesOfScreen(LayerType type) {
+    switch (type) {
+        case LayerType::MyPage:
+            return {
+                "d.png",
+                "a.png",
+            };
+        case LayerType::Shop:
+            return {
+                "a.png",
+                "b.png",
+                "d.png",
+            };
+        default: return {};
+    }
+}
+
+}  // namespace layout
 )");
 }
 

@@ -34,7 +34,7 @@ const std::vector<ComposedPath> kComposedPaths = {
     {"chara/thumbnail/minichara/character_minichara_%s%d.png", "BaseClasses/SpeechBalloon.cpp", {"|upper_", "*"}},
     {"story/still_received/book/still_received_book_%d.png", "BaseClasses/Stillbook.cpp", {"1..3"}},
     {"sdcard/thumbnail/%d.png", "Debug/LayerDebugOstra.cpp", {"3..10"}, "sample values of a list that nothing shows"},
-    {"%s/%d_%d.png", "Layers/Avatar/AvatarLayer.cpp", {"*", "*", "*"}, "a thumbnail that the game saves"},
+    {"%s/%d_%d.png", "Layers/Avatar/AvatarThumbnail.cpp", {"*", "*", "*"}, "a thumbnail that the game saves"},
     {"chara/thumbnail/album/character_album_book_%d.png", "Layers/Album/AlbumCharacter.cpp", {kLeads}},
     {"chara/thumbnail/album/character_album_book_page_%d.png", "Layers/Album/LayerAlbumCharacterTop.cpp", {kLeads}},
     {"still/thumbnail/%s",

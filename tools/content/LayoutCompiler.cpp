@@ -4,6 +4,7 @@
 #include <rapidjson/stringbuffer.h>
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <ranges>
 #include <variant>
@@ -294,7 +295,9 @@ public:
         if (paths_.empty()) throw LayoutError("The header names no .json file.");
         if (!isPopup_ && header.text) throw LayoutError("Only a popup has a title.");
         if (size_) setPair(root_, "width", "height", *size_);
-        for (const auto& [key, value] : header.options) setOption(root_, key, value);
+        for (const auto& [key, value] : header.options) {
+            key == "screen" ? setScreens(value) : setOption(root_, key, value);
+        }
         if (isPopup_) addFrame(frame, header.text);
     }
 
@@ -327,12 +330,42 @@ public:
         writer.EndObject();
         for (const std::string& path : paths_) {
             compiled.files.push_back({path, buffer.GetString()});
-            auto& names = compiled.names.emplace_back(CompiledLayouts::Names{path, std::nullopt, tags_, counts_});
+            auto& names = compiled.names.emplace_back(
+                CompiledLayouts::Names{path, std::nullopt, tags_, counts_, screens_, pictures()});
             if (size_) names.size = {size_->x, size_->y};
         }
     }
 
 private:
+    /// `screen=MyPage,Shop`: each a screen type's name.
+    void setScreens(const std::string& value) {
+        for (const auto part : std::views::split(value, ',')) {
+            const std::string screen(part.begin(), part.end());
+            const bool isName =
+                !screen.empty() && std::isupper(static_cast<unsigned char>(screen[0])) &&
+                std::ranges::all_of(screen, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+            if (!isName) throw LayoutError("\"" + screen + "\" is no screen type's name, as MyPage.");
+            screens_.push_back(screen);
+        }
+    }
+
+    /// As the game reads them: an image's picture and a button's normal one, unless it is a placeholder or an icon
+    /// laid on a frame.
+    std::vector<std::string> pictures() const {
+        std::vector<std::string> pictures;
+        for (const Object& part : parts_) {
+            if (part.contains("frameImage")) continue;
+            for (const char* key : {"imageName", "imgNormal"}) {
+                const auto found = part.find(key);
+                if (found == part.end() || !std::holds_alternative<std::string>(found->second)) continue;
+                const std::string& picture = std::get<std::string>(found->second);
+                if (picture.empty() || picture.find("%PLACEHOLDER") != std::string::npos) continue;
+                if (std::ranges::find(pictures, picture) == pictures.end()) pictures.push_back(picture);
+            }
+        }
+        return pictures;
+    }
+
     void addFrame(const std::string& picture, const std::optional<std::string>& title) {
         root_["isPopup"] = 1.0;
         LayoutLine frame = LayoutLine::parse("panel 0,0 anchor=bottom-left " + picture);
@@ -399,6 +432,7 @@ private:
     std::vector<Object> parts_;
     std::vector<std::pair<std::string, int>> tags_;
     std::vector<std::pair<std::string, int>> counts_;
+    std::vector<std::string> screens_;
     bool isParentRepeated_ = false;
     /// The last top-level part.
     std::optional<LayoutLine> parent_;

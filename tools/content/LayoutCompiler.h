@@ -26,6 +26,11 @@ struct CompiledLayouts {
         std::vector<std::pair<std::string, int>> tags;
         /// How many copies a repeated part makes (`stillCount` for `still:1 repeat=4x2`); their tags follow its own.
         std::vector<std::pair<std::string, int>> counts;
+        /// The screens that show the layout as soon as they are built (`screen=FriendTop`), by their type's name.
+        std::vector<std::string> screens;
+        /// The pictures that the layout's parts draw from the texture cache, in order, each once: not a placeholder,
+        /// nor an item's icon, which is laid on its frame.
+        std::vector<std::string> pictures;
     };
 
     std::vector<File> files;

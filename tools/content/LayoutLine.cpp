@@ -33,7 +33,8 @@ std::optional<std::pair<double, double>> offsetIn(std::string_view side) {
 std::optional<std::pair<LayoutLine::Pair, LayoutLine::Pair>> offsetPlaceIn(std::string_view word) {
     const std::size_t at = word.find(',');
     if (at == word.npos) return std::nullopt;
-    std::pair<LayoutLine::Pair, LayoutLine::Pair> place;
+    // Both given, since Clang takes the nested struct to have no default constructor here.
+    std::pair<LayoutLine::Pair, LayoutLine::Pair> place{LayoutLine::Pair{}, LayoutLine::Pair{}};
     bool hasOffset = false;
     for (const auto& [side, fraction, distance] : {std::tuple{word.substr(0, at), &place.first.x, &place.second.x},
                                                    std::tuple{word.substr(at + 1), &place.first.y, &place.second.y}}) {

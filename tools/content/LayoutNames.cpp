@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 
 namespace content {
@@ -82,6 +83,30 @@ void writeLayout(std::string& out, const CompiledLayouts::Names& layout) {
 }
 
 }  // namespace
+
+std::string screenPicturesHeader(const std::vector<CompiledLayouts::Names>& layouts) {
+    std::map<std::string, std::vector<std::string>> screens;
+    for (const CompiledLayouts::Names& layout : layouts) {
+        for (const std::string& screen : layout.screens) {
+            std::vector<std::string>& pictures = screens[screen];
+            for (const std::string& picture : layout.pictures)
+                if (std::ranges::find(pictures, picture) == pictures.end()) pictures.push_back(picture);
+        }
+    }
+    std::string out =
+        "// Written by the content builder from the layouts that name a screen (`screen=`): the pictures that each "
+        "screen's\n// layouts show as soon as it is built, decoded while its answers are on their way.\n"
+        "#pragma once\n\n#include <string>\n#include <vector>\n\n#include \"Layers/Shell/LayerType.h\"\n\n"
+        "namespace layout {\n\ninline std::vector<std::string> picturesOfScreen(LayerType type) {\n"
+        "    switch (type) {\n";
+    for (const auto& [screen, pictures] : screens) {
+        out += "        case LayerType::" + screen + ":\n            return {\n";
+        for (const std::string& picture : pictures) out += "                \"" + picture + "\",\n";
+        out += "            };\n";
+    }
+    out += "        default: return {};\n    }\n}\n\n}  // namespace layout\n";
+    return out;
+}
 
 std::string layoutNamesHeader(const CompiledLayouts& layouts, std::string_view origin) {
     std::string out = "// Written by the content builder from " + std::string(origin) +

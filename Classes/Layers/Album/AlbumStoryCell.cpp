@@ -1,5 +1,6 @@
 #include "Layers/Album/AlbumStoryCell.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "Layers/Album/AlbumNewIcon.h"
@@ -7,17 +8,17 @@
 
 namespace {
 
+using Row = layout::album::StoryRow;
+
 constexpr int kReadTag = 1;
 constexpr int kTitleTag = 2;
 constexpr int kSubTitleTag = 3;
 constexpr float kLineWidth = 360;
 constexpr float kNewScale = 0.65f;
 
-BaseLabel* addLabel(engine::Node* cell, int size, Vec2 anchor, Vec2 position, int tag) {
+BaseLabel* addLabel(engine::Node* cell, int size, int tag) {
     auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), "",
                                            engine::TextHAlignment::Left);
-    label->setAnchorPoint(anchor);
-    label->setPosition(position);
     label->setMaxLineWidth(kLineWidth);
     label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
     label->setCascadeOpacityEnabled(true);
@@ -31,22 +32,20 @@ bool AlbumStoryCell::init() {
     setContentSize(kSize);
     auto* background = engine::NinePatch::create("album/album_background_still_story.png");
     if (!background) return false;
-    background->setAnchorPoint(anchor::kBottomLeft);
     background->setCascadeOpacityEnabled(true);
-    background->setContentSize({kSize.width, 110});
-    background->setPosition(0, 10);
     addChild(background);
 
     readButton_ = ExpandTouchableSpriteWithID::create("album/album_button_read.png", true, "", 0);
     if (!readButton_) return false;
-    readButton_->setPosition(482, 65);
     readButton_->setCascadeOpacityEnabled(true);
     // The list still drags from the button.
     readButton_->setSwallow(false);
     addChild(readButton_, 0, kReadTag);
 
-    subTitle_ = addLabel(this, 21, anchor::kBottomLeft, {30, 20}, kSubTitleTag);
-    title_ = addLabel(this, 24, anchor::kTopLeft, {30, 95}, kTitleTag);
+    subTitle_ = addLabel(this, 21, kSubTitleTag);
+    title_ = addLabel(this, 24, kTitleTag);
+    arrange(Row::kPath,
+            {{Row::kPlate, background}, {Row::kRead, readButton_}, {Row::kSubtitle, subTitle_}, {Row::kTitle, title_}});
     return true;
 }
 

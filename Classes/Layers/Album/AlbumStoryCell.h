@@ -3,13 +3,14 @@
 #include "Layers/Album/ExpandTouchableSpriteWithID.h"
 #include "Models/Album/AlbumStoryModel.h"
 #include "engine/ui/TableViewCell.h"
+#include "layouts/album/album.h"
 
 class BaseLabel;
 
 /// A special story on the book's page: its title and subtitle, a mark until it has been read, and a read button.
 class AlbumStoryCell final : public engine::TableViewCell {
 public:
-    static constexpr Size kSize{562, 120};
+    static constexpr Size kSize = layout::album::StoryRow::kSize;
 
     static AlbumStoryCell* create() { return engine::make<AlbumStoryCell>(); }
 

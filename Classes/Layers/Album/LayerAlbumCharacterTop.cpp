@@ -1,5 +1,6 @@
 #include "Layers/Album/LayerAlbumCharacterTop.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "Layers/Album/LayerAlbumStill.h"
@@ -10,10 +11,13 @@
 #include "Models/Character/CharacterDataManager.h"
 #include "Models/ModelManager.h"
 #include "engine/actions/Actions.h"
+#include "layouts/album/album.h"
 
 namespace act = engine::act;
 
 namespace {
+
+using Book = layout::album::CharacterBook;
 
 constexpr char kBackground[] = "album/album_background_detail.png";
 constexpr char kBook[] = "album/album_book.png";
@@ -54,29 +58,31 @@ bool LayerAlbumCharacterTop::initWithArguments(VariantMap arguments, SceneMain* 
 
     const Rect& content = getContentRect();
     auto* book = BaseSprite::create(kBook);
-    book->setPosition(content.midX(), content.midY() - 30);
     addChild(book, 0);
     if (character) {
         auto* cover = BaseSprite::create(coverOf(characterId_));
-        cover->setPosition(content.midX() - 3, content.midY() - 11);
         addChild(cover, 0);
+        arrange(Book::kPath, {{Book::kCover, cover}}, content);
     }
 
-    stillButton_ = addButton("album/album_button_memory.png", content.midY() + 80, [this] { turnPageToStill(); });
-    storyButton_ =
-        addButton("album/album_button_special_story.png", content.midY() - 40, [this] { turnPageToStory(); });
+    stillButton_ = addButton("album/album_button_memory.png", [this] { turnPageToStill(); });
+    storyButton_ = addButton("album/album_button_special_story.png", [this] { turnPageToStory(); });
     const bool isOpen = character && character->getOpenStatus() == SelectCharacterModel::OpenStatus::Open;
     auto* clearInfo = addButton(isOpen ? "album/album_button_clear_on.png" : "album/album_button_clear_off.png",
-                                content.midY() - 160, [this] { didTapClearInfoBtn(); });
+                                [this] { didTapClearInfoBtn(); });
     clearInfo->setTouchEnable(isOpen);
+    arrange(Book::kPath,
+            {{Book::kBook, book},
+             {Book::kMemories, stillButton_},
+             {Book::kStories, storyButton_},
+             {Book::kClears, clearInfo}},
+            content);
     updateBatch();
     return true;
 }
 
-KRTButton* LayerAlbumCharacterTop::addButton(const char* image, float y, std::function<void()> tap) {
+KRTButton* LayerAlbumCharacterTop::addButton(const char* image, std::function<void()> tap) {
     auto* button = KRTButton::create(image, image, image, 0, SEButtonType::OK);
-    button->setContentSize({280, 100});
-    button->setPosition(175, y);
     button->setTouchEndCallback([tap = std::move(tap)](Node*) { tap(); });
     addChild(button, 0);
     return button;

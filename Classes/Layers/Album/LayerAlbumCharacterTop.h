@@ -34,7 +34,7 @@ public:
 private:
     void changeTittle(bool cover);
     void showTitle();
-    KRTButton* addButton(const char* image, float y, std::function<void()> tap);
+    KRTButton* addButton(const char* image, std::function<void()> tap);
     void didTapClearInfoBtn();
     bool isAnyPageTurningBack() const;
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 
 #include "BaseClasses/CoveredPictures.h"
+#include "Layers/Avatar/AvatarItemFacts.h"
+#include "Layers/Avatar/AvatarPieceSwap.h"
 #include "Layers/Avatar/AvatarSpriteSheets.h"
+#include "Layers/Avatar/AvatarWornList.h"
 #include "Models/Avatar/AvatarMaterialInfo.h"
 #include "Models/Avatar/AvatarMaterialModel.h"
 #include "engine/scene/LayerColor.h"
@@ -79,24 +81,12 @@ public:
 
 private:
     void updateLocalAvatarList(const std::vector<int>& items);
-    bool forget(int itemId);
 
     void drawAvatarItem(int itemId, bool slideIn);
     void drawAvatarMaterial(AvatarMaterialModel* material, bool slideIn);
     /// While its sheet is loading, no frame: the material waits, and is drawn once the sheet is there.
     AvatarSpriteSheets::Lookup findFrame(const std::string& name);
     void drawWaitingMaterials();
-    bool isWaiting(int materialId) const;
-    /// The pieces that putting the item on or taking it off may draw: those of its materials, their back layers and
-    /// animations, and those of the defaults that fill what it empties. Read once an item, as the lists ask again
-    /// whenever their pages turn.
-    const std::vector<std::string>& piecesOf(int itemId);
-    /// For the lists, whose pages name the same defaults and each item's materials twice, and for dressing, which
-    /// draws the same items again and again: read once a layer.
-    const RefList<AvatarMaterialModel>& materialsOf(int itemId);
-    /// The drawing categories that an item fills or empties.
-    const std::vector<int>& categoriesOf(int itemId);
-    int fallbackOf(int category);
     /// The other frames of the material's animation, if it is to move.
     std::vector<std::string> animationFramesOf(AvatarMaterialModel* material) const;
     void loadAnimation(engine::Sprite* sprite, AvatarMaterialModel* material, engine::SpriteFrame* ownFrame,
@@ -123,24 +113,16 @@ private:
     };
 
     void slideOutPrinceAvatars(const std::vector<int>& items);
-    static void showUnsetPrinceAttentionPopup(int itemId);
 
     /// The avatars of the side that the player does not show let their pieces go when they go.
     AvatarSpriteSheets::Use sheets_;
-    std::unordered_map<int, std::vector<std::string>> piecesOfItem_;
-    /// What the records say of items, shared with the thumbnail copy, which draws the same items.
-    struct ItemFacts {
-        std::unordered_map<int, RefList<AvatarMaterialModel>> materials;
-        std::unordered_map<int, std::vector<int>> categories;
-        std::unordered_map<int, int> fallbacks;
-    };
-    std::shared_ptr<ItemFacts> facts_ = std::make_shared<ItemFacts>();
+    /// Shared with the thumbnail copy.
+    std::shared_ptr<AvatarItemFacts> facts_ = std::make_shared<AvatarItemFacts>();
     /// Lays its pieces out without their pixels, as the thumbnail copy does: its picture is read from the sheets'
     /// files elsewhere, so it waits for no sheet and cuts none.
     bool drawsOutlines_ = false;
-    /// What is to be drawn once its sheet is loaded. The picture is not shown meanwhile until it has once been whole;
-    /// after that, a change that waits for pieces leaves it as it was until they have all come.
-    RefList<AvatarMaterialModel> waiting_;
+    /// While pieces wait for their sheets, the picture is not shown until it has once been whole; after that, a change
+    /// that waits for pieces leaves it as it was until they have all come.
     bool hasBeenWhole_ = false;
     /// Its pieces went while its screen was covered, and are drawn again before it is uncovered.
     bool hasLetPiecesGo_ = false;
@@ -148,15 +130,11 @@ private:
     std::function<void()> whenWhole_;
     /// Depth of the dressing calls under way, which call each other.
     int changing_ = 0;
-    /// Taken off, and still shown until the change is whole.
-    RefList<engine::Sprite> leaving_;
-    /// Put on, and hidden until the change is whole.
-    RefList<engine::Sprite> arriving_;
+    AvatarPieceSwap swap_;
     bool willLoadAnimation_ = true;
     RefList<AvatarMaterialInfo> drawn_;
-    bool savesWornList_ = false;
     AvatarLayerType type_ = AvatarLayerType::None;
-    std::vector<int> ownItems_;
+    AvatarWornList worn_;
     RefPtr<AvatarLayer> thumbnailCopy_;
     std::function<void()> callback_;
     bool hasListener_ = false;

@@ -2,8 +2,10 @@
 
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/ExpandTouchableSprite.h"
+#include "BaseClasses/Placement.h"
 #include "BaseClasses/Popup.h"
 #include "Layers/Item/ItemPopupManager.h"
+#include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/Avatar/AvatarItemModel.h"
 #include "Models/ModelManager.h"
 #include "Models/Shop/ShopRequests.h"
@@ -14,7 +16,9 @@
 #include "UtilClasses/ProductionManager/SSEffect.h"
 #include "UtilClasses/ProductionManager/SSEffectManager.h"
 #include "UtilClasses/UserConfig.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/text/Label.h"
+#include "layouts/dressup/dressup.h"
 
 using engine::Node;
 
@@ -91,6 +95,17 @@ KRTButton* addButton(Node* parent, const std::string& image, Vec2 anchorPoint, V
     return button;
 }
 
+void onTapThrough(engine::Node* node, std::function<void()> action) {
+    constexpr float kTapSlop = 50;
+    auto* listener = engine::TouchListener::create();
+    listener->onBegan = [](const engine::Touch&) { return true; };
+    listener->onEnded = [node, action = std::move(action)](const engine::Touch& touch) {
+        const bool isTap = (touch.getLocation() - touch.getStartLocation()).length() < kTapSlop;
+        if (isTap && node->containsWorldPoint(touch.getLocation())) action();
+    };
+    node->getEventDispatcher()->addListener(listener, node);
+}
+
 void addBottomBar(Node* parent) {
     addPicture(parent, "avatar/avatar_background_submenu.png", anchor::kBottom,
                {parent->getContentSize().width / 2, 0});
@@ -132,6 +147,17 @@ BaseSprite* addItemPicture(Popup* popup, const AvatarItemModel* item, Vec2 posit
     picture->setScale(scale);
     popup->addPart(picture);
     return picture;
+}
+
+void showUnsetPrinceNotice(int itemId) {
+    using Layout = popups::room::UnsetPrince;
+    constexpr float kPictureHeight = 200;
+    Popup* popup = Popup::open<Layout>("お相手アバターが\n配置されていません");
+    const AvatarItemModel* item = AvatarItemDBHelper::getAvatarItem(itemId);
+    BaseSprite* picture = item ? item->getThumbnailImage() : nullptr;
+    if (!picture || picture->getContentSize().height <= 0) return;
+    picture->setScale(kPictureHeight / picture->getContentSize().height);
+    putInPlace(popup, Layout::kPicture, picture);
 }
 
 void dockPopup(Popup* popup, int closetHeight) {

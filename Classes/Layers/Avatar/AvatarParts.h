@@ -43,6 +43,8 @@ void showStoragePurchase(bool isRoom);
 BaseSprite* addPicture(engine::Node* parent, const std::string& image, Vec2 anchorPoint, Vec2 position, int zOrder = 0);
 KRTButton* addButton(engine::Node* parent, const std::string& image, Vec2 anchorPoint, Vec2 position,
                      std::function<void()> action, int zOrder = 0);
+/// Calls `action` for a tap on the node, which goes on to whatever lies under it.
+void onTapThrough(engine::Node* node, std::function<void()> action);
 /// The bar along the bottom edge of a closet.
 void addBottomBar(engine::Node* parent);
 /// Plays an effect in the middle of `screen`, and then removes it.
@@ -55,6 +57,8 @@ void addOwnedLayer(engine::Node* thumbnail);
 
 /// Puts the item's framed icon into the popup's content.
 BaseSprite* addItemPicture(Popup* popup, const AvatarItemModel* item, Vec2 position, float scale = 1);
+/// That a partner's item cannot be put on before a partner is set, with the item's picture.
+void showUnsetPrinceNotice(int itemId);
 /// Moves a template popup and its veil down over the closet, so that the avatar stays in view. A tap outside no longer
 /// closes it.
 void dockPopup(Popup* popup, int closetHeight);

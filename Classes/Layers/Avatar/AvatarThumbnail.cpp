@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "Layers/Avatar/AvatarSpriteSheets.h"
+#include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Scheduler.h"
 #include "engine/base/BackgroundQueue.h"
+#include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/scene/Director.h"
@@ -125,4 +127,17 @@ void AvatarThumbnail::write(const engine::LayerColor& avatar, const engine::Rect
         if (isWritten) return;
         engine::Director::getInstance()->getScheduler()->post([path] { LOG_ERROR("cannot write %s", path.c_str()); });
     });
+}
+
+std::string AvatarThumbnail::newPath(int side) {
+    constexpr char kFolder[] = "avatar_thumbnail";
+    return CommonUtility::getWritablePath() +
+           engine::format("%s/%d_%d.png", kFolder, static_cast<int>(engine::Clock::seconds()), side);
+}
+
+std::string AvatarThumbnail::takeBase64(const std::string& path) {
+    if (!engine::FileUtils::isFileExist(path)) return {};
+    const std::string text = CommonUtility::encodeBase64(engine::FileUtils::getDataFromFile(path));
+    CommonUtility::deleteFile(path);
+    return text;
 }

@@ -16,4 +16,8 @@ public:
     /// `square` is in the avatar's own points, from its bottom left; the picture has one pixel to the point. What
     /// the avatar shows is read now, so it may change or go at once.
     static void write(const engine::LayerColor& avatar, const engine::Rect& square, std::string path);
+    /// A new file's full path in the folder of thumbnails, named by the time and the avatar's side.
+    static std::string newPath(int side);
+    /// The file's contents in base 64, and the file deleted. Empty when it cannot be read.
+    static std::string takeBase64(const std::string& path);
 };

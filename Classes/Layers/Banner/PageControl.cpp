@@ -1,10 +1,12 @@
 #include "Layers/Banner/PageControl.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Placement.h"
+#include "layouts/home/my_page.h"
 
 namespace {
 
-constexpr float kPitch = 35;
+using Dots = layout::banner::PageControl;
 constexpr char kNormalDot[] = "common/page_control/common_page_control_dot_normal.png";
 constexpr char kSelectedDot[] = "common/page_control/common_page_control_dot_selected.png";
 
@@ -25,10 +27,14 @@ void PageControl::setNumberOfPages(int count) {
     dots_.clear();
     setContentSize({});
     if (count <= 1) return;
+    const Rect first = spotRect(Dots::kPath, Dots::kDot, {});
+    const float pitch = first.size.width;
+    const Vec2 start{first.midX(), first.minY()};
     for (int page = 0; page < count; ++page) {
-        dots_.push_back(place(this, BaseSprite::create(kNormalDot), {kPitch * page + 17, 20}, anchor::kBottom));
+        dots_.push_back(place(this, BaseSprite::create(kNormalDot),
+                              {pitch * static_cast<float>(page) + start.x, start.y}, anchor::kBottom));
     }
-    setContentSize({kPitch * count, kPitch});
+    setContentSize({pitch * static_cast<float>(count), first.size.height});
 }
 
 void PageControl::setCurrentPage(int page) {

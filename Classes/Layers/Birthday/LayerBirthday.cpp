@@ -30,6 +30,8 @@ namespace {
 
 namespace act = engine::act;
 using Top = layout::sale::BirthdayTop;
+using Set = layout::sale::BirthdaySet;
+using Bought = layout::sale::BirthdayBought;
 using FontType = FontUtils::FontType;
 using Status = BirthdayItemModel::BirthdayItemStatus;
 using Purchased = popups::shop::ShopDidPurchaseSingleItem;
@@ -61,42 +63,40 @@ void LayerBirthday::initWithView() {
         setBackground();
         return;
     }
-    // Measured from the middle of the area that the frame leaves free.
-    const Size content = getContentRect().size;
-    const Vec2 middle{content.width / 2, getContentRect().midY()};
     place(this, BaseSprite::create(birthday_->getBackgroundImagePath()), size.center());
     Node* header = place(this, BaseSprite::create(birthday_->getHeaderImagePath()), {});
     Node* prBackground = place(this, BaseSprite::create(birthday_->getPRBackgroundImagePath()), {});
     arrange(Top::kPath, {{Top::kHeader, header}, {Top::kPrPlate, prBackground}}, getContentRect());
-    labelPR_ = place(prBackground, label("", 24), {});
-    arrange(Top::kPath, {{Top::kPrText, labelPR_}});
+    labelPR_ = label("", 24);
+    arrange(Top::kPath, {{Top::kPrText, place(prBackground, labelPR_, {})}});
     const std::vector<std::string>& texts = birthday_->getPRTextList();
     if (!texts.empty()) labelPR_->setString(texts.front());
 
-    float x = 0;
+    const Vec2 first = spotRect(Top::kPath, Top::kFirstSet, getContentRect()).origin;
+    float x = first.x;
     for (int index = 0; BirthdayItemModel * set : birthday_->getBirthdayItemModelList()) {
         auto* button = KRTButton::create(set->getThumbnailImagePath());
-        place(this, button, {x, middle.y - 235}, anchor::kBottomLeft);
+        place(this, button, {x, first.y}, anchor::kBottomLeft);
         onTap(button, [this, index] { onTouchedThumbnail(index); });
-        const Size buttonSize = button->getContentSize();
-        sale_parts::addPointPrice(button, {buttonSize.width - 10, 15}, set->getPointPrice());
-        BaseSprite* tap = place(button, BaseSprite::create(kTapMark), {40, buttonSize.height - 30});
+        const Rect box{{}, button->getContentSize()};
+        sale_parts::addPointPrice(button, Set::kPath, Set::kPrice, set->getPointPrice());
+        BaseSprite* tap = place(button, BaseSprite::create(kTapMark), spotRect(Set::kPath, Set::kTap, box).origin);
         tap->setTag(kTapMarkTag);
         tap->setRotation(-30);
         tap->setScale(0.5f);
         if (index > 0) {
-            const Vec2 places[] = {{50, 50}, {buttonSize.width - 60, buttonSize.height - 60}};
+            constexpr int kSparkleSpots[] = {Set::kSparkle, Set::kSparkle2};
             for (int sparkle = 0; sparkle < 2; ++sparkle) {
                 auto* effect =
                     ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Highlight);
                 if (!effect) continue;
-                effect->setPosition(places[sparkle]);
+                effect->setPosition(spotRect(Set::kPath, kSparkleSpots[sparkle], box).origin);
                 effect->setTag(kSparkleTags[sparkle]);
                 button->addChild(effect);
             }
         }
         setButtons_[set->getItemId()] = button;
-        x += static_cast<int>(buttonSize.width - 3);
+        x += static_cast<int>(spotRect(Set::kPath, Set::kNext, box).minX());
         ++index;
     }
     auto* hint =
@@ -199,8 +199,8 @@ void LayerBirthday::showChara() {
     auto* character = TouchableSprite::create(set->getPurchaseEffectCharaImage());
     place(layer, character, size.center());
     onTap(character, [this] { didTapButton(); });
-    BaseSprite* words = place(layer, BaseSprite::create(set->getPurchaseEffectCharaTextImage()),
-                              {0, size.height / 2 - 360}, anchor::kLeft);
+    BaseSprite* words = place(layer, BaseSprite::create(set->getPurchaseEffectCharaTextImage()), {});
+    arrange(Bought::kPath, {{Bought::kWords, words}}, {{}, size});
     words->setOpacity(0);
     words->runAction(act::sequence(
         {act::delay(1), act::fadeTo(0.5f, 255), act::delay(0.5f), act::call([this, layer] { showTapButton(layer); })}));

@@ -78,8 +78,8 @@ engine::Node* LayerBirthday::makeContentPage(const BirthdayItemModel& set, const
     if (content.getItemDetailType() == Kind::SpecialStory && !isBought && hasDigest) {
         auto* digest = KRTButton::create(birthday_->getButtonDigestPath());
         digest->setSwallow(false);
-        const Size size = digest->getContentSize();
-        place(sample, digest, {sample->getContentSize().width - (size.width / 2 + 10), size.height / 2 - 25});
+        using Digest = layout::sale::BirthdayDigest;
+        arrange(Digest::kPath, {{Digest::kDigest, place(sample, digest, {})}});
         onTap(digest, engine::guarded(this, [this, chapter = content.getChapterId(), ticket = content.getTicketId()] {
                   if (popupDetail_) popupDetail_->hide();
                   StoryController::getInstance()->loadStory(StoryType::Other, chapter, ticket, true, Ending::None,
@@ -90,7 +90,7 @@ engine::Node* LayerBirthday::makeContentPage(const BirthdayItemModel& set, const
         addButton(page, birthday_->getButtonPurchasePointPath(), Detail::kButton, this,
                   [this, set = RefPtr<BirthdayItemModel>(const_cast<BirthdayItemModel*>(&set))] { purchase(set); });
     }
-    sale_parts::addPointPrice(page, {Detail::kSize.width - 310, 15}, set.getPointPrice());
+    sale_parts::addPointPrice(page, Detail::kPath, Detail::kPrice, set.getPointPrice());
     auto* another = KRTButton::create(birthday_->getButtonSeeAnotherPath());
     arrange(Detail::kPath, {{Detail::kAnother, place(page, another, {})}});
     onTap(another, engine::guarded(this, [this] {

@@ -18,7 +18,7 @@ bool CampaignItemGetPopup::initWithPresent(int presentId, const std::string& ima
 
     const std::string text = engine::format("%sを%d個GETしたよ！", item->getName().c_str(), present->getItemCount());
     addByJSON(Layout::kPath, withPlaceholders({imagePath, text}));
-    place(getContentLayer(), Presentbox::create(0.7f), {150, 230})->startItemAnimation({item});
+    putInPlace(this, Layout::kBox, Presentbox::create(0.7f))->startItemAnimation({item});
     onTap(this, Layout::kPresentBox, [this] {
         if (SceneMain* scene = SceneMain::getRunning()) {
             scene->pushLayer(LayerType::Presentbox);

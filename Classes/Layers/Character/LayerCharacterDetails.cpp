@@ -52,6 +52,10 @@ LayerCharacterDetails::~LayerCharacterDetails() = default;
 
 std::vector<std::string> LayerCharacterDetails::picturesAtOpen() {
     std::vector<std::string> pictures{getPicturePath(LayerCharacterList::selectedIdx)};
+    // The bar of an open character, which the choice of a first partner changes.
+    const bool isChoicePending = ModelManager::getInstance()->getUserModel()->isMission(StoryMissionType::SelectPrince);
+    std::ranges::move(UIGenerator::picturesNamedIn(isChoicePending ? TutorialBar::kPath : NormalBar::kPath),
+                      std::back_inserter(pictures));
     std::ranges::move(TutorialBaseLayer::picturesOfDueGuide(UserConfig::TutorialFirstAccessType::CharacterDetails),
                       std::back_inserter(pictures));
     return pictures;

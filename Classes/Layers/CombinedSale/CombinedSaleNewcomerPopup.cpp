@@ -24,7 +24,7 @@ bool CombinedSaleNewcomerPopup::initWithOffer(const CombinedSaleNewcomerInfoMode
     if (!button_) return false;
     button_->changeSprite(sale->getButtonPurchaseNowPath(), sale->getButtonPurchaseNowPath(), "");
 
-    banner_ = place(base, KRTButton::create(offer->getBannerPath()), {285, 560});
+    banner_ = putInPlace(this, Layout::kBanner, KRTButton::create(offer->getBannerPath()));
     banner_->setScale(0.886f);
     banner_->setIsColorTouchEffectValid(false);
     banner_->setIsScaleTouchEffectValid(false);

@@ -1,5 +1,6 @@
 #include "Layers/CombinedSale/CombinedSalePopup.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/CustomPageView.h"
@@ -14,6 +15,7 @@
 #include "Models/Stores.h"
 #include "UtilClasses/FontUtils.h"
 
+#include "layouts/sale/places.h"
 namespace {
 
 constexpr float kPageWidth = 572, kButtonBottom = 20;
@@ -110,7 +112,7 @@ Popup* CombinedSalePopup::show() {
             BaseLabel::createWithTTF(FontUtils::getConfig(20, FontUtils::FontType::Regular), sale_parts::kSampleNote,
                                      engine::TextHAlignment::Center, static_cast<int>(pageSize.width));
         note->setColor({255, 0, 0});
-        place(page, note, {pageSize.width / 2, 20}, anchor::kBottom);
+        arrange(layout::sale::SamplePage::kPath, {{layout::sale::SamplePage::kNote, place(page, note, {})}});
         pages.push_back(page);
     }
 

@@ -29,9 +29,11 @@ using FontType = FontUtils::FontType;
 constexpr char kOutOfSaleLabel[] = "combined_sale/combined_sale_label_out_of_sale.png";
 constexpr char kOutOfSaleButton[] = "combined_sale/combined_sale_button_out_of_sale.png";
 constexpr Color3B kBrown{95, 49, 3};
+constexpr Color3B kPink{255, 69, 128};
+constexpr Color3B kRed{255, 0, 0};
 constexpr int kSetsPerPage = 6, kColumns = 3;
-constexpr float kCellHeight = 210, kGridHeight = 460, kPageHeight = 420;
 using Places = layout::sale::SetSalePlaces;
+using Grid = layout::sale::SetSaleGrid;
 using DetailPage = layout::sale::SetDetailPage;
 
 BaseLabel* label(const std::string& text, int size, FontType type, Color3B color, int width = 0) {
@@ -88,41 +90,56 @@ void LayerCombinedSale::initWithView() {
     }
     Node* header = place(this, BaseSprite::create(shown->getTitlePath()), {});
     arrange(Places::kPath, {{Places::kHeader, header}}, content);
-    Node* timeLimit = place(header, label(getTimeLimitText(shown->getEnd()), 23, FontType::Bold, {255, 69, 128}), {});
-    arrange(Places::kPath, {{Places::kTimeLimit, timeLimit}});
+    BaseLabel* timeLimit = label(getTimeLimitText(shown->getEnd()), 23, FontType::Bold, kPink);
+    arrange(Places::kPath, {{Places::kTimeLimit, place(header, timeLimit, {})}});
     if (!isWithinSale(shown->getEnd())) {
         place(this, BaseSprite::create(kOutOfSaleLabel), size.center());
         return;
     }
 
-    float cursor = NodeUtils::bottomOf(header);
-    if (content.size.height - (header->getContentSize().height + 80 + kGridHeight + 125) >= 80) {
-        place(this, BaseSprite::create("common/background/common_background_frame_top.png"),
-              {size.width / 2, cursor - 40});
-        cursor -= 80;
+    // The frames need this much room, beside the header, the description, the sets and the sample's button.
+    const float gridHeight = spotRect(Grid::kPath, Grid::kGrid, content).size.height;
+    const bool framed = content.size.height - (header->getContentSize().height + 80 + gridHeight + 125) >= 80;
+    float top = NodeUtils::bottomOf(header);
+    if (framed) {
+        const RefPtr<Node> band = Node::create();
+        arrange(Places::kPath, {{Places::kHeader, header}, {Places::kBand, band.get()}}, content);
+        Node* frameTop = place(this, BaseSprite::create("common/background/common_background_frame_top.png"), {});
+        arrange(Places::kPath, {{Places::kFrameTop, frameTop}}, band->getBoundingBox());
+        top = band->getBoundingBox().minY();
     }
-    Node* description = place(this, label(shown->getDescription(), 26, FontType::Regular, kBrown, 550),
-                              {size.width / 2, cursor}, anchor::kTop);
-    Node* grid = place(this, makeThumbnailPages(sets()), {size.width / 2, description->getPositionY() - 80 - 230});
-    auto* sample = KRTButton::create(shown->getButtonCollectionSamplePath());
-    place(this, sample, {size.width / 2, NodeUtils::bottomOf(grid)}, anchor::kTop);
+    BaseLabel* text = label(shown->getDescription(), 26, FontType::Regular, kBrown, 550);
+    Node* description = place(this, text, {});
+    Node* grid = place(this, makeThumbnailPages(sets()), {});
+    auto* sample = place(this, KRTButton::create(shown->getButtonCollectionSamplePath()), {});
+    arrange(Places::kPath, {{Places::kDescription, description}, {Places::kGrid, grid}, {Places::kSample, sample}},
+            {content.minX(), content.minY(), content.size.width, top - content.minY()});
     onTap(sample, [this] { onTouchedThumbnail(static_cast<int>(sets().size())); });
     if (const float gap = NodeUtils::bottomOf(sample) - content.minY(); gap >= 80) {
-        place(this, BaseSprite::create("common/background/common_background_frame_bottom.png"),
-              {size.width / 2, content.minY() + gap / 2});
+        Node* bottom = place(this, BaseSprite::create("common/background/common_background_frame_bottom.png"), {});
+        arrange(Places::kPath, {{Places::kFrameBottom, bottom}},
+                {content.minX(), content.minY(), content.size.width, gap});
     }
     updateThumbnailAndPopupDetailButton();
 }
 
 engine::Node* LayerCombinedSale::makeThumbnailPages(const RefList<CombinedSaleItemModel>& sets) {
-    const float width = getContentRect().size.width;
+    const Rect& content = getContentRect();
+    const float width = content.size.width;
+    const Size gridSize = spotRect(Grid::kPath, Grid::kGrid, content).size;
+    const Size pageSize = spotRect(Grid::kPath, Grid::kPage, content).size;
+    const Rect column{{}, {width / kColumns, 0}};
+    const float rowFoot[] = {spotRect(Grid::kPath, Grid::kUpperRow, {}).minY(),
+                             spotRect(Grid::kPath, Grid::kLowerRow, {}).minY()};
+    const float loneRow = spotRect(Grid::kPath, Grid::kLoneRow, {}).minY();
+    const Rect nameSpot = spotRect(Grid::kPath, Grid::kName, column);
     thumbnailButtons_.clear();
     Children pages;
     for (int index = 0; index < std::ssize(sets); ++index) {
         const int place = index % kSetsPerPage;
         if (place == 0) {
             auto* page = engine::Node::create();
-            page->setContentSize({width, kPageHeight});
+            page->setContentSize(pageSize);
             page->setAnchorPoint(anchor::kMiddle);
             pages.push_back(page);
         }
@@ -133,13 +150,13 @@ engine::Node* LayerCombinedSale::makeThumbnailPages(const RefList<CombinedSaleIt
         button->setTag(set->getItemId());
         const float x = width / 6 + (place % kColumns) * width / kColumns;
         const float height = button->getContentSize().height;
-        const float y = isSingleRow ? kCellHeight : height / 2 + (1 - place / kColumns) * 215;
+        const float y = isSingleRow ? loneRow : height / 2 + rowFoot[place / kColumns];
         ::place(pages.back().get(), button, {x, y});
         if (isSingleRow) {
             // Wrapped within its column, so that long names do not run into each other.
-            const int columnWidth = static_cast<int>(width / kColumns) - 10;
-            ::place(pages.back().get(), label(set->getItemModel()->getName(), 26, FontType::Bold, kBrown, columnWidth),
-                    {x, kCellHeight + height / 2 + 5}, anchor::kBottom);
+            const int nameWidth = static_cast<int>(nameSpot.size.width);
+            BaseLabel* name = label(set->getItemModel()->getName(), 26, FontType::Bold, kBrown, nameWidth);
+            ::place(pages.back().get(), name, {x, loneRow + height / 2 + nameSpot.minY()}, anchor::kBottom);
         }
         onTap(button, [this, index] { onTouchedThumbnail(index); });
         BaseSprite* mark = ::place(button, BaseSprite::create(stores::combinedSales()->getPurchasedImagePath()),
@@ -148,8 +165,8 @@ engine::Node* LayerCombinedSale::makeThumbnailPages(const RefList<CombinedSaleIt
         mark->setVisible(false);
         thumbnailButtons_[set->getItemId()] = button;
     }
-    auto* view = CustomPageView::create({width, kGridHeight}, {width, kPageHeight}, pages, 0);
-    view->setContentSize({width, kGridHeight});
+    auto* view = CustomPageView::create(gridSize, pageSize, pages, 0);
+    view->setContentSize(gridSize);
     return view;
 }
 
@@ -188,7 +205,8 @@ engine::Node* LayerCombinedSale::makeSamplePage(const CombinedSaleModel& sale) c
     BaseSprite* sample = place(page, BaseSprite::create(sale.getSamplePath()), {});
     if (const float width = sample->getContentSize().width; width > 0)
         sample->setScale(0.9f * DetailPage::kSize.width / width);
-    Node* note = place(page, label(sale_parts::kSampleNote, 20, FontType::Regular, {255, 0, 0}, 550), {});
+    BaseLabel* text = label(sale_parts::kSampleNote, 20, FontType::Regular, kRed, 550);
+    Node* note = place(page, text, {});
     arrange(DetailPage::kPath, {{DetailPage::kPicture, sample}, {DetailPage::kNote, note}});
     return page;
 }

@@ -1,5 +1,6 @@
 #include "Layers/CombinedSale/SaleParts.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Placement.h"
@@ -10,6 +11,7 @@
 #include "Models/Item/BaseItemModel.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/FontUtils.h"
+#include "layouts/sale/places.h"
 #include "layouts/sale/sale.h"
 
 namespace sale_parts {
@@ -17,6 +19,9 @@ namespace sale_parts {
 namespace {
 
 using Purchased = popups::shop::ShopDidPurchaseSingleItemAndPresent;
+static_assert(Purchased::kIcon == popups::shop::ShopDidPurchaseSingleItem::kIcon);
+using SampleTitle = layout::sale::SampleTitle;
+using PointPrice = layout::sale::PointPrice;
 
 }  // namespace
 
@@ -27,14 +32,17 @@ engine::Node* addSampleTitle(Popup* popup, const std::string& title) {
     std::vector<std::string> lines = CommonUtility::split(title, "\n");
     std::erase(lines, "");
     if (lines.size() > 2) lines.resize(2);
+    const bool isTwoLines = lines.size() == 2;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         auto* line = BaseLabel::createWithTTF(FontUtils::getConfig(22, FontUtils::FontType::Bold), lines[index],
                                               engine::TextHAlignment::Center);
-        line->setPosition(0, lines.size() == 2 && index == 0 ? 25 : 0);
+        if (isTwoLines && index == 0)
+            line->setPosition(spotRect(SampleTitle::kPath, SampleTitle::kFirstLine, {}).origin);
         node->addChild(line);
     }
     node->setAnchorPoint(anchor::kTop);
-    node->setPosition(ribbon ? ribbon->getPosition() + Vec2(0, lines.size() == 2 ? -12 : 0) : Vec2{});
+    const Vec2 lift = isTwoLines ? spotRect(SampleTitle::kPath, SampleTitle::kLift, {}).origin : Vec2{};
+    node->setPosition(ribbon ? ribbon->getPosition() + lift : Vec2{});
     parent->addChild(node, 1);
     node->setVisible(false);
     return node;
@@ -45,12 +53,7 @@ Popup* openPurchasedPopup(int height, const std::string& title, const std::strin
     Popup* popup = Popup::createByTemplate(height, title, Popup::kStandardWidth);
     if (!popup) return nullptr;
     popup->addPart(UIGenerator::create(layout, withPlaceholders(std::move(placeholders))));
-    if (engine::Node* box = findByTag(popup, Purchased::kBox)) {
-        engine::Node* icon = item->getThumbnailImage();
-        const Size size = icon->getContentSize();
-        icon->setPosition(size.width / 2 + 50, size.height / 2 + 150);
-        box->addChild(icon);
-    }
+    putInPlace(popup, Purchased::kIcon, item->getThumbnailImage());
     popup->show();
     return popup;
 }
@@ -70,14 +73,13 @@ RefPtr<ShopItemBaseModel> buy(const SaleSetModel* set, PopupDelegate* delegate) 
     return item;
 }
 
-void addPointPrice(engine::Node* parent, Vec2 corner, int price) {
-    engine::Node* frame =
-        place(parent, BaseSprite::create("common/status/common_status_frame_point.png"), corner, anchor::kBottomRight);
-    const Size size = frame->getContentSize();
+void addPointPrice(engine::Node* parent, const std::string& layout, int spot, int price) {
+    engine::Node* frame = place(parent, BaseSprite::create("common/status/common_status_frame_point.png"), {});
+    arrange(layout, {{spot, frame}});
     auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(21, FontUtils::FontType::Bold), std::to_string(price),
                                            engine::TextHAlignment::Right);
     label->setColor(FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown));
-    place(frame, label, {size.width - 15, size.height / 2 - 3}, anchor::kRight);
+    arrange(PointPrice::kPath, {{PointPrice::kPrice, place(frame, label, {})}});
 }
 
 void onPresentBox(Popup* popup, std::function<void()> action) {

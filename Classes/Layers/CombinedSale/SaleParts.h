@@ -25,8 +25,8 @@ Popup* openPurchasedPopup(int height, const std::string& title, const std::strin
 Popup* openPurchasedPopup(const BaseItemModel* item, VariantList placeholders);
 /// Opens the purchase of one set, which tells `delegate` how it closed; returns what is being bought.
 RefPtr<ShopItemBaseModel> buy(const SaleSetModel* set, PopupDelegate* delegate);
-/// A set's price in a point frame whose bottom right corner is at `corner` of `parent`.
-void addPointPrice(engine::Node* parent, Vec2 corner, int price);
+/// A set's price in a point frame, placed in `parent` by the spot `spot` of the layout `layout`.
+void addPointPrice(engine::Node* parent, const std::string& layout, int spot, int price);
 /// The action of the button in the box of a purchase popup.
 void onPresentBox(Popup* popup, std::function<void()> action);
 

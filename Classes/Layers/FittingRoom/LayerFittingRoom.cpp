@@ -1,5 +1,6 @@
 #include "Layers/FittingRoom/LayerFittingRoom.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/TabViewLayer.h"
@@ -15,6 +16,7 @@
 
 namespace {
 
+using Screen = layout::fitting_room::Screen;
 using Wallet = layout::shop::avatar::PointAndGold;
 constexpr int kAllAvatarsTag = 38;
 constexpr int kAllAvatarsZOrder = 20;
@@ -72,9 +74,8 @@ void LayerFittingRoom::initUI() {
     addChild(tabView_, 0);
 
     wallet_ = UIGenerator::create(Wallet::kPath);
-    wallet_->setAnchorPoint(anchor::kTopRight);
-    wallet_->setPosition(620, closetHeight_ + 515);
     addChild(wallet_, 0);
+    arrange(Screen::kPath, {{Screen::kWallet, wallet_}}, getContentRect());
 }
 
 void LayerFittingRoom::update(float) {

@@ -67,7 +67,6 @@ private:
     void closeThen(Popup* popup, int tag, std::function<void()> action);
     void closeMethodPopup();
     int priceIn(Currency currency) const;
-    void showPrice(Popup* popup, int tag, Currency currency);
 
     void purchaseMethodButtonClicked(Currency currency);
     void insufficientStorage(bool isRoom);

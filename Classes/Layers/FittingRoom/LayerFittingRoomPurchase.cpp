@@ -1,10 +1,9 @@
 // The fitting room's popups, from the offer of an item to wearing it and completing a gate.
 
-#include <algorithm>
-
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Popup.h"
 #include "Layers/Avatar/AvatarParts.h"
+#include "Layers/FittingRoom/FittingRoomPopups.h"
 #include "Layers/FittingRoom/FittingRoomTab.h"
 #include "Layers/FittingRoom/LayerFittingRoom.h"
 #include "Layers/Room/LayerAvatarChange.h"
@@ -15,47 +14,16 @@
 #include "Models/Stores.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/Actions.h"
-#include "UtilClasses/Print.h"
-#include "UtilClasses/ProductionManager/ParticleEffectManager.h"
-#include "engine/effects/ParticleSystem.h"
 #include "layouts/dressup/dressup.h"
 
 namespace {
 
 using namespace popups::shop_avatar;
 using Offer = PointOrCoinNew;
+using fitting_room::keepOnly;
 
-constexpr float kMiddleX = 286;
 constexpr float kSaveDelay = 0.1f;
 constexpr const char* kOtherThumbnail = "other_thumbnail";
-
-/// Leaves one of a popup's two buttons, in the middle.
-void keepOnly(Popup* popup, int kept, int hidden) {
-    setShown(popup, hidden, false);
-    if (engine::Node* button = findByTag(popup, kept)) button->setPositionX(kMiddleX);
-}
-
-void logBalances() {
-    LOG("===========購入前の確認=============");
-    LOG("ユーザー所持アバター数（部屋）: %d", stores::user()->getRoomAvatarCount());
-    LOG("ユーザー所持アバター数（庭）: %d", stores::user()->getGardenAvatarCount());
-    LOG("ユーザーアバター保存枠（部屋）: %d", stores::user()->getMaxRoomCount());
-    LOG("ユーザーアバター保存枠（庭）: %d", stores::user()->getMaxGardenCount());
-    LOG("ユーザーポイント数: %d", stores::user()->getPoint());
-    LOG("ユーザーサイト内通貨数: %d", stores::user()->getGold());
-}
-
-/// Whether the story waits at an avatar gate, and the room's avatar wears one of the two items that open it.
-bool wearsPendingGateItem() {
-    const MissionInfoModel* mission =
-        stores::user()->getMissionInfoModelInMissionByMissionType(StoryMissionType::AvatarCheck);
-    if (!mission) return false;
-    const auto* gate =
-        ModelManager::getInstance()->getMissionModelManager()->getAvatarCheckModelByID(mission->getMissionID());
-    return gate && std::ranges::any_of(AvatarLayer::getSavedItems(AvatarLayer::AvatarLayerType::Room), [gate](int id) {
-               return id == gate->getPremiumItemID() || id == gate->getNormalID();
-           });
-}
 
 }  // namespace
 
@@ -75,17 +43,17 @@ void LayerFittingRoom::closeMethodPopup() {
 }
 
 int LayerFittingRoom::priceIn(Currency currency) const {
-    return currency == Currency::Coin ? clickedItem_->getPriceGold() : clickedItem_->getPricePoint();
+    return fitting_room::priceIn(*clickedItem_, currency);
 }
 
 // The offer.
 
 void LayerFittingRoom::selectPurchaseMethodPopup(AvatarItemModel* item) {
     clickedItem_ = item;
-    Popup* popup = openDockedPopup<Offer>("試着中", {item->getName(), engine::format("魅力値 %d", item->getCharm())});
+    Popup* popup = fitting_room::openOffer(item);
+    avatar_parts::dockPopup(popup, closetHeight_);
     methodPopup_ = popup;
     popup->changeSpaceLayerForShort(static_cast<int>(popup->getPopupSize().height), Popup::kStandardWidth);
-    avatar_parts::addItemPicture(popup, item, {110, 210}, 0.7f);
     onTap(popup->getCloseButton(), engine::guarded(this, [this] {
               closeMethodPopup();
               isGate() ? popLayer() : reloadAvatar();
@@ -95,31 +63,15 @@ void LayerFittingRoom::selectPurchaseMethodPopup(AvatarItemModel* item) {
     onTap(popup, Offer::kWear, engine::guarded(this, [this, popup] { equipAvatar(popup); }));
     for (const auto& [tag, currency] : {std::pair{Offer::kPoints, Currency::Point}, {Offer::kGold, Currency::Coin}}) {
         setShown(popup, tag, !wasOwnedAtOpening_);
-        showPrice(popup, tag, currency);
+        fitting_room::showPrice(popup, tag, *item, currency);
         onTap(popup, tag, engine::guarded(this, [this, paid = currency] { purchaseMethodButtonClicked(paid); }));
     }
 }
 
-/// A currency in which the item is not sold is masked.
-void LayerFittingRoom::showPrice(Popup* popup, int tag, Currency currency) {
-    auto* button = findByTag<KRTButton>(popup, tag);
-    if (!button) return;
-    if (priceIn(currency) != 0) {
-        return UIGenerator::addByJSON(button, Price::kPath, withPlaceholders({priceIn(currency)}));
-    }
-    avatar_parts::addPicture(button,
-                             currency == Currency::Coin ? "shop/avatar/shop_avatar_button_mask_gold.png"
-                                                        : "shop/avatar/shop_avatar_button_mask_point.png",
-                             anchor::kBottomLeft, {});
-    button->setTouchEnable(false);
-}
-
 void LayerFittingRoom::purchaseMethodButtonClicked(Currency currency) {
-    logBalances();
+    fitting_room::logBalances();
     const bool isRoom = AvatarTab::indexOf(clickedItem_->getItemId()) == AvatarTab::kRoomIndex;
-    const bool isFull = isRoom ? stores::user()->getRoomAvatarCount() >= stores::user()->getMaxRoomCount()
-                               : stores::user()->getGardenAvatarCount() >= stores::user()->getMaxGardenCount();
-    if (isFull) return insufficientStorage(isRoom);
+    if (fitting_room::isStorageFull(isRoom)) return insufficientStorage(isRoom);
     if (currency == Currency::Coin && stores::user()->getGold() < priceIn(currency)) return insufficientGold();
     if (currency == Currency::Point && stores::user()->getPoint() < priceIn(currency)) return insufficientPoint();
     purchase(currency);
@@ -143,8 +95,8 @@ void LayerFittingRoom::insufficientGold() {
     Popup* popup = openDockedPopup<Layout>("ブランが足りません");
     popup->hideCloseButton();
     popup->closeOnTap(Layout::kBack);
-    if (priceIn(Currency::Point) == 0) return keepOnly(popup, Layout::kBack, Layout::kBuyPoints);
-    showPrice(popup, Layout::kBuyPoints, Currency::Point);
+    if (priceIn(Currency::Point) == 0) return keepOnly<Layout>(popup, Layout::kBack, Layout::kBuyPoints);
+    fitting_room::showPrice(popup, Layout::kBuyPoints, *clickedItem_, Currency::Point);
     closeThen(popup, Layout::kBuyPoints, [this] { purchaseMethodButtonClicked(Currency::Point); });
 }
 
@@ -158,29 +110,15 @@ void LayerFittingRoom::purchase(Currency currency) {
 }
 
 void LayerFittingRoom::purchaseFinished(Currency currency) {
-    const bool isGold = currency == Currency::Coin;
-    const int balance = isGold ? stores::user()->getGold() : stores::user()->getPoint();
-    const int charm = stores::user()->getAvatarPoint();
     using Layout = PurchaseFinished;
-    Popup* popup =
-        Popup::open<Layout>("購入完了", {engine::format("%sを購入しました", clickedItem_->getName().c_str()),
-                                         charm - clickedItem_->getCharm(), charm, isGold ? "ブラン" : "ジュエル",
-                                         balance + priceIn(currency), balance});
-    popup->hideCloseButton();
-    Node* picture = avatar_parts::addItemPicture(popup, clickedItem_, {285, 400});
-    for (const Vec2 corner : {Vec2(26, 29), Vec2(144, 171)}) {
-        Node* stars = ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::PurchaseDone);
-        if (stars) stars->setPosition(corner);
-        picture->addChild(stars);
-    }
-
+    Popup* popup = fitting_room::openPurchaseFinished(clickedItem_, currency);
     closeThen(popup, Layout::kClose, [this] {
         reloadAvatar();
         addLabelToPurchasedAvatar();
         closeMethodPopup();
     });
     onTap(popup, Layout::kWear, engine::guarded(this, [this, popup] { equipAvatar(popup); }));
-    if (isGate()) keepOnly(popup, Layout::kWear, Layout::kClose);
+    if (isGate()) keepOnly<Layout>(popup, Layout::kWear, Layout::kClose);
 }
 
 // Wearing.
@@ -227,7 +165,7 @@ void LayerFittingRoom::equipmentFinished() {
     }
     popup->closeOnTap(Layout::kBack);
     popup->closeOnTap(Layout::kStory, [] { StoryController::getInstance()->loadStoryFromServer(); });
-    if (!wearsPendingGateItem()) keepOnly(popup, Layout::kBack, Layout::kStory);
+    if (!fitting_room::wearsPendingGateItem()) keepOnly<Layout>(popup, Layout::kBack, Layout::kStory);
 }
 
 void LayerFittingRoom::completeMission(Popup* source) {

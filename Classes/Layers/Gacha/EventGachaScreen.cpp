@@ -1,5 +1,6 @@
 #include "Layers/Gacha/EventGachaScreen.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -19,6 +20,7 @@
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
+#include "layouts/gacha/places.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ constexpr char kMedalButton[] = "event_gacha/event_gacha_button_purchase_medal.p
 constexpr char kSaleBackground[] = "event_gacha/event_gacha_background_combined_sale.png";
 /// Tall enough for the narrator above the buttons.
 constexpr int kShortagePopupHeight = 580;
-constexpr float kNarratorY = 396;
+using Parts = layout::gacha::EventGachaParts;
 
 BaseLabel* boldLabel(int size, const std::string& text) {
     return BaseLabel::createBold(text, size);
@@ -44,10 +46,10 @@ EventGachaScreen::~EventGachaScreen() {
     if (sale_) sale_->setDelegate(nullptr);
 }
 
-bool EventGachaScreen::initEventGachaScreen(VariantMap arguments, SceneMain* scene, int shortageTag, float narratorX) {
+bool EventGachaScreen::initEventGachaScreen(VariantMap arguments, SceneMain* scene, int shortageTag, int narratorSpot) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     shortageTag_ = shortageTag;
-    narratorX_ = narratorX;
+    narratorSpot_ = narratorSpot;
     setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     setEventGachaModel(stores::gachas()->getEventGachaModelByGachaID(getInt(getArguments(), "GachaID")));
     setBackground(recordPath(gacha_->getBackgroundImage()));
@@ -69,7 +71,8 @@ std::string EventGachaScreen::titleText(const EventGachaModel& gacha) {
 
 BaseSprite* EventGachaScreen::makePlate() {
     BaseSprite* plate = recordSprite(gacha_->getLabelBackgroundImage());
-    place(plate, boldLabel(24, gacha_rewards::nextDrawText(*gacha_)), plate->getContentSize().center());
+    BaseLabel* next = boldLabel(24, gacha_rewards::nextDrawText(*gacha_));
+    place(plate, next, plate->getContentSize().center());
     return plate;
 }
 
@@ -78,7 +81,8 @@ KRTButton* EventGachaScreen::makeDrawButton() {
     button->setTouchEnable(gacha_->isListed() && !gacha_->isCompleteGacha());
     if (BaseLabel* count = boldLabel(28, countText(*gacha_))) {
         count->setColor(FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown));
-        medalCount_ = place(button, count, {button->getContentSize().width / 2, 42}, anchor::kBottom);
+        medalCount_ = place(button, count, {});
+        arrange(Parts::kPath, {{Parts::kCount, count}});
     }
     return button;
 }
@@ -138,7 +142,7 @@ void EventGachaScreen::showPurchaseGachaMedalPopup() {
     if (auto* narrator =
             NarratorSprite::createWithSerif("\nお得なセット販売もあるみたいだな!\n\n", CharacterModel::kNarrator)) {
         // It hangs from about its position, between the title and the buttons.
-        narrator->setPosition(narratorX_, kNarratorY);
+        narrator->setPosition(spotRect(Parts::kPath, narratorSpot_, {}).origin);
         popup->addPart(narrator);
     }
     shortagePopup_ = popup;

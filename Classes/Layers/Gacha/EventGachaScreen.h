@@ -39,8 +39,9 @@ public:
     static std::string recordPath(const std::string& name);
 
 protected:
-    /// The shortage popup's tag and the place of its narrator set the two screens apart.
-    bool initEventGachaScreen(VariantMap arguments, SceneMain* scene, int shortageTag, float narratorX);
+    /// The shortage popup's tag and the place of its narrator, a spot of `layout::gacha::EventGachaParts`, set the
+    /// two screens apart.
+    bool initEventGachaScreen(VariantMap arguments, SceneMain* scene, int shortageTag, int narratorSpot);
     int getGachaID() const { return gacha_->getGachaID(); }
     /// A sprite of the record's folder.
     static BaseSprite* recordSprite(const std::string& name);
@@ -73,7 +74,7 @@ private:
     WeakPtr<Popup> shortagePopup_;
     RefPtr<CombinedSalePopup> sale_;
     int shortageTag_ = 0;
-    float narratorX_ = 0;
+    int narratorSpot_ = 0;
     /// A draw is on its way: the button takes no second one.
     bool isDrawing_ = false;
 };

@@ -1,15 +1,17 @@
 #include "Layers/Gacha/GachaCharacterSelect.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "Layers/Gacha/LayerGacha.h"
 #include "Models/Character/CharacterDataManager.h"
 #include "Models/ModelManager.h"
 #include "engine/actions/Actions.h"
+#include "layouts/gacha/places.h"
 
 namespace {
 
 namespace act = engine::act;
 constexpr char kArrow[] = "gacha/top/gacha_top_other_character_select_down_arrow.png";
-constexpr float kTop = 125, kBottom = 90, kThumbnailWidth = 90, kRowHeight = 100;
+using Places = layout::gacha::CharacterSelect;
 constexpr int kThumbnail = 101;
 
 BaseSprite* makeArrow(Vec2 position, Vec2 anchor, float bob) {
@@ -38,20 +40,21 @@ bool GachaCharacterSelect::initWithGachaCharaters(std::vector<int> characters, L
     if (!init("gacha/top/gacha_top_other_character_select_background.png", true)) return false;
     characters_ = std::move(characters);
     owner_ = owner;
-    const Size size = getContentSize();
-    auto* up = makeArrow({size.width / 2, size.height - kTop}, anchor::kBottom, 5);
+    const Rect frame{{}, getContentSize()};
+    auto* up = makeArrow(spotRect(Places::kPath, Places::kUp, frame).origin, anchor::kBottom, 5);
     up->setFlippedY(true);
     addChild(up);
     upArrow_ = up;
 
-    auto* table = engine::TableView::create(this, {size.width - 15 - 5, size.height - kTop - kBottom});
-    table->setPosition(15, kBottom);
+    const Rect list = spotRect(Places::kPath, Places::kList, frame);
+    auto* table = engine::TableView::create(this, list.size);
+    table->setPosition(list.origin);
     table->setDelegate(this);
     addChild(table);
     table_ = table;
     table->reloadData();
 
-    auto* down = makeArrow({size.width / 2, kBottom}, anchor::kTop, -5);
+    auto* down = makeArrow(spotRect(Places::kPath, Places::kDown, frame).origin, anchor::kTop, -5);
     addChild(down);
     downArrow_ = down;
     updateArrows();
@@ -59,7 +62,7 @@ bool GachaCharacterSelect::initWithGachaCharaters(std::vector<int> characters, L
 }
 
 Size GachaCharacterSelect::cellSizeForTable(engine::TableView* table) {
-    return {table->getViewSize().width, kRowHeight};
+    return {table->getViewSize().width, spotRect(Places::kPath, Places::kRow, {}).size.height};
 }
 
 engine::TableViewCell* GachaCharacterSelect::tableCellAtIndex(engine::TableView* table, int index) {
@@ -68,8 +71,10 @@ engine::TableViewCell* GachaCharacterSelect::tableCellAtIndex(engine::TableView*
     if (!cell) {
         cell = engine::TableViewCell::create();
         auto* image = BaseSprite::create(thumbnail);
-        if (image->getContentSize().width > 0) image->setScale(kThumbnailWidth / image->getContentSize().width);
-        image->setPosition(table->getViewSize().width / 2, kRowHeight / 2);
+        const Rect row{{}, cellSizeForTable(table)};
+        const Rect picture = spotRect(Places::kPath, Places::kPicture, row);
+        if (image->getContentSize().width > 0) image->setScale(picture.size.width / image->getContentSize().width);
+        image->setPosition(picture.center());
         image->setTag(kThumbnail);
         cell->addChild(image);
     } else if (auto* image = dynamic_cast<BaseSprite*>(cell->getChildByTag(kThumbnail))) {

@@ -1,5 +1,6 @@
 #include "Layers/Gacha/GachaGetRareItemPopups.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/DrawNode.h"
 #include "layouts/gacha/gacha.h"
 
+#include "layouts/gacha/places.h"
 namespace {
 
 namespace act = engine::act;
@@ -44,10 +46,11 @@ void markHit(engine::Node* thumbnail) {
     outline->drawPolygon({{7, 5}, {7, size.height - 6}, {size.width - 6.5f, size.height - 6}, {size.width - 6.5f, 5}},
                          Color4B{0, 0, 0, 0}, 6, kHitOutline);
     thumbnail->addChild(outline);
-    for (const Vec2 at : {Vec2(30, 30), Vec2(100, 100)}) {
+    using Sparkles = layout::gacha::HitSparkles;
+    for (const int spot : {Sparkles::kFirst, Sparkles::kSecond}) {
         if (auto* sparkles =
                 ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::RareItem)) {
-            sparkles->setPosition(at);
+            sparkles->setPosition(spotRect(Sparkles::kPath, spot, {}).origin);
             thumbnail->addChild(sparkles);
         }
     }

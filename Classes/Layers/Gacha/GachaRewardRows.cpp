@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/CustomPageView.h"
 #include "BaseClasses/Tags.h"
@@ -11,11 +12,12 @@
 #include "Models/Avatar/AvatarItemModel.h"
 #include "Models/Item/ItemModel.h"
 #include "Models/ModelManager.h"
+#include "layouts/gacha/places.h"
 
 namespace gacha_rows {
 namespace {
 
-constexpr float kThumbnailMostWidth = 130;
+using Thumbnail = layout::gacha::RewardThumbnail;
 
 CustomPageView* configured(CustomPageView* view, Size size) {
     view->setIgnoreAnchorPointForPosition(false);
@@ -43,11 +45,12 @@ engine::Node* makeRow(engine::Node* content, float width, float height, int butt
 
 void addThumbnail(engine::Node* row, BaseSprite* thumbnail, float height) {
     if (!row || !thumbnail || thumbnail->getContentSize().height <= 0) return;
-    // A wide one would run into the texts, which start at 145.
+    // A wide one would run into the texts.
+    const Rect spot = spotRect(Thumbnail::kPath, Thumbnail::kThumbnail, {{}, row->getContentSize()});
     const Size size = thumbnail->getContentSize();
-    thumbnail->setScale(std::min(height / size.height, kThumbnailMostWidth / std::max(size.width, 1.0f)));
+    thumbnail->setScale(std::min(height / size.height, spot.size.width / std::max(size.width, 1.0f)));
     thumbnail->setAnchorPoint(anchor::kLeft);
-    thumbnail->setPosition(10, row->getContentSize().height / 2);
+    thumbnail->setPosition(spot.origin);
     row->addChild(thumbnail);
 }
 

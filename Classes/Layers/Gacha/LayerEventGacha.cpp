@@ -20,9 +20,7 @@ namespace {
 
 using Top = layout::gacha::EventTop;
 
-constexpr Size kPage{640, 561};
 constexpr float kAutoTurnSeconds = 5;
-constexpr float kNarratorX = 285;
 
 }  // namespace
 
@@ -37,7 +35,9 @@ std::vector<std::string> LayerEventGacha::picturesAtOpen(const VariantMap& argum
 }
 
 bool LayerEventGacha::initWithArguments(VariantMap arguments, SceneMain* scene) {
-    if (!initEventGachaScreen(std::move(arguments), scene, kShortagePopupTag, kNarratorX)) return false;
+    if (!initEventGachaScreen(std::move(arguments), scene, kShortagePopupTag,
+                              layout::gacha::EventGachaParts::kNarrator))
+        return false;
     const EventGachaModel& gacha = *getEventGachaModel();
     Node* pages = place(this, makeAppealPages(), {});
     BaseSprite* image = place(this, recordSprite(gacha.getGachaImage()), {});
@@ -74,11 +74,14 @@ engine::Node* LayerEventGacha::makeAppealPages() {
     // A page's picture is decoded only when the page may be seen.
     std::vector<std::string> names = getEventGachaModel()->getGachaAppealImages();
     const int count = static_cast<int>(names.size());
-    CustomPageView* view = gacha_rows::makePageView(kPage, count, [this, names = std::move(names)](int index) {
-        Node* page = gacha_rows::makePage(kPage);
-        place(page, recordSprite(names[index]), {0, 0}, anchor::kBottomLeft);
-        return page;
-    });
+    using Parts = layout::gacha::EventGachaParts;
+    const Size pageSize = spotRect(Parts::kPath, Parts::kAppealPage, {}).size;
+    CustomPageView* view =
+        gacha_rows::makePageView(pageSize, count, [this, pageSize, names = std::move(names)](int index) {
+            Node* page = gacha_rows::makePage(pageSize);
+            place(page, recordSprite(names[index]), {0, 0}, anchor::kBottomLeft);
+            return page;
+        });
     // Both take effect only with more than two pages.
     if (KRTPageView* inner = view->getPageView()) inner->setAutoScroll(kAutoTurnSeconds);
     view->setPageViewInfiniteLoop();

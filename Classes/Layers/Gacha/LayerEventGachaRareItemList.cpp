@@ -24,18 +24,14 @@
 namespace {
 
 using Page = layout::gacha::RewardListPage;
+using Sheet = layout::gacha::RewardList;
+using List = layout::gacha::RewardListContent;
+using Section = layout::gacha::RewardListSection;
 
 using Both = json::event_gacha::EventGachaRareItem1;
 using PresentOnly = json::event_gacha::EventGachaRareItem2;
 using StoryOnly = json::event_gacha::EventGachaRareItem3;
 
-constexpr float kDesignHeight = 850;
-// The list's window ends below the ribbon at the top of the frame, so that no row scrolls under it.
-constexpr Size kView{575, 684};
-constexpr float kMiddle = kView.width / 2;
-constexpr Size kSection{560, 160};
-constexpr Size kPage{555, 155};
-constexpr float kThumbnailHeight = 137;
 constexpr int kPerPage = 3;
 constexpr char kGoldFrame[] = "common/nine_patch/nine_patch_background/nine_patch_background_gold_1_round_25.png";
 constexpr char kBonusLabel[] = "event_gacha/item_list/event_gacha_item_list_label_frequency.png";
@@ -62,6 +58,12 @@ std::string labelOf(GachaRareItemRarity type) {
     return index >= 0 && index < std::ssize(kPanelSections) ? kPanelSections[index].label : "";
 }
 
+/// The size of a page of a section's prizes, as its plate holds it.
+Size sectionPageSize() {
+    const Size plate = spotRect(Section::kPath, Section::kPlate, {}).size;
+    return spotRect(Section::kPath, Section::kPages, {{}, plate}).size;
+}
+
 }  // namespace
 
 bool LayerEventGachaRareItemList::initWithArguments(VariantMap arguments, SceneMain* scene) {
@@ -71,34 +73,37 @@ bool LayerEventGachaRareItemList::initWithArguments(VariantMap arguments, SceneM
     setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     setBackground(EventGachaScreen::recordPath(gacha_->getBackgroundImage()));
 
-    const Rect content = getContentRect();
-    BaseSprite* frame =
-        place(this, BaseSprite::create("event_gacha/item_list/event_gacha_item_list_background_rare_items.png", true),
-              {content.midX(), content.maxY() - (content.size.height - kDesignHeight) / 2}, anchor::kTop);
+    BaseSprite* frame = place(
+        this, BaseSprite::create("event_gacha/item_list/event_gacha_item_list_background_rare_items.png", true), {});
+    auto* back = place(this, KRTButton::create("event_gacha/result/event_gacha_result_button_top.png"), {});
+    arrange(Sheet::kPath, {{Sheet::kFrame, frame}, {Sheet::kBack, back}}, getContentRect());
     const Rect box = frame->getBoundingBox();
-    visibleRect_ = {{box.origin.x + 10, box.origin.y + 21}, kView};
-    Node* list = makeListContent();
-    auto* scroll = CustomScrollView::create(kView, list->getContentSize(), list, false);
-    place(frame, scroll, {10, 21}, anchor::kBottomLeft);
-    scroll->getScrollowView()->setContentOffset({0, kView.height - list->getContentSize().height});
-    place(frame, BaseSprite::create("event_gacha/item_list/event_gacha_item_list_label_item_list.png", true),
-          {box.size.width / 2, box.size.height - 5}, anchor::kTop);
-
-    auto* back = KRTButton::create("event_gacha/result/event_gacha_result_button_top.png");
-    place(this, back, {content.midX(), frame->getPositionY() - box.size.height - 5}, anchor::kTop);
+    const Rect view = spotRect(Sheet::kPath, Sheet::kView, {{}, box.size});
+    visibleRect_ = {box.origin + view.origin, view.size};
+    Node* list = makeListContent(view.size.width);
+    auto* scroll = CustomScrollView::create(view.size, list->getContentSize(), list, false);
+    place(frame, scroll, view.origin, anchor::kBottomLeft);
+    scroll->getScrollowView()->setContentOffset({0, view.size.height - list->getContentSize().height});
+    arrange(Sheet::kPath,
+            {{Sheet::kRibbon,
+              place(frame, BaseSprite::create("event_gacha/item_list/event_gacha_item_list_label_item_list.png", true),
+                    {})}});
     onTap(back, [this] { replaceLayer(LayerType::EventGacha, VariantMap{{"GachaID", gacha_->getGachaID()}}); });
     return true;
 }
 
-engine::Node* LayerEventGachaRareItemList::makeListContent() {
+engine::Node* LayerEventGachaRareItemList::makeListContent(float width) {
     auto* content = engine::make<engine::Layer>();
-    auto* read = KRTButton::create("event_gacha/item_list/event_gacha_item_list_button_read_story.png");
-    place(content, read, {kMiddle, 20}, anchor::kBottom);
+    content->setContentSize({width, 0});
+    auto* read =
+        place(content, KRTButton::create("event_gacha/item_list/event_gacha_item_list_button_read_story.png"), {});
     read->setEffectiveRect(visibleRect_);
     read->setSwallow(false);
     onTap(read, [this] { pushLayer(LayerType::AlbumTop); });
-    float y = read->getPositionY() + read->getContentSize().height + 20;
 
+    const RefPtr<Node> sections = engine::Node::create();
+    arrange(List::kPath, {{List::kRead, read}, {List::kSections, sections.get()}});
+    float y = sections->getPositionY();
     if (const auto bonuses = gacha_->getGachaFrequencyBonuses(); !bonuses.empty())
         y = addSection(content, y, kGoldFrame, kBonusLabel, createPageViewByGachaFrequencyBonusModels(bonuses));
     for (int type = 0; type < std::ssize(kPanelSections); ++type) {
@@ -112,20 +117,23 @@ engine::Node* LayerEventGachaRareItemList::makeListContent() {
     auto* hint =
         BaseLabel::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold), "気になる特典をタップしてね♪");
     hint->setColor(FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown));
-    place(content, hint, {kMiddle, y}, anchor::kBottom);
-    content->setContentSize({kView.width, y + hint->getContentSize().height + 80});
+    place(content, hint, {});
+    const RefPtr<Node> end = engine::Node::create();
+    arrange(List::kPath, {{List::kHint, hint}, {List::kEnd, end.get()}}, {0, y, width, 0});
+    content->setContentSize({width, end->getPositionY()});
     return content;
 }
 
 float LayerEventGachaRareItemList::addSection(Node* content, float y, const std::string& frame,
                                               const std::string& label, Node* pages) {
-    auto* plate = engine::NinePatch::create(frame);
-    plate->setContentSize(kSection);
-    place(content, plate, {kMiddle, y}, anchor::kBottom);
-    place(plate, pages, kSection.center());
-    BaseSprite* title =
-        place(content, BaseSprite::create(label, true), {kMiddle, y + kSection.height + 5}, anchor::kBottom);
-    return title->getPositionY() + title->getContentSize().height + 20;
+    // Each section stacks on the one before: its parts stand on a row of the list's width at `y`.
+    auto* plate = place(content, engine::NinePatch::create(frame), {});
+    BaseSprite* title = place(content, BaseSprite::create(label, true), {});
+    const RefPtr<Node> next = engine::Node::create();
+    arrange(Section::kPath, {{Section::kPlate, plate}, {Section::kTitle, title}, {Section::kNext, next.get()}},
+            {0, y, content->getContentSize().width, 0});
+    place(plate, pages, spotRect(Section::kPath, Section::kPages, {{}, plate->getContentSize()}).center());
+    return next->getPositionY();
 }
 
 CustomPageView* LayerEventGachaRareItemList::createPageViewByGachaFrequencyBonusModels(
@@ -149,14 +157,15 @@ CustomPageView* LayerEventGachaRareItemList::createPageViewByGachaPanelModels(co
 CustomPageView* LayerEventGachaRareItemList::createPageView(std::size_t count,
                                                             const std::function<Node*(std::size_t)>& make) {
     engine::Node::Children pages;
+    const Size pageSize = sectionPageSize();
     for (std::size_t first = 0; first < count; first += kPerPage) {
-        Node* page = gacha_rows::makePage(kPage);
+        Node* page = gacha_rows::makePage(pageSize);
         constexpr int kSpots[] = {Page::kLeft, Page::kMiddle, Page::kRight};
         for (std::size_t slot = 0; slot < kPerPage && first + slot < count; ++slot)
             arrange(Page::kPath, {{kSpots[slot], place(page, make(first + slot), {})}});
         pages.push_back(page);
     }
-    CustomPageView* view = gacha_rows::makePageView(kPage, pages);
+    CustomPageView* view = gacha_rows::makePageView(pageSize, pages);
     view->setArrorwsScale(0.5f);
     if (KRTPageView* inner = view->getPageView()) inner->setSwallow(false);
     return view;
@@ -168,7 +177,8 @@ engine::Node* LayerEventGachaRareItemList::makeThumbnail(const std::string& imag
     button->setEffectiveRect(visibleRect_);
     button->setSwallow(false);
     onTap(button, std::move(action));
-    if (const float height = button->getContentSize().height; height > 0) button->setScale(kThumbnailHeight / height);
+    const float standing = spotRect(Page::kPath, Page::kThumbnail, {}).size.height;
+    if (const float height = button->getContentSize().height; height > 0) button->setScale(standing / height);
     if (isWon) {
         place(button, BaseSprite::create("event_gacha/item_list/event_gacha_item_list_icon_get.png", true),
               {0, button->getContentSize().height}, anchor::kTopLeft);
@@ -226,9 +236,12 @@ void LayerEventGachaRareItemList::showDetail(const std::string& label, const Pre
     if (!popup) return;
     if (body) {
         if (item) {
+            static_assert(Both::kIcon == PresentOnly::kIcon);
             BaseSprite* thumbnail = item->getThumbnailImage();
-            if (const float height = thumbnail->getContentSize().height; height > 0) thumbnail->setScale(150 / height);
-            place(body, thumbnail, {100, item && !storyImage.empty() ? 280.f : 125.f});
+            const Node* spot = findByTag(body, Both::kIcon);
+            if (const float height = thumbnail->getContentSize().height; spot && height > 0)
+                thumbnail->setScale(spot->getContentSize().height / height);
+            putInPlace(body, Both::kIcon, thumbnail);
         }
         popup->addPart(body);
     }

@@ -22,8 +22,8 @@ public:
     void setEventGachaModel(EventGachaModel* gacha) { gacha_ = gacha; }
 
 private:
-    Node* makeListContent();
-    /// A frame of thumbnails at `y` with its label above; returns the height above it.
+    Node* makeListContent(float width);
+    /// A frame of thumbnails at `y` with its label above; returns where the next one starts.
     float addSection(Node* content, float y, const std::string& frame, const std::string& label, Node* pages);
     CustomPageView* createPageViewByGachaFrequencyBonusModels(const RefList<GachaFrequencyBonusModel>& bonuses);
     CustomPageView* createPageViewByGachaPanelModels(const RefList<GachaPanelModel>& panels);

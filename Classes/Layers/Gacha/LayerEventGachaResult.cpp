@@ -14,14 +14,12 @@ namespace {
 
 using Result = layout::gacha::EventResult;
 
-constexpr float kNarratorX = 286;
-/// Above the highest row, besides the gap that the list keeps there.
-constexpr float kHeadroom = 65;
-
 }  // namespace
 
 bool LayerEventGachaResult::initWithArguments(VariantMap arguments, SceneMain* scene) {
-    if (!initEventGachaScreen(std::move(arguments), scene, kShortagePopupTag, kNarratorX)) return false;
+    if (!initEventGachaScreen(std::move(arguments), scene, kShortagePopupTag,
+                              layout::gacha::EventGachaParts::kResultNarrator))
+        return false;
     RefPtr<GachaPlayModel> draw = ModelManager::getInstance()->getGachaDataManager()->getGachaPlayModel();
     if (!draw) draw = engine::make<GachaPlayModel>();
     const RefList<GachaRareItemModel> rewards = gacha_rewards::eventRewardsOf(*getEventGachaModel(), *draw);
@@ -30,7 +28,7 @@ bool LayerEventGachaResult::initWithArguments(VariantMap arguments, SceneMain* s
         place(this, BaseSprite::create("event_gacha/result/event_gacha_result_background_get_items.png", true), {});
     arrange(Result::kPath, {{Result::kPanel, panel}}, getContentRect());
     const Size box = panel->getContentSize();
-    const Size view{box.width - 30, box.height - 30};
+    const Size view = spotRect(Result::kPath, Result::kView, {{}, box}).size;
     auto* container = engine::make<engine::Layer>();
     auto* scroll = engine::ScrollView::create(view, container);
     scroll->setDirection(engine::ScrollView::Direction::Vertical);
@@ -38,7 +36,8 @@ bool LayerEventGachaResult::initWithArguments(VariantMap arguments, SceneMain* s
     scrollView_ = scroll;
     const Rect touchRect{panel->convertToWorldSpace(scroll->getPosition()), view};
     Node* list = rewards.empty() ? engine::make<engine::Layer>() : getGachaResultRareItemLayer(rewards, touchRect);
-    container->setContentSize({view.width, list->getContentSize().height + kHeadroom});
+    const float headroom = spotRect(Result::kPath, Result::kHeadroom, {}).minY();
+    container->setContentSize({view.width, list->getContentSize().height + headroom});
     place(container, list, {0, 0}, anchor::kBottomLeft);
     scroll->setContentOffset({0, view.height - container->getContentSize().height});
     arrange(Result::kPath,

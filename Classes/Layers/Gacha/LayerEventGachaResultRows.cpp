@@ -1,6 +1,7 @@
 // The rows of an event draw's rewards: presents with their rarity, letters and special stories, each with its way.
 
 #include "Animations/CommonAction.h"
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
@@ -13,6 +14,7 @@
 #include "layouts/gacha/event.h"
 #include "layouts/gacha/gacha.h"
 
+#include "layouts/gacha/places.h"
 namespace {
 
 using engine::Node;
@@ -65,8 +67,9 @@ engine::Node* LayerEventGachaResult::getPresentRow(const GachaRareItemModel& rew
         onTap(content, PresentRow::kReceive, [this] { pushLayer(LayerType::Presentbox); });
         // A count bonus has no rarity.
         if (gacha_rarity::indexOf(reward.getRare()) >= 0) {
-            BaseSprite* badge = place(content, BaseSprite::create(gacha_rarity::buttonImage(reward.getRare(), true)),
-                                      {-5, content->getContentSize().height + 5}, anchor::kTopLeft);
+            BaseSprite* badge =
+                place(content, BaseSprite::create(gacha_rarity::buttonImage(reward.getRare(), true)), {});
+            arrange(layout::gacha::EventGachaParts::kPath, {{layout::gacha::EventGachaParts::kBadge, badge}});
             badge->setScale(kBadgeScale);
         }
     }

@@ -1,5 +1,6 @@
 #include "Layers/Gacha/LayerGacha.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/Tags.h"
@@ -17,13 +18,14 @@
 #include "engine/actions/Actions.h"
 #include "layouts/gacha/gacha.h"
 
+#include "layouts/gacha/places.h"
 namespace {
 
 namespace act = engine::act;
 using RarePopup = json::gacha::GachaRareItemPopup;
 using Shown = ShownManager::ShownType;
 constexpr int kBanner = 101, kLock = 102;
-constexpr Size kTableSize{520, 690};
+using Top = layout::gacha::GachaTop;
 
 std::string nameOf(int character) {
     return ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(character);
@@ -31,8 +33,7 @@ std::string nameOf(int character) {
 
 BaseSprite* addBannerImage(engine::Node* cell, const std::string& path, int tag) {
     auto* image = BaseSprite::create(path);
-    image->setAnchorPoint(anchor::kTop);
-    image->setPosition(260, 138);
+    arrange(Top::kPath, {{Top::kBanner, image}});
     image->setTag(tag);
     cell->addChild(image);
     return image;
@@ -50,15 +51,18 @@ bool LayerGacha::initWithParentScene(SceneMain* scene) {
     gachas_ = manager->getFreeGachaData();
     shownGachas_ = gachas_[shownCharacter_];
 
-    const Vec2 centre = getLayerSize().center();
     const float width = getContentRect().size.width;
-    auto* table = KRTTableView::create(this, kTableSize);
+    const Rect screen{0, 0, width, getLayerSize().height};
+    // On a short screen the list and the column start under the title bar.
+    const float top = std::min(spotRect(Top::kPath, Top::kHighest, screen).minY(),
+                               spotRect(Top::kPath, Top::kUnderBar, getContentRect()).minY());
+    const Rect row{0, top, width, 0};
+    const Rect list = spotRect(Top::kPath, Top::kList, row);
+    auto* table = KRTTableView::create(this, list.size);
     table->setDelegate(this);
     table->setKRTTableViewDelegate(this);
     table->setEnterAnimationType(KRTTableView::EnterAnimationType::CellSlideIn);
-    // On a short screen the list and the column start under the title bar.
-    const float top = std::min(centre.y + 429, getContentRect().maxY() - 8);
-    table->setPosition(0, top - kTableSize.height);
+    table->setPosition(list.origin);
     addChild(table);
     table_ = table;
 
@@ -67,15 +71,13 @@ bool LayerGacha::initWithParentScene(SceneMain* scene) {
         if (character != CharacterModel::kTutorialGacha) characters.push_back(character);
     }
     if (auto* select = GachaCharacterSelect::createWithGachaCharaters(std::move(characters), this)) {
-        select->setAnchorPoint(anchor::kTopLeft);
-        select->setPosition(width - select->getContentSize().width, top - 4);
+        arrange(Top::kPath, {{Top::kSelect, select}}, row);
         addChild(select);
     }
     if (auto* banner = Banner::createWithBannerType(BannerModelManager::BannerType::GachaTop, 1.0f)) {
         banner->setIgnoreAnchorPointForPosition(false);
-        banner->setAnchorPoint(anchor::kBottom);
         // Clear of the navigation bar, which is higher here than the strip's place assumes.
-        banner->setPosition(width / 2, centre.y - 388);
+        arrange(Top::kPath, {{Top::kBanners, banner}}, screen);
         addChild(banner);
     }
     return true;
@@ -187,11 +189,11 @@ void LayerGacha::unlockGachaAnimation(engine::Node* cell) {
     banner->setVisible(true);
     lock->runAction(act::fadeOut(1.0f));
     banner->runAction(act::sequence({act::fadeIn(1.0f), act::callWithNode([](Node* node) {
-                                         for (const Vec2 at : {Vec2(39, 31), Vec2(488, 109)}) {
+                                         for (const int spot : {Top::kSparkle, Top::kSparkle2}) {
                                              auto* sparkles = ParticleEffectManager::getInstance()->getEffect(
                                                  ParticleEffectManager::EffectType::GachaUnlock);
                                              if (!sparkles) continue;
-                                             sparkles->setPosition(at);
+                                             sparkles->setPosition(spotRect(Top::kPath, spot, {}).origin);
                                              node->addChild(sparkles);
                                          }
                                      })}));

@@ -1,5 +1,6 @@
 #include "Layers/Gacha/LayerGachaCollection.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/ButtonToggle.h"
 #include "BaseClasses/Placement.h"
@@ -11,11 +12,12 @@
 #include "Models/Character/CharacterModel.h"
 #include "Models/Gacha/GachaDataManager.h"
 #include "Models/ModelManager.h"
+#include "layouts/gacha/places.h"
 
 namespace {
 
 constexpr int kPieceTabTag = 101, kSpecialTabTag = 102;
-constexpr float kPageHeight = 712;
+using Places = layout::gacha::Collection;
 
 }  // namespace
 
@@ -26,8 +28,7 @@ bool LayerGachaCollection::initWithArguments(VariantMap arguments, SceneMain* sc
     setBackground("gacha/gacha_background.png");
     gacha_ = ModelManager::getInstance()->getGachaDataManager()->getGachaModelByGachaID(gachaId);
 
-    const Vec2 middle{getLayerSize().width / 2, getLayerSize().height / 2};
-    const float width = getContentRect().size.width;
+    const Rect screen{0, 0, getContentRect().size.width, getLayerSize().height};
     auto* tab =
         ButtonToggle::create("gacha/piece_collection/gacha_piece_collection_button_piece_collection_off.png",
                              "gacha/piece_collection/gacha_piece_collection_button_piece_collection_on.png", "", false);
@@ -35,21 +36,22 @@ bool LayerGachaCollection::initWithArguments(VariantMap arguments, SceneMain* sc
     tab->setTag(kPieceTabTag);
     tab->setStatus(true);
     onTap(tab, [this] { onPushTabChangeButton(kPieceTabTag); });
-    pieceTab_ = place(this, tab, {0, middle.y + 320}, anchor::kBottomLeft);
+    pieceTab_ = place(this, tab, {});
     auto* special = ButtonToggle::create(
         "gacha/piece_collection/gacha_piece_collection_button_special_piece_item_off.png",
         "gacha/piece_collection/gacha_piece_collection_button_special_piece_item_on.png", "", false);
     special->setIsScaleTouchEffectValid(false);
     special->setTag(kSpecialTabTag);
     onTap(special, [this] { onPushTabChangeButton(kSpecialTabTag); });
-    specialTab_ = place(this, special, {width, middle.y + 320}, anchor::kBottomRight);
-    place(this, BaseSprite::create("gacha/piece_collection/gacha_piece_collection_icon_heart.png", true),
-          {middle.x, middle.y + 240}, anchor::kBottom);
+    specialTab_ = place(this, special, {});
+    auto* heart =
+        place(this, BaseSprite::create("gacha/piece_collection/gacha_piece_collection_icon_heart.png", true), {});
 
     auto* tabs = TabViewLayer::create();
     tabs->setIsEnableToScroll(false);
-    tabs->setContentSize({width, kPageHeight});
-    tabs->setPosition(0, middle.y - 390);
+    arrange(Places::kPath,
+            {{Places::kPieceTab, tab}, {Places::kSpecialTab, special}, {Places::kHeart, heart}, {Places::kPages, tabs}},
+            screen);
     addChild(tabs);
     tabView_ = tabs;
     if (auto* pieces = LayerGachaPieceCollection::createWithGachaModel(gacha_, tabs->getContentSize())) {

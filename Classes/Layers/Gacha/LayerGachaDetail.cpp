@@ -1,11 +1,13 @@
 #include "Layers/Gacha/LayerGachaDetail.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Gacha/GachaRarities.h"
 #include "Layers/Gacha/GachaRarityTurner.h"
 #include "layouts/gacha/gacha.h"
 
+#include "layouts/gacha/places.h"
 namespace {
 
 using Detail = layout::gacha::Detail;
@@ -30,11 +32,12 @@ bool LayerGachaDetail::initWithArguments(VariantMap arguments, SceneMain* scene)
         pushLayer(LayerType::GachaCollection, VariantMap{{"GachaID", gacha().getGachaID()}});
     });
 
-    addPlayButtons(middle + Vec2(0, 410 - layout::gacha::PlayButtons::kSize.height / 2), true);
-    if (Node* points = addPoints<layout::gacha::DetailPoints>()) {
-        points->setAnchorPoint(anchor::kTopRight);
-        points->setPosition(getContentRect().size.width - 15, middle.y - 245);
-    }
+    using Places = layout::gacha::DetailPlaces;
+    const Rect screen{0, 0, getContentRect().size.width, getLayerSize().height};
+    const Vec2 buttonsTop = spotRect(Places::kPath, Places::kPlayButtons, screen).origin;
+    addPlayButtons(buttonsTop - Vec2(0, layout::gacha::PlayButtons::kSize.height / 2), true);
+    if (Node* points = addPoints<layout::gacha::DetailPoints>())
+        arrange(Places::kPath, {{Places::kPoints, points}}, screen);
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The sale of spare hearts: the popup that asks how many, the request, and the popup that tells what they brought.
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Popup.h"
@@ -15,6 +16,7 @@
 #include "UtilClasses/Network/SendBatch.h"
 #include "layouts/gacha/gacha.h"
 
+#include "layouts/gacha/places.h"
 namespace {
 
 using Sell = json::gacha::PieceSold;
@@ -22,8 +24,7 @@ using Done = json::gacha::PieceSoldDone;
 constexpr char kTitle[] = "ハート売却";
 /// The sale of the pieces listed, some copies of each.
 constexpr char kSellChosen[] = "2";
-constexpr Vec2 kInputPlace{38, 220};
-constexpr float kInputWidth = 500;
+using Sale = layout::gacha::PieceSale;
 
 std::string thumbnailOf(const GachaPanelModel& panel) {
     return "gacha/thumbnail/panel/" + panel.getPanelThumbnailImage();
@@ -46,9 +47,10 @@ void LayerGachaPieceCollection::onPushSellPieceButton(int panelId) {
     if (!popup) return;
     popup->hideCloseButton();
     sellPopup_ = popup;
-    auto* input = NumberInput::create(Size(kInputWidth, 1), panel.getPanelCount() - 1, 1, 1, 1);
+    const Rect spot = spotRect(Sale::kPath, Sale::kInput, {});
+    auto* input = NumberInput::create(spot.size, panel.getPanelCount() - 1, 1, 1, 1);
     input->setDelegate(this);
-    input->setPosition(kInputPlace);
+    input->setPosition(spot.origin);
     popup->addPart(input);
     sellInput_ = input;
     popup->closeOnTap(Sell::kCancel);

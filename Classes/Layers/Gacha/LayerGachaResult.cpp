@@ -1,5 +1,6 @@
 #include "Layers/Gacha/LayerGachaResult.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/ExpandTouchableSprite.h"
@@ -13,10 +14,12 @@
 #include "UtilClasses/FontUtils.h"
 #include "layouts/gacha/gacha.h"
 
+#include "layouts/gacha/places.h"
 namespace {
 
 using PieceDetail = json::gacha::GachaResultPieceDetail;
 using NewPieceDetail = json::gacha::GachaResultPieceDetailNew;
+using Places = layout::gacha::ResultPlaces;
 constexpr int kColumns = 5;
 constexpr float kIconScale = 0.6f;
 
@@ -26,19 +29,18 @@ bool LayerGachaResult::initWithArguments(VariantMap arguments, SceneMain* scene)
     if (!initDrawScreen(std::move(arguments), scene)) return false;
     draw_ = ModelManager::getInstance()->getGachaDataManager()->getGachaPlayModel();
     if (!draw_) draw_ = engine::make<GachaPlayModel>();
-    const Vec2 middle{getContentRect().size.width / 2, getLayerSize().height / 2};
+    const Rect screen{0, 0, getContentRect().size.width, getLayerSize().height};
 
-    addPlayButtons(middle + Vec2(0, -385 + layout::gacha::PlayButtons::kSize.height / 2), false);
-    if (Node* points = addPoints<layout::gacha::ResultPoints>()) {
-        points->setAnchorPoint(anchor::kTop);
-        points->setPosition(middle.x, middle.y - 157);
-    }
+    const Vec2 buttonsFoot = spotRect(Places::kPath, Places::kPlayButtons, screen).origin;
+    addPlayButtons(buttonsFoot + Vec2(0, layout::gacha::PlayButtons::kSize.height / 2), false);
+    if (Node* points = addPoints<layout::gacha::ResultPoints>())
+        arrange(Places::kPath, {{Places::kPoints, points}}, screen);
     if (!draw_->getPanelList().empty()) {
         Node* pieces = getGachaResultPieceLayer(draw_->getPanelList());
-        pieces->setPosition(0, middle.y + 155);
+        arrange(Places::kPath, {{Places::kPieces, pieces}}, screen);
         addChild(pieces);
     }
-    addRareItems(*draw_, middle + Vec2(0, 152));
+    addRareItems(*draw_, spotRect(Places::kPath, Places::kRareItems, screen).origin);
 
     chain_ = GachaGetRareItemPopups::createWithGachaPlayModel(draw_, gacha().getGachaID());
     chain_->setDelegate(this);
@@ -67,8 +69,7 @@ engine::Node* LayerGachaResult::getGachaResultPieceLayer(const RefList<GachaPane
     layer->addChild(background);
 
     auto* plate = BaseSprite::create("gacha/result/gacha_result_background_title.png");
-    plate->setAnchorPoint(anchor::kTop);
-    plate->setPosition(box.width / 2, box.height - 20);
+    arrange(Places::kPath, {{Places::kPlate, plate}}, {{}, box});
     background->addChild(plate);
     if (auto* title = BaseLabel::createWithTTF(FontUtils::getConfig(30, FontUtils::FontType::Bold), "獲得ハート",
                                                engine::TextHAlignment::Center)) {
@@ -77,6 +78,7 @@ engine::Node* LayerGachaResult::getGachaResultPieceLayer(const RefList<GachaPane
         plate->addChild(title);
     }
 
+    const Rect area = spotRect(Places::kPath, Places::kHearts, {{}, box});
     const RefList<GachaPanelModel> panels = gacha().getGachaPanels();
     int row = 1, column = 1, placed = 1;
     for (const auto& hit : drawn) {
@@ -90,9 +92,10 @@ engine::Node* LayerGachaResult::getGachaResultPieceLayer(const RefList<GachaPane
             const int panelId = hit->getPanelId();
             onTap(icon, [this, panelId] { onPushPieceIcon(panelId); });
             const float w = icon->getContentSize().width * kIconScale, h = icon->getContentSize().height * kIconScale;
-            const float gapX = (box.width - kColumns * w) / (kColumns + 1);
-            const float gapY = (box.height - 70 - 13 - 2 * h) / 3;
-            icon->setPosition(column * gapX + (column - 1) * w, (box.height - 70) - row * gapY - (row - 1) * h);
+            // Two rows of five, with even gaps around them.
+            const float gapX = (area.size.width - kColumns * w) / (kColumns + 1);
+            const float gapY = (area.size.height - 2 * h) / 3;
+            icon->setPosition(area.minX() + column * gapX + (column - 1) * w, area.maxY() - row * gapY - (row - 1) * h);
             background->addChild(icon);
             if (isNewGetPiece(panelId)) {
                 auto* mark = BaseSprite::create("gacha/result/gacha_result_icon_new.png");

@@ -1,6 +1,7 @@
 // The result's rare rewards: sorted by rarity into titled sections of a scrolling block, a row each with the way to it.
 
 #include "Animations/CommonAction.h"
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Tags.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/ScrollView.h"
 #include "layouts/gacha/gacha.h"
 
+#include "layouts/gacha/places.h"
 namespace {
 
 using engine::Node;
@@ -25,7 +27,12 @@ using PresentRow = layout::gacha::ResultPresentRow;
 using LetterRow = layout::gacha::ResultLetterRow;
 using StoryRow = layout::gacha::ResultStoryRow;
 using CharacterRow = layout::gacha::ResultCharacterRow;
-constexpr float kGap = 5;
+using RareItems = layout::gacha::ResultRareItems;
+
+/// Between the rows of a section, and between sections.
+float gap() {
+    return spotRect(RareItems::kPath, RareItems::kGap, {}).size.height;
+}
 
 }  // namespace
 
@@ -42,17 +49,16 @@ void LayerGachaResult::addRareItems(const GachaPlayModel& draw, Vec2 top) {
     background->setPosition(top);
     addChild(background);
     const Size box = background->getContentSize();
-    const Size view{box.width - 20, box.height - 10 - 15};
-    const Rect visible{{10, 15}, view};
+    const Rect visible = spotRect(RareItems::kPath, RareItems::kView, {{}, box});
     auto* container = engine::make<Node>();
-    auto* scroll = engine::ScrollView::create(view, container);
+    auto* scroll = engine::ScrollView::create(visible.size, container);
     scroll->setDirection(engine::ScrollView::Direction::Vertical);
-    scroll->setPosition(10, 15);
+    scroll->setPosition(visible.origin);
     background->addChild(scroll);
     scrollView_ = scroll;
 
     std::array<Node*, 3> sections{};
-    float height = 20;
+    float height = spotRect(RareItems::kPath, RareItems::kRoom, {}).minY();
     for (std::size_t i = 0; i < buckets.size(); ++i) {
         sections[i] = buckets[i].empty() ? engine::make<Node>()
                                          : getGachaResultRareItemLayer(buckets[i], gacha_rarity::kAll[i], visible);
@@ -61,7 +67,7 @@ void LayerGachaResult::addRareItems(const GachaPlayModel& draw, Vec2 top) {
     container->setContentSize({getContentRect().size.width, height});
     float y = height;
     for (Node* section : sections) {
-        y -= kGap + section->getContentSize().height;
+        y -= gap() + section->getContentSize().height;
         section->setPosition(0, y);
         container->addChild(section);
     }
@@ -71,12 +77,13 @@ void LayerGachaResult::addRareItems(const GachaPlayModel& draw, Vec2 top) {
 engine::Node* LayerGachaResult::getGachaResultRareItemLayer(const Bucket& items, GachaRareItemRarity rarity,
                                                             const Rect& visible) {
     auto* section = engine::make<Node>();
+    const float between = gap();
     float total = 0;
     std::vector<Node*> rows;
     for (const GachaRareItemModel* item : items) {
         Node* row = getRareItemLayer(*item, rarity, visible);
         if (row->getContentSize().height <= 0) continue;
-        total += row->getContentSize().height + kGap;
+        total += row->getContentSize().height + between;
         rows.push_back(row);
     }
     auto* plate = BaseSprite::create("gacha/result/gacha_result_background_title.png");
@@ -88,14 +95,14 @@ engine::Node* LayerGachaResult::getGachaResultRareItemLayer(const Bucket& items,
         plate->addChild(label);
     }
     const float plateHeight = plate->getContentSize().height;
-    section->setContentSize({visible.size.width, plateHeight + kGap + total});
-    plate->setPosition(visible.size.width / 2, section->getContentSize().height - plateHeight / 2 - kGap);
+    section->setContentSize({visible.size.width, plateHeight + between + total});
+    plate->setPosition(visible.size.width / 2, section->getContentSize().height - plateHeight / 2 - between);
     section->addChild(plate);
     float y = 0;
     for (Node* row : rows) {
         row->setPosition(0, y);
         section->addChild(row);
-        y += row->getContentSize().height + kGap;
+        y += row->getContentSize().height + between;
     }
     return section;
 }

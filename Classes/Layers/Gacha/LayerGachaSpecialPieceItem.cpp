@@ -36,7 +36,6 @@ constexpr int kButtonTags[] = {201, 202, 203};
 constexpr int kListTags[] = {403, 402, 401};
 constexpr float kFade = 0.3f;
 constexpr float kGap = 10;
-constexpr float kPlateWidth = 535;
 /// Above and below the icon of the letter's plate.
 constexpr float kIconMargin = 10;
 constexpr char kPlate[] = "common/nine_patch/nine_patch_background/nine_patch_background_gold_1_round_30.png";
@@ -186,7 +185,9 @@ engine::Node* LayerGachaSpecialPieceItem::getLetterRow(float width) {
     if (const float height = icon->getContentSize().height; height > 0) icon->setScale(50 / height);
     const Size iconBox = icon->getBoundingBox().size;
     auto* plate = engine::NinePatch::create(kPlate);
-    plate->setContentSize({kPlateWidth, iconBox.height + 2 * kIconMargin});
+    // As wide as the other rows' plates.
+    const float plateWidth = spotRect(Row::kPath, Row::kPlate, {}).size.width;
+    plate->setContentSize({plateWidth, iconBox.height + 2 * kIconMargin});
     const Size box = plate->getContentSize();
     place(plate, icon, {iconBox.width / 2 + kIconMargin, box.height / 2});
     const std::string name =

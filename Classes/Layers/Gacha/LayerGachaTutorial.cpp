@@ -1,5 +1,6 @@
 #include "Layers/Gacha/LayerGachaTutorial.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Tags.h"
@@ -14,6 +15,7 @@
 #include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/UserConfig.h"
+#include "layouts/gacha/tutorial.h"
 
 namespace {
 
@@ -21,7 +23,8 @@ using Guide = UserConfig::TutorialFirstAccessType;
 constexpr char kTitle[] = "ハートガチャ";
 constexpr int kGuideSteps = 3;
 constexpr float kBalloonWidth = 360;
-const Vec2 kBalloonFromGuide{255, 0};
+using Top = layout::gacha::TutorialTop;
+using GuidePlaces = layout::gacha::TutorialGuide;
 
 }  // namespace
 
@@ -30,13 +33,11 @@ void LayerGachaTutorial::addTallScreenFrame(BaseLayerMain& screen) {
     if (screen.getLayerSize().height < kTallScreen) return;
     const Rect& content = screen.getContentRect();
     if (auto* top = BaseSprite::create("common/background/common_background_frame_top.png")) {
-        top->setAnchorPoint(anchor::kTop);
-        top->setPosition(content.size.width / 2, content.maxY());
+        arrange(Top::kPath, {{Top::kFrameTop, top}}, content);
         screen.addChild(top, 0);
     }
     if (auto* bottom = BaseSprite::create("common/background/common_background_frame_bottom.png")) {
-        bottom->setAnchorPoint(anchor::kBottom);
-        bottom->setPosition(content.size.width / 2, content.minY() + 16);
+        arrange(Top::kPath, {{Top::kFrameBottom, bottom}}, content);
         screen.addChild(bottom, 0);
     }
 }
@@ -45,21 +46,18 @@ bool LayerGachaTutorial::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::TitleAndNavigation);
     setBackground();
-    const float width = getContentRect().size.width, middle = getLayerSize().height / 2;
+    const Rect screen{0, 0, getContentRect().size.width, getLayerSize().height};
 
     if (auto* avatar = AvatarLayer::createWithType(AvatarLayer::AvatarLayerType::Garden, false)) {
-        avatar->setAnchorPoint(anchor::kTop);
-        avatar->setPosition(width / 2, middle + 310);
+        arrange(Top::kPath, {{Top::kAvatar, avatar}}, screen);
         addChild(avatar, 0);
     }
     if (auto* label = BaseSprite::create("gacha/tutorial/gacha_tutorial_label_garden.png")) {
-        label->setAnchorPoint(anchor::kTop);
-        label->setPosition(width / 2, middle + 380);
+        arrange(Top::kPath, {{Top::kLabel, label}}, screen);
         addChild(label, 0);
     }
     if (auto* play = KRTButton::create("gacha/tutorial/gacha_tutorial_button_play.png")) {
-        play->setAnchorPoint(anchor::kTop);
-        play->setPosition(width / 2, middle - 240);
+        arrange(Top::kPath, {{Top::kPlay, play}}, screen);
         play->setTag(kPlayButtonTag);
         onTap(play, [this] { onPushPlayButton(); });
         addChild(play, 0);
@@ -91,6 +89,10 @@ Vec2 LayerGachaTutorial::guidePosition() const {
     return {content.maxX() * 4 / 5, content.midY() + 50};
 }
 
+Vec2 LayerGachaTutorial::balloonPosition() const {
+    return spotRect(GuidePlaces::kPath, GuidePlaces::kBalloon, {guidePosition(), {}}).origin;
+}
+
 void LayerGachaTutorial::showGuide() {
     Node* play = findByTag(this, kPlayButtonTag);
     if (overlay_ || !play) return;
@@ -100,18 +102,16 @@ void LayerGachaTutorial::showGuide() {
     overlay->setDelegate(this);
     overlay->setCharacterPosition(guidePosition());
     overlay->setStepCount(kGuideSteps);
-    overlay->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, guidePosition() - kBalloonFromGuide,
-                                        kBalloonWidth);
+    overlay->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, balloonPosition(), kBalloonWidth);
     overlay->setRectByNode(play);
-    const Rect hole = overlay->getEffectRect();
-    overlay->pointArrow(TutorialBaseLayer::arrowType::DownLeft, {hole.midX(), hole.maxY() + 90});
+    overlay->pointArrow(TutorialBaseLayer::arrowType::DownLeft,
+                        spotRect(GuidePlaces::kPath, GuidePlaces::kArrow, overlay->getEffectRect()).origin);
     overlay->show(TutorialBaseLayer::kZOrder);
 }
 
 void LayerGachaTutorial::goNextStep(int step) {
     if (!overlay_ || step < 2 || step > kGuideSteps) return;
-    overlay_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, guidePosition() - kBalloonFromGuide,
-                                         kBalloonWidth);
+    overlay_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, balloonPosition(), kBalloonWidth);
 }
 
 void LayerGachaTutorial::finishedTutorial() {

@@ -33,6 +33,8 @@ private:
     void didPlayGacha();
     void didFinishPlayGachaTutorialStory();
     Vec2 guidePosition() const;
+    /// Where the guide's balloon stands, beside the guide.
+    Vec2 balloonPosition() const;
 
     WeakPtr<TutorialBaseLayer> overlay_;
     /// Kept from the tap on, since the draw's own "getGacha" empties the cache that it comes from.

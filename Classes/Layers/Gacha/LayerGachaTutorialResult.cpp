@@ -4,6 +4,7 @@
 
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/CascadeOpacityLayer.h"
+#include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Avatar/AvatarLayer.h"
@@ -107,11 +108,10 @@ void LayerGachaTutorialResult::addRewardPanel(const GachaPlayModel& draw) {
     }
     Node* panel = UIGenerator::create(Reward::kPath, withPlaceholders({item->getName(), about}));
     if (!panel) return;
-    if (BaseSprite* icon = item->getThumbnailImage(); icon && icon->getContentSize().height > 0) {
-        icon->setScale(190 / icon->getContentSize().height);
-        icon->setAnchorPoint(anchor::kLeft);
-        icon->setPosition(22, Reward::kSize.height / 2);
-        panel->addChild(icon);
+    const Node* spot = findByTag(panel, Reward::kIcon);
+    if (BaseSprite* icon = item->getThumbnailImage(); spot && icon && icon->getContentSize().height > 0) {
+        icon->setScale(spot->getContentSize().height / icon->getContentSize().height);
+        putInPlace(panel, Reward::kIcon, icon);
     }
     onTap(panel, Reward::kChange, [this] { onPushChangeAvatarButton(); });
     changeButton_ = findByTag(panel, Reward::kChange);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Animations/CommonAction.h"
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/CascadeOpacityLayer.h"
 #include "BaseClasses/Popup.h"
@@ -29,7 +30,11 @@ using GiftPopup = json::gacha::GachaTutorialGetTutorialItem;
 using OpenedPopup = json::gacha::GachaTutorialOpenGacha;
 using Appeal = json::gacha::GachaTutorialGachaAppeal;
 constexpr float kFade = 1.0f, kSparkleAfterglow = 2.0f;
-const Vec2 kBalloonFromGuide{255, 0};
+using GuidePlaces = layout::gacha::TutorialGuide;
+
+Vec2 balloonBeside(Vec2 guide) {
+    return spotRect(GuidePlaces::kPath, GuidePlaces::kBalloon, {guide, {}}).origin;
+}
 
 void complete(Guide step) {
     UserConfig::getInstance()->completedFirstAccess(step);
@@ -108,7 +113,7 @@ void LayerGachaTutorialResult::showGuide(Guide type, Vec2 position, int steps, f
     if (type == Guide::TutorialGachaGetPresent) overlay->makeMaskLayerTransparent(true);
     overlay->setCharacterPosition(position);
     overlay->setStepCount(steps);
-    overlay->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, position - kBalloonFromGuide, width);
+    overlay->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, balloonBeside(position), width);
     overlay->show(TutorialBaseLayer::kZOrder);
 }
 
@@ -117,14 +122,14 @@ void LayerGachaTutorialResult::showTutorialGetPresent() {
     // A reward that could not be put on is behind the player as well.
     complete(Guide::TutorialGachaChangeAvatar);
     const Rect& content = getContentRect();
-    showGuide(Guide::TutorialGachaGetPresent, {content.maxX() * 4 / 5, content.midY() - 290}, 2, 380);
+    showGuide(Guide::TutorialGachaGetPresent, spotRect(GuidePlaces::kPath, GuidePlaces::kPresentGuide, content).origin,
+              2, 380);
 }
 
 void LayerGachaTutorialResult::goNextStep(int step) {
     if (!overlay_ || overlay_->getTag() != static_cast<int>(Guide::TutorialGachaGetPresent) || step != 2) return;
-    const Rect& content = getContentRect();
-    const Vec2 position{content.maxX() * 4 / 5, content.midY() - 290};
-    overlay_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, position - kBalloonFromGuide, 380);
+    const Vec2 position = spotRect(GuidePlaces::kPath, GuidePlaces::kPresentGuide, getContentRect()).origin;
+    overlay_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, balloonBeside(position), 380);
 }
 
 void LayerGachaTutorialResult::finishedTutorial() {
@@ -150,9 +155,10 @@ void LayerGachaTutorialResult::showGetTutorialItemPopup() {
     if (!popup) return afterGift();
     popup->hideCloseButton();
     if (BaseSprite* icon = item->getThumbnailImage(); icon && icon->getContentSize().height > 0) {
-        icon->setScale(190 / icon->getContentSize().height);
+        const Rect spot = spotRect(GuidePlaces::kPath, GuidePlaces::kGiftIcon, {{}, GiftPopup::kSize});
+        icon->setScale(spot.size.height / icon->getContentSize().height);
         icon->setAnchorPoint(anchor::kBottom);
-        icon->setPosition(GiftPopup::kSize.width / 2, 280);
+        icon->setPosition(spot.midX(), spot.minY());
         popup->addPart(icon);
     }
     popup->closeOnTap(GiftPopup::kOk, afterGift);
@@ -182,8 +188,8 @@ void LayerGachaTutorialResult::showGachaAppealLayer() {
     auto* box = CascadeOpacityLayer::create();
     box->setContentSize(Appeal::kSize);
     box->setIgnoreAnchorPointForPosition(false);
-    box->setAnchorPoint(anchor::kTop);
-    box->setPosition(getContentRect().size.width / 2, getLayerSize().height / 2 + 400);
+    arrange(GuidePlaces::kPath, {{GuidePlaces::kAppeal, box}},
+            {0, 0, getContentRect().size.width, getLayerSize().height});
     box->addChild(appeal);
     addChild(box);
     if (!avatarBox_) return;
@@ -205,7 +211,8 @@ void LayerGachaTutorialResult::showOpenGachaPopup() {
     popup->closeOnTap(OpenedPopup::kOk, engine::guarded(this, [this] {
                           if (UserConfig::getInstance()->getFirstAccess(Guide::TutorialGachaOpenGacha)) return;
                           const Rect& content = getContentRect();
-                          showGuide(Guide::TutorialGachaOpenGacha, {content.maxX() * 4 / 5, content.midY()}, 1, 360);
+                          showGuide(Guide::TutorialGachaOpenGacha,
+                                    spotRect(GuidePlaces::kPath, GuidePlaces::kOpenGuide, content).origin, 1, 360);
                       }));
     currentPopup_ = popup;
 }

@@ -1,6 +1,8 @@
 #include "Layers/Gates/EleganceGate.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Avatar/AvatarLayer.h"
@@ -11,12 +13,14 @@
 #include "Models/User/UserModel.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "engine/effects/ParticleSystem.h"
+#include "layouts/gates/gates.h"
 
 using engine::Node;
 
 namespace {
 
 using Pan = layout::gates::BalancePan;
+using Scene = layout::gates::EleganceScene;
 
 constexpr const char* kBackground = "story/para_check/story_para_check_background.png";
 
@@ -26,31 +30,35 @@ const ParameterCheckModel* findCheck(int missionId) {
 
 }  // namespace
 
-std::vector<std::string> EleganceGate::picturesAtOpen(const std::string& panelLayout) {
-    std::vector<std::string> pictures = UIGenerator::picturesNamedIn(panelLayout);
-    std::ranges::move(UIGenerator::picturesNamedIn(Pan::kPath), std::back_inserter(pictures));
-    pictures.emplace_back(kBackground);
-    return pictures;
+std::vector<std::string> EleganceGate::picturesAtOpen() {
+    // The panel's and the pans' come from their layouts (`screen=ParaCheck`, `screen=ParaCheckClear`).
+    return {kBackground};
 }
 
 Node* EleganceGate::addScene(const std::string& panelLayout, const Balance& balance) {
-    const Vec2 middle = getContentRect().center() + Vec2(0, 20);
-    place(this, AvatarLayer::createWithType(AvatarLayer::AvatarLayerType::Room, false), middle + Vec2(0, 100));
+    Node* avatar = place(this, AvatarLayer::createWithType(AvatarLayer::AvatarLayerType::Room, false), {});
     gate::addPicture(this, kBackground, getContentRect().center());
-    Node* panel = gate::addLayout(this, panelLayout, {}, middle - Vec2(0, 280));
-    ownPan_ = addPan("あなたのエレガンス", getElegance(), middle + Vec2(-180, balance.lift - 80), balance.textColor);
-    requiredPan_ = addPan("必要エレガンス", getRequiredElegance(), middle + Vec2(180, -80), balance.textColor);
+    Node* panel = gate::addLayout(this, panelLayout, {}, {});
+    ownPan_ = addPan("あなたのエレガンス", getElegance(), balance.textColor);
+    requiredPan_ = addPan("必要エレガンス", getRequiredElegance(), balance.textColor);
+    arrange(Scene::kPath,
+            {{Scene::kAvatar, avatar},
+             {Scene::kPanel, panel},
+             {Scene::kOwnPan, ownPan_},
+             {Scene::kRequiredPan, requiredPan_}},
+            getContentRect());
+    ownPan_->setPositionY(ownPan_->getPositionY() + balance.lift);
     if (isTall()) addBorders();
     return panel;
 }
 
-Node* EleganceGate::addPan(const std::string& caption, int value, Vec2 position, Color3B textColor) {
-    Node* pan = gate::addLayout(this, Pan::kPath, {caption, value}, position, anchor::kBottom);
+Node* EleganceGate::addPan(const std::string& caption, int value, Color3B textColor) {
+    Node* pan = gate::addLayout(this, Pan::kPath, {caption, value}, {}, anchor::kBottom);
     for (const int tag : {Pan::kCaption, Pan::kValue})
         if (auto* label = findByTag<BaseLabel>(pan, tag)) label->setTextColor(textColor);
     Node* sparkles = ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::ParameterCheck);
-    sparkles->setPosition(pan->getContentSize().width / 2, 364);
     pan->addChild(sparkles);
+    arrange(Pan::kPath, {{Pan::kSparkles, sparkles}});
     return pan;
 }
 

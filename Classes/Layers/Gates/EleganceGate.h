@@ -5,8 +5,8 @@
 /// What the two screens of an elegance check share: the avatar between the pans of a balance, and the completion.
 class EleganceGate : public GateScreen {
 public:
-    /// The pictures that the screen shows as soon as it is built with that panel, for decoding ahead.
-    static std::vector<std::string> picturesAtOpen(const std::string& panelLayout);
+    /// The pictures that the screen shows as soon as it is built and its layouts do not name, for decoding ahead.
+    static std::vector<std::string> picturesAtOpen();
 
 protected:
     /// How the balance looks. The pan of the required elegance always hangs at the same height.
@@ -26,7 +26,7 @@ protected:
     void completeMission();
 
 private:
-    Node* addPan(const std::string& caption, int value, Vec2 position, Color3B textColor);
+    Node* addPan(const std::string& caption, int value, Color3B textColor);
     void onRequest();
 
     WeakPtr<Node> ownPan_;

@@ -33,8 +33,9 @@ bool EndingGate::initEnding(VariantMap arguments, SceneMain* scene) {
     return true;
 }
 
-void EndingGate::addTitlePlate(const std::string& routeName, Vec2 position, Vec2 anchorPoint) {
-    gate::addLayout(this, layout::gates::EndingTitle::kPath, {getPartnerName(), routeName}, position, anchorPoint);
+Node* EndingGate::addTitlePlate(const std::string& routeName, Vec2 position, Vec2 anchorPoint) {
+    return gate::addLayout(this, layout::gates::EndingTitle::kPath, {getPartnerName(), routeName}, position,
+                           anchorPoint);
 }
 
 bool EndingGate::hasFullNarrator(float contentHeight) {

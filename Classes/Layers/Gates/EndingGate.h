@@ -13,7 +13,7 @@ protected:
     /// With the background and, where there is room, the borders.
     bool initEnding(VariantMap arguments, SceneMain* scene);
     /// The partner's name over the route's.
-    void addTitlePlate(const std::string& routeName, Vec2 position, Vec2 anchorPoint);
+    Node* addTitlePlate(const std::string& routeName, Vec2 position = {}, Vec2 anchorPoint = anchor::kMiddle);
     /// The small partner at the bottom left, who says what the balloons hold.
     void addNarrator();
 

@@ -1,6 +1,7 @@
 #include "Layers/Gates/LayerAvatarCheck.h"
 
 #include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Gates/GateParts.h"
 #include "Layers/Shared/TutorialBaseLayer.h"
@@ -11,6 +12,7 @@
 #include "Models/Story/StoryAPIModel.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/UserConfig.h"
+#include "layouts/gates/gates.h"
 
 using Status = AvatarItemDBHelper::ItemStatus;
 
@@ -20,6 +22,7 @@ enum Page { kPremierPage, kNormalPage };
 using TrialItem = layout::gates::TrialItem;
 /// The appeal's picture, which the code puts on the page.
 constexpr int kAppeal = 200;
+constexpr float kThumbnailScale = 0.9f;
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::AvatarCheck;
 /// The tabs and the item's panel; the appeal has the rest.
 constexpr float kHeaderHeight = 420;
@@ -74,8 +77,7 @@ void LayerAvatarCheck::addItemPanel(int page) {
                                   {background, item->getName(), item->getCharm(), priceText(item->getPricePoint()),
                                    priceText(item->getPriceGold())},
                                   {0, getTabsRect().minY()}, anchor::kTopLeft);
-    place(panel, item->getThumbnailImage(), {45, panel->getContentSize().height - 45}, anchor::kTopLeft)
-        ->setScale(0.9f);
+    putInPlace(panel, TrialItem::kThumbnail, item->getThumbnailImage())->setScale(kThumbnailScale);
     setShown(panel, TrialItem::kGoldPrice, page == kNormalPage);
     actionButtons_[page] = findByTag<KRTButton>(panel, TrialItem::kAction);
     onTap(panel, TrialItem::kAction, [this, page] { didTapTry(page); });

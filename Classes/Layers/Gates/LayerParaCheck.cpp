@@ -13,10 +13,6 @@ using Panel = layout::gates::EleganceShort;
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::ParameterCheck;
 }  // namespace
 
-std::vector<std::string> LayerParaCheck::picturesAtOpen() {
-    return EleganceGate::picturesAtOpen(Panel::kPath);
-}
-
 bool LayerParaCheck::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!initGate(std::move(arguments), scene, Frame::StatusAndNavigation)) return false;
     panel_ = addScene(Panel::kPath, {60, FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown)});

@@ -18,7 +18,6 @@ public:
     }
 
     bool initWithArguments(VariantMap arguments, SceneMain* scene);
-    static std::vector<std::string> picturesAtOpen();
     void didAppear() override;
 
     /// An item may have been used: checks the elegance again.

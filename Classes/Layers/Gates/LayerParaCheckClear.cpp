@@ -8,10 +8,6 @@
 
 using Panel = layout::gates::EleganceMet;
 
-std::vector<std::string> LayerParaCheckClear::picturesAtOpen() {
-    return EleganceGate::picturesAtOpen(Panel::kPath);
-}
-
 bool LayerParaCheckClear::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!initGate(std::move(arguments), scene, Frame::StatusAndNavigation)) return false;
     const float lift = getElegance() > getRequiredElegance() ? -60 : 0;

@@ -10,5 +10,4 @@ public:
     }
 
     bool initWithArguments(VariantMap arguments, SceneMain* scene);
-    static std::vector<std::string> picturesAtOpen();
 };

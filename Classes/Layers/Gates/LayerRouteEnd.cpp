@@ -1,8 +1,12 @@
 #include "Layers/Gates/LayerRouteEnd.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
+#include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/CustomPageView.h"
+#include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
+#include "BaseClasses/UIGenerator.h"
 #include "BaseClasses/WidgetImages.h"
 #include "Layers/Item/ItemPopupManager.h"
 #include "Models/Appeal/AppealImageModelManager.h"
@@ -15,6 +19,7 @@
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "engine/effects/ParticleSystem.h"
+#include "layouts/gates/gates.h"
 
 using gate::Ending;
 
@@ -22,12 +27,12 @@ namespace {
 
 using ClearStatus = layout::gates::ClearStatus;
 using GiveUp = layout::gates::BalloonGiveUp;
+using Plates = layout::gates::RouteEnd;
+using Sparkles = layout::gates::BadgeSparkles;
 // The badges of the endings follow in their order.
 static_assert(ClearStatus::kSecretBadge == ClearStatus::kNormalBadge + static_cast<int>(Ending::Secret) &&
               ClearStatus::kSecretMaxBadge == ClearStatus::kNormalBadge + static_cast<int>(Ending::SecretMax));
-constexpr float kPanelHeight = 710;
-constexpr float kTitleHeight = 80;
-constexpr Size kAppealSize{640, 356};
+using AppealPage = layout::gates::AppealPage;
 
 RefList<AppealImageListModel> findAppeals(int group) {
     return ModelManager::getInstance()->getAppealImageModelManager()->getAppealImageListModelVectorByGroupID(
@@ -90,6 +95,11 @@ std::vector<std::string> LayerRouteEnd::picturesAtOpen(const VariantMap& argumen
         }
     }
     if (std::string button = balloonButton(type, route); !button.empty()) pictures.push_back(std::move(button));
+    // The narrator's balloon, which the kind of ending chooses.
+    const char* balloon = type == RouteEndType::SecretOpen     ? layout::gates::BalloonSecret::kPath
+                          : type == RouteEndType::FavorableMax ? layout::gates::BalloonNewLove::kPath
+                                                               : GiveUp::kPath;
+    std::ranges::move(UIGenerator::picturesNamedIn(balloon), std::back_inserter(pictures));
     for (const AppealImageModel* appeal : firstAppeals(appealGroupOf(type))) pictures.push_back(appeal->getImagePath());
     if (const AppealImageModel* appeal = hasOverlay(type) ? overlayAppeal() : nullptr) {
         pictures.push_back(appeal->getImagePath());
@@ -103,10 +113,15 @@ bool LayerRouteEnd::initWithArguments(VariantMap arguments, SceneMain* scene) {
     route_ = gate::currentRoute();
     if (route_ == gate::Route::None) Print::error("route err");
 
-    const Vec2 top = getContentRect().center() + Vec2(0, 20 + kPanelHeight / 2);
-    addTitlePlate(getRouteName(), top, anchor::kTop);
-    addClearStatus(top - Vec2(0, kTitleHeight));
-    addAppealPages({top.x, clearStatus_->getBoundingBox().minY()});
+    Node* title = addTitlePlate(getRouteName());
+    addClearStatus();
+    if (Node* appeals = addAppealPages()) {
+        arrange(Plates::kPath,
+                {{Plates::kTitle, title}, {Plates::kClearStatus, clearStatus_}, {Plates::kAppeals, appeals}},
+                getContentRect());
+    } else {
+        arrange(Plates::kPath, {{Plates::kTitle, title}, {Plates::kClearStatus, clearStatus_}}, getContentRect());
+    }
     addNarrator();
     showBalloon();
     if (hasOverlay(type_)) prepareOverlay();
@@ -117,10 +132,10 @@ std::string LayerRouteEnd::getRouteName() const {
     return route_ == gate::Route::None ? "" : gate::queenName(route_) + "ルート";
 }
 
-void LayerRouteEnd::addClearStatus(Vec2 top) {
+void LayerRouteEnd::addClearStatus() {
     VariantList placeholders{getRouteName()};
     for (const Ending ending : gate::kEndings) placeholders.push_back(gate::endingPicture(route_, ending, false));
-    clearStatus_ = gate::addLayout(this, ClearStatus::kPath, std::move(placeholders), top, anchor::kTop);
+    clearStatus_ = gate::addLayout(this, ClearStatus::kPath, std::move(placeholders), {}, anchor::kTop);
     gate::flank(clearStatus_, ClearStatus::kLead, ClearStatus::kRouteName, ClearStatus::kTail, 0);
     if (auto* name = findByTag<BaseLabel>(clearStatus_, ClearStatus::kRouteName))
         name->setTextColor(FontUtils::getFontColor3B(route_ == gate::Route::A ? FontUtils::FontColor::Turquoise
@@ -134,27 +149,29 @@ void LayerRouteEnd::lightBadge(Ending ending) {
     // One that sparkles is lit already.
     if (!badge || !badge->getChildren().empty()) return;
     badge->changeTo(gate::endingPicture(route_, ending, true));
-    for (const float x : {42, 142}) {
+    const auto sparkle = [badge] {
         Node* sparkles = ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::RouteEnd);
-        sparkles->setPosition(x, 48);
         badge->addChild(sparkles);
-    }
+        return sparkles;
+    };
+    arrange(Sparkles::kPath, {{Sparkles::kLeft, sparkle()}, {Sparkles::kRight, sparkle()}});
 }
 
-void LayerRouteEnd::addAppealPages(Vec2 top) {
+engine::Node* LayerRouteEnd::addAppealPages() {
     Children pages;
     for (const AppealImageModel* appeal : firstAppeals(appealGroupOf(type_))) {
-        Node* page = Node::create();
-        page->setContentSize(kAppealSize);
+        Node* page = UIGenerator::create(AppealPage::kPath);
         page->setAnchorPoint(anchor::kMiddle);
-        gate::addPicture(page, appeal->getImagePath(), {}, anchor::kBottomLeft);
+        putInPlace(page, AppealPage::kPicture, BaseSprite::create(appeal->getImagePath()));
         pages.push_back(page);
     }
-    if (pages.empty()) return;
-    CustomPageView* view = place(this, CustomPageView::create(kAppealSize, kAppealSize, pages, 0), top, anchor::kTop);
+    if (pages.empty()) return nullptr;
+    CustomPageView* view =
+        place(this, CustomPageView::create(AppealPage::kSize, AppealPage::kSize, pages, 0), {}, anchor::kTop);
     view->setWillRotate(false);
     view->changeNextBtnSprite(widget_image::kArrowRight, widget_image::kArrowRight, "");
     view->changeBackBtnSprite(widget_image::kArrowLeft, widget_image::kArrowLeft, "");
+    return view;
 }
 
 void LayerRouteEnd::prepareOverlay() {
@@ -181,7 +198,7 @@ void LayerRouteEnd::showBalloon() {
 
 void LayerRouteEnd::makeGiveupBlloon(const std::string& buttonImage, const std::string& text) {
     giveUpBalloon_ = say(GiveUp::kPath, {text});
-    gate::addButton(giveUpBalloon_, buttonImage, {10, 10}, anchor::kBottomLeft, [this] { giveUpBtnCallFunc(); });
+    onTap(putInPlace(giveUpBalloon_, GiveUp::kGiveUp, KRTButton::create(buttonImage)), [this] { giveUpBtnCallFunc(); });
     onTap(giveUpBalloon_, GiveUp::kUseItem, [this] { userItemBtnCallFunc(); });
 }
 

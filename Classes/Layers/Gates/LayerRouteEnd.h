@@ -21,9 +21,10 @@ public:
 
 private:
     std::string getRouteName() const;
-    void addClearStatus(Vec2 top);
+    void addClearStatus();
     void lightBadge(gate::Ending ending);
-    void addAppealPages(Vec2 top);
+    /// Null when there are none.
+    Node* addAppealPages();
     void prepareOverlay();
 
     void showBalloon();

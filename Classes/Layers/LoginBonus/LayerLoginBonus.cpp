@@ -1,5 +1,6 @@
 #include "Layers/LoginBonus/LayerLoginBonus.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Placement.h"
@@ -16,6 +17,12 @@
 namespace {
 
 using FontColor = FontUtils::FontColor;
+using Places = layout::login_bonus::LoginBonusPlaces;
+using Sheet = layout::login_bonus::LoginBonusSheet;
+using Day = layout::login_bonus::LoginBonusDay;
+using Speech = layout::login_bonus::LoginBonusSpeech;
+using Balloon = layout::login_bonus::LoginBonusBalloon;
+static_assert(Sheet::kLateDay == Sheet::kDay + Sheet::kDayCount, "the days' spots are tagged by day");
 
 enum ZOrder { kCalendar, kBalloon, kCharacter };
 constexpr int kTextZOrder = 1000;
@@ -41,25 +48,30 @@ bool LayerLoginBonus::initWithArguments(VariantMap arguments, SceneMain* scene) 
     return true;
 }
 
+Rect LayerLoginBonus::screenArea() const {
+    const Rect& content = getContentRect();
+    return {0, content.minY(), getContentSize().width, content.size.height};
+}
+
 void LayerLoginBonus::initWithView() {
-    const float width = getContentSize().width;
-    auto* title = BaseSprite::create(getLoginBonusModel()->getTitleImageFilePath(), true);
-    titleHeight_ = place(this, title, {width / 2, getContentRect().maxY()}, anchor::kTop)->getContentSize().height;
+    auto* title = place(this, BaseSprite::create(getLoginBonusModel()->getTitleImageFilePath(), true), {});
+    arrange(Places::kPath, {{Places::kTitle, title}}, screenArea());
+    titleHeight_ = title->getContentSize().height;
     makeCalendar();
     makeMiniChara();
 
-    const float y = calendar_->getPositionY() - sheet_->getContentSize().height - 5;
-    auto* notice =
-        place(this, KRTButton::create("login_bonus/login_bonus_button_notice.png"), {10, y}, anchor::kTopLeft);
+    auto* notice = place(this, KRTButton::create("login_bonus/login_bonus_button_notice.png"), {});
     onTap(notice, [this] { showNoticePopup(); });
-    onTap(place(this, KRTButton::create("login_bonus/login_bonus_button_prize.png"), {width / 2, y}, anchor::kTop),
-          [this] { showGiftsPopup(); });
-    auto* buy = place(this, KRTButton::create("login_bonus/login_bonus_button_buy_stamp.png"), {width - 10, y},
-                      anchor::kTopRight);
+    auto* prizes = place(this, KRTButton::create("login_bonus/login_bonus_button_prize.png"), {});
+    onTap(prizes, [this] { showGiftsPopup(); });
+    auto* buy = place(this, KRTButton::create("login_bonus/login_bonus_button_buy_stamp.png"), {});
     onTap(buy, [this] { showStampSalePopup(); });
     if (!getLoginBonusModel()->isPurchaseLoginStamp()) buy->setTouchEnable(false);
-    place(this, BaseSprite::create("login_bonus/login_bonus_background_footer.png", true),
-          {width / 2, y - notice->getContentSize().height - 15}, anchor::kTop);
+    auto* footer = place(this, BaseSprite::create("login_bonus/login_bonus_background_footer.png", true), {});
+    const float underCalendar = calendar_->getPositionY() - sheet_->getContentSize().height;
+    arrange(Places::kPath,
+            {{Places::kNotice, notice}, {Places::kPrizes, prizes}, {Places::kBuy, buy}, {Places::kFooter, footer}},
+            {0, 0, getContentSize().width, underCalendar});
 }
 
 void LayerLoginBonus::makeCalendar() {
@@ -68,6 +80,7 @@ void LayerLoginBonus::makeCalendar() {
     calendar_ = place(this, Node::create(), {0, getContentSize().height - titleHeight_}, anchor::kTopLeft, kCalendar);
     sheet_ = BaseSprite::create("login_bonus/login_bonus_background_calendar.png", true);
     place(calendar_, sheet_, {(getContentSize().width - sheet_->getContentSize().width) / 2, 0}, anchor::kTopLeft);
+    UIGenerator::addByJSON(sheet_, Sheet::kPath);
 
     PresentModelManager* presents = ModelManager::getInstance()->getPresentModelManager();
     int index = 0;
@@ -77,18 +90,17 @@ void LayerLoginBonus::makeCalendar() {
 }
 
 void LayerLoginBonus::addDay(Node* sheet, int index, const PresentModel* present) {
-    // Three rows of seven, then rows of five, which leave room for the balloon.
-    const int perRow = index < 21 ? 7 : 5;
-    const int slot = index < 21 ? index : index - 6;
-    const int column = slot % perRow, row = slot / perRow;
+    // Three rows of seven, then rows of five; a day lies over the one on its right, which it overlaps.
+    const bool isLate = index >= Sheet::kDayCount;
+    const int perRow = isLate ? 5 : 7;
+    const int column = (isLate ? index - Sheet::kDayCount : index) % perRow;
     const int day = index + 1, stamped = bonuses()->getLoginCount();
 
     auto* cell = BaseSprite::create("login_bonus/login_bonus_calendar_frame.png", true);
     const Size size = cell->getContentSize();
-    place(sheet, cell, {(size.width - 4) * column + 12, sheet->getContentSize().height - (size.height + 8) * row - 20},
-          anchor::kTopLeft, perRow - column);
-    place(cell, makeLabel(std::to_string(day), 34, FontColor::DarkBrown), {5, size.height}, anchor::kTopLeft,
-          kTextZOrder);
+    putInPlace(sheet, Sheet::kDay + index, cell)->setLocalZOrder(perRow - column);
+    BaseLabel* number = makeLabel(std::to_string(day), 34, FontColor::DarkBrown);
+    arrange(Day::kPath, {{Day::kNumber, place(cell, number, {}, anchor::kTopLeft, kTextZOrder)}});
 
     if (const BaseItemModel* item = present ? present->getItem() : nullptr) {
         auto* reward = place(cell, KRTButton::create(item->getThumbnailImagePath()), size.center());
@@ -109,21 +121,24 @@ void LayerLoginBonus::addDay(Node* sheet, int index, const PresentModel* present
 engine::Node* LayerLoginBonus::makeSpeech() const {
     Node* frame = UIGenerator::create(layout::login_bonus::LoginBonusBalloon::kPath);
     if (!frame) return Node::create();
-    const float top = frame->getContentSize().height;
-    const auto say = [&](const std::string& text, FontColor color, int width, Vec2 position) {
-        return place(frame, makeLabel(text, 20, color, width), position, anchor::kTopLeft, kTextZOrder)
-            ->getContentSize()
-            .height;
+    const auto say = [&](const std::string& text, FontColor color, int width) {
+        BaseLabel* words = makeLabel(text, 20, color, width);
+        return place(frame, words, {}, anchor::kTopLeft, kTextZOrder);
     };
     if (std::ssize(getLoginBonusModel()->getItemInfoList()) <= bonuses()->getLoginCount()) {
-        say("頑張ったんじゃねえの。\n来月からもまた頑張れよな。", FontColor::DarkBrown, 210, {10, top - 30});
+        arrange(
+            Speech::kPath,
+            {{Speech::kWords, say("頑張ったんじゃねえの。\n来月からもまた頑張れよな。", FontColor::DarkBrown, 210)}});
     } else if (getLoginBonusModel()->isPurchaseLoginStamp()) {
-        say("ログインスタンプがGETできるようになったみたいだな。限定アバターを手に入れるチャンスだぞ。",
-            FontColor::DarkBrown, 210, {10, top - 30});
+        arrange(Speech::kPath,
+                {{Speech::kWords,
+                  say("ログインスタンプがGETできるようになったみたいだな。限定アバターを手に入れるチャンスだぞ。",
+                      FontColor::DarkBrown, 210)}});
     } else {
-        const float first = say("明日は", FontColor::DarkBrown, 0, {20, top - 30});
-        const float second = say(nextRewardName_, FontColor::Pink, 200, {20, top - first - 45});
-        say("がもらえるみたいだな。\n明日もちゃんと来いよ。", FontColor::DarkBrown, 0, {20, top - first - second - 65});
+        BaseLabel* tomorrow = say("明日は", FontColor::DarkBrown, 0);
+        BaseLabel* reward = say(nextRewardName_, FontColor::Pink, 200);
+        BaseLabel* rest = say("がもらえるみたいだな。\n明日もちゃんと来いよ。", FontColor::DarkBrown, 0);
+        arrange(Speech::kPath, {{Speech::kTomorrow, tomorrow}, {Speech::kReward, reward}, {Speech::kRest, rest}});
     }
     return frame;
 }
@@ -131,14 +146,13 @@ engine::Node* LayerLoginBonus::makeSpeech() const {
 void LayerLoginBonus::makeMiniChara() {
     if (balloon_) balloon_->removeFromParent();
     if (character_) character_->removeFromParent();
-    const float y = getContentRect().maxY() - 630;
-
-    balloon_ = place(this, KRTButton::create(""), {460, y}, anchor::kMiddle, kBalloon);
-    balloon_->setContentSize({250, 180});
+    balloon_ = place(this, KRTButton::create(""), {}, anchor::kMiddle, kBalloon);
+    balloon_->setContentSize(Balloon::kSize);
     place(balloon_, makeSpeech(), {0, 0}, anchor::kBottomLeft);
 
-    character_ = KRTButton::create("chara/thumbnail/minichara/character_minichara_11.png");
-    place(this, character_, {620, y}, anchor::kMiddle, kCharacter);
+    character_ = place(this, KRTButton::create("chara/thumbnail/minichara/character_minichara_11.png"), {},
+                       anchor::kMiddle, kCharacter);
+    arrange(Places::kPath, {{Places::kBalloon, balloon_}, {Places::kCharacter, character_}}, screenArea());
     character_->setScale(0.8f);
     character_->setRotation(-15);
 

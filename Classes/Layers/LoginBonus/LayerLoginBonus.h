@@ -24,6 +24,8 @@ public:
 private:
     bool initWithArguments(VariantMap arguments, SceneMain* scene);
     void initWithView();
+    /// The content area, as wide as the screen, which the screen's places count from.
+    Rect screenArea() const;
     void makeCalendar();
     void addDay(Node* sheet, int index, const PresentModel* present);
     void makeMiniChara();

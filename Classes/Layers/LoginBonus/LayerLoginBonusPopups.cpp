@@ -1,3 +1,4 @@
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Popup.h"
@@ -48,18 +49,20 @@ void LayerLoginBonus::showGiftsPopup() {
     }
 
     Popup* popup = Popup::open<LoginBonusAvatarSample>("今月もらえる限定アバター", placeholders);
-    float x = 20;
+    using Gifts = layout::login_bonus::LoginBonusGifts;
+    const Vec2 first = spotRect(Gifts::kPath, Gifts::kFirst, {}).origin;
+    const float gap = spotRect(Gifts::kPath, Gifts::kGap, {}).minX();
+    float x = first.x;
     for (const auto& [day, item] : gifts) {
-        BaseSprite* thumbnail = addThumbnail<LoginBonusAvatarSample>(popup, *item, {0, 0}, {x, 133});
+        BaseSprite* thumbnail = addThumbnail<LoginBonusAvatarSample>(popup, *item, {0, 0}, {x, first.y});
         const Size size = thumbnail->getContentSize();
         auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(26, FontUtils::FontType::Bold),
                                                engine::format("%d日目", day));
         label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::Pink));
         label->enableOutline(engine::color::kWhite, 3);
-        label->setAnchorPoint({0.5f, 1});
-        label->setPosition(size.width / 2, size.height - 20);
         thumbnail->addChild(label);
-        x += size.width + 10;
+        arrange(Gifts::kPath, {{Gifts::kDay, label}});
+        x += size.width + gap;
     }
 }
 

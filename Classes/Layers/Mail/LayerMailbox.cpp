@@ -33,11 +33,10 @@ void LayerMailbox::sortMails(RefList<MailModel>& mails) {
 }
 
 std::vector<std::string> LayerMailbox::picturesAtOpen() {
-    std::vector<std::string> pictures = UIGenerator::picturesNamedIn(layout::mailbox::Header::kPath);
-    std::ranges::move(UIGenerator::picturesNamedIn(layout::mailbox::Cell::kPath), std::back_inserter(pictures));
-    std::ranges::move(TutorialBaseLayer::picturesOfDueGuide(kGuide), std::back_inserter(pictures));
-    pictures.insert(pictures.end(), {kCommonBackground, "mailbox/mailbox_button_present_on.png",
-                                     "mailbox/mailbox_button_present_off.png"});
+    // Its layouts' pictures come with the screen's own list (`screen=Mailbox`).
+    std::vector<std::string> pictures = TutorialBaseLayer::picturesOfDueGuide(kGuide);
+    // A letter's present, waiting to be taken; the layout's is the one taken.
+    pictures.insert(pictures.end(), {kCommonBackground, "mailbox/mailbox_button_present_on.png"});
     RefList<MailModel> mails = store()->getMails(MailType::All, MailModelManager::kAnyCharacter, SearchType::None);
     sortMails(mails);
     const auto rows =

@@ -27,7 +27,6 @@ using DisplayType = MessageModelManager::displayType;
 using ShownType = ShownManager::ShownType;
 
 constexpr char kFrame[] = "common/nine_patch/nine_patch_background/nine_patch_background_brown_4_round_25.png";
-constexpr float kMeasureWidth = 400;
 constexpr int kTabsZ = 2;
 
 DisplayType displayTypeOf(int tab) {
@@ -58,7 +57,9 @@ void LayerMessage::initWithView() {
     const Rect& content = getContentRect();
     tabs_ = UIGenerator::create(Tabs::kPath);
     if (!tabs_) tabs_ = engine::make<Node>();
-    place(this, tabs_, {0, content.maxY()}, anchor::kTopLeft, kTabsZ);
+    tabs_->setIgnoreAnchorPointForPosition(false);
+    addChild(tabs_, kTabsZ);
+    arrange(layout::message::MessageScreen::kPath, {{layout::message::MessageScreen::kTabs, tabs_}}, content);
     setToggled(tabs_, Tabs::kToMe, true);
     onTap(tabs_, Tabs::kToMe, [this] { didTapMessageSelfAddressedOnly(); });
     onTap(tabs_, Tabs::kAll, [this] { didTapMessageAll(); });
@@ -146,7 +147,7 @@ void LayerMessage::reloadShownList() {
 }
 
 Size LayerMessage::countCellContentSize(const std::string& text) {
-    return {MessageUnit::kWidth, MessageUnit::countCellHeight(text, kMeasureWidth)};
+    return {MessageUnit::kWidth, MessageUnit::countCellHeight(text, MessageUnit::measureWidth())};
 }
 
 Size LayerMessage::tableCellSizeForIndex(engine::TableView*, int index) {

@@ -23,17 +23,8 @@ using Row = layout::message::UnitRow;
 using Mine = layout::message::UnitMine;
 using Others = layout::message::UnitOthers;
 
-constexpr float kWrapWidth = 400;
 constexpr float kLeastTextHeight = 95;
 constexpr float kAroundText = 75;
-constexpr float kBalloonWidth = 465;
-constexpr float kAvatarBackgroundSide = 130;
-/// The balloon hangs below the writer's name, and its tail overlaps its edge by a point, level with the avatar.
-constexpr float kBalloonBelowName = 10;
-/// Where a name would end if it could not be made.
-constexpr float kLeastNameDrop = 30;
-constexpr float kTailOverlap = 1;
-constexpr float kTailBelowTop = 20;
 
 constexpr char kAvatarBackground[] = "common/background/common_background_avatar_icon.png";
 constexpr char kCheckOff[] = "common/button/check_button/common_button_check_off.png";
@@ -45,6 +36,10 @@ constexpr int kBulkLabel = 1;
 MessageUnit* MessageUnit::createWithMessageModel(MessageModel* message, const Rect& visibleRect, int rowIndex,
                                                  MessageUnitOwner* owner) {
     return engine::makeWith<MessageUnit>(&MessageUnit::initWithModel, message, visibleRect, rowIndex, owner);
+}
+
+float MessageUnit::measureWidth() {
+    return spotRect(Row::kPath, Row::kText, {}).size.width;
 }
 
 float MessageUnit::countCellHeight(const std::string& text, float wrapWidth) {
@@ -90,7 +85,8 @@ BaseLabel* MessageUnit::makeLabel(int size, bool isBold, Color4B color) {
 engine::Node* MessageUnit::makeBulkPlate() {
     auto* plate = engine::NinePatch::create(kBulkPlate);
     if (!plate) return engine::make<Node>();
-    plate->setContentSize({121, 31});
+    // As large as the history's rows have it; the rows with one player show the same plate.
+    plate->setContentSize(spotRect(Row::kPath, Row::kBulkPlate, {}).size);
     if (BaseLabel* label = makeLabel(21, false, {255, 255, 255, 255})) {
         label->setTag(kBulkLabel);
         place(plate, label, plate->getContentSize().center());
@@ -106,9 +102,8 @@ void MessageUnit::updateBulkPlate(engine::Node* plate, const MessageModel& messa
         label->setString(engine::format("%d件一括", message.getSummaryCount()));
 }
 
-void MessageUnit::pin(engine::Node* node, Vec2 position, Vec2 anchorPoint) {
-    node->setAnchorPoint(anchorPoint);
-    node->setPosition(position);
+Size MessageUnit::pictureSize() {
+    return spotRect(Row::kPath, Row::kPicture, {}).size;
 }
 
 void MessageUnit::showAvatar(engine::Node* holder, const MessageModel& message) {
@@ -123,11 +118,11 @@ void MessageUnit::showAvatar(engine::Node* holder, const MessageModel& message) 
         stock->setEffectiveRect(visibleRect_);
         stock->setTouchEndCallback(tapped);
         place(holder, stock, {});
-        if (engine::Node* bust = isMine(message) ? OwnBust::createRounded(kAvatarSize) : nullptr)
+        if (engine::Node* bust = isMine(message) ? OwnBust::createRounded(pictureSize()) : nullptr)
             place(stock, bust, stock->getContentSize().center(), anchor::kBottomLeft);
         return;
     }
-    ThumbnailSprite* avatar = ThumbnailSprite::createWithUrl(url, kAvatarSize, true);
+    ThumbnailSprite* avatar = ThumbnailSprite::createWithUrl(url, pictureSize(), true);
     if (!avatar) return;
     avatar->setSwallow(false);
     avatar->getSprite()->setEffectiveRect(visibleRect_);
@@ -136,17 +131,19 @@ void MessageUnit::showAvatar(engine::Node* holder, const MessageModel& message) 
 }
 
 bool MessageUnit::initWithModel(MessageModel* message, const Rect& visibleRect, int rowIndex, MessageUnitOwner* owner) {
-    if (!initRow(message, visibleRect, rowIndex, owner, kWrapWidth, kWidth)) return false;
+    if (!initRow(message, visibleRect, rowIndex, owner, measureWidth(), kWidth)) return false;
 
     auto* background = engine::NinePatch::create(kAvatarBackground);
     if (background) {
-        background->setCapInsets({65, 65, 1, 1});
-        background->setContentSize({kAvatarBackgroundSide, kAvatarBackgroundSide});
+        // Only its middle stretches, so that the rounded frame keeps its corners.
+        const Size picture = background->getContentSize();
+        background->setCapInsets({(picture.width - 1) / 2, (picture.height - 1) / 2, 1, 1});
         avatarBackground_ = place(this, background, {}, anchor::kMiddle);
     } else {
         avatarBackground_ = place(this, engine::make<Node>(), {}, anchor::kMiddle);
-        avatarBackground_->setContentSize({kAvatarBackgroundSide, kAvatarBackgroundSide});
     }
+    // Its layouts give it the same size in either look; the writer's picture stands in its middle.
+    avatarBackground_->setContentSize(spotRect(Mine::kPath, Mine::kAvatar, {}).size);
     avatar_ = place(avatarBackground_, engine::make<Node>(), avatarBackground_->getContentSize().center());
     name_ = makeLabel(22, true, kNameColor);
     time_ = makeLabel(20, true, kNameColor);
@@ -161,10 +158,7 @@ bool MessageUnit::initWithModel(MessageModel* message, const Rect& visibleRect, 
     arrow_ = BaseSprite::create(kBalloonTail);
     addChild(arrow_);
     text_ = makeLabel(20, true, kTextColor);
-    if (text_) {
-        text_->setDimensions(kWrapWidth, 0);
-        balloon_->addChild(text_);
-    }
+    if (text_) balloon_->addChild(text_);
     replyMark_ = place(this, BaseSprite::create("message/message_icon_return.png"), {});
     newMark_ = place(this, BaseSprite::create("friend/message/new.png"), {});
     newMark_->setRotation(kNewMarkTurn);
@@ -185,7 +179,7 @@ bool MessageUnit::initWithModel(MessageModel* message, const Rect& visibleRect, 
 void MessageUnit::updateUnitParts(MessageModel* message, int rowIndex) {
     if (!message) return;
     message_ = message;
-    measure(message->getMessage(), kWrapWidth, kWidth);
+    measure(message->getMessage(), measureWidth(), kWidth);
     // The marks follow the height too, so that a reused row keeps them at its top.
     arrange(Row::kPath, {{Row::kCheckBox, checkBox_},
                          {Row::kNewMark, newMark_},
@@ -197,7 +191,6 @@ void MessageUnit::updateUnitParts(MessageModel* message, int rowIndex) {
     showAvatar(avatar_, *message);
     if (time_) time_->setString(countSentTime(message->getSentTime()));
     if (name_) name_->setString(message->getNickname());
-    balloon_->setContentSize({kBalloonWidth, height_ - kAroundText});
     if (text_) text_->setString(message->getMessage());
     bulkPlate_->setVisible(false);
     if (isMine(*message)) {
@@ -210,31 +203,29 @@ void MessageUnit::updateUnitParts(MessageModel* message, int rowIndex) {
 }
 
 void MessageUnit::layOutMine() {
-    arrange(Mine::kPath, {{Mine::kAvatar, avatarBackground_}, {Mine::kName, name_}, {Mine::kTime, time_}});
+    arrange(Mine::kPath, {{Mine::kAvatar, avatarBackground_},
+                          {Mine::kName, name_},
+                          {Mine::kTime, time_},
+                          {Mine::kBalloon, balloon_},
+                          {Mine::kTail, arrow_}});
     balloon_->setTouchEnable(false);
-    pin(balloon_, {name_ ? name_->getPositionX() : 0, balloonTop()}, anchor::kTopLeft);
-    const Rect box = balloon_->getBoundingBox();
     arrow_->setFlippedX(false);
-    pin(arrow_, {box.maxX() - kTailOverlap, box.maxY() - kTailBelowTop}, anchor::kTopLeft);
     replyMark_->setVisible(false);
     friendMark_->setVisible(false);
     updateBulkPlate(bulkPlate_, *message_);
 }
 
 void MessageUnit::layOutOthers() {
-    arrange(Others::kPath, {{Others::kAvatar, avatarBackground_}, {Others::kName, name_}, {Others::kTime, time_}});
+    arrange(Others::kPath, {{Others::kAvatar, avatarBackground_},
+                            {Others::kName, name_},
+                            {Others::kTime, time_},
+                            {Others::kBalloon, balloon_},
+                            {Others::kTail, arrow_}});
     const bool answerable = isAnswerable(*message_);
     balloon_->setTouchEnable(answerable);
-    pin(balloon_, {time_ ? time_->getPositionX() : kWidth, balloonTop()}, anchor::kTopRight);
-    const Rect box = balloon_->getBoundingBox();
     arrow_->setFlippedX(true);
-    pin(arrow_, {box.minX() + kTailOverlap, box.maxY() - kTailBelowTop}, anchor::kTopRight);
     replyMark_->setVisible(answerable);
     friendMark_->setVisible(answerable);
-}
-
-float MessageUnit::balloonTop() const {
-    return (name_ ? name_->getBoundingBox().minY() : height_ - kLeastNameDrop) - kBalloonBelowName;
 }
 
 void MessageUnit::refreshSelectInfo() {

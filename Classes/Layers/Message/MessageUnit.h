@@ -47,6 +47,8 @@ public:
     /// The height of a row for `text`, laid out in 22-point bold and wrapped at `wrapWidth`: at least 95 for the text
     /// and 75 around it.
     static float countCellHeight(const std::string& text, float wrapWidth);
+    /// The width that the message wraps at, and its row's height is measured by.
+    static float measureWidth();
     /// How long ago it was sent, up to a day; after that the date and time.
     static std::string countSentTime(int sentTime);
 
@@ -68,7 +70,6 @@ protected:
     static constexpr int kMeasureFontSize = 22;
     static constexpr Color4B kNameColor{255, 69, 128, 255};
     static constexpr Color4B kTextColor{95, 49, 3, 255};
-    static constexpr Size kAvatarSize{120, 120};
     /// The new mark leans a little.
     static constexpr float kNewMarkTurn = -3;
     static constexpr char kOwnBalloon[] =
@@ -99,8 +100,8 @@ protected:
     static Node* makeBulkPlate();
     /// The writer's picture in `holder`, centred on its origin; a tap on it opens her status.
     void showAvatar(Node* holder, const MessageModel& message);
-    /// Moves a part that the row already holds.
-    static void pin(Node* node, Vec2 position, Vec2 anchorPoint);
+    /// The size that the writer's picture is fetched and drawn at.
+    static Size pictureSize();
 
     WeakPtr<MessageUnitDelegate> delegate_;
     MessageUnitOwner* owner_ = nullptr;
@@ -114,8 +115,6 @@ private:
     void setSelected(bool isSelected);
     void layOutMine();
     void layOutOthers();
-    /// Where the balloon's top goes: a little below the writer's name.
-    float balloonTop() const;
 
     Node* avatarBackground_ = nullptr;
     Node* avatar_ = nullptr;

@@ -15,21 +15,12 @@ namespace {
 using Mine = layout::message::OtherRowMine;
 using Others = layout::message::OtherRowOthers;
 
-constexpr float kMargin = 75;
 constexpr char kOthersBalloon[] = "ninePatchImg/balloon_pink.png";
 constexpr char kNewMark[] = "friend/message/new.png";
 constexpr char kDustBox[] = "friend/message/dustbox.png";
 constexpr char kFriendMark[] = "friend/friend_icon_history.png";
 constexpr char kPartition[] = "common/background/common_background_partition.png";
 constexpr char kReplyMark[] = "message/message_icon_return.png";
-constexpr Rect kOwnCaps{36, 50, 5, 5};
-constexpr Rect kOthersCaps{74, 50, 5, 5};
-constexpr float kOwnBalloonWidth = 430;
-constexpr float kOthersBalloonWidth = 460;
-constexpr float kOwnWrapWidth = 400;
-constexpr float kOthersWrapWidth = 380;
-/// The reply mark hangs below the balloon, its right edge a little past the balloon's.
-constexpr Vec2 kReplyMarkPastCorner{10, -20};
 
 }  // namespace
 
@@ -93,11 +84,10 @@ void OtherMessageCell::updateUnitParts(MessageModel* message, int rowIndex) {
     rowIndex_ = rowIndex;
 }
 
-void OtherMessageCell::refillBalloon(const char* picture, Rect capInsets, Size size) {
+void OtherMessageCell::refillBalloon(const char* picture) {
     balloon_->removeAllChildren();
-    balloon_->changeTextureWithFile(picture, capInsets.origin.x, capInsets.origin.y, capInsets.size.width,
-                                    capInsets.size.height);
-    balloon_->setContentSize(size);
+    // The layouts give the balloon its size and where its picture stretches.
+    balloon_->changeTextureWithFile(picture);
     text_ = makeLabel(20, false, kTextColor);
     if (text_) {
         text_->setString(message_->getMessage());
@@ -114,9 +104,8 @@ void OtherMessageCell::refillBalloon(const char* picture, Rect capInsets, Size s
 }
 
 void OtherMessageCell::layOutMine() {
-    refillBalloon(kOwnBalloon, kOwnCaps, {kOwnBalloonWidth, height_ - kMargin - 5});
+    refillBalloon(kOwnBalloon);
     balloon_->setTouchEnable(false);
-    if (text_) text_->setDimensions(kOwnWrapWidth, 0);
     arrange(Mine::kPath, {{Mine::kBalloon, balloon_},
                           {Mine::kText, text_},
                           {Mine::kTail, place(balloon_, BaseSprite::create(kBalloonTail), {})},
@@ -132,23 +121,18 @@ void OtherMessageCell::layOutMine() {
 }
 
 void OtherMessageCell::layOutOthers() {
-    const Size balloon{kOthersBalloonWidth, height_ - kMargin};
-    refillBalloon(kOthersBalloon, kOthersCaps, balloon);
+    refillBalloon(kOthersBalloon);
     const bool answerable = isAnswerable(*message_);
     balloon_->setTouchEnable(answerable);
-    if (text_) text_->setDimensions(kOthersWrapWidth, 0);
     arrange(Others::kPath, {{Others::kBalloon, balloon_},
                             {Others::kText, text_},
                             {Others::kAvatar, avatar_},
                             {Others::kName, name_},
                             {Others::kTime, time_},
                             {Others::kNewMark, newMark_},
-                            {Others::kFriendMark, friendMark_}});
-    if (replyMark_) {
-        replyMark_->setVisible(answerable);
-        const Vec2 corner = Vec2(balloon.width, 0) + kReplyMarkPastCorner;
-        replyMark_->setPosition(corner.x - replyMark_->getContentSize().width / 2, corner.y);
-    }
+                            {Others::kFriendMark, friendMark_},
+                            {Others::kReplyMark, replyMark_}});
+    if (replyMark_) replyMark_->setVisible(answerable);
     newMark_->setVisible(message_->getIsNew());
     dustBox_->setVisible(false);
     friendMark_->setVisible(answerable);

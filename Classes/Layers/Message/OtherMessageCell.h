@@ -28,7 +28,7 @@ private:
     void layOutMine();
     void layOutOthers();
     /// The balloon's new text and reply mark; a reused balloon first drops what it held.
-    void refillBalloon(const char* picture, Rect capInsets, Size size);
+    void refillBalloon(const char* picture);
     void didTapRemoveBtn();
 
     Node* avatar_ = nullptr;

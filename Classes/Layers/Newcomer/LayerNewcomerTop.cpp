@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "Animations/CommonAction.h"
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Placement.h"
@@ -26,6 +27,9 @@ using engine::Node;
 namespace {
 
 using FirstAccess = UserConfig::TutorialFirstAccessType;
+using Top = layout::newcomer::NewcomerTop;
+using Extras = layout::newcomer::NewcomerTopExtras;
+using Guide = layout::newcomer::NewcomerTopGuide;
 
 constexpr int kFirstRowTag = 1000;
 constexpr int kFreeCell = 5;
@@ -59,13 +63,15 @@ std::string cellPicture(const NewcomerModel* mission, int order, bool isComplete
 }
 
 void addTapHint(Node* cell) {
-    const float x = cell->getContentSize().width - 5;
+    const Rect box{{}, cell->getContentSize()};
+    const Vec2 low = spotRect(Guide::kPath, Guide::kTapLow, box).origin;
+    const Vec2 high = spotRect(Guide::kPath, Guide::kTapHigh, box).origin;
     auto* hint = BaseSprite::create(kTapPicture, true);
     hint->setAnchorPoint({1, 0});
-    hint->setPosition(x, 5);
+    hint->setPosition(low);
     hint->setScale(0.3f);
-    const auto glideTo = [x](float y) { return act::easeInOut(act::moveTo(0.7f, {x, y}), 2); };
-    hint->runAction(act::repeatForever(act::sequence({glideTo(10), glideTo(5)})));
+    const auto glideTo = [](Vec2 to) { return act::easeInOut(act::moveTo(0.7f, to), 2); };
+    hint->runAction(act::repeatForever(act::sequence({glideTo(high), glideTo(low)})));
     cell->addChild(hint);
 }
 
@@ -77,6 +83,10 @@ std::vector<std::string> LayerNewcomerTop::picturesAtOpen() {
     const bool isComplete = NewcomerModelManager::isComplete(board);
     for (int order = 1; order <= kCells; ++order)
         pictures.push_back(cellPicture(missionAt(board, order), order, isComplete));
+    // A complete board has the narrator say so.
+    if (isComplete)
+        std::ranges::move(UIGenerator::picturesNamedIn(layout::common::CommonCharacterDialog::kPath),
+                          std::back_inserter(pictures));
     if (saleOnOffer()) {
         pictures.push_back(kSaleCharacter);
         std::ranges::move(UIGenerator::picturesNamedIn(layout::newcomer::NewcomerSaleBalloon::kPath),
@@ -96,28 +106,31 @@ bool LayerNewcomerTop::initWithParentScene(SceneMain* scene) {
 void LayerNewcomerTop::initWithView() {
     const Rect& content = getContentRect();
     auto* title = BaseSprite::create(kTitle, true);
-    title->setAnchorPoint({0, 1});
-    title->setPosition(0, content.maxY());
     addChild(title);
-    const float titleBottom = title->getBoundingBox().minY();
-
     timeLimit_ = BaseLabel::createWithTTF(FontUtils::getConfig(23, FontUtils::FontType::Bold), "");
     timeLimit_->setTextColor({95, 49, 3, 255});
-    timeLimit_->setPosition(content.midX(), titleBottom + 12);
     addChild(timeLimit_);
+    // Where the first row's middle cell and the board's foot stand.
+    const RefPtr<Node> firstRow = Node::create();
+    const RefPtr<Node> boardFoot = Node::create();
+    arrange(Top::kPath,
+            {{Top::kTitle, title},
+             {Top::kTimeLimit, timeLimit_},
+             {Top::kFirstRow, firstRow.get()},
+             {Top::kBoardFoot, boardFoot.get()}},
+            content);
 
     const NewcomerModelManager::Missions board = missions()->getNewcomerModelMap();
     const bool isComplete = NewcomerModelManager::isComplete(board);
     for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) addCell(board, row, column, titleBottom - 80, isComplete);
+        for (int column = 0; column < 3; ++column) addCell(board, row, column, firstRow->getPosition(), isComplete);
     }
-    constexpr float kBoardBelowFirstRow = 417;
-    addButtons(titleBottom - 80 - kBoardBelowFirstRow - content.minY());
+    addButtons({content.minX(), content.minY(), content.size.width, boardFoot->getPositionY() - content.minY()});
     showCombinedSalePR();
     if (isComplete) showCompleteCharacter();
 }
 
-void LayerNewcomerTop::addCell(const NewcomerModelManager::Missions& board, int row, int column, float top,
+void LayerNewcomerTop::addCell(const NewcomerModelManager::Missions& board, int row, int column, Vec2 firstRow,
                                bool isComplete) {
     const int order = 3 * row + column + 1;
     const NewcomerModel* mission = missionAt(board, order);
@@ -125,7 +138,8 @@ void LayerNewcomerTop::addCell(const NewcomerModelManager::Missions& board, int 
 
     auto* cell = KRTButton::create(cellPicture(mission, order, isComplete));
     const Size size = cell->getContentSize();
-    cell->setPosition(getContentRect().midX() + size.width * (column - 1), top - size.height * row);
+    cell->setPosition(firstRow +
+                      Vec2(size.width * static_cast<float>(column - 1), -size.height * static_cast<float>(row)));
     cell->setTag(kFirstRowTag + row);
     addChild(cell);
 
@@ -139,18 +153,18 @@ void LayerNewcomerTop::addCell(const NewcomerModelManager::Missions& board, int 
     if (isOpen) addTapHint(cell);
 }
 
-void LayerNewcomerTop::addButtons(float freeHeight) {
-    const Vec2 bottom(getContentRect().midX(), getContentRect().minY());
-    if (freeHeight >= 221) {
-        place(this, BaseSprite::create("common/background/common_background_frame_top.png", true),
-              bottom + Vec2(0, freeHeight - 10), anchor::kTop);
-        place(this, BaseSprite::create("common/background/common_background_frame_bottom.png", true),
-              bottom + Vec2(0, 15), anchor::kBottom);
+void LayerNewcomerTop::addButtons(const Rect& room) {
+    if (room.size.height >= 221) {
+        auto* top = place(this, BaseSprite::create("common/background/common_background_frame_top.png", true), {});
+        auto* bottom =
+            place(this, BaseSprite::create("common/background/common_background_frame_bottom.png", true), {});
+        arrange(Top::kPath, {{Top::kFrameTop, top}, {Top::kFrameBottom, bottom}}, room);
     }
-    onTap(place(this, KRTButton::create(kNoticeButton), bottom + Vec2(-20, freeHeight / 2), anchor::kRight),
-          [this] { onTouchedNotice(); });
-    onTap(place(this, KRTButton::create(kClearBonusButton), bottom + Vec2(20, freeHeight / 2), anchor::kLeft),
-          [this] { onTouchedClearBonus(); });
+    auto* notice = place(this, KRTButton::create(kNoticeButton), {});
+    auto* clearBonus = place(this, KRTButton::create(kClearBonusButton), {});
+    arrange(Top::kPath, {{Top::kNotice, notice}, {Top::kClearBonus, clearBonus}}, room);
+    onTap(notice, [this] { onTouchedNotice(); });
+    onTap(clearBonus, [this] { onTouchedClearBonus(); });
 }
 
 void LayerNewcomerTop::showCompleteCharacter() {
@@ -158,9 +172,8 @@ void LayerNewcomerTop::showCompleteCharacter() {
         layout::common::CommonCharacterDialog::kPath,
         withPlaceholders({"これで全てのミッションクリアだ。おめでとう。\nまあ、これから頑張れよ。"}));
     if (!dialog) return;
-    dialog->setAnchorPoint({0.5f, 0.5f});
-    dialog->setPosition(getContentRect().size.center() + Vec2(0, 20));
     addChild(dialog);
+    arrange(Extras::kPath, {{Extras::kDialog, dialog}}, {{}, getContentRect().size});
 }
 
 const CombinedSaleNewcomerInfoModel* LayerNewcomerTop::saleOnOffer() {
@@ -176,10 +189,11 @@ void LayerNewcomerTop::showCombinedSalePR() {
     const CombinedSaleNewcomerInfoModel* info = saleOnOffer();
     if (!info) return;
 
-    const Vec2 corner(getContentRect().size.width, getContentRect().size.height - 110);
+    const Rect area{{}, getContentRect().size};
+    const Rect away = spotRect(Extras::kPath, Extras::kSaleAway, area);
     auto* character = KRTButton::create(kSaleCharacter);
-    const float scale = 120 / character->getContentSize().width;
-    character->setPosition(corner + Vec2(100, 0));
+    const float scale = away.size.width / character->getContentSize().width;
+    character->setPosition(away.origin);
     character->setScale(scale);
     character->setRotation(-35);
     onTap(character, [this, id = info->getCombinedSaleId()] {
@@ -188,21 +202,22 @@ void LayerNewcomerTop::showCombinedSalePR() {
     addChild(character);
 
     // Its balloon and hint undo its scale and its tilt.
-    const Size box = character->getBoundingBox().size;
+    const Rect box{{}, character->getBoundingBox().size};
     if (Node* balloon = UIGenerator::create(layout::newcomer::NewcomerSaleBalloon::kPath)) {
         balloon->setAnchorPoint({1, 0});
-        balloon->setPosition(150, box.height - 10);
+        balloon->setPosition(spotRect(Extras::kPath, Extras::kSaleBalloon, box).origin);
         balloon->setScale(1 / scale);
         balloon->setRotation(35);
         character->addChild(balloon);
     }
+    const Rect tap = spotRect(Extras::kPath, Extras::kSaleTap, box);
     auto* hint = BaseSprite::create(kTapPicture, true);
-    hint->setScale(40 / hint->getContentSize().width / scale);
+    hint->setScale(tap.size.width / hint->getContentSize().width / scale);
     hint->setRotation(40);
-    hint->setPosition(box.width / 2 + 20, box.height + 10);
+    hint->setPosition(tap.origin);
     character->addChild(hint);
 
-    const Vec2 peeking = corner - Vec2(10, 0);
+    const Vec2 peeking = spotRect(Extras::kPath, Extras::kSalePeek, area).origin;
     character->runAction(CommonAction::animationRanking(0.8f, 0.2f, peeking, 0, 0, peeking));
 }
 
@@ -258,16 +273,17 @@ void LayerNewcomerTop::didFinishTransitionLayer(bool) {
 }
 
 void LayerNewcomerTop::showTutorial() {
-    const float bottom = getContentRect().minY();
+    const Rect& content = getContentRect();
     auto* guide = TutorialBaseLayer::createWithType(FirstAccess::Newcomer);
     guide->setDelegate(this);
-    guide->setCharacterPosition(guide->getCharacter()->getBoundingBox().size.center() + Vec2(50, bottom + 50));
-    guide->showBalloonAndLabel(TutorialBaseLayer::balloonType::Left, {350, bottom + 210}, 300,
-                               guide->getInterduction());
+    guide->setCharacterPosition(spotRect(Guide::kPath, Guide::kCharacter, content).origin +
+                                guide->getCharacter()->getBoundingBox().size.center());
+    guide->showBalloonAndLabel(TutorialBaseLayer::balloonType::Left,
+                               spotRect(Guide::kPath, Guide::kBalloon, content).origin, 300, guide->getInterduction());
 
     Node* cell = getChildByTag(kFirstRowTag);
     guide->pointArrow(TutorialBaseLayer::arrowType::UpLeft,
-                      cell->getBoundingBox().origin + Vec2(cell->getContentSize().width + 30, -50));
+                      spotRect(Guide::kPath, Guide::kArrow, cell->getBoundingBox()).origin);
     guide->setRectByNode(cell);
     guide->show();
 }

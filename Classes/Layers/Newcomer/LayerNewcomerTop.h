@@ -30,8 +30,10 @@ private:
 
     bool initWithParentScene(SceneMain* scene);
     void initWithView();
-    void addCell(const NewcomerModelManager::Missions& board, int row, int column, float top, bool isComplete);
-    void addButtons(float freeHeight);
+    /// The cell at `row` and `column` of the board, laid by its size from the first row's middle cell.
+    void addCell(const NewcomerModelManager::Missions& board, int row, int column, Vec2 firstRow, bool isComplete);
+    /// The frames and buttons in `room`, the part of the content area under the board.
+    void addButtons(const Rect& room);
     void showCompleteCharacter();
     void showCombinedSalePR();
     void showTutorial();

@@ -1,5 +1,6 @@
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/NarratorSprite.h"
+#include "BaseClasses/Placement.h"
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Newcomer/LayerNewcomerTop.h"
@@ -90,10 +91,6 @@ void LayerNewcomerTop::showNotReceivePresentPopup() {
     popup->hideCloseButton();
     popup->closeOnTap(Layout::kLater);
     popup->closeOnTap(Layout::kReceive, engine::guarded(this, [this] { pushLayer(LayerType::Presentbox); }));
-    if (Node* base = findByTag(popup, Layout::kContent)) {
-        auto* narrator =
-            NarratorSprite::createWithSerif("受け取ってないご褒美があるみたいだな", CharacterModel::kNarrator);
-        narrator->setPosition(base->getContentSize().width / 2 - 20, 330);
-        base->addChild(narrator);
-    }
+    putInPlace(popup, Layout::kNarrator,
+               NarratorSprite::createWithSerif("受け取ってないご褒美があるみたいだな", CharacterModel::kNarrator));
 }

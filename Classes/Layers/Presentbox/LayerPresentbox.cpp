@@ -29,10 +29,9 @@ std::vector<int> idsOf(const RefList<PresentModel>& presents) {
 }  // namespace
 
 std::vector<std::string> LayerPresentbox::picturesAtOpen() {
+    // Its layouts' pictures, the rows' among them, come with the screen's own list (`screen=Presentbox`). Here: the
+    // guide that a first visit opens over the first row as the screen arrives.
     std::vector<std::string> pictures = PresentListScreen::picturesAtOpen(kEmptySign);
-    std::ranges::move(UIGenerator::picturesNamedIn(Buttons::kPath), std::back_inserter(pictures));
-    // The rows, and the guide that a first visit opens over the first of them as the screen arrives.
-    std::ranges::move(UIGenerator::picturesNamedIn(layout::presentbox::Cell::kPath), std::back_inserter(pictures));
     if (!UserConfig::getInstance()->getFirstAccess(kGuide))
         std::ranges::move(TutorialBaseLayer::picturesOf(kGuide), std::back_inserter(pictures));
     // The icons of the rows that the list slides in with, asked again once the box's answer has named its presents.

@@ -79,16 +79,10 @@ private:
     static bool wasBatchFull() { return std::ssize(getStore()->getReceivedPresents()) >= kBatchLimit; }
     void didTrashItemCallback(int index);
 
-    // The popups, in LayerPresentboxPopups.cpp.
+    // The popups, in LayerPresentboxPopups.cpp; what they show is made in PresentboxPopups.
 
-    void showResultPopup(const std::string& message);
-    void showAvatarResultPopup(const std::string& message);
     void closeResultPopup();
     static void showErrorPopup(ErrorType type);
-    static void showFailurePopup(const char* title, const char* message);
-    /// `item` is null for a batch.
-    static void showNotReceivePrinceAvatar(const AvatarItemModel* item);
-    void showTrashPopup(const std::string& name, std::function<void()> trash);
     void showStorageShortagePopup(const RefList<PresentModel>& failed, bool allowsBanner);
     void showAvatarStorageUpPopup(bool lacksRoom, bool lacksGarden);
     /// False when the player owns no item of that kind.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "BaseClasses/Popup.h"
 #include "Layers/Presentbox/LayerPresentbox.h"
 #include "Layers/Presentbox/PresentRow.h"
+#include "Layers/Presentbox/PresentboxPopups.h"
 #include "Models/Avatar/AvatarAPIModel.h"
 #include "Models/Avatar/AvatarItemModel.h"
 #include "Models/ModelManager.h"
@@ -11,6 +13,8 @@
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
+
+namespace popup = presentbox_popups;
 
 namespace {
 
@@ -37,7 +41,7 @@ VariantList LayerPresentbox::makeReceiveBatch(ReceiveType type, VariantMap data)
 
 void LayerPresentbox::receiveOne(int index) {
     const RefPtr<PresentModel> present = presents_[index];
-    if (const AvatarItemModel* item = getUnplaceableItem(*present)) return showNotReceivePrinceAvatar(item);
+    if (const AvatarItemModel* item = getUnplaceableItem(*present)) return popup::openPrinceAvatarNotice(item);
 
     const VariantMap listed{{"user_present_id", present->getPresentLogId()}};
     VariantList batch = makeReceiveBatch(ReceiveType::Listed, {{"present_list", VariantList{Variant(listed)}}});
@@ -52,7 +56,8 @@ void LayerPresentbox::receiveOne(int index) {
 
 void LayerPresentbox::didReceiveOne(const PresentModel& present) {
     if (settleResults(ReceiveType::Listed))
-        showResultPopup(engine::format("%sを受け取りました！", PresentRow::getItemName(present).c_str()));
+        resultPopup_ =
+            popup::openResult(engine::format("%sを受け取りました！", PresentRow::getItemName(present).c_str()));
 }
 
 bool LayerPresentbox::refusesBatch(ReceiveType type) {
@@ -61,7 +66,7 @@ bool LayerPresentbox::refusesBatch(ReceiveType type) {
         if (type == ReceiveType::Avatars && !isAvatar(present)) continue;
         if (++counted > kBatchLimit) break;
         if (!getUnplaceableItem(*present)) continue;
-        showNotReceivePrinceAvatar(nullptr);
+        popup::openPrinceAvatarNotice(nullptr);
         return true;
     }
     return false;
@@ -112,8 +117,8 @@ bool LayerPresentbox::settleResults(ReceiveType type) {
     if (type == ReceiveType::ExceptAvatars) {
         // No storage would help these.
         const bool isPartial = failed.size() < getStore()->getReceivedPresents().size();
-        showFailurePopup(isPartial ? "一部受け取り完了" : "受け取りできません",
-                         "アバターではないプレゼントの受け取りに失敗しました");
+        popup::openFailure(isPartial ? "一部受け取り完了" : "受け取りできません",
+                           "アバターではないプレゼントの受け取りに失敗しました");
     } else {
         showStorageShortagePopup(failed, type != ReceiveType::Avatars);
     }
@@ -122,26 +127,30 @@ bool LayerPresentbox::settleResults(ReceiveType type) {
 
 void LayerPresentbox::didReceiveAll() {
     if (!settleResults(ReceiveType::All)) return;
-    showResultPopup(wasBatchFull() && !presents_.empty() ? "最新の20件を\n受け取りました！" : "すべて受け取りました！");
+    resultPopup_ = popup::openResult(wasBatchFull() && !presents_.empty() ? "最新の20件を\n受け取りました！"
+                                                                          : "すべて受け取りました！");
 }
 
 void LayerPresentbox::didReceiveAvatar() {
     if (!settleResults(ReceiveType::Avatars)) return;
-    showAvatarResultPopup(wasBatchFull() ? "アバターのみ\n最新の20件を受け取りました！"
-                                         : "アバターのみを受け取りました！");
+    resultPopup_ = popup::openAvatarResult(
+        wasBatchFull() ? "アバターのみ\n最新の20件を受け取りました！" : "アバターのみを受け取りました！",
+        engine::guarded(this, [this] { replaceLayerAsRootLayer(LayerType::RoomTop); }));
 }
 
 void LayerPresentbox::didReceiveExceptAvatar() {
     if (!settleResults(ReceiveType::ExceptAvatars)) return;
-    showResultPopup(wasBatchFull() ? "アバター以外の\n最新の20件を受け取りました！" : "アバター以外を受け取りました！");
+    resultPopup_ = popup::openResult(wasBatchFull() ? "アバター以外の\n最新の20件を受け取りました！"
+                                                    : "アバター以外を受け取りました！");
 }
 
 void LayerPresentbox::didTrashItemCallback(int index) {
     const PresentModel& present = *presents_[index];
-    showTrashPopup(PresentRow::getItemName(present), [this, index, id = present.getPresentLogId()] {
-        send({Request::getRequestParam(action::kDeletePresent, {{"present_id", id}}),
-              Request::getRequestParam(action::kGetPresent), Request::getRequestParam(action::kBadge),
-              Request::getRequestParam(action::kNewcomerTop)},
-             {.done = [this, index] { tableView_->removeCellAtIndexByAnimation(index); }});
-    });
+    popup::openTrash(PresentRow::getItemName(present),
+                     engine::guarded(this, [this, index, id = present.getPresentLogId()] {
+                         send({Request::getRequestParam(action::kDeletePresent, {{"present_id", id}}),
+                               Request::getRequestParam(action::kGetPresent), Request::getRequestParam(action::kBadge),
+                               Request::getRequestParam(action::kNewcomerTop)},
+                              {.done = [this, index] { tableView_->removeCellAtIndexByAnimation(index); }});
+                     }));
 }

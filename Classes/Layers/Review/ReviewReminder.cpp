@@ -20,7 +20,8 @@ namespace {
 using Layout = layout::review::Reminder;
 
 /// The arrow over the first choice bobs between these heights above it.
-constexpr float kArrowLow = 5, kArrowHigh = 30;
+constexpr float kArrowLow = 5;
+constexpr float kArrowHigh = 30;
 
 }  // namespace
 

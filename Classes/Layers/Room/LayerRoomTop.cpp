@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "Layers/Avatar/AvatarParts.h"
 #include "Layers/Shared/TutorialBaseLayer.h"
+#include "layouts/dressup/dressup.h"
 
 namespace {
+
+using Hub = layout::room::Hub;
 
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::RoomTop;
 constexpr int kGuideSteps = 3;
@@ -34,24 +38,33 @@ bool LayerRoomTop::initWithParentScene(SceneMain* scene) {
 }
 
 void LayerRoomTop::initWithView() {
-    const auto [right, height] = getLayerSize();
-    // Places are counted from the middle of the screen's height.
-    const auto add = [this, middle = height / 2](const char* name, Vec2 corner, Vec2 at, std::function<void()> action) {
-        return avatar_parts::addButton(this, engine::format("room/room_button_%s.png", name), corner,
-                                       at + Vec2(0, middle), std::move(action));
+    // Each goes to its spot in the hub's layout.
+    const auto add = [this](const char* name, std::function<void()> action) {
+        return avatar_parts::addButton(this, engine::format("room/room_button_%s.png", name), anchor::kMiddle, {},
+                                       std::move(action));
     };
     const auto push = [this](LayerType type) { return [this, type] { pushLayer(type); }; };
     const auto dressUp = [this](bool isGarden) {
         return [this, isGarden] { pushLayer(LayerType::AvatarChange, VariantMap{{"initWithGarden", isGarden}}); };
     };
 
-    add("closet_room", anchor::kTopRight, {right, 360}, dressUp(false));
-    add("closet_garden", anchor::kTopLeft, {204, 310}, dressUp(true))->setVisible(avatar_parts::isGardenOpen());
-    add("album", anchor::kTopLeft, {0, -25}, push(LayerType::AlbumTop));
-    add("status", anchor::kTopLeft, {0, 280}, push(LayerType::StatusSelf));
-    outlookButton_ = add("outlook", anchor::kTopLeft, {222, -55}, push(LayerType::Outlook));
-    add("itembox", anchor::kTopRight, {right, -70}, push(LayerType::ItemBoxTop));
-    add("ranking", anchor::kTopLeft, {175, -228}, [this] { replaceLayerAsRootLayer(LayerType::RankingTop); });
+    Node* closetRoom = add("closet_room", dressUp(false));
+    Node* closetGarden = add("closet_garden", dressUp(true));
+    closetGarden->setVisible(avatar_parts::isGardenOpen());
+    Node* album = add("album", push(LayerType::AlbumTop));
+    Node* status = add("status", push(LayerType::StatusSelf));
+    outlookButton_ = add("outlook", push(LayerType::Outlook));
+    Node* itemBox = add("itembox", push(LayerType::ItemBoxTop));
+    Node* ranking = add("ranking", [this] { replaceLayerAsRootLayer(LayerType::RankingTop); });
+    arrange(Hub::kPath,
+            {{Hub::kClosetRoom, closetRoom},
+             {Hub::kClosetGarden, closetGarden},
+             {Hub::kAlbum, album},
+             {Hub::kStatus, status},
+             {Hub::kOutlook, outlookButton_},
+             {Hub::kItembox, itemBox},
+             {Hub::kRanking, ranking}},
+            Rect{{}, getLayerSize()});
 }
 
 void LayerRoomTop::transitionLayerAnimationWillStart(bool incoming) {

@@ -1,5 +1,6 @@
 #include "Layers/ScenarioEvent/LayerEventTop.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Placement.h"
 #include "Layers/Banner/LayerBanner.h"
@@ -10,10 +11,10 @@
 #include "Models/User/ServerTime.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/FontUtils.h"
+#include "layouts/event/places.h"
 
 namespace {
 constexpr int kNoEventFontSize = 30;
-constexpr float kNoEventInset = 90;
 }  // namespace
 
 bool LayerEventTop::isListed(ButtonMainType type, int start, int end, int now) {
@@ -60,7 +61,8 @@ void LayerEventTop::initWithView() {
     if (!noEventLabel) return;
     noEventLabel->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
     noEventLabel->setVisible(false);
-    place(this, noEventLabel, {content.size.width / 2, content.maxY() - kNoEventInset});
+    arrange(layout::event::EventParts::kPath, {{layout::event::EventParts::kNoEvent, place(this, noEventLabel, {})}},
+            content);
 }
 
 void LayerEventTop::updateButton(ButtonMainType mainType, ButtonSubType subType) {

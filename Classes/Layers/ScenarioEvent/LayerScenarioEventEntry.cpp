@@ -1,5 +1,6 @@
 #include "Layers/ScenarioEvent/LayerScenarioEventEntry.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
@@ -11,10 +12,10 @@
 #include "UtilClasses/Network/Actions.h"
 #include "layouts/event/event.h"
 
+#include "layouts/event/places.h"
 namespace {
 using Layout = layout::scenario_event::Entry;
 /// The period sits this far above the middle of the screen.
-constexpr float kPeriodRise = 330;
 }  // namespace
 
 LayerScenarioEventEntry::~LayerScenarioEventEntry() = default;
@@ -28,9 +29,11 @@ bool LayerScenarioEventEntry::initWithArguments(VariantMap arguments, SceneMain*
     engine::Node* layout = addCentredLayout(Layout::kPath, {commonModel->getTitle1(), commonModel->getIntroduction(),
                                                             appealText(topModel_->getFirstEntryFlg())});
     if (!layout) return false;
-    const Vec2 middle{getContentRect().size.width / 2, getLayerSize().height / 2};
-    if (BaseLabel* period = getTitleLabelOverScene())
-        place(this, period, middle + Vec2(0, kPeriodRise), anchor::kBottom);
+    if (BaseLabel* period = getTitleLabelOverScene()) {
+        using Period = layout::event::EventParts;
+        place(this, period, {}, anchor::kBottom);
+        arrange(Period::kPath, {{Period::kPeriod, period}}, {0, 0, getContentRect().size.width, getLayerSize().height});
+    }
     onTap(layout, Layout::kEntry, [this] { onPushEntryButton(); });
     initItemInformation(layout);
     return true;

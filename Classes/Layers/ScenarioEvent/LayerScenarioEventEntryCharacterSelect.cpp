@@ -1,5 +1,6 @@
 #include "Layers/ScenarioEvent/LayerScenarioEventEntryCharacterSelect.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
@@ -15,13 +16,13 @@
 #include "UtilClasses/UserConfig.h"
 #include "layouts/event/event.h"
 
+#include "layouts/event/places.h"
 namespace {
 
 using Layout = layout::scenario_event::CharacterSelect;
 using Shown = ShownManager::ShownType;
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::ScenarioEventCharaSelect;
 constexpr int kNoStory = -1;
-constexpr float kPeriodRise = 330;
 
 }  // namespace
 
@@ -35,9 +36,11 @@ bool LayerScenarioEventEntryCharacterSelect::initWithArguments(VariantMap argume
     addFrames();
     engine::Node* layout = addCentredLayout(Layout::kPath, {commonModel->getTitle1()});
     if (!layout) return false;
-    const Vec2 middle{getContentRect().size.width / 2, getLayerSize().height / 2};
-    if (BaseLabel* period = getTitleLabelOverScene())
-        place(this, period, middle + Vec2(0, kPeriodRise), anchor::kBottom, 1);
+    if (BaseLabel* period = getTitleLabelOverScene()) {
+        using Period = layout::event::EventParts;
+        place(this, period, {}, anchor::kBottom, 1);
+        arrange(Period::kPath, {{Period::kPeriod, period}}, {0, 0, getContentRect().size.width, getLayerSize().height});
+    }
     initCharacterSelect(layout);
     initItemInformation(layout);
     onTap(layout, Layout::kHelp, [this] { onPushHelpButton(); });

@@ -1,5 +1,6 @@
 #include "Layers/ScenarioEvent/ScenarioEventCharacterSelect.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/CustomPageView.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Popup.h"
@@ -21,6 +22,7 @@
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "layouts/event/event.h"
 
+#include "layouts/event/places.h"
 namespace {
 
 using Card = layout::scenario_event::PartnerCard;
@@ -28,18 +30,16 @@ using Header = layout::scenario_event::PartnerHeader;
 using Confirm = layout::scenario_event::PartnerConfirm;
 
 constexpr Size kPanelSize = Card::kSize;
-constexpr float kHeaderOverhang = 20;
-constexpr float kSparkleInset = 80;
+using Places = layout::event::PartnerPlaces;
 constexpr float kConfirmPictureHeight = 360;
 
 /// Two sparkles at opposite corners of a partner's picture.
 void addSparkles(engine::Node* picture) {
-    const Size size = picture->getContentSize();
-    for (const Vec2 at :
-         {Vec2{kSparkleInset, kSparkleInset}, Vec2{size.width - kSparkleInset, size.height - kSparkleInset}}) {
+    const Rect box{{}, picture->getContentSize()};
+    for (const int spot : {Places::kSparkle, Places::kSparkle2}) {
         if (engine::Node* sparkle =
                 ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Highlight)) {
-            sparkle->setPosition(at);
+            sparkle->setPosition(spotRect(Places::kPath, spot, box).origin);
             picture->addChild(sparkle);
         }
     }
@@ -72,7 +72,7 @@ bool ScenarioEventCharacterSelect::initWithScenarioEventID(int eventId, bool fir
     if (isFirstChoice) {
         if (auto* header =
                 UIGenerator::create(Header::kPath, withPlaceholders({commonModel_->getLabelBackground2()}))) {
-            place(this, header, {kPanelSize.width / 2, kPanelSize.height + kHeaderOverhang}, anchor::kTop);
+            arrange(Places::kPath, {{Places::kHeader, place(this, header, {})}});
         }
     }
     return true;

@@ -1,13 +1,10 @@
 #include "Layers/Shell/BaseLayerMain.h"
 
-#include <memory>
-#include <type_traits>
 #include <unordered_set>
 #include <utility>
 
 #include "BaseClasses/BasePopup.h"
 #include "BaseClasses/BaseSprite.h"
-#include "BaseClasses/CoveredPictures.h"
 #include "BaseClasses/EventControl.h"
 #include "BaseClasses/Popup.h"
 #include "Layers/Shell/LayerCommon.h"
@@ -18,9 +15,7 @@
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Scheduler.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 
 namespace act = engine::act;
@@ -87,77 +82,6 @@ bool BaseLayerMain::isCurrentScreen() const {
         if (node == parentScene_->getCurrentMainLayer()) return true;
     }
     return false;
-}
-
-void BaseLayerMain::prefetchPictures(std::vector<std::string> paths, std::function<void()> done) {
-    BaseSprite::prefetch(paths, engine::guarded(this, [this, paths, done = std::move(done)] {
-                             for (RefPtr<engine::Texture>& texture : BaseSprite::cached(paths)) {
-                                 prefetched_.push_back(std::move(texture));
-                             }
-                             if (done) done();
-                         }));
-}
-
-namespace {
-
-/// Each node of the tree that is a `Part`, the node's own included. `Tree` is `engine::Node`, or the same const.
-template <class Part, class Tree, class Visit>
-void forEachOf(Tree& node, const Visit& visit) {
-    using Each = std::conditional_t<std::is_const_v<Tree>, const Part, Part>;
-    if (auto* part = dynamic_cast<Each*>(&node)) visit(*part);
-    for (const RefPtr<engine::Node>& child : node.getChildren()) forEachOf<Part>(static_cast<Tree&>(*child), visit);
-}
-
-template <class Tree, class Visit>
-void forEachSprite(Tree& node, const Visit& visit) {
-    forEachOf<engine::Sprite>(node, visit);
-}
-
-}  // namespace
-
-void BaseLayerMain::letLargePicturesGo() {
-    forEachSprite(static_cast<engine::Node&>(*this), [](engine::Sprite& sprite) { sprite.letTextureGo(); });
-    const auto* cache = engine::TextureCache::getInstance();
-    std::erase_if(prefetched_, [&](const RefPtr<engine::Texture>& texture) {
-        if (!cache->canLoadAgain(*texture)) return false;
-        prefetchedLetGo_.push_back(texture->getName());
-        return true;
-    });
-    forEachOf<CoveredPictures>(static_cast<engine::Node&>(*this),
-                               [](CoveredPictures& part) { part.letPicturesGoWhileCovered(); });
-}
-
-void BaseLayerMain::bringPicturesBack(std::function<void()> done) {
-    // Whichever comes last: the pictures decoded again, or a part that has its own again.
-    auto waiting = std::make_shared<int>(1);
-    const auto arrived = [waiting, done = std::move(done)] {
-        if (--*waiting == 0) done();
-    };
-    forEachOf<CoveredPictures>(static_cast<engine::Node&>(*this), [&](CoveredPictures& part) {
-        ++*waiting;
-        part.takePicturesBack(arrived);
-    });
-    const std::vector<std::string> pictures = getPicturesLetGo();
-    pictures.empty() ? arrived() : BaseSprite::prefetch(pictures, arrived);
-}
-
-void BaseLayerMain::letViewsPutAwayGo() {
-    // Looked for in the next frame, once the view put away in this one has gone with its autoreleased nodes. The
-    // pages keep their size for the views to come, rather than shrink only to grow again with the next.
-    engine::TextureCache::getInstance()->removeUnusedTexturesInTurn(engine::TextureCache::PageSizes::Keep);
-}
-
-std::vector<std::string> BaseLayerMain::getPicturesLetGo() const {
-    std::vector<std::string> pictures = prefetchedLetGo_;
-    forEachSprite(static_cast<const engine::Node&>(*this), [&](const engine::Sprite& sprite) {
-        if (!sprite.getTextureLetGo().empty()) pictures.push_back(sprite.getTextureLetGo());
-    });
-    return pictures;
-}
-
-void BaseLayerMain::takePicturesBack() {
-    forEachSprite(static_cast<engine::Node&>(*this), [](engine::Sprite& sprite) { sprite.takeTextureBack(); });
-    std::ranges::move(BaseSprite::cached(std::exchange(prefetchedLetGo_, {})), std::back_inserter(prefetched_));
 }
 
 void BaseLayerMain::buildOutOfSight(const std::function<void()>& build, LoadingType overlay) {

@@ -5,12 +5,12 @@
 
 #include "BaseClasses/BaseLayer.h"
 #include "Layers/Shell/FrameControls.h"
+#include "Layers/Shell/ScreenPictures.h"
 #include "Layers/Shell/StackControls.h"
 #include "UtilClasses/Network/KRTHttpClientApiDelegate.h"
 #include "UtilClasses/Network/LoadingType.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/Resources/ResourceDownloadClientDelegate.h"
-#include "engine/render/Texture.h"
 
 class LayerLoading;
 class WebViewDelegate;
@@ -54,21 +54,23 @@ public:
     void setContentRect(const Rect& rect) { contentRect_ = rect; }
     /// Decodes pictures that the screen shows later, once its change has ended or its answer is in, on a worker
     /// thread, and keeps them while the screen lasts. `done` runs once all are in, unless the screen has gone.
-    void prefetchPictures(std::vector<std::string> paths, std::function<void()> done = {});
+    void prefetchPictures(std::vector<std::string> paths, std::function<void()> done = {}) {
+        pictures_.prefetch(std::move(paths), std::move(done));
+    }
     /// Covered by another screen, and so off the scene: lets go of its large pictures that the texture cache can load
     /// again, those that it shows and those that it decoded ahead, which go with the others that nothing holds, and of
     /// what its parts can have again (`CoveredPictures`), as other players' avatars their pieces.
-    void letLargePicturesGo();
+    void letLargePicturesGo() { pictures_.letGo(); }
     /// Once it has put a view of its own away for the next, as a mini game its board for a production and that for its
     /// result: the pictures and text that only the view showed go, a share a frame from the next one on, as at the end
     /// of a change of screen, rather than all that its views showed staying until the screen is left. The atlas's
     /// pages keep their size meanwhile; they shrink after the next change of screen.
-    void letViewsPutAwayGo();
+    void letViewsPutAwayGo() { ScreenPictures::letViewsPutAwayGo(); }
     /// Before it is uncovered: decodes again on a worker what it let go of, has its parts take theirs back, and calls
     /// `done` once all are in, at once when nothing went.
-    void bringPicturesBack(std::function<void()> done);
+    void bringPicturesBack(std::function<void()> done) { pictures_.bringBack(std::move(done)); }
     /// Once they are in: shows and keeps them as before.
-    void takePicturesBack();
+    void takePicturesBack() { pictures_.takeBack(); }
     /// Runs `build`, which adds the screen's view, out of sight under the loading overlay of that type, and shows what
     /// it added, taking the overlay away, in the next frame. The glyphs of the view's text are rasterised on a worker
     /// meanwhile, so that no frame both builds a screen and rasterises its text.
@@ -132,8 +134,6 @@ protected:
     }
 
 private:
-    /// What it let go of, to decode again before it is uncovered.
-    std::vector<std::string> getPicturesLetGo() const;
     static void setCascadeOpacity(Node* node, std::uint8_t opacity);
     LayerLoading* overlay(LoadingType type) const { return overlays_[static_cast<int>(type)]; }
     void removeOverlay(LoadingType type);
@@ -148,7 +148,5 @@ private:
     bool isRequesting_ = false;
     Rect contentRect_;
     CommonLayerConfigType commonLayerConfigType_ = CommonLayerConfigType::All;
-    std::vector<RefPtr<engine::Texture>> prefetched_;
-    /// Of those decoded ahead, the ones let go of while the screen is covered.
-    std::vector<std::string> prefetchedLetGo_;
+    ScreenPictures pictures_{*this};
 };

@@ -122,10 +122,8 @@ bool SceneMain::acceptsChangeTo(LayerType type) const {
 
 void SceneMain::requestWithLayerType(LayerType type) {
     VariantList requests = KRTHttpClientApi::getNoCacheActions(ScreenFactory::prefetch(type));
-    decodedForChange_.clear();
-    std::vector<std::string> pictures = ScreenFactory::pictures(type, pending_.arguments);
-    holdForChange(pictures);
-    dropCached(pictures);
+    const std::vector<std::string> pictures =
+        changePictures_.request(ScreenFactory::pictures(type, pending_.arguments));
     if (requests.empty() && pictures.empty()) return checkDownloadResource();
 
     // The screen's large pictures are decoded on a worker while its answers are on their way, and it is built once
@@ -137,7 +135,7 @@ void SceneMain::requestWithLayerType(LayerType type) {
     };
     const auto decoded = [this, oneIsIn](std::vector<std::string> paths) {
         return engine::guarded(this, [this, paths = std::move(paths), oneIsIn] {
-            holdForChange(paths);
+            changePictures_.hold(paths);
             oneIsIn();
         });
     };
@@ -152,7 +150,8 @@ void SceneMain::requestWithLayerType(LayerType type) {
         hideLoadingLayer(true, LoadingType::Normal);
         // The answers may name pictures that the stores did not know before, such as those of what they bring. Those
         // still on their way come with them, at once.
-        if (std::vector<std::string> named = picturesToDecode(type); !named.empty()) {
+        const auto named = ChangePictures::notDecoded(ScreenFactory::pictures(type, pending_.arguments));
+        if (!named.empty()) {
             ++*waiting;
             BaseSprite::prefetch(named, decoded(named));
         }
@@ -160,22 +159,6 @@ void SceneMain::requestWithLayerType(LayerType type) {
     };
     sendBatch(this, std::move(requests),
               {.done = didRequestWithLayerType, .dialog = ErrorDialog::RetryOnly, .overlay = false});
-}
-
-void SceneMain::holdForChange(const std::vector<std::string>& pictures) {
-    std::ranges::move(BaseSprite::cached(pictures), std::back_inserter(decodedForChange_));
-}
-
-std::vector<std::string> SceneMain::picturesToDecode(LayerType type) const {
-    std::vector<std::string> pictures = ScreenFactory::pictures(type, pending_.arguments);
-    dropCached(pictures);
-    return pictures;
-}
-
-void SceneMain::dropCached(std::vector<std::string>& pictures) {
-    std::erase_if(pictures, [](const std::string& path) {
-        return engine::TextureCache::getInstance()->getTextureForKey(path) != nullptr;
-    });
 }
 
 void SceneMain::checkDownloadResource() {
@@ -215,7 +198,7 @@ void SceneMain::transitionLayer() {
     // later.
     hideAllPopups();
     const ScreenChange change = pending_;
-    decodedForRunningChange_ = std::exchange(decodedForChange_, {});
+    changePictures_.startChange();
     BaseLayerMain* incoming = createMainLayer(change.type, change.arguments);
     if (!incoming) return endChange();
 
@@ -271,7 +254,7 @@ void SceneMain::didFinishTransitionLayer() {
 
 void SceneMain::endChange() {
     isChanging_ = false;
-    decodedForRunningChange_.clear();
+    changePictures_.endChange();
     // The screen that the change covered is off the scene until a pop uncovers it. Its large pictures go with those
     // that nothing shows any longer, rather than a screen kept beneath holding its backgrounds and figures.
     if (stack_.size() >= 2) stack_[stack_.size() - 2]->letLargePicturesGo();

@@ -2,6 +2,7 @@
 
 #include "BaseClasses/BaseScene.h"
 #include "Layers/Shell/BaseLayerMain.h"
+#include "Layers/Shell/ChangePictures.h"
 #include "Models/ModelListener.h"
 #include "UtilClasses/Resources/DownloadType.h"
 
@@ -65,10 +66,6 @@ private:
 
     void requestChange(ScreenChange change);
     void requestWithLayerType(LayerType type);
-    /// The screen's large pictures that are not decoded yet.
-    std::vector<std::string> picturesToDecode(LayerType type) const;
-    static void dropCached(std::vector<std::string>& pictures);
-    void holdForChange(const std::vector<std::string>& pictures);
     void checkDownloadResource();
     void downloadResource(DownloadType selection);
     void transitionLayer();
@@ -95,8 +92,5 @@ private:
     float secondsSinceRefresh_ = 0;
     bool isRefreshing_ = false;
     bool keepsSharedPictures_ = false;
-    /// What was decoded for the screen asked for, held until its change has ended, through the release of unused
-    /// pictures as it is built: it may show them only once it is in place.
-    std::vector<RefPtr<engine::Texture>> decodedForChange_;
-    std::vector<RefPtr<engine::Texture>> decodedForRunningChange_;
+    ChangePictures changePictures_;
 };

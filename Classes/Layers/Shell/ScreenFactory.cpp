@@ -1,5 +1,6 @@
 #include "Layers/Shell/ScreenFactory.h"
 
+#include "BaseClasses/UIGenerator.h"
 #include "Layers/Album/LayerAlbumCharacterTop.h"
 #include "Layers/Album/LayerAlbumTop.h"
 #include "Layers/Birthday/LayerBirthday.h"
@@ -103,6 +104,10 @@
 #include "Layers/Web/LayerInformation.h"
 #include "Models/Friend/FriendRequests.h"
 #include "Models/Message/MessageRequests.h"
+#include "Models/Ranking/RankingRequests.h"
+#include "Models/Shop/ShopRequests.h"
+#include "UtilClasses/Print.h"
+#include "layouts/screens.h"
 
 namespace {
 
@@ -111,11 +116,14 @@ using Pictures = std::vector<std::string> (*)(const VariantMap& arguments);
 using Requests = VariantList (*)();
 using Ask = ScreenRequests;
 using Effect = GatePerformance::Effect;
+using Ranking = ShopAvatarRankingModelManager::RankingType;
+using RankingCategory = RankInfoModel::RankingCategory;
 
 using Opening = ScreenFactory::Opening;
 
-/// A screen type: how it is made, the large pictures that it shows as soon as it is built, decoded while its answers
-/// are on their way, what it reads when it is built, asked for before, and how the menu opens it.
+/// A screen type: how it is made, the pictures that it shows as soon as it is built that its layouts do not name
+/// (chosen at run time, or placed by its code), what it reads when it is built, asked for before, and how the menu
+/// opens it.
 struct Row {
     Maker make;
     Pictures pictures = nullptr;
@@ -163,11 +171,11 @@ constexpr Pictures nothing = nullptr;
 constexpr Requests none = nullptr;
 
 VariantList gachas() {
-    return {Ask::get("getGacha")};
+    return {Ask::get(action::kGetGacha)};
 }
 
 VariantList selectableCharacters() {
-    return {Ask::get("selectableChara")};
+    return {Ask::get(action::kSelectableChara)};
 }
 
 const std::map<LayerType, Row> kScreens = {
@@ -176,7 +184,8 @@ const std::map<LayerType, Row> kScreens = {
     {LayerType::ItemBoxTop,
      {plain<LayerItemBoxTop>, nothing,
       [] {
-          return Ask::withOpenEvent({Ask::get("item"), Ask::get("loginstamp")}, {"eventTop", "eventStatus"});
+          return Ask::withOpenEvent({Ask::get(action::kItem), Ask::get(action::kLoginstamp)},
+                                    {action::kEventTop, action::kEventStatus});
       }}},
     {LayerType::RoomOtherItems, {plain<LayerRoomOtherItems>}},
     {LayerType::RoomEventOtherItems, {plain<LayerRoomEventOtherItems>}},
@@ -184,9 +193,9 @@ const std::map<LayerType, Row> kScreens = {
     {LayerType::Shop,
      {plain<LayerShopInterface>, atOpen<LayerShopInterface>,
       [] {
-          return Ask::withOpenEvent({Ask::get("avatarRanking", "category_type", 2),
-                                     Ask::get("avatarRanking", "category_type", 1), Ask::get("item")},
-                                    {"eventTop", "eventStatus"});
+          return Ask::withOpenEvent({requests::avatarRanking(Ranking::NewArrival),
+                                     requests::avatarRanking(Ranking::Popularity), Ask::get(action::kItem)},
+                                    {action::kEventTop, action::kEventStatus});
       }}},
     {LayerType::FittingRoom, {withArguments<LayerFittingRoom>, atOpen<LayerFittingRoom>}},
     {LayerType::Story, {withArguments<LayerStoryV2>, atOpen<LayerStoryV2>}},
@@ -201,7 +210,7 @@ const std::map<LayerType, Row> kScreens = {
      {withArguments<LayerParaCheckClearPerformance>, effect<Effect::GateCleared>}},
     {LayerType::MyPage, {withArguments<LayerMyPage>}},
     {LayerType::NewcomerTop,
-     {plain<LayerNewcomerTop>, atOpen<LayerNewcomerTop>, [] { return VariantList{Ask::get("newcomerTop")}; }}},
+     {plain<LayerNewcomerTop>, atOpen<LayerNewcomerTop>, [] { return VariantList{Ask::get(action::kNewcomerTop)}; }}},
     {LayerType::Mailbox, {plain<LayerMailbox>, atOpen<LayerMailbox>, none, Opening::Push}},
     {LayerType::Message,
      {plain<LayerMessage>, nothing,
@@ -209,7 +218,7 @@ const std::map<LayerType, Row> kScreens = {
           return VariantList{requests::messageList(MessageList::All), requests::messageList(MessageList::ExceptMine)};
       }}},
     {LayerType::FriendTop,
-     {plain<LayerFriendTop>, atOpen<LayerFriendTop>, [] { return VariantList{Ask::get("friendProgress")}; }}},
+     {plain<LayerFriendTop>, atOpen<LayerFriendTop>, [] { return VariantList{Ask::get(action::kFriendProgress)}; }}},
     {LayerType::FriendList,
      {plain<LayerFriendList>, nothing, [] { return VariantList{requests::friendList(FriendList::Friends)}; }}},
     {LayerType::SearchFriend,
@@ -220,15 +229,15 @@ const std::map<LayerType, Row> kScreens = {
     {LayerType::RequestSent,
      {plain<LayerRequestSent>, nothing, [] { return VariantList{requests::friendList(FriendList::SentRequests)}; }}},
     {LayerType::FriendProgress,
-     {plain<LayerFriendProgress>, nothing, [] { return VariantList{Ask::get("friendProgress")}; }}},
-    {LayerType::BlackList, {plain<LayerBlackList>, nothing, [] { return VariantList{Ask::get("blacklist")}; }}},
+     {plain<LayerFriendProgress>, nothing, [] { return VariantList{Ask::get(action::kFriendProgress)}; }}},
+    {LayerType::BlackList, {plain<LayerBlackList>, nothing, [] { return VariantList{Ask::get(action::kBlacklist)}; }}},
     {LayerType::InviteTop, {plain<LayerInviteTop>}},
     {LayerType::InviteCaution, {plain<LayerInviteCaution>}},
     {LayerType::InviteDetails, {plain<LayerInviteDetails>}},
     {LayerType::MiniGameTop,
      {plain<LayerMiniGameTop>, nothing,
       [] {
-          return VariantList{Ask::get("minigame"), Ask::get("minigameHistory")};
+          return VariantList{Ask::get(action::kMinigame), Ask::get(action::kMinigameHistory)};
       }}},
     {LayerType::MinigameHistory, {plain<LayerMinigameHistory>}},
     {LayerType::TicketEnd, {plain<LayerTicketEnd>, atOpen<LayerTicketEnd>}},
@@ -259,24 +268,24 @@ const std::map<LayerType, Row> kScreens = {
     {LayerType::EventGacha,
      {withArguments<LayerEventGacha>, atOpen<LayerEventGacha>,
       [] {
-          return VariantList{Ask::get("getSpecialGacha"), Ask::get("combinedsaleList")};
+          return VariantList{Ask::get(action::kGetSpecialGacha), Ask::get(action::kCombinedsaleList)};
       }}},
     {LayerType::EventGachaResult, {withArguments<LayerEventGachaResult>}},
     {LayerType::EventGachaRareItemList, {withArguments<LayerEventGachaRareItemList>}},
     {LayerType::Presentbox,
-     {plain<LayerPresentbox>, atOpen<LayerPresentbox>, [] { return VariantList{Ask::get("getPresent")}; },
+     {plain<LayerPresentbox>, atOpen<LayerPresentbox>, [] { return VariantList{Ask::get(action::kGetPresent)}; },
       Opening::Push}},
     {LayerType::PresentboxHistory, {plain<LayerPresentboxHistory>, atOpen<LayerPresentboxHistory>}},
     {LayerType::StatusSelf,
-     {plain<LayerStatusSelf>, atOpen<LayerStatusSelf>, [] { return VariantList{Ask::get("clearHistory")}; },
+     {plain<LayerStatusSelf>, atOpen<LayerStatusSelf>, [] { return VariantList{Ask::get(action::kClearHistory)}; },
       Opening::Push}},
     {LayerType::StatusFriend, {withArguments<LayerStatusFriend>}},
     {LayerType::OthersMessageHistory, {withArguments<LayerOthersMessageHistory>, atOpen<LayerOthersMessageHistory>}},
     {LayerType::RankingTop,
      {plain<LayerRankingTop>, nothing,
       [] {
-          return VariantList{Ask::get("rankingTop"), Ask::get("rankingList", "ranking_category", 0),
-                             Ask::get("rankingList", "ranking_category", 1), Ask::get("rankInformation")};
+          return VariantList{Ask::get(action::kRankingTop), requests::rankingList(RankingCategory::Charm),
+                             requests::rankingList(RankingCategory::Elegance), Ask::get(action::kRankInformation)};
       },
       Opening::AsRoot}},
     {LayerType::RankingList, {withArguments<LayerRankingList>}},
@@ -291,14 +300,14 @@ const std::map<LayerType, Row> kScreens = {
     {LayerType::DefaultAvatarsChange, {withArguments<LayerDefaultAvatarsChange>}},
     {LayerType::Splash, {plain<LayerSplash>}},
     {LayerType::CombinedSale,
-     {withArguments<LayerCombinedSale>, nothing, [] { return VariantList{Ask::get("combinedsaleList")}; }}},
+     {withArguments<LayerCombinedSale>, nothing, [] { return VariantList{Ask::get(action::kCombinedsaleList)}; }}},
     {LayerType::LoginBonus,
-     {withArguments<LayerLoginBonus>, nothing, [] { return VariantList{Ask::get("loginstamp")}; }}},
+     {withArguments<LayerLoginBonus>, nothing, [] { return VariantList{Ask::get(action::kLoginstamp)}; }}},
     {LayerType::BrennixTop, {withArguments<LayerBrennixTop>}},
     {LayerType::Birthday,
      {withArguments<LayerBirthday>, nothing,
       [] {
-          return VariantList{Ask::get("birthdaysaleList"), Ask::get("combinedsaleList")};
+          return VariantList{Ask::get(action::kBirthdaysaleList), Ask::get(action::kCombinedsaleList)};
       }}},
     {LayerType::HandoffTop, {withArguments<LayerHandoffTop>}},
     {LayerType::HandoffSettingTop, {withArguments<LayerHandoffSettingTop>}},
@@ -350,7 +359,26 @@ bool ScreenFactory::has(LayerType type) {
 
 BaseLayerMain* ScreenFactory::create(LayerType type, const VariantMap& arguments, SceneMain* scene) {
     const Row* screen = row(type);
-    return screen ? screen->make(arguments, scene) : nullptr;
+    if (!screen) return nullptr;
+    const std::vector<std::string> ahead = pictures(type, arguments);
+    const UIGenerator::Witness built;
+    BaseLayerMain* made = screen->make(arguments, scene);
+    for (const std::string& missed : picturesMissedAhead(ahead, built.paths()))
+        LOG_ERROR("screen %d: %s is not decoded ahead", static_cast<int>(type), missed.c_str());
+    return made;
+}
+
+std::vector<std::string> ScreenFactory::picturesMissedAhead(const std::vector<std::string>& ahead,
+                                                            const std::vector<std::string>& layouts) {
+    std::vector<std::string> missed;
+    if (ahead.empty()) return missed;
+    for (const std::string& layout : layouts) {
+        for (const std::string& picture : UIGenerator::picturesNamedIn(layout)) {
+            if (std::ranges::find(ahead, picture) == ahead.end() && std::ranges::find(missed, picture) == missed.end())
+                missed.push_back(picture);
+        }
+    }
+    return missed;
 }
 
 VariantList ScreenFactory::prefetch(LayerType type) {
@@ -360,7 +388,9 @@ VariantList ScreenFactory::prefetch(LayerType type) {
 
 std::vector<std::string> ScreenFactory::pictures(LayerType type, const VariantMap& arguments) {
     const Row* screen = row(type);
-    return screen && screen->pictures ? screen->pictures(arguments) : std::vector<std::string>{};
+    std::vector<std::string> pictures = layout::picturesOfScreen(type);
+    if (screen && screen->pictures) std::ranges::move(screen->pictures(arguments), std::back_inserter(pictures));
+    return pictures;
 }
 
 ScreenFactory::Opening ScreenFactory::openingFromMenu(LayerType type) {

@@ -7,7 +7,8 @@ class BaseLayerMain;
 class SceneMain;
 
 /// The table of screens, a row a screen type: how it is made, and what it needs fetched before it is built. The
-/// screen itself names its frame (`setCommonLayerConfig`) and may give the list of its pictures (`picturesAtOpen`).
+/// screen itself names its frame (`setCommonLayerConfig`); the layouts that it shows as it is built name it
+/// (`screen=`), and their pictures are decoded ahead with those that its `picturesAtOpen` chooses at run time.
 /// Adding a screen is its folder and its row.
 class ScreenFactory {
 public:
@@ -20,8 +21,13 @@ public:
     static BaseLayerMain* create(LayerType type, const VariantMap& arguments, SceneMain* scene);
     /// What a screen reads when it is built.
     static VariantList prefetch(LayerType type);
-    /// The large pictures that a screen opened with these arguments shows as soon as it is built, effects included,
-    /// decoded while its answers are on their way.
+    /// The pictures that a screen opened with these arguments shows as soon as it is built, decoded while its answers
+    /// are on their way: those of its layouts, then those that its row chooses at run time, effects included.
     static std::vector<std::string> pictures(LayerType type, const VariantMap& arguments);
+    /// Of the pictures that `layouts` name, those that a screen which decoded `ahead` did not, each once; none when it
+    /// decoded nothing ahead. `create` logs them as errors: a screen that decodes ahead decodes all that its layouts
+    /// show as it is built.
+    static std::vector<std::string> picturesMissedAhead(const std::vector<std::string>& ahead,
+                                                        const std::vector<std::string>& layouts);
     static Opening openingFromMenu(LayerType type);
 };

@@ -1,72 +1,75 @@
 #include "Layers/Shell/ScreenRequests.h"
 
 #include "Models/Campaign/CampaignModelManager.h"
+#include "Models/Friend/FriendRequests.h"
+#include "Models/Mail/MailRequests.h"
+#include "Models/Message/MessageRequests.h"
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModelManager.h"
+#include "Models/ScenarioEvent/ScenarioEventRequests.h"
 #include "Models/User/UserModel.h"
-#include "UtilClasses/Display.h"
+#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
+#include "UtilClasses/Resources/ResourceRequests.h"
 
 Variant ScreenRequests::get(const char* action) {
     return Request::getRequestParam(action);
 }
 
-Variant ScreenRequests::get(const char* action, const char* key, Variant value) {
-    return Request::getRequestParam(action, {{key, std::move(value)}});
-}
-
-Variant ScreenRequests::friendList(int key) {
-    return get("friendList", "friend_key", key);
-}
-
-Variant ScreenRequests::messageList(int key) {
-    return get("messageList", "message_key", key);
-}
-
 VariantList ScreenRequests::withOpenEvent(VariantList requests, std::initializer_list<const char*> actions) {
     const std::vector<int> eventIds = ScenarioEventCommonModelManager::getAvailableScenarioEventIds();
-    if (eventIds.empty()) return requests;
-    for (const char* action : actions) requests.push_back(get(action, "event_mst_id", eventIds.front()));
+    if (!eventIds.empty()) requests::appendInEvent(requests, actions, eventIds.front());
     return requests;
 }
 
 Variant ScreenRequests::top() {
-    return get("top", "resource_type", Display::_resource.directory);
+    return requests::top();
 }
 
 VariantList ScreenRequests::startUp() {
+    using namespace action;
     VariantList requests = {
-        get("avatar"),
-        get("status"),
-        get("badge"),
-        get("footer"),
-        get("maxvalue"),
-        get("mypage"),
-        get("storyStatus"),
-        get("letter", "letter_type", 0),
-        get("still"),
-        get("specialStory"),
-        friendList(1),
-        friendList(2),
-        friendList(3),
-        messageList(0),
-        get("getPresent"),
-        get("bannerList"),
-        get("combinedsaleList"),
+        get(kAvatar),
+        get(kStatus),
+        get(kBadge),
+        get(kFooter),
+        get(kMaxvalue),
+        get(kMypage),
+        get(kStoryStatus),
+        requests::letters(),
+        get(kStill),
+        get(kSpecialStory),
+        requests::friendList(FriendList::Friends),
+        requests::friendList(FriendList::ReceivedRequests),
+        requests::friendList(FriendList::SentRequests),
+        requests::messageList(MessageList::ExceptMine),
+        get(kGetPresent),
+        get(kBannerList),
+        get(kCombinedsaleList),
     };
     if (!ModelManager::getInstance()->getUserModel()->getIsTutorialFinished()) {
-        requests.push_back(get("getTutorialProgress"));
+        requests.push_back(get(kGetTutorialProgress));
     }
-    requests.insert(requests.end(), {get("news"), get("getEntryFlash"), get("item")});
-    return withOpenEvent(std::move(requests), {"eventStatus"});
+    requests.insert(requests.end(), {get(kNews), get(kGetEntryFlash), get(kItem)});
+    return withOpenEvent(std::move(requests), {kEventStatus});
 }
 
 VariantList ScreenRequests::backgroundRefresh() {
+    using namespace action;
     VariantList requests = {
-        get("badge"),         get("getPresent"), get("status"), get("loginstamp"),
-        friendList(1),        friendList(2),     friendList(3), get("friendProgress"),
-        messageList(0),       messageList(1),    get("still"),  get("letter", "letter_type", 0),
-        get("getEntryFlash"),
+        get(kBadge),
+        get(kGetPresent),
+        get(kStatus),
+        get(kLoginstamp),
+        requests::friendList(FriendList::Friends),
+        requests::friendList(FriendList::ReceivedRequests),
+        requests::friendList(FriendList::SentRequests),
+        get(kFriendProgress),
+        requests::messageList(MessageList::ExceptMine),
+        requests::messageList(MessageList::All),
+        get(kStill),
+        requests::letters(),
+        get(kGetEntryFlash),
     };
     ModelManager::getInstance()->getCampaignModelManager()->addRoundCampaignStatusRequests(requests);
     return requests;

@@ -16,10 +16,8 @@ public:
 
     // The entries that the batches above and the screens' rows are made of.
 
+    /// An action that carries no data, named in `UtilClasses/Network/Actions.h`.
     static Variant get(const char* action);
-    static Variant get(const char* action, const char* key, Variant value);
-    static Variant friendList(int key);
-    static Variant messageList(int key);
     /// Appends the actions for the first scenario event that is open now, if there is one.
     static VariantList withOpenEvent(VariantList requests, std::initializer_list<const char*> actions);
 };

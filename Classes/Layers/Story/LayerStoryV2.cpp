@@ -1,41 +1,23 @@
 #include "Layers/Story/LayerStoryV2.h"
 
 #include "BaseClasses/BaseSprite.h"
-#include "BaseClasses/Buttons/KRTButton.h"
-#include "BaseClasses/NarratorSprite.h"
 #include "BaseClasses/Placement.h"
-#include "BaseClasses/Popup.h"
-#include "BaseClasses/Tags.h"
 #include "Layers/Avatar/AvatarSpriteSheets.h"
 #include "Layers/Story/StoryChoiceLayer.h"
 #include "Layers/Story/StoryDownloads.h"
 #include "Layers/Story/StoryStage.h"
 #include "Layers/Story/StoryTextWindow.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
-#include "Models/Character/CharacterModel.h"
 #include "Models/Mission/StoryMissionType.h"
 #include "Models/ModelManager.h"
 #include "Models/Story/StoryModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Display.h"
-#include "UtilClasses/Platform/SystemDialog.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "UtilClasses/UserConfig.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
-#include "layouts/story/player.h"
-
-LayerStoryV2::Ticket LayerStoryV2::Ticket::from(const VariantMap& arguments) {
-    return {.chapterId = getInt(arguments, "chapter_id"),
-            .id = getInt(arguments, "ticket_id"),
-            .type = static_cast<StoryType>(getInt(arguments, "story_type")),
-            .scenarioEventId = getInt(arguments, "is_scenarioevent", kNoEvent),
-            .resumes = getBool(arguments, "will_load_history"),
-            .isPushed = getBool(arguments, "will_pop_layer"),
-            .endType = getInt(arguments, "ticket_end_type", -1),
-            .actionUrl = getString(arguments, "url")};
-}
 
 LayerStoryV2* LayerStoryV2::createWithArguments(VariantMap arguments, SceneMain* scene) {
     return engine::makeWith<LayerStoryV2>(&LayerStoryV2::initWithArguments, std::move(arguments), scene);
@@ -53,7 +35,7 @@ bool LayerStoryV2::initWithArguments(VariantMap arguments, SceneMain* scene) {
     AvatarSpriteSheets::releaseOnceUnused();
     // What every scene shows is decoded on a worker thread and kept, so that no scene decodes it as it begins.
     std::vector<std::string> pictures(StoryTextWindow::kPictures.begin(), StoryTextWindow::kPictures.end());
-    pictures.insert(pictures.end(), {kSettingsPicture, kPlayPicture, kStopPicture});
+    pictures.insert(pictures.end(), StoryControls::kPictures.begin(), StoryControls::kPictures.end());
     prefetchPictures(std::move(pictures));
 
     auto* listener = engine::TouchListener::create(true);
@@ -113,7 +95,7 @@ void LayerStoryV2::startStory() {
 void LayerStoryV2::loadStoryWithArguments(const VariantMap& arguments) {
     if (!arguments.contains("story_type")) Print::error("ストーリータイプが設定されていない");
     removeUIParts();
-    ticket_ = Ticket::from(arguments);
+    ticket_ = StoryTicket::from(arguments);
     downloads_->stop();
     showLoadingLayer(true, LoadingType::Normal);
     // A ticket read halfway asks first, over the backdrop, where to go on from.
@@ -146,36 +128,20 @@ void LayerStoryV2::startStoryWithChapterIDAndTicketID(int chapterId, int ticketI
         checkBgmInStory();
     }
     // The first scene waits for its pictures, which decode on a worker thread meanwhile.
-    BaseSprite::prefetch(picturesOfScenes({curSID_}), engine::guarded(this, [this] { storyProceed(); }));
-}
-
-void LayerStoryV2::showUnreadableError() {
-    auto* dialog = SystemDialog::create(SystemDialog::DialogType::Acknowledge);
-    dialog->setMessage("お話を読み込めませんでした。");
-    dialog->setCancelCallback(engine::guarded(this, [this] { giveUp(); }));
-    dialog->show();
+    BaseSprite::prefetch(StoryStage::picturesOfScenes(*storyModelManager_, {curSID_}),
+                         engine::guarded(this, [this] { storyProceed(); }));
 }
 
 void LayerStoryV2::loadHistoryFlow() {
     showBackdrop();
-    using Layout = layout::story::Resume;
-    Popup* popup = Popup::open<Layout>("確認");
-    popup->hideCloseButton();
-    addNarrator(popup, "このお話は途中まで読んでるみたいだよ。", {276, 315});
+    story_popups::openResume(engine::guarded(this, [this] { goToSceneID(storyModelManager_->getFirstSceneID()); }),
+                             engine::guarded(this, [this] {
+                                 checkBgmInStory();
+                                 storyProceed();
+                             }));
     // Either scene may come next: both decode while the player chooses.
-    BaseSprite::prefetch(picturesOfScenes({curSID_, storyModelManager_->getFirstSceneID()}));
-    popup->closeOnTap(Layout::kFromStart,
-                      engine::guarded(this, [this] { goToSceneID(storyModelManager_->getFirstSceneID()); }));
-    popup->closeOnTap(Layout::kResume, engine::guarded(this, [this] {
-                          checkBgmInStory();
-                          storyProceed();
-                      }));
-}
-
-void LayerStoryV2::addNarrator(Popup* popup, const std::string& words, Vec2 position) {
-    auto* narrator = NarratorSprite::createWithSerif(words, CharacterModel::kNarrator);
-    narrator->setPosition(position);
-    popup->addPart(narrator);
+    BaseSprite::prefetch(
+        StoryStage::picturesOfScenes(*storyModelManager_, {curSID_, storyModelManager_->getFirstSceneID()}));
 }
 
 int LayerStoryV2::getStoryBgmID() const {
@@ -205,15 +171,9 @@ void LayerStoryV2::initUIParts() {
     parts_->addChild(stage_);
     textWindow_ = place(parts_, StoryTextWindow::create([this] { didFinishTyping(); }), {size.width / 2, margin},
                         anchor::kBottomLeft, kWindowZOrder);
-
-    const auto addButton = [&](const char* picture, float belowTop) {
-        return place(parts_, KRTButton::create(picture), {size.width, size.height - margin - belowTop},
-                     anchor::kTopRight, kButtonZOrder);
-    };
-    settingsButton_ = addButton(kSettingsPicture, 23);
-    onTap(settingsButton_, [this] { settingsBtnCallback(); });
-    autoPlayButton_ = addButton(kPlayPicture, 100);
-    onTap(autoPlayButton_, [this] { didTapStopAutoPlayer(); });
+    controls_ = StoryControls(
+        parts_, {0, margin, size.width, Display::kDesignSize.height}, kButtonZOrder, [this] { settingsBtnCallback(); },
+        [this] { didTapStopAutoPlayer(); });
     checkAutoTypingFlag();
 
     isUIReady_ = true;
@@ -231,16 +191,6 @@ void LayerStoryV2::removeUIParts() {
 
 StorySceneModel* LayerStoryV2::scene() const {
     return storyModelManager_->getCurrentScene();
-}
-
-std::vector<std::string> LayerStoryV2::picturesOfScenes(const std::vector<int>& sceneIds) const {
-    std::vector<std::string> pictures;
-    for (const int id : sceneIds) {
-        std::ranges::move(storyModelManager_->getScenePictures(id), std::back_inserter(pictures));
-        if (const StorySceneModel* scene = storyModelManager_->getScene(id))
-            std::ranges::move(StoryStage::effectPictures(*scene), std::back_inserter(pictures));
-    }
-    return pictures;
 }
 
 void LayerStoryV2::goToSceneID(int sceneId) {
@@ -263,7 +213,8 @@ void LayerStoryV2::storyProceed() {
     storyModelManager_->clearUnusedResource();
     // The next scene's pictures, its particles' and keyframe effect's among them, are decoded while this one is read,
     // so that a tap shows them without a wait; so are the answers' buttons of a scene that ends in a choice.
-    std::vector<std::string> pictures = picturesOfScenes(storyModelManager_->getNextSceneIDs());
+    std::vector<std::string> pictures =
+        StoryStage::picturesOfScenes(*storyModelManager_, storyModelManager_->getNextSceneIDs());
     if (const StorySceneModel* scene = storyModelManager_->getCurrentScene(); scene && !scene->getChoices().empty())
         pictures.insert(pictures.end(), StoryChoiceLayer::kPictures.begin(), StoryChoiceLayer::kPictures.end());
     BaseSprite::prefetch(pictures);

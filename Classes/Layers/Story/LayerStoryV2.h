@@ -4,10 +4,11 @@
 
 #include "BaseClasses/AutoTypingLabel.h"
 #include "Layers/Shell/BaseLayerMain.h"
+#include "Layers/Story/StoryControls.h"
+#include "Layers/Story/StoryPopups.h"
+#include "Layers/Story/StoryTicket.h"
 #include "Layers/StoryFlow/StoryPlayer.h"
-#include "Models/Story/StoryType.h"
 
-class KRTButton;
 class MissionPopupManager;
 class Popup;
 class PopupSettings;
@@ -60,29 +61,8 @@ public:
 
 private:
     enum ZOrder { kWindowZOrder = 80, kPanelZOrder = 90, kButtonZOrder = 98, kHistoryZOrder = 99 };
-    static constexpr char kSettingsPicture[] = "story/story_button_setting.png";
-    static constexpr char kPlayPicture[] = "story/story_button_play.png";
-    static constexpr char kStopPicture[] = "story/story_button_stop.png";
     static constexpr char kBackdrop[] = "story/story_background.png";
     static constexpr char kSilentSceneTimer[] = "silentScene";
-
-    /// What the arguments say about the ticket.
-    struct Ticket {
-        static constexpr int kNoEvent = -1;
-        static Ticket from(const VariantMap& arguments);
-        bool isEvent() const { return scenarioEventId != kNoEvent; }
-        /// A story over another screen is never resumed, and must not take the main story's place.
-        bool isResumable() const { return isEvent() || type == StoryType::Main; }
-
-        int chapterId = 0;
-        int id = 0;
-        StoryType type = StoryType::Main;
-        int scenarioEventId = kNoEvent;
-        bool resumes = false;
-        bool isPushed = false;
-        int endType = -1;
-        std::string actionUrl;
-    };
 
     // Starting.
     void startStory();
@@ -93,12 +73,9 @@ private:
     void initUIParts();
     void removeUIParts();
     static void loadStory();
-    static void addNarrator(Popup* popup, const std::string& words, Vec2 position);
 
     // From scene to scene.
     StorySceneModel* scene() const;
-    /// What those scenes show, their effects' pictures included, for decoding before they begin.
-    std::vector<std::string> picturesOfScenes(const std::vector<int>& sceneIds) const;
     void goToSceneID(int sceneId);
     void saveCurrentSceneID() const;
     void storyProceed();
@@ -125,6 +102,7 @@ private:
     void confirmPartner();
     void skipUnknownEnding();
     void POVSelected(bool isHis, Popup* question, int missionId);
+    void leaveBy(void (LayerStoryV2::*wayOut)());
 
     // Leaving.
     void ticketEndFlow();
@@ -134,11 +112,13 @@ private:
     void goToActionUrl();
     void goBackToPreviousLayer();
     void leaveStory();
-    void showUnreadableError();
+    void showUnreadableError() {
+        story_popups::showUnreadable(engine::guarded(this, [this] { giveUp(); }));
+    }
     /// The way out of a ticket that cannot go on.
     void giveUp();
 
-    Ticket ticket_;
+    StoryTicket ticket_;
     std::unique_ptr<StoryModelManager> storyModelManager_;
     RefPtr<StoryDownloads> downloads_;
     RefPtr<MissionPopupManager> missionPopupManager_;
@@ -146,8 +126,7 @@ private:
     Node* parts_ = nullptr;
     StoryStage* stage_ = nullptr;
     StoryTextWindow* textWindow_ = nullptr;
-    KRTButton* settingsButton_ = nullptr;
-    KRTButton* autoPlayButton_ = nullptr;
+    StoryControls controls_;
     WeakPtr<StoryChoiceLayer> choiceLayer_;
     int curSID_ = -1;
     bool hasStarted_ = false;

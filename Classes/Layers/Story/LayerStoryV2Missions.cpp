@@ -21,12 +21,6 @@
 #include "UtilClasses/UserConfig.h"
 #include "layouts/story/player.h"
 
-namespace {
-
-using TicketEnd = StoryController::TypeTicketEnd;
-
-}  // namespace
-
 void LayerStoryV2::showSceneButton() {
     const ButtonModel* model = scene()->getButton();
     using SceneButton = layout::story::SceneButton;
@@ -84,30 +78,22 @@ void LayerStoryV2::selectPOVFlow(int missionId) {
     showBackdrop();
     const std::string partner =
         ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(stores::user()->getCharaId());
-    using Viewpoint = layout::story::Viewpoint;
-    Popup* popup = Popup::open<Viewpoint>(engine::format("%sクリア特典", partner.c_str()));
-    popup->hideCloseButton();
-    addNarrator(popup, "ここから、相手の気持ちがわかる「彼目線」でストーリーの一部を読めるらしい。", {286, 515});
-    for (const bool isHis : {false, true}) {
-        onTap(popup, isHis ? Viewpoint::kPartner : Viewpoint::kHeroine,
-              engine::guarded(this, [=, this] { POVSelected(isHis, popup, missionId); }));
-    }
+    story_popups::openViewpoint(partner, engine::guarded(this, [this, missionId](bool isHis, Popup* question) {
+                                    POVSelected(isHis, question, missionId);
+                                }));
 }
 
 void LayerStoryV2::POVSelected(bool isHis, Popup* question, int missionId) {
-    using Confirmation = layout::story::ViewpointConfirm;
-    Popup* confirmation = Popup::open<Confirmation>(isHis ? "彼目線ルートに進みます" : "自分目線ルートに進みます");
-    confirmation->hideCloseButton();
-    confirmation->closeOnTap(Confirmation::kCancel);
-    confirmation->closeOnTap(Confirmation::kOk, engine::guarded(this, [=, this] {
-                                 const auto onResponsePOVSelected = [question = WeakPtr(question)] {
-                                     if (question) question->hide();
-                                     loadStory();
-                                 };
-                                 send(MissionModelManager::makeMissionCompleteApiArgument(
-                                          {{"mission_mst_id", missionId}, {"select_another_story", isHis ? 1 : 0}}),
-                                      {.done = onResponsePOVSelected});
-                             }));
+    story_popups::openViewpointConfirm(
+        isHis, engine::guarded(this, [=, this] {
+            const auto onResponsePOVSelected = [question = WeakPtr(question)] {
+                if (question) question->hide();
+                loadStory();
+            };
+            send(MissionModelManager::makeMissionCompleteApiArgument(
+                     {{"mission_mst_id", missionId}, {"select_another_story", isHis ? 1 : 0}}),
+                 {.done = onResponsePOVSelected});
+        }));
 }
 
 void LayerStoryV2::letterAnnouncementFlow(int missionId) {
@@ -127,20 +113,20 @@ void LayerStoryV2::ticketEndFlow() {
     storyModelManager_->clearUnusedResource();
     storyModelManager_.reset();
 
-    if (ticket_.type != StoryType::Other && !ticket_.isPushed) {
-        if (ticket_.type == StoryType::Main) return reportTicket();
-        Print::error("予想外のタイプ");
-        return giveUp();
+    using enum StoryTicket::WayOut;
+    switch (ticket_.wayOut()) {
+        case Report: return reportTicket();
+        case MyPage: return leaveBy(&LayerStoryV2::goToMypage);
+        case NewcomerTop: return leaveBy(&LayerStoryV2::goToNewcomerTop);
+        case ActionUrl: return leaveBy(&LayerStoryV2::goToActionUrl);
+        case Previous: return leaveBy(&LayerStoryV2::goBackToPreviousLayer);
+        case Unexpected: Print::error("予想外のタイプ"); return giveUp();
     }
-    const auto leaveBy = [this](void (LayerStoryV2::*wayOut)()) {
-        hasEnded_ = true;
-        scheduleOnce("leave", 0.2f, [this, wayOut](float) { (this->*wayOut)(); });
-    };
-    const auto endType = static_cast<TicketEnd>(ticket_.endType);
-    if (endType == TicketEnd::MyPage) return leaveBy(&LayerStoryV2::goToMypage);
-    if (endType == TicketEnd::Newcomer) return leaveBy(&LayerStoryV2::goToNewcomerTop);
-    if (!ticket_.actionUrl.empty()) return leaveBy(&LayerStoryV2::goToActionUrl);
-    ticket_.isEvent() ? reportTicket() : leaveBy(&LayerStoryV2::goBackToPreviousLayer);
+}
+
+void LayerStoryV2::leaveBy(void (LayerStoryV2::*wayOut)()) {
+    hasEnded_ = true;
+    scheduleOnce("leave", 0.2f, [this, wayOut](float) { (this->*wayOut)(); });
 }
 
 void LayerStoryV2::reportTicket() {

@@ -1,7 +1,5 @@
 // How the story screen moves on from a scene, and its buttons.
 
-#include "BaseClasses/Buttons/KRTButton.h"
-#include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Story/LayerStoryV2.h"
 #include "Layers/Story/PopupSettings.h"
@@ -17,10 +15,7 @@
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/UserConfig.h"
-#include "engine/actions/Actions.h"
 #include "layouts/story/player.h"
-
-namespace act = engine::act;
 
 void LayerStoryV2::didFinishTyping() {
     const UserConfig* config = UserConfig::getInstance();
@@ -101,9 +96,7 @@ void LayerStoryV2::sendSelection(int position, int nextSceneId) {
 void LayerStoryV2::checkAutoTypingFlag() {
     UserConfig* config = UserConfig::getInstance();
     if (!config->getShowAutoPlayFlag()) config->setAutoPlayFlag(false);
-    const char* picture = config->getAutoPlayFlag() ? kStopPicture : kPlayPicture;
-    autoPlayButton_->changeSprite(picture, picture, "");
-    autoPlayButton_->setVisible(config->getShowAutoPlayFlag());
+    controls_.showAutoPlay(config->getAutoPlayFlag(), config->getShowAutoPlayFlag());
 }
 
 void LayerStoryV2::didTapStopAutoPlayer() {
@@ -158,13 +151,6 @@ void LayerStoryV2::showExplainAutoPlayer() {
         });
     };
     onTap(popup, AutoPlay::kOk, closeThen(&LayerStoryV2::resumeReading));
-
-    // A copy of the settings button stands out from the popup's veil, with an arrow at it.
-    const Vec2 corner = popup->convertToNodeSpace(parts_->convertToWorldSpace(settingsButton_->getPosition()));
-    onTap(place(popup, KRTButton::create(kSettingsPicture), corner, anchor::kTopRight, 1),
-          closeThen(&LayerStoryV2::settingsBtnCallback));
-    Node* arrow =
-        place(popup, BaseSprite::create("tutorial/tutorial_arrow.png"), corner - Vec2(100, 100), anchor::kMiddle, 1);
-    arrow->setRotation(225);
-    arrow->runAction(act::repeatForever(act::sequence({act::moveBy(0.3f, {-20, -20}), act::moveBy(0.3f, {20, 20})})));
+    // A copy of the settings button stands out from the popup's veil.
+    controls_.pointAtSettings(popup, closeThen(&LayerStoryV2::settingsBtnCallback));
 }

@@ -1,5 +1,7 @@
 #include "Layers/Story/StoryStage.h"
 
+#include "Models/Story/StoryModelManager.h"
+
 #include "Animations/StoryAction.h"
 #include "BaseClasses/BaseSprite.h"
 #include "Layers/Story/CharacterImage.h"
@@ -182,4 +184,15 @@ void StoryStage::changeKeyframeEffect(const StorySceneModel& scene) {
     effect->setPlayEndCallback(remove);
     addChild(effect, kKeyframeEffectZ);
     effect->play();
+}
+
+std::vector<std::string> StoryStage::picturesOfScenes(const StoryModelManager& story,
+                                                      const std::vector<int>& sceneIds) {
+    std::vector<std::string> pictures;
+    for (const int id : sceneIds) {
+        std::ranges::move(story.getScenePictures(id), std::back_inserter(pictures));
+        if (const StorySceneModel* scene = story.getScene(id))
+            std::ranges::move(effectPictures(*scene), std::back_inserter(pictures));
+    }
+    return pictures;
 }

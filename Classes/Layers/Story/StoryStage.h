@@ -7,6 +7,7 @@
 #include "engine/scene/Layer.h"
 
 class CharacterImage;
+class StoryModelManager;
 class SSEffect;
 
 /// Everything of a scene but its words: background, characters, effects and sound. Particles, a keyframe effect, a
@@ -21,6 +22,8 @@ public:
     void showScene(const StorySceneModel& scene);
     /// The pictures of the particles and the keyframe effect that the scene starts, for decoding ahead.
     static std::vector<std::string> effectPictures(const StorySceneModel& scene);
+    /// What those scenes of the ticket show, their effects' pictures included, for decoding before they begin.
+    static std::vector<std::string> picturesOfScenes(const StoryModelManager& story, const std::vector<int>& sceneIds);
     /// Starts the effect of every character that still waits for its delay.
     void skipCharacterDelays();
     /// What the scenes shown so far have left playing, or `sound::kNone`.

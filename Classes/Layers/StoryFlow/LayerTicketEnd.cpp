@@ -75,7 +75,7 @@ bool LayerTicketEnd::initWithParentScene(SceneMain* scene) {
 }
 
 void LayerTicketEnd::initWithView() {
-    const Progress progress = readProgress();
+    const Progress progress = readProgress(*record_);
     const Vec2 center = getContentRect().center();
     const bool isInline = showsAppealInline(*record_);
     addPicture(this, kCommonBackground, center);
@@ -97,8 +97,8 @@ void LayerTicketEnd::initWithView() {
     if (!stores::user()->getIsTutorialFinished() && progress.chapter == kArrowChapter) addTutorialArrow();
 }
 
-LayerTicketEnd::Progress LayerTicketEnd::readProgress() const {
-    const Progress told{record_->getChapterOrder(), record_->getTicketOrder(), record_->getTicketTotal()};
+LayerTicketEnd::Progress LayerTicketEnd::readProgress(const TicketEndModel& record) {
+    const Progress told{record.getChapterOrder(), record.getTicketOrder(), record.getTicketTotal()};
     if (told.chapter != -1 && told.ticket != -1 && told.total != -1) return told;
     const UserConfig* config = UserConfig::getInstance();
     return {config->getChapterOrder(), config->getTicketOrder(), config->getTicketTotal()};
@@ -130,6 +130,10 @@ std::vector<std::string> LayerTicketEnd::picturesAtOpen() {
     std::vector<std::string> pictures = {backgroundOf(isInline), kFrame, kFrameTop};
     const AppealImageModel* appeal = record ? findAppeal(*record) : nullptr;
     if (appeal && (isInline || FullScreenAppeal::isNew(*appeal))) pictures.push_back(appeal->getImagePath());
+    // The inline appeal of the countdown's chapter says on the button how many tickets are left.
+    if (appeal && isInline && readProgress(*record).chapter == kCountdownChapter)
+        std::ranges::move(UIGenerator::picturesNamedIn(layout::story_flow::TicketEndCountdown::kPath),
+                          std::back_inserter(pictures));
     return pictures;
 }
 

@@ -40,7 +40,7 @@ private:
     };
 
     void initWithView();
-    Progress readProgress() const;
+    static Progress readProgress(const TicketEndModel& record);
     void addProgressFrame(const Progress& progress, float gap);
     static const AppealImageModel* findAppeal(const TicketEndModel& record);
     void addInlineAppeal(const AppealImageModel& appeal, const Progress& progress);

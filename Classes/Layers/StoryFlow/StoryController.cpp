@@ -5,13 +5,12 @@
 
 #include "BaseClasses/EventControl.h"
 #include "Layers/Shell/SceneMain.h"
+#include "Layers/StoryFlow/StoryBatches.h"
 #include "Layers/StoryFlow/StoryPlayer.h"
 #include "Models/ModelManager.h"
-#include "Models/Newcomer/NewcomerModelManager.h"
 #include "Models/Stores.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/User/UserModel.h"
-#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
 #include "UtilClasses/TimeCountManager.h"
 #include "engine/base/FileUtils.h"
@@ -24,16 +23,6 @@ namespace {
 constexpr int kNoTicket = -1;
 constexpr int kNoMission = -1;
 constexpr int kStatusOutOfTickets = 407;
-
-/// Whether reading a ticket may achieve a newcomer mission.
-bool awaitsNewcomerTickets() {
-    const auto missions = ModelManager::getInstance()->getNewcomerModelManager()->getNewcomerModelMap();
-    const auto isOpen = [&](int id) {
-        const NewcomerModel* mission = recordAt(missions, id);
-        return mission && !mission->getIsAchieve();
-    };
-    return isOpen(NewcomerModel::kFirstTickets) || isOpen(NewcomerModel::kMoreTickets);
-}
 
 void reportTimeToFirstTicket() {
     constexpr char kStopwatch[] = "NewUserInitialization";
@@ -85,8 +74,6 @@ void StoryController::startStory(int chapterId, int ticketId, bool push, Variant
 }
 
 void StoryController::sendRequestNextTicket(StoryType type, bool push) {
-    const StoryType key = type == StoryType::Main && !stores::isTutorialFinished() ? StoryType::Tutorial : type;
-    const VariantMap data = {{"story_key", static_cast<int>(key)}};
     const auto offerTickets = [this](RequestError* error) {
         if (error->getStatus() != kStatusOutOfTickets) return false;
         // The player may turn the offer down, so there must be a screen with controls under it.
@@ -94,9 +81,8 @@ void StoryController::sendRequestNextTicket(StoryType type, bool push) {
         inSufficientTicketFlow();
         return true;
     };
-    postBehindGate(
-        {Request::getRequestParam(action::kNextTicket, data), Request::getRequestParam(action::kNextChapter, data)},
-        {.done = [this, push] { onResponseNextTicket(push); }, .intercept = offerTickets});
+    postBehindGate(story_batches::nextTicket(type),
+                   {.done = [this, push] { onResponseNextTicket(push); }, .intercept = offerTickets});
 }
 
 void StoryController::onResponseNextTicket(bool push) {
@@ -112,15 +98,7 @@ void StoryController::onResponseNextTicket(bool push) {
 }
 
 void StoryController::sendRequestCompleteTicket(int ticketId) {
-    VariantList requests = {Request::getRequestParam(action::kCompleteTicket, {{"ticket_mst_id", ticketId}})};
-    Request::append(requests, {action::kBadge, action::kStatus, action::kStoryStatus});
-    if (!stores::isTutorialFinished()) {
-        Request::append(requests, {action::kGetTutorialProgress});
-    } else if (awaitsNewcomerTickets()) {
-        Request::append(requests, {action::kNewcomerTop, action::kGetPresent});
-    }
-    Request::append(requests, {action::kMypage, action::kGetGacha});
-    post(std::move(requests), {.done = [this] { onResponseCompleteTicket(); }});
+    post(story_batches::completeTicket(ticketId), {.done = [this] { onResponseCompleteTicket(); }});
 }
 
 void StoryController::onResponseCompleteTicket() {

@@ -72,7 +72,8 @@ private:
     void onResponseCompleteMission(CompleteMissionType type);
 
     static StoryPlayer* getStoryPlayer();
-    void completeMission(int missionId, const VariantList& refreshes, CompleteMissionType type);
+    /// Completes the mission and reads back what it changes.
+    void completeMission(int missionId, StoryMissionType mission, CompleteMissionType type);
     void storyPlayerMissionFlow(StoryMissionType missionType, int missionId);
     void routeNormalFlow(int missionId);
     void defaultAvatarsChange(int missionId);

@@ -1,17 +1,16 @@
 // The screen or request that each story mission stands for, and the flows between tickets.
 #include "Layers/Review/ReviewReminder.h"
 #include "Layers/Shell/SceneMain.h"
+#include "Layers/StoryFlow/StoryBatches.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Layers/StoryFlow/StoryPlayer.h"
 #include "Layers/StoryFlow/TutorialHome.h"
-#include "Models/Mail/MailRequests.h"
 #include "Models/Mission/MissionModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Story/PeepingModel.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/JsonUtils.h"
-#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
 #include "UtilClasses/Print.h"
 
@@ -41,10 +40,6 @@ const std::map<StoryMissionType, MissionScreen> kMissionScreens = {
     {StoryMissionType::EnterRouteNormal, {LayerType::EnterNormalEnd, Kind::Replace}},
     {StoryMissionType::EnterFirstClear, {LayerType::FirstClear, Kind::Replace}},
 };
-
-Variant request(const char* action) {
-    return Request::getRequestParam(action);
-}
 
 }  // namespace
 
@@ -104,48 +99,37 @@ void StoryController::storyPlayerMissionFlow(StoryMissionType missionType, int m
 }
 
 void StoryController::secretInsufficient(int missionId) {
-    post({Request::getRequestParam(action::kMission, {{"mission_id", missionId}})},
-         {.done = [this, missionId] { onResponseAllowComplete(missionId); }});
+    post(story_batches::askMission(missionId), {.done = [this, missionId] { onResponseAllowComplete(missionId); }});
 }
 
 void StoryController::onResponseAllowComplete(int missionId) {
     if (!ModelManager::getInstance()->getStoryAPIModel()->getAllowComplete()) return routeEndFlow(missionId);
-    completeMission(missionId, {request(action::kStatus)}, CompleteMissionType::NextTicket);
+    completeMission(missionId, StoryMissionType::SecretInsufficient, CompleteMissionType::NextTicket);
 }
 
 void StoryController::ticketRecovery(int missionId) {
-    completeMission(missionId,
-                    {request(action::kStatus), request(action::kGetTutorialProgress), request(action::kBadge)},
-                    CompleteMissionType::NextTicket);
+    completeMission(missionId, StoryMissionType::TicketRecovery, CompleteMissionType::NextTicket);
 }
 
 void StoryController::myPageAppear(int missionId) {
-    completeMission(missionId,
-                    {request(action::kMypage), request(action::kFooter), request(action::kStatus),
-                     request(action::kGetTutorialProgress), request(action::kBadge)},
-                    CompleteMissionType::MyPageAppear);
+    completeMission(missionId, StoryMissionType::MyPageAppear, CompleteMissionType::MyPageAppear);
 }
 
 void StoryController::myPageBtnOpen(int missionId) {
-    completeMission(missionId, {request(action::kStatus)}, CompleteMissionType::NextTicket);
+    completeMission(missionId, StoryMissionType::MyPageButtonOpen, CompleteMissionType::NextTicket);
 }
 
 void StoryController::tutorialFinished(int missionId) {
-    completeMission(missionId,
-                    {request(action::kStatus), request(action::kMypage), request(action::kFooter),
-                     request(action::kBadge), requests::letters(), request(action::kGetPresent)},
-                    CompleteMissionType::TutorialFinished);
+    completeMission(missionId, StoryMissionType::TutorialFinished, CompleteMissionType::TutorialFinished);
 }
 
 void StoryController::bothRouteFavorableMax(int missionId) {
-    completeMission(
-        missionId,
-        {request(action::kStatus), request(action::kMypage), request(action::kBadge), request(action::kSpecialStory)},
-        CompleteMissionType::BothRouteFavorableMax);
+    completeMission(missionId, StoryMissionType::BothRouteFavorableMax, CompleteMissionType::BothRouteFavorableMax);
 }
 
-void StoryController::completeMission(int missionId, const VariantList& refreshes, CompleteMissionType type) {
+void StoryController::completeMission(int missionId, StoryMissionType mission, CompleteMissionType type) {
     VariantList requests = StoryAPIModel::generateCompleteMissionData(missionId);
+    const VariantList refreshes = story_batches::refreshesAfter(mission);
     requests.insert(requests.end(), refreshes.begin(), refreshes.end());
     post(std::move(requests), {.done = [this, type] { onResponseCompleteMission(type); }});
 }

@@ -1,6 +1,7 @@
 #include "Models/Ranking/RankingListModelManager.h"
 
 #include "Models/Model.h"
+#include "Models/Ranking/RankingRequests.h"
 #include "UtilClasses/Network/Actions.h"
 
 namespace {
@@ -41,7 +42,7 @@ void saveRankingTop(const VariantMap& data) {
 }
 
 void saveRankingList(const VariantMap& data) {
-    const int category = getInt(data, "ranking_category");
+    const int category = getInt(data, requests::kRankingCategory);
     rankedUsers().remove("where category = ?", {category});
     for (const auto& [period, key] : kPeriodKeys) {
         VariantList users;

@@ -1,5 +1,4 @@
 #include "UtilClasses/Resources/ResourceDownloadClient.h"
-#include "UtilClasses/Network/Actions.h"
 
 #include <cstdio>
 #include <mutex>
@@ -8,12 +7,12 @@
 #include "BuildSettings.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/DBHelper.h"
-#include "UtilClasses/Display.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/Resources/ChapterDownload.h"
 #include "UtilClasses/Resources/DownloadClient.h"
 #include "UtilClasses/Resources/QueueDownload.h"
 #include "UtilClasses/Resources/ResourceDBHelper.h"
+#include "UtilClasses/Resources/ResourceRequests.h"
 #include "UtilClasses/Resources/ZipClient.h"
 #include "engine/actions/Scheduler.h"
 #include "engine/base/BackgroundQueue.h"
@@ -225,8 +224,7 @@ void ResourceDownloadClient::recreateDownloadQue(KRTHttpClientApi::krtHttpClient
     ResourceDBHelper::updateUrlAndHash("", "");
     ResourceDBHelper::removeAllDownloadQue();
     ResourceDBHelper::removeAllCreateTime();
-    const Variant top = Request::getRequestParam(action::kTop, {{"resource_type", Display::_resource.directory}});
-    KRTHttpClientApi::create()->post(VariantList(1, top), std::move(callback), false);
+    KRTHttpClientApi::create()->post(VariantList(1, requests::top()), std::move(callback), false);
 }
 
 void ResourceDownloadClient::download(didFinishDownloadCallback finishCallback, ThreadType threadType,

@@ -27,20 +27,12 @@ constexpr int kGreetingGold = 10;
 constexpr int kMessageGold = 10;
 constexpr std::size_t kLongestProgress = 30;
 
-bool isIn(const std::vector<Friends::Request>& requests, int userId) {
-    return std::ranges::count(requests, userId, &Friends::Request::userId) > 0;
-}
-
-void eraseRequests(std::vector<Friends::Request>& requests, int userId) {
-    std::erase_if(requests, [userId](const Friends::Request& request) { return request.userId == userId; });
-}
-
-void eraseFriend(Friends& friends, int userId) {
-    std::erase_if(friends.friends, [userId](const Friends::Friend& known) { return known.userId == userId; });
+std::ptrdiff_t friendCount(Call& player) {
+    return static_cast<std::ptrdiff_t>(friendsOf(player).size());
 }
 
 bool isFull(Call& player) {
-    return std::ssize(player.state<Friends>().friends) >= player.state<Profile>().friendLimit;
+    return friendCount(player) >= player.state<Profile>().friendLimit;
 }
 
 /// What every list says of a player, from her card (`Call::cardsOf`).
@@ -56,11 +48,13 @@ Json describeAll(Call& call, const std::vector<std::pair<int, Json>>& players) {
     std::vector<int> ids;
     for (const auto& [userId, extra] : players) ids.push_back(userId);
     std::map<int, Json> cards = call.cardsOf(ids);
+    // A card that no other row needs is taken rather than copied.
+    const bool isEachOnce = std::set(ids.begin(), ids.end()).size() == ids.size();
     Json list = Json::array();
     for (const auto& [userId, extra] : players) {
         const auto card = cards.find(userId);
         require(card != cards.end(), "プレイヤーが見つかりません。");
-        Json row = describe(call, card->second);
+        Json row = describe(call, isEachOnce ? std::move(card->second) : card->second);
         row.update(extra);
         list.push_back(std::move(row));
     }
@@ -71,8 +65,7 @@ Json describeAll(Call& call, const std::vector<std::pair<int, Json>>& players) {
 /// may have friends, or has, which bounds what one request makes the server look up.
 std::vector<Call> listedPlayers(Call& call) {
     const Json& listed = call.list("friend_list");
-    const auto most =
-        std::max<std::ptrdiff_t>({call.state<Profile>().friendLimit, std::ssize(call.state<Friends>().friends), 1});
+    const auto most = std::max<std::ptrdiff_t>({call.state<Profile>().friendLimit, friendCount(call), 1});
     require(std::ssize(listed) <= most, "一度に選べる人数を超えています。", status::kBadRequest);
     std::vector<Call> players;
     std::set<int> seen;
@@ -85,6 +78,11 @@ std::vector<Call> listedPlayers(Call& call) {
     return players;
 }
 
+/// A friend, or asked or asking to be one.
+bool isKnown(Call& call, int userId) {
+    return friendsOf(call).contains(userId) || requestsFrom(call).contains(userId) || requestsTo(call).contains(userId);
+}
+
 Call namedPlayer(Call& call) {
     Call other = call.other(call.text("friend_search_code"));
     require(other.account.id() != call.account.id(), "自分自身は選べません。", kNotAllowed);
@@ -93,33 +91,31 @@ Call namedPlayer(Call& call) {
 
 Json listFriends(Call& call) {
     const int key = call.number("friend_key");
-    Friends& friends = call.state<Friends>();
     std::vector<std::pair<int, Json>> players;
     switch (key) {
         case kFriends:
-            for (const Friends::Friend& known : friends.friends) {
-                players.emplace_back(known.userId,
-                                     Json{{"friend_date", known.since},
-                                          {"greeting_flg", known.greetedOn >= gameDay(call.now) ? 1 : 0},
-                                          {"message_flg", known.messagedOn >= gameDay(call.now) ? 1 : 0}});
+            for (const Friends::Friend* known : friendsOf(call).all()) {
+                players.emplace_back(known->userId,
+                                     Json{{"friend_date", known->since},
+                                          {"greeting_flg", known->greetedOn >= gameDay(call.now) ? 1 : 0},
+                                          {"message_flg", known->messagedOn >= gameDay(call.now) ? 1 : 0}});
             }
             break;
         case kReceived:
-            for (const Friends::Request& request : friends.received)
-                players.emplace_back(request.userId,
-                                     Json{{"request_date", request.sentAt}, {"message", request.message}});
+            for (const Friends::Request* request : requestsTo(call).all())
+                players.emplace_back(request->userId,
+                                     Json{{"request_date", request->sentAt}, {"message", request->message}});
             break;
         case kSent:
-            for (const Friends::Request& request : friends.sent)
-                players.emplace_back(request.userId, Json{{"request_date", request.sentAt}});
+            for (const Friends::Request* request : requestsFrom(call).all())
+                players.emplace_back(request->userId, Json{{"request_date", request->sentAt}});
             break;
         case kRecommended:
             // Everyone, seeded or not, who has played last; but the player, those she knows and those who shut her out.
             for (int skip = 0; std::ssize(players) < kMostRecommended; skip += kRecommendedPage) {
                 const std::vector<int> page = call.playersByLastPlayed(kRecommendedPage, skip);
                 for (const int userId : page) {
-                    if (userId == call.account.id() || friends.findFriend(userId) || isIn(friends.sent, userId) ||
-                        isIn(friends.received, userId) || std::ssize(players) >= kMostRecommended)
+                    if (userId == call.account.id() || isKnown(call, userId) || std::ssize(players) >= kMostRecommended)
                         continue;
                     if (Call other = call.other(userId); !isBlocked(call, other))
                         players.emplace_back(userId, Json::object());
@@ -136,13 +132,12 @@ Json listFriends(Call& call) {
 Json describeStatus(Call& call) {
     Call other = call.other(call.text("friend_search_code"));
     require(!isBlocked(call, other), "ブラックリストユーザです。", kNotAllowed);
-    Friends& friends = call.state<Friends>();
     const int id = other.account.id();
-    const Friends::Friend* known = friends.findFriend(id);
-    const int status = known                        ? kFriend
-                       : isIn(friends.received, id) ? kAskedMe
-                       : isIn(friends.sent, id)     ? kIAsked
-                                                    : kStranger;
+    const Friends::Friend* known = friendsOf(call).get(id);
+    const int status = known                             ? kFriend
+                       : requestsTo(call).contains(id)   ? kAskedMe
+                       : requestsFrom(call).contains(id) ? kIAsked
+                                                         : kStranger;
     Json answer = describeAll(call, {{id, Json::object()}})[0];
     answer["friend_status"] = status;
     answer["greeting_flg"] = known && known->greetedOn >= gameDay(call.now) ? 1 : 0;
@@ -157,10 +152,8 @@ Json describeStatus(Call& call) {
 
 Json requestFriends(Call& call) {
     for (Call& other : listedPlayers(call)) {
-        Friends& mine = call.state<Friends>();
-        const int id = other.account.id();
-        require(!isBlocked(call, other) && !mine.findFriend(id) && !isIn(mine.sent, id) && !isIn(mine.received, id),
-                "この方にはフレンド申請できません。", kNotAllowed);
+        require(!isBlocked(call, other) && !isKnown(call, other.account.id()), "この方にはフレンド申請できません。",
+                kNotAllowed);
         require(!isFull(call), "フレンド人数が上限に達しています。", kOwnLimit);
         require(!isFull(other), "相手のフレンド人数が上限に達しています。", kOtherIsFull);
         requestFriendship(call, other, "");
@@ -171,10 +164,10 @@ Json requestFriends(Call& call) {
 Json withdrawRequests(Call& call) {
     std::vector<Call> players = listedPlayers(call);
     for (Call& other : players)
-        require(isIn(call.state<Friends>().sent, other.account.id()), "申請が見つかりません。", kNotAllowed);
+        require(requestsFrom(call).contains(other.account.id()), "申請が見つかりません。", kNotAllowed);
     for (Call& other : players) {
-        eraseRequests(call.state<Friends>().sent, other.account.id());
-        eraseRequests(other.state<Friends>().received, call.account.id());
+        requestsFrom(call).erase(other.account.id());
+        requestsTo(other).erase(call.account.id());
     }
     return Json::object();
 }
@@ -183,11 +176,11 @@ Json acceptRequests(Call& call) {
     const bool isAll = call.number("summary_flg", 0) == 1;
     std::vector<Call> players = listedPlayers(call);
     for (Call& other : players) {
-        require(isIn(call.state<Friends>().received, other.account.id()) && !isBlocked(call, other),
-                "申請が見つかりません。", kNotAllowed);
+        require(requestsTo(call).contains(other.account.id()) && !isBlocked(call, other), "申請が見つかりません。",
+                kNotAllowed);
         require(!isFull(other), "相手のフレンド人数が上限に達しています。", kOtherIsFull);
     }
-    require(std::ssize(call.state<Friends>().friends) + std::ssize(players) <= call.state<Profile>().friendLimit,
+    require(friendCount(call) + std::ssize(players) <= call.state<Profile>().friendLimit,
             "フレンド人数が上限に達しています。", isAll ? kOwnLimitForAll : kOwnLimitForOne);
     for (Call& other : players) befriend(call, other, call.now);
     return Json::object();
@@ -196,10 +189,10 @@ Json acceptRequests(Call& call) {
 Json refuseRequests(Call& call) {
     std::vector<Call> players = listedPlayers(call);
     for (Call& other : players)
-        require(isIn(call.state<Friends>().received, other.account.id()), "申請が見つかりません。", kNotAllowed);
+        require(requestsTo(call).contains(other.account.id()), "申請が見つかりません。", kNotAllowed);
     for (Call& other : players) {
-        eraseRequests(call.state<Friends>().received, other.account.id());
-        eraseRequests(other.state<Friends>().sent, call.account.id());
+        requestsTo(call).erase(other.account.id());
+        requestsFrom(other).erase(call.account.id());
     }
     return Json::object();
 }
@@ -207,22 +200,20 @@ Json refuseRequests(Call& call) {
 /// Whatever tied the two together goes, on both sides: friendship, requests and the messages between them.
 void separate(Call& one, Call& other) {
     for (auto [from, to] : {std::pair{&one, &other}, std::pair{&other, &one}}) {
-        Friends& friends = from->state<Friends>();
         const int id = to->account.id();
-        eraseFriend(friends, id);
-        eraseRequests(friends.sent, id);
-        eraseRequests(friends.received, id);
-        std::erase_if(from->state<Messages>().history,
-                      [id](const Messages::Message& message) { return message.with == id; });
+        friendsOf(*from).erase(id);
+        requestsFrom(*from).erase(id);
+        requestsTo(*from).erase(id);
+        historyOf(*from).eraseIf([id](const Messages::Message& message) { return message.with == id; });
     }
 }
 
 /// The two are friends no longer; what they said to each other stays.
 Json unfriend(Call& call) {
     for (Call& other : listedPlayers(call)) {
-        require(call.state<Friends>().findFriend(other.account.id()), "フレンドではありません。", kNotAllowed);
-        eraseFriend(call.state<Friends>(), other.account.id());
-        eraseFriend(other.state<Friends>(), call.account.id());
+        require(friendsOf(call).contains(other.account.id()), "フレンドではありません。", kNotAllowed);
+        friendsOf(call).erase(other.account.id());
+        friendsOf(other).erase(call.account.id());
     }
     return Json::object();
 }
@@ -257,15 +248,15 @@ Json writeMessage(Call& call) {
     const std::string text = call.text("message");
     require(!isBlocked(call, other), "この方にはメッセージを送れません。", kNotAllowed);
     sendMessage(call, other, text);
-    if (Friends::Friend* known = call.state<Friends>().findFriend(other.account.id());
+    if (Friends::Friend* known = friendsOf(call).find(other.account.id());
         known && known->messagedOn < gameDay(call.now)) {
         known->messagedOn = gameDay(call.now);
         call.state<Profile>().gold += kMessageGold;
     }
-    for (auto [side, id] : {std::pair{&call.state<Friends>().sent, other.account.id()},
-                            std::pair{&other.state<Friends>().received, call.account.id()}}) {
-        const auto request = std::ranges::find(*side, id, &Friends::Request::userId);
-        if (request != side->end() && request->message.empty()) request->message = text;
+    for (auto [side, id] :
+         {std::pair{&requestsFrom(call), other.account.id()}, std::pair{&requestsTo(other), call.account.id()}}) {
+        Friends::Request* request = side->find(id);
+        if (request && request->message.empty()) request->message = text;
     }
     return Json::object();
 }
@@ -274,7 +265,7 @@ Json writeMessage(Call& call) {
 Json greetFriends(Call& call) {
     std::vector<Call> friends = listedPlayers(call);
     for (Call& other : friends) {
-        const Friends::Friend* known = call.state<Friends>().findFriend(other.account.id());
+        const Friends::Friend* known = friendsOf(call).get(other.account.id());
         require(known, "フレンドではありません。", kNotAllowed);
         require(known->greetedOn < gameDay(call.now), "今日はもうあいさつしました。", kNotAllowed);
     }
@@ -288,8 +279,8 @@ Json greetFriends(Call& call) {
 /// What the friends have reached, newest first.
 Json listProgress(Call& call) {
     std::vector<std::pair<Time, Json>> entries;
-    for (const Friends::Friend& known : call.state<Friends>().friends) {
-        Call other = call.other(known.userId);
+    for (const Friends::Friend* known : friendsOf(call).all()) {
+        Call other = call.other(known->userId);
         for (const Milestones::Milestone& milestone : other.state<Milestones>().list) {
             entries.emplace_back(milestone.at, Json{{"friend_search_code", other.account.code()},
                                                     {"text", milestone.text},
@@ -317,7 +308,7 @@ void addFriendshipRules(Rules& rules) {
     rules.card<Milestones>([](const Milestones& milestones) {
         return Json{{"progress", milestones.list.empty() ? "" : milestones.list.back().text}};
     });
-    rules.card<Friends>([](const Friends& friends) { return Json{{"friend_count", friends.friends.size()}}; });
+    rules.count(Friends::kFriends, "friend_count");
     rules.action("friendList", listFriends);
     rules.action("userStatus", describeStatus);
     rules.action("friendRequest", requestFriends);

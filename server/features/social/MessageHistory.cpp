@@ -24,12 +24,19 @@ Call reachablePlayer(Call& call) {
     return other;
 }
 
+/// The history as it is now: what the rows describe may read other lists of the same player.
+std::vector<Message> copyOf(Rows<Message>& history) {
+    std::vector<Message> copy;
+    for (const Message* message : history.all()) copy.push_back(*message);
+    return copy;
+}
+
 /// How many greetings a player sent at each moment: a greeting to several friends at once is one for each.
 class Greetings {
 public:
-    explicit Greetings(const std::vector<Message>& history) {
-        for (const Message& message : history)
-            if (isSentGreeting(message)) ++atMoment_[message.sentAt];
+    explicit Greetings(const std::vector<const Message*>& history) {
+        for (const Message* message : history)
+            if (isSentGreeting(*message)) ++atMoment_[message->sentAt];
     }
 
     /// The greetings sent at once with this one, itself included; 1 for anything else.
@@ -72,8 +79,8 @@ Json listMessages(Call& call) {
     const int key = call.number("message_key");
     if (key != kWithoutOwn && key != kAll) throw GameError::badRequest();
     Json list = Json::array();
-    const std::vector<Message> history = call.state<Messages>().history;
-    Greetings greetings(history);
+    const std::vector<Message> history = copyOf(historyOf(call));
+    Greetings greetings(historyOf(call).all());
     for (auto message = history.rbegin(); message != history.rend(); ++message) {
         if ((key == kWithoutOwn && message->isSent) || greetings.isLaterCopy(*message)) continue;
         Call other = call.other(message->with);
@@ -90,8 +97,8 @@ Json listMessages(Call& call) {
 Json listConversation(Call& call) {
     Call other = reachablePlayer(call);
     Json list = Json::array();
-    const std::vector<Message>& history = call.state<Messages>().history;
-    const Greetings greetings(history);
+    const std::vector<Message> history = copyOf(historyOf(call));
+    const Greetings greetings(historyOf(call).all());
     for (auto message = history.rbegin(); message != history.rend(); ++message) {
         if (message->with != other.account.id()) continue;
         list.push_back(message->isSent ? describeMessage(call, other, *message, true, greetings.atOnce(*message))
@@ -106,8 +113,8 @@ Json listConversation(Call& call) {
 Json listWrittenBy(Call& call) {
     Call other = reachablePlayer(call);
     Json list = Json::array();
-    const std::vector<Message> history = other.state<Messages>().history;
-    Greetings greetings(history);
+    const std::vector<Message> history = copyOf(historyOf(other));
+    Greetings greetings(historyOf(other).all());
     for (auto message = history.rbegin(); message != history.rend(); ++message) {
         if (!message->isSent || greetings.isLaterCopy(*message)) continue;
         Json row = describeMessage(other, call, *message, false, greetings.atOnce(*message));
@@ -120,11 +127,11 @@ Json listWrittenBy(Call& call) {
 /// Only the player's own copy goes; a greeting sent to several friends at once goes wholly, as it was one row.
 Json deleteMessage(Call& call) {
     const int id = call.number("message_id");
-    std::vector<Message>& history = call.state<Messages>().history;
-    const auto found = std::ranges::find(history, id, &Message::id);
-    require(found != history.end(), "メッセージが見つかりません。");
+    Rows<Message>& history = historyOf(call);
+    const Message* found = history.get(id);
+    require(found, "メッセージが見つかりません。");
     const Message message = *found;
-    std::erase_if(history, [&](const Message& other) {
+    history.eraseIf([&](const Message& other) {
         return other.id == id || (message.isSent && message.isGreeting && other.isSent && other.isGreeting &&
                                   other.sentAt == message.sentAt);
     });

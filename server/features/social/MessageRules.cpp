@@ -11,13 +11,13 @@ constexpr TextRule kMessageRule = {
     .widest = 100, .refusesSymbols = true, .refusesBlank = true, .tooLong = "メッセージは全角50文字までです。"};
 
 bool hasAsked(Call& from, Call& to) {
-    return std::ranges::count(from.state<Friends>().sent, to.account.id(), &Friends::Request::userId) > 0;
+    return requestsFrom(from).contains(to.account.id());
 }
 
 }  // namespace
 
 bool mayWrite(Call& from, Call& to) {
-    const bool isKnown = from.state<Friends>().findFriend(to.account.id()) || hasAsked(from, to);
+    const bool isKnown = friendsOf(from).contains(to.account.id()) || hasAsked(from, to);
     return from.account.id() != to.account.id() && isKnown && !isBlocked(from, to);
 }
 

@@ -30,7 +30,7 @@ std::vector<int> rank(Call& call, Category category, int count) {
 
 /// A row of the list, from the player's card (`Call::cardsOf`).
 Json describe(Call& call, int userId, const Json& card) {
-    const bool isFriend = call.state<Friends>().findFriend(userId) != nullptr;
+    const bool isFriend = friendsOf(call).contains(userId);
     return {{"nickname", card.at("nickname")},
             {"chara_mst_id", card.at("chara_mst_id")},
             {"introduction", card.at("introduction")},

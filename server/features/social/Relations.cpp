@@ -9,19 +9,15 @@ namespace {
 constexpr char kGreeting[] = "ごきげんよう！";
 constexpr std::size_t kLongestHistory = 200;
 
-bool hasRequest(const std::vector<Friends::Request>& requests, int userId) {
-    return std::ranges::count(requests, userId, &Friends::Request::userId) > 0;
-}
-
 void requireOthers(Call& one, Call& other) {
     require(one.account.id() != other.account.id(), "自分自身は選べません。");
 }
 
 void addMessage(Call& player, Messages::Message message) {
-    Messages& messages = player.state<Messages>();
-    message.id = ++messages.lastId;
-    messages.history.push_back(std::move(message));
-    if (messages.history.size() > kLongestHistory) messages.history.erase(messages.history.begin());
+    message.id = ++player.state<Messages>().lastId;
+    Rows<Messages::Message>& history = historyOf(player);
+    history.add(std::move(message));
+    if (history.size() > kLongestHistory) history.eraseFirst();
 }
 
 void exchange(Call& from, Call& to, const std::string& text, bool isGreeting) {
@@ -39,9 +35,20 @@ bool blocks(Call& player, int userId) {
 
 }  // namespace
 
-Friends::Friend* Friends::findFriend(int userId) {
-    const auto found = std::ranges::find(friends, userId, &Friend::userId);
-    return found == friends.end() ? nullptr : &*found;
+Rows<Friends::Friend>& friendsOf(Call& player) {
+    return player.rows(Friends::kFriends);
+}
+
+Rows<Friends::Request>& requestsTo(Call& player) {
+    return player.rows(Friends::kReceived);
+}
+
+Rows<Friends::Request>& requestsFrom(Call& player) {
+    return player.rows(Friends::kSent);
+}
+
+Rows<Messages::Message>& historyOf(Call& player) {
+    return player.rows(Messages::kHistory);
 }
 
 std::string blockMark(int userId) {
@@ -54,28 +61,25 @@ bool isBlocked(Call& one, Call& other) {
 
 void requestFriendship(Call& from, Call& to, const std::string& message) {
     requireOthers(from, to);
-    Friends& asking = from.state<Friends>();
-    Friends& asked = to.state<Friends>();
+    const Friends& asking = from.state<Friends>();
+    const Friends& asked = to.state<Friends>();
     const int fromId = from.account.id(), toId = to.account.id();
-    require(!asking.findFriend(toId), "すでにフレンドです。");
-    require(!hasRequest(asking.sent, toId) && !hasRequest(asking.received, toId), "すでに申請があります。");
+    require(!friendsOf(from).contains(toId), "すでにフレンドです。");
+    require(!requestsFrom(from).contains(toId) && !requestsTo(from).contains(toId), "すでに申請があります。");
     require(!asked.blackList.contains(fromId) && !asking.blackList.contains(toId), "この方には申請できません。");
 
-    asking.sent.push_back({toId, from.now, message});
-    asked.received.push_back({fromId, from.now, message});
+    requestsFrom(from).add({toId, from.now, message});
+    requestsTo(to).add({fromId, from.now, message});
 }
 
 void befriend(Call& one, Call& other, Time since) {
     requireOthers(one, other);
-    Friends& first = one.state<Friends>();
-    Friends& second = other.state<Friends>();
-    const int oneId = one.account.id(), otherId = other.account.id();
-    require(!first.findFriend(otherId), "すでにフレンドです。");
+    require(!friendsOf(one).contains(other.account.id()), "すでにフレンドです。");
 
-    for (auto [side, id] : {std::pair{&first, otherId}, std::pair{&second, oneId}}) {
-        std::erase_if(side->sent, [id](const Friends::Request& request) { return request.userId == id; });
-        std::erase_if(side->received, [id](const Friends::Request& request) { return request.userId == id; });
-        side->friends.push_back({.userId = id, .since = since});
+    for (auto [side, id] : {std::pair{&one, other.account.id()}, std::pair{&other, one.account.id()}}) {
+        requestsFrom(*side).erase(id);
+        requestsTo(*side).erase(id);
+        friendsOf(*side).add({.userId = id, .since = since});
     }
 }
 
@@ -87,7 +91,7 @@ void sendMessage(Call& from, Call& to, const std::string& text) {
 
 void greet(Call& from, Call& friendCall) {
     requireOthers(from, friendCall);
-    Friends::Friend* greeted = from.state<Friends>().findFriend(friendCall.account.id());
+    Friends::Friend* greeted = friendsOf(from).find(friendCall.account.id());
     require(greeted, "フレンドではありません。");
     require(greeted->greetedOn < gameDay(from.now), "今日はもうあいさつしました。");
 
@@ -106,7 +110,11 @@ void addRelationRules(Rules& rules) {
         for (const int userId : friends.blackList) marks.push_back(blockMark(userId));
         return marks;
     });
+    rules.rows<Friends>(Friends::kFriends);
+    rules.rows<Friends>(Friends::kReceived);
+    rules.rows<Friends>(Friends::kSent);
     rules.section<Messages>();
+    rules.rows<Messages>(Messages::kHistory);
     rules.section<Milestones>();
 }
 

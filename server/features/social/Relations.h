@@ -28,15 +28,14 @@ struct Friends {
         JSON_FIELDS(Request, userId, sentAt, message)
     };
 
-    /// All three oldest first.
-    std::vector<Friend> friends;
-    /// From other players to the player, and from the player to others.
-    std::vector<Request> received;
-    std::vector<Request> sent;
-    std::set<int> blackList;
-    JSON_FIELDS(Friends, friends, received, sent, blackList)
+    /// All three oldest first, each by the other player's user id: the friends, the requests from other players to
+    /// the player, and those from the player to others.
+    static constexpr RowList<Friend> kFriends{kSection, "friends", &Friend::userId};
+    static constexpr RowList<Request> kReceived{kSection, "received", &Request::userId};
+    static constexpr RowList<Request> kSent{kSection, "sent", &Request::userId};
 
-    Friend* findFriend(int userId);
+    std::set<int> blackList;
+    JSON_FIELDS(Friends, blackList)
 };
 
 /// The messages and greetings that the player has sent and received; each is kept by both players.
@@ -59,9 +58,9 @@ struct Messages {
     };
 
     /// Oldest first.
-    std::vector<Message> history;
+    static constexpr RowList<Message> kHistory{kSection, "history", &Message::id};
     int lastId = 0;
-    JSON_FIELDS(Messages, history, lastId)
+    JSON_FIELDS(Messages, lastId)
 };
 
 /// What the player's friends are told of the player's story, newest last.
@@ -77,6 +76,12 @@ struct Milestones {
     std::vector<Milestone> list;
     JSON_FIELDS(Milestones, list)
 };
+
+Rows<Friends::Friend>& friendsOf(Call& player);
+/// The requests that other players sent to the player, and those that she sent.
+Rows<Friends::Request>& requestsTo(Call& player);
+Rows<Friends::Request>& requestsFrom(Call& player);
+Rows<Messages::Message>& historyOf(Call& player);
 
 // Each of these is given the calls of both players (`Call::other`), checks everything first, and fails the batch when
 // the two are not in a relation that allows it.

@@ -123,7 +123,7 @@ void reachNextChapter(Call& player) {
 
 /// Her friend list takes no one more.
 void fillFriendList(Call& player) {
-    player.state<Profile>().friendLimit = static_cast<int>(player.state<Friends>().friends.size());
+    player.state<Profile>().friendLimit = static_cast<int>(friendsOf(player).size());
 }
 
 /// A regular player has friends, requests both ways, messages and someone on the black list.

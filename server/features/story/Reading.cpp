@@ -202,7 +202,7 @@ Json checkMission(Call& call) {
 /// The lesson on the present box ends with a receipt, so the box is never empty during it.
 void stockLesson(Call& call, Json&) {
     constexpr int kLessonPresent = 83;
-    if (Path(call).step().mission == Mission::PresentBox && call.state<PresentBox>().waiting.empty())
+    if (Path(call).step().mission == Mission::PresentBox && waitingPresents(call).empty())
         sendPresent(call, kLessonPresent);
 }
 

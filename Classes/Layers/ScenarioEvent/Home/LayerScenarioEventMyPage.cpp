@@ -1,5 +1,6 @@
 #include "Layers/ScenarioEvent/Home/LayerScenarioEventMyPage.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -29,6 +30,7 @@
 
 using engine::Node;
 
+#include "layouts/event/places.h"
 namespace {
 
 using Layout = layout::scenario_event::Home;
@@ -39,9 +41,9 @@ constexpr char kFeverTimer[] = "fever";
 constexpr int kNoItem = -1;
 constexpr float kStaminaRefreshSeconds = 600;
 constexpr int kFullStamina = 100;
-constexpr float kPeriodRise = 330;
 constexpr float kBobbing = 5, kBobbingSeconds = 0.3f;
-constexpr Vec2 kGaugeCorner{2, 9}, kGaugeScale{0.86f, 0.8f};
+constexpr Vec2 kGaugeScale{0.86f, 0.8f};
+using Period = layout::event::EventParts;
 constexpr float kStaminaTextRise = 38, kStaminaTextShift = 5;
 constexpr Vec2 kGlitters[] = {{30, 90}, {271, 59}};
 
@@ -101,7 +103,7 @@ bool LayerScenarioEventMyPage::initWithArguments(VariantMap arguments, SceneMain
                         engine::format("scenario_event/top/scenario_event_top_progress_%d.png", storyStatus)});
     if (!layout_) return false;
     if (BaseLabel* period = getTitleLabelOverScene())
-        place(layout_, period, layout_->getContentSize().center() + Vec2(0, kPeriodRise), anchor::kBottom, 1);
+        arrange(Period::kPath, {{Period::kPeriod, place(layout_, period, {}, anchor::kBottom, 1)}});
     for (const auto& [tag, button] : kButtons) onTap(layout_, tag, [this, button] { onPushMenuButton(button); });
 
     initMainMenuButton();
@@ -120,7 +122,8 @@ void LayerScenarioEventMyPage::initMainMenuButton() {
         if (auto* button = findByTag<KRTButton>(layout_, tag)) button->setIsScaleTouchEffectValid(false);
     }
     if (auto* makeup = findByTag<KRTButton>(layout_, Layout::kMakeup)) {
-        staminaBar_ = place(makeup, StaminaBar::create(0), kGaugeCorner, anchor::kBottomLeft);
+        staminaBar_ = place(makeup, StaminaBar::create(0), {});
+        arrange(Period::kPath, {{Period::kGauge, staminaBar_}});
         staminaBar_->setScale(kGaugeScale.x, kGaugeScale.y);
         staminaLabel_ = BaseLabel::createWithTTF(FontUtils::getConfig(24, FontUtils::FontType::Bold), "");
         staminaLabel_->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::Pink));

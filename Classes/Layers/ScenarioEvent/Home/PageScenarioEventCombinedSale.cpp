@@ -1,5 +1,6 @@
 #include "Layers/ScenarioEvent/Home/PageScenarioEventCombinedSale.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -16,6 +17,7 @@
 #include "Models/Present/PresentModel.h"
 #include "UtilClasses/FontUtils.h"
 #include "layouts/event/home.h"
+#include "layouts/event/places.h"
 #include "layouts/sale/sale.h"
 
 namespace {
@@ -75,7 +77,8 @@ void PageScenarioEventCombinedSale::drawPurchaseButton() {
     auto* price = BaseLabel::createWithTTF(FontUtils::getConfig(23, FontUtils::FontType::Bold),
                                            engine::format("%d", set_->getPointPrice()), engine::TextHAlignment::Right);
     price->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::LightBrown));
-    place(purchaseButton_, price, {purchaseButton_->getContentSize().width - 20, 58}, anchor::kBottomRight);
+    arrange(layout::event::OfferPlaces::kPath,
+            {{layout::event::OfferPlaces::kPrice, place(purchaseButton_, price, {})}});
     if (set_->getStatus() == Status::OutOfSale) {
         purchaseButton_->setColor(engine::color::kWhite);
         purchaseButton_->setTouchEnable(false);

@@ -4,6 +4,7 @@
 #include "Models/CombinedSale/CombinedSaleItemModel.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
 #include "engine/scene/Layer.h"
+#include "layouts/event/home.h"
 
 class KRTButton;
 class PopupScenarioEventCombinedSale;
@@ -12,7 +13,7 @@ class PopupScenarioEventCombinedSale;
 /// once the set is bought.
 class PageScenarioEventCombinedSale final : public engine::Layer, public PopupDelegate {
 public:
-    static constexpr Size kSize{572, 690};
+    static constexpr Size kSize = layout::scenario_event::CombinedSalePage::kSize;
 
     static PageScenarioEventCombinedSale* createByAvatarItemID(CombinedSaleItemModel* set,
                                                                ScenarioEventCommonModel* common) {

@@ -1,13 +1,19 @@
 #include "Layers/ScenarioEvent/Home/ScenarioEventItemInformation.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Placement.h"
 #include "engine/actions/Actions.h"
+#include "layouts/event/places.h"
 
 namespace {
 
 using Panel = LayerScenarioEventItemInformation;
+using Places = layout::event::OfferPlaces;
+
 /// Where the panel that is not on show waits.
-constexpr Vec2 kParked{0, -2000};
+Vec2 parked() {
+    return spotRect(Places::kPath, Places::kParked, {}).origin;
+}
 constexpr float kHalfTurnSeconds = 0.2f;
 
 }  // namespace
@@ -20,7 +26,7 @@ bool ScenarioEventItemInformation::initWithScenarioEventID(int eventId) {
     special_ = Panel::createWithScenarioEventID(eventId, Panel::HostType::MyPage, ItemInformationType::Special, this);
     if (!recommend_ || !special_) return false;
     place(this, recommend_.get(), getContentSize().center());
-    place(this, special_.get(), kParked);
+    place(this, special_.get(), parked());
     special_->setVisible(false);
     return true;
 }
@@ -45,7 +51,7 @@ void ScenarioEventItemInformation::changeInformationWithFlipAnimation(Panel* fro
                            shown->runAction(act::sequence(
                                {act::show(), act::orbit(kHalfTurnSeconds, 270, 90), act::call([self, hidden] {
                                     if (!self) return;
-                                    hidden->setPosition(kParked);
+                                    hidden->setPosition(parked());
                                     self->animating_ = false;
                                 })}));
                        })}));

@@ -1,5 +1,6 @@
 #include "Layers/ScenarioEvent/Shop/EventShopParts.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -10,6 +11,7 @@
 #include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
+#include "layouts/event/places.h"
 
 namespace {
 constexpr char kTitleBar[] = "common/titlebar/common_titlebar_background.png";
@@ -27,23 +29,25 @@ std::vector<std::string> shopHeadPictures(const ScenarioEventCommonModel& common
 }
 
 ShopHeader addShopHeader(BaseLayerMain* screen, const std::string& titlePicture, const std::string& name,
-                         const std::string& backPicture, float rowY) {
-    const Rect& area = screen->getContentRect();
-    const Size visible = screen->getLayerSize();
+                         const std::string& backPicture, const std::string& layout) {
+    using Header = layout::event::ShopHeader;
+    using Lower = layout::event::SetSaleHeader;
+    static_assert(Header::kTitle == Lower::kTitle && Header::kBar == Lower::kBar && Header::kBack == Lower::kBack &&
+                  Header::kName == Lower::kName);
     ShopHeader header;
-    header.title =
-        place(screen, BaseSprite::create(titlePicture), {visible.width / 2, area.midY() + 435}, anchor::kTop);
-    header.bar = place(screen, BaseSprite::create(kTitleBar), {visible.width, rowY}, anchor::kRight);
+    header.title = place(screen, BaseSprite::create(titlePicture), {});
+    header.bar = place(screen, BaseSprite::create(kTitleBar), {});
+    // Over the left end of the ribbon.
+    header.back = place(screen, KRTButton::create(backPicture, backPicture, "", 0, SEButtonType::OK), {});
+    arrange(layout, {{Header::kTitle, header.title}, {Header::kBar, header.bar}, {Header::kBack, header.back}},
+            screen->getContentRect());
     if (header.bar) {
         BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold), name);
         if (label) {
             label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::White));
-            place(header.bar, label, {header.bar->getContentSize().width / 2, 10}, anchor::kBottom);
+            arrange(layout, {{Header::kName, place(header.bar, label, {})}});
         }
     }
-    // Over the left end of the ribbon.
-    header.back =
-        place(screen, KRTButton::create(backPicture, backPicture, "", 0, SEButtonType::OK), {0, rowY}, anchor::kLeft);
     return header;
 }
 

@@ -16,9 +16,10 @@ struct ShopHeader {
     BaseSprite* bar = nullptr;
 };
 
-/// `rowY` is the height of the back button and the ribbon.
+/// Placed by `layout`, the shop's header layout (`layout::event::ShopHeader` or one with the same tags), which says
+/// how high the back button and the ribbon stand.
 ShopHeader addShopHeader(BaseLayerMain* screen, const std::string& titlePicture, const std::string& name,
-                         const std::string& backPicture, float rowY);
+                         const std::string& backPicture, const std::string& layout);
 
 /// Loads what a shop of the event shows: `actions` of the event, then the set sales, and then the pictures that
 /// `pictures` names once the answers are in, which are decoded on a worker thread. The shop waits under its loading

@@ -1,6 +1,7 @@
 #include "Layers/ScenarioEvent/Shop/LayerMiniGameDetailResultLayer.h"
 
 #include "Animations/CommonAction.h"
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -18,6 +19,7 @@
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "UtilClasses/StrUtils.h"
 #include "engine/actions/Actions.h"
+#include "layouts/event/places.h"
 
 namespace {
 
@@ -25,9 +27,10 @@ using Result = ScenarioEventMiniGameResultModel::ResultType;
 using Switch = LayerScenarioEventMiniGame::enumScenarioEventSwitchLayer;
 using Color = FontUtils::FontColor;
 
+using Places = layout::event::MinigameResult;
+using Lines = layout::event::MinigameResultLines;
+
 constexpr char kOnceMore[] = "scenario_event/minigame/scenario_event_minigame_button_makeup_again.png";
-/// Where a caption meets its figure.
-constexpr float kCaptionEnd = 242;
 
 BaseLabel* boardLabel(const std::string& text, Color color, bool isCaption) {
     BaseLabel* label = BaseLabel::createBold(text, 24, FontUtils::getFontColor(color));
@@ -40,14 +43,16 @@ BaseLabel* boardLabel(const std::string& text, Color color, bool isCaption) {
     return label;
 }
 
-/// "caption total (+gain)", the caption ending where the figures start.
-void addLine(engine::Node* frame, float y, const std::string& caption, int total, int gain) {
-    place(frame, boardLabel(caption, Color::White, true), {kCaptionEnd, y - 4}, anchor::kBottomRight);
-    float x = kCaptionEnd;
+/// "caption total (+gain)" on the line `line`, the caption ending where the figures start.
+void addLine(engine::Node* frame, int line, const std::string& caption, int total, int gain) {
+    const Vec2 start = spotRect(Lines::kPath, line, {}).origin;
+    BaseLabel* title = boardLabel(caption, Color::White, true);
+    place(frame, title, spotRect(Lines::kPath, Lines::kCaption, {start, {}}).origin, anchor::kBottomRight);
+    float x = start.x;
     for (const auto& [text, color] :
          {std::pair{StrUtils::commaSeperated(total) + " (", Color::White},
           std::pair{"+" + StrUtils::commaSeperated(gain), Color::Pink}, std::pair{std::string(")"), Color::White}}) {
-        BaseLabel* part = place(frame, boardLabel(text, color, false), {x, y}, anchor::kBottomLeft);
+        BaseLabel* part = place(frame, boardLabel(text, color, false), {x, start.y}, anchor::kBottomLeft);
         if (part) x += part->getContentSize().width;
     }
 }
@@ -60,7 +65,6 @@ bool LayerMiniGameDetailResultLayer::initWithArguments(ScenarioEventMiniGameResu
     rect_ = rect;
     scenarioEventId_ = scenarioEventId;
     setResult(result);
-    staminaPosition_ = rect_.center() + Vec2(-150, -83);
     playSound();
     drawStamina();
     drawOnSaleItems();
@@ -83,7 +87,7 @@ void LayerMiniGameDetailResultLayer::playSound() {
 void LayerMiniGameDetailResultLayer::drawStamina() {
     staminaNode_ = NodeStamina::create();
     staminaNode_->refreshStamina(stores::user()->getStaminaPoint());
-    place(this, staminaNode_, staminaPosition_);
+    arrange(Places::kPath, {{Places::kStamina, place(this, staminaNode_, {})}}, rect_);
 }
 
 void LayerMiniGameDetailResultLayer::drawOnSaleItems() {
@@ -93,23 +97,26 @@ void LayerMiniGameDetailResultLayer::drawOnSaleItems() {
                                                          Information::TitleType::Plate2);
     if (!items) return;
     items->setDelegate(this);
-    place(this, items, {rect_.midX(), rect_.minY() + 20}, anchor::kBottom);
+    arrange(Places::kPath, {{Places::kItems, place(this, items, {})}}, rect_);
 }
 
 void LayerMiniGameDetailResultLayer::drawButtonBackToEventTop() {
-    KRTButton* back = UtilityMiniGame::create()->drawButtonBackToEventTop(rect_.center() + Vec2(150, -100));
+    KRTButton* back =
+        UtilityMiniGame::create()->drawButtonBackToEventTop(spotRect(Places::kPath, Places::kBack, rect_).origin);
     if (!back) return;
     back->setTouchEndCallback([this](engine::Node*) { didTapBtnBackToEventTop(); });
     addChild(back);
 }
 
 void LayerMiniGameDetailResultLayer::drawFlower() {
-    place(this, BaseSprite::create("scenario_event/minigame/scenario_event_minigame_result_background_2.png", true),
-          {320, staminaPosition_.y + 275}, anchor::kBottom);
+    BaseSprite* flower =
+        BaseSprite::create("scenario_event/minigame/scenario_event_minigame_result_background_2.png", true);
+    arrange(Places::kPath, {{Places::kFlower, place(this, flower, {})}}, rect_);
 }
 
 void LayerMiniGameDetailResultLayer::drawPalette() {
-    BaseSprite* palette = UtilityMiniGame::create()->drawPalette({350, staminaPosition_.y + 425});
+    BaseSprite* palette =
+        UtilityMiniGame::create()->drawPalette(spotRect(Places::kPath, Places::kPalette, rect_).origin);
     if (!palette) return;
     palette->setScale(0.6f);
     palette->setOpacity(0);
@@ -119,7 +126,8 @@ void LayerMiniGameDetailResultLayer::drawPalette() {
 
 void LayerMiniGameDetailResultLayer::drawGoodExcellent() {
     const bool excellent = result_ && result_->getResult() == Result::Excellent;
-    BaseSprite* icon = UtilityMiniGame::create()->drawGoodOrExcellent(excellent, {110, staminaPosition_.y + 430});
+    BaseSprite* icon = UtilityMiniGame::create()->drawGoodOrExcellent(
+        excellent, spotRect(Places::kPath, Places::kVerdict, rect_).origin);
     if (!icon) return;
     icon->setScale(0.7f);
     icon->runAction(engine::act::sequence({CommonAction::slideInFromRight(1), engine::act::call([this] {
@@ -130,26 +138,26 @@ void LayerMiniGameDetailResultLayer::drawGoodExcellent() {
 }
 
 void LayerMiniGameDetailResultLayer::drawDetailResultBoard() {
-    BaseSprite* board =
-        place(this, BaseSprite::create("scenario_event/minigame/scenario_event_minigame_result_frame.png", true),
-              {320, staminaPosition_.y + 155});
+    BaseSprite* board = BaseSprite::create("scenario_event/minigame/scenario_event_minigame_result_frame.png", true);
     if (!board) return;
-    const Size size = board->getContentSize();
-    BaseSprite* status = place(
-        board, BaseSprite::create("scenario_event/minigame/scenario_event_minigame_result_frame_status.png", true),
-        {size.width / 2, size.height / 2 + 60});
-    if (status) drawDetailLabel(status);
+    arrange(Places::kPath, {{Places::kBoard, place(this, board, {})}}, rect_);
+    BaseSprite* status =
+        BaseSprite::create("scenario_event/minigame/scenario_event_minigame_result_frame_status.png", true);
+    if (status) {
+        arrange(Places::kPath, {{Places::kStatus, place(board, status, {})}});
+        drawDetailLabel(status);
+    }
     onceMoreButton_ = KRTButton::create(kOnceMore, kOnceMore, "", 0, SEButtonType::OK);
     if (!onceMoreButton_) return;
     onceMoreButton_->setTouchEndCallback([this](engine::Node* sender) { didTapOneceMore(sender); });
-    place(board, onceMoreButton_, {size.width / 2, size.height / 2 - 50});
+    arrange(Places::kPath, {{Places::kOnceMore, place(board, onceMoreButton_, {})}});
 }
 
 void LayerMiniGameDetailResultLayer::drawDetailLabel(engine::Node* statusFrame) {
     const ScenarioEventUserModel* status =
         ScenarioEventModelManager::getInstance()->getScenarioEventUserModelManager()->getScenarioEventUserModel();
-    addLine(statusFrame, 54, "ブラン：", stores::user()->getGold(), result_ ? result_->getIncreaseGold() : 0);
-    addLine(statusFrame, 14, "ビューティー：", status ? status->getEventParameter() : 0,
+    addLine(statusFrame, Lines::kGold, "ブラン：", stores::user()->getGold(), result_ ? result_->getIncreaseGold() : 0);
+    addLine(statusFrame, Lines::kBeauty, "ビューティー：", status ? status->getEventParameter() : 0,
             result_ ? result_->getIncreaseMinigamePoint() : 0);
 }
 

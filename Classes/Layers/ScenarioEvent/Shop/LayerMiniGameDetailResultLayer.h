@@ -46,7 +46,6 @@ private:
     ScenarioEventMiniGameResultModel* result_ = nullptr;
     int scenarioEventId_ = -1;
     Rect rect_;
-    Vec2 staminaPosition_;
     NodeStamina* staminaNode_ = nullptr;
     KRTButton* onceMoreButton_ = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "Animations/CommonAction.h"
 #include "Animations/CommonParticle.h"
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/TouchableSprite.h"
@@ -12,10 +13,12 @@
 #include "UtilClasses/Display.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "layouts/event/places.h"
 
 namespace {
 
 using Result = ScenarioEventMiniGameResultModel::ResultType;
+using Verdict = layout::event::MinigameVerdict;
 
 constexpr int kPartners[] = {1, 4, 7};
 constexpr char kBackground[] = "scenario_event/minigame/scenario_event_minigame_result_background.png";
@@ -85,8 +88,8 @@ bool LayerMiniGameResultLayer::drawBoyfriend(int charaId, bool excellent) {
 }
 
 void LayerMiniGameResultLayer::drawSerif(int charaId, bool excellent) {
-    place(this, BaseSprite::create(picture("label", charaId, excellent), true), {0, size_.height * 0.2f},
-          anchor::kLeft);
+    BaseSprite* words = BaseSprite::create(picture("label", charaId, excellent), true);
+    arrange(Verdict::kPath, {{Verdict::kWords, place(this, words, {})}}, {{}, size_});
 }
 
 void LayerMiniGameResultLayer::drawParticleEffect(bool excellent) {
@@ -95,8 +98,9 @@ void LayerMiniGameResultLayer::drawParticleEffect(bool excellent) {
 }
 
 void LayerMiniGameResultLayer::drawTapButton() {
-    BaseSprite* tap = place(this, BaseSprite::create(kTapButton, true), {size_.width * 0.9f, 20}, anchor::kBottomRight);
+    BaseSprite* tap = BaseSprite::create(kTapButton, true);
     if (!tap) return;
+    arrange(Verdict::kPath, {{Verdict::kTap, place(this, tap, {})}}, {{}, size_});
     tap->setOpacity(0);
     tap->runAction(CommonAction::animationBlinkingButton(0.3f, 0.3f, 0.5f));
 }

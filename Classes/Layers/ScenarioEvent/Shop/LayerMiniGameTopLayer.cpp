@@ -2,6 +2,7 @@
 
 #include "Animations/CommonAction.h"
 #include "BaseClasses/ASyncSprite.h"
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Placement.h"
@@ -22,13 +23,19 @@
 #include "UtilClasses/StrUtils.h"
 #include "engine/scene/ClippingNode.h"
 #include "layouts/event/makeup.h"
+#include "layouts/event/places.h"
 
 namespace {
 
 using Top = layout::scenario_event::minigame::MinigameTopUi;
 using Switch = LayerScenarioEventMiniGame::enumScenarioEventSwitchLayer;
 
-constexpr Size kThumbnailSize{170, 170};
+using Places = layout::event::MinigameTopPlaces;
+
+/// How large a player's picture is in its frame.
+Size thumbnailSize() {
+    return spotRect(Places::kPath, Places::kThumbnail, {}).size;
+}
 constexpr int kWordsWidth = 40;
 /// Every name and number of the panel is the label of this tag in its plate.
 constexpr int kPlateText = Top::kPlayerNameText;
@@ -95,12 +102,12 @@ void LayerMiniGameTopLayer::drawUserThumb() {
     if (!frame) return;
     engine::Node* thumbnail = nullptr;
     if (!stores::user()->getAvatarThumbnail().empty()) {
-        thumbnail = ASyncSprite::create(stores::user()->getAvatarThumbnail(), kThumbnailSize, false);
+        thumbnail = ASyncSprite::create(stores::user()->getAvatarThumbnail(), thumbnailSize(), false);
         thumbnail->setAnchorPoint(frame->getAnchorPoint());
         thumbnail->setPosition(frame->getPosition());
     } else {
         // Without her clothes, the frame's own figure stands for her.
-        thumbnail = OwnBust::createInFrame(*frame, kThumbnailSize.width);
+        thumbnail = OwnBust::createInFrame(*frame, thumbnailSize().width);
     }
     if (!thumbnail) return;
     if (engine::ClippingNode* clip = drawClippingNode(frame, thumbnail)) uiRoot_->addChild(clip);
@@ -133,14 +140,14 @@ void LayerMiniGameTopLayer::drawRivalThumb(ScenarioEventMiniGameCompetitorModel*
     rivalThumb_ = nullptr;
     engine::Node* frame = findOptionalTag(uiRoot_, Top::kRivalFrame);
     if (rival && frame && !rival->getThumbnail().empty()) {
-        auto* thumbnail = ASyncSprite::create(rival->getThumbnail(), kThumbnailSize, false);
+        auto* thumbnail = ASyncSprite::create(rival->getThumbnail(), thumbnailSize(), false);
         thumbnail->setAnchorPoint(frame->getAnchorPoint());
         thumbnail->setPosition(frame->getPosition());
         rivalThumb_ = drawClippingNode(frame, thumbnail);
         uiRoot_->addChild(rivalThumb_);
         if (engine::Node* overlay = findOptionalTag(uiRoot_, Top::kRivalOverlay)) overlay->setLocalZOrder(1);
     }
-    if (frame) drawButtonChangeRival(frame->getPosition() + Vec2(87, -83));
+    if (frame) drawButtonChangeRival(spotRect(Places::kPath, Places::kChangeRival, {frame->getPosition(), {}}).origin);
     refreshLabelsRival(rival);
 }
 
@@ -191,11 +198,12 @@ void LayerMiniGameTopLayer::drawStamina() {
     }
     staminaNode_ = NodeStamina::create();
     staminaNode_->refreshStamina(stores::user()->getStaminaPoint());
-    place(this, staminaNode_, {190, 75});
+    arrange(Places::kPath, {{Places::kStamina, place(this, staminaNode_, {})}});
 }
 
 void LayerMiniGameTopLayer::drawButtonBackToEventTop() {
-    KRTButton* back = UtilityMiniGame::create()->drawButtonBackToEventTop({455, 54});
+    KRTButton* back =
+        UtilityMiniGame::create()->drawButtonBackToEventTop(spotRect(Places::kPath, Places::kBack, {}).origin);
     if (!back) return;
     back->setTouchEndCallback([this](engine::Node*) { didTapBtnBackToEventTop(); });
     addChild(back);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -21,6 +22,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/NinePatch.h"
 
+#include "layouts/event/places.h"
 namespace {
 
 using Status = CombinedSaleItemModel::CombinedSaleItemStatus;
@@ -29,35 +31,40 @@ constexpr char kCell[] = "scenario_event/scenario_event_background_brown_2.png";
 constexpr char kBackToShop[] = "scenario_event/scenario_event_button_back_shop.png";
 constexpr char kLimitIcon[] = "scenario_event/shop/scenario_event_shop_icon_limit.png";
 constexpr char kJewelIcon[] = "common/icon/common_icon_point.png";
-constexpr Size kCellSize{180, 230};
+using Card = layout::event::SetSaleCard;
+using Price = layout::event::SetSalePrice;
+using Top = layout::event::SetSaleTop;
+using Page = layout::event::SetSalePage;
+using Header = layout::event::SetSaleHeader;
 constexpr int kSetsOnAPage = 6, kColumns = 3;
 constexpr float kTallScreen = 1136;
 
 BaseLabel* brownLabel(const std::string& text, int size) {
     return BaseLabel::createBold(text, size, FontUtils::getFontColor(FontUtils::FontColor::DarkBrown),
-                                 engine::TextHAlignment::Center, kCellSize.width - 16);
+                                 engine::TextHAlignment::Center, Card::kSize.width - 16);
 }
 
 // What the set holds, over its picture, and its price in jewels under it, so that a card says what it sells. The
 // limited-time badge hangs over the card's top left corner, so that a badged card's caption begins below it.
 void addCaptionAndPrice(engine::Node* cell, const CombinedSaleItemModel& set) {
-    constexpr float kBelowTheBadge = 36;
     std::string caption = set.getSubTitle();
     StrUtils::ReplaceStringInPlace(caption, "<br>", "\n");
-    const float top = kCellSize.height - (set.getIsDisplayAppealImage() ? kBelowTheBadge : 8);
-    if (BaseLabel* label = brownLabel(caption, 18)) place(cell, label, {kCellSize.width / 2, top}, anchor::kTop);
+    if (BaseLabel* label = brownLabel(caption, 18)) {
+        arrange(Card::kPath,
+                {{set.getIsDisplayAppealImage() ? Card::kBadgedCaption : Card::kCaption, place(cell, label, {})}});
+    }
 
     engine::Node* price = engine::Node::create();
     BaseSprite* jewel = BaseSprite::create(kJewelIcon);
     BaseLabel* amount = brownLabel(std::to_string(set.getPointPrice()), 22);
     if (!jewel || !amount) return;
     jewel->setScale(0.7f);
-    const float jewelWidth = jewel->getContentSize().width * 0.7f;
-    const Size amountSize = amount->getContentSize();
-    price->setContentSize({jewelWidth + 4 + amountSize.width, std::max(amountSize.height, jewelWidth)});
-    place(price, jewel, {0, price->getContentSize().height / 2}, anchor::kLeft);
-    place(price, amount, {jewelWidth + 4, price->getContentSize().height / 2}, anchor::kLeft);
-    place(cell, price, {kCellSize.width / 2, 12}, anchor::kBottom);
+    const float height = std::max(amount->getContentSize().height, jewel->getContentSize().width * 0.7f);
+    price->setContentSize({0, height});
+    arrange(Price::kPath, {{Price::kJewel, place(price, jewel, {})}, {Price::kAmount, place(price, amount, {})}});
+    // As wide as the jewel and the amount after it.
+    price->setContentSize({amount->getBoundingBox().maxX(), height});
+    arrange(Card::kPath, {{Card::kPrice, place(cell, price, {})}});
 }
 
 }  // namespace
@@ -79,12 +86,12 @@ RefList<CombinedSaleItemModel> LayerScenarioEventCombinedSale::shownSetsOf(const
     return shown;
 }
 
-Vec2 LayerScenarioEventCombinedSale::cellPosition(int place, bool twoRows, float pageHeight) {
+Vec2 LayerScenarioEventCombinedSale::cellPosition(int place, bool twoRows, Size pageSize) {
     const int column = place % kColumns;
-    const float x = static_cast<float>(24 * (column + 1) + 90 * (2 * column + 1));
-    if (!twoRows) return {x, pageHeight / 2};
-    const float offset = kCellSize.height / 2 + 5;
-    return {x, place < kColumns ? pageHeight / 2 + offset : pageHeight / 2 - offset};
+    const int first = !twoRows ? Page::kSingle : place < kColumns ? Page::kUpper : Page::kLower;
+    const Vec2 start = spotRect(Page::kPath, first, {{}, pageSize}).origin;
+    const float step = Card::kSize.width + spotRect(Page::kPath, Page::kGap, {}).minX();
+    return {start.x + step * static_cast<float>(column), start.y};
 }
 
 void LayerScenarioEventCombinedSale::transitionLayerAnimationWillStart(bool incoming) {
@@ -120,10 +127,10 @@ void LayerScenarioEventCombinedSale::initWithView() {
     const Rect& area = getContentRect();
     addFrames();
     const ShopHeader header =
-        addShopHeader(this, commonModel->getShopCombinedSaleTitle(), "限定応援セット", kBackToShop, area.midY() + 255);
+        addShopHeader(this, commonModel->getShopCombinedSaleTitle(), "限定応援セット", kBackToShop, Header::kPath);
     if (header.title) {
         if (BaseLabel* period = getTitleLabel())
-            place(header.title, period, {header.title->getContentSize().width / 2, 4}, anchor::kBottom);
+            arrange(Header::kPath, {{Header::kPeriod, place(header.title, period, {})}});
     }
     if (header.back) {
         onTap(header.back, [this] {
@@ -140,7 +147,7 @@ void LayerScenarioEventCombinedSale::initWithView() {
     descriptionLabel_->setTextColor(CommonUtility::getColor4B(commonModel->getTextColor()));
     // Over the dark of the ballroom.
     descriptionLabel_->enableOutline(FontUtils::getFontColor(FontUtils::FontColor::White), 2);
-    place(this, descriptionLabel_, {area.midX(), area.midY() + 202}, anchor::kTop);
+    arrange(Top::kPath, {{Top::kDescription, place(this, descriptionLabel_, {})}}, getContentRect());
     genPageView();
 }
 
@@ -153,9 +160,12 @@ void LayerScenarioEventCombinedSale::getCombinedInfo() {
 void LayerScenarioEventCombinedSale::genPageView() {
     if (shownSets_.empty()) return;
     const Rect& area = getContentRect();
-    const float top = descriptionLabel_->getPositionY() - descriptionLabel_->getContentSize().height - 10;
-    const float height = top - area.minY() - (getLayerSize().height >= kTallScreen ? 100 : 0);
-    const Size pageSize{area.maxX(), height};
+    // Where the pages hang from, under the description.
+    const RefPtr<engine::Node> spot = engine::Node::create();
+    arrange(Top::kPath, {{Top::kDescription, descriptionLabel_}, {Top::kPages, spot.get()}}, area);
+    const float top = spot->getPositionY();
+    const float foot = getLayerSize().height >= kTallScreen ? spotRect(Top::kPath, Top::kTallFoot, {}).minY() : 0;
+    const Size pageSize{area.maxX(), top - area.minY() - foot};
     const bool twoRows = shownSets_.size() > kColumns;
 
     engine::Node::Children pages;
@@ -166,8 +176,8 @@ void LayerScenarioEventCombinedSale::genPageView() {
         CombinedSaleItemModel* set = shownSets_[index];
         engine::NinePatch* cell = engine::NinePatch::create(kCell);
         if (!cell) continue;
-        cell->setContentSize(kCellSize);
-        place(pages.back().get(), cell, cellPosition(index % kSetsOnAPage, twoRows, pageSize.height));
+        cell->setContentSize(Card::kSize);
+        place(pages.back().get(), cell, cellPosition(index % kSetsOnAPage, twoRows, pageSize));
 
         addCaptionAndPrice(cell, *set);
         const ItemModel* item = set->getItemModel();
@@ -177,7 +187,7 @@ void LayerScenarioEventCombinedSale::genPageView() {
             button->setTag(index);
             button->setSwallow(false);
             button->setScale(0.8f);
-            place(cell, button, {90, 115});
+            arrange(Card::kPath, {{Card::kThumbnail, place(cell, button, {})}});
             button->setTouchEndCallback([this, index](engine::Node*) { onTouchedThumbnail(index); });
             if (set->getStatus() == Status::Purchased) {
                 button->setTouchEnable(false);
@@ -186,8 +196,8 @@ void LayerScenarioEventCombinedSale::genPageView() {
             }
         }
         if (set->getIsDisplayAppealImage()) {
-            if (BaseSprite* limit =
-                    place(cell, BaseSprite::create(kLimitIcon), {-10, kCellSize.height + 5}, anchor::kTopLeft)) {
+            if (BaseSprite* limit = BaseSprite::create(kLimitIcon)) {
+                arrange(Card::kPath, {{Card::kBadge, place(cell, limit, {})}});
                 limit->runAction(engine::act::repeatForever(
                     engine::act::sequence({engine::act::fadeOut(0.75f), engine::act::fadeIn(0.75f)})));
             }
@@ -200,7 +210,7 @@ void LayerScenarioEventCombinedSale::genPageView() {
     view->setWillRotate(false);
     if (KRTPageView* inner = view->getPageView()) inner->setSwallow(false);
     view->setTag(kPagesTag);
-    place(this, view, {area.midX(), top}, anchor::kTop);
+    place(this, view, spot->getPosition(), anchor::kTop);
 }
 
 void LayerScenarioEventCombinedSale::onTouchedThumbnail(int index) {

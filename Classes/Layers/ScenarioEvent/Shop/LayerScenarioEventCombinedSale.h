@@ -33,7 +33,7 @@ public:
     /// The sets of a sale that the grid shows; none for a sale that is not known.
     static RefList<CombinedSaleItemModel> shownSetsOf(const CombinedSaleModel* sale);
     /// Where a set's cell stands on its page, by its place on the page, for a grid of one or two rows.
-    static Vec2 cellPosition(int place, bool twoRows, float pageHeight);
+    static Vec2 cellPosition(int place, bool twoRows, Size pageSize);
 
     void onTouchedThumbnail(int index);
 

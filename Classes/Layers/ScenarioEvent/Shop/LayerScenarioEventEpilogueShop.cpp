@@ -32,6 +32,7 @@ using Notice = popups::scenario_event::shop::ScenarioEventShopNotice;
 using Panel = layout::event::EpiloguePanel;
 using Page = layout::event::EpiloguePage;
 using Badge = layout::event::EpilogueBadge;
+using Top = layout::event::EpilogueTop;
 constexpr char kBackToShop[] = "scenario_event/scenario_event_button_back_shop.png";
 constexpr char kPanel[] = "scenario_event/scenario_event_background_brown_2.png";
 constexpr char kBalloon[] = "scenario_event/scenario_event_background_balloon_frame.png";
@@ -128,8 +129,8 @@ void LayerScenarioEventEpilogueShop::initWithView() {
         epilogues ? epilogues->getScenarioEventEpilogueItemModelList() : RefList<ScenarioEventEpilogueItemModel>{};
     addFrames();
 
-    const ShopHeader header =
-        addShopHeader(this, commonModel->getTitle2(), "エピローグショップ", kBackToShop, area.midY() + 295);
+    const ShopHeader header = addShopHeader(this, commonModel->getTitle2(), "エピローグショップ", kBackToShop,
+                                            layout::event::ShopHeader::kPath);
     if (header.back) {
         onTap(header.back, [this] {
             replaceLayerAsRootLayer(LayerType::ScenarioEventShop, eventArguments(), true, Animation::CrossCover);
@@ -142,15 +143,10 @@ void LayerScenarioEventEpilogueShop::initWithView() {
         header.bar->setPositionX(visible.width / 2);
     }
 
-    float below = area.midY() + 265;
-    if (auto* plate = place(this, BaseSprite::create(commonModel->getLabelBackground2()), {visible.width / 2, below},
-                            anchor::kTop)) {
-        const Size size = plate->getContentSize();
-        if (BaseLabel* period = getTitleLabel()) {
-            period->setTextColor(FontUtils::getFontColor(Color::White));
-            place(plate, period, {size.width / 2, size.height / 2 + 2});
-        }
-        below -= size.height;
+    auto* plate = place(this, BaseSprite::create(commonModel->getLabelBackground2()), {});
+    if (BaseLabel* period = getTitleLabel(); period && plate) {
+        period->setTextColor(FontUtils::getFontColor(Color::White));
+        arrange(Top::kPath, {{Top::kPeriod, place(plate, period, {})}});
     }
     const std::string appeal = period == kMainSale    ? wordingModel->getShopEpilogueAppeal1()
                                : period == kExtraSale ? wordingModel->getShopEpilogueExAppeal1()
@@ -158,20 +154,19 @@ void LayerScenarioEventEpilogueShop::initWithView() {
     BaseLabel* appealLabel =
         boldLabel(withNickname(appeal), 21, CommonUtility::getColor4B(commonModel->getTextColor()), 500);
     appealLabel->enableOutline(FontUtils::getFontColor(Color::White), 2);
-    place(this, appealLabel, {area.midX(), below - 6}, anchor::kTop);
-    below = below - 6 - appealLabel->getContentSize().height - 8;
-
-    if (auto* heading =
-            place(this, BaseSprite::create(commonModel->getLabelBackground1()), {area.midX(), below}, anchor::kTop)) {
+    place(this, appealLabel, {});
+    auto* heading = place(this, BaseSprite::create(commonModel->getLabelBackground1()), {});
+    if (heading) {
         // The event's pale plate needs dark words.
-        place(heading, boldLabel("気になるお相手をタップ", 24, FontUtils::getFontColor(Color::DarkBrown), 600),
-              heading->getContentSize().center());
-        below -= heading->getContentSize().height + 5;
+        BaseLabel* words = boldLabel("気になるお相手をタップ", 24, FontUtils::getFontColor(Color::DarkBrown), 600);
+        place(heading, words, heading->getContentSize().center());
     }
     engine::NinePatch* panel = engine::NinePatch::create(kPanel);
     if (!panel) return;
     panel->setContentSize(Panel::kSize);
-    place(this, panel, {area.midX(), below}, anchor::kTop);
+    place(this, panel, {});
+    arrange(Top::kPath,
+            {{Top::kPlate, plate}, {Top::kAppeal, appealLabel}, {Top::kHeading, heading}, {Top::kPanel, panel}}, area);
     addPartnerPages(panel, period);
     addNotice(panel, period);
 }
@@ -215,14 +210,14 @@ engine::Node* LayerScenarioEventEpilogueShop::letterBadge(const ScenarioEventEpi
         arrow->setFlippedX(true);
         arrange(Badge::kPath, {{Badge::kArrow, place(balloon, arrow, {})}});
     }
-    BaseLabel* letter = place(balloon, boldLabel("手紙付き", 24, FontUtils::getFontColor(Color::Pink)), {});
-    BaseLabel* limit = place(balloon,
-                             boldLabel("残り:" + CommonUtility::convertTimeFromInt(item.getLimitTime()), 19,
-                                       FontUtils::getFontColor(Color::LightBrown)),
-                             {});
-    arrange(Badge::kPath, {{Badge::kLetter, letter}, {Badge::kLimit, limit}});
-    if (BaseSprite* icon = place(balloon, BaseSprite::create(kLetterIcon), {button->getContentSize().width, 120}))
+    BaseLabel* letter = boldLabel("手紙付き", 24, FontUtils::getFontColor(Color::Pink));
+    BaseLabel* limit = boldLabel("残り:" + CommonUtility::convertTimeFromInt(item.getLimitTime()), 19,
+                                 FontUtils::getFontColor(Color::LightBrown));
+    arrange(Badge::kPath, {{Badge::kLetter, place(balloon, letter, {})}, {Badge::kLimit, place(balloon, limit, {})}});
+    if (BaseSprite* icon = BaseSprite::create(kLetterIcon)) {
+        place(balloon, icon, spotRect(Badge::kPath, Badge::kIcon, {{}, button->getContentSize()}).origin);
         icon->setScale(0.8f);
+    }
     return balloon;
 }
 
@@ -230,9 +225,8 @@ void LayerScenarioEventEpilogueShop::addNotice(engine::Node* panel, int periodTy
     const std::string attention = periodType == kMainSale    ? wordingModel->getShopEpilogueAppeal2()
                                   : periodType == kExtraSale ? wordingModel->getShopEpilogueExAppeal2()
                                                              : "";
-    arrange(Panel::kPath,
-            {{Panel::kAttention,
-              place(panel, boldLabel(attention, 21, FontUtils::getFontColor(Color::LightBrown), 500), {})}});
+    BaseLabel* words = boldLabel(attention, 21, FontUtils::getFontColor(Color::LightBrown), 500);
+    arrange(Panel::kPath, {{Panel::kAttention, place(panel, words, {})}});
     KRTButton* notice = KRTButton::create(kNoticeButton);
     if (!notice) return;
     arrange(Panel::kPath, {{Panel::kNotice, place(panel, notice, {})}});

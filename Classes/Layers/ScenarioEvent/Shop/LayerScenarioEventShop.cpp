@@ -39,9 +39,9 @@ constexpr char kBalloonArrow[] =
     "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_arrow_2.png";
 constexpr char kBackToMyPage[] = "scenario_event/scenario_event_button_back_mypage.png";
 using Card = layout::event::ShopCard;
-
-/// The row's cards stand side by side, with this much air at both its ends.
-constexpr float kRowInset = 30;
+using Top = layout::event::ShopTop;
+/// The row's cards stand side by side from its first.
+using Row = layout::event::ShopRow;
 constexpr int kCaptionTag = 1;
 
 BaseLabel* boldLabel(const std::string& text, int size, Color4B color, float width = 0) {
@@ -98,24 +98,18 @@ std::vector<std::string> LayerScenarioEventShop::pictures() const {
 }
 
 void LayerScenarioEventShop::initWithView() {
-    const Rect& area = getContentRect();
-    const Size visible = getLayerSize();
     addFrames();
-    const ShopHeader header =
-        addShopHeader(this, commonModel->getTitle2(), "イベントショップ", kBackToMyPage, area.midY() + 295);
+    const ShopHeader header = addShopHeader(this, commonModel->getTitle2(), "イベントショップ", kBackToMyPage,
+                                            layout::event::ShopHeader::kPath);
     if (header.back)
         onTap(header.back, [this] {
             replaceLayerAsRootLayer(LayerType::ScenarioEvent, eventArguments(), true, Animation::CrossCover);
         });
 
-    auto* plate = place(this, BaseSprite::create(commonModel->getLabelBackground2()),
-                        {visible.width / 2, area.midY() + 265}, anchor::kTop);
-    float below = area.midY() + 265;
+    BaseSprite* plate = place(this, BaseSprite::create(commonModel->getLabelBackground2()), {});
     if (plate) {
-        const Size size = plate->getContentSize();
-        place(plate, boldLabel("応援セット&エピローグはこちら", 24, FontUtils::getFontColor(Color::White)),
-              {size.width / 2 + 12, size.height / 2 + 1});
-        below -= size.height;
+        BaseLabel* words = boldLabel("応援セット&エピローグはこちら", 24, FontUtils::getFontColor(Color::White));
+        arrange(Top::kPath, {{Top::kPlateWords, place(plate, words, {})}});
     }
 
     // The first banner alone, then the others under the caption of the first of them.
@@ -123,23 +117,33 @@ void LayerScenarioEventShop::initWithView() {
         ModelManager::getInstance()->getBannerModelManager()->getBannerModelsByBannerType(BannerType::EventShopTop);
     RefList<BannerModel> first, others;
     for (std::size_t i = 0; i < banners.size(); ++i) (i == 0 ? first : others).push_back(banners[i]);
-    Banner* stripA = Banner::createWithBannerList(first, 1);
-    stripA->setPosition(0, below - 8 - stripA->getContentSize().height);
-    addChild(stripA, 0);
+    Banner* stripA = place(this, Banner::createWithBannerList(first, 1), {});
     const std::string captionB = others.empty() ? "" : others.front()->getTitle();
     BaseLabel* caption = boldLabel(captionB, 22, CommonUtility::getColor4B(commonModel->getTextColor()));
-    // The caption keeps a little air from both strips.
-    constexpr float kCaptionGap = 21;
-    const float captionY = stripA->getPositionY() - kCaptionGap;
     if (caption) {
         // Over the dark of the ballroom.
         caption->enableOutline(FontUtils::getFontColor(Color::White), 2);
-        place(this, caption, {area.midX(), captionY});
+        place(this, caption, {});
     }
-    Banner* stripB = Banner::createWithBannerList(others, 1);
-    stripB->setPosition(0, captionY - kCaptionGap - stripB->getContentSize().height);
-    addChild(stripB, 0);
-    below = stripB->getPositionY();
+    Banner* stripB = place(this, Banner::createWithBannerList(others, 1), {});
+    BaseSprite* cardPlate = place(this, BaseSprite::create(commonModel->getLabelBackground1()), {});
+    if (cardPlate) {
+        // The event's pale plate needs dark words.
+        BaseLabel* words = boldLabel("あなたの恋をサポート", 24, FontUtils::getFontColor(Color::DarkBrown), 600);
+        arrange(Top::kPath, {{Top::kCardWords, place(cardPlate, words, {})}});
+    }
+    // Where the row stands: the row is made to the spot's size, once the plate above it is in place.
+    engine::Node* rowSpot = place(this, engine::Node::create(), {});
+    arrange(Top::kPath,
+            {{Top::kPlate, plate},
+             {Top::kFirst, stripA},
+             {Top::kCaption, caption},
+             {Top::kOthers, stripB},
+             {Top::kCardPlate, cardPlate},
+             {Top::kRow, rowSpot}},
+            getContentRect());
+    makeRecommendScrollView(rowSpot->getPosition(), rowSpot->getContentSize());
+    rowSpot->removeFromParent();
 
     const ScenarioEventEpilogTopModel* epilogue = ScenarioEventModelManager::getInstance()
                                                       ->getScenarioEventEpilogTopModelManager()
@@ -148,32 +152,25 @@ void LayerScenarioEventShop::initWithView() {
         BaseLabel* text = boldLabel("今だけ、彼からの手紙つきだよ♪", 24, FontUtils::getFontColor(Color::Pink), 500);
         engine::NinePatch* balloon = engine::NinePatch::create(kBalloon);
         if (balloon && text) {
-            balloon->setContentSize({500, text->getContentSize().height + 20});
-            place(this, balloon, {visible.width / 2, below + 24}, anchor::kMiddle, 1);
+            place(this, balloon, {}, anchor::kMiddle, 1);
+            arrange(Top::kPath,
+                    {{Top::kPlate, plate}, {Top::kFirst, stripA}, {Top::kOthers, stripB}, {Top::kBalloon, balloon}},
+                    getContentRect());
+            // The spot gives the balloon's width and the air around its words.
+            const Size air = balloon->getContentSize();
+            balloon->setContentSize({air.width, text->getContentSize().height + air.height});
             place(balloon, text, balloon->getContentSize().center());
             if (BaseSprite* arrow = BaseSprite::create(kBalloonArrow)) {
                 arrow->setRotation(90);
-                place(balloon, arrow, {55, balloon->getContentSize().height + 9}, anchor::kBottom);
+                arrange(Top::kPath, {{Top::kArrow, place(balloon, arrow, {})}});
             }
         }
     }
-
-    auto* cardPlate = place(this, BaseSprite::create(commonModel->getLabelBackground1()),
-                            {visible.width / 2, below - 4}, anchor::kTop);
-    float rowTop = below - 4;
-    if (cardPlate) {
-        const Size size = cardPlate->getContentSize();
-        rowTop -= size.height;
-        // The event's pale plate needs dark words.
-        place(cardPlate, boldLabel("あなたの恋をサポート", 24, FontUtils::getFontColor(Color::DarkBrown), 600),
-              {size.width / 2, size.height / 2 - 2});
-    }
-    makeRecommendScrollView({0, rowTop + 2});
 }
 
-void LayerScenarioEventShop::makeRecommendScrollView(Vec2 topLeft) {
+void LayerScenarioEventShop::makeRecommendScrollView(Vec2 topLeft, Size size) {
     engine::Node* container = makeRecommendModelLayer();
-    CustomScrollView* row = CustomScrollView::create({640, 300}, container->getContentSize(), container, true);
+    CustomScrollView* row = CustomScrollView::create(size, container->getContentSize(), container, true);
     if (!row) return;
     row->setIgnoreAnchorPointForPosition(false);
     row->setAnchorPoint(anchor::kTopLeft);
@@ -193,6 +190,7 @@ engine::Node* LayerScenarioEventShop::makeRecommendModelLayer() {
     auto* container = engine::make<engine::Layer>();
     shopItemList_ =
         ScenarioEventShopItemModelManager::getScenarioEventShopItemModelListByScenarioEventID(scenarioEventID);
+    const Rect firstCard = spotRect(Row::kPath, Row::kFirst, {});
     int cards = 0;
     for (int index = 0; index < std::ssize(shopItemList_); ++index) {
         ShopItemBaseModel* item = catalogueItem(*shopItemList_[index]);
@@ -200,7 +198,8 @@ engine::Node* LayerScenarioEventShop::makeRecommendModelLayer() {
         engine::NinePatch* card = engine::NinePatch::create(kCard);
         if (!card) continue;
         card->setContentSize(Card::kSize);
-        place(container, card, {static_cast<float>(cards++) * Card::kSize.width + kRowInset, 0}, anchor::kBottomLeft);
+        place(container, card, {static_cast<float>(cards++) * Card::kSize.width + firstCard.minX(), 0},
+              anchor::kBottomLeft);
 
         if (BaseLabel* name = boldLabel(item->getName(), 20, FontUtils::getFontColor(Color::Pink), 180))
             arrange(Card::kPath, {{Card::kName, place(card, name, {})}});
@@ -227,7 +226,8 @@ engine::Node* LayerScenarioEventShop::makeRecommendModelLayer() {
     }
     container->setIgnoreAnchorPointForPosition(false);
     container->setAnchorPoint(anchor::kMiddle);
-    container->setContentSize({Card::kSize.width * static_cast<float>(cards) + 2 * kRowInset, Card::kSize.height});
+    const float air = firstCard.minX();
+    container->setContentSize({air + Card::kSize.width * static_cast<float>(cards) + air, Card::kSize.height});
     return container;
 }
 

@@ -32,8 +32,8 @@ private:
     void initWithView();
     /// What the view shows, to be decoded before it is built.
     std::vector<std::string> pictures() const;
-    /// The row of cards, whose top left is at `topLeft`.
-    void makeRecommendScrollView(Vec2 topLeft);
+    /// The row of cards, `size` large, whose top left is at `topLeft`.
+    void makeRecommendScrollView(Vec2 topLeft, Size size);
     engine::Node* makeRecommendModelLayer();
     void showPurchaseOrUseItemPopup(int index);
     /// The catalogue entry of the shop's entry at `index`; null outside the list or once its sale has ended.

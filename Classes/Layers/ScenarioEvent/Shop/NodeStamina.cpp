@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Placement.h"
 #include "Layers/MiniGame/StaminaBar.h"
 #include "UtilClasses/FontUtils.h"
+#include "layouts/event/places.h"
 
 namespace {
+
+using Places = layout::event::Stamina;
 
 constexpr int kScale = 100;
 constexpr int kBarTag = 12345;
@@ -22,7 +26,7 @@ bool NodeStamina::init() {
     label_ = BaseLabel::createWithTTF(FontUtils::getConfig(24, FontUtils::FontType::Bold), "0/100");
     if (label_) {
         label_->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::Pink));
-        place(this, label_, {230, 45}, anchor::kRight);
+        arrange(Places::kPath, {{Places::kFigures, place(this, label_, {})}});
     }
     const Size frame = frame_ ? frame_->getContentSize() : Size{};
     const Size label = label_ ? label_->getContentSize() : Size{};
@@ -38,5 +42,5 @@ void NodeStamina::refreshStamina(int stamina) {
     if (!bar_) return;
     bar_->setTag(kBarTag);
     bar_->setOpacity(255);
-    place(frame_, bar_, {40, 9}, anchor::kTopLeft);
+    arrange(Places::kPath, {{Places::kBar, place(frame_, bar_, {})}});
 }

@@ -80,10 +80,13 @@ void addLetterPlate(engine::Node* parent, int spot, const char* picture, const s
     engine::NinePatch* plate = engine::NinePatch::create(picture);
     if (!plate) return;
     arrange(Status::kPath, {{spot, place(parent, plate, {})}});
+    BaseLabel* text = boldLabel(words, 24, Color::Pink);
     arrange(Status::kPath, {{Status::kLetterIcon, place(plate, BaseSprite::create(kLetterIcon), {})},
-                            {Status::kLetterWords, place(plate, boldLabel(words, 24, Color::Pink), {})}});
-    if (!below.empty())
-        arrange(Status::kPath, {{Status::kLetterBelow, place(plate, boldLabel(below, 23, Color::LightBrown), {})}});
+                            {Status::kLetterWords, place(plate, text, {})}});
+    if (!below.empty()) {
+        BaseLabel* more = boldLabel(below, 23, Color::LightBrown);
+        arrange(Status::kPath, {{Status::kLetterBelow, place(plate, more, {})}});
+    }
 }
 
 }  // namespace
@@ -131,8 +134,8 @@ void PopupScenarioEventEpilogue::addStatus(Popup* popup, const AvatarItemModel& 
     if (!status) return;
     // Only a flag above 0 is a purchase: -1 says that the partner's story has no status yet.
     if (item_->getEpilogFlg() > 0) {
-        arrange(Status::kPath,
-                {{Status::kBought, place(status, boldLabel("すでに購入済みです", 22, Color::LightBrown), {})}});
+        BaseLabel* bought = boldLabel("すでに購入済みです", 22, Color::LightBrown);
+        arrange(Status::kPath, {{Status::kBought, place(status, bought, {})}});
         if (auto* read = readButton(status))
             read->setTouchEndCallback([self = RefPtr(this), popup](engine::Node*) {
                 self->openStory();
@@ -234,10 +237,10 @@ void PopupScenarioEventEpilogue::showCompletion(Popup* done, const AvatarItemMod
     engine::Node* content = done->getContentLayer();
     if (engine::Node* frame = findByTag(content, thumbnailTag)) {
         BaseSprite* thumbnail = place(frame, avatar.getThumbnailImage(), frame->getContentSize().center());
-        for (const Vec2 at : {Vec2(26, 29), Vec2(144, 171)}) {
+        for (const int spot : {Status::kSparkle, Status::kSparkle2}) {
             if (engine::Node* sparkle =
                     ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::PurchaseDone))
-                place(thumbnail, sparkle, at);
+                place(thumbnail, sparkle, spotRect(Status::kPath, spot, {}).origin);
         }
     }
     if (item_->getLimitTime() != -1) {

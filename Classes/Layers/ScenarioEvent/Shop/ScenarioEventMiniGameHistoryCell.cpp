@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Placement.h"
 #include "Layers/MiniGame/HistoryList.h"
 #include "UtilClasses/CommonUtility.h"
+#include "layouts/event/places.h"
 
 namespace {
 
@@ -14,7 +16,7 @@ using Result = ScenarioEventMiniGameHistoryModel::ResultType;
 using Color = FontUtils::FontColor;
 using history_list::addLabel;
 
-constexpr Size kCardSize{560, 200};
+using Card = layout::event::MinigameHistoryCard;
 
 }  // namespace
 
@@ -40,19 +42,23 @@ std::string ScenarioEventMiniGameHistoryCell::changeOf(int pair, const ScenarioE
 engine::NinePatch* ScenarioEventMiniGameHistoryCell::getCell(const ScenarioEventMiniGameHistoryModel* model) {
     engine::NinePatch* card = engine::NinePatch::create(history_list::kFrame);
     if (!card || !model) return card;
-    card->setContentSize(kCardSize);
+    card->setContentSize(Card::kSize);
     card->setAnchorPoint(anchor::kBottom);
-    if (engine::NinePatch* title = place(card, drawCellTitle(), {280, 160})) drawTitleString(title, *model);
+    if (engine::NinePatch* title = drawCellTitle()) {
+        arrange(Card::kPath, {{Card::kTitle, place(card, title, {})}});
+        drawTitleString(title, *model);
+    }
     const struct {
-        float y;
+        int spot;
         Type caption;
         int pair;
         int gain;
-    } lines[] = {{100, Type::Gold, kGoldPair, model->getIncreaseGold()},
-                 {40, Type::Beauty, kBeautyPair, model->getIncreaseMinigamePoint()}};
+    } lines[] = {{Card::kGold, Type::Gold, kGoldPair, model->getIncreaseGold()},
+                 {Card::kBeauty, Type::Beauty, kBeautyPair, model->getIncreaseMinigamePoint()}};
     for (const auto& line : lines) {
-        engine::NinePatch* plate = place(card, drawSingleLine(), {280, line.y});
+        engine::NinePatch* plate = drawSingleLine();
         if (!plate) continue;
+        arrange(Card::kPath, {{line.spot, place(card, plate, {})}});
         const float captionEnd = drawPurpleLabel(plate, line.caption);
         drawPlusDeltaLabel(plate, static_cast<int>(drawPointIncreaseLabel(plate, captionEnd, line.pair, *model)),
                            line.gain);

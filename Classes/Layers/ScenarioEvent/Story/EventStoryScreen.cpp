@@ -1,5 +1,6 @@
 #include "Layers/ScenarioEvent/Story/EventStoryScreen.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
@@ -12,11 +13,7 @@
 #include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
 #include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
-
-namespace {
-/// The period hangs just under the title.
-constexpr float kPeriodDrop = 2;
-}  // namespace
+#include "layouts/event/places.h"
 
 engine::Node* EventStoryScreen::initStoryScreen(VariantMap arguments, SceneMain* scene, const std::string& layout,
                                                 VariantList placeholders) {
@@ -28,7 +25,8 @@ engine::Node* EventStoryScreen::initStoryScreen(VariantMap arguments, SceneMain*
     if (!root) return nullptr;
     if (auto* title = findByTag<engine::Node>(root, kTitleTag); title) {
         if (BaseLabel* period = getTitleLabelOverScene())
-            place(title, period, {title->getContentSize().width / 2, -kPeriodDrop}, anchor::kTop);
+            arrange(layout::event::EventParts::kPath,
+                    {{layout::event::EventParts::kUnderTitle, place(title, period, {})}});
     }
     onTap(root, kHelpTag, [this] { didTapHelpBtn(); });
     return root;

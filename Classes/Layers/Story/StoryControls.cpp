@@ -1,0 +1,49 @@
+#include "Layers/Story/StoryControls.h"
+
+#include "BaseClasses/Arrangement.h"
+#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/Popup.h"
+#include "engine/actions/Actions.h"
+#include "layouts/story/player.h"
+
+namespace act = engine::act;
+
+namespace {
+
+using Controls = layout::story::Controls;
+
+/// Where the arrow at the copied button points from, below and left of its corner, and how far it bobs.
+constexpr Vec2 kArrowOffset{100, 100};
+constexpr Vec2 kArrowBob{20, 20};
+constexpr float kArrowAngle = 225;
+constexpr float kArrowBobSeconds = 0.3f;
+
+}  // namespace
+
+StoryControls::StoryControls(engine::Node* parent, const Rect& frame, int zOrder, std::function<void()> openSettings,
+                             std::function<void()> switchAutoPlay)
+    : settings_(place(parent, KRTButton::create(kSettingsPicture), {}, anchor::kTopRight, zOrder)),
+      autoPlay_(place(parent, KRTButton::create(kPlayPicture), {}, anchor::kTopRight, zOrder)) {
+    arrange(Controls::kPath, {{Controls::kSettings, settings_}, {Controls::kAutoPlay, autoPlay_}}, frame);
+    onTap(settings_, std::move(openSettings));
+    onTap(autoPlay_, std::move(switchAutoPlay));
+}
+
+void StoryControls::showAutoPlay(bool isPlaying, bool isShown) {
+    const char* picture = isPlaying ? kStopPicture : kPlayPicture;
+    autoPlay_->changeSprite(picture, picture, "");
+    autoPlay_->setVisible(isShown);
+}
+
+void StoryControls::pointAtSettings(Popup* popup, std::function<void()> action) const {
+    const Vec2 corner =
+        popup->convertToNodeSpace(settings_->getParent()->convertToWorldSpace(settings_->getPosition()));
+    onTap(place(popup, KRTButton::create(kSettingsPicture), corner, anchor::kTopRight, 1), std::move(action));
+    engine::Node* arrow =
+        place(popup, BaseSprite::create("tutorial/tutorial_arrow.png"), corner - kArrowOffset, anchor::kMiddle, 1);
+    arrow->setRotation(kArrowAngle);
+    arrow->runAction(act::repeatForever(
+        act::sequence({act::moveBy(kArrowBobSeconds, -kArrowBob), act::moveBy(kArrowBobSeconds, kArrowBob)})));
+}
