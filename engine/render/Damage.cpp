@@ -15,6 +15,9 @@ namespace {
 
 /// What an extra pass costs, in pixels drawn: two rectangles that a joined one would exceed by less are joined.
 constexpr long kPassPixels = 16 * 16;
+/// Two that overlap are cut apart only where joining them would draw this much more: the pieces cost a pass each, and
+/// sparkles over one another are drawn more cheaply together.
+constexpr long kLeastCutWaste = 64 * 64;
 /// How far, in pixels, the graphics card may place an edge from where these sums put it.
 constexpr float kRounding = 1.f / 8;
 /// How finely a change is cut around the quads that hide parts of it.
@@ -139,8 +142,8 @@ void addWithout(const PixelRect& rect, const PixelRect& hole, std::vector<PixelR
 /// the closest when they grow too many. So every quad that made a pixel change counts for the one rectangle that holds
 /// the pixel. What joining each two would cost is kept, since a list that moves in many places adds a rectangle for
 /// every quad, and at the most rectangles each would otherwise weigh every pair anew. With `Overlaps::Cut`, a rectangle
-/// that overlaps one gathered before, around which a joined one would waste more than `joinPixels`, is cut around it
-/// instead, so that the edges of a frame that changes, or a motion that crosses one, do not make all that they
+/// that overlaps one gathered before, around which a joined one would waste more than `kLeastCutWaste`, is cut around
+/// it instead, so that the edges of a frame that changes, or a motion that crosses one, do not make all that they
 /// enclose drawn again.
 class Gathering {
 public:
@@ -169,7 +172,7 @@ private:
                 ++other;
                 continue;
             }
-            if (overlaps == Overlaps::Cut && wasteOfJoining(held.rect, change.rect) > joinPixels_) {
+            if (overlaps == Overlaps::Cut && wasteOfJoining(held.rect, change.rect) > kLeastCutWaste) {
                 return cutAround(other, change);
             }
             change = change.joined(held);

@@ -229,7 +229,7 @@ DrawList frameOf(Texture* picture, Color4B tint, bool withMover = false, float t
             list.add({.texture = picture, .clip = {kView}}, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
         }
     }
-    if (withMover) list.add({.clip = {kView}}, square(150, 95, 20, tint));
+    if (withMover) list.add({.clip = {kView}}, square(150, 60, 50, tint));
     return list;
 }
 
@@ -257,8 +257,8 @@ TEST(Damage, AFrameThatFadesIsDrawnAgainOnItsEdgesAloneNotOnItsWindow) {
     // A motion that crosses an edge is drawn beside it, not with all that the frame holds.
     const auto crossed =
         Damage::between(frameOf(picture, light, true), frameOf(picture, lighter, true), 1, kEverything);
-    EXPECT_TRUE(coverBetweenThem(crossed, {150, 95, 170, 100}));
-    EXPECT_LE(areaOf(crossed), edges + 22 * 22);
+    EXPECT_TRUE(coverBetweenThem(crossed, {150, 60, 200, 100}));
+    EXPECT_LE(areaOf(crossed), edges + 52 * 52);
 
     // Where its edges are drawn large, as four times the picture's, only their outer part, which paints, is drawn
     // again.
