@@ -2,7 +2,6 @@
 
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Tags.h"
-#include "BaseClasses/UIGenerator.h"
 #include "BaseClasses/WidgetImages.h"
 #include "Models/ModelManager.h"
 #include "layouts/present/present.h"
@@ -25,19 +24,14 @@ std::vector<std::string> PresentListScreen::picturesAtOpen() {
 bool PresentListScreen::initWithList(SceneMain* scene, const char* emptySign, int sign, float margin) {
     if (!initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::All);
-    addChild(UIGenerator::create(Background::kPath, withChangeableSize(getLayerSize())));
+    const Rect whole{{}, getLayerSize()};
+    addLayoutIn(this, Background::kPath, whole);
     // The panel behind the list keeps to the content area, between the bars.
     const Rect& content = getContentRect();
-    auto* area = engine::Node::create();
-    area->setContentSize(content.size);
-    area->setPosition(content.origin);
-    UIGenerator::addByJSON(area, Screen::kPath);
-    addChild(area);
-
-    auto* signs = UIGenerator::create(emptySign, withChangeableSize(getLayerSize()));
+    addLayoutIn(this, Screen::kPath, content);
+    Node* signs = addLayoutIn(this, emptySign, whole);
     emptySign_ = findByTag(signs, sign);
     setShown(signs, sign, false);
-    addChild(signs);
 
     const Rect list = spotRect(Screen::kPath, Screen::kList, content);
     tableView_ = KRTTableView::create(this, {list.size.width, content.size.height - margin});
