@@ -1,4 +1,5 @@
 #include "Layers/Friend/FriendApplicationFlow.h"
+#include "Layers/Friend/FriendMessageRule.h"
 #include "engine/base/FileUtils.h"
 #include "tests/support/Paths.h"
 #include "tests/support/RecordingHost.h"
@@ -11,7 +12,7 @@ protected:
 
     /// The checks that a message fails, in the order the error popup lists them.
     static std::string failedChecks(const std::string& text) {
-        const VariantMap messages = FriendApplicationFlow::inputErrors(text);
+        const VariantMap messages = friend_message::inputErrors(text);
         std::string failed;
         for (const char* check : {"Length", "NgWords", "Emoji", "EmptyName"})
             failed += getString(messages, check).empty() ? "" : check;
@@ -44,9 +45,9 @@ TEST_F(FriendInputTest, MessagesFollowTheRuleForWhatPlayersWrite) {
 }
 
 TEST_F(FriendInputTest, AnNgWordInCapitalsIsNamed) {
-    const VariantMap messages = FriendApplicationFlow::inputErrors("HTTP");
+    const VariantMap messages = friend_message::inputErrors("HTTP");
     EXPECT_EQ(getString(messages, "NgWords"), "不正な文字列\"http\"が含まれています。");
-    EXPECT_EQ(getString(FriendApplicationFlow::inputErrors(repeated("あ", 51)), "Length"),
+    EXPECT_EQ(getString(friend_message::inputErrors(repeated("あ", 51)), "Length"),
               "文字数上限を超えています。\n全角50文字までです");
 }
 

@@ -6,6 +6,7 @@
 #include "BaseClasses/KRTTableView.h"
 #include "BaseClasses/PopupInputError.h"
 #include "BaseClasses/Tags.h"
+#include "Layers/Friend/FriendMessageRule.h"
 #include "Layers/Friend/FriendPopupParts.h"
 #include "Layers/Shared/NewcomerAchievePopup.h"
 #include "Layers/Shell/RequestErrorPopup.h"
@@ -20,6 +21,7 @@
 #include "UtilClasses/Platform/TextInput.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/StrUtils.h"
+#include "layouts/friend/flow.h"
 
 using engine::Node;
 using engine::TextHAlignment;
@@ -30,12 +32,6 @@ namespace {
 constexpr int kRequestMission = 3;
 constexpr char kModifyButton[] = "message/message_button_modify.png";
 constexpr char kSendRequestButton[] = "friend/search/friend_search_button_request_send.png";
-constexpr char kLengthFormat[] = "文字数上限を超えています。\n全角%d文字までです";
-constexpr char kEmojiMessage[] = "絵文字は入力できません。";
-
-std::string ngSentence(const std::string& word) {
-    return word.empty() ? "" : "不正な文字列\"" + word + "\"が含まれています。";
-}
 
 }  // namespace
 
@@ -94,58 +90,19 @@ void FriendApplicationFlow::post(VariantList batch, std::function<void()> done,
 }
 
 void FriendApplicationFlow::showFailureNotice(const std::string& title, const std::string& message) {
-    Popup* popup = Popup::createByTemplate(370, title);
-    if (!popup) return;
-    Node* node = Node::create();
-    node->setContentSize({572, 250});
-    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(26, FontUtils::FontType::Bold), message,
-                                           TextHAlignment::Center, 540);
-    if (label) {
-        label->setColor(FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown));
-        label->setAnchorPoint(anchor::kTop);
-        label->setPosition({286, 170});
-        node->addChild(label);
-    }
-    if (KRTButton* back = EasyPopup::makeButton("common/button/common_button_back_2.png")) {
-        back->setPosition({286, 0});
-        const WeakPtr<Popup> shown = popup;
-        onTap(back, [shown] {
-            if (shown) shown->remove();
-        });
-        node->addChild(back);
-    }
-    popup->addPart(node);
+    using Notice = layout::friend_::FailureNotice;
+    Popup* popup = Popup::open<Notice>(title, {message});
     popup->hideCloseButton();
-    popup->show();
+    popup->closeOnTap(Notice::kBack);
 }
 
 void FriendApplicationFlow::removeRows() {
     if (KRTTableView* table = removeTable_) table->removeCellsByAnimation(removeRows_);
 }
 
-// The rule for what players write to each other.
-
-VariantMap FriendApplicationFlow::inputErrors(const std::string& text) {
-    VariantMap messages;
-    StrUtils::inputValidate(text, messages, kMessageLimit, kLengthFormat, false, false);
-    messages["EmptyName"] = text.empty() ? "入力してください。" : "";
-    // The check of the text as typed only fills in what the lower-cased check found nothing for, so that an NG word in
-    // capitals is still named.
-    if (getString(messages, "NgWords").empty()) {
-        std::string word = StrUtils::checkNGWords(text);
-        if (word.empty()) word = StrUtils::checkSymbol(text);
-        messages["NgWords"] = ngSentence(word);
-    }
-    messages["Emoji"] = StrUtils::checkEmojiByRange(text).empty() ? getString(messages, "Emoji") : kEmojiMessage;
-    return messages;
-}
-
 bool FriendApplicationFlow::isErrInputText(const std::string& text) {
-    VariantMap messages = inputErrors(text);
-    const bool fails =
-        std::ranges::any_of(std::initializer_list<const char*>{"Length", "NgWords", "Emoji", "EmptyName"},
-                            [&](const char* key) { return !getString(messages, key).empty(); });
-    if (!fails) return false;
+    VariantMap messages = friend_message::inputErrors(text);
+    if (!friend_message::fails(messages)) return false;
     if (textInput_) textInput_->hide();
     auto* error = PopupInputError::createFromJsonFile(PopupInputError::kLayout, true, messages);
     if (!error) {

@@ -37,8 +37,6 @@ public:
     /// The message that a request carries unless the player writes another.
     static constexpr const char* kDefaultRequestMessage = "お仲間になってください！よろしくお願いします♪";
     static constexpr const char* kDefaultMessage = "こんにちは！アバター可愛いね★";
-    /// The most full-width characters of a request message, a message or a reply.
-    static constexpr int kMessageLimit = 50;
 
     static FriendApplicationFlow* create() { return engine::make<FriendApplicationFlow>(); }
     bool init() { return true; }
@@ -89,10 +87,8 @@ public:
     TextInput* getTextInput() const { return textInput_; }
     void setTextInput(TextInput* input);
 
-    /// Whether `text` breaks the rule for messages; if so, the popup that says why is open.
+    /// Whether `text` breaks the rule for messages (`friend_message`); if so, the popup that says why is open.
     bool isErrInputText(const std::string& text);
-    /// The complaints about `text`, by check ("Length", "NgWords", "Emoji", "EmptyName"), each empty if it passes.
-    static VariantMap inputErrors(const std::string& text);
 
     void popupWillRemove(Popup* popup) override;
     void popupRemoved(Popup* popup) override;

@@ -23,7 +23,6 @@ using engine::Node;
 using engine::TextHAlignment;
 namespace parts = friend_popup;
 using MoneyLayout = layout::friend_::UiFriendMoneyIncreased;
-constexpr Size kMoneyPanelSize{400, 100};
 
 void FriendApplicationFlow::convertMsgModel2FriendListModel(MessageModel* message, FriendListModel* target) {
     target->setAvatarThumbnail(message->getAvatarThumbnail());
@@ -173,12 +172,12 @@ void FriendApplicationFlow::addUI_MoneyIncreased(Popup* popup, Vec2 position) {
     VariantMap options{
         {"placeholders", VariantList{engine::format("ブランが%d増えました", now - goldSnapshot_),
                                      std::to_string(goldSnapshot_), std::to_string(now)}},
-        {"changeableHeight", static_cast<int>(kMoneyPanelSize.height)},
-        {"changeableWidth", static_cast<int>(kMoneyPanelSize.width)},
+        {"changeableHeight", static_cast<int>(MoneyLayout::kSize.height)},
+        {"changeableWidth", static_cast<int>(MoneyLayout::kSize.width)},
     };
     Node* panel = UIGenerator::create(MoneyLayout::kPath, options);
     if (!panel) return;
-    panel->setContentSize(kMoneyPanelSize);
+    panel->setContentSize(MoneyLayout::kSize);
     panel->setIgnoreAnchorPointForPosition(false);
     panel->setAnchorPoint(anchor::kMiddle);
     panel->setPosition(position);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseClasses/PopupDelegate.h"
+#include "Layers/MiniGame/MiniGameViews.h"
 #include "Layers/MiniGame/RivalChoice.h"
 #include "Layers/Shared/TutorialBaseLayer.h"
 #include "Layers/Shared/TutorialDelegate.h"
@@ -34,8 +35,8 @@ public:
     /// What the training needs, on the same scale as the gauge.
     static constexpr int kStaminaCost = 20;
     /// The offer's yes, and the result boards' train again: the last steps of their guides.
-    static constexpr int kYesButton = 115;
-    static constexpr int kTrainAgainButton = 550;
+    static constexpr int kYesButton = MiniGameViews::kYesButton;
+    static constexpr int kTrainAgainButton = MiniGameViews::kTrainAgainButton;
 
 private:
     /// Where a training stands, for the taps on its productions.
@@ -60,8 +61,6 @@ private:
     // The top view and the training request, in LayerMiniGameTop.cpp.
 
     void drawUITop();
-    void drawPlayer(Node* top);
-    void drawRival(Node* top);
     void changeRival();
     void didTapBtnChangeRival();
     void didTapBtnHistory();
@@ -82,7 +81,6 @@ private:
     void didTapButton();
     void drawUIExcellentBonus();
     void drawUIResult();
-    void addParticles(Node* layer, int count, int zOrder);
 
     // The queen challenge, in LayerMiniGameTopChallenge.cpp.
 
@@ -94,8 +92,6 @@ private:
     void drawUIQCSelectJewel();
     void didTapJewelBox();
     void drawUIQCResult();
-    KRTButton* challengeButton(Node* background, const std::string& image, int tag, int zOrder, Vec2 position,
-                               std::function<void()> action);
 
     RivalChoice<FriendListModel> rivals_;
     /// The character of the result pictures: 1, 4 or 7.

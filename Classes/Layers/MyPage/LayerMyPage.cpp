@@ -2,9 +2,11 @@
 
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Placement.h"
+#include "Layers/MiniGame/StaminaBar.h"
 #include "Layers/MyPage/MyPageNews.h"
 #include "Layers/MyPage/TabViewAvatar.h"
 #include "Layers/StoryFlow/StoryController.h"
+#include "Models/Birthday/BirthdayModel.h"
 #include "Models/Character/CharacterModel.h"
 #include "Models/Stores.h"
 #include "Models/User/UserModel.h"
@@ -25,8 +27,10 @@ bool canVisitGarden() {
 std::vector<std::string> LayerMyPage::picturesAtOpen() {
     std::vector<std::string> pictures;
     if (stores::user()->getIsTutorialFinished()) pictures = MyPageNews::pictures();
-    for (auto&& more : {MyPageButtons::pictures(), MyPageIcons::pictures(), TabViewAvatar::pictures()})
+    for (auto&& more :
+         {MyPageButtons::pictures(), MyPageIcons::pictures(), StaminaBar::pictures(), TabViewAvatar::pictures()})
         std::ranges::move(more, std::back_inserter(pictures));
+    if (BirthdayModel* birthday = MyPageIcons::todaysBirthday()) pictures.push_back(birthday->getMiniCharaImagePath());
     return pictures;
 }
 

@@ -30,7 +30,8 @@ public:
         return engine::makeWith<LayerMyPage>(&LayerMyPage::initWithArguments, arguments, scene);
     }
     /// The pictures that take longest to decode of those that My Page shows as soon as it is built: the banners,
-    /// the story and gacha buttons as the player's state has them, the letters and the present box.
+    /// the story and gacha buttons as the player's state has them, the letters and the present box. They keep the order
+    /// they have always had: another moved the frames at which the greeting guide's animations stood.
     static std::vector<std::string> picturesAtOpen();
 
     /// Shows the present for finishing the tutorial.
@@ -88,7 +89,7 @@ private:
     void addTutorialArrow();
 
     // The popups that greet the player, one after another: LayerMyPagePopups.cpp.
-    void checkNews();
+    void checkNews() { greetings_.checkNews(); }
     /// Starts the first step that is due. Most steps call this again when they end.
     void checkPopup();
     bool showTutorialEnd();

@@ -4,10 +4,6 @@
 
 using Stage = MyPageGreetings::Stage;
 
-void LayerMyPage::checkNews() {
-    greetings_.checkNews();
-}
-
 void LayerMyPage::checkPopup() {
     // A popup may have led to another screen before it closed. The chain goes on at the next entry.
     if (!isCurrentScreen()) return;

@@ -103,9 +103,8 @@ void LayerMyPage::showButtonEnable(ButtonType type, bool isEnabled) {
 
 void LayerMyPage::disableButton() {
     for (const auto& [button, flag] : kLockedNavigation) showGlobalNavigationButtonEnable(button, false);
-    for (const ButtonType type : {ButtonType::MiniGame, ButtonType::Gacha, ButtonType::Mailbox}) {
+    for (const ButtonType type : {ButtonType::MiniGame, ButtonType::Gacha, ButtonType::Mailbox})
         showButtonEnable(type, false);
-    }
     showMenuEnable(false);
 }
 

@@ -40,9 +40,7 @@ Vec2 badgeSpot(const KRTButton* button, int tag) {
 
 std::vector<std::string> MyPageButtons::pictures() {
     const char* story = storyPicture();
-    std::vector<std::string> pictures{story ? story : kStoryStartButton, gachaPicture(), kMiniGameButton};
-    std::ranges::move(StaminaBar::pictures(), std::back_inserter(pictures));
-    return pictures;
+    return {story ? story : kStoryStartButton, gachaPicture(), kMiniGameButton};
 }
 
 const char* MyPageButtons::gachaPicture() {

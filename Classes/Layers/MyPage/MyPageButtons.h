@@ -13,6 +13,7 @@ class StaminaBar;
 /// their screens, and the screen says what the story's does and what they show.
 class MyPageButtons {
 public:
+    /// The buttons' own pictures; the stamina gauge's are `StaminaBar::pictures()`.
     static std::vector<std::string> pictures();
     static const char* gachaPicture();
     /// By the kind of story the player is at; null for a kind without a picture of its own.

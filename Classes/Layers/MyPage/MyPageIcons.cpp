@@ -42,9 +42,7 @@ int unreadLetters() {
 }  // namespace
 
 std::vector<std::string> MyPageIcons::pictures() {
-    std::vector<std::string> pictures{kRankInIcon, kNewcomerIcon, Mailbox::restingPicture(), Presentbox::picture()};
-    if (BirthdayModel* birthday = todaysBirthday()) pictures.push_back(birthday->getMiniCharaImagePath());
-    return pictures;
+    return {kRankInIcon, kNewcomerIcon, Mailbox::restingPicture(), Presentbox::picture()};
 }
 
 BirthdayModel* MyPageIcons::todaysBirthday() {

@@ -15,6 +15,7 @@ class StackControls;
 /// layout; each opens its screen, and the screen says when they show.
 class MyPageIcons {
 public:
+    /// Their fixed pictures; the birthday guest's is its model's.
     static std::vector<std::string> pictures();
     /// The birthday of one of the characters that is today, if any.
     static BirthdayModel* todaysBirthday();

@@ -1,5 +1,6 @@
 #include "Layers/Shell/BlockingNoticePopup.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/NarratorSprite.h"
@@ -19,43 +20,39 @@ std::string signPicture(int number) {
 
 }  // namespace
 
-bool BlockingNoticePopup::initNotice(const Look& look, const std::string& title, const std::string& message,
-                                     const std::string& script) {
-    if (!initByTemplate(look.height, title)) return false;
-    hideCloseButton();
-    addSign(look.height - 90);
-    addMessage(look, message);
-    addNarrator(look.narratorY, script);
-    return true;
+void BlockingNoticePopup::addAt(const std::string& path, int tag, Node* node) {
+    if (!node) return;
+    addPart(node);
+    arrange(path, {{tag, node}});
 }
 
-void BlockingNoticePopup::addSign(float y) {
+engine::Node* BlockingNoticePopup::makeSign() {
     auto* sign = BaseSprite::create(signPicture(1), true);
     sign->runAction(act::repeatForever(act::animate({signPicture(1), signPicture(2)}, 0.5f, true)));
-    sign->setAnchorPoint(anchor::kBottom);
-    sign->setPosition(kMiddleX, y);
-    addPart(sign);
+    return sign;
 }
 
-void BlockingNoticePopup::addMessage(const Look& look, const std::string& message) {
-    auto* frame = engine::NinePatch::create(
-        "common/nine_patch/nine_patch_background/nine_patch_background_pink_1_round_25.png", {30, 24, 30, 10});
+void BlockingNoticePopup::addMessage(const std::string& path, int frameTag, int textTag, const std::string& message) {
+    auto* frame =
+        engine::NinePatch::create("common/nine_patch/nine_patch_background/nine_patch_background_pink_1_round_25.png");
     auto* text = BaseLabel::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold), message,
-                                          engine::TextHAlignment::Center, 480);
+                                          engine::TextHAlignment::Center);
     if (!frame || !text) return;
     text->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::Pink));
-    frame->setContentSize({500, text->getContentSize().height + look.textMargin});
-    frame->setPosition(kMiddleX, look.textY);
-    text->setPosition(frame->getContentSize().center());
+    addAt(path, frameTag, frame);
     frame->addChild(text);
-    addPart(frame);
+    arrange(path, {{textTag, text}});
+    // The frame's spot gives its margin around the text, and the text keeps to its middle.
+    frame->setContentSize(frame->getContentSize() + Size(0, text->getContentSize().height));
+    text->setPosition(frame->getContentSize().center());
 }
 
-void BlockingNoticePopup::addNarrator(float y, const std::string& script) {
+void BlockingNoticePopup::addNarrator(const std::string& path, int tag, const std::string& script) {
     const std::string picture =
         engine::format("chara/thumbnail/minichara/character_minichara_upper_%d.png", CharacterModel::kNarrator);
     if (!engine::FileUtils::isFileExist(picture)) return;
     auto* narrator = NarratorSprite::createWithSerif(script, CharacterModel::kNarrator);
-    narrator->setPosition(kMiddleX, narrator->getContentSize().height / 2 + y);
-    addPart(narrator);
+    addAt(path, tag, narrator);
+    // The narrator stands half its height above its spot.
+    narrator->setPositionY(narrator->getPositionY() + narrator->getContentSize().height / 2);
 }

@@ -5,21 +5,26 @@
 /// A notice from the server that cannot be closed: a blinking sign, a framed text, and a word from the narrator.
 class BlockingNoticePopup : public Popup {
 protected:
-    struct Look {
-        int height;
-        /// The middle of the text's frame, and how much taller than the text it is.
-        float textY;
-        float textMargin;
-        /// Where the narrator stands.
-        float narratorY;
-    };
+    /// Builds the notice in a template popup whose content area `Layout` gives, with the spots `sign`, `message` (the
+    /// frame), `text` (the message in it) and `narrator`. The popup keeps its height whether or not the server sends a
+    /// title.
+    template <class Layout>
+    bool initNotice(const std::string& title, const std::string& message, const std::string& script) {
+        if (!initByTemplate(templateHeight(Layout::kSize, kAnyTitle), title)) return false;
+        hideCloseButton();
+        addAt(Layout::kPath, Layout::kSign, makeSign());
+        addMessage(Layout::kPath, Layout::kMessage, Layout::kText, message);
+        addNarrator(Layout::kPath, Layout::kNarrator, script);
+        return true;
+    }
 
-    static constexpr float kMiddleX = 285;
-
-    bool initNotice(const Look& look, const std::string& title, const std::string& message, const std::string& script);
+    /// Adds `node`, if there is one, at the spot `tag` of the layout `path`.
+    void addAt(const std::string& path, int tag, Node* node);
 
 private:
-    void addSign(float y);
-    void addMessage(const Look& look, const std::string& message);
-    void addNarrator(float y, const std::string& script);
+    static constexpr char kAnyTitle[] = "-";
+
+    static Node* makeSign();
+    void addMessage(const std::string& path, int frameTag, int textTag, const std::string& message);
+    void addNarrator(const std::string& path, int tag, const std::string& script);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/GlobalNavigationButton.h"
 #include "BaseClasses/Tags.h"
@@ -14,6 +15,7 @@
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "engine/effects/ParticleSystem.h"
+#include "layouts/common/common.h"
 
 namespace {
 
@@ -105,9 +107,10 @@ void GlobalNavigation::showHighlight(Node* button, bool isShown) {
     button->removeChildByTag(kHighlightTag);
     if (auto* sparkles =
             ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Highlight)) {
-        sparkles->setPosition(60, 49);
+        using Highlight = layout::common::NavigationHighlight;
         sparkles->setTag(kHighlightTag);
         button->addChild(sparkles);
+        arrange(Highlight::kPath, {{Highlight::kSparkles, sparkles}});
     }
 }
 

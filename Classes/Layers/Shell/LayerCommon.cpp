@@ -1,5 +1,6 @@
 #include "Layers/Shell/LayerCommon.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -14,6 +15,7 @@
 #include "Models/User/UserModel.h"
 #include "UtilClasses/FontUtils.h"
 #include "engine/actions/Actions.h"
+#include "layouts/common/common.h"
 
 namespace act = engine::act;
 
@@ -84,22 +86,18 @@ void LayerCommon::addTitleBar() {
     addChild(titleBar_, kTitleBarZ);
 
     auto* plate = BaseSprite::create("common/titlebar/common_titlebar_background.png", true);
-    plate->setAnchorPoint(anchor::kBottomRight);
-    plate->setPosition(titleBar_->getContentSize().width - 5, 4);
     titleBar_->addChild(plate);
 
     titleLabel_ = BaseLabel::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold), "タイトル");
     titleLabel_->setTextColor(engine::color::kWhite);
-    titleLabel_->setAnchorPoint(anchor::kBottom);
-    titleLabel_->setPosition(plate->getContentSize().width / 2, 8);
     plate->addChild(titleLabel_);
 
     backButton_ = KRTButton::create("common/button/common_button_titlebar_back.png");
     backButton_->setSEButtonType(SEButtonTypeManager::SEButtonType::Cancel);
-    backButton_->setAnchorPoint(anchor::kBottomLeft);
-    backButton_->setPosition(-3, 4);
     onTap(backButton_, [this] { parentScene_->onPushTitleBarBackButton(backButton_); });
     titleBar_->addChild(backButton_);
+    using Bar = layout::common::TitleBar;
+    arrange(Bar::kPath, {{Bar::kPlate, plate}, {Bar::kTitle, titleLabel_}, {Bar::kBack, backButton_}});
 }
 
 Vec2 LayerCommon::menuButtonHome() const {

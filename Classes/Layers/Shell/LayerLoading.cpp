@@ -1,5 +1,6 @@
 #include "Layers/Shell/LayerLoading.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "Layers/Shell/BaseLayerMain.h"
 #include "Layers/Web/BaseWebView.h"
@@ -10,15 +11,21 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/NinePatch.h"
 #include "engine/text/Label.h"
+#include "layouts/shell/shell.h"
 
 namespace act = engine::act;
 using engine::Node;
 
 namespace {
 
+using Simple = layout::loading::Simple;
+using Normal = layout::loading::Normal;
+using Character = layout::loading::Character;
+
 /// How far the cover slides up to uncover the whole heart.
 constexpr float kCoverTravel = 190;
 constexpr float kSmallHeartScale = 0.68f;
+constexpr float kSmallCaptionScale = 0.55f;
 
 constexpr char kVeil[] = "common/nine_patch/nine_patch_background/nine_patch_background_pink_1_rect.png";
 constexpr char kBackground[] = "common/loading/normal/common_loading_normal_background.png";
@@ -57,8 +64,8 @@ BaseSprite* addFlipBook(Node* parent, const FlipBook& book, Vec2 position) {
     return sprite;
 }
 
-BaseSprite* addCaption(Node* parent, Vec2 position) {
-    return addFlipBook(parent, kCaption, position);
+BaseSprite* addCaption(Node* parent) {
+    return addFlipBook(parent, kCaption, {});
 }
 
 }  // namespace
@@ -93,11 +100,15 @@ void LayerLoading::addListeners() {
     getEventDispatcher()->addListener(listener, this);
 }
 
+Rect LayerLoading::screenFrame() const {
+    return {{-size_.width / 2, -size_.height / 2}, size_};
+}
+
 void LayerLoading::showLoadingSimple() {
-    if (auto* veil = engine::NinePatch::create(kVeil, {10, 10, 10, 10})) {
-        veil->setContentSize(size_);
+    if (auto* veil = engine::NinePatch::create(kVeil)) {
         veil->setOpacity(128);
         container_->addChild(veil);
+        arrange(Simple::kPath, {{Simple::kVeil, veil}}, screenFrame());
     }
     addFlipBook(container_, kSimpleHeart, {});
     setOpacity(0);
@@ -105,40 +116,48 @@ void LayerLoading::showLoadingSimple() {
 
 void LayerLoading::showLoadingNormal() {
     Node* heart = makeHeart();
-    heart->setPosition(0, 50);
     container_->addChild(heart);
     addSprite(container_, kBackground);
-    addPercentage(container_, 40, {5, 55});
+    addPercentage(container_, 40);
     notice_ = makeNotice();
     container_->addChild(notice_);
-    addCaption(container_, {28, -110});
+    arrange(Normal::kPath,
+            {{Normal::kHeart, heart}, {Normal::kPercentage, percentage_}, {Normal::kCaption, addCaption(container_)}},
+            screenFrame());
 }
 
 void LayerLoading::showLoadingCharacter() {
     // On a short screen the background overhangs, and everything else keeps to its edges.
     const float backgroundHeight = addSprite(container_, BaseLayerMain::kCommonBackground)->getContentSize().height;
     const int overhang = std::max(0, static_cast<int>(backgroundHeight - size_.height) / 2);
-    const float bottom = -size_.height / 2 - overhang;
-    addSprite(container_, "common/loading/normal/common_loading_flame_header.png", {0, -bottom})
-        ->setAnchorPoint(anchor::kTop);
-    Node* footer = addSprite(container_, "common/loading/normal/common_loading_flame_footer.png", {0, bottom});
-    footer->setAnchorPoint(anchor::kBottom);
+    const Rect background{{-size_.width / 2, -size_.height / 2 - overhang}, {size_.width, size_.height + 2 * overhang}};
+    Node* header = addSprite(container_, "common/loading/normal/common_loading_flame_header.png");
+    Node* footer = addSprite(container_, "common/loading/normal/common_loading_flame_footer.png");
 
-    const Vec2 heartPlace(-size_.width / 2 + 85, bottom + 170);
     auto* clip = engine::ClippingNode::create(
         BaseSprite::create("common/loading/normal/common_loading_normal_mask_heart.png", true));
     clip->setAlphaThreshold(0.001f);
     clip->addChild(makeHeart());
-    clip->setPosition(heartPlace);
     clip->setScale(kSmallHeartScale);
     container_->addChild(clip);
-    Node* frame = addSprite(container_, "common/loading/normal/common_loading_normal_frame_heart.png", heartPlace);
+    Node* frame = addSprite(container_, "common/loading/normal/common_loading_normal_frame_heart.png");
     frame->setScale(kSmallHeartScale);
-    addPercentage(frame, 34, frame->getContentSize().center() + Vec2(5, 5));
-    addCaption(container_, {-40, bottom + 225})->setScale(0.55f);
+    BaseSprite* caption = addCaption(container_);
+    caption->setScale(kSmallCaptionScale);
+    arrange(Character::kPath,
+            {{Character::kHeader, header},
+             {Character::kFooter, footer},
+             {Character::kHeart, clip},
+             {Character::kHeart, frame},
+             {Character::kCaption, caption}},
+            background);
+    addPercentage(frame, 34);
+    arrange(Character::kPath, {{Character::kPercentage, percentage_}});
 
-    webView_ = BaseWebView::create(ServerAddresses::appDownloadPage(),
-                                   {0, footer->getContentSize().height - overhang, 640, 780});
+    // The page is a window of the device over the game, placed in the screen's own points.
+    const Rect page =
+        spotRect(Character::kPath, Character::kPage, {{0, footer->getContentSize().height - overhang}, size_});
+    webView_ = BaseWebView::create(ServerAddresses::appDownloadPage(), page);
     webView_->show(true);
 }
 
@@ -152,8 +171,7 @@ Node* LayerLoading::makeHeart() {
 Node* LayerLoading::makeNotice() {
     auto* panel = engine::NinePatch::create(kNoticePanel);
     if (!panel) return nullptr;
-    panel->setContentSize({600, 230});
-    panel->setPosition(0, -300);
+    arrange(Normal::kPath, {{Normal::kNotice, panel}}, screenFrame());
     panel->setVisible(false);
     auto* text = engine::Label::createWithTTF(
         FontUtils::getConfig(24, FontUtils::FontType::Bold),
@@ -161,18 +179,16 @@ Node* LayerLoading::makeNotice() {
         "通信状況により時間が掛かることがあります。\nデータ取得中に画面ロックがかかると、データ取得が中断する場合があり"
         "ます。");
     if (!text) return panel;
-    text->setMaxLineWidth(500);
     text->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::LightBrown));
-    text->setPosition(panel->getContentSize().center());
     panel->addChild(text);
+    arrange(Normal::kPath, {{Normal::kNoticeText, text}});
     return panel;
 }
 
-void LayerLoading::addPercentage(Node* parent, int fontSize, Vec2 position) {
+void LayerLoading::addPercentage(Node* parent, int fontSize) {
     percentage_ = engine::Label::createWithTTF(FontUtils::getConfig(fontSize, FontUtils::FontType::Bold), "");
     if (!percentage_) return;
     percentage_->enableOutline({220, 0, 71, 255}, 1);
-    percentage_->setPosition(position);
     percentage_->setVisible(false);
     parent->addChild(percentage_);
 }

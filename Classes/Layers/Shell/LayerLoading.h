@@ -38,9 +38,11 @@ private:
     void showLoadingSimple();
     void showLoadingNormal();
     void showLoadingCharacter();
+    /// The screen, in the points of the container at its middle.
+    Rect screenFrame() const;
     Node* makeHeart();
     Node* makeNotice();
-    void addPercentage(Node* parent, int fontSize, Vec2 position);
+    void addPercentage(Node* parent, int fontSize);
 
     Size size_;
     LoadingType type_;

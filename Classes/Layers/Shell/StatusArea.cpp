@@ -1,5 +1,6 @@
 #include "Layers/Shell/StatusArea.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -15,6 +16,7 @@
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Display.h"
 #include "UtilClasses/FontUtils.h"
+#include "layouts/common/common.h"
 
 namespace {
 
@@ -22,13 +24,14 @@ enum Tag { kTutorialPlateTag = 300, kTutorialProgressTag = 400 };
 constexpr char kPlate[] = "common/status/common_status_plate.png";
 constexpr Size kSize{Display::kDesignSize.width, LayerCommon::kStatusHeight};
 constexpr Vec2 kTopLeft{0, kSize.height};
+constexpr float kGaugeScale = 0.77f;
+using Spots = layout::common::StatusArea;
 
-BaseLabel* addBalance(engine::Node* frame, float right) {
+BaseLabel* addBalance(engine::Node* frame, int spot) {
     auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(16, FontUtils::FontType::Regular), "");
     label->setTextColor(Color3B(149, 72, 32));
-    label->setAnchorPoint(anchor::kBottomRight);
-    label->setPosition(right, 7);
     frame->addChild(label);
+    arrange(Spots::kPath, {{spot, label}});
     return label;
 }
 
@@ -48,19 +51,18 @@ bool StatusArea::init() {
     addChild(tapButton_);
 
     partnerIcon_ = addSprite("", anchor::kTopLeft, kTopLeft);
-    chapterIcon_ = addSprite("", anchor::kBottomRight, {100, 0});
+    chapterIcon_ = addSprite("", anchor::kBottomRight, {});
 
     gauge_ = FavorableStatusBar::create();
     gauge_->setIgnoreAnchorPointForPosition(false);
-    gauge_->setAnchorPoint(anchor::kTopLeft);
-    gauge_->setScale(0.77f);
-    gauge_->setPosition(123, 87);
+    gauge_->setScale(kGaugeScale);
     addChild(gauge_);
+    arrange(Spots::kPath, {{Spots::kChapter, chapterIcon_}, {Spots::kGauge, gauge_}});
 
     Node* balances = addSprite("common/status/common_status_frame_point_and_coin.png", anchor::kTopLeft,
                                gauge_->getBoundingBox().origin);
-    pointLabel_ = addBalance(balances, 173);
-    coinLabel_ = addBalance(balances, 380);
+    pointLabel_ = addBalance(balances, Spots::kPoints);
+    coinLabel_ = addBalance(balances, Spots::kCoins);
     show(false);
     return true;
 }
@@ -129,8 +131,8 @@ void StatusArea::updateTutorialPlate() {
     plate->setPosition(kTopLeft);
     addChild(plate, 0, kTutorialPlateTag);
     auto* progress = BaseSprite::create(image, true);
-    progress->setPosition(plate->getContentSize().center() + Vec2(0, 15));
     plate->addChild(progress, 0, kTutorialProgressTag);
+    arrange(Spots::kPath, {{Spots::kProgress, progress}});
 }
 
 void StatusArea::didTapProgress() {

@@ -1,5 +1,6 @@
 #include "Layers/Story/StoryChoiceLayer.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/Tags.h"
@@ -16,6 +17,7 @@ using engine::MenuItem;
 
 namespace {
 
+using Choices = layout::story::Choices;
 constexpr Color4B kVeilColor{255, 193, 206, 150};
 constexpr float kRowHeight = 180;
 constexpr float kEnterSeconds = 0.5f;
@@ -34,9 +36,8 @@ StoryChoiceLayer::StoryChoiceLayer(Size size, const RefList<ChoiceModel>& choice
     : confirmed_(std::move(confirmed)) {
     initWithColor(kVeilColor, size.width, size.height);
     auto* heading = BaseSprite::create(kPictures[0]);
-    heading->setAnchorPoint(anchor::kTop);
-    heading->setPosition(size.width / 2, size.height - 80);
     addChild(heading);
+    arrange(Choices::kPath, {{Choices::kHeading, heading}});
 
     for (const ChoiceModel* choice : choices) buttons_.push_back(makeButton(*choice, std::ssize(buttons_) + 1));
     auto* menu = engine::Menu::createWithArray(buttons_);
@@ -53,8 +54,8 @@ MenuItem* StoryChoiceLayer::makeButton(const ChoiceModel& choice, int position) 
     const float room = button->getContentSize().width - kWordPadding;
     word->setScale(room / std::max(room, word->getContentSize().width));
     word->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
-    word->setPosition(button->getContentSize().center() + Vec2(0, 9));
     button->addChild(word);
+    arrange(Choices::kPath, {{Choices::kWord, word}});
 
     button->setTag(position);
     button->setCascadeOpacityEnabled(true);
@@ -65,7 +66,8 @@ MenuItem* StoryChoiceLayer::makeButton(const ChoiceModel& choice, int position) 
 }
 
 Vec2 StoryChoiceLayer::placeOf(int position) const {
-    return getContentSize().center() + Vec2(0, 460 - kRowHeight * position);
+    const Vec2 first = spotRect(Choices::kPath, Choices::kRows, {{}, getContentSize()}).origin;
+    return first - Vec2(0, kRowHeight * position);
 }
 
 void StoryChoiceLayer::onChoiceClicked(int position, int nextSceneId) {

@@ -14,9 +14,9 @@ namespace {
 
 using Controls = layout::story::Controls;
 
-/// Where the arrow at the copied button points from, below and left of its corner, and how far it bobs.
-constexpr Vec2 kArrowOffset{100, 100};
-constexpr Vec2 kArrowBob{20, 20};
+using Pointer = layout::story::SettingsPointer;
+/// How far the arrow bobs towards the button, on both axes.
+constexpr float kArrowBob = 20;
 constexpr float kArrowAngle = 225;
 constexpr float kArrowBobSeconds = 0.3f;
 
@@ -41,9 +41,9 @@ void StoryControls::pointAtSettings(Popup* popup, std::function<void()> action) 
     const Vec2 corner =
         popup->convertToNodeSpace(settings_->getParent()->convertToWorldSpace(settings_->getPosition()));
     onTap(place(popup, KRTButton::create(kSettingsPicture), corner, anchor::kTopRight, 1), std::move(action));
-    engine::Node* arrow =
-        place(popup, BaseSprite::create("tutorial/tutorial_arrow.png"), corner - kArrowOffset, anchor::kMiddle, 1);
+    engine::Node* arrow = place(popup, BaseSprite::create("tutorial/tutorial_arrow.png"), {}, anchor::kMiddle, 1);
+    arrange(Pointer::kPath, {{Pointer::kArrow, arrow}}, {corner, {}});
     arrow->setRotation(kArrowAngle);
-    arrow->runAction(act::repeatForever(
-        act::sequence({act::moveBy(kArrowBobSeconds, -kArrowBob), act::moveBy(kArrowBobSeconds, kArrowBob)})));
+    arrow->runAction(act::repeatForever(act::sequence({act::moveBy(kArrowBobSeconds, {-kArrowBob, -kArrowBob}),
+                                                       act::moveBy(kArrowBobSeconds, {kArrowBob, kArrowBob})})));
 }

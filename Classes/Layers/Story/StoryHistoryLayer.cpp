@@ -1,5 +1,6 @@
 #include "Layers/Story/StoryHistoryLayer.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Tags.h"
@@ -9,16 +10,15 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/NinePatch.h"
 #include "engine/ui/ScrollView.h"
+#include "layouts/story/player.h"
 
 using engine::Node;
 
 namespace {
 
+using History = layout::story::History;
 enum ZOrder { kListZ = 200, kCloseButtonZ = 300 };
-constexpr Size kMargin{30, 200};
 constexpr Color4B kSpeakerColor{255, 214, 227, 255};
-constexpr float kTextX = 50;
-constexpr float kSeparatorX = 25;
 constexpr int kTextWidth = 450;
 constexpr float kGap = 5;
 
@@ -51,9 +51,10 @@ std::vector<RefPtr<SceneHistoryModel>> StoryHistoryLayer::getSceneHistoryModel(c
 }
 
 StoryHistoryLayer::StoryHistoryLayer(Size screen, const std::string& historyText, std::function<void()> closed) {
-    const Size size = screen - kMargin;
+    const Rect frame = spotRect(History::kPath, History::kFrame, {{}, screen});
+    const Size size = frame.size;
     setContentSize(size);
-    setPosition(kMargin.center());
+    setPosition(frame.origin);
     if (auto* background = engine::NinePatch::create("story/story_background_history.png")) {
         background->setContentSize(size);
         background->setPosition(size.center());
@@ -61,9 +62,8 @@ StoryHistoryLayer::StoryHistoryLayer(Size screen, const std::string& historyText
     }
 
     auto* close = KRTButton::create("common/button/common_button_close.png", SEButtonType::Cancel);
-    close->setAnchorPoint(anchor::kTopRight);
-    close->setPosition(size.width, size.height);
     addChild(close, kCloseButtonZ);
+    arrange(History::kPath, {{History::kClose, close}});
     onTap(close, [this, closed = std::move(closed)] {
         removeFromParent();
         closed();
@@ -77,7 +77,9 @@ StoryHistoryLayer::StoryHistoryLayer(Size screen, const std::string& historyText
 
 void StoryHistoryLayer::addEntries(const std::string& historyText) {
     Node* list = Node::create();
-    float y = 10;
+    const Vec2 text = spotRect(History::kPath, History::kText, {}).origin;
+    const float lineX = spotRect(History::kPath, History::kLine, {}).origin.x;
+    float y = text.y;
     const auto stack = [&](Node* part, float x) {
         part->setAnchorPoint(anchor::kBottomLeft);
         part->setPosition(x, y);
@@ -85,14 +87,15 @@ void StoryHistoryLayer::addEntries(const std::string& historyText) {
         y += part->getContentSize().height + kGap;
     };
     for (const SceneHistoryModel* entry : getSceneHistoryModel(historyText)) {
-        stack(makeText(entry->getText(), 28, engine::color::kWhite), kTextX);
-        stack(makeSeparator(), kSeparatorX);
+        stack(makeText(entry->getText(), 28, engine::color::kWhite), text.x);
+        stack(makeSeparator(), lineX);
         if (entry->getSpeaker().empty()) continue;
-        stack(makeText(entry->getSpeaker(), 23, kSpeakerColor), kTextX);
-        stack(makeSeparator(), kSeparatorX);
+        stack(makeText(entry->getSpeaker(), 23, kSpeakerColor), text.x);
+        stack(makeSeparator(), lineX);
     }
 
-    const Size window = getContentSize() - Size(40, 45);
+    const Rect spot = spotRect(History::kPath, History::kList, {{}, getContentSize()});
+    const Size window = spot.size;
     const float height = std::max(y, window.height);
     auto* view = engine::ScrollView::create(window);
     view->setDirection(engine::ScrollView::Direction::Vertical);
@@ -102,6 +105,6 @@ void StoryHistoryLayer::addEntries(const std::string& historyText) {
     view->addChild(list);
     view->setContentOffset({0, window.height - height});
     view->setAnchorPoint(anchor::kBottomLeft);
-    view->setPosition(35, 20);
+    view->setPosition(spot.origin);
     addChild(view, kListZ);
 }

@@ -1,5 +1,6 @@
 #include "Layers/Story/StoryTextWindow.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/AutoTypingLayer.h"
 #include "Layers/Shared/ProgressCurrentIcon.h"
 #include "Models/ModelManager.h"
@@ -8,10 +9,10 @@
 #include "UtilClasses/StrUtils.h"
 #include "UtilClasses/UserConfig.h"
 #include "engine/text/Label.h"
+#include "layouts/story/player.h"
 
 namespace {
-constexpr Size kTextArea{560, 140};
-constexpr float kWindowHeight = 225;
+using Layout = layout::story::TextWindow;
 constexpr float kNamePadding = 70;
 }  // namespace
 
@@ -25,22 +26,16 @@ StoryTextWindow::StoryTextWindow(std::function<void()> didFinishTyping)
       nameWindow_(BaseSprite::create(kPictures[1])),
       nameLabel_(engine::Label::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold), " ")),
       typingLayer_(AutoTypingLayer::create(FontUtils::getConfig(30, FontUtils::FontType::Regular))),
-      tapIcon_(ProgressCurrentIcon::create(kPictures[2], {590, 30})) {
+      tapIcon_(ProgressCurrentIcon::create(
+          kPictures[2], spotRect(Layout::kPath, Layout::kTap, {{}, window_->getContentSize()}).origin)) {
     window_->setAnchorPoint(anchor::kBottom);
     addChild(window_);
-
-    const Size plate = nameWindow_->getContentSize();
-    nameWindow_->setAnchorPoint(anchor::kLeft);
-    nameWindow_->setPosition(-4, 208);
     window_->addChild(nameWindow_);
-    nameLabel_->setPosition(plate.center() - Vec2(0, 3));
     nameWindow_->addChild(nameLabel_);
-
-    typingLayer_->setContentSize(kTextArea);
-    typingLayer_->setPosition((window_->getContentSize().width - kTextArea.width) / 2,
-                              kWindowHeight - plate.height / 2 - kTextArea.height - 35);
     typingLayer_->setAutoTypingFinishedCallback(std::move(didFinishTyping));
     window_->addChild(typingLayer_);
+    arrange(Layout::kPath,
+            {{Layout::kName, nameWindow_}, {Layout::kNameLabel, nameLabel_}, {Layout::kText, typingLayer_}});
 
     tapIcon_->setAnchorPoint(anchor::kBottomRight);
     window_->addChild(tapIcon_);

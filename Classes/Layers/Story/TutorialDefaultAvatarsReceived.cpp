@@ -1,6 +1,7 @@
 #include "Layers/Story/TutorialDefaultAvatarsReceived.h"
 
 #include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Placement.h"
 #include "Layers/Story/LayerStoryV2.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/Avatar/AvatarItemModel.h"
@@ -20,9 +21,9 @@ namespace act = engine::act;
 namespace {
 
 using Layout = popups::tutorial::DefaultAvatarsReceived;
+/// Its slide, from over the top of the story down to where it rests.
 constexpr Vec2 kStart{320, 1140};
 constexpr Vec2 kRest{320, 393};
-constexpr Vec2 kGlitters[] = {{83, 180}, {519, 310}};
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kCloseSeconds = 0.3f;
 
@@ -55,10 +56,9 @@ bool TutorialDefaultAvatarsReceived::initWithMission(int missionId) {
     onTap(button_, [this] { completeMission(); });
     button_->setIsEnabled(false);
 
-    for (const Vec2 position : kGlitters) {
-        auto* glitter = ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Glitter);
-        glitter->setPosition(position);
-        addChild(glitter);
+    for (const int spot : {Layout::kLeftGlitter, Layout::kRightGlitter}) {
+        putInPlace(this, spot,
+                   ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Glitter));
     }
     setAnchorPoint(anchor::kBottom);
     setPosition(kStart);

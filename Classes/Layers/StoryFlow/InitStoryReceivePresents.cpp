@@ -1,5 +1,6 @@
 #include "Layers/StoryFlow/InitStoryReceivePresents.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Presentbox.h"
 #include "BaseClasses/Tags.h"
@@ -7,6 +8,7 @@
 #include "layouts/story_flow/story_flow.h"
 
 using Layout = popups::MissionInitstoryReceivedPresents;
+using Spots = layout::story_flow::InitStoryPresentsSpots;
 
 bool InitStoryReceivePresents::initWithItems(RefList<BaseItemModel> items) {
     constexpr char kTitle[] = "新しい恋応援アイテム獲得";
@@ -18,16 +20,18 @@ bool InitStoryReceivePresents::initWithItems(RefList<BaseItemModel> items) {
 
     if (Node* background = findByTag(this, Layout::kContent)) {
         presentBox_ = Presentbox::create(0.8f);
-        presentBox_->setPosition(287, background->getContentSize().height / 2 + 20);
         presentBox_->startAnimation();
         presentBox_->startEffect();
         background->addChild(presentBox_);
+        arrange(Spots::kPath, {{Spots::kPresentBox, presentBox_}});
     }
     return true;
 }
 
 void InitStoryReceivePresents::listItems() {
-    constexpr float kShortListHeight = 125, kLongListY = 500, kPlateWidth = 488;
+    constexpr float kShortListHeight = 125;
+    /// What the plate shows above and below a long list.
+    constexpr float kPlatePadding = 20;
     auto* label = findByTag<BaseLabel>(this, Layout::kItems);
     Node* plate = findByTag(this, Layout::kItemsPlate);
     if (!label || !plate) return;
@@ -40,9 +44,8 @@ void InitStoryReceivePresents::listItems() {
 
     const float height = label->getContentSize().height;
     if (height <= kShortListHeight) return;
-    plate->setContentSize({kPlateWidth, height + 20});
-    plate->setPositionY(kLongListY);
-    label->setPositionY(kLongListY);
+    plate->setContentSize({plate->getContentSize().width, height + kPlatePadding});
+    arrange(Spots::kPath, {{Spots::kLongList, plate}, {Spots::kLongList, label}});
 }
 
 void InitStoryReceivePresents::animateOpening() {

@@ -1,5 +1,6 @@
 #include "Layers/StoryFlow/LayerTicketEnd.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Batch.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -149,17 +150,16 @@ void LayerTicketEnd::addInlineAppeal(const AppealImageModel& appeal, const Progr
     const Rect& content = getContentRect();
     const float lift = content.size.height > kTallContentHeight ? 70 : 0;
     addPicture(this, appeal.getImagePath(), {continueButton_->getPositionX(), content.minY() + lift}, anchor::kBottom);
+    using Spots = layout::story_flow::TicketEndSpots;
     Node* shine = ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Shining);
-    shine->setPosition(320, 242);
     addChild(shine);
+    arrange(Spots::kPath, {{Spots::kShine, shine}});
     if (progress.chapter != kCountdownChapter) return;
 
     Node* balloon = UIGenerator::create(layout::story_flow::TicketEndCountdown::kPath,
                                         withPlaceholders({progress.total - progress.ticket}));
-    const Size button = continueButton_->getContentSize();
-    balloon->setAnchorPoint(anchor::kBottomLeft);
-    balloon->setPosition(button.width - 75, button.height - 35);
     continueButton_->addChild(balloon);
+    arrange(Spots::kPath, {{Spots::kCountdown, balloon}});
 }
 
 void LayerTicketEnd::addBorders() {

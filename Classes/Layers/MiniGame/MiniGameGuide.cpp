@@ -1,0 +1,51 @@
+#include "Layers/MiniGame/MiniGameGuide.h"
+
+#include "BaseClasses/Arrangement.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "engine/actions/Actions.h"
+#include "layouts/minigame/minigame.h"
+
+namespace {
+
+using Places = layout::minigame::GuidePlaces;
+constexpr float kBalloonWidth = 380;
+constexpr float kLightUpSeconds = 0.5f;
+
+/// A spot of the guides' layout, counted from `frame`.
+Vec2 spotFrom(int tag, const Rect& frame) {
+    return spotRect(Places::kPath, tag, frame).origin;
+}
+
+}  // namespace
+
+TutorialBaseLayer* MiniGameGuide::open(UserConfig::TutorialFirstAccessType type, TutorialDelegate* delegate,
+                                       KRTButton* button, Size size, float rise, int steps, Vec2& character) {
+    // Disabled, it shows grey until its last step.
+    button->setTouchEnable(false);
+    TutorialBaseLayer* guide = TutorialBaseLayer::createWithType(type);
+    if (!guide) return nullptr;
+    guide->setDelegate(delegate);
+    guide->setRectByNode(button);
+    character = spotFrom(Places::kCharacter, {{}, size}) + Vec2(0, rise);
+    guide->setCharacterPosition(character);
+    speak(guide, character);
+    guide->setStepCount(steps);
+    guide->show(TutorialBaseLayer::kZOrder);
+    return guide;
+}
+
+void MiniGameGuide::speak(TutorialBaseLayer* guide, Vec2 character) {
+    guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right,
+                                      spotFrom(Places::kBalloon, {character, {}}), kBalloonWidth);
+}
+
+void MiniGameGuide::pointAt(TutorialBaseLayer* guide, KRTButton* button, TutorialBaseLayer::arrowType arrow,
+                            bool forceTouch) {
+    if (forceTouch) guide->setForceTouchInEffectiveRect(true);
+    guide->setArrowType(arrow);
+    const bool pointsDown = arrow == TutorialBaseLayer::arrowType::DownLeft;
+    guide->setArrowPosition(spotFrom(pointsDown ? Places::kArrowDown : Places::kArrowUp, guide->getEffectRect()));
+    guide->playArrowAnimation(true);
+    button->runAction(engine::act::sequence({engine::act::tintTo(kLightUpSeconds, engine::color::kWhite),
+                                             engine::act::call([button] { button->setTouchEnable(true); })}));
+}
