@@ -15,6 +15,9 @@ namespace {
 
 /// What an extra pass costs, in pixels drawn: two rectangles that a joined one would exceed by less are joined.
 constexpr long kPassPixels = 16 * 16;
+/// Two that overlap are cut apart only where joining them would draw this much more: the pieces cost a pass each, and
+/// sparkles over one another are drawn more cheaply together.
+constexpr long kLeastCutWaste = 64 * 64;
 /// How far, in pixels, the graphics card may place an edge from where these sums put it.
 constexpr float kRounding = 1.f / 8;
 /// How finely a change is cut around the quads that hide parts of it.
@@ -100,12 +103,15 @@ bool landsAlike(const Item& first, const Item& second, Vec2 origin, float pixelS
 }
 
 /// A pixel more on each side stands for any rounding between these sums and the graphics card's.
-PixelRect pixelsOf(const Item& item, Vec2 origin, float pixelScale) {
-    const DrawList::Bounds bounds = DrawList::visibleBounds(*item.quad, item.batch->state.clip.area);
+PixelRect pixelsOf(const DrawList::Bounds& bounds, Vec2 origin, float pixelScale) {
     const auto below = [&](float world, float start) { return int(std::floor((world - start) * pixelScale)) - 1; };
     const auto above = [&](float world, float start) { return int(std::ceil((world - start) * pixelScale)) + 1; };
     return {below(bounds.left, origin.x), below(bounds.bottom, origin.y), above(bounds.right, origin.x),
             above(bounds.top, origin.y)};
+}
+
+PixelRect pixelsOf(const Item& item, Vec2 origin, float pixelScale) {
+    return pixelsOf(DrawList::visibleBounds(*item.quad, item.batch->state.clip.area), origin, pixelScale);
 }
 
 long joiningCost(const PixelRect& first, const PixelRect& second) {
@@ -136,8 +142,8 @@ void addWithout(const PixelRect& rect, const PixelRect& hole, std::vector<PixelR
 /// the closest when they grow too many. So every quad that made a pixel change counts for the one rectangle that holds
 /// the pixel. What joining each two would cost is kept, since a list that moves in many places adds a rectangle for
 /// every quad, and at the most rectangles each would otherwise weigh every pair anew. With `Overlaps::Cut`, a rectangle
-/// that overlaps one gathered before, around which a joined one would waste more than `joinPixels`, is cut around it
-/// instead, so that the edges of a frame that changes, or a motion that crosses one, do not make all that they
+/// that overlaps one gathered before, around which a joined one would waste more than `kLeastCutWaste`, is cut around
+/// it instead, so that the edges of a frame that changes, or a motion that crosses one, do not make all that they
 /// enclose drawn again.
 class Gathering {
 public:
@@ -166,7 +172,7 @@ private:
                 ++other;
                 continue;
             }
-            if (overlaps == Overlaps::Cut && wasteOfJoining(held.rect, change.rect) > joinPixels_) {
+            if (overlaps == Overlaps::Cut && wasteOfJoining(held.rect, change.rect) > kLeastCutWaste) {
                 return cutAround(other, change);
             }
             change = change.joined(held);
@@ -377,6 +383,43 @@ bool paintsNothing(const Item& item, const DrawnTextures& drawn) {
                                      DrawList::visibleBounds(*item.quad, batch.state.clip.area));
 }
 
+/// The pixels of the quad less the bands along its edges where it paints nothing, as the inner half of a frame's edge
+/// that lies on the transparent window of its picture. Only large quads are trimmed, where it is worth the looking.
+PixelRect paintedPixelsOf(const Item& item, const DrawnTextures& drawn, Vec2 origin, float pixelScale) {
+    constexpr float kLeastTrimmedPixels = 64 * 64;
+    constexpr int kSteps = 8;
+    const DrawList::Batch& batch = *item.batch;
+    DrawList::Bounds bounds = DrawList::visibleBounds(*item.quad, batch.state.clip.area);
+    const float width = bounds.right - bounds.left, height = bounds.top - bounds.bottom;
+    if (width * height * pixelScale * pixelScale < kLeastTrimmedPixels || !DrawList::isUpright(*item.quad) ||
+        !drawn.holds(batch) || !DrawList::mayPaintNothing(batch.state)) {
+        return pixelsOf(bounds, origin, pixelScale);
+    }
+    const DrawList::Bounds whole = bounds;
+    // For each edge, the widest band along it that paints nothing, found by halving.
+    const auto clearBand = [&](float extent, const std::function<DrawList::Bounds(float)>& band) {
+        float clear = 0, painted = extent;
+        for (int step = 0; step < kSteps; ++step) {
+            const float middle = (clear + painted) / 2;
+            (DrawList::paintsNothingOn(batch.state, *item.quad, band(middle)) ? clear : painted) = middle;
+        }
+        return clear;
+    };
+    bounds.left += clearBand(width, [&](float band) {
+        return DrawList::Bounds{whole.left, whole.bottom, whole.left + band, whole.top};
+    });
+    bounds.right -= clearBand(width, [&](float band) {
+        return DrawList::Bounds{whole.right - band, whole.bottom, whole.right, whole.top};
+    });
+    bounds.bottom += clearBand(height, [&](float band) {
+        return DrawList::Bounds{whole.left, whole.bottom, whole.right, whole.bottom + band};
+    });
+    bounds.top -= clearBand(height, [&](float band) {
+        return DrawList::Bounds{whole.left, whole.top - band, whole.right, whole.top};
+    });
+    return pixelsOf(bounds, origin, pixelScale);
+}
+
 }  // namespace
 
 bool PixelRect::overlaps(const PixelRect& other) const {
@@ -425,7 +468,8 @@ std::vector<PixelRect> Damage::between(const DrawList& before, const DrawList& a
         const bool isBefore = &items == &first;
         for (; index < to; ++index) {
             if (paintsNothing(items[index], drawn)) continue;
-            damage.add({pixelsOf(items[index], origin, pixelScale), isBefore ? index : 0, isBefore ? 0 : index});
+            damage.add(
+                {paintedPixelsOf(items[index], drawn, origin, pixelScale), isBefore ? index : 0, isBefore ? 0 : index});
         }
     };
     std::vector<Cover> covers;

@@ -214,12 +214,13 @@ TEST(Damage, AQuadThatOnlyMovesShowsOnceAPixelOfItsWay) {
     EXPECT_TRUE(Damage::isVisible(risen(0), grown, 1));
 }
 
-/// A frame of nine quads, as a nine-patch draws it: corners and edges 10 points thick around a window, from a picture
-/// of 30 by 30 whose middle is fully transparent; in the colour `tint`.
-DrawList frameOf(Texture* picture, Color4B tint, bool withMover = false) {
+/// A frame of nine quads, as a nine-patch draws it: corners and edges so thick around a window, from a picture of 30
+/// by 30 whose middle is fully transparent; in the colour `tint`.
+DrawList frameOf(Texture* picture, Color4B tint, bool withMover = false, float thickness = 10) {
     DrawList list;
     list.reset(kView);
-    const float xs[] = {50, 60, 340, 350}, ys[] = {100, 110, 190, 200}, us[] = {0, 1.f / 3, 2.f / 3, 1};
+    const float xs[] = {50, 50 + thickness, 350 - thickness, 350}, ys[] = {100, 100 + thickness, 200 - thickness, 200},
+                us[] = {0, 1.f / 3, 2.f / 3, 1};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const auto corner = [&](int x, int y) {
@@ -228,7 +229,7 @@ DrawList frameOf(Texture* picture, Color4B tint, bool withMover = false) {
             list.add({.texture = picture, .clip = {kView}}, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
         }
     }
-    if (withMover) list.add({.clip = {kView}}, square(150, 95, 20, tint));
+    if (withMover) list.add({.clip = {kView}}, square(150, 60, 50, tint));
     return list;
 }
 
@@ -256,8 +257,15 @@ TEST(Damage, AFrameThatFadesIsDrawnAgainOnItsEdgesAloneNotOnItsWindow) {
     // A motion that crosses an edge is drawn beside it, not with all that the frame holds.
     const auto crossed =
         Damage::between(frameOf(picture, light, true), frameOf(picture, lighter, true), 1, kEverything);
-    EXPECT_TRUE(coverBetweenThem(crossed, {150, 95, 170, 100}));
-    EXPECT_LE(areaOf(crossed), edges + 22 * 22);
+    EXPECT_TRUE(coverBetweenThem(crossed, {150, 60, 200, 100}));
+    EXPECT_LE(areaOf(crossed), edges + 52 * 52);
+
+    // Where its edges are drawn large, as four times the picture's, only their outer part, which paints, is drawn
+    // again.
+    const auto thick =
+        Damage::between(frameOf(picture, light, false, 40), frameOf(picture, lighter, false, 40), 1, kEverything);
+    EXPECT_TRUE(coverBetweenThem(thick, {90, 192, 310, 200}));
+    EXPECT_FALSE(std::ranges::any_of(thick, [](const PixelRect& rect) { return rect.overlaps({100, 120, 300, 180}); }));
 
     // Where the middle shows, it is drawn again as it fades.
     picture->update(ring);
