@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "BaseClasses/UIGenerator.h"
 #include "UtilClasses/JsonUtils.h"
 #include "UtilClasses/Print.h"
 #include "engine/scene/NinePatch.h"
@@ -89,6 +90,15 @@ void arrange(const std::string& path, Parts parts) {
 
 void arrange(const std::string& path, Parts parts, const Rect& frame) {
     arrangeIn(path, parts, frame);
+}
+
+engine::Node* addLayoutIn(engine::Node* parent, const std::string& path, const Rect& frame) {
+    auto* area = engine::Node::create();
+    area->setContentSize(frame.size);
+    area->setPosition(frame.origin);
+    UIGenerator::addByJSON(area, path);
+    parent->addChild(area);
+    return area;
 }
 
 Rect spotRect(const std::string& path, int tag, const Rect& frame) {

@@ -27,6 +27,11 @@ T* addAtSpot(engine::Node* parent, const std::string& path, int tag, T* node) {
     return node;
 }
 
+/// Builds the layout `path`, which has no size, into a node that covers `frame` of `parent`, so that its places and
+/// sizes count from the frame's edges: a screen's background over the whole screen, a panel within the content area.
+/// Returns that node.
+engine::Node* addLayoutIn(engine::Node* parent, const std::string& path, const Rect& frame);
+
 /// Where a spot lies within `frame`, for what is no node of its own: a hole in a guide's veil, the tip of its arrow
 /// (a spot without a size is a point).
 Rect spotRect(const std::string& path, int tag, const Rect& frame);

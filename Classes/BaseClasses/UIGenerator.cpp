@@ -356,9 +356,13 @@ void UIGenerator::configNinePatchAttribute(Node* node, const VariantMap& part) {
     if (insets.minX() > 0 && insets.minY() > 0 && insets.size.width > 0 && insets.size.height > 0) {
         static_cast<engine::NinePatch*>(node)->setCapInsets(insets);
     }
-    Size size{getFloat(part, "size_width"), getFloat(part, "size_height")};
-    if (size.width <= 1) size.width *= changeableWidth();
-    if (size.height <= 1) size.height *= changeableHeight();
+    // As a place does: above 0 and up to 1 a fraction of the changeable size, below 0 that much short of it. The
+    // changeable size is asked for only then, as a layout in points may have none.
+    const auto resolved = [](float value, auto whole) {
+        return value < 0 ? whole() + value : value <= 1 ? value * whole() : value;
+    };
+    const Size size{resolved(getFloat(part, "size_width"), [this] { return changeableWidth(); }),
+                    resolved(getFloat(part, "size_height"), [this] { return changeableHeight(); })};
     node->setContentSize(size);
 }
 

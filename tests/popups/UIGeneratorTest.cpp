@@ -97,6 +97,22 @@ TEST_F(UIGeneratorTest, PopupLayoutHangsOnItsBackgroundUnlessBuiltIntoATarget) {
     EXPECT_EQ(target->getChildByTag(1)->getBoundingBox(), Rect(0, 95, 200, 20));
 }
 
+TEST_F(UIGeneratorTest, SizesANinePatchByFractionsOrShortOfTheChangeableSize) {
+    const struct {
+        const char* size;
+        Size made;
+    } kCases[] = {{"\"size_width\": 0.5, \"size_height\": 1", {300, 400}},
+                  {"\"size_width\": 620, \"size_height\": -16", {620, 384}},
+                  {"\"size_width\": -100, \"size_height\": 30", {500, 30}}};
+    for (const auto& c : kCases) {
+        Node* target = Node::create();
+        target->setContentSize({600, 400});
+        UIGenerator::addByJSON(target,
+                               layout(std::string(R"({"type": 5, "imageName": "a.png", "tag": 1, )") + c.size + "}"));
+        EXPECT_EQ(target->getChildByTag(1)->getContentSize(), c.made) << c.size;
+    }
+}
+
 TEST_F(UIGeneratorTest, FillsPlaceholdersInOrder) {
     auto* ui =
         UIGenerator::create(layout(R"({"type": 2, "tag": 1, "fontSize": 20, "text": "%PLACEHOLDER0%-%PLACEHOLDER2%"},

@@ -18,8 +18,7 @@ namespace act = engine::act;
 namespace {
 
 using Book = layout::album::CharacterBook;
-
-constexpr char kBackground[] = "album/album_background_detail.png";
+using Background = layout::album::CharacterBackground;
 constexpr char kBook[] = "album/album_book.png";
 
 std::string coverOf(int characterId) {
@@ -41,7 +40,9 @@ constexpr float kSecondCloseWait = 0.2f;
 
 std::vector<std::string> LayerAlbumCharacterTop::picturesAtOpen(const VariantMap& arguments) {
     const int characterId = getInt(arguments, "character_id");
-    std::vector<std::string> pictures = {kBackground, kBook};
+    // Its background comes with the screen's own list (`screen=AlbumCharacterTop`). Here: the book, which the code
+    // places by a spot of its layout, and the character's cover.
+    std::vector<std::string> pictures = {kBook};
     if (findCharacter(characterId)) pictures.push_back(coverOf(characterId));
     return pictures;
 }
@@ -49,7 +50,7 @@ std::vector<std::string> LayerAlbumCharacterTop::picturesAtOpen(const VariantMap
 bool LayerAlbumCharacterTop::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!BaseLayerMain::initWithArguments(arguments, scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::All);
-    setBackground(kBackground);
+    addLayoutIn(this, Background::kPath, {{}, getLayerSize()});
     characterId_ = getInt(arguments, "character_id");
     // An id that is not in the album gets an empty name, and a book without pages to show.
     const RefPtr<SelectCharacterModel> character = findCharacter(characterId_);

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <iterator>
 
+#include "BaseClasses/Arrangement.h"
 #include "Layers/Character/CharacterUnit.h"
 #include "Layers/Character/LayerCharacterDetails.h"
 #include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Character/CharacterDataManager.h"
 #include "Models/ModelManager.h"
 #include "engine/ui/ScrollView.h"
+#include "layouts/chara/chara.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ constexpr float kUnitPitch = 250;
 constexpr float kZigZag = 30;
 /// Where the strip stands at first, so that the middle unit shows.
 constexpr float kFirstOffset = -kStripWidth / 2 + 325;
-constexpr char kBackground[] = "chara/thumbnail/list/character_list_background.png";
+using Background = layout::chara::ListBackground;
 constexpr char kDressInTurn[] = "dressInTurn";
 
 float unitX(int index) {
@@ -33,15 +35,14 @@ bool LayerCharacterList::initWithParentScene(SceneMain* scene) {
     setCommonLayerConfig(CommonLayerConfigType::TitleOnly);
     setColor(engine::color::kWhite);
 
-    auto* background = BaseSprite::create(kBackground, false);
-    background->setPosition(getLayerSize().center());
-    addChild(background);
+    addLayoutIn(this, Background::kPath, {{}, getLayerSize()});
     drawCharacterScrollView();
     return true;
 }
 
 std::vector<std::string> LayerCharacterList::picturesAtOpen() {
-    std::vector<std::string> pictures{kBackground};
+    // Its background comes with the screen's own list (`screen=CharacterList`).
+    std::vector<std::string> pictures;
     std::ranges::copy(CharacterUnit::framePictures(), std::back_inserter(pictures));
     int index = 0;
     for (const auto& model :

@@ -1,7 +1,7 @@
 #include "Layers/Character/LayerEnterCharacterSelect.h"
 
 #include "BaseClasses/BaseSprite.h"
-#include "Layers/Character/LayerCharacterList.h"
+#include "Layers/Shell/ScreenFactory.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 
 bool LayerEnterCharacterSelect::initWithArguments(VariantMap arguments, SceneMain* scene) {
@@ -19,5 +19,5 @@ void LayerEnterCharacterSelect::onEnter() {
 void LayerEnterCharacterSelect::didAppear() {
     GatePerformance::didAppear();
     // The list's pictures are taken in while the effect plays, rather than in the frame of the tap that goes on.
-    BaseSprite::prefetch(LayerCharacterList::picturesAtOpen());
+    BaseSprite::prefetch(ScreenFactory::pictures(LayerType::CharacterList, {}));
 }

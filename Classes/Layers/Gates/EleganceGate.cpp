@@ -21,8 +21,7 @@ namespace {
 
 using Pan = layout::gates::BalancePan;
 using Scene = layout::gates::EleganceScene;
-
-constexpr const char* kBackground = "story/para_check/story_para_check_background.png";
+using Backdrop = layout::gates::EleganceBackdrop;
 
 const ParameterCheckModel* findCheck(int missionId) {
     return ModelManager::getInstance()->getMissionModelManager()->getParameterCheckModelByID(missionId);
@@ -30,14 +29,9 @@ const ParameterCheckModel* findCheck(int missionId) {
 
 }  // namespace
 
-std::vector<std::string> EleganceGate::picturesAtOpen() {
-    // The panel's and the pans' come from their layouts (`screen=ParaCheck`, `screen=ParaCheckClear`).
-    return {kBackground};
-}
-
 Node* EleganceGate::addScene(const std::string& panelLayout, const Balance& balance) {
     Node* avatar = place(this, AvatarLayer::createWithType(AvatarLayer::AvatarLayerType::Room, false), {});
-    gate::addPicture(this, kBackground, getContentRect().center());
+    addLayoutIn(this, Backdrop::kPath, getContentRect());
     Node* panel = gate::addLayout(this, panelLayout, {}, {});
     ownPan_ = addPan("あなたのエレガンス", getElegance(), balance.textColor);
     requiredPan_ = addPan("必要エレガンス", getRequiredElegance(), balance.textColor);

@@ -4,10 +4,6 @@
 
 /// What the two screens of an elegance check share: the avatar between the pans of a balance, and the completion.
 class EleganceGate : public GateScreen {
-public:
-    /// The pictures that the screen shows as soon as it is built and its layouts do not name, for decoding ahead.
-    static std::vector<std::string> picturesAtOpen();
-
 protected:
     /// How the balance looks. The pan of the required elegance always hangs at the same height.
     struct Balance {

@@ -1,11 +1,13 @@
 #include "Layers/Gates/LayerFavorableUp.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/FavorableStatusBar.h"
 #include "Layers/Gates/GateParts.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/NinePatch.h"
+#include "layouts/gates/gates.h"
 
 namespace {
 /// The partner looks happier about more than this.
@@ -13,7 +15,7 @@ constexpr int kModestGain = 6;
 constexpr float kBorderedHeight = 1080;
 /// On a low screen the partner stands this far below the top.
 constexpr float kPartnerDepth = 1050;
-constexpr char kBackground[] = "story/story_background.png";
+using Backdrop = layout::gates::FavorableUpBackdrop;
 }  // namespace
 
 bool LayerFavorableUp::initWithArguments(VariantMap arguments, SceneMain* scene) {
@@ -21,7 +23,7 @@ bool LayerFavorableUp::initWithArguments(VariantMap arguments, SceneMain* scene)
     gain_->setDataFromMap(getMap(getArguments(), "total_love_p_c"));
     const Rect& content = getContentRect();
     const bool hasBorders = content.size.height > kBorderedHeight;
-    gate::addPicture(this, kBackground, content.center());
+    addLayoutIn(this, Backdrop::kPath, content);
     gate::addPicture(this, partnerPicture(*gain_),
                      {content.midX(), hasBorders ? content.minY() : content.maxY() - kPartnerDepth}, anchor::kBottom);
     addGauge();
@@ -32,7 +34,7 @@ bool LayerFavorableUp::initWithArguments(VariantMap arguments, SceneMain* scene)
 std::vector<std::string> LayerFavorableUp::picturesAtOpen(const VariantMap& arguments) {
     const auto gain = engine::make<FavorableUpModel>();
     gain->setDataFromMap(getMap(arguments, "total_love_p_c"));
-    return {kBackground, partnerPicture(*gain)};
+    return {partnerPicture(*gain)};
 }
 
 std::string LayerFavorableUp::partnerPicture(const FavorableUpModel& gain) {

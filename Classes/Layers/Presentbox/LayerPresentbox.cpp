@@ -17,7 +17,7 @@ namespace {
 
 using Buttons = layout::presentbox::Buttons;
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::PresentBox;
-constexpr char kEmptySign[] = "presentbox/presentbox_label_no_present.png";
+using EmptySign = layout::presentbox::BoxEmpty;
 constexpr char kRowsTimer[] = "rows";
 
 std::vector<int> idsOf(const RefList<PresentModel>& presents) {
@@ -30,8 +30,8 @@ std::vector<int> idsOf(const RefList<PresentModel>& presents) {
 
 std::vector<std::string> LayerPresentbox::picturesAtOpen() {
     // Its layouts' pictures, the rows' among them, come with the screen's own list (`screen=Presentbox`). Here: the
-    // guide that a first visit opens over the first row as the screen arrives.
-    std::vector<std::string> pictures = PresentListScreen::picturesAtOpen(kEmptySign);
+    // list's edges, and the guide that a first visit opens over the first row as the screen arrives.
+    std::vector<std::string> pictures = PresentListScreen::picturesAtOpen();
     if (!UserConfig::getInstance()->getFirstAccess(kGuide))
         std::ranges::move(TutorialBaseLayer::picturesOf(kGuide), std::back_inserter(pictures));
     // The icons of the rows that the list slides in with, asked again once the box's answer has named its presents.
@@ -45,7 +45,7 @@ std::vector<std::string> LayerPresentbox::picturesAtOpen() {
 }
 
 bool LayerPresentbox::initWithView(SceneMain* scene) {
-    if (!initWithList(scene, kEmptySign, 110)) return false;
+    if (!initWithList(scene, EmptySign::kPath, EmptySign::kSign, 110)) return false;
     isPresentMission_ = ModelManager::getInstance()->getUserModel()->isMission(StoryMissionType::PresentBox);
     tableView_->setKRTTableViewDelegate(this);
     tableView_->setEnterAnimationType(KRTTableView::EnterAnimationType::CellSlideIn);

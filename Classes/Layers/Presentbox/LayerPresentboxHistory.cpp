@@ -1,9 +1,16 @@
 #include "Layers/Presentbox/LayerPresentboxHistory.h"
 
 #include "Layers/Presentbox/PresentHistoryCell.h"
+#include "layouts/present/present.h"
+
+namespace {
+
+using EmptySign = layout::presentbox::HistoryEmpty;
+
+}  // namespace
 
 bool LayerPresentboxHistory::initWithView(SceneMain* scene) {
-    if (!initWithList(scene, kEmptySign, 26)) return false;
+    if (!initWithList(scene, EmptySign::kPath, EmptySign::kSign, 26)) return false;
     presents_ = getStore()->getReceivedPresentsHistory();
     reloadList();
     tableView_->setEnterAnimationType(KRTTableView::EnterAnimationType::CellSlideIn);

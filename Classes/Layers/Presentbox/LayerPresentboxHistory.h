@@ -9,8 +9,6 @@ public:
         return engine::makeWith<LayerPresentboxHistory>(&LayerPresentboxHistory::initWithView, scene);
     }
 
-    static std::vector<std::string> picturesAtOpen() { return PresentListScreen::picturesAtOpen(kEmptySign); }
-
     void willAppear() override { setTitleBar("受け取り履歴"); }
     void didAppear() override { tableView_->startEnterAnimation(); }
 
@@ -18,7 +16,5 @@ public:
     engine::TableViewCell* tableCellAtIndex(engine::TableView*, int index) override;
 
 private:
-    static constexpr char kEmptySign[] = "presentbox/presentbox_label_no_history.png";
-
     bool initWithView(SceneMain* scene);
 };

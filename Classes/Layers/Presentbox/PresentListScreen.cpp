@@ -1,14 +1,14 @@
 #include "Layers/Presentbox/PresentListScreen.h"
 
 #include "BaseClasses/Arrangement.h"
-#include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Tags.h"
 #include "BaseClasses/WidgetImages.h"
 #include "Models/ModelManager.h"
-#include "engine/scene/NinePatch.h"
 #include "layouts/present/present.h"
 
 namespace {
 
+using Background = layout::presentbox::ListBackground;
 using Screen = layout::presentbox::ListScreen;
 
 }  // namespace
@@ -17,24 +17,21 @@ PresentModelManager* PresentListScreen::getStore() {
     return ModelManager::getInstance()->getPresentModelManager();
 }
 
-std::vector<std::string> PresentListScreen::picturesAtOpen(const char* emptySign) {
-    return {kBackground, kPanel, emptySign, widget_image::kEdgeGradient};
+std::vector<std::string> PresentListScreen::picturesAtOpen() {
+    return {widget_image::kEdgeGradient};
 }
 
-bool PresentListScreen::initWithList(SceneMain* scene, const char* emptySign, float margin) {
+bool PresentListScreen::initWithList(SceneMain* scene, const char* emptySign, int sign, float margin) {
     if (!initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::All);
-    setBackground(kBackground);
+    const Rect whole{{}, getLayerSize()};
+    addLayoutIn(this, Background::kPath, whole);
+    // The panel behind the list keeps to the content area, between the bars.
     const Rect& content = getContentRect();
-    if (auto* panel = engine::NinePatch::create(kPanel)) {
-        addChild(panel);
-        arrange(Screen::kPath, {{Screen::kPanel, panel}}, content);
-    }
-
-    emptySign_ = BaseSprite::create(emptySign);
-    emptySign_->setPosition(getLayerSize().center());
-    emptySign_->setVisible(false);
-    addChild(emptySign_);
+    addLayoutIn(this, Screen::kPath, content);
+    Node* signs = addLayoutIn(this, emptySign, whole);
+    emptySign_ = findByTag(signs, sign);
+    setShown(signs, sign, false);
 
     const Rect list = spotRect(Screen::kPath, Screen::kList, content);
     tableView_ = KRTTableView::create(this, {list.size.width, content.size.height - margin});

@@ -7,20 +7,19 @@
 /// What the present box and its history share: a list of presents that slides in, and a sign for when there are none.
 class PresentListScreen : public BaseLayerMain, public engine::TableViewDataSource {
 public:
-    /// What both lists open with, for decoding it while the list is on its way.
-    static std::vector<std::string> picturesAtOpen(const char* emptySign);
+    /// What both lists open with that their layouts do not name, for decoding it while the list is on its way: the
+    /// list's own edges.
+    static std::vector<std::string> picturesAtOpen();
 
     void onPushTitleBarBackButton(Ref*) override { popLayer(); }
     int numberOfCellsInTableView(engine::TableView*) override { return static_cast<int>(presents_.size()); }
 
 protected:
-    static constexpr char kBackground[] = "presentbox/presentbox_background_1.png";
-    static constexpr char kPanel[] = "presentbox/presentbox_background_2.png";
-
     static PresentModelManager* getStore();
 
-    /// The list leaves `margin` of the content's height free.
-    bool initWithList(SceneMain* scene, const char* emptySign, float margin);
+    /// Shows the layout `emptySign`, whose part `sign` is there while the list is empty; the list leaves `margin` of
+    /// the content's height free.
+    bool initWithList(SceneMain* scene, const char* emptySign, int sign, float margin);
     /// Shows what `presents_` holds now; `rowsAreBuilt` when the table's rows were built for it already.
     void reloadList(bool rowsAreBuilt = false);
 

@@ -11,18 +11,17 @@
 namespace {
 
 using Hub = layout::room::Hub;
+using Background = layout::room::HubBackground;
 
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::RoomTop;
 constexpr int kGuideSteps = 3;
-constexpr char kBackground[] = "room/room_background.png";
 
 }  // namespace
 
 std::vector<std::string> LayerRoomTop::picturesAtOpen() {
-    std::vector<std::string> pictures{kBackground};
-    if (!UserConfig::getInstance()->getFirstAccess(kGuide))
-        std::ranges::move(TutorialBaseLayer::picturesOf(kGuide), std::back_inserter(pictures));
-    return pictures;
+    // Its layouts' pictures come with the screen's own list (`screen=RoomTop`). Here: the first visit's guide.
+    if (UserConfig::getInstance()->getFirstAccess(kGuide)) return {};
+    return TutorialBaseLayer::picturesOf(kGuide);
 }
 
 LayerRoomTop* LayerRoomTop::createWithParentScene(SceneMain* scene) {
@@ -32,7 +31,7 @@ LayerRoomTop* LayerRoomTop::createWithParentScene(SceneMain* scene) {
 bool LayerRoomTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::All);
-    setBackground(kBackground);
+    addLayoutIn(this, Background::kPath, {{}, getLayerSize()});
     initWithView();
     return true;
 }
