@@ -5,9 +5,9 @@
 #include "Layers/Avatar/AvatarSpriteSheets.h"
 #include "Layers/Story/StoryChoiceLayer.h"
 #include "Layers/Story/StoryDownloads.h"
+#include "Layers/Story/StorySceneEnd.h"
 #include "Layers/Story/StoryStage.h"
 #include "Layers/Story/StoryTextWindow.h"
-#include "Layers/StoryFlow/MissionPopupManager.h"
 #include "Models/Mission/StoryMissionType.h"
 #include "Models/ModelManager.h"
 #include "Models/Story/StoryModelManager.h"
@@ -24,7 +24,16 @@ LayerStoryV2* LayerStoryV2::createWithArguments(VariantMap arguments, SceneMain*
 }
 
 LayerStoryV2::LayerStoryV2()
-    : downloads_(StoryDownloads::create()), missionPopupManager_(MissionPopupManager::create()) {}
+    : wayOut_(this, ticket_),
+      downloads_(StoryDownloads::create()),
+      sceneEnd_(std::make_unique<StorySceneEnd>(this)),
+      settings_(this, {
+                          .pause = [this] { pauseReading(); },
+                          .resume = [this] { resumeReading(); },
+                          .leave = [this] { wayOut_.leave(); },
+                          .showHistory = [this] { showHistoryLayer(); },
+                          .openSettings = [this] { settingsBtnCallback(); },
+                      }) {}
 
 LayerStoryV2::~LayerStoryV2() = default;
 
@@ -50,7 +59,7 @@ bool LayerStoryV2::initWithArguments(VariantMap arguments, SceneMain* scene) {
     // A chapter that cannot be had must not hold the player on a dialog that only retries.
     downloads_->setGiveUpCallback(engine::guarded(this, [this] {
         hideLoadingLayer(true, LoadingType::Normal);
-        giveUp();
+        wayOut_.giveUp();
     }));
     return true;
 }
@@ -75,7 +84,7 @@ std::vector<std::string> LayerStoryV2::picturesAtOpen(const VariantMap& argument
 void LayerStoryV2::didAppear() {
     if (!std::exchange(hasStarted_, true)) return startStory();
     // A link at the end of the ticket may have opened a screen over this one: coming back finds nothing to read.
-    if (hasEnded_) giveUp();
+    if (hasEnded_) wayOut_.giveUp();
 }
 
 void LayerStoryV2::startStory() {

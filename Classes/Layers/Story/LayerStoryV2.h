@@ -6,15 +6,16 @@
 #include "Layers/Shell/BaseLayerMain.h"
 #include "Layers/Story/StoryControls.h"
 #include "Layers/Story/StoryPopups.h"
+#include "Layers/Story/StorySettings.h"
 #include "Layers/Story/StoryTicket.h"
+#include "Layers/Story/StoryWayOut.h"
 #include "Layers/StoryFlow/StoryPlayer.h"
 
-class MissionPopupManager;
 class Popup;
-class PopupSettings;
 class StoryChoiceLayer;
 class StoryDownloads;
 class StoryModelManager;
+class StorySceneEnd;
 class StorySceneModel;
 class StoryStage;
 class StoryTextWindow;
@@ -43,6 +44,10 @@ public:
     // For what holds up a scene.
     void missionFinished();
     void goToRootEnd() override;
+    /// Tells the player that the ticket cannot be read, and leads out of it.
+    void showUnreadableError() {
+        story_popups::showUnreadable(engine::guarded(this, [this] { wayOut_.giveUp(); }));
+    }
 
     // For the settings popup.
     /// The music of the story in progress, or `sound::kNone`.
@@ -86,7 +91,6 @@ private:
 
     // The buttons.
     void settingsBtnCallback();
-    void didCloseSettings(const PopupSettings* popup);
     void didTapStopAutoPlayer();
     void showExplainAutoPlayer();
     void showHistoryLayer();
@@ -94,13 +98,6 @@ private:
     // What a scene may end with.
     void initChoiceLayer();
     void sendSelection(int position, int nextSceneId);
-    void showSceneButton();
-    void showScenePopup();
-    void runSceneMission(int missionId);
-    void askName(int missionId);
-    void showDefaultAvatars(int missionId);
-    void confirmPartner();
-    void skipUnknownEnding();
     void POVSelected(bool isHis, Popup* question, int missionId);
     void leaveBy(void (LayerStoryV2::*wayOut)());
 
@@ -111,22 +108,18 @@ private:
     void goToNewcomerTop();
     void goToActionUrl();
     void goBackToPreviousLayer();
-    void leaveStory();
-    void showUnreadableError() {
-        story_popups::showUnreadable(engine::guarded(this, [this] { giveUp(); }));
-    }
-    /// The way out of a ticket that cannot go on.
-    void giveUp();
 
     StoryTicket ticket_;
+    StoryWayOut wayOut_;
     std::unique_ptr<StoryModelManager> storyModelManager_;
     RefPtr<StoryDownloads> downloads_;
-    RefPtr<MissionPopupManager> missionPopupManager_;
+    std::unique_ptr<StorySceneEnd> sceneEnd_;
     /// Holds everything that a ticket shows.
     Node* parts_ = nullptr;
     StoryStage* stage_ = nullptr;
     StoryTextWindow* textWindow_ = nullptr;
     StoryControls controls_;
+    StorySettings settings_;
     WeakPtr<StoryChoiceLayer> choiceLayer_;
     int curSID_ = -1;
     bool hasStarted_ = false;
@@ -135,7 +128,6 @@ private:
     bool isWaitingForAction_ = false;
     /// A popup or the back-log lies over the story.
     bool isReadingPaused_ = false;
-    bool hasAskedName_ = false;
     /// A ticket opened over another screen has ended, and this screen waits to be left. Showing anything new ends it.
     bool hasEnded_ = false;
 };

@@ -1,10 +1,9 @@
 // How the story screen moves on from a scene, and its buttons.
 
-#include "BaseClasses/Tags.h"
 #include "Layers/Story/LayerStoryV2.h"
-#include "Layers/Story/PopupSettings.h"
 #include "Layers/Story/StoryChoiceLayer.h"
 #include "Layers/Story/StoryHistoryLayer.h"
+#include "Layers/Story/StorySceneEnd.h"
 #include "Layers/Story/StoryStage.h"
 #include "Layers/Story/StoryTextWindow.h"
 #include "Models/ModelManager.h"
@@ -15,7 +14,6 @@
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/UserConfig.h"
-#include "layouts/story/player.h"
 
 void LayerStoryV2::didFinishTyping() {
     const UserConfig* config = UserConfig::getInstance();
@@ -34,23 +32,11 @@ void LayerStoryV2::scriptTypingFinished() {
     const RefPtr<StorySceneModel> ended = scene();
     isWaitingForAction_ = true;
     if (!ended->getChoices().empty()) return initChoiceLayer();
-    if (ended->getButton()) return showSceneButton();
-    if (ended->getPopup()) return showScenePopup();
-    if (ended->getPopupType() == StorySceneModel::PopupType::PartnerChoice) return confirmPartner();
-    if (ended->getPopupType() != StorySceneModel::PopupType::None) return skipUnknownEnding();
-    if (ended->getTutorialMissionID() != StorySceneModel::kNoMission) {
-        return runSceneMission(ended->getTutorialMissionID());
-    }
-    missionFinished();
+    sceneEnd_->follow(*ended, parts_, getContentRect().midX(), kPanelZOrder);
 }
 
 void LayerStoryV2::missionFinished() {
     if (isUIReady_) goToSceneID(scene()->getNextSceneID());
-}
-
-void LayerStoryV2::skipUnknownEnding() {
-    Print::error("予想外の値");
-    missionFinished();
 }
 
 void LayerStoryV2::pauseReading() {
@@ -94,16 +80,12 @@ void LayerStoryV2::sendSelection(int position, int nextSceneId) {
 }
 
 void LayerStoryV2::checkAutoTypingFlag() {
-    UserConfig* config = UserConfig::getInstance();
-    if (!config->getShowAutoPlayFlag()) config->setAutoPlayFlag(false);
-    controls_.showAutoPlay(config->getAutoPlayFlag(), config->getShowAutoPlayFlag());
+    StorySettings::showAutoPlay(controls_);
 }
 
 void LayerStoryV2::didTapStopAutoPlayer() {
     if (!isUIReady_) return;
-    UserConfig* config = UserConfig::getInstance();
-    config->setAutoPlayFlag(!config->getAutoPlayFlag());
-    checkAutoTypingFlag();
+    StorySettings::switchAutoPlay(controls_);
     resumeReading();
 }
 
@@ -117,19 +99,7 @@ void LayerStoryV2::setTransparency(int opacity) {
 }
 
 void LayerStoryV2::settingsBtnCallback() {
-    auto* popup = isUIReady_ ? PopupSettings::create(this) : nullptr;
-    if (!popup) return;
-    pauseReading();
-    popup->onClosed(this, [this, popup] { didCloseSettings(popup); });
-    popup->show();
-}
-
-void LayerStoryV2::didCloseSettings(const PopupSettings* popup) {
-    switch (popup->getTask()) {
-        case PopupSettings::Task::Leave: return leaveStory();
-        case PopupSettings::Task::History: return showHistoryLayer();
-        default: return resumeReading();
-    }
+    if (isUIReady_) settings_.open();
 }
 
 void LayerStoryV2::showHistoryLayer() {
@@ -139,18 +109,5 @@ void LayerStoryV2::showHistoryLayer() {
 }
 
 void LayerStoryV2::showExplainAutoPlayer() {
-    pauseReading();
-    using AutoPlay = layout::story::AutoPlay;
-    Popup* popup = Popup::open<AutoPlay>("便利機能");
-    popup->hideCloseButton();
-    const auto closeThen = [this, popup](void (LayerStoryV2::*next)()) {
-        return engine::guarded(this, [this, popup, next] {
-            UserConfig::getInstance()->completedFirstAccess(UserConfig::TutorialFirstAccessType::TutorialStory);
-            popup->onClosed(this, [this, next] { (this->*next)(); });
-            popup->hide();
-        });
-    };
-    onTap(popup, AutoPlay::kOk, closeThen(&LayerStoryV2::resumeReading));
-    // A copy of the settings button stands out from the popup's veil.
-    controls_.pointAtSettings(popup, closeThen(&LayerStoryV2::settingsBtnCallback));
+    settings_.explainAutoPlay(controls_);
 }

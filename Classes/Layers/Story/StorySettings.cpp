@@ -1,0 +1,51 @@
+#include "Layers/Story/StorySettings.h"
+
+#include "BaseClasses/Tags.h"
+#include "Layers/Story/LayerStoryV2.h"
+#include "Layers/Story/PopupSettings.h"
+#include "Layers/Story/StoryControls.h"
+#include "UtilClasses/UserConfig.h"
+#include "layouts/story/player.h"
+
+void StorySettings::showAutoPlay(StoryControls& controls) {
+    UserConfig* config = UserConfig::getInstance();
+    if (!config->getShowAutoPlayFlag()) config->setAutoPlayFlag(false);
+    controls.showAutoPlay(config->getAutoPlayFlag(), config->getShowAutoPlayFlag());
+}
+
+void StorySettings::switchAutoPlay(StoryControls& controls) {
+    UserConfig* config = UserConfig::getInstance();
+    config->setAutoPlayFlag(!config->getAutoPlayFlag());
+    showAutoPlay(controls);
+}
+
+void StorySettings::open() const {
+    auto* popup = PopupSettings::create(story_);
+    if (!popup) return;
+    ways_.pause();
+    popup->onClosed(story_, [ways = ways_, popup] {
+        switch (popup->getTask()) {
+            case PopupSettings::Task::Leave: return ways.leave();
+            case PopupSettings::Task::History: return ways.showHistory();
+            default: return ways.resume();
+        }
+    });
+    popup->show();
+}
+
+void StorySettings::explainAutoPlay(const StoryControls& controls) const {
+    ways_.pause();
+    using AutoPlay = layout::story::AutoPlay;
+    Popup* popup = Popup::open<AutoPlay>("便利機能");
+    popup->hideCloseButton();
+    const auto closeThen = [this, popup](const std::function<void()>& next) {
+        return engine::guarded(story_, [story = story_, popup, next] {
+            UserConfig::getInstance()->completedFirstAccess(UserConfig::TutorialFirstAccessType::TutorialStory);
+            popup->onClosed(story, next);
+            popup->hide();
+        });
+    };
+    onTap(popup, AutoPlay::kOk, closeThen(ways_.resume));
+    // A copy of the settings button stands out from the popup's veil.
+    controls.pointAtSettings(popup, closeThen(ways_.openSettings));
+}

@@ -1,0 +1,40 @@
+#include "Layers/Story/StoryWayOut.h"
+
+#include "Layers/Story/LayerStoryV2.h"
+#include "Layers/StoryFlow/StoryController.h"
+#include "Layers/Web/ApplicationFunctionHandler.h"
+#include "Models/Mission/StoryMissionType.h"
+#include "Models/Stores.h"
+#include "Models/User/UserModel.h"
+
+void StoryWayOut::toMyPage() const {
+    if (stores::user()->isMission(StoryMissionType::MyPageButtonOpen)) {
+        return StoryController::getInstance()->loadStoryFromServer();
+    }
+    constexpr int kWayHome = 2;
+    story_->replaceLayer(LayerType::MyPage, stores::user()->getIsTutorialFinished()
+                                                ? VariantMap{}
+                                                : VariantMap{{"tutorialStatus", kWayHome}});
+}
+
+void StoryWayOut::toNewcomerTop() const {
+    story_->replaceLayerAsRootLayer(LayerType::NewcomerTop);
+}
+
+void StoryWayOut::followActionUrl() const {
+    // A link that leaves this screen showing would leave the player on a story that has ended.
+    const bool leaves = ApplicationFunctionHandler::leavesScreen(ticket_.actionUrl);
+    ApplicationFunctionHandler::handleURL(ticket_.actionUrl);
+    if (!leaves) story_->popLayer();
+}
+
+void StoryWayOut::leave() const {
+    if (!ticket_.isEvent()) return story_->replaceLayerAsRootLayer(LayerType::MyPage);
+    story_->replaceLayerAsRootLayer(LayerType::ScenarioEvent,
+                                    VariantMap{{"scenario_event_id", ticket_.scenarioEventId}});
+}
+
+void StoryWayOut::giveUp() const {
+    if (ticket_.isPushed) return story_->popLayer();
+    stores::user()->getIsTutorialFinished() ? leave() : story_->replaceLayerAsRootLayer(LayerType::Title);
+}
