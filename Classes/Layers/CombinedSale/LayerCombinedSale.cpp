@@ -34,6 +34,7 @@ constexpr Color3B kRed{255, 0, 0};
 constexpr int kSetsPerPage = 6, kColumns = 3;
 using Places = layout::sale::SetSalePlaces;
 using Grid = layout::sale::SetSaleGrid;
+using Room = layout::sale::SetSaleRoom;
 using DetailPage = layout::sale::SetDetailPage;
 
 BaseLabel* label(const std::string& text, int size, FontType type, Color3B color, int width = 0) {
@@ -98,8 +99,10 @@ void LayerCombinedSale::initWithView() {
     }
 
     // The frames need this much room, beside the header, the description, the sets and the sample's button.
+    const auto room = [&](int tag) { return spotRect(Room::kPath, tag, content).size.height; };
     const float gridHeight = spotRect(Grid::kPath, Grid::kGrid, content).size.height;
-    const bool framed = content.size.height - (header->getContentSize().height + 80 + gridHeight + 125) >= 80;
+    const float taken = header->getContentSize().height + room(Room::kDescription) + gridHeight + room(Room::kSample);
+    const bool framed = content.size.height - taken >= room(Room::kFrames);
     float top = NodeUtils::bottomOf(header);
     if (framed) {
         const RefPtr<Node> band = Node::create();

@@ -121,8 +121,11 @@ void LayerItemBoxTop::finishLoginBonusFlash() {
 
 void LayerItemBoxTop::transitionLayerAnimationWillStart(bool incoming) {
     if (!incoming || UserConfig::getInstance()->getFirstAccess(kGuide)) return;
-    guide_ = TutorialBaseLayer::startFirstVisit(
-        kGuide, this, kGuideSteps, spotRect(Guide::kPath, Guide::kSpeaker, {{}, getLayerSize()}).origin, 245, 350);
+    const Rect screen{{}, getLayerSize()};
+    const Vec2 speaker = spotRect(Guide::kPath, Guide::kSpeaker, screen).origin;
+    const Rect balloon = spotRect(Guide::kPath, Guide::kBalloon, screen);
+    guide_ = TutorialBaseLayer::startFirstVisit(kGuide, this, kGuideSteps, speaker, speaker.x - balloon.minX(),
+                                                balloon.size.width);
 }
 
 void LayerItemBoxTop::goNextStep(int) {

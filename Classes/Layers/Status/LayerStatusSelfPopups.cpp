@@ -40,6 +40,11 @@ Vec2 guidePlace(int tag, Size screen) {
     return spotRect(Guide::kPath, tag, {{}, screen}).origin;
 }
 
+/// How wide the guide's balloon of that tag is.
+float balloonWidth(int tag) {
+    return spotRect(Guide::kPath, tag, {}).size.width;
+}
+
 bool isGardenAvatar() {
     return stores::user()->getAvatarType() == UserModel::AvatarType::Garden;
 }
@@ -156,7 +161,8 @@ void LayerStatusSelf::showGuide() {
     guide->setStepCount(kGuideSteps);
     guide->setCharacterPosition(guidePlace(Guide::kSpeaker, getLayerSize()));
     const std::vector<std::string>& texts = guide->getModel()->getIntroduction();
-    guide->showBalloonAndLabel(TutorialBaseLayer::balloonType::Right, guidePlace(Guide::kGreeting, getLayerSize()), 380,
+    guide->showBalloonAndLabel(TutorialBaseLayer::balloonType::Right, guidePlace(Guide::kGreeting, getLayerSize()),
+                               balloonWidth(Guide::kGreeting),
                                greetingFor(texts.empty() ? "" : texts.front(), stores::user()->getNickname()));
     guide->show(9999);
 }
@@ -189,7 +195,7 @@ void LayerStatusSelf::goNextStep(int step) {
         return;
     }
     guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right,
-                                       guidePlace(Guide::kBalloon, getLayerSize()), 380);
+                                       guidePlace(Guide::kBalloon, getLayerSize()), balloonWidth(Guide::kBalloon));
     guide_->playArrowAnimation(true);
 }
 
