@@ -85,17 +85,38 @@ def is_anchor(span):
 
 
 def spans(text):
-    """The argument spans of placing calls, nested ones merged into the outermost."""
+    """The argument spans of placing calls, nested ones merged into the outermost.
+
+    The fifth argument of `place(parent, node, position, anchor, zOrder)` is a z-order, which places nothing.
+
+    >>> [text[a:b] for text in ["place(this, n, {4, 5}, anchor::kTop, 2);"] for a, b in spans(text)]
+    ['(this, n, {4, 5}, anchor::kTop']
+    """
     result = []
     for match in re.finditer(r"\b(" + "|".join(sorted(PLACING)) + r")\b\s*(\w+\s*)?([({])", text):
         start = match.start(3)
         end = closing(text, start)
-        if match.group(2):  # a declaration: `Vec2 kName{...}` or `Size name(...)`
-            pass
         if result and start < result[-1][1]:
             continue
+        if match.group(1) == "place" and not match.group(2):
+            commas = top_level_commas(text, start, end)
+            if len(commas) >= 4:
+                end = commas[3]
         result.append((start, end))
     return result
+
+
+def top_level_commas(text, start, end):
+    """Where the commas between the arguments of the call whose bracket opens at `start` lie."""
+    found, depth = [], 0
+    for i in range(start, end):
+        if text[i] in "({[":
+            depth += 1
+        elif text[i] in ")}]":
+            depth -= 1
+        elif text[i] == "," and depth == 1:
+            found.append(i)
+    return found
 
 
 def count(text):
