@@ -60,6 +60,7 @@ void arrangeIn(const std::string& path, Parts parts, const std::optional<Rect>& 
             patch->setCapInsets({getFloat(*spot, "capinsets_x"), getFloat(*spot, "capinsets_y"),
                                  getFloat(*spot, "capinsets_width"), getFloat(*spot, "capinsets_height")});
         node->setAnchorPoint({getFloat(*spot, "ax"), getFloat(*spot, "ay")});
+        if (!getValue(*spot, "scale").isNull()) node->setScale(getFloat(*spot, "scale"));
         const float x = getFloat(*spot, "x");
         const float y = getFloat(*spot, "y");
         Vec2 position =

@@ -92,6 +92,23 @@ TEST_F(ArrangementTest, ANinePatchStretchesAtItsSpotsInsets) {
     EXPECT_EQ(plain->getCapInsets(), Rect(1, 2, 3, 4)) << "a spot without insets leaves them";
 }
 
+TEST_F(ArrangementTest, APartTakesItsSpotsScaleAndKeepsItsOwnWhereTheSpotGivesNone) {
+    const std::string path = writeFile("layout/marks.json", R"({"parts": [
+        {"type": "node", "tag": 1, "x": 6, "y": 100, "ax": 0, "ay": 0.5, "scale": 0.65},
+        {"type": "node", "tag": 2, "x": 20, "y": -5, "ax": 0.5, "ay": 0.5}
+    ]})");
+    const RefPtr row = Node::create();
+    row->setContentSize({560, 120});
+    Node* scaled = Node::create();
+    Node* kept = Node::create();
+    for (Node* part : {scaled, kept}) row->addChild(part);
+    kept->setScale(0.7f);
+    arrange(path, {{1, scaled}, {2, kept}});
+    EXPECT_FLOAT_EQ(scaled->getScale(), 0.65f);
+    EXPECT_FLOAT_EQ(kept->getScale(), 0.7f);
+    EXPECT_EQ(kept->getPosition(), Vec2(20, 115));
+}
+
 TEST_F(ArrangementTest, ASpotsRectIsWhereItsPartWouldLie) {
     const std::string path = writeFile("layout/holes.json", kRow);
     const Rect content{0, 100, 640, 900};
