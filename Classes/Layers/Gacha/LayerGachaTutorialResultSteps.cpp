@@ -123,13 +123,14 @@ void LayerGachaTutorialResult::showTutorialGetPresent() {
     complete(Guide::TutorialGachaChangeAvatar);
     const Rect& content = getContentRect();
     showGuide(Guide::TutorialGachaGetPresent, spotRect(GuidePlaces::kPath, GuidePlaces::kPresentGuide, content).origin,
-              2, 380);
+              2, spotRect(GuidePlaces::kPath, GuidePlaces::kPresentBalloonSize, {}).size.width);
 }
 
 void LayerGachaTutorialResult::goNextStep(int step) {
     if (!overlay_ || overlay_->getTag() != static_cast<int>(Guide::TutorialGachaGetPresent) || step != 2) return;
     const Vec2 position = spotRect(GuidePlaces::kPath, GuidePlaces::kPresentGuide, getContentRect()).origin;
-    overlay_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, balloonBeside(position), 380);
+    overlay_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, balloonBeside(position),
+                                         spotRect(GuidePlaces::kPath, GuidePlaces::kPresentBalloonSize, {}).size.width);
 }
 
 void LayerGachaTutorialResult::finishedTutorial() {
@@ -212,7 +213,8 @@ void LayerGachaTutorialResult::showOpenGachaPopup() {
                           if (UserConfig::getInstance()->getFirstAccess(Guide::TutorialGachaOpenGacha)) return;
                           const Rect& content = getContentRect();
                           showGuide(Guide::TutorialGachaOpenGacha,
-                                    spotRect(GuidePlaces::kPath, GuidePlaces::kOpenGuide, content).origin, 1, 360);
+                                    spotRect(GuidePlaces::kPath, GuidePlaces::kOpenGuide, content).origin, 1,
+                                    spotRect(GuidePlaces::kPath, GuidePlaces::kBalloonSize, {}).size.width);
                       }));
     currentPopup_ = popup;
 }
