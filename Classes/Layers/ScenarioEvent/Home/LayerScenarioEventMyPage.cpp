@@ -40,7 +40,6 @@ using NowStory = EventStoryAPIModel::NowStoryType;
 constexpr char kFeverTimer[] = "fever";
 constexpr int kNoItem = -1;
 constexpr float kStaminaRefreshSeconds = 600;
-constexpr int kFullStamina = 100;
 constexpr float kBobbing = 5, kBobbingSeconds = 0.3f;
 using Period = layout::event::EventParts;
 
@@ -79,7 +78,7 @@ std::string LayerScenarioEventMyPage::storyButtonPicture(int nowStoryType) {
 }
 
 std::string LayerScenarioEventMyPage::staminaText(int stamina) {
-    return stamina == kFullStamina ? "MAX" : std::to_string(stamina);
+    return stamina == StaminaBar::kFull ? "MAX" : std::to_string(stamina);
 }
 
 bool LayerScenarioEventMyPage::hasStoryBalloon(const std::string& text) {
