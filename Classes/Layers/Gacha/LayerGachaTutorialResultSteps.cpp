@@ -31,6 +31,8 @@ using OpenedPopup = json::gacha::GachaTutorialOpenGacha;
 using Appeal = json::gacha::GachaTutorialGachaAppeal;
 constexpr float kFade = 1.0f, kSparkleAfterglow = 2.0f;
 using GuidePlaces = layout::gacha::TutorialGuide;
+/// The sparkle of the dress flies over the screen's parts.
+constexpr int kSparkleZ = 1;
 
 Vec2 balloonBeside(Vec2 guide) {
     return spotRect(GuidePlaces::kPath, GuidePlaces::kBalloon, {guide, {}}).origin;
@@ -75,7 +77,7 @@ void LayerGachaTutorialResult::onPushChangeAvatarButton() {
                                        : CommonAction::animationCompleteDress2(area, stop);
         // Its last particles fade before it goes.
         sparkle->runAction(act::sequence({path, act::delay(kSparkleAfterglow), act::removeSelf()}));
-        addChild(sparkle, 1);
+        addChild(sparkle, kSparkleZ);
     }
 }
 
