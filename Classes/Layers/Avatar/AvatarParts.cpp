@@ -144,12 +144,8 @@ void addOwnedLayer(Node* thumbnail) {
     addMark(thumbnail, "common/icon/common_icon_purchase.png");
 }
 
-BaseSprite* addItemPicture(Popup* popup, const AvatarItemModel* item, Vec2 position, float scale) {
-    BaseSprite* picture = item->getThumbnailImage();
-    picture->setPosition(position);
-    picture->setScale(scale);
-    popup->addPart(picture);
-    return picture;
+BaseSprite* addItemPicture(Popup* popup, const AvatarItemModel* item, int spot) {
+    return putInPlace(popup, spot, item->getThumbnailImage());
 }
 
 void showUnsetPrinceNotice(int itemId) {
