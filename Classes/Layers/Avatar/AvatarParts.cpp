@@ -161,7 +161,11 @@ void showUnsetPrinceNotice(int itemId) {
 
 void dockPopup(Popup* popup, int closetHeight) {
     const Rect closet{{}, {Display::kDesignSize.width, static_cast<float>(closetHeight)}};
-    const Size area{closet.size.width, spotRect(Docked::kPath, Docked::kTop, closet).minY()};
+    dockPopupBelow(popup, spotRect(Docked::kPath, Docked::kTop, closet).minY());
+}
+
+void dockPopupBelow(Popup* popup, float top) {
+    const Size area{Display::kDesignSize.width, top};
     popup->setWillRemoveWhenBackgroundClicked(false);
     popup->setContentSize(area);
     const Vec2 corner = (area - popup->getPopupSize()).center();

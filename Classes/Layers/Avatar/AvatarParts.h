@@ -62,5 +62,7 @@ void showUnsetPrinceNotice(int itemId);
 /// Moves a template popup and its veil down over the closet, so that the avatar stays in view. A tap outside no longer
 /// closes it.
 void dockPopup(Popup* popup, int closetHeight);
+/// The same over whatever lies under `top`.
+void dockPopupBelow(Popup* popup, float top);
 
 }  // namespace avatar_parts
