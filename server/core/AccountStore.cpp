@@ -418,11 +418,11 @@ bool AccountStore::hasMark(int account, const std::string& mark) {
     return run("SELECT 1 FROM mark WHERE mark = ? AND account = ?", {mark, std::to_string(account)}).has_value();
 }
 
-std::optional<Json> AccountStore::findAnswer(const Account& account, const std::string& request) {
-    const auto row = run("SELECT body FROM answer WHERE account = ? AND request = ?",
-                         {std::to_string(account.id()), digest(request)});
+std::optional<std::string> AccountStore::findAnswer(const Account& account, const std::string& request) {
+    auto row = run("SELECT body FROM answer WHERE account = ? AND request = ?",
+                   {std::to_string(account.id()), digest(request)});
     if (!row) return std::nullopt;
-    return Json::parse(row->at(0));
+    return std::move(row->at(0));
 }
 
 void AccountStore::saveAnswer(const Account& account, const std::string& request, const std::string& answer) {
