@@ -28,7 +28,7 @@ struct LayoutLine {
     /// The tag's name, which the code uses for it: `receiveAll` in `receiveAll:4`.
     std::string name;
     std::optional<Pair> place;
-    /// A distance from the place's fraction, for a spot: `0.5-150,0.5` is 150 left of the middle.
+    /// A distance from the place's fraction: `0.5-150,0.5` is 150 left of the middle.
     Pair offset;
     std::optional<Pair> size;
     std::optional<std::string> text;
