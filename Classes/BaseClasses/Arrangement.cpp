@@ -62,8 +62,10 @@ void arrangeIn(const std::string& path, Parts parts, const std::optional<Rect>& 
         if (auto* patch = dynamic_cast<engine::NinePatch*>(node); patch && !getValue(*spot, "capinsets_x").isNull())
             patch->setCapInsets({getFloat(*spot, "capinsets_x"), getFloat(*spot, "capinsets_y"),
                                  getFloat(*spot, "capinsets_width"), getFloat(*spot, "capinsets_height")});
-        node->setAnchorPoint({getFloat(*spot, "ax"), getFloat(*spot, "ay")});
+        // As a layout's part takes it: the spot's scale, or its scale along one side; none leaves the part's own.
         if (!getValue(*spot, "scale").isNull()) node->setScale(getFloat(*spot, "scale"));
+        node->setScale(getFloat(*spot, "scale_x", node->getScaleX()), getFloat(*spot, "scale_y", node->getScaleY()));
+        node->setAnchorPoint({getFloat(*spot, "ax"), getFloat(*spot, "ay")});
         const float x = getFloat(*spot, "x");
         const float y = getFloat(*spot, "y");
         Vec2 position =

@@ -118,6 +118,27 @@ TEST_F(ArrangementTest, APartTakesItsSpotsScaleAndKeepsItsOwnWhereTheSpotGivesNo
     EXPECT_EQ(kept->getPosition(), Vec2(20, 115));
 }
 
+TEST_F(ArrangementTest, APartTakesItsSpotsScaleAndASiblingHangsFromItsScaledEdge) {
+    const std::string path = writeFile("layout/scaled.json", R"({"parts": [
+        {"type": "node", "tag": 1, "x": 0, "y": 1, "ax": 0, "ay": 1, "scale_x": 0.5, "scale_y": 2},
+        {"type": "node", "tag": 2, "x": 0, "y": -10, "ax": 0, "ay": 1, "below": 1},
+        {"type": "node", "tag": 3, "x": 0, "y": 0, "ax": 0, "ay": 0, "scale": 3}
+    ]})");
+    const RefPtr page = Node::create();
+    page->setContentSize({600, 400});
+    Node* gauge = Node::create();
+    Node* note = Node::create();
+    Node* mark = Node::create();
+    for (Node* part : {gauge, note, mark}) page->addChild(part);
+    gauge->setContentSize({100, 50});
+    note->setScale(0.7f);
+    arrange(path, {{1, gauge}, {2, note}, {3, mark}});
+    EXPECT_EQ(Vec2(gauge->getScaleX(), gauge->getScaleY()), Vec2(0.5f, 2));
+    EXPECT_EQ(note->getPosition(), Vec2(0, 400 - 100 - 10)) << "under the gauge as tall as it is drawn";
+    EXPECT_EQ(note->getScaleX(), 0.7f) << "a spot without a scale leaves the part's own";
+    EXPECT_EQ(mark->getScaleY(), 3);
+}
+
 TEST_F(ArrangementTest, ASpotsRectIsWhereItsPartWouldLie) {
     const std::string path = writeFile("layout/holes.json", kRow);
     const Rect content{0, 100, 640, 900};
