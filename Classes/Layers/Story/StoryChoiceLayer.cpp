@@ -19,7 +19,6 @@ namespace {
 
 using Choices = layout::story::Choices;
 constexpr Color4B kVeilColor{255, 193, 206, 150};
-constexpr float kRowHeight = 180;
 constexpr float kEnterSeconds = 0.5f;
 constexpr float kMoveSeconds = 0.3f;
 constexpr float kWordPadding = 44;
@@ -60,14 +59,18 @@ MenuItem* StoryChoiceLayer::makeButton(const ChoiceModel& choice, int position) 
     button->setTag(position);
     button->setCascadeOpacityEnabled(true);
     button->setOpacity(0);
-    button->setPosition(placeOf(position).x, -kRowHeight * position);
+    button->setPosition(placeOf(position).x, -rows().size.height * position);
     enableAfter(button, act::spawn({act::fadeIn(kEnterSeconds), act::moveTo(kEnterSeconds, placeOf(position))}));
     return button;
 }
 
+Rect StoryChoiceLayer::rows() const {
+    return spotRect(Choices::kPath, Choices::kRows, {{}, getContentSize()});
+}
+
 Vec2 StoryChoiceLayer::placeOf(int position) const {
-    const Vec2 first = spotRect(Choices::kPath, Choices::kRows, {{}, getContentSize()}).origin;
-    return first - Vec2(0, kRowHeight * position);
+    const Rect rows = this->rows();
+    return rows.origin - Vec2(0, rows.size.height * position);
 }
 
 void StoryChoiceLayer::onChoiceClicked(int position, int nextSceneId) {
