@@ -17,7 +17,8 @@ constexpr auto kGuide = UserConfig::TutorialFirstAccessType::ParameterCheck;
 
 bool LayerParaCheck::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!initGate(std::move(arguments), scene, Frame::StatusAndNavigation)) return false;
-    panel_ = addScene(Panel::kPath, {60, FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown)});
+    panel_ = addScene(Panel::kPath, {layout::gates::EleganceScene::kLighterOwnPan,
+                                     FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown)});
     if (auto* button = findByTag<KRTButton>(panel_, Panel::kUseItem))
         button->setTouchBeganCallback([this](Node*) { didTapUseItemBtn(); });
     if (auto* button = findByTag<KRTButton>(panel_, Panel::kTraining))
