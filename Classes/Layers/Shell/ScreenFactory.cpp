@@ -191,7 +191,7 @@ const std::map<LayerType, Row> kScreens = {
     {LayerType::RoomEventOtherItems, {plain<LayerRoomEventOtherItems>}},
     {LayerType::AvatarChange, {withArguments<LayerAvatarChange>, atOpen<LayerAvatarChange>}},
     {LayerType::Shop,
-     {plain<LayerShopInterface>, atOpen<LayerShopInterface>,
+     {plain<LayerShopInterface>, nothing,
       [] {
           return Ask::withOpenEvent({requests::avatarRanking(Ranking::NewArrival),
                                      requests::avatarRanking(Ranking::Popularity), Ask::get(action::kItem)},

@@ -52,7 +52,7 @@ bool LayerAvatarShop::initWithInterface(LayerShopInterface*, SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     const Size size = getLayerSize();
     const Rect& content = getContentRect();
-    place(this, BaseSprite::create("shop/avatar/shop_avatar_background_2.png"), {0, size.height}, anchor::kTopLeft);
+    addLayoutIn(this, layout::shop::AvatarBackground::kPath, {{}, size});
 
     auto* rankings = ModelManager::getInstance()->getShopAvatarRankingModelManager();
     topSales_ = rankings->getPopularityRanking();
