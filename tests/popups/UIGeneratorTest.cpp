@@ -83,6 +83,16 @@ TEST_F(UIGeneratorTest, ResolvesPlaces) {
     }
 }
 
+TEST_F(UIGeneratorTest, AddsADistanceToAFractionOfAnythingButASpot) {
+    auto* ui = UIGenerator::create(
+        layout(R"({"type": "image", "imageName": "a.png", "tag": 1, "x": 0.5, "y": 1, "dx": -150, "dy": 20},
+            {"type": "node", "tag": 2, "x": 0.5, "y": 1, "dx": -150, "dy": 20})"),
+        withChangeableSize({600, 400}));
+    EXPECT_EQ(findByTag(ui, 1)->getPosition(), Vec2(150, 420));
+    // A spot's distance is for the code that places by it.
+    EXPECT_EQ(findByTag(ui, 2)->getPosition(), Vec2(300, 400));
+}
+
 TEST_F(UIGeneratorTest, PopupLayoutHangsOnItsBackgroundUnlessBuiltIntoATarget) {
     const std::string path = layout(R"({"type": 1, "imageName": "b.png", "tag": 1000},
         {"type": 5, "imageName": "a.png", "tag": 1, "size_width": 1, "size_height": 0.2, "y": -5})",

@@ -201,7 +201,8 @@ Object partOf(LayoutLine& line, const std::optional<Pair>& parentSize) {
     if (line.options.contains("after") || line.options.contains("before")) where.x = place.x;
     setPair(part, "x", "y", where);
     if (line.offset.x != 0 || line.offset.y != 0) {
-        if (line.kind != "spot") throw LayoutError("Only a spot takes a distance from a fraction, as in 0.5-150.");
+        if (line.kind == "node")
+            throw LayoutError("A node takes no distance from a fraction; a spot does, as in 0.5-150.");
         // Kept apart, so that the game never reads the sum as a fraction or from the far edge.
         setPair(part, "dx", "dy", line.offset);
     }
