@@ -23,12 +23,12 @@
 #include "engine/scene/NinePatch.h"
 
 #include "layouts/event/places.h"
+#include "layouts/screens.h"
 namespace {
 
 using Status = CombinedSaleItemModel::CombinedSaleItemStatus;
 
 constexpr char kCell[] = "scenario_event/scenario_event_background_brown_2.png";
-constexpr char kBackToShop[] = "scenario_event/scenario_event_button_back_shop.png";
 constexpr char kLimitIcon[] = "scenario_event/shop/scenario_event_shop_icon_limit.png";
 constexpr char kJewelIcon[] = "common/icon/common_icon_point.png";
 using Card = layout::event::SetSaleCard;
@@ -100,11 +100,13 @@ void LayerScenarioEventCombinedSale::transitionLayerAnimationWillStart(bool inco
 }
 
 std::vector<std::string> LayerScenarioEventCombinedSale::fixedPictures(const ScenarioEventCommonModel& event) {
-    return shopHeadPictures(event, event.getShopCombinedSaleTitle(), kBackToShop);
+    return shopHeadPictures(event, event.getShopCombinedSaleTitle());
 }
 
 std::vector<std::string> LayerScenarioEventCombinedSale::pictures() const {
-    std::vector<std::string> paths = fixedPictures(*commonModel);
+    // What it shows once its answers are in: its layouts' pictures, and those that the event and the answers choose.
+    std::vector<std::string> paths = layout::picturesOfScreen(getLayerType());
+    std::ranges::move(fixedPictures(*commonModel), std::back_inserter(paths));
     paths.insert(paths.end(), {kCell, kLimitIcon, kJewelIcon, stores::combinedSales()->getPurchasedImagePath()});
     for (const CombinedSaleItemModel* set :
          shownSetsOf(stores::combinedSales()->getCombinedSaleModelById(combinedSaleId_))) {
@@ -127,7 +129,7 @@ void LayerScenarioEventCombinedSale::initWithView() {
     const Rect& area = getContentRect();
     addFrames();
     const ShopHeader header =
-        addShopHeader(this, commonModel->getShopCombinedSaleTitle(), "限定応援セット", kBackToShop, Header::kPath);
+        addShopHeader(this, commonModel->getShopCombinedSaleTitle(), "限定応援セット", Header::kPath);
     if (header.title) {
         if (BaseLabel* period = getTitleLabel())
             arrange(Header::kPath, {{Header::kPeriod, place(header.title, period, {})}});

@@ -23,6 +23,7 @@
 #include "engine/scene/NinePatch.h"
 #include "layouts/event/places.h"
 #include "layouts/event/shop.h"
+#include "layouts/screens.h"
 
 namespace {
 
@@ -33,7 +34,6 @@ using Panel = layout::event::EpiloguePanel;
 using Page = layout::event::EpiloguePage;
 using Badge = layout::event::EpilogueBadge;
 using Top = layout::event::EpilogueTop;
-constexpr char kBackToShop[] = "scenario_event/scenario_event_button_back_shop.png";
 constexpr char kPanel[] = "scenario_event/scenario_event_background_brown_2.png";
 constexpr char kBalloon[] = "scenario_event/scenario_event_background_balloon_frame.png";
 constexpr char kBalloonArrow[] = "scenario_event/scenario_event_background_balloon_frame_arrow.png";
@@ -100,13 +100,15 @@ void LayerScenarioEventEpilogueShop::getScenarioEventEpilogueShop() {
 }
 
 std::vector<std::string> LayerScenarioEventEpilogueShop::fixedPictures(const ScenarioEventCommonModel& event) {
-    std::vector<std::string> paths = shopHeadPictures(event, event.getTitle2(), kBackToShop);
+    std::vector<std::string> paths = shopHeadPictures(event, event.getTitle2());
     paths.insert(paths.end(), {kPanel, kBalloon, kBalloonArrow, kLetterIcon, kNoticeButton});
     return paths;
 }
 
 std::vector<std::string> LayerScenarioEventEpilogueShop::pictures() const {
-    std::vector<std::string> paths = fixedPictures(*commonModel);
+    // What it shows once its answers are in: its layouts' pictures, and those that the event and the answers choose.
+    std::vector<std::string> paths = layout::picturesOfScreen(getLayerType());
+    std::ranges::move(fixedPictures(*commonModel), std::back_inserter(paths));
     const ScenarioEventEpilogueModel* epilogues =
         ScenarioEventEpilogueModelManager::getScenarioEventEpilogueModelByScenarioEventID(scenarioEventID);
     if (!epilogues) return paths;
@@ -129,8 +131,8 @@ void LayerScenarioEventEpilogueShop::initWithView() {
         epilogues ? epilogues->getScenarioEventEpilogueItemModelList() : RefList<ScenarioEventEpilogueItemModel>{};
     addFrames();
 
-    const ShopHeader header = addShopHeader(this, commonModel->getTitle2(), "エピローグショップ", kBackToShop,
-                                            layout::event::ShopHeader::kPath);
+    const ShopHeader header =
+        addShopHeader(this, commonModel->getTitle2(), "エピローグショップ", layout::event::EpilogueHeader::kPath);
     if (header.back) {
         onTap(header.back, [this] {
             replaceLayerAsRootLayer(LayerType::ScenarioEventShop, eventArguments(), true, Animation::CrossCover);

@@ -26,6 +26,7 @@
 #include "engine/scene/NinePatch.h"
 #include "engine/text/Label.h"
 #include "layouts/event/places.h"
+#include "layouts/screens.h"
 
 namespace {
 
@@ -37,7 +38,6 @@ constexpr char kBalloon[] =
     "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_round_25_2.png";
 constexpr char kBalloonArrow[] =
     "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_arrow_2.png";
-constexpr char kBackToMyPage[] = "scenario_event/scenario_event_button_back_mypage.png";
 using Card = layout::event::ShopCard;
 using Top = layout::event::ShopTop;
 /// The row's cards stand side by side from its first.
@@ -79,13 +79,15 @@ void LayerScenarioEventShop::getScenarioEventShop() {
 }
 
 std::vector<std::string> LayerScenarioEventShop::fixedPictures(const ScenarioEventCommonModel& event) {
-    std::vector<std::string> paths = shopHeadPictures(event, event.getTitle2(), kBackToMyPage);
+    std::vector<std::string> paths = shopHeadPictures(event, event.getTitle2());
     paths.insert(paths.end(), {kCard, kBalloon, kBalloonArrow, buttonLook(false).second, buttonLook(true).second});
     return paths;
 }
 
 std::vector<std::string> LayerScenarioEventShop::pictures() const {
-    std::vector<std::string> paths = fixedPictures(*commonModel);
+    // What it shows once its answers are in: its layouts' pictures, and those that the event and the answers choose.
+    std::vector<std::string> paths = layout::picturesOfScreen(getLayerType());
+    std::ranges::move(fixedPictures(*commonModel), std::back_inserter(paths));
     for (const std::string& path :
          LayerBanner::picturesOf(ModelManager::getInstance()->getBannerModelManager()->getBannerModelsByBannerType(
              BannerType::EventShopTop)))
@@ -99,8 +101,8 @@ std::vector<std::string> LayerScenarioEventShop::pictures() const {
 
 void LayerScenarioEventShop::initWithView() {
     addFrames();
-    const ShopHeader header = addShopHeader(this, commonModel->getTitle2(), "イベントショップ", kBackToMyPage,
-                                            layout::event::ShopHeader::kPath);
+    const ShopHeader header =
+        addShopHeader(this, commonModel->getTitle2(), "イベントショップ", layout::event::ShopHeader::kPath);
     if (header.back)
         onTap(header.back, [this] {
             replaceLayerAsRootLayer(LayerType::ScenarioEvent, eventArguments(), true, Animation::CrossCover);
