@@ -46,7 +46,8 @@ void fadeInOrHide(engine::Node* node, bool isShown) {
 }  // namespace
 
 LayerCharacterDetails::LayerCharacterDetails()
-    : CharacterScreen(UserConfig::TutorialFirstAccessType::CharacterDetails, 370) {}
+    : CharacterScreen(UserConfig::TutorialFirstAccessType::CharacterDetails,
+                      layout::chara::GuidePlaces::kDetailsBalloon) {}
 
 LayerCharacterDetails::~LayerCharacterDetails() = default;
 

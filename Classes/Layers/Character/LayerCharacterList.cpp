@@ -33,6 +33,9 @@ float firstOffset(float stripWidth) {
 
 }  // namespace
 
+LayerCharacterList::LayerCharacterList()
+    : CharacterScreen(UserConfig::TutorialFirstAccessType::CharacterList, layout::chara::GuidePlaces::kBalloon) {}
+
 bool LayerCharacterList::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::TitleOnly);
