@@ -3,46 +3,24 @@
 #include "BaseClasses/EasyPopup.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Friend/FriendListTableCell.h"
-#include "UtilClasses/FontUtils.h"
+#include "layouts/friend/flow.h"
 
 using engine::Node;
-using engine::TextHAlignment;
 
 namespace friend_popup {
-namespace {
 
-constexpr int kWidth = 543;
-
-void addNote(EasyPopup* popup, const char* text, int y, TextHAlignment alignment) {
-    popup->addLabel(text, y, alignment, FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown), kWidth);
+EasyPopup* open(int height, const std::string& title, const std::string& path, VariantList placeholders) {
+    EasyPopup* popup = EasyPopup::createByTemplate(height, title);
+    popup->addByJSON(path, withPlaceholders(std::move(placeholders)));
+    popup->show();
+    return popup;
 }
 
-}  // namespace
-
-void addMessageHeading(EasyPopup* popup, int y) {
-    addNote(popup, "▼メッセージ（全角50字まで）▼", y, TextHAlignment::Center);
-}
-
-void addReplyHeading(EasyPopup* popup, int y) {
-    addNote(popup, "お返信メッセージ（全角50字まで）", y, TextHAlignment::Center);
-}
-
-void addRequestHeading(EasyPopup* popup, int y) {
-    addNote(popup, "▼申請メッセージ（全角50文字まで）▼", y, TextHAlignment::Center);
-}
-
-void addNoPersonalInfo(EasyPopup* popup, int y) {
-    addNote(popup, "※本名、メールアドレス、電話番号などの個人情報は入力しないでください。", y, TextHAlignment::Left);
-}
-
-void addContentWarning(EasyPopup* popup, int y) {
-    addNote(popup, "※運用側で不適切な内容を判断した場合は、予告なく削除させていただく場合があります。", y,
-            TextHAlignment::Left);
-}
-
-void addWillBeReviewed(EasyPopup* popup) {
-    addNote(popup, "※トラブル防止のため、このメッセージは運営側で確認させていただくことがあります。", 200,
-            TextHAlignment::Left);
+void showFailureNotice(const std::string& title, const std::string& message) {
+    using Notice = layout::friend_::FailureNotice;
+    Popup* popup = Popup::open<Notice>(title, {message});
+    popup->hideCloseButton();
+    popup->closeOnTap(Notice::kBack);
 }
 
 RowPlace friendRowPlace(bool isReply, bool upper, bool lower) {

@@ -1,26 +1,32 @@
 #pragma once
 
+#include "BaseClasses/EasyPopup.h"
 #include "Models/Friend/FriendListModel.h"
 #include "UtilClasses/Prelude.h"
 
-class EasyPopup;
-class Popup;
-
-/// The pieces that the popups of the friend actions share: the fixed notes around a message, and the other player's
-/// row shown without its buttons.
+/// The pieces that the popups of the friend actions share: the popup built from its layout, the other player's row
+/// shown without its buttons, and the notice of a refusal.
 namespace friend_popup {
 
 /// The panel behind a message field, which the field is laid over once the popup has opened.
 constexpr int kTextBackground = 101;
 /// What holds the friend's row's place in a popup until the row replaces it.
 constexpr int kRowPlaceholder = 102;
+/// Where the other player's row in the look of the search list lies in a popup of the usual height.
+constexpr int kRowY = 215;
 
-void addMessageHeading(EasyPopup* popup, int y);
-void addReplyHeading(EasyPopup* popup, int y);
-void addRequestHeading(EasyPopup* popup, int y);
-void addNoPersonalInfo(EasyPopup* popup, int y);
-void addContentWarning(EasyPopup* popup, int y);
-void addWillBeReviewed(EasyPopup* popup);
+/// A template popup as high as `height`, filled with `path` and shown.
+EasyPopup* open(int height, const std::string& title, const std::string& path, VariantList placeholders);
+/// The same, as high as `Layout` needs, and only a tap on its buttons closes it.
+template <class Layout>
+EasyPopup* open(const std::string& title, VariantList placeholders = {}) {
+    EasyPopup* popup = open(Popup::templateHeight(Layout::kSize, title), title, Layout::kPath, std::move(placeholders));
+    popup->hideCloseButton();
+    return popup;
+}
+
+/// The notice of a refusal that the server gave a reason for.
+void showFailureNotice(const std::string& title, const std::string& message);
 
 /// Where a friend's row lies in a popup, and how the popup makes room for it.
 struct RowPlace {
