@@ -5,19 +5,13 @@
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/PopupInputError.h"
 #include "BaseClasses/Tags.h"
+#include "Layers/Friend/FriendFlowBatches.h"
 #include "Layers/Friend/FriendMessageRule.h"
 #include "Layers/Shared/NewcomerAchievePopup.h"
-#include "Layers/Shell/RequestErrorPopup.h"
-#include "Models/Friend/FriendRequests.h"
-#include "Models/Message/MessageRequests.h"
-#include "Models/ModelManager.h"
-#include "Models/Newcomer/NewcomerModelManager.h"
 #include "Models/Stores.h"
 #include "UtilClasses/FontUtils.h"
-#include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/Platform/TextInput.h"
-#include "UtilClasses/Print.h"
 #include "layouts/friend/flow.h"
 #include "layouts/friend/popups.h"
 
@@ -26,7 +20,11 @@ namespace flow = layout::friend_::flow;
 
 namespace {
 
-constexpr int kRequestMission = 3;
+constexpr friend_popup::Refusal kRequestRefusals[] = {
+    {friend_popup::kOwnLimit, "フレンド人数が上限に達しているので、フレンドになることができませんでした"},
+    {friend_popup::kOtherIsFull, "%sさんのフレンド人数がいっぱいになってしまったので、フレンド申請ができませんでした"},
+    {friend_popup::kNotAllowed, "%sさんにはフレンド申請できません。"},
+};
 /// Where the other player's row lies in the popups of a request.
 constexpr int kApplyRowY = 560;
 
@@ -213,44 +211,15 @@ void FriendApplicationFlow::configConfirmPopup() {
 }
 
 void FriendApplicationFlow::confirmFriendRequest() {
-    const std::string code = targetCode();
-    VariantList batch{
-        requests::friendRequest(code),
-        requests::sendMessage(code, messageText_),
-        requests::friendList(FriendList::Recommended),
-        requests::friendList(FriendList::SentRequests),
-        requests::messageList(MessageList::ExceptMine),
-        requests::messageList(MessageList::All),
-    };
-    // The newcomers' board counts a first request.
-    if (ModelManager::getInstance()->getNewcomerModelManager()->isOpenMission(kRequestMission))
-        Request::append(batch, {action::kNewcomerTop, action::kGetPresent});
-    post(std::move(batch), &FriendApplicationFlow::didFriendship);
+    post(friend_batch::request(targetCode(), messageText_), &FriendApplicationFlow::didFriendship);
     if (Popup* confirm = confirmPopup_) confirm->remove();
 }
 
 bool FriendApplicationFlow::didFriendship(RequestError* error) {
-    constexpr char kTitle[] = "フレンド申請できませんでした";
-    if (!error) {
-        confirmFriendshipApplication();
-        return true;
-    }
-    switch (error->getStatus()) {
-        case kOwnLimit:
-            parts::showFailureNotice(kTitle,
-                                     "フレンド人数が上限に達しているので、フレンドになることができませんでした");
-            break;
-        case kOtherIsFull:
-            parts::showFailureNotice(
-                kTitle,
-                targetName() + "さんのフレンド人数がいっぱいになってしまったので、フレンド申請ができませんでした");
-            break;
-        case kNotAllowed: parts::showFailureNotice(kTitle, targetName() + "さんにはフレンド申請できません。"); break;
-        default:
-            Print::log("friend request failed: %s", error->getErrorMessage().c_str());
-            if (auto* popup = RequestErrorPopup::create("メッセージを送れませんでした")) popup->show();
-            break;
-    }
+    if (error)
+        return parts::tellRefusal(kRequestRefusals, "フレンド申請できませんでした", error, targetName()) ||
+               parts::tellFailure("メッセージを送れませんでした", error);
+    confirmFriendshipApplication();
     return true;
 }
 
@@ -274,9 +243,7 @@ void FriendApplicationFlow::configWithdrawPopup() {
 }
 
 void FriendApplicationFlow::withdrawFriendRequest() {
-    post({requests::friendCancel(targetCode()), requests::friendList(FriendList::SentRequests),
-          requests::friendList(FriendList::Recommended)},
-         &FriendApplicationFlow::didFriendRequestCancel);
+    post(friend_batch::withdraw(targetCode()), &FriendApplicationFlow::didFriendRequestCancel);
 }
 
 void FriendApplicationFlow::withdrawApplication() {

@@ -117,14 +117,6 @@ public:
 private:
     /// What the popups that hold a text field, or hear from one, are told apart by.
     enum PopupTag { kApplyTag = 0, kMessageTag = 1, kReplyTag = 2, kInputErrorTag = 104 };
-    /// The server's refusals that the player is told apart.
-    enum Refusal {
-        kNotAllowed = 422,
-        kOtherIsFull = 425,
-        kOwnLimit = 493,
-        kOwnLimitForAll = 494,
-        kOwnLimitForOne = 495,
-    };
     /// Hears a batch's end: null once its answers are stored, else its failure, and then says whether it has dealt
     /// with it (otherwise the player may retry or cancel).
     using Answer = bool (FriendApplicationFlow::*)(RequestError*);

@@ -2,16 +2,12 @@
 
 #include "BaseClasses/Tags.h"
 #include "Layers/Friend/FriendApplicationFlow.h"
-#include "Layers/Shell/RequestErrorPopup.h"
+#include "Layers/Friend/FriendFlowBatches.h"
 #include "Models/Character/CharacterDataManager.h"
-#include "Models/Friend/FriendRequests.h"
 #include "Models/Message/MessageRequests.h"
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"
-#include "UtilClasses/Network/Actions.h"
-#include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Platform/TextInput.h"
-#include "UtilClasses/Print.h"
 #include "UtilClasses/StrUtils.h"
 #include "layouts/friend/flow.h"
 
@@ -110,23 +106,9 @@ void FriendApplicationFlow::configSendMessageConfirmPopup() {
 
 void FriendApplicationFlow::didTapSendMessage() {
     goldSnapshot_ = stores::gold();
-    VariantList batch;
-    if (isFromFriendList_) {
-        batch.push_back(requests::sendMessage(targetCode(), messageText_));
-    } else {
-        batch.push_back(requests::replyToMessage(currentMessage_->getFriendSearchCode(),
-                                                 currentMessage_->getMessageID(), messageText_));
-    }
-    if (isFromFriendList_ || refreshesAllLists_) {
-        batch.push_back(requests::messageList(MessageList::ExceptMine));
-        batch.push_back(requests::messageList(MessageList::All));
-    } else {
-        batch.push_back(requests::friendMessageMe(currentMessage_->getFriendSearchCode()));
-        batch.push_back(requests::friendMessageOthers(currentMessage_->getFriendSearchCode()));
-    }
-    batch.push_back(requests::friendList(FriendList::Friends));
-    batch.push_back(Request::getRequestParam(action::kStatus));
-    post(std::move(batch), &FriendApplicationFlow::didSendMessage);
+    post(isFromFriendList_ ? friend_batch::message(targetCode(), messageText_)
+                           : friend_batch::reply(*currentMessage_, messageText_, refreshesAllLists_),
+         &FriendApplicationFlow::didSendMessage);
 }
 
 bool FriendApplicationFlow::didSendMessage(RequestError* error) {
@@ -165,11 +147,7 @@ void FriendApplicationFlow::genGreetingPopup(FriendListModel* target) {
 }
 
 void FriendApplicationFlow::greetFriend() {
-    const std::string code = targetCode();
-    post({requests::sendGreeting({code}, ToWhom::One), requests::friendList(FriendList::Friends),
-          Request::getRequestParam(action::kStatus), requests::userStatus(code, UserStatusFor::Known),
-          requests::messageList(MessageList::ExceptMine), requests::messageList(MessageList::All)},
-         &FriendApplicationFlow::didSendGreeting);
+    post(friend_batch::greet({targetCode()}, ToWhom::One), &FriendApplicationFlow::didSendGreeting);
 }
 
 void FriendApplicationFlow::genGreetingAllFriendPopup(RefList<FriendListModel> friends) {
@@ -186,18 +164,12 @@ void FriendApplicationFlow::greetAllFriends() {
     goldSnapshot_ = stores::gold();
     std::vector<std::string> codes;
     for (const RefPtr<FriendListModel>& friend_ : greetAllList_) codes.push_back(friend_->getFriendSearchCode());
-    post({requests::sendGreeting(codes, ToWhom::All), requests::friendList(FriendList::Friends),
-          Request::getRequestParam(action::kStatus)},
-         &FriendApplicationFlow::didSendGreeting);
+    post(friend_batch::greet(codes, ToWhom::All), &FriendApplicationFlow::didSendGreeting);
 }
 
 bool FriendApplicationFlow::didSendGreeting(RequestError* error) {
-    if (!error) {
-        genGreetedPopup(isGreetAll_);
-        return true;
-    }
-    Print::log("greeting failed: %s", error->getErrorMessage().c_str());
-    if (auto* popup = RequestErrorPopup::create("あいさつできませんでした")) popup->show();
+    if (error) return parts::tellFailure("あいさつできませんでした", error);
+    genGreetedPopup(isGreetAll_);
     return true;
 }
 

@@ -2,8 +2,8 @@
 
 #include "BaseClasses/Tags.h"
 #include "Layers/Friend/FriendApplicationFlow.h"
+#include "Layers/Friend/FriendFlowBatches.h"
 #include "Models/Friend/FriendListModelManager.h"
-#include "Models/Friend/FriendRequests.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/ShownManager.h"
@@ -16,6 +16,17 @@ namespace {
 
 constexpr char kCannotBefriend[] = "フレンドになることができませんでした";
 constexpr char kOwnListFull[] = "フレンド人数が上限に逹しているので、フレンドになることができませんでした。";
+constexpr friend_popup::Refusal kAcceptRefusals[] = {
+    {friend_popup::kOwnLimitForOne, kOwnListFull},
+    {friend_popup::kNotAllowed, "%sさんとフレンドになることができませんでした"},
+    {friend_popup::kOtherIsFull, "%sさんのフレンド人数がいっぱいになってしまったので、フレンドになれませんでした"},
+};
+/// Whatever stopped them, the player is told that her list is full.
+constexpr friend_popup::Refusal kAcceptAllRefusals[] = {
+    {friend_popup::kNotAllowed, kOwnListFull},
+    {friend_popup::kOwnLimitForAll, kOwnListFull},
+    {friend_popup::kOtherIsFull, kOwnListFull},
+};
 /// Where the other player's row lies on the black list's popups.
 constexpr int kBlackListRowY = 275;
 constexpr int kBlackListDoneRowY = 220;
@@ -30,28 +41,13 @@ void FriendApplicationFlow::configReqeustReceivedAgree() {
 }
 
 void FriendApplicationFlow::requestReceivedAgreeApplication() {
-    post({requests::friendApproval({targetCode()}, ToWhom::One), requests::friendList(FriendList::ReceivedRequests),
-          requests::friendList(FriendList::Friends)},
-         &FriendApplicationFlow::didFriendRequestApproval);
+    post(friend_batch::accept({targetCode()}, ToWhom::One), &FriendApplicationFlow::didFriendRequestApproval);
 }
 
 bool FriendApplicationFlow::didFriendRequestApproval(RequestError* error) {
-    if (!error) {
-        popupBecameFriend();
-        return true;
-    }
-    switch (error->getStatus()) {
-        case kOwnLimitForOne: parts::showFailureNotice(kCannotBefriend, kOwnListFull); return true;
-        case kNotAllowed:
-            parts::showFailureNotice(kCannotBefriend, targetName() + "さんとフレンドになることができませんでした");
-            return true;
-        case kOtherIsFull:
-            parts::showFailureNotice(
-                kCannotBefriend,
-                targetName() + "さんのフレンド人数がいっぱいになってしまったので、フレンドになれませんでした");
-            return true;
-        default: return false;
-    }
+    if (error) return parts::tellRefusal(kAcceptRefusals, kCannotBefriend, error, targetName());
+    popupBecameFriend();
+    return true;
 }
 
 void FriendApplicationFlow::popupBecameFriend() {
@@ -69,8 +65,7 @@ void FriendApplicationFlow::configReqeustReceivedRefuse() {
 }
 
 void FriendApplicationFlow::requestReceivedRefuseApplication() {
-    post({requests::friendRefuse(targetCode()), requests::friendList(FriendList::ReceivedRequests)},
-         &FriendApplicationFlow::didFriendRequestRefuse);
+    post(friend_batch::refuse(targetCode()), &FriendApplicationFlow::didFriendRequestRefuse);
 }
 
 bool FriendApplicationFlow::didFriendRequestRefuse(RequestError* error) {
@@ -116,19 +111,12 @@ void FriendApplicationFlow::requestReceivedAgreeAllApplication() {
             engine::format("チェックした人数が、フレンドになれる人数の上限を%d人越えています。", asked - free));
         return;
     }
-    post({requests::friendApproval(acceptAllCodes_, ToWhom::All), requests::friendList(FriendList::ReceivedRequests),
-          requests::friendList(FriendList::Friends)},
-         &FriendApplicationFlow::didRquestReceivedApprovalAll);
+    post(friend_batch::accept(acceptAllCodes_, ToWhom::All), &FriendApplicationFlow::didRquestReceivedApprovalAll);
 }
 
 bool FriendApplicationFlow::didRquestReceivedApprovalAll(RequestError* error) {
-    if (!error) {
-        popupAllBecameFriends();
-        return true;
-    }
-    const int status = error->getStatus();
-    if (status != kNotAllowed && status != kOwnLimitForAll && status != kOtherIsFull) return false;
-    parts::showFailureNotice(kCannotBefriend, kOwnListFull);
+    if (error) return parts::tellRefusal(kAcceptAllRefusals, kCannotBefriend, error, "");
+    popupAllBecameFriends();
     return true;
 }
 
@@ -146,8 +134,7 @@ void FriendApplicationFlow::startAddBlackListFlow(FriendListModel* target) {
     replaceWithListCell(popup, parts::kRowY);
     popup->closeOnTap(flow::BlackListAdd::kBack);
     popup->closeOnTap(flow::BlackListAdd::kAdd, [self = RefPtr(this)] {
-        self->post({requests::addBlacklist(self->targetCode()), requests::blacklist()},
-                   &FriendApplicationFlow::didAddBlackList);
+        self->post(friend_batch::addToBlackList(self->targetCode()), &FriendApplicationFlow::didAddBlackList);
     });
 }
 
@@ -166,9 +153,7 @@ void FriendApplicationFlow::genRemoveBlackListPopup() {
 }
 
 void FriendApplicationFlow::removeFromBlackList() {
-    post({requests::deleteBlacklist(targetCode()), requests::friendList(FriendList::ReceivedRequests),
-          requests::blacklist()},
-         &FriendApplicationFlow::didRemoveBlackList);
+    post(friend_batch::removeFromBlackList(targetCode()), &FriendApplicationFlow::didRemoveBlackList);
 }
 
 void FriendApplicationFlow::genRemoveBlackListConfirmPopup() {

@@ -3,6 +3,8 @@
 #include "BaseClasses/EasyPopup.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Friend/FriendListTableCell.h"
+#include "Layers/Shell/RequestErrorPopup.h"
+#include "UtilClasses/Print.h"
 #include "layouts/friend/flow.h"
 
 using engine::Node;
@@ -21,6 +23,21 @@ void showFailureNotice(const std::string& title, const std::string& message) {
     Popup* popup = Popup::open<Notice>(title, {message});
     popup->hideCloseButton();
     popup->closeOnTap(Notice::kBack);
+}
+
+bool tellRefusal(std::span<const Refusal> refusals, const char* title, RequestError* error, const std::string& name) {
+    for (const Refusal& refusal : refusals) {
+        if (refusal.status != error->getStatus()) continue;
+        showFailureNotice(title, engine::format(refusal.message, name.c_str()));
+        return true;
+    }
+    return false;
+}
+
+bool tellFailure(const char* text, RequestError* error) {
+    Print::log("%s: %s", text, error->getErrorMessage().c_str());
+    if (auto* popup = RequestErrorPopup::create(text)) popup->show();
+    return true;
 }
 
 RowPlace friendRowPlace(bool isReply, bool upper, bool lower) {

@@ -2,7 +2,10 @@
 
 #include "BaseClasses/EasyPopup.h"
 #include "Models/Friend/FriendListModel.h"
+#include "UtilClasses/Network/RequestError.h"
 #include "UtilClasses/Prelude.h"
+
+#include <span>
 
 /// The pieces that the popups of the friend actions share: the popup built from its layout, the other player's row
 /// shown without its buttons, and the notice of a refusal.
@@ -27,6 +30,23 @@ EasyPopup* open(const std::string& title, VariantList placeholders = {}) {
 
 /// The notice of a refusal that the server gave a reason for.
 void showFailureNotice(const std::string& title, const std::string& message);
+/// The server's refusals that the player is told apart.
+enum RefusalStatus {
+    kNotAllowed = 422,
+    kOtherIsFull = 425,
+    kOwnLimit = 493,
+    kOwnLimitForAll = 494,
+    kOwnLimitForOne = 495,
+};
+/// A refusal that the player is told of: the server's status, and what she reads, `%s` standing for the other player.
+struct Refusal {
+    int status;
+    const char* message;
+};
+/// Shows the notice titled `title` of the refusal in `refusals` that has `error`'s status; false when none has it.
+bool tellRefusal(std::span<const Refusal> refusals, const char* title, RequestError* error, const std::string& name);
+/// Logs `error` and shows `text` with no retry; true, as it has dealt with it.
+bool tellFailure(const char* text, RequestError* error);
 
 /// Where a friend's row lies in a popup, and how the popup makes room for it.
 struct RowPlace {
