@@ -3,13 +3,11 @@
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/KRTTableView.h"
 #include "BaseClasses/Placement.h"
-#include "BaseClasses/PopupInputError.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Friend/FriendFlowBatches.h"
 #include "Layers/Friend/FriendMessageRule.h"
 #include "Layers/Shared/NewcomerAchievePopup.h"
 #include "Models/Stores.h"
-#include "UtilClasses/FontUtils.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/Platform/TextInput.h"
 #include "layouts/friend/flow.h"
@@ -75,16 +73,10 @@ void FriendApplicationFlow::removeRows() {
 bool FriendApplicationFlow::isErrInputText(const std::string& text) {
     VariantMap messages = friend_message::inputErrors(text);
     if (!friend_message::fails(messages)) return false;
-    if (textInput_) textInput_->hide();
-    auto* error = PopupInputError::createFromJsonFile(PopupInputError::kLayout, true, messages);
-    if (!error) {
-        if (textInput_) textInput_->show();
-        return true;
+    if (Popup* error = parts::showInputErrors(std::move(messages), textInput_)) {
+        error->setDelegate(this);
+        error->setTag(kInputErrorTag);
     }
-    error->setPreTextInput(textInput_);
-    error->setDelegate(this);
-    error->setTag(kInputErrorTag);
-    error->show();
     return true;
 }
 
@@ -114,20 +106,11 @@ void FriendApplicationFlow::popupRemoved(Popup* popup) {
 // Shared popup parts.
 
 void FriendApplicationFlow::addTextFieldParts(Popup* popup, const std::string& defaultText) {
-    engine::Node* box = findByTag(popup->getContentLayer(), parts::kTextBackground);
-    if (!box) return;
     removeTextField();
-    const Size size = box->getContentSize();
-    const Vec2 corner = box->convertToWorldSpace({0, 0});
-    auto* input = TextInput::create({corner.x, corner.y, size.width, size.height}, "", "", 16,
-                                    FontUtils::getFontColor(FontUtils::FontColor::Pink), engine::TextHAlignment::Left,
-                                    true, false);
-    if (!input) return;
-    input->setWrapEnabled(false);
-    input->show();
-    setTextInput(input);
+    setTextInput(parts::addTextField(popup));
+    if (!textInput_) return;
     if (messageText_.empty()) messageText_ = defaultText;
-    input->setText(messageText_);
+    textInput_->setText(messageText_);
 }
 
 void FriendApplicationFlow::removeTextField() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseClasses/EasyPopup.h"
+#include "Layers/Friend/FriendApplicationFlowDelegate.h"
 #include "Layers/Friend/FriendPopupParts.h"
 #include "Models/Friend/FriendListModel.h"
 #include "Models/Message/MessageModel.h"
@@ -10,22 +11,6 @@
 class KRTTableView;
 class Popup;
 class TextInput;
-
-/// Hears how an action on another player ended. Each is called once, as the player closes the result (a sent message
-/// as soon as it has gone), and never after a refusal or a back.
-class FriendApplicationFlowDelegate {
-public:
-    virtual void didFriendApplicationFlowSendMessage() {}
-    virtual void didApplyBecomingFriends() {}
-    virtual void didAcceptBecomingFriends() {}
-    virtual void didRejectBecomingFriends() {}
-    virtual void didCancelBecomingFriends() {}
-    virtual void didAddBlackListFriends() {}
-    virtual void didGreetingFriend() {}
-
-protected:
-    ~FriendApplicationFlowDelegate() = default;
-};
 
 /// One action of the player on another player: asking, withdrawing, accepting or refusing friendship, a message, a
 /// reply, a greeting, the black list, deleting one's own message. It walks the player through its popups (input,

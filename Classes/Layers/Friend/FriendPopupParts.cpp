@@ -1,9 +1,12 @@
 #include "Layers/Friend/FriendPopupParts.h"
 
 #include "BaseClasses/EasyPopup.h"
+#include "BaseClasses/PopupInputError.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Friend/FriendListTableCell.h"
 #include "Layers/Shell/RequestErrorPopup.h"
+#include "UtilClasses/FontUtils.h"
+#include "UtilClasses/Platform/TextInput.h"
 #include "UtilClasses/Print.h"
 #include "layouts/friend/flow.h"
 
@@ -16,6 +19,32 @@ EasyPopup* open(int height, const std::string& title, const std::string& path, V
     popup->addByJSON(path, withPlaceholders(std::move(placeholders)));
     popup->show();
     return popup;
+}
+
+TextInput* addTextField(Popup* popup) {
+    Node* box = findByTag(popup->getContentLayer(), kTextBackground);
+    if (!box) return nullptr;
+    const Size size = box->getContentSize();
+    const Vec2 corner = box->convertToWorldSpace({0, 0});
+    auto* input = TextInput::create({corner.x, corner.y, size.width, size.height}, "", "", 16,
+                                    FontUtils::getFontColor(FontUtils::FontColor::Pink), engine::TextHAlignment::Left,
+                                    true, false);
+    if (!input) return nullptr;
+    input->setWrapEnabled(false);
+    input->show();
+    return input;
+}
+
+Popup* showInputErrors(VariantMap messages, TextInput* field) {
+    if (field) field->hide();
+    auto* error = PopupInputError::createFromJsonFile(PopupInputError::kLayout, true, messages);
+    if (!error) {
+        if (field) field->show();
+        return nullptr;
+    }
+    error->setPreTextInput(field);
+    error->show();
+    return error;
 }
 
 void showFailureNotice(const std::string& title, const std::string& message) {

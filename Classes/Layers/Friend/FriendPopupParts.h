@@ -7,6 +7,8 @@
 
 #include <span>
 
+class TextInput;
+
 /// The pieces that the popups of the friend actions share: the popup built from its layout, the other player's row
 /// shown without its buttons, and the notice of a refusal.
 namespace friend_popup {
@@ -27,6 +29,12 @@ EasyPopup* open(const std::string& title, VariantList placeholders = {}) {
     popup->hideCloseButton();
     return popup;
 }
+
+/// A native field over `popup`'s message panel, shown, in the look of what players write; null without a panel.
+TextInput* addTextField(Popup* popup);
+/// Opens the popup that lists what is wrong with a text, `field` hidden meanwhile; null when it could not be made,
+/// and the field is shown again.
+Popup* showInputErrors(VariantMap messages, TextInput* field);
 
 /// The notice of a refusal that the server gave a reason for.
 void showFailureNotice(const std::string& title, const std::string& message);
