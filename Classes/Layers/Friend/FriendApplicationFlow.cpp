@@ -18,10 +18,10 @@ namespace flow = layout::friend_::flow;
 
 namespace {
 
-constexpr friend_popup::Refusal kRequestRefusals[] = {
-    {friend_popup::kOwnLimit, "フレンド人数が上限に達しているので、フレンドになることができませんでした"},
-    {friend_popup::kOtherIsFull, "%sさんのフレンド人数がいっぱいになってしまったので、フレンド申請ができませんでした"},
-    {friend_popup::kNotAllowed, "%sさんにはフレンド申請できません。"},
+constexpr parts::Refusal kRequestRefusals[] = {
+    {parts::kOwnLimit, "フレンド人数が上限に達しているので、フレンドになることができませんでした"},
+    {parts::kOtherIsFull, "%sさんのフレンド人数がいっぱいになってしまったので、フレンド申請ができませんでした"},
+    {parts::kNotAllowed, "%sさんにはフレンド申請できません。"},
 };
 /// Where the other player's row lies in the popups of a request.
 constexpr int kApplyRowY = 560;
@@ -53,7 +53,8 @@ void FriendApplicationFlow::post(VariantList batch, Answer answer) {
     sendBatch(this, std::move(batch),
               {.done =
                    [this, answer] {
-                       const RefPtr<FriendApplicationFlow> alive = std::exchange(busy_, nullptr);
+                       const RefPtr<FriendApplicationFlow> alive = this;
+                       busy_ = nullptr;
                        (this->*answer)(nullptr);
                    },
                .intercept =

@@ -16,16 +16,16 @@ namespace {
 
 constexpr char kCannotBefriend[] = "フレンドになることができませんでした";
 constexpr char kOwnListFull[] = "フレンド人数が上限に逹しているので、フレンドになることができませんでした。";
-constexpr friend_popup::Refusal kAcceptRefusals[] = {
-    {friend_popup::kOwnLimitForOne, kOwnListFull},
-    {friend_popup::kNotAllowed, "%sさんとフレンドになることができませんでした"},
-    {friend_popup::kOtherIsFull, "%sさんのフレンド人数がいっぱいになってしまったので、フレンドになれませんでした"},
+constexpr parts::Refusal kAcceptRefusals[] = {
+    {parts::kOwnLimitForOne, kOwnListFull},
+    {parts::kNotAllowed, "%sさんとフレンドになることができませんでした"},
+    {parts::kOtherIsFull, "%sさんのフレンド人数がいっぱいになってしまったので、フレンドになれませんでした"},
 };
 /// Whatever stopped them, the player is told that her list is full.
-constexpr friend_popup::Refusal kAcceptAllRefusals[] = {
-    {friend_popup::kNotAllowed, kOwnListFull},
-    {friend_popup::kOwnLimitForAll, kOwnListFull},
-    {friend_popup::kOtherIsFull, kOwnListFull},
+constexpr parts::Refusal kAcceptAllRefusals[] = {
+    {parts::kNotAllowed, kOwnListFull},
+    {parts::kOwnLimitForAll, kOwnListFull},
+    {parts::kOtherIsFull, kOwnListFull},
 };
 /// Where the other player's row lies on the black list's popups.
 constexpr int kBlackListRowY = 275;
