@@ -46,8 +46,8 @@ void arrangeIn(const std::string& path, Parts parts, const std::optional<Rect>& 
         }
         const Rect frame = given.value_or(Rect{{}, node->getParent() ? node->getParent()->getContentSize() : Size{}});
         if (!getValue(*spot, "width").isNull()) {
-            const Size size{resolved(getFloat(*spot, "width"), 0, frame.size.width),
-                            resolved(getFloat(*spot, "height"), 0, frame.size.height)};
+            const Size size{resolved(getFloat(*spot, "width"), 0, frame.size.width) + getFloat(*spot, "dwidth"),
+                            resolved(getFloat(*spot, "height"), 0, frame.size.height) + getFloat(*spot, "dheight")};
             // A text's size is the box it wraps in, and is as tall as its lines where the spot gives no height.
             if (auto* label = dynamic_cast<engine::Label*>(node)) {
                 label->setDimensions(size.width, size.height);
@@ -55,10 +55,16 @@ void arrangeIn(const std::string& path, Parts parts, const std::optional<Rect>& 
                 node->setContentSize(size);
             }
         }
+        // A text may rather wrap at a width and be only as wide as its longest line, its lines aligned within that.
+        if (auto* label = dynamic_cast<engine::Label*>(node); label && !getValue(*spot, "wrap").isNull())
+            label->setMaxLineWidth(getFloat(*spot, "wrap"));
         // As a layout's nine-patch takes them: where its picture stretches.
         if (auto* patch = dynamic_cast<engine::NinePatch*>(node); patch && !getValue(*spot, "capinsets_x").isNull())
             patch->setCapInsets({getFloat(*spot, "capinsets_x"), getFloat(*spot, "capinsets_y"),
                                  getFloat(*spot, "capinsets_width"), getFloat(*spot, "capinsets_height")});
+        // As a layout's part takes it: the spot's scale, or its scale along one side; none leaves the part's own.
+        if (!getValue(*spot, "scale").isNull()) node->setScale(getFloat(*spot, "scale"));
+        node->setScale(getFloat(*spot, "scale_x", node->getScaleX()), getFloat(*spot, "scale_y", node->getScaleY()));
         node->setAnchorPoint({getFloat(*spot, "ax"), getFloat(*spot, "ay")});
         const float x = getFloat(*spot, "x");
         const float y = getFloat(*spot, "y");

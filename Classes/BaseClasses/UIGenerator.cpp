@@ -339,7 +339,8 @@ void UIGenerator::configNodeAttribute(Node* node, const VariantMap& part) {
     if (position.x > 0 && position.x <= 1) position.x *= parent ? parent->getContentSize().width : changeableWidth();
     if (position.x < 0) position.x += changeableWidth();
     if (position.y < 0) position.y += changeableHeight();
-    node->setPosition(position);
+    // A distance from a fraction, `0.5-30`, is added once the fraction is worked out.
+    node->setPosition(position + Vec2(getFloat(part, "dx"), getFloat(part, "dy")));
 
     node->setTag(getInt(part, "tag", node->getTag()));
     if (getInt(part, "tag") == kBackgroundTag && changeableWidth_ == kUnset && changeableHeight_ == kUnset) {

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "server/core/Cipher.h"
@@ -21,6 +23,10 @@ constexpr int kBusyMilliseconds = 10000;
 /// The answers kept for each account. The game refreshes every 20 s behind a retry dialog, so this covers one left
 /// open for more than an hour.
 constexpr int kKeptAnswers = 200;
+/// The layout of the files that this store writes, as `PRAGMA user_version` keeps it. Files of layout 0 kept the
+/// histories of the mini game and of the make-up inside their sections.
+constexpr int kLayout = 1;
+constexpr char kSetLayout[] = "PRAGMA user_version = 1";
 
 }  // namespace
 
@@ -80,20 +86,29 @@ void AccountStore::createTables() {
 
 /// A file of this server's first store kept each account as one document in `account.state`, and later its codes in
 /// `account.code` and `account.invitation`; before that, the codes were a digest of the id. A later one kept each
-/// section as a row, the lists that grow inside them.
+/// section as a row, the lists that grow inside them; the next kept some of those lists as rows, and the rest, of
+/// layout 1, keep them all as rows.
 void AccountStore::migrate(const std::filesystem::path& file) {
     const auto hasTable = [this](const char* name) {
         return run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {name}).has_value();
     };
-    const auto isOld = [&] { return hasTable("account") || (hasTable("section") && !hasTable("entry")); };
-    if (!isOld()) return createTables();
+    const auto isOfLayout = [this] { return std::stoi(run("PRAGMA user_version")->at(0)) >= kLayout; };
+    const auto hasOldSections = [&] { return hasTable("section") && !isOfLayout(); };
+    if (!hasTable("account") && !hasOldSections()) {
+        if (isOfLayout()) return createTables();
+        // A new file is made whole at once, so that no other connection finds its sections without its layout.
+        Transaction transaction(*this);
+        createTables();
+        run(kSetLayout);
+        return transaction.commit();
+    }
 
     const std::filesystem::path copy = file.string() + ".before-migration";
     std::filesystem::remove(copy);
     run("VACUUM INTO ?", {copy.string()});
     Transaction transaction(*this);
     // Another connection may have migrated it meanwhile.
-    if (hasTable("section") && !hasTable("entry")) {
+    if (hasOldSections()) {
         createTables();
         splitLists();
     }
@@ -115,16 +130,24 @@ void AccountStore::migrate(const std::filesystem::path& file) {
         // The answers' index of the first store, which `answer_by_request` replaces.
         run("DROP INDEX IF EXISTS answer_of_account");
     }
+    run(kSetLayout);
     transaction.commit();
     std::filesystem::remove(copy);
 }
 
 void AccountStore::splitLists() {
-    std::set<std::string> sections;
-    for (const auto& [name, kind] : indexes_.lists) sections.insert(name.substr(0, name.find('.')));
-    for (const std::string& name : sections) {
-        for (const Row& row : query("SELECT account, state FROM section WHERE name = ?", {name}))
-            storeWhole(std::stoi(row.at(0)), name, Json::parse(row.at(1)));
+    std::map<std::string, std::vector<std::string>> fields;
+    for (const auto& [name, kind] : indexes_.lists) {
+        const auto dot = name.find('.');
+        fields[name.substr(0, dot)].push_back(name.substr(dot + 1));
+    }
+    for (const auto& [name, held] : fields) {
+        for (const Row& row : query("SELECT account, state FROM section WHERE name = ?", {name})) {
+            Json value = Json::parse(row.at(1));
+            // A section whose lists are rows already is as it should be.
+            const auto holds = [&](const std::string& field) { return value.is_object() && value.contains(field); };
+            if (std::ranges::any_of(held, holds)) storeWhole(std::stoi(row.at(0)), name, std::move(value));
+        }
     }
 }
 
@@ -136,9 +159,14 @@ void AccountStore::storeWhole(int account, const std::string& name, Json value) 
         const auto found = value.find(field);
         if (found == value.end()) continue;
         Account::ListChange change{list, {}};
-        for (const Json& entry : *found) {
+        const auto add = [&](const Json& entry) {
             auto [key, text] = kind.rowOf(entry, static_cast<int>(change.rows.size()) + 1);
             change.rows.push_back({key, std::move(text), true});
+        };
+        if (kind.isNewestFirst) {
+            std::for_each(found->rbegin(), found->rend(), add);
+        } else {
+            std::for_each(found->begin(), found->end(), add);
         }
         value.erase(field);
         writeRows(account, change);
@@ -418,11 +446,11 @@ bool AccountStore::hasMark(int account, const std::string& mark) {
     return run("SELECT 1 FROM mark WHERE mark = ? AND account = ?", {mark, std::to_string(account)}).has_value();
 }
 
-std::optional<Json> AccountStore::findAnswer(const Account& account, const std::string& request) {
-    const auto row = run("SELECT body FROM answer WHERE account = ? AND request = ?",
-                         {std::to_string(account.id()), digest(request)});
+std::optional<std::string> AccountStore::findAnswer(const Account& account, const std::string& request) {
+    auto row = run("SELECT body FROM answer WHERE account = ? AND request = ?",
+                   {std::to_string(account.id()), digest(request)});
     if (!row) return std::nullopt;
-    return Json::parse(row->at(0));
+    return std::move(row->at(0));
 }
 
 void AccountStore::saveAnswer(const Account& account, const std::string& request, const std::string& answer) {

@@ -101,8 +101,8 @@ public:
     /// What the store indexes of the sections.
     const Indexes& indexes() const { return indexes_; }
 
-    /// What `request` was answered with, if it is among the account's recent ones.
-    std::optional<Json> findAnswer(const Account& account, const std::string& request);
+    /// What `request` was answered with, if it is among the account's recent ones: the answer as it was printed.
+    std::optional<std::string> findAnswer(const Account& account, const std::string& request);
     /// `answer` is printed already.
     void saveAnswer(const Account& account, const std::string& request, const std::string& answer);
 

@@ -99,17 +99,21 @@ void GameServer::answer(const std::string& body, Answered answered) {
     perform(job);
 }
 
-Json GameServer::answer(const std::string& body) {
-    std::promise<std::optional<Json>> promise;
-    std::future<std::optional<Json>> future = promise.get_future();
-    answer(body, [&promise](std::optional<Json> answer) { promise.set_value(std::move(answer)); });
-    std::optional<Json> answer = future.get();
+GameServer::Answer GameServer::answerNow(const std::string& body) {
+    std::promise<std::optional<Answer>> promise;
+    std::future<std::optional<Answer>> future = promise.get_future();
+    answer(body, [&promise](std::optional<Answer> answer) { promise.set_value(std::move(answer)); });
+    std::optional<Answer> answer = future.get();
     if (!answer) throw std::runtime_error("the server failed to perform a batch");
     return std::move(*answer);
 }
 
-void GameServer::answerJob(Job& job, const std::optional<Json>& elements, std::exception_ptr failure) {
-    std::optional<Json> answer;
+Json GameServer::answer(const std::string& body) {
+    return Json::parse(answerNow(body).body);
+}
+
+void GameServer::answerJob(Job& job, std::optional<std::string> elements, std::exception_ptr failure) {
+    std::optional<Answer> answer;
     try {
         if (failure) std::rethrow_exception(failure);
         const Json header = {{"status", status::kOk},
@@ -117,7 +121,11 @@ void GameServer::answerJob(Job& job, const std::optional<Json>& elements, std::e
                              {"timestamp", now()},
                              {"resource_hash", resources_.hash()},
                              {"resource_url", resources_.versionUrl()}};
-        answer = {{"header", header}, {"response", *elements}};
+        // What printing {"header", "response"} would print, the elements as they were printed for the replays: a
+        // list of a thousand rows is printed once.
+        std::string text = "{\"header\":" + header.dump() + ",\"response\":";
+        text.reserve(text.size() + elements->size() + 1);
+        answer = Answer{.body = std::move(text.append(*elements).append("}"))};
     } catch (const GameError& error) {
         answer = errorAnswer(error);
     } catch (const Json::exception& error) {
@@ -130,10 +138,13 @@ void GameServer::answerJob(Job& job, const std::optional<Json>& elements, std::e
     job.answered(std::move(answer));
 }
 
-Json GameServer::errorAnswer(const GameError& error) const {
+GameServer::Answer GameServer::errorAnswer(const GameError& error) const {
     const Json header = {
         {"status", error.status}, {"token", kToken}, {"timestamp", now()}, {"error_msg", error.message}};
-    return {{"header", header}, {"response", Json::array()}};
+    const Json answer = {{"header", header}, {"response", Json::array()}};
+    return {.status = error.status,
+            .error = error.message,
+            .body = answer.dump(-1, ' ', false, Json::error_handler_t::replace)};
 }
 
 bool GameServer::AccountLocks::isFree(const std::set<int>& ids, const std::set<int>& wanted) const {
@@ -191,7 +202,7 @@ void GameServer::perform(const std::shared_ptr<Job>& job) {
     }
     std::set<int> next = std::exchange(job->held, {});
     runAll(accountLocks_.release(next));
-    if (attempt.elements || failure) return answerJob(*job, attempt.elements, failure);
+    if (attempt.elements || failure) return answerJob(*job, std::move(attempt.elements), failure);
     if (attempt.isNew || ++job->run == kRunsBeside) return performAloneInTurn(job);
     next.insert(attempt.changed.begin(), attempt.changed.end());
     job->held = std::move(next);
@@ -208,7 +219,7 @@ void GameServer::performAloneInTurn(const std::shared_ptr<Job>& job) {
 }
 
 void GameServer::performAloneNow(const std::shared_ptr<Job>& job) {
-    std::optional<Json> elements;
+    std::optional<std::string> elements;
     std::exception_ptr failure;
     try {
         const std::shared_lock world(world_);
@@ -219,7 +230,7 @@ void GameServer::performAloneNow(const std::shared_ptr<Job>& job) {
         failure = std::current_exception();
     }
     leaveWriting(true);
-    answerJob(*job, elements, failure);
+    answerJob(*job, std::move(elements), failure);
 }
 
 void GameServer::leaveWriting(bool wasAlone) {
@@ -251,13 +262,12 @@ GameServer::Attempt GameServer::performBeside(AccountStore& store, const std::st
     std::seed_seq seed = seedOf(body, secret_, options_.seed);
     Batch batch(store, rules_.sections(), std::move(*account), seed);
     Call call = callFor(batch);
-    Json elements = rules_.perform(call, request.at("requests"));
+    std::string answer = rules_.perform(call, request.at("requests")).dump();
     reading.commit();
     const std::vector<Batch::Change> changes = batch.changes();
     const std::vector<Batch::MarkRead>& marks = batch.marksRead();
-    const std::string answer = elements.dump();
 
-    std::optional<Json> written = writeTogether(store, [&](AccountStore& writer) -> std::optional<Json> {
+    std::optional<std::string> written = writeTogether(store, [&](AccountStore& writer) -> std::optional<std::string> {
         // The same body, sent twice at once, was answered while this one was performed.
         if (auto earlier = writer.findAnswer(batch.caller(), body)) return earlier;
         const bool isHeld = std::ranges::any_of(
@@ -267,7 +277,7 @@ GameServer::Attempt GameServer::performBeside(AccountStore& store, const std::st
         writer.played(batch.caller(), call.now);
         writer.saveAnswer(batch.caller(), body, answer);
         waitingPatches_.clear();
-        return std::move(elements);
+        return std::move(answer);
     });
     if (written) return {.elements = std::move(written)};
     Attempt overtaken;
@@ -275,7 +285,7 @@ GameServer::Attempt GameServer::performBeside(AccountStore& store, const std::st
     return overtaken;
 }
 
-std::optional<Json> GameServer::writeTogether(AccountStore& store, Write write) {
+std::optional<std::string> GameServer::writeTogether(AccountStore& store, Write write) {
     PendingWrite mine{.write = std::move(write)};
     std::unique_lock lock(pendingMutex_);
     pending_.push_back(&mine);
@@ -310,8 +320,8 @@ void GameServer::writeGroup(AccountStore& store, const std::vector<PendingWrite*
     }
 }
 
-Json GameServer::performAlone(AccountStore& store, const std::string& body, const Json& request,
-                              const std::string& device) {
+std::string GameServer::performAlone(AccountStore& store, const std::string& body, const Json& request,
+                                     const std::string& device) {
     AccountStore::Transaction transaction(store);
     std::optional<Account> account = store.find(device);
     const bool isNew = !account;
@@ -322,10 +332,10 @@ Json GameServer::performAlone(AccountStore& store, const std::string& body, cons
     Batch batch(store, rules_.sections(), std::move(*account), seed);
     Call call = callFor(batch);
     if (isNew) setUpAccount(call);
-    Json elements = rules_.perform(call, request.at("requests"));
+    std::string elements = rules_.perform(call, request.at("requests")).dump();
     batch.save();
     store.played(batch.caller(), call.now);
-    store.saveAnswer(batch.caller(), body, elements.dump());
+    store.saveAnswer(batch.caller(), body, elements);
     transaction.commit();
     waitingPatches_.clear();
     return elements;

@@ -41,8 +41,15 @@ public:
     const std::string& address() const { return address_; }
     void setAddress(const std::string& address);
 
+    /// A batch's answer as it is sent, and what the front records of it.
+    struct Answer {
+        int status = status::kOk;
+        std::string error;
+        /// The answer's JSON, printed.
+        std::string body;
+    };
     /// Called with a batch's answer; with nothing when the server itself failed.
-    using Answered = std::function<void(std::optional<Json> answer)>;
+    using Answered = std::function<void(std::optional<Answer> answer)>;
     /// Runs work that was waiting, such as a batch whose players another batch held.
     using Runner = std::function<void(std::function<void()> work)>;
 
@@ -51,10 +58,12 @@ public:
     /// was performed before gets the same answer again.
     void answer(const std::string& body, Answered answered);
     /// The same, waiting for the answer. Throws `std::runtime_error` when the server failed.
+    Answer answerNow(const std::string& body);
+    /// The same, read.
     Json answer(const std::string& body);
     /// By default what waited runs on the thread that freed it.
     void setRunner(Runner runner) { runner_ = std::move(runner); }
-    Json errorAnswer(const GameError& error) const;
+    Answer errorAnswer(const GameError& error) const;
 
     // For tests.
 
@@ -143,7 +152,8 @@ private:
 
     /// How a batch performed beside the others went.
     struct Attempt {
-        std::optional<Json> elements;
+        /// The answer's elements, printed.
+        std::optional<std::string> elements;
         /// What it changed, when another batch changed some of it first.
         std::set<int> changed;
         bool isNew = false;
@@ -151,10 +161,10 @@ private:
 
     /// What a batch performed beside the others writes, given the connection that writes: its answer, or nothing when
     /// it was overtaken.
-    using Write = std::function<std::optional<Json>(AccountStore& writer)>;
+    using Write = std::function<std::optional<std::string>(AccountStore& writer)>;
     struct PendingWrite {
         Write write;
-        std::optional<Json> result = {};
+        std::optional<std::string> result = {};
         std::exception_ptr error = {};
         bool isDone = false;
     };
@@ -169,19 +179,21 @@ private:
     /// Leaves the writer's place to the next: batches alone and groups of writes take turns, so that neither a crowd
     /// of new accounts nor a stream of writes keeps the other waiting longer than one turn.
     void leaveWriting(bool wasAlone);
-    void answerJob(Job& job, const std::optional<Json>& elements, std::exception_ptr failure);
+    /// Answers with the elements printed, or with the failure.
+    void answerJob(Job& job, std::optional<std::string> elements, std::exception_ptr failure);
     void runAll(std::vector<AccountLocks::Then> work);
     /// Writes in the store's writer's place. Whichever batch comes to write while no other is writing writes for every
     /// batch that waits, in one transaction, so that they share its cost; each is checked in turn against the store
     /// as the ones before it have left it.
-    std::optional<Json> writeTogether(AccountStore& store, Write write);
+    std::optional<std::string> writeTogether(AccountStore& store, Write write);
     void writeGroup(AccountStore& store, const std::vector<PendingWrite*>& group);
     /// Performs a batch of a known account without the writer's place, which it takes only to write what it changed,
     /// and only if no other batch has changed any of it meanwhile or holds any of it other than `held`.
     Attempt performBeside(AccountStore& store, const std::string& body, const Json& request, const std::string& device,
                           const std::set<int>& held);
-    /// Performs a batch with the writer's place held throughout.
-    Json performAlone(AccountStore& store, const std::string& body, const Json& request, const std::string& device);
+    /// Performs a batch with the writer's place held throughout, and gives its elements printed.
+    std::string performAlone(AccountStore& store, const std::string& body, const Json& request,
+                             const std::string& device);
     void setUpAccount(Call& call);
     /// Makes the other players when the data has none.
     void seedWorld();

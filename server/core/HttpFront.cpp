@@ -129,7 +129,7 @@ void HttpFront::answerBatch(const Request& request, Reply reply) {
     const Fault fault = faultFor(record);
     Response response;
     std::optional<std::string> body;
-    if (fault.kind == "refuse") body = print(game_.errorAnswer({fault.status, "サーバーが混み合っています。"}));
+    if (fault.kind == "refuse") body = game_.errorAnswer({fault.status, "サーバーが混み合っています。"}).body;
     if (fault.kind == "refuse" || fault.kind == "http" || fault.kind == "garbage") {
         conclude(record, fault, std::move(body), response, kJsonType);
         return reply(std::move(response));
@@ -139,15 +139,15 @@ void HttpFront::answerBatch(const Request& request, Reply reply) {
     lock.unlock();
     for (const auto& [name, value] : announcements) response.setHeader(name, value);
     if (announcements.contains("Mainte-Mode")) {
-        conclude(record, fault, print(game_.errorAnswer({503, "メンテナンス中です。"})), response, kJsonType);
+        conclude(record, fault, game_.errorAnswer({503, "メンテナンス中です。"}).body, response, kJsonType);
         return reply(std::move(response));
     }
     game_.answer(request.body, [this, record = std::move(record), fault, response = std::move(response),
-                                reply = std::move(reply)](std::optional<Json> answer) mutable {
+                                reply = std::move(reply)](std::optional<GameServer::Answer> answer) mutable {
         if (!answer) return reply(Response{.status = 500});
-        record["status"] = (*answer)["header"]["status"];
-        record["error"] = (*answer)["header"].value("error_msg", "");
-        conclude(record, fault, print(*answer), response, kJsonType);
+        record["status"] = answer->status;
+        record["error"] = answer->error;
+        conclude(record, fault, std::move(answer->body), response, kJsonType);
         reply(std::move(response));
     });
 }
@@ -174,7 +174,7 @@ void HttpFront::respond(Json record, Response& response, const char* type, const
     const Fault fault = faultFor(record);
     std::optional<std::string> body;
     if (fault.kind == "refuse") {
-        body = print(game_.errorAnswer({fault.status, "サーバーが混み合っています。"}));
+        body = game_.errorAnswer({fault.status, "サーバーが混み合っています。"}).body;
     } else if (fault.kind != "http" && fault.kind != "garbage") {
         body = produce(record);
         if (!body) record["status"] = 404;

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,12 +44,14 @@ public:
 /// A list of the account's that grows with her history (presents, friends, messages): an entry a row, found by its
 /// key, so that a batch reads and writes only the entries that it touches. In the account's whole document it is the
 /// field `field` of the section `section`, as it was when it was a part of that section. A history, whose entries
-/// need not differ, has no key of its own: each entry is numbered as it is added.
+/// need not differ, has no key of its own: each entry is numbered as it is added. The list's order is the order in
+/// which its entries were added; the whole document shows a list that is `isNewestFirst` the other way round.
 template <class Entry>
 struct RowList {
     const char* section;
     const char* field;
     int Entry::*key = nullptr;
+    bool isNewestFirst = false;
 
     std::string name() const { return std::string(section) + "." + field; }
 };
@@ -102,6 +105,8 @@ struct ListKind {
     /// The section that holds the list, empty: an account that has none is given it when the list is first asked for,
     /// as it would be had a feature asked for the section.
     std::function<Json()> emptySection;
+    /// Whether the whole document shows the newest entry first (`RowList::isNewestFirst`).
+    bool isNewestFirst = false;
 };
 /// The lists kept as rows, by name.
 using ListTable = std::map<std::string, ListKind>;
@@ -111,7 +116,7 @@ template <class Entry>
 class Rows final : public RowsBase {
 public:
     Rows(SectionSource* source, int account, const RowList<Entry>& list)
-        : RowsBase(source, account, list.name()), key_(list.key) {}
+        : RowsBase(source, account, list.name()), key_(list.key), isNewestFirst_(list.isNewestFirst) {}
 
     /// To read; null when there is none of that key.
     const Entry* get(int key) {
@@ -151,6 +156,19 @@ public:
             ++erased;
         }
         return erased;
+    }
+    /// Of a history, whose entries are numbered as they are added: the newest entry, to change in place; null when it
+    /// has none, or when the newest has been taken out.
+    Entry* findNewest() {
+        if (key_) throw std::logic_error("the list " + name_ + " is not a history");
+        if (!lastKey_ && source_) {
+            readVersion();
+            lastKey_ = source_->lastKey(account_, name_);
+        }
+        // Entries added in this batch come after every stored one.
+        int newest = lastKey_.value_or(0);
+        for (const auto& [key, found] : slots_) newest = std::max(newest, key);
+        return newest > 0 ? find(newest) : nullptr;
     }
     /// Takes out the first entry, the oldest, if there is one.
     void eraseFirst() {
@@ -202,7 +220,9 @@ public:
 
     Json toJson() override {
         Json list = Json::array();
-        for (const Entry* entry : all()) list.push_back(*entry);
+        std::vector<const Entry*> entries = all();
+        if (isNewestFirst_) std::ranges::reverse(entries);
+        for (const Entry* entry : entries) list.push_back(*entry);
         return list;
     }
     void assign(const Json& list) override {
@@ -211,7 +231,11 @@ public:
             found.value.reset();
             found.isTouched = true;
         }
-        for (const Json& entry : list) add(entry.get<Entry>());
+        if (isNewestFirst_) {
+            for (auto entry = list.rbegin(); entry != list.rend(); ++entry) add(entry->get<Entry>());
+        } else {
+            for (const Json& entry : list) add(entry.get<Entry>());
+        }
     }
 
     std::vector<RowChange> changes() const override {
@@ -300,6 +324,7 @@ private:
     }
 
     int Entry::*key_;
+    bool isNewestFirst_;
     std::map<int, Slot> slots_;
     bool isWhole_ = false;
     std::optional<int> storedCount_;

@@ -75,7 +75,7 @@ public:
             return std::make_unique<Rows<Entry>>(source, account, list);
         };
         const auto emptySection = [] { return Json(State{}); };
-        if (!indexes_.lists.emplace(list.name(), ListKind{make, rowOf, emptySection}).second)
+        if (!indexes_.lists.emplace(list.name(), ListKind{make, rowOf, emptySection, list.isNewestFirst}).second)
             throw std::logic_error("the list \"" + list.name() + "\" is declared twice");
     }
     /// A fact of the card (`card`) that is the number of entries of a list.

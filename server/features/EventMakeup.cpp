@@ -43,10 +43,16 @@ Json rivals(Call& call) {
              listRivals(call, "event_parameter", [eventId](Call& rival) { return beautyOf(rival, eventId); })}};
 }
 
+Rows<Play>& playsOf(Call& call) {
+    return call.rows(EventMakeup::kHistory);
+}
+
 Json history(Call& call) {
     const int eventId = runningEvent(call);
     Json list = Json::array();
-    for (const Play& play : call.state<EventMakeup>().history) {
+    std::vector<const Play*> plays = playsOf(call).all();
+    for (auto newest = plays.rbegin(); newest != plays.rend(); ++newest) {
+        const Play& play = **newest;
         if (play.eventId != eventId) continue;
         list.push_back({{"result", play.result},
                         {"timestamp", play.at},
@@ -59,12 +65,14 @@ Json history(Call& call) {
 }
 
 /// Keeps the newest plays of each event.
-void record(Call& call, Play play) {
-    auto& plays = call.state<EventMakeup>().history;
-    plays.insert(plays.begin(), play);
-    std::size_t kept = 0;
-    std::erase_if(plays,
-                  [&](const Play& old) { return old.eventId == play.eventId && ++kept > EventMakeup::kHistoryLength; });
+void record(Call& call, const Play& play) {
+    Rows<Play>& plays = playsOf(call);
+    plays.add(play);
+    const auto isOfEvent = [&](const Play& old) { return old.eventId == play.eventId; };
+    auto excess = std::ranges::count_if(plays.all(), [&](const Play* old) { return isOfEvent(*old); }) -
+                  static_cast<std::ptrdiff_t>(EventMakeup::kHistoryLength);
+    // A history's entries are numbered as they are added, so the oldest come first.
+    plays.eraseIf([&](const Play& old) { return isOfEvent(old) && excess-- > 0; });
 }
 
 /// A better-dressed player makes up excellently more often than her rival.
@@ -117,12 +125,13 @@ void rememberPlays(Call& call, Preset preset) {
         // Her history leads up to the beauty that the event's story gave her.
         if (preset != Preset::Regular || story.beauty < kExcellent.beauty + kGood.beauty) continue;
         const int gold = call.state<Profile>().gold;
-        call.state<EventMakeup>().history = {
-            {eventId, EventMakeup::kExcellent, call.now - 3 * kSecondsPerHour, gold, kExcellent.gold, story.beauty,
-             kExcellent.beauty},
-            {eventId, EventMakeup::kGood, call.now - kSecondsPerDay, gold - kExcellent.gold, kGood.gold,
-             story.beauty - kExcellent.beauty, kGood.beauty},
-        };
+        Rows<Play>& plays = playsOf(call);
+        // One event's plays: a later event's take the place of an earlier one's.
+        plays.eraseIf([](const Play&) { return true; });
+        plays.add({eventId, EventMakeup::kGood, call.now - kSecondsPerDay, gold - kExcellent.gold, kGood.gold,
+                   story.beauty - kExcellent.beauty, kGood.beauty});
+        plays.add({eventId, EventMakeup::kExcellent, call.now - 3 * kSecondsPerHour, gold, kExcellent.gold,
+                   story.beauty, kExcellent.beauty});
     }
 }
 
@@ -130,6 +139,7 @@ void rememberPlays(Call& call, Preset preset) {
 
 void addEventMakeupRules(Rules& rules) {
     rules.section<EventMakeup>();
+    rules.rows<EventMakeup>(EventMakeup::kHistory);
     rules.onNewAccount(rememberPlays);
     rules.action("eventMinigame", rivals, Rules::Kind::Reads);
     rules.action("eventMinigameHistory", history, Rules::Kind::Reads);

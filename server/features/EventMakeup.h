@@ -25,11 +25,11 @@ struct EventMakeup {
         JSON_FIELDS(Play, eventId, result, at, totalGold, addedGold, totalBeauty, addedBeauty)
     };
 
-    /// Newest first, of every event.
-    std::vector<Play> history;
+    /// The newest `kHistoryLength` plays of each event, shown newest first.
+    static constexpr RowList<Play> kHistory{.section = kSection, .field = "history", .isNewestFirst = true};
     /// Whether the next plays are excellent, before chance decides. For tests and demonstrations.
     std::vector<bool> queued;
-    JSON_FIELDS(EventMakeup, history, queued)
+    JSON_FIELDS(EventMakeup, queued)
 };
 
 void addEventMakeupRules(Rules& rules);

@@ -38,9 +38,15 @@ Json describe(Call& call) {
              listRivals(call, "minigame_point", [](Call& rival) { return rival.state<Profile>().elegance; })}};
 }
 
+Rows<Training>& historyOf(Call& call) {
+    return call.rows(MiniGame::kHistory);
+}
+
 Json describeHistory(Call& call) {
     Json list = Json::array();
-    for (const Training& training : call.state<MiniGame>().history) {
+    std::vector<const Training*> trainings = historyOf(call).all();
+    for (auto newest = trainings.rbegin(); newest != trainings.rend(); ++newest) {
+        const Training& training = **newest;
         list.push_back({{"result", training.result},
                         {"timestamp", training.at},
                         {"total_gold", training.totalGold},
@@ -56,16 +62,16 @@ Json describeHistory(Call& call) {
 
 void record(Call& call, int result, const Gain& gain) {
     const Profile& profile = call.state<Profile>();
-    auto& history = call.state<MiniGame>().history;
-    history.insert(history.begin(), Training{.result = result,
-                                             .at = call.now,
-                                             .totalGold = profile.gold,
-                                             .addedGold = gain.gold,
-                                             .totalElegance = profile.elegance,
-                                             .trainingElegance = gain.elegance,
-                                             .totalGachaPoints = profile.gachaPoints,
-                                             .addedGachaPoints = gain.gachaPoints});
-    if (history.size() > MiniGame::kHistoryLength) history.resize(MiniGame::kHistoryLength);
+    Rows<Training>& history = historyOf(call);
+    history.add({.result = result,
+                 .at = call.now,
+                 .totalGold = profile.gold,
+                 .addedGold = gain.gold,
+                 .totalElegance = profile.elegance,
+                 .trainingElegance = gain.elegance,
+                 .totalGachaPoints = profile.gachaPoints,
+                 .addedGachaPoints = gain.gachaPoints});
+    while (history.size() > MiniGame::kHistoryLength) history.eraseFirst();
 }
 
 /// A better-dressed player trains excellently more often than her rival.
@@ -107,13 +113,14 @@ Json answerChallenge(Call& call) {
 
 Json settleChallenge(Call& call) {
     MiniGame& game = call.state<MiniGame>();
-    require(game.challenge == MiniGame::kAccepted && !game.history.empty(), "クイーンチャレンジはありません。");
+    Training* const last = historyOf(call).findNewest();
+    require(game.challenge == MiniGame::kAccepted && last, "クイーンチャレンジはありません。");
     game.challenge = MiniGame::kNone;
     const bool isWon = chance(call, 0.5);
     const Gain& gain = isWon ? kChallengeWon : kChallengeLost;
     grant(call, gain);
 
-    Training& training = game.history.front();
+    Training& training = *last;
     training.totalGold = call.state<Profile>().gold;
     training.addedGold += gain.gold;
     training.challengeElegance = gain.elegance;
@@ -129,16 +136,15 @@ Json settleChallenge(Call& call) {
 void rememberTrainings(Call& call, Preset preset) {
     if (preset != Preset::Regular) return;
     const Profile& profile = call.state<Profile>();
-    MiniGame& game = call.state<MiniGame>();
-    game.excellentCount = 2;
-    game.history = {
+    call.state<MiniGame>().excellentCount = 2;
+    // Oldest first, as they were added.
+    const Training trainings[] = {
         {.result = MiniGame::kExcellent,
-         .at = call.now - 2 * kSecondsPerHour,
-         .totalGold = profile.gold,
-         .addedGold = kExcellent.gold + kChallengeWon.gold,
-         .totalElegance = 45,
+         .at = call.now - 2 * kSecondsPerDay,
+         .totalGold = profile.gold - 400,
+         .addedGold = kExcellent.gold,
+         .totalElegance = 30,
          .trainingElegance = kExcellent.elegance,
-         .challengeElegance = kChallengeWon.elegance,
          .totalGachaPoints = profile.gachaPoints},
         {.result = MiniGame::kGood,
          .at = call.now - kSecondsPerDay,
@@ -148,13 +154,15 @@ void rememberTrainings(Call& call, Preset preset) {
          .trainingElegance = kGood.elegance,
          .totalGachaPoints = profile.gachaPoints},
         {.result = MiniGame::kExcellent,
-         .at = call.now - 2 * kSecondsPerDay,
-         .totalGold = profile.gold - 400,
-         .addedGold = kExcellent.gold,
-         .totalElegance = 30,
+         .at = call.now - 2 * kSecondsPerHour,
+         .totalGold = profile.gold,
+         .addedGold = kExcellent.gold + kChallengeWon.gold,
+         .totalElegance = 45,
          .trainingElegance = kExcellent.elegance,
+         .challengeElegance = kChallengeWon.elegance,
          .totalGachaPoints = profile.gachaPoints},
     };
+    for (const Training& training : trainings) historyOf(call).add(training);
 }
 
 }  // namespace
@@ -195,6 +203,7 @@ Json listRivals(Call& call, const char* scoreKey, const std::function<int(Call& 
 
 void addMiniGameRules(Rules& rules) {
     rules.section<MiniGame>();
+    rules.rows<MiniGame>(MiniGame::kHistory);
     rules.onNewAccount(rememberTrainings);
     rules.action("minigame", describe, Rules::Kind::Reads);
     rules.action("minigameHistory", describeHistory, Rules::Kind::Reads);

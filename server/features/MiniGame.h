@@ -34,14 +34,14 @@ struct MiniGame {
                     totalGachaPoints, addedGachaPoints)
     };
 
+    /// The newest `kHistoryLength` trainings, shown newest first.
+    static constexpr RowList<Training> kHistory{.section = kSection, .field = "history", .isNewestFirst = true};
     int excellentCount = 0;
     int challenge = kNone;
-    /// Newest first.
-    std::vector<Training> history;
     /// What the next chances give, in the order drawn, before chance decides: whether a training is excellent,
     /// whether it offers the challenge, whether the challenge is won. For tests and demonstrations.
     std::vector<bool> queued;
-    JSON_FIELDS(MiniGame, excellentCount, challenge, history, queued)
+    JSON_FIELDS(MiniGame, excellentCount, challenge, queued)
 };
 
 /// The first of `queued`, which it takes, or else a draw that is true with `probability`.

@@ -8,6 +8,7 @@
 //   revuda-load messages     a normal client beside 50 of a seeded player's friends who write her the longest messages,
 //                            100 a batch, without pause
 //   revuda-load newcomers    a normal client beside 50 clients that make a new account with every batch
+//   revuda-load friends      the list of a player with 1,000 friends, one client asking for it again and again
 //   revuda-load kills        1,000 purchases by 8 clients while the server is killed 30 times and started again:
 //                            each client re-sends a batch until it is answered, and each must be paid for once
 //
@@ -437,6 +438,30 @@ void heavy(int port, const std::atomic<bool>& stop) {
     }
 }
 
+/// One client's list of its 1,000 friends, in a world of 10,000 new accounts, asked for again and again.
+void friendList(const fs::path& program, const fs::path& worlds, double seconds) {
+    constexpr int kFriends = 1000;
+    Playground playground(worldFolder(program, worlds, {"new", 10000}));
+    ServerProcess server(program, playground.folder(), "new");
+    Connection connection(server.port());
+    std::string answer;
+    const std::string device = "friendly";
+    // The newest account, which the route under /dev/ changes.
+    connection.post("/api/get/data", bodyOf(entriesOf(kBadge), device, 0), answer);
+    Json friends = Json::array();
+    for (int id = 1; id <= kFriends; ++id) friends.push_back({{"userId", id}, {"since", id}});
+    connection.post("/dev/account", Json{{"friends", {{"friends", friends}}}}.dump(), answer);
+    const Json entries = Json::array({{{"action", "friendList"}, {"data", {{"friend_key", 1}}}}});
+    connection.post("/api/get/data", bodyOf(entries, device, 1), answer);
+    const std::size_t listed = Json::parse(answer)["response"][0]["data"]["friend_list"].size();
+    if (listed != kFriends) throw std::runtime_error("the list holds " + std::to_string(listed) + " friends");
+    Figures figures = play(server.port(), device, entries,
+                           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+    printHeading();
+    printRow("a list of 1,000 friends, 10,000 new", 1, figures, seconds);
+    std::printf("answers of %zu KB\n", answer.size() / 1024);
+}
+
 /// Kills the server with SIGKILL now and then while clients buy a pack of tickets a batch, and checks that every
 /// purchase was paid for and given once: a batch whose answer was lost is sent again, as the game's retry does.
 bool kills(const fs::path& program) {
@@ -545,8 +570,8 @@ int main(int argc, char** argv) {
     std::optional<int> attackers;
     std::string only;
     CLI::App cli("Measures the development server under load, from outside");
-    cli.add_option("mode", mode, "table, slow, heavy, messages or kills")
-        ->check(CLI::IsMember({"table", "slow", "heavy", "messages", "newcomers", "kills"}));
+    cli.add_option("mode", mode, "table, slow, heavy, messages, newcomers, friends or kills")
+        ->check(CLI::IsMember({"table", "slow", "heavy", "messages", "newcomers", "friends", "kills"}));
     cli.add_option("--server", program, "The server to measure")->capture_default_str();
     cli.add_option("--worlds", worlds, "Where the worlds are kept between runs")->capture_default_str();
     cli.add_option("--seconds", seconds, "How long each measure lasts")->capture_default_str();
@@ -564,6 +589,7 @@ int main(int argc, char** argv) {
         if (mode == "newcomers") beside(program, worlds, seconds, count + " making accounts", newcomer, many, regular);
         if (mode == "messages")
             beside(program, worlds, seconds, count + " writing to one player", message, many, regular);
+        if (mode == "friends") friendList(program, worlds, seconds);
         if (mode == "kills" && !kills(program)) return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "revuda-load: %s\n", error.what());

@@ -18,7 +18,9 @@ constexpr char kRow[] = R"({"parts": [
     {"type": "node", "tag": 1, "x": 5, "y": 0.5, "ax": 0, "ay": 0.5},
     {"type": "node", "tag": 2, "x": -70, "y": -10, "ax": 1, "ay": 1},
     {"type": "node", "tag": 3, "x": 1, "y": 20, "ax": 0.5, "ay": 0.5, "width": 0.5, "height": -30},
-    {"type": "node", "tag": 4, "x": 0.5, "y": 0.5, "dx": -150, "dy": 20, "ax": 0.5, "ay": 0.5}
+    {"type": "node", "tag": 4, "x": 0.5, "y": 0.5, "dx": -150, "dy": 20, "ax": 0.5, "ay": 0.5},
+    {"type": "node", "tag": 5, "x": 0.5, "y": 0.5, "ax": 0.5, "ay": 0.5, "width": 1, "height": 1, "dwidth": 40,
+     "dheight": 150}
 ]})";
 
 TEST_F(ArrangementTest, PlacesEachPartByItsParentAsItIsNowAndAgainWhenItGrows) {
@@ -59,19 +61,28 @@ TEST_F(ArrangementTest, WithinAFramePlacesCountFromItsEdges) {
     EXPECT_EQ(plate->getContentSize(), Size(320, 870));
 }
 
-TEST_F(ArrangementTest, ATextWrapsInItsSpotsSize) {
+TEST_F(ArrangementTest, ATextWrapsInItsSpotsSizeOrAtItsWrap) {
     const std::string path = writeFile("layout/text.json", R"({"parts": [
-        {"type": "node", "tag": 1, "x": 10, "y": 0.5, "ax": 0, "ay": 0.5, "width": 100, "height": 0}
+        {"type": "node", "tag": 1, "x": 10, "y": 0.5, "ax": 0, "ay": 0.5, "width": 100, "height": 0},
+        {"type": "node", "tag": 2, "x": 10, "y": 0.5, "ax": 0, "ay": 0.5, "wrap": 110}
     ]})");
     const RefPtr row = Node::create();
     row->setContentSize({600, 100});
-    auto* text = engine::Label::createWithTTF(FontUtils::getConfig(20, FontUtils::FontType::Bold),
-                                              "ごきげんよう、お元気ですか。今日もいい天気ですね。");
-    row->addChild(text);
-    arrange(path, {{1, text}});
-    EXPECT_EQ(text->getContentSize().width, 100);
-    EXPECT_GT(text->getContentSize().height, 40) << "wrapped onto several lines";
-    EXPECT_EQ(text->getPosition(), Vec2(10, 50));
+    const auto text = [&] {
+        auto* label = engine::Label::createWithTTF(FontUtils::getConfig(20, FontUtils::FontType::Bold),
+                                                   "ごきげんよう、お元気ですか。今日もいい天気ですね。");
+        row->addChild(label);
+        return label;
+    };
+    engine::Label* boxed = text();
+    engine::Label* wrapped = text();
+    arrange(path, {{1, boxed}, {2, wrapped}});
+    EXPECT_EQ(boxed->getContentSize().width, 100);
+    EXPECT_GT(boxed->getContentSize().height, 40) << "wrapped onto several lines";
+    EXPECT_EQ(boxed->getPosition(), Vec2(10, 50));
+    // As wide as its longest line, short of the wrap.
+    EXPECT_LT(wrapped->getContentSize().width, 110);
+    EXPECT_GT(wrapped->getContentSize().height, 40);
 }
 
 TEST_F(ArrangementTest, ANinePatchStretchesAtItsSpotsInsets) {
@@ -92,12 +103,52 @@ TEST_F(ArrangementTest, ANinePatchStretchesAtItsSpotsInsets) {
     EXPECT_EQ(plain->getCapInsets(), Rect(1, 2, 3, 4)) << "a spot without insets leaves them";
 }
 
+TEST_F(ArrangementTest, APartTakesItsSpotsScaleAndKeepsItsOwnWhereTheSpotGivesNone) {
+    const std::string path = writeFile("layout/marks.json", R"({"parts": [
+        {"type": "node", "tag": 1, "x": 6, "y": 100, "ax": 0, "ay": 0.5, "scale": 0.65},
+        {"type": "node", "tag": 2, "x": 20, "y": -5, "ax": 0.5, "ay": 0.5}
+    ]})");
+    const RefPtr row = Node::create();
+    row->setContentSize({560, 120});
+    Node* scaled = Node::create();
+    Node* kept = Node::create();
+    for (Node* part : {scaled, kept}) row->addChild(part);
+    kept->setScale(0.7f);
+    arrange(path, {{1, scaled}, {2, kept}});
+    EXPECT_FLOAT_EQ(scaled->getScale(), 0.65f);
+    EXPECT_FLOAT_EQ(kept->getScale(), 0.7f);
+    EXPECT_EQ(kept->getPosition(), Vec2(20, 115));
+}
+
+TEST_F(ArrangementTest, APartTakesItsSpotsScaleAndASiblingHangsFromItsScaledEdge) {
+    const std::string path = writeFile("layout/scaled.json", R"({"parts": [
+        {"type": "node", "tag": 1, "x": 0, "y": 1, "ax": 0, "ay": 1, "scale_x": 0.5, "scale_y": 2},
+        {"type": "node", "tag": 2, "x": 0, "y": -10, "ax": 0, "ay": 1, "below": 1},
+        {"type": "node", "tag": 3, "x": 0, "y": 0, "ax": 0, "ay": 0, "scale": 3}
+    ]})");
+    const RefPtr page = Node::create();
+    page->setContentSize({600, 400});
+    Node* gauge = Node::create();
+    Node* note = Node::create();
+    Node* mark = Node::create();
+    for (Node* part : {gauge, note, mark}) page->addChild(part);
+    gauge->setContentSize({100, 50});
+    note->setScale(0.7f);
+    arrange(path, {{1, gauge}, {2, note}, {3, mark}});
+    EXPECT_EQ(Vec2(gauge->getScaleX(), gauge->getScaleY()), Vec2(0.5f, 2));
+    EXPECT_EQ(note->getPosition(), Vec2(0, 400 - 100 - 10)) << "under the gauge as tall as it is drawn";
+    EXPECT_EQ(note->getScaleX(), 0.7f) << "a spot without a scale leaves the part's own";
+    EXPECT_EQ(mark->getScaleY(), 3);
+}
+
 TEST_F(ArrangementTest, ASpotsRectIsWhereItsPartWouldLie) {
     const std::string path = writeFile("layout/holes.json", kRow);
     const Rect content{0, 100, 640, 900};
     EXPECT_EQ(spotRect(path, 2, content), Rect(570, 990, 0, 0));
     EXPECT_EQ(spotRect(path, 3, content), Rect(480, -315, 320, 870));
     EXPECT_EQ(spotRect(path, 4, content).origin, Vec2(170, 570));
+    // A frame round the content and a distance more.
+    EXPECT_EQ(spotRect(path, 5, content), Rect(-20, 25, 680, 1050));
 }
 
 TEST_F(ArrangementTest, PlacesAPartByTheEdgeOfASiblingArrangedBeforeIt) {

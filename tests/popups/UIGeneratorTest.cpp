@@ -70,13 +70,16 @@ TEST_F(UIGeneratorTest, MakesEachTypeByNameOrNumber) {
 TEST_F(UIGeneratorTest, ResolvesPlaces) {
     const struct {
         const char* x;
+        int dx;
         float atTopLevel, inParent;
-    } kCases[] = {{"0.5", 300, 150}, {"-20", 580, 580}, {"1", 600, 300}, {"1.5", 1.5, 1.5}, {"-0.5", 599.5, 599.5}};
+    } kCases[] = {{"0.5", 0, 300, 150},      {"-20", 0, 580, 580},   {"1", 0, 600, 300},  {"1.5", 0, 1.5, 1.5},
+                  {"-0.5", 0, 599.5, 599.5}, {"0.5", -30, 270, 120}, {"-20", 5, 585, 585}};
     for (const auto& c : kCases) {
-        auto* ui = UIGenerator::create(layout(engine::format(R"({"type": "node", "tag": 1, "width": 300, "x": %s},
-            {"type": "image", "imageName": "a.png", "tag": 2, "parent": 1, "x": %s})",
-                                                             c.x, c.x)),
-                                       withChangeableSize({600, 400}));
+        auto* ui =
+            UIGenerator::create(layout(engine::format(R"({"type": "node", "tag": 1, "width": 300, "x": %s, "dx": %d},
+            {"type": "image", "imageName": "a.png", "tag": 2, "parent": 1, "x": %s, "dx": %d})",
+                                                      c.x, c.dx, c.x, c.dx)),
+                                withChangeableSize({600, 400}));
         EXPECT_EQ(findByTag(ui, 1)->getPositionX(), c.atTopLevel) << c.x;
         EXPECT_EQ(findByTag(ui, 2)->getPositionX(), c.inParent) << c.x;
         EXPECT_EQ(findByTag(ui, 2)->getAnchorPoint(), anchor::kBottomLeft);

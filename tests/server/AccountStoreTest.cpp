@@ -232,7 +232,7 @@ TEST(AccountStoreTest, AnOldFileIsMigratedOnceAndItsCopyGoesWhenTheMigrationHasC
         // Codes made before they were keyed stay what other players know.
         EXPECT_EQ(store.find(2)->code(), digest("search2").substr(0, 8));
         EXPECT_EQ(store.findByCode(store.find(2)->code())->id(), 2);
-        EXPECT_EQ(store.findAnswer(*store.find(1), "earlier"), Json::array({1}));
+        EXPECT_EQ(store.findAnswer(*store.find(1), "earlier"), "[1]");
         EXPECT_THAT(store.ranked("gold", 10), ElementsAre(2, 1));
         EXPECT_EQ(store.newest()->id(), 3);
     }
@@ -316,7 +316,7 @@ TEST(AccountStoreTest, AStoredAnswerIsFoundByAnIndexAndOnlyTheRecentOnesAreKept)
     for (int sent = 0; sent < 250; ++sent)
         store.saveAnswer(account, "body " + std::to_string(sent), std::to_string(sent));
     EXPECT_EQ(store.findAnswer(account, "body 0"), std::nullopt);
-    EXPECT_EQ(store.findAnswer(account, "body 249"), 249);
+    EXPECT_EQ(store.findAnswer(account, "body 249"), "249");
     EXPECT_THAT(planOf(file, "SELECT body FROM answer WHERE account = 1 AND request = 'x'"),
                 testing::HasSubstr("USING INDEX"));
 }

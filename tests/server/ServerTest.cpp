@@ -1,5 +1,8 @@
 #include "tests/server/ServerTest.h"
 
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
 #include "BuildSettings.h"
 #include "server/core/Calendar.h"
 #include "server/core/Cipher.h"
@@ -71,6 +74,57 @@ TEST_F(ServerTest, AResentBodyGetsItsFirstAnswerAgainEvenAfterARestart) {
     EXPECT_EQ(send("top")["first_login_flg"], 0);
     restart();
     EXPECT_EQ(server_->answer(body)["response"], first);
+}
+
+/// Puts a data file back as the server wrote it when the mini game's and the make-up's histories were fields of their
+/// sections, newest first.
+void keepHistoriesInSections(const std::filesystem::path& file) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    const char* const sql =
+        "UPDATE section SET state = json_set(state, '$.history', (SELECT json_group_array(json(state)) FROM "
+        "(SELECT state FROM entry WHERE account = section.account AND list = section.name || '.history' "
+        "ORDER BY place DESC))) WHERE name IN ('minigame', 'eventMakeup');"
+        "DELETE FROM entry WHERE list IN ('minigame.history', 'eventMakeup.history');"
+        "DELETE FROM list WHERE name IN ('minigame.history', 'eventMakeup.history');"
+        "PRAGMA user_version = 0;";
+    ASSERT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+TEST_F(ServerTest, AFolderThatKeptTheHistoriesInTheirSectionsOpensWithTheSameHistories) {
+    const Json before = account();
+    ASSERT_THAT(before["minigame"]["history"], testing::SizeIs(3));
+    ASSERT_THAT(before["eventMakeup"]["history"], testing::SizeIs(2));
+    const Json trainings = send("minigameHistory");
+    const Json plays = send("eventMinigameHistory", {{"event_mst_id", 1}});
+    server_.reset();
+    const auto file = folder_.path() / "accounts.db";
+    keepHistoriesInSections(file);
+
+    restart();
+    EXPECT_EQ(account(), before);
+    EXPECT_EQ(send("minigameHistory"), trainings);
+    EXPECT_EQ(send("eventMinigameHistory", {{"event_mst_id", 1}}), plays);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".before-migration"));
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    const auto count = [&](const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+        sqlite3_step(statement);
+        const int counted = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+        return counted;
+    };
+    EXPECT_EQ(count("SELECT count(*) FROM section WHERE state LIKE '%history%'"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM entry WHERE list = 'minigame.history'"), 3);
+    sqlite3_close(database);
+    // The rows go on from the migrated ones.
+    patch({{"minigame", {{"queued", {false, false}}}}});
+    send("setMinigame", {{"friend_search_code", send("minigame")["friend_list"][0]["friend_search_code"]}});
+    restart();
+    EXPECT_THAT(account()["minigame"]["history"], testing::SizeIs(4));
 }
 
 TEST_F(ServerTest, BadInputGetsAnErrorWithATokenAndChangesNothing) {

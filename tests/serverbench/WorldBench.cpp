@@ -49,14 +49,15 @@ public:
         server_->setAddress("http://server");
     }
 
-    Json send(const Json& requests, const std::string& device = "device") {
-        Json answer = server_->answer(bodyOf(requests, device));
-        if (answer["header"]["status"] != status::kOk) throw std::runtime_error(answer.dump().substr(0, 300));
-        return answer;
+    /// Sends a batch, and gives its answer as the server sends it.
+    std::string send(const Json& requests, const std::string& device = "device") {
+        GameServer::Answer answer = server_->answerNow(bodyOf(requests, device));
+        if (answer.status != status::kOk) throw std::runtime_error(answer.body.substr(0, 300));
+        return std::move(answer.body);
     }
     /// Whether the batch was performed.
     bool tryToSend(const Json& requests) {
-        return server_->answer(bodyOf(requests, "device"))["header"]["status"] == status::kOk;
+        return server_->answerNow(bodyOf(requests, "device")).status == status::kOk;
     }
 
     /// Adds `count` players who have played once, through the game's own first batch.

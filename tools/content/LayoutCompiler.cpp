@@ -200,14 +200,15 @@ Object partOf(LayoutLine& line, const std::optional<Pair>& parentSize) {
     if (line.options.contains("below") || line.options.contains("above")) where.y = place.y;
     if (line.options.contains("after") || line.options.contains("before")) where.x = place.x;
     setPair(part, "x", "y", where);
-    if (line.offset.x != 0 || line.offset.y != 0) {
-        if (line.kind != "spot") throw LayoutError("Only a spot takes a distance from a fraction, as in 0.5-150.");
-        // Kept apart, so that the game never reads the sum as a fraction or from the far edge.
-        setPair(part, "dx", "dy", line.offset);
-    }
+    // Kept apart, so that the game never reads the sum as a fraction or from the far edge.
+    if (line.offset.x != 0 || line.offset.y != 0) setPair(part, "dx", "dy", line.offset);
     setPair(part, "ax", "ay", lookUp(kAnchors, line.take("anchor", "center"), "anchor"));
     if (line.size) line.size = resolved(*line.size, parentSize);
     if (form.sizing == Sizing::Points) setPair(part, "width", "height", *line.size);
+    if (line.sizeOffset.x != 0 || line.sizeOffset.y != 0) {
+        if (line.kind != "spot") throw LayoutError("Only a spot takes a distance from a fraction, as in 1+40x1+150.");
+        setPair(part, "dwidth", "dheight", line.sizeOffset);
+    }
     if (form.sizing == Sizing::NinePatch) setPair(part, "size_width", "size_height", *line.size);
     for (const auto& [key, value] : line.options) setOption(part, key, value);
     return part;

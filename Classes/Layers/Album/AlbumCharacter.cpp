@@ -1,6 +1,10 @@
 #include "Layers/Album/AlbumCharacter.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
+#include "layouts/album/album.h"
+
+using Book = layout::album::ShelfBook;
 
 bool AlbumCharacter::initWithCharacter(int characterId) {
     book_ = ExpandTouchableSprite::create(
@@ -14,8 +18,8 @@ bool AlbumCharacter::initWithCharacter(int characterId) {
     addChild(book_);
 
     newMark_ = BaseSprite::create("common/icon/common_icon_new.png");
-    newMark_->setPosition(size.width / 2 - 10, size.height - 40);
     newMark_->setVisible(false);
     book_->addChild(newMark_);
+    arrange(Book::kPath, {{Book::kNew, newMark_}});
     return true;
 }

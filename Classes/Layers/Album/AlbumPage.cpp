@@ -1,30 +1,29 @@
 #include "Layers/Album/AlbumPage.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/TouchableSprite.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "layouts/album/album.h"
 
 namespace act = engine::act;
 
 namespace {
 
-/// The sheet's hinge, on the book's spine.
-constexpr float kHingeX = 619;
+using Page = layout::album::Page;
+using Bookmarks = layout::album::Bookmarks;
 constexpr float kTurnSeconds = 0.5f;
 constexpr float kTurnEase = 1.2f;
-/// Inside the sheet, so that a short screen shows them whole below the title bar.
-constexpr float kBookmarkY = 652;
 
 }  // namespace
 
 bool AlbumPage::initPage(const Rect& rect, bool stillOn, std::function<void()> otherPage) {
     pageSprite_ = TouchableSprite::create("album/album_page.png", 0);
     if (!pageSprite_) return false;
-    pageSprite_->setAnchorPoint(anchor::kBottomLeft);
-    pageSprite_->setPosition(kHingeX, rect.midY() - 353);
     pageSprite_->setFlippedX(true);
     addChild(pageSprite_);
+    arrange(Page::kPath, {{Page::kSheet, pageSprite_}}, rect);
 
     // Mirrored, so that it reads the right way round once the sheet has turned over.
     const Size size = pageSprite_->getContentSize();
@@ -35,19 +34,19 @@ bool AlbumPage::initPage(const Rect& rect, bool stillOn, std::function<void()> o
     face_->setScale(-1, 1);
     pageSprite_->addChild(face_);
 
-    const auto bookmark = [this](const char* image, float x, std::function<void()> tap) {
+    const auto bookmark = [this](const char* image, int tag, std::function<void()> tap) {
         auto* mark = TouchableSprite::create(image);
-        mark->setPosition(x, kBookmarkY);
         if (tap)
             mark->setTouchEndCallback([this, tap = std::move(tap)](Node*) {
                 if (!isTurning()) tap();
             });
         face_->addChild(mark, 1);
+        arrange(Bookmarks::kPath, {{tag, mark}});
     };
-    bookmark(stillOn ? "album/album_bookmark_still_on.png" : "album/album_bookmark_still_off.png", 171,
-             stillOn ? nullptr : otherPage);
-    bookmark(stillOn ? "album/album_bookmark_story_off.png" : "album/album_bookmark_story_on.png", 431,
-             stillOn ? otherPage : nullptr);
+    bookmark(stillOn ? "album/album_bookmark_still_on.png" : "album/album_bookmark_still_off.png",
+             Bookmarks::kStillMark, stillOn ? nullptr : otherPage);
+    bookmark(stillOn ? "album/album_bookmark_story_off.png" : "album/album_bookmark_story_on.png",
+             Bookmarks::kStoryMark, stillOn ? otherPage : nullptr);
 
     auto* listener = engine::TouchListener::create(true);
     listener->onBegan = [this](const engine::Touch&) { return isPageOpen_; };

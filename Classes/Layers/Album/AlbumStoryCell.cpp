@@ -13,13 +13,10 @@ using Row = layout::album::StoryRow;
 constexpr int kReadTag = 1;
 constexpr int kTitleTag = 2;
 constexpr int kSubTitleTag = 3;
-constexpr float kLineWidth = 360;
-constexpr float kNewScale = 0.65f;
 
 BaseLabel* addLabel(engine::Node* cell, int size, int tag) {
     auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), "",
                                            engine::TextHAlignment::Left);
-    label->setMaxLineWidth(kLineWidth);
     label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
     label->setCascadeOpacityEnabled(true);
     cell->addChild(label, 0, tag);
@@ -60,10 +57,9 @@ void AlbumStoryCell::setStory(const AlbumStoryModel& story, bool isSeen) {
     if (isSeen) return hideNew();
     if (getChildByTag(album::kNewIconTag)) return;
     auto* icon = BaseSprite::create("common/icon/common_icon_new.png");
-    icon->setScale(kNewScale);
     // Within the row, which the list clips.
-    icon->setPosition(icon->getContentSize().width * kNewScale / 2 + 6, 100);
     addChild(icon, 1, album::kNewIconTag);
+    arrange(Row::kPath, {{Row::kNew, icon}});
 }
 
 void AlbumStoryCell::setReadCallback(std::function<void()> read) {

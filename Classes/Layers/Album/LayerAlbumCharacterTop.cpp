@@ -19,7 +19,7 @@ namespace {
 
 using Book = layout::album::CharacterBook;
 using Background = layout::album::CharacterBackground;
-constexpr char kBook[] = "album/album_book.png";
+using BookPicture = layout::album::CharacterBookPicture;
 
 std::string coverOf(int characterId) {
     return engine::format("chara/thumbnail/album/character_album_book_page_%d.png", characterId);
@@ -40,11 +40,10 @@ constexpr float kSecondCloseWait = 0.2f;
 
 std::vector<std::string> LayerAlbumCharacterTop::picturesAtOpen(const VariantMap& arguments) {
     const int characterId = getInt(arguments, "character_id");
-    // Its background comes with the screen's own list (`screen=AlbumCharacterTop`). Here: the book, which the code
-    // places by a spot of its layout, and the character's cover.
-    std::vector<std::string> pictures = {kBook};
-    if (findCharacter(characterId)) pictures.push_back(coverOf(characterId));
-    return pictures;
+    // Its background and the book come with the screen's own list (`screen=AlbumCharacterTop`); the cover is the
+    // character's.
+    if (!findCharacter(characterId)) return {};
+    return {coverOf(characterId)};
 }
 
 bool LayerAlbumCharacterTop::initWithArguments(VariantMap arguments, SceneMain* scene) {
@@ -58,8 +57,7 @@ bool LayerAlbumCharacterTop::initWithArguments(VariantMap arguments, SceneMain* 
     changeTittle(true);
 
     const Rect& content = getContentRect();
-    auto* book = BaseSprite::create(kBook);
-    addChild(book, 0);
+    addLayoutIn(this, BookPicture::kPath, content);
     if (character) {
         auto* cover = BaseSprite::create(coverOf(characterId_));
         addChild(cover, 0);
@@ -72,11 +70,7 @@ bool LayerAlbumCharacterTop::initWithArguments(VariantMap arguments, SceneMain* 
     auto* clearInfo = addButton(isOpen ? "album/album_button_clear_on.png" : "album/album_button_clear_off.png",
                                 [this] { didTapClearInfoBtn(); });
     clearInfo->setTouchEnable(isOpen);
-    arrange(Book::kPath,
-            {{Book::kBook, book},
-             {Book::kMemories, stillButton_},
-             {Book::kStories, storyButton_},
-             {Book::kClears, clearInfo}},
+    arrange(Book::kPath, {{Book::kMemories, stillButton_}, {Book::kStories, storyButton_}, {Book::kClears, clearInfo}},
             content);
     updateBatch();
     return true;

@@ -1,5 +1,6 @@
 #include "Layers/Album/LayerAlbumStill.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseScene.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/CustomPageView.h"
@@ -21,6 +22,7 @@ namespace {
 
 using Face = layout::album::StillFace;
 using Page = layout::album::StillPage;
+using Thumbnail = layout::album::StillThumbnail;
 
 constexpr int kPerPage = Page::kStillCount;
 /// The page view is wider than its pages, so that a page slides in from under the frame's edge.
@@ -124,9 +126,8 @@ void LayerAlbumStill::updateStill() {
             thumbnail->removeChildByTag(album::kNewIconTag);
         } else if (!thumbnail->getChildByTag(album::kNewIconTag)) {
             auto* icon = BaseSprite::create("common/icon/common_icon_new.png");
-            icon->setScale(0.7f);
-            icon->setPosition(20, thumbnail->getContentSize().height - 5);
             thumbnail->addChild(icon, 0, album::kNewIconTag);
+            arrange(Thumbnail::kPath, {{Thumbnail::kNew, icon}});
         }
     }
 }

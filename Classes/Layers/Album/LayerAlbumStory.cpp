@@ -1,5 +1,6 @@
 #include "Layers/Album/LayerAlbumStory.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/TouchableSprite.h"
 #include "BaseClasses/UIGenerator.h"
@@ -18,10 +19,10 @@ namespace act = engine::act;
 namespace {
 
 constexpr auto kShown = ShownManager::ShownType::AlbumStory;
-constexpr Size kTableSize{562, 430};
 constexpr float kReadWait = 0.2f;
 
 using Face = layout::album::StoryFace;
+using Page = layout::album::Page;
 
 struct TabLook {
     int tag;
@@ -47,6 +48,7 @@ bool LayerAlbumStory::initWithRect(const Rect& rect, int characterId) {
         if (type >= 1 && type <= 3) lists_[type - 1].push_back(story);
     }
     if (!initPage(rect, false, [this] { didTapStillBtn(); })) return false;
+    listRect_ = spotRect(Page::kPath, Page::kList, rect);
 
     UIGenerator::addByJSON(getFace(), Face::kPath);
     for (std::size_t i = 0; i < kTabs.size(); ++i) {
@@ -66,8 +68,8 @@ void LayerAlbumStory::pageTurn() {
 }
 
 void LayerAlbumStory::genTableView() {
-    tableView_ = KRTTableView::create(this, kTableSize);
-    tableView_->setPosition(38, getPageSprite()->getPosition().y + 100);
+    tableView_ = KRTTableView::create(this, listRect_.size);
+    tableView_->setPosition(listRect_.origin);
     tableView_->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TopDown);
     tableView_->setKRTTableViewDelegate(this);
     tableView_->setCascadeColorEnabled(false);

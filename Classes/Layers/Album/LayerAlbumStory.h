@@ -48,6 +48,8 @@ private:
     std::array<TouchableSprite*, 3> tabs_{};
     BaseLabel* emptyLabel_ = nullptr;
     KRTTableView* tableView_ = nullptr;
+    /// Where the list lies on the open sheet.
+    Rect listRect_;
     Tab tab_ = Tab::Original;
     /// While set, the end of the list's exit does not bring it back.
     bool isClosing_ = false;

@@ -1,20 +1,19 @@
 #include "Layers/Album/LayerAlbumTop.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "Layers/Album/AlbumCharacter.h"
 #include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Album/AlbumStoryModelManager.h"
 #include "Models/Album/StillModelManager.h"
 #include "Models/Character/CharacterDataManager.h"
 #include "Models/ModelManager.h"
+#include "layouts/album/album.h"
 
 namespace {
 
 constexpr char kTitle[] = "アルバム";
-constexpr float kPage = 640;
-constexpr float kBookWidth = 148;
-constexpr float kGap = 15;
-constexpr float kPitch = kBookWidth + kGap;
-constexpr float kShelfHeight = 690;
+using Shelf = layout::album::Shelf;
+using Guide = layout::album::ShelfGuide;
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::Album;
 
 }  // namespace
@@ -35,13 +34,17 @@ bool LayerAlbumTop::initWithParentScene(SceneMain* scene) {
 }
 
 void LayerAlbumTop::drawShelf() {
+    const Rect view = spotRect(Shelf::kPath, Shelf::kShelf, getContentRect());
+    const Rect first = spotRect(Shelf::kPath, Shelf::kBook, {{}, view.size});
+    // Each book stands as far after the one before as the first stands from the strip's start.
+    const float pitch = first.minX() + first.size.width;
     auto* shelf = engine::Node::create();
     for (std::size_t j = 0; j < bookOrder_.size(); ++j) {
         const int id = bookOrder_[j];
         auto* book = AlbumCharacter::create(id);
         if (!book) continue;
         book->setAnchorPoint(anchor::kBottomLeft);
-        book->setPosition((j + 1) * kGap + j * kBookWidth, 0);
+        book->setPosition(first.origin + Vec2(pitch * static_cast<float>(j), 0));
         book->setTag(id);
         book->setTouchEndCallback([this, id](engine::Node*) {
             if (scrollView_->isTouchMoved()) return;
@@ -49,17 +52,19 @@ void LayerAlbumTop::drawShelf() {
         });
         shelf->addChild(book);
     }
-    stripWidth_ = static_cast<float>(bookOrder_.size()) * kPitch;
+    stripWidth_ = static_cast<float>(bookOrder_.size()) * pitch;
 
-    scrollView_ = engine::ScrollView::create({kPage, kShelfHeight}, shelf);
+    scrollView_ = engine::ScrollView::create(view.size, shelf);
     scrollView_->setDelegate(this);
     scrollView_->setIgnoreAnchorPointForPosition(false);
     scrollView_->setAnchorPoint(anchor::kLeft);
     scrollView_->setBounceable(true);
-    scrollView_->setPosition(0, getContentRect().midY() + 35);
-    scrollView_->setContentSize({stripWidth_, kShelfHeight});
+    scrollView_->setPosition(view.minX(), view.midY());
+    scrollView_->setContentSize({stripWidth_, view.size.height});
     scrollView_->setDirection(engine::ScrollView::Direction::Horizontal);
-    const float evenShift = bookOrder_.size() % 2 == 0 ? 74 : 0;
+    // With an even number of books the strip goes half a book further, so that the first character's book, just
+    // right of its middle, stands in the middle of the screen.
+    const float evenShift = bookOrder_.size() % 2 == 0 ? first.size.width / 2 : 0;
     scrollView_->setContentOffset({-stripWidth_ / 2 + getLayerSize().width / 2 - evenShift, 0});
     addChild(scrollView_);
 
@@ -98,7 +103,8 @@ void LayerAlbumTop::didFinishTransitionLayer(bool) {
 }
 
 void LayerAlbumTop::showGuide() {
-    TutorialBaseLayer::startFirstVisit(kGuide, this, 1, {getLayerSize().width * 4 / 5, getLayerSize().height / 2});
+    TutorialBaseLayer::startFirstVisit(kGuide, this, 1,
+                                       spotRect(Guide::kPath, Guide::kGuide, {{}, getLayerSize()}).origin);
 }
 
 void LayerAlbumTop::finishedTutorial() {

@@ -1,5 +1,6 @@
 #include "Layers/Album/LayerStillBrowse.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "UtilClasses/StrUtils.h"
@@ -8,14 +9,15 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/LayerColor.h"
+#include "layouts/album/album.h"
 
 namespace act = engine::act;
 
 namespace {
 
+using Browse = layout::album::StillBrowse;
 constexpr float kSeconds = 0.4f;
 constexpr float kEase = 3.5f;
-constexpr float kBandHeight = 250;
 
 }  // namespace
 
@@ -33,15 +35,17 @@ bool LayerStillBrowse::initWithStillModel(StillModel* still) {
     image_->setOpacity(0);
     addChild(image_);
 
-    band_ = engine::LayerColor::create({0, 0, 0, 100}, 640, kBandHeight);
-    band_->setPosition(0, -kBandHeight);
+    // It rises from under the screen's edge to its place.
+    const Rect band = spotRect(Browse::kPath, Browse::kBand, {{}, size});
+    bandPlace_ = band.origin;
+    bandAway_ = spotRect(Browse::kPath, Browse::kBandAway, {{}, size}).origin;
+    band_ = engine::LayerColor::create({0, 0, 0, 100}, band.size.width, band.size.height);
+    band_->setPosition(bandPlace_ - Vec2(0, band.size.height));
     addChild(band_);
     auto* text = BaseLabel::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Regular),
                                           StrUtils::parseNewLine(still->getDescription()));
-    text->setAnchorPoint(anchor::kTop);
-    text->setPosition(size.width / 2, 220);
-    text->setMaxLineWidth(580);
     band_->addChild(text);
+    arrange(Browse::kPath, {{Browse::kDescription, text}});
 
     auto* listener = engine::TouchListener::create(true);
     listener->onBegan = [](const engine::Touch&) { return true; };
@@ -54,14 +58,14 @@ void LayerStillBrowse::onEnterTransitionDidFinish() {
     BaseLayer::onEnterTransitionDidFinish();
     image_->runAction(act::spawn({act::fadeIn(kSeconds), act::easeOut(act::scaleTo(kSeconds, 1), kEase)}));
     isBandShown_ = !still_->getDescription().empty();
-    if (isBandShown_) band_->runAction(act::easeOut(act::moveTo(kSeconds, {0, 0}), kEase));
+    if (isBandShown_) band_->runAction(act::easeOut(act::moveTo(kSeconds, bandPlace_), kEase));
 }
 
 void LayerStillBrowse::didTap() {
     if (image_->getNumberOfRunningActions() > 0 || band_->getNumberOfRunningActions() > 0) return;
     band_->stopAllActions();
     if (isBandShown_) {
-        band_->runAction(act::easeOut(act::moveTo(kSeconds, {0, -350}), kEase));
+        band_->runAction(act::easeOut(act::moveTo(kSeconds, bandAway_), kEase));
         isBandShown_ = false;
         return;
     }

@@ -27,5 +27,8 @@ private:
     RefPtr<StillModel> still_;
     BaseSprite* image_ = nullptr;
     engine::Node* band_ = nullptr;
+    /// Where the band stands while its description shows, and where it sinks to once tapped away.
+    Vec2 bandPlace_;
+    Vec2 bandAway_;
     bool isBandShown_ = true;
 };

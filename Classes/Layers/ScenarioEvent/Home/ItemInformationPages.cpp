@@ -1,5 +1,6 @@
 #include "Layers/ScenarioEvent/Home/ItemInformationPages.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -19,12 +20,9 @@ namespace {
 
 using Panel = LayerScenarioEventItemInformation;
 using PageLayout = layout::scenario_event::InformationPage;
+using Parts = layout::scenario_event::InformationParts;
 
-constexpr float kThumbnailHeight = 167, kAppealHeight = 220, kPageFoot = 25, kPriceInset = 15;
-constexpr float kEarlyClearInset = 60, kEarlyClearTextRise = 27;
 constexpr float kTitleFadeSeconds = 0.3f;
-/// The first style's plate stands a little lower, and its words start further left.
-constexpr float kFirstPlateDrop = 15, kFirstTitleInset = 45, kSecondTitleInset = 120;
 
 }  // namespace
 
@@ -44,7 +42,7 @@ Node* ItemInformationPages::item(const BaseItemModel& item, int price, const std
     page->setTag(Panel::kPageTag);
     if (Node* holder = findByTag(page, PageLayout::kThumbnail)) {
         if (BaseSprite* thumbnail = item.getThumbnailImage(); thumbnail && thumbnail->getContentSize().height > 0) {
-            thumbnail->setScale(kThumbnailHeight / thumbnail->getContentSize().height);
+            thumbnail->setScale(holder->getContentSize().height / thumbnail->getContentSize().height);
             place(holder, thumbnail, {0, holder->getContentSize().height / 2}, anchor::kLeft);
         }
     }
@@ -52,8 +50,7 @@ Node* ItemInformationPages::item(const BaseItemModel& item, int price, const std
         auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(22, FontUtils::FontType::Bold),
                                                engine::format("%d", price), engine::TextHAlignment::Right);
         label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
-        place(frame, label, {frame->getContentSize().width - kPriceInset, frame->getContentSize().height / 2},
-              anchor::kRight);
+        arrange(Parts::kPath, {{Parts::kPrice, place(frame, label, {})}});
     }
     return page;
 }
@@ -61,9 +58,9 @@ Node* ItemInformationPages::item(const BaseItemModel& item, int price, const std
 void ItemInformationPages::addDiscount(Node* page, const std::string& discount) {
     Node* holder = findByTag(page, PageLayout::kThumbnail);
     if (!holder) return;
-    constexpr float kRise = 5;
-    Node* plate = place(holder, BaseSprite::create("scenario_event/top/scenario_event_top_background_sale_label.png"),
-                        {kThumbnailHeight / 2, kRise}, anchor::kBottom);
+    Node* plate =
+        place(holder, BaseSprite::create("scenario_event/top/scenario_event_top_background_sale_label.png"), {});
+    arrange(Parts::kPath, {{Parts::kDiscount, plate}});
     auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(18, FontUtils::FontType::Bold), discount);
     label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::White));
     label->enableOutline(engine::color::kRed, 1);
@@ -73,8 +70,9 @@ void ItemInformationPages::addDiscount(Node* page, const std::string& discount) 
 Node* ItemInformationPages::picture(const std::string& path) {
     Node* page = blank();
     if (BaseSprite* image = BaseSprite::create(path); image && image->getContentSize().height > 0) {
-        image->setScale(kAppealHeight / image->getContentSize().height);
-        place(page, image, {Panel::kSize.width / 2, kPageFoot}, anchor::kBottom);
+        const Rect spot = spotRect(Parts::kPath, Parts::kAppeal, {{}, Panel::kSize});
+        image->setScale(spot.size.height / image->getContentSize().height);
+        place(page, image, {spot.midX(), spot.minY()}, anchor::kBottom);
     }
     return page;
 }
@@ -84,11 +82,10 @@ ItemInformationPages::EarlyClearButton ItemInformationPages::addEarlyClearButton
     auto* button = KRTButton::create(picture);
     if (!button) return {};
     button->setSwallow(false);
-    place(page, button, {isGold ? kEarlyClearInset : Panel::kSize.width - kEarlyClearInset, kPageFoot},
-          isGold ? anchor::kBottomLeft : anchor::kBottomRight);
+    arrange(Parts::kPath, {{isGold ? Parts::kGoldReward : Parts::kSilverReward, place(page, button, {})}});
     auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(24, FontUtils::FontType::Bold), "");
     label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::Brown));
-    place(button, label, {button->getContentSize().width / 2, kEarlyClearTextRise}, anchor::kBottom);
+    arrange(Parts::kPath, {{Parts::kRewardWords, place(button, label, {})}});
     return {button, label};
 }
 
@@ -96,14 +93,13 @@ void ItemInformationPages::addTitle(Node* panel, CustomPageView* view, const std
                                     std::vector<std::string> titles) {
     auto* sprite = BaseSprite::create(plate);
     if (!sprite) return;
-    const Size size = Panel::kSize;
-    place(panel, sprite, {size.width / 2, size.height - (isFirstStyle ? kFirstPlateDrop : 0)}, anchor::kTop);
+    // The first style's plate stands a little lower, and its words start further left.
+    arrange(Parts::kPath, {{isFirstStyle ? Parts::kFirstPlate : Parts::kSecondPlate, place(panel, sprite, {})}});
     auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(22, FontUtils::FontType::Bold), titles.front());
     // The event's first plate is pale, and needs dark words.
     label->setTextColor(
         FontUtils::getFontColor(isFirstStyle ? FontUtils::FontColor::DarkBrown : FontUtils::FontColor::White));
-    place(sprite, label, {isFirstStyle ? kFirstTitleInset : kSecondTitleInset, sprite->getContentSize().height / 2},
-          anchor::kLeft);
+    arrange(Parts::kPath, {{isFirstStyle ? Parts::kFirstTitle : Parts::kSecondTitle, place(sprite, label, {})}});
     view->setDidChangePageCallback([label = RefPtr<BaseLabel>(label), titles = std::move(titles)](long page) {
         if (page < 0 || page >= std::ssize(titles)) return;
         namespace act = engine::act;

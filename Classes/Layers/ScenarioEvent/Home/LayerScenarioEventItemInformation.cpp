@@ -1,5 +1,6 @@
 #include "Layers/ScenarioEvent/Home/LayerScenarioEventItemInformation.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
@@ -122,7 +123,9 @@ void Panel::initChangeInformationButton() {
     auto* button = KRTButton::create(isRecommend ? "scenario_event/top/scenario_event_top_button_special.png"
                                                  : "scenario_event/top/scenario_event_top_button_recommend.png");
     if (!button) return;
-    place(this, button, {kSize.width - 10, kSize.height}, anchor::kTopRight)->setTag(static_cast<int>(type_));
+    arrange(layout::scenario_event::InformationParts::kPath,
+            {{layout::scenario_event::InformationParts::kChange, place(this, button, {})}});
+    button->setTag(static_cast<int>(type_));
     onTap(button, [this, isRecommend] {
         if (flipNode_) {
             flipNode_->changeInformation(isRecommend ? ItemInformationType::Special : ItemInformationType::Recommend);

@@ -4,6 +4,7 @@
 #include "Models/Item/UseItemPopupDelegate.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
 #include "engine/scene/Layer.h"
+#include "layouts/event/home.h"
 
 class AppealImageModel;
 class BaseLabel;
@@ -22,9 +23,10 @@ protected:
     ~LayerScenarioEventItemInformationDelegate() = default;
 };
 
-/// A 640 x 280 panel that advertises an event's items, a page each, turning by itself when it has more than two:
-/// the support sets it recommends, its special rewards, and the early-clear rewards with their countdown. A page is
-/// made when it comes near, from what the stores hold then; the early-clear page, which counts down, is made at once.
+/// A panel of its page's size that advertises an event's items, a page each, turning by itself when it has more than
+/// two: the support sets it recommends, its special rewards, and the early-clear rewards with their countdown. A page
+/// is made when it comes near, from what the stores hold then; the early-clear page, which counts down, is made at
+/// once.
 class LayerScenarioEventItemInformation final : public engine::Layer,
                                                 public PopupDelegate,
                                                 public UseItemPopupDelegate {
@@ -41,7 +43,7 @@ public:
     static constexpr int kPageViewTag = 1001;
     static constexpr int kPageTag = 1002;
     static constexpr int kPlateTag = 1003;
-    static constexpr Size kSize{640, 280};
+    static constexpr Size kSize = layout::scenario_event::InformationPage::kSize;
 
     ~LayerScenarioEventItemInformation() override;
 

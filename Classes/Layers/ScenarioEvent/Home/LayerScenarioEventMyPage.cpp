@@ -42,10 +42,7 @@ constexpr int kNoItem = -1;
 constexpr float kStaminaRefreshSeconds = 600;
 constexpr int kFullStamina = 100;
 constexpr float kBobbing = 5, kBobbingSeconds = 0.3f;
-constexpr Vec2 kGaugeScale{0.86f, 0.8f};
 using Period = layout::event::EventParts;
-constexpr float kStaminaTextRise = 38, kStaminaTextShift = 5;
-constexpr Vec2 kGlitters[] = {{30, 90}, {271, 59}};
 
 /// The screen each menu button replaces this one with; the story and the status open over it instead.
 const std::map<Button, LayerType> kScreens = {
@@ -124,19 +121,18 @@ void LayerScenarioEventMyPage::initMainMenuButton() {
     if (auto* makeup = findByTag<KRTButton>(layout_, Layout::kMakeup)) {
         staminaBar_ = place(makeup, StaminaBar::create(0), {});
         arrange(Period::kPath, {{Period::kGauge, staminaBar_}});
-        staminaBar_->setScale(kGaugeScale.x, kGaugeScale.y);
         staminaLabel_ = BaseLabel::createWithTTF(FontUtils::getConfig(24, FontUtils::FontType::Bold), "");
         staminaLabel_->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::Pink));
         staminaLabel_->enableOutline(engine::color::kWhite, 2);
-        place(makeup, staminaLabel_, {makeup->getContentSize().width / 2 - kStaminaTextShift, kStaminaTextRise});
+        arrange(Period::kPath, {{Period::kStamina, place(makeup, staminaLabel_, {})}});
         updateStaminaBar();
     }
     const int nowStory = static_cast<int>(stores::scenarioEvents()->getEventStoryAPIModel()->getNowStoryType());
     setPicture(layout_, Layout::kStory, storyButtonPicture(nowStory));
     if (Node* story = findByTag(layout_, Layout::kStory)) {
-        for (const Vec2& at : kGlitters) {
-            place(story, ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Glitter),
-                  at);
+        for (const int spot : {Period::kGlitter, Period::kGlitter2}) {
+            addAtSpot(story, Period::kPath, spot,
+                      ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Glitter));
         }
     }
 
