@@ -128,7 +128,7 @@ private:
     /// The other player's row in the look of the friend list, without its buttons, placed for the popup at hand.
     void replaceWithFriendListCell(Popup* popup, bool upper, bool lower);
     void replaceWithListCellFromBlackList(Popup* popup, int y) {
-        friend_popup::addFriendRow(popup, target_, {Vec2(-20, y)});
+        friend_popup::addFriendRow(popup, target_, friend_popup::friendRowAt(y));
     }
     /// The gold that the last message or greeting earned, at the popup's `gold` spot.
     void addUI_MoneyIncreased(Popup* popup, int spot);

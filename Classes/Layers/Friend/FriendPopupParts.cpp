@@ -69,12 +69,16 @@ bool tellFailure(const char* text, RequestError* error) {
     return true;
 }
 
+RowPlace friendRowAt(float y) {
+    return {{-20, y}};
+}
+
 RowPlace friendRowPlace(bool isReply, bool upper, bool lower) {
-    if (isReply) return {{-20, 500}};
-    if (upper && lower) return {{-20, 260}, {600, 530}, 150};
-    if (upper) return {{-20, 490}};
-    if (lower) return {{-20, 240}};
-    return {{-20, 120}};
+    if (isReply) return friendRowAt(500);
+    if (upper && lower) return {friendRowAt(260).position, {600, 530}, 150};
+    if (upper) return friendRowAt(490);
+    if (lower) return friendRowAt(240);
+    return friendRowAt(120);
 }
 
 void addSearchRow(Popup* popup, FriendListModel* player, int y) {

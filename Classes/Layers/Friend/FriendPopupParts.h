@@ -63,6 +63,8 @@ struct RowPlace {
     Size contentSize;
     float fieldRise = 0;
 };
+/// The row at height `y`, as far in as a popup's friend rows are.
+RowPlace friendRowAt(float y);
 /// A reply shows the row high; otherwise `upper` and `lower` say whether text comes above and below it.
 RowPlace friendRowPlace(bool isReply, bool upper, bool lower);
 
