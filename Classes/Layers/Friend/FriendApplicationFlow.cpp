@@ -231,9 +231,7 @@ void FriendApplicationFlow::withdrawFriendRequest() {
 }
 
 void FriendApplicationFlow::withdrawApplication() {
-    showResult(createRowPopup("この方へのフレンド申請を\n取り消しました！"), [this] {
-        removeRows();
-        tellDelegate<&FriendApplicationFlowDelegate::didCancelBecomingFriends>();
-    });
+    showRowResult<&FriendApplicationFlowDelegate::didCancelBecomingFriends>(
+        "この方へのフレンド申請を\n取り消しました！");
     if (Popup* confirm = confirmPopup_) confirm->remove();
 }

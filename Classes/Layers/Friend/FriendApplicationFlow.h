@@ -139,6 +139,14 @@ private:
     void askAboutTarget(const std::string& title, PopupButton action, Step step);
     /// Tells of success; its OK closes it and then runs `then`, the flow kept alive till then.
     void showResult(Popup* popup, std::function<void()> then);
+    /// Tells of success in a row popup whose OK drops the rows concerned and then tells the delegate `Callback`.
+    template <auto Callback>
+    void showRowResult(const std::string& title) {
+        showResult(createRowPopup(title), [this] {
+            removeRows();
+            tellDelegate<Callback>();
+        });
+    }
     /// The input popup of a message or a reply, with its field laid out; its confirm button runs `send`.
     template <class Layout>
     void openMessageInput(const std::string& title, int tag, std::function<void()> send);

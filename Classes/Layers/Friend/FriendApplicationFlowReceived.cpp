@@ -51,10 +51,7 @@ bool FriendApplicationFlow::didFriendRequestApproval(RequestError* error) {
 }
 
 void FriendApplicationFlow::popupBecameFriend() {
-    showResult(createRowPopup("この方とフレンドになりました！ "), [this] {
-        removeRows();
-        tellDelegate<&FriendApplicationFlowDelegate::didAcceptBecomingFriends>();
-    });
+    showRowResult<&FriendApplicationFlowDelegate::didAcceptBecomingFriends>("この方とフレンドになりました！ ");
 }
 
 // Refusing one request.
@@ -76,10 +73,7 @@ bool FriendApplicationFlow::didFriendRequestRefuse(RequestError* error) {
 }
 
 void FriendApplicationFlow::popupRefusedFriendRequest() {
-    showResult(createRowPopup("この方のフレンド申請を\nお断りしました！"), [this] {
-        removeRows();
-        tellDelegate<&FriendApplicationFlowDelegate::didRejectBecomingFriends>();
-    });
+    showRowResult<&FriendApplicationFlowDelegate::didRejectBecomingFriends>("この方のフレンド申請を\nお断りしました！");
 }
 
 // Accepting several.
