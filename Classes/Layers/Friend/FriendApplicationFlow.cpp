@@ -49,22 +49,11 @@ void FriendApplicationFlow::setTextInputEnable() {
 // Sending.
 
 void FriendApplicationFlow::post(VariantList batch, Answer answer) {
-    busy_ = this;
-    sendBatch(this, std::move(batch),
-              {.done =
-                   [this, answer] {
-                       const RefPtr<FriendApplicationFlow> alive = this;
-                       busy_ = nullptr;
-                       (this->*answer)(nullptr);
-                   },
-               .intercept =
-                   [this, answer](RequestError* error) {
-                       const RefPtr<FriendApplicationFlow> alive = this;
-                       const bool dealt = (this->*answer)(error);
-                       if (dealt) busy_ = nullptr;
-                       return dealt;
-                   },
-               .cancelled = [this] { busy_ = nullptr; }});
+    // The batch holds the flow until it ends, so that its result is shown even if its starter has gone.
+    sendBatch(
+        nullptr, std::move(batch),
+        {.done = [self = RefPtr(this), answer] { (self.get()->*answer)(nullptr); },
+         .intercept = [self = RefPtr(this), answer](RequestError* error) { return (self.get()->*answer)(error); }});
 }
 
 void FriendApplicationFlow::removeRows() {

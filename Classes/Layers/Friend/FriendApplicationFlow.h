@@ -224,8 +224,6 @@ private:
     /// The popup whose field is open, or that the current step closes.
     WeakPtr<Popup> applyPopup_;
     WeakPtr<Popup> confirmPopup_;
-    /// Holds the flow while its batch is out, so that the result is shown even if its starter has gone.
-    RefPtr<FriendApplicationFlow> busy_;
     int goldSnapshot_ = 0;
     bool isShowTutorial_ = false;
     bool isFromFriendList_ = false;
