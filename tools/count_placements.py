@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 """Counts the numbers in the screen code that place or size something.
 
-    tools/count_placements.py [--files] [FOLDER]      (FOLDER defaults to Classes/Layers)
+    tools/count_placements.py [--files | --lines] [FOLDER or FILE]      (FOLDER defaults to Classes/Layers)
 
 A placing number is a numeric literal inside the arguments of a call that places or sizes a node (setPosition,
 setContentSize, place, Vec2, Size, Rect, ... see PLACING), or the literal a named constant or local holds when that
-name appears in such arguments, counted once where it is defined. Left aside: 0, 0.5 and 1 (origins, middles and
-anchors), a 2 that halves (`/ 2`), and every literal of an anchor (a Vec2 whose parts are all 0, 0.5 or 1).
+name appears in such arguments, counted once where it is defined (each name of a declaration that defines several).
+Left aside: 0, 0.5 and 1 (origins, middles and anchors), a 2 that halves (`/ 2`), every literal of an anchor (a Vec2
+whose parts are all 0, 0.5 or 1), and the z-order that `place` takes last.
 
 A file "reads no layout" when it places by hand and neither includes a generated layout header nor names a layout
-file. `--files` lists each file with its count.
+file. `--files` lists each file with its count, `--lines` each number's line.
 """
 
 import pathlib
@@ -120,15 +121,20 @@ def top_level_commas(text, start, end):
 
 
 def count(text):
-    """The placing numbers of a file's text, each constant of a declaration that defines several among them.
+    """How many placing numbers a file's text holds, each constant of a declaration that defines several among them.
 
     >>> count("constexpr float kGap = 20, kRoom = 180, kFade = 0.3f;\\nplace(a, b, {kGap, kRoom}); fade(kFade);")
     2
     >>> count("constexpr Vec2 kFoot{0, -72};\\nnode->setPosition(kFoot + Vec2(0.5f, 1));")
     1
     """
+    return len(where(text))
+
+
+def where(text):
+    """Where the placing numbers of a file's text are, as offsets that fall on the same lines as in the file."""
     text = strip(text)
-    total = 0
+    found = []
     names = set()
     placing = spans(text)
     for start, end in placing:
@@ -137,7 +143,7 @@ def count(text):
             sub = span[inner.end() - 1 : closing(span, inner.end() - 1)]
             if is_anchor(sub):
                 span = span.replace(sub, " " * len(sub), 1)
-        total += len(literals(span))
+        found += [start + at for at in literals(span)]
         names.update(IDENT.findall(span))
     # Constants and locals that hold a literal, counted where they are defined when a placing call uses them.
     for match in re.finditer(r"\b(?:constexpr|const)\s+(?:static\s+)?[\w:<>]+\s+(?=\w+\s*(\[\s*\w*\s*\])?\s*[=({])", text):
@@ -148,8 +154,8 @@ def count(text):
                 continue  # unused, or a `Vec2 kName{...}` counted as a placing call above
             if IDENT.search(re.sub(r"\b(Vec2|Size|Rect|float|int|double)\b|[fF]\b", "", value)):
                 continue  # computed from other names
-            total += len(literals(value))
-    return total
+            found += [at + offset for offset in literals(value)]
+    return sorted(found)
 
 
 def declarators(text):
@@ -178,15 +184,21 @@ def reads_layout(text):
 
 def main(argv):
     show_files = "--files" in argv
+    show_lines = "--lines" in argv
     args = [a for a in argv if not a.startswith("--")]
     root = pathlib.Path(args[0] if args else "Classes/Layers")
     total, blind, rows = 0, 0, []
-    for path in sorted(root.rglob("*")):
+    for path in [root] if root.is_file() else sorted(root.rglob("*")):
         if path.suffix not in (".cpp", ".h"):
             continue
         text = path.read_text(encoding="utf-8")
-        n = count(text)
+        places = where(text)
+        n = len(places)
         total += n
+        lines, stripped = text.split("\n"), strip(text)
+        for at in places if show_lines else []:
+            line = stripped.count("\n", 0, at)
+            print(f"{path}:{line + 1}: {lines[line].strip()}")
         no_layout = n > 0 and path.suffix == ".cpp" and not reads_layout(text)
         blind += no_layout
         if n:

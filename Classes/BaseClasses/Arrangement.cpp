@@ -46,8 +46,8 @@ void arrangeIn(const std::string& path, Parts parts, const std::optional<Rect>& 
         }
         const Rect frame = given.value_or(Rect{{}, node->getParent() ? node->getParent()->getContentSize() : Size{}});
         if (!getValue(*spot, "width").isNull()) {
-            const Size size{resolved(getFloat(*spot, "width"), 0, frame.size.width),
-                            resolved(getFloat(*spot, "height"), 0, frame.size.height)};
+            const Size size{resolved(getFloat(*spot, "width"), 0, frame.size.width) + getFloat(*spot, "dwidth"),
+                            resolved(getFloat(*spot, "height"), 0, frame.size.height) + getFloat(*spot, "dheight")};
             // A text's size is the box it wraps in, and is as tall as its lines where the spot gives no height.
             if (auto* label = dynamic_cast<engine::Label*>(node)) {
                 label->setDimensions(size.width, size.height);

@@ -9,9 +9,9 @@
 /// Places parts that the code has made by a layout of `spot`s (docs/content.md, "Layouts"): each part given here
 /// with its layout tag moves to the spot's place and anchor, and takes its size and `scale=` if the spot gives them (a
 /// text takes the size as the box it wraps in, or with `wrap=` only the width it wraps at, and a nine-patch the insets
-/// `capinsets_x=` ... at which its picture stretches). Fractions
-/// and distances from the far edge count from the part's parent as it is now, so a row that grows or shrinks is
-/// arranged again by calling this once more. A tag that the layout lacks, or a null part, is logged and skipped.
+/// `capinsets_x=` ... at which its picture stretches). Fractions and distances from the far edge count from the
+/// part's parent as it is now, so a row that grows or shrinks is arranged again by calling this once more. A tag that
+/// the layout lacks, or a null part, is logged and skipped.
 void arrange(const std::string& path, std::initializer_list<std::pair<int, engine::Node*>> parts);
 /// The same within `frame`, a rect of the parts' parent such as a screen's content area between its bars: places
 /// and sizes count from the frame's edges instead of the parent's.

@@ -377,8 +377,10 @@ TEST_F(AvatarSheetTest, AThumbnailIsCutFromTheSheetsAsTheGraphicsCardDrawsTheAva
     AvatarLayer* avatar = shown(AvatarLayer::createWithAvatarList({3, 4, 5}));
     stepFrames(3);
 
-    auto* target = engine::RenderTarget::create(AvatarLayer::kThumbnailSide, AvatarLayer::kThumbnailSide);
-    target->setViewOrigin(avatar->getPosition() + AvatarLayer::kThumbnailOrigin);
+    const Rect square = AvatarLayer::thumbnailRect();
+    auto* target =
+        engine::RenderTarget::create(static_cast<int>(square.size.width), static_cast<int>(square.size.height));
+    target->setViewOrigin(avatar->getPosition() + square.origin);
     target->render({avatar});
     const RefPtr<engine::Image> drawn = target->toImage();
     const std::string path = avatar->createThumbnail();

@@ -18,7 +18,9 @@ constexpr char kRow[] = R"({"parts": [
     {"type": "node", "tag": 1, "x": 5, "y": 0.5, "ax": 0, "ay": 0.5},
     {"type": "node", "tag": 2, "x": -70, "y": -10, "ax": 1, "ay": 1},
     {"type": "node", "tag": 3, "x": 1, "y": 20, "ax": 0.5, "ay": 0.5, "width": 0.5, "height": -30},
-    {"type": "node", "tag": 4, "x": 0.5, "y": 0.5, "dx": -150, "dy": 20, "ax": 0.5, "ay": 0.5}
+    {"type": "node", "tag": 4, "x": 0.5, "y": 0.5, "dx": -150, "dy": 20, "ax": 0.5, "ay": 0.5},
+    {"type": "node", "tag": 5, "x": 0.5, "y": 0.5, "ax": 0.5, "ay": 0.5, "width": 1, "height": 1, "dwidth": 40,
+     "dheight": 150}
 ]})";
 
 TEST_F(ArrangementTest, PlacesEachPartByItsParentAsItIsNowAndAgainWhenItGrows) {
@@ -145,6 +147,8 @@ TEST_F(ArrangementTest, ASpotsRectIsWhereItsPartWouldLie) {
     EXPECT_EQ(spotRect(path, 2, content), Rect(570, 990, 0, 0));
     EXPECT_EQ(spotRect(path, 3, content), Rect(480, -315, 320, 870));
     EXPECT_EQ(spotRect(path, 4, content).origin, Vec2(170, 570));
+    // A frame round the content and a distance more.
+    EXPECT_EQ(spotRect(path, 5, content), Rect(-20, 25, 680, 1050));
 }
 
 TEST_F(ArrangementTest, PlacesAPartByTheEdgeOfASiblingArrangedBeforeIt) {

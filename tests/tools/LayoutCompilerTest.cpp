@@ -37,6 +37,8 @@ TEST(LayoutCompiler, SpellsOutTheLastPart) {
         {"spot a:1 9,9\nspot b:2 0,-20 below=a after=a", R"({"below": 1, "after": 1, "y": -20})"},
         {"spot a:1 0.5-150,0+20", R"({"x": 300, "y": 0, "dx": -150, "dy": 20})"},
         {"image b:2 a.png\n  spot a:1 0.5-150,40", R"({"x": 0.5, "y": 40, "dx": -150, "dy": 0})"},
+        {"image b:2 a.png\n  spot a:1 488x1+20", R"({"width": 488, "height": 1, "dwidth": 0, "dheight": 20})"},
+        {"spot a:1 1+40x0.5-10", R"({"width": 600, "height": 100, "dwidth": 40, "dheight": -10})"},
         {"image 0.5,0.5-30 a.png", R"({"type": "image", "x": 300, "y": 100, "dx": 0, "dy": -30})"},
         // The game works a fraction out once it knows the picture's size.
         {"image box:5 a.png\n  image 0.25,0 b.png", R"({"parent": 5, "x": 0.25})"},
@@ -135,6 +137,8 @@ TEST(LayoutCompiler, ReportsAFaultyLineAndCarriesOn) {
         {"layout a.json 100x100\n node a:1 20,50 9x9 repeat=2x1 step=-30,0", 2, "places in points"},
         {"layout a.json\n node a:1 20,20 9x9 repeat=2x1 step=9,0\n  text", 3, "cannot be a parent"},
         {"layout a.json\n spot b:2 below=a\n spot a:1", 2, "No part above this one is called \"a\""},
+        {"layout a.json\n node a:1 9,9 1+40x9", 2, "Only a spot"},
+        {"layout a.json\n spot a:1 9,9 40+1x9", 2, "must follow a fraction"},
         {"layout a.json\n spot a:1 150-20,9", 2, "must follow a fraction"},
         {"layout a.json screen=MyPage,myPage", 1, "\"myPage\" is no screen type's name"},
     };

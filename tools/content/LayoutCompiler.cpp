@@ -205,6 +205,10 @@ Object partOf(LayoutLine& line, const std::optional<Pair>& parentSize) {
     setPair(part, "ax", "ay", lookUp(kAnchors, line.take("anchor", "center"), "anchor"));
     if (line.size) line.size = resolved(*line.size, parentSize);
     if (form.sizing == Sizing::Points) setPair(part, "width", "height", *line.size);
+    if (line.sizeOffset.x != 0 || line.sizeOffset.y != 0) {
+        if (line.kind != "spot") throw LayoutError("Only a spot takes a distance from a fraction, as in 1+40x1+150.");
+        setPair(part, "dwidth", "dheight", line.sizeOffset);
+    }
     if (form.sizing == Sizing::NinePatch) setPair(part, "size_width", "size_height", *line.size);
     for (const auto& [key, value] : line.options) setOption(part, key, value);
     return part;

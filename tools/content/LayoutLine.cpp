@@ -29,9 +29,10 @@ std::optional<std::pair<double, double>> offsetIn(std::string_view side) {
     return std::pair{*fraction, *distance};
 }
 
-/// `0.5-150,0.5+20`: a place with a distance from a fraction on either side or both.
-std::optional<std::pair<LayoutLine::Pair, LayoutLine::Pair>> offsetPlaceIn(std::string_view word) {
-    const std::size_t at = word.find(',');
+/// `0.5-150,0.5+20`: a place with a distance from a fraction on either side or both; with `x` between its sides, a
+/// size such as `1+40x1+150`.
+std::optional<std::pair<LayoutLine::Pair, LayoutLine::Pair>> offsetPairIn(std::string_view word, char separator) {
+    const std::size_t at = word.find(separator);
     if (at == word.npos) return std::nullopt;
     // Both given, since Clang takes the nested struct to have no default constructor here.
     std::pair<LayoutLine::Pair, LayoutLine::Pair> place{LayoutLine::Pair{}, LayoutLine::Pair{}};
@@ -113,11 +114,14 @@ void addWord(LayoutLine& line, std::string_view word) {
         setTag(line, word, colon);
     } else if (const auto place = pairIn(word, ',')) {
         setOnce(line.place, *place, "place");
-    } else if (const auto place = offsetPlaceIn(word)) {
+    } else if (const auto place = offsetPairIn(word, ',')) {
         setOnce(line.place, place->first, "place");
         line.offset = place->second;
     } else if (const auto size = pairIn(word, 'x')) {
         setOnce(line.size, *size, "size");
+    } else if (const auto size = offsetPairIn(word, 'x')) {
+        setOnce(line.size, size->first, "size");
+        line.sizeOffset = size->second;
     } else if (equals != word.npos) {
         line.options[std::string(word.substr(0, equals))] = word.substr(equals + 1);
     } else {

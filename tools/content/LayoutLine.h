@@ -31,6 +31,8 @@ struct LayoutLine {
     /// A distance from the place's fraction: `0.5-150,0.5` is 150 left of the middle.
     Pair offset;
     std::optional<Pair> size;
+    /// A distance added to the size's fraction, for a spot: `1+40x1+150` is 40 wider and 150 higher than its frame.
+    Pair sizeOffset;
     std::optional<std::string> text;
     /// Paths and short names, in their order.
     std::vector<std::string> names;

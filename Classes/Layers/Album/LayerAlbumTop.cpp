@@ -13,6 +13,7 @@ namespace {
 
 constexpr char kTitle[] = "アルバム";
 using Shelf = layout::album::Shelf;
+using Guide = layout::album::ShelfGuide;
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::Album;
 
 }  // namespace
@@ -102,7 +103,8 @@ void LayerAlbumTop::didFinishTransitionLayer(bool) {
 }
 
 void LayerAlbumTop::showGuide() {
-    TutorialBaseLayer::startFirstVisit(kGuide, this, 1, {getLayerSize().width * 4 / 5, getLayerSize().height / 2});
+    TutorialBaseLayer::startFirstVisit(kGuide, this, 1,
+                                       spotRect(Guide::kPath, Guide::kGuide, {{}, getLayerSize()}).origin);
 }
 
 void LayerAlbumTop::finishedTutorial() {

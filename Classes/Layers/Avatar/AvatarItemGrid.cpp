@@ -1,33 +1,50 @@
 #include "Layers/Avatar/AvatarItemGrid.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/CustomPageView.h"
 #include "BaseClasses/ExpandTouchableSprite.h"
 #include "Layers/Avatar/AvatarLayer.h"
 #include "Layers/Avatar/AvatarParts.h"
+#include "Layers/Shell/LayerCommon.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "UtilClasses/Display.h"
 #include "UtilClasses/JsonUtils.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "layouts/dressup/dressup.h"
 
 using engine::Node;
 namespace act = engine::act;
 
 namespace {
 
+using ClosetGrid = layout::avatar::ClosetGrid;
+using ListGrid = layout::avatar::ListGrid;
+
 constexpr int kAllGardenItems = 1001;
-constexpr int kTitleBarHeight = 70;
-constexpr int kClosetPageWidth = 610;
 constexpr int kClosetRows = 2;
 constexpr int kClosetItemsPerRow = 4;
 constexpr int kListItemsPerRow = 5;
 /// The first page and the one beside it.
 constexpr int kPagesAtOpen = 2;
-/// What the selector and the bottom bar leave of a closet for its pages.
-constexpr int kClosetMargins = 107;
 constexpr float kPrefetchDelay = 0.2f;
 constexpr int kPrefetchAction = 4701;
+
+/// What a `ThumbnailPageView` takes: its pages' place and size, and its thumbnails' size, from a grid's layout.
+VariantMap gridLayout(const Rect& pages, Size thumbnail, int rows, int perRow, int height,
+                      const std::string& background) {
+    return {{"height", height},
+            {"bg_img", background},
+            {"pageView_height", static_cast<int>(pages.size.height)},
+            {"pageView_width", static_cast<int>(pages.size.width)},
+            {"thumbnail_width", static_cast<int>(thumbnail.width)},
+            {"thumbnail_height", static_cast<int>(thumbnail.height)},
+            {"position_x", static_cast<int>(pages.minX())},
+            {"position_y", static_cast<int>(pages.minY())},
+            {"max_rows", rows},
+            {"items_per_row", perRow}};
+}
 
 /// Whether no list has read its page's pieces in this frame yet. A screen's lists, such as a fitting room's two tabs,
 /// begin together, and reading a page takes a millisecond or so, so each takes a frame of its own.
@@ -78,41 +95,34 @@ std::vector<std::string> AvatarItemGrid::listThumbnailsAtOpen(Stock stock, int c
 
 void AvatarItemGrid::addClosetGrid(Node* parent, bool isRoom, int height, const std::string& background) {
     if (!isRoom) categoryTag_ = kAllGardenItems;
-    const int pageHeight = height - kClosetMargins;
+    const Rect closet{{}, {Display::kDesignSize.width, static_cast<float>(height)}};
     thumbnailScale_ = 0.8f;
-    touchArea_ = {Vec2(13 + Display::_adjustFrameWidth, 70), Size(kClosetPageWidth, pageHeight)};
-    pages_ = ThumbnailPageView::create({{"height", height},
-                                        {"bg_img", background},
-                                        {"pageView_height", pageHeight},
-                                        {"pageView_width", kClosetPageWidth},
-                                        {"thumbnail_width", 136},
-                                        {"thumbnail_height", 160},
-                                        {"position_x", 16},
-                                        {"position_y", 85},
-                                        {"max_rows", kClosetRows},
-                                        {"items_per_row", kClosetItemsPerRow}},
+    touchArea_ = spotRect(ClosetGrid::kPath, ClosetGrid::kTouch, closet);
+    // Taps are told in the window's points, which a wide screen's side band shifts.
+    touchArea_.origin.x += Display::_adjustFrameWidth;
+    pages_ = ThumbnailPageView::create(gridLayout(spotRect(ClosetGrid::kPath, ClosetGrid::kPages, closet),
+                                                  spotRect(ClosetGrid::kPath, ClosetGrid::kThumbnail, closet).size,
+                                                  kClosetRows, kClosetItemsPerRow, height, background),
                                        this);
     parent->addChild(pages_);
     avatar_parts::addBottomBar(parent);
 
+    // The selector's popups, which open in the middle of the screen, are lifted to stand with their middle this far
+    // under the title bar.
+    constexpr int kPopupUnderTitleBar = 298;
+    constexpr int kTitleBarHeight = LayerCommon::kTitleBarHeight;
     const int screenHeight = height + AvatarLayer::kHeight + kTitleBarHeight;
-    addSelector(parent, isRoom ? "room" : "garden", height, screenHeight / 2 - 298 - kTitleBarHeight);
+    addSelector(parent, isRoom ? "room" : "garden", height, screenHeight / 2 - kPopupUnderTitleBar - kTitleBarHeight);
 }
 
 void AvatarItemGrid::addListGrid(Node* parent, const std::string& side, int bottom, int height, int maxRows,
                                  float selectorTop) {
     thumbnailScale_ = 0.52f;
-    pages_ = ThumbnailPageView::create({{"height", height},
-                                        {"bg_img", ""},
-                                        {"pageView_height", height},
-                                        {"pageView_width", 640},
-                                        {"thumbnail_width", 88},
-                                        {"thumbnail_height", 104},
-                                        {"position_x", 0},
-                                        {"position_y", 20},
-                                        {"max_rows", maxRows},
-                                        {"items_per_row", kListItemsPerRow}},
-                                       this);
+    const Rect list{{}, {Display::kDesignSize.width, static_cast<float>(height)}};
+    pages_ = ThumbnailPageView::create(
+        gridLayout(spotRect(ListGrid::kPath, ListGrid::kPages, list),
+                   spotRect(ListGrid::kPath, ListGrid::kThumbnail, list).size, maxRows, kListItemsPerRow, height, ""),
+        this);
     pages_->setPosition(0, bottom);
     parent->addChild(pages_);
     addSelector(parent, side, static_cast<int>(selectorTop), 0);

@@ -22,8 +22,7 @@ public:
     static constexpr int kHeight = 520;
     static constexpr int kTag = 130000;
     /// The square of the head and shoulders, in the picture's own points: what a thumbnail of her shows.
-    static constexpr int kThumbnailSide = 210;
-    static constexpr Vec2 kThumbnailOrigin{214, 282};
+    static Rect thumbnailRect();
 
     /// Exactly these items.
     static AvatarLayer* createWithAvatarList(const std::vector<int>& items);

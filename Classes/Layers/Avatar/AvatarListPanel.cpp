@@ -4,6 +4,7 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Avatar/AvatarParts.h"
 #include "Layers/Shell/BaseLayerMain.h"
+#include "Layers/Shell/LayerCommon.h"
 #include "UtilClasses/Display.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
@@ -19,14 +20,13 @@ using Details = layout::room::AvatarItemDetails;
 using ShopDetails = layout::shop::avatar::AllItemDetails;
 static_assert(Details::kThumbnail == ShopDetails::kThumbnail && Details::kName == ShopDetails::kName &&
               Details::kCharm == ShopDetails::kCharm && Details::kDescription == ShopDetails::kDescription);
-constexpr int kTitleBarHeight = 70;
 constexpr int kDetailsZOrder = 2;
 constexpr float kSlideSeconds = 0.5f;
 
 }  // namespace
 
 void AvatarListPanel::initPanel(const VariantMap& arguments) {
-    setContentSize({Display::kDesignSize.width, getContentSize().height - kTitleBarHeight});
+    setContentSize({Display::kDesignSize.width, getContentSize().height - LayerCommon::kTitleBarHeight});
     setCategoryTag(getInt(arguments, "category_tag"));
     setSortTag(getInt(arguments, "sort_tag"));
     avatar_parts::addPicture(this, BaseLayerMain::kCommonBackground, anchor::kBottomLeft, {});

@@ -1,5 +1,6 @@
 #include "Layers/Avatar/AvatarParts.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/ExpandTouchableSprite.h"
 #include "BaseClasses/Placement.h"
@@ -25,12 +26,14 @@ using engine::Node;
 namespace avatar_parts {
 namespace {
 
+using Mark = layout::avatar::ThumbnailMark;
+using Docked = layout::avatar::DockedPopup;
+
 constexpr int kMarkTag = 100;
-constexpr int kVeilOverlap = 20;
 
 void addMark(Node* thumbnail, const char* image) {
-    const Size size = thumbnail->getContentSize();
-    BaseSprite* mark = addPicture(thumbnail, image, anchor::kMiddle, {size.width - 25, size.height - 25});
+    BaseSprite* mark = addPicture(thumbnail, image, anchor::kMiddle, {});
+    arrange(Mark::kPath, {{Mark::kMark, mark}});
     mark->setRotation(55);
     mark->setTag(kMarkTag);
     // Above the page's arrow where it lies over the last thumbnail of a row.
@@ -141,12 +144,8 @@ void addOwnedLayer(Node* thumbnail) {
     addMark(thumbnail, "common/icon/common_icon_purchase.png");
 }
 
-BaseSprite* addItemPicture(Popup* popup, const AvatarItemModel* item, Vec2 position, float scale) {
-    BaseSprite* picture = item->getThumbnailImage();
-    picture->setPosition(position);
-    picture->setScale(scale);
-    popup->addPart(picture);
-    return picture;
+BaseSprite* addItemPicture(Popup* popup, const AvatarItemModel* item, int spot) {
+    return putInPlace(popup, spot, item->getThumbnailImage());
 }
 
 void showUnsetPrinceNotice(int itemId) {
@@ -161,7 +160,12 @@ void showUnsetPrinceNotice(int itemId) {
 }
 
 void dockPopup(Popup* popup, int closetHeight) {
-    const Size area{Display::kDesignSize.width, closetHeight + kVeilOverlap};
+    const Rect closet{{}, {Display::kDesignSize.width, static_cast<float>(closetHeight)}};
+    dockPopupBelow(popup, spotRect(Docked::kPath, Docked::kTop, closet).minY());
+}
+
+void dockPopupBelow(Popup* popup, float top) {
+    const Size area{Display::kDesignSize.width, top};
     popup->setWillRemoveWhenBackgroundClicked(false);
     popup->setContentSize(area);
     const Vec2 corner = (area - popup->getPopupSize()).center();

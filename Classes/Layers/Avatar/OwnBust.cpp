@@ -20,7 +20,7 @@ engine::Node* OwnBust::create(float side) {
     bust->setContentSize({side, side});
     bust->setAnchorPoint(anchor::kMiddle);
     // Her head and shoulders in the middle across, and the top of her room along the square's top.
-    const float middle = AvatarLayer::kThumbnailOrigin.x + AvatarLayer::kThumbnailSide / 2.0f;
+    const float middle = AvatarLayer::thumbnailRect().midX();
     avatar->setIgnoreAnchorPointForPosition(false);
     avatar->setAnchorPoint({middle / AvatarLayer::kWidth, 1});
     avatar->setScale(side / kShownWidth);

@@ -30,15 +30,21 @@ Vec2 CharacterScreen::getGuidePosition() const {
 void CharacterScreen::showGuide() {
     const Vec2 guide = getGuidePosition();
     guide_ = TutorialBaseLayer::startFirstVisit(guideType_, this, kGuideSteps, guide, guide.x - balloonPosition().x,
-                                                balloonWidth_);
+                                                balloonRect().size.width);
+}
+
+Rect CharacterScreen::balloonRect() const {
+    return spotRect(Places::kPath, balloon_, {getGuidePosition(), {}});
 }
 
 Vec2 CharacterScreen::balloonPosition() const {
-    return spotRect(Places::kPath, Places::kBalloon, {getGuidePosition(), {}}).origin;
+    const Rect balloon = balloonRect();
+    return {balloon.midX(), balloon.midY()};
 }
 
 void CharacterScreen::showBalloon() {
-    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, balloonPosition(), balloonWidth_);
+    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, balloonPosition(),
+                                       balloonRect().size.width);
 }
 
 void CharacterScreen::goNextStep(int step) {

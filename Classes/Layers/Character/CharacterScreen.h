@@ -17,8 +17,9 @@ public:
     void finishedTutorial() override;
 
 protected:
-    CharacterScreen(UserConfig::TutorialFirstAccessType guideType, float balloonWidth)
-        : guideType_(guideType), balloonWidth_(balloonWidth) {}
+    /// `balloon` is the spot of the guide's layout that gives its balloon's place and width.
+    CharacterScreen(UserConfig::TutorialFirstAccessType guideType, int balloon)
+        : guideType_(guideType), balloon_(balloon) {}
 
     /// Whether the screen is in a state that its guide can explain.
     virtual bool canGuide() const { return true; }
@@ -27,12 +28,13 @@ protected:
 
 private:
     Vec2 getGuidePosition() const;
-    /// Where the guide's balloon points from, beside its character.
+    /// Where the guide's balloon points from, beside its character, and its width.
+    Rect balloonRect() const;
     Vec2 balloonPosition() const;
     void showGuide();
     void showBalloon();
 
     UserConfig::TutorialFirstAccessType guideType_;
-    float balloonWidth_;
+    int balloon_;
     WeakPtr<TutorialBaseLayer> guide_;
 };

@@ -4,16 +4,19 @@
 #include <cmath>
 #include <utility>
 
+#include "BaseClasses/Arrangement.h"
 #include "Layers/Shell/BaseLayerMain.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
+#include "layouts/chara/chara.h"
 
 namespace {
 
 constexpr char kFrameOn[] = "chara/thumbnail/list/character_list_frame_on.png";
 constexpr char kFrameOff[] = "chara/thumbnail/list/character_list_frame_off.png";
 
-constexpr Size kSize{220, 718};
+using Unit = layout::chara::ListUnit;
+constexpr Size kSize = Unit::kSize;
 constexpr float kScreenMiddle = 320;
 /// A unit nearer to the middle than this counts as centred.
 constexpr float kCenterReach = 120;
@@ -61,27 +64,27 @@ void CharacterUnit::dressIfNear() {
 void CharacterUnit::dress() {
     if (std::exchange(isDressed_, true)) return;
     const std::vector<std::string> pictures = getPicturePaths();
-    Node* thumbnail = addPicture(pictures[0], -35);
-    Node* nameBand = addPicture(pictures[1], -3);
-    addParticle(thumbnail, kUpperLeftSparkle, {60, 648});
-    addParticle(thumbnail, kUpperRightSparkle, {220, 581});
-    addParticle(nameBand, kLowerLeftSparkle, {26, 98});
-    addParticle(nameBand, kLowerRightSparkle, {206, 42});
+    Node* thumbnail = addPicture(pictures[0], Unit::kPicture);
+    Node* nameBand = addPicture(pictures[1], Unit::kNameBand);
+    addParticle(thumbnail, kUpperLeftSparkle, Unit::kUpperLeftSparkle);
+    addParticle(thumbnail, kUpperRightSparkle, Unit::kUpperRightSparkle);
+    addParticle(nameBand, kLowerLeftSparkle, Unit::kLowerLeftSparkle);
+    addParticle(nameBand, kLowerRightSparkle, Unit::kLowerRightSparkle);
     setParticleIsVisable(isCentered_);
 }
 
-engine::Node* CharacterUnit::addPicture(const std::string& path, float x) {
+engine::Node* CharacterUnit::addPicture(const std::string& path, int spot) {
     auto* picture = BaseSprite::create(path);
-    picture->setAnchorPoint(anchor::kBottomLeft);
-    picture->setPosition(x, 0);
     addChild(picture);
+    arrange(Unit::kPath, {{spot, picture}});
     return picture;
 }
 
-void CharacterUnit::addParticle(Node* holder, int tag, Vec2 position) {
+void CharacterUnit::addParticle(Node* holder, int tag, int spot) {
     auto* particle = ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::CharacterUnit);
     particle->setTag(tag);
-    particle->setPosition(position);
+    // Placed before it enters, so that it starts there.
+    particle->setPosition(spotRect(Unit::kPath, spot, {{}, holder->getContentSize()}).origin);
     holder->addChild(particle);
     particles_.push_back(particle);
 }

@@ -36,8 +36,9 @@ private:
     void touchEndEffect() override { restoreLook(); }
     void restoreLook() override;
 
-    Node* addPicture(const std::string& path, float x);
-    void addParticle(Node* holder, int tag, Vec2 position);
+    /// At the spot `spot` of the unit's layout.
+    Node* addPicture(const std::string& path, int spot);
+    void addParticle(Node* holder, int tag, int spot);
     void setParticleIsVisable(bool isVisible);
     float makeAbsoluteX() const;
     void updateChara(bool isCentered);

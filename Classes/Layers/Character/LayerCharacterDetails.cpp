@@ -46,7 +46,8 @@ void fadeInOrHide(engine::Node* node, bool isShown) {
 }  // namespace
 
 LayerCharacterDetails::LayerCharacterDetails()
-    : CharacterScreen(UserConfig::TutorialFirstAccessType::CharacterDetails, 370) {}
+    : CharacterScreen(UserConfig::TutorialFirstAccessType::CharacterDetails,
+                      layout::chara::GuidePlaces::kDetailsBalloon) {}
 
 LayerCharacterDetails::~LayerCharacterDetails() = default;
 
@@ -93,7 +94,7 @@ void LayerCharacterDetails::pointOut(TutorialBaseLayer* guide) {
     if (!button) return;
     guide->setRectByNode(button);
     const Rect hole = guide->getEffectRect();
-    guide->pointArrow(TutorialBaseLayer::arrowType::DownRight, {hole.minX() - 50, hole.maxY() + 70});
+    guide->pointArrow(TutorialBaseLayer::arrowType::DownRight, spotRect(Places::kPath, Places::kArrow, hole).origin);
 }
 
 int LayerCharacterDetails::getCharaIDbyPageViewIndex(int index) const {
@@ -163,16 +164,15 @@ void LayerCharacterDetails::addBtnOutline() {
 }
 
 void LayerCharacterDetails::addBottom() {
-    const auto makeBar = [this](const char* path, float y) {
+    const auto makeBar = [this](const char* path, int spot) {
         Node* bar = UIGenerator::create(path, {{"changeableWidth", getContentRect().size.width}});
         if (!bar) bar = Node::create();
-        bar->setAnchorPoint(anchor::kBottomLeft);
-        bar->setPosition(0, y);
+        arrange(Places::kPath, {{spot, bar}}, {{}, getContentRect().size});
         bar->setTag(kBottomBar);
         return bar;
     };
     const bool isChoicePending = ModelManager::getInstance()->getUserModel()->isMission(StoryMissionType::SelectPrince);
-    Node* openBar = makeBar(isChoicePending ? TutorialBar::kPath : NormalBar::kPath, 0);
+    Node* openBar = makeBar(isChoicePending ? TutorialBar::kPath : NormalBar::kPath, Places::kOpenBar);
     if (isChoicePending) {
         onTap(openBar, TutorialBar::kCancel, [this] { touchCancelBtn(); });
     } else {
@@ -180,8 +180,8 @@ void LayerCharacterDetails::addBottom() {
     }
     onTap(openBar, NormalBar::kPreview, [this] { doPreviewBoyFriend(); });
     onTap(openBar, NormalBar::kPartner, [this] { touchFallInLoveBtn(); });
-    bottoms_ = {makeBar(layout::chara::CharaChangeBottomComingSoon::kPath, -15),
-                makeBar(layout::chara::CharaChangeBottomNotOpened::kPath, -15), openBar};
+    bottoms_ = {makeBar(layout::chara::CharaChangeBottomComingSoon::kPath, Places::kClosedBar),
+                makeBar(layout::chara::CharaChangeBottomNotOpened::kPath, Places::kClosedBar), openBar};
 }
 
 void LayerCharacterDetails::refreshBtnOutline() {

@@ -22,6 +22,7 @@ namespace {
 using Notification = layout::chara::CharaChangeNotification;
 using Purchase = layout::chara::CharaChangePurchase;
 using ChangeWithItem = layout::chara::CharaChangeHaveitemDirectlyChangeBf;
+using Pictures = layout::chara::ChangePictures;
 
 constexpr int kBuyWithPoints = 1;
 
@@ -34,12 +35,12 @@ constexpr char kCaution[] =
     "④シークレットエンドクリア後にクイーン度がMAXだともらえるお相手からの特別な贈り物を手に入れるには、"
     "もう一度、同じお相手のクイーン度を0からあげる必要があるみたいだぞ。";
 
-/// A popup that only its own buttons close, with a picture on its layout.
+/// A popup that only its own buttons close, with a picture on its layout at the spot `spot` of the pictures' layout.
 template <class Layout>
-Popup* openStep(const char* title, VariantList placeholders, engine::Node* picture, Vec2 picturePosition) {
+Popup* openStep(const char* title, VariantList placeholders, engine::Node* picture, int spot) {
     Popup* popup = Popup::open<Layout>(title, std::move(placeholders));
     popup->hideCloseButton();
-    picture->setPosition(picturePosition);
+    picture->setPosition(spotRect(Pictures::kPath, spot, {}).origin);
     popup->addPart(picture);
     return popup;
 }
@@ -60,8 +61,9 @@ void LayerCharacterDetails::touchFallInLoveBtn() {
 }
 
 void LayerCharacterDetails::popupConfirmation() {
-    confirmationPopup_ = openStep<Notification>(
-        "お相手変更しますか？", {}, NarratorSprite::createWithSerif(kNarration, CharacterModel::kNarrator), {275, 720});
+    confirmationPopup_ = openStep<Notification>("お相手変更しますか？", {},
+                                                NarratorSprite::createWithSerif(kNarration, CharacterModel::kNarrator),
+                                                Pictures::kNarrator);
     setText(confirmationPopup_, Notification::kCaution, kCaution);
     confirmationPopup_->closeOnTap(Notification::kGiveUp);
     onTap(confirmationPopup_, Notification::kProceed, engine::guarded(this, [this] { popupPurchase(); }));
@@ -75,7 +77,7 @@ void LayerCharacterDetails::popupPurchase() {
     if (isHaveItem()) return addPopupDoChangeBF();
     if (!shopItem_) return Popup::createPrompt("お相手変更できません")->show();
     Popup* popup = openStep<Purchase>("お相手変更できません", {shopItem_->getName(), shopItem_->getPointPrice()},
-                                      shopItem_->getThumbnailImage(), {130, 370});
+                                      shopItem_->getThumbnailImage(), Pictures::kOnSale);
     popup->closeOnTap(Purchase::kNotBuy);
     popup->closeOnTap(Purchase::kBuy, engine::guarded(this, [this] { popupQuantity(); }));
 }
@@ -105,7 +107,7 @@ void LayerCharacterDetails::addPopupDoChangeBF() {
     if (!item && !owned.empty()) item = owned.front();
     if (!item) return;
     Popup* popup = openStep<ChangeWithItem>("お相手変更", {item->getName(), item->getCount()},
-                                            item->getThumbnailImage(), {140, 300});
+                                            item->getThumbnailImage(), Pictures::kHeld);
     // The layout is also that of a purchase in the shop.
     setShown(popup, ChangeWithItem::kJustBought, false);
     if (Node* label = findByTag(popup, ChangeWithItem::kEffect))

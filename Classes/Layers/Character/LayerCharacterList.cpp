@@ -14,21 +14,27 @@
 
 namespace {
 
-constexpr float kViewWidth = 640;
-constexpr float kStripWidth = 3130;
-constexpr float kUnitPitch = 250;
-/// Every other unit stands this much higher.
-constexpr float kZigZag = 30;
-/// Where the strip stands at first, so that the middle unit shows.
-constexpr float kFirstOffset = -kStripWidth / 2 + 325;
 using Background = layout::chara::ListBackground;
+using Places = layout::chara::ListPlaces;
 constexpr char kDressInTurn[] = "dressInTurn";
 
-float unitX(int index) {
-    return kUnitPitch * static_cast<float>(index) + kViewWidth / 2;
+/// Where the unit `index` stands on a strip of that size: the first two where the layout puts them, each next one as
+/// far on as the second from the first, and every other one as high as the first.
+Vec2 unitPlace(int index, const Size& strip) {
+    const Vec2 first = spotRect(Places::kPath, Places::kFirstUnit, {{}, strip}).origin;
+    const Vec2 second = spotRect(Places::kPath, Places::kSecondUnit, {{}, strip}).origin;
+    return {first.x + (second.x - first.x) * static_cast<float>(index), index % 2 == 0 ? first.y : second.y};
+}
+
+/// How far the strip of that width is scrolled at first: its middle where the layout says.
+float firstOffset(float stripWidth) {
+    return spotRect(Places::kPath, Places::kStripMiddle, {}).minX() - stripWidth / 2;
 }
 
 }  // namespace
+
+LayerCharacterList::LayerCharacterList()
+    : CharacterScreen(UserConfig::TutorialFirstAccessType::CharacterList, layout::chara::GuidePlaces::kBalloon) {}
 
 bool LayerCharacterList::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
@@ -44,11 +50,13 @@ std::vector<std::string> LayerCharacterList::picturesAtOpen() {
     // Its background comes with the screen's own list (`screen=CharacterList`).
     std::vector<std::string> pictures;
     std::ranges::copy(CharacterUnit::framePictures(), std::back_inserter(pictures));
+    // Along the strip, whatever its height.
+    const Size strip = spotRect(Places::kPath, Places::kStrip, {}).size;
     int index = 0;
     for (const auto& model :
          ModelManager::getInstance()->getCharacterDataManager()->getCharacterListAfterAdjustment()) {
         if (!model) continue;
-        if (CharacterUnit::isNear(unitX(index++) + kFirstOffset))
+        if (CharacterUnit::isNear(unitPlace(index++, strip).x + firstOffset(strip.width)))
             std::ranges::copy(CharacterUnit::picturePathsOf(*model), std::back_inserter(pictures));
     }
     // The first visit's guide arrives with the screen.
@@ -62,9 +70,9 @@ void LayerCharacterList::didFinishTransitionLayerAnimation(bool incoming) {
 }
 
 void LayerCharacterList::drawCharacterScrollView() {
-    const float height = getContentRect().size.height;
+    const Rect view = spotRect(Places::kPath, Places::kView, getContentRect());
     auto* strip = engine::Layer::create();
-    strip->setContentSize({kStripWidth, height});
+    strip->setContentSize(spotRect(Places::kPath, Places::kStrip, getContentRect()).size);
     std::vector<CharacterUnit*> units;
     std::vector<std::string> pictures;
     for (const auto& model :
@@ -72,7 +80,7 @@ void LayerCharacterList::drawCharacterScrollView() {
         auto* unit = CharacterUnit::createWithModel(model);
         if (!unit) continue;
         const int count = static_cast<int>(units.size());
-        unit->setPosition(unitX(count), height / 2 + (count % 2 == 0 ? kZigZag : 0));
+        unit->setPosition(unitPlace(count, strip->getContentSize()));
         unit->setTouchEndCallback([this, unit](Node*) { onCharacterClickEnd(unit); });
         strip->addChild(unit);
         units.push_back(unit);
@@ -82,12 +90,12 @@ void LayerCharacterList::drawCharacterScrollView() {
     // The right arrow takes the strip this far, whatever the container allows.
     const float scrollWidth = 289.0f * count - 5;
 
-    scrollView_ = engine::ScrollView::create({kViewWidth, height}, strip);
+    scrollView_ = engine::ScrollView::create(view.size, strip);
     scrollView_->setIgnoreAnchorPointForPosition(false);
     scrollView_->setAnchorPoint(anchor::kLeft);
-    scrollView_->setPosition(0, getContentRect().midY());
+    scrollView_->setPosition(view.minX(), view.midY());
     scrollView_->setDirection(engine::ScrollView::Direction::Horizontal);
-    scrollView_->setContentOffset({kFirstOffset, 0});
+    scrollView_->setContentOffset({firstOffset(strip->getContentSize().width), 0});
     addChild(scrollView_);
     arrows_.add(this, scrollView_, scrollWidth);
     // The units that show take their pictures now, the others once theirs are decoded on a worker thread, or when

@@ -18,7 +18,7 @@ public:
         return engine::makeWith<LayerCharacterList>(&LayerCharacterList::initWithParentScene, scene);
     }
 
-    LayerCharacterList() : CharacterScreen(UserConfig::TutorialFirstAccessType::CharacterList, 390) {}
+    LayerCharacterList();
     bool initWithParentScene(SceneMain* scene);
     /// What the list shows as it opens, for decoding it while the list is on its way: its background, the frames and
     /// the units that stand on the screen at first, as far as the store knows them yet. The list decodes the others.

@@ -22,7 +22,6 @@ using PresentRow = layout::gacha::ResultPresentRow;
 using LetterRow = layout::gacha::ResultLetterRow;
 using StoryRow = layout::gacha::EventResultStoryRow;
 constexpr float kGap = 10;
-constexpr float kBadgeScale = 0.47f;
 
 }  // namespace
 
@@ -70,7 +69,6 @@ engine::Node* LayerEventGachaResult::getPresentRow(const GachaRareItemModel& rew
             BaseSprite* badge =
                 place(content, BaseSprite::create(gacha_rarity::buttonImage(reward.getRare(), true)), {});
             arrange(layout::gacha::EventGachaParts::kPath, {{layout::gacha::EventGachaParts::kBadge, badge}});
-            badge->setScale(kBadgeScale);
         }
     }
     return gacha_rows::makeRow(content, touchRect.size.width, 180, PresentRow::kReceive, scrollView_);

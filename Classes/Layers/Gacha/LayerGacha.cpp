@@ -93,6 +93,10 @@ void LayerGacha::setTitleWithCharacterID(int characterId) {
     setTitleBar(engine::format("ハートガチャ %s", nameOf(characterId).c_str()), false);
 }
 
+Size LayerGacha::cellSizeForTable(engine::TableView*) {
+    return spotRect(Top::kPath, Top::kRow, {}).size;
+}
+
 engine::TableViewCell* LayerGacha::tableCellAtIndex(engine::TableView* table, int index) {
     const GachaModel& gacha = *shownGachas_[index];
     const std::string bannerPath = gacha_rarity::bannerImage(gacha);

@@ -30,7 +30,7 @@ public:
     void didAppear() override { table_->startEnterAnimation(); }
 
     int numberOfCellsInTableView(engine::TableView*) override { return static_cast<int>(shownGachas_.size()); }
-    Size cellSizeForTable(engine::TableView*) override { return {520, 138}; }
+    Size cellSizeForTable(engine::TableView*) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
     void didFinishTableViewEnterAnimation(KRTTableView*) override;

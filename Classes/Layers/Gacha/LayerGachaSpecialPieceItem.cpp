@@ -28,6 +28,7 @@ namespace act = engine::act;
 using FontType = FontUtils::FontType;
 using Sheet = layout::gacha::SpecialPieceSheet;
 using Row = layout::gacha::SpecialPieceRow;
+using Letter = layout::gacha::SpecialPieceLetter;
 
 constexpr int kBackgroundTag = 101;
 /// By rarity, in the order of `gacha_rarity::kAll`: rare, rare plus, premier.
@@ -36,8 +37,6 @@ constexpr int kButtonTags[] = {201, 202, 203};
 constexpr int kListTags[] = {403, 402, 401};
 constexpr float kFade = 0.3f;
 constexpr float kGap = 10;
-/// Above and below the icon of the letter's plate.
-constexpr float kIconMargin = 10;
 constexpr char kPlate[] = "common/nine_patch/nine_patch_background/nine_patch_background_gold_1_round_30.png";
 constexpr char kButton[] = "common/nine_patch/nine_patch_button/nine_patch_button_pink_1_round_25_off.png";
 constexpr char kGardenText[] = "お庭で彼に会うことができるようになります。";
@@ -155,8 +154,7 @@ engine::Node* LayerGachaSpecialPieceItem::makeRow(float width, BaseSprite* image
     arrange(Row::kPath, {{Row::kPlate, plate}});
     const Size box = plate->getContentSize();
     if (image) {
-        // As tall as the plate leaves room for.
-        const float imageHeight = box.height - 2 * kIconMargin;
+        const float imageHeight = spotRect(Row::kPath, Row::kImageHeight, {}).size.height;
         if (image->getContentSize().height > 0) image->setScale(imageHeight / image->getContentSize().height);
         arrange(Row::kPath, {{Row::kImage, place(plate, image, {})}});
     }
@@ -181,19 +179,20 @@ engine::Node* LayerGachaSpecialPieceItem::makeRow(float width, BaseSprite* image
 
 engine::Node* LayerGachaSpecialPieceItem::getLetterRow(float width) {
     auto* row = engine::make<engine::Layer>();
-    BaseSprite* icon = BaseSprite::create("common/icon/mailbox/common_icon_mailbox_1.png", true);
-    if (const float height = icon->getContentSize().height; height > 0) icon->setScale(50 / height);
-    const Size iconBox = icon->getBoundingBox().size;
     auto* plate = engine::NinePatch::create(kPlate);
-    // As wide as the other rows' plates.
-    const float plateWidth = spotRect(Row::kPath, Row::kPlate, {}).size.width;
-    plate->setContentSize({plateWidth, iconBox.height + 2 * kIconMargin});
-    const Size box = plate->getContentSize();
-    place(plate, icon, {iconBox.width / 2 + kIconMargin, box.height / 2});
+    arrange(Letter::kPath, {{Letter::kPlate, plate}});
+    BaseSprite* icon = BaseSprite::create("common/icon/mailbox/common_icon_mailbox_1.png", true);
+    if (const float height = icon->getContentSize().height; height > 0)
+        icon->setScale(spotRect(Letter::kPath, Letter::kIconHeight, {}).size.height / height);
+    place(plate, icon, {});
+    arrange(Letter::kPath, {{Letter::kIcon, icon}});
     const std::string name =
         ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(gacha_->getCharacterID());
-    if (BaseLabel* title = text(engine::format("%sからの手紙", name.c_str()), 24, {95, 49, 3}))
-        place(plate, title, {iconBox.width + 20, box.height / 2}, anchor::kLeft);
+    if (BaseLabel* title = text(engine::format("%sからの手紙", name.c_str()), 24, {95, 49, 3})) {
+        place(plate, title, {});
+        arrange(Letter::kPath, {{Letter::kIcon, icon}, {Letter::kTitle, title}});
+    }
+    const Size box = plate->getContentSize();
     row->setContentSize({width, box.height});
     place(row, plate, row->getContentSize().center());
     return row;

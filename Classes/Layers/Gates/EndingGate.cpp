@@ -1,5 +1,8 @@
 #include "Layers/Gates/EndingGate.h"
 
+#include "BaseClasses/Arrangement.h"
+#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Tags.h"
 #include "Layers/Gates/GateParts.h"
 #include "Layers/Shared/Partner.h"
 #include "Layers/Shell/LayerCommon.h"
@@ -16,8 +19,10 @@ using engine::Node;
 
 namespace {
 
-constexpr const char* kBalloonArrow =
-    "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_arrow_1_left.png";
+using Spots = layout::gates::EndingSpots;
+using namespace layout::gates;
+// Every balloon's arrow, which `say` moves for the full partner, has one tag.
+static_assert(BalloonGiveUp::kArrow == BalloonSecret::kArrow && BalloonGiveUp::kArrow == BalloonNewLove::kArrow);
 
 std::string narratorPicture(bool full) {
     return engine::format("chara/thumbnail/minichara/character_minichara_%s%d.png", full ? "" : "upper_",
@@ -50,27 +55,30 @@ bool EndingGate::hasFullNarrator() const {
 std::vector<std::string> EndingGate::picturesAtOpen() {
     // An ending opens under the status area and over the navigation.
     const float height = Display::_appVisibleSize.height - LayerCommon::kStatusHeight - LayerCommon::kNavigationHeight;
-    return {narratorPicture(hasFullNarrator(height)), kBalloonArrow};
+    return {narratorPicture(hasFullNarrator(height))};
 }
+
 void EndingGate::addNarrator() {
-    narrator_ = gate::addPicture(this, narratorPicture(hasFullNarrator()), getContentRect().origin + Vec2(0, 5),
-                                 anchor::kBottomLeft);
+    narrator_ = gate::addPicture(this, narratorPicture(hasFullNarrator()), {});
+    arrange(Spots::kPath, {{Spots::kNarrator, narrator_.get()}}, getContentRect());
 }
 
 Node* EndingGate::say(const std::string& layout, VariantList placeholders) {
     if (balloon_) balloon_->removeFromParent();
-    const Rect narrator = narrator_->getBoundingBox();
-    balloon_ = gate::addLayout(this, layout, std::move(placeholders), {narrator.maxX() - 5, narrator.midY() + 15},
-                               anchor::kLeft);
-    gate::addPicture(balloon_, kBalloonArrow, {13, hasFullNarrator() ? 100 : 60}, anchor::kRight);
+    balloon_ = gate::addLayout(this, layout, std::move(placeholders), {});
+    arrange(Spots::kPath, {{Spots::kBalloon, balloon_.get()}}, narrator_->getBoundingBox());
+    if (Node* arrow = findByTag(balloon_, BalloonGiveUp::kArrow); arrow && hasFullNarrator())
+        arrange(Spots::kPath, {{Spots::kFullArrow, arrow}});
     return balloon_;
 }
 
 void EndingGate::offer(const std::string& layout, const std::string& text, const std::string& button,
                        std::function<void()> action) {
-    const Node* balloon = say(layout, {text});
-    gate::addButton(this, button, {getContentRect().maxX() - 15, balloon->getPositionY()}, anchor::kRight,
-                    std::move(action));
+    const Rect balloon = say(layout, {text})->getBoundingBox();
+    const Rect& content = getContentRect();
+    Node* offered = gate::addButton(this, button, {}, anchor::kRight, std::move(action));
+    arrange(Spots::kPath, {{Spots::kOffer, offered}},
+            {content.minX(), balloon.minY(), content.size.width, balloon.size.height});
 }
 
 void EndingGate::offerNewLove() {

@@ -6,7 +6,7 @@
 /// What the screens at the end of a route share: the partner's balloon, his presents, and the offer of a new love.
 class EndingGate : public GateScreen {
 public:
-    /// The narrator and the balloon's arrow that every ending opens with, for decoding them while it is on its way.
+    /// The narrator that every ending opens with, for decoding him while it is on its way.
     static std::vector<std::string> picturesAtOpen();
 
 protected:

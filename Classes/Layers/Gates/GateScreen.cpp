@@ -1,11 +1,14 @@
 #include "Layers/Gates/GateScreen.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/EventControl.h"
 #include "Layers/Gates/GateParts.h"
 #include "Layers/Shell/SceneMain.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/Mission/MissionModelManager.h"
 #include "engine/input/EventDispatcher.h"
+
+using Borders = layout::gates::BorderSpots;
 
 bool GateScreen::initGate(VariantMap arguments, SceneMain* scene, Frame frame) {
     if (!initWithArguments(std::move(arguments), scene)) return false;
@@ -40,14 +43,12 @@ bool GateScreen::isTall() const {
     return getContentRect().size.height > kTallContentHeight;
 }
 
-void GateScreen::addBorders(float topInset, int zOrder) {
-    const Rect& content = getContentRect();
-    gate::addPicture(this, "common/background/common_background_frame_top.png",
-                     {content.midX(), content.maxY() - topInset}, anchor::kTop)
-        ->setLocalZOrder(zOrder);
-    gate::addPicture(this, "common/background/common_background_frame_bottom.png",
-                     {content.midX(), content.minY() + kBorderInset}, anchor::kBottom)
-        ->setLocalZOrder(zOrder);
+void GateScreen::addBorders(int topSpot, int zOrder) {
+    Node* top = gate::addPicture(this, "common/background/common_background_frame_top.png", {});
+    Node* bottom = gate::addPicture(this, "common/background/common_background_frame_bottom.png", {});
+    top->setLocalZOrder(zOrder);
+    bottom->setLocalZOrder(zOrder);
+    arrange(Borders::kPath, {{topSpot, top}, {Borders::kBottom, bottom}}, getContentRect());
 }
 
 void GateScreen::onTapAnywhere(std::function<void()> action) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Layers/Shell/BaseLayerMain.h"
+#include "layouts/gates/gates.h"
 
 /// The base of the screens that stand between a route's tickets, most of which are there for one story mission.
 class GateScreen : public BaseLayerMain {
@@ -27,11 +28,8 @@ protected:
 
     /// Whether there is room for the ornamental borders.
     bool isTall() const;
-    /// The lace borders, of which the upper one hangs `topInset` below the top of the content.
-    void addBorders(float topInset = kBorderInset, int zOrder = 0);
+    /// The lace borders, of which the upper one hangs at the spot `topSpot` of `layout::gates::BorderSpots`.
+    void addBorders(int topSpot = layout::gates::BorderSpots::kTop, int zOrder = 0);
     /// Runs `action` at the end of every touch on the screen.
     void onTapAnywhere(std::function<void()> action);
-
-private:
-    static constexpr float kBorderInset = 12;
 };

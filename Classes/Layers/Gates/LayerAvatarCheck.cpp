@@ -1,5 +1,6 @@
 #include "Layers/Gates/LayerAvatarCheck.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
@@ -20,15 +21,22 @@ namespace {
 
 enum Page { kPremierPage, kNormalPage };
 using TrialItem = layout::gates::TrialItem;
+using Places = layout::gates::TrialSpots;
+using GuidePlaces = layout::gates::TrialGuide;
 /// The appeal's picture, which the code puts on the page.
 constexpr int kAppeal = 200;
 constexpr float kThumbnailScale = 0.9f;
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::AvatarCheck;
-/// The tabs and the item's panel; the appeal has the rest.
+/// The tabs and the item's panel; the appeal has the rest, and the borders too where it is this high.
 constexpr float kHeaderHeight = 420;
 constexpr float kBorderedSpareHeight = 460;
 /// The fitting room's "layer_type" for this screen.
 constexpr int kOpenedByTrial = 1;
+
+/// Where a spot of the guide lies, counted from `frame`.
+Rect guideSpot(int tag, const Rect& frame) {
+    return spotRect(GuidePlaces::kPath, tag, frame);
+}
 
 const char* actionPicture(Status status) {
     if (status == Status::Worn) return "story/para_check/story_para_check_button_challenge_2.png";
@@ -50,21 +58,20 @@ bool LayerAvatarCheck::initWithArguments(VariantMap arguments, SceneMain* scene)
     itemIds_ = {trial->getPremiumItemID(), trial->getNormalID()};
 
     const Rect& content = getContentRect();
-    const float spareHeight = content.size.height - kHeaderHeight;
-    const Vec2 appealCenter(content.midX(), content.minY() + spareHeight / 2);
+    const Vec2 appealCenter = spotRect(Places::kPath, Places::kAppeal, content).origin;
     gate::addPicture(this, kCommonBackground, content.center());
     addPages({{{"story/avatar_check/story_avatar_check_button_premier_on.png",
                 "story/avatar_check/story_avatar_check_button_premier_off.png"},
                {"story/avatar_check/story_avatar_check_button_normal_on.png",
                 "story/avatar_check/story_avatar_check_button_normal_off.png"}}},
-             content.maxY() - 5, appealCenter.y);
+             spotRect(Places::kPath, Places::kTabs, content).origin.y, appealCenter.y);
     if (ModelManager::getInstance()->getStoryAPIModel()->getAppealID() == -1) Print::error("訴求画像IDエラー");
     for (const Page page : {kPremierPage, kNormalPage}) {
         if (const AppealImageModel* appeal = gate::findAppeal(page + 1, 1))
             gate::addPicture(getPage(page), appeal->getImagePath(), appealCenter)->setTag(kAppeal);
         addItemPanel(page);
     }
-    if (spareHeight > kBorderedSpareHeight) addBorders(kHeaderHeight + 15);
+    if (content.size.height - kHeaderHeight > kBorderedSpareHeight) addBorders(layout::gates::BorderSpots::kBelowPanel);
     return true;
 }
 
@@ -113,28 +120,28 @@ void LayerAvatarCheck::didAppear() {
     tutorial_ = TutorialBaseLayer::createWithType(kGuide);
     tutorial_->setDelegate(this);
     tutorial_->setStepCount(3);
-    speak(-250, 245, 380);
+    speak(GuidePlaces::kTabsGuide, GuidePlaces::kTabsBalloon);
     const Rect tabs = getTabsRect();
     tutorial_->setStencilRect(tabs);
-    tutorial_->pointArrow(TutorialBaseLayer::arrowType::UpLeft, {tabs.midX() + 50, tabs.minY() - 90});
+    tutorial_->pointArrow(TutorialBaseLayer::arrowType::UpLeft, guideSpot(GuidePlaces::kTabsArrow, tabs).origin);
     tutorial_->show();
 }
 
 void LayerAvatarCheck::goNextStep(int step) {
     if (step != 2 && step != 3) return;
-    speak(250, 255, 390);
+    speak(GuidePlaces::kAppealGuide, GuidePlaces::kAppealBalloon);
     Node* appeal = findOptionalTag(getPage(kPremierPage), kAppeal);
     if (step != 2 || !appeal) return;
     tutorial_->setRectByNode(appeal);
-    const Rect hole = tutorial_->getEffectRect();
-    tutorial_->pointArrow(TutorialBaseLayer::arrowType::DownLeft, {hole.midX() + 50, hole.maxY() + 90});
+    tutorial_->pointArrow(TutorialBaseLayer::arrowType::DownLeft,
+                          guideSpot(GuidePlaces::kAppealArrow, tutorial_->getEffectRect()).origin);
 }
 
-void LayerAvatarCheck::speak(float offset, float balloonDistance, float balloonWidth) {
-    const Vec2 speaker(getLayerSize().width * 3 / 4, getLayerSize().height / 2 + offset);
+void LayerAvatarCheck::speak(int standing, int balloonSpot) {
+    const Vec2 speaker = guideSpot(standing, {{}, getLayerSize()}).origin;
     tutorial_->setCharacterPosition(speaker);
-    tutorial_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, speaker - Vec2(balloonDistance, 0),
-                                          balloonWidth);
+    const Rect balloon = guideSpot(balloonSpot, {speaker, {}});
+    tutorial_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, balloon.origin, balloon.size.width);
 }
 
 void LayerAvatarCheck::finishedTutorial() {

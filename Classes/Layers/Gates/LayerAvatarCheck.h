@@ -22,8 +22,8 @@ private:
     void addItemPanel(int page);
     void checkAvatarStatus();
     void didTapTry(int page);
-    /// The speaker stands `offset` above the middle of the screen.
-    void speak(float offset, float balloonDistance, float balloonWidth);
+    /// The guide stands at the spot `standing` of `layout::gates::TrialGuide`, its balloon at `balloonSpot`.
+    void speak(int standing, int balloonSpot);
 
     std::array<int, kPageCount> itemIds_{};
     std::array<WeakPtr<KRTButton>, kPageCount> actionButtons_;

@@ -1,5 +1,6 @@
 #include "Layers/Gates/LayerBothFavorableMax.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "Layers/Gates/GateParts.h"
 #include "Models/Appeal/AppealImageModelManager.h"
 #include "Models/ModelManager.h"
@@ -11,11 +12,16 @@ constexpr int kAppealGroup = 3;
 
 bool LayerBothFavorableMax::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!initEnding(std::move(arguments), scene)) return false;
-    Vec2 plate = getContentRect().center();
-    if (const AppealImageModel* appeal = gate::findAppeal(1, kAppealGroup))
-        plate.y = gate::addPicture(this, appeal->getImagePath(), plate)->getBoundingBox().maxY() + 20;
+    using Spots = layout::gates::BothMaxSpots;
+    const AppealImageModel* appeal = gate::findAppeal(1, kAppealGroup);
+    const Node* picture = appeal ? gate::addPicture(this, appeal->getImagePath(), getContentRect().center()) : nullptr;
     const gate::Route route = gate::currentRoute() == gate::Route::A ? gate::Route::A : gate::Route::B;
-    addTitlePlate(gate::queenName(route) + "ルート", plate, anchor::kBottom);
+    Node* title = addTitlePlate(gate::queenName(route) + "ルート");
+    if (picture) {
+        arrange(Spots::kPath, {{Spots::kOverAppeal, title}}, picture->getBoundingBox());
+    } else {
+        arrange(Spots::kPath, {{Spots::kTitle, title}}, getContentRect());
+    }
     addNarrator();
     offerNewLove();
     return true;

@@ -1,6 +1,7 @@
 #include "Layers/Gates/LayerFavorableUp.h"
 
 #include "BaseClasses/Arrangement.h"
+#include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/FavorableStatusBar.h"
 #include "Layers/Gates/GateParts.h"
 #include "Models/User/UserModel.h"
@@ -13,9 +14,8 @@ namespace {
 /// The partner looks happier about more than this.
 constexpr int kModestGain = 6;
 constexpr float kBorderedHeight = 1080;
-/// On a low screen the partner stands this far below the top.
-constexpr float kPartnerDepth = 1050;
 using Backdrop = layout::gates::FavorableUpBackdrop;
+using Spots = layout::gates::FavorableUpSpots;
 }  // namespace
 
 bool LayerFavorableUp::initWithArguments(VariantMap arguments, SceneMain* scene) {
@@ -24,8 +24,8 @@ bool LayerFavorableUp::initWithArguments(VariantMap arguments, SceneMain* scene)
     const Rect& content = getContentRect();
     const bool hasBorders = content.size.height > kBorderedHeight;
     addLayoutIn(this, Backdrop::kPath, content);
-    gate::addPicture(this, partnerPicture(*gain_),
-                     {content.midX(), hasBorders ? content.minY() : content.maxY() - kPartnerDepth}, anchor::kBottom);
+    Node* partner = gate::addPicture(this, partnerPicture(*gain_), {});
+    arrange(Spots::kPath, {{hasBorders ? Spots::kPartner : Spots::kLowPartner, partner}}, content);
     addGauge();
     if (hasBorders) addBorders();
     return true;
@@ -44,25 +44,26 @@ std::string LayerFavorableUp::partnerPicture(const FavorableUpModel& gain) {
 
 void LayerFavorableUp::addGauge() {
     gauge_ = FavorableStatusBar::create();
-    const Size gaugeSize = gauge_->getContentSize();
-    const Size size(gaugeSize.width + 40, gaugeSize.height + 150);
     Node* frame =
         engine::NinePatch::create("common/nine_patch/nine_patch_background/nine_patch_background_gold_1_round_30.png");
-    frame->setContentSize(size);
-    place(this, frame, getContentRect().center() - Vec2(0, 200));
+    place(this, frame, {});
+    arrange(Spots::kPath, {{Spots::kFrameSize, frame}}, gauge_->getBoundingBox());
+    arrange(Spots::kPath, {{Spots::kFrame, frame}}, getContentRect());
 
-    const auto plus = [](int gain) { return engine::format("story/para_up/story_para_up_plus%d.png", gain); };
-    const Rect box = frame->getBoundingBox();
-    gate::addPicture(this, plus(gain_->getAddLovePa()), {box.minX() + 30, box.maxY() - 40}, anchor::kBottomLeft);
-    gate::addPicture(this, plus(gain_->getAddLovePb()), {box.maxX() - 30, box.maxY() - 40}, anchor::kBottomRight);
+    const auto plus = [this](int gain) {
+        return gate::addPicture(this, engine::format("story/para_up/story_para_up_plus%d.png", gain), {});
+    };
+    Node* gainA = plus(gain_->getAddLovePa());
+    Node* gainB = plus(gain_->getAddLovePb());
+    arrange(Spots::kPath, {{Spots::kGainA, gainA}, {Spots::kGainB, gainB}}, frame->getBoundingBox());
 
     gauge_->addQueenLabel();
     gauge_->setIsAllowHeartAnimate(true);
     showLove(gain_->getNowLovePa(), gain_->getNowLovePb(), false);
-    const Vec2 middle = size.center() + Vec2(0, 35);
-    place(frame, gauge_.get(), middle);
-    gate::addButton(frame, "common/button/common_button_ok.png", middle - Vec2(0, gaugeSize.height / 2 + 15),
-                    anchor::kTop, [this] { didTapFavorUPLayer(); });
+    place(frame, gauge_.get(), {});
+    Node* ok = gate::addButton(frame, "common/button/common_button_ok.png", {}, anchor::kTop,
+                               [this] { didTapFavorUPLayer(); });
+    arrange(Spots::kPath, {{Spots::kGauge, gauge_.get()}, {Spots::kOk, ok}});
 }
 
 void LayerFavorableUp::didAppear() {

@@ -1,5 +1,6 @@
 #include "Layers/Gates/LayerTurningPoint.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "Layers/Gates/GateParts.h"
 #include "Models/Appeal/AppealImageModelManager.h"
@@ -8,12 +9,11 @@
 #include "Models/User/UserModel.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/NinePatch.h"
+#include "layouts/gates/gates.h"
 
 namespace {
 
-constexpr float kTabsHeight = 80;
-/// How far the lower border lifts the buttons.
-constexpr float kBorderHeight = 68;
+using Spots = layout::gates::TurningPointSpots;
 constexpr int kBorderZOrder = 2;
 constexpr float kBalloonSeconds = 0.1f;
 constexpr const char* kPageBackgrounds[] = {
@@ -33,26 +33,29 @@ bool LayerTurningPoint::initWithArguments(VariantMap arguments, SceneMain* scene
                 "story/turning_point/story_turning_point_button_2_off.png"}}},
              content.maxY(), content.midY());
 
-    const float buttonsY = content.minY() + 20 + (isTall() ? kBorderHeight : 0);
-    const Node* detail = gate::addButton(this, "story/turning_point/story_turning_point_button_clear_condition.png",
-                                         {20, buttonsY}, anchor::kBottomLeft, [this] { didTapDetailBtn(); });
-    gate::addButton(this, "story/turning_point/story_turning_point_buttonselect_route.png", {630, buttonsY},
-                    anchor::kBottomRight, [this] { didTapHeartBtn(); });
+    Node* detail = gate::addButton(this, "story/turning_point/story_turning_point_button_clear_condition.png", {},
+                                   anchor::kBottomLeft, [this] { didTapDetailBtn(); });
+    Node* select = gate::addButton(this, "story/turning_point/story_turning_point_buttonselect_route.png", {},
+                                   anchor::kBottomRight, [this] { didTapHeartBtn(); });
+    arrange(Spots::kPath,
+            {{isTall() ? Spots::kTallClearCondition : Spots::kClearCondition, detail},
+             {isTall() ? Spots::kTallSelectRoute : Spots::kSelectRoute, select}},
+            content);
     for (int index = 0; index < kPageCount; ++index) {
         fillPage(index);
-        addBalloon(index, {detail->getPositionX(), detail->getBoundingBox().maxY() + 5});
+        addBalloon(index, spotRect(Spots::kPath, Spots::kBalloon, detail->getBoundingBox()).origin);
     }
-    if (isTall()) addBorders(kTabsHeight + 10, kBorderZOrder);
+    if (isTall()) addBorders(layout::gates::BorderSpots::kBelowTabs, kBorderZOrder);
     return true;
 }
 
 void LayerTurningPoint::fillPage(int index) {
-    const Rect& content = getContentRect();
-    Node* background = engine::NinePatch::create(kPageBackgrounds[index]);
-    background->setContentSize({content.maxX(), content.maxY() - kTabsHeight});
-    place(getPage(index), background, {}, anchor::kBottomLeft);
+    // The page up to the top right corner of the content area.
+    const Rect page{{}, {getContentRect().maxX(), getContentRect().maxY()}};
+    Node* background = place(getPage(index), engine::NinePatch::create(kPageBackgrounds[index]), {});
+    arrange(Spots::kPath, {{Spots::kBackground, background}}, page);
     if (const AppealImageModel* appeal = gate::findAppeal(index + 1, 1))
-        gate::addPicture(getPage(index), appeal->getImagePath(), {content.midX(), (content.maxY() - kTabsHeight) / 2});
+        arrange(Spots::kPath, {{Spots::kAppeal, gate::addPicture(getPage(index), appeal->getImagePath(), {})}}, page);
 }
 
 void LayerTurningPoint::addBalloon(int index, Vec2 position) {

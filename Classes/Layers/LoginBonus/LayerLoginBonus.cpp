@@ -103,8 +103,8 @@ void LayerLoginBonus::addDay(Node* sheet, int index, const PresentModel* present
     arrange(Day::kPath, {{Day::kNumber, place(cell, number, {}, anchor::kTopLeft, kTextZOrder)}});
 
     if (const BaseItemModel* item = present ? present->getItem() : nullptr) {
-        auto* reward = place(cell, KRTButton::create(item->getThumbnailImagePath()), size.center());
-        reward->setScale(0.45f);
+        auto* reward = place(cell, KRTButton::create(item->getThumbnailImagePath()), {});
+        arrange(Day::kPath, {{Day::kReward, reward}});
         onTap(reward, [day, present = RefPtr(PresentModel::create(present))] { showDayPopup(day, *present); });
         if (day <= stamped) reward->setTouchEnable(false);
         if (day == stamped + 1) nextRewardName_ = item->getName();
@@ -153,7 +153,6 @@ void LayerLoginBonus::makeMiniChara() {
     character_ = place(this, KRTButton::create("chara/thumbnail/minichara/character_minichara_11.png"), {},
                        anchor::kMiddle, kCharacter);
     arrange(Places::kPath, {{Places::kBalloon, balloon_}, {Places::kCharacter, character_}}, screenArea());
-    character_->setScale(0.8f);
     character_->setRotation(-15);
 
     // The balloon hides some days: a tap puts it away, and a tap on the character brings it back.

@@ -1,6 +1,7 @@
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/Placement.h"
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Item/PurchasingQuantityPopup.h"
@@ -19,11 +20,11 @@ namespace {
 
 using namespace popups::login_bonus;
 
-/// On the node that holds a layout's parts, `Layout::kContent`.
+/// On the node that holds a layout's parts, `Layout::kContent`, from its bottom left.
 template <class Layout>
-BaseSprite* addThumbnail(Popup* popup, const BaseItemModel& item, Vec2 anchor, Vec2 position) {
+BaseSprite* addThumbnail(Popup* popup, const BaseItemModel& item, Vec2 position) {
     BaseSprite* thumbnail = item.getThumbnailImage();
-    thumbnail->setAnchorPoint(anchor);
+    thumbnail->setAnchorPoint(anchor::kBottomLeft);
     thumbnail->setPosition(position);
     if (Node* base = findByTag(popup, Layout::kContent)) base->addChild(thumbnail);
     return thumbnail;
@@ -54,7 +55,7 @@ void LayerLoginBonus::showGiftsPopup() {
     const float gap = spotRect(Gifts::kPath, Gifts::kGap, {}).minX();
     float x = first.x;
     for (const auto& [day, item] : gifts) {
-        BaseSprite* thumbnail = addThumbnail<LoginBonusAvatarSample>(popup, *item, {0, 0}, {x, first.y});
+        BaseSprite* thumbnail = addThumbnail<LoginBonusAvatarSample>(popup, *item, {x, first.y});
         const Size size = thumbnail->getContentSize();
         auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(26, FontUtils::FontType::Bold),
                                                engine::format("%d日目", day));
@@ -75,7 +76,7 @@ void LayerLoginBonus::showStampSalePopup() {
     Popup* popup =
         Popup::open<LoginBonusBuyLoginStamp>("【期間限定】ログインスタンプ販売", {end, stamp->getPointPrice()});
     popup->getTitleLabel()->setTTFConfig(FontUtils::getConfig(24, FontUtils::FontType::Bold));
-    addThumbnail<LoginBonusBuyLoginStamp>(popup, *stamp, {0, 1}, {30, 370});
+    putInPlace(popup, LoginBonusBuyLoginStamp::kThumbnail, stamp->getThumbnailImage());
     popup->closeOnTap(LoginBonusBuyLoginStamp::kBuy, engine::guarded(this, [this, stamp] {
                           auto* purchase =
                               PurchasingQuantityPopup::createWithItemModel(stamp, PurchaseItemPopupType::Other);
@@ -87,5 +88,5 @@ void LayerLoginBonus::showStampSalePopup() {
 void LayerLoginBonus::showDayPopup(int day, const PresentModel& present) {
     Popup* popup = Popup::open<LoginBonusCalendarSample>(engine::format("ログインボーナス %d日目 特典", day),
                                                          {present.getItem()->getName(), present.getItemDescription()});
-    addThumbnail<LoginBonusCalendarSample>(popup, *present.getItem(), {0, 1}, {40, 250});
+    putInPlace(popup, LoginBonusCalendarSample::kThumbnail, present.getItem()->getThumbnailImage());
 }

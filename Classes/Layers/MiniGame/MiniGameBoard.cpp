@@ -45,8 +45,9 @@ void lightExcellentIcons(engine::Node* view, int lit) {
     }
 }
 
-void addGainLine(engine::Node* area, float y, const std::string& caption, int total, const std::string& gain) {
+void addGainLine(engine::Node* area, int line, const std::string& caption, int total, const std::string& gain) {
     if (!area) return;
+    const float y = spotRect(Parts::kPath, line, {{}, area->getContentSize()}).minY();
     if (BaseLabel* name = label(caption, 24)) {
         name->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::White));
         name->enableOutline(Color4B(222, 125, 0, 255), 2);

@@ -21,8 +21,9 @@ BaseLabel* outlinedLabel(const std::string& text, int size);
 void drawStamina(engine::Node* area, int stamina);
 /// Lights the first `lit` icons; the fifth shows the bonus.
 void lightExcellentIcons(engine::Node* view, int lit);
-/// One line of a board: "caption  total(+gain)". `gain` is written as it stands.
-void addGainLine(engine::Node* area, float y, const std::string& caption, int total, const std::string& gain);
+/// One line of a board: "caption  total(+gain)", at the height of the spot `line` of the boards' parts. `gain` is
+/// written as it stands.
+void addGainLine(engine::Node* area, int line, const std::string& caption, int total, const std::string& gain);
 /// "+1,234".
 std::string plus(int gain);
 

@@ -34,6 +34,7 @@ namespace {
 
 using Top = layout::minigame::MinigameTopUi;
 using TopPlaces = layout::minigame::TopPlaces;
+using BoardParts = layout::minigame::BoardParts;
 using Productions = layout::minigame::ProductionPlaces;
 using Challenge = layout::minigame::ChallengePlaces;
 using Result = layout::minigame::MinigameResultUi;
@@ -118,9 +119,8 @@ Node* board(const std::string& path, float midY) {
 
 void addGains(Node* board, int gold, int elegance) {
     Node* gains = findByTag(board, Great::kGains);
-    constexpr float kFirstLine = 75, kSecondLine = 35;
-    addGainLine(gains, kFirstLine, "ブラン：", stores::user()->getGold(), plus(gold));
-    addGainLine(gains, kSecondLine, "エレガンス：", stores::user()->getMiniGamePoint(), plus(elegance));
+    addGainLine(gains, BoardParts::kLine1, "ブラン：", stores::user()->getGold(), plus(gold));
+    addGainLine(gains, BoardParts::kLine2, "エレガンス：", stores::user()->getMiniGamePoint(), plus(elegance));
 }
 
 /// A background of the challenge in the middle of `view`.
@@ -310,17 +310,18 @@ Node* MiniGameViews::trainingBoard(float midY, const MiniGameTrainingPlayModel& 
     Node* gains = findByTag(made, Result::kGains);
     const bool isBonus = training.getIsExcellentBonus();
     // A bonus adds a third line under the two.
-    const float top = isBonus ? 90 : 75, second = isBonus ? 55 : 35, third = 20;
-    addGainLine(gains, top, "ブラン：", stores::user()->getGold(), plus(training.getAddGold()));
-    addGainLine(gains, second, "エレガンス：", stores::user()->getMiniGamePoint(),
-                plus(training.getAddMiniGamePoint()));
+    addGainLine(gains, isBonus ? BoardParts::kBonusLine1 : BoardParts::kLine1, "ブラン：", stores::user()->getGold(),
+                plus(training.getAddGold()));
+    addGainLine(gains, isBonus ? BoardParts::kBonusLine2 : BoardParts::kLine2, "エレガンス：",
+                stores::user()->getMiniGamePoint(), plus(training.getAddMiniGamePoint()));
 
     auto* icon = findByTag<BaseSprite>(made, Result::kResultIcon);
     if (isBonus) {
         SoundManager::getInstance()->playEffect(sound::kResultExcellentBonus);
         if (icon) icon->changeTo(kBonusIcon);
         const int gacha = training.getAddGachaPoint();
-        addGainLine(gains, third, "ガチャpt：", stores::user()->getGachaPoint(), gacha < 1 ? "0" : plus(gacha));
+        addGainLine(gains, BoardParts::kBonusLine3, "ガチャpt：", stores::user()->getGachaPoint(),
+                    gacha < 1 ? "0" : plus(gacha));
     } else if (training.getTrainingResult() != Training::Good) {
         SoundManager::getInstance()->playEffect(sound::kResultExcellent);
         if (icon) icon->changeTo(kExcellentIcon);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/FavorableStatusBar.h"
 #include "Layers/Progress/ProgressCharaIconSelected.h"
@@ -17,10 +18,10 @@ using engine::format;
 
 namespace {
 
+using Parts = layout::progress::Parts;
+
 /// Also the z-orders.
 enum Tag { kChart = 102, kItem = 103, kAnotherStory = 104, kIcon = 105, kArrow = 106, kGauge = 107 };
-/// The chart and its marks are pictures of one size, each with its mark in place.
-constexpr Vec2 kChartOrigin{0, -72};
 
 RefPtr<ProgressModel> findProgress(int characterId) {
     const RefList<ProgressModel> progresses = ModelManager::getInstance()->getProgressModelManager()->getProgresses();
@@ -82,24 +83,25 @@ bool PopupProgress::initWithCharacter(int characterId) {
 
 void PopupProgress::drawPage(const ProgressModel& progress) {
     const int chapter = ModelManager::getInstance()->getUserModel()->getChapterSimple();
-    put(ProgressCharaIconSelected::create(progress.getCharacterId(), chapter), kIcon, {32, 708});
+    put(ProgressCharaIconSelected::create(progress.getCharacterId(), chapter), kIcon, Parts::kIcon);
 
     if (progress.getIsInLove()) {
         auto* gauge = FavorableStatusBar::create();
         gauge->addQueenLabel();
-        gauge->setScale(0.8f);
         gauge->setIgnoreAnchorPointForPosition(false);
-        put(gauge, kGauge, {132, 710});
-        put(ProgressCurrentIcon::create(arrowOf(progress), kChartOrigin), kArrow, kChartOrigin);
+        put(gauge, kGauge, Parts::kGauge);
+        // The arrow bobs about the chart's corner.
+        const Vec2 corner = spotRect(Parts::kPath, Parts::kChart, {{}, getContentLayer()->getContentSize()}).origin;
+        put(ProgressCurrentIcon::create(arrowOf(progress), corner), kArrow, Parts::kChart);
     }
-    put(BaseSprite::create(chartOf(progress)), kChart, kChartOrigin);
-    for (const int item : progress.getItems()) put(BaseSprite::create(itemOf(item)), kItem, kChartOrigin);
+    // The chart and its marks are pictures of one size, each with its mark in place.
+    put(BaseSprite::create(chartOf(progress)), kChart, Parts::kChart);
+    for (const int item : progress.getItems()) put(BaseSprite::create(itemOf(item)), kItem, Parts::kChart);
     if (progress.getIsAnotherStory())
-        put(BaseSprite::create("progress/progress_on_another.png"), kAnotherStory, kChartOrigin);
+        put(BaseSprite::create("progress/progress_on_another.png"), kAnotherStory, Parts::kChart);
 }
 
-void PopupProgress::put(Node* node, int tag, Vec2 position) {
-    node->setAnchorPoint(anchor::kBottomLeft);
-    node->setPosition(position);
+void PopupProgress::put(Node* node, int tag, int spot) {
     getContentLayer()->addChild(node, tag, tag);
+    arrange(Parts::kPath, {{spot, node}});
 }

@@ -12,5 +12,5 @@ public:
 private:
     bool initWithCharacter(int characterId);
     void drawPage(const ProgressModel& progress);
-    void put(Node* node, int tag, Vec2 position);
+    void put(Node* node, int tag, int spot);
 };

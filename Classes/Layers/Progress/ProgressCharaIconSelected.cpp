@@ -1,13 +1,15 @@
 #include "Layers/Progress/ProgressCharaIconSelected.h"
 
+#include "BaseClasses/Arrangement.h"
+#include "layouts/shell/shell.h"
+
 ProgressCharaIconSelected* ProgressCharaIconSelected::create(int characterId, int chapter) {
     auto* icon = engine::make<ProgressCharaIconSelected>();
     icon->init(characterPicture(characterId), true);
     if (chapter > 0) {
         auto* mark = BaseSprite::create(chapterPicture(chapter));
-        mark->setAnchorPoint(anchor::kBottomLeft);
-        mark->setPosition(40, 0);
         icon->addChild(mark);
+        arrange(layout::progress::Parts::kPath, {{layout::progress::Parts::kChapter, mark}});
     }
     return icon;
 }

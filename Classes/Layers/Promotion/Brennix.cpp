@@ -1,6 +1,5 @@
 #include "Layers/Promotion/Brennix.h"
 
-#include "BaseClasses/ASyncSprite.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Shell/SceneMain.h"
@@ -59,14 +58,11 @@ void Brennix::callback(const std::vector<char>* body) {
 
 void Brennix::showRoundBanner(const std::string& code, const std::string& imageUrl, const std::string& text) {
     removeAllChildren();
-    auto* banner = UIGenerator::create(Layout::kPath, withPlaceholders({text}));
+    auto* banner = UIGenerator::create(
+        Layout::kPath, withPlaceholders({text, CommonUtility::getReplaceString(imageUrl, "gif", "png")}));
     addChild(banner);
     Node* button = findByTag(banner, Layout::kBanner);
     if (!button) return;
-
-    auto* picture = ASyncSprite::create(CommonUtility::getReplaceString(imageUrl, "gif", "png"), {600, 106}, true);
-    picture->setPosition(kSize.width / 2, 66);
-    button->addChild(picture);
 
     const std::string page = engine::format("%s/round/appgl/%s/index.html?uuid=%s&platform=%s&ref=%s",
                                             ServerAddresses::staticPages().c_str(), platform::url::encode(code).c_str(),

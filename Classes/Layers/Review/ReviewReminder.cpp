@@ -59,12 +59,11 @@ engine::Node* ReviewReminder::addChoice(const std::string& image, Selection sele
 }
 
 void ReviewReminder::highlight(Node* button) {
-    constexpr float kInset = 30, kBobSeconds = 0.3f;
+    constexpr float kBobSeconds = 0.3f;
     const Rect box = button->getBoundingBox();
-    for (const Vec2 corner : {Vec2(kInset, kInset), Vec2(box.size.width - kInset, box.size.height - kInset)}) {
-        Node* glitter = ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Glitter);
-        glitter->setPosition(corner);
-        button->addChild(glitter);
+    for (const int spot : {Layout::kGlitter, Layout::kGlitter2}) {
+        addAtSpot(button, Layout::kPath, spot,
+                  ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Glitter));
     }
 
     const Vec2 low(box.midX(), box.maxY() + kArrowLow), high(box.midX(), box.maxY() + kArrowHigh);

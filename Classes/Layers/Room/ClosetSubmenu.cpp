@@ -1,21 +1,22 @@
 #include "Layers/Room/ClosetSubmenu.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "Layers/Avatar/AvatarParts.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
+#include "layouts/dressup/dressup.h"
 
 namespace act = engine::act;
 
 namespace {
 
+using Places = layout::room::ClosetSubmenu;
+
 constexpr float kEaseRate = 0.8f;
 constexpr float kLong = 0.3f;
 constexpr float kShort = 0.1f;
 constexpr int kFirstButtonZOrder = 5;
-/// From the top left of the submenu's button.
-constexpr Vec2 kButtonStart{20, 18};
-constexpr Vec2 kStripPlace{25.5f, -15};
 
 struct Row {
     const char* buttonImage;
@@ -32,11 +33,16 @@ Row rowOf(std::size_t buttons) {
 }  // namespace
 
 bool ClosetSubmenu::init() {
-    const Node* button = avatar_parts::addButton(this, "avatar/submenu/avatar_submenu_button_submenu.png",
-                                                 anchor::kBottomLeft, {3, 1.5}, [this] { showSubmenu(); });
+    Node* button = avatar_parts::addButton(this, "avatar/submenu/avatar_submenu_button_submenu.png",
+                                           anchor::kBottomLeft, {}, [this] { showSubmenu(); });
+    arrange(Places::kPath, {{Places::kButton, button}});
     setContentSize(button->getContentSize());
-    top_ = button->getBoundingBox().maxY();
+    reach_ = {{}, {getContentSize().width, button->getBoundingBox().maxY()}};
     return true;
+}
+
+Vec2 ClosetSubmenu::buttonStart() const {
+    return spotRect(Places::kPath, Places::kStart, reach_).origin;
 }
 
 bool ClosetSubmenu::ignoresTaps() const {
@@ -55,7 +61,7 @@ void ClosetSubmenu::showSubmenu() {
 
 void ClosetSubmenu::unfoldSubmenus() {
     const Row row = rowOf(entries_.size());
-    const Vec2 start = kButtonStart + Vec2(0, top_);
+    const Vec2 start = buttonStart();
     int index = 0;
     for (const Entry& entry : entries_) {
         KRTButton* button = avatar_parts::addButton(this, row.buttonImage, anchor::kBottomLeft, start, entry.action,
@@ -69,7 +75,7 @@ void ClosetSubmenu::unfoldSubmenus() {
     }
 
     strip_ = avatar_parts::addPicture(this, "avatar/submenu/avatar_submenu_background_submenu.png", {0.04, 0},
-                                      kStripPlace + Vec2(0, top_), 1);
+                                      spotRect(Places::kPath, Places::kStrip, reach_).origin, 1);
     strip_->setScale(row.foldedScale, 0);
     strip_->runAction(
         act::sequence({act::scaleTo(kShort, row.foldedScale, 1), act::scaleTo(kLong, 1), act::call(didUnfold_)}));
@@ -80,8 +86,7 @@ void ClosetSubmenu::foldSubmenus(std::function<void()> done) {
     strip_->runAction(act::sequence({act::scaleTo(kLong, folded, 1), act::scaleTo(kShort, folded, 0), act::removeSelf(),
                                      act::call([this] { strip_ = nullptr; }), act::call(std::move(done))}));
     for (const Entry& entry : entries_) {
-        getChildByTag(entry.tag)->runAction(
-            act::sequence({act::easeIn(act::moveTo(kLong, kButtonStart + Vec2(0, top_)), kEaseRate),
-                           act::scaleTo(kShort, 1, 0), act::removeSelf()}));
+        getChildByTag(entry.tag)->runAction(act::sequence({act::easeIn(act::moveTo(kLong, buttonStart()), kEaseRate),
+                                                           act::scaleTo(kShort, 1, 0), act::removeSelf()}));
     }
 }

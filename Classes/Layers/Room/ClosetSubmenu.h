@@ -27,10 +27,12 @@ public:
 
 private:
     void unfoldSubmenus();
+    /// Where the strip's buttons come from and go back to.
+    Vec2 buttonStart() const;
 
     std::vector<Entry> entries_;
     std::function<void()> didUnfold_;
-    /// The top of the button.
-    float top_ = 0;
+    /// From its bottom left up to the top of its button, the frame of its places.
+    Rect reach_;
     Node* strip_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "Layers/Room/DressUpTab.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Avatar/AvatarParts.h"
 #include "Layers/Room/LayerAvatarChange.h"
@@ -8,13 +9,13 @@
 #include "layouts/dressup/dressup.h"
 
 using StoragePlate = layout::room::StoragePlate;
+using OverAvatar = layout::room::OverAvatar;
 
 bool DressUpTab::init() {
     if (!initTab(BaseLayerMain::kCommonBackground, screen_->getClosetHeight())) return false;
     storagePlate_ = UIGenerator::create(StoragePlate::kPath);
-    storagePlate_->setAnchorPoint(anchor::kTopRight);
-    storagePlate_->setPosition(620, screen_->getClosetHeight() + 515);
     addChild(storagePlate_);
+    arrange(OverAvatar::kPath, {{OverAvatar::kStorage, storagePlate_}}, getAvatarLayer()->getBoundingBox());
     storage_ = {findByTag<engine::Label>(storagePlate_, StoragePlate::kStorage), isRoom()};
 
     closet_ = LayerThumbnail::create(getSide(), getAvatarLayer(), screen_);

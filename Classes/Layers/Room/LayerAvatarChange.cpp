@@ -1,5 +1,6 @@
 #include "Layers/Room/LayerAvatarChange.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/TabViewLayer.h"
 #include "Layers/Avatar/AvatarParts.h"
@@ -17,6 +18,7 @@
 #include "layouts/dressup/dressup.h"
 
 using Side = AvatarLayer::AvatarLayerType;
+using Guide = layout::room::DressUpGuide;
 
 namespace {
 
@@ -25,8 +27,6 @@ constexpr int kAvatarListTag = 5678;
 constexpr int kAvatarListZOrder = 20;
 constexpr int kEffectZOrder = 50;
 constexpr float kSaveDelay = 0.1f;
-constexpr float kBalloonWidth = 350;
-constexpr Vec2 kBalloonOffset{245, 0};
 
 const char* titleOf(LayerAvatarChange::TitleBarType type) {
     using enum LayerAvatarChange::TitleBarType;
@@ -239,19 +239,21 @@ void LayerAvatarChange::showFirstAccessTutorial() {
     guide_ = TutorialBaseLayer::createWithType(type);
     guide_->setDelegate(this);
     guide_->setStepCount(type == RoomGarden ? 2 : 1);
-    const Vec2 speaker{getLayerSize().width * 3 / 4, getLayerSize().height / 2};
-    guide_->setCharacterPosition(speaker);
-    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, speaker - kBalloonOffset, kBalloonWidth);
+    const Rect screen{{}, getLayerSize()};
+    guide_->setCharacterPosition(spotRect(Guide::kPath, Guide::kSpeaker, screen).origin);
+    const Rect balloon = spotRect(Guide::kPath, Guide::kBalloon, screen);
+    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, balloon.origin, balloon.size.width);
     guide_->show();
 }
 
 void LayerAvatarChange::goNextStep(int) {
     guide_->setRectByNode(tabs_[AvatarTab::kGardenIndex]->getLayerThumbnail()->getSaveButton());
-    const Vec2 speaker{getLayerSize().width / 5, 280};
-    guide_->setCharacterPosition(speaker);
-    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Left, speaker + kBalloonOffset, kBalloonWidth);
+    const Rect screen{{}, getLayerSize()};
+    guide_->setCharacterPosition(spotRect(Guide::kPath, Guide::kSaveSpeaker, screen).origin);
+    const Rect balloon = spotRect(Guide::kPath, Guide::kSaveBalloon, screen);
+    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Left, balloon.origin, balloon.size.width);
     const Rect hole = guide_->getEffectRect();
-    guide_->pointArrow(TutorialBaseLayer::arrowType::DownRight, {hole.midX(), hole.maxY() + 90});
+    guide_->pointArrow(TutorialBaseLayer::arrowType::DownRight, spotRect(Guide::kPath, Guide::kArrow, hole).origin);
 }
 
 void LayerAvatarChange::finishedTutorial() {

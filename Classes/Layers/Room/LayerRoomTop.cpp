@@ -12,6 +12,7 @@ namespace {
 
 using Hub = layout::room::Hub;
 using Background = layout::room::HubBackground;
+using Guide = layout::room::HubGuide;
 
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::RoomTop;
 constexpr int kGuideSteps = 3;
@@ -76,16 +77,16 @@ void LayerRoomTop::transitionLayerAnimationWillStart(bool incoming) {
 }
 
 void LayerRoomTop::showBalloon() {
-    guide_->speakAt({getContentRect().maxX() * 4 / 5, getContentRect().midY() + 250});
+    guide_->speakAt(spotRect(Guide::kPath, Guide::kSpeaker, getContentRect()).origin);
 }
 
 void LayerRoomTop::goNextStep(int step) {
     if (!guide_) return;
     showBalloon();
     if (step != kGuideSteps) return;
-    guide_->setStencilRect({outlookButton_->getBoundingBox().origin + Vec2(15, 35), Size(205, 177)});
+    guide_->setStencilRect(spotRect(Guide::kPath, Guide::kHole, outlookButton_->getBoundingBox()));
     const Rect hole = guide_->getEffectRect();
-    guide_->pointArrow(TutorialBaseLayer::arrowType::DownLeft, {hole.maxX() + 70, hole.maxY() + 70});
+    guide_->pointArrow(TutorialBaseLayer::arrowType::DownLeft, spotRect(Guide::kPath, Guide::kArrow, hole).origin);
 }
 
 void LayerRoomTop::finishedTutorial() {

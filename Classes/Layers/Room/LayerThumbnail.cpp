@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Animations/CommonAction.h"
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/ExpandTouchableSprite.h"
 #include "Layers/Avatar/AvatarParts.h"
@@ -25,7 +26,10 @@ namespace {
 enum Tag { kSaveButton = 200, kStorageButton = 30000, kAvatarListButton = 30003, kPartnerButton = 30004 };
 using Details = popups::room::AvatarDetails;
 using DetailsWithoutToggle = popups::room::AvatarDetails2;
-static_assert(Details::kClose == DetailsWithoutToggle::kClose && Details::kSize == DetailsWithoutToggle::kSize);
+using Bar = layout::room::ClosetBar;
+using Guide = layout::room::ClosetGuide;
+static_assert(Details::kClose == DetailsWithoutToggle::kClose && Details::kPicture == DetailsWithoutToggle::kPicture &&
+              Details::kSize == DetailsWithoutToggle::kSize);
 constexpr int kButtonZOrder = 10;
 constexpr float kSparkleAfterglow = 1;
 
@@ -44,12 +48,12 @@ bool LayerThumbnail::init() {
 
     using namespace avatar_parts;
     saveButton_ = addButton(
-        this, kSaveButtonImage, anchor::kBottomLeft, {submenu_->getContentSize().width + 3, 1},
-        [this] { onChangeAvatarFinished(); }, kButtonZOrder);
+        this, kSaveButtonImage, anchor::kBottomLeft, {}, [this] { onChangeAvatarFinished(); }, kButtonZOrder);
     saveButton_->setTag(kSaveButton);
-    addButton(
-        this, "avatar/submenu/avatar_submenu_button_mypage.png", anchor::kBottomRight,
-        {getContentSize().width - 1, 1.5}, [this] { screen_->goToMyPage(); }, kButtonZOrder);
+    Node* myPage = addButton(
+        this, "avatar/submenu/avatar_submenu_button_mypage.png", anchor::kBottomRight, {},
+        [this] { screen_->goToMyPage(); }, kButtonZOrder);
+    arrange(Bar::kPath, {{Bar::kSubmenu, submenu_}, {Bar::kSave, saveButton_}, {Bar::kMyPage, myPage}});
     refreshThumbnails();
     return true;
 }
@@ -79,7 +83,7 @@ void LayerThumbnail::showDetailsPopup(AvatarItemModel* item) {
     const VariantList placeholders{item->getDescription(), item->getCharm()};
     Popup* popup = canToggle ? Popup::open<Details>(item->getName(), placeholders)
                              : Popup::open<DetailsWithoutToggle>(item->getName(), placeholders);
-    avatar_parts::addItemPicture(popup, item, {50, 120})->setAnchorPoint(anchor::kBottomLeft);
+    avatar_parts::addItemPicture(popup, item, Details::kPicture);
     popup->hideCloseButton();
     avatar_parts::dockPopup(popup, screen_->getClosetHeight());
     popup->closeOnTap(Details::kClose);
@@ -176,15 +180,17 @@ void LayerThumbnail::goNextStep(int) {
 }
 
 void LayerThumbnail::explainSubmenuButton(int tag) {
-    const Vec2 speaker{getContentSize().width * 3 / 4, 550};
-    guide_->setCharacterPosition(speaker);
-    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, speaker - Vec2(245, 0), 350);
+    const Rect closet{{}, getContentSize()};
+    guide_->setCharacterPosition(spotRect(Guide::kPath, Guide::kSpeaker, closet).origin);
+    const Rect balloon = spotRect(Guide::kPath, Guide::kBalloon, closet);
+    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, balloon.origin, balloon.size.width);
     Node* button = submenu_->getChildByTag(tag);
     if (!button) return;
     guide_->setRectByNode(button);
     const Rect hole = guide_->getEffectRect();
     using enum TutorialBaseLayer::arrowType;
-    guide_->pointArrow(tag == kPartnerButton ? DownRight : DownLeft, {hole.midX(), hole.maxY() + 90});
+    guide_->pointArrow(tag == kPartnerButton ? DownRight : DownLeft,
+                       spotRect(Guide::kPath, Guide::kArrow, hole).origin);
 }
 
 void LayerThumbnail::finishedTutorial() {

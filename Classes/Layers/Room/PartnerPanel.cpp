@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/CustomPageView.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/UIGenerator.h"
 #include "Layers/Avatar/AvatarParts.h"
 #include "Layers/Room/AvatarManager.h"
 #include "Models/Avatar/AvatarAPIModel.h"
@@ -17,12 +20,10 @@ using engine::Node;
 namespace {
 
 using Layout = layout::room::Boyfriend;
+using Places = layout::room::PartnerPlaces;
+using Page = layout::room::PartnerPage;
 /// The tag of the key on a partner who is locked.
 constexpr int kKey = 999;
-constexpr Size kPageSize{580, 190};
-constexpr int kIconsPerPage = 3;
-constexpr float kIconWidth = 136;
-constexpr int kPageMargin = 60;
 constexpr Color3B kLockedColor{166, 166, 166};
 
 }  // namespace
@@ -36,10 +37,10 @@ bool PartnerPanel::initWithGarden(AvatarManager* garden, int closetHeight) {
     hideCloseButton();
     avatar_parts::dockPopup(this, closetHeight);
 
-    auto* pages = CustomPageView::create(kPageSize, kPageSize, makePages(), 0);
+    auto* pages = CustomPageView::create(Page::kSize, Page::kSize, makePages(), 0);
     pages->setWillRotate(false);
     pages->setIsShowDot(false);
-    pages->setPosition(-4, 100);
+    pages->setPosition(spotRect(Places::kPath, Places::kPages, {}).origin);
     addPart(pages);
     showKey(stores::avatars()->getCurrentPrince());
 
@@ -54,17 +55,9 @@ Node::Children PartnerPanel::makePages() {
     int index = 0;
     for (const auto& candidate :
          characters->getSelectCharacterModelList(CharacterDataManager::CharacterType::Selectable)) {
-        const int column = index++ % kIconsPerPage;
-        if (column == 0) {
-            Node* page = pages.emplace_back(Node::create());
-            page->setContentSize(kPageSize);
-            page->setAnchorPoint(anchor::kMiddle);
-        }
-        Node* icon = makeIcon(*candidate);
-        const float width = icon->getBoundingBox().size.width;
-        const int gap = static_cast<int>(kPageSize.width - kIconsPerPage * width - 2 * kPageMargin) / 2;
-        icon->setPosition(static_cast<int>(column * (width + gap) + kPageMargin), 25);
-        pages.back()->addChild(icon);
+        const int column = index++ % Page::kIconCount;
+        if (column == 0) pages.emplace_back(UIGenerator::create(Page::kPath))->setAnchorPoint(anchor::kMiddle);
+        putInPlace(pages.back(), Page::kIcon + column, makeIcon(*candidate));
     }
     return pages;
 }
@@ -72,8 +65,8 @@ Node::Children PartnerPanel::makePages() {
 Node* PartnerPanel::makeIcon(const SelectCharacterModel& candidate) {
     const int charaId = candidate.getCharaID();
     auto* icon = TouchableSprite::create(candidate.getThumbnailImage());
-    icon->setScale(kIconWidth / std::max(1.f, icon->getContentSize().width));
-    icon->setAnchorPoint(anchor::kBottomLeft);
+    const float width = spotRect(Page::kPath, Page::kIcon, {{}, Page::kSize}).size.width;
+    icon->setScale(width / std::max(1.f, icon->getContentSize().width));
     icon->setSwallow(false);
     icon->setMaxTouchesDistance(20);
     if (std::ranges::count(stores::avatars()->getSelectablePrinces(), charaId) > 0) {
@@ -98,8 +91,8 @@ void PartnerPanel::showKey(int charaId) {
     if (key_) std::exchange(key_, nullptr)->removeFromParent();
     if (!icons_.contains(charaId)) return;
     Node* icon = icons_[charaId];
-    key_ = avatar_parts::addPicture(icon, "avatar/garden/avatar_garden_icon_select.png", anchor::kBottomRight,
-                                    {icon->getContentSize().width, -10});
+    key_ = avatar_parts::addPicture(icon, "avatar/garden/avatar_garden_icon_select.png", anchor::kBottomRight, {});
+    arrange(Places::kPath, {{Places::kKey, key_}});
     key_->setScale(1.2f);
     key_->setTag(kKey);
 }

@@ -2,6 +2,15 @@
 
 #include <numbers>
 
+namespace {
+
+/// Where the bob stands in its swing, from -1 to 1, at that point of its turn.
+float swingAt(int degrees) {
+    return static_cast<float>(std::sin(degrees * std::numbers::pi / 180));
+}
+
+}  // namespace
+
 ProgressCurrentIcon* ProgressCurrentIcon::create(const std::string& imagePath, Vec2 position) {
     auto* icon = engine::make<ProgressCurrentIcon>();
     icon->init(imagePath, true);
@@ -14,6 +23,6 @@ ProgressCurrentIcon* ProgressCurrentIcon::create(const std::string& imagePath, V
 
 void ProgressCurrentIcon::update(float) {
     constexpr int kDegreesPerFrame = 6;
-    setPosition(originalPosition_ + Vec2(0, std::sin(angle_ * std::numbers::pi / 180) * offset_));
+    setPosition(originalPosition_ + Vec2(0, swingAt(angle_) * offset_));
     angle_ = (angle_ + kDegreesPerFrame) % 360;
 }

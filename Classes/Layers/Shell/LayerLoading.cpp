@@ -24,8 +24,6 @@ using Character = layout::loading::Character;
 
 /// How far the cover slides up to uncover the whole heart.
 constexpr float kCoverTravel = 190;
-constexpr float kSmallHeartScale = 0.68f;
-constexpr float kSmallCaptionScale = 0.55f;
 
 constexpr char kVeil[] = "common/nine_patch/nine_patch_background/nine_patch_background_pink_1_rect.png";
 constexpr char kBackground[] = "common/loading/normal/common_loading_normal_background.png";
@@ -138,12 +136,9 @@ void LayerLoading::showLoadingCharacter() {
         BaseSprite::create("common/loading/normal/common_loading_normal_mask_heart.png", true));
     clip->setAlphaThreshold(0.001f);
     clip->addChild(makeHeart());
-    clip->setScale(kSmallHeartScale);
     container_->addChild(clip);
     Node* frame = addSprite(container_, "common/loading/normal/common_loading_normal_frame_heart.png");
-    frame->setScale(kSmallHeartScale);
     BaseSprite* caption = addCaption(container_);
-    caption->setScale(kSmallCaptionScale);
     arrange(Character::kPath,
             {{Character::kHeader, header},
              {Character::kFooter, footer},

@@ -19,10 +19,8 @@ namespace {
 
 using Choices = layout::story::Choices;
 constexpr Color4B kVeilColor{255, 193, 206, 150};
-constexpr float kRowHeight = 180;
 constexpr float kEnterSeconds = 0.5f;
 constexpr float kMoveSeconds = 0.3f;
-constexpr float kWordPadding = 44;
 
 /// An answer takes taps only at rest.
 void enableAfter(MenuItem* button, engine::Action* movement) {
@@ -51,7 +49,7 @@ MenuItem* StoryChoiceLayer::makeButton(const ChoiceModel& choice, int position) 
         [this, position, next = choice.getNextSceneID()](MenuItem*) { onChoiceClicked(position, next); });
     auto* word = engine::Label::createWithTTF(FontUtils::getConfig(30, FontUtils::FontType::Regular),
                                               withPlayerName(choice.getAnswerWord()), engine::TextHAlignment::Center);
-    const float room = button->getContentSize().width - kWordPadding;
+    const float room = spotRect(Choices::kPath, Choices::kWordRoom, {{}, button->getContentSize()}).size.width;
     word->setScale(room / std::max(room, word->getContentSize().width));
     word->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
     button->addChild(word);
@@ -60,14 +58,18 @@ MenuItem* StoryChoiceLayer::makeButton(const ChoiceModel& choice, int position) 
     button->setTag(position);
     button->setCascadeOpacityEnabled(true);
     button->setOpacity(0);
-    button->setPosition(placeOf(position).x, -kRowHeight * position);
+    button->setPosition(placeOf(position).x, -rows().size.height * position);
     enableAfter(button, act::spawn({act::fadeIn(kEnterSeconds), act::moveTo(kEnterSeconds, placeOf(position))}));
     return button;
 }
 
+Rect StoryChoiceLayer::rows() const {
+    return spotRect(Choices::kPath, Choices::kRows, {{}, getContentSize()});
+}
+
 Vec2 StoryChoiceLayer::placeOf(int position) const {
-    const Vec2 first = spotRect(Choices::kPath, Choices::kRows, {{}, getContentSize()}).origin;
-    return first - Vec2(0, kRowHeight * position);
+    const Rect rows = this->rows();
+    return rows.origin - Vec2(0, rows.size.height * position);
 }
 
 void StoryChoiceLayer::onChoiceClicked(int position, int nextSceneId) {

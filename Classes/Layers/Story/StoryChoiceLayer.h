@@ -30,6 +30,8 @@ public:
 
 private:
     engine::MenuItem* makeButton(const ChoiceModel& choice, int position);
+    /// The place that the answers count down from, one row (its height) a step.
+    Rect rows() const;
     Vec2 placeOf(int position) const;
     void onChoiceClicked(int position, int nextSceneId);
     void askToConfirm(int position, int nextSceneId);

@@ -1,5 +1,6 @@
 #include "Layers/Story/TutorialDefaultAvatarsReceived.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Placement.h"
 #include "Layers/Story/LayerStoryV2.h"
@@ -14,6 +15,7 @@
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/effects/ParticleSystem.h"
+#include "layouts/story/player.h"
 #include "layouts/tutorial/prologue.h"
 
 namespace act = engine::act;
@@ -21,9 +23,7 @@ namespace act = engine::act;
 namespace {
 
 using Layout = popups::tutorial::DefaultAvatarsReceived;
-/// Its slide, from over the top of the story down to where it rests.
-constexpr Vec2 kStart{320, 1140};
-constexpr Vec2 kRest{320, 393};
+using Slide = layout::story::AvatarsReceivedSlide;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kCloseSeconds = 0.3f;
 
@@ -60,9 +60,9 @@ bool TutorialDefaultAvatarsReceived::initWithMission(int missionId) {
         putInPlace(this, spot,
                    ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Glitter));
     }
-    setAnchorPoint(anchor::kBottom);
-    setPosition(kStart);
-    runAction(act::sequence({act::moveTo(kSlideSeconds, kRest), act::call([this] { button_->setIsEnabled(true); })}));
+    arrange(Slide::kPath, {{Slide::kStart, this}});
+    const Vec2 rest = spotRect(Slide::kPath, Slide::kRest, {}).origin;
+    runAction(act::sequence({act::moveTo(kSlideSeconds, rest), act::call([this] { button_->setIsEnabled(true); })}));
     return true;
 }
 

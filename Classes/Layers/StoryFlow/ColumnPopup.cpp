@@ -1,9 +1,11 @@
 #include "Layers/StoryFlow/ColumnPopup.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/NarratorSprite.h"
 #include "BaseClasses/Tags.h"
 #include "Models/Character/CharacterModel.h"
+#include "layouts/story_flow/story_flow.h"
 
 namespace {
 
@@ -47,9 +49,10 @@ ColumnPopup* ColumnPopup::hang(Node* node, float gap) {
 
 ColumnPopup* ColumnPopup::hangNarrator(const std::string& serif, int characterId, float gap) {
     // Its panel hangs from the narrator's origin, a little to the right.
-    constexpr float kX = 276;
+    using Spots = layout::story_flow::ColumnSpots;
     auto* narrator = NarratorSprite::createWithSerif(serif, characterId);
-    narrator->setPosition(kX, bottom_ - gap);
+    const Rect foot{0, bottom_ - gap, getContentLayer()->getContentSize().width, 0};
+    narrator->setPosition(spotRect(Spots::kPath, Spots::kNarrator, foot).origin);
     addPart(narrator);
     bottom_ -= gap + narrator->getContentSize().height;
     return this;

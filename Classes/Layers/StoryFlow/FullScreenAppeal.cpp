@@ -1,5 +1,6 @@
 #include "Layers/StoryFlow/FullScreenAppeal.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/TouchableSprite.h"
@@ -11,6 +12,7 @@
 #include "UtilClasses/StrUtils.h"
 #include "UtilClasses/UserConfig.h"
 #include "engine/actions/Actions.h"
+#include "layouts/story_flow/story_flow.h"
 
 namespace act = engine::act;
 
@@ -36,9 +38,8 @@ void FullScreenAppeal::prepare(BaseLayerMain* screen, const AppealImageModel& ap
     auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(24, FontUtils::FontType::Bold), message,
                                            engine::TextHAlignment::Left, 520);
     label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
-    label->setAnchorPoint(anchor::kTop);
-    label->setPosition(image_->getContentSize().center() - Vec2(0, 130));
     image_->addChild(label);
+    arrange(layout::story_flow::FullScreenAppeal::kPath, {{layout::story_flow::FullScreenAppeal::kMessage, label}});
 }
 
 bool FullScreenAppeal::isNew(const AppealImageModel& appeal) {

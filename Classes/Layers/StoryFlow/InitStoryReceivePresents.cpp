@@ -30,8 +30,6 @@ bool InitStoryReceivePresents::initWithItems(RefList<BaseItemModel> items) {
 
 void InitStoryReceivePresents::listItems() {
     constexpr float kShortListHeight = 125;
-    /// What the plate shows above and below a long list.
-    constexpr float kPlatePadding = 20;
     auto* label = findByTag<BaseLabel>(this, Layout::kItems);
     Node* plate = findByTag(this, Layout::kItemsPlate);
     if (!label || !plate) return;
@@ -44,8 +42,8 @@ void InitStoryReceivePresents::listItems() {
 
     const float height = label->getContentSize().height;
     if (height <= kShortListHeight) return;
-    plate->setContentSize({plate->getContentSize().width, height + kPlatePadding});
-    arrange(Spots::kPath, {{Spots::kLongList, plate}, {Spots::kLongList, label}});
+    arrange(Spots::kPath, {{Spots::kLongList, label}});
+    arrange(Spots::kPath, {{Spots::kListPlate, plate}}, label->getBoundingBox());
 }
 
 void InitStoryReceivePresents::animateOpening() {

@@ -28,6 +28,8 @@ using Guide = UserConfig::TutorialFirstAccessType;
 
 namespace {
 
+using Spots = layout::story_flow::TicketEndSpots;
+
 constexpr int kNoAppeal = -1;
 /// The prologue's chapters that count down to the choice of a partner, and that point at the button.
 constexpr int kCountdownChapter = 2;
@@ -39,9 +41,6 @@ constexpr float kAppealEasing = 3.5f;
 constexpr float kTallContentHeight = 940;
 constexpr char kPopupsTimer[] = "popups";
 
-constexpr char kFrame[] = "story/ticket_end/story_ticket_end_frame.png";
-constexpr char kFrameTop[] = "common/background/common_background_frame_top.png";
-
 /// The appeal of the ticket lies on the screen rather than over it.
 bool showsAppealInline(const TicketEndModel& record) {
     return record.getAppealImageID() != kNoAppeal &&
@@ -52,12 +51,16 @@ std::string backgroundOf(bool isInline) {
     return engine::format("story/ticket_end/story_ticket_end_background_%d.png", isInline ? 2 : 1);
 }
 
-BaseSprite* addPicture(Node* parent, const std::string& path, Vec2 position, Vec2 anchorPoint = anchor::kMiddle) {
+BaseSprite* addPicture(Node* parent, const std::string& path, Vec2 position = {}) {
     auto* picture = BaseSprite::create(path);
-    picture->setAnchorPoint(anchorPoint);
     picture->setPosition(position);
     parent->addChild(picture);
     return picture;
+}
+
+/// Where a spot lies, counted from `frame`.
+Vec2 spotFrom(int tag, const Rect& frame) {
+    return spotRect(Spots::kPath, tag, frame).origin;
 }
 
 }  // namespace
@@ -83,18 +86,19 @@ void LayerTicketEnd::initWithView() {
     addPicture(this, backgroundOf(isInline), center);
 
     continueButton_ = KRTButton::create("mypage/mypage_button_story_continue.png");
-    continueButton_->setPosition(center - Vec2(0, isInline ? 0 : 200));
-    continueButton_->setBatchPosition({continueButton_->getContentSize().width / 2, 34});
+    arrange(Spots::kPath, {{isInline ? Spots::kInlineButton : Spots::kButton, continueButton_.get()}},
+            getContentRect());
+    continueButton_->setBatchPosition(spotFrom(Spots::kBadge, {{}, continueButton_->getContentSize()}));
     // One more than the player has, so that the spent ticket can be seen to leave.
     continueButton_->showBatch(ticketCount_ + 1, false);
     onTap(continueButton_, [this] { continueBtnCallback(); });
 
-    addProgressFrame(progress, isInline ? 20 : 100);
+    addProgressFrame(progress, isInline);
     if (const AppealImageModel* appeal = findAppeal(*record_))
         isInline ? addInlineAppeal(*appeal, progress) : appeal_.prepare(this, *appeal);
     addChild(continueButton_);
     if (missionType_ != missionType::None) continueButton_->setTouchEnable(false);
-    if (getContentRect().size.height > kTallContentHeight) addBorders();
+    if (isTall()) addLayoutIn(this, layout::story_flow::TicketEndBorders::kPath, getContentRect());
     if (!stores::user()->getIsTutorialFinished() && progress.chapter == kArrowChapter) addTutorialArrow();
 }
 
@@ -105,30 +109,32 @@ LayerTicketEnd::Progress LayerTicketEnd::readProgress(const TicketEndModel& reco
     return {config->getChapterOrder(), config->getTicketOrder(), config->getTicketTotal()};
 }
 
-void LayerTicketEnd::addProgressFrame(const Progress& progress, float gap) {
+void LayerTicketEnd::addProgressFrame(const Progress& progress, bool isInline) {
     constexpr float kTwoLinesHeight = 115;
-    const Vec2 bottom(continueButton_->getPositionX(), continueButton_->getBoundingBox().maxY() + gap);
-    Node* frame = addPicture(this, kFrame, bottom, anchor::kBottom);
-
     const std::string told = record_->getTicketEndText();
     const std::string place =
         told.empty() ? engine::format("第 %d 話（%d/%d）", progress.chapter, progress.ticket, progress.total) : told;
     using Layout = layout::story_flow::TicketEndProgress;
-    UIGenerator::addByJSON(frame, Layout::kPath, withPlaceholders({getPartnerName(), place}));
-    Node* headline = findByTag(frame, Layout::kTitle);
-    Node* ending = findByTag(frame, Layout::kFinished);
-    if (!headline || !ending) return;
+    Node* progressLayout = UIGenerator::create(Layout::kPath, withPlaceholders({getPartnerName(), place}));
+    addChild(progressLayout);
+    Node* frame = findByTag(progressLayout, Layout::kFrame);
+    Node* headline = findByTag(progressLayout, Layout::kTitle);
+    Node* ending = findByTag(progressLayout, Layout::kFinished);
+    if (!frame || !headline || !ending) return;
+    arrange(Spots::kPath, {{isInline ? Spots::kInlineFrame : Spots::kFrame, frame}}, continueButton_->getBoundingBox());
 
-    const bool fillsFrame = !told.empty() && headline->getContentSize().height > kTwoLinesHeight;
-    headline->setPosition(frame->getContentSize().center() + Vec2(0, fillsFrame ? 0 : 15));
-    ending->setPositionY(headline->getBoundingBox().minY() - 30);
-    ending->setVisible(!fillsFrame);
+    if (!told.empty() && headline->getContentSize().height > kTwoLinesHeight) {
+        arrange(Spots::kPath, {{Spots::kFullTitle, headline}});
+        ending->setVisible(false);
+    } else {
+        arrange(Spots::kPath, {{Spots::kTitle, headline}, {Spots::kFinished, ending}});
+    }
 }
 
 std::vector<std::string> LayerTicketEnd::picturesAtOpen() {
     const TicketEndModel* record = ModelManager::getInstance()->getStoryAPIModel()->getTicketEndModel();
     const bool isInline = record && showsAppealInline(*record);
-    std::vector<std::string> pictures = {backgroundOf(isInline), kFrame, kFrameTop};
+    std::vector<std::string> pictures = {backgroundOf(isInline)};
     const AppealImageModel* appeal = record ? findAppeal(*record) : nullptr;
     if (appeal && (isInline || FullScreenAppeal::isNew(*appeal))) pictures.push_back(appeal->getImagePath());
     // The inline appeal of the countdown's chapter says on the button how many tickets are left.
@@ -148,9 +154,8 @@ const AppealImageModel* LayerTicketEnd::findAppeal(const TicketEndModel& record)
 
 void LayerTicketEnd::addInlineAppeal(const AppealImageModel& appeal, const Progress& progress) {
     const Rect& content = getContentRect();
-    const float lift = content.size.height > kTallContentHeight ? 70 : 0;
-    addPicture(this, appeal.getImagePath(), {continueButton_->getPositionX(), content.minY() + lift}, anchor::kBottom);
-    using Spots = layout::story_flow::TicketEndSpots;
+    Node* picture = addPicture(this, appeal.getImagePath());
+    arrange(Spots::kPath, {{isTall() ? Spots::kTallAppeal : Spots::kAppeal, picture}}, content);
     Node* shine = ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Shining);
     addChild(shine);
     arrange(Spots::kPath, {{Spots::kShine, shine}});
@@ -162,21 +167,17 @@ void LayerTicketEnd::addInlineAppeal(const AppealImageModel& appeal, const Progr
     arrange(Spots::kPath, {{Spots::kCountdown, balloon}});
 }
 
-void LayerTicketEnd::addBorders() {
-    constexpr float kInset = 12;
-    const Rect& content = getContentRect();
-    addPicture(this, kFrameTop, {content.midX(), content.maxY() - kInset}, anchor::kTop);
-    addPicture(this, "common/background/common_background_frame_bottom.png", {content.midX(), content.minY() + kInset},
-               anchor::kBottom);
+bool LayerTicketEnd::isTall() const {
+    return getContentRect().size.height > kTallContentHeight;
 }
 
 void LayerTicketEnd::addTutorialArrow() {
     const Rect button = continueButton_->getBoundingBox();
-    const Vec2 far(button.minX(), button.maxY() + 70);
+    const Vec2 far = spotFrom(Spots::kArrow, button);
     Node* arrow = addPicture(this, "tutorial/tutorial_arrow.png", far);
     arrow->setRotation(-45);
-    arrow->runAction(
-        act::repeatForever(act::sequence({act::moveTo(0.3f, far + Vec2(20, -20)), act::moveTo(0.3f, far)})));
+    arrow->runAction(act::repeatForever(
+        act::sequence({act::moveTo(0.3f, spotFrom(Spots::kArrowBobbed, button)), act::moveTo(0.3f, far)})));
 }
 
 void LayerTicketEnd::didAppear() {
@@ -213,8 +214,8 @@ void LayerTicketEnd::startTutorialStep() {
     tutorial_->show();
     if (isIntroduction) {
         tutorial_->setRectByNode(continueButton_->getBatch()->getBackground());
-        const Rect badge = tutorial_->getEffectRect();
-        tutorial_->pointArrow(TutorialBaseLayer::arrowType::DownLeft, {badge.maxX() + 50, badge.maxY() + 70});
+        tutorial_->pointArrow(TutorialBaseLayer::arrowType::DownLeft,
+                              spotFrom(Spots::kBadgeArrow, tutorial_->getEffectRect()));
     } else {
         tutorial_->setStepCount(3);
     }
@@ -222,8 +223,7 @@ void LayerTicketEnd::startTutorialStep() {
 }
 
 void LayerTicketEnd::speak() {
-    const Rect& content = getContentRect();
-    if (tutorial_) tutorial_->speakAt({content.maxX() * 4 / 5, content.midY() + 150});
+    if (tutorial_) tutorial_->speakAt(spotFrom(Spots::kGuide, getContentRect()));
 }
 
 void LayerTicketEnd::goNextStep(int step) {

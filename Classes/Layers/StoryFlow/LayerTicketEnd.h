@@ -41,10 +41,11 @@ private:
 
     void initWithView();
     static Progress readProgress(const TicketEndModel& record);
-    void addProgressFrame(const Progress& progress, float gap);
+    void addProgressFrame(const Progress& progress, bool isInline);
     static const AppealImageModel* findAppeal(const TicketEndModel& record);
     void addInlineAppeal(const AppealImageModel& appeal, const Progress& progress);
-    void addBorders();
+    /// Tall enough for the borders.
+    bool isTall() const;
     void addTutorialArrow();
 
     void checkDisplayPopup();

@@ -1,4 +1,5 @@
 // From the notice to the presents that start a new love.
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/NarratorSprite.h"
 #include "BaseClasses/Tags.h"
@@ -52,7 +53,8 @@ void MissionPopupManager::showInitStoryPopup(bool isShort) {
         "新しい恋をはじめます", {kNotes + std::string(isShort ? "" : kGiftNote)}, isShort ? 0 : kGiftNoteHeight);
     engine::Node* plate = findByTag(popup, NewLoveNotice::kPlate);
     engine::Node* notes = findByTag(popup, NewLoveNotice::kMessage);
-    if (plate && notes) plate->setContentSize({plate->getContentSize().width, notes->getContentSize().height + 30});
+    if (plate && notes)
+        arrange(NewLoveNoticeSpots::kPath, {{NewLoveNoticeSpots::kPlate, plate}}, notes->getBoundingBox());
     popup->hangGuide(kWarning)->hang(NewLoveNotice::kPlate, 15)->hang(NewLoveNotice::kQuestion, 20);
     keepGuide();
     if (plate && notes) notes->setPosition(plate->getPosition());

@@ -1,5 +1,6 @@
 #include "Layers/StoryFlow/SecretWordPopup.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/SpeechBalloon.h"
 #include "BaseClasses/Tags.h"
@@ -16,6 +17,7 @@ using engine::Node;
 namespace {
 
 using Layout = layout::story_flow::SecretWord;
+using Spots = layout::story_flow::SecretWordSpots;
 
 void secretWordTouchCallback(Popup* popup) {
     const SceneMain* scene = SceneMain::getRunning();
@@ -27,17 +29,13 @@ void secretWordTouchCallback(Popup* popup) {
 /// The partner, saying `text`.
 Node* makeSpeaker(const std::string& text) {
     using namespace speech_balloon;
-    constexpr float kWidth = 562;
     Node* partner = makeCharacter(ModelManager::getInstance()->getUserModel()->getCharaId(), false);
     Node* balloon = makeBalloon(text, 22, 340, {30, 30}, Tail::Left);
-    const Size size = partner->getContentSize();
-    balloon->setAnchorPoint(anchor::kLeft);
-    balloon->setPosition(size.width, size.height / 2);
-
     Node* speaker = Node::create();
-    speaker->setContentSize({kWidth, size.height});
     speaker->addChild(partner);
     speaker->addChild(balloon);
+    arrange(Spots::kPath, {{Spots::kSpeaker, speaker}}, partner->getBoundingBox());
+    arrange(Spots::kPath, {{Spots::kPartner, partner}, {Spots::kBalloon, balloon}});
     return speaker;
 }
 
@@ -63,7 +61,7 @@ void showSecretWordPopup(const SecretWordModel& word) {
     Node* tap = findByTag(popup, Layout::kTap);
     if (!picture || !tap) return;
     tap->setVisible(hasPartner);
-    tap->setPosition(picture->getBoundingBox().maxX() - 5, picture->getBoundingBox().minY() + 2);
+    arrange(Spots::kPath, {{Spots::kTap, tap}}, picture->getBoundingBox());
     onTap(tap, [popup] { secretWordTouchCallback(popup); });
     if (hasPartner && word.getTouchFlag() == 1) onTap(picture, [popup] { secretWordTouchCallback(popup); });
 }

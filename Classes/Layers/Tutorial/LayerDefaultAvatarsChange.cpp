@@ -38,7 +38,6 @@ struct TabButton {
 };
 constexpr TabButton kTabButtons[] = {{"brow", Panel::kBrow}, {"eye", Panel::kEye}, {"hiar", Panel::kHair}};
 constexpr int kItemsPerTab = 3;
-constexpr int kPanelHeight = 421;
 constexpr int kSlackForFrames = 160;
 constexpr Size kPageSize = Page::kSize;
 constexpr int kPartnerZOrder = 1000;
@@ -61,7 +60,7 @@ bool LayerDefaultAvatarsChange::initWithArguments(VariantMap arguments, SceneMai
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::None);
     setBackground();
-    const float slack = getLayerSize().height - AvatarLayer::kHeight - kPanelHeight;
+    const float slack = getLayerSize().height - AvatarLayer::kHeight - panelSize().height;
     addAvatars(getLayerSize().height - slack / 2);
     addPanel();
     if (slack > kSlackForFrames) {
@@ -87,9 +86,13 @@ void LayerDefaultAvatarsChange::addAvatars(float top) {
                spotIn(Room::kPath, Room::kLabel, room), kPartnerZOrder + 1);
 }
 
+Size LayerDefaultAvatarsChange::panelSize() const {
+    return spotRect(Panel::kPath, Panel::kPanel, {{}, getLayerSize()}).size;
+}
+
 void LayerDefaultAvatarsChange::addPanel() {
     Node* panel = Node::create();
-    panel->setPosition(0, room_->getBoundingBox().minY() - kPanelHeight);
+    panel->setPosition(0, room_->getBoundingBox().minY() - panelSize().height);
     addChild(panel, 0);
 
     const VariantList& tabs = getList(getArguments(), "tabs");
@@ -100,7 +103,7 @@ void LayerDefaultAvatarsChange::addPanel() {
     }
     updateTabButtons(0);
 
-    const Size size(getLayerSize().width, kPanelHeight);
+    const Size size = panelSize();
     const Rect pagesRect = spotRect(Panel::kPath, Panel::kPages, {{}, size});
     pageView_ = CustomPageView::create(pagesRect.size, kPageSize, pages, 0);
     pageView_->setWillRotate(false);
@@ -120,7 +123,7 @@ void LayerDefaultAvatarsChange::addTabButton(Node* panel, int index) {
     button->setTag(index);
     onTap(button, [this, index] { switchTab(index); });
     panel->addChild(button);
-    arrange(Panel::kPath, {{kTabButtons[index].spot, button}}, {{}, {getLayerSize().width, kPanelHeight}});
+    arrange(Panel::kPath, {{kTabButtons[index].spot, button}}, {{}, panelSize()});
     tabButtons_.push_back(button);
 }
 
@@ -205,7 +208,7 @@ void LayerDefaultAvatarsChange::avatarChangeFinished() {
     using Confirmation = popups::tutorial::MakeupConfirm;
     confirmation_ = Popup::open<Confirmation>("身だしなみを整えました!\nこの組み合わせでよろしいですか");
     confirmation_->hideCloseButton();
-    dockPopup(confirmation_, static_cast<int>(room_->getBoundingBox().minY()) - 20);
+    dockPopupBelow(confirmation_, static_cast<int>(room_->getBoundingBox().minY()));
     confirmation_->onClosed(this, [this] { hideSpeechBalloon(); });
     confirmation_->closeOnTap(Confirmation::kThink, engine::guarded(this, [this] {
                                   unschedule("save");

@@ -21,6 +21,8 @@ public:
 private:
     void addAvatars(float top);
     void addPanel();
+    /// The panel's size on this screen.
+    Size panelSize() const;
     void addTabButton(Node* panel, int index);
     Node* makePage(const VariantMap& tab);
 

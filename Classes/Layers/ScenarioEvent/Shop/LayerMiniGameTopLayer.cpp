@@ -37,6 +37,8 @@ Size thumbnailSize() {
     return spotRect(Places::kPath, Places::kThumbnail, {}).size;
 }
 constexpr int kWordsWidth = 40;
+/// Over the players' pictures: their frames' overlays, and above those the button that changes the rival.
+enum ZOrder { kOverlayZ = 1, kChangeRivalZ = 2 };
 /// Every name and number of the panel is the label of this tag in its plate.
 constexpr int kPlateText = Top::kPlayerNameText;
 static_assert(Top::kPlayerCharmText == kPlateText && Top::kPlayerBeautyText == kPlateText &&
@@ -112,7 +114,7 @@ void LayerMiniGameTopLayer::drawUserThumb() {
     if (!thumbnail) return;
     if (engine::ClippingNode* clip = drawClippingNode(frame, thumbnail)) uiRoot_->addChild(clip);
     // The frame's gilt edge lies over the thumbnail.
-    if (engine::Node* overlay = findOptionalTag(uiRoot_, Top::kPlayerOverlay)) overlay->setLocalZOrder(1);
+    if (engine::Node* overlay = findOptionalTag(uiRoot_, Top::kPlayerOverlay)) overlay->setLocalZOrder(kOverlayZ);
 }
 
 engine::ClippingNode* LayerMiniGameTopLayer::drawClippingNode(engine::Node* stencil, engine::Node* content) {
@@ -145,7 +147,7 @@ void LayerMiniGameTopLayer::drawRivalThumb(ScenarioEventMiniGameCompetitorModel*
         thumbnail->setPosition(frame->getPosition());
         rivalThumb_ = drawClippingNode(frame, thumbnail);
         uiRoot_->addChild(rivalThumb_);
-        if (engine::Node* overlay = findOptionalTag(uiRoot_, Top::kRivalOverlay)) overlay->setLocalZOrder(1);
+        if (engine::Node* overlay = findOptionalTag(uiRoot_, Top::kRivalOverlay)) overlay->setLocalZOrder(kOverlayZ);
     }
     if (frame) drawButtonChangeRival(spotRect(Places::kPath, Places::kChangeRival, {frame->getPosition(), {}}).origin);
     refreshLabelsRival(rival);
@@ -156,7 +158,7 @@ void LayerMiniGameTopLayer::drawButtonChangeRival(Vec2 position) {
     changeRivalButton_ = KRTButton::create("minigame/top/minigame_top_button_change.png", SEButtonType::OK);
     if (!changeRivalButton_) return;
     changeRivalButton_->setTouchEndCallback([this](engine::Node*) { didTapBtnChangeRival(); });
-    place(uiRoot_, changeRivalButton_, position, anchor::kMiddle, 2);
+    place(uiRoot_, changeRivalButton_, position, anchor::kMiddle, kChangeRivalZ);
 }
 
 void LayerMiniGameTopLayer::refreshLabels() {

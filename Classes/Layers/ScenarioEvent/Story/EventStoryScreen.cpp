@@ -14,6 +14,7 @@
 #include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "layouts/event/places.h"
+#include "layouts/event/story.h"
 
 engine::Node* EventStoryScreen::initStoryScreen(VariantMap arguments, SceneMain* scene, const std::string& layout,
                                                 VariantList placeholders) {
@@ -32,14 +33,11 @@ engine::Node* EventStoryScreen::initStoryScreen(VariantMap arguments, SceneMain*
     return root;
 }
 
-void EventStoryScreen::addSparkles(engine::Node* picture, std::initializer_list<Vec2> points) {
+void EventStoryScreen::addSparkles(engine::Node* picture, std::initializer_list<int> spots) {
     if (!picture) return;
-    for (const Vec2 at : points) {
-        engine::Node* sparkles =
-            ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::RouteEnd);
-        if (!sparkles) continue;
-        sparkles->setPosition(at);
-        picture->addChild(sparkles);
+    for (const int spot : spots) {
+        addAtSpot(picture, layout::scenario_event::story::Sparkles::kPath, spot,
+                  ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::RouteEnd));
     }
 }
 

@@ -17,8 +17,8 @@ protected:
     engine::Node* initStoryScreen(VariantMap arguments, SceneMain* scene, const std::string& layout,
                                   VariantList placeholders);
 
-    /// The sparkles of an END over its picture, at those points of it.
-    static void addSparkles(engine::Node* picture, std::initializer_list<Vec2> points);
+    /// The sparkles of an END over its picture, at those spots of the sparkles' layout.
+    static void addSparkles(engine::Node* picture, std::initializer_list<int> spots);
     /// The name of the player's partner in the event; empty when the character master lacks them.
     static std::string partnerName();
     int getMissionId() const { return getInt(getArguments(), "mission_id"); }

@@ -24,6 +24,7 @@
 
 namespace {
 using Layout = layout::scenario_event::story::RouteEnd;
+using Sparkles = layout::scenario_event::story::Sparkles;
 using RouteType = ScenarioEventUserModel::ScenarioEventRouteType;
 static_assert(Layout::kTitle == EventStoryScreen::kTitleTag && Layout::kHelp == EventStoryScreen::kHelpTag);
 
@@ -128,7 +129,7 @@ void LayerScenarioEventStoryRouteEnd::lightUpEnd() {
     namespace act = engine::act;
     const WeakPtr<BaseSprite> badgeLit = lit;
     const auto sparkle = [badgeLit] {
-        if (badgeLit) addSparkles(badgeLit.get(), {{40, 38}, {100, 80}});
+        if (badgeLit) addSparkles(badgeLit.get(), {Sparkles::kBadge, Sparkles::kBadge2});
     };
     old->runAction(
         act::sequence({act::fadeOut(kFadeSeconds), act::call([badgeLit, sparkle] {

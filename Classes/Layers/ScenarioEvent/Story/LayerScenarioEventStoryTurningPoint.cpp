@@ -18,6 +18,7 @@
 namespace {
 using Layout = layout::scenario_event::story::TurningPoint;
 using Confirm = layout::scenario_event::story::RouteConfirm;
+using Sparkles = layout::scenario_event::story::Sparkles;
 using Route = LayerScenarioEventStoryTurningPoint::SelectedRouteType;
 static_assert(Layout::kTitle == EventStoryScreen::kTitleTag && Layout::kHelp == EventStoryScreen::kHelpTag);
 
@@ -30,7 +31,7 @@ constexpr int kAppealPosition = 1, kAppealGroup = 1;
 constexpr float kAppealGap = 5;
 
 /// Where the sparkles lie over the Premier END's picture.
-const std::initializer_list<Vec2> kPremierSparkles = {{40, 38}, {260, 140}};
+const std::initializer_list<int> kPremierSparkles = {Sparkles::kPremier, Sparkles::kPremier2};
 
 }  // namespace
 
