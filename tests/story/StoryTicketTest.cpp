@@ -2,6 +2,9 @@
 
 #include "Layers/Story/StoryTicket.h"
 #include "Layers/StoryFlow/StoryController.h"
+#include "Models/Story/StoryModelManager.h"
+#include "UtilClasses/UserConfig.h"
+#include "tests/support/ModelTest.h"
 
 namespace {
 
@@ -42,6 +45,36 @@ TEST(StoryTicket, LeadsWhereItWasOpenedFor) {
          WayOut::MyPage},
     };
     for (const Case& c : cases) EXPECT_EQ(StoryTicket::from(c.arguments).wayOut(), c.expected) << c.name;
+}
+
+class StoryTicketScript : public ModelTest {};
+
+// A ticket read halfway goes on at the scene stored for its kind of story, if its script still has it.
+TEST_F(StoryTicketScript, ResumesAtTheStoredSceneOnlyWhereItsScriptHasIt) {
+    writeFile("story/9/json/1.json", R"({"tickets": {"scenes": [
+        {"scene_id": 1, "story_text": "a"}, {"scene_id": 2, "story_text": "b"}, {"scene_id": 3, "story_text": "c"}]}})");
+    StoryModelManager script(9, 1, StoryType::Main);
+    ASSERT_TRUE(script.parseJsonAndCheckHash());
+    struct Resume {
+        const char* name;
+        VariantMap arguments;
+        int storedMain, storedEvent;
+        std::optional<int> expected;
+    };
+    const VariantMap resumes{{"will_load_history", true}};
+    const VariantMap eventResumes{{"will_load_history", true}, {"is_scenarioevent", 7}};
+    const Resume cases[] = {
+        {"a ticket that does not resume starts afresh", {}, 2, 2, std::nullopt},
+        {"the stored scene is the first", resumes, 1, 2, std::nullopt},
+        {"the script has no such scene", resumes, 9, 2, std::nullopt},
+        {"the main story's stored scene", resumes, 2, 3, 2},
+        {"an event's story reads its own", eventResumes, 2, 3, 3},
+    };
+    for (const Resume& c : cases) {
+        UserConfig::getInstance()->setStorySceneID(false, c.storedMain);
+        UserConfig::getInstance()->setStorySceneID(true, c.storedEvent);
+        EXPECT_EQ(StoryTicket::from(c.arguments).sceneToResume(script), c.expected) << c.name;
+    }
 }
 
 }  // namespace

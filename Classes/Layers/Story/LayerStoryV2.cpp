@@ -1,18 +1,14 @@
 #include "Layers/Story/LayerStoryV2.h"
 
 #include "BaseClasses/BaseSprite.h"
-#include "BaseClasses/Placement.h"
 #include "Layers/Avatar/AvatarSpriteSheets.h"
-#include "Layers/Story/StoryChoiceLayer.h"
 #include "Layers/Story/StoryDownloads.h"
 #include "Layers/Story/StorySceneEnd.h"
 #include "Layers/Story/StoryStage.h"
-#include "Layers/Story/StoryTextWindow.h"
 #include "Models/Mission/StoryMissionType.h"
 #include "Models/ModelManager.h"
 #include "Models/Story/StoryModelManager.h"
 #include "Models/User/UserModel.h"
-#include "UtilClasses/Display.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "UtilClasses/UserConfig.h"
@@ -28,7 +24,7 @@ LayerStoryV2::LayerStoryV2()
       downloads_(StoryDownloads::create()),
       sceneEnd_(std::make_unique<StorySceneEnd>(this)),
       settings_(this, {
-                          .pause = [this] { pauseReading(); },
+                          .pause = [this] { view_.pauseTyping(); },
                           .resume = [this] { resumeReading(); },
                           .leave = [this] { wayOut_.leave(); },
                           .showHistory = [this] { showHistoryLayer(); },
@@ -42,10 +38,8 @@ bool LayerStoryV2::initWithArguments(VariantMap arguments, SceneMain* scene) {
     setCommonLayerConfig(CommonLayerConfigType::None);
     // The story shows no avatar, and reading it should not cost the memory of their sheets.
     AvatarSpriteSheets::releaseOnceUnused();
-    // What every scene shows is decoded on a worker thread and kept, so that no scene decodes it as it begins.
-    std::vector<std::string> pictures(StoryTextWindow::kPictures.begin(), StoryTextWindow::kPictures.end());
-    pictures.insert(pictures.end(), StoryControls::kPictures.begin(), StoryControls::kPictures.end());
-    prefetchPictures(std::move(pictures));
+    // Decoded on a worker thread and kept, so that no scene decodes them as it begins.
+    prefetchPictures(StoryView::pictures());
 
     auto* listener = engine::TouchListener::create(true);
     listener->onBegan = [this](const engine::Touch&) {
@@ -78,7 +72,7 @@ void LayerStoryV2::onExit() {
 
 std::vector<std::string> LayerStoryV2::picturesAtOpen(const VariantMap& arguments) {
     if (!arguments.contains("mission_type")) return {};
-    return {kBackdrop};
+    return StoryView::backdropPictures();
 }
 
 void LayerStoryV2::didAppear() {
@@ -107,11 +101,7 @@ void LayerStoryV2::loadStoryWithArguments(const VariantMap& arguments) {
     ticket_ = StoryTicket::from(arguments);
     downloads_->stop();
     showLoadingLayer(true, LoadingType::Normal);
-    // A ticket read halfway asks first, over the backdrop, where to go on from.
-    if (ticket_.resumes &&
-        ModelManager::getInstance()->getUserModel()->getStoryStatus() != UserModel::StoryStatus::Reading) {
-        BaseSprite::prefetch({kBackdrop});
-    }
+    if (ticket_.asksWhereToResume()) BaseSprite::prefetch(StoryView::backdropPictures());
     downloads_->fetchTicket(ticket_.type, ticket_.isEvent(), ticket_.chapterId, ticket_.id,
                             [this](std::optional<int> chapterId) {
                                 hideLoadingLayer(true, LoadingType::Normal);
@@ -127,12 +117,12 @@ void LayerStoryV2::startStoryWithChapterIDAndTicketID(int chapterId, int ticketI
     if (!storyModelManager_->parseJsonAndCheckHash()) return showUnreadableError();
 
     curSID_ = storyModelManager_->getFirstSceneID();
-    const int stored = UserConfig::getInstance()->getStorySceneID(ticket_.isEvent());
-    if (ticket_.resumes && stored != curSID_ && storyModelManager_->isSceneIDValid(stored)) {
-        curSID_ = stored;
-        if (ModelManager::getInstance()->getUserModel()->getStoryStatus() != UserModel::StoryStatus::Reading) {
+    if (const std::optional<int> resumed = ticket_.sceneToResume(*storyModelManager_)) {
+        curSID_ = *resumed;
+        if (ticket_.asksWhereToResume()) {
             // The backdrop began to decode with the ticket.
-            return BaseSprite::prefetch({kBackdrop}, engine::guarded(this, [this] { loadHistoryFlow(); }));
+            return BaseSprite::prefetch(StoryView::backdropPictures(),
+                                        engine::guarded(this, [this] { loadHistoryFlow(); }));
         }
         checkBgmInStory();
     }
@@ -155,7 +145,7 @@ void LayerStoryV2::loadHistoryFlow() {
 
 int LayerStoryV2::getStoryBgmID() const {
     // A story that is never resumed keeps its music to itself.
-    return ticket_.isResumable() || !isUIReady_ ? UserConfig::getInstance()->getStoryBgmID() : stage_->getMusic();
+    return ticket_.isResumable() || !isUIReady_ ? UserConfig::getInstance()->getStoryBgmID() : view_.getMusic();
 }
 
 void LayerStoryV2::checkBgmInStory() {
@@ -168,34 +158,26 @@ void LayerStoryV2::checkBgmInStory() {
 /// For a question that is asked while no scene is on the stage.
 void LayerStoryV2::showBackdrop() {
     removeUIParts();
-    parts_ = place(this, BaseSprite::create(kBackdrop), getContentRect().size.center());
+    view_.showBackdrop(this, getContentRect().size);
 }
 
 void LayerStoryV2::initUIParts() {
     removeUIParts();
-    const Size size = getContentRect().size;
-    const float margin = (size.height - Display::kDesignSize.height) / 2;
-    parts_ = place(this, Node::create(), {}, anchor::kBottomLeft);
-    stage_ = StoryStage::create(size, ticket_.isResumable());
-    parts_->addChild(stage_);
-    textWindow_ = place(parts_, StoryTextWindow::create([this] { didFinishTyping(); }), {size.width / 2, margin},
-                        anchor::kBottomLeft, kWindowZOrder);
-    controls_ = StoryControls(
-        parts_, {0, margin, size.width, Display::kDesignSize.height}, kButtonZOrder, [this] { settingsBtnCallback(); },
-        [this] { didTapStopAutoPlayer(); });
+    view_.build(this, getContentRect().size, ticket_.isResumable(),
+                {.didFinishTyping = [this] { didFinishTyping(); },
+                 .openSettings = [this] { settingsBtnCallback(); },
+                 .switchAutoPlay = [this] { didTapStopAutoPlayer(); }});
     checkAutoTypingFlag();
 
     isUIReady_ = true;
     isWaitingForAction_ = false;
-    isReadingPaused_ = false;
 }
 
 void LayerStoryV2::removeUIParts() {
     isUIReady_ = false;
     hasEnded_ = false;
     unschedule(kSilentSceneTimer);
-    if (parts_) parts_->removeFromParent();
-    parts_ = nullptr;
+    view_.remove();
 }
 
 StorySceneModel* LayerStoryV2::scene() const {
@@ -220,13 +202,8 @@ void LayerStoryV2::storyProceed() {
     updateWithSceneJSONModel();
     if (!storyModelManager_) return;
     storyModelManager_->clearUnusedResource();
-    // The next scene's pictures, its particles' and keyframe effect's among them, are decoded while this one is read,
-    // so that a tap shows them without a wait; so are the answers' buttons of a scene that ends in a choice.
-    std::vector<std::string> pictures =
-        StoryStage::picturesOfScenes(*storyModelManager_, storyModelManager_->getNextSceneIDs());
-    if (const StorySceneModel* scene = storyModelManager_->getCurrentScene(); scene && !scene->getChoices().empty())
-        pictures.insert(pictures.end(), StoryChoiceLayer::kPictures.begin(), StoryChoiceLayer::kPictures.end());
-    BaseSprite::prefetch(pictures);
+    // Decoded while this scene is read, so that a tap shows them without a wait.
+    BaseSprite::prefetch(StoryStage::picturesAhead(*storyModelManager_));
 }
 
 void LayerStoryV2::updateWithSceneJSONModel() {
@@ -235,8 +212,7 @@ void LayerStoryV2::updateWithSceneJSONModel() {
     if (curSID_ == StorySceneModel::kEnd) return ticketEndFlow();
     if (!scene()) return showUnreadableError();
 
-    stage_->showScene(*scene());
-    textWindow_->showText(scene()->getSpeaker(), scene()->getStoryText());
+    view_.showScene(*scene());
     const UserConfig* config = UserConfig::getInstance();
     if (scene()->getStoryText().empty()) {
         scheduleOnce(kSilentSceneTimer, config->getDebugAutoPlayFlag() ? 0 : 2, [this](float) { didFinishTyping(); });

@@ -4,10 +4,10 @@
 
 #include "BaseClasses/AutoTypingLabel.h"
 #include "Layers/Shell/BaseLayerMain.h"
-#include "Layers/Story/StoryControls.h"
 #include "Layers/Story/StoryPopups.h"
 #include "Layers/Story/StorySettings.h"
 #include "Layers/Story/StoryTicket.h"
+#include "Layers/Story/StoryView.h"
 #include "Layers/Story/StoryWayOut.h"
 #include "Layers/StoryFlow/StoryPlayer.h"
 
@@ -17,12 +17,10 @@ class StoryDownloads;
 class StoryModelManager;
 class StorySceneEnd;
 class StorySceneModel;
-class StoryStage;
-class StoryTextWindow;
 
-/// The story screen: it plays one ticket, scene by scene, and decides what follows each scene and the last. The
-/// pictures are the `StoryStage`'s and the words the `StoryTextWindow`'s. It runs no action itself, since that would
-/// block a change of screen.
+/// The story screen: it plays one ticket, scene by scene, and decides what follows each scene and the last. What a
+/// ticket shows is the `StoryView`'s: the pictures are its `StoryStage`'s and the words its `StoryTextWindow`'s. It
+/// runs no action itself, since that would block a change of screen.
 class LayerStoryV2 final : public BaseLayerMain, public AutoTypingStoryScreen, public StoryPlayer {
 public:
     static LayerStoryV2* createWithArguments(VariantMap arguments, SceneMain* scene);
@@ -65,8 +63,6 @@ public:
     void onExit() override;
 
 private:
-    enum ZOrder { kWindowZOrder = 80, kPanelZOrder = 90, kButtonZOrder = 98, kHistoryZOrder = 99 };
-    static constexpr char kBackdrop[] = "story/story_background.png";
     static constexpr char kSilentSceneTimer[] = "silentScene";
 
     // Starting.
@@ -86,7 +82,6 @@ private:
     void storyProceed();
     void updateWithSceneJSONModel();
     void didFinishTyping();
-    void pauseReading();
     void resumeReading();
 
     // The buttons.
@@ -114,11 +109,7 @@ private:
     std::unique_ptr<StoryModelManager> storyModelManager_;
     RefPtr<StoryDownloads> downloads_;
     std::unique_ptr<StorySceneEnd> sceneEnd_;
-    /// Holds everything that a ticket shows.
-    Node* parts_ = nullptr;
-    StoryStage* stage_ = nullptr;
-    StoryTextWindow* textWindow_ = nullptr;
-    StoryControls controls_;
+    StoryView view_;
     StorySettings settings_;
     WeakPtr<StoryChoiceLayer> choiceLayer_;
     int curSID_ = -1;
@@ -126,8 +117,6 @@ private:
     bool isUIReady_ = false;
     /// The scene waits for something other than a tap on its text.
     bool isWaitingForAction_ = false;
-    /// A popup or the back-log lies over the story.
-    bool isReadingPaused_ = false;
     /// A ticket opened over another screen has ended, and this screen waits to be left. Showing anything new ends it.
     bool hasEnded_ = false;
 };

@@ -4,10 +4,6 @@
 #include "Layers/Story/StoryChoiceLayer.h"
 #include "Layers/Story/StoryHistoryLayer.h"
 #include "Layers/Story/StorySceneEnd.h"
-#include "Layers/Story/StoryStage.h"
-#include "Layers/Story/StoryTextWindow.h"
-#include "Models/ModelManager.h"
-#include "Models/Story/StoryAPIModel.h"
 #include "Models/Story/StoryModelManager.h"
 #include "Models/Story/StorySceneModel.h"
 #include "UtilClasses/Network/Actions.h"
@@ -21,49 +17,34 @@ void LayerStoryV2::didFinishTyping() {
 }
 
 void LayerStoryV2::setTapIconVisibility(bool isVisible) {
-    if (isUIReady_) textWindow_->setTapIconVisible(isVisible);
+    if (isUIReady_) view_.setTapIconVisible(isVisible);
 }
 
 void LayerStoryV2::scriptTypingFinished() {
-    if (!isUIReady_ || isWaitingForAction_ || isReadingPaused_ || !textWindow_->isPageFinished()) return;
-    stage_->skipCharacterDelays();
-    textWindow_->consumePage();
+    if (!isUIReady_ || isWaitingForAction_ || view_.isPaused() || !view_.isPageFinished()) return;
+    view_.endPage();
 
     const RefPtr<StorySceneModel> ended = scene();
     isWaitingForAction_ = true;
     if (!ended->getChoices().empty()) return initChoiceLayer();
-    sceneEnd_->follow(*ended, parts_, getContentRect().midX(), kPanelZOrder);
+    sceneEnd_->follow(*ended, view_.getParts(), getContentRect().midX(), StoryView::kPanelZOrder);
 }
 
 void LayerStoryV2::missionFinished() {
     if (isUIReady_) goToSceneID(scene()->getNextSceneID());
 }
 
-void LayerStoryV2::pauseReading() {
-    isReadingPaused_ = true;
-    textWindow_->stopTyping();
-}
-
 void LayerStoryV2::resumeReading() {
     if (!isUIReady_) return;
-    isReadingPaused_ = false;
-    textWindow_->resumeTyping();
-    if (textWindow_->isPageFinished()) didFinishTyping();
+    view_.resumeTyping();
+    if (view_.isPageFinished()) didFinishTyping();
 }
 
 void LayerStoryV2::initChoiceLayer() {
-    StoryAPIModel* story = ModelManager::getInstance()->getStoryAPIModel();
-    // The server's record of an answer is about the ticket that it last named.
-    if (const int answered = story->getSelectedChoiceID(); answered != -1 && story->getTicketID() == ticket_.id) {
-        story->setSelectedChoiceID(-1);
-        if (const ChoiceModel* choice = findRecord(scene()->getChoices(), &ChoiceModel::getAnswerNo, answered)) {
-            return goToSceneID(choice->getNextSceneID());
-        }
-        Print::error("選択肢自動的LOADのとき、不正なnextSIDが当たります");
-    }
+    if (const std::optional<int> next = ticket_.takeRecordedAnswer(*scene())) return goToSceneID(*next);
     choiceLayer_ = StoryChoiceLayer::create(getContentRect().size, scene()->getChoices(),
                                             [this](int position, int next) { sendSelection(position, next); });
-    parts_->addChild(choiceLayer_, kPanelZOrder);
+    view_.add(choiceLayer_, StoryView::kPanelZOrder);
 }
 
 void LayerStoryV2::sendSelection(int position, int nextSceneId) {
@@ -80,12 +61,12 @@ void LayerStoryV2::sendSelection(int position, int nextSceneId) {
 }
 
 void LayerStoryV2::checkAutoTypingFlag() {
-    StorySettings::showAutoPlay(controls_);
+    StorySettings::showAutoPlay(view_.getControls());
 }
 
 void LayerStoryV2::didTapStopAutoPlayer() {
     if (!isUIReady_) return;
-    StorySettings::switchAutoPlay(controls_);
+    StorySettings::switchAutoPlay(view_.getControls());
     resumeReading();
 }
 
@@ -95,7 +76,7 @@ void LayerStoryV2::changeTransparency(float opacity) {
 }
 
 void LayerStoryV2::setTransparency(int opacity) {
-    textWindow_->setWindowOpacity(opacity);
+    view_.setWindowOpacity(opacity);
 }
 
 void LayerStoryV2::settingsBtnCallback() {
@@ -103,11 +84,11 @@ void LayerStoryV2::settingsBtnCallback() {
 }
 
 void LayerStoryV2::showHistoryLayer() {
-    parts_->addChild(StoryHistoryLayer::create(getContentRect().size, storyModelManager_->getHistoryScript(),
-                                               [this] { resumeReading(); }),
-                     kHistoryZOrder);
+    view_.add(StoryHistoryLayer::create(getContentRect().size, storyModelManager_->getHistoryScript(),
+                                        [this] { resumeReading(); }),
+              StoryView::kHistoryZOrder);
 }
 
 void LayerStoryV2::showExplainAutoPlayer() {
-    settings_.explainAutoPlay(controls_);
+    settings_.explainAutoPlay(view_.getControls());
 }

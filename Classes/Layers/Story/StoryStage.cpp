@@ -5,6 +5,7 @@
 #include "Animations/StoryAction.h"
 #include "BaseClasses/BaseSprite.h"
 #include "Layers/Story/CharacterImage.h"
+#include "Layers/Story/StoryChoiceLayer.h"
 #include "UtilClasses/Platform/Vibration.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/SSEffectManager.h"
@@ -194,5 +195,12 @@ std::vector<std::string> StoryStage::picturesOfScenes(const StoryModelManager& s
         if (const StorySceneModel* scene = story.getScene(id))
             std::ranges::move(effectPictures(*scene), std::back_inserter(pictures));
     }
+    return pictures;
+}
+
+std::vector<std::string> StoryStage::picturesAhead(const StoryModelManager& story) {
+    std::vector<std::string> pictures = picturesOfScenes(story, story.getNextSceneIDs());
+    if (const StorySceneModel* scene = story.getCurrentScene(); scene && !scene->getChoices().empty())
+        pictures.insert(pictures.end(), StoryChoiceLayer::kPictures.begin(), StoryChoiceLayer::kPictures.end());
     return pictures;
 }

@@ -24,6 +24,9 @@ public:
     static std::vector<std::string> effectPictures(const StorySceneModel& scene);
     /// What those scenes of the ticket show, their effects' pictures included, for decoding before they begin.
     static std::vector<std::string> picturesOfScenes(const StoryModelManager& story, const std::vector<int>& sceneIds);
+    /// What a tap may show next, for decoding while the current scene is read: the next scenes' pictures, and the
+    /// answers' buttons of a scene that ends in a choice.
+    static std::vector<std::string> picturesAhead(const StoryModelManager& story);
     /// Starts the effect of every character that still waits for its delay.
     void skipCharacterDelays();
     /// What the scenes shown so far have left playing, or `sound::kNone`.

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Models/Story/StoryType.h"
 #include "UtilClasses/Prelude.h"
+
+class StoryModelManager;
+class StorySceneModel;
 
 /// What the story screen's arguments say about the ticket it plays, and where the player goes once it has ended.
 struct StoryTicket {
@@ -28,6 +32,14 @@ struct StoryTicket {
     /// A story over another screen is never resumed, and must not take the main story's place.
     bool isResumable() const { return isEvent() || type == StoryType::Main; }
     WayOut wayOut() const;
+    /// The scene stored for a ticket read halfway, where it resumes: none when it starts at its first scene, or its
+    /// script has no such scene.
+    std::optional<int> sceneToResume(const StoryModelManager& script) const;
+    /// A ticket that resumes asks first, over the backdrop, where to go on from, unless the player is reading on.
+    bool asksWhereToResume() const;
+    /// The scene that the answer the server recorded for this ticket leads to, of the choices that `scene` ends with,
+    /// for a ticket read again after its answer was sent: none when it recorded none. The record is used up.
+    std::optional<int> takeRecordedAnswer(const StorySceneModel& scene) const;
 
     int chapterId = 0;
     int id = 0;

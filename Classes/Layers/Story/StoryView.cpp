@@ -1,0 +1,92 @@
+#include "Layers/Story/StoryView.h"
+
+#include "BaseClasses/Arrangement.h"
+#include "BaseClasses/Placement.h"
+#include "BaseClasses/UIGenerator.h"
+#include "Layers/Story/StoryStage.h"
+#include "Layers/Story/StoryTextWindow.h"
+#include "UtilClasses/Display.h"
+#include "layouts/story/player.h"
+
+namespace {
+
+using Backdrop = layout::story::Backdrop;
+enum ZOrder { kWindowZOrder = 80, kButtonZOrder = 98 };
+
+}  // namespace
+
+std::vector<std::string> StoryView::pictures() {
+    std::vector<std::string> pictures(StoryTextWindow::kPictures.begin(), StoryTextWindow::kPictures.end());
+    pictures.insert(pictures.end(), StoryControls::kPictures.begin(), StoryControls::kPictures.end());
+    return pictures;
+}
+
+std::vector<std::string> StoryView::backdropPictures() {
+    return UIGenerator::picturesNamedIn(Backdrop::kPath);
+}
+
+void StoryView::build(engine::Node* screen, Size size, bool remembersMusic, Actions actions) {
+    remove();
+    // The scenes are drawn for the design height, in the middle of a taller screen.
+    const float margin = (size.height - Display::kDesignSize.height) / 2;
+    parts_ = place(screen, engine::Node::create(), {}, anchor::kBottomLeft);
+    stage_ = StoryStage::create(size, remembersMusic);
+    parts_->addChild(stage_);
+    textWindow_ = place(parts_, StoryTextWindow::create(std::move(actions.didFinishTyping)), {size.width / 2, margin},
+                        anchor::kBottomLeft, kWindowZOrder);
+    controls_ = StoryControls(parts_, {0, margin, size.width, Display::kDesignSize.height}, kButtonZOrder,
+                              std::move(actions.openSettings), std::move(actions.switchAutoPlay));
+    isPaused_ = false;
+}
+
+void StoryView::showBackdrop(engine::Node* screen, Size size) {
+    remove();
+    parts_ = addLayoutIn(screen, Backdrop::kPath, {{}, size});
+}
+
+void StoryView::remove() {
+    if (parts_) parts_->removeFromParent();
+    parts_ = nullptr;
+    stage_ = nullptr;
+    textWindow_ = nullptr;
+}
+
+void StoryView::add(engine::Node* node, ZOrder zOrder) const {
+    parts_->addChild(node, zOrder);
+}
+
+void StoryView::showScene(const StorySceneModel& scene) const {
+    stage_->showScene(scene);
+    textWindow_->showText(scene.getSpeaker(), scene.getStoryText());
+}
+
+bool StoryView::isPageFinished() const {
+    return textWindow_->isPageFinished();
+}
+
+void StoryView::endPage() const {
+    stage_->skipCharacterDelays();
+    textWindow_->consumePage();
+}
+
+void StoryView::pauseTyping() {
+    isPaused_ = true;
+    textWindow_->stopTyping();
+}
+
+void StoryView::resumeTyping() {
+    isPaused_ = false;
+    textWindow_->resumeTyping();
+}
+
+void StoryView::setTapIconVisible(bool isVisible) const {
+    textWindow_->setTapIconVisible(isVisible);
+}
+
+void StoryView::setWindowOpacity(int opacity) const {
+    textWindow_->setWindowOpacity(opacity);
+}
+
+int StoryView::getMusic() const {
+    return stage_->getMusic();
+}
