@@ -107,9 +107,12 @@ void AvatarItemGrid::addClosetGrid(Node* parent, bool isRoom, int height, const 
     parent->addChild(pages_);
     avatar_parts::addBottomBar(parent);
 
+    // The selector's popups, which open in the middle of the screen, are lifted to stand with their middle this far
+    // under the title bar.
+    constexpr int kPopupUnderTitleBar = 298;
     constexpr int kTitleBarHeight = LayerCommon::kTitleBarHeight;
     const int screenHeight = height + AvatarLayer::kHeight + kTitleBarHeight;
-    addSelector(parent, isRoom ? "room" : "garden", height, screenHeight / 2 - 298 - kTitleBarHeight);
+    addSelector(parent, isRoom ? "room" : "garden", height, screenHeight / 2 - kPopupUnderTitleBar - kTitleBarHeight);
 }
 
 void AvatarItemGrid::addListGrid(Node* parent, const std::string& side, int bottom, int height, int maxRows,

@@ -144,12 +144,8 @@ void addOwnedLayer(Node* thumbnail) {
     addMark(thumbnail, "common/icon/common_icon_purchase.png");
 }
 
-BaseSprite* addItemPicture(Popup* popup, const AvatarItemModel* item, Vec2 position, float scale) {
-    BaseSprite* picture = item->getThumbnailImage();
-    picture->setPosition(position);
-    picture->setScale(scale);
-    popup->addPart(picture);
-    return picture;
+BaseSprite* addItemPicture(Popup* popup, const AvatarItemModel* item, int spot) {
+    return putInPlace(popup, spot, item->getThumbnailImage());
 }
 
 void showUnsetPrinceNotice(int itemId) {
@@ -165,7 +161,11 @@ void showUnsetPrinceNotice(int itemId) {
 
 void dockPopup(Popup* popup, int closetHeight) {
     const Rect closet{{}, {Display::kDesignSize.width, static_cast<float>(closetHeight)}};
-    const Size area{closet.size.width, spotRect(Docked::kPath, Docked::kTop, closet).minY()};
+    dockPopupBelow(popup, spotRect(Docked::kPath, Docked::kTop, closet).minY());
+}
+
+void dockPopupBelow(Popup* popup, float top) {
+    const Size area{Display::kDesignSize.width, top};
     popup->setWillRemoveWhenBackgroundClicked(false);
     popup->setContentSize(area);
     const Vec2 corner = (area - popup->getPopupSize()).center();

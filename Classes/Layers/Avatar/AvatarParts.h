@@ -55,12 +55,14 @@ ExpandTouchableSprite* makeThumbnail(const AvatarItemModel* item, float scale);
 void setWornMark(engine::Node* thumbnail, bool isWorn);
 void addOwnedLayer(engine::Node* thumbnail);
 
-/// Puts the item's framed icon into the popup's content.
-BaseSprite* addItemPicture(Popup* popup, const AvatarItemModel* item, Vec2 position, float scale = 1);
+/// Puts the item's framed icon into the popup, where the spot `spot` of its layout holds its place.
+BaseSprite* addItemPicture(Popup* popup, const AvatarItemModel* item, int spot);
 /// That a partner's item cannot be put on before a partner is set, with the item's picture.
 void showUnsetPrinceNotice(int itemId);
 /// Moves a template popup and its veil down over the closet, so that the avatar stays in view. A tap outside no longer
 /// closes it.
 void dockPopup(Popup* popup, int closetHeight);
+/// The same over whatever lies under `top`.
+void dockPopupBelow(Popup* popup, float top);
 
 }  // namespace avatar_parts

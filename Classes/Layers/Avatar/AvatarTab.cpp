@@ -1,9 +1,12 @@
 #include "Layers/Avatar/AvatarTab.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "Layers/Avatar/AvatarParts.h"
+#include "layouts/dressup/dressup.h"
 
 using Side = AvatarLayer::AvatarLayerType;
+using Tab = layout::avatar::Tab;
 
 int AvatarTab::indexOf(int itemId) {
     return AvatarLayer::sideOf(itemId) == Side::Garden ? kGardenIndex : kRoomIndex;
@@ -25,9 +28,10 @@ bool AvatarTab::initTab(const std::string& background, int closetHeight) {
     avatar_->setCallback([this] { avatarLayerClicked(); });
     addChild(avatar_);
 
-    KRTButton* other = avatar_parts::addButton(
-        this, isRoom() ? "avatar/avatar_button_garden.png" : "avatar/avatar_button_room.png", anchor::kBottomRight,
-        {size.width, size.height - AvatarLayer::kHeight - 20}, [this] { switchButtonClicked(); });
+    KRTButton* other =
+        avatar_parts::addButton(this, isRoom() ? "avatar/avatar_button_garden.png" : "avatar/avatar_button_room.png",
+                                anchor::kBottomRight, {}, [this] { switchButtonClicked(); });
+    arrange(Tab::kPath, {{Tab::kOther, other}}, {{}, {size.width, size.height - AvatarLayer::kHeight}});
     other->setVisible(!isRoom() || avatar_parts::isGardenOpen());
     return true;
 }

@@ -38,10 +38,9 @@ Node* EleganceGate::addScene(const std::string& panelLayout, const Balance& bala
     arrange(Scene::kPath,
             {{Scene::kAvatar, avatar},
              {Scene::kPanel, panel},
-             {Scene::kOwnPan, ownPan_},
+             {balance.ownPan, ownPan_},
              {Scene::kRequiredPan, requiredPan_}},
             getContentRect());
-    ownPan_->setPositionY(ownPan_->getPositionY() + balance.lift);
     if (isTall()) addBorders();
     return panel;
 }

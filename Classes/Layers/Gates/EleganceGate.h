@@ -1,14 +1,15 @@
 #pragma once
 
 #include "Layers/Gates/GateScreen.h"
+#include "layouts/gates/gates.h"
 
 /// What the two screens of an elegance check share: the avatar between the pans of a balance, and the completion.
 class EleganceGate : public GateScreen {
 protected:
     /// How the balance looks. The pan of the required elegance always hangs at the same height.
     struct Balance {
-        /// How far the player's pan hangs above the other.
-        float lift = 0;
+        /// Where the player's pan hangs: a spot of `layout::gates::EleganceScene`, level with the other or not.
+        int ownPan = layout::gates::EleganceScene::kOwnPan;
         Color3B textColor;
     };
 

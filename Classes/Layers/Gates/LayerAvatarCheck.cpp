@@ -64,7 +64,7 @@ bool LayerAvatarCheck::initWithArguments(VariantMap arguments, SceneMain* scene)
                 "story/avatar_check/story_avatar_check_button_premier_off.png"},
                {"story/avatar_check/story_avatar_check_button_normal_on.png",
                 "story/avatar_check/story_avatar_check_button_normal_off.png"}}},
-             content.maxY() - 5, appealCenter.y);
+             spotRect(Places::kPath, Places::kTabs, content).origin.y, appealCenter.y);
     if (ModelManager::getInstance()->getStoryAPIModel()->getAppealID() == -1) Print::error("訴求画像IDエラー");
     for (const Page page : {kPremierPage, kNormalPage}) {
         if (const AppealImageModel* appeal = gate::findAppeal(page + 1, 1))

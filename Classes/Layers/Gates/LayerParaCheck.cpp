@@ -1,5 +1,6 @@
 #include "Layers/Gates/LayerParaCheck.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Gates/GateParts.h"
@@ -10,12 +11,14 @@
 
 namespace {
 using Panel = layout::gates::EleganceShort;
+using Guide = layout::gates::EleganceGuide;
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::ParameterCheck;
 }  // namespace
 
 bool LayerParaCheck::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!initGate(std::move(arguments), scene, Frame::StatusAndNavigation)) return false;
-    panel_ = addScene(Panel::kPath, {60, FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown)});
+    panel_ = addScene(Panel::kPath, {layout::gates::EleganceScene::kLighterOwnPan,
+                                     FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown)});
     if (auto* button = findByTag<KRTButton>(panel_, Panel::kUseItem))
         button->setTouchBeganCallback([this](Node*) { didTapUseItemBtn(); });
     if (auto* button = findByTag<KRTButton>(panel_, Panel::kTraining))
@@ -49,22 +52,20 @@ void LayerParaCheck::didAppear() {
     tutorial_->setDelegate(this);
     tutorial_->setStepCount(2);
     if (Node* balloon = getRequiredBalloon()) tutorial_->setRectByNode(balloon);
-    explain(-250, -50);
+    explain(Guide::kBalloonGuide, Guide::kBalloonArrow);
     tutorial_->show();
 }
 
 void LayerParaCheck::goNextStep(int step) {
     if (step != 2) return;
-    const Rect panel = panel_->getBoundingBox();
-    tutorial_->setStencilRect({panel.minX() + 40, panel.minY() + 20, 470, 114});
-    explain(250, 0);
+    tutorial_->setStencilRect(spotRect(Guide::kPath, Guide::kPanelHole, panel_->getBoundingBox()));
+    explain(Guide::kPanelGuide, Guide::kPanelArrow);
 }
 
-void LayerParaCheck::explain(float speakerOffset, float arrowOffset) {
-    const Size size = getLayerSize();
-    tutorial_->speakAt({size.width * 3 / 4, size.height / 2 + speakerOffset});
-    const Rect hole = tutorial_->getEffectRect();
-    tutorial_->pointArrow(TutorialBaseLayer::arrowType::DownRight, {hole.midX() + arrowOffset, hole.maxY() + 90});
+void LayerParaCheck::explain(int standing, int arrow) {
+    tutorial_->speakAt(spotRect(Guide::kPath, standing, {{}, getLayerSize()}).origin);
+    tutorial_->pointArrow(TutorialBaseLayer::arrowType::DownRight,
+                          spotRect(Guide::kPath, arrow, tutorial_->getEffectRect()).origin);
 }
 
 void LayerParaCheck::finishedTutorial() {

@@ -30,7 +30,8 @@ private:
     void refresh();
     void didTapUseItemBtn();
     /// The speaker's offset is from the middle of the screen, the arrow's from the middle of the highlight.
-    void explain(float speakerOffset, float arrowOffset);
+    /// The guide at the spot `standing` of `layout::gates::EleganceGuide`, its arrow at the spot `arrow`.
+    void explain(int standing, int arrow);
 
     WeakPtr<Node> panel_;
     WeakPtr<TutorialBaseLayer> tutorial_;

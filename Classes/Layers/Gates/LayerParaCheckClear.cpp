@@ -10,8 +10,9 @@ using Panel = layout::gates::EleganceMet;
 
 bool LayerParaCheckClear::initWithArguments(VariantMap arguments, SceneMain* scene) {
     if (!initGate(std::move(arguments), scene, Frame::StatusAndNavigation)) return false;
-    const float lift = getElegance() > getRequiredElegance() ? -60 : 0;
-    Node* panel = addScene(Panel::kPath, {lift, FontUtils::getFontColor3B(FontUtils::FontColor::Pink)});
+    using Scene = layout::gates::EleganceScene;
+    const int ownPan = getElegance() > getRequiredElegance() ? Scene::kHeavierOwnPan : Scene::kOwnPan;
+    Node* panel = addScene(Panel::kPath, {ownPan, FontUtils::getFontColor3B(FontUtils::FontColor::Pink)});
     if (auto* button = findByTag<KRTButton>(panel, Panel::kChallenge))
         button->setTouchBeganCallback([this](Node*) { completeMission(); });
     return true;

@@ -1,5 +1,6 @@
 #include "Layers/Gates/TwoPageGate.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/TabViewLayer.h"
 #include "BaseClasses/WidgetImages.h"
@@ -7,7 +8,7 @@
 
 namespace {
 constexpr float kTurnSeconds = 0.3f;
-constexpr float kArrowInset = 10;
+using Arrows = layout::gates::PageArrows;
 }  // namespace
 
 void TwoPageGate::addPages(const std::array<TabPictures, kPageCount>& tabPictures, float tabsTop, float arrowsY) {
@@ -26,10 +27,10 @@ void TwoPageGate::addPages(const std::array<TabPictures, kPageCount>& tabPicture
         tabs_[index] = gate::addButton(this, tabPictures[index].off, {size.width / kPageCount * index, tabsTop},
                                        anchor::kTopLeft, [this, index] { turnTo(index); });
     }
-    arrows_[0] =
-        gate::addButton(this, widget_image::kArrowLeft, {kArrowInset, arrowsY}, anchor::kLeft, [this] { turnTo(0); });
-    arrows_[1] = gate::addButton(this, widget_image::kArrowRight, {size.width - kArrowInset, arrowsY}, anchor::kRight,
-                                 [this] { turnTo(1); });
+    arrows_[0] = gate::addButton(this, widget_image::kArrowLeft, {}, anchor::kLeft, [this] { turnTo(0); });
+    arrows_[1] = gate::addButton(this, widget_image::kArrowRight, {}, anchor::kRight, [this] { turnTo(1); });
+    arrange(Arrows::kPath, {{Arrows::kLeft, arrows_[0].get()}, {Arrows::kRight, arrows_[1].get()}},
+            {0, arrowsY, size.width, 0});
     updateButtons();
 }
 

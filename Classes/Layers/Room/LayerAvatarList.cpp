@@ -1,5 +1,6 @@
 #include "Layers/Room/LayerAvatarList.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/TabViewLayer.h"
@@ -16,19 +17,21 @@
 
 namespace {
 
+using Places = layout::room::AvatarListPlaces;
 using Indicator = layout::room::StorageIndicator;
 using Details = layout::room::AvatarItemDetails;
 using namespace popups::room::avatarlist;
 using Confirmation = AbandonAvatarItemConfirm;
 using Reconfirmation = AbandonAvatarItemConfirmAgain;
-static_assert(Confirmation::kKeep == AbandonAvatarItemConfirmSpecial::kKeep &&
+static_assert(Confirmation::kPicture == AbandonAvatarItemConfirmSpecial::kPicture &&
+              Confirmation::kKeep == AbandonAvatarItemConfirmSpecial::kKeep &&
               Confirmation::kDiscard == AbandonAvatarItemConfirmSpecial::kDiscard &&
               Confirmation::kExpandStorage == AbandonAvatarItemConfirmSpecial::kExpandStorage);
-static_assert(Reconfirmation::kNo == AbandonAvatarItemConfirmAgainSpecial::kNo &&
+static_assert(Reconfirmation::kPicture == AbandonAvatarItemConfirmAgainSpecial::kPicture &&
+              Reconfirmation::kNo == AbandonAvatarItemConfirmAgainSpecial::kNo &&
               Reconfirmation::kYes == AbandonAvatarItemConfirmAgainSpecial::kYes);
 
 constexpr int kTallestWithThreeRows = 920;
-constexpr float kPictureX = 285;
 
 bool isBeingDressed(int itemId) {
     return UserConfig::getInstance()->isBeingDressed(itemId);
@@ -46,8 +49,10 @@ bool LayerAvatarList::initWithArguments(const VariantMap& arguments, LayerAvatar
     initPanel(arguments);
     addStorageIndicator();
     const int height = static_cast<int>(getContentSize().height);
-    addListGrid(this, getString(arguments, "type"), kListBottom, height - 480, height <= kTallestWithThreeRows ? 3 : 5,
-                storageIndicator_->getBoundingBox().minY() - 8);
+    const Rect pages = spotRect(Places::kPath, Places::kPages, {{}, getContentSize()});
+    addListGrid(this, getString(arguments, "type"), static_cast<int>(pages.minY()), static_cast<int>(pages.size.height),
+                height <= kTallestWithThreeRows ? 3 : 5,
+                spotRect(Places::kPath, Places::kSelector, storageIndicator_->getBoundingBox()).minY());
 
     initDetails(Details::kPath);
     onTap(getDetails(), Details::kDiscard, [this] { abandonItemClicked(); });
@@ -58,9 +63,8 @@ bool LayerAvatarList::initWithArguments(const VariantMap& arguments, LayerAvatar
 
 void LayerAvatarList::addStorageIndicator() {
     storageIndicator_ = UIGenerator::create(Indicator::kPath);
-    storageIndicator_->setAnchorPoint(anchor::kTopLeft);
-    storageIndicator_->setPosition(0, getContentSize().height);
     addChild(storageIndicator_);
+    arrange(Places::kPath, {{Places::kIndicator, storageIndicator_}});
     roomStorage_ = {findByTag<engine::Label>(storageIndicator_, Indicator::kRoom), true};
     gardenStorage_ = {findByTag<engine::Label>(storageIndicator_, Indicator::kGarden), false};
     onTap(storageIndicator_, Indicator::kBuyRoomStorage, [] { avatar_parts::showStoragePurchase(true); });
@@ -103,14 +107,14 @@ void LayerAvatarList::putOnOrTakeOff() {
 // Discarding.
 
 template <class Plain, class Special>
-Popup* LayerAvatarList::openConfirmation(float pictureY) {
+Popup* LayerAvatarList::openConfirmation() {
     // An item that is hard to get again comes with a warning, which needs room.
     const std::string warning = discarded_->getAbandonMessage();
     const bool isSpecial = !warning.empty();
     constexpr char kTitle[] = "アバターを捨てます";
     const VariantList placeholders{discarded_->getName(), warning, isRoomItem(discarded_) ? "衣装" : "庭"};
     Popup* popup = isSpecial ? Popup::open<Special>(kTitle, placeholders) : Popup::open<Plain>(kTitle, placeholders);
-    avatar_parts::addItemPicture(popup, discarded_, {kPictureX, pictureY + (isSpecial ? 90 : 0)});
+    avatar_parts::addItemPicture(popup, discarded_, Plain::kPicture);
     popup->hideCloseButton();
     return popup;
 }
@@ -119,7 +123,7 @@ void LayerAvatarList::abandonItemClicked() {
     // The list's records lack the warning.
     discarded_ = AvatarItemDBHelper::getAvatarItem(getSelectedAvatarItem()->getItemId());
     if (!discarded_ || isSlidingOut()) return;
-    firstConfirmation_ = openConfirmation<Confirmation, AbandonAvatarItemConfirmSpecial>(450);
+    firstConfirmation_ = openConfirmation<Confirmation, AbandonAvatarItemConfirmSpecial>();
     firstConfirmation_->closeOnTap(Confirmation::kKeep);
     onTap(firstConfirmation_, Confirmation::kDiscard, engine::guarded(this, [this] { confirmAbandonment(); }));
     onTap(firstConfirmation_, Confirmation::kExpandStorage,
@@ -127,7 +131,7 @@ void LayerAvatarList::abandonItemClicked() {
 }
 
 void LayerAvatarList::confirmAbandonment() {
-    secondConfirmation_ = openConfirmation<Reconfirmation, AbandonAvatarItemConfirmAgainSpecial>(250);
+    secondConfirmation_ = openConfirmation<Reconfirmation, AbandonAvatarItemConfirmAgainSpecial>();
     secondConfirmation_->closeOnTap(Reconfirmation::kNo);
     onTap(secondConfirmation_, Reconfirmation::kYes, engine::guarded(this, [this] { saveAndDiscard(); }));
 }
@@ -165,7 +169,7 @@ void LayerAvatarList::abandonAvatar() {
     refreshFromFirstItem();
 
     Popup* popup = Popup::open<AbandonAvatarItemFinished>("アバターを捨てました", {discarded_->getName()});
-    avatar_parts::addItemPicture(popup, discarded_, {kPictureX, 250});
+    avatar_parts::addItemPicture(popup, discarded_, AbandonAvatarItemFinished::kPicture);
     popup->hideCloseButton();
     popup->closeOnTap(AbandonAvatarItemFinished::kOk);
 }

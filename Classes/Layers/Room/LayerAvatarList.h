@@ -30,7 +30,7 @@ private:
     void confirmAbandonment();
     /// `Special` is the layout for an item that comes with a warning.
     template <class Plain, class Special>
-    Popup* openConfirmation(float pictureY);
+    Popup* openConfirmation();
     void saveAndDiscard();
     void requestDeleteAvatar();
     void sendDiscardStep(VariantList batch, void (LayerAvatarList::*next)());

@@ -28,7 +28,8 @@ using Details = popups::room::AvatarDetails;
 using DetailsWithoutToggle = popups::room::AvatarDetails2;
 using Bar = layout::room::ClosetBar;
 using Guide = layout::room::ClosetGuide;
-static_assert(Details::kClose == DetailsWithoutToggle::kClose && Details::kSize == DetailsWithoutToggle::kSize);
+static_assert(Details::kClose == DetailsWithoutToggle::kClose && Details::kPicture == DetailsWithoutToggle::kPicture &&
+              Details::kSize == DetailsWithoutToggle::kSize);
 constexpr int kButtonZOrder = 10;
 constexpr float kSparkleAfterglow = 1;
 
@@ -82,7 +83,7 @@ void LayerThumbnail::showDetailsPopup(AvatarItemModel* item) {
     const VariantList placeholders{item->getDescription(), item->getCharm()};
     Popup* popup = canToggle ? Popup::open<Details>(item->getName(), placeholders)
                              : Popup::open<DetailsWithoutToggle>(item->getName(), placeholders);
-    avatar_parts::addItemPicture(popup, item, {50, 120})->setAnchorPoint(anchor::kBottomLeft);
+    avatar_parts::addItemPicture(popup, item, Details::kPicture);
     popup->hideCloseButton();
     avatar_parts::dockPopup(popup, screen_->getClosetHeight());
     popup->closeOnTap(Details::kClose);

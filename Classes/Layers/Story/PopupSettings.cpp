@@ -1,5 +1,6 @@
 #include "Layers/Story/PopupSettings.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "Layers/Settings/SettingRows.h"
 #include "Layers/Story/LayerStoryV2.h"
 #include "Models/ModelManager.h"
@@ -11,6 +12,11 @@
 namespace {
 
 using Layout = popups::story::Settings;
+using Rows = layout::story::SettingsRows;
+
+float heightOf(int row) {
+    return spotRect(Rows::kPath, row, {}).origin.y;
+}
 
 }  // namespace
 
@@ -32,19 +38,19 @@ bool PopupSettings::initWithStory(LayerStoryV2* story) {
 void PopupSettings::addRows() {
     Node* content = getContentLayer();
     const SwitchRow switches[] = {
-        {"label_auto_play", 630, [] { return UserConfig::getInstance()->getShowAutoPlayFlag(); },
+        {"label_auto_play", heightOf(Rows::kAutoPlay), [] { return UserConfig::getInstance()->getShowAutoPlayFlag(); },
          [this](bool isOn) { toggleAutoPlayer(isOn); }},
-        {"label_sound", 550, [] { return UserConfig::getInstance()->getStorySound(); },
+        {"label_sound", heightOf(Rows::kSound), [] { return UserConfig::getInstance()->getStorySound(); },
          [this](bool isOn) { toggleMute(isOn); }},
-        SwitchRow::vibration(470),
+        SwitchRow::vibration(heightOf(Rows::kVibration)),
     };
     for (const SwitchRow& row : switches) row.addTo(content);
 
     const auto changeTransparency = [this](float opacity) {
         if (story_) story_->changeTransparency(opacity);
     };
-    SliderRow::textBox(360, changeTransparency).addTo(content);
-    SliderRow::typingSpeed(230).addTo(content);
+    SliderRow::textBox(heightOf(Rows::kTextBox), changeTransparency).addTo(content);
+    SliderRow::typingSpeed(heightOf(Rows::kTypingSpeed)).addTo(content);
 }
 
 void PopupSettings::closeWith(Task task) {

@@ -21,7 +21,6 @@ using Choices = layout::story::Choices;
 constexpr Color4B kVeilColor{255, 193, 206, 150};
 constexpr float kEnterSeconds = 0.5f;
 constexpr float kMoveSeconds = 0.3f;
-constexpr float kWordPadding = 44;
 
 /// An answer takes taps only at rest.
 void enableAfter(MenuItem* button, engine::Action* movement) {
@@ -50,7 +49,7 @@ MenuItem* StoryChoiceLayer::makeButton(const ChoiceModel& choice, int position) 
         [this, position, next = choice.getNextSceneID()](MenuItem*) { onChoiceClicked(position, next); });
     auto* word = engine::Label::createWithTTF(FontUtils::getConfig(30, FontUtils::FontType::Regular),
                                               withPlayerName(choice.getAnswerWord()), engine::TextHAlignment::Center);
-    const float room = button->getContentSize().width - kWordPadding;
+    const float room = spotRect(Choices::kPath, Choices::kWordRoom, {{}, button->getContentSize()}).size.width;
     word->setScale(room / std::max(room, word->getContentSize().width));
     word->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
     button->addChild(word);

@@ -88,7 +88,7 @@ void LayerTicketEnd::initWithView() {
     continueButton_ = KRTButton::create("mypage/mypage_button_story_continue.png");
     arrange(Spots::kPath, {{isInline ? Spots::kInlineButton : Spots::kButton, continueButton_.get()}},
             getContentRect());
-    continueButton_->setBatchPosition({continueButton_->getContentSize().width / 2, 34});
+    continueButton_->setBatchPosition(spotFrom(Spots::kBadge, {{}, continueButton_->getContentSize()}));
     // One more than the player has, so that the spent ticket can be seen to leave.
     continueButton_->showBatch(ticketCount_ + 1, false);
     onTap(continueButton_, [this] { continueBtnCallback(); });

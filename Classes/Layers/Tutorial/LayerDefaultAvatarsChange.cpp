@@ -208,7 +208,7 @@ void LayerDefaultAvatarsChange::avatarChangeFinished() {
     using Confirmation = popups::tutorial::MakeupConfirm;
     confirmation_ = Popup::open<Confirmation>("身だしなみを整えました!\nこの組み合わせでよろしいですか");
     confirmation_->hideCloseButton();
-    dockPopup(confirmation_, static_cast<int>(room_->getBoundingBox().minY()) - 20);
+    dockPopupBelow(confirmation_, static_cast<int>(room_->getBoundingBox().minY()));
     confirmation_->onClosed(this, [this] { hideSpeechBalloon(); });
     confirmation_->closeOnTap(Confirmation::kThink, engine::guarded(this, [this] {
                                   unschedule("save");
