@@ -30,8 +30,8 @@ constexpr char kSetLayout[] = "PRAGMA user_version = 1";
 
 }  // namespace
 
-AccountStore::AccountStore(const std::filesystem::path& file, const Secret& secret, Indexes indexes)
-    : secret_(secret), indexes_(std::move(indexes)) {
+AccountStore::AccountStore(const std::filesystem::path& file, const Secret& secret, Indexes indexes, LogGrown logGrown)
+    : secret_(secret), indexes_(std::move(indexes)), logGrown_(std::move(logGrown)) {
     if (sqlite3_open(file.c_str(), &database_) != SQLITE_OK) {
         sqlite3_close(database_);
         throw std::runtime_error("cannot open " + file.string());
@@ -41,6 +41,14 @@ AccountStore::AccountStore(const std::filesystem::path& file, const Secret& secr
         sqlite3_busy_timeout(database_, kBusyMilliseconds);
         run("PRAGMA journal_mode = WAL");
         run("PRAGMA synchronous = NORMAL");
+        // In place of SQLite's own checkpoints.
+        if (logGrown_) {
+            const auto told = [](void* store, sqlite3*, const char*, int pages) {
+                static_cast<AccountStore*>(store)->logGrown_(pages);
+                return SQLITE_OK;
+            };
+            sqlite3_wal_hook(database_, told, this);
+        }
         migrate(file);
     } catch (...) {
         close();
@@ -50,6 +58,11 @@ AccountStore::AccountStore(const std::filesystem::path& file, const Secret& secr
 
 AccountStore::~AccountStore() {
     close();
+}
+
+void AccountStore::checkpoint() {
+    if (sqlite3_wal_checkpoint_v2(database_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(database_));
 }
 
 void AccountStore::close() {

@@ -41,12 +41,19 @@ struct Indexes {
 /// `std::runtime_error` when the database fails.
 class AccountStore final : public SectionSource {
 public:
+    /// Told after each commit how many pages the write-ahead log holds.
+    using LogGrown = std::function<void(int pages)>;
+
     /// Migrates a file in which each account was one document, once; a copy of the old file stays beside it until the
-    /// migration has committed.
-    AccountStore(const std::filesystem::path& file, const Secret& secret, Indexes indexes = {});
+    /// migration has committed. With `logGrown`, the store leaves copying its log into the file to whoever is told,
+    /// through `checkpoint`, rather than doing it in the commit that fills the log.
+    AccountStore(const std::filesystem::path& file, const Secret& secret, Indexes indexes = {}, LogGrown logGrown = {});
     ~AccountStore() override;
     AccountStore(const AccountStore&) = delete;
     AccountStore& operator=(const AccountStore&) = delete;
+
+    /// Copies what it can of the write-ahead log into the file, beside readers and writers, waiting for none.
+    void checkpoint();
 
     /// Rolls back unless it is committed. One that only reads sees the store as it was when it began, beside others
     /// that read or write; one that writes takes the store's one writer's place at its start, waiting for it if need
@@ -147,6 +154,7 @@ private:
     std::map<const char*, sqlite3_stmt*> statements_;
     Indexes indexes_;
     std::optional<Json> emptyCard_;
+    LogGrown logGrown_;
 };
 
 }  // namespace server

@@ -50,9 +50,51 @@ GameServer::GameServer(Options options, Rules rules)
     seedWorld();
 }
 
+// SQLite's own measure of a full log.
+constexpr int kFullLogPages = 1000;
+
+GameServer::Stores::Stores(std::filesystem::path file, const Secret& secret, Indexes indexes)
+    : file_(std::move(file)), secret_(secret), indexes_(std::move(indexes)) {
+    checkpointer_ = std::thread([this] { checkpointWhenFull(); });
+}
+
+GameServer::Stores::~Stores() {
+    std::unique_lock lock(logMutex_);
+    isStopping_ = true;
+    lock.unlock();
+    logFilled_.notify_all();
+    checkpointer_.join();
+}
+
+void GameServer::Stores::checkpointWhenFull() {
+    // Made when first needed, once the file has been opened and migrated.
+    std::unique_ptr<AccountStore> store;
+    std::unique_lock lock(logMutex_);
+    while (true) {
+        logFilled_.wait(lock, [this] { return isLogFull_ || isStopping_; });
+        if (isStopping_) return;
+        isLogFull_ = false;
+        lock.unlock();
+        try {
+            if (!store) store = std::make_unique<AccountStore>(file_, secret_, indexes_);
+            store->checkpoint();
+        } catch (const std::exception& error) {
+            // The next commit that fills the log asks again.
+            std::fprintf(stderr, "server: a checkpoint failed: %s\n", error.what());
+        }
+        lock.lock();
+    }
+}
+
 GameServer::Stores::Lease GameServer::Stores::lease() {
     const std::lock_guard lock(mutex_);
-    if (idle_.empty()) return {*this, std::make_unique<AccountStore>(file_, secret_, indexes_)};
+    const auto logGrown = [this](int pages) {
+        if (pages < kFullLogPages) return;
+        const std::lock_guard log(logMutex_);
+        isLogFull_ = true;
+        logFilled_.notify_one();
+    };
+    if (idle_.empty()) return {*this, std::make_unique<AccountStore>(file_, secret_, indexes_, logGrown)};
     Lease lease(*this, std::move(idle_.back()));
     idle_.pop_back();
     return lease;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <shared_mutex>
+#include <thread>
 
 #include "server/core/AccountStore.h"
 #include "server/core/Resources.h"
@@ -86,8 +87,8 @@ private:
     /// A store for each thread that performs at a time, on the same file: one SQLite connection serves one thread.
     class Stores {
     public:
-        Stores(std::filesystem::path file, const Secret& secret, Indexes indexes)
-            : file_(std::move(file)), secret_(secret), indexes_(std::move(indexes)) {}
+        Stores(std::filesystem::path file, const Secret& secret, Indexes indexes);
+        ~Stores();
 
         /// A store that no other thread holds, given back when the lease ends.
         class Lease {
@@ -104,12 +105,21 @@ private:
         Lease lease();
 
     private:
+        /// Copies the write-ahead log into the file on a thread of its own once a commit has filled it, rather than in
+        /// that commit, which would keep its batch waiting for the disk.
+        void checkpointWhenFull();
+
         std::filesystem::path file_;
         const Secret& secret_;
         /// What every store indexes of the sections (`Rules::indexes`).
         Indexes indexes_;
         std::mutex mutex_;
         std::vector<std::unique_ptr<AccountStore>> idle_;
+        std::mutex logMutex_;
+        std::condition_variable logFilled_;
+        bool isLogFull_ = false;
+        bool isStopping_ = false;
+        std::thread checkpointer_;
     };
 
     /// Accounts held by batches that run again because another changed one of their accounts first: no other batch

@@ -4,6 +4,7 @@
 
 #include "Layers/Avatar/AvatarLayer.h"
 #include "Layers/Avatar/AvatarSpriteSheets.h"
+#include "Layers/Avatar/AvatarThumbnail.h"
 #include "Models/Avatar/AvatarAPIModel.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/ModelManager.h"
@@ -377,7 +378,7 @@ TEST_F(AvatarSheetTest, AThumbnailIsCutFromTheSheetsAsTheGraphicsCardDrawsTheAva
     AvatarLayer* avatar = shown(AvatarLayer::createWithAvatarList({3, 4, 5}));
     stepFrames(3);
 
-    const Rect square = AvatarLayer::thumbnailRect();
+    const Rect square = AvatarThumbnail::square();
     auto* target =
         engine::RenderTarget::create(static_cast<int>(square.size.width), static_cast<int>(square.size.height));
     target->setViewOrigin(avatar->getPosition() + square.origin);

@@ -321,6 +321,22 @@ TEST(AccountStoreTest, AStoredAnswerIsFoundByAnIndexAndOnlyTheRecentOnesAreKept)
                 testing::HasSubstr("USING INDEX"));
 }
 
+TEST(AccountStoreTest, AStoreToldOfItsLogLeavesCopyingItIntoTheFileToTheOneTold) {
+    const test::TempFolder folder;
+    const Secret secret(folder.path(), 0);
+    const auto file = folder.path() / "accounts.db";
+    std::vector<int> told;
+    AccountStore store(file, secret, {}, [&](int pages) { told.push_back(pages); });
+    const Account account = store.create("device");
+    // More than SQLite would let its log hold before it copied it back in the commit that filled it.
+    for (int sent = 0; sent < 150; ++sent) store.saveAnswer(account, std::to_string(sent), std::string(40000, 'x'));
+    ASSERT_FALSE(told.empty());
+    EXPECT_GT(told.back(), 1000);
+    const auto before = std::filesystem::file_size(file);
+    store.checkpoint();
+    EXPECT_GT(std::filesystem::file_size(file), before + (4 << 20));
+}
+
 TEST(AccountStoreTest, MarksFollowTheSectionThatPutsThem) {
     const test::TempFolder folder;
     const Secret secret(folder.path(), 0);

@@ -109,6 +109,21 @@ TEST_F(HttpFrontTest, TheHistoryKeepsTheNewestRequestsWithinItsBytes) {
     EXPECT_EQ(history.back()["status"], status::kOk);
 }
 
+TEST_F(HttpFrontTest, AnAnswerIsSentAsItPrintsWholeAndARefusalIsRecordedWithItsStatus) {
+    const std::string body = batch("top");
+    const auto first = client().Post("/api/get/data", body, "application/x-www-form-urlencoded");
+    const auto again = client().Post("/api/get/data", body, "application/x-www-form-urlencoded");
+    ASSERT_EQ(codeOf(first), 200);
+    ASSERT_EQ(codeOf(again), 200);
+    EXPECT_EQ(first->body, Json::parse(first->body).dump());
+    EXPECT_EQ(Json::parse(again->body)["response"], Json::parse(first->body)["response"]);
+
+    client().Post("/api/get/data", batch("noSuchAction"), "application/x-www-form-urlencoded");
+    const Json history = Json::parse(client().Post("/dev/history", "{}", "application/json")->body);
+    EXPECT_EQ(history.back()["status"], status::kBadRequest);
+    EXPECT_EQ(history.back()["error"], "この操作には対応していません: noSuchAction");
+}
+
 TEST_F(HttpFrontTest, AScreenOfTwiceThePixelsGetsThePicturesDrawnForIt) {
     const std::filesystem::path dense = folder_.path() / "dense/web/static/images/promotion.png";
     std::filesystem::create_directories(dense.parent_path());

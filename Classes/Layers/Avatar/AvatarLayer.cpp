@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "Layers/Avatar/AvatarParts.h"
 #include "Layers/Avatar/AvatarSpriteSheets.h"
@@ -17,7 +16,6 @@
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
-#include "layouts/dressup/dressup.h"
 
 namespace act = engine::act;
 
@@ -25,8 +23,6 @@ namespace {
 
 using Items = AvatarItemDBHelper;
 using Side = AvatarLayer::AvatarLayerType;
-using Doll = layout::avatar::Doll;
-static_assert(Doll::kSize.width == AvatarLayer::kWidth && Doll::kSize.height == AvatarLayer::kHeight);
 
 constexpr Color4B kEmptyColor{166, 166, 166, 255};
 constexpr int kNoItem = AvatarItemFacts::kNoItem;
@@ -63,10 +59,6 @@ AvatarLayer* AvatarLayer::createAfterPuttingOn(int itemId) {
 
 Side AvatarLayer::sideOf(int itemId) {
     return Items::getCategorySelectionType(itemId) == Items::SelectionType::Garden ? Side::Garden : Side::Room;
-}
-
-Rect AvatarLayer::thumbnailRect() {
-    return spotRect(Doll::kPath, Doll::kHead, {{}, Doll::kSize});
 }
 
 std::vector<int> AvatarLayer::getSavedItems(Side type) {
@@ -354,7 +346,7 @@ std::string AvatarLayer::createThumbnail() {
     thumbnailCopy_->drawAvatarItems(getAvatarItemsInUse());
 
     const std::string path = AvatarThumbnail::newPath(static_cast<int>(type_));
-    AvatarThumbnail::write(*thumbnailCopy_, thumbnailRect(), path);
+    AvatarThumbnail::write(*thumbnailCopy_, AvatarThumbnail::square(), path);
     thumbnailCopy_->drawAvatarItems({});
     return path;
 }

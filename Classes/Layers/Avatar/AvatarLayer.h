@@ -21,8 +21,6 @@ public:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 520;
     static constexpr int kTag = 130000;
-    /// The square of the head and shoulders, in the picture's own points: what a thumbnail of her shows.
-    static Rect thumbnailRect();
 
     /// Exactly these items.
     static AvatarLayer* createWithAvatarList(const std::vector<int>& items);

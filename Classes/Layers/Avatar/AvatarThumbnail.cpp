@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "BaseClasses/Arrangement.h"
+#include "Layers/Avatar/AvatarLayer.h"
 #include "Layers/Avatar/AvatarSpriteSheets.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/Print.h"
@@ -18,8 +20,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
+#include "layouts/dressup/dressup.h"
 
 namespace {
+
+using Doll = layout::avatar::Doll;
+static_assert(Doll::kSize.width == AvatarLayer::kWidth && Doll::kSize.height == AvatarLayer::kHeight);
 
 /// What of one sprite shows in the square: where its pixels lie in its sheet's file, and where they go.
 struct Piece {
@@ -110,6 +116,10 @@ bool compose(engine::Image& canvas, const std::vector<Piece>& pieces, Color4B ba
 }
 
 }  // namespace
+
+engine::Rect AvatarThumbnail::square() {
+    return spotRect(Doll::kPath, Doll::kHead, {{}, Doll::kSize});
+}
 
 void AvatarThumbnail::write(const engine::LayerColor& avatar, const engine::Rect& square, std::string path) {
     static engine::BackgroundQueue composer;

@@ -13,6 +13,8 @@ class LayerColor;
 /// it. The file is there from the next frame on.
 class AvatarThumbnail {
 public:
+    /// The square of the head and shoulders, in the avatar's own points: what a thumbnail of her shows.
+    static engine::Rect square();
     /// `square` is in the avatar's own points, from its bottom left; the picture has one pixel to the point. What
     /// the avatar shows is read now, so it may change or go at once.
     static void write(const engine::LayerColor& avatar, const engine::Rect& square, std::string path);

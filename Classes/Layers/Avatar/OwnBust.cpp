@@ -2,6 +2,7 @@
 
 #include "BaseClasses/ThumbnailSprite.h"
 #include "Layers/Avatar/AvatarLayer.h"
+#include "Layers/Avatar/AvatarThumbnail.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/NinePatch.h"
 
@@ -20,7 +21,7 @@ engine::Node* OwnBust::create(float side) {
     bust->setContentSize({side, side});
     bust->setAnchorPoint(anchor::kMiddle);
     // Her head and shoulders in the middle across, and the top of her room along the square's top.
-    const float middle = AvatarLayer::thumbnailRect().midX();
+    const float middle = AvatarThumbnail::square().midX();
     avatar->setIgnoreAnchorPointForPosition(false);
     avatar->setAnchorPoint({middle / AvatarLayer::kWidth, 1});
     avatar->setScale(side / kShownWidth);

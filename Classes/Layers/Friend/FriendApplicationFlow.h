@@ -1,6 +1,8 @@
 #pragma once
 
 #include "BaseClasses/EasyPopup.h"
+#include "Layers/Friend/FriendApplicationFlowDelegate.h"
+#include "Layers/Friend/FriendPopupParts.h"
 #include "Models/Friend/FriendListModel.h"
 #include "Models/Message/MessageModel.h"
 #include "UtilClasses/Network/RequestError.h"
@@ -10,25 +12,10 @@ class KRTTableView;
 class Popup;
 class TextInput;
 
-/// Hears how an action on another player ended. Each is called once, as the player closes the result (a sent message
-/// as soon as it has gone), and never after a refusal or a back.
-class FriendApplicationFlowDelegate {
-public:
-    virtual void didFriendApplicationFlowSendMessage() {}
-    virtual void didApplyBecomingFriends() {}
-    virtual void didAcceptBecomingFriends() {}
-    virtual void didRejectBecomingFriends() {}
-    virtual void didCancelBecomingFriends() {}
-    virtual void didAddBlackListFriends() {}
-    virtual void didGreetingFriend() {}
-
-protected:
-    ~FriendApplicationFlowDelegate() = default;
-};
-
 /// One action of the player on another player: asking, withdrawing, accepting or refusing friendship, a message, a
 /// reply, a greeting, the black list, deleting one's own message. It walks the player through its popups (input,
-/// confirmation, result), sends the batch, tells its delegate and takes the rows concerned out of a table.
+/// confirmation, result), each built from its layout (`content/friend/flow.layouts`), sends the batch, tells its
+/// delegate and takes the rows concerned out of a table.
 ///
 /// A new flow serves each tap. Whoever starts it keeps it (a `RefPtr`) for as long as it may want the result; the
 /// flow also keeps itself alive while its batch is out. It reads the other player's record, which it does not own.
@@ -52,10 +39,22 @@ public:
 
     // Friend requests.
 
-    void startApplictionFlow(FriendListModel* target);
-    void startWithdrawFlow(FriendListModel* target);
-    void startReceivedRequestAgreeFlow(FriendListModel* target);
-    void startReceivedRequestRefuseFlow(FriendListModel* target);
+    void startApplictionFlow(FriendListModel* target) {
+        target_ = target;
+        configApplyPopup();
+    }
+    void startWithdrawFlow(FriendListModel* target) {
+        target_ = target;
+        configWithdrawPopup();
+    }
+    void startReceivedRequestAgreeFlow(FriendListModel* target) {
+        target_ = target;
+        configReqeustReceivedAgree();
+    }
+    void startReceivedRequestRefuseFlow(FriendListModel* target) {
+        target_ = target;
+        configReqeustReceivedRefuse();
+    }
     /// The players' friend codes, in the order of the rows given to `setRemovesTable`.
     void startReceivedRequestAgreeAllFlow(std::vector<std::string> codes);
 
@@ -63,7 +62,10 @@ public:
 
     /// Asks first; the done page tells the delegate.
     void startAddBlackListFlow(FriendListModel* target);
-    void startRemoveBlackListFriend(FriendListModel* target);
+    void startRemoveBlackListFriend(FriendListModel* target) {
+        target_ = target;
+        genRemoveBlackListPopup();
+    }
 
     // Messages and greetings.
 
@@ -75,7 +77,10 @@ public:
     /// Greets every one of `friends` at once; the caller leaves out those already greeted today.
     void genGreetingAllFriendPopup(RefList<FriendListModel> friends);
     /// Deletes one of the player's own messages, after asking.
-    void startRemoveOtherMessage(MessageModel* message);
+    void startRemoveOtherMessage(MessageModel* message) {
+        currentMessage_ = message;
+        genRemoveOtherMessagePopup();
+    }
 
     /// While the first-use guide covers the message popup, its field takes no typing; the guide's end calls
     /// `setTextInputEnable`.
@@ -83,7 +88,7 @@ public:
     void setTextInputEnable();
 
     Popup* getApplyPopup() const { return applyPopup_; }
-    void setApplyPopup(Popup* popup);
+    void setApplyPopup(Popup* popup) { applyPopup_ = popup; }
     TextInput* getTextInput() const { return textInput_; }
     void setTextInput(TextInput* input);
 
@@ -97,52 +102,58 @@ public:
 private:
     /// What the popups that hold a text field, or hear from one, are told apart by.
     enum PopupTag { kApplyTag = 0, kMessageTag = 1, kReplyTag = 2, kInputErrorTag = 104 };
-    /// The server's refusals that the player is told apart.
-    enum Refusal {
-        kNotAllowed = 422,
-        kOtherIsFull = 425,
-        kOwnLimit = 493,
-        kOwnLimitForAll = 494,
-        kOwnLimitForOne = 495,
-    };
+    /// Hears a batch's end: null once its answers are stored, else its failure, and then says whether it has dealt
+    /// with it (otherwise the player may retry or cancel).
+    using Answer = bool (FriendApplicationFlow::*)(RequestError*);
+    using Step = void (FriendApplicationFlow::*)();
 
     // Sending.
 
-    /// Posts `batch` with the loading overlay and calls `done` once its answers are stored. `refusal` sees a failure
-    /// first and says whether it has dealt with it; otherwise the player may retry or cancel.
-    void post(VariantList batch, std::function<void()> done, std::function<bool(RequestError*)> refusal = {});
-    /// The notice of a refusal that the server gave a reason for.
-    static void showFailureNotice(const std::string& title, const std::string& message);
+    /// Posts `batch` with the loading overlay; `answer` hears how it ended.
+    void post(VariantList batch, Answer answer);
     void removeRows();
     template <auto Callback>
     void tellDelegate() {
         if (FriendApplicationFlowDelegate* delegate = delegate_) (delegate->*Callback)();
     }
-    std::string targetCode() const;
-    std::string targetName() const;
+    std::string targetCode() const { return target_ ? target_->getFriendSearchCode() : ""; }
+    std::string targetName() const { return target_ ? target_->getNickname() : ""; }
 
     // Shared popup parts.
 
     void addTextFieldParts(Popup* popup, const std::string& defaultText);
     void removeTextField();
-    static void addTextInputBackground(Popup* popup, Size size, Vec2 position);
-    void addMessageText(EasyPopup* popup, int y);
     /// The other player's row in the look of the search list, without its button.
-    void replaceWithListCell(Popup* popup, int y);
+    void replaceWithListCell(Popup* popup, int y) { friend_popup::addSearchRow(popup, target_, y); }
     /// The other player's row in the look of the friend list, without its buttons, placed for the popup at hand.
     void replaceWithFriendListCell(Popup* popup, bool upper, bool lower);
-    void replaceWithListCellFromBlackList(Popup* popup, int y);
-    /// The gold that the last message or greeting earned.
-    void addUI_MoneyIncreased(Popup* popup, Vec2 position);
+    void replaceWithListCellFromBlackList(Popup* popup, int y) {
+        friend_popup::addFriendRow(popup, target_, friend_popup::friendRowAt(y));
+    }
+    /// The gold that the last message or greeting earned, at the popup's `gold` spot.
+    void addUI_MoneyIncreased(Popup* popup, int spot);
     void popupNewbie();
     /// A popup of the usual height about the other player, whose row it shows.
     EasyPopup* createRowPopup(const std::string& title);
-    /// Asks about the other player with a back and `action`'s button; the popup closes and then `action` runs.
-    void askAboutTarget(const std::string& title, PopupButton action, void (FriendApplicationFlow::*step)());
-    /// Tells of success; its OK closes it and then runs `step`.
-    void showResult(EasyPopup* popup, void (FriendApplicationFlow::*step)());
-    /// The input popup of a message or a reply, with its field laid out.
-    EasyPopup* createMessageInput(const std::string& title, int tag, void (*heading)(EasyPopup*, int));
+    /// Asks about the other player with a back and `action`'s button; the popup closes and then `step` runs.
+    void askAboutTarget(const std::string& title, PopupButton action, Step step);
+    /// Tells of success; its OK closes it and then runs `then`, the flow kept alive till then.
+    void showResult(Popup* popup, std::function<void()> then);
+    /// Tells of success in a row popup whose OK drops the rows concerned and then tells the delegate `Callback`.
+    template <auto Callback>
+    void showRowResult(const std::string& title) {
+        showResult(createRowPopup(title), [this] {
+            removeRows();
+            tellDelegate<Callback>();
+        });
+    }
+    /// The input popup of a message or a reply, with its field laid out; its confirm button runs `send`.
+    template <class Layout>
+    void openMessageInput(const std::string& title, int tag, std::function<void()> send);
+    /// The confirmation of what the player wrote, shown; its modify button closes it and runs `modify`, its send
+    /// button runs `send`.
+    template <class Layout>
+    Popup* openMessageConfirm(const std::string& title, std::function<void()> modify, Step send);
 
     // Friend requests (FriendApplicationFlow.cpp).
 
@@ -150,32 +161,39 @@ private:
     void sendFriendshipApplication();
     void configConfirmPopup();
     void confirmFriendRequest();
-    bool didFriendshipFail(RequestError* error);
+    bool didFriendship(RequestError* error);
     void confirmFriendshipApplication();
-    void didConfirmFriendship();
     void configWithdrawPopup();
     void withdrawFriendRequest();
+    bool didFriendRequestCancel(RequestError* error) {
+        if (!error) withdrawApplication();
+        return false;
+    }
     void withdrawApplication();
-    void didWithdraw();
 
     // Received requests and the black list (FriendApplicationFlowReceived.cpp).
 
     void configReqeustReceivedAgree();
     void requestReceivedAgreeApplication();
+    bool didFriendRequestApproval(RequestError* error);
     void popupBecameFriend();
-    void didBecomeFriend();
     void configReqeustReceivedRefuse();
     void requestReceivedRefuseApplication();
+    bool didFriendRequestRefuse(RequestError* error);
     void popupRefusedFriendRequest();
-    void didRefuse();
     void configReqeustReceivedAgreeAll();
     /// How many more friends the player may have, by the last friend list.
     static int freeFriendPlaces();
     void requestReceivedAgreeAllApplication();
+    bool didRquestReceivedApprovalAll(RequestError* error);
     void popupAllBecameFriends();
-    void didAddBlackList();
+    bool didAddBlackList(RequestError* error);
     void genRemoveBlackListPopup();
     void removeFromBlackList();
+    bool didRemoveBlackList(RequestError* error) {
+        if (!error) genRemoveBlackListConfirmPopup();
+        return false;
+    }
     void genRemoveBlackListConfirmPopup();
 
     // Messages and greetings (FriendApplicationFlowMessages.cpp).
@@ -185,14 +203,14 @@ private:
     void configFriendSendMessageConfirmPopup();
     void configSendMessageConfirmPopup();
     void didTapSendMessage();
-    void didSendMessage();
+    bool didSendMessage(RequestError* error);
     void configSentPopup(bool isFromFriendList);
     void greetFriend();
-    static bool greetingFailed(RequestError* error);
     void greetAllFriends();
+    bool didSendGreeting(RequestError* error);
     void genGreetedPopup(bool isAll);
     void genRemoveOtherMessagePopup();
-    void didDeleteMessage();
+    bool didDeleteMessage(RequestError* error);
 
     WeakPtr<FriendApplicationFlowDelegate> delegate_;
     RefPtr<FriendListModel> target_;
@@ -206,9 +224,6 @@ private:
     /// The popup whose field is open, or that the current step closes.
     WeakPtr<Popup> applyPopup_;
     WeakPtr<Popup> confirmPopup_;
-    WeakPtr<Popup> blackListPopup_;
-    /// Holds the flow while its batch is out, so that the result is shown even if its starter has gone.
-    RefPtr<FriendApplicationFlow> busy_;
     int goldSnapshot_ = 0;
     bool isShowTutorial_ = false;
     bool isFromFriendList_ = false;

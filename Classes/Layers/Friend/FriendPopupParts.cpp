@@ -1,56 +1,84 @@
 #include "Layers/Friend/FriendPopupParts.h"
 
 #include "BaseClasses/EasyPopup.h"
+#include "BaseClasses/PopupInputError.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Friend/FriendListTableCell.h"
+#include "Layers/Shell/RequestErrorPopup.h"
 #include "UtilClasses/FontUtils.h"
+#include "UtilClasses/Platform/TextInput.h"
+#include "UtilClasses/Print.h"
+#include "layouts/friend/flow.h"
 
 using engine::Node;
-using engine::TextHAlignment;
 
 namespace friend_popup {
-namespace {
 
-constexpr int kWidth = 543;
-
-void addNote(EasyPopup* popup, const char* text, int y, TextHAlignment alignment) {
-    popup->addLabel(text, y, alignment, FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown), kWidth);
+EasyPopup* open(int height, const std::string& title, const std::string& path, VariantList placeholders) {
+    EasyPopup* popup = EasyPopup::createByTemplate(height, title);
+    popup->addByJSON(path, withPlaceholders(std::move(placeholders)));
+    popup->show();
+    return popup;
 }
 
-}  // namespace
-
-void addMessageHeading(EasyPopup* popup, int y) {
-    addNote(popup, "▼メッセージ（全角50字まで）▼", y, TextHAlignment::Center);
+TextInput* addTextField(Popup* popup) {
+    Node* box = findByTag(popup->getContentLayer(), kTextBackground);
+    if (!box) return nullptr;
+    const Size size = box->getContentSize();
+    const Vec2 corner = box->convertToWorldSpace({0, 0});
+    auto* input = TextInput::create({corner.x, corner.y, size.width, size.height}, "", "", 16,
+                                    FontUtils::getFontColor(FontUtils::FontColor::Pink), engine::TextHAlignment::Left,
+                                    true, false);
+    if (!input) return nullptr;
+    input->setWrapEnabled(false);
+    input->show();
+    return input;
 }
 
-void addReplyHeading(EasyPopup* popup, int y) {
-    addNote(popup, "お返信メッセージ（全角50字まで）", y, TextHAlignment::Center);
+Popup* showInputErrors(VariantMap messages, TextInput* field) {
+    if (field) field->hide();
+    auto* error = PopupInputError::createFromJsonFile(PopupInputError::kLayout, true, messages);
+    if (!error) {
+        if (field) field->show();
+        return nullptr;
+    }
+    error->setPreTextInput(field);
+    error->show();
+    return error;
 }
 
-void addRequestHeading(EasyPopup* popup, int y) {
-    addNote(popup, "▼申請メッセージ（全角50文字まで）▼", y, TextHAlignment::Center);
+void showFailureNotice(const std::string& title, const std::string& message) {
+    using Notice = layout::friend_::FailureNotice;
+    Popup* popup = Popup::open<Notice>(title, {message});
+    popup->hideCloseButton();
+    popup->closeOnTap(Notice::kBack);
 }
 
-void addNoPersonalInfo(EasyPopup* popup, int y) {
-    addNote(popup, "※本名、メールアドレス、電話番号などの個人情報は入力しないでください。", y, TextHAlignment::Left);
+bool tellRefusal(std::span<const Refusal> refusals, const char* title, RequestError* error, const std::string& name) {
+    for (const Refusal& refusal : refusals) {
+        if (refusal.status != error->getStatus()) continue;
+        showFailureNotice(title, engine::format(refusal.message, name.c_str()));
+        return true;
+    }
+    return false;
 }
 
-void addContentWarning(EasyPopup* popup, int y) {
-    addNote(popup, "※運用側で不適切な内容を判断した場合は、予告なく削除させていただく場合があります。", y,
-            TextHAlignment::Left);
+bool tellFailure(const char* text, RequestError* error) {
+    Print::log("%s: %s", text, error->getErrorMessage().c_str());
+    if (auto* popup = RequestErrorPopup::create(text)) popup->show();
+    return true;
 }
 
-void addWillBeReviewed(EasyPopup* popup) {
-    addNote(popup, "※トラブル防止のため、このメッセージは運営側で確認させていただくことがあります。", 200,
-            TextHAlignment::Left);
+RowPlace friendRowAt(float y) {
+    return {{-20, y}};
 }
 
 RowPlace friendRowPlace(bool isReply, bool upper, bool lower) {
-    if (isReply) return {{-20, 500}};
-    if (upper && lower) return {{-20, 260}, {600, 530}, 150};
-    if (upper) return {{-20, 490}};
-    if (lower) return {{-20, 240}};
-    return {{-20, 120}};
+    if (isReply) return friendRowAt(500);
+    if (upper && lower) return {friendRowAt(260).position, {600, 530}, 150};
+    if (upper) return friendRowAt(490);
+    if (lower) return friendRowAt(240);
+    return friendRowAt(120);
 }
 
 void addSearchRow(Popup* popup, FriendListModel* player, int y) {

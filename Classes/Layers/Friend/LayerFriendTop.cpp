@@ -1,7 +1,6 @@
 #include "Layers/Friend/LayerFriendTop.h"
 
 #include "BaseClasses/Arrangement.h"
-#include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
@@ -16,24 +15,22 @@
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/StrUtils.h"
-#include "layouts/friend/guides.h"
 #include "layouts/friend/screens.h"
 
 namespace {
 
 using High = layout::friend_::TopHighResolution;
 using Low = layout::friend_::TopLowResolution;
-using RankIn = layout::friend_::TopRankIn;
 using BannerPlace = layout::friend_::TopBanner;
 static_assert(High::kProgress == Low::kProgress && High::kProgressText == Low::kProgressText &&
               High::kProgressDate == Low::kProgressDate && High::kFriendList == Low::kFriendList &&
               High::kFriendCount == Low::kFriendCount && High::kRequestReceived == Low::kRequestReceived &&
               High::kRequestSent == Low::kRequestSent && High::kMessage == Low::kMessage &&
               High::kSearchFriend == Low::kSearchFriend && High::kRanking == Low::kRanking &&
-              High::kProgressBeside == Low::kProgressBeside && High::kProgressAlone == Low::kProgressAlone);
+              High::kProgressBeside == Low::kProgressBeside && High::kProgressAlone == Low::kProgressAlone &&
+              High::kRankIn == Low::kRankIn);
 
 constexpr float kHighResolutionHeight = 1136;
-constexpr char kRankInMark[] = "common/icon/common_icon_rank_in.png";
 constexpr int kProgressBytes = 96;
 constexpr int kBannerTag = 997;
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::FriendTop;
@@ -59,11 +56,8 @@ std::string LayerFriendTop::excerpt(const std::string& text) {
 }
 
 std::vector<std::string> LayerFriendTop::picturesAtOpen() {
-    const bool isHighResolution = sizeOnScreen().height >= kHighResolutionHeight;
-    std::vector<std::string> pictures{kRankInMark};
-    std::ranges::move(UIGenerator::picturesNamedIn(isHighResolution ? High::kPath : Low::kPath),
-                      std::back_inserter(pictures));
-    return pictures;
+    // The screen's height chooses its layout.
+    return UIGenerator::picturesNamedIn(sizeOnScreen().height >= kHighResolutionHeight ? High::kPath : Low::kPath);
 }
 
 bool LayerFriendTop::initWithParentScene(SceneMain* scene) {
@@ -94,11 +88,7 @@ void LayerFriendTop::initWithView() {
     requestSentButton_ = findByTag<KRTButton>(layout_, High::kRequestSent);
     messageButton_ = findByTag<KRTButton>(layout_, High::kMessage);
 
-    if (auto* ranking = findByTag<KRTButton>(layout_, High::kRanking)) {
-        auto* mark = place(ranking, BaseSprite::create(kRankInMark), {});
-        arrange(RankIn::kPath, {{isHighResolution_ ? RankIn::kHigh : RankIn::kLow, mark}});
-        mark->setVisible(ModelManager::getInstance()->getUserModel()->getRankInFlg());
-    }
+    setShown(layout_, High::kRankIn, ModelManager::getInstance()->getUserModel()->getRankInFlg());
     if (auto* banner = Banner::createWithBannerType(BannerModelManager::BannerType::FriendTop, 1.0f)) {
         banner->setTag(kBannerTag);
         arrange(BannerPlace::kPath, {{BannerPlace::kBanner, place(this, banner, {})}}, content);

@@ -16,7 +16,8 @@ public:
     }
     /// The progress text as the panel shows it: at most 96 half-width characters' room, cut whole characters.
     static std::string excerpt(const std::string& text);
-    /// Its buttons for this screen's height, for decoding them while its answers are on their way.
+    /// The pictures of its layout for this screen's height (its buttons and the ranking's mark), for decoding them
+    /// while its answers are on their way.
     static std::vector<std::string> picturesAtOpen();
 
     void update(float seconds) override;

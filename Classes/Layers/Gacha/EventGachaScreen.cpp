@@ -28,7 +28,6 @@ constexpr char kSaleButton[] = "event_gacha/event_gacha_button_combined_sale.png
 constexpr char kMedalButton[] = "event_gacha/event_gacha_button_purchase_medal.png";
 constexpr char kSaleBackground[] = "event_gacha/event_gacha_background_combined_sale.png";
 /// Tall enough for the narrator above the buttons.
-constexpr int kShortagePopupHeight = 580;
 using Parts = layout::gacha::EventGachaParts;
 
 BaseLabel* boldLabel(int size, const std::string& text) {
@@ -132,7 +131,9 @@ void EventGachaScreen::didTapMedalBtn() {
 }
 
 void EventGachaScreen::showPurchaseGachaMedalPopup() {
-    EasyPopup* popup = EasyPopup::createByTemplate(kShortagePopupHeight, "ガチャメダルがないよ!");
+    const std::string title = "ガチャメダルがないよ!";
+    EasyPopup* popup = EasyPopup::createByTemplate(
+        Popup::templateHeight(spotRect(Parts::kPath, Parts::kShortage, {}).size, title), title);
     if (!popup) return;
     popup->setTag(shortageTag_);
     popup->setDelegate(this);

@@ -22,7 +22,6 @@ namespace {
 using Guide = UserConfig::TutorialFirstAccessType;
 constexpr char kTitle[] = "ハートガチャ";
 constexpr int kGuideSteps = 3;
-constexpr float kBalloonWidth = 360;
 using Top = layout::gacha::TutorialTop;
 using GuidePlaces = layout::gacha::TutorialGuide;
 
@@ -102,7 +101,8 @@ void LayerGachaTutorial::showGuide() {
     overlay->setDelegate(this);
     overlay->setCharacterPosition(guidePosition());
     overlay->setStepCount(kGuideSteps);
-    overlay->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, balloonPosition(), kBalloonWidth);
+    overlay->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, balloonPosition(),
+                                        spotRect(GuidePlaces::kPath, GuidePlaces::kBalloonSize, {}).size.width);
     overlay->setRectByNode(play);
     overlay->pointArrow(TutorialBaseLayer::arrowType::DownLeft,
                         spotRect(GuidePlaces::kPath, GuidePlaces::kArrow, overlay->getEffectRect()).origin);
@@ -111,7 +111,8 @@ void LayerGachaTutorial::showGuide() {
 
 void LayerGachaTutorial::goNextStep(int step) {
     if (!overlay_ || step < 2 || step > kGuideSteps) return;
-    overlay_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, balloonPosition(), kBalloonWidth);
+    overlay_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, balloonPosition(),
+                                         spotRect(GuidePlaces::kPath, GuidePlaces::kBalloonSize, {}).size.width);
 }
 
 void LayerGachaTutorial::finishedTutorial() {

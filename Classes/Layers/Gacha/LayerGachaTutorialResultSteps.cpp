@@ -31,6 +31,8 @@ using OpenedPopup = json::gacha::GachaTutorialOpenGacha;
 using Appeal = json::gacha::GachaTutorialGachaAppeal;
 constexpr float kFade = 1.0f, kSparkleAfterglow = 2.0f;
 using GuidePlaces = layout::gacha::TutorialGuide;
+/// The sparkle of the dress flies over the screen's parts.
+constexpr int kSparkleZ = 1;
 
 Vec2 balloonBeside(Vec2 guide) {
     return spotRect(GuidePlaces::kPath, GuidePlaces::kBalloon, {guide, {}}).origin;
@@ -75,7 +77,7 @@ void LayerGachaTutorialResult::onPushChangeAvatarButton() {
                                        : CommonAction::animationCompleteDress2(area, stop);
         // Its last particles fade before it goes.
         sparkle->runAction(act::sequence({path, act::delay(kSparkleAfterglow), act::removeSelf()}));
-        addChild(sparkle, 1);
+        addChild(sparkle, kSparkleZ);
     }
 }
 
@@ -123,13 +125,14 @@ void LayerGachaTutorialResult::showTutorialGetPresent() {
     complete(Guide::TutorialGachaChangeAvatar);
     const Rect& content = getContentRect();
     showGuide(Guide::TutorialGachaGetPresent, spotRect(GuidePlaces::kPath, GuidePlaces::kPresentGuide, content).origin,
-              2, 380);
+              2, spotRect(GuidePlaces::kPath, GuidePlaces::kPresentBalloonSize, {}).size.width);
 }
 
 void LayerGachaTutorialResult::goNextStep(int step) {
     if (!overlay_ || overlay_->getTag() != static_cast<int>(Guide::TutorialGachaGetPresent) || step != 2) return;
     const Vec2 position = spotRect(GuidePlaces::kPath, GuidePlaces::kPresentGuide, getContentRect()).origin;
-    overlay_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, balloonBeside(position), 380);
+    overlay_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, balloonBeside(position),
+                                         spotRect(GuidePlaces::kPath, GuidePlaces::kPresentBalloonSize, {}).size.width);
 }
 
 void LayerGachaTutorialResult::finishedTutorial() {
@@ -212,7 +215,8 @@ void LayerGachaTutorialResult::showOpenGachaPopup() {
                           if (UserConfig::getInstance()->getFirstAccess(Guide::TutorialGachaOpenGacha)) return;
                           const Rect& content = getContentRect();
                           showGuide(Guide::TutorialGachaOpenGacha,
-                                    spotRect(GuidePlaces::kPath, GuidePlaces::kOpenGuide, content).origin, 1, 360);
+                                    spotRect(GuidePlaces::kPath, GuidePlaces::kOpenGuide, content).origin, 1,
+                                    spotRect(GuidePlaces::kPath, GuidePlaces::kBalloonSize, {}).size.width);
                       }));
     currentPopup_ = popup;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Mail/MailCell.h"
 #include "Layers/Mail/MailDetailPopup.h"
@@ -33,23 +34,21 @@ void LayerMailbox::sortMails(RefList<MailModel>& mails) {
 }
 
 std::vector<std::string> LayerMailbox::picturesAtOpen() {
-    // Its layouts' pictures come with the screen's own list (`screen=Mailbox`).
+    // Its layouts' pictures, the background's among them, come with the screen's own list (`screen=Mailbox`).
     std::vector<std::string> pictures = TutorialBaseLayer::picturesOfDueGuide(kGuide);
-    // A letter's present, waiting to be taken; the layout's is the one taken.
-    pictures.insert(pictures.end(), {kCommonBackground, "mailbox/mailbox_button_present_on.png"});
     RefList<MailModel> mails = store()->getMails(MailType::All, MailModelManager::kAnyCharacter, SearchType::None);
     sortMails(mails);
     const auto rows =
         static_cast<std::size_t>(engine::Director::getInstance()->getVisibleSize().height / MailCell::kSize.height) + 1;
     for (const RefPtr<MailModel>& mail : mails | std::views::take(rows))
-        std::ranges::move(MailCell::picturesOf(mail->getCharacterId()), std::back_inserter(pictures));
+        std::ranges::move(MailCell::picturesOf(*mail), std::back_inserter(pictures));
     return pictures;
 }
 
 bool LayerMailbox::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::All);
-    setBackground();
+    addLayoutIn(this, layout::mailbox::Background::kPath, {{}, getLayerSize()});
     initTabButton();
     initSelectButton();
     initSearchButton();
@@ -126,10 +125,7 @@ engine::TableViewCell* LayerMailbox::tableCellAtIndex(engine::TableView* table, 
     cell->setTitle(mail.getTitle());
     cell->setIsUnread(mail.getReadFlg());
     cell->setCharacterIcon(mail.getCharacterId());
-    using Status = MailCell::PresentStatus;
-    cell->setPresentStatus(!mail.getPresentFlg()            ? Status::None
-                           : mail.getNotReceivePresentFlg() ? Status::Waiting
-                                                            : Status::Received);
+    cell->setPresentStatus(MailCell::presentStatusOf(mail));
     cell->setMailBackground(mail.getCharacterId());
     cell->setReceivedDate(
         CommonUtility::getDateFromTimestamp(mail.getReceiptDate(), CommonUtility::DateFormat::YearMonthDayDotted));

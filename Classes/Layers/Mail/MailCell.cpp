@@ -17,12 +17,22 @@ std::string paperOf(int characterId) {
     return engine::format("chara/thumbnail/mailbox/character_mailbox_background_mail_%d.png", characterId);
 }
 
+constexpr char kPresentWaiting[] = "mailbox/mailbox_button_present_on.png";
+
 }  // namespace
 
-std::vector<std::string> MailCell::picturesOf(int characterId) {
-    std::vector<std::string> pictures{paperOf(characterId)};
-    if (const CharacterModel* character = characterOf(characterId)) pictures.push_back(character->getThumbnailImage());
+std::vector<std::string> MailCell::picturesOf(const MailModel& mail) {
+    std::vector<std::string> pictures{paperOf(mail.getCharacterId())};
+    if (const CharacterModel* character = characterOf(mail.getCharacterId()))
+        pictures.push_back(character->getThumbnailImage());
+    // The layout's mark is that of a present taken.
+    if (presentStatusOf(mail) == PresentStatus::Waiting) pictures.push_back(kPresentWaiting);
     return pictures;
+}
+
+MailCell::PresentStatus MailCell::presentStatusOf(const MailModel& mail) {
+    if (!mail.getPresentFlg()) return PresentStatus::None;
+    return mail.getNotReceivePresentFlg() ? PresentStatus::Waiting : PresentStatus::Received;
 }
 
 bool MailCell::initWithLayout() {
@@ -50,7 +60,7 @@ void MailCell::setIsUnread(bool isUnread) {
 void MailCell::setPresentStatus(PresentStatus status) {
     switch (status) {
         case PresentStatus::None: return setShown(this, Layout::kPresent, false);
-        case PresentStatus::Waiting: setPicture(this, Layout::kPresent, "mailbox/mailbox_button_present_on.png"); break;
+        case PresentStatus::Waiting: setPicture(this, Layout::kPresent, kPresentWaiting); break;
         case PresentStatus::Received:
             setPicture(this, Layout::kPresent, "mailbox/mailbox_button_present_off.png");
             break;

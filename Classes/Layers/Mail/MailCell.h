@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Models/Mail/MailModel.h"
 #include "UtilClasses/Prelude.h"
 #include "engine/ui/TableView.h"
 #include "layouts/mail/mail.h"
@@ -13,8 +14,10 @@ public:
     static constexpr Size kSize = layout::mailbox::Cell::kSize;
 
     static MailCell* create() { return engine::makeWith<MailCell>(&MailCell::initWithLayout); }
-    /// What a row of the character's letter shows besides its layout: the paper, and the face if he is known.
-    static std::vector<std::string> picturesOf(int characterId);
+    /// What a row of this letter shows besides its layout: the sender's paper, the face if he is known, and the mark
+    /// of a present still waiting.
+    static std::vector<std::string> picturesOf(const MailModel& mail);
+    static PresentStatus presentStatusOf(const MailModel& mail);
 
     void setTitle(const std::string& title);
     void setReceivedDate(const std::string& date);

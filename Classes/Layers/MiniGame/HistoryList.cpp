@@ -12,8 +12,6 @@ namespace {
 
 constexpr char kPartition[] = "common/background/common_background_partition.png";
 using List = layout::minigame::HistoryList;
-/// Between two cards; the room that the list keeps above its heading, and that it shows above the heading at first.
-constexpr float kGap = 20, kRoomAbove = 180, kShownAbove = 200;
 
 /// A spot of the list's layout, counted from the bottom left of `size`.
 Vec2 spotIn(int tag, Size size = {}) {
@@ -62,15 +60,16 @@ CustomScrollView* create(const Rect& area, const std::vector<engine::Node*>& car
                          FontUtils::FontColor headingColor) {
     auto* content = engine::make<engine::Layer>();
     const Vec2 first = spotIn(List::kCard);
+    const float gap = spotIn(List::kGap).y;
     float y = first.y;
     // From the oldest up, so that the newest ends at the top.
     for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
         (*card)->setPosition(first.x, y);
         content->addChild(*card);
-        y = static_cast<float>(static_cast<int>(y + (*card)->getContentSize().height + kGap));
+        y = static_cast<float>(static_cast<int>(y + (*card)->getContentSize().height + gap));
     }
     if (engine::Node* caption = heading(y, area.size.width, text, headingColor)) content->addChild(caption);
-    content->setContentSize({area.size.width, y + kRoomAbove});
+    content->setContentSize({area.size.width, y + spotIn(List::kEnd).y});
 
     auto* scroll = CustomScrollView::create(area.size, content->getContentSize(), content, false);
     if (!scroll) return nullptr;
@@ -79,7 +78,7 @@ CustomScrollView* create(const Rect& area, const std::vector<engine::Node*>& car
     scroll->setAnchorPoint(anchor::kBottomLeft);
     scroll->setPosition(area.origin);
     scroll->setCascadeOpacityEnabled(true);
-    scroll->getScrollowView()->setContentOffset({0, area.size.height - y - kShownAbove}, false);
+    scroll->getScrollowView()->setContentOffset({0, area.size.height - y - spotIn(List::kShown).y}, false);
     return scroll;
 }
 

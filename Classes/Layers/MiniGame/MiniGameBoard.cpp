@@ -13,7 +13,6 @@ namespace minigame_board {
 namespace {
 
 using Parts = layout::minigame::BoardParts;
-constexpr int kScale = 100;
 
 BaseLabel* label(const std::string& text, int size) {
     return BaseLabel::createBold(text, size);
@@ -30,7 +29,7 @@ BaseLabel* outlinedLabel(const std::string& text, int size) {
 
 void drawStamina(engine::Node* area, int stamina) {
     if (!area) return;
-    if (BaseLabel* figure = label(engine::format("%d/%d", stamina, kScale), 24)) {
+    if (BaseLabel* figure = label(engine::format("%d/%d", stamina, StaminaBar::kFull), 24)) {
         figure->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::Pink));
         addAtSpot(area, Parts::kPath, Parts::kStaminaFigure, figure);
     }

@@ -31,9 +31,9 @@ bool StaminaBar::initWithValue(int value) {
 
 void StaminaBar::updateLayout(int value) {
     // The bar runs between the ends, which take the first two and the last points of the scale.
-    constexpr int kScale = 100, kInEnds = 2;
+    constexpr int kInEnds = 2;
     leftEnd_->setVisible(value > 0);
     middle_->setVisible(value > kInEnds);
-    middle_->setContentSize({std::max(value - kInEnds, 0) * fullBar_.width / (kScale - kInEnds), fullBar_.height});
-    rightEnd_->setVisible(value == kScale);
+    middle_->setContentSize({std::max(value - kInEnds, 0) * fullBar_.width / (kFull - kInEnds), fullBar_.height});
+    rightEnd_->setVisible(value == kFull);
 }

@@ -2,9 +2,12 @@
 
 #include "engine/scene/Node.h"
 
-/// The gauge of the player's stamina, from 0 to 100. Its parts hang on its origin; it has no size of its own.
+/// The gauge of the player's stamina, from 0 to `kFull`. Its parts hang on its origin; it has no size of its own.
 class StaminaBar final : public engine::Node {
 public:
+    /// The most stamina the mini games hold, which fills the gauge.
+    static constexpr int kFull = 100;
+
     static StaminaBar* create(int value) { return engine::makeWith<StaminaBar>(&StaminaBar::initWithValue, value); }
 
     static std::vector<std::string> pictures();

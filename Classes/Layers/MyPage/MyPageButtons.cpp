@@ -5,6 +5,7 @@
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
+#include "BaseClasses/UIGenerator.h"
 #include "Layers/MiniGame/StaminaBar.h"
 #include "Layers/Shared/GachaEntrance.h"
 #include "Layers/Shell/StackControls.h"
@@ -18,12 +19,12 @@
 
 using engine::Node;
 using Buttons = layout::mypage::MypageButtons;
+using MiniGame = layout::mypage::MinigameButton;
 using Effect = ParticleEffectManager::EffectType;
 
 namespace {
 
 constexpr char kStoryStartButton[] = "mypage/mypage_button_story_start.png";
-constexpr char kMiniGameButton[] = "mypage/mypage_button_minigame_center.png";
 constexpr int kHighlightTag = 302;
 constexpr int kFullStamina = 100;
 
@@ -40,7 +41,9 @@ Vec2 badgeSpot(const KRTButton* button, int tag) {
 
 std::vector<std::string> MyPageButtons::pictures() {
     const char* story = storyPicture();
-    return {story ? story : kStoryStartButton, gachaPicture(), kMiniGameButton};
+    std::vector<std::string> pictures{story ? story : kStoryStartButton, gachaPicture()};
+    std::ranges::move(UIGenerator::picturesNamedIn(MiniGame::kPath), std::back_inserter(pictures));
+    return pictures;
 }
 
 const char* MyPageButtons::gachaPicture() {
@@ -67,14 +70,21 @@ const char* MyPageButtons::storyPicture() {
 }
 
 void MyPageButtons::build(StackControls* screen, Node* strip, std::function<void()> story) {
-    const auto addButton = [strip](int tag, const char* picture, std::function<void()> action) {
-        auto* button = addAtSpot(strip, Buttons::kPath, tag, KRTButton::create(picture));
+    const auto ready = [](KRTButton* button, std::function<void()> action) {
         button->setIsScaleTouchEffectValid(false);
         onTap(button, std::move(action));
         return button;
     };
+    const auto addButton = [strip, ready](int tag, const char* picture, std::function<void()> action) {
+        return ready(addAtSpot(strip, Buttons::kPath, tag, KRTButton::create(picture)), std::move(action));
+    };
     const char* picture = storyPicture();
-    miniGame_ = addButton(Buttons::kMiniGame, kMiniGameButton, [screen] { screen->pushLayer(LayerType::MiniGameTop); });
+    Node* miniGame = UIGenerator::create(MiniGame::kPath);
+    miniGame_ = miniGame ? findByTag<KRTButton>(miniGame, MiniGame::kButton) : nullptr;
+    if (!miniGame_) return;
+    arrange(Buttons::kPath, {{Buttons::kMiniGame, miniGame_}}, {{}, strip->getContentSize()});
+    strip->addChild(miniGame);
+    ready(miniGame_, [screen] { screen->pushLayer(LayerType::MiniGameTop); });
     staminaLabel_ = BaseLabel::createWithTTF(FontUtils::getConfig(24, FontUtils::FontType::Bold), "");
     staminaLabel_->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::Pink));
     staminaLabel_->enableOutline(engine::color::kWhite, 2);

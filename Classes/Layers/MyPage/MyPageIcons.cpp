@@ -6,6 +6,7 @@
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Presentbox.h"
 #include "BaseClasses/Tags.h"
+#include "BaseClasses/UIGenerator.h"
 #include "Layers/Shell/StackControls.h"
 #include "Models/Birthday/BirthdayModelManager.h"
 #include "Models/Mail/MailModelManager.h"
@@ -19,11 +20,11 @@
 
 using engine::Node;
 using Icons = layout::mypage::MypageIcons;
+using RankInBadge = layout::mypage::RankInBadge;
+using NewcomerIcon = layout::mypage::NewcomerIcon;
 
 namespace {
 
-constexpr char kRankInIcon[] = "mypage/mypage_icon_rank_in.png";
-constexpr char kNewcomerIcon[] = "newcomer/newcomer_icon.png";
 constexpr float kRankInTilt = -35, kRankInCharacterWidth = 84;
 
 /// A spot of the icons' layout on `side`, for what is placed from a point of it rather than by its anchor.
@@ -42,7 +43,10 @@ int unreadLetters() {
 }  // namespace
 
 std::vector<std::string> MyPageIcons::pictures() {
-    return {kRankInIcon, kNewcomerIcon, Mailbox::restingPicture(), Presentbox::picture()};
+    std::vector<std::string> pictures = UIGenerator::picturesNamedIn(RankInBadge::kPath);
+    std::ranges::move(UIGenerator::picturesNamedIn(NewcomerIcon::kPath), std::back_inserter(pictures));
+    pictures.insert(pictures.end(), {Mailbox::restingPicture(), Presentbox::picture()});
+    return pictures;
 }
 
 BirthdayModel* MyPageIcons::todaysBirthday() {
@@ -69,14 +73,16 @@ void MyPageIcons::build(StackControls* screen, Node* side) {
     rankIn_->setVisible(false);
     rankInCharacter_ = addAtSpot(rankIn_, Icons::kPath, Icons::kRankInCharacter, BaseSprite::create(""));
     rankInCharacter_->setRotation(kRankInTilt);
-    addAtSpot(rankIn_, Icons::kPath, Icons::kRankInIcon, BaseSprite::create(kRankInIcon));
+    UIGenerator::addByJSON(rankIn_, RankInBadge::kPath);
     onTap(rankIn_, [screen] { screen->replaceLayerAsRootLayer(LayerType::RankingTop); });
 
-    newcomer_ = KRTButton::create(kNewcomerIcon);
+    Node* newcomer = UIGenerator::create(NewcomerIcon::kPath);
+    newcomer_ = newcomer ? findByTag<KRTButton>(newcomer, NewcomerIcon::kIcon) : nullptr;
+    if (!newcomer_) return;
+    side->addChild(newcomer);
     const float gap = spotOn(side, Icons::kNewcomer).y;
-    place(side, newcomer_,
-          {spotOn(side, Icons::kNewcomer).x,
-           mailbox_->getPositionY() + (mail.height + newcomer_->getContentSize().height) / 2 + gap});
+    newcomer_->setPosition(spotOn(side, Icons::kNewcomer).x,
+                           mailbox_->getPositionY() + (mail.height + newcomer_->getContentSize().height) / 2 + gap);
     addAtSpot(newcomer_, Icons::kPath, Icons::kSparkle,
               ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Newcomer));
     newcomer_->setVisible(stores::user()->getIsNewcomer());

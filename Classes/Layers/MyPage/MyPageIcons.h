@@ -15,7 +15,8 @@ class StackControls;
 /// layout; each opens its screen, and the screen says when they show.
 class MyPageIcons {
 public:
-    /// Their fixed pictures; the birthday guest's is its model's.
+    /// Their fixed pictures, those of their layouts and of the mailbox and the present box; the birthday guest's is its
+    /// model's.
     static std::vector<std::string> pictures();
     /// The birthday of one of the characters that is today, if any.
     static BirthdayModel* todaysBirthday();

@@ -1,17 +1,17 @@
 #include "Layers/MyPage/TabViewAvatar.h"
 
-#include "BaseClasses/Buttons/KRTButton.h"
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
+#include "BaseClasses/UIGenerator.h"
 #include "Layers/Avatar/AvatarLayer.h"
 #include "UtilClasses/Print.h"
+#include "layouts/home/my_page.h"
+
+using Switches = layout::mypage::AvatarSwitches;
 
 std::vector<std::string> TabViewAvatar::pictures() {
-    return {buttonPictureOf(kRoom), buttonPictureOf(kGarden)};
-}
-
-const char* TabViewAvatar::buttonPictureOf(Page page) {
-    return page == kRoom ? "avatar/avatar_button_room.png" : "avatar/avatar_button_garden.png";
+    return UIGenerator::picturesNamedIn(Switches::kPath);
 }
 
 bool TabViewAvatar::init() {
@@ -25,6 +25,7 @@ bool TabViewAvatar::init() {
     tabs_->setContentSize(size);
     tabs_->setEndAnimationCallback([this] { didTabViewChangeTab(); });
     addChild(tabs_);
+    Node* switches = addLayoutIn(this, Switches::kPath, {{}, size});
 
     for (const Page page : {kRoom, kGarden}) {
         using Side = AvatarLayer::AvatarLayerType;
@@ -34,7 +35,8 @@ bool TabViewAvatar::init() {
               {size.width * static_cast<int>(page), 0}, anchor::kBottomLeft);
         tabs_->addTab(tab);
 
-        buttons_[page] = place(this, KRTButton::create(buttonPictureOf(page)), {size.width, 30}, anchor::kBottomRight);
+        buttons_[page] = findByTag(switches, page == kRoom ? Switches::kRoom : Switches::kGarden);
+        if (!buttons_[page]) return false;
         buttons_[page]->setVisible(false);
         buttons_[page]->setScale(0);
         onTap(buttons_[page], [this, page] { goTo(page, true); });

@@ -7,7 +7,8 @@
 class TabViewAvatar final : public engine::LayerColor {
 public:
     static TabViewAvatar* create() { return engine::make<TabViewAvatar>(); }
-    /// The buttons that lead to the other side; the avatars' own pictures come from their sheets.
+    /// The buttons that lead to the other side, which its layout names; the avatars' own pictures come from their
+    /// sheets.
     static std::vector<std::string> pictures();
     bool init() override;
 
@@ -21,7 +22,6 @@ public:
 private:
     enum Page { kRoom, kGarden };
 
-    static const char* buttonPictureOf(Page page);
     void goTo(Page page, bool animated);
     void didTabViewChangeTab();
 

@@ -6,7 +6,6 @@
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Buttons/KRTButton.h"
-#include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Shared/GachaEntrance.h"
@@ -30,16 +29,15 @@ using FirstAccess = UserConfig::TutorialFirstAccessType;
 using Top = layout::newcomer::NewcomerTop;
 using Extras = layout::newcomer::NewcomerTopExtras;
 using Guide = layout::newcomer::NewcomerTopGuide;
+using Tap = layout::newcomer::NewcomerTap;
+using Sale = layout::newcomer::NewcomerSale;
 
 constexpr int kFirstRowTag = 1000;
 constexpr int kFreeCell = 5;
 constexpr char kTimeLimitTimer[] = "timeLimit";
-constexpr char kTapPicture[] = "common/button/common_button_tap.png";
-constexpr char kTitle[] = "newcomer/newcomer_title.png";
-constexpr char kNoticeButton[] = "newcomer/newcomer_button_notice.png";
-constexpr char kClearBonusButton[] = "newcomer/newcomer_button_clear_bonus.png";
 constexpr int kCells = 9;
-constexpr char kSaleCharacter[] = "chara/thumbnail/minichara/character_minichara_11.png";
+/// Below the board, the room that its frames need.
+constexpr float kFramesRoom = 221;
 
 NewcomerModelManager* missions() {
     return ModelManager::getInstance()->getNewcomerModelManager();
@@ -66,10 +64,9 @@ void addTapHint(Node* cell) {
     const Rect box{{}, cell->getContentSize()};
     const Vec2 low = spotRect(Guide::kPath, Guide::kTapLow, box).origin;
     const Vec2 high = spotRect(Guide::kPath, Guide::kTapHigh, box).origin;
-    auto* hint = BaseSprite::create(kTapPicture, true);
-    hint->setAnchorPoint({1, 0});
+    Node* hint = UIGenerator::create(Tap::kPath);
+    if (!hint) return;
     hint->setPosition(low);
-    hint->setScale(0.3f);
     const auto glideTo = [](Vec2 to) { return act::easeInOut(act::moveTo(0.7f, to), 2); };
     hint->runAction(act::repeatForever(act::sequence({glideTo(high), glideTo(low)})));
     cell->addChild(hint);
@@ -78,7 +75,9 @@ void addTapHint(Node* cell) {
 }  // namespace
 
 std::vector<std::string> LayerNewcomerTop::picturesAtOpen() {
-    std::vector<std::string> pictures = {kTitle, kTapPicture, kNoticeButton, kClearBonusButton};
+    // Its layouts' pictures come with the screen's own list (`screen=NewcomerTop`). Here: the cells as the missions
+    // stand, and what shows over the board.
+    std::vector<std::string> pictures;
     const NewcomerModelManager::Missions board = missions()->getNewcomerModelMap();
     const bool isComplete = NewcomerModelManager::isComplete(board);
     for (int order = 1; order <= kCells; ++order)
@@ -88,9 +87,8 @@ std::vector<std::string> LayerNewcomerTop::picturesAtOpen() {
         std::ranges::move(UIGenerator::picturesNamedIn(layout::common::CommonCharacterDialog::kPath),
                           std::back_inserter(pictures));
     if (saleOnOffer()) {
-        pictures.push_back(kSaleCharacter);
-        std::ranges::move(UIGenerator::picturesNamedIn(layout::newcomer::NewcomerSaleBalloon::kPath),
-                          std::back_inserter(pictures));
+        for (const char* layout : {Sale::kPath, layout::newcomer::NewcomerSaleBalloon::kPath})
+            std::ranges::move(UIGenerator::picturesNamedIn(layout), std::back_inserter(pictures));
     }
     return pictures;
 }
@@ -105,19 +103,19 @@ bool LayerNewcomerTop::initWithParentScene(SceneMain* scene) {
 
 void LayerNewcomerTop::initWithView() {
     const Rect& content = getContentRect();
-    auto* title = BaseSprite::create(kTitle, true);
-    addChild(title);
+    Node* top = addLayoutIn(this, Top::kPath, {{}, getLayerSize()});
     timeLimit_ = BaseLabel::createWithTTF(FontUtils::getConfig(23, FontUtils::FontType::Bold), "");
     timeLimit_->setTextColor({95, 49, 3, 255});
     addChild(timeLimit_);
     // Where the first row's middle cell and the board's foot stand.
-    const RefPtr<Node> firstRow = Node::create();
-    const RefPtr<Node> boardFoot = Node::create();
+    Node* firstRow = findByTag(top, Top::kFirstRow);
+    Node* boardFoot = findByTag(top, Top::kBoardFoot);
+    if (!firstRow || !boardFoot) return;
     arrange(Top::kPath,
-            {{Top::kTitle, title},
+            {{Top::kTitle, findByTag(top, Top::kTitle)},
              {Top::kTimeLimit, timeLimit_},
-             {Top::kFirstRow, firstRow.get()},
-             {Top::kBoardFoot, boardFoot.get()}},
+             {Top::kFirstRow, firstRow},
+             {Top::kBoardFoot, boardFoot}},
             content);
 
     const NewcomerModelManager::Missions board = missions()->getNewcomerModelMap();
@@ -125,7 +123,7 @@ void LayerNewcomerTop::initWithView() {
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) addCell(board, row, column, firstRow->getPosition(), isComplete);
     }
-    addButtons({content.minX(), content.minY(), content.size.width, boardFoot->getPositionY() - content.minY()});
+    addButtons(top, {content.minX(), content.minY(), content.size.width, boardFoot->getPositionY() - content.minY()});
     showCombinedSalePR();
     if (isComplete) showCompleteCharacter();
 }
@@ -153,18 +151,21 @@ void LayerNewcomerTop::addCell(const NewcomerModelManager::Missions& board, int 
     if (isOpen) addTapHint(cell);
 }
 
-void LayerNewcomerTop::addButtons(const Rect& room) {
-    if (room.size.height >= 221) {
-        auto* top = place(this, BaseSprite::create("common/background/common_background_frame_top.png", true), {});
-        auto* bottom =
-            place(this, BaseSprite::create("common/background/common_background_frame_bottom.png", true), {});
-        arrange(Top::kPath, {{Top::kFrameTop, top}, {Top::kFrameBottom, bottom}}, room);
-    }
-    auto* notice = place(this, KRTButton::create(kNoticeButton), {});
-    auto* clearBonus = place(this, KRTButton::create(kClearBonusButton), {});
-    arrange(Top::kPath, {{Top::kNotice, notice}, {Top::kClearBonus, clearBonus}}, room);
-    onTap(notice, [this] { onTouchedNotice(); });
-    onTap(clearBonus, [this] { onTouchedClearBonus(); });
+void LayerNewcomerTop::addButtons(Node* board, const Rect& room) {
+    const bool framesFit = room.size.height >= kFramesRoom;
+    for (const int frame : {Top::kFrameTop, Top::kFrameBottom}) setShown(board, frame, framesFit);
+    if (framesFit)
+        arrange(Top::kPath,
+                {{Top::kFrameTop, findByTag(board, Top::kFrameTop)},
+                 {Top::kFrameBottom, findByTag(board, Top::kFrameBottom)}},
+                room);
+    arrange(Top::kPath,
+            {{Top::kMiddle, findByTag(board, Top::kMiddle)},
+             {Top::kNotice, findByTag(board, Top::kNotice)},
+             {Top::kClearBonus, findByTag(board, Top::kClearBonus)}},
+            room);
+    onTap(board, Top::kNotice, [this] { onTouchedNotice(); });
+    onTap(board, Top::kClearBonus, [this] { onTouchedClearBonus(); });
 }
 
 void LayerNewcomerTop::showCompleteCharacter() {
@@ -191,7 +192,9 @@ void LayerNewcomerTop::showCombinedSalePR() {
 
     const Rect area{{}, getContentRect().size};
     const Rect away = spotRect(Extras::kPath, Extras::kSaleAway, area);
-    auto* character = KRTButton::create(kSaleCharacter);
+    Node* sale = UIGenerator::create(Sale::kPath);
+    auto* character = sale ? findByTag<KRTButton>(sale, Sale::kCharacter) : nullptr;
+    if (!character) return;
     const float scale = away.size.width / character->getContentSize().width;
     character->setPosition(away.origin);
     character->setScale(scale);
@@ -199,7 +202,7 @@ void LayerNewcomerTop::showCombinedSalePR() {
     onTap(character, [this, id = info->getCombinedSaleId()] {
         replaceLayerAsRootLayer(LayerType::CombinedSale, VariantMap{{"combined_sale_id", id}});
     });
-    addChild(character);
+    addChild(sale);
 
     // Its balloon and hint undo its scale and its tilt.
     const Rect box{{}, character->getBoundingBox().size};
@@ -211,11 +214,14 @@ void LayerNewcomerTop::showCombinedSalePR() {
         character->addChild(balloon);
     }
     const Rect tap = spotRect(Extras::kPath, Extras::kSaleTap, box);
-    auto* hint = BaseSprite::create(kTapPicture, true);
-    hint->setScale(tap.size.width / hint->getContentSize().width / scale);
-    hint->setRotation(40);
-    hint->setPosition(tap.origin);
-    character->addChild(hint);
+    Node* hints = UIGenerator::create(Tap::kPath);
+    if (Node* hint = hints ? findByTag(hints, Tap::kMark) : nullptr) {
+        hint->setAnchorPoint(anchor::kMiddle);
+        hint->setScale(tap.size.width / hint->getContentSize().width / scale);
+        hint->setRotation(40);
+        hint->setPosition(tap.origin);
+        character->addChild(hints);
+    }
 
     const Vec2 peeking = spotRect(Extras::kPath, Extras::kSalePeek, area).origin;
     character->runAction(CommonAction::animationRanking(0.8f, 0.2f, peeking, 0, 0, peeking));

@@ -15,7 +15,8 @@ public:
     }
     /// When the two weeks end or, in their last two days, how long they still run.
     static std::string getTimeLimitText(long startTime);
-    /// The board and buttons as the stores have them now, for decoding them while its answer is on its way.
+    /// The cells as the stores have them now, and what shows over the board, for decoding them while its answer is on
+    /// its way; its layouts name the rest.
     static std::vector<std::string> picturesAtOpen();
 
     void transitionLayerAnimationWillStart(bool incoming) override;
@@ -32,8 +33,8 @@ private:
     void initWithView();
     /// The cell at `row` and `column` of the board, laid by its size from the first row's middle cell.
     void addCell(const NewcomerModelManager::Missions& board, int row, int column, Vec2 firstRow, bool isComplete);
-    /// The frames and buttons in `room`, the part of the content area under the board.
-    void addButtons(const Rect& room);
+    /// The frames and buttons of `board`, the screen's layout, in `room`, the part of the content area under the board.
+    void addButtons(engine::Node* board, const Rect& room);
     void showCompleteCharacter();
     void showCombinedSalePR();
     void showTutorial();

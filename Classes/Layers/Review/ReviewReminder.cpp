@@ -19,10 +19,6 @@ namespace {
 
 using Layout = layout::review::Reminder;
 
-/// The arrow over the first choice bobs between these heights above it.
-constexpr float kArrowLow = 5;
-constexpr float kArrowHigh = 30;
-
 }  // namespace
 
 bool ReviewReminder::initWithReviewID(int reviewingId) {
@@ -66,7 +62,10 @@ void ReviewReminder::highlight(Node* button) {
                   ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Glitter));
     }
 
-    const Vec2 low(box.midX(), box.maxY() + kArrowLow), high(box.midX(), box.maxY() + kArrowHigh);
+    const auto above = [&box](int spot) {
+        return Vec2(box.midX(), box.maxY() + spotRect(Layout::kPath, spot, {}).minY());
+    };
+    const Vec2 low = above(Layout::kArrowLow), high = above(Layout::kArrowHigh);
     auto* arrow = BaseSprite::create("tutorial/tutorial_arrow.png");
     arrow->setAnchorPoint(anchor::kBottom);
     arrow->setPosition(low);

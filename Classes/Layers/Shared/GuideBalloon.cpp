@@ -16,10 +16,6 @@ using Balloon = layout::tutorial::Balloon;
 enum ZOrder { kTapIconZ = 2 };
 constexpr int kTapIconTag = 100;
 constexpr int kFontSize = 25;
-/// Words of up to this height sit in a balloon of the least height; longer ones get a margin above and below.
-constexpr float kLeastWordsHeight = 60, kLeastHeight = 124, kWordsMargins = 40;
-/// Between the words and what shows under them.
-constexpr float kExtraGap = 5;
 
 const std::string kPictures = "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_";
 const std::string kBalloonPicture = kPictures + "frame_round_25_1.png";
@@ -29,6 +25,11 @@ constexpr char kTapIconPicture[] = "story/story_icon_tap.png";
 /// Where a spot of the balloon's layout lies in a balloon of that size.
 Vec2 spotIn(int tag, Size balloon) {
     return spotRect(Balloon::kPath, tag, {{}, balloon}).origin;
+}
+
+/// The height that a spot of the balloon's layout gives.
+float heightOf(int tag) {
+    return spotRect(Balloon::kPath, tag, {}).size.height;
 }
 
 }  // namespace
@@ -72,8 +73,10 @@ void GuideBalloon::show(bool isTailLeft, Vec2 position, float width, const std::
     label_->setString("");
 
     const Size extraSize = extra ? extra->getContentSize() : Size();
-    const float height = (textHeight > kLeastWordsHeight ? textHeight + kWordsMargins : kLeastHeight) +
-                         (extra ? extraSize.height + kExtraGap : 0);
+    const float extraGap = heightOf(Balloon::kExtraGap);
+    const float height = (textHeight > heightOf(Balloon::kFewWords) ? textHeight + heightOf(Balloon::kMargins)
+                                                                    : heightOf(Balloon::kLeast)) +
+                         (extra ? extraSize.height + extraGap : 0);
     balloon_->setContentSize({width, height});
     balloon_->setPosition(position);
     balloon_->setVisible(true);
@@ -81,7 +84,7 @@ void GuideBalloon::show(bool isTailLeft, Vec2 position, float width, const std::
     label_->setPosition(label_->getPosition() + Vec2(0, extraSize.height / 2));
     if (extra) {
         extra->setPosition(label_->getPosition() +
-                           Vec2(extraSize.width / 2, -(extraSize.height + textHeight) / 2 - kExtraGap));
+                           Vec2(extraSize.width / 2, -(extraSize.height + textHeight) / 2 - extraGap));
         extra->setVisible(false);
         balloon_->addChild(extra);
     }

@@ -22,9 +22,6 @@ using Simple = layout::loading::Simple;
 using Normal = layout::loading::Normal;
 using Character = layout::loading::Character;
 
-/// How far the cover slides up to uncover the whole heart.
-constexpr float kCoverTravel = 190;
-
 constexpr char kVeil[] = "common/nine_patch/nine_patch_background/nine_patch_background_pink_1_rect.png";
 constexpr char kBackground[] = "common/loading/normal/common_loading_normal_background.png";
 constexpr char kHeart[] = "common/loading/normal/common_loading_normal_icon_heart_2.png";
@@ -46,6 +43,12 @@ constexpr FlipBook kSimpleHeart{"common/loading/simple/common_loading_simple_%d.
                                 {4, 4, 4, 4, 3, 3, 2, 2, 1, 1, 1, 1, 1, 2, 2, 3, 3}};
 constexpr FlipBook kCaption{"common/loading/normal/common_loading_normal_label_%d.png",
                             {1, 1, 1, 1, 1, 2, 3, 4, 5, 6, 7}};
+
+/// How far the cover slides up to uncover the whole heart.
+float coverTravel() {
+    static const float travel = spotRect(Normal::kPath, Normal::kUncovered, {}).minY();
+    return travel;
+}
 
 BaseSprite* addSprite(Node* parent, const std::string& image, Vec2 position = {}) {
     auto* sprite = BaseSprite::create(image, true);
@@ -159,7 +162,7 @@ void LayerLoading::showLoadingCharacter() {
 Node* LayerLoading::makeHeart() {
     Node* heart = Node::create();
     addSprite(heart, kHeart);
-    progressCover_ = addSprite(heart, kHeartCover, {0, kCoverTravel});
+    progressCover_ = addSprite(heart, kHeartCover, {0, coverTravel()});
     return heart;
 }
 
@@ -198,7 +201,7 @@ void LayerLoading::showProgress(bool withNotice) {
 void LayerLoading::hideProgress() {
     if (!percentage_) return;
     percentage_->setVisible(false);
-    progressCover_->setPositionY(kCoverTravel);
+    progressCover_->setPositionY(coverTravel());
     if (notice_) notice_->setVisible(false);
 }
 
@@ -206,7 +209,7 @@ void LayerLoading::setProgress(double done, double total) {
     if (!percentage_) return;
     const double ratio = total > 0 ? std::min(done / total, 1.0) : 0;
     percentage_->setString(engine::format("%d%%", static_cast<int>(ratio * 100)));
-    progressCover_->setPositionY(static_cast<float>(ratio * kCoverTravel));
+    progressCover_->setPositionY(static_cast<float>(ratio * coverTravel()));
     progressCover_->setVisible(ratio < 1);
 }
 

@@ -26,9 +26,17 @@ using Ranked = layout::shop::RankedThumbnail;
 
 constexpr float kThumbnailScale = 0.8f;
 constexpr int kPurchaseMarkTag = 100;
-constexpr float kTopMargin = 50, kTabsGap = 60;
 /// Between the new arrivals and the buttons below them.
 constexpr float kAboveButtons = 20;
+
+/// Where the row of top sales hangs from in `content`, and the gap under it to the new arrivals.
+float topSalesTop(const Rect& content) {
+    return spotRect(Screen::kPath, Screen::kTopSales, content).origin.y;
+}
+
+float tabsGap() {
+    return spotRect(Screen::kPath, Screen::kTabsGap, {}).origin.y;
+}
 
 int pageCount(std::size_t entries, int perPage) {
     return static_cast<int>((entries + perPage - 1) / perPage);
@@ -52,7 +60,7 @@ bool LayerAvatarShop::initWithInterface(LayerShopInterface*, SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     const Size size = getLayerSize();
     const Rect& content = getContentRect();
-    place(this, BaseSprite::create("shop/avatar/shop_avatar_background_2.png"), {0, size.height}, anchor::kTopLeft);
+    addLayoutIn(this, layout::shop::AvatarBackground::kPath, {{}, size});
 
     auto* rankings = ModelManager::getInstance()->getShopAvatarRankingModelManager();
     topSales_ = rankings->getPopularityRanking();
@@ -66,7 +74,7 @@ bool LayerAvatarShop::initWithInterface(LayerShopInterface*, SceneMain* scene) {
     arrange(Screen::kPath, {{Screen::kShowAll, showAll}, {Screen::kMark, mark}}, content);
     // The rows of new arrivals share what room is left between the top sales and the buttons.
     const float buttonsTop = showAll->getBoundingBox().maxY() + kAboveButtons;
-    const float spare = content.maxY() - kTopMargin - kRowHeight - kTabsGap - rows_ * kRowHeight - buttonsTop;
+    const float spare = topSalesTop(content) - kRowHeight - tabsGap() - rows_ * kRowHeight - buttonsTop;
     gap_ = spare / static_cast<float>(rows_ - 1);
     addTopSalesTabLayer();
     addNewArrivalTabLayer();
@@ -92,7 +100,7 @@ void LayerAvatarShop::addTopSalesTabLayer() {
     const Size tabSize{getContentRect().size.width, kRowHeight};
     topSalesTabView_ = TabViewLayer::create();
     topSalesTabView_->setContentSize(tabSize);
-    topSalesTabView_->setPosition(0, getContentRect().maxY() - kTopMargin - kRowHeight);
+    topSalesTabView_->setPosition(0, topSalesTop(getContentRect()) - kRowHeight);
     addChild(topSalesTabView_, 0);
     const int pages = pageCount(topSales_.size(), kColumns);
     for (int index = 0; index < pages; ++index) topSalesTabView_->addTab(newPage(tabSize, index));
@@ -118,7 +126,7 @@ void LayerAvatarShop::addNewArrivalTabLayer() {
     const Size tabSize{getContentRect().size.width, rows_ * kRowHeight + gap_ * (rows_ - 1)};
     newArrivalTabView_ = TabViewLayer::create();
     newArrivalTabView_->setContentSize(tabSize);
-    newArrivalTabView_->setPosition(0, topSalesTabView_->getPositionY() - kTabsGap - tabSize.height);
+    newArrivalTabView_->setPosition(0, topSalesTabView_->getPositionY() - tabsGap() - tabSize.height);
     addChild(newArrivalTabView_, 0);
     const int pages = pageCount(newArrivals_.size(), rows_ * kColumns);
     for (int index = 0; index < pages; ++index) newArrivalTabView_->addTab(newPage(tabSize, index));

@@ -17,6 +17,7 @@ namespace act = engine::act;
 using Page = LayerShopInterface::NowDisplayLayerIdx;
 using BannerPlace = layout::shop::TopBanner;
 using Guide = layout::shop::TopGuide;
+using Top = layout::shop::Top;
 
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::Shop;
 constexpr int kGuideSteps = 2;
@@ -32,7 +33,7 @@ constexpr float kActivationDelay = 0.9f;
 bool LayerShop::initWithInterface(LayerShopInterface* shop, SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::All);
-    setBackground("shop/top/shop_top_background.png");
+    addLayoutIn(this, layout::shop::TopBackground::kPath, {{}, getLayerSize()});
     shop_ = shop;
 
     auto* blocker = TouchableSprite::create();
@@ -41,9 +42,11 @@ bool LayerShop::initWithInterface(LayerShopInterface* shop, SceneMain* scene) {
     onTap(blocker, [] { LOG("ブロック"); });
     addChild(blocker, 0);
 
-    itemButton_ = KRTButton::create("shop/top/shop_top_button_item.png");
-    avatarButton_ = KRTButton::create("shop/top/shop_top_button_avatar.png");
-    bannerBackground_ = BaseSprite::create("shop/top/shop_top_background_banner.png");
+    Node* parts = addLayoutIn(this, Top::kPath, {{}, getLayerSize()});
+    itemButton_ = findByTag<KRTButton>(parts, Top::kItem);
+    avatarButton_ = findByTag<KRTButton>(parts, Top::kAvatar);
+    bannerBackground_ = findByTag(parts, Top::kBanner);
+    if (!itemButton_ || !avatarButton_ || !bannerBackground_) return false;
     const float spare = getContentRect().size.height - itemButton_->getContentSize().height -
                         avatarButton_->getContentSize().height - bannerBackground_->getContentSize().height;
     gap_ = std::min(spare / 3, kMostGap);
@@ -56,28 +59,21 @@ void LayerShop::addShopListLayer() {
     const float width = getLayerSize().width;
     const float top = getContentRect().maxY();
     itemButton_->setIsScaleTouchEffectValid(false);
-    itemButton_->setAnchorPoint(anchor::kTopRight);
     itemButton_->setPosition(width + itemButton_->getContentSize().width, top - 2 * gap_);
     onTap(itemButton_, [this] {
         if (isClickEnabled_) shop_->gotoLayer(Page::ItemShop);
     });
-    addChild(itemButton_, 0);
 
     avatarButton_->setIsScaleTouchEffectValid(false);
-    avatarButton_->setAnchorPoint(anchor::kTopLeft);
     avatarButton_->setPosition(-avatarButton_->getContentSize().width,
                                itemButton_->getPositionY() - itemButton_->getContentSize().height - gap_);
     onTap(avatarButton_, [this] {
         if (isClickEnabled_) shop_->gotoLayer(Page::AvatarShop);
     });
-    addChild(avatarButton_, 0);
 }
 
 void LayerShop::addNewsLayer() {
-    const Size size = bannerBackground_->getContentSize();
-    bannerBackground_->setAnchorPoint(anchor::kBottom);
-    bannerBackground_->setPosition(getContentRect().size.width / 2, -size.height);
-    addChild(bannerBackground_, 0);
+    bannerBackground_->setPosition(getContentRect().size.width / 2, -bannerBackground_->getContentSize().height);
     if (Banner* banner = Banner::createWithBannerType(BannerModelManager::BannerType::ShopTop, 1.0f)) {
         banner->setIgnoreAnchorPointForPosition(false);
         banner->setTag(kBannerTag);
@@ -117,7 +113,7 @@ void LayerShop::goNextStep(int step) {
     guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right,
                                        spotRect(Guide::kPath, Guide::kBalloon, getContentRect()).origin, 380);
     const Rect hole = guide_->getEffectRect();
-    guide_->pointArrow(TutorialBaseLayer::arrowType::DownLeft, {hole.midX(), hole.maxY() + 90});
+    guide_->pointArrow(TutorialBaseLayer::arrowType::DownLeft, spotRect(Guide::kPath, Guide::kArrow, hole).origin);
 }
 
 void LayerShop::finishedTutorial() {

@@ -16,12 +16,6 @@ public:
         return engine::makeWith<LayerShopInterface>(&LayerShopInterface::initWithParentScene, scene);
     }
     bool initWithParentScene(SceneMain* scene);
-    /// The top page's pictures and the avatar page's background, which a turn of the pager shows at once.
-    static std::vector<std::string> picturesAtOpen() {
-        return {"shop/top/shop_top_background.png", "shop/avatar/shop_avatar_background_2.png",
-                "shop/top/shop_top_background_banner.png", "shop/top/shop_top_button_item.png",
-                "shop/top/shop_top_button_avatar.png"};
-    }
 
     void gotoLayer(NowDisplayLayerIdx index);
 

@@ -7,18 +7,13 @@
 #include "Models/Character/CharacterModel.h"
 #include "layouts/story_flow/story_flow.h"
 
-namespace {
-
-/// From the top of the popup to the top of the column.
-constexpr int kHeadroom = 190;
-
-}  // namespace
+using Spots = layout::story_flow::ColumnSpots;
 
 ColumnPopup* ColumnPopup::open(int height, const std::string& title, const char* path, VariantList placeholders) {
     auto* popup = engine::makeWith<ColumnPopup>(&ColumnPopup::initByTemplate, height, title, kStandardWidth);
     popup->hideCloseButton();
     popup->addLayout(path, std::move(placeholders));
-    popup->bottom_ = height - kHeadroom;
+    popup->bottom_ = spotRect(Spots::kPath, Spots::kTop, {{}, Size(kStandardWidth, height)}).origin.y;
     popup->show();
     return popup;
 }
@@ -49,7 +44,6 @@ ColumnPopup* ColumnPopup::hang(Node* node, float gap) {
 
 ColumnPopup* ColumnPopup::hangNarrator(const std::string& serif, int characterId, float gap) {
     // Its panel hangs from the narrator's origin, a little to the right.
-    using Spots = layout::story_flow::ColumnSpots;
     auto* narrator = NarratorSprite::createWithSerif(serif, characterId);
     const Rect foot{0, bottom_ - gap, getContentLayer()->getContentSize().width, 0};
     narrator->setPosition(spotRect(Spots::kPath, Spots::kNarrator, foot).origin);

@@ -40,9 +40,10 @@ using NowStory = EventStoryAPIModel::NowStoryType;
 constexpr char kFeverTimer[] = "fever";
 constexpr int kNoItem = -1;
 constexpr float kStaminaRefreshSeconds = 600;
-constexpr int kFullStamina = 100;
-constexpr float kBobbing = 5, kBobbingSeconds = 0.3f;
+constexpr float kBobbingSeconds = 0.3f;
 using Period = layout::event::EventParts;
+/// The period stands over the home's parts.
+constexpr int kPeriodZ = 1;
 
 /// The screen each menu button replaces this one with; the story and the status open over it instead.
 const std::map<Button, LayerType> kScreens = {
@@ -79,7 +80,7 @@ std::string LayerScenarioEventMyPage::storyButtonPicture(int nowStoryType) {
 }
 
 std::string LayerScenarioEventMyPage::staminaText(int stamina) {
-    return stamina == kFullStamina ? "MAX" : std::to_string(stamina);
+    return stamina == StaminaBar::kFull ? "MAX" : std::to_string(stamina);
 }
 
 bool LayerScenarioEventMyPage::hasStoryBalloon(const std::string& text) {
@@ -100,7 +101,7 @@ bool LayerScenarioEventMyPage::initWithArguments(VariantMap arguments, SceneMain
                         engine::format("scenario_event/top/scenario_event_top_progress_%d.png", storyStatus)});
     if (!layout_) return false;
     if (BaseLabel* period = getTitleLabelOverScene())
-        arrange(Period::kPath, {{Period::kPeriod, place(layout_, period, {}, anchor::kBottom, 1)}});
+        arrange(Period::kPath, {{Period::kPeriod, place(layout_, period, {}, anchor::kBottom, kPeriodZ)}});
     for (const auto& [tag, button] : kButtons) onTap(layout_, tag, [this, button] { onPushMenuButton(button); });
 
     initMainMenuButton();
@@ -155,8 +156,9 @@ void LayerScenarioEventMyPage::addBobbing(Node* balloon) {
     if (!balloon) return;
     namespace act = engine::act;
     const Vec2 at = balloon->getPosition();
+    const float bob = spotRect(Period::kPath, Period::kBob, {}).minY();
     balloon->runAction(act::repeatForever(
-        act::sequence({act::moveTo(kBobbingSeconds, at), act::moveTo(kBobbingSeconds, at - Vec2(0, kBobbing))})));
+        act::sequence({act::moveTo(kBobbingSeconds, at), act::moveTo(kBobbingSeconds, at - Vec2(0, bob))})));
 }
 
 void LayerScenarioEventMyPage::initSubMenuButton() {

@@ -24,8 +24,7 @@ namespace {
 
 using Layout = layout::scenario_event::CombinedSalePage;
 using Status = CombinedSaleItemModel::CombinedSaleItemStatus;
-constexpr float kThumbnailHeight = 186, kHeaderScale = 0.95f;
-constexpr int kPurchasedHeight = 530;
+constexpr float kHeaderScale = 0.95f;
 constexpr char kPurchaseButton[] = "shop/avatar/shop_avatar_button_purchase_by_point.png";
 constexpr char kPurchasedMark[] = "combined_sale/combined_sale_button_purchased.png";
 
@@ -59,7 +58,7 @@ bool PageScenarioEventCombinedSale::initByAvatarItemID(CombinedSaleItemModel* se
     place(this, content_, kSize.center());
     if (engine::Node* holder = findByTag(content_, Layout::kThumbnail); holder && item) {
         if (BaseSprite* thumbnail = item->getThumbnailImage(); thumbnail && thumbnail->getContentSize().height > 0) {
-            thumbnail->setScale(kThumbnailHeight / thumbnail->getContentSize().height);
+            thumbnail->setScale(holder->getContentSize().height / thumbnail->getContentSize().height);
             place(holder, thumbnail, holder->getContentSize().center());
         }
     }
@@ -106,8 +105,9 @@ void PageScenarioEventCombinedSale::popupWillRemove(Popup* popup) {
     if (PopupScenarioEventCombinedSale* offer = popup_.get()) offer->setIsPurchaseDone(true);
     const ItemModel* item = set_->getItemModel();
     if (!item) return;
-    Popup* done = sale_parts::openPurchasedPopup(kPurchasedHeight, "購入完了",
-                                                 popups::shop::ShopDidPurchaseSingleItemAndPresent::kPath, item,
+    using Done = popups::shop::ShopDidPurchaseSingleItemAndPresent;
+    const std::string title = "購入完了";
+    Popup* done = sale_parts::openPurchasedPopup(Popup::templateHeight(Done::kSize, title), title, Done::kPath, item,
                                                  {item->getName(), set_->getPointPrice()});
     if (!done) return;
     const WeakPtr<PageScenarioEventCombinedSale> self = this;

@@ -1,19 +1,21 @@
 #include "Layers/ScenarioEvent/Home/PopupScenarioEventCombinedSale.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/CustomPageView.h"
 #include "BaseClasses/Placement.h"
 #include "Layers/ScenarioEvent/Home/PageScenarioEventCombinedSale.h"
+#include "layouts/event/home.h"
 
 namespace {
 
-constexpr int kHeight = 890;
+using Layout = layout::scenario_event::CombinedSalePopup;
 constexpr float kArrowScale = 0.5f;
 
 }  // namespace
 
 bool PopupScenarioEventCombinedSale::initByAvatarItemIDs(const RefList<CombinedSaleItemModel>& sets,
                                                          ScenarioEventCommonModel* common, int startPage) {
-    if (!initByTemplate(kHeight, "今のあなたにおすすめ!")) return false;
+    if (!initTemplateFor<Layout>("今のあなたにおすすめ!")) return false;
     engine::Node* area = getContentLayer();
     if (sets.empty() || !area) return true;
     std::vector<PageScenarioEventCombinedSale*> pages;
@@ -24,7 +26,7 @@ bool PopupScenarioEventCombinedSale::initByAvatarItemIDs(const RefList<CombinedS
         }
     }
     if (pages.size() == 1) {
-        place(area, pages.front(), {area->getContentSize().width / 2, 0}, anchor::kBottom);
+        arrange(Layout::kPath, {{Layout::kPage, place(area, pages.front(), {})}});
         return true;
     }
     engine::Node::Children nodes;
@@ -32,7 +34,7 @@ bool PopupScenarioEventCombinedSale::initByAvatarItemIDs(const RefList<CombinedS
         auto* holder = engine::Node::create();
         holder->setContentSize(area->getContentSize());
         holder->setAnchorPoint(anchor::kMiddle);
-        place(holder, page, {area->getContentSize().width / 2, 0}, anchor::kBottom);
+        arrange(Layout::kPath, {{Layout::kPage, place(holder, page, {})}});
         nodes.push_back(holder);
     }
     CustomPageView* view = CustomPageView::create(area->getContentSize(), area->getContentSize(), nodes, startPage);
@@ -40,6 +42,6 @@ bool PopupScenarioEventCombinedSale::initByAvatarItemIDs(const RefList<CombinedS
     view->setIsShowDot(true);
     view->setArrorwsScale(kArrowScale);
     if (KRTPageView* inner = view->getPageView()) inner->setSwallow(false);
-    place(area, view, {0, 0}, anchor::kBottomLeft);
+    arrange(Layout::kPath, {{Layout::kPages, place(area, view, {})}});
     return true;
 }

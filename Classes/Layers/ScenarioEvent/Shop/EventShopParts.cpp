@@ -13,34 +13,27 @@
 #include "UtilClasses/Network/SendBatch.h"
 #include "layouts/event/places.h"
 
-namespace {
-constexpr char kTitleBar[] = "common/titlebar/common_titlebar_background.png";
-}  // namespace
-
-std::vector<std::string> shopHeadPictures(const ScenarioEventCommonModel& common, const std::string& titlePicture,
-                                          const std::string& backPicture) {
-    return {titlePicture,
-            backPicture,
-            kTitleBar,
-            common.getFrameTop(),
-            common.getFrameBottom(),
-            common.getLabelBackground1(),
+std::vector<std::string> shopHeadPictures(const ScenarioEventCommonModel& common, const std::string& titlePicture) {
+    return {titlePicture, common.getFrameTop(), common.getFrameBottom(), common.getLabelBackground1(),
             common.getLabelBackground2()};
 }
 
 ShopHeader addShopHeader(BaseLayerMain* screen, const std::string& titlePicture, const std::string& name,
-                         const std::string& backPicture, const std::string& layout) {
+                         const std::string& layout) {
     using Header = layout::event::ShopHeader;
+    using Epilogue = layout::event::EpilogueHeader;
     using Lower = layout::event::SetSaleHeader;
     static_assert(Header::kTitle == Lower::kTitle && Header::kBar == Lower::kBar && Header::kBack == Lower::kBack &&
-                  Header::kName == Lower::kName);
+                  Header::kName == Lower::kName && Header::kTitle == Epilogue::kTitle &&
+                  Header::kBar == Epilogue::kBar && Header::kBack == Epilogue::kBack &&
+                  Header::kName == Epilogue::kName);
     ShopHeader header;
     header.title = place(screen, BaseSprite::create(titlePicture), {});
-    header.bar = place(screen, BaseSprite::create(kTitleBar), {});
-    // Over the left end of the ribbon.
-    header.back = place(screen, KRTButton::create(backPicture, backPicture, "", 0, SEButtonType::OK), {});
-    arrange(layout, {{Header::kTitle, header.title}, {Header::kBar, header.bar}, {Header::kBack, header.back}},
-            screen->getContentRect());
+    arrange(layout, {{Header::kTitle, header.title}}, screen->getContentRect());
+    // The ribbon, and the way back over its left end.
+    engine::Node* parts = addLayoutIn(screen, layout, screen->getContentRect());
+    header.bar = findByTag<BaseSprite>(parts, Header::kBar);
+    header.back = findByTag<KRTButton>(parts, Header::kBack);
     if (header.bar) {
         BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold), name);
         if (label) {

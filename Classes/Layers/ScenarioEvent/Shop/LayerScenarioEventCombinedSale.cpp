@@ -9,6 +9,7 @@
 #include "BaseClasses/CustomPageView.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
+#include "BaseClasses/UIGenerator.h"
 #include "Layers/ScenarioEvent/Home/PopupScenarioEventCombinedSale.h"
 #include "Layers/ScenarioEvent/Shop/EventShopParts.h"
 #include "Models/CombinedSale/CombinedSaleModelManager.h"
@@ -23,14 +24,11 @@
 #include "engine/scene/NinePatch.h"
 
 #include "layouts/event/places.h"
+#include "layouts/screens.h"
 namespace {
 
 using Status = CombinedSaleItemModel::CombinedSaleItemStatus;
 
-constexpr char kCell[] = "scenario_event/scenario_event_background_brown_2.png";
-constexpr char kBackToShop[] = "scenario_event/scenario_event_button_back_shop.png";
-constexpr char kLimitIcon[] = "scenario_event/shop/scenario_event_shop_icon_limit.png";
-constexpr char kJewelIcon[] = "common/icon/common_icon_point.png";
 using Card = layout::event::SetSaleCard;
 using Price = layout::event::SetSalePrice;
 using Top = layout::event::SetSaleTop;
@@ -54,14 +52,14 @@ void addCaptionAndPrice(engine::Node* cell, const CombinedSaleItemModel& set) {
                 {{set.getIsDisplayAppealImage() ? Card::kBadgedCaption : Card::kCaption, place(cell, label, {})}});
     }
 
-    engine::Node* price = engine::Node::create();
-    BaseSprite* jewel = BaseSprite::create(kJewelIcon);
+    // As tall as the taller of the jewel and the amount, which is worked out once both are made.
+    engine::Node* price = UIGenerator::create(Price::kPath, withChangeableSize({}));
+    engine::Node* jewel = price ? findByTag(price, Price::kJewel) : nullptr;
     BaseLabel* amount = brownLabel(std::to_string(set.getPointPrice()), 22);
     if (!jewel || !amount) return;
-    jewel->setScale(0.7f);
-    const float height = std::max(amount->getContentSize().height, jewel->getContentSize().width * 0.7f);
+    const float height = std::max(amount->getContentSize().height, jewel->getBoundingBox().size.width);
     price->setContentSize({0, height});
-    arrange(Price::kPath, {{Price::kJewel, place(price, jewel, {})}, {Price::kAmount, place(price, amount, {})}});
+    arrange(Price::kPath, {{Price::kJewel, jewel}, {Price::kAmount, place(price, amount, {})}});
     // As wide as the jewel and the amount after it.
     price->setContentSize({amount->getBoundingBox().maxX(), height});
     arrange(Card::kPath, {{Card::kPrice, place(cell, price, {})}});
@@ -99,13 +97,15 @@ void LayerScenarioEventCombinedSale::transitionLayerAnimationWillStart(bool inco
     if (incoming && isFirstShow_) getScenarioEventShopCombinedSale();
 }
 
-std::vector<std::string> LayerScenarioEventCombinedSale::fixedPictures(const ScenarioEventCommonModel& event) {
-    return shopHeadPictures(event, event.getShopCombinedSaleTitle(), kBackToShop);
+std::vector<std::string> LayerScenarioEventCombinedSale::eventPictures(const ScenarioEventCommonModel& event) {
+    return shopHeadPictures(event, event.getShopCombinedSaleTitle());
 }
 
 std::vector<std::string> LayerScenarioEventCombinedSale::pictures() const {
-    std::vector<std::string> paths = fixedPictures(*commonModel);
-    paths.insert(paths.end(), {kCell, kLimitIcon, kJewelIcon, stores::combinedSales()->getPurchasedImagePath()});
+    // What it shows once its answers are in: its layouts' pictures, and those that the event and the answers choose.
+    std::vector<std::string> paths = layout::picturesOfScreen(getLayerType());
+    std::ranges::move(eventPictures(*commonModel), std::back_inserter(paths));
+    paths.push_back(stores::combinedSales()->getPurchasedImagePath());
     for (const CombinedSaleItemModel* set :
          shownSetsOf(stores::combinedSales()->getCombinedSaleModelById(combinedSaleId_))) {
         if (const ItemModel* item = set->getItemModel()) paths.push_back(item->getThumbnailKey());
@@ -127,7 +127,7 @@ void LayerScenarioEventCombinedSale::initWithView() {
     const Rect& area = getContentRect();
     addFrames();
     const ShopHeader header =
-        addShopHeader(this, commonModel->getShopCombinedSaleTitle(), "限定応援セット", kBackToShop, Header::kPath);
+        addShopHeader(this, commonModel->getShopCombinedSaleTitle(), "限定応援セット", Header::kPath);
     if (header.title) {
         if (BaseLabel* period = getTitleLabel())
             arrange(Header::kPath, {{Header::kPeriod, place(header.title, period, {})}});
@@ -174,9 +174,8 @@ void LayerScenarioEventCombinedSale::genPageView() {
             pages.emplace_back(newPage(pageSize));
         }
         CombinedSaleItemModel* set = shownSets_[index];
-        engine::NinePatch* cell = engine::NinePatch::create(kCell);
+        engine::Node* cell = UIGenerator::create(Card::kPath, withChangeableSize(Card::kSize));
         if (!cell) continue;
-        cell->setContentSize(Card::kSize);
         place(pages.back().get(), cell, cellPosition(index % kSetsOnAPage, twoRows, pageSize));
 
         addCaptionAndPrice(cell, *set);
@@ -195,12 +194,10 @@ void LayerScenarioEventCombinedSale::genPageView() {
                     place(button, mark, button->getContentSize().center());
             }
         }
-        if (set->getIsDisplayAppealImage()) {
-            if (BaseSprite* limit = BaseSprite::create(kLimitIcon)) {
-                arrange(Card::kPath, {{Card::kBadge, place(cell, limit, {})}});
-                limit->runAction(engine::act::repeatForever(
-                    engine::act::sequence({engine::act::fadeOut(0.75f), engine::act::fadeIn(0.75f)})));
-            }
+        setShown(cell, Card::kBadge, set->getIsDisplayAppealImage());
+        if (engine::Node* limit = set->getIsDisplayAppealImage() ? findByTag(cell, Card::kBadge) : nullptr) {
+            limit->runAction(engine::act::repeatForever(
+                engine::act::sequence({engine::act::fadeOut(0.75f), engine::act::fadeIn(0.75f)})));
         }
     }
 

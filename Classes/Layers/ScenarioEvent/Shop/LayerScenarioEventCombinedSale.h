@@ -25,8 +25,9 @@ public:
     RefList<CombinedSaleItemModel> getCombinedSaleList() const { return shownSets_; }
     void setCombinedSaleList(RefList<CombinedSaleItemModel> sets) { shownSets_ = std::move(sets); }
 
-    /// What the sale of that event shows whatever its answers, to be decoded while they come.
-    static std::vector<std::string> fixedPictures(const ScenarioEventCommonModel& event);
+    /// The pictures of that event that the sale shows whatever its answers (its layouts name the rest), to be decoded
+    /// while they come.
+    static std::vector<std::string> eventPictures(const ScenarioEventCommonModel& event);
     /// Those and what its sets show once the answers are in: the cards, their badges and the sets' icons, decoded
     /// before the grid is built.
     std::vector<std::string> pictures() const;

@@ -8,6 +8,7 @@
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/Tags.h"
+#include "BaseClasses/UIGenerator.h"
 #include "Layers/ScenarioEvent/Shop/EventShopParts.h"
 #include "Layers/ScenarioEvent/Shop/PopupScenarioEventEpilogue.h"
 #include "Models/ModelManager.h"
@@ -23,6 +24,7 @@
 #include "engine/scene/NinePatch.h"
 #include "layouts/event/places.h"
 #include "layouts/event/shop.h"
+#include "layouts/screens.h"
 
 namespace {
 
@@ -32,13 +34,8 @@ using Notice = popups::scenario_event::shop::ScenarioEventShopNotice;
 using Panel = layout::event::EpiloguePanel;
 using Page = layout::event::EpiloguePage;
 using Badge = layout::event::EpilogueBadge;
+using Letter = layout::event::EpilogueLetter;
 using Top = layout::event::EpilogueTop;
-constexpr char kBackToShop[] = "scenario_event/scenario_event_button_back_shop.png";
-constexpr char kPanel[] = "scenario_event/scenario_event_background_brown_2.png";
-constexpr char kBalloon[] = "scenario_event/scenario_event_background_balloon_frame.png";
-constexpr char kBalloonArrow[] = "scenario_event/scenario_event_background_balloon_frame_arrow.png";
-constexpr char kLetterIcon[] = "scenario_event/shop/scenario_event_shop_icon_letter.png";
-constexpr char kNoticeButton[] = "event_gacha/top/event_gacha_top_button_attention.png";
 constexpr int kPartnersOnAPage = 3;
 
 BaseLabel* boldLabel(const std::string& text, int size, Color4B color, int width = 0,
@@ -99,14 +96,14 @@ void LayerScenarioEventEpilogueShop::getScenarioEventEpilogueShop() {
         });
 }
 
-std::vector<std::string> LayerScenarioEventEpilogueShop::fixedPictures(const ScenarioEventCommonModel& event) {
-    std::vector<std::string> paths = shopHeadPictures(event, event.getTitle2(), kBackToShop);
-    paths.insert(paths.end(), {kPanel, kBalloon, kBalloonArrow, kLetterIcon, kNoticeButton});
-    return paths;
+std::vector<std::string> LayerScenarioEventEpilogueShop::eventPictures(const ScenarioEventCommonModel& event) {
+    return shopHeadPictures(event, event.getTitle2());
 }
 
 std::vector<std::string> LayerScenarioEventEpilogueShop::pictures() const {
-    std::vector<std::string> paths = fixedPictures(*commonModel);
+    // What it shows once its answers are in: its layouts' pictures, and those that the event and the answers choose.
+    std::vector<std::string> paths = layout::picturesOfScreen(getLayerType());
+    std::ranges::move(eventPictures(*commonModel), std::back_inserter(paths));
     const ScenarioEventEpilogueModel* epilogues =
         ScenarioEventEpilogueModelManager::getScenarioEventEpilogueModelByScenarioEventID(scenarioEventID);
     if (!epilogues) return paths;
@@ -116,6 +113,10 @@ std::vector<std::string> LayerScenarioEventEpilogueShop::pictures() const {
                                                                                                 item->getCharaId()))
             paths.push_back(partner->getEpilogueCharacterButtonImages());
     }
+    const int period = getPeriodType();
+    if (std::ranges::any_of(epilogues->getScenarioEventEpilogueItemModelList(),
+                            [period](const auto& item) { return hasLetterBadge(period, *item); }))
+        std::ranges::move(UIGenerator::picturesNamedIn(Letter::kPath), std::back_inserter(paths));
     return paths;
 }
 
@@ -129,8 +130,8 @@ void LayerScenarioEventEpilogueShop::initWithView() {
         epilogues ? epilogues->getScenarioEventEpilogueItemModelList() : RefList<ScenarioEventEpilogueItemModel>{};
     addFrames();
 
-    const ShopHeader header = addShopHeader(this, commonModel->getTitle2(), "エピローグショップ", kBackToShop,
-                                            layout::event::ShopHeader::kPath);
+    const ShopHeader header =
+        addShopHeader(this, commonModel->getTitle2(), "エピローグショップ", layout::event::EpilogueHeader::kPath);
     if (header.back) {
         onTap(header.back, [this] {
             replaceLayerAsRootLayer(LayerType::ScenarioEventShop, eventArguments(), true, Animation::CrossCover);
@@ -161,9 +162,8 @@ void LayerScenarioEventEpilogueShop::initWithView() {
         BaseLabel* words = boldLabel("気になるお相手をタップ", 24, FontUtils::getFontColor(Color::DarkBrown), 600);
         place(heading, words, heading->getContentSize().center());
     }
-    engine::NinePatch* panel = engine::NinePatch::create(kPanel);
+    engine::Node* panel = UIGenerator::create(Panel::kPath, withChangeableSize(Panel::kSize));
     if (!panel) return;
-    panel->setContentSize(Panel::kSize);
     place(this, panel, {});
     arrange(Top::kPath,
             {{Top::kPlate, plate}, {Top::kAppeal, appealLabel}, {Top::kHeading, heading}, {Top::kPanel, panel}}, area);
@@ -203,22 +203,26 @@ void LayerScenarioEventEpilogueShop::addPartnerPages(engine::Node* panel, int pe
 
 engine::Node* LayerScenarioEventEpilogueShop::letterBadge(const ScenarioEventEpilogueItemModel& item,
                                                           engine::Node* button) {
-    engine::NinePatch* balloon = engine::NinePatch::create(kBalloon);
+    engine::Node* badge = UIGenerator::create(Letter::kPath);
+    engine::Node* balloon = badge ? findByTag(badge, Letter::kBalloon) : nullptr;
     if (!balloon) return nullptr;
-    arrange(Badge::kPath, {{Badge::kBalloon, place(button, balloon, {}, anchor::kMiddle, 1)}});
-    if (BaseSprite* arrow = BaseSprite::create(kBalloonArrow)) {
+    button->addChild(badge, 1);
+    const Rect beside{{}, button->getContentSize()};
+    arrange(Badge::kPath, {{Badge::kBalloon, balloon}}, beside);
+    if (auto* arrow = findByTag<BaseSprite>(balloon, Letter::kArrow)) {
         arrow->setFlippedX(true);
-        arrange(Badge::kPath, {{Badge::kArrow, place(balloon, arrow, {})}});
+        arrange(Badge::kPath, {{Badge::kArrow, arrow}});
     }
     BaseLabel* letter = boldLabel("手紙付き", 24, FontUtils::getFontColor(Color::Pink));
     BaseLabel* limit = boldLabel("残り:" + CommonUtility::convertTimeFromInt(item.getLimitTime()), 19,
                                  FontUtils::getFontColor(Color::LightBrown));
     arrange(Badge::kPath, {{Badge::kLetter, place(balloon, letter, {})}, {Badge::kLimit, place(balloon, limit, {})}});
-    if (BaseSprite* icon = BaseSprite::create(kLetterIcon)) {
-        place(balloon, icon, spotRect(Badge::kPath, Badge::kIcon, {{}, button->getContentSize()}).origin);
-        icon->setScale(0.8f);
+    // Over the words.
+    if (engine::Node* icon = findByTag(balloon, Letter::kIcon)) {
+        icon->setPosition(spotRect(Badge::kPath, Badge::kIcon, beside).origin);
+        icon->setLocalZOrder(1);
     }
-    return balloon;
+    return badge;
 }
 
 void LayerScenarioEventEpilogueShop::addNotice(engine::Node* panel, int periodType) {
@@ -227,10 +231,7 @@ void LayerScenarioEventEpilogueShop::addNotice(engine::Node* panel, int periodTy
                                                              : "";
     BaseLabel* words = boldLabel(attention, 21, FontUtils::getFontColor(Color::LightBrown), 500);
     arrange(Panel::kPath, {{Panel::kAttention, place(panel, words, {})}});
-    KRTButton* notice = KRTButton::create(kNoticeButton);
-    if (!notice) return;
-    arrange(Panel::kPath, {{Panel::kNotice, place(panel, notice, {})}});
-    onTap(notice,
+    onTap(panel, Panel::kNotice,
           [this] { Popup::open<Notice>("エピローグ購入注意事項", {wordingModel->getShopEpilogueAttention()}); });
 }
 

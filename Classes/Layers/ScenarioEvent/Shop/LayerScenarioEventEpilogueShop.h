@@ -29,8 +29,9 @@ public:
     static int periodTypeOf(const ScenarioEventEpilogueModel* epilogues, int now);
     /// Whether a partner wears the letter's badge.
     static bool hasLetterBadge(int periodType, const ScenarioEventEpilogueItemModel& item);
-    /// What the shop of that event shows whatever its answers, to be decoded while they come.
-    static std::vector<std::string> fixedPictures(const ScenarioEventCommonModel& event);
+    /// The pictures of that event that the shop shows whatever its answers (its layouts name the rest), to be decoded
+    /// while they come.
+    static std::vector<std::string> eventPictures(const ScenarioEventCommonModel& event);
 
 private:
     bool initWithArguments(VariantMap arguments, SceneMain* scene);

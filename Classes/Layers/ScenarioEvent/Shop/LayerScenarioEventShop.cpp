@@ -7,6 +7,7 @@
 #include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
 #include "BaseClasses/CustomScrollView.h"
 #include "BaseClasses/Placement.h"
+#include "BaseClasses/UIGenerator.h"
 #include "Layers/Banner/Banner.h"
 #include "Layers/Banner/LayerBanner.h"
 #include "Layers/Item/PurchaseSingleItemPopup.h"
@@ -26,19 +27,15 @@
 #include "engine/scene/NinePatch.h"
 #include "engine/text/Label.h"
 #include "layouts/event/places.h"
+#include "layouts/screens.h"
 
 namespace {
 
 using Color = FontUtils::FontColor;
 using BannerType = BannerModelManager::BannerType;
 
-constexpr char kCard[] = "scenario_event/scenario_event_background_brown_2.png";
-constexpr char kBalloon[] =
-    "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_round_25_2.png";
-constexpr char kBalloonArrow[] =
-    "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_arrow_2.png";
-constexpr char kBackToMyPage[] = "scenario_event/scenario_event_button_back_mypage.png";
 using Card = layout::event::ShopCard;
+using Letter = layout::event::ShopLetter;
 using Top = layout::event::ShopTop;
 /// The row's cards stand side by side from its first.
 using Row = layout::event::ShopRow;
@@ -46,6 +43,14 @@ constexpr int kCaptionTag = 1;
 
 BaseLabel* boldLabel(const std::string& text, int size, Color4B color, float width = 0) {
     return BaseLabel::createBold(text, size, color, engine::TextHAlignment::Center, width);
+}
+
+/// Whether the epilogue comes with a letter, which a balloon over the row tells.
+bool hasLetter() {
+    const ScenarioEventEpilogTopModel* epilogue = ScenarioEventModelManager::getInstance()
+                                                      ->getScenarioEventEpilogTopModelManager()
+                                                      ->getScenarioEventEpilogTopModel();
+    return epilogue && epilogue->getLetterFlg();
 }
 
 bool owns(int itemId) {
@@ -78,14 +83,14 @@ void LayerScenarioEventShop::getScenarioEventShop() {
         [this] { return pictures(); }, [this] { initWithView(); });
 }
 
-std::vector<std::string> LayerScenarioEventShop::fixedPictures(const ScenarioEventCommonModel& event) {
-    std::vector<std::string> paths = shopHeadPictures(event, event.getTitle2(), kBackToMyPage);
-    paths.insert(paths.end(), {kCard, kBalloon, kBalloonArrow, buttonLook(false).second, buttonLook(true).second});
-    return paths;
+std::vector<std::string> LayerScenarioEventShop::eventPictures(const ScenarioEventCommonModel& event) {
+    return shopHeadPictures(event, event.getTitle2());
 }
 
 std::vector<std::string> LayerScenarioEventShop::pictures() const {
-    std::vector<std::string> paths = fixedPictures(*commonModel);
+    // What it shows once its answers are in: its layouts' pictures, and those that the event and the answers choose.
+    std::vector<std::string> paths = layout::picturesOfScreen(getLayerType());
+    std::ranges::move(eventPictures(*commonModel), std::back_inserter(paths));
     for (const std::string& path :
          LayerBanner::picturesOf(ModelManager::getInstance()->getBannerModelManager()->getBannerModelsByBannerType(
              BannerType::EventShopTop)))
@@ -94,13 +99,16 @@ std::vector<std::string> LayerScenarioEventShop::pictures() const {
          ScenarioEventShopItemModelManager::getScenarioEventShopItemModelListByScenarioEventID(scenarioEventID)) {
         if (const ShopItemBaseModel* item = catalogueItem(*entry)) paths.push_back(item->getThumbnailKey());
     }
+    // A card's button shows whether the item is owned, which a purchase changes.
+    for (const bool isOwned : {false, true}) paths.push_back(buttonLook(isOwned).second);
+    if (hasLetter()) std::ranges::move(UIGenerator::picturesNamedIn(Letter::kPath), std::back_inserter(paths));
     return paths;
 }
 
 void LayerScenarioEventShop::initWithView() {
     addFrames();
-    const ShopHeader header = addShopHeader(this, commonModel->getTitle2(), "イベントショップ", kBackToMyPage,
-                                            layout::event::ShopHeader::kPath);
+    const ShopHeader header =
+        addShopHeader(this, commonModel->getTitle2(), "イベントショップ", layout::event::ShopHeader::kPath);
     if (header.back)
         onTap(header.back, [this] {
             replaceLayerAsRootLayer(LayerType::ScenarioEvent, eventArguments(), true, Animation::CrossCover);
@@ -145,14 +153,12 @@ void LayerScenarioEventShop::initWithView() {
     makeRecommendScrollView(rowSpot->getPosition(), rowSpot->getContentSize());
     rowSpot->removeFromParent();
 
-    const ScenarioEventEpilogTopModel* epilogue = ScenarioEventModelManager::getInstance()
-                                                      ->getScenarioEventEpilogTopModelManager()
-                                                      ->getScenarioEventEpilogTopModel();
-    if (epilogue && epilogue->getLetterFlg()) {
+    if (hasLetter()) {
         BaseLabel* text = boldLabel("今だけ、彼からの手紙つきだよ♪", 24, FontUtils::getFontColor(Color::Pink), 500);
-        engine::NinePatch* balloon = engine::NinePatch::create(kBalloon);
+        engine::Node* letter = UIGenerator::create(Letter::kPath);
+        auto* balloon = letter ? findByTag<engine::NinePatch>(letter, Letter::kBalloon) : nullptr;
         if (balloon && text) {
-            place(this, balloon, {}, anchor::kMiddle, 1);
+            addChild(letter, 1);
             arrange(Top::kPath,
                     {{Top::kPlate, plate}, {Top::kFirst, stripA}, {Top::kOthers, stripB}, {Top::kBalloon, balloon}},
                     getContentRect());
@@ -160,9 +166,9 @@ void LayerScenarioEventShop::initWithView() {
             const Size air = balloon->getContentSize();
             balloon->setContentSize({air.width, text->getContentSize().height + air.height});
             place(balloon, text, balloon->getContentSize().center());
-            if (BaseSprite* arrow = BaseSprite::create(kBalloonArrow)) {
+            if (engine::Node* arrow = findByTag(balloon, Letter::kArrow)) {
                 arrow->setRotation(90);
-                arrange(Top::kPath, {{Top::kArrow, place(balloon, arrow, {})}});
+                arrange(Top::kPath, {{Top::kArrow, arrow}});
             }
         }
     }
@@ -195,9 +201,8 @@ engine::Node* LayerScenarioEventShop::makeRecommendModelLayer() {
     for (int index = 0; index < std::ssize(shopItemList_); ++index) {
         ShopItemBaseModel* item = catalogueItem(*shopItemList_[index]);
         if (!item) continue;
-        engine::NinePatch* card = engine::NinePatch::create(kCard);
+        engine::Node* card = UIGenerator::create(Card::kPath);
         if (!card) continue;
-        card->setContentSize(Card::kSize);
         place(container, card, {static_cast<float>(cards++) * Card::kSize.width + firstCard.minX(), 0},
               anchor::kBottomLeft);
 
@@ -211,7 +216,6 @@ engine::Node* LayerScenarioEventShop::makeRecommendModelLayer() {
         const auto [text, image] = buttonLook(owns(item->getItemId()));
         auto* button = NinePatchTouchableSprite::createWithDisabledSprite(image, image, 0, SEButtonType::OK);
         if (!button) continue;
-        button->setCapInsets({39, 39, 1, 1});
         button->setSwallow(false);
         arrange(Card::kPath, {{Card::kButton, place(card, button, {})}});
         auto* caption = engine::Label::createWithTTF(FontUtils::getConfig(20, FontUtils::FontType::Regular), text,

@@ -23,8 +23,9 @@ public:
 
     /// The caption and picture of a card's button: use what is owned, else buy.
     static std::pair<std::string, std::string> buttonLook(bool isOwned);
-    /// What the shop of that event shows whatever its answers, to be decoded while they come.
-    static std::vector<std::string> fixedPictures(const ScenarioEventCommonModel& event);
+    /// The pictures of that event that the shop shows whatever its answers (its layouts name the rest), to be decoded
+    /// while they come.
+    static std::vector<std::string> eventPictures(const ScenarioEventCommonModel& event);
 
 private:
     bool initWithArguments(VariantMap arguments, SceneMain* scene);

@@ -41,6 +41,10 @@ void EventStoryScreen::addSparkles(engine::Node* picture, std::initializer_list<
     }
 }
 
+float EventStoryScreen::wayBackBelow(int spot) {
+    return spotRect(layout::scenario_event::story::WayBack::kPath, spot, {}).minY();
+}
+
 std::string EventStoryScreen::partnerName() {
     const int partner = ScenarioEventModelManager::getInstance()
                             ->getScenarioEventUserModelManager()

@@ -19,6 +19,8 @@ protected:
 
     /// The sparkles of an END over its picture, at those spots of the sparkles' layout.
     static void addSparkles(engine::Node* picture, std::initializer_list<int> spots);
+    /// How far under what stands above it the way back goes, by a spot of the way back's layout.
+    static float wayBackBelow(int spot);
     /// The name of the player's partner in the event; empty when the character master lacks them.
     static std::string partnerName();
     int getMissionId() const { return getInt(getArguments(), "mission_id"); }

@@ -13,12 +13,12 @@
 
 namespace {
 using Layout = layout::scenario_event::story::ParameterCheck;
+using WayBack = layout::scenario_event::story::WayBack;
 static_assert(Layout::kTitle == EventStoryScreen::kTitleTag && Layout::kHelp == EventStoryScreen::kHelpTag);
 
 constexpr int kNarrationSize = 22;
 constexpr float kBonusIconScale = 0.65f;
 /// Without the bonus plate, the way home stands this far below the panel.
-constexpr float kBackBelowPanel = 60;
 
 /// The first present of the event's first-gate bonus, if it has one.
 BaseItemModel* firstGateReward(int eventId) {
@@ -81,7 +81,7 @@ void LayerScenarioEventStoryParameterCheck::initBonusPlate(bool isFirstMission) 
         auto* back = findByTag<engine::Node>(layout_, Layout::kBack);
         if (panel && back) {
             const float panelBottom = panel->getPositionY() - panel->getContentSize().height / 2;
-            back->setPositionY(panelBottom - kBackBelowPanel - back->getContentSize().height / 2);
+            back->setPositionY(panelBottom - wayBackBelow(WayBack::kUnderPanel) - back->getContentSize().height / 2);
         }
         return;
     }

@@ -25,6 +25,7 @@
 namespace {
 using Layout = layout::scenario_event::story::RouteEnd;
 using Sparkles = layout::scenario_event::story::Sparkles;
+using WayBack = layout::scenario_event::story::WayBack;
 using RouteType = ScenarioEventUserModel::ScenarioEventRouteType;
 static_assert(Layout::kTitle == EventStoryScreen::kTitleTag && Layout::kHelp == EventStoryScreen::kHelpTag);
 
@@ -40,7 +41,6 @@ constexpr std::array<std::array<const char*, 2>, 3> kBadges = {{
 }};
 constexpr int kAppealPosition = 1, kAppealGroup = 1;
 constexpr float kFadeSeconds = 0.5f;
-constexpr float kAppealGap = 5;
 
 const char* badge(End end, bool isOn) {
     return kBadges[static_cast<size_t>(end)][isOn ? 1 : 0];
@@ -108,7 +108,7 @@ void LayerScenarioEventStoryRouteEnd::addAppeal(int appealId) {
         text->setVisible(false);
         setShown(layout_, Layout::kAppealPlate, false);
     }
-    restart->setPositionY(bottom - kAppealGap - restart->getContentSize().height / 2);
+    restart->setPositionY(bottom - wayBackBelow(WayBack::kUnderAppeal) - restart->getContentSize().height / 2);
 }
 
 void LayerScenarioEventStoryRouteEnd::didFinishTransitionLayer(bool incoming) {

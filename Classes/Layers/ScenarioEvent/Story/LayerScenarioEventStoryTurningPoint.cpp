@@ -19,6 +19,7 @@ namespace {
 using Layout = layout::scenario_event::story::TurningPoint;
 using Confirm = layout::scenario_event::story::RouteConfirm;
 using Sparkles = layout::scenario_event::story::Sparkles;
+using WayBack = layout::scenario_event::story::WayBack;
 using Route = LayerScenarioEventStoryTurningPoint::SelectedRouteType;
 static_assert(Layout::kTitle == EventStoryScreen::kTitleTag && Layout::kHelp == EventStoryScreen::kHelpTag);
 
@@ -28,7 +29,6 @@ constexpr char kSweetPicture[] = "scenario_event/story/scenario_event_story_turn
 constexpr char kPremierPicture[] = "scenario_event/story/scenario_event_story_turning_point_button_premier_on.png";
 constexpr char kPremierLocked[] = "scenario_event/story/scenario_event_story_turning_point_button_premier_off.png";
 constexpr int kAppealPosition = 1, kAppealGroup = 1;
-constexpr float kAppealGap = 5;
 
 /// Where the sparkles lie over the Premier END's picture.
 const std::initializer_list<int> kPremierSparkles = {Sparkles::kPremier, Sparkles::kPremier2};
@@ -88,11 +88,12 @@ void LayerScenarioEventStoryTurningPoint::addAppeal() {
     if (!holder || !balloon || !back || !picture || picture->getContentSize().height <= 0) return;
     const float top = balloon->getPositionY() - balloon->getContentSize().height / 2;
     const float lowest = back->getPositionY() - back->getContentSize().height / 2;
-    const float room = top - lowest - back->getContentSize().height - kAppealGap;
+    const float room = top - lowest - back->getContentSize().height - wayBackBelow(WayBack::kUnderAppeal);
     const float scale = std::min(1.0f, room / picture->getContentSize().height);
     picture->setScale(scale);
     place(holder->getParent(), picture, {holder->getPositionX(), top}, anchor::kTop);
-    back->setPositionY(top - picture->getContentSize().height * scale - kAppealGap - back->getContentSize().height / 2);
+    back->setPositionY(top - picture->getContentSize().height * scale - wayBackBelow(WayBack::kUnderAppeal) -
+                       back->getContentSize().height / 2);
 }
 
 void LayerScenarioEventStoryTurningPoint::didTapSelectedRoute(Route route) {
