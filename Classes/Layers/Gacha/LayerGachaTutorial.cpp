@@ -28,8 +28,7 @@ using GuidePlaces = layout::gacha::TutorialGuide;
 }  // namespace
 
 void LayerGachaTutorial::addTallScreenFrame(BaseLayerMain& screen) {
-    constexpr float kTallScreen = 1136;
-    if (screen.getLayerSize().height < kTallScreen) return;
+    if (!screen.isTall()) return;
     const Rect& content = screen.getContentRect();
     if (auto* top = BaseSprite::create("common/background/common_background_frame_top.png")) {
         arrange(Top::kPath, {{Top::kFrameTop, top}}, content);
