@@ -12,7 +12,6 @@
 #include "Layers/StoryFlow/StoryPlayer.h"
 
 class Popup;
-class StoryChoiceLayer;
 class StoryDownloads;
 class StoryModelManager;
 class StorySceneEnd;
@@ -111,7 +110,6 @@ private:
     std::unique_ptr<StorySceneEnd> sceneEnd_;
     StoryView view_;
     StorySettings settings_;
-    WeakPtr<StoryChoiceLayer> choiceLayer_;
     int curSID_ = -1;
     bool hasStarted_ = false;
     bool isUIReady_ = false;

@@ -6,12 +6,8 @@
 #include "Layers/Story/StorySceneEnd.h"
 #include "Layers/StoryFlow/EventStoryController.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
-#include "Models/Character/CharacterDataManager.h"
 #include "Models/Mission/MissionModelManager.h"
-#include "Models/ModelManager.h"
-#include "Models/Stores.h"
 #include "Models/Story/StoryModelManager.h"
-#include "Models/User/UserModel.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/UserConfig.h"
 
@@ -21,11 +17,8 @@ void LayerStoryV2::goToRootEnd() {
 
 void LayerStoryV2::selectPOVFlow(int missionId) {
     showBackdrop();
-    const std::string partner =
-        ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(stores::user()->getCharaId());
-    story_popups::openViewpoint(partner, engine::guarded(this, [this, missionId](bool isHis, Popup* question) {
-                                    POVSelected(isHis, question, missionId);
-                                }));
+    story_popups::openViewpoint(engine::guarded(
+        this, [this, missionId](bool isHis, Popup* question) { POVSelected(isHis, question, missionId); }));
 }
 
 void LayerStoryV2::POVSelected(bool isHis, Popup* question, int missionId) {

@@ -1,7 +1,6 @@
 // How the story screen moves on from a scene, and its buttons.
 
 #include "Layers/Story/LayerStoryV2.h"
-#include "Layers/Story/StoryChoiceLayer.h"
 #include "Layers/Story/StoryHistoryLayer.h"
 #include "Layers/Story/StorySceneEnd.h"
 #include "Models/Story/StoryModelManager.h"
@@ -42,22 +41,17 @@ void LayerStoryV2::resumeReading() {
 
 void LayerStoryV2::initChoiceLayer() {
     if (const std::optional<int> next = ticket_.takeRecordedAnswer(*scene())) return goToSceneID(*next);
-    choiceLayer_ = StoryChoiceLayer::create(getContentRect().size, scene()->getChoices(),
-                                            [this](int position, int next) { sendSelection(position, next); });
-    view_.add(choiceLayer_, StoryView::kPanelZOrder);
+    view_.offerChoices(scene()->getChoices(), [this](int position, int next) { sendSelection(position, next); });
 }
 
 void LayerStoryV2::sendSelection(int position, int nextSceneId) {
     const auto onResponseAnswerScene = [this, nextSceneId] {
-        if (!choiceLayer_) return;
+        if (!view_.closeChoices()) return;
         LOG("nextSID = %dに遷移する", nextSceneId);
-        choiceLayer_->removeFromParent();
         goToSceneID(nextSceneId);
     };
     send({Request::getRequestParam(action::kAnswerScene, {{"scene_mst_id", curSID_}, {"selection", position}})},
-         {.done = onResponseAnswerScene, .cancelled = [this] {
-              if (choiceLayer_) choiceLayer_->choiceDeclined();
-          }});
+         {.done = onResponseAnswerScene, .cancelled = [this] { view_.declineChoice(); }});
 }
 
 void LayerStoryV2::checkAutoTypingFlag() {

@@ -3,7 +3,11 @@
 #include "BaseClasses/NarratorSprite.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Popup.h"
+#include "Models/Character/CharacterDataManager.h"
 #include "Models/Character/CharacterModel.h"
+#include "Models/ModelManager.h"
+#include "Models/Stores.h"
+#include "Models/User/UserModel.h"
 #include "UtilClasses/Platform/SystemDialog.h"
 #include "layouts/story/player.h"
 
@@ -27,8 +31,10 @@ void openResume(std::function<void()> fromStart, std::function<void()> resume) {
     popup->closeOnTap(Layout::kResume, std::move(resume));
 }
 
-void openViewpoint(const std::string& partner, std::function<void(bool isHis, Popup* question)> chosen) {
+void openViewpoint(std::function<void(bool isHis, Popup* question)> chosen) {
     using Viewpoint = layout::story::Viewpoint;
+    const std::string partner =
+        ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(stores::user()->getCharaId());
     Popup* popup =
         openWithNarrator<Viewpoint>(engine::format("%sクリア特典", partner.c_str()),
                                     "ここから、相手の気持ちがわかる「彼目線」でストーリーの一部を読めるらしい。");

@@ -27,6 +27,7 @@ std::vector<std::string> StoryView::backdropPictures() {
 
 void StoryView::build(engine::Node* screen, Size size, bool remembersMusic, Actions actions) {
     remove();
+    size_ = size;
     // The scenes are drawn for the design height, in the middle of a taller screen.
     const float margin = (size.height - Display::kDesignSize.height) / 2;
     parts_ = place(screen, engine::Node::create(), {}, anchor::kBottomLeft);
@@ -53,6 +54,21 @@ void StoryView::remove() {
 
 void StoryView::add(engine::Node* node, ZOrder zOrder) const {
     parts_->addChild(node, zOrder);
+}
+
+void StoryView::offerChoices(const RefList<ChoiceModel>& choices, StoryChoiceLayer::Callback confirmed) {
+    choices_ = StoryChoiceLayer::create(size_, choices, std::move(confirmed));
+    add(choices_, kPanelZOrder);
+}
+
+bool StoryView::closeChoices() const {
+    if (!choices_) return false;
+    choices_->removeFromParent();
+    return true;
+}
+
+void StoryView::declineChoice() const {
+    if (choices_) choices_->choiceDeclined();
 }
 
 void StoryView::showScene(const StorySceneModel& scene) const {

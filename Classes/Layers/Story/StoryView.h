@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Layers/Story/StoryChoiceLayer.h"
 #include "Layers/Story/StoryControls.h"
 #include "UtilClasses/Prelude.h"
 
@@ -40,6 +41,12 @@ public:
     void showBackdrop(engine::Node* screen, Size size);
     void remove();
     void add(engine::Node* node, ZOrder zOrder) const;
+    /// Offers the answers that a scene ends with; `confirmed` is told the one that the player confirms.
+    void offerChoices(const RefList<ChoiceModel>& choices, StoryChoiceLayer::Callback confirmed);
+    /// Takes the answers away, once the server has the one chosen. False when none are offered any longer.
+    bool closeChoices() const;
+    /// Brings the answers back, to be chosen again.
+    void declineChoice() const;
     /// The node that goes with the ticket.
     engine::Node* getParts() const { return parts_; }
 
@@ -59,9 +66,11 @@ public:
     StoryControls& getControls() { return controls_; }
 
 private:
+    Size size_;
     engine::Node* parts_ = nullptr;
     StoryStage* stage_ = nullptr;
     StoryTextWindow* textWindow_ = nullptr;
     StoryControls controls_;
+    WeakPtr<StoryChoiceLayer> choices_;
     bool isPaused_ = false;
 };
