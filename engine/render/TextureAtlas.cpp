@@ -148,6 +148,7 @@ Texture* TextureAtlas::place(BorderedImage&& picture, float density) {
         place = findPlace(*page, width, height);
     }
     ++page->pictures;
+    page->isTight = false;
     Texture* texture = make<Texture>(picture.width, picture.height);
     texture->setDensity(density);
     texture->placeOn(page->texture.get(), *place);
@@ -160,6 +161,7 @@ void TextureAtlas::release(Texture* texture, const Rect& place) {
     if (page == pages_.end()) return;
     page->texture->forget(place);
     page->freed.push_back(place);
+    page->isTight = false;
     if (--page->pictures == 0) pages_.erase(page);
 }
 
@@ -220,16 +222,16 @@ void TextureAtlas::shrink() {
 }
 
 void TextureAtlas::makeRoom() {
-    const auto isNearlyFull = [](const Page& page) {
-        return page.texture->getPixelsHigh() - page.takenRows() < kLeastRoom;
+    const auto isToMakeRoomOn = [](const Page& page) {
+        return !page.isTight && page.texture->getPixelsHigh() - page.takenRows() < kLeastRoom;
     };
     // Their places are given back before any page is packed afresh or grown, which then holds only pictures in use.
-    if (letGoOfUnused_ && std::ranges::any_of(pages_, isNearlyFull)) letGoOfUnused_();
+    if (letGoOfUnused_ && std::ranges::any_of(pages_, isToMakeRoomOn)) letGoOfUnused_();
     for (Page& page : pages_) {
-        if (!isNearlyFull(page)) continue;
+        if (!isToMakeRoomOn(page)) continue;
         const int width = page.texture->getPixelsWide(), height = page.texture->getPixelsHigh();
         // Packed afresh at its size first, since the pictures that came and went have left gaps among them.
-        if (!repack(page, width, height, 2 * kLeastRoom)) grow(page);
+        page.isTight = !repack(page, width, height, 2 * kLeastRoom) && !grow(page);
     }
 }
 

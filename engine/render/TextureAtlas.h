@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/BorderedImage.h"
@@ -50,8 +51,11 @@ public:
     void makeRoom();
     /// Asked before a page grows for a picture that finds no room: lets go of the pictures on the pages that nothing
     /// shows any longer, and answers whether any went. A page then grows only for pictures in use, since growing holds
-    /// the page at both sizes while its pictures are copied across, as much as the page itself again.
-    void setLetGoOfUnused(std::function<bool()> letGo) { letGoOfUnused_ = std::move(letGo); }
+    /// the page at both sizes while its pictures are copied across, as much as the page itself again. Returns what
+    /// was asked before.
+    std::function<bool()> setLetGoOfUnused(std::function<bool()> letGo) {
+        return std::exchange(letGoOfUnused_, std::move(letGo));
+    }
     /// Between frames, once pictures have gone: moves the pictures of a page that has room to spare onto one of two
     /// thirds of its size or less, tallest first, so that a page that a busy screen grew gives its memory back.
     void shrink();
@@ -67,6 +71,9 @@ private:
         std::vector<Run> outline;
         std::vector<Rect> freed;
         int pictures = 0;
+        /// Nearly full, and neither packed afresh nor grown to make room, since nothing was placed on it or went from
+        /// it: a screen that waits is not asked to try again at every frame.
+        bool isTight = false;
 
         /// The rows from the top that the highest run takes.
         int takenRows() const;

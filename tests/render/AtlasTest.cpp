@@ -302,6 +302,31 @@ TEST_F(Atlas, APageThatFillsGrowsWiderBetweenFramesAndThenAnotherOpensBesideIt) 
     for (const auto& [texture, image] : more) expectDrawnAsAlone(texture.get(), *image);
 }
 
+// A screen that waits on a page as large as it may be, and full, is not asked at every frame to make room on it.
+TEST_F(Atlas, AFullPageAtItsLargestIsNotPackedAgainAtEveryFrameWhileNothingOnItChanges) {
+    Pictures pictures;
+    addSquares(pictures, 4);
+    drawn({pictures[0].first.get()}, false);
+    addSquares(pictures, 26);
+    step();
+    Texture* page = pictures[0].first->getPage();
+    ASSERT_EQ(page->getPixelsWide(), TextureAtlas::kLargestPage);
+    int tries = 0;
+    std::function<bool()> before;
+    before = TextureAtlas::getInstance().setLetGoOfUnused([&] {
+        ++tries;
+        return before();
+    });
+    for (int frame = 0; frame < 5; ++frame) drawn({pictures[0].first.get()}, false);
+    const int triedWhileWaiting = tries;
+    EXPECT_LE(triedWhileWaiting, 1);
+    // A picture that goes from it leaves room that packing afresh may find.
+    pictures.pop_back();
+    drawn({pictures[0].first.get()}, false);
+    EXPECT_EQ(tries, triedWhileWaiting + 1);
+    TextureAtlas::getInstance().setLetGoOfUnused(before);
+}
+
 TEST_F(Atlas, PicturesOfManySizesLieCloselyEnoughThatAFirstPageHoldsThemWithRoomToSpare) {
     // Rows each as high as their tallest picture would take nearly all of the page, and packed afresh still too much
     // to leave room: the page would grow between frames.

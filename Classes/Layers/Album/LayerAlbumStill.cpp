@@ -23,10 +23,9 @@ namespace {
 using Face = layout::album::StillFace;
 using Page = layout::album::StillPage;
 using Thumbnail = layout::album::StillThumbnail;
+using View = layout::album::StillView;
 
 constexpr int kPerPage = Page::kStillCount;
-/// The page view is wider than its pages, so that a page slides in from under the frame's edge.
-constexpr float kViewOverhang = 80;
 constexpr int kViewerZOrder = 100;
 constexpr auto kShown = ShownManager::ShownType::Still;
 
@@ -89,12 +88,12 @@ CustomPageView* LayerAlbumStill::genPageView(bool eventMode) {
         }
         pages.emplace_back(page);
     }
-    const Size frame = stillFrame_->getContentSize();
-    auto* view = CustomPageView::create({Page::kSize.width + kViewOverhang, frame.height}, Page::kSize, pages, 0);
+    const Rect area = spotRect(View::kPath, View::kView, {{}, stillFrame_->getContentSize()});
+    auto* view = CustomPageView::create(area.size, Page::kSize, pages, 0);
     view->setCascadeOpacityEnabled(true);
     view->setIgnoreAnchorPointForPosition(false);
     view->setAnchorPoint(anchor::kMiddle);
-    view->setPosition(frame.center());
+    view->setPosition(area.center());
     view->setDidFinishedFadeOutCallback([this, eventMode] { showPageView(!eventMode); });
     (eventMode ? eventPageView_ : originalPageView_) = view;
     return view;

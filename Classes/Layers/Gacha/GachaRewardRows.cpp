@@ -43,12 +43,17 @@ engine::Node* makeRow(engine::Node* content, float width, float height, int butt
     return row;
 }
 
-void addThumbnail(engine::Node* row, BaseSprite* thumbnail, float height) {
+float rowHeight(int spot, Size content) {
+    return spotRect(layout::gacha::RewardRows::kPath, spot, {{}, content}).size.height;
+}
+
+void addThumbnail(engine::Node* row, BaseSprite* thumbnail, int height) {
     if (!row || !thumbnail || thumbnail->getContentSize().height <= 0) return;
     // A wide one would run into the texts.
     const Rect spot = spotRect(Thumbnail::kPath, Thumbnail::kThumbnail, {{}, row->getContentSize()});
+    const float tall = spotRect(Thumbnail::kPath, height, {}).size.height;
     const Size size = thumbnail->getContentSize();
-    thumbnail->setScale(std::min(height / size.height, spot.size.width / std::max(size.width, 1.0f)));
+    thumbnail->setScale(std::min(tall / size.height, spot.size.width / std::max(size.width, 1.0f)));
     thumbnail->setAnchorPoint(anchor::kLeft);
     thumbnail->setPosition(spot.origin);
     row->addChild(thumbnail);

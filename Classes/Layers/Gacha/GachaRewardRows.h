@@ -16,8 +16,11 @@ namespace gacha_rows {
 /// A row: `content` in the middle of a node as wide as `width` and `height` high. Its `button` lets the list drag, and
 /// works only inside `window`.
 engine::Node* makeRow(engine::Node* content, float width, float height, int button, const engine::Node* window);
-/// A thumbnail fitted to `height`, but no wider than the space before the texts, standing 10 from the left of `row`.
-void addThumbnail(engine::Node* row, BaseSprite* thumbnail, float height);
+/// How tall a row stands whose content has the size `content`, by the spot `spot` of the rows' layout.
+float rowHeight(int spot, Size content);
+/// A thumbnail as tall as the spot `height` of the thumbnails' layout, but no wider than the space before the texts, at
+/// the left of `row`.
+void addThumbnail(engine::Node* row, BaseSprite* thumbnail, int height);
 /// An item's or avatar item's own description; empty for anything else.
 std::string descriptionOf(const BaseItemModel* item);
 

@@ -89,10 +89,12 @@ engine::Node* LayerEventGacha::makeAppealPages() {
 }
 
 void LayerEventGacha::showAttentionPopup() {
-    EasyPopup* popup = EasyPopup::createByTemplate(750, "注意事項");
+    using Notes = layout::gacha::EventGachaNotes;
+    const std::string title = "注意事項";
+    EasyPopup* popup = EasyPopup::createByTemplate(Popup::templateHeight(Notes::kSize, title), title);
     if (!popup) return;
     const std::string text = CommonUtility::getReplaceString(getEventGachaModel()->getGachaNotice(), "<br>", "\n");
-    popup->addPart(ScrollableTextView::create(text, {40, 50, 530, 500}, 33));
+    popup->addPart(ScrollableTextView::create(text, spotRect(Notes::kPath, Notes::kText, {}), 33));
     popup->show();
 }
 

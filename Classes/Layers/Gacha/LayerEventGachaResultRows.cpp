@@ -21,6 +21,8 @@ using engine::Node;
 using PresentRow = layout::gacha::ResultPresentRow;
 using LetterRow = layout::gacha::ResultLetterRow;
 using StoryRow = layout::gacha::EventResultStoryRow;
+using Rows = layout::gacha::RewardRows;
+using Thumbnail = layout::gacha::RewardThumbnail;
 constexpr float kGap = 10;
 
 }  // namespace
@@ -60,7 +62,7 @@ engine::Node* LayerEventGachaResult::getPresentRow(const GachaRareItemModel& rew
     Node* content = UIGenerator::create(
         PresentRow::kPath, withPlaceholders({item ? item->getName() : "", gacha_rows::descriptionOf(item)}));
     if (content) {
-        if (item) gacha_rows::addThumbnail(content, item->getThumbnailImage(), 150);
+        if (item) gacha_rows::addThumbnail(content, item->getThumbnailImage(), Thumbnail::kTall);
         if (Node* icon = findByTag(content, PresentRow::kPresent))
             icon->runAction(CommonAction::animationPresent(0.2f, 10, 0.8f));
         onTap(content, PresentRow::kReceive, [this] { pushLayer(LayerType::Presentbox); });
@@ -71,7 +73,9 @@ engine::Node* LayerEventGachaResult::getPresentRow(const GachaRareItemModel& rew
             arrange(layout::gacha::EventGachaParts::kPath, {{layout::gacha::EventGachaParts::kBadge, badge}});
         }
     }
-    return gacha_rows::makeRow(content, touchRect.size.width, 180, PresentRow::kReceive, scrollView_);
+    return gacha_rows::makeRow(content, touchRect.size.width,
+                               gacha_rows::rowHeight(Rows::kEventPresent, PresentRow::kSize), PresentRow::kReceive,
+                               scrollView_);
 }
 
 engine::Node* LayerEventGachaResult::getLetterRow(const MailModel& letter, const Rect& touchRect) {
@@ -79,7 +83,9 @@ engine::Node* LayerEventGachaResult::getLetterRow(const MailModel& letter, const
         ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(letter.getCharacterId());
     Node* content = UIGenerator::create(LetterRow::kPath, withPlaceholders({name}));
     if (content) onTap(content, LetterRow::kReceive, [this] { pushLayer(LayerType::Mailbox); });
-    return gacha_rows::makeRow(content, touchRect.size.width, 104, LetterRow::kReceive, scrollView_);
+    return gacha_rows::makeRow(content, touchRect.size.width,
+                               gacha_rows::rowHeight(Rows::kEventLetter, LetterRow::kSize), LetterRow::kReceive,
+                               scrollView_);
 }
 
 engine::Node* LayerEventGachaResult::getStoryRow(const GachaRareItemModel& reward, const AlbumStoryModel& story,
@@ -89,5 +95,6 @@ engine::Node* LayerEventGachaResult::getStoryRow(const GachaRareItemModel& rewar
         const int storyId = story.getStoryID();
         onTap(content, StoryRow::kRead, [storyId] { gacha_rows::readSpecialStory(storyId); });
     }
-    return gacha_rows::makeRow(content, touchRect.size.width, 257, StoryRow::kRead, scrollView_);
+    return gacha_rows::makeRow(content, touchRect.size.width, gacha_rows::rowHeight(Rows::kEventStory, StoryRow::kSize),
+                               StoryRow::kRead, scrollView_);
 }

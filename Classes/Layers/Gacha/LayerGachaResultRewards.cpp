@@ -27,6 +27,8 @@ using PresentRow = layout::gacha::ResultPresentRow;
 using LetterRow = layout::gacha::ResultLetterRow;
 using StoryRow = layout::gacha::ResultStoryRow;
 using CharacterRow = layout::gacha::ResultCharacterRow;
+using Rows = layout::gacha::RewardRows;
+using Thumbnail = layout::gacha::RewardThumbnail;
 using RareItems = layout::gacha::ResultRareItems;
 
 /// Between the rows of a section, and between sections.
@@ -126,12 +128,13 @@ engine::Node* LayerGachaResult::getPresentRow(const PresentModel& present, const
     }
     Node* content = UIGenerator::create(PresentRow::kPath, withPlaceholders({name, text}));
     if (content) {
-        if (item) gacha_rows::addThumbnail(content, item->getThumbnailImage(), 150);
+        if (item) gacha_rows::addThumbnail(content, item->getThumbnailImage(), Thumbnail::kTall);
         if (Node* icon = findByTag(content, PresentRow::kPresent))
             icon->runAction(CommonAction::animationPresent(0.2f, 10, 0.8f));
         onTap(content, PresentRow::kReceive, [this] { pushLayer(LayerType::Presentbox); });
     }
-    return gacha_rows::makeRow(content, visible.size.width, 175, PresentRow::kReceive, scrollView_);
+    return gacha_rows::makeRow(content, visible.size.width, gacha_rows::rowHeight(Rows::kPresent, PresentRow::kSize),
+                               PresentRow::kReceive, scrollView_);
 }
 
 engine::Node* LayerGachaResult::getLetterRow(const Rect& visible) {
@@ -139,7 +142,8 @@ engine::Node* LayerGachaResult::getLetterRow(const Rect& visible) {
         ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(gacha().getCharacterID());
     Node* content = UIGenerator::create(LetterRow::kPath, withPlaceholders({name}));
     if (content) onTap(content, LetterRow::kReceive, [this] { pushLayer(LayerType::Mailbox); });
-    return gacha_rows::makeRow(content, visible.size.width, 99, LetterRow::kReceive, scrollView_);
+    return gacha_rows::makeRow(content, visible.size.width, gacha_rows::rowHeight(Rows::kLetter, LetterRow::kSize),
+                               LetterRow::kReceive, scrollView_);
 }
 
 engine::Node* LayerGachaResult::getStoryRow(const AlbumStoryModel& story, GachaRareItemRarity rarity,
@@ -148,13 +152,15 @@ engine::Node* LayerGachaResult::getStoryRow(const AlbumStoryModel& story, GachaR
     if (content) {
         const int index = gacha_rarity::indexOf(rarity);
         if (index >= 0)
-            gacha_rows::addThumbnail(content, BaseSprite::create(gacha_rarity::rewardImages(gacha())[index]), 126);
+            gacha_rows::addThumbnail(content, BaseSprite::create(gacha_rarity::rewardImages(gacha())[index]),
+                                     Thumbnail::kBook);
         if (Node* book = findByTag(content, StoryRow::kBook))
             book->runAction(CommonAction::animationPresent(0.2f, 10, 0.8f));
         const int storyId = story.getStoryID();
         onTap(content, StoryRow::kRead, [storyId] { gacha_rows::readSpecialStory(storyId); });
     }
-    return gacha_rows::makeRow(content, visible.size.width, 150, StoryRow::kRead, scrollView_);
+    return gacha_rows::makeRow(content, visible.size.width, gacha_rows::rowHeight(Rows::kStory, StoryRow::kSize),
+                               StoryRow::kRead, scrollView_);
 }
 
 engine::Node* LayerGachaResult::getCharacterRow(const CharacterModel& character, GachaRareItemRarity rarity,
@@ -169,11 +175,13 @@ engine::Node* LayerGachaResult::getCharacterRow(const CharacterModel& character,
               : "既にお庭で彼に会うことができます。\n※お相手アバターは2回目以降は当たっても追加されません。";
     Node* content = UIGenerator::create(CharacterRow::kPath, withPlaceholders({name, text}));
     if (content) {
-        if (avatar) gacha_rows::addThumbnail(content, avatar->getThumbnailImage(), 150);
+        if (avatar) gacha_rows::addThumbnail(content, avatar->getThumbnailImage(), Thumbnail::kTall);
         onTap(content, CharacterRow::kMeet, [this, id] {
             pushLayer(LayerType::AvatarChange,
                       VariantMap{{"willShowChangePrice", true}, {"princeId", id}, {"TransitionFromGacha", true}});
         });
     }
-    return gacha_rows::makeRow(content, visible.size.width, 175, CharacterRow::kMeet, scrollView_);
+    return gacha_rows::makeRow(content, visible.size.width,
+                               gacha_rows::rowHeight(Rows::kCharacter, CharacterRow::kSize), CharacterRow::kMeet,
+                               scrollView_);
 }

@@ -38,11 +38,6 @@ std::function<void()> GateScreen::unlessLeaving(std::function<void()> action) {
     };
 }
 
-bool GateScreen::isTall() const {
-    constexpr float kTallContentHeight = 940;
-    return getContentRect().size.height > kTallContentHeight;
-}
-
 void GateScreen::addBorders(int topSpot, int zOrder) {
     Node* top = gate::addPicture(this, "common/background/common_background_frame_top.png", {});
     Node* bottom = gate::addPicture(this, "common/background/common_background_frame_bottom.png", {});

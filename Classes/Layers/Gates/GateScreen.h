@@ -26,8 +26,6 @@ protected:
     /// `action`, except while the story is being asked for or the screen is already giving way to the next.
     std::function<void()> unlessLeaving(std::function<void()> action);
 
-    /// Whether there is room for the ornamental borders.
-    bool isTall() const;
     /// The lace borders, of which the upper one hangs at the spot `topSpot` of `layout::gates::BorderSpots`.
     void addBorders(int topSpot = layout::gates::BorderSpots::kTop, int zOrder = 0);
     /// Runs `action` at the end of every touch on the screen.

@@ -158,13 +158,14 @@ void LayerMiniGameTop::didFinishTransitionLayer(bool) {
 
 void LayerMiniGameTop::didFinishTransitionLayerAnimation(bool incoming) {
     if (!incoming || UserConfig::getInstance()->getFirstAccess(Guide::MiniGameTop)) return;
-    showGuide(Guide::MiniGameTop, findByTag<KRTButton>(view(), Top::kTraining), 250, 4);
+    showGuide(Guide::MiniGameTop, findByTag<KRTButton>(view(), Top::kTraining), layout::minigame::GuidePlaces::kRaised,
+              4);
 }
 
-void LayerMiniGameTop::showGuide(Guide type, KRTButton* button, float characterRise, int steps) {
+void LayerMiniGameTop::showGuide(Guide type, KRTButton* button, int place, int steps) {
     if (!button) return;
     tutorialType_ = type;
-    tutorial_ = MiniGameGuide::open(type, this, button, getLayerSize(), characterRise, steps, guideCharacter_);
+    tutorial_ = MiniGameGuide::open(type, this, button, getLayerSize(), place, steps, guideCharacter_);
 }
 
 void LayerMiniGameTop::goNextStep(int step) {

@@ -71,7 +71,8 @@ private:
     void didTapBtnTrainingAgain();
     /// The rival shown, or null when the server named none.
     const FriendListModel* rival() const;
-    void showGuide(UserConfig::TutorialFirstAccessType type, KRTButton* button, float characterRise, int steps);
+    /// `place` is where the guide's character stands, a spot of the guides' layout.
+    void showGuide(UserConfig::TutorialFirstAccessType type, KRTButton* button, int place, int steps);
     void lastStepProcess(KRTButton* button, TutorialBaseLayer::arrowType arrowType, bool forceTouch);
 
     // The training's productions and its result board, in LayerMiniGameTopProduction.cpp.

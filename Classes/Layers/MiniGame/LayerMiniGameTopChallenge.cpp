@@ -42,7 +42,7 @@ void LayerMiniGameTop::drawUIQueenChallenge() {
     KRTButton* yes = MiniGameViews::challengeOffer(
         offer, getLayerSize(), [this] { didTapYesButton(); }, [this] { didTapNoButton(); });
     if (!UserConfig::getInstance()->getFirstAccess(Guide::MiniGameQueenTraining))
-        showGuide(Guide::MiniGameQueenTraining, yes, -250, 4);
+        showGuide(Guide::MiniGameQueenTraining, yes, layout::minigame::GuidePlaces::kLowered, 4);
 }
 
 void LayerMiniGameTop::didTapYesButton() {
@@ -105,6 +105,7 @@ void LayerMiniGameTop::drawUIQCResult() {
     onTap(board, Great::kTrainAgain, [this] { didTapBtnTrainingAgain(); });
     if (!UserConfig::getInstance()->getFirstAccess(Guide::MiniGameTrainingAgain) &&
         challenge.getAddGold() == kGuidedGold) {
-        showGuide(Guide::MiniGameTrainingAgain, findByTag<KRTButton>(board, Great::kTrainAgain), 250, 3);
+        showGuide(Guide::MiniGameTrainingAgain, findByTag<KRTButton>(board, Great::kTrainAgain),
+                  layout::minigame::GuidePlaces::kRaised, 3);
     }
 }

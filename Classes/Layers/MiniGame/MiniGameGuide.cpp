@@ -19,14 +19,14 @@ Vec2 spotFrom(int tag, const Rect& frame) {
 }  // namespace
 
 TutorialBaseLayer* MiniGameGuide::open(UserConfig::TutorialFirstAccessType type, TutorialDelegate* delegate,
-                                       KRTButton* button, Size size, float rise, int steps, Vec2& character) {
+                                       KRTButton* button, Size size, int place, int steps, Vec2& character) {
     // Disabled, it shows grey until its last step.
     button->setTouchEnable(false);
     TutorialBaseLayer* guide = TutorialBaseLayer::createWithType(type);
     if (!guide) return nullptr;
     guide->setDelegate(delegate);
     guide->setRectByNode(button);
-    character = spotFrom(Places::kCharacter, {{}, size}) + Vec2(0, rise);
+    character = spotFrom(place, {{}, size});
     guide->setCharacterPosition(character);
     speak(guide, character);
     guide->setStepCount(steps);

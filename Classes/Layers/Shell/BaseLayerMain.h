@@ -36,6 +36,8 @@ public:
     };
 
     static constexpr char kCommonBackground[] = "common/background/common_background.png";
+    /// The height of the free area above which a screen hangs its ornamental borders (`isTall`).
+    static constexpr float kTallContentHeight = 940;
 
     ~BaseLayerMain() override;
 
@@ -52,6 +54,8 @@ public:
     /// The area that the frame leaves free.
     const Rect& getContentRect() const { return contentRect_; }
     void setContentRect(const Rect& rect) { contentRect_ = rect; }
+    /// Whether the area that the frame leaves free has room for the ornamental borders that some screens hang.
+    bool isTall() const { return contentRect_.size.height > kTallContentHeight; }
     /// Decodes pictures that the screen shows later, once its change has ended or its answer is in, on a worker
     /// thread, and keeps them while the screen lasts. `done` runs once all are in, unless the screen has gone.
     void prefetchPictures(std::vector<std::string> paths, std::function<void()> done = {}) {

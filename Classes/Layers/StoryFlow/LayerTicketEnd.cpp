@@ -38,7 +38,6 @@ constexpr int kTicketIntroductionMission = 26;
 constexpr int kTicketZeroMission = 27;
 constexpr int kRefilledTickets = 5;
 constexpr float kAppealEasing = 3.5f;
-constexpr float kTallContentHeight = 940;
 constexpr char kPopupsTimer[] = "popups";
 
 /// The appeal of the ticket lies on the screen rather than over it.
@@ -165,10 +164,6 @@ void LayerTicketEnd::addInlineAppeal(const AppealImageModel& appeal, const Progr
                                         withPlaceholders({progress.total - progress.ticket}));
     continueButton_->addChild(balloon);
     arrange(Spots::kPath, {{Spots::kCountdown, balloon}});
-}
-
-bool LayerTicketEnd::isTall() const {
-    return getContentRect().size.height > kTallContentHeight;
 }
 
 void LayerTicketEnd::addTutorialArrow() {

@@ -44,8 +44,6 @@ private:
     void addProgressFrame(const Progress& progress, bool isInline);
     static const AppealImageModel* findAppeal(const TicketEndModel& record);
     void addInlineAppeal(const AppealImageModel& appeal, const Progress& progress);
-    /// Tall enough for the borders.
-    bool isTall() const;
     void addTutorialArrow();
 
     void checkDisplayPopup();
