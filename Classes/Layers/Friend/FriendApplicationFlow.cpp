@@ -5,7 +5,6 @@
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Friend/FriendFlowBatches.h"
-#include "Layers/Friend/FriendMessageRule.h"
 #include "Layers/Shared/NewcomerAchievePopup.h"
 #include "Models/Stores.h"
 #include "UtilClasses/Network/SendBatch.h"
@@ -28,22 +27,9 @@ constexpr int kApplyRowY = 560;
 
 }  // namespace
 
-FriendApplicationFlow::~FriendApplicationFlow() {
-    removeTextField();
-}
-
 void FriendApplicationFlow::setRemovesTable(KRTTableView* table, std::vector<int> rows) {
     removeTable_ = table;
     removeRows_ = std::move(rows);
-}
-
-void FriendApplicationFlow::setTextInput(TextInput* input) {
-    textInput_ = input;
-}
-
-void FriendApplicationFlow::setTextInputEnable() {
-    isShowTutorial_ = false;
-    if (textInput_) textInput_->setTextInputIsEnable(true);
 }
 
 // Sending.
@@ -60,16 +46,6 @@ void FriendApplicationFlow::removeRows() {
     if (KRTTableView* table = removeTable_) table->removeCellsByAnimation(removeRows_);
 }
 
-bool FriendApplicationFlow::isErrInputText(const std::string& text) {
-    VariantMap messages = friend_message::inputErrors(text);
-    if (!friend_message::fails(messages)) return false;
-    if (Popup* error = parts::showInputErrors(std::move(messages), textInput_)) {
-        error->setDelegate(this);
-        error->setTag(kInputErrorTag);
-    }
-    return true;
-}
-
 // Popup hooks.
 
 void FriendApplicationFlow::popupShown(Popup* popup) {
@@ -77,7 +53,7 @@ void FriendApplicationFlow::popupShown(Popup* popup) {
         case kApplyTag: addTextFieldParts(popup, kDefaultRequestMessage); break;
         case kMessageTag:
             addTextFieldParts(popup, kDefaultMessage);
-            if (isShowTutorial_ && textInput_) textInput_->setTextInputIsEnable(false);
+            messages_.disableWhileCovered();
             break;
         case kReplyTag: addTextFieldParts(popup, kDefaultMessage); break;
         default: break;
@@ -90,33 +66,21 @@ void FriendApplicationFlow::popupWillRemove(Popup* popup) {
 }
 
 void FriendApplicationFlow::popupRemoved(Popup* popup) {
-    if (popup->getTag() == kInputErrorTag && textInput_) textInput_->show();
+    if (popup->getTag() == kInputErrorTag && getTextInput()) getTextInput()->show();
 }
 
 // Shared popup parts.
 
-void FriendApplicationFlow::addTextFieldParts(Popup* popup, const std::string& defaultText) {
-    removeTextField();
-    setTextInput(parts::addTextField(popup));
-    if (!textInput_) return;
-    if (messageText_.empty()) messageText_ = defaultText;
-    textInput_->setText(messageText_);
-}
-
-void FriendApplicationFlow::removeTextField() {
-    if (textInput_) textInput_->remove();
-    textInput_ = nullptr;
-}
-
 void FriendApplicationFlow::replaceWithFriendListCell(Popup* popup, bool upper, bool lower) {
-    parts::addFriendRow(popup, target_, parts::friendRowPlace(isReply_, upper, lower));
+    parts::addFriendRow(popup, target_, parts::friendRowPlace(messages_.isReply(), upper, lower));
 }
 
 void FriendApplicationFlow::addUI_MoneyIncreased(Popup* popup, int spot) {
     using Gold = layout::friend_::UiFriendMoneyIncreased;
+    const int before = messages_.goldSnapshot();
     const int now = stores::gold();
-    VariantMap options = withChangeableSize(Gold::kSize, {engine::format("ブランが%d増えました", now - goldSnapshot_),
-                                                          std::to_string(goldSnapshot_), std::to_string(now)});
+    VariantMap options = withChangeableSize(Gold::kSize, {engine::format("ブランが%d増えました", now - before),
+                                                          std::to_string(before), std::to_string(now)});
     if (engine::Node* panel = UIGenerator::create(Gold::kPath, options))
         putInPlace(popup->getContentLayer(), spot, panel)->setContentSize(Gold::kSize);
 }
@@ -165,18 +129,13 @@ void FriendApplicationFlow::configApplyPopup() {
 }
 
 void FriendApplicationFlow::sendFriendshipApplication() {
-    if (!textInput_) return;
-    const std::string text = textInput_->getText();
-    if (isErrInputText(text)) return;
-    messageText_ = text;
-    removeTextField();
-    configConfirmPopup();
+    if (messages_.keepText(false)) configConfirmPopup();
 }
 
 void FriendApplicationFlow::configConfirmPopup() {
     if (Popup* apply = applyPopup_) apply->remove();
     using Confirm = flow::ApplyConfirm;
-    Popup* popup = parts::open<Confirm>("この内容でよろしいですか？", {messageText_});
+    Popup* popup = parts::open<Confirm>("この内容でよろしいですか？", {messages_.text()});
     confirmPopup_ = popup;
     replaceWithListCell(popup, kApplyRowY);
     popup->closeOnTap(Confirm::kModify, [self = RefPtr(this)] { self->configApplyPopup(); });
@@ -184,7 +143,7 @@ void FriendApplicationFlow::configConfirmPopup() {
 }
 
 void FriendApplicationFlow::confirmFriendRequest() {
-    post(friend_batch::request(targetCode(), messageText_), &FriendApplicationFlow::didFriendship);
+    post(friend_batch::request(targetCode(), messages_.text()), &FriendApplicationFlow::didFriendship);
     if (Popup* confirm = confirmPopup_) confirm->remove();
 }
 

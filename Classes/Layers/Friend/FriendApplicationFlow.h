@@ -2,6 +2,7 @@
 
 #include "BaseClasses/EasyPopup.h"
 #include "Layers/Friend/FriendApplicationFlowDelegate.h"
+#include "Layers/Friend/FriendMessageComposer.h"
 #include "Layers/Friend/FriendPopupParts.h"
 #include "Models/Friend/FriendListModel.h"
 #include "Models/Message/MessageModel.h"
@@ -27,7 +28,6 @@ public:
 
     static FriendApplicationFlow* create() { return engine::make<FriendApplicationFlow>(); }
     bool init() { return true; }
-    ~FriendApplicationFlow() override;
 
     FriendApplicationFlowDelegate* getDelegate() const { return delegate_; }
     /// Not owned.
@@ -69,13 +69,19 @@ public:
 
     // Messages and greetings.
 
-    void getMessagePopupFromFriendList(FriendListModel* target);
+    void getMessagePopupFromFriendList(FriendListModel* target) {
+        target_ = target;
+        messages_.openMessage();
+    }
     /// A reply to `message`. `refreshesAllLists` refreshes the whole history after sending (the history screen);
     /// otherwise the two lists of the exchange with that player (the screen of one player).
     void genMessagePopup(MessageModel* message, bool refreshesAllLists);
-    void genGreetingPopup(FriendListModel* target);
+    void genGreetingPopup(FriendListModel* target) {
+        target_ = target;
+        messages_.openGreeting();
+    }
     /// Greets every one of `friends` at once; the caller leaves out those already greeted today.
-    void genGreetingAllFriendPopup(RefList<FriendListModel> friends);
+    void genGreetingAllFriendPopup(RefList<FriendListModel> friends) { messages_.openGreetingAll(std::move(friends)); }
     /// Deletes one of the player's own messages, after asking.
     void startRemoveOtherMessage(MessageModel* message) {
         currentMessage_ = message;
@@ -84,22 +90,24 @@ public:
 
     /// While the first-use guide covers the message popup, its field takes no typing; the guide's end calls
     /// `setTextInputEnable`.
-    void setIsShowTutorial() { isShowTutorial_ = true; }
-    void setTextInputEnable();
+    void setIsShowTutorial() { messages_.setCovered(true); }
+    void setTextInputEnable() { messages_.setCovered(false); }
 
     Popup* getApplyPopup() const { return applyPopup_; }
     void setApplyPopup(Popup* popup) { applyPopup_ = popup; }
-    TextInput* getTextInput() const { return textInput_; }
-    void setTextInput(TextInput* input);
+    TextInput* getTextInput() const { return messages_.field(); }
+    void setTextInput(TextInput* input) { messages_.setField(input); }
 
     /// Whether `text` breaks the rule for messages (`friend_message`); if so, the popup that says why is open.
-    bool isErrInputText(const std::string& text);
+    bool isErrInputText(const std::string& text) { return messages_.refuses(text); }
 
     void popupWillRemove(Popup* popup) override;
     void popupRemoved(Popup* popup) override;
     void popupShown(Popup* popup) override;
 
 private:
+    friend class FriendMessageComposer;
+
     /// What the popups that hold a text field, or hear from one, are told apart by.
     enum PopupTag { kApplyTag = 0, kMessageTag = 1, kReplyTag = 2, kInputErrorTag = 104 };
     /// Hears a batch's end: null once its answers are stored, else its failure, and then says whether it has dealt
@@ -121,8 +129,8 @@ private:
 
     // Shared popup parts.
 
-    void addTextFieldParts(Popup* popup, const std::string& defaultText);
-    void removeTextField();
+    void addTextFieldParts(Popup* popup, const std::string& defaultText) { messages_.layField(popup, defaultText); }
+    void removeTextField() { messages_.removeField(); }
     /// The other player's row in the look of the search list, without its button.
     void replaceWithListCell(Popup* popup, int y) { friend_popup::addSearchRow(popup, target_, y); }
     /// The other player's row in the look of the friend list, without its buttons, placed for the popup at hand.
@@ -147,13 +155,6 @@ private:
             tellDelegate<Callback>();
         });
     }
-    /// The input popup of a message or a reply, with its field laid out; its confirm button runs `send`.
-    template <class Layout>
-    void openMessageInput(const std::string& title, int tag, std::function<void()> send);
-    /// The confirmation of what the player wrote, shown; its modify button closes it and runs `modify`, its send
-    /// button runs `send`.
-    template <class Layout>
-    Popup* openMessageConfirm(const std::string& title, std::function<void()> modify, Step send);
 
     // Friend requests (FriendApplicationFlow.cpp).
 
@@ -196,38 +197,31 @@ private:
     }
     void genRemoveBlackListConfirmPopup();
 
-    // Messages and greetings (FriendApplicationFlowMessages.cpp).
+    // Messages and greetings.
 
     static void convertMsgModel2FriendListModel(MessageModel* message, FriendListModel* target);
     void sendMessage(bool refreshesAllLists, bool isReply);
-    void configFriendSendMessageConfirmPopup();
-    void configSendMessageConfirmPopup();
-    void didTapSendMessage();
+    void configFriendSendMessageConfirmPopup() { messages_.confirmMessage(); }
+    void configSendMessageConfirmPopup() { messages_.confirmReply(); }
+    void didTapSendMessage() { post(messages_.messageBatch(), &FriendApplicationFlow::didSendMessage); }
     bool didSendMessage(RequestError* error);
-    void configSentPopup(bool isFromFriendList);
+    void configSentPopup(bool isFromFriendList) { messages_.openSent(isFromFriendList); }
     void greetFriend();
-    void greetAllFriends();
+    void greetAllFriends() { post(messages_.greetAllBatch(), &FriendApplicationFlow::didSendGreeting); }
     bool didSendGreeting(RequestError* error);
-    void genGreetedPopup(bool isAll);
+    void genGreetedPopup(bool isAll) { messages_.openGreeted(isAll); }
     void genRemoveOtherMessagePopup();
     bool didDeleteMessage(RequestError* error);
 
     WeakPtr<FriendApplicationFlowDelegate> delegate_;
     RefPtr<FriendListModel> target_;
     RefPtr<MessageModel> currentMessage_;
-    RefList<FriendListModel> greetAllList_;
     std::vector<std::string> acceptAllCodes_;
-    std::string messageText_;
     WeakPtr<KRTTableView> removeTable_;
     std::vector<int> removeRows_;
-    RefPtr<TextInput> textInput_;
     /// The popup whose field is open, or that the current step closes.
     WeakPtr<Popup> applyPopup_;
     WeakPtr<Popup> confirmPopup_;
-    int goldSnapshot_ = 0;
-    bool isShowTutorial_ = false;
-    bool isFromFriendList_ = false;
-    bool isReply_ = false;
-    bool refreshesAllLists_ = false;
-    bool isGreetAll_ = false;
+    /// What the player writes, and the popups of messages and greetings.
+    FriendMessageComposer messages_{*this};
 };
