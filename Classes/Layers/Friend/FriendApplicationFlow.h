@@ -4,6 +4,7 @@
 #include "Layers/Friend/FriendApplicationFlowDelegate.h"
 #include "Layers/Friend/FriendMessageComposer.h"
 #include "Layers/Friend/FriendPopupParts.h"
+#include "Layers/Friend/FriendReceivedRequests.h"
 #include "Models/Friend/FriendListModel.h"
 #include "Models/Message/MessageModel.h"
 #include "UtilClasses/Network/RequestError.h"
@@ -56,7 +57,10 @@ public:
         configReqeustReceivedRefuse();
     }
     /// The players' friend codes, in the order of the rows given to `setRemovesTable`.
-    void startReceivedRequestAgreeAllFlow(std::vector<std::string> codes);
+    void startReceivedRequestAgreeAllFlow(std::vector<std::string> codes) {
+        received_.setAcceptAllCodes(std::move(codes));
+        configReqeustReceivedAgreeAll();
+    }
 
     // The black list.
 
@@ -107,6 +111,7 @@ public:
 
 private:
     friend class FriendMessageComposer;
+    friend class FriendReceivedRequests;
 
     /// What the popups that hold a text field, or hear from one, are told apart by.
     enum PopupTag { kApplyTag = 0, kMessageTag = 1, kReplyTag = 2, kInputErrorTag = 104 };
@@ -172,22 +177,20 @@ private:
     }
     void withdrawApplication();
 
-    // Received requests and the black list (FriendApplicationFlowReceived.cpp).
+    // Received requests (FriendReceivedRequests) and the black list (FriendApplicationFlowReceived.cpp).
 
-    void configReqeustReceivedAgree();
-    void requestReceivedAgreeApplication();
-    bool didFriendRequestApproval(RequestError* error);
-    void popupBecameFriend();
-    void configReqeustReceivedRefuse();
-    void requestReceivedRefuseApplication();
-    bool didFriendRequestRefuse(RequestError* error);
-    void popupRefusedFriendRequest();
-    void configReqeustReceivedAgreeAll();
-    /// How many more friends the player may have, by the last friend list.
-    static int freeFriendPlaces();
-    void requestReceivedAgreeAllApplication();
-    bool didRquestReceivedApprovalAll(RequestError* error);
-    void popupAllBecameFriends();
+    void configReqeustReceivedAgree() { received_.askToAccept(); }
+    void requestReceivedAgreeApplication() { received_.sendAcceptance(); }
+    bool didFriendRequestApproval(RequestError* error) { return received_.accepted(error); }
+    void popupBecameFriend() { received_.showAccepted(); }
+    void configReqeustReceivedRefuse() { received_.askToRefuse(); }
+    void requestReceivedRefuseApplication() { received_.sendRefusal(); }
+    bool didFriendRequestRefuse(RequestError* error) { return received_.refused(error); }
+    void popupRefusedFriendRequest() { received_.showRefused(); }
+    void configReqeustReceivedAgreeAll() { received_.askToAcceptAll(); }
+    void requestReceivedAgreeAllApplication() { received_.acceptAllWithinPlaces(); }
+    bool didRquestReceivedApprovalAll(RequestError* error) { return received_.acceptedAll(error); }
+    void popupAllBecameFriends() { received_.showAllAccepted(); }
     bool didAddBlackList(RequestError* error);
     void genRemoveBlackListPopup();
     void removeFromBlackList();
@@ -216,7 +219,6 @@ private:
     WeakPtr<FriendApplicationFlowDelegate> delegate_;
     RefPtr<FriendListModel> target_;
     RefPtr<MessageModel> currentMessage_;
-    std::vector<std::string> acceptAllCodes_;
     WeakPtr<KRTTableView> removeTable_;
     std::vector<int> removeRows_;
     /// The popup whose field is open, or that the current step closes.
@@ -224,4 +226,6 @@ private:
     WeakPtr<Popup> confirmPopup_;
     /// What the player writes, and the popups of messages and greetings.
     FriendMessageComposer messages_{*this};
+    /// The answers to requests that the player has received.
+    FriendReceivedRequests received_{*this};
 };
