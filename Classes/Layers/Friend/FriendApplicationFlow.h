@@ -2,6 +2,7 @@
 
 #include "BaseClasses/EasyPopup.h"
 #include "Layers/Friend/FriendApplicationFlowDelegate.h"
+#include "Layers/Friend/FriendBlackList.h"
 #include "Layers/Friend/FriendMessageComposer.h"
 #include "Layers/Friend/FriendPopupParts.h"
 #include "Layers/Friend/FriendReceivedRequests.h"
@@ -65,7 +66,10 @@ public:
     // The black list.
 
     /// Asks first; the done page tells the delegate.
-    void startAddBlackListFlow(FriendListModel* target);
+    void startAddBlackListFlow(FriendListModel* target) {
+        target_ = target;
+        blackList_.askToAdd();
+    }
     void startRemoveBlackListFriend(FriendListModel* target) {
         target_ = target;
         genRemoveBlackListPopup();
@@ -112,13 +116,13 @@ public:
 private:
     friend class FriendMessageComposer;
     friend class FriendReceivedRequests;
+    friend class FriendBlackList;
 
     /// What the popups that hold a text field, or hear from one, are told apart by.
     enum PopupTag { kApplyTag = 0, kMessageTag = 1, kReplyTag = 2, kInputErrorTag = 104 };
     /// Hears a batch's end: null once its answers are stored, else its failure, and then says whether it has dealt
     /// with it (otherwise the player may retry or cancel).
     using Answer = bool (FriendApplicationFlow::*)(RequestError*);
-    using Step = void (FriendApplicationFlow::*)();
 
     // Sending.
 
@@ -144,20 +148,16 @@ private:
         friend_popup::addFriendRow(popup, target_, friend_popup::friendRowAt(y));
     }
     /// The gold that the last message or greeting earned, at the popup's `gold` spot.
-    void addUI_MoneyIncreased(Popup* popup, int spot);
+    void addUI_MoneyIncreased(Popup* popup, int spot) {
+        friend_popup::addGoldEarned(popup, spot, messages_.goldSnapshot());
+    }
     void popupNewbie();
-    /// A popup of the usual height about the other player, whose row it shows.
-    EasyPopup* createRowPopup(const std::string& title);
-    /// Asks about the other player with a back and `action`'s button; the popup closes and then `step` runs.
-    void askAboutTarget(const std::string& title, PopupButton action, Step step);
-    /// Tells of success; its OK closes it and then runs `then`, the flow kept alive till then.
-    void showResult(Popup* popup, std::function<void()> then);
     /// Tells of success in a row popup whose OK drops the rows concerned and then tells the delegate `Callback`.
     template <auto Callback>
     void showRowResult(const std::string& title) {
-        showResult(createRowPopup(title), [this] {
-            removeRows();
-            tellDelegate<Callback>();
+        friend_popup::showResult(friend_popup::openAbout(target_, title), [self = RefPtr(this)] {
+            self->removeRows();
+            self->template tellDelegate<Callback>();
         });
     }
 
@@ -177,7 +177,7 @@ private:
     }
     void withdrawApplication();
 
-    // Received requests (FriendReceivedRequests) and the black list (FriendApplicationFlowReceived.cpp).
+    // Received requests (FriendReceivedRequests).
 
     void configReqeustReceivedAgree() { received_.askToAccept(); }
     void requestReceivedAgreeApplication() { received_.sendAcceptance(); }
@@ -191,14 +191,14 @@ private:
     void requestReceivedAgreeAllApplication() { received_.acceptAllWithinPlaces(); }
     bool didRquestReceivedApprovalAll(RequestError* error) { return received_.acceptedAll(error); }
     void popupAllBecameFriends() { received_.showAllAccepted(); }
-    bool didAddBlackList(RequestError* error);
-    void genRemoveBlackListPopup();
-    void removeFromBlackList();
-    bool didRemoveBlackList(RequestError* error) {
-        if (!error) genRemoveBlackListConfirmPopup();
-        return false;
-    }
-    void genRemoveBlackListConfirmPopup();
+
+    // The black list (FriendBlackList).
+
+    bool didAddBlackList(RequestError* error) { return blackList_.added(error); }
+    void genRemoveBlackListPopup() { blackList_.askToRemove(); }
+    void removeFromBlackList() { blackList_.sendRemoval(); }
+    bool didRemoveBlackList(RequestError* error) { return blackList_.removed(error); }
+    void genRemoveBlackListConfirmPopup() { blackList_.showRemoved(); }
 
     // Messages and greetings.
 
@@ -228,4 +228,6 @@ private:
     FriendMessageComposer messages_{*this};
     /// The answers to requests that the player has received.
     FriendReceivedRequests received_{*this};
+    /// Adding the other player to the black list, and taking her off it.
+    FriendBlackList blackList_{*this};
 };

@@ -36,8 +36,8 @@ constexpr parts::Refusal kAcceptAllRefusals[] = {
 // Accepting one request.
 
 void FriendReceivedRequests::askToAccept() {
-    flow_.askAboutTarget("この方とフレンドになりますか？ ", PopupButton::Approval,
-                         &Flow::requestReceivedAgreeApplication);
+    parts::ask(flow_.target_, "この方とフレンドになりますか？ ", PopupButton::Approval,
+               [flow = RefPtr(&flow_)] { flow->requestReceivedAgreeApplication(); });
 }
 
 void FriendReceivedRequests::sendAcceptance() {
@@ -57,8 +57,8 @@ void FriendReceivedRequests::showAccepted() {
 // Refusing one request.
 
 void FriendReceivedRequests::askToRefuse() {
-    flow_.askAboutTarget("この方のフレンド申請を\nお断りしますか？", PopupButton::Refuse,
-                         &Flow::requestReceivedRefuseApplication);
+    parts::ask(flow_.target_, "この方のフレンド申請を\nお断りしますか？", PopupButton::Refuse,
+               [flow = RefPtr(&flow_)] { flow->requestReceivedRefuseApplication(); });
 }
 
 void FriendReceivedRequests::sendRefusal() {
@@ -112,7 +112,7 @@ bool FriendReceivedRequests::acceptedAll(RequestError* error) {
 }
 
 void FriendReceivedRequests::showAllAccepted() {
-    flow_.showResult(
+    parts::showResult(
         parts::open<flow::AllAccepted>("まとめてフレンドになりました！", {static_cast<int>(acceptAllCodes_.size())}),
-        [flow = &flow_] { flow->removeRows(); });
+        [flow = RefPtr(&flow_)] { flow->removeRows(); });
 }

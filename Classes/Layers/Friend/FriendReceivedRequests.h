@@ -12,8 +12,7 @@ class FriendReceivedRequests {
 public:
     explicit FriendReceivedRequests(FriendApplicationFlow& flow) : flow_(flow) {}
 
-    // Each batch's answer hears null once the answers are stored, else the failure, and says whether it has dealt
-    // with it (otherwise the player may retry or cancel).
+    // What hears a batch's end is the flow's `Answer`: null once stored, else the failure; whether it dealt with it.
 
     void askToAccept();
     void sendAcceptance();
