@@ -26,6 +26,7 @@ TEST(FriendBatch, EachActionRefreshesWhatItChangesInOrder) {
         {friend_batch::accept({"c", "d"}, ToWhom::All),
          "friendApproval; friendList friend_key=2; friendList friend_key=1; "},
         {friend_batch::refuse("c"), "friendRefuse; friendList friend_key=2; "},
+        {friend_batch::addToBlackList("c"), "addBlacklist; blacklist; "},
         {friend_batch::removeFromBlackList("c"), "deleteBlacklist; friendList friend_key=2; blacklist; "},
         {friend_batch::message("c", "hi"),
          "sendMessage friend_search_code=c; messageList message_key=0; messageList message_key=1; "

@@ -2,15 +2,12 @@
 
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/KRTTableView.h"
-#include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Friend/FriendFlowBatches.h"
 #include "Layers/Shared/NewcomerAchievePopup.h"
-#include "Models/Stores.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/Platform/TextInput.h"
 #include "layouts/friend/flow.h"
-#include "layouts/friend/popups.h"
 
 namespace parts = friend_popup;
 namespace flow = layout::friend_::flow;
@@ -75,43 +72,8 @@ void FriendApplicationFlow::replaceWithFriendListCell(Popup* popup, bool upper, 
     parts::addFriendRow(popup, target_, parts::friendRowPlace(messages_.isReply(), upper, lower));
 }
 
-void FriendApplicationFlow::addUI_MoneyIncreased(Popup* popup, int spot) {
-    using Gold = layout::friend_::UiFriendMoneyIncreased;
-    const int before = messages_.goldSnapshot();
-    const int now = stores::gold();
-    VariantMap options = withChangeableSize(Gold::kSize, {engine::format("ブランが%d増えました", now - before),
-                                                          std::to_string(before), std::to_string(now)});
-    if (engine::Node* panel = UIGenerator::create(Gold::kPath, options))
-        putInPlace(popup->getContentLayer(), spot, panel)->setContentSize(Gold::kSize);
-}
-
 void FriendApplicationFlow::popupNewbie() {
     NewcomerAchievePopup::showAchieved();
-}
-
-EasyPopup* FriendApplicationFlow::createRowPopup(const std::string& title) {
-    EasyPopup* popup = EasyPopup::createByTemplate(500, title);
-    if (!popup) return nullptr;
-    popup->hideCloseButton();
-    replaceWithListCell(popup, parts::kRowY);
-    return popup;
-}
-
-void FriendApplicationFlow::askAboutTarget(const std::string& title, PopupButton action, Step step) {
-    EasyPopup* popup = createRowPopup(title);
-    if (!popup) return;
-    popup->addLeftBtn(PopupButton::Back);
-    popup->addRightBtn(action);
-    popup->closeOnTap(Popup::kRightButton, [self = RefPtr(this), step] { (self.get()->*step)(); });
-    popup->show();
-}
-
-void FriendApplicationFlow::showResult(Popup* popup, std::function<void()> then) {
-    if (!popup) return;
-    popup->hideCloseButton();
-    popup->addBtnOK();
-    popup->closeOnTap(Popup::kOKButton, [self = RefPtr(this), then = std::move(then)] { then(); });
-    popup->show();
 }
 
 // Sending a friend request.
@@ -156,16 +118,16 @@ bool FriendApplicationFlow::didFriendship(RequestError* error) {
 }
 
 void FriendApplicationFlow::confirmFriendshipApplication() {
-    showResult(createRowPopup("フレンド申請しました！"), [this] {
-        tellDelegate<&FriendApplicationFlowDelegate::didApplyBecomingFriends>();
-        popupNewbie();
+    parts::showResult(parts::openAbout(target_, "フレンド申請しました！"), [self = RefPtr(this)] {
+        self->tellDelegate<&FriendApplicationFlowDelegate::didApplyBecomingFriends>();
+        self->popupNewbie();
     });
 }
 
 // Withdrawing a request.
 
 void FriendApplicationFlow::configWithdrawPopup() {
-    EasyPopup* popup = createRowPopup("この方へのフレンド申請を\n取り消しますか？");
+    EasyPopup* popup = parts::openAbout(target_, "この方へのフレンド申請を\n取り消しますか？");
     if (!popup) return;
     confirmPopup_ = popup;
     popup->addLeftBtn(PopupButton::Back);

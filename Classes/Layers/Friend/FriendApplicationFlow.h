@@ -2,8 +2,10 @@
 
 #include "BaseClasses/EasyPopup.h"
 #include "Layers/Friend/FriendApplicationFlowDelegate.h"
+#include "Layers/Friend/FriendBlackList.h"
 #include "Layers/Friend/FriendMessageComposer.h"
 #include "Layers/Friend/FriendPopupParts.h"
+#include "Layers/Friend/FriendReceivedRequests.h"
 #include "Models/Friend/FriendListModel.h"
 #include "Models/Message/MessageModel.h"
 #include "UtilClasses/Network/RequestError.h"
@@ -56,12 +58,18 @@ public:
         configReqeustReceivedRefuse();
     }
     /// The players' friend codes, in the order of the rows given to `setRemovesTable`.
-    void startReceivedRequestAgreeAllFlow(std::vector<std::string> codes);
+    void startReceivedRequestAgreeAllFlow(std::vector<std::string> codes) {
+        received_.setAcceptAllCodes(std::move(codes));
+        configReqeustReceivedAgreeAll();
+    }
 
     // The black list.
 
     /// Asks first; the done page tells the delegate.
-    void startAddBlackListFlow(FriendListModel* target);
+    void startAddBlackListFlow(FriendListModel* target) {
+        target_ = target;
+        blackList_.askToAdd();
+    }
     void startRemoveBlackListFriend(FriendListModel* target) {
         target_ = target;
         genRemoveBlackListPopup();
@@ -107,13 +115,14 @@ public:
 
 private:
     friend class FriendMessageComposer;
+    friend class FriendReceivedRequests;
+    friend class FriendBlackList;
 
     /// What the popups that hold a text field, or hear from one, are told apart by.
     enum PopupTag { kApplyTag = 0, kMessageTag = 1, kReplyTag = 2, kInputErrorTag = 104 };
     /// Hears a batch's end: null once its answers are stored, else its failure, and then says whether it has dealt
     /// with it (otherwise the player may retry or cancel).
     using Answer = bool (FriendApplicationFlow::*)(RequestError*);
-    using Step = void (FriendApplicationFlow::*)();
 
     // Sending.
 
@@ -139,20 +148,16 @@ private:
         friend_popup::addFriendRow(popup, target_, friend_popup::friendRowAt(y));
     }
     /// The gold that the last message or greeting earned, at the popup's `gold` spot.
-    void addUI_MoneyIncreased(Popup* popup, int spot);
+    void addUI_MoneyIncreased(Popup* popup, int spot) {
+        friend_popup::addGoldEarned(popup, spot, messages_.goldSnapshot());
+    }
     void popupNewbie();
-    /// A popup of the usual height about the other player, whose row it shows.
-    EasyPopup* createRowPopup(const std::string& title);
-    /// Asks about the other player with a back and `action`'s button; the popup closes and then `step` runs.
-    void askAboutTarget(const std::string& title, PopupButton action, Step step);
-    /// Tells of success; its OK closes it and then runs `then`, the flow kept alive till then.
-    void showResult(Popup* popup, std::function<void()> then);
     /// Tells of success in a row popup whose OK drops the rows concerned and then tells the delegate `Callback`.
     template <auto Callback>
     void showRowResult(const std::string& title) {
-        showResult(createRowPopup(title), [this] {
-            removeRows();
-            tellDelegate<Callback>();
+        friend_popup::showResult(friend_popup::openAbout(target_, title), [self = RefPtr(this)] {
+            self->removeRows();
+            self->template tellDelegate<Callback>();
         });
     }
 
@@ -172,30 +177,28 @@ private:
     }
     void withdrawApplication();
 
-    // Received requests and the black list (FriendApplicationFlowReceived.cpp).
+    // Received requests (FriendReceivedRequests).
 
-    void configReqeustReceivedAgree();
-    void requestReceivedAgreeApplication();
-    bool didFriendRequestApproval(RequestError* error);
-    void popupBecameFriend();
-    void configReqeustReceivedRefuse();
-    void requestReceivedRefuseApplication();
-    bool didFriendRequestRefuse(RequestError* error);
-    void popupRefusedFriendRequest();
-    void configReqeustReceivedAgreeAll();
-    /// How many more friends the player may have, by the last friend list.
-    static int freeFriendPlaces();
-    void requestReceivedAgreeAllApplication();
-    bool didRquestReceivedApprovalAll(RequestError* error);
-    void popupAllBecameFriends();
-    bool didAddBlackList(RequestError* error);
-    void genRemoveBlackListPopup();
-    void removeFromBlackList();
-    bool didRemoveBlackList(RequestError* error) {
-        if (!error) genRemoveBlackListConfirmPopup();
-        return false;
-    }
-    void genRemoveBlackListConfirmPopup();
+    void configReqeustReceivedAgree() { received_.askToAccept(); }
+    void requestReceivedAgreeApplication() { received_.sendAcceptance(); }
+    bool didFriendRequestApproval(RequestError* error) { return received_.accepted(error); }
+    void popupBecameFriend() { received_.showAccepted(); }
+    void configReqeustReceivedRefuse() { received_.askToRefuse(); }
+    void requestReceivedRefuseApplication() { received_.sendRefusal(); }
+    bool didFriendRequestRefuse(RequestError* error) { return received_.refused(error); }
+    void popupRefusedFriendRequest() { received_.showRefused(); }
+    void configReqeustReceivedAgreeAll() { received_.askToAcceptAll(); }
+    void requestReceivedAgreeAllApplication() { received_.acceptAllWithinPlaces(); }
+    bool didRquestReceivedApprovalAll(RequestError* error) { return received_.acceptedAll(error); }
+    void popupAllBecameFriends() { received_.showAllAccepted(); }
+
+    // The black list (FriendBlackList).
+
+    bool didAddBlackList(RequestError* error) { return blackList_.added(error); }
+    void genRemoveBlackListPopup() { blackList_.askToRemove(); }
+    void removeFromBlackList() { blackList_.sendRemoval(); }
+    bool didRemoveBlackList(RequestError* error) { return blackList_.removed(error); }
+    void genRemoveBlackListConfirmPopup() { blackList_.showRemoved(); }
 
     // Messages and greetings.
 
@@ -216,7 +219,6 @@ private:
     WeakPtr<FriendApplicationFlowDelegate> delegate_;
     RefPtr<FriendListModel> target_;
     RefPtr<MessageModel> currentMessage_;
-    std::vector<std::string> acceptAllCodes_;
     WeakPtr<KRTTableView> removeTable_;
     std::vector<int> removeRows_;
     /// The popup whose field is open, or that the current step closes.
@@ -224,4 +226,8 @@ private:
     WeakPtr<Popup> confirmPopup_;
     /// What the player writes, and the popups of messages and greetings.
     FriendMessageComposer messages_{*this};
+    /// The answers to requests that the player has received.
+    FriendReceivedRequests received_{*this};
+    /// Adding the other player to the black list, and taking her off it.
+    FriendBlackList blackList_{*this};
 };

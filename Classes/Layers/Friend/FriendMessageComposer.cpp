@@ -183,6 +183,6 @@ void FriendMessageComposer::openGreeted(bool isAll) {
                          : parts::open<flow::Greeted>(flow_.targetName() + "さんにあいさつしました！");
     if (!isAll) flow_.replaceWithFriendListCell(popup, false, true);
     flow_.addUI_MoneyIncreased(popup, isAll ? flow::GreetedAll::kGold : flow::Greeted::kGold);
-    flow_.showResult(popup,
-                     [flow = &flow_] { flow->tellDelegate<&FriendApplicationFlowDelegate::didGreetingFriend>(); });
+    parts::showResult(
+        popup, [flow = RefPtr(&flow_)] { flow->tellDelegate<&FriendApplicationFlowDelegate::didGreetingFriend>(); });
 }

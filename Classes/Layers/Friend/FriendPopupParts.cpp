@@ -1,14 +1,17 @@
 #include "Layers/Friend/FriendPopupParts.h"
 
 #include "BaseClasses/EasyPopup.h"
+#include "BaseClasses/Placement.h"
 #include "BaseClasses/PopupInputError.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Friend/FriendListTableCell.h"
 #include "Layers/Shell/RequestErrorPopup.h"
+#include "Models/Stores.h"
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/Platform/TextInput.h"
 #include "UtilClasses/Print.h"
 #include "layouts/friend/flow.h"
+#include "layouts/friend/popups.h"
 
 using engine::Node;
 
@@ -45,6 +48,40 @@ Popup* showInputErrors(VariantMap messages, TextInput* field) {
     error->setPreTextInput(field);
     error->show();
     return error;
+}
+
+EasyPopup* openAbout(FriendListModel* player, const std::string& title) {
+    EasyPopup* popup = EasyPopup::createByTemplate(500, title);
+    if (!popup) return nullptr;
+    popup->hideCloseButton();
+    addSearchRow(popup, player, kRowY);
+    return popup;
+}
+
+void ask(FriendListModel* player, const std::string& title, PopupButton action, std::function<void()> then) {
+    EasyPopup* popup = openAbout(player, title);
+    if (!popup) return;
+    popup->addLeftBtn(PopupButton::Back);
+    popup->addRightBtn(action);
+    popup->closeOnTap(Popup::kRightButton, std::move(then));
+    popup->show();
+}
+
+void showResult(Popup* popup, std::function<void()> then) {
+    if (!popup) return;
+    popup->hideCloseButton();
+    popup->addBtnOK();
+    popup->closeOnTap(Popup::kOKButton, std::move(then));
+    popup->show();
+}
+
+void addGoldEarned(Popup* popup, int spot, int before) {
+    using Gold = layout::friend_::UiFriendMoneyIncreased;
+    const int now = stores::gold();
+    VariantMap options = withChangeableSize(Gold::kSize, {engine::format("ブランが%d増えました", now - before),
+                                                          std::to_string(before), std::to_string(now)});
+    if (engine::Node* panel = UIGenerator::create(Gold::kPath, options))
+        putInPlace(popup->getContentLayer(), spot, panel)->setContentSize(Gold::kSize);
 }
 
 void showFailureNotice(const std::string& title, const std::string& message) {

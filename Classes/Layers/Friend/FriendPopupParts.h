@@ -9,8 +9,9 @@
 
 class TextInput;
 
-/// The pieces that the popups of the friend actions share: the popup built from its layout, the other player's row
-/// shown without its buttons, and the notice of a refusal.
+/// The pieces that the popups of the friend actions share: the popup built from its layout, the question about the
+/// other player and the news of success, the other player's row shown without its buttons, the gold earned, and the
+/// notice of a refusal.
 namespace friend_popup {
 
 /// The panel behind a message field, which the field is laid over once the popup has opened.
@@ -35,6 +36,15 @@ TextInput* addTextField(Popup* popup);
 /// Opens the popup that lists what is wrong with a text, `field` hidden meanwhile; null when it could not be made,
 /// and the field is shown again.
 Popup* showInputErrors(VariantMap messages, TextInput* field);
+
+/// A popup of the usual height about `player`, whose row it shows in the look of the search list; not shown yet.
+EasyPopup* openAbout(FriendListModel* player, const std::string& title);
+/// Asks about `player` with a back and `action`'s button, which closes the popup and then runs `then`.
+void ask(FriendListModel* player, const std::string& title, PopupButton action, std::function<void()> then);
+/// Tells of success: an OK, which closes `popup` and then runs `then`.
+void showResult(Popup* popup, std::function<void()> then);
+/// What the player's gold has grown by since she had `before`, at `popup`'s spot `spot`.
+void addGoldEarned(Popup* popup, int spot, int before);
 
 /// The notice of a refusal that the server gave a reason for.
 void showFailureNotice(const std::string& title, const std::string& message);
