@@ -110,8 +110,7 @@ void onTapThrough(engine::Node* node, std::function<void()> action) {
 }
 
 void addBottomBar(Node* parent) {
-    addPicture(parent, "avatar/avatar_background_submenu.png", anchor::kBottom,
-               {parent->getContentSize().width / 2, 0});
+    addPicture(parent, kClosetBar, anchor::kBottom, {parent->getContentSize().width / 2, 0});
 }
 
 void playOpeningEffect(Node* screen, int effectId, int zOrder) {
