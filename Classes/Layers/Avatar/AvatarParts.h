@@ -37,7 +37,7 @@ private:
 };
 
 /// A request that adds or removes an item, followed by those that read back what it changes.
-VariantList withWardrobeRefresh(const std::string& action, VariantMap data);
+VariantList withWardrobeRefresh(Variant request);
 /// Offers the player's items that enlarge that side's storage.
 void showStorageItems(bool isRoom);
 void showStoragePurchase(bool isRoom);
