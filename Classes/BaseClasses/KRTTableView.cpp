@@ -4,6 +4,7 @@
 
 #include "BaseClasses/MakeWithInit.h"
 #include "BaseClasses/ScrollDecoration.h"
+#include "BaseClasses/WidgetImages.h"
 #include "engine/actions/Actions.h"
 
 namespace act = engine::act;
@@ -22,6 +23,10 @@ constexpr float kRowMoveDelay = 0.1f;
 
 KRTTableView* KRTTableView::create(engine::TableViewDataSource* dataSource, Size viewSize, int tag) {
     return makeWithInit<KRTTableView>(dataSource, viewSize, tag);
+}
+
+std::vector<std::string> KRTTableView::pictures() {
+    return {widget_image::kEdgeGradient};
 }
 
 bool KRTTableView::init(engine::TableViewDataSource* dataSource, Size viewSize, int tag) {

@@ -27,6 +27,8 @@ public:
     enum class ExitAnimationType { None, FadeOut };
 
     static KRTTableView* create(engine::TableViewDataSource* dataSource, Size viewSize, int tag = kNoTag);
+    /// What a table draws of its own, whatever its rows: the shading of its edges.
+    static std::vector<std::string> pictures();
 
     using TableView::init;
     virtual bool init(engine::TableViewDataSource* dataSource, Size viewSize, int tag);

@@ -64,11 +64,10 @@ void StorageLabel::update() {
     label_->setString(storageText(counts));
 }
 
-VariantList withWardrobeRefresh(const std::string& action, VariantMap data) {
+VariantList withWardrobeRefresh(Variant request) {
     using Ranking = ShopAvatarRankingModelManager::RankingType;
-    return {Request::getRequestParam(action, std::move(data)), Request::getRequestParam(action::kAvatar),
-            Request::getRequestParam(action::kStatus), requests::avatarRanking(Ranking::NewArrival),
-            requests::avatarRanking(Ranking::Popularity)};
+    return {std::move(request), Request::getRequestParam(action::kAvatar), Request::getRequestParam(action::kStatus),
+            requests::avatarRanking(Ranking::NewArrival), requests::avatarRanking(Ranking::Popularity)};
 }
 
 void showStorageItems(bool isRoom) {
@@ -110,8 +109,7 @@ void onTapThrough(engine::Node* node, std::function<void()> action) {
 }
 
 void addBottomBar(Node* parent) {
-    addPicture(parent, "avatar/avatar_background_submenu.png", anchor::kBottom,
-               {parent->getContentSize().width / 2, 0});
+    addPicture(parent, kClosetBar, anchor::kBottom, {parent->getContentSize().width / 2, 0});
 }
 
 void playOpeningEffect(Node* screen, int effectId, int zOrder) {

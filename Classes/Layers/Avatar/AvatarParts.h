@@ -17,6 +17,8 @@ class Node;
 namespace avatar_parts {
 
 inline constexpr char kSaveButtonImage[] = "avatar/avatar_button_change_clothes.png";
+/// The bar along the bottom edge of a closet (`addBottomBar`).
+inline constexpr char kClosetBar[] = "avatar/avatar_background_submenu.png";
 
 /// The garden opens with the tutorial's gacha.
 bool isGardenOpen();
@@ -35,7 +37,7 @@ private:
 };
 
 /// A request that adds or removes an item, followed by those that read back what it changes.
-VariantList withWardrobeRefresh(const std::string& action, VariantMap data);
+VariantList withWardrobeRefresh(Variant request);
 /// Offers the player's items that enlarge that side's storage.
 void showStorageItems(bool isRoom);
 void showStoragePurchase(bool isRoom);

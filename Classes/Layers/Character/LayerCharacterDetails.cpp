@@ -249,9 +249,7 @@ void LayerCharacterDetails::doPreviewBoyFriend() {
 }
 
 void LayerCharacterDetails::prepareResponse(int charaId, PeepingType type) {
-    send({Request::getRequestParam(action::kPeeping,
-                                   {{"chara_mst_id", charaId}, {"story_type", static_cast<int>(type)}})},
-         {.done = onRequestGetStory});
+    send({requests::peeping(charaId, type)}, {.done = onRequestGetStory});
 }
 
 void LayerCharacterDetails::onRequestGetStory() {

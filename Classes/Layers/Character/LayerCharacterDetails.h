@@ -5,6 +5,7 @@
 #include "Layers/Character/CharacterScreen.h"
 #include "Layers/Character/LayerCharacterList.h"
 #include "Models/Character/CharacterDataManager.h"
+#include "Models/Story/StoryRequests.h"
 
 class CustomPageView;
 class KRTButton;
@@ -31,8 +32,6 @@ public:
 
 private:
     using OpenStatus = SelectCharacterModel::OpenStatus;
-    enum class PeepingType { Preview = 0, PartnerChange = 1 };
-
     bool canGuide() const override { return getCurrentOpenStatus() == OpenStatus::Open; }
     void pointOut(TutorialBaseLayer* guide) override;
 

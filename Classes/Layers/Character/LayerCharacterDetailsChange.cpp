@@ -9,6 +9,7 @@
 #include "Layers/Item/PurchasingQuantityPopup.h"
 #include "Models/Character/CharacterModel.h"
 #include "Models/Item/ItemModelManager.h"
+#include "Models/Item/ItemRequests.h"
 #include "Models/ModelManager.h"
 #include "Models/Shop/ShopItemBaseModel.h"
 #include "Models/User/UserModel.h"
@@ -23,8 +24,6 @@ using Notification = layout::chara::CharaChangeNotification;
 using Purchase = layout::chara::CharaChangePurchase;
 using ChangeWithItem = layout::chara::CharaChangeHaveitemDirectlyChangeBf;
 using Pictures = layout::chara::ChangePictures;
-
-constexpr int kBuyWithPoints = 1;
 
 constexpr char kNarration[] = "お相手変更するんだな？\n注意点を書いておくから、くれぐれも注意して進むんだぞ";
 constexpr char kCaution[] =
@@ -90,12 +89,10 @@ void LayerCharacterDetails::popupQuantity() {
 }
 
 void LayerCharacterDetails::popupPurchaseComplete() {
-    const VariantMap order{{"buy_type", kBuyWithPoints},
-                           {"shop_item_mst_id", shopItem_->getShopId()},
-                           {"item_count", quantityPopup_->getPurchaseCount()}};
+    const Variant order =
+        requests::buyItem(PayWith::Points, shopItem_->getShopId(), quantityPopup_->getPurchaseCount());
     quantityPopup_->remove();
-    send({Request::getRequestParam(action::kBuyItem, order), Request::getRequestParam(action::kItem)},
-         {.done = [this] { addPopupDoChangeBF(); }});
+    send({order, Request::getRequestParam(action::kItem)}, {.done = [this] { addPopupDoChangeBF(); }});
 }
 
 void LayerCharacterDetails::addPopupDoChangeBF() {

@@ -7,8 +7,18 @@
 #include "Layers/Avatar/AvatarParts.h"
 #include "Layers/FittingRoom/LayerFittingRoom.h"
 
+namespace {
+
+constexpr char kWallpaper[] = "shop/avatar/shop_avatar_background_1.png";
+
+}  // namespace
+
+std::vector<std::string> FittingRoomTab::pictures() {
+    return {kWallpaper, avatar_parts::kClosetBar};
+}
+
 bool FittingRoomTab::init() {
-    if (!initTab("shop/avatar/shop_avatar_background_1.png", screen_->getClosetHeight())) return false;
+    if (!initTab(kWallpaper, screen_->getClosetHeight())) return false;
     setDressedAvatar(getAvatarLayer());
     addClosetGrid(this, isRoom(), screen_->getClosetHeight(), "");
     addListButton();

@@ -8,6 +8,9 @@ class LayerFittingRoom;
 /// A tab of the fitting room: one avatar over the items that the shop sells for its side.
 class FittingRoomTab : public AvatarTab, public AvatarItemGrid {
 public:
+    /// What a tab shows whatever its closet holds: its wallpaper and the closet's bar.
+    static std::vector<std::string> pictures();
+
     bool init() override;
 
     /// Tries the item on, and offers it for sale.

@@ -45,8 +45,7 @@ bool LayerFittingRoom::initWithArguments(VariantMap arguments, SceneMain* scene)
 }
 
 std::vector<std::string> LayerFittingRoom::picturesAtOpen() {
-    std::vector<std::string> pictures{"shop/avatar/shop_avatar_background_1.png",
-                                      "avatar/avatar_background_submenu.png"};
+    std::vector<std::string> pictures = FittingRoomTab::pictures();
     std::ranges::move(SSEffectManager::getInstance()->getPictures(effect::kRoomAvatarChange),
                       std::back_inserter(pictures));
     // Composing the first pages' thumbnails was most of the building.

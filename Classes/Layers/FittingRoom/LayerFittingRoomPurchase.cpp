@@ -8,7 +8,9 @@
 #include "Layers/FittingRoom/LayerFittingRoom.h"
 #include "Layers/Room/LayerAvatarChange.h"
 #include "Layers/StoryFlow/StoryController.h"
+#include "Models/Item/ItemRequests.h"
 #include "Models/Mission/MissionModelManager.h"
+#include "Models/Mission/MissionRequests.h"
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventRequests.h"
 #include "Models/Stores.h"
@@ -103,9 +105,8 @@ void LayerFittingRoom::insufficientGold() {
 // Buying.
 
 void LayerFittingRoom::purchase(Currency currency) {
-    send(avatar_parts::withWardrobeRefresh(action::kBuyItem, {{"buy_type", static_cast<int>(currency)},
-                                                              {"shop_item_mst_id", clickedItem_->getShopID()},
-                                                              {"item_count", 1}}),
+    const PayWith payment = currency == Currency::Point ? PayWith::Points : PayWith::Coins;
+    send(avatar_parts::withWardrobeRefresh(requests::buyItem(payment, clickedItem_->getShopID(), 1)),
          {.done = [this, currency] { purchaseFinished(currency); }});
 }
 
@@ -174,9 +175,10 @@ void LayerFittingRoom::completeMission(Popup* source) {
     const VariantList batch =
         opener_ == Opener::StoryGate
             ? MissionModelManager::makeMissionCompleteApiArgument(
-                  {{"mission_mst_id", missionId}, {"select_avatar", getInt(getArguments(), "select_avatar")}})
-            : VariantList{requests::inEvent(action::kEventCompletemission, eventId, {{"mission_mst_id", missionId}}),
-                          requests::inEvent(action::kEventMypage, eventId)};
+                  {{requests::kMissionId, missionId}, {"select_avatar", getInt(getArguments(), "select_avatar")}})
+            : VariantList{
+                  requests::inEvent(action::kEventCompletemission, eventId, {{requests::kMissionId, missionId}}),
+                  requests::inEvent(action::kEventMypage, eventId)};
     send(batch, {.done = [this, source = WeakPtr<Popup>(source)] {
              if (source) source->hide();
              onResponseComplateMission();

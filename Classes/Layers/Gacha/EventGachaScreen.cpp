@@ -12,6 +12,7 @@
 #include "Layers/Item/ItemPopupManager.h"
 #include "Models/Character/CharacterModel.h"
 #include "Models/Gacha/GachaDataManager.h"
+#include "Models/Gacha/GachaRequests.h"
 #include "Models/Gacha/GachaRewards.h"
 #include "Models/Mail/MailRequests.h"
 #include "Models/ModelManager.h"
@@ -112,8 +113,7 @@ void EventGachaScreen::didTapGachaBtn() {
 }
 
 void EventGachaScreen::playGacha(int gachaId, int playCount) {
-    VariantList batch{Request::getRequestParam(action::kSetSpecialGacha,
-                                               {{"gacha_mst_id", gachaId}, {"gacha_play_count", playCount}})};
+    VariantList batch{requests::drawEventGacha(gachaId, playCount)};
     for (const char* action : {action::kGetSpecialGacha, action::kGetPresent})
         batch.push_back(Request::getRequestParam(action));
     batch.push_back(requests::letters());

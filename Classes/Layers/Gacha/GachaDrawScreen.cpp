@@ -6,6 +6,7 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Item/ItemPopupManager.h"
 #include "Models/Gacha/GachaDataManager.h"
+#include "Models/Gacha/GachaRequests.h"
 #include "Models/Mail/MailRequests.h"
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"
@@ -90,8 +91,7 @@ void GachaDrawScreen::onPushGachaButton(GachaProductionType type) {
 }
 
 VariantList GachaDrawScreen::playBatch(int gachaId, int playCount) {
-    VariantList batch{
-        Request::getRequestParam(action::kSetGacha, {{"gacha_mst_id", gachaId}, {"gacha_play_count", playCount}})};
+    VariantList batch{requests::drawGacha(gachaId, playCount)};
     batch.push_back(Request::getRequestParam(action::kGetGacha));
     batch.push_back(Request::getRequestParam(action::kGetPresent));
     batch.push_back(requests::letters());

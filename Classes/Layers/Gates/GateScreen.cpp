@@ -6,6 +6,7 @@
 #include "Layers/Shell/SceneMain.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/Mission/MissionModelManager.h"
+#include "Models/Mission/MissionRequests.h"
 #include "engine/input/EventDispatcher.h"
 
 using Borders = layout::gates::BorderSpots;
@@ -23,7 +24,7 @@ void GateScreen::onEnter() {
 }
 
 VariantList GateScreen::makeCompletion(VariantMap extra) const {
-    extra["mission_mst_id"] = getMissionId();
+    extra[requests::kMissionId] = getMissionId();
     return MissionModelManager::makeMissionCompleteApiArgument(std::move(extra));
 }
 

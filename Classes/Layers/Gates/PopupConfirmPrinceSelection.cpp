@@ -2,6 +2,8 @@
 
 #include "BaseClasses/Tags.h"
 #include "Layers/Gates/GateParts.h"
+#include "Models/Mission/MissionRequests.h"
+#include "Models/Story/StoryRequests.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/SendBatch.h"
@@ -10,8 +12,6 @@
 namespace {
 using Layout = popups::story::scene_mission::ConfirmPrinceSelection;
 constexpr int kFirstPartnerMission = 33;
-/// The "story_type" of the first moments with a new partner.
-constexpr int kStoryAfterChoice = 2;
 }  // namespace
 
 bool PopupConfirmPrinceSelection::init() {
@@ -36,14 +36,12 @@ void PopupConfirmPrinceSelection::decide() {
     const int charaId = gate::user()->getSelectedCharaId();
     VariantList requests{Request::getRequestParam(action::kChangeChara, {{"chara_mst_id", charaId}})};
     if (!gate::user()->getIsTutorialFinished()) {
-        requests.push_back(
-            Request::getRequestParam(action::kCompleteMission, {{"mission_mst_id", kFirstPartnerMission}}));
+        requests.push_back(requests::completeMission(kFirstPartnerMission));
         Request::append(requests,
                         {action::kNewcomerTop, action::kBannerList, action::kCombinedsaleList, action::kLoginstamp});
     }
     Request::append(requests, {action::kItem, action::kStatus, action::kStoryStatus, action::kTop, action::kFooter,
                                action::kMypage, action::kClearHistory, action::kGetGacha});
-    requests.push_back(
-        Request::getRequestParam(action::kPeeping, {{"chara_mst_id", charaId}, {"story_type", kStoryAfterChoice}}));
+    requests.push_back(requests::peeping(charaId, PeepingType::AfterChoice));
     sendBatch(this, std::move(requests), {.done = [this] { hide(); }, .cancelled = [this] { isSent_ = false; }});
 }

@@ -2,6 +2,7 @@
 
 #include "Layers/Item/CantPurchasePopup.h"
 #include "Layers/Item/ItemPopupParts.h"
+#include "Models/Item/ItemRequests.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
@@ -21,9 +22,7 @@ void PurchaseItemConfirmPopup::ask(const Ref* owner, ShopItemBaseModel* item, in
 }
 
 Variant PurchaseItemConfirmPopup::buyRequest(const ShopItemBaseModel* item, int count) {
-    constexpr int kForJewels = 1;
-    return Request::getRequestParam(
-        action::kBuyItem, {{"buy_type", kForJewels}, {"shop_item_mst_id", item->getShopId()}, {"item_count", count}});
+    return requests::buyItem(PayWith::Points, item->getShopId(), count);
 }
 
 bool PurchaseItemConfirmPopup::initWithShopItemModel(ShopItemBaseModel* item, int count) {

@@ -8,6 +8,7 @@
 #include "Layers/Mail/MailCell.h"
 #include "Layers/Mail/MailDetailPopup.h"
 #include "Layers/Shared/TutorialBaseLayer.h"
+#include "Models/Mail/MailRequests.h"
 #include "Models/ModelListener.h"
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
@@ -153,8 +154,8 @@ void LayerMailbox::checkOpenMail(MailModel* mail) {
     if (!ModelManager::getInstance()->getNewcomerModelManager()->isOpenMission(kReadingMission)) return openMail(mail);
     const RefPtr<MailModel> held = mail;
     const auto open = [this, held] { openMail(held); };
-    send({Request::getRequestParam(action::kReadLetter, {{"user_letter_id", mail->getUserMailId()}}),
-          Request::getRequestParam(action::kNewcomerTop), Request::getRequestParam(action::kGetPresent)},
+    send({requests::readLetter(mail->getUserMailId()), Request::getRequestParam(action::kNewcomerTop),
+          Request::getRequestParam(action::kGetPresent)},
          {.done = open, .cancelled = open, .dialog = ErrorDialog::None});
 }
 

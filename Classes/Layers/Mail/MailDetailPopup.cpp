@@ -142,9 +142,8 @@ void MailDetailPopup::addTouchListener() {
 }
 
 void MailDetailPopup::receivePresent() {
-    VariantList batch{Request::getRequestParam(action::kLetterPresent, {{"user_letter_id", mail_->getUserMailId()}}),
-                      requests::letters(), Request::getRequestParam(action::kBadge),
-                      Request::getRequestParam(action::kGetPresent)};
+    VariantList batch{requests::letterPresent(mail_->getUserMailId()), requests::letters(),
+                      Request::getRequestParam(action::kBadge), Request::getRequestParam(action::kGetPresent)};
     sendBatch(this, std::move(batch), {.done = [this] { didReceivePresent(); }});
 }
 

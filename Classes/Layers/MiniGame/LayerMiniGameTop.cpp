@@ -8,6 +8,7 @@
 #include "Layers/MiniGame/MiniGameViews.h"
 #include "Layers/MiniGame/StaminaOffer.h"
 #include "Models/MiniGame/MiniGameModelManager.h"
+#include "Models/MiniGame/MiniGameRequests.h"
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
 #include "Models/Stores.h"
@@ -98,8 +99,7 @@ void LayerMiniGameTop::didTapBtnTraining() {
         return;
     }
 
-    VariantList batch{
-        Request::getRequestParam(action::kSetMinigame, {{"friend_search_code", shown->getFriendSearchCode()}})};
+    VariantList batch{requests::setMinigame(shown->getFriendSearchCode())};
     for (const char* action : {action::kStatus, action::kMinigame, action::kMinigameHistory})
         batch.push_back(Request::getRequestParam(action));
     if (ModelManager::getInstance()->getNewcomerModelManager()->isOpenMission(kTrainingMission))

@@ -5,6 +5,7 @@
 #include "Layers/MiniGame/LayerMiniGameTop.h"
 #include "Layers/MiniGame/MiniGameViews.h"
 #include "Models/MiniGame/MiniGameModelManager.h"
+#include "Models/MiniGame/MiniGameRequests.h"
 #include "Models/Stores.h"
 #include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
@@ -49,10 +50,9 @@ void LayerMiniGameTop::didTapYesButton() {
     if (!isTouchReady_) return;
     isTouchReady_ = false;
     SoundManager::getInstance()->playEffect(sound::kOk);
-    send({Request::getRequestParam(action::kMinigameChallenge, {{"selection", 1}})},
-         {.done = [this] { didReceiveApiMinigameChallenge(); },
-          .cancelled = [this] { isTouchReady_ = true; },
-          .overlay = false});
+    send({requests::minigameChallenge(true)}, {.done = [this] { didReceiveApiMinigameChallenge(); },
+                                               .cancelled = [this] { isTouchReady_ = true; },
+                                               .overlay = false});
 }
 
 void LayerMiniGameTop::didTapNoButton() {
@@ -60,8 +60,7 @@ void LayerMiniGameTop::didTapNoButton() {
     isTouchReady_ = false;
     SoundManager::getInstance()->playEffect(sound::kCancel);
     // Its answer changes nothing on screen.
-    send({Request::getRequestParam(action::kMinigameChallenge, {{"selection", 0}})},
-         {.dialog = ErrorDialog::None, .overlay = false});
+    send({requests::minigameChallenge(false)}, {.dialog = ErrorDialog::None, .overlay = false});
     phase_ = Phase::Top;
     drawUITop();
 }

@@ -2,7 +2,6 @@
 
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Tags.h"
-#include "BaseClasses/WidgetImages.h"
 #include "Models/ModelManager.h"
 #include "layouts/present/present.h"
 
@@ -18,7 +17,7 @@ PresentModelManager* PresentListScreen::getStore() {
 }
 
 std::vector<std::string> PresentListScreen::picturesAtOpen() {
-    return {widget_image::kEdgeGradient};
+    return KRTTableView::pictures();
 }
 
 bool PresentListScreen::initWithList(SceneMain* scene, const char* emptySign, int sign, float margin) {

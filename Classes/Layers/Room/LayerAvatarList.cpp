@@ -12,6 +12,7 @@
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/Request.h"
 #include "engine/text/Label.h"
 #include "layouts/dressup/dressup.h"
 
@@ -148,9 +149,9 @@ void LayerAvatarList::saveAndDiscard() {
 }
 
 void LayerAvatarList::requestDeleteAvatar() {
-    sendDiscardStep(
-        avatar_parts::withWardrobeRefresh(action::kDeleteAvatar, {{"item_mst_id", discarded_->getItemId()}}),
-        &LayerAvatarList::abandonAvatar);
+    sendDiscardStep(avatar_parts::withWardrobeRefresh(
+                        Request::getRequestParam(action::kDeleteAvatar, {{"item_mst_id", discarded_->getItemId()}})),
+                    &LayerAvatarList::abandonAvatar);
 }
 
 void LayerAvatarList::sendDiscardStep(VariantList batch, void (LayerAvatarList::*next)()) {

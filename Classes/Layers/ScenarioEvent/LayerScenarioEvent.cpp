@@ -3,6 +3,7 @@
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/EntryFlash/EntryFlashModelManager.h"
 #include "Models/EntryFlash/EntryFlashRequests.h"
+#include "Models/Message/MessageRequests.h"
 #include "Models/ScenarioEvent/ScenarioEventRequests.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModel.h"
 #include "Models/User/ServerTime.h"
@@ -82,7 +83,8 @@ void LayerScenarioEvent::getScenarioEventData() {
         eachWithEvent({action::kEventMypage, action::kEventStoryStatus, action::kEventMatchItem,
                        action::kEventSpecialItem, action::kEventGetHistory, action::kEventFriendlist,
                        action::kEventFriendapprovallist, action::kEventEpilog, action::kEventNextticket});
-    batch.push_back(requests::inEvent(action::kEventMessageme, scenarioEventID, {{"message_key", 0}}));
+    batch.push_back(requests::inEvent(action::kEventMessageme, scenarioEventID,
+                                      {{requests::kMessageKey, static_cast<int>(MessageList::ExceptMine)}}));
     batch.push_back(Request::getRequestParam(action::kCombinedsaleList));
     BatchOptions options = kRetryOnly;
     options.done = [this] { didGetScenarioEventData(); };

@@ -7,6 +7,7 @@
 #include "Layers/StoryFlow/EventStoryController.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
 #include "Models/Mission/MissionModelManager.h"
+#include "Models/Mission/MissionRequests.h"
 #include "Models/Story/StoryModelManager.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/UserConfig.h"
@@ -29,7 +30,7 @@ void LayerStoryV2::POVSelected(bool isHis, Popup* question, int missionId) {
                 loadStory();
             };
             send(MissionModelManager::makeMissionCompleteApiArgument(
-                     {{"mission_mst_id", missionId}, {"select_another_story", isHis ? 1 : 0}}),
+                     {{requests::kMissionId, missionId}, {"select_another_story", isHis ? 1 : 0}}),
                  {.done = onResponsePOVSelected});
         }));
 }

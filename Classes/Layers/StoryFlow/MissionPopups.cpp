@@ -7,6 +7,7 @@
 #include "Layers/StoryFlow/PartnerPresentPopup.h"
 #include "Layers/StoryFlow/StoryPlayer.h"
 #include "Models/Mission/MissionModelManager.h"
+#include "Models/Mission/MissionRequests.h"
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"
 #include "Models/User/UserModel.h"
@@ -151,6 +152,6 @@ void MissionPopupManager::sendRequestMisionnClear() {
         carryOn()();
         if (letterAnnouncementPopup_) letterAnnouncementPopup_->hide();
     };
-    sendBatch(this, MissionModelManager::makeMissionCompleteApiArgument({{"mission_mst_id", missionId_}}),
+    sendBatch(this, MissionModelManager::makeMissionCompleteApiArgument({{requests::kMissionId, missionId_}}),
               {.done = done});
 }

@@ -4,9 +4,22 @@
 #include "UtilClasses/Network/Request.h"
 
 namespace requests {
+namespace {
+
+constexpr char kUserLetterId[] = "user_letter_id";
+
+}  // namespace
 
 Variant letters() {
     return Request::getRequestParam(action::kLetter, {{"letter_type", 0}});
+}
+
+Variant readLetter(int userLetterId) {
+    return Request::getRequestParam(action::kReadLetter, {{kUserLetterId, userLetterId}});
+}
+
+Variant letterPresent(int userLetterId) {
+    return Request::getRequestParam(action::kLetterPresent, {{kUserLetterId, userLetterId}});
 }
 
 }  // namespace requests

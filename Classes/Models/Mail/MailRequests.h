@@ -7,5 +7,9 @@ namespace requests {
 
 /// The player's letters: "letter" with the one "letter_type" that the game asks for.
 Variant letters();
+/// That the player has opened the letter `userLetterId`.
+Variant readLetter(int userLetterId);
+/// The present that the letter `userLetterId` brings.
+Variant letterPresent(int userLetterId);
 
 }  // namespace requests

@@ -1,5 +1,6 @@
 #include "Models/Mission/MissionModelManager.h"
 
+#include "Models/Mission/MissionRequests.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/JsonUtils.h"
@@ -45,7 +46,8 @@ SecretEndModel* MissionModelManager::getSecretEndModelByID(int missionId) const 
 }
 
 VariantList MissionModelManager::makeMissionCompleteApiArgument(VariantMap data) {
-    VariantList batch = {Request::getRequestParam(action::kCompleteMission, std::move(data))};
+    const int missionId = getInt(data, requests::kMissionId);
+    VariantList batch = {requests::completeMission(missionId, std::move(data))};
     for (const char* action :
          {action::kStatus, action::kGetPresent, action::kMypage, action::kStoryStatus, action::kGetGacha})
         batch.push_back(Request::getRequestParam(action));

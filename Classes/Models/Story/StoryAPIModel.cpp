@@ -1,7 +1,7 @@
 #include "Models/Story/StoryAPIModel.h"
 
+#include "Models/Mission/MissionRequests.h"
 #include "UtilClasses/Network/Actions.h"
-#include "UtilClasses/Network/Request.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ StoryAPIModel::StoryAPIModel(std::string nextChapterAction) {
 }
 
 VariantList StoryAPIModel::generateCompleteMissionData(int missionId, VariantMap extra) {
-    extra["mission_mst_id"] = missionId;
-    return {Request::getRequestParam(action::kCompleteMission, std::move(extra))};
+    return {requests::completeMission(missionId, std::move(extra))};
 }
 
 void StoryAPIModel::takeMission(const VariantMap& entry, const char* typeKey) {

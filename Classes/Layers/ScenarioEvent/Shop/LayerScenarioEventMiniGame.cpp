@@ -5,6 +5,7 @@
 #include "Layers/ScenarioEvent/Shop/LayerMiniGameResultLayer.h"
 #include "Layers/ScenarioEvent/Shop/LayerMiniGameTopLayer.h"
 #include "Layers/ScenarioEvent/Shop/UtilityMiniGame.h"
+#include "Models/Friend/FriendRequests.h"
 #include "Models/ScenarioEvent/MiniGame/ScenarioEventMiniGameModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
@@ -74,7 +75,8 @@ void LayerScenarioEventMiniGame::onResponseEventMiniGame() {
 }
 
 void LayerScenarioEventMiniGame::postPlayMiniGame(const std::string& friendSearchCode) {
-    send({requests::inEvent(action::kEventSetMinigame, scenarioEventID, {{"friend_search_code", friendSearchCode}}),
+    send({requests::inEvent(action::kEventSetMinigame, scenarioEventID,
+                            {{requests::kFriendSearchCode, friendSearchCode}}),
           Request::getRequestParam(action::kStatus), requests::inEvent(action::kEventMinigame, scenarioEventID),
           requests::inEvent(action::kEventMinigameHistory, scenarioEventID),
           requests::inEvent(action::kEventStatus, scenarioEventID)},

@@ -5,6 +5,7 @@
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "Models/Character/CharacterDataManager.h"
+#include "Models/Mission/MissionRequests.h"
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
@@ -74,7 +75,7 @@ void EventStoryScreen::didTapEventShopBtn() {
 }
 
 void EventStoryScreen::completeMission(VariantMap extra, std::function<void()> done) {
-    extra["mission_mst_id"] = getMissionId();
+    extra[requests::kMissionId] = getMissionId();
     VariantList batch = {requests::inEvent(action::kEventCompletemission, scenarioEventID, std::move(extra))};
     requests::appendInEvent(batch, {action::kEventStatus, action::kEventStoryStatus, action::kEventMypage},
                             scenarioEventID);

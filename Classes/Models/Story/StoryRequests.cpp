@@ -1,0 +1,13 @@
+#include "Models/Story/StoryRequests.h"
+
+#include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/Request.h"
+
+namespace requests {
+
+Variant peeping(int charaId, PeepingType type) {
+    return Request::getRequestParam(action::kPeeping,
+                                    {{"chara_mst_id", charaId}, {"story_type", static_cast<int>(type)}});
+}
+
+}  // namespace requests
