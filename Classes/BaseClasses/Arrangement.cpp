@@ -112,3 +112,9 @@ Rect spotRect(const std::string& path, int tag, const Rect& frame) {
     arrangeIn(path, {{tag, stand.get()}}, frame);
     return stand->getBoundingBox();
 }
+
+std::optional<float> partNumber(const std::string& path, int tag, const char* option) {
+    const VariantMap* part = spotTagged(layoutAt(path), tag);
+    if (!part || getValue(*part, option).isNull()) return std::nullopt;
+    return getFloat(*part, option);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "UtilClasses/Prelude.h"
@@ -36,3 +37,7 @@ engine::Node* addLayoutIn(engine::Node* parent, const std::string& path, const R
 /// Where a spot lies within `frame`, for what is no node of its own: a hole in a guide's veil, the tip of its arrow
 /// (a spot without a size is a point).
 Rect spotRect(const std::string& path, int tag, const Rect& frame);
+
+/// A number that the part `tag` of the layout `path` gives by an option of its own, such as the `gap=20` of a part
+/// that hangs under another: none when the layout has no such part, or the part no such option.
+std::optional<float> partNumber(const std::string& path, int tag, const char* option);

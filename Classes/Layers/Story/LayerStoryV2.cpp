@@ -1,16 +1,12 @@
 #include "Layers/Story/LayerStoryV2.h"
 
-#include "BaseClasses/BaseSprite.h"
 #include "Layers/Avatar/AvatarSpriteSheets.h"
 #include "Layers/Story/StoryDownloads.h"
+#include "Layers/Story/StoryPopups.h"
 #include "Layers/Story/StorySceneEnd.h"
-#include "Layers/Story/StoryStage.h"
 #include "Models/Mission/StoryMissionType.h"
-#include "Models/ModelManager.h"
 #include "Models/Story/StoryModelManager.h"
-#include "Models/User/UserModel.h"
 #include "UtilClasses/Print.h"
-#include "UtilClasses/ProductionManager/SoundManager.h"
 #include "UtilClasses/UserConfig.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -101,14 +97,12 @@ void LayerStoryV2::loadStoryWithArguments(const VariantMap& arguments) {
     ticket_ = StoryTicket::from(arguments);
     downloads_->stop();
     showLoadingLayer(true, LoadingType::Normal);
-    if (ticket_.asksWhereToResume()) BaseSprite::prefetch(StoryView::backdropPictures());
-    downloads_->fetchTicket(ticket_.type, ticket_.isEvent(), ticket_.chapterId, ticket_.id,
-                            [this](std::optional<int> chapterId) {
-                                hideLoadingLayer(true, LoadingType::Normal);
-                                if (!chapterId) return showUnreadableError();
-                                if (ticket_.type == StoryType::Main) downloads_->downloadNextChapter();
-                                startStoryWithChapterIDAndTicketID(*chapterId, ticket_.id);
-                            });
+    if (ticket_.asksWhereToResume()) StoryView::prefetchBackdrop();
+    downloads_->fetchTicket(ticket_, [this](std::optional<int> chapterId) {
+        hideLoadingLayer(true, LoadingType::Normal);
+        if (!chapterId) return showUnreadableError();
+        startStoryWithChapterIDAndTicketID(*chapterId, ticket_.id);
+    });
 }
 
 void LayerStoryV2::startStoryWithChapterIDAndTicketID(int chapterId, int ticketId) {
@@ -121,14 +115,12 @@ void LayerStoryV2::startStoryWithChapterIDAndTicketID(int chapterId, int ticketI
         curSID_ = *resumed;
         if (ticket_.asksWhereToResume()) {
             // The backdrop began to decode with the ticket.
-            return BaseSprite::prefetch(StoryView::backdropPictures(),
-                                        engine::guarded(this, [this] { loadHistoryFlow(); }));
+            return StoryView::prefetchBackdrop(engine::guarded(this, [this] { loadHistoryFlow(); }));
         }
         checkBgmInStory();
     }
     // The first scene waits for its pictures, which decode on a worker thread meanwhile.
-    BaseSprite::prefetch(StoryStage::picturesOfScenes(*storyModelManager_, {curSID_}),
-                         engine::guarded(this, [this] { storyProceed(); }));
+    StoryView::prefetchScenes(*storyModelManager_, {curSID_}, engine::guarded(this, [this] { storyProceed(); }));
 }
 
 void LayerStoryV2::loadHistoryFlow() {
@@ -139,20 +131,12 @@ void LayerStoryV2::loadHistoryFlow() {
                                  storyProceed();
                              }));
     // Either scene may come next: both decode while the player chooses.
-    BaseSprite::prefetch(
-        StoryStage::picturesOfScenes(*storyModelManager_, {curSID_, storyModelManager_->getFirstSceneID()}));
+    StoryView::prefetchScenes(*storyModelManager_, {curSID_, storyModelManager_->getFirstSceneID()});
 }
 
 int LayerStoryV2::getStoryBgmID() const {
     // A story that is never resumed keeps its music to itself.
     return ticket_.isResumable() || !isUIReady_ ? UserConfig::getInstance()->getStoryBgmID() : view_.getMusic();
-}
-
-void LayerStoryV2::checkBgmInStory() {
-    const UserConfig* config = UserConfig::getInstance();
-    if (config->getStoryBgmID() != -1 && config->getStorySound()) {
-        SoundManager::getInstance()->playBgm(config->getStoryBgmID());
-    }
 }
 
 /// For a question that is asked while no scene is on the stage.
@@ -203,7 +187,7 @@ void LayerStoryV2::storyProceed() {
     if (!storyModelManager_) return;
     storyModelManager_->clearUnusedResource();
     // Decoded while this scene is read, so that a tap shows them without a wait.
-    BaseSprite::prefetch(StoryStage::picturesAhead(*storyModelManager_));
+    StoryView::prefetchAhead(*storyModelManager_);
 }
 
 void LayerStoryV2::updateWithSceneJSONModel() {
@@ -213,12 +197,9 @@ void LayerStoryV2::updateWithSceneJSONModel() {
     if (!scene()) return showUnreadableError();
 
     view_.showScene(*scene());
-    const UserConfig* config = UserConfig::getInstance();
     if (scene()->getStoryText().empty()) {
-        scheduleOnce(kSilentSceneTimer, config->getDebugAutoPlayFlag() ? 0 : 2, [this](float) { didFinishTyping(); });
+        const float wait = UserConfig::getInstance()->getDebugAutoPlayFlag() ? 0 : 2;
+        scheduleOnce(kSilentSceneTimer, wait, [this](float) { didFinishTyping(); });
     }
-    if (!config->getFirstAccess(UserConfig::TutorialFirstAccessType::TutorialStory) &&
-        !ModelManager::getInstance()->getUserModel()->getIsTutorialFinished()) {
-        showExplainAutoPlayer();
-    }
+    if (StorySettings::isFirstVisit()) showExplainAutoPlayer();
 }

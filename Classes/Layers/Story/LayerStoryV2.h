@@ -4,7 +4,6 @@
 
 #include "BaseClasses/AutoTypingLabel.h"
 #include "Layers/Shell/BaseLayerMain.h"
-#include "Layers/Story/StoryPopups.h"
 #include "Layers/Story/StorySettings.h"
 #include "Layers/Story/StoryTicket.h"
 #include "Layers/Story/StoryView.h"
@@ -31,8 +30,6 @@ public:
 
     /// Plays another ticket on this screen.
     void loadStoryWithArguments(const VariantMap& arguments) override;
-    /// False before the first scene, between tickets and after the last.
-    bool isPlaying() const { return isUIReady_; }
 
     // Missions that are played in place of a ticket.
     void selectPOVFlow(int missionId) override;
@@ -40,18 +37,15 @@ public:
 
     // For what holds up a scene.
     void missionFinished();
-    void goToRootEnd() override;
-    /// Tells the player that the ticket cannot be read, and leads out of it.
-    void showUnreadableError() {
-        story_popups::showUnreadable(engine::guarded(this, [this] { wayOut_.giveUp(); }));
-    }
+    void goToRootEnd() override { wayOut_.toRouteEnd(); }
+    void showUnreadableError() const { wayOut_.giveUpUnreadable(); }
 
     // For the settings popup.
     /// The music of the story in progress, or `sound::kNone`.
     int getStoryBgmID() const;
-    void checkAutoTypingFlag();
+    void checkAutoTypingFlag() { StorySettings::showAutoPlay(view_.getControls()); }
     void changeTransparency(float opacity);
-    void setTransparency(int opacity);
+    void setTransparency(int opacity) const { view_.setWindowOpacity(opacity); }
 
     void setTapIconVisibility(bool isVisible) override;
     /// Ends the scene, if its text is complete and nothing holds it.
@@ -68,7 +62,7 @@ private:
     void startStory();
     void startStoryWithChapterIDAndTicketID(int chapterId, int ticketId);
     void loadHistoryFlow();
-    static void checkBgmInStory();
+    static void checkBgmInStory() { StorySettings::replayMusic(); }
     void showBackdrop();
     void initUIParts();
     void removeUIParts();
@@ -86,7 +80,7 @@ private:
     // The buttons.
     void settingsBtnCallback();
     void didTapStopAutoPlayer();
-    void showExplainAutoPlayer();
+    void showExplainAutoPlayer() { settings_.explainAutoPlay(view_.getControls()); }
     void showHistoryLayer();
 
     // What a scene may end with.
@@ -98,10 +92,10 @@ private:
     // Leaving.
     void ticketEndFlow();
     void reportTicket();
-    void goToMypage();
-    void goToNewcomerTop();
-    void goToActionUrl();
-    void goBackToPreviousLayer();
+    void goToMypage() { wayOut_.toMyPage(); }
+    void goToNewcomerTop() { wayOut_.toNewcomerTop(); }
+    void goToActionUrl() { wayOut_.followActionUrl(); }
+    void goBackToPreviousLayer() { popLayer(); }
 
     StoryTicket ticket_;
     StoryWayOut wayOut_;

@@ -3,18 +3,15 @@
 #include "BaseClasses/Popup.h"
 #include "Layers/Story/LayerStoryV2.h"
 #include "Layers/Story/StoryDownloads.h"
+#include "Layers/Story/StoryPopups.h"
 #include "Layers/Story/StorySceneEnd.h"
-#include "Layers/StoryFlow/EventStoryController.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
+#include "Layers/StoryFlow/StoryController.h"
 #include "Models/Mission/MissionModelManager.h"
 #include "Models/Mission/MissionRequests.h"
 #include "Models/Story/StoryModelManager.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/UserConfig.h"
-
-void LayerStoryV2::goToRootEnd() {
-    replaceLayer(LayerType::RouteEnd, VariantMap{{"RouteType", 4}}, false);
-}
 
 void LayerStoryV2::selectPOVFlow(int missionId) {
     showBackdrop();
@@ -71,22 +68,5 @@ void LayerStoryV2::leaveBy(void (LayerStoryV2::*wayOut)()) {
 void LayerStoryV2::reportTicket() {
     removeUIParts();
     downloads_->stop();
-    ticket_.isEvent() ? EventStoryController::getInstance()->sendRequestCompleteTicket(ticket_.id)
-                      : StoryController::getInstance()->sendRequestCompleteTicket(ticket_.id);
-}
-
-void LayerStoryV2::goToMypage() {
-    wayOut_.toMyPage();
-}
-
-void LayerStoryV2::goToNewcomerTop() {
-    wayOut_.toNewcomerTop();
-}
-
-void LayerStoryV2::goToActionUrl() {
-    wayOut_.followActionUrl();
-}
-
-void LayerStoryV2::goBackToPreviousLayer() {
-    popLayer();
+    wayOut_.report();
 }

@@ -54,10 +54,6 @@ void LayerStoryV2::sendSelection(int position, int nextSceneId) {
          {.done = onResponseAnswerScene, .cancelled = [this] { view_.declineChoice(); }});
 }
 
-void LayerStoryV2::checkAutoTypingFlag() {
-    StorySettings::showAutoPlay(view_.getControls());
-}
-
 void LayerStoryV2::didTapStopAutoPlayer() {
     if (!isUIReady_) return;
     StorySettings::switchAutoPlay(view_.getControls());
@@ -69,10 +65,6 @@ void LayerStoryV2::changeTransparency(float opacity) {
     setTransparency(static_cast<int>(opacity));
 }
 
-void LayerStoryV2::setTransparency(int opacity) {
-    view_.setWindowOpacity(opacity);
-}
-
 void LayerStoryV2::settingsBtnCallback() {
     if (isUIReady_) settings_.open();
 }
@@ -81,8 +73,4 @@ void LayerStoryV2::showHistoryLayer() {
     view_.add(StoryHistoryLayer::create(getContentRect().size, storyModelManager_->getHistoryScript(),
                                         [this] { resumeReading(); }),
               StoryView::kHistoryZOrder);
-}
-
-void LayerStoryV2::showExplainAutoPlayer() {
-    settings_.explainAutoPlay(view_.getControls());
 }

@@ -1,5 +1,6 @@
 #include "Layers/Story/StoryDownloads.h"
 
+#include "Layers/Story/StoryTicket.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/Story/EventStoryAPIModel.h"
@@ -23,17 +24,24 @@ StoryDownloads::StoryDownloads() {
     Client::readVersionFileAhead();
 }
 
-void StoryDownloads::fetchTicket(StoryType type, bool isEvent, int chapterId, int ticketId, Callback done) {
+void StoryDownloads::fetchTicket(const StoryTicket& ticket, Callback done) {
+    if (ticket.type == StoryType::Main) {
+        done = [this, done = std::move(done)](std::optional<int> found) {
+            if (found) downloadNextChapter();
+            done(found);
+        };
+    }
     // A ticket that its chapter lacks may open one of the next chapters.
     std::vector<int> chapters;
-    if (StoryController::isChapterExist(chapterId) && !StoryController::isTicketExist(chapterId, ticketId)) {
-        chapters = nextChapters(isEvent);
+    if (StoryController::isChapterExist(ticket.chapterId) &&
+        !StoryController::isTicketExist(ticket.chapterId, ticket.id)) {
+        chapters = nextChapters(ticket.isEvent());
     }
-    chapters.push_back(chapterId);
-    fetchChapters(type, std::move(chapters), ticketId, [=, this](std::optional<int> found) {
+    chapters.push_back(ticket.chapterId);
+    fetchChapters(ticket.type, std::move(chapters), ticket.id, [=, this](std::optional<int> found) {
         if (found) return done(found);
-        LOG("チケットがありません / チャプターID: %d, チケットID: %d", chapterId, ticketId);
-        fetchChapters(type, nextChapters(isEvent), ticketId, done);
+        LOG("チケットがありません / チャプターID: %d, チケットID: %d", ticket.chapterId, ticket.id);
+        fetchChapters(ticket.type, nextChapters(ticket.isEvent()), ticket.id, done);
     });
 }
 

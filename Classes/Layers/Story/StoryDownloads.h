@@ -6,6 +6,7 @@
 #include "UtilClasses/Prelude.h"
 
 class ResourceDownloadClient;
+struct StoryTicket;
 
 /// Fetches a ticket's chapter before it is read, and what will be needed next while it is. Each pass has a client of
 /// its own, so none disturbs another. Nothing is called back once this is gone.
@@ -19,7 +20,8 @@ public:
     StoryDownloads();
     ~StoryDownloads() override { stop(); }
 
-    void fetchTicket(StoryType type, bool isEvent, int chapterId, int ticketId, Callback done);
+    /// Once a ticket of the main story is had, its next chapters follow in the background.
+    void fetchTicket(const StoryTicket& ticket, Callback done);
     /// What the player's giving up on a ticket's download does, from the dialog that follows a failure.
     void setGiveUpCallback(std::function<void()> giveUp) { giveUp_ = std::move(giveUp); }
     /// The main story's next chapters, and during the tutorial the rest of the game's resources after them.

@@ -19,19 +19,19 @@ namespace {
 using History = layout::story::History;
 enum ZOrder { kListZ = 200, kCloseButtonZ = 300 };
 constexpr Color4B kSpeakerColor{255, 214, 227, 255};
-constexpr int kTextWidth = 450;
+/// Between one row and the next.
 constexpr float kGap = 5;
 
-Node* makeText(const std::string& text, int size, Color4B color) {
+Node* makeText(const std::string& text, int size, Color4B color, float width) {
     auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text,
-                                           engine::TextHAlignment::Left, kTextWidth);
+                                           engine::TextHAlignment::Left, static_cast<int>(width));
     label->setTextColor(color);
     return label;
 }
 
 Node* makeSeparator() {
     Node* line = BaseSprite::create("story/story_line_history.png");
-    line->setScaleX(1.5f);
+    arrange(History::kPath, {{History::kLine, line}}, {});
     return line;
 }
 
@@ -77,9 +77,9 @@ StoryHistoryLayer::StoryHistoryLayer(Size screen, const std::string& historyText
 
 void StoryHistoryLayer::addEntries(const std::string& historyText) {
     Node* list = Node::create();
-    const Vec2 text = spotRect(History::kPath, History::kText, {}).origin;
+    const Rect text = spotRect(History::kPath, History::kText, {});
     const float lineX = spotRect(History::kPath, History::kLine, {}).origin.x;
-    float y = text.y;
+    float y = text.minY();
     const auto stack = [&](Node* part, float x) {
         part->setAnchorPoint(anchor::kBottomLeft);
         part->setPosition(x, y);
@@ -87,10 +87,10 @@ void StoryHistoryLayer::addEntries(const std::string& historyText) {
         y += part->getContentSize().height + kGap;
     };
     for (const SceneHistoryModel* entry : getSceneHistoryModel(historyText)) {
-        stack(makeText(entry->getText(), 28, engine::color::kWhite), text.x);
+        stack(makeText(entry->getText(), 28, engine::color::kWhite, text.size.width), text.minX());
         stack(makeSeparator(), lineX);
         if (entry->getSpeaker().empty()) continue;
-        stack(makeText(entry->getSpeaker(), 23, kSpeakerColor), text.x);
+        stack(makeText(entry->getSpeaker(), 23, kSpeakerColor, text.size.width), text.minX());
         stack(makeSeparator(), lineX);
     }
 

@@ -4,8 +4,22 @@
 #include "Layers/Story/LayerStoryV2.h"
 #include "Layers/Story/PopupSettings.h"
 #include "Layers/Story/StoryControls.h"
+#include "Models/Stores.h"
+#include "UtilClasses/ProductionManager/SoundManager.h"
 #include "UtilClasses/UserConfig.h"
 #include "layouts/story/player.h"
+
+bool StorySettings::isFirstVisit() {
+    return !UserConfig::getInstance()->getFirstAccess(UserConfig::TutorialFirstAccessType::TutorialStory) &&
+           !stores::isTutorialFinished();
+}
+
+void StorySettings::replayMusic() {
+    const UserConfig* config = UserConfig::getInstance();
+    if (config->getStoryBgmID() != -1 && config->getStorySound()) {
+        SoundManager::getInstance()->playBgm(config->getStoryBgmID());
+    }
+}
 
 void StorySettings::showAutoPlay(StoryControls& controls) {
     UserConfig* config = UserConfig::getInstance();

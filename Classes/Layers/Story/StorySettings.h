@@ -21,6 +21,10 @@ public:
 
     StorySettings(LayerStoryV2* story, Ways ways) : story_(story), ways_(std::move(ways)) {}
 
+    /// Until the player has seen the explanation of both buttons, or the tutorial is over.
+    static bool isFirstVisit();
+    /// The music of a ticket read halfway, as it was, where the player wants the story's music.
+    static void replayMusic();
     /// Auto play is off wherever its button is hidden.
     static void showAutoPlay(StoryControls& controls);
     static void switchAutoPlay(StoryControls& controls);

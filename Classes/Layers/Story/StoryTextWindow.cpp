@@ -13,7 +13,6 @@
 
 namespace {
 using Layout = layout::story::TextWindow;
-constexpr float kNamePadding = 70;
 }  // namespace
 
 std::string withPlayerName(std::string text) {
@@ -44,7 +43,7 @@ StoryTextWindow::StoryTextWindow(std::function<void()> didFinishTyping)
 
 void StoryTextWindow::showText(const std::string& speaker, const std::string& text) {
     nameLabel_->setString(withPlayerName(speaker));
-    const float room = nameWindow_->getContentSize().width - kNamePadding;
+    const float room = spotRect(Layout::kPath, Layout::kNameRoom, {{}, nameWindow_->getContentSize()}).size.width;
     nameLabel_->setScale(room / std::max(room, nameLabel_->getContentSize().width));
     nameWindow_->setVisible(!speaker.empty());
     window_->setVisible(!text.empty());

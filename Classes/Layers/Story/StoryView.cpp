@@ -1,6 +1,7 @@
 #include "Layers/Story/StoryView.h"
 
 #include "BaseClasses/Arrangement.h"
+#include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Story/StoryStage.h"
@@ -23,6 +24,19 @@ std::vector<std::string> StoryView::pictures() {
 
 std::vector<std::string> StoryView::backdropPictures() {
     return UIGenerator::picturesNamedIn(Backdrop::kPath);
+}
+
+void StoryView::prefetchBackdrop(std::function<void()> then) {
+    BaseSprite::prefetch(backdropPictures(), std::move(then));
+}
+
+void StoryView::prefetchScenes(const StoryModelManager& script, const std::vector<int>& sceneIds,
+                               std::function<void()> then) {
+    BaseSprite::prefetch(StoryStage::picturesOfScenes(script, sceneIds), std::move(then));
+}
+
+void StoryView::prefetchAhead(const StoryModelManager& script) {
+    BaseSprite::prefetch(StoryStage::picturesAhead(script));
 }
 
 void StoryView::build(engine::Node* screen, Size size, bool remembersMusic, Actions actions) {

@@ -8,6 +8,7 @@
 #include "Layers/Story/StoryControls.h"
 #include "UtilClasses/Prelude.h"
 
+class StoryModelManager;
 class StorySceneModel;
 class StoryStage;
 class StoryTextWindow;
@@ -33,6 +34,13 @@ public:
     static std::vector<std::string> pictures();
     /// The backdrop's pictures, for decoding before it shows.
     static std::vector<std::string> backdropPictures();
+    // Each decodes its pictures on a worker thread, and then calls `then`.
+    static void prefetchBackdrop(std::function<void()> then = {});
+    /// What those scenes of the ticket show.
+    static void prefetchScenes(const StoryModelManager& script, const std::vector<int>& sceneIds,
+                               std::function<void()> then = {});
+    /// What a tap may show next, while the current scene is read.
+    static void prefetchAhead(const StoryModelManager& script);
 
     /// Shows a stage, a text window and the buttons over the screen's `size`, in place of what it showed. The music of
     /// a stage that `remembersMusic` is kept for a later resume of its ticket.

@@ -1,6 +1,9 @@
 #include "Layers/Story/StoryWayOut.h"
 
+#include "Layers/Gates/RouteEndType.h"
 #include "Layers/Story/LayerStoryV2.h"
+#include "Layers/Story/StoryPopups.h"
+#include "Layers/StoryFlow/EventStoryController.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Layers/Web/ApplicationFunctionHandler.h"
 #include "Models/Mission/StoryMissionType.h"
@@ -37,4 +40,19 @@ void StoryWayOut::leave() const {
 void StoryWayOut::giveUp() const {
     if (ticket_.isPushed) return story_->popLayer();
     stores::user()->getIsTutorialFinished() ? leave() : story_->replaceLayerAsRootLayer(LayerType::Title);
+}
+
+void StoryWayOut::giveUpUnreadable() const {
+    // The screen owns this, so it outlives the dialog's answer as long as the screen does.
+    story_popups::showUnreadable(engine::guarded(story_, [this] { giveUp(); }));
+}
+
+void StoryWayOut::report() const {
+    ticket_.isEvent() ? EventStoryController::getInstance()->sendRequestCompleteTicket(ticket_.id)
+                      : StoryController::getInstance()->sendRequestCompleteTicket(ticket_.id);
+}
+
+void StoryWayOut::toRouteEnd() const {
+    story_->replaceLayer(LayerType::RouteEnd, VariantMap{{"RouteType", static_cast<int>(RouteEndType::FavorableMax)}},
+                         false);
 }

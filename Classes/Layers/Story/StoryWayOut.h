@@ -18,6 +18,12 @@ public:
     void leave() const;
     /// For a ticket that cannot go on.
     void giveUp() const;
+    /// Tells the player that the ticket cannot be read, and leads out of it.
+    void giveUpUnreadable() const;
+    /// Tells the server that the ticket has been read through, which says what follows.
+    void report() const;
+    /// To the route end at the partner's highest degree, after his present.
+    void toRouteEnd() const;
 
 private:
     LayerStoryV2* story_;

@@ -3,8 +3,10 @@
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/NarratorSprite.h"
+#include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "Models/Character/CharacterModel.h"
+#include "UtilClasses/Print.h"
 #include "layouts/story_flow/story_flow.h"
 
 using Spots = layout::story_flow::ColumnSpots;
@@ -20,6 +22,25 @@ ColumnPopup* ColumnPopup::open(int height, const std::string& title, const char*
 
 void ColumnPopup::addLayout(const char* path, VariantList placeholders) {
     addByJSON(path, withPlaceholders(std::move(placeholders)));
+    paths_.emplace_back(path);
+}
+
+float ColumnPopup::gapOf(int tag) const {
+    for (const std::string& path : paths_) {
+        if (const std::optional<float> gap = partNumber(path, tag, "gap")) return *gap;
+    }
+    Print::error("%s: tag %d hangs by no gap", paths_.empty() ? "" : paths_.front().c_str(), tag);
+    return 0;
+}
+
+ColumnPopup* ColumnPopup::hangRow(std::initializer_list<int> tags) {
+    return hangRow(tags, gapOf(*tags.begin()));
+}
+
+ColumnPopup* ColumnPopup::hangAt(int tag, Node* node) {
+    if (!findByTag(this, tag)) Print::error("%s: no spot %d to hang a part at", paths_.front().c_str(), tag);
+    putInPlace(this, tag, node);
+    return hang(tag);
 }
 
 ColumnPopup* ColumnPopup::hangRow(std::initializer_list<int> tags, float gap) {
@@ -53,7 +74,7 @@ ColumnPopup* ColumnPopup::hangNarrator(const std::string& serif, int characterId
 }
 
 ColumnPopup* ColumnPopup::hangGuide(const std::string& serif) {
-    return hangNarrator(serif, CharacterModel::kNarrator, -5);
+    return hangNarrator(serif, CharacterModel::kNarrator, spotRect(Spots::kPath, Spots::kGuide, {}).minY());
 }
 
 void ColumnPopup::showCloseButton() {

@@ -59,7 +59,7 @@ void MissionPopupManager::showLetterReceivedPopup() {
     mailbox->startAnimation();
     using Layout = layout::story_flow::LetterReceived;
     auto* popup = ColumnPopup::open<Layout>("手紙獲得", {getPartnerName()});
-    popup->hang(Layout::kMessage, 0)->hang(mailbox, 30)->hang(Layout::kHint, 30)->hang(Layout::kOk, 30);
+    popup->hang(Layout::kMessage)->hangAt(Layout::kMailbox, mailbox)->hang(Layout::kHint)->hang(Layout::kOk);
     popup->closeOnTap(Layout::kOk, engine::guarded(this, [this] {
                           sendBatch(this, {requests::letters(), Request::getRequestParam(action::kBadge)},
                                     {.done = [this] { showTickEndPopups(); }});
@@ -70,9 +70,9 @@ template <class Layout>
 ColumnPopup* MissionPopupManager::openAlbumPopup(const std::string& title, VariantList placeholders, const char* action,
                                                  Callback next) {
     auto* book = Stillbook::create(1);
-    book->setTag(PopUpAnimation::kAlbumIcon);
     auto* popup = ColumnPopup::open<Layout>(title, std::move(placeholders));
-    popup->hang(Layout::kMessage, 0)->hang(book, 20)->hang(Layout::kOk, 30);
+    popup->hang(Layout::kMessage)->hangAt(Layout::kAlbum, book)->hang(Layout::kOk);
+    book->setTag(PopUpAnimation::kAlbumIcon);
     book->setLocalZOrder(-1);
 
     const auto done = [popup, next = engine::guarded(this, std::move(next))] {
@@ -115,7 +115,7 @@ void MissionPopupManager::showTutorialGetPresent() {
     using Layout = layout::story_flow::TutorialPresent;
     auto* popup = ColumnPopup::open<Layout>("プロローグ限定\nストーリーチケット全回復");
     const auto tickets = ModelManager::getInstance()->getItemModelManager()->getItemsByLv(ItemLv::StoryTicket);
-    if (!tickets.empty()) popup->hang(tickets.front()->getThumbnailImage(), 30);
-    popup->hang(Layout::kMessage, 20);
+    if (!tickets.empty()) popup->hangAt(Layout::kTicket, tickets.front()->getThumbnailImage());
+    popup->hang(Layout::kMessage);
     popup->closeOnTap(Layout::kResume, carryOn());
 }

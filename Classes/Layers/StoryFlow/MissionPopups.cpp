@@ -1,4 +1,5 @@
 // The partner's presents and the checks of the queen degree.
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/FavorableStatusBar.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Shared/Partner.h"
@@ -30,8 +31,10 @@ void MissionPopupManager::showParameterClearPresentReceivePopup(int presentId, c
     const RefList<BaseItemModel> items = PartnerPresentPopup::itemsOf({presentId});
     if (items.empty()) return carryOn()();
     constexpr int kNarratorHeight = 175;
+    // The partner speaks under the hint, and the button stands closer under her.
+    constexpr float kNarratorGap = 20, kOkGap = 10;
     ColumnPopup* popup = PartnerPresentPopup::openForOne(items, kNarratorHeight);
-    popup->hangNarrator(message, stores::user()->getCharaId(), 20)->hang(Present::kOk, 10);
+    popup->hangNarrator(message, stores::user()->getCharaId(), kNarratorGap)->hang(Present::kOk, kOkGap);
     popup->closeOnTap(Present::kOk, carryOn());
 }
 
@@ -39,7 +42,7 @@ void MissionPopupManager::secretEndFavorableMax(int presentId) {
     const RefList<BaseItemModel> items = PartnerPresentPopup::itemsOf({presentId});
     if (items.empty()) return carryOn()();
     ColumnPopup* popup = PartnerPresentPopup::openForOne(items);
-    popup->hang(Present::kOk, 20)->closeOnTap(Present::kOk, carryOn());
+    popup->hang(Present::kOk)->closeOnTap(Present::kOk, carryOn());
 }
 
 void MissionPopupManager::showCharaPresent(int presentId, StoryPlayer* storyPlayer) {
@@ -56,7 +59,7 @@ void MissionPopupManager::getMultiplePresentByCharacter(const VariantList& prese
     const RefList<BaseItemModel> items = PartnerPresentPopup::itemsOf(ids);
     if (items.empty()) return carryOn()();
     ColumnPopup* popup = PartnerPresentPopup::openForMany(items);
-    popup->hang(Present::kOk, 20)->closeOnTap(Present::kOk, carryOn());
+    popup->hang(Present::kOk)->closeOnTap(Present::kOk, carryOn());
 }
 
 void MissionPopupManager::showTurningPointCheckCharmPopup(int routeIndex, bool isSatisfied, int required) {
@@ -79,8 +82,8 @@ void MissionPopupManager::showTurningPointCheckCharmPopup(int routeIndex, bool i
     } else {
         popup->addLayout<RouteButtons2>();
     }
-    popup->hang(RouteCheck::kBefore, 0)->hang(RouteCheck::kValue, 5)->hang(RouteCheck::kAfter, 5);
-    popup->hang(makeGauge(), 20)->hang(RouteCheck::kCurrent, 20)->hangRow({kLeft, kRight}, 30);
+    popup->hang(RouteCheck::kBefore)->hang(RouteCheck::kValue)->hang(RouteCheck::kAfter);
+    popup->hangAt(RouteCheck::kGauge, makeGauge())->hang(RouteCheck::kCurrent)->hangRow({kLeft, kRight});
     const Callback useItem = engine::guarded(this, [this] { UseFavorableItem(false); });
     popup->closeOnTap(kLeft, isSatisfied ? nullptr : useItem);
     popup->closeOnTap(kRight, isSatisfied ? carryOn() : nullptr);
@@ -111,16 +114,17 @@ void MissionPopupManager::showLetterAnnouncementPopup(int missionId) {
                                                  {getPartnerName(), requiredFavorable_, status});
     letterAnnouncementPopup_ = popup;
     letterGauge_ = makeGauge();
-    popup->hang(LetterCheck::kBefore, -10)->hang(LetterCheck::kValue, 5)->hang(LetterCheck::kAfter, 5);
-    popup->hang(letterGauge_, 15)->hang(LetterCheck::kCurrent, 20);
+    popup->hang(LetterCheck::kBefore)->hang(LetterCheck::kValue)->hang(LetterCheck::kAfter);
+    popup->hangAt(LetterCheck::kGauge, letterGauge_)->hang(LetterCheck::kCurrent);
+    using Buttons = LetterButtonsShort;
     if (isSatisfied) {
+        // The common button hangs as far under the status as the two buttons that it stands for.
         popup->addBtnOK();
-        popup->hang(Popup::kOKButton, 15);
+        popup->hang(Popup::kOKButton, partNumber(Buttons::kPath, Buttons::kUseItem, "gap").value_or(0));
         onTap(popup, Popup::kOKButton, engine::guarded(this, [this] { sendRequestMisionnClear(); }));
     } else {
-        using Buttons = LetterButtonsShort;
         popup->addLayout<Buttons>();
-        popup->hangRow({Buttons::kUseItem, Buttons::kGoAhead}, 15);
+        popup->hangRow({Buttons::kUseItem, Buttons::kGoAhead});
         onTap(popup, Buttons::kUseItem, engine::guarded(this, [this] { UseFavorableItem(true); }));
         onTap(popup, Buttons::kGoAhead, engine::guarded(this, [this] { showLetterAnnouncementConfirm(); }));
     }
@@ -139,10 +143,12 @@ void MissionPopupManager::refreshLetterAnnouncementInsatisfy() {
 
 void MissionPopupManager::showLetterAnnouncementConfirm() {
     constexpr int kTwoMoreLines = 60;
+    // The longer question stands closer under the title, with more room above the buttons.
+    constexpr float kMessageGap = 0, kButtonsGap = 20;
     auto* popup = ColumnPopup::open<FinalConfirm>(
         "最終確認", {"このまま進むと\n" + getPartnerName() + "からの手紙はもらえません\nよろしいですか？"},
         kTwoMoreLines);
-    popup->hang(FinalConfirm::kMessage, 0)->hangRow({FinalConfirm::kNo, FinalConfirm::kYes}, 20);
+    popup->hang(FinalConfirm::kMessage, kMessageGap)->hangRow({FinalConfirm::kNo, FinalConfirm::kYes}, kButtonsGap);
     popup->closeOnTap(FinalConfirm::kNo);
     popup->closeOnTap(FinalConfirm::kYes, engine::guarded(this, [this] { sendRequestMisionnClear(); }));
 }

@@ -41,7 +41,7 @@ void MissionPopupManager::showNormalEndGiveupPopup() {
     if (route != "a" && route != "b") Print::error("ROUTEエラー");
 
     auto* popup = ColumnPopup::open<GiveUp>(getPartnerName() + "との恋を終わります");
-    popup->hangGuide(kWarning)->hang(GiveUp::kQuestion, 15)->hangRow({GiveUp::kNo, GiveUp::kYes}, 30);
+    popup->hangGuide(kWarning)->hang(GiveUp::kQuestion)->hangRow({GiveUp::kNo, GiveUp::kYes});
     keepGuide();
     popup->closeOnTap(GiveUp::kNo);
     popup->closeOnTap(GiveUp::kYes, engine::guarded(this, [this] { showInitStoryPopup(false); }));
@@ -55,10 +55,10 @@ void MissionPopupManager::showInitStoryPopup(bool isShort) {
     engine::Node* notes = findByTag(popup, NewLoveNotice::kMessage);
     if (plate && notes)
         arrange(NewLoveNoticeSpots::kPath, {{NewLoveNoticeSpots::kPlate, plate}}, notes->getBoundingBox());
-    popup->hangGuide(kWarning)->hang(NewLoveNotice::kPlate, 15)->hang(NewLoveNotice::kQuestion, 20);
+    popup->hangGuide(kWarning)->hang(NewLoveNotice::kPlate)->hang(NewLoveNotice::kQuestion);
     keepGuide();
     if (plate && notes) notes->setPosition(plate->getPosition());
-    popup->hangRow({NewLoveNotice::kNo, NewLoveNotice::kYes}, 15);
+    popup->hangRow({NewLoveNotice::kNo, NewLoveNotice::kYes});
     bindNewLoveButtons(popup, &MissionPopupManager::didTapResetStoryPopupYesBtn);
     newLoveNotice_ = popup;
 }
@@ -75,7 +75,7 @@ void MissionPopupManager::bindNewLoveButtons(Popup* popup, void (MissionPopupMan
 
 void MissionPopupManager::didTapResetStoryPopupYesBtn() {
     auto* popup = ColumnPopup::open<FinalConfirm>("最終確認", {"本当に新しい恋をはじめますか？"});
-    popup->hang(FinalConfirm::kMessage, 5)->hangRow({FinalConfirm::kNo, FinalConfirm::kYes}, 15);
+    popup->hang(FinalConfirm::kMessage)->hangRow({FinalConfirm::kNo, FinalConfirm::kYes});
     bindNewLoveButtons(popup, &MissionPopupManager::didTapConfirmPopupYesBtn);
     newLoveConfirmation_ = popup;
 }

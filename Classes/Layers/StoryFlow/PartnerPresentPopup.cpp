@@ -46,7 +46,7 @@ ColumnPopup* PartnerPresentPopup::open(int extraHeight, const RefList<BaseItemMo
     auto* box = Presentbox::create(0.8f);
     box->startAnimation();
     auto* popup = ColumnPopup::open<Present>("彼からの贈り物", {getPartnerName(), names}, extraHeight);
-    popup->hang(Present::kMessage, 0)->hang(box, boxGap)->hang(Present::kHint, 20);
+    popup->hang(Present::kMessage)->hang(box, boxGap)->hang(Present::kHint);
     box->startEffect();
     box->startItemAnimation(items);
     return popup;

@@ -48,11 +48,13 @@ void showSecretWordPopup(const SecretWordModel& word) {
         word.getTitle(),
         {word.getKeyWord(), hasPartner ? word.getBannerText() : word.getDetailText(), word.getImageName()},
         hasPartner ? kSpeakerHeight : 0);
-    popup->hang(Layout::kWordPlate, 0);
+    popup->hang(Layout::kWordPlate);
     if (hasPartner) {
-        popup->hang(makeSpeaker(word.getDetailText()), 10)->hang(Layout::kHint, 5)->hang(Layout::kPicture, 0);
+        constexpr float kCloseUnderHint = 0;
+        popup->hangAt(Layout::kSpeaker, makeSpeaker(word.getDetailText()))->hang(Layout::kHint);
+        popup->hang(Layout::kPicture, kCloseUnderHint);
     } else {
-        popup->hang(Layout::kMessage, 10)->hang(Layout::kPicture, 10);
+        popup->hang(Layout::kMessage)->hang(Layout::kPicture);
     }
     setShown(popup, hasPartner ? Layout::kMessage : Layout::kHint, false);
     popup->closeOnTap(Layout::kOk);

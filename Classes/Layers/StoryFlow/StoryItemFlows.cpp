@@ -16,7 +16,7 @@ void StoryController::inSufficientTicketFlow() {
     auto* popup = ColumnPopup::open<Layout>("ストーリーチケットを\n持っていません");
     popup->showCloseButton();
     popup->hangGuide("チケットは毎朝5時に無料で5枚回復するらしい。チケットを使えば、すぐに続きが読めるみたいだな");
-    popup->hang(Layout::kNotice, 15)->hangRow({Layout::kUseTicket, Layout::kBuyTicket}, 20);
+    popup->hang(Layout::kNotice)->hangRow({Layout::kUseTicket, Layout::kBuyTicket});
     popup->closeOnTap(Layout::kUseTicket, useTicket);
     popup->closeOnTap(Layout::kBuyTicket, buyTicket);
 }
