@@ -447,12 +447,12 @@ TEST_F(BatchTest, ABatchIsCurrentUntilASectionThatItReadOfAnAccountThatItChanged
 }
 
 TEST_F(BatchTest, ABatchIsNotCurrentOnceAListThatItReadOfAnAccountThatItChangedIsWritten) {
-    const auto withNotes = [&](AccountStore& connection) {
+    const auto withNotes = [&] {
         Indexes indexes = goldIndexes();
         indexes.lists = notesKept().lists;
         return std::make_unique<AccountStore>(folder.path() / "accounts.db", secret, std::move(indexes));
     };
-    const auto mine = withNotes(store), theirs = withNotes(other);
+    const auto mine = withNotes(), theirs = withNotes();
     std::vector<Batch::Change> changes;
     {
         const AccountStore::Transaction reading(*mine, AccountStore::Transaction::Kind::Reading);

@@ -124,7 +124,6 @@ void LayerScenarioEventCombinedSale::getScenarioEventShopCombinedSale() {
 }
 
 void LayerScenarioEventCombinedSale::initWithView() {
-    const Rect& area = getContentRect();
     addFrames();
     const ShopHeader header =
         addShopHeader(this, commonModel->getShopCombinedSaleTitle(), "限定応援セット", Header::kPath);
