@@ -21,7 +21,10 @@ constexpr int kNoStatus = -1;
 constexpr char kNoDeviceId[] =
     "この端末のIDを読み込めませんでした。\n今までのデータを守るため、\n新しいアカウントでは始めません。";
 
-// These only choose a batch's path; many actions are in none of them.
+// These only choose a batch's path; many actions are in none of them. They are the client's lists of the paths'
+// actions as it has always kept them, in their own spellings: seventeen of their names are nothing that this game
+// sends ("sentGreeting", "addBlackList", "storyClear", ...), so they stay one table of words here rather than the
+// names of Actions.h, which spell what the game does send.
 constexpr std::string_view kGetActions[] = {"status",
                                             "badge",
                                             "footer",
