@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "Layers/ScenarioEvent/Home/LayerScenarioEventItemInformation.h"
+#include "Layers/ScenarioEvent/Home/ItemInformationEarlyClear.h"
 #include "Layers/ScenarioEvent/Home/LayerScenarioEventMyPage.h"
 #include "Layers/ScenarioEvent/Home/PopupScenarioEventStatus.h"
 #include "Models/ScenarioEvent/ScenarioEventSpecialItemModel.h"
@@ -46,8 +46,8 @@ TEST(EventStatusPopup, RowsShowTheStandingAndLongNicknamesShrinkTheTitle) {
 }
 
 TEST(EventItemInformation, AnEarlyClearRewardShowsWhereItStandsAndWhereItsButtonLeads) {
-    using Panel = LayerScenarioEventItemInformation;
-    using Transition = Panel::EarlyClearButtonTransitionType;
+    using EarlyClear = ItemInformationEarlyClear;
+    using Transition = EarlyClear::Panel::EarlyClearButtonTransitionType;
     struct Case {
         bool got, received;
         int left;
@@ -63,7 +63,7 @@ TEST(EventItemInformation, AnEarlyClearRewardShowsWhereItStandsAndWhereItsButton
         record->setGetFlg(c.got);
         record->setReceivePresentFlg(c.received);
         record->setLimitTime(c.left);
-        const Panel::EarlyClearState state = Panel::earlyClearState(*record);
+        const EarlyClear::State state = EarlyClear::state(*record);
         EXPECT_EQ(state.text, c.text);
         EXPECT_EQ(state.transition, c.leads) << c.text;
         EXPECT_EQ(state.isTouchable, c.leads != Transition::None) << c.text;

@@ -10,6 +10,8 @@
 #include "Layers/Item/PurchaseSingleItemPopup.h"
 #include "Layers/Item/PurchasingQuantityPopup.h"
 #include "Layers/Item/UsePurchasedItem.h"
+#include "Layers/ScenarioEvent/Home/ItemInformationEarlyClear.h"
+#include "Layers/ScenarioEvent/Home/ItemInformationPageList.h"
 #include "Layers/ScenarioEvent/Home/ItemInformationPages.h"
 #include "Layers/ScenarioEvent/Home/PopupScenarioEventCombinedSale.h"
 #include "Layers/ScenarioEvent/Home/ScenarioEventItemInformation.h"
@@ -19,11 +21,8 @@
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModelManager.h"
-#include "Models/ScenarioEvent/ScenarioEventModelManager.h"
-#include "Models/ScenarioEvent/ScenarioEventRecommendItemModelManager.h"
 #include "Models/Shop/ShopDataManager.h"
 #include "Models/Stores.h"
-#include "UtilClasses/CommonUtility.h"
 
 using engine::Node;
 
@@ -50,16 +49,6 @@ bool isOwned(int itemId) {
 }  // namespace
 
 Panel::~LayerScenarioEventItemInformation() = default;
-
-bool Panel::isRecommendedSetPurchased(int itemId) {
-    bool isPurchased = false;
-    for (const ScenarioEventRecommendItemModel* record : ScenarioEventModelManager::getInstance()
-                                                             ->getScenarioEventRecommendItemModelManager()
-                                                             ->getScenarioEventRecommendItemModelList()) {
-        if (record->getItemID() == itemId) isPurchased = record->getPurchaseFlg();
-    }
-    return isPurchased;
-}
 
 Panel* Panel::createWithScenarioEventID(int eventId, TitleType title, int appealId) {
     return engine::makeWith<Panel>(&Panel::initWithScenarioEventID, eventId, HostType::Entry,
@@ -176,11 +165,10 @@ void Panel::onPushPurchaseButton(NinePatchTouchableSprite* button) {
     pushedButton_ = button;
 }
 
-void Panel::onPushEarlyClearItemButton(EarlyClearButtonType type) {
-    const KRTButton* button = rewards_[static_cast<int>(type)].button;
+void Panel::onPushEarlyClearItemButton(EarlyClearButtonType type, EarlyClearButtonTransitionType transition) {
     SceneMain* scene = SceneMain::getRunning();
-    if (!button || !scene) return;
-    switch (static_cast<EarlyClearButtonTransitionType>(button->getTag())) {
+    if (!scene) return;
+    switch (transition) {
         case EarlyClearButtonTransitionType::PresentBox:
             return scene->pushLayer(LayerType::Presentbox, true, TransitionAnimationType::CrossCover);
         case EarlyClearButtonTransitionType::ItemList:
@@ -250,25 +238,10 @@ void Panel::updateOnPushedPurchaseButton() {
 
 void Panel::updateOnPushedItemDetailButton() {
     if (NinePatchTouchableSprite* button = pushedButton_.get()) {
-        const bool isPurchased = isRecommendedSetPurchased(button->getTag());
+        const bool isPurchased = ItemInformationPageList::isPurchased(button->getTag());
         button->setString(isPurchased ? "購入済み" : "詳しく");
         button->setTouchEnable(!isPurchased);
     }
     pushedButton_ = nullptr;
     pending_ = PendingPopup::None;
-}
-
-void Panel::updateEarlyClearLimitTime(float) {
-    for (EarlyClearReward& reward : rewards_) {
-        if (!reward.isRunning || !reward.button) continue;
-        if (--reward.seconds < 1) {
-            reward.isRunning = false;
-            reward.button->changeSprite(reward.offPicture, reward.offPicture, "");
-            reward.button->setTouchEnable(false);
-            reward.label->setString("終了しました");
-        } else {
-            reward.label->setString("残り" + CommonUtility::convertTimeFromInt(reward.seconds));
-        }
-    }
-    if (rewards_[0].seconds < 1 && rewards_[1].seconds < 1) unschedule(kCountdownTimer);
 }
