@@ -7,22 +7,17 @@
 #include "BaseClasses/CustomPageView.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
-#include "Layers/Item/PurchaseSingleItemPopup.h"
-#include "Layers/Item/PurchasingQuantityPopup.h"
-#include "Layers/Item/UsePurchasedItem.h"
 #include "Layers/ScenarioEvent/Home/ItemInformationEarlyClear.h"
 #include "Layers/ScenarioEvent/Home/ItemInformationPageList.h"
 #include "Layers/ScenarioEvent/Home/ItemInformationPages.h"
 #include "Layers/ScenarioEvent/Home/PopupScenarioEventCombinedSale.h"
 #include "Layers/ScenarioEvent/Home/ScenarioEventItemInformation.h"
+#include "Layers/ScenarioEvent/Shop/EventItemOffer.h"
 #include "Layers/Shell/SceneMain.h"
 #include "Models/CombinedSale/CombinedSaleModelManager.h"
-#include "Models/Item/ItemKinds.h"
-#include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModelManager.h"
 #include "Models/Shop/ShopDataManager.h"
-#include "Models/Stores.h"
 
 using engine::Node;
 
@@ -31,19 +26,12 @@ namespace {
 using Panel = LayerScenarioEventItemInformation;
 constexpr int kNone = -1;
 constexpr float kTurnSeconds = 5, kArrowScale = 0.7f;
-constexpr char kUsePicture[] = "scenario_event/scenario_event_button_pink_2.png";
-constexpr char kBuyPicture[] = "scenario_event/scenario_event_button_pink_1.png";
 
 void collectPages(Node* node, std::vector<Node*>& pages) {
     for (Node* child : node->getChildren()) {
         if (child->getTag() == Panel::kPageTag) pages.push_back(child);
         collectPages(child, pages);
     }
-}
-
-bool isOwned(int itemId) {
-    const ItemModel* owned = stores::items()->getOwnItemByItemId(itemId);
-    return owned && owned->getCount() > 0;
 }
 
 }  // namespace
@@ -141,27 +129,10 @@ void Panel::onPushItemDetailButton(NinePatchTouchableSprite* button) {
 void Panel::onPushPurchaseButton(NinePatchTouchableSprite* button) {
     ShopItemBaseModel* item = ShopDataManager::getInstance()->getEventItemByShopId(button->getTag());
     if (!item) return;
-    Popup* popup = nullptr;
-    if (ItemModel* owned = stores::items()->getOwnItemByItemId(item->getItemId()); owned && owned->getCount() > 0) {
-        const auto type = owned->getLv1() == ItemLv::BeautyUp ? UseItemPopupType::BeautyUp
-                                                              : UseItemPopupType::StaminaFromEventMiniGame;
-        popup = UsePurchasedItem::createWithTypeFromItemPage(type, {owned});
-        pending_ = PendingPopup::Use;
-    } else {
-        const ItemModel* master = stores::items()->getItemById(item->getItemId());
-        const ItemLv kind = master ? master->getLv1() : ItemLv{};
-        if (kind == ItemLv::StaminaRecovery) {
-            popup = PurchasingQuantityPopup::createWithItemModel(item, PurchaseItemPopupType::StaminaFromEventMiniGame);
-        } else if (kind == ItemLv::BeautyUp) {
-            popup = PurchasingQuantityPopup::createWithItemModel(item, PurchaseItemPopupType::BeautyUp);
-        } else {
-            popup = PurchaseSingleItemPopup::create(item);
-        }
-        pending_ = PendingPopup::Purchase;
-    }
-    if (!popup) return;
-    popup->setDelegate(this);
-    popup->show();
+    // The panel hears the popups close, and not what a use from them leads to.
+    const EventItemOffer::Opened opened = EventItemOffer::open(*item, this);
+    if (!opened.popup) return;
+    pending_ = opened.isUse ? PendingPopup::Use : PendingPopup::Purchase;
     pushedButton_ = button;
 }
 
@@ -222,9 +193,9 @@ void Panel::updateOnPushedPurchaseButton() {
     const ShopItemBaseModel* item =
         button ? ShopDataManager::getInstance()->getEventItemByShopId(button->getTag()) : nullptr;
     if (item) {
-        const bool owned = isOwned(item->getItemId());
-        button->changeTextureWithFile(owned ? kUsePicture : kBuyPicture);
-        button->setString(owned ? "使う" : "購入");
+        const EventItemOffer::ButtonLook look = EventItemOffer::buttonLook(EventItemOffer::isOwned(item->getItemId()));
+        button->changeTextureWithFile(look.picture);
+        button->setString(look.text);
     }
     // A quantity purchase hands its delegate on to the use popup that follows it, which closes next.
     if (pending_ == PendingPopup::Purchase) {

@@ -5,8 +5,9 @@
 #include "Layers/ScenarioEvent/Home/ItemInformationPageList.h"
 #include "Layers/ScenarioEvent/Home/ItemInformationPages.h"
 #include "Layers/ScenarioEvent/Home/LayerScenarioEventItemInformation.h"
+#include "Layers/ScenarioEvent/Shop/EventItemOffer.h"
 #include "Models/CombinedSale/CombinedSaleModelManager.h"
-#include "Models/Item/ItemModelManager.h"
+#include "Models/Item/ItemModel.h"
 #include "Models/ModelManager.h"
 #include "Models/Shop/ShopDataManager.h"
 #include "layouts/event/home.h"
@@ -68,12 +69,13 @@ Node* Panel::getRecommendItemContent(int itemId, const std::string& discount) {
 Node* Panel::getEventShopItemContent(int shopId) {
     ShopItemBaseModel* item = ShopDataManager::getInstance()->getEventItemByShopId(shopId);
     if (!item) return ItemInformationPages::blank();
-    const ItemModel* owned = ModelManager::getInstance()->getItemModelManager()->getOwnItemByItemId(item->getItemId());
-    const bool isOwned = owned && owned->getCount() > 0;
-    Node* page = ItemInformationPages::item(*item, item->getPointPrice(), isOwned ? "使う" : "購入");
+    const bool isOwned = EventItemOffer::isOwned(item->getItemId());
+    const EventItemOffer::ButtonLook look = EventItemOffer::buttonLook(isOwned);
+    Node* page = ItemInformationPages::item(*item, item->getPointPrice(), look.text);
     if (!page) return ItemInformationPages::blank();
     if (auto* button = findByTag<NinePatchTouchableSprite>(page, PageLayout::kBuy)) {
-        if (isOwned) button->changeTextureWithFile("scenario_event/scenario_event_button_pink_2.png");
+        // The layout's button is the purchase's.
+        if (isOwned) button->changeTextureWithFile(look.picture);
         button->setSwallow(false);
         button->setTag(shopId);
         onTap(button, [this, button] { onPushPurchaseButton(button); });
