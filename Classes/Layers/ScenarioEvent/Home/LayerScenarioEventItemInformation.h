@@ -22,7 +22,9 @@ protected:
 /// A panel of its page's size that advertises an event's items, a page each, turning by itself when it has more than
 /// two: the support sets it recommends, its special rewards, and the early-clear rewards with their countdown. A page
 /// is made when it comes near, from what the stores hold then; the early-clear page, which counts down, is made at
-/// once.
+/// once. `ItemInformationPageList` says which pages it shows, `ItemInformationPages` how they look, and
+/// `ItemInformationEarlyClear` holds the early-clear rewards; the panel binds the pages' buttons and follows the popups
+/// that they open.
 class LayerScenarioEventItemInformation final : public engine::Layer,
                                                 public PopupDelegate,
                                                 public UseItemPopupDelegate {
@@ -65,6 +67,7 @@ public:
     void didTapMiniGameButton() override;
 
 private:
+    /// Hands a reward's tap to the panel.
     friend class ItemInformationEarlyClear;
     /// Which popup the pushed button opened.
     enum class PendingPopup { None = 0, Use = 1, Purchase = 2, Details = 3 };
