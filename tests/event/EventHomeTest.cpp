@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
-#include "Layers/ScenarioEvent/Home/LayerScenarioEventItemInformation.h"
+#include "Layers/ScenarioEvent/Home/ItemInformationEarlyClear.h"
+#include "Layers/ScenarioEvent/Home/ItemInformationPageList.h"
 #include "Layers/ScenarioEvent/Home/LayerScenarioEventMyPage.h"
 #include "Layers/ScenarioEvent/Home/PopupScenarioEventStatus.h"
 #include "Models/ScenarioEvent/ScenarioEventSpecialItemModel.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModel.h"
+#include "tests/support/ModelTest.h"
 
 namespace {
 
+using testing::ElementsAre;
 using Home = LayerScenarioEventMyPage;
 
 TEST(EventHome, TheStoryButtonTellsWhereTheStoryStandsAndOnlyMinusOneHidesTheBalloon) {
@@ -46,8 +49,8 @@ TEST(EventStatusPopup, RowsShowTheStandingAndLongNicknamesShrinkTheTitle) {
 }
 
 TEST(EventItemInformation, AnEarlyClearRewardShowsWhereItStandsAndWhereItsButtonLeads) {
-    using Panel = LayerScenarioEventItemInformation;
-    using Transition = Panel::EarlyClearButtonTransitionType;
+    using EarlyClear = ItemInformationEarlyClear;
+    using Transition = EarlyClear::Panel::EarlyClearButtonTransitionType;
     struct Case {
         bool got, received;
         int left;
@@ -63,12 +66,43 @@ TEST(EventItemInformation, AnEarlyClearRewardShowsWhereItStandsAndWhereItsButton
         record->setGetFlg(c.got);
         record->setReceivePresentFlg(c.received);
         record->setLimitTime(c.left);
-        const Panel::EarlyClearState state = Panel::earlyClearState(*record);
+        const EarlyClear::State state = EarlyClear::state(*record);
         EXPECT_EQ(state.text, c.text);
         EXPECT_EQ(state.transition, c.leads) << c.text;
         EXPECT_EQ(state.isTouchable, c.leads != Transition::None) << c.text;
         EXPECT_EQ(state.countdown, c.countdown) << c.text;
     }
+}
+
+using ItemInformationPageListTest = ModelTest;
+
+TEST_F(ItemInformationPageListTest, TheMakeUpGameShowsTheSetsOnFeverOrElseTheShopsStaminaItemAheadOfEverySet) {
+    using List = ItemInformationPageList;
+    using Host = List::Panel::HostType;
+    using Kind = List::Entry::Kind;
+    const auto pages = [](Host host) {
+        std::vector<std::tuple<Kind, int, std::string>> shown;
+        for (const List::Entry& entry : List::recommended(1, host))
+            shown.emplace_back(entry.kind, entry.id, entry.title);
+        return shown;
+    };
+    // The event's shop sells a beauty item, then two stamina items: the first of these leads.
+    writeFile("event_shop/json/event_shop.json",
+              R"({"event_list": [{"event_id": 1, "item_list": [{"shop_id": 1500}, {"shop_id": 7}, {"shop_id": 8}]}]})");
+    writeFile("item/json/event_other_item.json", R"([{"shop_id": 7, "item_id": 20}, {"shop_id": 8, "item_id": 21}])");
+
+    answer("eventMatchItem", R"({"recommend_list": [{"item_mst_id": 71, "message": "a"},
+                                                    {"item_mst_id": 72, "fever_flg": 1, "message": "b"}]})");
+    EXPECT_THAT(pages(Host::MiniGame), ElementsAre(std::tuple{Kind::RecommendedSet, 72, "b"}));
+    for (const Host host : {Host::Entry, Host::MyPage}) {
+        EXPECT_THAT(pages(host),
+                    ElementsAre(std::tuple{Kind::RecommendedSet, 71, "a"}, std::tuple{Kind::RecommendedSet, 72, "b"}));
+    }
+
+    answer("eventMatchItem", R"({"recommend_list": [{"item_mst_id": 71, "message": "a"}]})");
+    EXPECT_THAT(pages(Host::MiniGame), ElementsAre(std::tuple{Kind::ShopItem, 7, "あなたの恋をサポート"},
+                                                   std::tuple{Kind::RecommendedSet, 71, "a"}));
+    EXPECT_THAT(pages(Host::Entry), ElementsAre(std::tuple{Kind::RecommendedSet, 71, "a"}));
 }
 
 }  // namespace

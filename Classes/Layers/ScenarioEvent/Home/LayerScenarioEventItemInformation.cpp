@@ -7,23 +7,17 @@
 #include "BaseClasses/CustomPageView.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
-#include "Layers/Item/PurchaseSingleItemPopup.h"
-#include "Layers/Item/PurchasingQuantityPopup.h"
-#include "Layers/Item/UsePurchasedItem.h"
+#include "Layers/ScenarioEvent/Home/ItemInformationEarlyClear.h"
+#include "Layers/ScenarioEvent/Home/ItemInformationPageList.h"
 #include "Layers/ScenarioEvent/Home/ItemInformationPages.h"
 #include "Layers/ScenarioEvent/Home/PopupScenarioEventCombinedSale.h"
 #include "Layers/ScenarioEvent/Home/ScenarioEventItemInformation.h"
+#include "Layers/ScenarioEvent/Shop/EventItemOffer.h"
 #include "Layers/Shell/SceneMain.h"
 #include "Models/CombinedSale/CombinedSaleModelManager.h"
-#include "Models/Item/ItemKinds.h"
-#include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModelManager.h"
-#include "Models/ScenarioEvent/ScenarioEventModelManager.h"
-#include "Models/ScenarioEvent/ScenarioEventRecommendItemModelManager.h"
 #include "Models/Shop/ShopDataManager.h"
-#include "Models/Stores.h"
-#include "UtilClasses/CommonUtility.h"
 
 using engine::Node;
 
@@ -32,8 +26,6 @@ namespace {
 using Panel = LayerScenarioEventItemInformation;
 constexpr int kNone = -1;
 constexpr float kTurnSeconds = 5, kArrowScale = 0.7f;
-constexpr char kUsePicture[] = "scenario_event/scenario_event_button_pink_2.png";
-constexpr char kBuyPicture[] = "scenario_event/scenario_event_button_pink_1.png";
 
 void collectPages(Node* node, std::vector<Node*>& pages) {
     for (Node* child : node->getChildren()) {
@@ -42,24 +34,9 @@ void collectPages(Node* node, std::vector<Node*>& pages) {
     }
 }
 
-bool isOwned(int itemId) {
-    const ItemModel* owned = stores::items()->getOwnItemByItemId(itemId);
-    return owned && owned->getCount() > 0;
-}
-
 }  // namespace
 
 Panel::~LayerScenarioEventItemInformation() = default;
-
-bool Panel::isRecommendedSetPurchased(int itemId) {
-    bool isPurchased = false;
-    for (const ScenarioEventRecommendItemModel* record : ScenarioEventModelManager::getInstance()
-                                                             ->getScenarioEventRecommendItemModelManager()
-                                                             ->getScenarioEventRecommendItemModelList()) {
-        if (record->getItemID() == itemId) isPurchased = record->getPurchaseFlg();
-    }
-    return isPurchased;
-}
 
 Panel* Panel::createWithScenarioEventID(int eventId, TitleType title, int appealId) {
     return engine::makeWith<Panel>(&Panel::initWithScenarioEventID, eventId, HostType::Entry,
@@ -152,35 +129,17 @@ void Panel::onPushItemDetailButton(NinePatchTouchableSprite* button) {
 void Panel::onPushPurchaseButton(NinePatchTouchableSprite* button) {
     ShopItemBaseModel* item = ShopDataManager::getInstance()->getEventItemByShopId(button->getTag());
     if (!item) return;
-    Popup* popup = nullptr;
-    if (ItemModel* owned = stores::items()->getOwnItemByItemId(item->getItemId()); owned && owned->getCount() > 0) {
-        const auto type = owned->getLv1() == ItemLv::BeautyUp ? UseItemPopupType::BeautyUp
-                                                              : UseItemPopupType::StaminaFromEventMiniGame;
-        popup = UsePurchasedItem::createWithTypeFromItemPage(type, {owned});
-        pending_ = PendingPopup::Use;
-    } else {
-        const ItemModel* master = stores::items()->getItemById(item->getItemId());
-        const ItemLv kind = master ? master->getLv1() : ItemLv{};
-        if (kind == ItemLv::StaminaRecovery) {
-            popup = PurchasingQuantityPopup::createWithItemModel(item, PurchaseItemPopupType::StaminaFromEventMiniGame);
-        } else if (kind == ItemLv::BeautyUp) {
-            popup = PurchasingQuantityPopup::createWithItemModel(item, PurchaseItemPopupType::BeautyUp);
-        } else {
-            popup = PurchaseSingleItemPopup::create(item);
-        }
-        pending_ = PendingPopup::Purchase;
-    }
-    if (!popup) return;
-    popup->setDelegate(this);
-    popup->show();
+    // The panel hears the popups close, and not what a use from them leads to.
+    const EventItemOffer::Opened opened = EventItemOffer::open(*item, this);
+    if (!opened.popup) return;
+    pending_ = opened.isUse ? PendingPopup::Use : PendingPopup::Purchase;
     pushedButton_ = button;
 }
 
-void Panel::onPushEarlyClearItemButton(EarlyClearButtonType type) {
-    const KRTButton* button = rewards_[static_cast<int>(type)].button;
+void Panel::onPushEarlyClearItemButton(EarlyClearButtonType type, EarlyClearButtonTransitionType transition) {
     SceneMain* scene = SceneMain::getRunning();
-    if (!button || !scene) return;
-    switch (static_cast<EarlyClearButtonTransitionType>(button->getTag())) {
+    if (!scene) return;
+    switch (transition) {
         case EarlyClearButtonTransitionType::PresentBox:
             return scene->pushLayer(LayerType::Presentbox, true, TransitionAnimationType::CrossCover);
         case EarlyClearButtonTransitionType::ItemList:
@@ -234,9 +193,9 @@ void Panel::updateOnPushedPurchaseButton() {
     const ShopItemBaseModel* item =
         button ? ShopDataManager::getInstance()->getEventItemByShopId(button->getTag()) : nullptr;
     if (item) {
-        const bool owned = isOwned(item->getItemId());
-        button->changeTextureWithFile(owned ? kUsePicture : kBuyPicture);
-        button->setString(owned ? "使う" : "購入");
+        const EventItemOffer::ButtonLook look = EventItemOffer::buttonLook(EventItemOffer::isOwned(item->getItemId()));
+        button->changeTextureWithFile(look.picture);
+        button->setString(look.text);
     }
     // A quantity purchase hands its delegate on to the use popup that follows it, which closes next.
     if (pending_ == PendingPopup::Purchase) {
@@ -250,25 +209,10 @@ void Panel::updateOnPushedPurchaseButton() {
 
 void Panel::updateOnPushedItemDetailButton() {
     if (NinePatchTouchableSprite* button = pushedButton_.get()) {
-        const bool isPurchased = isRecommendedSetPurchased(button->getTag());
+        const bool isPurchased = ItemInformationPageList::isPurchased(button->getTag());
         button->setString(isPurchased ? "購入済み" : "詳しく");
         button->setTouchEnable(!isPurchased);
     }
     pushedButton_ = nullptr;
     pending_ = PendingPopup::None;
-}
-
-void Panel::updateEarlyClearLimitTime(float) {
-    for (EarlyClearReward& reward : rewards_) {
-        if (!reward.isRunning || !reward.button) continue;
-        if (--reward.seconds < 1) {
-            reward.isRunning = false;
-            reward.button->changeSprite(reward.offPicture, reward.offPicture, "");
-            reward.button->setTouchEnable(false);
-            reward.label->setString("終了しました");
-        } else {
-            reward.label->setString("残り" + CommonUtility::convertTimeFromInt(reward.seconds));
-        }
-    }
-    if (rewards_[0].seconds < 1 && rewards_[1].seconds < 1) unschedule(kCountdownTimer);
 }

@@ -6,13 +6,9 @@
 #include "engine/scene/Layer.h"
 #include "layouts/event/home.h"
 
-class AppealImageModel;
-class BaseLabel;
-class KRTButton;
+class ItemInformationEarlyClear;
 class NinePatchTouchableSprite;
 class ScenarioEventItemInformation;
-class ScenarioEventRecommendItemModel;
-class ScenarioEventSpecialItemModel;
 
 /// Hears of an item bought or used from the panel's pages.
 class LayerScenarioEventItemInformationDelegate {
@@ -26,7 +22,9 @@ protected:
 /// A panel of its page's size that advertises an event's items, a page each, turning by itself when it has more than
 /// two: the support sets it recommends, its special rewards, and the early-clear rewards with their countdown. A page
 /// is made when it comes near, from what the stores hold then; the early-clear page, which counts down, is made at
-/// once.
+/// once. `ItemInformationPageList` says which pages it shows, `ItemInformationPages` how they look, and
+/// `ItemInformationEarlyClear` holds the early-clear rewards; the panel binds the pages' buttons and follows the popups
+/// that they open.
 class LayerScenarioEventItemInformation final : public engine::Layer,
                                                 public PopupDelegate,
                                                 public UseItemPopupDelegate {
@@ -68,17 +66,9 @@ public:
     void popupWillRemove(Popup* popup) override;
     void didTapMiniGameButton() override;
 
-    /// What an early-clear reward shows and does, by its record.
-    struct EarlyClearState {
-        std::string text;
-        EarlyClearButtonTransitionType transition;
-        bool isTouchable;
-        /// Seconds to count down, or 0.
-        int countdown;
-    };
-    static EarlyClearState earlyClearState(const ScenarioEventSpecialItemModel& record);
-
 private:
+    /// Hands a reward's tap to the panel.
+    friend class ItemInformationEarlyClear;
     /// Which popup the pushed button opened.
     enum class PendingPopup { None = 0, Use = 1, Purchase = 2, Details = 3 };
     static constexpr char kCountdownTimer[] = "earlyClear";
@@ -86,34 +76,18 @@ private:
         std::function<engine::Node*()> make;
         std::string title;
     };
-    struct EarlyClearReward {
-        RefPtr<KRTButton> button;
-        RefPtr<BaseLabel> label;
-        int seconds = 0;
-        bool isRunning = false;
-        std::string offPicture;
-    };
 
-    /// What the store holds now of the recommended set of that item.
-    static bool isRecommendedSetPurchased(int itemId);
     std::vector<Page> getPages();
-    std::vector<Page> getRecommendPages();
-    std::vector<Page> getSpecialPages();
-    void addAppealPages(std::vector<Page>& pages, int appealId);
-    Page recommendPage(const ScenarioEventRecommendItemModel& record);
-    Page specialPage(const AppealImageModel& image);
     engine::Node* getRecommendItemContent(int itemId, const std::string& discount);
     engine::Node* getEventShopItemContent(int shopId);
     engine::Node* getSpecialItemContent(const std::string& picture);
     std::optional<Page> getEarlyClearItemContent();
-    void addEarlyClearButton(engine::Node* page, EarlyClearButtonType type,
-                             const ScenarioEventSpecialItemModel& record);
     void initPageView(std::vector<Page> pages, TitleType title);
     void initChangeInformationButton();
 
     void onPushItemDetailButton(NinePatchTouchableSprite* button);
     void onPushPurchaseButton(NinePatchTouchableSprite* button);
-    void onPushEarlyClearItemButton(EarlyClearButtonType type);
+    void onPushEarlyClearItemButton(EarlyClearButtonType type, EarlyClearButtonTransitionType transition);
     void openCombinedSalePopup(int itemId);
     void updateOnPushedPurchaseButton();
     void updateOnPushedItemDetailButton();
@@ -126,7 +100,8 @@ private:
     ItemInformationType type_ = ItemInformationType::Recommend;
     ScenarioEventItemInformation* flipNode_ = nullptr;
     int appealId_ = -1;
-    EarlyClearReward rewards_[2];
+    /// The early-clear rewards, on the event home's special panel only.
+    std::unique_ptr<ItemInformationEarlyClear> earlyClear_;
     PendingPopup pending_ = PendingPopup::None;
     WeakPtr<NinePatchTouchableSprite> pushedButton_;
 };

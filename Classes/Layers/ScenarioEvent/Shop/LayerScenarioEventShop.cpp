@@ -10,18 +10,14 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Banner/Banner.h"
 #include "Layers/Banner/LayerBanner.h"
-#include "Layers/Item/PurchaseSingleItemPopup.h"
-#include "Layers/Item/PurchasingQuantityPopup.h"
-#include "Layers/Item/UsePurchasedItem.h"
+#include "Layers/ScenarioEvent/Shop/EventItemOffer.h"
 #include "Layers/ScenarioEvent/Shop/EventShopParts.h"
-#include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModel.h"
 #include "Models/ScenarioEvent/ScenarioEventEpilogTopModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventShopItemModelManager.h"
 #include "Models/Shop/ShopDataManager.h"
-#include "Models/Stores.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/Network/Actions.h"
 #include "engine/scene/NinePatch.h"
@@ -53,11 +49,6 @@ bool hasLetter() {
     return epilogue && epilogue->getLetterFlg();
 }
 
-bool owns(int itemId) {
-    const ItemModel* owned = stores::items()->getOwnItemByItemId(itemId);
-    return owned && owned->getCount() > 0;
-}
-
 }  // namespace
 
 bool LayerScenarioEventShop::initWithArguments(VariantMap arguments, SceneMain* scene) {
@@ -65,11 +56,6 @@ bool LayerScenarioEventShop::initWithArguments(VariantMap arguments, SceneMain* 
     setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     showLoadingLayer(false, LoadingType::Normal);
     return true;
-}
-
-std::pair<std::string, std::string> LayerScenarioEventShop::buttonLook(bool isOwned) {
-    if (isOwned) return {"使う", "scenario_event/scenario_event_button_pink_2.png"};
-    return {"購入", "scenario_event/scenario_event_button_pink_1.png"};
 }
 
 void LayerScenarioEventShop::transitionLayerAnimationWillStart(bool incoming) {
@@ -100,7 +86,7 @@ std::vector<std::string> LayerScenarioEventShop::pictures() const {
         if (const ShopItemBaseModel* item = catalogueItem(*entry)) paths.push_back(item->getThumbnailKey());
     }
     // A card's button shows whether the item is owned, which a purchase changes.
-    for (const bool isOwned : {false, true}) paths.push_back(buttonLook(isOwned).second);
+    for (const bool isOwned : {false, true}) paths.push_back(EventItemOffer::buttonLook(isOwned).picture);
     if (hasLetter()) std::ranges::move(UIGenerator::picturesNamedIn(Letter::kPath), std::back_inserter(paths));
     return paths;
 }
@@ -213,7 +199,7 @@ engine::Node* LayerScenarioEventShop::makeRecommendModelLayer() {
             arrange(Card::kPath, {{Card::kPicture, picture}});
         }
 
-        const auto [text, image] = buttonLook(owns(item->getItemId()));
+        const auto [text, image] = EventItemOffer::buttonLook(EventItemOffer::isOwned(item->getItemId()));
         auto* button = NinePatchTouchableSprite::createWithDisabledSprite(image, image, 0, SEButtonType::OK);
         if (!button) continue;
         button->setSwallow(false);
@@ -251,31 +237,7 @@ void LayerScenarioEventShop::showPurchaseOrUseItemPopup(int index) {
     ShopItemBaseModel* item = catalogueItemAt(index);
     if (!item) return;
     selectedIndex_ = index;
-    if (ItemModel* owned = stores::items()->getOwnItemByItemId(item->getItemId()); owned && owned->getCount() > 0) {
-        const auto type = owned->getLv1() == ItemLv::BeautyUp ? UseItemPopupType::BeautyUp
-                                                              : UseItemPopupType::StaminaFromEventMiniGame;
-        if (UsePurchasedItem* popup = UsePurchasedItem::createWithTypeFromItemPage(type, {owned})) {
-            popup->setUseItemDelegate(this);
-            popup->setDelegate(this);
-            popup->show();
-        }
-        return;
-    }
-    const ItemModel* master = stores::items()->getItemById(item->getItemId());
-    const ItemLv kind = master ? master->getLv1() : ItemLv{};
-    Popup* popup = nullptr;
-    if (kind == ItemLv::StaminaRecovery || kind == ItemLv::BeautyUp) {
-        auto* quantity = PurchasingQuantityPopup::createWithItemModel(
-            item, kind == ItemLv::StaminaRecovery ? PurchaseItemPopupType::StaminaFromEventMiniGame
-                                                  : PurchaseItemPopupType::BeautyUp);
-        if (quantity && kind == ItemLv::StaminaRecovery) quantity->setUseItemPopupDelegate(this);
-        popup = quantity;
-    } else {
-        popup = PurchaseSingleItemPopup::create(item);
-    }
-    if (!popup) return;
-    popup->setDelegate(this);
-    popup->show();
+    EventItemOffer::open(*item, this, this);
 }
 
 void LayerScenarioEventShop::popupWillRemove(Popup*) {
@@ -283,7 +245,7 @@ void LayerScenarioEventShop::popupWillRemove(Popup*) {
     if (!button || selectedIndex_ < 0) return;
     const ShopItemBaseModel* item = catalogueItemAt(selectedIndex_);
     if (!item) return;
-    const auto [text, image] = buttonLook(owns(item->getItemId()));
+    const auto [text, image] = EventItemOffer::buttonLook(EventItemOffer::isOwned(item->getItemId()));
     button->changeTextureWithFile(image, 0, 0, 0, 0);
     if (auto* caption = dynamic_cast<engine::Label*>(button->getChildByTag(kCaptionTag))) caption->setString(text);
 }

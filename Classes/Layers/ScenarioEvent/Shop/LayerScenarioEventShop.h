@@ -21,8 +21,6 @@ public:
     void popupWillRemove(Popup* popup) override;
     void didTapMiniGameButton() override;
 
-    /// The caption and picture of a card's button: use what is owned, else buy.
-    static std::pair<std::string, std::string> buttonLook(bool isOwned);
     /// The pictures of that event that the shop shows whatever its answers (its layouts name the rest), to be decoded
     /// while they come.
     static std::vector<std::string> eventPictures(const ScenarioEventCommonModel& event);
