@@ -11,8 +11,11 @@
 //   revuda-load friends      the list of a player with 1,000 friends, one client asking for it again and again
 //   revuda-load kills        1,000 purchases by 8 clients while the server is killed 30 times and started again:
 //                            each client re-sends a batch until it is answered, and each must be paid for once
+//   revuda-load --accounts N the table's rows for a world of N new accounts alone, copied from one through the store
 //
-// Worlds are made once, by the server itself, and kept in build/release/load-worlds; each run starts from a copy.
+// Worlds are made once, by the server itself, and kept in build/release/load-worlds; each run starts from a copy. A
+// world of --accounts would take the server hours to make a batch at a time: its first account is made so, and the
+// rest are copies of it written straight into the store, each with its own device and codes.
 
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -38,7 +41,9 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "server/core/AccountStore.h"
 #include "server/core/Cipher.h"
+#include "server/features/Features.h"
 
 namespace {
 
@@ -46,6 +51,9 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+
+/// The servers' seed, which fixes their secret and their random choices.
+constexpr unsigned kSeed = 1;
 
 // What the game sends on its way to My Page after the title, and what it sends every 20 s to refresh its badges.
 const char* const kMyPage[] = {"avatar",     "status",           "badge",      "footer",        "maxvalue",
@@ -187,9 +195,9 @@ public:
             const int nothing = open("/dev/null", O_WRONLY);
             dup2(nothing, STDERR_FILENO);
             ::close(output[0]);
-            const std::string portText = std::to_string(port);
+            const std::string portText = std::to_string(port), seedText = std::to_string(kSeed);
             execl(program.c_str(), program.c_str(), "--port", portText.c_str(), "--data", data.c_str(), "--preset",
-                  preset.c_str(), "--seed", "1", nullptr);
+                  preset.c_str(), "--seed", seedText.c_str(), nullptr);
             _exit(127);
         }
         ::close(output[1]);
@@ -279,8 +287,26 @@ Figures playTogether(int port, int clients, int accounts, const Json& entries, C
 struct World {
     std::string preset;
     int accounts;
-    std::string name() const { return preset + "-" + std::to_string(accounts); }
+    /// Whether all but the first account are copies of it, written through the store.
+    bool isCopied = false;
+    std::string name() const { return (isCopied ? "copied-" : "") + preset + "-" + std::to_string(accounts); }
 };
+
+/// The accounts after the first, copies of it written in one transaction. The store is opened as the server opens
+/// it, with the same secret (the server's is fixed by its seed) and indexes, so that each copy gets its own codes,
+/// scores and cards as a player made by the server would.
+void copyFirstAccount(const fs::path& folder, const Json& first, int accounts) {
+    server::AccountStore store(folder / "accounts.db", server::Secret(folder, kSeed), server::gameRules().indexes());
+    server::AccountStore::Transaction transaction(store);
+    const auto now = static_cast<server::Time>(std::time(nullptr));
+    for (int index = 1; index < accounts; ++index) {
+        server::Account account = store.create(deviceNumber(index));
+        account.merge(first);
+        store.save(account);
+        store.played(account, now);
+    }
+    transaction.commit();
+}
 
 /// The folder of a world, made the first time: each account is made by its device's first batch.
 fs::path worldFolder(const fs::path& program, const fs::path& worlds, const World& world) {
@@ -290,7 +316,18 @@ fs::path worldFolder(const fs::path& program, const fs::path& worlds, const Worl
     fs::create_directories(folder);
     std::printf("making a world of %d %s accounts...\n", world.accounts, world.preset.c_str());
     std::fflush(stdout);
-    {
+    if (world.isCopied) {
+        Json first;
+        {
+            ServerProcess server(program, folder, world.preset);
+            Connection connection(server.port());
+            std::string answer;
+            connection.post("/api/get/data", bodyOf(entriesOf(kMyPage), deviceNumber(0), 0), answer);
+            connection.post("/dev/account", "{}", answer);
+            first = Json::parse(answer);
+        }
+        copyFirstAccount(folder, first, world.accounts);
+    } else {
         ServerProcess server(program, folder, world.preset);
         const Json entries = entriesOf(kMyPage);
         std::atomic<int> next = 0;
@@ -336,11 +373,13 @@ void printHeading() {
                 "lost connections");
 }
 
-void table(const fs::path& program, const fs::path& worlds, double seconds, const std::string& only) {
-    const World kWorlds[] = {{"new", 100}, {"new", 10000}, {"regular", 1000}};
+void table(const fs::path& program, const fs::path& worlds, double seconds, const std::string& only,
+           std::optional<int> copied) {
+    const std::vector<World> kWorlds = {{"new", 100}, {"new", 10000}, {"regular", 1000}};
+    const std::vector<World> measured = copied ? std::vector<World>{{"new", *copied, true}} : kWorlds;
     const Json myPage = entriesOf(kMyPage), badge = entriesOf(kBadge);
     printHeading();
-    for (const World& world : kWorlds) {
+    for (const World& world : measured) {
         if (!only.empty() && world.name() != only) continue;
         const fs::path folder = worldFolder(program, worlds, world);
         for (const int clients : {1, 8, 64, 300}) {
@@ -349,10 +388,11 @@ void table(const fs::path& program, const fs::path& worlds, double seconds, cons
             Figures figures =
                 playTogether(server.port(), clients, world.accounts, myPage,
                              std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
-            printRow(std::to_string(world.accounts) + " " + world.preset + " accounts", clients, figures, seconds);
+            printRow(std::to_string(world.accounts) + (world.isCopied ? " copied " : " ") + world.preset + " accounts",
+                     clients, figures, seconds);
         }
     }
-    if (!only.empty() && only != "badge") return;
+    if (copied || (!only.empty() && only != "badge")) return;
     Playground playground(worldFolder(program, worlds, kWorlds[0]));
     ServerProcess server(program, playground.folder(), "new");
     for (const int clients : {1, 64}) {
@@ -577,10 +617,15 @@ int main(int argc, char** argv) {
     cli.add_option("--seconds", seconds, "How long each measure lasts")->capture_default_str();
     cli.add_option("--attackers", attackers, "How many clients attack beside the normal one (slow: 300, else 50)");
     cli.add_option("--only", only, "Measures only this world (new-100, new-10000, regular-1000) or the badge batch");
+    std::optional<int> accounts;
+    cli.add_option("--accounts", accounts,
+                   "Measures the table on a world of this many new accounts alone, all but the first copied into the "
+                   "store")
+        ->check(CLI::Range(1, 1'000'000));
     CLI11_PARSE(cli, argc, argv);
     signal(SIGPIPE, SIG_IGN);
     try {
-        if (mode == "table") table(program, worlds, seconds, only);
+        if (mode == "table") table(program, worlds, seconds, only, accounts);
         const int many = attackers.value_or(mode == "slow" ? 300 : 50);
         const std::string count = std::to_string(many);
         if (mode == "slow") beside(program, worlds, seconds, count + " slow connections", trickle, many);
