@@ -2,7 +2,9 @@
 // playing its own account, sending the game's own batches over kept-alive connections, and clients that mean harm.
 //
 //   revuda-load              the table: worlds of 100 and 10,000 new accounts and 1,000 regular ones, at 1, 8, 64, 300
-//                            clients, with the My Page batch, and the badge batch at 64 clients
+//                            clients, with the My Page batch, and the badge batch at 1 and 64 clients; each row with
+//                            how many cores the server kept busy, which tells a server that cannot use the cores from
+//                            a machine that others keep busy
 //   revuda-load slow         a normal client beside 300 connections that send a byte of their headers every 2 s
 //   revuda-load heavy        a normal client beside 50 clients that send bodies of 1 MB, junk or JSON
 //   revuda-load messages     a normal client beside 50 of a seeded player's friends who write her the longest messages,
@@ -36,6 +38,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -214,6 +217,19 @@ public:
     }
 
     int port() const { return port_; }
+    /// The processor time that the server has used so far, on all its threads, in seconds.
+    double processorSeconds() const {
+        std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        // After the name, which may hold spaces, in parentheses: the user time is the 12th field, the system time the
+        // 13th, in ticks.
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string field;
+        for (int skipped = 0; skipped < 11; ++skipped) fields >> field;
+        double user = 0, system = 0;
+        fields >> user >> system;
+        return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
     /// The most memory the server has held, in MB.
     double peakMegabytes() const { return kilobytesOf("VmHWM:") / 1024.0; }
 
@@ -233,6 +249,8 @@ private:
 struct Figures {
     std::vector<double> seconds;
     int refused = 0, reset = 0, failed = 0;
+    /// How many cores the server kept busy, on average, when that was measured.
+    std::optional<double> serverCores;
 
     void add(const Figures& other) {
         seconds.insert(seconds.end(), other.seconds.begin(), other.seconds.end());
@@ -362,15 +380,26 @@ private:
 };
 
 void printRow(const std::string& what, int clients, Figures& figures, double seconds) {
-    std::printf("| %-34s | %7d | %9.1f | %8.1f ms | %8.1f ms | %3d refused, %3d reset | %d failed\n", what.c_str(),
+    std::printf("| %-34s | %7d | %9.1f | %8.1f ms | %8.1f ms | %3d refused, %3d reset | %d failed", what.c_str(),
                 clients, figures.seconds.size() / seconds, figures.quantile(0.5) * 1000, figures.quantile(0.99) * 1000,
                 figures.refused, figures.reset, figures.failed);
+    if (figures.serverCores) std::printf(" | %.1f cores", *figures.serverCores);
+    std::printf("\n");
     std::fflush(stdout);
 }
 
 void printHeading() {
     std::printf("| %-34s | %7s | %9s | %11s | %11s | %s\n", "world", "clients", "batches/s", "p50", "p99",
-                "lost connections");
+                "lost connections | failed answers | the server's CPU");
+}
+
+/// `clients` clients on the server for `seconds`, with how many cores the server kept busy meanwhile.
+Figures measureTogether(const ServerProcess& server, int clients, int accounts, const Json& entries, double seconds) {
+    const double before = server.processorSeconds();
+    Figures figures = playTogether(server.port(), clients, accounts, entries,
+                                   std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+    figures.serverCores = (server.processorSeconds() - before) / seconds;
+    return figures;
 }
 
 void table(const fs::path& program, const fs::path& worlds, double seconds, const std::string& only,
@@ -385,9 +414,7 @@ void table(const fs::path& program, const fs::path& worlds, double seconds, cons
         for (const int clients : {1, 8, 64, 300}) {
             Playground playground(folder);
             ServerProcess server(program, playground.folder(), world.preset);
-            Figures figures =
-                playTogether(server.port(), clients, world.accounts, myPage,
-                             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+            Figures figures = measureTogether(server, clients, world.accounts, myPage, seconds);
             printRow(std::to_string(world.accounts) + (world.isCopied ? " copied " : " ") + world.preset + " accounts",
                      clients, figures, seconds);
         }
@@ -396,9 +423,7 @@ void table(const fs::path& program, const fs::path& worlds, double seconds, cons
     Playground playground(worldFolder(program, worlds, kWorlds[0]));
     ServerProcess server(program, playground.folder(), "new");
     for (const int clients : {1, 64}) {
-        Figures figures =
-            playTogether(server.port(), clients, 100, badge,
-                         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+        Figures figures = measureTogether(server, clients, 100, badge, seconds);
         printRow("badge batch, 100 new accounts", clients, figures, seconds);
     }
 }
