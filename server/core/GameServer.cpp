@@ -77,6 +77,7 @@ void GameServer::Stores::checkpointWhenFull() {
         lock.unlock();
         try {
             if (!store) store = std::make_unique<AccountStore>(file_, secret_, indexes_);
+            // While another connection holds the log it copies nothing, and the next commit that fills it asks again.
             store->checkpoint();
         } catch (const std::exception& error) {
             // The next commit that fills the log asks again.
