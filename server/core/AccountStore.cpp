@@ -60,9 +60,11 @@ AccountStore::~AccountStore() {
     close();
 }
 
-void AccountStore::checkpoint() {
-    if (sqlite3_wal_checkpoint_v2(database_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(database_));
+bool AccountStore::checkpoint() {
+    const int result = sqlite3_wal_checkpoint_v2(database_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (result == SQLITE_BUSY) return false;
+    if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(database_));
+    return true;
 }
 
 void AccountStore::close() {

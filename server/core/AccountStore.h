@@ -52,8 +52,10 @@ public:
     AccountStore(const AccountStore&) = delete;
     AccountStore& operator=(const AccountStore&) = delete;
 
-    /// Copies what it can of the write-ahead log into the file, beside readers and writers, waiting for none.
-    void checkpoint();
+    /// Copies what it can of the write-ahead log into the file, beside readers and writers, waiting for none. Returns
+    /// false, having copied nothing, when another connection holds the log for a moment: one that copies it, or a
+    /// commit that it caught in the middle of writing the log's header.
+    bool checkpoint();
 
     /// Rolls back unless it is committed. One that only reads sees the store as it was when it began, beside others
     /// that read or write; one that writes takes the store's one writer's place at its start, waiting for it if need

@@ -77,6 +77,7 @@ void GameServer::Stores::checkpointWhenFull() {
         lock.unlock();
         try {
             if (!store) store = std::make_unique<AccountStore>(file_, secret_, indexes_);
+            // While another connection holds the log it copies nothing, and the next commit that fills it asks again.
             store->checkpoint();
         } catch (const std::exception& error) {
             // The next commit that fills the log asks again.
@@ -189,6 +190,17 @@ GameServer::Answer GameServer::errorAnswer(const GameError& error) const {
             .body = answer.dump(-1, ' ', false, Json::error_handler_t::replace)};
 }
 
+void GameServer::QueuedCount::add(int change) {
+    const std::lock_guard lock(mutex_);
+    count_ += change;
+    changed_.notify_all();
+}
+
+void GameServer::QueuedCount::waitFor(std::size_t count) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return count_ >= static_cast<std::ptrdiff_t>(count); });
+}
+
 bool GameServer::AccountLocks::isFree(const std::set<int>& ids, const std::set<int>& wanted) const {
     return std::ranges::none_of(ids, [&](int id) { return held_.contains(id) || wanted.contains(id); });
 }
@@ -198,7 +210,10 @@ void GameServer::AccountLocks::hold(const std::set<int>& ids, Then then) {
     std::set<int> wanted;
     for (const Waiting& waiting : waiting_) wanted.insert(waiting.ids.begin(), waiting.ids.end());
     // All at once, so that no two batches each hold what the other waits for.
-    if (!isFree(ids, wanted)) return waiting_.push_back({ids, std::move(then)});
+    if (!isFree(ids, wanted)) {
+        waiting_.push_back({ids, std::move(then)});
+        return queued_.add(1);
+    }
     held_.insert(ids.begin(), ids.end());
     lock.unlock();
     then();
@@ -220,6 +235,7 @@ std::vector<GameServer::AccountLocks::Then> GameServer::AccountLocks::release(co
             ++waiting;
         }
     }
+    queued_.add(-static_cast<int>(ready.size()));
     return ready;
 }
 
@@ -254,7 +270,10 @@ void GameServer::perform(const std::shared_ptr<Job>& job) {
 void GameServer::performAloneInTurn(const std::shared_ptr<Job>& job) {
     std::unique_lock lock(pendingMutex_);
     // Behind the writes that wait, whose writer takes the place and passes it on, and behind the others alone.
-    if (isWriting_ || !pending_.empty() || !waitingAlone_.empty()) return waitingAlone_.push_back(job);
+    if (isWriting_ || !pending_.empty() || !waitingAlone_.empty()) {
+        waitingAlone_.push_back(job);
+        return queued_.add(1);
+    }
     isWriting_ = true;
     lock.unlock();
     performAloneNow(job);
@@ -283,6 +302,7 @@ void GameServer::leaveWriting(bool wasAlone) {
     if (!waitingAlone_.empty() && (!wasAlone || pending_.empty())) {
         std::shared_ptr<Job> next = std::move(waitingAlone_.front());
         waitingAlone_.pop_front();
+        queued_.add(-1);
         lock.unlock();
         // The place passes to it.
         return runner_([this, next] { performAloneNow(next); });

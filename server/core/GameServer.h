@@ -82,6 +82,9 @@ public:
     const Rules& rules() const { return rules_; }
     /// Runs a feature's route under /dev/ on the newest account, wholly or not at all. Throws `GameError`.
     Json develop(const std::string& route, const Json& body);
+    /// Returns once at least `count` batches wait in a queue, holding no thread: for a player whom another batch holds,
+    /// or for their turn to run alone.
+    void waitUntilQueued(std::size_t count) { queued_.waitFor(count); }
 
 private:
     /// A store for each thread that performs at a time, on the same file: one SQLite connection serves one thread.
@@ -122,12 +125,27 @@ private:
         std::thread checkpointer_;
     };
 
+    /// How many batches wait in the queues below, for a test to wait on. Each queue counts under its own lock, so
+    /// that the count never says more than is queued.
+    class QueuedCount {
+    public:
+        void add(int change);
+        void waitFor(std::size_t count);
+
+    private:
+        std::mutex mutex_;
+        std::condition_variable changed_;
+        std::ptrdiff_t count_ = 0;
+    };
+
     /// Accounts held by batches that run again because another changed one of their accounts first: no other batch
     /// writes an account while one holds it, so that the second run is not overtaken in its turn. A batch that waits
     /// for accounts waits in a queue, not on a thread, and gets them in its turn: one that asked first is served
     /// first, so that a crowd writing to one player cannot starve any of its members, nor take every thread.
     class AccountLocks {
     public:
+        explicit AccountLocks(QueuedCount& queued) : queued_(queued) {}
+
         using Then = std::function<void()>;
         /// Holds the accounts, all at once, as soon as no other batch holds any of them and none that asked before
         /// wants any of them, and then calls `then`: at once on this thread, or as one of what `release` returns.
@@ -144,6 +162,7 @@ private:
         };
         bool isFree(const std::set<int>& ids, const std::set<int>& wanted) const;
 
+        QueuedCount& queued_;
         std::mutex mutex_;
         std::set<int> held_;
         std::deque<Waiting> waiting_;
@@ -217,7 +236,8 @@ private:
     std::shared_mutex world_;
     /// The store's one writer, taken here so that the others wait on it without polling the file.
     std::mutex writing_;
-    AccountLocks accountLocks_;
+    QueuedCount queued_;
+    AccountLocks accountLocks_{queued_};
     std::mutex pendingMutex_;
     std::condition_variable written_;
     std::vector<PendingWrite*> pending_;

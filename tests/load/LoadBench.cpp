@@ -2,7 +2,9 @@
 // playing its own account, sending the game's own batches over kept-alive connections, and clients that mean harm.
 //
 //   revuda-load              the table: worlds of 100 and 10,000 new accounts and 1,000 regular ones, at 1, 8, 64, 300
-//                            clients, with the My Page batch, and the badge batch at 64 clients
+//                            clients, with the My Page batch, and the badge batch at 1 and 64 clients; each row with
+//                            how many cores the server kept busy, which tells a server that cannot use the cores from
+//                            a machine that others keep busy
 //   revuda-load slow         a normal client beside 300 connections that send a byte of their headers every 2 s
 //   revuda-load heavy        a normal client beside 50 clients that send bodies of 1 MB, junk or JSON
 //   revuda-load messages     a normal client beside 50 of a seeded player's friends who write her the longest messages,
@@ -11,8 +13,11 @@
 //   revuda-load friends      the list of a player with 1,000 friends, one client asking for it again and again
 //   revuda-load kills        1,000 purchases by 8 clients while the server is killed 30 times and started again:
 //                            each client re-sends a batch until it is answered, and each must be paid for once
+//   revuda-load --accounts N the table's rows for a world of N new accounts alone, copied from one through the store
 //
-// Worlds are made once, by the server itself, and kept in build/release/load-worlds; each run starts from a copy.
+// Worlds are made once, by the server itself, and kept in build/release/load-worlds; each run starts from a copy. A
+// world of --accounts would take the server hours to make a batch at a time: its first account is made so, and the
+// rest are copies of it written straight into the store, each with its own device and codes.
 
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -33,12 +38,15 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "BuildSettings.h"
+#include "server/core/AccountStore.h"
 #include "server/core/Cipher.h"
+#include "server/features/Features.h"
 
 namespace {
 
@@ -46,6 +54,9 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+
+/// The servers' seed, which fixes their secret and their random choices.
+constexpr unsigned kSeed = 1;
 
 // What the game sends on its way to My Page after the title, and what it sends every 20 s to refresh its badges.
 const char* const kMyPage[] = {"avatar",     "status",           "badge",      "footer",        "maxvalue",
@@ -187,9 +198,9 @@ public:
             const int nothing = open("/dev/null", O_WRONLY);
             dup2(nothing, STDERR_FILENO);
             ::close(output[0]);
-            const std::string portText = std::to_string(port);
+            const std::string portText = std::to_string(port), seedText = std::to_string(kSeed);
             execl(program.c_str(), program.c_str(), "--port", portText.c_str(), "--data", data.c_str(), "--preset",
-                  preset.c_str(), "--seed", "1", nullptr);
+                  preset.c_str(), "--seed", seedText.c_str(), nullptr);
             _exit(127);
         }
         ::close(output[1]);
@@ -206,6 +217,19 @@ public:
     }
 
     int port() const { return port_; }
+    /// The processor time that the server has used so far, on all its threads, in seconds.
+    double processorSeconds() const {
+        std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        // After the name, which may hold spaces, in parentheses: the user time is the 12th field, the system time the
+        // 13th, in ticks.
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string field;
+        for (int skipped = 0; skipped < 11; ++skipped) fields >> field;
+        double user = 0, system = 0;
+        fields >> user >> system;
+        return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
     /// The most memory the server has held, in MB.
     double peakMegabytes() const { return kilobytesOf("VmHWM:") / 1024.0; }
 
@@ -225,6 +249,8 @@ private:
 struct Figures {
     std::vector<double> seconds;
     int refused = 0, reset = 0, failed = 0;
+    /// How many cores the server kept busy, on average, when that was measured.
+    std::optional<double> serverCores;
 
     void add(const Figures& other) {
         seconds.insert(seconds.end(), other.seconds.begin(), other.seconds.end());
@@ -279,8 +305,26 @@ Figures playTogether(int port, int clients, int accounts, const Json& entries, C
 struct World {
     std::string preset;
     int accounts;
-    std::string name() const { return preset + "-" + std::to_string(accounts); }
+    /// Whether all but the first account are copies of it, written through the store.
+    bool isCopied = false;
+    std::string name() const { return (isCopied ? "copied-" : "") + preset + "-" + std::to_string(accounts); }
 };
+
+/// The accounts after the first, copies of it written in one transaction. The store is opened as the server opens
+/// it, with the same secret (the server's is fixed by its seed) and indexes, so that each copy gets its own codes,
+/// scores and cards as a player made by the server would.
+void copyFirstAccount(const fs::path& folder, const Json& first, int accounts) {
+    server::AccountStore store(folder / "accounts.db", server::Secret(folder, kSeed), server::gameRules().indexes());
+    server::AccountStore::Transaction transaction(store);
+    const auto now = static_cast<server::Time>(std::time(nullptr));
+    for (int index = 1; index < accounts; ++index) {
+        server::Account account = store.create(deviceNumber(index));
+        account.merge(first);
+        store.save(account);
+        store.played(account, now);
+    }
+    transaction.commit();
+}
 
 /// The folder of a world, made the first time: each account is made by its device's first batch.
 fs::path worldFolder(const fs::path& program, const fs::path& worlds, const World& world) {
@@ -290,7 +334,18 @@ fs::path worldFolder(const fs::path& program, const fs::path& worlds, const Worl
     fs::create_directories(folder);
     std::printf("making a world of %d %s accounts...\n", world.accounts, world.preset.c_str());
     std::fflush(stdout);
-    {
+    if (world.isCopied) {
+        Json first;
+        {
+            ServerProcess server(program, folder, world.preset);
+            Connection connection(server.port());
+            std::string answer;
+            connection.post("/api/get/data", bodyOf(entriesOf(kMyPage), deviceNumber(0), 0), answer);
+            connection.post("/dev/account", "{}", answer);
+            first = Json::parse(answer);
+        }
+        copyFirstAccount(folder, first, world.accounts);
+    } else {
         ServerProcess server(program, folder, world.preset);
         const Json entries = entriesOf(kMyPage);
         std::atomic<int> next = 0;
@@ -325,40 +380,50 @@ private:
 };
 
 void printRow(const std::string& what, int clients, Figures& figures, double seconds) {
-    std::printf("| %-34s | %7d | %9.1f | %8.1f ms | %8.1f ms | %3d refused, %3d reset | %d failed\n", what.c_str(),
+    std::printf("| %-34s | %7d | %9.1f | %8.1f ms | %8.1f ms | %3d refused, %3d reset | %d failed", what.c_str(),
                 clients, figures.seconds.size() / seconds, figures.quantile(0.5) * 1000, figures.quantile(0.99) * 1000,
                 figures.refused, figures.reset, figures.failed);
+    if (figures.serverCores) std::printf(" | %.1f cores", *figures.serverCores);
+    std::printf("\n");
     std::fflush(stdout);
 }
 
 void printHeading() {
     std::printf("| %-34s | %7s | %9s | %11s | %11s | %s\n", "world", "clients", "batches/s", "p50", "p99",
-                "lost connections");
+                "lost connections | failed answers | the server's CPU");
 }
 
-void table(const fs::path& program, const fs::path& worlds, double seconds, const std::string& only) {
-    const World kWorlds[] = {{"new", 100}, {"new", 10000}, {"regular", 1000}};
+/// `clients` clients on the server for `seconds`, with how many cores the server kept busy meanwhile.
+Figures measureTogether(const ServerProcess& server, int clients, int accounts, const Json& entries, double seconds) {
+    const double before = server.processorSeconds();
+    Figures figures = playTogether(server.port(), clients, accounts, entries,
+                                   std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+    figures.serverCores = (server.processorSeconds() - before) / seconds;
+    return figures;
+}
+
+void table(const fs::path& program, const fs::path& worlds, double seconds, const std::string& only,
+           std::optional<int> copied) {
+    const std::vector<World> kWorlds = {{"new", 100}, {"new", 10000}, {"regular", 1000}};
+    const std::vector<World> measured = copied ? std::vector<World>{{"new", *copied, true}} : kWorlds;
     const Json myPage = entriesOf(kMyPage), badge = entriesOf(kBadge);
     printHeading();
-    for (const World& world : kWorlds) {
+    for (const World& world : measured) {
         if (!only.empty() && world.name() != only) continue;
         const fs::path folder = worldFolder(program, worlds, world);
         for (const int clients : {1, 8, 64, 300}) {
             Playground playground(folder);
             ServerProcess server(program, playground.folder(), world.preset);
-            Figures figures =
-                playTogether(server.port(), clients, world.accounts, myPage,
-                             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
-            printRow(std::to_string(world.accounts) + " " + world.preset + " accounts", clients, figures, seconds);
+            Figures figures = measureTogether(server, clients, world.accounts, myPage, seconds);
+            printRow(std::to_string(world.accounts) + (world.isCopied ? " copied " : " ") + world.preset + " accounts",
+                     clients, figures, seconds);
         }
     }
-    if (!only.empty() && only != "badge") return;
+    if (copied || (!only.empty() && only != "badge")) return;
     Playground playground(worldFolder(program, worlds, kWorlds[0]));
     ServerProcess server(program, playground.folder(), "new");
     for (const int clients : {1, 64}) {
-        Figures figures =
-            playTogether(server.port(), clients, 100, badge,
-                         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+        Figures figures = measureTogether(server, clients, 100, badge, seconds);
         printRow("badge batch, 100 new accounts", clients, figures, seconds);
     }
 }
@@ -577,10 +642,15 @@ int main(int argc, char** argv) {
     cli.add_option("--seconds", seconds, "How long each measure lasts")->capture_default_str();
     cli.add_option("--attackers", attackers, "How many clients attack beside the normal one (slow: 300, else 50)");
     cli.add_option("--only", only, "Measures only this world (new-100, new-10000, regular-1000) or the badge batch");
+    std::optional<int> accounts;
+    cli.add_option("--accounts", accounts,
+                   "Measures the table on a world of this many new accounts alone, all but the first copied into the "
+                   "store")
+        ->check(CLI::Range(1, 1'000'000));
     CLI11_PARSE(cli, argc, argv);
     signal(SIGPIPE, SIG_IGN);
     try {
-        if (mode == "table") table(program, worlds, seconds, only);
+        if (mode == "table") table(program, worlds, seconds, only, accounts);
         const int many = attackers.value_or(mode == "slow" ? 300 : 50);
         const std::string count = std::to_string(many);
         if (mode == "slow") beside(program, worlds, seconds, count + " slow connections", trickle, many);

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <future>
+#include <thread>
+
 #include "server/core/AccountStore.h"
 #include "server/core/Batch.h"
 #include "server/core/Cipher.h"
@@ -334,6 +337,51 @@ TEST(AccountStoreTest, AStoreToldOfItsLogLeavesCopyingItIntoTheFileToTheOneTold)
     EXPECT_GT(told.back(), 1000);
     const auto before = std::filesystem::file_size(file);
     store.checkpoint();
+    EXPECT_GT(std::filesystem::file_size(file), before + (4 << 20));
+}
+
+TEST(AccountStoreTest, ACheckpointThatFindsTheLogHeldLeavesItForTheNext) {
+    const test::TempFolder folder;
+    const Secret secret(folder.path(), 0);
+    const auto file = folder.path() / "accounts.db";
+    AccountStore store(file, secret, {}, [](int) {});
+    const Account account = store.create("device");
+    for (int sent = 0; sent < 150; ++sent) store.saveAnswer(account, std::to_string(sent), std::string(40000, 'x'));
+    const auto before = std::filesystem::file_size(file);
+
+    // A copy of the log by another connection, which holds the log while it waits for a writer to finish.
+    sqlite3 *writer = nullptr, *copier = nullptr;
+    sqlite3_open(file.c_str(), &writer);
+    sqlite3_open(file.c_str(), &copier);
+    // A connection opens the log when it first reads.
+    sqlite3_exec(copier, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    struct Gate {
+        std::promise<void> waiting, done;
+        std::shared_future<void> isDone = done.get_future().share();
+    } gate;
+    auto waits = gate.waiting.get_future();
+    sqlite3_busy_handler(
+        copier,
+        [](void* gate, int tries) {
+            if (tries == 0) static_cast<Gate*>(gate)->waiting.set_value();
+            static_cast<Gate*>(gate)->isDone.wait();
+            return 0;
+        },
+        &gate);
+    std::thread copy([&] { sqlite3_wal_checkpoint_v2(copier, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr); });
+    waits.wait();
+    bool copied = true;
+    EXPECT_NO_THROW(copied = store.checkpoint()) << "it is no failure";
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(std::filesystem::file_size(file), before);
+
+    gate.done.set_value();
+    copy.join();
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    sqlite3_close(copier);
+    EXPECT_TRUE(store.checkpoint());
     EXPECT_GT(std::filesystem::file_size(file), before + (4 << 20));
 }
 

@@ -326,8 +326,7 @@ TEST_F(CrowdedFrontTest, BatchesWaitingForAPlayerHoldNoThread) {
     waitForArrivals(3);
     // The third must wait for the player, which the first holds.
     auto third = std::async(std::launch::async, [&] { return post("third", "tally", tally); });
-    waitForArrivals(4);
-    std::this_thread::sleep_for(100ms);
+    server_->waitUntilQueued(1);
 
     EXPECT_EQ(post("bystander", "status")["header"]["status"], status::kOk) << "a thread is left for others";
     open(1000);
@@ -345,7 +344,7 @@ TEST_F(CrowdedFrontTest, NewPlayersWaitingForTheirTurnHoldNoThread) {
     });
     waitForArrivals(1);
     auto second = std::async(std::launch::async, [&] { return post("second", "tally", {{"code", code}}); });
-    std::this_thread::sleep_for(100ms);
+    server_->waitUntilQueued(1);
 
     httplib::Client client("127.0.0.1", port_);
     client.set_read_timeout(5s);

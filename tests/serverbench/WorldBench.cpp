@@ -164,7 +164,7 @@ void makeAccount(benchmark::State& state) {
     int made = 0;
     for (auto _ : state) world.send(Json::array({entry("footer")}), "newcomer " + std::to_string(++made));
 }
-BENCHMARK(makeAccount)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(makeAccount)->Arg(10)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 /// Making a regular account, whom the seeded players befriend, greet and ask, in a world of this many.
 void makeRegularAccount(benchmark::State& state) {
