@@ -74,7 +74,7 @@ Decoding decodeAhead(const std::string& key, float pixelScale, BaseImage& image,
     return Decoding::Done;
 }
 
-/// Threads that decode the pictures of a screen being built, while the main thread waits for them.
+/// Threads that decode the pictures of a screen that the player waits for, as it is built or before its change.
 constexpr std::size_t kDecodersAtOnce = 4;
 
 /// The paths being decoded ahead; main thread only.
@@ -137,6 +137,19 @@ struct Upload {
         if (holder && texture) holder->emplace_back(texture);
     }
 };
+
+/// Decodes the pictures on up to `kDecodersAtOnce` threads and hands each to `decoded` there as soon as it is ready.
+void decodeTogether(std::vector<Upload>& uploads, float pixelScale, const std::function<void(Upload&)>& decoded) {
+    std::atomic<std::size_t> next = 0;
+    const auto decode = [&] {
+        for (std::size_t index; (index = next++) < uploads.size();) {
+            uploads[index].decode(pixelScale);
+            if (decoded) decoded(uploads[index]);
+        }
+    };
+    std::vector<std::jthread> decoders(std::min(uploads.size(), kDecodersAtOnce));
+    for (std::jthread& decoder : decoders) decoder = std::jthread(decode);
+}
 
 /// Decoded pictures are taken in about a screenful a frame, and at most four, so that many decoded at once do not make
 /// one long frame.
@@ -244,6 +257,12 @@ void startPrefetch(const std::vector<std::string>& paths, std::function<void()> 
     // lets go of the pictures that only the cache holds, does not take them. Only `done` owns the list, and it runs
     // after the uploads, on the main thread, like them.
     const auto held = done ? std::make_shared<std::vector<RefPtr<Texture>>>() : nullptr;
+    const auto post = [scheduler](Upload& upload) {
+        scheduler->post([upload = std::move(upload)]() mutable { UnhurriedUploads::get().add(std::move(upload)); });
+    };
+    // The player waits for these, with nothing else on the way: several are decoded at once, in one turn of the
+    // worker, so that what it was given before still comes first and the end last.
+    const auto together = isHurried && done ? std::make_shared<std::vector<Upload>>() : nullptr;
     for (const std::string& path : paths) {
         if (path.empty()) continue;
         if (Texture* cached = engine::TextureCache::getInstance()->getTextureForKey(path)) {
@@ -252,13 +271,19 @@ void startPrefetch(const std::vector<std::string>& paths, std::function<void()> 
             continue;
         }
         if (!prefetching().insert(path).second) continue;
-        decoder.add([path, scheduler, pixelScale, holder = held.get()] {
+        if (together) {
+            together->push_back({.path = path, .holder = held.get()});
+            continue;
+        }
+        decoder.add([path, post, pixelScale, holder = held.get()] {
             Upload upload{.path = path, .holder = holder};
             upload.decode(pixelScale);
             // Only the main thread uploads and touches the cache.
-            scheduler->post([upload = std::move(upload)]() mutable { UnhurriedUploads::get().add(std::move(upload)); });
+            post(upload);
         });
     }
+    if (together && !together->empty())
+        decoder.add([together, post, pixelScale] { decodeTogether(*together, pixelScale, post); });
     if (!done) return;
     auto waiter = std::make_shared<UnhurriedUploads::Waiter>(
         UnhurriedUploads::Waiter{.done = [held, done = std::move(done)] { done(); }, .isHurried = isHurried});
@@ -324,17 +349,7 @@ void BaseSprite::decodeNow(const std::vector<std::string>& paths) {
     }
     // One alone is decoded where it is shown, which spares a thread.
     if (uploads.size() < 2) return;
-    const float pixelScale = engine::Director::getInstance()->getPixelScale();
-    std::atomic<std::size_t> next = 0;
-    const auto decode = [&] {
-        for (std::size_t index; (index = next++) < uploads.size();) {
-            uploads[index].decode(pixelScale);
-        }
-    };
-    {
-        std::vector<std::jthread> decoders(std::min(uploads.size(), kDecodersAtOnce));
-        for (std::jthread& decoder : decoders) decoder = std::jthread(decode);
-    }
+    decodeTogether(uploads, engine::Director::getInstance()->getPixelScale(), {});
     for (Upload& upload : uploads) upload.take();
 }
 

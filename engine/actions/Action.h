@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "engine/base/Ref.h"
 
@@ -41,6 +43,23 @@ public:
     Action* clone() const { return make<Action>(duration_, start_)->tagged(tag_); }
 
     Seek start(const Run& run) const { return start_(run); }
+
+    /// While an action takes its last step, how long ago it ended: a frame ends it late by up to its own length. What
+    /// that step starts runs from then on (`ActionManager::add`). Main thread only.
+    class Lateness {
+    public:
+        /// Adds to the lateness of what runs this step, as a part of a sequence that ended inside it.
+        explicit Lateness(double seconds) : before_(std::exchange(now_, now_ + std::max(seconds, 0.0))) {}
+        ~Lateness() { now_ = before_; }
+        Lateness(const Lateness&) = delete;
+        Lateness& operator=(const Lateness&) = delete;
+
+        static double now() { return now_; }
+
+    private:
+        static inline double now_ = 0;
+        double before_;
+    };
 
 private:
     double duration_;

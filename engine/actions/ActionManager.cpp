@@ -28,6 +28,7 @@ void ActionManager::add(Action* action, Node* node, bool paused) {
     if (!action) return;
     Running& running = *running_.emplace_back(std::make_unique<Running>());
     running.action = action;
+    running.elapsed = Action::Lateness::now();
     running.run.node = node;
     running.isPaused = paused;
     byNode_[node].push_back(&running);
@@ -88,6 +89,7 @@ void ActionManager::step(Running& running, float seconds) {
     {
         // The last step lands where the action ends, which is then drawn at once.
         const SlowStep step(keepAlive.get(), !isLast);
+        const Action::Lateness late(isLast ? running.elapsed - duration : 0);
         running.seek(isLast ? duration : running.elapsed);
     }
     if (isLast && !running.run.isStopped) stop(running);

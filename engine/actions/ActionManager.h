@@ -15,7 +15,10 @@ public:
     ActionManager();
     ~ActionManager();
 
-    /// The action takes its first step in the next `update`. `paused` is the state of the node as a whole.
+    /// The action takes its first step in the next `update`. `paused` is the state of the node as a whole. One added by
+    /// the end of another, as a step of a chain that a callback starts, runs from the moment that one ended, which a
+    /// frame may have passed by, rather than from the start of the frame that saw it end: a chain of them then takes
+    /// what its steps add up to, as a sequence does, and not a frame more a step.
     void add(Action* action, Node* node, bool paused);
     void remove(const Node* node, const Action* action);
     /// Stops the first action with this tag.

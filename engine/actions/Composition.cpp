@@ -33,6 +33,7 @@ public:
         if (run.isStopped && duration > 0) return false;
         if (!seek_) start(action, run);
         hasEnded_ = seconds + Action::kTimeTolerance >= duration;
+        const Action::Lateness late(hasEnded_ ? seconds - duration : 0);
         seek_(hasEnded_ ? duration : std::max(seconds, 0.0));
         return hasEnded_;
     }

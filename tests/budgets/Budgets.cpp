@@ -430,6 +430,8 @@ constexpr std::pair<const char*, const char*> kNeverWaiting[] = {
 /// A change of screen under a cover that fades in and out, and one under a loading overlay shown for a time of its
 /// own and faded out; each then followed by the first row's slide.
 constexpr double kFirstRowSlide = 0.15, kCrossCover = 0.5 + 0.5 + kFirstRowSlide, kLoadingOverlay = 1.5 + 0.5;
+/// The end of a way in shows in the first frame that comes at or after it, and is seen once that frame is drawn.
+constexpr double kFrameThatShowsIt = kFrameSeconds;
 
 /// A list that the player may hold many of: the way to it from My Page, the class of its rows, and the section of the
 /// account and the list in it that holds them, with the field that numbers them.
@@ -1023,30 +1025,38 @@ double Meter::secondsToFirstRow(const ListScreen& list) {
     player_.settle();
     player_.waitFor(list.way.back());
     const std::vector<int> button = player_.find(list.way.back()).back()["rect"];
-    // The first row's place as each glance finds it, from the tap on.
-    std::vector<std::pair<double, Json>> places;
+    // A tap comes into a window as a finger put down in one frame and lifted in the next, which the button answers.
+    // The time runs from the lift, since how long a finger stays down is the player's: the command after the tap is
+    // answered at the start of the frame that lifts it.
+    player_.command("tap " + std::to_string(button[0] + button[2] / 2) + " " +
+                    std::to_string(button[1] + button[3] / 2));
+    player_.state();
     const auto start = std::chrono::steady_clock::now();
     const auto seconds = [&start] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    player_.command("tap " + std::to_string(button[0] + button[2] / 2) + " " +
-                    std::to_string(button[1] + button[3] / 2));
+    // The first row's place as each glance finds it. A glance asks for the tree and the state together, which the
+    // game answers at the start of one frame, as the frame before has drawn them; asked again at once, it looks at
+    // every frame.
+    std::vector<std::pair<double, Json>> places;
     constexpr double kWatchedAfter = 1, kLongest = 30;
     for (std::optional<double> arrived; !arrived || seconds() < *arrived + kWatchedAfter;) {
         if (seconds() > kLongest) throw std::runtime_error(std::string(list.name) + " never came to rest");
-        const Json tree = player_.command("tree");
-        const Json state = player_.state();
+        const std::vector<Json> answers = player_.commands({"tree", "state"});
+        const double now = seconds();
+        const Json& tree = answers[0];
+        const Json& state = answers[1];
         // Under a loading overlay the player sees no row.
         Json place;
         const auto row =
             std::ranges::find(tree["nodes"], list.rowClass, [](const Json& node) { return node["class"]; });
         if (row != tree["nodes"].end() && state["loading"] == false) place = (*row)["rect"];
-        places.emplace_back(seconds(), std::move(place));
+        places.emplace_back(now, std::move(place));
         const bool idle = state["touch"] == true && state["loading"] == false && state["changing"] == false;
-        if (!arrived && state["screen"] == list.screen && idle) arrived = seconds();
+        if (!arrived && state["screen"] == list.screen && idle) arrived = now;
     }
-    // The first glance from which on the row stayed where it ended; it came there between that glance and the one
-    // before.
+    // The first glance from which on the row stayed where it ended. The frame between it and the glance before put
+    // the row there and drew it, and its picture came in the course of that frame.
     const Json& rest = places.back().second;
     if (rest.is_null()) throw std::runtime_error(std::string(list.name) + " shows no row");
     auto settled = places.end();
@@ -1067,8 +1077,9 @@ void Meter::measureLists() {
             dismissHints();
             const double seconds = secondsToFirstRow(list);
             player_.shot(std::string(list.name) + " " + std::to_string(length));
-            report(std::string(list.name) + ", " + std::to_string(length) + " entries: tap to first row", seconds,
-                   std::max(kListSeconds, list.wayIn), "s");
+            // In milliseconds, since a frame is a sixtieth of a second.
+            report(std::string(list.name) + ", " + std::to_string(length) + " entries: tap to first row",
+                   seconds * 1000, std::max(kListSeconds, list.wayIn + kFrameThatShowsIt) * 1000, "ms");
         }
         player_.kill();
         server_.patch({{list.section, account[list.section]}});

@@ -73,6 +73,47 @@ TEST_F(ActionTest, StepsWithoutDurationRunInTheNextFrameAndAnEndlessOneOnceAFram
     EXPECT_EQ(endless, 3);
 }
 
+TEST_F(ActionTest, AnActionThatACallbackStartsRunsFromWhenItsCallerEnded) {
+    // In frames of 0.04 s a half second's wait ends 0.02 s late, in the 13th; the next half second runs from then, as
+    // in a sequence, and ends in the 25th frame, a second in, rather than in the 26th.
+    constexpr float kFrameOf = 0.04f;
+    const struct {
+        const char* name;
+        std::function<Action*(std::function<void()>)> chain;
+    } cases[] = {
+        {"at an action's end", [](auto then) { return after(0.5f, then); }},
+        {"inside a sequence",
+         [](auto then) {
+             return sequence({delay(0.5f), call(then), delay(2)});
+         }},
+        {"inside a sequence inside one",
+         [](auto then) {
+             return sequence({delay(0.1f), after(0.4f, then)});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int frame = 0, ended = 0;
+        node->runAction(c.chain([&] { node->runAction(after(0.5f, [&] { ended = frame; })); }));
+        while (ended == 0 && frame < 50) {
+            ++frame;
+            runtime().tick(kFrameOf);
+        }
+        EXPECT_EQ(ended, 25);
+        node->stopAllActions();
+    }
+    // One started otherwise runs from the frame after.
+    int frame = 0, ended = 0;
+    node->runAction(delay(0.5f));
+    for (; frame < 13; ++frame) runtime().tick(kFrameOf);
+    node->runAction(after(0.5f, [&] { ended = frame; }));
+    while (ended == 0 && frame < 50) {
+        ++frame;
+        runtime().tick(kFrameOf);
+    }
+    EXPECT_EQ(ended, 26);
+}
+
 TEST_F(ActionTest, ActionsWaitOffSceneAndStopByTag) {
     node->setOpacity(100);
     node->runAction(fadeOut(1)->tagged(0));

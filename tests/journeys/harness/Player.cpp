@@ -164,19 +164,29 @@ void Player::disconnect() {
 }
 
 Json Player::command(const std::string& line) {
-    const std::string message = line + "\n";
-    Json answer;
+    return commands({line}).front();
+}
+
+std::vector<Json> Player::commands(const std::vector<std::string>& lines) {
+    std::string message;
+    for (const std::string& line : lines) message += line + "\n";
+    std::vector<Json> answers;
     try {
         send(console_, message.data(), message.size(), MSG_NOSIGNAL);
-        answer = Json::parse(readLine(console_, received_));
+        for (std::size_t count = 0; count < lines.size(); ++count)
+            answers.push_back(Json::parse(readLine(console_, received_)));
     } catch (const std::runtime_error&) {
         const int status = game_ ? game_->exitStatus() : -1;
         disconnect();
-        throw std::runtime_error("the game ended with status " + std::to_string(status) + " at: " + line);
+        throw std::runtime_error("the game ended with status " + std::to_string(status) +
+                                 " at: " + lines[answers.size()]);
     }
-    if (answer.contains("error")) throw std::runtime_error(line + ": " + answer["error"].get<std::string>());
-    coverage_.see(line, answer);
-    return answer;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (answers[index].contains("error"))
+            throw std::runtime_error(lines[index] + ": " + answers[index]["error"].get<std::string>());
+        coverage_.see(lines[index], answers[index]);
+    }
+    return answers;
 }
 
 std::vector<Json> Player::find(const Target& target) {

@@ -113,6 +113,8 @@ public:
     bool hasDialog() { return !state()["dialog"].is_null(); }
     Json state() { return command("state"); }
     Json command(const std::string& line);
+    /// Sends the lines together, so that a window's game answers them all at the start of one frame, about one state.
+    std::vector<Json> commands(const std::vector<std::string>& lines);
     std::string describeScreen();
 
     /// Saves the screen as NAME.png in the folder REVUDA_SHOTS, when that is set.
