@@ -65,9 +65,8 @@ Texture::~Texture() {
     }
     totalBytes -= getBytes();
     if (graphics::hasContext()) {
-        for (const GLuint handle : {handle_, previous_}) {
-            if (handle != 0) glDeleteTextures(1, &handle);
-        }
+        if (handle_ != 0) glDeleteTextures(1, &handle_);
+        if (!previous_.empty()) glDeleteTextures(GLsizei(previous_.size()), previous_.data());
     }
     dropWaiting([](const Patch&) { return true; });
 }
@@ -192,9 +191,14 @@ void Texture::enlarge(int width, int height) {
 
 void Texture::keepPixelsOnCard() {
     if (handle_ == 0) return;
-    // A picture placed since the last upload has all its pixels waiting, which go over whatever is copied to it.
-    for (Texture* picture : pictures_) picture->onCard_ = picture->place_;
-    previous_ = std::exchange(handle_, 0);
+    // A picture placed since the last upload has all its pixels waiting, which go over whatever is copied to it. One
+    // handed over from another page still has its pixels there.
+    for (Texture* picture : pictures_) {
+        if (picture->onCard_.size.width > 0) continue;
+        picture->onCard_ = picture->place_;
+        picture->onCardIn_ = handle_;
+    }
+    previous_.push_back(std::exchange(handle_, 0));
 }
 
 void Texture::copyFromPrevious() {
@@ -203,18 +207,21 @@ void Texture::copyFromPrevious() {
     GLuint reader = 0;
     glGenFramebuffers(1, &reader);
     glBindFramebuffer(GL_FRAMEBUFFER, reader);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, previous_, 0);
     glBindTexture(GL_TEXTURE_2D, handle_);
+    unsigned readFrom = 0;
     for (Texture* picture : pictures_) {
         const Rect from = std::exchange(picture->onCard_, Rect());
+        const unsigned source = std::exchange(picture->onCardIn_, 0);
         if (from.size.width == 0) continue;
+        if (std::exchange(readFrom, source) != source)
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source, 0);
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, int(picture->place_.minX()), int(picture->place_.minY()),
                             int(from.minX()), int(from.minY()), picture->width_ + 2, picture->height_ + 2);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDeleteFramebuffers(1, &reader);
-    glDeleteTextures(1, &previous_);
-    previous_ = 0;
+    glDeleteTextures(GLsizei(previous_.size()), previous_.data());
+    previous_.clear();
     graphics::releaseDeletedTextures();
 }
 
@@ -226,14 +233,49 @@ std::vector<std::pair<Texture*, Size>> Texture::getPlacedPictures() const {
 
 void Texture::rearrange(int width, int height, const std::vector<Vec2>& origins) {
     keepPixelsOnCard();
-    for (std::size_t index = 0; index < pictures_.size(); ++index) {
-        const Vec2 shift = origins[index] - pictures_[index]->place_.origin;
-        for (Patch& patch : pictures_[index]->waiting_) {
-            patch.x += int(shift.x);
-            patch.y += int(shift.y);
-        }
-        picturesWaiting_ = picturesWaiting_ || !pictures_[index]->waiting_.empty();
+    std::array<std::vector<Rect>, 2> moved = areasMovedTo(origins);
+    for (std::size_t kind = 0; kind < areas_.size(); ++kind) areas_[kind].change() = std::move(moved[kind]);
+    for (std::size_t index = 0; index < pictures_.size(); ++index) pictures_[index]->moveTo(*this, origins[index]);
+    totalBytes -= getBytes();
+    width_ = width;
+    height_ = height;
+    totalBytes += getBytes();
+    revision_ = nextRevision();
+    for (Texture* picture : pictures_) picture->revision_ = revision_;
+}
+
+void Texture::handOver(Texture& page, const std::vector<Vec2>& origins) {
+    // What is on the graphics card stays in this page's textures, which `page` copies from and deletes.
+    keepPixelsOnCard();
+    page.previous_.insert(page.previous_.end(), previous_.begin(), previous_.end());
+    previous_.clear();
+    const std::array<std::vector<Rect>, 2> moved = areasMovedTo(origins);
+    for (std::size_t kind = 0; kind < areas_.size(); ++kind) {
+        for (const Rect& area : moved[kind]) page.areas_[kind].add(area);
+        areas_[kind].change().clear();
     }
+    for (std::size_t index = 0; index < pictures_.size(); ++index) {
+        pictures_[index]->moveTo(page, origins[index]);
+        page.pictures_.push_back(pictures_[index]);
+    }
+    page.revision_ = nextRevision();
+    for (Texture* picture : std::exchange(pictures_, {})) {
+        picture->revision_ = page.revision_;
+        picture->page_ = &page;
+    }
+}
+
+void Texture::moveTo(Texture& page, Vec2 origin) {
+    const Vec2 shift = origin - place_.origin;
+    for (Patch& patch : waiting_) {
+        patch.x += int(shift.x);
+        patch.y += int(shift.y);
+    }
+    page.picturesWaiting_ = page.picturesWaiting_ || !waiting_.empty();
+    place_ = Rect(origin, Size(width_ + 2, height_ + 2));
+}
+
+std::array<std::vector<Rect>, 2> Texture::areasMovedTo(const std::vector<Vec2>& origins) const {
     // A page holds hundreds of pictures and their areas, and each area is looked for only among the pictures whose
     // rows can reach it: those sorted by their tops that start at most the tallest's height above it.
     std::vector<std::size_t> byTop(pictures_.size());
@@ -250,24 +292,14 @@ void Texture::rearrange(int width, int height, const std::vector<Vec2>& origins)
         }
         return std::nullopt;
     };
-    for (TextureAreas& kind : areas_) {
-        std::vector<Rect> areas;
-        for (const Rect& area : kind.get()) {
+    std::array<std::vector<Rect>, 2> moved;
+    for (std::size_t kind = 0; kind < areas_.size(); ++kind) {
+        for (const Rect& area : areas_[kind].get()) {
             if (const auto shift = newPlaceOf(area.origin * density_ + Vec2(0.5f, 0.5f)))
-                areas.push_back({area.origin + *shift / density_, area.size});
+                moved[kind].push_back({area.origin + *shift / density_, area.size});
         }
-        kind.change() = std::move(areas);
     }
-    for (std::size_t index = 0; index < pictures_.size(); ++index) {
-        Texture& picture = *pictures_[index];
-        picture.place_ = Rect(origins[index], Size(picture.width_ + 2, picture.height_ + 2));
-    }
-    totalBytes -= getBytes();
-    width_ = width;
-    height_ = height;
-    totalBytes += getBytes();
-    revision_ = nextRevision();
-    for (Texture* picture : pictures_) picture->revision_ = revision_;
+    return moved;
 }
 
 void Texture::setDensity(float density) {
@@ -308,7 +340,7 @@ unsigned Texture::bind() {
     if (page_) return page_->bind();
     if (handle_ == 0) allocate();
     // The pixels on the graphics card first, as the patches still waiting go over them.
-    if (previous_ != 0) copyFromPrevious();
+    if (!previous_.empty()) copyFromPrevious();
     glBindTexture(GL_TEXTURE_2D, handle_);
     uploadWaiting();
     if (std::exchange(picturesWaiting_, false)) {

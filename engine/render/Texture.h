@@ -89,6 +89,10 @@ public:
     /// `getPlacedPictures`), keeping their pixels. What is on the graphics card stays there, to be copied over when
     /// the page is next drawn from, so that the main thread neither reads nor uploads those pixels again.
     void rearrange(int width, int height, const std::vector<Vec2>& origins);
+    /// Of a page: hands all its pictures, with their pixels and areas, over to `page` (of the same density), each at
+    /// the place given there (in the order of `getPlacedPictures`), and is left with none. What is on the graphics
+    /// card is copied across when `page` is next drawn from.
+    void handOver(Texture& page, const std::vector<Vec2>& origins);
 
 private:
     struct Patch {
@@ -102,9 +106,14 @@ private:
     void allocate();
     /// Of a page on the graphics card, about to change its size or places: keeps what is there, for `copyFromPrevious`.
     void keepPixelsOnCard();
-    /// Of a page, once its texture is allocated anew: copies each picture's pixels kept on the graphics card to its
-    /// place now, and lets go of what kept them.
+    /// Of a page, once its texture is allocated anew or given pictures: copies each picture's pixels kept on the
+    /// graphics card to its place now, and lets go of what kept them.
     void copyFromPrevious();
+    /// Of a page: its areas, moved along with the pictures that they lie in to the places given (in the order of
+    /// `getPlacedPictures`); those of no picture are left out.
+    std::array<std::vector<Rect>, 2> areasMovedTo(const std::vector<Vec2>& origins) const;
+    /// Of a placed picture: its place is now at `origin` of `page`, with the patches that it waits to upload.
+    void moveTo(Texture& page, Vec2 origin);
     /// Makes the whole texture transparent.
     void clear();
     /// Of a page: the areas that reach into these points are no longer known to be so.
@@ -128,8 +137,9 @@ private:
     int height_;
     float density_ = 1;
     unsigned handle_ = 0;
-    /// Of a page rearranged or enlarged since it was last drawn from: the texture that holds its pictures' pixels.
-    unsigned previous_ = 0;
+    /// Of a page rearranged, enlarged or given pictures since it was last drawn from: the textures that hold its
+    /// pictures' pixels, to be copied from and deleted.
+    std::vector<unsigned> previous_;
     std::uint64_t revision_ = 0;
     const TextureAreas& areasOf(TextureAreas::Kind kind) const { return areas_[std::size_t(kind)]; }
 
@@ -141,8 +151,10 @@ private:
     std::string name_;
     RefPtr<Texture> page_;
     Rect place_;
-    /// Of a placed picture: where its pixels lie in its page's `previous_`, if they are to be copied from there.
+    /// Of a placed picture: where its pixels lie in one of its page's `previous_`, and in which, if they are to be
+    /// copied from there.
     Rect onCard_;
+    unsigned onCardIn_ = 0;
     /// Of a page.
     std::vector<Texture*> pictures_;
     /// Of a page: one of its pictures has patches waiting.

@@ -179,9 +179,9 @@ bool TextureAtlas::grow(Page& page) {
     return true;
 }
 
-bool TextureAtlas::repack(Page& page, int width, int height, int leastRoom) {
-    Texture& texture = *page.texture;
-    const auto pictures = texture.getPlacedPictures();
+std::optional<std::vector<Vec2>> TextureAtlas::placeAll(const Texture& from, Page& onto, int width, int height,
+                                                        int leastRoom) {
+    const auto pictures = from.getPlacedPictures();
     // The tallest first, so that each row is filled by pictures of about its height.
     std::vector<std::size_t> order(pictures.size());
     for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
@@ -189,19 +189,45 @@ bool TextureAtlas::repack(Page& page, int width, int height, int leastRoom) {
         const Size &first = pictures[a].second, &second = pictures[b].second;
         return std::pair(first.height, first.width) > std::pair(second.height, second.width);
     });
-    Page packed;
     std::vector<Vec2> origins(pictures.size());
     const bool fits = std::ranges::all_of(order, [&](std::size_t index) {
         const Size& picture = pictures[index].second;
-        const auto place = findPlace(packed, width, height, int(picture.width), int(picture.height));
+        const auto place = findPlace(onto, width, height, int(picture.width), int(picture.height));
         if (place) origins[index] = place->origin;
         return place.has_value();
     });
-    if (!fits || height - packed.takenRows() < leastRoom) return false;
-    texture.rearrange(width, height, origins);
+    if (!fits || height - onto.takenRows() < leastRoom) return std::nullopt;
+    return origins;
+}
+
+bool TextureAtlas::repack(Page& page, int width, int height, int leastRoom) {
+    Page packed;
+    const auto origins = placeAll(*page.texture, packed, width, height, leastRoom);
+    if (!origins) return false;
+    page.texture->rearrange(width, height, *origins);
     page.outline = std::move(packed.outline);
     page.freed.clear();
     return true;
+}
+
+bool TextureAtlas::handOver(std::vector<Page>::iterator page) {
+    Texture& from = *page->texture;
+    for (Page& onto : pages_) {
+        if (&onto == &*page || onto.texture->getDensity() != from.getDensity()) continue;
+        Page tried = onto;
+        const int width = onto.texture->getPixelsWide(), height = onto.texture->getPixelsHigh();
+        const auto origins = placeAll(from, tried, width, height, 0);
+        // Not where they would leave so little room below that the page is packed afresh or grown before the next
+        // frame, which holds it twice: in the places of pictures that have gone, or with room to spare.
+        if (!origins || (tried.takenRows() > onto.takenRows() && height - tried.takenRows() < kLeastRoom)) continue;
+        from.handOver(*onto.texture, *origins);
+        onto.outline = std::move(tried.outline);
+        onto.freed = std::move(tried.freed);
+        onto.pictures += std::exchange(page->pictures, 0);
+        pages_.erase(page);
+        return true;
+    }
+    return false;
 }
 
 void TextureAtlas::shrink() {
@@ -218,6 +244,17 @@ void TextureAtlas::shrink() {
              !repack(page, size->first, size->second, kLeastRoom);
              size = largerThan(size->first, size->second)) {
         }
+    }
+    // A page left with a few pictures, as one opened for the next screen's while the last one's filled the others,
+    // costs all of its size for them: they move where another has room, the least filled page first.
+    const auto filled = [](const Page& page) {
+        double area = 0;
+        for (const auto& [picture, size] : page.texture->getPlacedPictures()) area += size.width * size.height;
+        return area / (double(page.texture->getPixelsWide()) * page.texture->getPixelsHigh());
+    };
+    for (bool moved = pages_.size() > 1; moved && pages_.size() > 1;) {
+        const auto least = std::ranges::min_element(pages_, {}, filled);
+        moved = handOver(least);
     }
 }
 

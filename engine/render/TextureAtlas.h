@@ -85,8 +85,14 @@ private:
     static std::optional<std::pair<int, int>> largerThan(int width, int height);
     /// Makes the page the next size. False when it is as large as a page may be.
     bool grow(Page& page);
+    /// Places the pictures of `from` on `onto`, tallest first, as on a page of that size, and returns where each lies
+    /// (in the order of `Texture::getPlacedPictures`), if they all fit there with so many rows to spare.
+    std::optional<std::vector<Vec2>> placeAll(const Texture& from, Page& onto, int width, int height, int leastRoom);
     /// Moves the page's pictures onto a page of that size, tallest first, if they fit there with so many rows to spare.
     bool repack(Page& page, int width, int height, int leastRoom);
+    /// Moves the pictures of the page onto another that has room for them all, tallest first, with rows to spare,
+    /// and lets the page go. Whether they moved.
+    bool handOver(std::vector<Page>::iterator page);
 
     std::vector<Page> pages_;
     std::function<bool()> letGoOfUnused_;

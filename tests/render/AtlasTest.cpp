@@ -534,3 +534,32 @@ TEST(PageAreas, AddedAndForgottenOneAtATimeAreFoundAmongTheirRowsAsAfterAFreshSo
 }
 
 }  // namespace
+
+TEST_F(Atlas, APageLeftWithAFewPicturesHandsThemToAnotherWithRoomAndGoes) {
+    // Its pictures on the graphics card like those of the page that takes them, or still waiting to be uploaded.
+    for (const bool drawnBefore : {true, false}) {
+        SCOPED_TRACE(drawnBefore);
+        Pictures pictures;
+        // Thirty squares take the first page at its widest, and the next ones open another beside it.
+        Texture* first = startWithCachedSquares(pictures, 30);
+        ASSERT_EQ(first->getPixelsWide(), TextureAtlas::kLargestPage);
+        drawn({pictures[0].first.get()}, false);
+        Pictures next;
+        addSquares(next, 4, 90, 250, true);
+        const Texture* second = next.back().first->getPage();
+        ASSERT_NE(second, first);
+        const std::size_t secondBytes = std::size_t(second->getPixelsWide()) * second->getPixelsHigh() * 4;
+        std::erase_if(next, [&](const auto& picture) { return picture.first->getPage() != second; });
+        if (drawnBefore) drawn({next[0].first.get()}, false);
+        // The pictures of the screen before go from the first page, leaving places where the others fit.
+        pictures.resize(20);
+        step();
+        const std::size_t bytes = Texture::getTotalBytes();
+        TextureCache::getInstance()->removeUnusedTextures();
+
+        EXPECT_EQ(bytes - Texture::getTotalBytes(), secondBytes);
+        EXPECT_EQ(first->getPixelsWide(), TextureAtlas::kLargestPage);
+        pictures.insert(pictures.end(), next.begin(), next.end());
+        expectAllOn(first, pictures);
+    }
+}

@@ -7,6 +7,7 @@
 #include "Layers/Story/StoryStage.h"
 #include "Layers/Story/StoryTextWindow.h"
 #include "UtilClasses/Display.h"
+#include "engine/render/TextureCache.h"
 #include "layouts/story/player.h"
 
 namespace {
@@ -41,6 +42,10 @@ void StoryView::prefetchAhead(const StoryModelManager& script) {
 
 void StoryView::build(engine::Node* screen, Size size, bool remembersMusic, Actions actions) {
     remove();
+    // The backdrop, decoded ahead for a question where to resume that the ticket may not ask, or shown under it, has
+    // no place under a stage, which covers the screen: a screenful of pixels that the story has no room for.
+    for (const std::string& picture : backdropPictures())
+        engine::TextureCache::getInstance()->removeTextureForKey(picture);
     size_ = size;
     // The scenes are drawn for the design height, in the middle of a taller screen.
     const float margin = (size.height - Display::kDesignSize.height) / 2;
