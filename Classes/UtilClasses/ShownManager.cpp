@@ -5,6 +5,7 @@
 namespace {
 
 constexpr char kDatabase[] = "RevudaVezoruShown.db";
+constexpr char kAddText[] = "insert into ShownList(type, shown_text) values(?, ?)";
 
 void createTable() {
     DBHelper::executeSQL(kDatabase,
@@ -37,7 +38,14 @@ void ShownManager::add(ShownType type, int id) {
 }
 
 void ShownManager::add(ShownType type, const std::string& key) {
-    run("insert into ShownList(type, shown_text) values(?, ?)", {type, key});
+    run(kAddText, {type, key});
+}
+
+void ShownManager::add(ShownType type, const std::vector<std::string>& keys) {
+    if (keys.empty()) return;
+    createTable();
+    const DBHelper::Transaction transaction(kDatabase);
+    for (const std::string& key : keys) DBHelper::executeSQL(kDatabase, kAddText, {type, key});
 }
 
 void ShownManager::remove(ShownType type, int id) {

@@ -32,6 +32,8 @@ public:
     // A kind is keyed either by number or by text.
     void add(ShownType type, int id);
     void add(ShownType type, const std::string& key);
+    /// All of them, written together.
+    void add(ShownType type, const std::vector<std::string>& keys);
     void remove(ShownType type, int id);
     void remove(ShownType type, const std::string& key);
     bool isShown(ShownType type, int id);

@@ -144,11 +144,11 @@ TTFConfig Label::getSystemFontConfig(int fontSize, bool bold) {
     return {std::string("/usr/share/fonts/truetype/migmix/migu-2m-") + (bold ? "bold.ttf" : "regular.ttf"), fontSize};
 }
 
-Size Label::measure(const TTFConfig& config, const std::string& text) {
+Size Label::measure(const TTFConfig& config, const std::string& text, float maxLineWidth) {
     const std::shared_ptr<Font> font = Font::load(config.fontFilePath);
     if (!font) return {};
     const std::u32string characters = decode(text);
-    const std::vector<Line> lines = LineBreaker(*font, config.fontSize, 0, 0).split(characters);
+    const std::vector<Line> lines = LineBreaker(*font, config.fontSize, 0, std::floor(maxLineWidth)).split(characters);
     return lines.empty() ? Size() : sizeOf(lines, std::ceil(font->getLineHeight() * config.fontSize));
 }
 

@@ -22,9 +22,10 @@ public:
     /// In the device's own font.
     static Label* createWithSystemFont(const std::string& text, int fontSize, bool bold = false);
     static TTFConfig getSystemFontConfig(int fontSize, bool bold = false);
-    /// The size that a label of this text would have, with no wrapping, alignment or spacing of its own. Any thread may
-    /// ask, so that text can be laid out away from the main thread.
-    static Size measure(const TTFConfig& config, const std::string& text);
+    /// The size that a label of this text would have, wrapped at `maxLineWidth` (0 for no wrapping), with no alignment
+    /// or spacing of its own, laid out by the same rule as the label's but with no label made: a list can measure its
+    /// rows by it. Any thread may ask, so that text can be laid out away from the main thread.
+    static Size measure(const TTFConfig& config, const std::string& text, float maxLineWidth = 0);
     /// Asks ahead for the glyphs of `root`, if a label, and of the labels under it that will show once it does, though
     /// it may be hidden still, so that a view built out of sight draws its text a frame later without rasterising it.
     static void prepareGlyphsUnder(const Node& root);

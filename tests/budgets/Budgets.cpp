@@ -479,7 +479,6 @@ const ListScreen kLists[] = {
      kLoadingOverlay},
 };
 
-constexpr int kListLengths[] = {10, 100, 1000};
 constexpr double kListSeconds = 0.5;
 
 /// So many entries, made by repeating those of the account in turn and numbering them afresh.
@@ -526,8 +525,10 @@ public:
 
     explicit Meter(const char* preset = "regular") : server_(preset) {}
 
-    /// Only the waiting screens whose name holds this are measured.
+    /// Only the waiting screens and lists whose name holds this are measured.
     std::string screens;
+    /// How many entries each list is measured with.
+    std::vector<int> listLengths = {10, 100, 1000};
 
 private:
     /// Draws the frame as a window would: headless nothing else draws, and so uploads the pictures that it shows. A
@@ -572,6 +573,8 @@ private:
     bool wanted(const std::string& name) const { return name.find(screens) != std::string::npos; }
     /// Taps the last button of the way and returns the seconds until the first row of the list lies in its place.
     double secondsToFirstRow(const ListScreen& list);
+    /// The longest frame of the screen's building that the meter counted since it was last asked.
+    double buildingOf(Screen screen);
 
     Server server_;
     Player player_{server_};
@@ -1064,22 +1067,36 @@ double Meter::secondsToFirstRow(const ListScreen& list) {
     return settled == places.begin() ? settled->first : (std::prev(settled)->first + settled->first) / 2;
 }
 
+double Meter::buildingOf(Screen screen) {
+    const std::string name = "screen\t" + std::to_string(static_cast<int>(screen));
+    const Json answer = player_.command("meter");
+    for (const Json& figures : answer["figures"]) {
+        if (figures["name"] == name) return figures["build_ms"];
+    }
+    throw std::runtime_error("the meter counted no frame of " + name + ": " + answer.dump());
+}
+
 void Meter::measureLists() {
     if (!hasDisplay("lists, from the tap to the first row")) return;
     player_.setWindowed(true);
     prepareWaitingScreens();
     const Json account = server_.account();
     for (const ListScreen& list : kLists) {
-        for (const int length : kListLengths) {
+        if (!wanted(list.name)) continue;
+        for (const int length : listLengths) {
             player_.kill();
             server_.patch(lengthened(account, list, length));
             player_.goHome();
             dismissHints();
+            // What the meter counted so far is not the list's.
+            player_.command("meter");
             const double seconds = secondsToFirstRow(list);
             player_.shot(std::string(list.name) + " " + std::to_string(length));
+            const std::string entries = std::string(list.name) + ", " + std::to_string(length) + " entries: ";
             // In milliseconds, since a frame is a sixtieth of a second.
-            report(std::string(list.name) + ", " + std::to_string(length) + " entries: tap to first row",
-                   seconds * 1000, std::max(kListSeconds, list.wayIn + kFrameThatShowsIt) * 1000, "ms");
+            report(entries + "tap to first row", seconds * 1000,
+                   std::max(kListSeconds, list.wayIn + kFrameThatShowsIt) * 1000, "ms");
+            report(entries + "building", buildingOf(list.screen), kScreenMilliseconds, "ms");
         }
         player_.kill();
         server_.patch({{list.section, account[list.section]}});
@@ -1156,7 +1173,8 @@ void reportBenchmarks(const char* path) {
 }  // namespace journey
 
 /// The first argument, if any, is the JSON output of revuda-bench. `--only NAME` takes that measurement alone, and
-/// `--screen TEXT` only those waiting screens whose name holds the text.
+/// `--screen TEXT` only those waiting screens and lists whose name holds the text, and `--lengths 10,100` measures the
+/// lists with so many entries.
 int main(int argc, char** argv) {
     using Measurement = void (journey::Meter::*)();
     const std::pair<std::string_view, Measurement> measurements[] = {
@@ -1174,11 +1192,19 @@ int main(int argc, char** argv) {
     const char* benchmarks = nullptr;
     std::string_view only;
     std::string screens;
+    std::vector<int> lengths;
     for (int index = 1; index < argc; ++index) {
         if (argv[index] == std::string_view("--only") && index + 1 < argc) {
             only = argv[++index];
         } else if (argv[index] == std::string_view("--screen") && index + 1 < argc) {
             screens = argv[++index];
+        } else if (argv[index] == std::string_view("--lengths") && index + 1 < argc) {
+            lengths.clear();
+            for (std::string_view rest = argv[++index]; !rest.empty();) {
+                const std::size_t comma = std::min(rest.find(','), rest.size());
+                lengths.push_back(std::stoi(std::string(rest.substr(0, comma))));
+                rest.remove_prefix(std::min(comma + 1, rest.size()));
+            }
         } else {
             benchmarks = argv[index];
         }
@@ -1187,6 +1213,7 @@ int main(int argc, char** argv) {
     try {
         journey::Meter meter;
         meter.screens = screens;
+        if (!lengths.empty()) meter.listLengths = lengths;
         for (const auto& [name, measure] : measurements) {
             if (only.empty() || only == name) (meter.*measure)();
         }

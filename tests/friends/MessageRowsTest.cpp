@@ -1,9 +1,12 @@
+#include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "Layers/Message/MessageUnit.h"
+#include "Layers/Message/OtherMessageCell.h"
 #include "Layers/Status/LayerStatusFriend.h"
 #include "Layers/Status/PopupFriendMenu.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/FontUtils.h"
 #include "layouts/status/friend.h"
 #include "tests/popups/PopupsTest.h"
 #include "tests/support/RecordingHost.h"
@@ -81,6 +84,39 @@ TEST_F(MessageRows, EveryRowShowsWhetherItIsCheckedAndReportsItsOwnRow) {
     step();
     EXPECT_EQ(owner.selected, (std::vector<int>{2}));
     EXPECT_FALSE(made->isSelected());
+}
+
+// The lists measure their rows without making a label for each; the rows must come out as tall as a label lays the
+// text out, or a row's balloon would overrun the next or leave a gap.
+TEST_F(MessageRows, ARowIsAsTallAsALabelLaysItsTextOut) {
+    const auto byLabel = [](const std::string& text, float wrapWidth) {
+        BaseLabel* label = BaseLabel::createWithTTF(FontUtils::getConfig(22, FontUtils::FontType::Bold), text);
+        label->setDimensions(wrapWidth, 0);
+        return std::max(label->getContentSize().height, 95.0f) + 75;
+    };
+    const std::string texts[] = {
+        "",
+        "よろしく！",
+        "ごきげんよう！今夜の舞踏会でお会いしましょうね",
+        "今夜の舞踏会のことでお話ししたいことがたくさんありますドレスの色はもう決めましたかわたくしは薔薇の色",
+        "一行目\n二行目\n\n四行目\n五行目",
+        "Hello、アバター可愛いね★ ABC-123 テストです。See you at the ball tonight, my dear friend!",
+        "Supercalifragilisticexpialidociousandmuchlongerthanalineoftheballoonevercouldbe",
+        "今日は楽しかった😊🎉✨また遊ぼうね💕フレンドリストに入れてくれてありがとう",
+        "ああああああああああああああああああああフレンドリストの「お知らせ」。",
+        "区切り\u200bのある\u200b文は\u200bそこで\u200b折れる\u200bのですわ\u200bきっと\u200bそうですわ",
+        "切れた文字\xE3\x81",
+    };
+    float tallest = 0;
+    for (const float wrapWidth : {MessageUnit::measureWidth(), OtherMessageCell::kMeasureWidth}) {
+        for (const std::string& text : texts) {
+            const float height = MessageUnit::countCellHeight(text, wrapWidth);
+            EXPECT_EQ(height, byLabel(text, wrapWidth)) << text << " at " << wrapWidth;
+            tallest = std::max(tallest, height);
+        }
+    }
+    // The table reaches past the least height, where the lines count.
+    EXPECT_GT(tallest, 95 + 75);
 }
 
 TEST_F(MessageRows, TheStatusPageKnowsTheRelations) {

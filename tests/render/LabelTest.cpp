@@ -55,6 +55,8 @@ TEST_F(Labels, WrapWithinTheirWidthIntoWholeLines) {
         const Label* label = Label::createWithTTF(font(20), text, TextHAlignment::Left, maxWidth);
         EXPECT_EQ(label->getContentSize(), Size(width, lines * label->getLineHeight())) << text << " in " << maxWidth;
         EXPECT_EQ(label->getLineHeight(), std::floor(label->getLineHeight()));
+        // Measured without a label, by the same rule.
+        EXPECT_EQ(Label::measure(font(20), text, maxWidth), label->getContentSize()) << text << " in " << maxWidth;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
+#include "Layers/Shell/SceneMain.h"
 #include "Models/Message/MessageModelManager.h"
 #include "Models/Message/MessageRequests.h"
 #include "Models/ModelManager.h"
@@ -28,6 +29,8 @@ using ShownType = ShownManager::ShownType;
 
 constexpr char kFrame[] = "common/nine_patch/nine_patch_background/nine_patch_background_brown_4_round_25.png";
 constexpr int kTabsZ = 2;
+constexpr char kListTimer[] = "list";
+constexpr char kFetchedTimer[] = "fetched";
 
 DisplayType displayTypeOf(int tab) {
     return tab == 1 ? DisplayType::All : DisplayType::ExceptMe;
@@ -44,15 +47,13 @@ bool LayerMessage::initWithParentScene(SceneMain* scene) {
     setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground();
     initWithView();
-    fetchAll();
     return true;
 }
 
 void LayerMessage::initWithView() {
-    seen_ = ShownManager::getInstance()->getShownTextList(ShownType::Message);
+    seen_ = ShownManager::getInstance()->getShownTextSet(ShownType::Message);
+    registered_ = seen_;
     selected_.clear();
-    shown_ = stores::messages()->getMessageModelsByType(DisplayType::ExceptMe);
-    markShown(shown_);
 
     const Rect& content = getContentRect();
     tabs_ = UIGenerator::create(Tabs::kPath);
@@ -88,33 +89,58 @@ void LayerMessage::initWithView() {
     table_->setIsGradientValid(false);
     place(clip, table_, tableHome_, anchor::kTopLeft);
     table_->setEnterAnimationType(KRTTableView::EnterAnimationType::CellSlideIn);
-    table_->reloadData();
-    table_->prepareEnterAnimation();
 
     using Dialog = layout::common::CommonCharacterDialog;
     emptyNotice_ = UIGenerator::create(Dialog::kPath, withPlaceholders({"メッセージがありません"}));
     if (emptyNotice_) place(this, emptyNotice_, getLayerSize().center());
-    if (emptyNotice_) emptyNotice_->setVisible(shown_.empty());
+    // Until the list is known.
+    if (emptyNotice_) emptyNotice_->setVisible(false);
 
     initToolbar();
     normalViewSize_ = table_->getViewSize();
     deletionViewSize_ = {normalViewSize_.width,
                          normalViewSize_.height - (toolbar_ ? toolbar_->getContentSize().height : 0)};
+
+    // Behind the change's cover nothing shows yet: the list is read and its rows made in the next frame, so that no
+    // frame both decodes the screen's pictures and reads a long history.
+    const SceneMain* scene = getParentScene();
+    if (scene && scene->isChanging()) return inNextFrame(kListTimer, [this] { showFirstList(); });
+    showFirstList();
+}
+
+void LayerMessage::inNextFrame(const char* key, std::function<void()> work) {
+    // A timer set before this frame's round of timers runs in it, and one set by a timer waits for the next round.
+    scheduleOnce(key, 0,
+                 [this, key, work = std::move(work)](float) { scheduleOnce(key, 0, [work](float) { work(); }); });
+}
+
+void LayerMessage::showFirstList() {
+    takeList();
+    table_->prepareEnterAnimation();
+    // Asked only now, so that storing the answer does not fall in the frame that reads the list.
+    fetchAll();
+}
+
+void LayerMessage::takeList() {
+    RefList<MessageModel> toMe = stores::messages()->getMessageModelsByType(DisplayType::ExceptMe);
+    markShown(toMe);
+    if (isDeletionMode_) return;
+    showList(tab_ == Tab::ToMe ? std::move(toMe) : stores::messages()->getMessageModelsByType(DisplayType::All));
 }
 
 /// They count as read from now on, but keep their new marks for this visit.
-void LayerMessage::markShown(const RefList<MessageModel>& messages) const {
+void LayerMessage::markShown(const RefList<MessageModel>& messages) {
+    std::vector<std::string> unregistered;
     for (const MessageModel* message : messages) {
-        if (!isMine(*message) && !isSeen(*message))
-            ShownManager::getInstance()->add(ShownType::Message, message->getMessageID());
+        if (!isMine(*message) && registered_.insert(message->getMessageID()).second)
+            unregistered.push_back(message->getMessageID());
     }
+    ShownManager::getInstance()->add(ShownType::Message, unregistered);
 }
 
 void LayerMessage::fetchAll() {
-    const auto fetched = [this] {
-        markShown(stores::messages()->getMessageModelsByType(DisplayType::ExceptMe));
-        if (!isDeletionMode_) reloadShownList();
-    };
+    // In the frame after the answer is stored, which a long history takes most of.
+    const auto fetched = [this] { inNextFrame(kFetchedTimer, [this] { takeList(); }); };
     send({requests::messageList(MessageList::ExceptMine), requests::messageList(MessageList::All)},
          {.done = fetched, .resourcesChanged = fetched, .dialog = ErrorDialog::None, .overlay = false});
 }
@@ -124,7 +150,7 @@ void LayerMessage::didAppear() {
 }
 
 bool LayerMessage::isSeen(const MessageModel& message) const {
-    return std::ranges::count(seen_, message.getMessageID()) > 0;
+    return seen_.contains(message.getMessageID());
 }
 
 void LayerMessage::didTapTab(Tab tab) {
@@ -140,7 +166,11 @@ void LayerMessage::didTapTab(Tab tab) {
 }
 
 void LayerMessage::reloadShownList() {
-    shown_ = stores::messages()->getMessageModelsByType(displayTypeOf(static_cast<int>(tab_)));
+    showList(stores::messages()->getMessageModelsByType(displayTypeOf(static_cast<int>(tab_))));
+}
+
+void LayerMessage::showList(RefList<MessageModel> messages) {
+    shown_ = std::move(messages);
     selected_.clear();
     table_->reloadData();
     if (emptyNotice_) emptyNotice_->setVisible(shown_.empty());
@@ -152,7 +182,7 @@ Size LayerMessage::countCellContentSize(const std::string& text) {
 
 Size LayerMessage::tableCellSizeForIndex(engine::TableView*, int index) {
     if (index < 0 || index >= std::ssize(shown_)) return {};
-    return countCellContentSize(shown_[index]->getMessage());
+    return {MessageUnit::kWidth, heights_.of(shown_[index]->getMessage())};
 }
 
 engine::TableViewCell* LayerMessage::tableCellAtIndex(engine::TableView* table, int index) {
@@ -183,7 +213,7 @@ void LayerMessage::didTapMessageButton(MessageUnit* cell, MessageModel* message)
 
 void LayerMessage::updateNotReadCountCell(MessageUnit* cell, const MessageModel& message) {
     if (isSeen(message)) return;
-    seen_.push_back(message.getMessageID());
+    seen_.insert(message.getMessageID());
     if (cell) cell->showNew(false);
 }
 

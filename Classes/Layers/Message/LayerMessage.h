@@ -1,6 +1,9 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "BaseClasses/KRTTableView.h"
+#include "Layers/Message/MessageRowHeights.h"
 #include "Layers/Message/MessageScreen.h"
 #include "Models/Store/Record.h"
 
@@ -42,12 +45,21 @@ private:
     void initWithView();
     /// The game fetches the history as it starts and then only now and then, so it comes again with every visit.
     void fetchAll();
-    void markShown(const RefList<MessageModel>& messages) const;
+    /// Registers the messages of others not registered yet as shown, in one go.
+    void markShown(const RefList<MessageModel>& messages);
     void didTapMessageSelfAddressedOnly() { didTapTab(Tab::ToMe); }
     void didTapMessageAll() { didTapTab(Tab::All); }
     void didTapTab(Tab tab);
+    /// Reads the lists as they are stored: registers the messages to the player as shown, and unless the deletion
+    /// mode is on, shows the current tab's.
+    void takeList();
+    /// The same, the first time, ready for the rows' entrance.
+    void showFirstList();
     /// Reads the current tab's list again, forgets the checks and reloads.
     void reloadShownList();
+    void showList(RefList<MessageModel> messages);
+    /// Runs `work` in the frame after this one, once.
+    void inNextFrame(const char* key, std::function<void()> work);
     void updateNotReadCountCell(MessageUnit* cell, const MessageModel& message);
     bool isSeen(const MessageModel& message) const;
 
@@ -68,7 +80,11 @@ private:
 
     Tab tab_ = Tab::ToMe;
     RefList<MessageModel> shown_;
-    std::vector<std::string> seen_;
+    MessageRowHeights heights_{MessageUnit::measureWidth()};
+    /// The messages seen before this visit, and those answered in it: the rest carry the new mark.
+    std::unordered_set<std::string> seen_;
+    /// The messages registered as shown, those of this visit too.
+    std::unordered_set<std::string> registered_;
     Node* tabs_ = nullptr;
     KRTTableView* table_ = nullptr;
     Node* emptyNotice_ = nullptr;

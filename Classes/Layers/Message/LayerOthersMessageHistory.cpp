@@ -24,7 +24,6 @@ using ListType = LayerOthersMessageHistory::messageListType;
 /// The tables' tags, and the tabs' places.
 constexpr int kSharedTag = 0, kOthersTag = 1;
 constexpr int kOthersTab = 0, kSharedTab = 1;
-constexpr float kRowGap = 10;
 constexpr char kBuildTimer[] = "build";
 
 }  // namespace
@@ -201,8 +200,7 @@ int LayerOthersMessageHistory::numberOfCellsInTableView(engine::TableView* table
 Size LayerOthersMessageHistory::tableCellSizeForIndex(engine::TableView* table, int index) {
     const RefList<MessageModel>& list = listOf(table);
     if (index < 0 || index >= std::ssize(list)) return {};
-    return {OtherMessageCell::kWidth,
-            MessageUnit::countCellHeight(list[index]->getMessage(), OtherMessageCell::kMeasureWidth) + kRowGap};
+    return {OtherMessageCell::kWidth, heights_.of(list[index]->getMessage())};
 }
 
 engine::TableViewCell* LayerOthersMessageHistory::tableCellAtIndex(engine::TableView* table, int index) {

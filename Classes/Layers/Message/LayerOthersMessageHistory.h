@@ -1,7 +1,9 @@
 #pragma once
 
 #include "BaseClasses/KRTTableView.h"
+#include "Layers/Message/MessageRowHeights.h"
 #include "Layers/Message/MessageScreen.h"
+#include "Layers/Message/OtherMessageCell.h"
 #include "Models/Store/Record.h"
 
 class TabViewLayer;
@@ -41,6 +43,9 @@ public:
     void refreshData(messageListType type);
 
 private:
+    /// Rows stand a little apart.
+    static constexpr float kRowGap = 10;
+
     /// A part of the view, built under its parent.
     struct ViewPart {
         std::function<Node*()> parent;
@@ -70,6 +75,7 @@ private:
     Size screenSize_;
     RefList<MessageModel> othersList_;
     RefList<MessageModel> sharedList_;
+    MessageRowHeights heights_{OtherMessageCell::kMeasureWidth, kRowGap};
     KRTTableView* othersTable_ = nullptr;
     KRTTableView* sharedTable_ = nullptr;
     TabViewLayer* tabView_ = nullptr;

@@ -43,11 +43,10 @@ float MessageUnit::measureWidth() {
 }
 
 float MessageUnit::countCellHeight(const std::string& text, float wrapWidth) {
-    BaseLabel* label =
-        BaseLabel::createWithTTF(FontUtils::getConfig(kMeasureFontSize, FontUtils::FontType::Bold), text);
-    if (!label) return kLeastTextHeight + kAroundText;
-    label->setDimensions(wrapWidth, 0);
-    return std::max(label->getContentSize().height, kLeastTextHeight) + kAroundText;
+    // Measured as a label would lay the text out, without making one: a long history measures every row as it opens.
+    const Size laidOut =
+        engine::Label::measure(FontUtils::getConfig(kMeasureFontSize, FontUtils::FontType::Bold), text, wrapWidth);
+    return std::max(laidOut.height, kLeastTextHeight) + kAroundText;
 }
 
 std::string MessageUnit::countSentTime(int sentTime) {

@@ -44,8 +44,8 @@ public:
                                                MessageUnitOwner* owner);
     bool initWithModel(MessageModel* message, const Rect& visibleRect, int rowIndex, MessageUnitOwner* owner);
 
-    /// The height of a row for `text`, laid out in 22-point bold and wrapped at `wrapWidth`: at least 95 for the text
-    /// and 75 around it.
+    /// The height of a row for `text`, as a label in 22-point bold wrapped at `wrapWidth` lays it out: at least 95 for
+    /// the text and 75 around it.
     static float countCellHeight(const std::string& text, float wrapWidth);
     /// The width that the message wraps at, and its row's height is measured by.
     static float measureWidth();
