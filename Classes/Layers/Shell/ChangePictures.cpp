@@ -26,7 +26,7 @@ void ChangePictures::decodeUnderCover(const std::vector<std::string>& pictures) 
 }
 
 void ChangePictures::whenIn(std::function<void()> build) {
-    if (running_->onTheirWay == 0) return build();
+    if (areIn()) return build();
     running_->whenIn = std::move(build);
 }
 

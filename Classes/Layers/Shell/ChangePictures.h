@@ -22,6 +22,8 @@ public:
     void decodeUnderCover(const std::vector<std::string>& pictures);
     /// The change starts: what was held for the request is held until it ends.
     void startChange() { running_ = std::exchange(requested_, std::make_shared<Held>()); }
+    /// Whether none of those that the change decodes under its cover is on its way.
+    bool areIn() const { return running_->onTheirWay == 0; }
     /// Runs `build` once those that the change decodes under its cover are in: at once when none is on its way.
     void whenIn(std::function<void()> build);
     void endChange() { running_.reset(); }

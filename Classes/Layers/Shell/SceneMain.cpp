@@ -205,18 +205,19 @@ void SceneMain::transitionLayer() {
     const ScreenChange change = pending_;
     changePictures_.startChange();
     const RefPtr<BaseLayerMain> outgoing = stack_.back();
-    if (!buildsUnderCover(change)) {
-        changePictures_.whenIn(engine::guarded(this, [this, change, outgoing] {
-            if (!buildIncoming(change)) return endChange();
-            runChange(outgoing, change.animated, change.animation);
-        }));
+    // While the screen's pictures are on their way, a cover starts at once, and the screen is built under it once
+    // they are in. Otherwise the screen is built first.
+    if (buildsUnderCover(change) && !changePictures_.areIn()) {
+        closeForChange(change.type);
+        const RefPtr cover = engine::make<ScreenTransition>(this, outgoing, nullptr);
+        cover->coverFor(*ScreenFactory::frame(change.type));
+        changePictures_.whenIn(engine::guarded(this, [this, change, cover] { cover->uncover(buildIncoming(change)); }));
         return;
     }
-    // The cover starts at once, and the screen is built under it once its pictures are in.
-    closeForChange(change.type);
-    const RefPtr cover = engine::make<ScreenTransition>(this, outgoing, nullptr);
-    cover->coverFor(*ScreenFactory::frame(change.type));
-    changePictures_.whenIn(engine::guarded(this, [this, change, cover] { cover->uncover(buildIncoming(change)); }));
+    changePictures_.whenIn(engine::guarded(this, [this, change, outgoing] {
+        if (!buildIncoming(change)) return endChange();
+        runChange(outgoing, change.animated, change.animation);
+    }));
 }
 
 BaseLayerMain* SceneMain::buildIncoming(const ScreenChange& change) {
