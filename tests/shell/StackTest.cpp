@@ -5,6 +5,7 @@
 #include "Layers/MyPage/LayerMyPage.h"
 #include "Layers/Progress/PopupProgress.h"
 #include "Layers/Shared/TutorialBaseLayer.h"
+#include "Layers/Shell/ChangePictures.h"
 #include "Layers/Shell/GlobalNavigation.h"
 #include "Layers/Shell/ScreenFactory.h"
 #include "Layers/Shell/StatusArea.h"
@@ -125,6 +126,36 @@ TEST_F(Stack, EveryMoveEndsCleanlyWithEveryAnimation) {
         shell()->replaceLayerAsRootLayer(Information, true, animation);
         expectStack({Information}, children);
     }
+}
+
+TEST_F(Stack, ACoverComesInAtOnceAndTheScreenIsBuiltUnderItOnceItsPicturesAreDecoded) {
+    const std::vector<std::string> pictures = ScreenFactory::pictures(PresentboxHistory, {});
+    ASSERT_THAT(ChangePictures::notDecoded(pictures), SizeIs(testing::Ge(2)));
+    const BaseLayerMain* outgoing = shell()->getCurrentMainLayer();
+    const auto cover = [outgoing]() -> const engine::Node* {
+        const auto& children = outgoing->getChildren();
+        const auto found =
+            std::ranges::find(children, 65535, [](const auto& child) { return child->getLocalZOrder(); });
+        return found == children.end() ? nullptr : found->get();
+    };
+    // The cover starts to come in as the screen is asked for, before its pictures are decoded.
+    shell()->pushLayer(PresentboxHistory);
+    ASSERT_TRUE(cover());
+    EXPECT_TRUE(shell()->isChanging());
+    EXPECT_EQ(shell()->getCurrentMainLayer(), outgoing);
+    EXPECT_THAT(ChangePictures::notDecoded(pictures), testing::Not(testing::IsEmpty()));
+    // They come in while it does, and the screen is built under it once they are all in.
+    int frames = 0;
+    for (; shell()->getCurrentMainLayer() == outgoing && frames < 30; ++frames) step();
+    ASSERT_EQ(shell()->getCurrentMainLayer()->getLayerType(), PresentboxHistory);
+    EXPECT_THAT(ChangePictures::notDecoded(pictures), testing::IsEmpty());
+    ASSERT_TRUE(cover());
+    EXPECT_LT(cover()->getOpacity(), 255);
+    // The change takes the time of its two halves, counted from the frame that asked for it.
+    stepFrames(60 - frames);
+    EXPECT_FALSE(shell()->isChanging());
+    EXPECT_EQ(shell()->getCurrentMainLayer()->getOpacity(), 255);
+    EXPECT_THAT(stack(), ElementsAre(Information, PresentboxHistory));
 }
 
 TEST_F(Stack, EachScreenHasTheMusicOfItsKindAndTheStoryFadesItOut) {

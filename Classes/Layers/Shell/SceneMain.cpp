@@ -122,43 +122,48 @@ bool SceneMain::acceptsChangeTo(LayerType type) const {
 
 void SceneMain::requestWithLayerType(LayerType type) {
     VariantList requests = KRTHttpClientApi::getNoCacheActions(ScreenFactory::prefetch(type));
-    const std::vector<std::string> pictures =
-        changePictures_.request(ScreenFactory::pictures(type, pending_.arguments));
-    if (requests.empty() && pictures.empty()) return checkDownloadResource();
-
-    // The screen's large pictures are decoded on a worker while its answers are on their way, and it is built once
-    // both are in. Meanwhile they are taken in a few at a time, so that the screen still in front keeps its frames
-    // short; the rest are taken as the screen is built.
-    const auto waiting = std::make_shared<int>(int{!requests.empty()} + int{!pictures.empty()});
+    // The screen's large pictures are decoded on a worker. A cover that comes in over the screen in front gives them
+    // its time, and the change goes on once the answers are in. Otherwise it waits for them too: while answers are on
+    // their way they are taken in a few at a time, so that the screen still in front keeps its frames short, and
+    // the rest are taken as the screen is built.
+    const bool underCover = buildsUnderCover(pending_);
+    const auto waiting = std::make_shared<int>(1);
     const auto oneIsIn = [this, waiting] {
         if (--*waiting == 0) checkDownloadResource();
     };
-    const auto decoded = [this, oneIsIn](std::vector<std::string> paths) {
-        return engine::guarded(this, [this, paths = std::move(paths), oneIsIn] {
+    const auto decode = [this, underCover, waiting, oneIsIn](std::vector<std::string> paths, bool hurried) {
+        if (paths.empty()) return;
+        if (underCover) return changePictures_.decodeUnderCover(paths);
+        ++*waiting;
+        auto decoded = engine::guarded(this, [this, paths, oneIsIn] {
             changePictures_.hold(paths);
             oneIsIn();
         });
+        hurried ? BaseSprite::prefetch(paths, std::move(decoded)) : BaseSprite::prefetchUnhurried(paths, decoded);
     };
-    if (!pictures.empty()) {
-        if (requests.empty()) return BaseSprite::prefetch(pictures, decoded(pictures));
-        BaseSprite::prefetchUnhurried(pictures, decoded(pictures));
-    }
-    if (requests.empty()) return;
+    decode(changePictures_.request(ScreenFactory::pictures(type, pending_.arguments)), requests.empty());
+    if (requests.empty()) return oneIsIn();
 
+    ++*waiting;
     showLoadingLayer(true, LoadingType::Normal);
-    const auto didRequestWithLayerType = [this, type, waiting, oneIsIn, decoded] {
+    const auto didRequestWithLayerType = [this, type, decode, oneIsIn] {
         hideLoadingLayer(true, LoadingType::Normal);
         // The answers may name pictures that the stores did not know before, such as those of what they bring. Those
         // still on their way come with them, at once.
-        const auto named = ChangePictures::notDecoded(ScreenFactory::pictures(type, pending_.arguments));
-        if (!named.empty()) {
-            ++*waiting;
-            BaseSprite::prefetch(named, decoded(named));
-        }
+        decode(ChangePictures::notDecoded(ScreenFactory::pictures(type, pending_.arguments)), true);
         oneIsIn();
     };
     sendBatch(this, std::move(requests),
               {.done = didRequestWithLayerType, .dialog = ErrorDialog::RetryOnly, .overlay = false});
+    oneIsIn();
+}
+
+bool SceneMain::buildsUnderCover(const ScreenChange& change) const {
+    // The other animations show the incoming screen from their start, and a screen without its frame leaves by
+    // fading out. The frame starts to make way for the incoming screen's as the cover comes in.
+    return change.animated && change.animation == Animation::CrossCover &&
+           getCurrentMainLayer()->getCommonLayerConfigType() != ConfigType::None &&
+           ScreenFactory::frame(change.type).has_value();
 }
 
 void SceneMain::checkDownloadResource() {
@@ -199,10 +204,25 @@ void SceneMain::transitionLayer() {
     hideAllPopups();
     const ScreenChange change = pending_;
     changePictures_.startChange();
-    BaseLayerMain* incoming = createMainLayer(change.type, change.arguments);
-    if (!incoming) return endChange();
-
     const RefPtr<BaseLayerMain> outgoing = stack_.back();
+    // While the screen's pictures are on their way, a cover starts at once, and the screen is built under it once
+    // they are in. Otherwise the screen is built first.
+    if (buildsUnderCover(change) && !changePictures_.areIn()) {
+        closeForChange(change.type);
+        const RefPtr cover = engine::make<ScreenTransition>(this, outgoing, nullptr);
+        cover->coverFor(*ScreenFactory::frame(change.type));
+        changePictures_.whenIn(engine::guarded(this, [this, change, cover] { cover->uncover(buildIncoming(change)); }));
+        return;
+    }
+    changePictures_.whenIn(engine::guarded(this, [this, change, outgoing] {
+        if (!buildIncoming(change)) return endChange();
+        runChange(outgoing, change.animated, change.animation);
+    }));
+}
+
+BaseLayerMain* SceneMain::buildIncoming(const ScreenChange& change) {
+    BaseLayerMain* incoming = createMainLayer(change.type, change.arguments);
+    if (!incoming) return nullptr;
     if (change.kind == ScreenChange::Kind::ReplaceAsRoot) stack_.clear();
     if (change.kind == ScreenChange::Kind::Replace) stack_.pop_back();
     stack_.push_back(incoming);
@@ -210,7 +230,7 @@ void SceneMain::transitionLayer() {
     // too: shrunk now, a page would be held at both sizes beside the pictures of both screens.
     if (change.kind != ScreenChange::Kind::Push)
         engine::TextureCache::getInstance()->removeUnusedTextures(engine::TextureCache::PageSizes::Keep);
-    runChange(outgoing, change.animated, change.animation);
+    return incoming;
 }
 
 void SceneMain::requestPop(int index, bool animated, Animation animation) {
@@ -240,12 +260,16 @@ void SceneMain::dropCoveredScreens() {
 }
 
 void SceneMain::runChange(BaseLayerMain* outgoing, bool animated, Animation animation) {
+    closeForChange(getCurrentMainLayer()->getLayerType());
+    engine::make<ScreenTransition>(this, outgoing, getCurrentMainLayer())->run(animated ? animation : Animation::None);
+}
+
+void SceneMain::closeForChange(LayerType incoming) {
     EventControl::touchEnabled = false;
     // A finger put down on the screen that leaves lifts off as cancelled, so that its button does not answer for a
     // screen that is going, or has gone.
     getEventDispatcher()->cancelTouches();
-    playBGM(getCurrentMainLayer()->getLayerType());
-    engine::make<ScreenTransition>(this, outgoing, getCurrentMainLayer())->run(animated ? animation : Animation::None);
+    playBGM(incoming);
 }
 
 void SceneMain::didFinishTransitionLayer() {

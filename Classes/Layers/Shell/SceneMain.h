@@ -24,7 +24,7 @@ public:
 
     bool initWithLayerType(LayerType type);
 
-    /// The top of the stack, from the moment that the change to it starts.
+    /// The top of the stack, from the moment that the screen that a change brings is built.
     BaseLayerMain* getCurrentMainLayer() const { return stack_.empty() ? nullptr : stack_.back().get(); }
     const std::vector<RefPtr<BaseLayerMain>>& getLayersStack() const { return stack_; }
     SceneMain* getParentScene() override { return this; }
@@ -69,12 +69,18 @@ private:
     void checkDownloadResource();
     void downloadResource(DownloadType selection);
     void transitionLayer();
+    /// Whether the change's cover starts before the screen is built, which is built under it once its pictures are in.
+    bool buildsUnderCover(const ScreenChange& change) const;
+    /// Builds the screen that the change brings and puts it on the stack; null when it could not be built.
+    BaseLayerMain* buildIncoming(const ScreenChange& change);
     void requestPop(int index, bool animated, Animation animation);
     void dropCoveredScreens();
     bool acceptsChangeTo(LayerType type) const;
 
     BaseLayerMain* createMainLayer(LayerType type, const VariantMap& arguments);
     void runChange(BaseLayerMain* outgoing, bool animated, Animation animation);
+    /// No touch reaches a screen until the change ends, and the music is the incoming screen's.
+    void closeForChange(LayerType incoming);
     void didFinishTransitionLayer();
     void endChange();
     void controlCommonLayer(ConfigType config);

@@ -111,7 +111,8 @@
 
 namespace {
 
-using Maker = BaseLayerMain* (*)(const VariantMap& arguments, SceneMain* scene);
+using Frame = BaseLayerMain::CommonLayerConfigType;
+using enum Frame;
 using Pictures = std::vector<std::string> (*)(const VariantMap& arguments);
 using Requests = VariantList (*)();
 using Ask = ScreenRequests;
@@ -120,6 +121,13 @@ using Ranking = ShopAvatarRankingModelManager::RankingType;
 using RankingCategory = RankInfoModel::RankingCategory;
 
 using Opening = ScreenFactory::Opening;
+
+/// How a screen is made, and the parts of the common frame that it shows, which a change of screen starts to move
+/// before the screen is built. `create` checks that the screen shows them.
+struct Maker {
+    BaseLayerMain* (*build)(const VariantMap& arguments, SceneMain* scene);
+    Frame frame;
+};
 
 /// A screen type: how it is made, the pictures that it shows as soon as it is built that its layouts do not name
 /// (chosen at run time, or placed by its code), what it reads when it is built, asked for before, and how the menu
@@ -131,15 +139,15 @@ struct Row {
     Opening fromMenu = Opening::Replace;
 };
 
-template <class Screen>
-BaseLayerMain* plain(const VariantMap&, SceneMain* scene) {
-    return Screen::createWithParentScene(scene);
-}
+template <class Screen, Frame frame>
+constexpr Maker plain{
+    [](const VariantMap&, SceneMain* scene) -> BaseLayerMain* { return Screen::createWithParentScene(scene); }, frame};
 
-template <class Screen>
-BaseLayerMain* withArguments(const VariantMap& arguments, SceneMain* scene) {
-    return Screen::createWithArguments(arguments, scene);
-}
+template <class Screen, Frame frame>
+constexpr Maker withArguments{[](const VariantMap& arguments, SceneMain* scene) -> BaseLayerMain* {
+                                  return Screen::createWithArguments(arguments, scene);
+                              },
+                              frame};
 
 /// The screen's own list, which may depend on its arguments.
 template <class Screen>
@@ -179,171 +187,188 @@ VariantList selectableCharacters() {
 }
 
 const std::map<LayerType, Row> kScreens = {
-    {LayerType::Title, {plain<LayerTop>}},
-    {LayerType::RoomTop, {plain<LayerRoomTop>, atOpen<LayerRoomTop>}},
+    {LayerType::Title, {plain<LayerTop, None>}},
+    {LayerType::RoomTop, {plain<LayerRoomTop, All>, atOpen<LayerRoomTop>}},
     {LayerType::ItemBoxTop,
-     {plain<LayerItemBoxTop>, nothing,
+     {plain<LayerItemBoxTop, All>, nothing,
       [] {
           return Ask::withOpenEvent({Ask::get(action::kItem), Ask::get(action::kLoginstamp)},
                                     {action::kEventTop, action::kEventStatus});
       }}},
-    {LayerType::RoomOtherItems, {plain<LayerRoomOtherItems>}},
-    {LayerType::RoomEventOtherItems, {plain<LayerRoomEventOtherItems>}},
-    {LayerType::AvatarChange, {withArguments<LayerAvatarChange>, atOpen<LayerAvatarChange>}},
+    {LayerType::RoomOtherItems, {plain<LayerRoomOtherItems, All>}},
+    {LayerType::RoomEventOtherItems, {plain<LayerRoomEventOtherItems, All>}},
+    {LayerType::AvatarChange, {withArguments<LayerAvatarChange, TitleOnly>, atOpen<LayerAvatarChange>}},
     {LayerType::Shop,
-     {plain<LayerShopInterface>, nothing,
+     {plain<LayerShopInterface, All>, nothing,
       [] {
           return Ask::withOpenEvent({requests::avatarRanking(Ranking::NewArrival),
                                      requests::avatarRanking(Ranking::Popularity), Ask::get(action::kItem)},
                                     {action::kEventTop, action::kEventStatus});
       }}},
-    {LayerType::FittingRoom, {withArguments<LayerFittingRoom>, atOpen<LayerFittingRoom>}},
-    {LayerType::Story, {withArguments<LayerStoryV2>, atOpen<LayerStoryV2>}},
-    {LayerType::EntryAvatarCheck, {withArguments<LayerEntryAvatarCheck>, effect<Effect::Entry>}},
-    {LayerType::AvatarCheck, {withArguments<LayerAvatarCheck>}},
-    {LayerType::AvatarClear, {plain<LayerAvatarClear>, effect<Effect::GateCleared>}},
-    {LayerType::GetReward, {plain<LayerGetReward>}},
-    {LayerType::EntryParaCheck, {withArguments<LayerEntryParaCheck>, effect<Effect::Entry>}},
-    {LayerType::ParaCheck, {withArguments<LayerParaCheck>}},
-    {LayerType::ParaCheckClear, {withArguments<LayerParaCheckClear>}},
+    {LayerType::FittingRoom, {withArguments<LayerFittingRoom, TitleOnly>, atOpen<LayerFittingRoom>}},
+    {LayerType::Story, {withArguments<LayerStoryV2, None>, atOpen<LayerStoryV2>}},
+    {LayerType::EntryAvatarCheck, {withArguments<LayerEntryAvatarCheck, None>, effect<Effect::Entry>}},
+    {LayerType::AvatarCheck, {withArguments<LayerAvatarCheck, All>}},
+    {LayerType::AvatarClear, {plain<LayerAvatarClear, None>, effect<Effect::GateCleared>}},
+    {LayerType::GetReward, {plain<LayerGetReward, None>}},
+    {LayerType::EntryParaCheck, {withArguments<LayerEntryParaCheck, None>, effect<Effect::Entry>}},
+    {LayerType::ParaCheck, {withArguments<LayerParaCheck, StatusAndNavigation>}},
+    {LayerType::ParaCheckClear, {withArguments<LayerParaCheckClear, StatusAndNavigation>}},
     {LayerType::ParaCheckClearPerformance,
-     {withArguments<LayerParaCheckClearPerformance>, effect<Effect::GateCleared>}},
-    {LayerType::MyPage, {withArguments<LayerMyPage>}},
+     {withArguments<LayerParaCheckClearPerformance, None>, effect<Effect::GateCleared>}},
+    {LayerType::MyPage, {withArguments<LayerMyPage, StatusAndNavigation>}},
     {LayerType::NewcomerTop,
-     {plain<LayerNewcomerTop>, atOpen<LayerNewcomerTop>, [] { return VariantList{Ask::get(action::kNewcomerTop)}; }}},
-    {LayerType::Mailbox, {plain<LayerMailbox>, atOpen<LayerMailbox>, none, Opening::Push}},
+     {plain<LayerNewcomerTop, StatusAndNavigation>, atOpen<LayerNewcomerTop>,
+      [] { return VariantList{Ask::get(action::kNewcomerTop)}; }}},
+    {LayerType::Mailbox, {plain<LayerMailbox, All>, atOpen<LayerMailbox>, none, Opening::Push}},
     {LayerType::Message,
-     {plain<LayerMessage>, nothing,
+     {plain<LayerMessage, All>, nothing,
       [] {
           return VariantList{requests::messageList(MessageList::All), requests::messageList(MessageList::ExceptMine)};
       }}},
     {LayerType::FriendTop,
-     {plain<LayerFriendTop>, atOpen<LayerFriendTop>, [] { return VariantList{Ask::get(action::kFriendProgress)}; }}},
+     {plain<LayerFriendTop, All>, atOpen<LayerFriendTop>,
+      [] { return VariantList{Ask::get(action::kFriendProgress)}; }}},
     {LayerType::FriendList,
-     {plain<LayerFriendList>, nothing, [] { return VariantList{requests::friendList(FriendList::Friends)}; }}},
+     {plain<LayerFriendList, All>, nothing, [] { return VariantList{requests::friendList(FriendList::Friends)}; }}},
     {LayerType::SearchFriend,
-     {plain<LayerSearchFriend>, nothing, [] { return VariantList{requests::friendList(FriendList::Recommended)}; }}},
+     {plain<LayerSearchFriend, All>, nothing,
+      [] { return VariantList{requests::friendList(FriendList::Recommended)}; }}},
     {LayerType::RequestReceived,
-     {plain<LayerRequestReceived>, nothing,
+     {plain<LayerRequestReceived, All>, nothing,
       [] { return VariantList{requests::friendList(FriendList::ReceivedRequests)}; }}},
     {LayerType::RequestSent,
-     {plain<LayerRequestSent>, nothing, [] { return VariantList{requests::friendList(FriendList::SentRequests)}; }}},
+     {plain<LayerRequestSent, All>, nothing,
+      [] { return VariantList{requests::friendList(FriendList::SentRequests)}; }}},
     {LayerType::FriendProgress,
-     {plain<LayerFriendProgress>, nothing, [] { return VariantList{Ask::get(action::kFriendProgress)}; }}},
-    {LayerType::BlackList, {plain<LayerBlackList>, nothing, [] { return VariantList{Ask::get(action::kBlacklist)}; }}},
-    {LayerType::InviteTop, {plain<LayerInviteTop>}},
-    {LayerType::InviteCaution, {plain<LayerInviteCaution>}},
-    {LayerType::InviteDetails, {plain<LayerInviteDetails>}},
+     {plain<LayerFriendProgress, All>, nothing, [] { return VariantList{Ask::get(action::kFriendProgress)}; }}},
+    {LayerType::BlackList,
+     {plain<LayerBlackList, All>, nothing, [] { return VariantList{Ask::get(action::kBlacklist)}; }}},
+    {LayerType::InviteTop, {plain<LayerInviteTop, All>}},
+    {LayerType::InviteCaution, {plain<LayerInviteCaution, All>}},
+    {LayerType::InviteDetails, {plain<LayerInviteDetails, All>}},
     {LayerType::MiniGameTop,
-     {plain<LayerMiniGameTop>, nothing,
+     {plain<LayerMiniGameTop, NavigationOnly>, nothing,
       [] {
           return VariantList{Ask::get(action::kMinigame), Ask::get(action::kMinigameHistory)};
       }}},
-    {LayerType::MinigameHistory, {plain<LayerMinigameHistory>}},
-    {LayerType::TicketEnd, {plain<LayerTicketEnd>, atOpen<LayerTicketEnd>}},
-    {LayerType::EnterTurningPoint, {withArguments<LayerEnterTurnningPoint>, effect<Effect::TurningPoint>}},
-    {LayerType::TurningPoint, {withArguments<LayerTurningPoint>}},
+    {LayerType::MinigameHistory, {plain<LayerMinigameHistory, All>}},
+    {LayerType::TicketEnd, {plain<LayerTicketEnd, StatusAndNavigation>, atOpen<LayerTicketEnd>}},
+    {LayerType::EnterTurningPoint, {withArguments<LayerEnterTurnningPoint, None>, effect<Effect::TurningPoint>}},
+    {LayerType::TurningPoint, {withArguments<LayerTurningPoint, StatusAndNavigation>}},
     {LayerType::TurningPointPerformance,
-     {withArguments<LayerTurningPointPerformance>,
+     {withArguments<LayerTurningPointPerformance, None>,
       [](const VariantMap& arguments) {
           return GatePerformance::picturesOf(LayerTurningPointPerformance::effectFor(arguments));
       }}},
     {LayerType::EnterNormalEnd,
-     {withArguments<LayerEnterNormalEnd>,
+     {withArguments<LayerEnterNormalEnd, None>,
       [](const VariantMap&) { return GatePerformance::picturesOf(LayerEnterNormalEnd::currentEffect()); }}},
-    {LayerType::EnterSecretEnd, {withArguments<LayerEnterSecretEnd>, effect<Effect::SecretEnd>}},
-    {LayerType::RouteEnd, {withArguments<LayerRouteEnd>, atOpen<LayerRouteEnd>}},
-    {LayerType::BothFavorableMax, {withArguments<LayerBothFavorableMax>}},
-    {LayerType::FirstClear, {withArguments<LayerFirstClear>, effect<Effect::FirstClear>}},
-    {LayerType::FavorableUp, {withArguments<LayerFavorableUp>, atOpen<LayerFavorableUp>}},
-    {LayerType::OpenedGacha, {withArguments<LayerOpendGacha>}},
-    {LayerType::GachaUnlockProduction, {plain<LayerGachaUnlockProduction>}},
-    {LayerType::Gacha, {plain<LayerGacha>, nothing, gachas}},
-    {LayerType::GachaDetail, {withArguments<LayerGachaDetail>}},
-    {LayerType::GachaProduction, {withArguments<LayerGachaProduction>}},
-    {LayerType::GachaResult, {withArguments<LayerGachaResult>}},
-    {LayerType::GachaCollection, {withArguments<LayerGachaCollection>}},
-    {LayerType::GachaTutorial, {plain<LayerGachaTutorial>, nothing, gachas}},
-    {LayerType::GachaTutorialResult, {withArguments<LayerGachaTutorialResult>, nothing, gachas}},
+    {LayerType::EnterSecretEnd, {withArguments<LayerEnterSecretEnd, None>, effect<Effect::SecretEnd>}},
+    {LayerType::RouteEnd, {withArguments<LayerRouteEnd, StatusAndNavigation>, atOpen<LayerRouteEnd>}},
+    {LayerType::BothFavorableMax, {withArguments<LayerBothFavorableMax, StatusAndNavigation>}},
+    {LayerType::FirstClear, {withArguments<LayerFirstClear, None>, effect<Effect::FirstClear>}},
+    {LayerType::FavorableUp, {withArguments<LayerFavorableUp, None>, atOpen<LayerFavorableUp>}},
+    {LayerType::OpenedGacha, {withArguments<LayerOpendGacha, None>}},
+    {LayerType::GachaUnlockProduction, {plain<LayerGachaUnlockProduction, None>}},
+    {LayerType::Gacha, {plain<LayerGacha, TitleAndNavigation>, nothing, gachas}},
+    {LayerType::GachaDetail, {withArguments<LayerGachaDetail, TitleAndNavigation>}},
+    {LayerType::GachaProduction, {withArguments<LayerGachaProduction, None>}},
+    {LayerType::GachaResult, {withArguments<LayerGachaResult, TitleAndNavigation>}},
+    {LayerType::GachaCollection, {withArguments<LayerGachaCollection, TitleAndNavigation>}},
+    {LayerType::GachaTutorial, {plain<LayerGachaTutorial, TitleAndNavigation>, nothing, gachas}},
+    {LayerType::GachaTutorialResult, {withArguments<LayerGachaTutorialResult, TitleAndNavigation>, nothing, gachas}},
     {LayerType::EventGacha,
-     {withArguments<LayerEventGacha>, atOpen<LayerEventGacha>,
+     {withArguments<LayerEventGacha, NavigationOnly>, atOpen<LayerEventGacha>,
       [] {
           return VariantList{Ask::get(action::kGetSpecialGacha), Ask::get(action::kCombinedsaleList)};
       }}},
-    {LayerType::EventGachaResult, {withArguments<LayerEventGachaResult>}},
-    {LayerType::EventGachaRareItemList, {withArguments<LayerEventGachaRareItemList>}},
+    {LayerType::EventGachaResult, {withArguments<LayerEventGachaResult, NavigationOnly>}},
+    {LayerType::EventGachaRareItemList, {withArguments<LayerEventGachaRareItemList, NavigationOnly>}},
     {LayerType::Presentbox,
-     {plain<LayerPresentbox>, atOpen<LayerPresentbox>, [] { return VariantList{Ask::get(action::kGetPresent)}; },
+     {plain<LayerPresentbox, All>, atOpen<LayerPresentbox>, [] { return VariantList{Ask::get(action::kGetPresent)}; },
       Opening::Push}},
-    {LayerType::PresentboxHistory, {plain<LayerPresentboxHistory>, atOpen<LayerPresentboxHistory>}},
+    {LayerType::PresentboxHistory, {plain<LayerPresentboxHistory, All>, atOpen<LayerPresentboxHistory>}},
     {LayerType::StatusSelf,
-     {plain<LayerStatusSelf>, atOpen<LayerStatusSelf>, [] { return VariantList{Ask::get(action::kClearHistory)}; },
+     {plain<LayerStatusSelf, All>, atOpen<LayerStatusSelf>, [] { return VariantList{Ask::get(action::kClearHistory)}; },
       Opening::Push}},
-    {LayerType::StatusFriend, {withArguments<LayerStatusFriend>}},
-    {LayerType::OthersMessageHistory, {withArguments<LayerOthersMessageHistory>, atOpen<LayerOthersMessageHistory>}},
+    {LayerType::StatusFriend, {withArguments<LayerStatusFriend, All>}},
+    {LayerType::OthersMessageHistory,
+     {withArguments<LayerOthersMessageHistory, All>, atOpen<LayerOthersMessageHistory>}},
     {LayerType::RankingTop,
-     {plain<LayerRankingTop>, nothing,
+     {plain<LayerRankingTop, All>, nothing,
       [] {
           return VariantList{Ask::get(action::kRankingTop), requests::rankingList(RankingCategory::Charm),
                              requests::rankingList(RankingCategory::Elegance), Ask::get(action::kRankInformation)};
       },
       Opening::AsRoot}},
-    {LayerType::RankingList, {withArguments<LayerRankingList>}},
-    {LayerType::EnterCharacterSelect, {withArguments<LayerEnterCharacterSelect>, effect<Effect::ChoosePartner>}},
+    {LayerType::RankingList, {withArguments<LayerRankingList, All>}},
+    {LayerType::EnterCharacterSelect, {withArguments<LayerEnterCharacterSelect, None>, effect<Effect::ChoosePartner>}},
     {LayerType::CharacterList,
-     {plain<LayerCharacterList>, atOpen<LayerCharacterList>, selectableCharacters, Opening::Push}},
-    {LayerType::CharacterDetails, {plain<LayerCharacterDetails>, atOpen<LayerCharacterDetails>, selectableCharacters}},
-    {LayerType::AlbumTop, {plain<LayerAlbumTop>, nothing, none, Opening::Push}},
-    {LayerType::AlbumCharacterTop, {withArguments<LayerAlbumCharacterTop>, atOpen<LayerAlbumCharacterTop>}},
-    {LayerType::Outlook, {plain<LayerOutlook>}},
-    {LayerType::Information, {plain<LayerInformation>, nothing, none, Opening::Push}},
-    {LayerType::DefaultAvatarsChange, {withArguments<LayerDefaultAvatarsChange>}},
-    {LayerType::Splash, {plain<LayerSplash>}},
+     {plain<LayerCharacterList, TitleOnly>, atOpen<LayerCharacterList>, selectableCharacters, Opening::Push}},
+    {LayerType::CharacterDetails,
+     {plain<LayerCharacterDetails, TitleOnly>, atOpen<LayerCharacterDetails>, selectableCharacters}},
+    {LayerType::AlbumTop, {plain<LayerAlbumTop, All>, nothing, none, Opening::Push}},
+    {LayerType::AlbumCharacterTop, {withArguments<LayerAlbumCharacterTop, All>, atOpen<LayerAlbumCharacterTop>}},
+    {LayerType::Outlook, {plain<LayerOutlook, TitleOnly>}},
+    {LayerType::Information, {plain<LayerInformation, TitleAndNavigation>, nothing, none, Opening::Push}},
+    {LayerType::DefaultAvatarsChange, {withArguments<LayerDefaultAvatarsChange, None>}},
+    {LayerType::Splash, {plain<LayerSplash, None>}},
     {LayerType::CombinedSale,
-     {withArguments<LayerCombinedSale>, nothing, [] { return VariantList{Ask::get(action::kCombinedsaleList)}; }}},
+     {withArguments<LayerCombinedSale, NavigationOnly>, nothing,
+      [] { return VariantList{Ask::get(action::kCombinedsaleList)}; }}},
     {LayerType::LoginBonus,
-     {withArguments<LayerLoginBonus>, nothing, [] { return VariantList{Ask::get(action::kLoginstamp)}; }}},
-    {LayerType::BrennixTop, {withArguments<LayerBrennixTop>}},
+     {withArguments<LayerLoginBonus, NavigationOnly>, nothing,
+      [] { return VariantList{Ask::get(action::kLoginstamp)}; }}},
+    {LayerType::BrennixTop, {withArguments<LayerBrennixTop, TitleAndNavigation>}},
     {LayerType::Birthday,
-     {withArguments<LayerBirthday>, nothing,
+     {withArguments<LayerBirthday, StatusAndNavigation>, nothing,
       [] {
           return VariantList{Ask::get(action::kBirthdaysaleList), Ask::get(action::kCombinedsaleList)};
       }}},
-    {LayerType::HandoffTop, {withArguments<LayerHandoffTop>}},
-    {LayerType::HandoffSettingTop, {withArguments<LayerHandoffSettingTop>}},
-    {LayerType::CampaignTop, {withArguments<LayerCampaignTop>}},
-    {LayerType::EventTop, {plain<LayerEventTop>, atOpen<LayerEventTop>}},
-    {LayerType::ScenarioEvent, {withArguments<LayerScenarioEvent>, ofEvent<>}},
-    {LayerType::ScenarioEventEntry, {withArguments<LayerScenarioEventEntry>, ofEvent<>}},
-    {LayerType::ScenarioEventEntryCharacterSelect, {withArguments<LayerScenarioEventEntryCharacterSelect>, ofEvent<>}},
-    {LayerType::ScenarioEventMyPage, {withArguments<LayerScenarioEventMyPage>, ofEvent<>}},
+    {LayerType::HandoffTop, {withArguments<LayerHandoffTop, TitleOnly>}},
+    {LayerType::HandoffSettingTop, {withArguments<LayerHandoffSettingTop, TitleAndNavigation>}},
+    {LayerType::CampaignTop, {withArguments<LayerCampaignTop, NavigationOnly>}},
+    {LayerType::EventTop, {plain<LayerEventTop, All>, atOpen<LayerEventTop>}},
+    {LayerType::ScenarioEvent, {withArguments<LayerScenarioEvent, NavigationOnly>, ofEvent<>}},
+    {LayerType::ScenarioEventEntry, {withArguments<LayerScenarioEventEntry, NavigationOnly>, ofEvent<>}},
+    {LayerType::ScenarioEventEntryCharacterSelect,
+     {withArguments<LayerScenarioEventEntryCharacterSelect, NavigationOnly>, ofEvent<>}},
+    {LayerType::ScenarioEventMyPage, {withArguments<LayerScenarioEventMyPage, NavigationOnly>, ofEvent<>}},
     {LayerType::ScenarioEventShop,
-     {withArguments<LayerScenarioEventShop>, ofEvent<LayerScenarioEventShop::eventPictures>}},
+     {withArguments<LayerScenarioEventShop, NavigationOnly>, ofEvent<LayerScenarioEventShop::eventPictures>}},
     {LayerType::ScenarioEventEpilogueShop,
-     {withArguments<LayerScenarioEventEpilogueShop>, ofEvent<LayerScenarioEventEpilogueShop::eventPictures>}},
+     {withArguments<LayerScenarioEventEpilogueShop, NavigationOnly>,
+      ofEvent<LayerScenarioEventEpilogueShop::eventPictures>}},
     {LayerType::ScenarioEventCombinedSale,
-     {withArguments<LayerScenarioEventCombinedSale>, ofEvent<LayerScenarioEventCombinedSale::eventPictures>}},
-    {LayerType::ScenarioEventMiniGame, {withArguments<LayerScenarioEventMiniGame>, ofEvent<>}},
-    {LayerType::ScenarioEventMiniGameHistory, {withArguments<LayerScenarioEventMiniGameHistory>}},
-    {LayerType::ScenarioEventProgress, {withArguments<LayerScenarioEventProgress>, ofEvent<>}},
-    {LayerType::ScenarioEventRanking, {withArguments<LayerScenarioEventRanking>}},
-    {LayerType::ScenarioEventFriend, {withArguments<LayerScenarioEventFriend>}},
-    {LayerType::ScenarioEventItemList, {withArguments<LayerScenarioEventItemList>}},
-    {LayerType::ScenarioEventStatus, {withArguments<LayerScenarioEventStatus>}},
-    {LayerType::ScenarioEventHelp, {withArguments<LayerScenarioEventHelp>}},
+     {withArguments<LayerScenarioEventCombinedSale, NavigationOnly>,
+      ofEvent<LayerScenarioEventCombinedSale::eventPictures>}},
+    {LayerType::ScenarioEventMiniGame, {withArguments<LayerScenarioEventMiniGame, NavigationOnly>, ofEvent<>}},
+    {LayerType::ScenarioEventMiniGameHistory, {withArguments<LayerScenarioEventMiniGameHistory, TitleAndNavigation>}},
+    {LayerType::ScenarioEventProgress, {withArguments<LayerScenarioEventProgress, NavigationOnly>, ofEvent<>}},
+    {LayerType::ScenarioEventRanking, {withArguments<LayerScenarioEventRanking, NavigationOnly>}},
+    {LayerType::ScenarioEventFriend, {withArguments<LayerScenarioEventFriend, NavigationOnly>}},
+    {LayerType::ScenarioEventItemList, {withArguments<LayerScenarioEventItemList, NavigationOnly>}},
+    {LayerType::ScenarioEventStatus, {withArguments<LayerScenarioEventStatus, NavigationOnly>}},
+    {LayerType::ScenarioEventHelp, {withArguments<LayerScenarioEventHelp, NavigationOnly>}},
     {LayerType::ScenarioEventStoryEntryParameterCheck,
-     {withArguments<LayerScenarioEventStoryEntryParameterCheck>, ofEvent<>}},
-    {LayerType::ScenarioEventStoryParameterCheck, {withArguments<LayerScenarioEventStoryParameterCheck>, ofEvent<>}},
+     {withArguments<LayerScenarioEventStoryEntryParameterCheck, None>, ofEvent<>}},
+    {LayerType::ScenarioEventStoryParameterCheck,
+     {withArguments<LayerScenarioEventStoryParameterCheck, NavigationOnly>, ofEvent<>}},
     {LayerType::ScenarioEventStoryParaCheckClearPerformance,
-     {withArguments<LayerScenarioEventStoryParaCheckClearPerformance>, ofEvent<>}},
+     {withArguments<LayerScenarioEventStoryParaCheckClearPerformance, None>, ofEvent<>}},
     {LayerType::ScenarioEventStoryEntryAvatarCheck,
-     {withArguments<LayerScenarioEventStoryEntryAvatarCheck>, ofEvent<>}},
+     {withArguments<LayerScenarioEventStoryEntryAvatarCheck, None>, ofEvent<>}},
     {LayerType::ScenarioEventStoryAvatarCheckClearPerformance,
-     {withArguments<LayerScenarioEventStoryAvatarCheckClearPerformance>, ofEvent<>}},
-    {LayerType::ScenarioEventStoryAvatarCheck, {withArguments<LayerScenarioEventStoryAvatarCheck>, ofEvent<>}},
-    {LayerType::ScenarioEventStoryRouteEnd, {withArguments<LayerScenarioEventStoryRouteEnd>, ofEvent<>}},
-    {LayerType::ScenarioEventStoryTurningPoint, {withArguments<LayerScenarioEventStoryTurningPoint>, ofEvent<>}},
-    {LayerType::ScenarioEventStoryTicketEnd, {withArguments<LayerScenarioEventStoryTicketEnd>, ofEvent<>}},
+     {withArguments<LayerScenarioEventStoryAvatarCheckClearPerformance, None>, ofEvent<>}},
+    {LayerType::ScenarioEventStoryAvatarCheck,
+     {withArguments<LayerScenarioEventStoryAvatarCheck, NavigationOnly>, ofEvent<>}},
+    {LayerType::ScenarioEventStoryRouteEnd,
+     {withArguments<LayerScenarioEventStoryRouteEnd, NavigationOnly>, ofEvent<>}},
+    {LayerType::ScenarioEventStoryTurningPoint,
+     {withArguments<LayerScenarioEventStoryTurningPoint, NavigationOnly>, ofEvent<>}},
+    {LayerType::ScenarioEventStoryTicketEnd,
+     {withArguments<LayerScenarioEventStoryTicketEnd, NavigationOnly>, ofEvent<>}},
 };
 
 const Row* row(LayerType type) {
@@ -362,9 +387,12 @@ BaseLayerMain* ScreenFactory::create(LayerType type, const VariantMap& arguments
     if (!screen) return nullptr;
     const std::vector<std::string> ahead = pictures(type, arguments);
     const UIGenerator::Witness built;
-    BaseLayerMain* made = screen->make(arguments, scene);
+    BaseLayerMain* made = screen->make.build(arguments, scene);
     for (const std::string& missed : picturesMissedAhead(ahead, built.paths()))
         LOG_ERROR("screen %d: %s is not decoded ahead", static_cast<int>(type), missed.c_str());
+    if (made && made->getCommonLayerConfigType() != screen->make.frame)
+        LOG_ERROR("screen %d shows frame %d, not the %d of its row", static_cast<int>(type),
+                  static_cast<int>(made->getCommonLayerConfigType()), static_cast<int>(screen->make.frame));
     return made;
 }
 
@@ -379,6 +407,11 @@ std::vector<std::string> ScreenFactory::picturesMissedAhead(const std::vector<st
         }
     }
     return missed;
+}
+
+std::optional<BaseLayerMain::CommonLayerConfigType> ScreenFactory::frame(LayerType type) {
+    const Row* screen = row(type);
+    return screen ? std::optional(screen->make.frame) : std::nullopt;
 }
 
 VariantList ScreenFactory::prefetch(LayerType type) {

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <optional>
+
+#include "Layers/Shell/BaseLayerMain.h"
 #include "Layers/Shell/LayerType.h"
 #include "UtilClasses/Prelude.h"
 
-class BaseLayerMain;
 class SceneMain;
 
-/// The table of screens, a row a screen type: how it is made, and what it needs fetched before it is built. The
-/// screen itself names its frame (`setCommonLayerConfig`); the layouts that it shows as it is built name it
-/// (`screen=`), and their pictures are decoded ahead with those that its `picturesAtOpen` chooses at run time.
-/// Adding a screen is its folder and its row.
+/// The table of screens, a row a screen type: how it is made, the parts of the common frame that it shows, and what it
+/// needs fetched before it is built. The screen itself sets its frame (`setCommonLayerConfig`), which its row names
+/// too, so that a change of screen can move the frame before the screen is built. The layouts that it shows as it is
+/// built name it (`screen=`), and their pictures are decoded ahead with those that its `picturesAtOpen` chooses at run
+/// time. Adding a screen is its folder and its row.
 class ScreenFactory {
 public:
     /// How the header's menu opens a screen: in place of the current one, over it, or as the only one.
@@ -19,6 +22,8 @@ public:
     static bool has(LayerType type);
     /// Null when it has none.
     static BaseLayerMain* create(LayerType type, const VariantMap& arguments, SceneMain* scene);
+    /// The parts of the common frame that a screen of this type shows; none when the game has no such screen.
+    static std::optional<BaseLayerMain::CommonLayerConfigType> frame(LayerType type);
     /// What a screen reads when it is built.
     static VariantList prefetch(LayerType type);
     /// The pictures that a screen opened with these arguments shows as soon as it is built, decoded while its answers

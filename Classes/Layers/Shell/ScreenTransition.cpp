@@ -19,17 +19,15 @@ constexpr int kFaded = 1;
 
 void ScreenTransition::run(TransitionAnimationType animation) {
     using enum TransitionAnimationType;
+    frame_ = incoming_->getCommonLayerConfigType();
     // A kept screen may have been faded or shrunk on its way out.
     incoming_->setLocalZOrder(kScreenZ);
     incoming_->setScale(1);
     if (incoming_->getOpacity() <= kFaded) incoming_->setOpacity(255);
     if (animation == None) return swapAtOnce();
-    if (outgoing_->getCommonLayerConfigType() == BaseLayerMain::CommonLayerConfigType::None) animation = FadeOut;
+    if (outgoing_->getCommonLayerConfigType() == Frame::None) animation = FadeOut;
 
-    backdrop_ = BaseSprite::create(BaseLayerMain::kCommonBackground, true);
-    backdrop_->setPosition(engine::Director::getInstance()->getVisibleSize().center());
-    scene_->addChild(backdrop_, kBackdropZ);
-
+    addBackdrop();
     switch (animation) {
         case FadeOut: return reveal([](BaseLayerMain* screen, float left) { screen->setOpacity(255 * left); });
         case Grow: return grow();
@@ -52,15 +50,53 @@ void ScreenTransition::swapAtOnce() {
     scene_->didFinishTransitionLayer();
 }
 
+void ScreenTransition::coverFor(Frame frame) {
+    frame_ = frame;
+    addBackdrop();
+    coverOutgoing();
+}
+
+void ScreenTransition::uncover(BaseLayerMain* incoming) {
+    if (!incoming) return stayOnOutgoing();
+    incoming_ = incoming;
+    incoming_->setLocalZOrder(kScreenZ);
+    addUnderCover();
+    if (isCoverIn_) uncoverIncoming();
+}
+
+void ScreenTransition::addBackdrop() {
+    backdrop_ = BaseSprite::create(BaseLayerMain::kCommonBackground, true);
+    backdrop_->setPosition(engine::Director::getInstance()->getVisibleSize().center());
+    scene_->addChild(backdrop_, kBackdropZ);
+}
+
 void ScreenTransition::coverOutgoing() {
-    incoming_->setOpacity(kFaded);
-    scene_->addBaseLayer(incoming_);
+    if (incoming_) addUnderCover();
     moveFrame(false);
     outgoing_->transitionLayerAnimationWillStart(false);
     cover_ = addCover(outgoing_);
     cover_->setOpacity(0);
     cover_->runAction(act::fadeIn(kSeconds));
-    scene_->runAction(then(act::delay(kSeconds), &ScreenTransition::uncoverIncoming));
+    scene_->runAction(then(act::delay(kSeconds), &ScreenTransition::coverIsIn));
+}
+
+void ScreenTransition::addUnderCover() {
+    incoming_->setOpacity(kFaded);
+    scene_->addBaseLayer(incoming_);
+}
+
+void ScreenTransition::coverIsIn() {
+    isCoverIn_ = true;
+    // A screen still being built under the cover is uncovered as soon as it is.
+    if (incoming_) uncoverIncoming();
+}
+
+void ScreenTransition::stayOnOutgoing() {
+    if (cover_) cover_->removeFromParent();
+    scene_->controlCommonLayer(outgoing_->getCommonLayerConfigType());
+    backdrop_->removeFromParent();
+    EventControl::touchEnabled = true;
+    scene_->didFinishTransitionLayer();
 }
 
 void ScreenTransition::uncoverIncoming() {
@@ -142,7 +178,7 @@ void ScreenTransition::arrive() {
 }
 
 void ScreenTransition::moveFrame(bool showPhase) {
-    scene_->controlCommonLayerAsTransitionLayer(incoming_->getCommonLayerConfigType(), showPhase, true);
+    scene_->controlCommonLayerAsTransitionLayer(frame_, showPhase, true);
 }
 
 void ScreenTransition::removeOutgoing() {

@@ -6,11 +6,19 @@
 /// run on the scene, so that no screen can stop a change halfway.
 class ScreenTransition final : public Ref {
 public:
-    /// `outgoing` is null for a scene's first screen.
+    using Frame = BaseLayerMain::CommonLayerConfigType;
+
+    /// `outgoing` is null for a scene's first screen; `incoming` is null for a cover that comes in before it is built.
     ScreenTransition(SceneMain* scene, BaseLayerMain* outgoing, BaseLayerMain* incoming)
         : scene_(scene), outgoing_(outgoing), incoming_(incoming) {}
 
     void run(TransitionAnimationType animation);
+    /// A cross-cover that comes in over the outgoing screen before the incoming one is built, while the frame starts
+    /// to make way for the incoming screen's `frame`. It stays once it is in until `uncover` brings the screen.
+    void coverFor(Frame frame);
+    /// The screen built under the cover, uncovered once the cover is in. Null when none could be built: the outgoing
+    /// screen then stays, with its frame.
+    void uncover(BaseLayerMain* incoming);
 
 private:
     using Step = void (ScreenTransition::*)();
@@ -18,7 +26,11 @@ private:
     using Fade = void (*)(BaseLayerMain* screen, float left);
 
     void swapAtOnce();
+    void addBackdrop();
     void coverOutgoing();
+    void addUnderCover();
+    void coverIsIn();
+    void stayOnOutgoing();
     void uncoverIncoming();
     void reveal(Fade fade);
     void didReveal();
@@ -41,4 +53,7 @@ private:
     RefPtr<BaseLayerMain> incoming_;
     WeakPtr<engine::Node> backdrop_;
     WeakPtr<engine::Node> cover_;
+    /// The parts of the common frame that the incoming screen shows.
+    Frame frame_ = Frame::All;
+    bool isCoverIn_ = false;
 };
