@@ -36,5 +36,7 @@ std::vector<std::string> Mailbox::framePictures() const {
 }
 
 engine::Action* Mailbox::makeAnimation() {
-    return engine::act::repeatForever(engine::act::animate(framePictures(), kFrameSeconds, true));
+    // A flip every tenth of a second or slower is drawn with the slow motions beside it, as the sparkles on My Page,
+    // rather than in frames of its own between theirs.
+    return engine::act::paced(engine::act::repeatForever(engine::act::animate(framePictures(), kFrameSeconds, true)));
 }

@@ -90,10 +90,11 @@ void Sprite::setTexture(const std::string& path) {
 }
 
 void Sprite::setTexture(Texture* texture) {
+    // Setting the picture that it shows, as a badge refreshed each second does, changes nothing drawn.
+    if (texture_ != texture) Redraw::note();
     texture_ = texture;
     frameName_.clear();
     letGo_.clear();
-    Redraw::note();
 }
 
 bool Sprite::letTextureGo() {
@@ -116,17 +117,21 @@ void Sprite::setTextureRect(const Rect& rect) {
 }
 
 void Sprite::setRegion(const TextureRegion& region) {
+    const auto isSame = [](const TextureRegion& one, const TextureRegion& other) {
+        return one.rect == other.rect && one.originalSize == other.originalSize && one.offset == other.offset &&
+               one.rotated == other.rotated;
+    };
+    if (!isSame(region_, region)) Redraw::note();
     region_ = region;
     setContentSize(region.originalSize);
-    Redraw::note();
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame) return;
+    if (texture_ != frame->getTexture()) Redraw::note();
     texture_ = frame->getTexture();
     frameName_ = frame->getName();
     letGo_.clear();
-    Redraw::note();
     setRegion(frame->getRegion());
 }
 

@@ -179,6 +179,30 @@ TEST_F(ActionTest, AWaitForWhatOtherThreadsPostEndsWhenTheyPostAndRunsNothing) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(ActionTest, APictureSetAgainChangesNothingDrawnSoAFrameAnimationRecordsOnlyItsFlips) {
+    const std::string one = writePicture("one.png", 8, 8, color::kRed);
+    const std::string two = writePicture("two.png", 8, 8, color::kGray);
+    RefPtr<Sprite> sprite = show(Sprite::create(one), {100, 100});
+    const auto notes = [](const std::function<void()>& change) {
+        const std::uint64_t before = Redraw::count();
+        change();
+        return Redraw::count() != before;
+    };
+    // A badge refreshed each second sets the picture it shows.
+    EXPECT_FALSE(notes([&] { sprite->setTexture(one); }));
+    EXPECT_FALSE(notes([&] { sprite->setSpriteFrame(RefPtr(sprite->getSpriteFrame()).get()); }));
+    EXPECT_TRUE(notes([&] { sprite->setTextureRect({0, 0, 4, 4}); }));
+    EXPECT_TRUE(notes([&] { sprite->setTexture(two); }));
+
+    // Held for five frames of the animation, then two: each set of the same picture had the frame recorded again.
+    sprite->runAction(repeatForever(animate({one, one, one, one, one, two, two}, 0.1f, true)));
+    step();
+    int changed = 0;
+    for (int frame = 0; frame < 42; ++frame) changed += notes([&] { step(); });
+    // Over 0.7 s: the flip to the second picture and the one back to the first, at the end of the round.
+    EXPECT_EQ(changed, 2);
+}
+
 TEST_F(ActionTest, ASlowMotionIsDrawnAtEveryOtherFrameAndAFastOneAtEach) {
     const auto framesRecorded = [&](Action* action) {
         RefPtr<Node> moved = show(LayerColor::create(color::kWhite, 20, 20));

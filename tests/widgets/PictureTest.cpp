@@ -17,6 +17,7 @@
 #include "UtilClasses/StrUtils.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Redraw.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "tests/support/LocalWebServer.h"
@@ -308,6 +309,12 @@ TEST_F(PictureTest, TheLetterLoopsAndTheAlbumOpensOnce) {
     EXPECT_THAT(shown(letter), ElementsAre("common_icon_mailbox_2.png"));
     EXPECT_THAT(shown(album), ElementsAre("still_received_book_3.png"));
     EXPECT_FALSE(album->isAnimation());
+    // Its flips come with the frames of the slow motions beside it, a frame late at most, rather than in frames of
+    // their own.
+    const std::uint64_t changes = Redraw::count(), paced = Redraw::pacedCount();
+    step(1.1);
+    EXPECT_EQ(Redraw::count(), changes);
+    EXPECT_GT(Redraw::pacedCount(), paced);
     // A running letter keeps its pictures past the end of a change of screen, which lets go of those not on show.
     TextureCache::getInstance()->removeUnusedTextures();
     EXPECT_TRUE(TextureCache::getInstance()->getTextureForKey("common/icon/mailbox/common_icon_mailbox_1.png"));
