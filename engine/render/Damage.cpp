@@ -383,41 +383,100 @@ bool paintsNothing(const Item& item, const DrawnTextures& drawn) {
                                      DrawList::visibleBounds(*item.quad, batch.state.clip.area));
 }
 
-/// The pixels of the quad less the bands along its edges where it paints nothing, as the inner half of a frame's edge
-/// that lies on the transparent window of its picture. Only large quads are trimmed, where it is worth the looking.
-PixelRect paintedPixelsOf(const Item& item, const DrawnTextures& drawn, Vec2 origin, float pixelScale) {
-    constexpr float kLeastTrimmedPixels = 64 * 64;
+/// For each edge of a quad, the widest band along it that paints nothing, as a share of the quad's side.
+struct ClearBands {
+    float left = 0, right = 0, bottom = 0, top = 0;
+};
+
+/// The clear bands, found by halving: `paintsNothing` answers for the part of the quad from `low` to `high` along
+/// each of its two sides, as shares of them.
+ClearBands findClearBands(const std::function<bool(float lowS, float highS, float lowT, float highT)>& paintsNothing) {
     constexpr int kSteps = 8;
-    const DrawList::Batch& batch = *item.batch;
-    DrawList::Bounds bounds = DrawList::visibleBounds(*item.quad, batch.state.clip.area);
-    const float width = bounds.right - bounds.left, height = bounds.top - bounds.bottom;
-    if (width * height * pixelScale * pixelScale < kLeastTrimmedPixels || !DrawList::isUpright(*item.quad) ||
-        !drawn.holds(batch) || !DrawList::mayPaintNothing(batch.state)) {
-        return pixelsOf(bounds, origin, pixelScale);
-    }
-    const DrawList::Bounds whole = bounds;
-    // For each edge, the widest band along it that paints nothing, found by halving.
-    const auto clearBand = [&](float extent, const std::function<DrawList::Bounds(float)>& band) {
-        float clear = 0, painted = extent;
+    const auto widest = [&](const std::function<bool(float)>& isClear) {
+        float clear = 0, painted = 1;
         for (int step = 0; step < kSteps; ++step) {
             const float middle = (clear + painted) / 2;
-            (DrawList::paintsNothingOn(batch.state, *item.quad, band(middle)) ? clear : painted) = middle;
+            (isClear(middle) ? clear : painted) = middle;
         }
         return clear;
     };
-    bounds.left += clearBand(width, [&](float band) {
-        return DrawList::Bounds{whole.left, whole.bottom, whole.left + band, whole.top};
+    return {widest([&](float band) { return paintsNothing(0, band, 0, 1); }),
+            widest([&](float band) { return paintsNothing(1 - band, 1, 0, 1); }),
+            widest([&](float band) { return paintsNothing(0, 1, 0, band); }),
+            widest([&](float band) { return paintsNothing(0, 1, 1 - band, 1); })};
+}
+
+/// Only large quads are trimmed, where it is worth the looking.
+constexpr float kLeastTrimmedPixels = 64 * 64;
+
+/// The pixels of an upright quad less the bands along its edges where it paints nothing, as the inner half of a
+/// frame's edge that lies on the transparent window of its picture.
+PixelRect trimmedUpright(const DrawList::Batch& batch, const Quad& quad, const DrawList::Bounds& whole, Vec2 origin,
+                         float pixelScale) {
+    const float width = whole.right - whole.left, height = whole.top - whole.bottom;
+    const ClearBands bands = findClearBands([&](float lowS, float highS, float lowT, float highT) {
+        return DrawList::paintsNothingOn(batch.state, quad,
+                                         {whole.left + lowS * width, whole.bottom + lowT * height,
+                                          whole.left + highS * width, whole.bottom + highT * height});
     });
-    bounds.right -= clearBand(width, [&](float band) {
-        return DrawList::Bounds{whole.right - band, whole.bottom, whole.right, whole.top};
+    return pixelsOf({whole.left + bands.left * width, whole.bottom + bands.bottom * height,
+                     whole.right - bands.right * width, whole.top - bands.top * height},
+                    origin, pixelScale);
+}
+
+/// Whether the quad is a picture turned in the plane: a parallelogram whose texture is an upright rectangle laid
+/// along its edges, its first corner's coordinates changing along the edge to the second and along the edge to the
+/// fourth.
+bool isTurnedPicture(const Quad& quad) {
+    constexpr float kSame = 1.f / 64;
+    return std::ranges::all_of(quad, [](const Vertex& vertex) { return vertex.w == 1; }) && quad[0].v == quad[1].v &&
+           quad[2].v == quad[3].v && quad[0].u == quad[3].u && quad[1].u == quad[2].u && quad[0].u != quad[1].u &&
+           quad[0].v != quad[3].v && std::abs(quad[0].x + quad[2].x - quad[1].x - quad[3].x) < kSame &&
+           std::abs(quad[0].y + quad[2].y - quad[1].y - quad[3].y) < kSame;
+}
+
+/// The pixels of a turned picture less the bands along its edges where it paints nothing, as an arrow turned to point
+/// whose picture is transparent beyond its head. The part that paints is turned too, so its box holds corners that it
+/// does not reach; cutting them off would cost a pass a piece, and passes cost more than the pixels.
+PixelRect trimmedTurned(const DrawList::Batch& batch, const Quad& quad, const PixelRect& box, Vec2 origin,
+                        float pixelScale) {
+    const Size size = batch.state.texture->getContentSize();
+    const float u0 = quad[0].u * size.width, u1 = quad[1].u * size.width;
+    const float v0 = quad[0].v * size.height, v3 = quad[3].v * size.height;
+    const ClearBands bands = findClearBands([&](float lowS, float highS, float lowT, float highT) {
+        const auto [left, right] = std::minmax({u0 + lowS * (u1 - u0), u0 + highS * (u1 - u0)});
+        const auto [top, bottom] = std::minmax({v0 + lowT * (v3 - v0), v0 + highT * (v3 - v0)});
+        // With a texel more on every side for the filtering.
+        return batch.state.texture->getClearAreas().holds(Rect(left - 1, top - 1, right - left + 2, bottom - top + 2));
     });
-    bounds.bottom += clearBand(height, [&](float band) {
-        return DrawList::Bounds{whole.left, whole.bottom, whole.right, whole.bottom + band};
-    });
-    bounds.top -= clearBand(height, [&](float band) {
-        return DrawList::Bounds{whole.left, whole.top - band, whole.right, whole.top};
-    });
-    return pixelsOf(bounds, origin, pixelScale);
+    const float lowS = bands.left, highS = 1 - bands.right, lowT = bands.bottom, highT = 1 - bands.top;
+    if (lowS >= highS || lowT >= highT) return {};
+    // The corners of the part that paints, along the quad's edges from its first corner.
+    const Vec2 start(quad[0].x, quad[0].y), along(quad[1].x - quad[0].x, quad[1].y - quad[0].y),
+        across(quad[3].x - quad[0].x, quad[3].y - quad[0].y);
+    const auto corner = [&](float s, float t) { return start + along * s + across * t; };
+    DrawList::Bounds painted{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const Vec2 point : {corner(lowS, lowT), corner(highS, lowT), corner(highS, highT), corner(lowS, highT)}) {
+        painted = {std::min(painted.left, point.x), std::min(painted.bottom, point.y), std::max(painted.right, point.x),
+                   std::max(painted.top, point.y)};
+    }
+    return pixelsOf(painted, origin, pixelScale).common(box);
+}
+
+/// The pixels of the quad less the bands along its edges where it paints nothing. Only large quads are trimmed, where
+/// it is worth the looking.
+PixelRect paintedPixelsOf(const Item& item, const DrawnTextures& drawn, Vec2 origin, float pixelScale) {
+    const DrawList::Batch& batch = *item.batch;
+    const DrawList::Bounds bounds = DrawList::visibleBounds(*item.quad, batch.state.clip.area);
+    const float width = bounds.right - bounds.left, height = bounds.top - bounds.bottom;
+    const PixelRect box = pixelsOf(bounds, origin, pixelScale);
+    if (width * height * pixelScale * pixelScale < kLeastTrimmedPixels || !drawn.holds(batch) ||
+        !DrawList::mayPaintNothing(batch.state)) {
+        return box;
+    }
+    if (DrawList::isUpright(*item.quad)) return trimmedUpright(batch, *item.quad, bounds, origin, pixelScale);
+    if (isTurnedPicture(*item.quad)) return trimmedTurned(batch, *item.quad, box, origin, pixelScale);
+    return box;
 }
 
 }  // namespace

@@ -55,6 +55,17 @@ TextureAreas TextureAreas::find(const Image& image, Kind kind) {
             look((2 * column + 1) * width / (2 * kSeedsAcross), (2 * row + 1) * height / (2 * kSeedsAcross));
         }
     }
+    if (kind == Kind::Clear) {
+        // Beyond its edges a picture samples its edge pixels, from the border around it on a page or as its texture
+        // clamps, so a clear area that reaches an edge goes on a pixel past it: a quad along a transparent margin of
+        // its picture is known to paint nothing there, filtering and all.
+        for (Rect& area : areas) {
+            const float left = area.minX() == 0 ? -1 : area.minX(), top = area.minY() == 0 ? -1 : area.minY();
+            const float right = area.maxX() == width ? width + 1 : area.maxX(),
+                        bottom = area.maxY() == height ? height + 1 : area.maxY();
+            area = Rect(left, top, right - left, bottom - top);
+        }
+    }
     return found;
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "engine/render/Damage.h"
 #include "engine/render/Image.h"
@@ -271,6 +273,57 @@ TEST(Damage, AFrameThatFadesIsDrawnAgainOnItsEdgesAloneNotOnItsWindow) {
     picture->update(ring);
     EXPECT_TRUE(coverBetweenThem(Damage::between(frameOf(picture, light), frameOf(picture, lighter), 1, kEverything),
                                  {60, 110, 340, 190}));
+}
+
+/// A picture of 40 by 80 drawn at twice its size about `middle`, turned by `degrees`, as an arrow that points.
+Quad turned(float degrees, Vec2 middle, Color4B tint) {
+    const float angle = degrees * std::numbers::pi_v<float> / 180, cos = std::cos(angle), sin = std::sin(angle);
+    const auto corner = [&](float x, float y, float u, float v) {
+        return Vertex{middle.x + x * cos - y * sin, middle.y + x * sin + y * cos, 1, tint, u, v};
+    };
+    return {corner(-40, -80, 0, 1), corner(40, -80, 1, 1), corner(40, 80, 1, 0), corner(-40, 80, 0, 0)};
+}
+
+TEST(Damage, APictureUprightOrTurnedIsDrawnAgainWhereItPaintsNotOnItsClearMargin) {
+    // Its upper half is transparent, as an arrow's above its head: the margin reaches its edge, beyond which it
+    // samples its edge pixels.
+    Image arrow(40, 80, color::kWhite);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) arrow.at(x, y) = {};
+    }
+    const auto picture = RefPtr<Texture>::adopt(new Texture(40, 80));
+    picture->update(arrow);
+    const auto listOf = [&](const Quad& quad) {
+        DrawList list;
+        list.reset(kView);
+        list.add({.texture = picture, .clip = {kView}}, quad);
+        return list;
+    };
+    const Color4B light{200, 200, 200, 200}, lighter{180, 180, 180, 180};
+    for (const float degrees : {0.f, 135.f, 30.f, -60.f}) {
+        SCOPED_TRACE(degrees);
+        const Quad before = turned(degrees, {200, 150}, light);
+        for (const Quad& after : {turned(degrees, {200, 150}, lighter), turned(degrees, {201.5f, 149}, light)}) {
+            const auto damage = Damage::between(listOf(before), listOf(after), 1, kEverything);
+            // Every pixel that it paints, where it was and where it is, is drawn again.
+            for (const Quad* quad : {&before, &after}) {
+                for (float s = 0; s <= 1; s += 1.f / 16) {
+                    for (float t = 0; t <= 0.5f; t += 1.f / 32) {
+                        const float x = (*quad)[0].x + s * ((*quad)[1].x - (*quad)[0].x) +
+                                        t * ((*quad)[3].x - (*quad)[0].x),
+                                    y = (*quad)[0].y + s * ((*quad)[1].y - (*quad)[0].y) +
+                                        t * ((*quad)[3].y - (*quad)[0].y);
+                        const PixelRect pixel{int(std::floor(x)), int(std::floor(y)), int(std::floor(x)) + 1,
+                                              int(std::floor(y)) + 1};
+                        EXPECT_TRUE(covers(damage, pixel)) << x << ", " << y;
+                    }
+                }
+            }
+            // Its box holds its transparent half, and turned, the corners that the rest does not reach.
+            const DrawList::Bounds box = DrawList::visibleBounds(before, kView);
+            EXPECT_LT(areaOf(damage), (box.right - box.left) * (box.top - box.bottom) * 0.6f);
+        }
+    }
 }
 
 TEST(Damage, JoinsRectanglesThatOverlapOrCostLittleMoreTogether) {
