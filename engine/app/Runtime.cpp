@@ -1,6 +1,8 @@
 #include "engine/app/Runtime.h"
 
+#include <cmath>
 #include <ctime>
+#include <utility>
 
 #include "engine/actions/Scheduler.h"
 #include "engine/app/Application.h"
@@ -229,9 +231,18 @@ void Runtime::checkStill(float pixelScale) {
     }
 }
 
+std::size_t Runtime::countQuads(const DrawList& list) {
+    std::size_t count = 0;
+    for (const DrawList::Batch& batch : list.getBatches()) count += batch.quads.size();
+    return count;
+}
+
 bool Runtime::record(float pixelScale, bool always) {
     const Stopwatch stopwatch(frameMilliseconds_[frameCount_ % kFramesTimed]);
-    if (!always && isStill(pixelScale)) return false;
+    if (!always && isStill(pixelScale)) return settle();
+    // The recording before: what drifted from it still moves.
+    const bool wasShown = !isUnshown_;
+    if (!wasShown) std::swap(drawList_, recordedBefore_);
     // Taken before, so that what a drawing changes as it records is recorded again in the next frame.
     recordedChanges_ = Redraw::count();
     recordedPaced_ = Redraw::pacedCount();
@@ -240,7 +251,34 @@ bool Runtime::record(float pixelScale, bool always) {
     director().visit(renderer);
     hiddenQuads_.dropFrom(drawList_, pixelScale);
     drawCalls_ = static_cast<int>(drawList_.getBatches().size());
-    return Damage::isVisible(shownList_, drawList_, pixelScale);
+    const bool isVisible = Damage::isVisible(shownList_, drawList_, pixelScale);
+    isUnshown_ = !isVisible;
+    isSettling_ = false;
+    if (always) {
+        // A window draws all of it.
+        driftedApart_.clear();
+        return isVisible;
+    }
+    // Drawn or not, a part that drifts from what was shown keeps its pixels there, until nothing drifts any more: as
+    // long as quads come and go, something may.
+    if (Damage::drifts(shownList_, drawList_, pixelScale, &driftedApart_)) {
+        driftedApart_ = Damage::joined(driftedApart_, 0, pixelsOf(pixelScale));
+    }
+    const DrawList& before = wasShown ? shownList_ : recordedBefore_;
+    isSettling_ = !driftedApart_.empty() && countQuads(before) == countQuads(drawList_) &&
+                  !Damage::drifts(before, drawList_, pixelScale);
+    return isVisible || isSettling_;
+}
+
+bool Runtime::settle() {
+    // A slow motion's change that waits for its paced frame is no rest: the list recorded is not its last.
+    isSettling_ = !driftedApart_.empty() && Redraw::pacedCount() == recordedPaced_;
+    return isSettling_;
+}
+
+PixelRect Runtime::pixelsOf(float pixelScale) const {
+    const Size view = director().getVisibleSize() * pixelScale;
+    return {0, 0, static_cast<int>(std::ceil(view.width)), static_cast<int>(std::ceil(view.height))};
 }
 
 int Runtime::countDrawCalls() const {

@@ -2,12 +2,14 @@
 
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/app/FrameMeter.h"
 #include "engine/app/ResidentMemory.h"
 #include "engine/app/Run.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/Damage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/HiddenQuads.h"
 #include "engine/render/Image.h"
@@ -54,12 +56,22 @@ public:
 
     /// Records what the screen shows now. False when that looks as what was shown last, and need not be drawn again;
     /// also, unless `always`, when nothing drawn has changed since the last recording (`Redraw`), which is then not
-    /// recorded again.
+    /// recorded again. A part that drifted by less than it takes to show, as the end of an ease does, is drawn where it
+    /// rests once nothing drifts any more (`isSettling`), whatever else moves: otherwise it would stay apart.
     bool record(float pixelScale, bool always = false);
     const DrawList& getDrawList() const { return drawList_; }
+    /// Whether parts that drifted by less than a pixel, and were left where they were shown, have come to rest: the
+    /// shown list no longer says where the window has them, so their pixels are drawn again (`getDriftedApart`).
+    bool isSettling() const { return isSettling_; }
+    /// The pixels of the parts that drifted since they were last drawn where they are, at the scale recorded.
+    const std::vector<PixelRect>& getDriftedApart() const { return driftedApart_; }
     /// What was shown last; the recorded list takes its place.
     const DrawList& getShownList() const { return shownList_; }
-    void markShown() { std::swap(drawList_, shownList_); }
+    void markShown() {
+        std::swap(drawList_, shownList_);
+        isUnshown_ = false;
+        if (std::exchange(isSettling_, false)) driftedApart_.clear();
+    }
     int countDrawCalls() const;
     /// What the screen draws larger than its pixels at the frame size (`findScaledUpPictures`).
     std::vector<std::string> findScaledUpPictures() const;
@@ -94,6 +106,11 @@ private:
     void playQueuedTouch();
     /// Whether nothing drawn has changed since the last recording.
     bool isStill(float pixelScale) const;
+    /// Of a still frame: whether a drift that was left apart is to be drawn now.
+    bool settle();
+    static std::size_t countQuads(const DrawList& list);
+    /// The whole view in pixels.
+    PixelRect pixelsOf(float pixelScale) const;
     /// Of a frame left unrecorded: logs an error if recording it would have drawn anything, as when a change that a
     /// drawing reads went unnoted.
     void checkStill(float pixelScale);
@@ -111,6 +128,13 @@ private:
     /// The slow motions' changes by then (`Redraw::notePaced`).
     std::uint64_t recordedPaced_ = 0;
     float recordedScale_ = 0;
+    /// Whether the list recorded last was left undrawn as looking as what was shown.
+    bool isUnshown_ = false;
+    /// Where parts drifted since they were drawn where they are, as the window may show them apart from that.
+    std::vector<PixelRect> driftedApart_;
+    bool isSettling_ = false;
+    /// The recording before the last, when that was not shown.
+    DrawList recordedBefore_;
     /// For `checkStill`, which must not disturb what `hiddenQuads_` remembers.
     DrawList checkedList_;
     HiddenQuads checkedHidden_;

@@ -215,7 +215,8 @@ void Window::Native::present(Runtime& runtime) {
     const bool hasChanged = runtime.record(pixelScale, isDamaged);
     if (!isDamaged && !hasChanged) return;
     graphics::drawToWindow(runtime.getDrawList(), isDamaged ? nullptr : &runtime.getShownList(), viewport, pixelScale,
-                           Director::getInstance()->keepsStillLayers());
+                           Director::getInstance()->keepsStillLayers(),
+                           runtime.isSettling() ? runtime.getDriftedApart() : std::span<const PixelRect>());
     runtime.markShown();
 }
 

@@ -508,6 +508,22 @@ bool Damage::isVisible(const DrawList& before, const DrawList& after, float pixe
     return false;
 }
 
+bool Damage::drifts(const DrawList& before, const DrawList& after, float pixelScale, std::vector<PixelRect>* pixels) {
+    if (!(before.getView() == after.getView())) return false;
+    const std::vector<Item> first = itemsOf(before), second = itemsOf(after);
+    if (first.size() != second.size()) return false;
+    const Vec2 origin = after.getView().origin;
+    bool drifts = false;
+    for (std::size_t index = 0; index < first.size(); ++index) {
+        if (same(first[index], second[index]) || !landsAlike(first[index], second[index], origin, pixelScale)) continue;
+        drifts = true;
+        if (!pixels) return true;
+        pixels->push_back(
+            pixelsOf(first[index], origin, pixelScale).around(pixelsOf(second[index], origin, pixelScale)));
+    }
+    return drifts;
+}
+
 /// Pairs off the quads that both lists draw, keeping their order, so that any pixel that only paired quads cover gets
 /// the same quads in the same order. Of two ways to pair up again after a change, it takes the one that skips less.
 std::vector<PixelRect> Damage::between(const DrawList& before, const DrawList& after, float pixelScale,

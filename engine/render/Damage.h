@@ -31,6 +31,12 @@ public:
     /// quad that has moved by less than half a pixel counts as the same, so a slow drift is drawn only when it shows.
     static bool isVisible(const DrawList& before, const DrawList& after, float pixelScale);
 
+    /// Whether a quad of `after` lands on the same pixels as the quad at its place in `before` without being the same,
+    /// as a drift does that `isVisible` lets stand until it shows; with `pixels`, adds there the pixels of each, where
+    /// it was and is. Lists of other lengths cannot be paired by place, and tell nothing.
+    static bool drifts(const DrawList& before, const DrawList& after, float pixelScale,
+                       std::vector<PixelRect>* pixels = nullptr);
+
     /// The quads that later ones paint over entirely, as a popup's panel does what lies under it, by their places in
     /// the list counted quad by quad, in order. Left out, what moves there neither changes the list nor costs drawing,
     /// and the picture stays the same.

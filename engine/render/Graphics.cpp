@@ -82,7 +82,7 @@ bool ensureContext() {
 }
 
 void drawToWindow(const DrawList& list, const DrawList* shown, const Rect& viewport, float pixelScale,
-                  bool keepsStillLayers) {
+                  bool keepsStillLayers, std::span<const PixelRect> alsoPixels) {
     KeptFrame& kept = keptFrame();
     if (!kept.hold(viewport)) shown = nullptr;
     const Rect view(list.getView().origin, viewport.size / pixelScale);
@@ -91,9 +91,13 @@ void drawToWindow(const DrawList& list, const DrawList* shown, const Rect& viewp
     const Rect area = kept.bind(viewport);
     const PixelRect everything{0, 0, int(viewport.size.width), int(viewport.size.height)};
     const Damage::Covers& covers = kept.covers.next(list, pixelScale);
-    const std::vector<PixelRect> changes =
+    std::vector<PixelRect> changes =
         shown ? Damage::between(*shown, list, pixelScale, everything, Damage::Drift::DrawnOnceItShows, covers)
               : std::vector<PixelRect>{everything};
+    if (shown && !alsoPixels.empty()) {
+        changes.insert(changes.end(), alsoPixels.begin(), alsoPixels.end());
+        changes = Damage::joined(changes, 0, everything);
+    }
     prepare(area);
     draw(list, covers, view, area, changes, color::kBlack, under);
     kept.show(viewport, changes);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string>
 
+#include "engine/render/Damage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 
@@ -23,9 +25,10 @@ unsigned buildProgram(const std::string& fragmentSource);
 
 /// `viewport` is in the window's pixels, from its bottom left; the rest is black. The frame is kept until the next, and
 /// with `shown`, the list drawn last at this size, only the pixels where `list` differs from it are drawn again. With
-/// `keepsStillLayers`, a picture of the layers that stay the same under what moves is kept and drawn from.
+/// `keepsStillLayers`, a picture of the layers that stay the same under what moves is kept and drawn from. `alsoPixels`
+/// are drawn again as well, as where parts come to rest that drifted by less than a pixel (`Runtime::isSettling`).
 void drawToWindow(const DrawList& list, const DrawList* shown, const Rect& viewport, float pixelScale,
-                  bool keepsStillLayers);
+                  bool keepsStillLayers, std::span<const PixelRect> alsoPixels = {});
 /// The bottom of the view lands on the texture's first row.
 void drawToTexture(const DrawList& list, Texture& texture, Color4B background);
 /// Draws a whole frame into `frame`, as into a window that then shows it: to its end, after which what the frame let

@@ -404,6 +404,49 @@ TEST_F(Drawing, ADriftOfLessThanAPixelIsDrawnOnceItShows) {
     }
 }
 
+TEST_F(Drawing, ADriftThatStopsShortOfShowingIsDrawnAgainOnceItRests) {
+    Sprite* sprite = show(spriteOf(quarters()), {30, 30});
+    Node* blinking = show(box({100, 100, 100, 255}, {100, 100, 20, 20}));
+    ASSERT_TRUE(runtime().record(2));
+    runtime().markShown();
+    // The last steps of an ease, each by less than half a pixel from where the sprite was drawn, alone or beside a
+    // blink that is drawn at every frame; then the sprite rests, and its pixels are drawn again where it rests.
+    struct Case {
+        const char* what;
+        bool blinks;
+        std::vector<std::pair<bool, bool>> drawnAndSettled;
+    };
+    const Case cases[] = {
+        {"alone", false, {{false, false}, {false, false}, {true, true}, {false, false}}},
+        {"beside a blink", true, {{true, false}, {true, false}, {true, true}, {true, false}}},
+    };
+    for (const Case& test : cases) {
+        for (std::size_t frame = 0; frame < test.drawnAndSettled.size(); ++frame) {
+            if (test.blinks) blinking->setOpacity(frame % 2 ? 255 : 200);
+            if (frame < 2) sprite->setScale(1 + 0.002f * float(frame + 1));
+            const auto [drawn, settles] = test.drawnAndSettled[frame];
+            EXPECT_EQ(runtime().record(2), drawn) << test.what << ", frame " << frame;
+            EXPECT_EQ(runtime().isSettling(), settles) << test.what << ", frame " << frame;
+            if (settles) {
+                ASSERT_THAT(runtime().getDriftedApart(), testing::SizeIs(1));
+                const PixelRect drifted = runtime().getDriftedApart().front();
+                const Rect box = sprite->getBoundingBox();
+                EXPECT_TRUE(drifted.left <= box.minX() * 2 && drifted.bottom <= box.minY() * 2 &&
+                            drifted.right >= box.maxX() * 2 && drifted.top >= box.maxY() * 2)
+                    << "its pixels are drawn again";
+            }
+            if (drawn) runtime().markShown();
+        }
+        sprite->setScale(1);
+        runtime().record(2, true);
+        runtime().markShown();
+    }
+    // What is noted but draws the same needs no drawing.
+    Redraw::note();
+    EXPECT_FALSE(runtime().record(2));
+    EXPECT_FALSE(runtime().record(2));
+}
+
 TEST_F(Drawing, RedrawingOnlyWhatChangedLeavesTheSamePixelsAsDrawingAll) {
     show(spriteOf(framed(200, 20, kBlue, {200, 180, 160, 255})), {100, 100});
     // Beneath where it goes, a picture mirrored across, as a negative scale does, and flipped upside down, which its
