@@ -421,6 +421,26 @@ const Elsewhere kNewAccount[] = {
      kTapOn},
 };
 
+/// Pages of a story that wait for a tap, read as a replay, so that the lines are the same however far the player has
+/// read: the ticket, the start of its first line, by which the bench knows that the ticket is on screen, and how
+/// many of its first pages are watched.
+struct StoryPages {
+    const char* name;
+    int chapter;
+    int ticket;
+    const char* firstLine;
+    int pages;
+};
+
+/// The story's type for a ticket read again.
+constexpr int kReplay = 4;
+const StoryPages kStoryPages[] = {
+    // The first chapter's first lines have only the pulsing mark.
+    {"the story waiting (the pulsing mark)", 101, 10101, "夜会まで", 6},
+    // The partner's answer at the end of the prologue falls under petals from its first line to its last.
+    {"the story waiting (petals)", 120, 12003, "いいだろう", 3},
+};
+
 /// Screens that never wait for the player, and why.
 constexpr std::pair<const char*, const char*> kNeverWaiting[] = {
     {"the start-up load", "it goes on by itself"},
@@ -896,6 +916,7 @@ void Meter::reportWaitingStory(const std::string& name, int pages) {
         });
         std::this_thread::sleep_for(kSettling);
         worst = std::max(worst, shareOfCore(player_.process(), kWatched));
+        player_.shot(name + ", page " + std::to_string(page + 1));
         player_.tapScreen();
     }
     report(name + ", share of a core", worst, kWaitingShare, "%");
@@ -950,15 +971,18 @@ void Meter::measureWaitingScreens() {
         reportWaiting(waiting.title(), waiting.budget());
     }
     measureWaitingElsewhere(kElsewhere);
-    // The last of them has no way back to My Page.
-    player_.kill();
-    player_.goHome();
-    // Replays, so that the lines are the same however far the player has read: the first chapter's have only the
-    // pulsing mark, and the first lines of a prologue fall under petals.
-    player_.open(Screen::Story, {{"chapter_id", 101}, {"ticket_id", 10101}, {"story_type", 4}, {"will_pop_layer", 1}});
-    reportWaitingStory("the story waiting (the pulsing mark)", 6);
-    player_.open(Screen::Story, {{"chapter_id", 120}, {"ticket_id", 12003}, {"story_type", 4}, {"will_pop_layer", 1}});
-    reportWaitingStory("the story waiting (petals)", 2);
+    for (const StoryPages& story : kStoryPages) {
+        if (!wanted(story.name)) continue;
+        // The last row before has no way back to My Page, and a story opened over another would stay under it.
+        player_.kill();
+        player_.goHome();
+        player_.open(Screen::Story, {{"chapter_id", story.chapter},
+                                     {"ticket_id", story.ticket},
+                                     {"story_type", kReplay},
+                                     {"will_pop_layer", 1}});
+        player_.waitFor(story.firstLine);
+        reportWaitingStory(story.name, story.pages);
+    }
     player_.kill();
     Meter newcomer("new");
     newcomer.screens = screens;
