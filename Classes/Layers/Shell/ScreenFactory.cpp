@@ -175,6 +175,10 @@ std::vector<std::string> ofEvent(const VariantMap& arguments) {
     }
 }
 
+/// A screen of the scenario event, made with its arguments, that shows the event's background.
+template <class Screen, Frame frame>
+constexpr Row eventScreen{withArguments<Screen, frame>, ofEvent<>};
+
 constexpr Pictures nothing = nullptr;
 constexpr Requests none = nullptr;
 
@@ -330,11 +334,10 @@ const std::map<LayerType, Row> kScreens = {
     {LayerType::HandoffSettingTop, {withArguments<LayerHandoffSettingTop, TitleAndNavigation>}},
     {LayerType::CampaignTop, {withArguments<LayerCampaignTop, NavigationOnly>}},
     {LayerType::EventTop, {plain<LayerEventTop, All>, atOpen<LayerEventTop>}},
-    {LayerType::ScenarioEvent, {withArguments<LayerScenarioEvent, NavigationOnly>, ofEvent<>}},
-    {LayerType::ScenarioEventEntry, {withArguments<LayerScenarioEventEntry, NavigationOnly>, ofEvent<>}},
-    {LayerType::ScenarioEventEntryCharacterSelect,
-     {withArguments<LayerScenarioEventEntryCharacterSelect, NavigationOnly>, ofEvent<>}},
-    {LayerType::ScenarioEventMyPage, {withArguments<LayerScenarioEventMyPage, NavigationOnly>, ofEvent<>}},
+    {LayerType::ScenarioEvent, eventScreen<LayerScenarioEvent, NavigationOnly>},
+    {LayerType::ScenarioEventEntry, eventScreen<LayerScenarioEventEntry, NavigationOnly>},
+    {LayerType::ScenarioEventEntryCharacterSelect, eventScreen<LayerScenarioEventEntryCharacterSelect, NavigationOnly>},
+    {LayerType::ScenarioEventMyPage, eventScreen<LayerScenarioEventMyPage, NavigationOnly>},
     {LayerType::ScenarioEventShop,
      {withArguments<LayerScenarioEventShop, NavigationOnly>, ofEvent<LayerScenarioEventShop::eventPictures>}},
     {LayerType::ScenarioEventEpilogueShop,
@@ -343,32 +346,25 @@ const std::map<LayerType, Row> kScreens = {
     {LayerType::ScenarioEventCombinedSale,
      {withArguments<LayerScenarioEventCombinedSale, NavigationOnly>,
       ofEvent<LayerScenarioEventCombinedSale::eventPictures>}},
-    {LayerType::ScenarioEventMiniGame, {withArguments<LayerScenarioEventMiniGame, NavigationOnly>, ofEvent<>}},
+    {LayerType::ScenarioEventMiniGame, eventScreen<LayerScenarioEventMiniGame, NavigationOnly>},
     {LayerType::ScenarioEventMiniGameHistory, {withArguments<LayerScenarioEventMiniGameHistory, TitleAndNavigation>}},
-    {LayerType::ScenarioEventProgress, {withArguments<LayerScenarioEventProgress, NavigationOnly>, ofEvent<>}},
+    {LayerType::ScenarioEventProgress, eventScreen<LayerScenarioEventProgress, NavigationOnly>},
     {LayerType::ScenarioEventRanking, {withArguments<LayerScenarioEventRanking, NavigationOnly>}},
     {LayerType::ScenarioEventFriend, {withArguments<LayerScenarioEventFriend, NavigationOnly>}},
     {LayerType::ScenarioEventItemList, {withArguments<LayerScenarioEventItemList, NavigationOnly>}},
     {LayerType::ScenarioEventStatus, {withArguments<LayerScenarioEventStatus, NavigationOnly>}},
     {LayerType::ScenarioEventHelp, {withArguments<LayerScenarioEventHelp, NavigationOnly>}},
-    {LayerType::ScenarioEventStoryEntryParameterCheck,
-     {withArguments<LayerScenarioEventStoryEntryParameterCheck, None>, ofEvent<>}},
-    {LayerType::ScenarioEventStoryParameterCheck,
-     {withArguments<LayerScenarioEventStoryParameterCheck, NavigationOnly>, ofEvent<>}},
+    {LayerType::ScenarioEventStoryEntryParameterCheck, eventScreen<LayerScenarioEventStoryEntryParameterCheck, None>},
+    {LayerType::ScenarioEventStoryParameterCheck, eventScreen<LayerScenarioEventStoryParameterCheck, NavigationOnly>},
     {LayerType::ScenarioEventStoryParaCheckClearPerformance,
-     {withArguments<LayerScenarioEventStoryParaCheckClearPerformance, None>, ofEvent<>}},
-    {LayerType::ScenarioEventStoryEntryAvatarCheck,
-     {withArguments<LayerScenarioEventStoryEntryAvatarCheck, None>, ofEvent<>}},
+     eventScreen<LayerScenarioEventStoryParaCheckClearPerformance, None>},
+    {LayerType::ScenarioEventStoryEntryAvatarCheck, eventScreen<LayerScenarioEventStoryEntryAvatarCheck, None>},
     {LayerType::ScenarioEventStoryAvatarCheckClearPerformance,
-     {withArguments<LayerScenarioEventStoryAvatarCheckClearPerformance, None>, ofEvent<>}},
-    {LayerType::ScenarioEventStoryAvatarCheck,
-     {withArguments<LayerScenarioEventStoryAvatarCheck, NavigationOnly>, ofEvent<>}},
-    {LayerType::ScenarioEventStoryRouteEnd,
-     {withArguments<LayerScenarioEventStoryRouteEnd, NavigationOnly>, ofEvent<>}},
-    {LayerType::ScenarioEventStoryTurningPoint,
-     {withArguments<LayerScenarioEventStoryTurningPoint, NavigationOnly>, ofEvent<>}},
-    {LayerType::ScenarioEventStoryTicketEnd,
-     {withArguments<LayerScenarioEventStoryTicketEnd, NavigationOnly>, ofEvent<>}},
+     eventScreen<LayerScenarioEventStoryAvatarCheckClearPerformance, None>},
+    {LayerType::ScenarioEventStoryAvatarCheck, eventScreen<LayerScenarioEventStoryAvatarCheck, NavigationOnly>},
+    {LayerType::ScenarioEventStoryRouteEnd, eventScreen<LayerScenarioEventStoryRouteEnd, NavigationOnly>},
+    {LayerType::ScenarioEventStoryTurningPoint, eventScreen<LayerScenarioEventStoryTurningPoint, NavigationOnly>},
+    {LayerType::ScenarioEventStoryTicketEnd, eventScreen<LayerScenarioEventStoryTicketEnd, NavigationOnly>},
 };
 
 const Row* row(LayerType type) {
