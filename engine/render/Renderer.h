@@ -39,7 +39,7 @@ public:
                   Color4B color);
     void fillRect(const Transform& toWorld, const Rect& area, Color4B color);
     /// The corners go round the quad.
-    void drawQuad(const Transform& toWorld, const Material& material, const std::array<Corner, 4>& corners);
+    void drawQuad(const Transform& toWorld, const Material& material, std::array<Corner, 4> corners);
 
     /// Runs `content` with all it draws cut off at a rectangle of the world.
     void clipToRect(const Rect& world, const std::function<void()>& content);

@@ -249,6 +249,24 @@ TEST_F(Atlas, ALargePictureKeepsOnlyWhatShowsAndLooksAsItWouldWhole) {
             return runtime().capture();
         };
         EXPECT_LE(mostDifference(*whole(trimmed.get()), *whole(Texture::create(*image))), 1);
+        // Its quad, turned or upright, reaches no further than the part with its border, where all else is margin.
+        whole(trimmed.get());
+        for (const float rotation : {13.f, 0.f}) {
+            scene()->getChildren().back()->setRotation(rotation);
+            runtime().record(1, true);
+            const std::span<const DrawList::Batch> batches = runtime().getDrawList().getBatches();
+            ASSERT_EQ(batches.size(), 1u);
+            ASSERT_EQ(batches[0].quads.size(), 1u);
+            for (const Vertex& corner : batches[0].quads[0]) {
+                EXPECT_THAT(corner.u, testing::AllOf(testing::Ge(0), testing::Le(1)));
+                EXPECT_THAT(corner.v, testing::AllOf(testing::Ge(0), testing::Le(1)));
+            }
+        }
+        const DrawList::Bounds bounds = runtime().getDrawList().getBatches()[0].bounds;
+        // The block, and the border where it does not meet the picture's edge.
+        EXPECT_THAT(bounds.right - bounds.left,
+                    testing::AllOf(testing::Gt(120 * 0.8f), testing::Lt(122 * 0.8f + 0.01f)));
+        EXPECT_THAT(bounds.top - bounds.bottom, testing::AllOf(testing::Gt(90 * 0.8f), testing::Lt(92 * 0.8f + 0.01f)));
         // Cut and made into its texture ahead, as a worker does, it is placed and drawn the same.
         std::optional<TrimmedImage> ahead = TextureAtlas::trim(*image);
         ASSERT_TRUE(ahead);
