@@ -1,5 +1,6 @@
 #include "Layers/Shell/ScreenFactory.h"
 
+#include <type_traits>
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Album/LayerAlbumCharacterTop.h"
 #include "Layers/Album/LayerAlbumTop.h"
@@ -168,7 +169,8 @@ std::vector<std::string> effect(const VariantMap&) {
 /// A screen of the scenario event: the event's background, and what `more` names of the event.
 template <auto more = nullptr>
 std::vector<std::string> ofEvent(const VariantMap& arguments) {
-    if constexpr (more == nullptr) {
+    // By the type, not the value: comparing a function's address is no constant expression for every compiler.
+    if constexpr (std::is_null_pointer_v<decltype(more)>) {
         return BaseLayerScenarioEvent::picturesAtOpen(arguments);
     } else {
         return BaseLayerScenarioEvent::picturesAtOpen(arguments, more);
