@@ -30,10 +30,17 @@ FT_Library library() {
     return instance;
 }
 
-/// Faces and strokers of one library are made on one thread at a time, so each other thread has a library of its own.
+/// Faces and strokers of one library are made on one thread at a time, so each other thread has a library of its own,
+/// done with the thread, faces and all.
 FT_Library threadsLibrary() {
-    thread_local const FT_Library instance = makeLibrary();
-    return instance;
+    struct Owned {
+        FT_Library library = makeLibrary();
+        ~Owned() {
+            if (library) FT_Done_FreeType(library);
+        }
+    };
+    thread_local const Owned instance;
+    return instance.library;
 }
 
 FT_F26Dot6 toFixed(float pixels) {

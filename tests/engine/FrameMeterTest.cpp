@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <sys/mman.h>
+
+#include <cstring>
 #include <ctime>
 
 #include <fstream>
@@ -102,9 +105,14 @@ TEST(ResidentMemory, ABlockTakenAndGivenBackBetweenTwoReadingsCountsAndIsGoneFro
     memory.takeMegabytes();
     const double before = memory.takeMegabytes();
     {
-        std::vector<char> block(kBlock, 1);
+        // Straight from the system, since an allocator may keep what is freed (the address sanitizer does).
+        void* mapped = mmap(nullptr, kBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        ASSERT_NE(mapped, MAP_FAILED);
+        auto* block = static_cast<char*>(mapped);
+        std::memset(block, 1, kBlock);
         // Keeps the pages from being optimised away.
         EXPECT_EQ(block[kBlock / 2], 1);
+        munmap(mapped, kBlock);
     }
     const double during = memory.takeMegabytes();
     const double after = memory.takeMegabytes();

@@ -99,14 +99,17 @@ TEST_F(Stack, ANamedFrameIsTheOneStoredAndLeavesTheContentWhatItsPartsDoNotTake)
 }
 
 TEST_F(Stack, TheMenuOpensAScreenInPlaceOrOverTheCurrentOneAsItsRowSays) {
-    Popup* menu = Popup::createByTemplate(300, "メニュー");
-    ASSERT_TRUE(menu);
-    menu->show();
-    shell()->getCommonLayer()->removePopupAndTransition(menu, HandoffTop);
-    step(30);
+    // The menu is gone once it has closed, so each choice is made on a menu of its own.
+    const auto choose = [this](LayerType type) {
+        Popup* menu = Popup::createByTemplate(300, "メニュー");
+        ASSERT_TRUE(menu);
+        menu->show();
+        shell()->getCommonLayer()->removePopupAndTransition(menu, type);
+        step(30);
+    };
+    choose(HandoffTop);
     EXPECT_THAT(stack(), ElementsAre(HandoffTop));
-    shell()->getCommonLayer()->removePopupAndTransition(menu, Information);
-    step(30);
+    choose(Information);
     EXPECT_THAT(stack(), ElementsAre(HandoffTop, Information));
 }
 
