@@ -3,6 +3,7 @@
 #include "UtilClasses/Resources/ArchiveDownload.h"
 #include "UtilClasses/Resources/ResourceDownloadClient.h"
 #include "UtilClasses/Resources/ZipClient.h"
+#include "UtilClasses/StorageCheck.h"
 #include "engine/base/FileUtils.h"
 #include "engine/render/Image.h"
 #include "tests/network/NetworkTest.h"
@@ -273,6 +274,27 @@ TEST_F(ResourceDownloadTest, AnArchiveNotAsListedIsFetchedOnceMoreThenReported) 
     EXPECT_EQ(read("story/9001/f"), "absent");
     EXPECT_THAT(engine::loggedErrors(), testing::SizeIs(2));
     engine::clearLoggedErrors();
+    EXPECT_EQ(finishCount, 1);
+}
+
+TEST_F(ResourceDownloadTest, AFullDeviceSaysSoRatherThanThatTheDownloadFailed) {
+    const std::string zip = zipOf({{"f", std::string(1 << 20, 'x')}});
+    publish({{"sound", VariantList{listed("/s1.zip", zip, 5)}}});
+    server.serve("/s1.zip", "", 500);
+    // Room for the listed archive, but not for it and what it unpacks to.
+    StorageCheck::setFreeBytesForTests((1 << 20) + zip.size() + 1);
+    download();
+    fetched();
+    ASSERT_TRUE(host.dialog);
+    EXPECT_EQ(host.dialog->title, "空き容量が足りません");
+    EXPECT_EQ(host.dialog->message,
+              "端末の空き容量が足りないため\nデータを保存できませんでした。\n空きを作ってから再度お試し下さい");
+
+    StorageCheck::setFreeBytesForTests(std::nullopt);
+    serveTop();
+    listed("/s1.zip", zip, 5);
+    host.press(kOnlyButton);
+    fetched();
     EXPECT_EQ(finishCount, 1);
 }
 

@@ -64,10 +64,12 @@ bool ArchiveDownload::extract(const std::string& archivePath, const std::string&
     return ZipClient::unzip(archivePath, path, mostBytes);
 }
 
-void ArchiveDownload::showFailureDialog(std::function<void()> retry, std::function<void()> giveUp) {
+void ArchiveDownload::showFailureDialog(std::function<void()> retry, std::function<void()> giveUp,
+                                        std::uint64_t bytes) {
     using enum SystemDialog::DialogType;
-    auto* dialog = SystemDialog::create(giveUp ? CancelOrRetry : RetryOnly);
-    dialog->setMessage("ダウンロードに失敗しました");
+    const StorageCheck::Fault fault = StorageCheck::check(bytes);
+    auto* dialog = SystemDialog::create(giveUp ? CancelOrRetry : RetryOnly, fault);
+    if (fault == StorageCheck::Fault::None) dialog->setMessage("ダウンロードに失敗しました");
     dialog->setRetryCallback(std::move(retry));
     if (giveUp) dialog->setCancelCallback(std::move(giveUp));
     dialog->show();
@@ -80,6 +82,7 @@ void ArchiveDownload::fetchArchive(const Listed& archive, const std::string& fol
 
 void ArchiveDownload::fetchArchive(const Listed& archive, const std::string& folder,
                                    std::function<void(const Outcome&)> done, bool isSecondTry) {
+    lastListedSize_ = archive.size;
     auto* stopwatch = TimeCountManager::getInstance();
     stopwatch->startTimeCounter(archive.url);
     const auto didDownload = [=, self = RefPtr(this)](DownloadClient* downloader, RequestError* error) {
@@ -121,8 +124,9 @@ void ArchiveDownload::askForNewVersion() {
         self->didRecreateQue();
         self->processDownload();
     };
+    // Room for the archive and for what it unpacks to.
     showFailureDialog([didAnswer] { ResourceDownloadClient::recreateDownloadQue(didAnswer); },
-                      client_->getGiveUpCallback());
+                      client_->getGiveUpCallback(), 2 * static_cast<std::uint64_t>(std::max(lastListedSize_, 0)));
 }
 
 void ArchiveDownload::didFinishAllDownload() const {

@@ -14,8 +14,10 @@ public:
     /// Works out what is still to be fetched, and starts on it.
     virtual void processDownload() = 0;
 
-    /// The dialog after a failed download, whose only button runs `retry`; with `giveUp`, it offers that too.
-    static void showFailureDialog(std::function<void()> retry, std::function<void()> giveUp = nullptr);
+    /// The dialog after a failed download, whose only button runs `retry`; with `giveUp`, it offers that too. When the
+    /// writable folder is read-only, or has no room for `bytes` more, the dialog says so.
+    static void showFailureDialog(std::function<void()> retry, std::function<void()> giveUp = nullptr,
+                                  std::uint64_t bytes = 0);
     /// Extracts an archive into `folder` of the writable folder, which must be made of plain names, and deletes it. An
     /// archive that unpacks to far more than `listedSize` is refused, and so is an entry that would land outside.
     static bool extract(const std::string& archivePath, const std::string& folder, int listedSize);
@@ -61,4 +63,6 @@ private:
     FinishCallback finishCallback_;
     VQHttpRequest::ThreadType threadType_;
     int retryCount_ = 0;
+    /// The listed size of the last archive fetched, and so of the one that failed.
+    int lastListedSize_ = 0;
 };
