@@ -188,6 +188,7 @@ TEST_F(ResourceDownloadTest, TheVersionFileCannotAimADownloadAtTheSaves) {
     EXPECT_EQ(read(ResourceDBHelper::kDatabaseName).substr(0, 16), saves.substr(0, 16));
     EXPECT_EQ(ResourceDBHelper::getTimeByType("sound"), 3);
     EXPECT_EQ(read("voice/f"), "absent");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FileUtils::getWritablePath() + "download"), {}), 0);
     EXPECT_EQ(ResourceDBHelper::getCountDownloadQue(DownloadType::All), 1);
 }
 

@@ -98,6 +98,8 @@ void ArchiveDownload::fetchArchive(const Listed& archive, const std::string& fol
             stopwatch->startTimeCounter(archive.url);
             outcome.isExtracted = extract(path, folder, archive.size);
             outcome.unzipTime = stopwatch->finishTimeCounter(archive.url);
+            // A retry fetches it anew, so it would only take room, which may be what it failed for.
+            if (!outcome.isExtracted) std::remove(path.c_str());
         }
         scheduler->post([self, done, outcome] { done(outcome); });
     };
