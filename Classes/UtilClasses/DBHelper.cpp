@@ -28,6 +28,10 @@ struct Connection {
     Handle handle;
     std::unordered_map<std::string, Statement> statements;
     int transactionDepth = 0;
+    /// Why the open transaction was abandoned, if it was.
+    StorageCheck::Fault abandoned = StorageCheck::Fault::None;
+    /// Of the last statement run.
+    int lastResult = SQLITE_OK;
 };
 
 std::recursive_mutex mutex;
@@ -220,11 +224,34 @@ void logFailure(const Connection& connection, const std::string& sql) {
     Print::error("SQLite: %s: %s", sqlite3_errmsg(connection.handle.get()), sql.c_str());
 }
 
+/// A transaction whose statement could not be written is given up whole. SQLite rolls some back by itself and
+/// undoes only the failed statement of others; either way none of it may commit without that statement.
+void abandonTransaction(Connection& connection, StorageCheck::Fault fault) {
+    connection.abandoned = fault;
+    sqlite3* handle = connection.handle.get();
+    if (!sqlite3_get_autocommit(handle)) sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    Print::error("SQLite: the transaction is rolled back, since the disk cannot take it");
+}
+
+void noteResult(Connection& connection, int result) {
+    connection.lastResult = result;
+    if (connection.transactionDepth == 0 || connection.abandoned != StorageCheck::Fault::None) return;
+    if (const auto fault = StorageCheck::ofSQLite(result); fault != StorageCheck::Fault::None)
+        abandonTransaction(connection, fault);
+}
+
 Statement prepare(const Connection& connection, const std::string& sql, const char** rest = nullptr) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(connection.handle.get(), sql.c_str(), -1, &statement, rest) != SQLITE_OK)
         logFailure(connection, sql);
     return Statement(statement);
+}
+
+/// Prepares a statement that the connection keeps, noting a failure as `run` does.
+Statement prepareKept(Connection& connection, const std::string& sql) {
+    Statement statement = prepare(connection, sql);
+    if (!statement) noteResult(connection, sqlite3_errcode(connection.handle.get()));
+    return statement;
 }
 
 void replacePlaceholder(sqlite3_stmt* statement, const VariantList& parameters) {
@@ -256,7 +283,7 @@ Variant getValueFromType(sqlite3_stmt* statement, int column) {
     }
 }
 
-VariantList run(const Connection& connection, sqlite3_stmt* statement, const VariantList& parameters) {
+VariantList run(Connection& connection, sqlite3_stmt* statement, const VariantList& parameters) {
     replacePlaceholder(statement, parameters);
     // Each row is a map by column name: the names are made once, in the map's order, so that every row's map is
     // filled from its end rather than searched and given new keys for each value.
@@ -278,6 +305,7 @@ VariantList run(const Connection& connection, sqlite3_stmt* statement, const Var
     if (result != SQLITE_DONE) logFailure(connection, sqlite3_sql(statement));
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    noteResult(connection, result);
     return rows;
 }
 
@@ -357,14 +385,28 @@ void DBHelper::createAfresh(const std::string& name, void (*build)()) {
 void DBHelper::beginTransaction(const std::string& name) {
     const std::lock_guard lock(mutex);
     Connection* connection = openSharedDatabase(name);
-    if (connection && connection->transactionDepth++ == 0) executeSQL(name, "BEGIN TRANSACTION;");
+    if (!connection || connection->transactionDepth++ > 0) return;
+    connection->abandoned = StorageCheck::Fault::None;
+    executeSQL(name, "BEGIN TRANSACTION;");
 }
 
-void DBHelper::endTransaction(const std::string& name) {
+StorageCheck::Fault DBHelper::endTransaction(const std::string& name) {
+    using Fault = StorageCheck::Fault;
     const std::lock_guard lock(mutex);
     Connection* connection = openSharedDatabase(name);
-    if (!connection || (connection->transactionDepth > 0 && --connection->transactionDepth > 0)) return;
+    if (!connection) {
+        const Fault fault = StorageCheck::check();
+        return fault == Fault::None ? Fault::Failed : fault;
+    }
+    if (connection->transactionDepth > 0 && --connection->transactionDepth > 0) return connection->abandoned;
+    // Rolled back already: there is nothing left to end.
+    if (const Fault fault = std::exchange(connection->abandoned, Fault::None); fault != Fault::None) return fault;
     executeSQL(name, "END TRANSACTION;");
+    if (connection->lastResult == SQLITE_DONE) return Fault::None;
+    // Not committed, perhaps still open: what follows must not become part of it.
+    const Fault fault = StorageCheck::ofSQLite(connection->lastResult);
+    abandonTransaction(*connection, fault == Fault::None ? Fault::Failed : fault);
+    return std::exchange(connection->abandoned, Fault::None);
 }
 
 VariantList DBHelper::executeSQL(const std::string& name, const std::string& sql, const VariantList& parameters) {
@@ -372,10 +414,12 @@ VariantList DBHelper::executeSQL(const std::string& name, const std::string& sql
     LOG("%s", sql.c_str());
     Connection* connection = openSharedDatabase(name);
     if (!connection) return {};
+    // The rest of an abandoned transaction: nothing of it is stored, so nothing of it runs.
+    if (connection->transactionDepth > 0 && connection->abandoned != StorageCheck::Fault::None) return {};
     if (connection->statements.size() >= kStatementsKept) connection->statements.clear();
     Statement& statement = connection->statements[sql];
     if (!statement) {
-        statement = prepare(*connection, sql);
+        statement = prepareKept(*connection, sql);
         if (statement && connection != &building.connection) noteStatement(getDatabasePath(name), sql);
     }
     return statement ? run(*connection, statement.get(), parameters) : VariantList();
@@ -402,7 +446,7 @@ void DBHelper::openAhead(const std::string& name) {
 VariantList DBHelper::executeReadOnlySQL(const std::string& name, const std::string& sql,
                                          const VariantList& parameters) {
     const std::lock_guard lock(mutex);
-    const Connection* connection = openSharedDatabase(name);
+    Connection* connection = openSharedDatabase(name);
     if (!connection) return {};
     const char* rest = "";
     const Statement statement = prepare(*connection, sql, &rest);

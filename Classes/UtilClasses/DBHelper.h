@@ -1,22 +1,32 @@
 #pragma once
 
 #include "UtilClasses/Prelude.h"
+#include "UtilClasses/StorageCheck.h"
 
 /// The only way to SQLite. A database goes by its file name in the writable folder, and has one shared connection
 /// that keeps its prepared statements. A file found damaged on opening is started afresh, since everything here can be
 /// fetched or recorded again. Failures are logged. Thread-safe.
 class DBHelper {
 public:
-    /// Holds a transaction open for as long as it lives.
+    /// Holds a transaction open for as long as it lives, or until `commit`.
     class Transaction {
     public:
         explicit Transaction(std::string name) : name_(std::move(name)) { beginTransaction(name_); }
-        ~Transaction() { endTransaction(name_); }
+        ~Transaction() {
+            if (!isEnded_) endTransaction(name_);
+        }
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
 
+        /// Ends it now, and says why it was not stored, if it was not: see `endTransaction`.
+        StorageCheck::Fault commit() {
+            isEnded_ = true;
+            return endTransaction(name_);
+        }
+
     private:
         std::string name_;
+        bool isEnded_ = false;
     };
 
     static std::string getDatabasePath(const std::string& name);
@@ -34,9 +44,12 @@ public:
     /// must make the same each time.
     static void prepareAfresh(const std::string& name, void (*build)());
 
-    /// Transactions nest; only the outermost counts.
+    /// Transactions nest; only the outermost counts. A transaction is stored whole or not at all: once a statement in
+    /// it fails for want of a writable disk (full, read-only or failing), it is rolled back, if SQLite has not done so
+    /// itself, and the rest of its statements do not run. Ending it says why, if it was not stored; one inside another
+    /// says whether it has failed so far.
     static void beginTransaction(const std::string& name);
-    static void endTransaction(const std::string& name);
+    static StorageCheck::Fault endTransaction(const std::string& name);
 
     /// Runs the first statement of `sql` with `parameters` for its "?"s. Each row of a query is a map by column name.
     static VariantList executeSQL(const std::string& name, const std::string& sql, const VariantList& parameters = {});

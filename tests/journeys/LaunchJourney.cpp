@@ -185,8 +185,10 @@ TEST_F(Launch, ABrokenVersionFileOrArchiveIsNeverTakenForInstalled) {
     }
     player.answer(kRetry);
 
+    // Cut off twice, which is retried; then not what the list says twice, which is reported at once.
     server.fail(kArchive, "cut", 2);
     server.fail(kArchive, "garbage", 2);
+    player.allowError("ダウンロードしたファイルが一覧と一致しません");
     player.pressStart();
     expectFailedDownload();
     EXPECT_THAT(server.fetched(kArchive), SizeIs(4));

@@ -224,6 +224,24 @@ TEST_F(ApiClientTest, BatchRetriesWithTheSameBodyOrIsCancelled) {
     EXPECT_EQ(takeStory(), "cancelled");
 }
 
+TEST_F(ApiClientTest, AnAnswerThatCannotBeStoredSaysSoAndIsAskedForAgain) {
+    constexpr char kApiDatabase[] = "RevudaVezoruApi.db";
+    DBHelper::executeSQL(kApiDatabase, "PRAGMA query_only = 1");
+    sendBatch(scene(), batch(), options());
+    settle();
+    ASSERT_TRUE(host.dialog);
+    EXPECT_EQ(host.dialog->title, "データを保存できません");
+    EXPECT_EQ(host.dialog->message, "データの保存先に書き込めませんでした。\n端末の設定をご確認の上\n再度お試し下さい");
+    EXPECT_EQ(KRTHttpClientApi::getLastRequestTime("badge"), 0);
+    EXPECT_EQ(takeStory(), "badge status");
+
+    DBHelper::executeSQL(kApiDatabase, "PRAGMA query_only = 0");
+    host.press(kRetry);
+    EXPECT_EQ(takeStory(), "badge status done");
+    EXPECT_EQ(KRTHttpClientApi::getLastRequestTime("badge"), kServerTime);
+    engine::clearLoggedErrors();
+}
+
 TEST_F(ApiClientTest, BatchCallsNothingOnceItsOwnerIsGone) {
     const auto sendAndDrop = [&](int framesAlive) {
         const auto held = std::make_shared<int>();

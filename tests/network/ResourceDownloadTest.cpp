@@ -1,7 +1,9 @@
 #include <minizip/zip.h>
 
+#include "UtilClasses/Resources/ArchiveDownload.h"
 #include "UtilClasses/Resources/ResourceDownloadClient.h"
 #include "UtilClasses/Resources/ZipClient.h"
+#include "UtilClasses/StorageCheck.h"
 #include "engine/base/FileUtils.h"
 #include "engine/render/Image.h"
 #include "tests/network/NetworkTest.h"
@@ -30,17 +32,43 @@ protected:
         zipClose(zip, nullptr);
         return FileUtils::getStringFromFile(path);
     }
+    /// A deflated archive of one entry "f" of `bytes` zeros.
+    static std::string zerosZip(std::size_t bytes) {
+        const std::string path = FileUtils::getCachePath() + "zeros.zip";
+        const zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+        zipOpenNewFileInZip(zip, "f", nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_BEST_COMPRESSION);
+        const std::string zeros(1 << 20, '\0');
+        for (std::size_t written = 0; written < bytes; written += zeros.size())
+            zipWriteInFileInZip(zip, zeros.data(), std::min(zeros.size(), bytes - written));
+        zipCloseFileInZip(zip);
+        zipClose(zip, nullptr);
+        return FileUtils::getStringFromFile(path);
+    }
+    static std::string sha256(const std::string& bytes) {
+        unsigned char hash[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        EVP_Digest(bytes.data(), bytes.size(), hash, &length, EVP_sha256(), nullptr);
+        std::string text;
+        for (unsigned int i = 0; i < length; ++i) text += engine::format("%02x", hash[i]);
+        return text;
+    }
+    /// The entry of an archive served at `path`, as the version file lists it.
+    Variant listed(const std::string& path, const std::string& zip, int createdAt) {
+        server.serve(path, zip);
+        return VariantMap{{"zip_url", server.url(path)},
+                          {"zip_created_at", createdAt},
+                          {"zip_size", zip.size()},
+                          {"zip_hash", sha256(zip)}};
+    }
+    /// Its first kilobyte, so that a failure does not print a large file.
     static std::string read(const std::string& path) {
         const std::string fullPath = FileUtils::getWritablePath() + path;
-        return FileUtils::isFileExist(fullPath) ? FileUtils::getStringFromFile(fullPath) : "absent";
+        return FileUtils::isFileExist(fullPath) ? FileUtils::getStringFromFile(fullPath).substr(0, 1024) : "absent";
     }
 
     /// Serves "/<name>.zip", whose one file "f" holds the name, and returns its entry for the version file.
     Variant archive(const std::string& name, int createdAt) {
-        const std::string zip = zipOf({{"f", name}});
-        server.serve("/" + name + ".zip", zip);
-        return VariantMap{
-            {"zip_url", server.url("/" + name + ".zip")}, {"zip_created_at", createdAt}, {"zip_size", zip.size()}};
+        return listed("/" + name + ".zip", zipOf({{"f", name}}), createdAt);
     }
     static Variant chapter(int id, VariantList archives) {
         return VariantMap{{"chapter_id", id}, {"chapter_list", archives}};
@@ -83,7 +111,7 @@ TEST_F(ResourceDownloadTest, ExtractsOnlyIntactArchivesAndOnlyIntoTheirFolder) {
     const std::string longName = "a/" + std::string(200, 'n');
     ASSERT_TRUE(unzip(zipOf({{"d/", ""}, {"a/b/c..d", "one"}, {longName, std::string(5000, 'x')}, {"f", "old"}})));
     EXPECT_EQ(read("out/a/b/c..d"), "one");
-    EXPECT_EQ(read("out/" + longName).size(), 5000u);
+    EXPECT_EQ(FileUtils::getStringFromFile(root + "out/" + longName).size(), 5000u);
     EXPECT_TRUE(FileUtils::isFileExist(root + "out/d"));
     EXPECT_EQ(read("a.zip"), "absent");
     EXPECT_TRUE(unzip(zipOf({})));
@@ -91,11 +119,21 @@ TEST_F(ResourceDownloadTest, ExtractsOnlyIntactArchivesAndOnlyIntoTheirFolder) {
     std::string damaged = zipOf({{"f", "fresh"}});
     const std::string truncated = damaged.substr(0, damaged.size() - 30);
     damaged[damaged.find("fresh")] = 'F';
-    for (const auto& zip : {damaged, truncated, std::string("no zip"), zipOf({{"../escaped", "x"}}),
-                            zipOf({{"a/../../escaped", "x"}}), zipOf({{root + "escaped", "x"}})}) {
+    std::string damagedLast = zipOf({{"f", "new"}, {"g", "fresh"}});
+    damagedLast[damagedLast.find("fresh")] = 'F';
+    Entries tooMany(ZipClient::kMostEntries + 1, {"", ""});
+    for (std::size_t i = 0; i < tooMany.size(); ++i) tooMany[i].first = engine::format("many/%zu", i);
+    for (const auto& zip :
+         {damaged, truncated, std::string("no zip"), zipOf({{"../escaped", "x"}}), zipOf({{"a/../../escaped", "x"}}),
+          zipOf({{root + "escaped", "x"}}), damagedLast, zerosZip(ZipClient::kMostUnpackedBytes + 1), zipOf(tooMany)}) {
         EXPECT_FALSE(unzip(zip));
-        EXPECT_EQ(read("out/f") + read("escaped") + read("out/f.part"), "oldabsentabsent");
+        EXPECT_EQ(read("out/f") + read("escaped") + read("out/g") + read("out/many/0"), "oldabsentabsentabsent");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root + "out"), {}), 3);
     }
+    // However large the list says an archive is.
+    EXPECT_FALSE(ArchiveDownload::extract(writeFile("a.zip", zerosZip(ZipClient::kMostUnpackedBytes + 1)), "out",
+                                          std::numeric_limits<int>::max()));
+    EXPECT_EQ(read("out/f"), "old");
 }
 
 TEST_F(ResourceDownloadTest, FetchesOnlyWhatIsNewAndReportsProgress) {
@@ -131,22 +169,9 @@ TEST_F(ResourceDownloadTest, FetchesOnlyWhatIsNewAndReportsProgress) {
 TEST_F(ResourceDownloadTest, TheVersionFileCannotAimADownloadAtTheSaves) {
     ResourceDBHelper::createTable();
     const std::string saves = read(ResourceDBHelper::kDatabaseName);
-    const Variant bomb = [&] {
-        const std::string path = FileUtils::getCachePath() + "bomb.zip";
-        const zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-        zipOpenNewFileInZip(zip, "f", nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_BEST_COMPRESSION);
-        const std::string zeros(1 << 20, '\0');
-        for (int i = 0; i < 20; ++i) zipWriteInFileInZip(zip, zeros.data(), zeros.size());
-        zipCloseFileInZip(zip);
-        zipClose(zip, nullptr);
-        const std::string packed = FileUtils::getStringFromFile(path);
-        server.serve("/bomb.zip", packed);
-        return VariantMap{{"zip_url", server.url("/bomb.zip")}, {"zip_created_at", 4}, {"zip_size", packed.size()}};
-    }();
+    const Variant bomb = listed("/bomb.zip", zerosZip(20 << 20), 4);
     const std::string aimedPath = "/a1/" + std::string(ResourceDBHelper::kDatabaseName);
-    Variant aimed = archive("a1", 3);
-    aimed.editMap()["zip_url"] = server.url(aimedPath);
-    server.serve(aimedPath, zipOf({{"f", "a1"}}));
+    const Variant aimed = listed(aimedPath, zipOf({{"f", "a1"}}), 3);
     publish({{".", VariantList{archive("dot", 1)}},
              {"./", VariantList{archive("dotslash", 1)}},
              {"a/b", VariantList{archive("nested", 1)}},
@@ -162,7 +187,8 @@ TEST_F(ResourceDownloadTest, TheVersionFileCannotAimADownloadAtTheSaves) {
     EXPECT_EQ(read("f"), "absent");
     EXPECT_EQ(read(ResourceDBHelper::kDatabaseName).substr(0, 16), saves.substr(0, 16));
     EXPECT_EQ(ResourceDBHelper::getTimeByType("sound"), 3);
-    EXPECT_EQ(read("voice/f") + read("voice/f.part"), "absentabsent");
+    EXPECT_EQ(read("voice/f"), "absent");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FileUtils::getWritablePath() + "download"), {}), 0);
     EXPECT_EQ(ResourceDBHelper::getCountDownloadQue(DownloadType::All), 1);
 }
 
@@ -201,7 +227,7 @@ TEST_F(ResourceDownloadTest, TheVersionFileIsParsedAgainOnlyOnceItsBytesChange) 
 
 TEST_F(ResourceDownloadTest, RetriesThreeTimesThenAsksUntilTheServerAnswers) {
     publish({{"sound", VariantList{archive("s1", 5), archive("s2", 6)}}});
-    server.serve("/s2.zip", "truncated");
+    server.serve("/s2.zip", "", 500);
     download();
     EXPECT_THAT(fetched(), ElementsAre("/s1.zip", "/s2.zip", "/s2.zip", "/s2.zip", "/s2.zip"));
     EXPECT_EQ(ResourceDBHelper::getTimeByType("sound"), 5);
@@ -215,6 +241,61 @@ TEST_F(ResourceDownloadTest, RetriesThreeTimesThenAsksUntilTheServerAnswers) {
     archive("s2", 6);
     host.press(kOnlyButton);
     EXPECT_THAT(fetched(), ElementsAre("/api/set/data", "/version", "/s2.zip"));
+    EXPECT_EQ(finishCount, 1);
+}
+
+TEST_F(ResourceDownloadTest, AnArchiveNotAsListedIsFetchedOnceMoreThenReported) {
+    Variant wrong = archive("s1", 5);
+    wrong.editMap()["zip_hash"] = sha256("other bytes");
+    Variant unlisted = archive("c1", 8);
+    unlisted.editMap().erase("zip_hash");
+    publish({{"sound", VariantList{wrong}}, {"story", VariantList{chapter(9001, {unlisted})}}});
+
+    download();
+    EXPECT_THAT(fetched(), ElementsAre("/s1.zip", "/s1.zip"));
+    ASSERT_TRUE(host.dialog);
+    EXPECT_EQ(read("sound/f"), "absent");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FileUtils::getWritablePath() + "download"), {}), 0);
+    EXPECT_THAT(engine::loggedErrors(), testing::SizeIs(2));
+    engine::clearLoggedErrors();
+
+    // Asked again, the server lists the archive as it is.
+    server.serve("/version", encipher(engine::writeJson(VariantMap{{"sound", VariantList{archive("s1", 5)}}})));
+    serveTop();
+    host.press(kOnlyButton);
+    EXPECT_THAT(fetched(), ElementsAre("/api/set/data", "/version", "/s1.zip"));
+    EXPECT_EQ(read("sound/f"), "s1");
+    EXPECT_EQ(finishCount, 1);
+
+    // Nor a chapter's archive listed without a hash; in the background, it ends in silence.
+    publish({{"story", VariantList{chapter(9001, {unlisted})}}}, "h2");
+    client->setIsRetry(false);
+    downloadChapters({9001});
+    EXPECT_THAT(fetched(), ElementsAre("/c1.zip", "/c1.zip"));
+    EXPECT_EQ(read("story/9001/f"), "absent");
+    EXPECT_THAT(engine::loggedErrors(), testing::SizeIs(2));
+    engine::clearLoggedErrors();
+    EXPECT_EQ(finishCount, 1);
+}
+
+TEST_F(ResourceDownloadTest, AFullDeviceSaysSoRatherThanThatTheDownloadFailed) {
+    const std::string zip = zipOf({{"f", std::string(1 << 20, 'x')}});
+    publish({{"sound", VariantList{listed("/s1.zip", zip, 5)}}});
+    server.serve("/s1.zip", "", 500);
+    // Room for the listed archive, but not for it and what it unpacks to.
+    StorageCheck::setFreeBytesForTests((1 << 20) + zip.size() + 1);
+    download();
+    fetched();
+    ASSERT_TRUE(host.dialog);
+    EXPECT_EQ(host.dialog->title, "空き容量が足りません");
+    EXPECT_EQ(host.dialog->message,
+              "端末の空き容量が足りないため\nデータを保存できませんでした。\n空きを作ってから再度お試し下さい");
+
+    StorageCheck::setFreeBytesForTests(std::nullopt);
+    serveTop();
+    listed("/s1.zip", zip, 5);
+    host.press(kOnlyButton);
+    fetched();
     EXPECT_EQ(finishCount, 1);
 }
 
@@ -236,10 +317,7 @@ TEST_F(ResourceDownloadTest, StoppedOrSilentDownloadLeavesTheRestQueued) {
 
 TEST_F(ResourceDownloadTest, ADownloadThatCannotBeReadIsFetchedAgainOnceALaunch) {
     const engine::Bytes png = engine::Image(2, 2, engine::color::kRed).encodePng();
-    const std::string zip = zipOf({{"sheet/pic.png", std::string(png.begin(), png.end())}});
-    server.serve("/avatar.zip", zip);
-    const Variant entry =
-        VariantMap{{"zip_url", server.url("/avatar.zip")}, {"zip_created_at", 10}, {"zip_size", zip.size()}};
+    const Variant entry = listed("/avatar.zip", zipOf({{"sheet/pic.png", std::string(png.begin(), png.end())}}), 10);
     publish({{"avatar", VariantList{entry}}, {"sound", VariantList{archive("s1", 5)}}});
     download();
     EXPECT_THAT(fetched(), ElementsAre("/avatar.zip", "/s1.zip"));

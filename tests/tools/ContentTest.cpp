@@ -204,6 +204,15 @@ TEST_F(ContentTest, ChaptersAndListedFoldersAreDownloadedRatherThanShipped) {
     const fs::path gacha = resources / list["gacha"][0]["zip_url"].get<std::string>();
     EXPECT_EQ(memberOf(gacha, "json/a.json"), "[1]");
     EXPECT_EQ(list["gacha"][0]["zip_size"], fs::file_size(gacha));
+    // The game checks the archive it fetched against this: the SHA-256 of its bytes.
+    const std::string zip = readFile(gacha);
+    unsigned char hash[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(zip.data(), zip.size(), hash, &length, EVP_sha256(), nullptr);
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i)
+        hex += "0123456789abcdef"[hash[i] >> 4], hex += "0123456789abcdef"[hash[i] & 15];
+    EXPECT_EQ(list["gacha"][0]["zip_hash"], hex);
     EXPECT_GT(list["gacha"][0]["zip_created_at"], 0);
     for (const char* kind : {"story", "otherstory"}) {
         EXPECT_EQ(list[kind][0]["chapter_id"], 101);

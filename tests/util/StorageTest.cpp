@@ -56,6 +56,38 @@ TEST_F(StorageTest, FailuresAreLoggedAndNotRemembered) {
     EXPECT_EQ(DBHelper::executeSQL("later/a.db", "select 1").size(), 1u);
 }
 
+TEST_F(StorageTest, ATransactionThatTheDiskCannotTakeIsStoredNotAtAll) {
+    using Fault = StorageCheck::Fault;
+    sql("create table t (x text)");
+    sql("insert into t values ('before')");
+    const int pages = getInt(sql("PRAGMA page_count").at(0).asMap(), "page_count");
+    const std::pair<std::string, Fault> cases[] = {
+        {engine::format("PRAGMA max_page_count = %d", pages + 3), Fault::Full},
+        {"PRAGMA query_only = 1", Fault::ReadOnly},
+    };
+    for (const auto& [limit, fault] : cases) {
+        sql(limit);
+        DBHelper::Transaction answer("test.db");
+        {
+            DBHelper::Transaction table("test.db");
+            for (int row = 0; row < 20; ++row) sql("insert into t values (?)", {std::string(3000, 'a' + row)});
+            EXPECT_EQ(table.commit(), fault);
+        }
+        sql("insert into t values ('after')");
+        EXPECT_EQ(answer.commit(), fault);
+        EXPECT_THAT(sql("select x from t"), ElementsAre(VariantMap{{"x", "before"}})) << limit;
+    }
+    EXPECT_THAT(engine::loggedErrors(), testing::Not(testing::Contains(testing::HasSubstr("no transaction"))));
+
+    sql("PRAGMA query_only = 0");
+    sql("PRAGMA max_page_count = 1000000");
+    DBHelper::Transaction next("test.db");
+    sql("insert into t values ('next')");
+    EXPECT_EQ(next.commit(), Fault::None);
+    EXPECT_EQ(sql("select x from t").size(), 2u);
+    engine::clearLoggedErrors();
+}
+
 TEST_F(StorageTest, ClearingTheCacheLeavesNoConnectionToADeletedFile) {
     ShownManager* shown = ShownManager::getInstance();
     shown->initTable();

@@ -105,7 +105,8 @@ Products planOutput(const Catalogue& catalogue, const fs::path& output, Files la
     return files;
 }
 
-/// An archive is dated by its file, so an installed game fetches exactly those that were built again.
+/// An archive is dated by its file, so an installed game fetches exactly those that were built again, and listed with
+/// the hash of its bytes, which the game checks before it unpacks anything.
 Json listArchives(const Products& files, const fs::path& output) {
     Json list = {{"story", Json::array()}};
     for (const auto& [path, product] : files) {
@@ -113,7 +114,7 @@ Json listArchives(const Products& files, const fs::path& output) {
         const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(output / path));
         const Json entries = Json::array(
             {{{"zip_url", path.substr(std::size(kResources) - 1)},
-              {"zip_hash", product.fingerprint},
+              {"zip_hash", archiveHash(readFile(output / path))},
               {"zip_size", fs::file_size(output / path)},
               {"zip_created_at", std::chrono::floor<std::chrono::seconds>(written).time_since_epoch().count()}}});
         if (const auto chapter = chapterOf(product.origin + "/")) {

@@ -1,7 +1,6 @@
 #include "tools/content/Bytes.h"
 
 #include <openssl/evp.h>
-#include <openssl/sha.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -51,12 +50,25 @@ std::vector<fs::path> filesBelow(const fs::path& folder) {
     return files;
 }
 
-std::string digest(const std::string& bytes) {
-    unsigned char hash[SHA_DIGEST_LENGTH];
-    SHA1(raw(bytes.data()), bytes.size(), hash);
-    std::string text(2 * sizeof hash, '0');
-    for (std::size_t i = 0; i < sizeof hash; ++i) std::snprintf(&text[2 * i], 3, "%02x", hash[i]);
+namespace {
+
+std::string hexDigest(const std::string& bytes, const EVP_MD* kind) {
+    unsigned char hash[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), hash, &length, kind, nullptr);
+    std::string text(2 * length, '0');
+    for (unsigned int i = 0; i < length; ++i) std::snprintf(&text[2 * i], 3, "%02x", hash[i]);
     return text;
+}
+
+}  // namespace
+
+std::string digest(const std::string& bytes) {
+    return hexDigest(bytes, EVP_sha1());
+}
+
+std::string archiveHash(const std::string& bytes) {
+    return hexDigest(bytes, EVP_sha256());
 }
 
 std::string encipher(const std::string& bytes) {

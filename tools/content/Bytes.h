@@ -19,6 +19,8 @@ std::vector<fs::path> filesBelow(const fs::path& folder);
 
 /// SHA-1, in hexadecimal.
 std::string digest(const std::string& bytes);
+/// SHA-256, in hexadecimal: what the game checks a downloaded archive against.
+std::string archiveHash(const std::string& bytes);
 /// Under the resource key.
 std::string encipher(const std::string& bytes);
 

@@ -269,16 +269,21 @@ void KRTHttpClientApi::acceptAnswer(const VariantMap& header, const VariantList&
     const int serverTime = getInt(header, "timestamp");
     if (answerStore) answerStore->setServerTime(serverTime);
     if (answerStore) answerStore->willSaveAnswer();
+    StorageCheck::Fault fault = StorageCheck::Fault::None;
     {
         // The whole answer in one transaction, as the server applied the batch: a game killed midway keeps none of it
         // rather than a part, and a refresh of a dozen actions commits once instead of twice an action.
-        const DBHelper::Transaction transaction(kDatabase);
+        DBHelper::Transaction transaction(kDatabase);
         addRequestInfo(elements, serverTime);
         for (const Variant& element : elements) {
             if (element.isMap() && answerStore) answerStore->saveResponse(element.asMap());
         }
+        fault = transaction.commit();
     }
     if (answerStore) answerStore->didSaveAnswer();
+    // Nothing of it is stored, so the screens must not go on as if it were; a retry sends the same batch, which the
+    // server answers again without doing it twice.
+    if (fault != StorageCheck::Fault::None) return reportStorageFault(fault);
 
     const std::string hash = getString(header, "resource_hash");
     if (hash == ResourceDownloadClient::getLatestHash()) return reportSuccess(callback_, UpdateType::Done);
@@ -292,6 +297,15 @@ void KRTHttpClientApi::acceptAnswer(const VariantMap& header, const VariantList&
 void KRTHttpClientApi::reportSuccess(krtHttpClientApiCallback callback, UpdateType type) const {
     if (callback) callback(type, nullptr);
     if (delegate_) delegate_->connectionDidSendRequest();
+}
+
+void KRTHttpClientApi::reportStorageFault(StorageCheck::Fault fault) const {
+    LOG_ERROR("答えを保存できませんでした");
+    auto* error = RequestError::create();
+    error->setResponseCode(kStatusOk);
+    error->setErrorMessage(StorageCheck::messageOf(fault));
+    error->setStorageFault(fault);
+    if (const auto callback = callback_) callback(UpdateType::Failed, error);
 }
 
 void KRTHttpClientApi::reportError(long code, int status, const std::string& message) const {

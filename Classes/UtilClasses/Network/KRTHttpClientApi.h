@@ -64,6 +64,8 @@ private:
     /// Takes a copy of the callback, which may post the next batch on this client.
     void reportSuccess(krtHttpClientApiCallback callback, UpdateType type) const;
     void reportError(long code, int status, const std::string& message) const;
+    /// The answer came, but the device could not store it.
+    void reportStorageFault(StorageCheck::Fault fault) const;
 
     std::string url_;
     std::string param_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UtilClasses/Prelude.h"
+#include "UtilClasses/StorageCheck.h"
 
 /// Why an exchange failed. A receiver that wants it after its callback holds it in a `RefPtr`.
 class RequestError : public Ref {
@@ -17,8 +18,13 @@ public:
     long getResponseCode() const { return responseCode_; }
     void setResponseCode(long code) { responseCode_ = code; }
 
+    /// Set when the answer came but the device could not store it.
+    StorageCheck::Fault getStorageFault() const { return storageFault_; }
+    void setStorageFault(StorageCheck::Fault fault) { storageFault_ = fault; }
+
 private:
     std::string errorMessage_;
+    StorageCheck::Fault storageFault_ = StorageCheck::Fault::None;
     int status_ = -1;
     long responseCode_ = -1;
 };

@@ -43,7 +43,7 @@ private:
         if (options_.failed) options_.failed(error);
         if (options_.dialog == ErrorDialog::None) return whileOwned(options_.cancelled);
 
-        auto* dialog = SystemDialog::create(dialogTypeOf(options_.dialog));
+        auto* dialog = SystemDialog::create(dialogTypeOf(options_.dialog), error->getStorageFault());
         dialog->setMessage(error->getErrorMessage());
         dialog->setRetryCallback([self = shared_from_this(), client = RefPtr(client_)] {
             self->whileOwned(self->options_.retrying);

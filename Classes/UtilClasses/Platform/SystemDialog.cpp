@@ -27,6 +27,15 @@ SystemDialog* SystemDialog::create(DialogType type) {
     return nullptr;
 }
 
+SystemDialog* SystemDialog::create(DialogType type, StorageCheck::Fault fault) {
+    SystemDialog* dialog = create(type);
+    if (dialog && fault != StorageCheck::Fault::None) {
+        dialog->title_ = StorageCheck::titleOf(fault);
+        dialog->message_ = StorageCheck::messageOf(fault);
+    }
+    return dialog;
+}
+
 void SystemDialog::prepareCommunicationErrors() {
     for (const DialogType type : {DialogType::CancelOrRetry, DialogType::RetryOnly}) create(type)->prepare();
 }

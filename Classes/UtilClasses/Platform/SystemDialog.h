@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UtilClasses/Prelude.h"
+#include "UtilClasses/StorageCheck.h"
 
 /// An alert of the device with one or two buttons; above all, the communication-error dialog.
 /// A shown dialog keeps itself alive. The device reports only a button number, so dialogs wait their turn.
@@ -12,6 +13,8 @@ public:
 
     /// The communication-error dialog; null for an unknown type.
     static SystemDialog* create(DialogType type);
+    /// The dialog of a device that cannot store what the game fetched, with the buttons of that type.
+    static SystemDialog* create(DialogType type, StorageCheck::Fault fault);
     /// Has the device make ready the communication-error dialogs that offer a retry, so that a failed request shows
     /// one without building it.
     static void prepareCommunicationErrors();

@@ -44,8 +44,9 @@ bool ChapterDownload::planChapter(int chapterId, const VariantList& chapters) {
     const int lastUpdate = ResourceDBHelper::getTimeByChapterId(chapterId);
     const VariantList& archives = getList(chapter->asMap(), "chapter_list");
     for (const Variant& archive : ResourceDownloadClient::getDownloadResourceInfoList(lastUpdate, archives)) {
+        const VariantMap& entry = archive.asMap();
         chapterQueue_.push_back(
-            {getString(archive.asMap(), "zip_url"), chapterId, getInt(archive.asMap(), "zip_size")});
+            {{getString(entry, "zip_url"), getString(entry, "zip_hash"), getInt(entry, "zip_size")}, chapterId});
         int& newest = chapterLastUpdates_[chapterId];
         newest = std::max(newest, getInt(archive.asMap(), "zip_created_at"));
     }
@@ -59,8 +60,8 @@ void ChapterDownload::downloadChapterQue() {
         return didFinishAllDownload();
     }
     const Archive& next = chapterQueue_.front();
-    fetchArchive(next.url, folderOf(next.chapterId), next.size, [this](const Outcome& outcome) {
-        if (!outcome.isExtracted) return retryProcess();
+    fetchArchive(next.listed, folderOf(next.chapterId), [this](const Outcome& outcome) {
+        if (!outcome.isExtracted) return didFail(outcome);
         chapterQueue_.pop_front();
         downloadChapterQue();
     });

@@ -21,9 +21,8 @@ public:
 
 private:
     struct Archive {
-        std::string url;
+        Listed listed;
         int chapterId;
-        int size;
     };
 
     /// False when the chapter is not listed.

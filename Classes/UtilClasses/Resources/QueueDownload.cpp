@@ -24,13 +24,13 @@ void QueueDownload::downloadQue() {
 
     if (client().getDelegate()) VQHttpClient::getInstance()->setDelegate(this);
     const VariantMap& row = queue.front().asMap();
-    fetchArchive(getString(row, "url"), getString(row, "type"), getInt(row, "size"),
+    fetchArchive({getString(row, "url"), getString(row, "hash"), getInt(row, "size")}, getString(row, "type"),
                  [this, row](const Outcome& outcome) { didDownload(row, outcome); });
 }
 
 void QueueDownload::didDownload(const VariantMap& row, const Outcome& outcome) {
     stopFollowingBytes();
-    if (!outcome.isExtracted) return retryProcess();
+    if (!outcome.isExtracted) return didFail(outcome);
 
     const std::string url = getString(row, "url");
     const std::string type = getString(row, "type");

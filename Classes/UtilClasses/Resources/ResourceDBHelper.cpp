@@ -100,7 +100,7 @@ void ResourceDBHelper::addDownloadQue(const std::string& type, const std::string
 }
 
 VariantList ResourceDBHelper::getDownloadQue(DownloadType downloadType) {
-    VariantList rows = execute("select url, type, size from MasterModelDownloadQue order by id");
+    VariantList rows = execute("select url, type, hash, size from MasterModelDownloadQue order by id");
     if (!rows.empty() && (downloadType == DownloadType::Tutorial || downloadType == DownloadType::AfterTutorial)) {
         const auto types = typesOfSelection(downloadType);
         std::erase_if(rows, [&](const Variant& row) { return !types.contains(getString(row.asMap(), "type")); });

@@ -25,7 +25,7 @@ public:
     static void updateTimeByChapterId(int chapterId, int timestamp);
 
     static void addDownloadQue(const std::string& type, const std::string& url, const std::string& hash, int size);
-    /// Rows of "url", "type" and "size", oldest first. A selection whose file is missing selects nothing.
+    /// Rows of "url", "type", "hash" and "size", oldest first. A selection whose file is missing selects nothing.
     static VariantList getDownloadQue(DownloadType downloadType);
     static int getCountDownloadQue(DownloadType downloadType);
     static std::string getTypeFromDownloadUrl(const std::string& url);

@@ -3,6 +3,7 @@
 #include <minizip/unzip.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "UtilClasses/CommonUtility.h"
@@ -73,12 +74,7 @@ bool extractEntry(unzFile archive, const std::string& destDir, std::uint64_t& by
     if (name.ends_with('/')) return createFolders(destDir, name) || refuse("ディレクトリを作れませんでした", name);
     if (!createFolders(destDir, name)) return refuse("ディレクトリを作成できませんでした", name);
 
-    // The game may be reading the old file meanwhile, so the new one takes its place only when it is whole.
-    const std::string target = destDir + "/" + name;
-    const std::string partial = target + ".part";
-    if (copyEntry(archive, partial, bytesLeft) && std::rename(partial.c_str(), target.c_str()) == 0) return true;
-    std::remove(partial.c_str());
-    return false;
+    return copyEntry(archive, destDir + "/" + name, bytesLeft);
 }
 
 bool extractAll(const std::string& zipPath, const std::string& destDir, std::uint64_t bytesLeft) {
@@ -87,6 +83,7 @@ bool extractAll(const std::string& zipPath, const std::string& destDir, std::uin
     if (!archive || unzGetGlobalInfo(archive.get(), &info) != UNZ_OK) {
         return isEmptyArchive(zipPath) || refuse("zipの情報を読み込めませんでした", zipPath);
     }
+    if (info.number_entry > ZipClient::kMostEntries) return refuse("zipファイルが大きすぎます", zipPath);
     for (uLong index = 0; index < info.number_entry; ++index) {
         if (index > 0 && unzGoToNextFile(archive.get()) != UNZ_OK) {
             return refuse("次のファイルを読み込むことができませんでした");
@@ -103,8 +100,38 @@ void ZipClient::unzip(const std::string& zipPath, const std::string& destDir, co
     if (callback) callback(this, isExtracted ? UnzipStatus::Success : UnzipStatus::Failed);
 }
 
+namespace {
+
+/// Moves what was unpacked into `destDir`, a file at a time: the game may be reading an old file meanwhile, and each
+/// new one takes its place whole.
+bool moveAll(const std::filesystem::path& unpacked, const std::filesystem::path& destDir) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::exists(unpacked, error)) return true;
+    for (auto entry = fs::recursive_directory_iterator(unpacked, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        const fs::path target = destDir / fs::relative(entry->path(), unpacked, error);
+        if (error) break;
+        if (entry->is_directory(error)) {
+            fs::create_directories(target, error);
+        } else {
+            fs::rename(entry->path(), target, error);
+        }
+    }
+    return !error || refuse("解凍したファイルを置けませんでした", error.message());
+}
+
+}  // namespace
+
 bool ZipClient::unzip(const std::string& zipPath, const std::string& destDir, std::uint64_t mostBytes) {
-    return extractAll(zipPath, destDir, mostBytes) && CommonUtility::deleteFile(zipPath);
+    // Beside the archive, on the same device, so that what is unpacked moves into place without being copied.
+    const std::string unpacked = zipPath + ".unpacked";
+    std::error_code ignored;
+    std::filesystem::remove_all(unpacked, ignored);
+    const bool isExtracted = extractAll(zipPath, unpacked, std::min(mostBytes, kMostUnpackedBytes)) &&
+                             CommonUtility::createDirectory(destDir) && moveAll(unpacked, destDir);
+    std::filesystem::remove_all(unpacked, ignored);
+    return isExtracted && CommonUtility::deleteFile(zipPath);
 }
 
 bool ZipClient::staysInside(const std::string& path) {
