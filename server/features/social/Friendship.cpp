@@ -250,7 +250,7 @@ Json writeMessage(Call& call) {
     sendMessage(call, other, text);
     if (Friends::Friend* known = friendsOf(call).find(other.account.id());
         known && known->messagedOn < gameDay(call.now)) {
-        known->messagedOn = gameDay(call.now);
+        markMessaged(call, *known);
         call.state<Profile>().gold += kMessageGold;
     }
     for (auto [side, id] :

@@ -34,8 +34,18 @@ struct Friends {
     static constexpr RowList<Request> kReceived{kSection, "received", &Request::userId};
     static constexpr RowList<Request> kSent{kSection, "sent", &Request::userId};
 
+    /// Whom the player greeted and first wrote to on one game day, by user id. A friendship ended and made again
+    /// that day keeps them, so that it pays no second time.
+    struct Day {
+        int day = 0;
+        std::set<int> greeted;
+        std::set<int> messaged;
+        JSON_FIELDS(Day, day, greeted, messaged)
+    };
+
     std::set<int> blackList;
-    JSON_FIELDS(Friends, blackList)
+    Day paid;
+    JSON_FIELDS(Friends, blackList, paid)
 };
 
 /// The messages and greetings that the player has sent and received; each is kept by both players.
@@ -78,6 +88,9 @@ struct Milestones {
 };
 
 Rows<Friends::Friend>& friendsOf(Call& player);
+/// Notes that the player greeted, or first wrote to, that friend today.
+void markGreeted(Call& player, Friends::Friend& known);
+void markMessaged(Call& player, Friends::Friend& known);
 /// The requests that other players sent to the player, and those that she sent.
 Rows<Friends::Request>& requestsTo(Call& player);
 Rows<Friends::Request>& requestsFrom(Call& player);
