@@ -23,8 +23,9 @@ bool isEmoji(char32_t c) {
 bool isUnseen(char32_t c) {
     return isIn(text_characters::kUnseen, c);
 }
+/// Blanks, stand-ins for what is missing and combining marks: a text of nothing else has nothing to read.
 bool isBlank(char32_t c) {
-    return isIn(text_characters::kBlank, c);
+    return isIn(text_characters::kBlank, c) || isIn(text_characters::kMark, c);
 }
 
 /// The code points of well-formed UTF-8; nothing for anything else.
