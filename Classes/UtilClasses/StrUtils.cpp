@@ -93,7 +93,7 @@ bool StrUtils::inputValidate(const std::string& text, VariantMap& messages, int 
     const int width = stringDisplayWidth(text);
     std::string offender = checkNGWords(convertToLowerCase(text));
     if (offender.empty() && !allowSymbols) offender = checkSymbol(text);
-    if (offender.empty() && checkBlank) offender = checkUnseenCharacter(text);
+    if (offender.empty()) offender = checkUnseenCharacter(text);
 
     check("Length", width > 2 * limit, engine::format(lengthFormat, limit));
     check("NgWords", !offender.empty(), "不正な文字列\"" + offender + "\"が含まれています。");

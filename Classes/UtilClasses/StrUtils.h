@@ -6,8 +6,8 @@
 class StrUtils {
 public:
     /// Sets "Length", "NgWords", "Emoji" and "EmptyName" in `messages`, each to its complaint or to the empty text.
-    /// `limit` counts full-width characters and fills the %d of `lengthFormat`. True when any check FAILED. A name
-    /// (with `checkBlank`) may not hold an unseen character either, and one of nothing else counts as blank.
+    /// `limit` counts full-width characters and fills the %d of `lengthFormat`. True when any check FAILED. No text may
+    /// hold an unseen character either, and a name (with `checkBlank`) of nothing to read counts as blank.
     static bool inputValidate(const std::string& text, VariantMap& messages, int limit, const char* lengthFormat,
                               bool allowSymbols, bool checkBlank);
     /// A half-width character counts 1, any other 2.

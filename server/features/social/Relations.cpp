@@ -104,9 +104,9 @@ void befriend(Call& one, Call& other, Time since) {
     }
 }
 
-void sendMessage(Call& from, Call& to, const std::string& text) {
+void sendMessage(Call& from, Call& to, const std::string& text, const TextRule& rule) {
     requireOthers(from, to);
-    requireWritable(from, to, text);
+    requireWritable(from, to, text, rule);
     exchange(from, to, text, false);
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "server/core/Rules.h"
+#include "server/features/TextRules.h"
 
 namespace server {
 
@@ -107,7 +108,8 @@ std::string blockMark(int userId);
 void requestFriendship(Call& from, Call& to, const std::string& message);
 /// The two become friends, and any request between them is settled.
 void befriend(Call& one, Call& other, Time since);
-void sendMessage(Call& from, Call& to, const std::string& text);
+/// A message that keeps to the field's `rule`.
+void sendMessage(Call& from, Call& to, const std::string& text, const TextRule& rule = text_rules::kMessage);
 /// Once a game day for each friend.
 void greet(Call& from, Call& friendCall);
 void recordMilestone(Call& player, const std::string& text);
