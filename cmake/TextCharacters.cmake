@@ -2,7 +2,7 @@
 # generated header "TextCharacters.h", from which both are built: one array of code point ranges for each kind.
 set(characters_table ${PROJECT_SOURCE_DIR}/content/common/text.characters)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${characters_table})
-set(character_kinds emoji unseen blank)
+set(character_kinds emoji unseen blank mark)
 foreach(kind ${character_kinds})
     set(ranges_${kind} "")
 endforeach()

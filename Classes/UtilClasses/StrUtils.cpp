@@ -25,6 +25,11 @@ bool isUnseen(char32_t c) {
     return isIn(text_characters::kUnseen, c);
 }
 
+/// What shows nothing that a player can read by itself: blanks and stand-ins, combining marks and unseen characters.
+bool showsNothingAlone(char32_t c) {
+    return isIn(text_characters::kBlank, c) || isIn(text_characters::kMark, c) || isUnseen(c);
+}
+
 /// Takes the first character off `text`: its code point, or nothing when its UTF-8 is malformed (overlong, a
 /// surrogate, past U+10FFFF or cut short), in which case only its first byte is taken.
 std::optional<char32_t> takeCodePoint(std::string_view& text) {
@@ -88,7 +93,7 @@ bool StrUtils::inputValidate(const std::string& text, VariantMap& messages, int 
     const int width = stringDisplayWidth(text);
     std::string offender = checkNGWords(convertToLowerCase(text));
     if (offender.empty() && !allowSymbols) offender = checkSymbol(text);
-    if (offender.empty() && checkBlank) offender = checkUnseenCharacter(text);
+    if (offender.empty()) offender = checkUnseenCharacter(text);
 
     check("Length", width > 2 * limit, engine::format(lengthFormat, limit));
     check("NgWords", !offender.empty(), "不正な文字列\"" + offender + "\"が含まれています。");
@@ -133,7 +138,7 @@ std::string StrUtils::checkEmojiByList(const std::string& text) {
 bool StrUtils::isBlankString(const std::string& text) {
     for (std::string_view rest = text; !rest.empty();) {
         const auto code = takeCodePoint(rest);
-        if (!code || (!isIn(text_characters::kBlank, *code) && !isUnseen(*code))) return false;
+        if (!code || !showsNothingAlone(*code)) return false;
     }
     return true;
 }

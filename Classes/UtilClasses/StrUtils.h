@@ -6,8 +6,8 @@
 class StrUtils {
 public:
     /// Sets "Length", "NgWords", "Emoji" and "EmptyName" in `messages`, each to its complaint or to the empty text.
-    /// `limit` counts full-width characters and fills the %d of `lengthFormat`. True when any check FAILED. A name
-    /// (with `checkBlank`) may not hold an unseen character either, and one of nothing else counts as blank.
+    /// `limit` counts full-width characters and fills the %d of `lengthFormat`. True when any check FAILED. No text may
+    /// hold an unseen character either, and a name (with `checkBlank`) of nothing to read counts as blank.
     static bool inputValidate(const std::string& text, VariantMap& messages, int limit, const char* lengthFormat,
                               bool allowSymbols, bool checkBlank);
     /// A half-width character counts 1, any other 2.
@@ -17,7 +17,8 @@ public:
     static std::string checkSymbol(const std::string& text);
     static std::string checkEmojiByRange(const std::string& text);
     static std::string checkEmojiByList(const std::string& text);
-    /// True for a text of nothing but spaces, ideographic spaces and unseen characters.
+    /// True for a text in which a player can read nothing: of nothing but blanks (spaces, fillers, stand-ins for what
+    /// is missing), combining marks without a character to sit on, and unseen characters.
     static bool isBlankString(const std::string& text);
     /// The first character that is a control or invisible format character, a line or paragraph separator or a
     /// non-character, or a piece of malformed UTF-8 (such as half a surrogate pair), as "U+XXXX" or "0xXX"; the

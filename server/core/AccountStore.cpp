@@ -13,11 +13,6 @@ namespace {
 
 constexpr std::size_t kCodeLength = 8;
 
-/// The codes of accounts made before codes were keyed: a digest of a word and the id.
-std::string earlierCode(const char* purpose, int id) {
-    return digest(purpose + std::to_string(id)).substr(0, kCodeLength);
-}
-
 /// How long a writer waits for another connection's transaction to end.
 constexpr int kBusyMilliseconds = 10000;
 /// The answers kept for each account. The game refreshes every 20 s behind a retry dialog, so this covers one left
@@ -100,9 +95,9 @@ void AccountStore::createTables() {
 }
 
 /// A file of this server's first store kept each account as one document in `account.state`, and later its codes in
-/// `account.code` and `account.invitation`; before that, the codes were a digest of the id. A later one kept each
-/// section as a row, the lists that grow inside them; the next kept some of those lists as rows, and the rest, of
-/// layout 1, keep them all as rows.
+/// `account.code` and `account.invitation`; before that, the codes were a digest of the id, which are replaced. A later
+/// one kept each section as a row, the lists that grow inside them; the next kept some of those lists as rows, and the
+/// rest, of layout 1, keep them all as rows.
 void AccountStore::migrate(const std::filesystem::path& file) {
     const auto hasTable = [this](const char* name) {
         return run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {name}).has_value();
@@ -135,9 +130,8 @@ void AccountStore::migrate(const std::filesystem::path& file) {
             run("UPDATE player SET (code, invitation) = (SELECT code, invitation FROM account WHERE id = player.id)");
         for (const Row& row : query("SELECT id, state FROM account")) {
             const int id = std::stoi(row.at(0));
-            if (!hasCodes)
-                run("UPDATE player SET code = ?, invitation = ? WHERE id = ?",
-                    {earlierCode("search", id), earlierCode("invite", id), row.at(0)});
+            // Its codes were a digest of its id, which anyone could work out: it gets keyed ones, as a new account.
+            if (!hasCodes) giveCodes(id);
             const Json document = Json::parse(row.at(1));
             for (const auto& [name, value] : document.items()) storeWhole(id, name, value);
         }

@@ -80,9 +80,7 @@ Json play(Call& call) {
     const int eventId = runningEvent(call);
     const ScenarioEvents::Entry* entry = call.state<ScenarioEvents>().find(eventId);
     require(entry && entry->partner != ScenarioEvents::kNoPartner, "イベントに参加していません。");
-    const std::string code = call.text("friend_search_code");
-    require(code != call.account.code(), "ライバルが見つかりません。");
-    Call rival = call.other(code);
+    Call rival = namedRival(call);
     Profile& profile = call.state<Profile>();
     require(profile.stamina >= EventMakeup::kStaminaCost, "体力が足りません。");
 

@@ -76,9 +76,7 @@ void record(Call& call, int result, const Gain& gain) {
 
 /// A better-dressed player trains excellently more often than her rival.
 Json train(Call& call) {
-    const std::string code = call.text("friend_search_code");
-    require(code != call.account.code(), "ライバルが見つかりません。");
-    Call rival = call.other(code);
+    Call rival = namedRival(call);
     Profile& profile = call.state<Profile>();
     require(profile.stamina >= MiniGame::kStaminaCost, "体力が足りません。");
 
@@ -174,6 +172,15 @@ bool drawChance(Call& call, std::vector<bool>& queued, double probability) {
         return outcome;
     }
     return std::bernoulli_distribution(std::clamp(probability, 0.0, 1.0))(call.random());
+}
+
+Call namedRival(Call& call) {
+    const std::string code = call.text("friend_search_code");
+    require(code != call.account.code(), "ライバルが見つかりません。");
+    Call rival = call.other(code);
+    // Another player, however plainly dressed, would make every result excellent.
+    require(std::ranges::count(call.seededPlayers(), rival.account.id()) > 0, "ライバルが見つかりません。");
+    return rival;
 }
 
 std::vector<int> chooseRivals(Call& call) {

@@ -48,6 +48,9 @@ struct MiniGame {
 bool drawChance(Call& call, std::vector<bool>& queued, double probability);
 /// A few of the other players, in an order of chance, for the player to measure herself against.
 std::vector<int> chooseRivals(Call& call);
+/// The rival that the request names by "friend_search_code", which must be one that `chooseRivals` may offer; fails
+/// the batch for anyone else.
+Call namedRival(Call& call);
 /// The rivals as the mini games list them, each with her picture, name, charm and `scoreKey` = `score(rival)`.
 Json listRivals(Call& call, const char* scoreKey, const std::function<int(Call& rival)>& score);
 

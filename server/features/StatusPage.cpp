@@ -1,21 +1,21 @@
 #include "server/features/StatusPage.h"
 
-#include "server/features/Names.h"
 #include "server/features/Profile.h"
+#include "server/features/TextRules.h"
 
 namespace server {
 namespace {
 
 Json changeName(Call& call) {
     const std::string name = call.text("name");
-    require(isAcceptableName(name, call.masters), "この名前は使えません。");
+    require(isAcceptableText(name, call.masters, text_rules::kName), "この名前は使えません。");
     call.state<Profile>().nickname = name;
     return Json::object();
 }
 
 Json changeIntroduction(Call& call) {
     const std::string text = call.text("introduction");
-    require(isAcceptableIntroduction(text, call.masters), "このメッセージは使えません。");
+    require(isAcceptableText(text, call.masters, text_rules::kIntroduction), "このメッセージは使えません。");
     call.state<Profile>().introduction = text;
     return Json::object();
 }

@@ -11,6 +11,11 @@ enum class Side { Both = 0, Garden = 1, Room = 2 };
 
 constexpr int kStartingOutfit[] = {10101, 10201, 10301, 10401, 10501, 10601, 10801, 11001};
 
+/// What owning the item adds to the player's charm.
+int charmOf(Call& call, int itemId) {
+    return avatarMaster(call, itemId).value("charm_value", 0);
+}
+
 Side sideOf(Call& call, int itemId) {
     const Json* category = call.masters.find("avatar/json/category_selection.json", "category_selection_id",
                                              avatarMaster(call, itemId).at("category_selection_id"));
@@ -135,6 +140,9 @@ Json deleteAvatar(Call& call) {
     require(wardrobe.owns(itemId), "アバターが見つかりません。");
     require(!wardrobe.room.contains(itemId) && !wardrobe.garden.contains(itemId), "着ているアバターは捨てられません。");
     std::erase(wardrobe.owned, itemId);
+    // Owning gave the item's charm, so that buying and throwing away again and again would raise it without end.
+    int& charm = call.state<Profile>().charm;
+    charm = std::max(0, charm - charmOf(call, itemId));
     return Json::object();
 }
 
@@ -156,7 +164,7 @@ bool hasRoomFor(Call& call, int itemId) {
 void giveAvatarItem(Call& call, int itemId) {
     Wardrobe& wardrobe = call.state<Wardrobe>();
     if (wardrobe.owns(itemId)) return;
-    call.state<Profile>().charm += avatarMaster(call, itemId).value("charm_value", 0);
+    call.state<Profile>().charm += charmOf(call, itemId);
     wardrobe.owned.push_back(itemId);
 }
 

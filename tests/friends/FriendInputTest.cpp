@@ -1,5 +1,4 @@
 #include "Layers/Friend/FriendApplicationFlow.h"
-#include "Layers/Friend/FriendMessageRule.h"
 #include "engine/base/FileUtils.h"
 #include "tests/support/Paths.h"
 #include "tests/support/RecordingHost.h"
@@ -12,7 +11,7 @@ protected:
 
     /// The checks that a message fails, in the order the error popup lists them.
     static std::string failedChecks(const std::string& text) {
-        const VariantMap messages = friend_message::inputErrors(text);
+        const VariantMap messages = text_rules::kRequestMessage.complaints(text);
         std::string failed;
         for (const char* check : {"Length", "NgWords", "Emoji", "EmptyName"})
             failed += getString(messages, check).empty() ? "" : check;
@@ -45,9 +44,9 @@ TEST_F(FriendInputTest, MessagesFollowTheRuleForWhatPlayersWrite) {
 }
 
 TEST_F(FriendInputTest, AnNgWordInCapitalsIsNamed) {
-    const VariantMap messages = friend_message::inputErrors("HTTP");
+    const VariantMap messages = text_rules::kRequestMessage.complaints("HTTP");
     EXPECT_EQ(getString(messages, "NgWords"), "不正な文字列\"http\"が含まれています。");
-    EXPECT_EQ(getString(friend_message::inputErrors(repeated("あ", 51)), "Length"),
+    EXPECT_EQ(getString(text_rules::kMessage.complaints(repeated("あ", 51)), "Length"),
               "文字数上限を超えています。\n全角50文字までです");
 }
 

@@ -41,8 +41,9 @@ protected:
     }
     Json friends() { return server.account()["friends"]; }
     int gold() { return server.account()["profile"]["gold"]; }
-    /// Asks the player with this code from the search by code, as far as the server's answer.
-    void askFromSearch(const std::string& nickname) {
+    /// Asks the player with this code from the search by code, as far as the server's answer; with `message` typed
+    /// in place of the default words.
+    void askFromSearch(const std::string& nickname, const char* message = nullptr) {
         if (player.sees("friend_search_button_search_off")) player.tap("friend_search_button_search_off");
         player.step(1);
         player.type(codeOf(nickname));
@@ -50,6 +51,11 @@ protected:
         player.waitFor(nickname);
         player.step(1);
         player.tap("friend_button_request_send");
+        if (message) {
+            player.waitFor("この方にフレンド申請しますか？");
+            player.settle();
+            player.type(message);
+        }
         confirm("この方にフレンド申請しますか？", "status_button_confirm_2", "この内容でよろしいですか？");
         player.tap("friend_search_button_request_send");
     }
@@ -354,6 +360,22 @@ TEST_F(Friends, AnAcceptanceBeyondTheLimitIsToldAndTheRequestStays) {
     player.tap(kOk);
     player.waitFor("承認待ちのフレンド申請はありません");
     EXPECT_THAT(friends()["received"], SizeIs(0));
+}
+
+TEST_F(Friends, ARequestWhoseMessageIsOnlySpacesIsSentAsTyped) {
+    server.patch({{"newcomer", {{"achieved", {3}}}}});
+    openHub();
+    openFromHub("friend_top_button_search", Screen::SearchFriend);
+    askFromSearch(kStranger, "   ");
+    player.waitFor("フレンド申請しました！");
+    player.settle();
+    player.tap(kOk);
+    player.settle();
+    EXPECT_TRUE(player.sees("friend_button_request_sent"));
+    const Json sent = friends()["sent"];
+    ASSERT_THAT(sent, SizeIs(2));
+    EXPECT_EQ(sent.back()["message"], "   ");
+    EXPECT_EQ(server.sent("sendMessage").front()["message"], "   ");
 }
 
 TEST_F(Friends, TheFirstMessageOfTheDayToAFriendPaysGold) {

@@ -38,6 +38,15 @@ TEST_F(Status, TheNameTakesSixFullWidthCharactersAndTheBoardAchievesItsMission) 
     player.shot("200-name-too-long");
     player.tap(kBack);
     player.settle();
+    // A mark with nothing to sit on, or a stand-in for what is missing, is no name to read.
+    for (const char* unreadable : {"\u0301", "\uFFFD"}) {
+        player.type(unreadable);
+        player.tap("確認する");
+        player.waitFor("名前に空白は入力できません。\n");
+        player.settle();
+        player.tap(kBack);
+        player.settle();
+    }
     player.type("ローズマリー");
     player.tap("確認する");
     player.waitFor("お名前変更確認");

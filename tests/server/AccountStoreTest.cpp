@@ -232,8 +232,10 @@ TEST(AccountStoreTest, AnOldFileIsMigratedOnceAndItsCopyGoesWhenTheMigrationHasC
     {
         AccountStore store(file, secret, goldScores());
         EXPECT_EQ(store.find("device 0")->toJson(), Json::parse(R"({"purse": {"gold": 30}, "diary": {"pages": [1]}})"));
-        // Codes made before they were keyed stay what other players know.
-        EXPECT_EQ(store.find(2)->code(), digest("search2").substr(0, 8));
+        // Codes made before they were keyed, which anyone could work out from the id, are keyed now.
+        EXPECT_NE(store.find(2)->code(), digest("search2").substr(0, 8));
+        EXPECT_NE(store.find(2)->invitation(), digest("invite2").substr(0, 8));
+        EXPECT_NE(store.find(2)->code(), store.find(1)->code());
         EXPECT_EQ(store.findByCode(store.find(2)->code())->id(), 2);
         EXPECT_EQ(store.findAnswer(*store.find(1), "earlier"), "[1]");
         EXPECT_THAT(store.ranked("gold", 10), ElementsAre(2, 1));

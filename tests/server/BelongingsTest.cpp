@@ -38,6 +38,31 @@ TEST_F(ServerTest, OnlyOwnedClothesCanBeWornAndBothAvatarsWearThem) {
     EXPECT_NE(statusOf("deleteAvatar", {{"item_mst_id", kDress}}), status::kOk);
 }
 
+TEST_F(ServerTest, CharmIsOwnedWithTheAvatarAndGoesWithIt) {
+    constexpr int kGown = 10503, kGownOffer = 20503, kGownCharm = 120, kGownPrice = 400, kCycles = 8;
+    patch({{"profile", {{"points", kCycles * kGownPrice}}}});
+    const auto charm = [&] { return account()["profile"]["charm"].get<int>(); };
+    const int before = charm();
+    for (int cycle = 0; cycle < kCycles; ++cycle) {
+        send("buyItem", purchase(kGownOffer, 1));
+        EXPECT_EQ(charm(), before + kGownCharm);
+        send("deleteAvatar", {{"item_mst_id", kGown}});
+        EXPECT_EQ(charm(), before);
+    }
+    EXPECT_EQ(account()["profile"]["points"], 0);
+
+    // An avatar that came as a present goes the same way, and charm never falls below none.
+    constexpr int kAvatarPresent = 19;
+    patch({{"presents", {{"waiting", Json::array({{{"serial", 1}, {"presentId", kAvatarPresent}}})}}}});
+    send("setPresent", {{"present_type", 0}});
+    const int given = account()["wardrobe"]["owned"].back();
+    send("deleteAvatar", {{"item_mst_id", given}});
+    EXPECT_EQ(charm(), before);
+    patch({{"profile", {{"charm", 0}}}});
+    send("deleteAvatar", {{"item_mst_id", 10204}});
+    EXPECT_EQ(charm(), 0);
+}
+
 TEST_F(ServerTest, ReceivingAllTakesTheTwentyNewestThatFit) {
     constexpr int kTicketPresent = 1, kAvatarPresent = 19;
     Json waiting = Json::array();

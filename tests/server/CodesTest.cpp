@@ -40,7 +40,7 @@ TEST_F(CodesTest, CodesAreKeyedWithTheServersSecretAndFindTheirPlayer) {
     EXPECT_THAT(code, testing::MatchesRegex("[0-9a-f]{8}"));
 }
 
-TEST_F(CodesTest, AccountsMadeBeforeCodesWereKeptKeepTheCodesThatOthersKnow) {
+TEST_F(CodesTest, AccountsMadeBeforeCodesWereKeptAreGivenKeyedCodes) {
     test::TempFolder data;
     {
         const std::string made =
@@ -52,7 +52,11 @@ TEST_F(CodesTest, AccountsMadeBeforeCodesWereKeptKeepTheCodesThatOthersKnow) {
         ASSERT_EQ(sqlite3_exec(database, made.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(database);
     }
-    EXPECT_EQ(codesOn(data.path(), codesBody()), std::pair(guessed("search", 7), guessed("invite", 7)));
+    const auto [code, invitation] = codesOn(data.path(), codesBody());
+    EXPECT_NE(code, guessed("search", 7));
+    EXPECT_NE(invitation, guessed("invite", 7));
+    EXPECT_THAT(code, testing::MatchesRegex("[0-9a-f]{8}"));
+    EXPECT_EQ(codesOn(data.path(), codesBody()).first, code) << "kept across a restart";
     GameServer game(Options{.data = data.path(), .content = test::buildFolder() / "content/server"}, gameRules());
     for (const Json& player : game.develop("players", Json::object()))
         EXPECT_NE(player["friend_search_code"], guessed("search", player["user_id"].get<int>()));

@@ -140,6 +140,19 @@ TEST_F(FriendshipTest, TheFirstMessageOfTheDayToAFriendPaysAndAFullListTakesNoRe
     write("ミレーヌ");
     EXPECT_EQ(account()["profile"]["gold"], gold + 20);
 
+    // A friendship ended and made again on one day pays no second time.
+    const Json greeting = {{"greeting_type", 0}, {"friend_list", listed("ミレーヌ")["friend_list"]}};
+    send("sendGreeting", greeting);
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        send("deleteFriend", listed("ミレーヌ"));
+        server_->develop("request", {{"from", "ミレーヌ"}});
+        send("friendApproval", listed("ミレーヌ"));
+        EXPECT_EQ(send("friendList", {{"friend_key", 1}})["friend_list"].back()["greeting_flg"], 1);
+        EXPECT_EQ(statusOf("sendGreeting", greeting), 422);
+        write("ミレーヌ");
+    }
+    EXPECT_EQ(account()["profile"]["gold"], gold + 30);
+
     EXPECT_EQ(send("status")["invite_id"], send("invitation")["invite_id"]);
     server_->develop("fill", {{"from", "エレナ"}});
     EXPECT_EQ(statusOf("friendRequest", listed("エレナ")), 425);

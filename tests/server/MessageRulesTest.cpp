@@ -1,4 +1,5 @@
 #include "tests/server/LoopbackTest.h"
+#include "tests/support/TextCases.h"
 
 namespace server {
 namespace {
@@ -45,6 +46,43 @@ TEST_F(MessageRulesTest, AMessageKeepsToTheGamesInputRules) {
     for (const auto& [text, status] : cases) EXPECT_EQ(write("ミレーヌ", text), status) << text.substr(0, 40);
     const Json history = account()["messages"]["history"];
     EXPECT_EQ(history.back()["text"], "お仲間になってください！よろしくお願いします♪");
+}
+
+TEST_F(MessageRulesTest, EachTextIsTakenExactlyWhenTheGameSendsIt) {
+    using test::TextField;
+    const std::string stranger = friendCodeOf("エレナ"), friendCode = friendCodeOf("ミレーヌ");
+    server_->develop("message", {{"from", "ミレーヌ"}, {"text", "お元気？"}});
+    const int received = send("messageList", {{"message_key", 0}})["message_list"][0]["message_id"];
+    const auto entry = [](const char* action, const Json& data) { return Json{{"action", action}, {"data", data}}; };
+    const Json askingHer = entry("friendRequest", {{"friend_list", {{{"friend_search_code", stranger}}}}});
+    for (const auto& [field, text, isSent] : test::kTextCases) {
+        SCOPED_TRACE(testing::PrintToString(text.substr(0, 40)));
+        switch (field) {
+            case TextField::RequestMessage:
+                // As the game sends it: the request, and its message in the same batch.
+                if (const bool isTaken =
+                        statusOfBatch(Json::array({askingHer, writing(stranger, text)[0]})) == status::kOk;
+                    isTaken != isSent || !isTaken) {
+                    EXPECT_EQ(isTaken, isSent);
+                    break;
+                }
+                EXPECT_EQ(account()["friends"]["sent"].back()["message"], text);
+                send("friendCancel", askingHer["data"]);
+                break;
+            case TextField::Message:
+                EXPECT_EQ(write("ミレーヌ", text) == status::kOk, isSent);
+                EXPECT_EQ(statusOfBatch(Json::array({entry("sendMessage", {{"friend_search_code", friendCode},
+                                                                           {"message_id", received},
+                                                                           {"message", text}})})) == status::kOk,
+                          isSent)
+                    << "as a reply";
+                break;
+            case TextField::Introduction:
+                EXPECT_EQ(statusOfBatch(Json::array({entry("introduction", {{"introduction", text}})})) == status::kOk,
+                          isSent);
+                break;
+        }
+    }
 }
 
 TEST_F(MessageRulesTest, AMessageGoesToAFriendOrWithTheWritersOwnRequestAndNeverAcrossABlackList) {

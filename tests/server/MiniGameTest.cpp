@@ -78,6 +78,16 @@ TEST_F(MiniGameTest, NineteenStaminaOrAnUnknownRivalIsRefused) {
     EXPECT_EQ(statusOf("setMinigame", {{"friend_search_code", rival}}), 200);
 }
 
+TEST_F(MiniGameTest, ARivalIsOneOfThoseThatTheGameOffers) {
+    // Another player, however plainly dressed, is never offered, and would make every training excellent.
+    const Json other = server_->answer(
+        bodyOf(Json::array({{{"action", "userStatusDetail"}, {"data", Json::object()}}}), "another device"));
+    const std::string code = other["response"][0]["data"]["friend_search_code"];
+    EXPECT_EQ(statusOf("setMinigame", {{"friend_search_code", code}}), 403);
+    EXPECT_EQ(statusOf("eventSetMinigame", {{"event_mst_id", 1}, {"friend_search_code", code}}), 403);
+    EXPECT_EQ(statusOf("setMinigame", {{"friend_search_code", friendCodeOf("エレナ")}}), 200);
+}
+
 TEST_F(MiniGameTest, TheFifthExcellentCarriesTheBonusAndNoChallenge) {
     patch({{"minigame", {{"excellentCount", 4}}}});
     const Json bonus = train({true, true});

@@ -79,9 +79,12 @@ TEST_F(RefusalTest, ASocialActionRefusedForOneOfItsPlayersHasChangedNothingForTh
     const Account known = store_.create("known"), stranger = store_.create("stranger");
     // In full, so that reading them adds no defaults.
     const Json request = {{"userId", known.id()}, {"sentAt", 0}, {"message", ""}};
-    const Json relations = {
-        {"friends",
-         {{"friends", Json::array()}, {"sent", {request}}, {"received", {request}}, {"blackList", Json::array()}}}};
+    const Json relations = {{"friends",
+                             {{"friends", Json::array()},
+                              {"sent", {request}},
+                              {"received", {request}},
+                              {"blackList", Json::array()},
+                              {"paid", {{"day", 0}, {"greeted", Json::array()}, {"messaged", Json::array()}}}}}};
     const Json blocked = {{"friends", {{"blackList", {known.id()}}}}};
     // The first named is in the list that the action needs; the second is not.
     const Json both = {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "server/features/Names.h"
+#include "server/features/TextRules.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/NameCases.h"
 
@@ -137,7 +137,7 @@ TEST_F(PlaythroughTest, NamesAreTakenAsTheGameTakesThem) {
     Masters masters(test::buildFolder() / "content/server/masters");
     for (const auto& [name, isTaken] : test::kNameCases) {
         SCOPED_TRACE(testing::PrintToString(name));
-        EXPECT_EQ(isAcceptableName(name, masters), isTaken);
+        EXPECT_EQ(isAcceptableText(name, masters, text_rules::kName), isTaken);
         bool isSendable = true;
         try {
             (void)Json(name).dump();

@@ -55,8 +55,19 @@ inline const NameCase kNameCases[] = {
     {"\U000E0100", false},
     {"\u17B4", false},
     {"\u3000\u3164 \u2800", false},
+    // Marks without a character to sit on, and stand-ins for what is missing, have nothing to read either.
+    {"\u0301", false},
+    {"\u0301\u0308\u20DD", false},
+    {"\u0903", false},
+    {"\U00011001", false},
+    {"\uFFFC", false},
+    {"\uFFFD\uFFFD", false},
+    {"\u3000\u0301 \uFFFD", false},
     {"ア\u3164リ", true},
     {"\u2003a", true},
+    {"e\u0301", true},
+    {"\u0301a", true},
+    {"ア\uFFFD", true},
 };
 
 }  // namespace test

@@ -1,9 +1,11 @@
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/StrUtils.h"
+#include "UtilClasses/TextRules.h"
 #include "UtilClasses/UnicodeData.h"
 #include "tests/support/NameCases.h"
 #include "tests/support/Paths.h"
 #include "tests/support/RecordingHost.h"
+#include "tests/support/TextCases.h"
 
 namespace {
 
@@ -41,14 +43,25 @@ TEST_F(TextTest, NamesAreCheckedAgainstTheShippedLists) {
 }
 
 TEST_F(TextTest, NamesAreTakenAsTheServerTakesThem) {
-    for (const auto& [name, isTaken] : test::kNameCases) {
-        VariantMap messages;
-        EXPECT_EQ(StrUtils::inputValidate(name, messages, 6, "お名前は全角%d文字までです", false, true), !isTaken)
-            << testing::PrintToString(name);
-    }
+    for (const auto& [name, isTaken] : test::kNameCases)
+        EXPECT_EQ(text_rules::kName.sends(name), isTaken) << testing::PrintToString(name);
     EXPECT_EQ(complaintsAbout("\u200B\u200B"), "EmptyNameNgWords");
     EXPECT_EQ(StrUtils::checkUnseenCharacter("ab\u202Ecd"), "U+202E");
     EXPECT_EQ(StrUtils::checkUnseenCharacter("a\xED\xA0\x80"), "0xED");
+}
+
+TEST_F(TextTest, EachTextIsSentAsTheServerTakesIt) {
+    using test::TextField;
+    for (const auto& [field, text, isSent] : test::kTextCases) {
+        const TextRule& rule = field == TextField::RequestMessage ? text_rules::kRequestMessage
+                               : field == TextField::Message      ? text_rules::kMessage
+                                                                  : text_rules::kIntroduction;
+        EXPECT_EQ(rule.sends(text), isSent) << testing::PrintToString(text.substr(0, 40));
+    }
+    // A message of spaces is passed over without a word, where a request's empty message is complained of.
+    EXPECT_TRUE(text_rules::kMessage.passesOver(" \u3000"));
+    EXPECT_FALSE(text_rules::kRequestMessage.passesOver(""));
+    EXPECT_EQ(getString(text_rules::kRequestMessage.complaints(""), "EmptyName"), "入力してください。");
 }
 
 TEST_F(TextTest, WidthsComeFromTheShippedTable) {

@@ -91,7 +91,7 @@ void FriendApplicationFlow::configApplyPopup() {
 }
 
 void FriendApplicationFlow::sendFriendshipApplication() {
-    if (messages_.keepText(false)) configConfirmPopup();
+    if (messages_.keepText(text_rules::kRequestMessage)) configConfirmPopup();
 }
 
 void FriendApplicationFlow::configConfirmPopup() {

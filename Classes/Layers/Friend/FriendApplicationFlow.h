@@ -106,7 +106,7 @@ public:
     TextInput* getTextInput() const { return messages_.field(); }
     void setTextInput(TextInput* input) { messages_.setField(input); }
 
-    /// Whether `text` breaks the rule for messages (`friend_message`); if so, the popup that says why is open.
+    /// Whether `text` breaks the rule for messages (`text_rules::kMessage`); if so, the popup that says why is open.
     bool isErrInputText(const std::string& text) { return messages_.refuses(text); }
 
     void popupWillRemove(Popup* popup) override;

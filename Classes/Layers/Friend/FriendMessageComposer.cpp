@@ -3,10 +3,8 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/Friend/FriendApplicationFlow.h"
 #include "Layers/Friend/FriendFlowBatches.h"
-#include "Layers/Friend/FriendMessageRule.h"
 #include "Models/Stores.h"
 #include "UtilClasses/Platform/TextInput.h"
-#include "UtilClasses/StrUtils.h"
 #include "layouts/friend/flow.h"
 
 namespace parts = friend_popup;
@@ -49,9 +47,9 @@ void FriendMessageComposer::disableWhileCovered() {
     if (covered_ && field_) field_->setTextInputIsEnable(false);
 }
 
-bool FriendMessageComposer::refuses(const std::string& text) {
-    VariantMap messages = friend_message::inputErrors(text);
-    if (!friend_message::fails(messages)) return false;
+bool FriendMessageComposer::refuses(const std::string& text, const TextRule& rule) {
+    VariantMap messages = rule.complaints(text);
+    if (!TextRule::fails(messages)) return false;
     if (Popup* error = parts::showInputErrors(std::move(messages), field_)) {
         error->setDelegate(&flow_);
         error->setTag(FriendApplicationFlow::kInputErrorTag);
@@ -59,11 +57,10 @@ bool FriendMessageComposer::refuses(const std::string& text) {
     return true;
 }
 
-bool FriendMessageComposer::keepText(bool blankRefused) {
+bool FriendMessageComposer::keepText(const TextRule& rule) {
     if (!field_) return false;
     const std::string text = field_->getText();
-    if (blankRefused && (text.empty() || StrUtils::isBlankString(text))) return false;
-    if (refuses(text)) return false;
+    if (rule.passesOver(text) || refuses(text, rule)) return false;
     text_ = text;
     removeField();
     return true;
@@ -107,7 +104,7 @@ void FriendMessageComposer::openReply(bool refreshesAllLists) {
 }
 
 bool FriendMessageComposer::keepMessage(bool refreshesAllLists) {
-    if (!keepText(true)) return false;
+    if (!keepText(text_rules::kMessage)) return false;
     refreshesAllLists_ = refreshesAllLists;
     return true;
 }

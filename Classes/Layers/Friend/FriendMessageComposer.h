@@ -2,6 +2,7 @@
 
 #include "Models/Friend/FriendListModel.h"
 #include "UtilClasses/Prelude.h"
+#include "UtilClasses/TextRules.h"
 
 class FriendApplicationFlow;
 class Popup;
@@ -26,10 +27,10 @@ public:
     /// While the first-use guide covers the message popup its field takes no typing; uncovering enables it again.
     void setCovered(bool covered);
     void disableWhileCovered();
-    /// Whether `text` breaks the rule for messages; if so, the popup that says why is open.
-    bool refuses(const std::string& text);
-    /// Keeps the field's text and removes the field, unless the text is refused (or blank, where `blankRefused`).
-    bool keepText(bool blankRefused);
+    /// Whether `text` breaks `rule`; if so, the popup that says why is open.
+    bool refuses(const std::string& text, const TextRule& rule = text_rules::kMessage);
+    /// Keeps the field's text and removes the field, unless `rule` passes over the text or refuses it.
+    bool keepText(const TextRule& rule);
     const std::string& text() const { return text_; }
 
     // Messages and replies.

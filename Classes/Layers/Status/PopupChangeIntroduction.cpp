@@ -16,11 +16,7 @@ constexpr int kIntroductionMission = 6;
 
 constexpr ProfileTextPopup::Rule kRule{.action = action::kIntroduction,
                                        .key = "introduction",
-                                       .limit = 30,
-                                       .lengthFormat = "メッセージボードは全角%d文字までです",
-                                       .allowsSymbols = true,
-                                       .checksBlank = false,
-                                       .ignoresEmpty = true,
+                                       .text = &text_rules::kIntroduction,
                                        .fontSize = 20,
                                        .alignment = engine::TextHAlignment::Left,
                                        .isMultiline = true,

@@ -10,11 +10,7 @@ namespace page = layout::status;
 
 constexpr ProfileTextPopup::Rule kRule{.action = action::kChangeName,
                                        .key = "name",
-                                       .limit = 6,
-                                       .lengthFormat = "お名前は全角%d文字までです",
-                                       .allowsSymbols = false,
-                                       .checksBlank = true,
-                                       .ignoresEmpty = false,
+                                       .text = &text_rules::kName,
                                        .fontSize = 30,
                                        .alignment = engine::TextHAlignment::Center,
                                        .isMultiline = false,

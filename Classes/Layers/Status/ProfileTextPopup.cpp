@@ -8,7 +8,6 @@
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/Platform/TextInput.h"
-#include "UtilClasses/StrUtils.h"
 
 namespace {
 
@@ -48,11 +47,9 @@ void ProfileTextPopup::showTextInput() {
 void ProfileTextPopup::confirmInput() {
     if (!textInput_) return;
     const std::string text = textInput_->getText();
-    if (rule_.ignoresEmpty && text.empty()) return;
+    if (rule_.text->passesOver(text)) return;
     textInput_->hide();
-    VariantMap messages;
-    if (StrUtils::inputValidate(text, messages, rule_.limit, rule_.lengthFormat, rule_.allowsSymbols,
-                                rule_.checksBlank)) {
+    if (VariantMap messages = rule_.text->complaints(text); TextRule::fails(messages)) {
         showError(messages);
         return;
     }

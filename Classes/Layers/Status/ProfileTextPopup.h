@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseClasses/Popup.h"
+#include "UtilClasses/TextRules.h"
 #include "engine/text/TTFConfig.h"
 
 class TextInput;
@@ -25,12 +26,8 @@ public:
     struct Rule {
         const char* action;
         const char* key;
-        int limit;
-        const char* lengthFormat;
-        bool allowsSymbols;
-        bool checksBlank;
-        /// An empty text on the input page is not confirmed, rather than refused.
-        bool ignoresEmpty;
+        /// What the text is checked by before it is confirmed.
+        const TextRule* text;
         int fontSize;
         engine::TextHAlignment alignment;
         bool isMultiline;

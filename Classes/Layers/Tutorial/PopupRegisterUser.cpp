@@ -9,7 +9,7 @@
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/Platform/TextInput.h"
-#include "UtilClasses/StrUtils.h"
+#include "UtilClasses/TextRules.h"
 #include "engine/base/Random.h"
 #include "engine/input/EventDispatcher.h"
 #include "layouts/tutorial/prologue.h"
@@ -18,7 +18,6 @@ namespace {
 
 using Layout = popups::tutorial::RegisterUser;
 
-constexpr int kMaxNameLength = 6;
 constexpr int kFontSize = 16;
 constexpr float kFieldMargin = 10;
 
@@ -97,8 +96,7 @@ void PopupRegisterUser::userConfirmed() {
     const std::string name = textInput_->getText();
     setTextinputVisible(false);
 
-    VariantMap messages;
-    if (StrUtils::inputValidate(name, messages, kMaxNameLength, "お名前は全角%d文字までです", false, true)) {
+    if (VariantMap messages = text_rules::kName.complaints(name); TextRule::fails(messages)) {
         auto* error = PopupInputError::createFromJsonFile(PopupInputError::kLayout, true, messages);
         if (!error) return;
         error->setDelegate(this);

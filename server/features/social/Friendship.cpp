@@ -241,16 +241,24 @@ Json listBlackList(Call& call) {
     return {{"black_list", describeAll(call, players)}};
 }
 
+/// Whether the message is the one that goes with the player's own request, which the game sends in the request's batch:
+/// the first after it to one who is no friend yet, and no reply.
+bool isRequestMessage(Call& call, Call& other) {
+    const Friends::Request* request = requestsFrom(call).get(other.account.id());
+    return request && request->message.empty() && !call.has("message_id") &&
+           !friendsOf(call).contains(other.account.id());
+}
+
 /// To anyone who has not shut the player out. A message that follows the player's own request goes with it. The
 /// first one of the day to a friend pays a little gold.
 Json writeMessage(Call& call) {
     Call other = namedPlayer(call);
     const std::string text = call.text("message");
     require(!isBlocked(call, other), "この方にはメッセージを送れません。", kNotAllowed);
-    sendMessage(call, other, text);
+    sendMessage(call, other, text, isRequestMessage(call, other) ? text_rules::kRequestMessage : text_rules::kMessage);
     if (Friends::Friend* known = friendsOf(call).find(other.account.id());
         known && known->messagedOn < gameDay(call.now)) {
-        known->messagedOn = gameDay(call.now);
+        markMessaged(call, *known);
         call.state<Profile>().gold += kMessageGold;
     }
     for (auto [side, id] :

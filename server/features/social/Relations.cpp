@@ -33,7 +33,24 @@ bool blocks(Call& player, int userId) {
     return player.isMarked(player.account.id(), blockMark(userId));
 }
 
+/// Today's greetings and messages, begun afresh on a new day.
+Friends::Day& paidToday(Call& player) {
+    Friends::Day& paid = player.state<Friends>().paid;
+    if (paid.day != gameDay(player.now)) paid = {.day = gameDay(player.now)};
+    return paid;
+}
+
 }  // namespace
+
+void markGreeted(Call& player, Friends::Friend& known) {
+    known.greetedOn = gameDay(player.now);
+    paidToday(player).greeted.insert(known.userId);
+}
+
+void markMessaged(Call& player, Friends::Friend& known) {
+    known.messagedOn = gameDay(player.now);
+    paidToday(player).messaged.insert(known.userId);
+}
 
 Rows<Friends::Friend>& friendsOf(Call& player) {
     return player.rows(Friends::kFriends);
@@ -79,13 +96,17 @@ void befriend(Call& one, Call& other, Time since) {
     for (auto [side, id] : {std::pair{&one, other.account.id()}, std::pair{&other, one.account.id()}}) {
         requestsFrom(*side).erase(id);
         requestsTo(*side).erase(id);
-        friendsOf(*side).add({.userId = id, .since = since});
+        const Friends::Day& paid = paidToday(*side);
+        friendsOf(*side).add({.userId = id,
+                              .since = since,
+                              .greetedOn = paid.greeted.contains(id) ? paid.day : 0,
+                              .messagedOn = paid.messaged.contains(id) ? paid.day : 0});
     }
 }
 
-void sendMessage(Call& from, Call& to, const std::string& text) {
+void sendMessage(Call& from, Call& to, const std::string& text, const TextRule& rule) {
     requireOthers(from, to);
-    requireWritable(from, to, text);
+    requireWritable(from, to, text, rule);
     exchange(from, to, text, false);
 }
 
@@ -95,7 +116,7 @@ void greet(Call& from, Call& friendCall) {
     require(greeted, "フレンドではありません。");
     require(greeted->greetedOn < gameDay(from.now), "今日はもうあいさつしました。");
 
-    greeted->greetedOn = gameDay(from.now);
+    markGreeted(from, *greeted);
     exchange(from, friendCall, kGreeting, true);
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "server/core/Rules.h"
+#include "server/features/TextRules.h"
 
 namespace server {
 
@@ -34,8 +35,18 @@ struct Friends {
     static constexpr RowList<Request> kReceived{kSection, "received", &Request::userId};
     static constexpr RowList<Request> kSent{kSection, "sent", &Request::userId};
 
+    /// Whom the player greeted and first wrote to on one game day, by user id. A friendship ended and made again
+    /// that day keeps them, so that it pays no second time.
+    struct Day {
+        int day = 0;
+        std::set<int> greeted;
+        std::set<int> messaged;
+        JSON_FIELDS(Day, day, greeted, messaged)
+    };
+
     std::set<int> blackList;
-    JSON_FIELDS(Friends, blackList)
+    Day paid;
+    JSON_FIELDS(Friends, blackList, paid)
 };
 
 /// The messages and greetings that the player has sent and received; each is kept by both players.
@@ -78,6 +89,9 @@ struct Milestones {
 };
 
 Rows<Friends::Friend>& friendsOf(Call& player);
+/// Notes that the player greeted, or first wrote to, that friend today.
+void markGreeted(Call& player, Friends::Friend& known);
+void markMessaged(Call& player, Friends::Friend& known);
 /// The requests that other players sent to the player, and those that she sent.
 Rows<Friends::Request>& requestsTo(Call& player);
 Rows<Friends::Request>& requestsFrom(Call& player);
@@ -94,7 +108,8 @@ std::string blockMark(int userId);
 void requestFriendship(Call& from, Call& to, const std::string& message);
 /// The two become friends, and any request between them is settled.
 void befriend(Call& one, Call& other, Time since);
-void sendMessage(Call& from, Call& to, const std::string& text);
+/// A message that keeps to the field's `rule`.
+void sendMessage(Call& from, Call& to, const std::string& text, const TextRule& rule = text_rules::kMessage);
 /// Once a game day for each friend.
 void greet(Call& from, Call& friendCall);
 void recordMilestone(Call& player, const std::string& text);

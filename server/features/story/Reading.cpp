@@ -1,8 +1,8 @@
 #include "server/features/story/Reading.h"
 
 #include "server/features/Keepsakes.h"
-#include "server/features/Names.h"
 #include "server/features/PresentBox.h"
+#include "server/features/TextRules.h"
 #include "server/features/Wardrobe.h"
 #include "server/features/story/Gates.h"
 
@@ -153,7 +153,7 @@ Json completeTicket(Call& call, Path& path, int ticketId) {
 
 void registerName(Call& call) {
     const std::string name = call.text("nickname");
-    require(isAcceptableName(name, call.masters), "この名前は使えません。");
+    require(isAcceptableText(name, call.masters, text_rules::kName), "この名前は使えません。");
     call.state<Profile>().nickname = name;
 }
 

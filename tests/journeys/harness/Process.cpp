@@ -57,6 +57,10 @@ int Process::exitStatus() {
     return *status_;
 }
 
+void Process::signal(int number) const {
+    if (!status_) kill(id_, number);
+}
+
 double Process::busyMilliseconds() const {
     double nanoseconds = 0;
     std::ifstream("/proc/" + std::to_string(id_) + "/schedstat") >> nanoseconds;

@@ -21,6 +21,8 @@ public:
     std::string waitForLine(const std::string& prefix);
     /// Waits for the program to end by itself. A signal gives 128 and its number.
     int exitStatus();
+    /// Sends it that signal.
+    void signal(int number) const;
     /// Resident memory, now and at its highest.
     double megabytes() const { return statusField("VmRSS:") / 1024; }
     double peakMegabytes() const { return statusField("VmHWM:") / 1024; }

@@ -1,5 +1,7 @@
 #include "tests/journeys/harness/Server.h"
 
+#include <csignal>
+
 #include <httplib.h>
 
 #include <chrono>
@@ -31,6 +33,13 @@ void Server::start() {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
     }
+}
+
+int Server::terminate() {
+    process_->signal(SIGTERM);
+    const int status = process_->exitStatus();
+    process_.reset();
+    return status;
 }
 
 Json Server::post(const std::string& route, const Json& body) {

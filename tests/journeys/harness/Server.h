@@ -17,6 +17,9 @@ public:
 
     const std::string& address() const { return address_; }
     void stop() { process_.reset(); }
+    /// Asks it to end, as a system that shuts down does, and returns its exit status once it has.
+    int terminate();
+    const std::filesystem::path& dataFolder() const { return data_.path(); }
     /// On the same port and data as before.
     void start();
 

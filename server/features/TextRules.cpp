@@ -1,4 +1,4 @@
-#include "server/features/Names.h"
+#include "server/features/TextRules.h"
 
 #include "TextCharacters.h"
 
@@ -23,8 +23,9 @@ bool isEmoji(char32_t c) {
 bool isUnseen(char32_t c) {
     return isIn(text_characters::kUnseen, c);
 }
+/// Blanks, stand-ins for what is missing and combining marks: a text of nothing else has nothing to read.
 bool isBlank(char32_t c) {
-    return isIn(text_characters::kBlank, c);
+    return isIn(text_characters::kBlank, c) || isIn(text_characters::kMark, c);
 }
 
 /// The code points of well-formed UTF-8; nothing for anything else.
@@ -78,25 +79,14 @@ std::string faultOf(const std::string& text, Masters& masters, const TextRule& r
     if (!codes || std::ranges::any_of(*codes, isUnseen)) return "表示されない文字は使えません。";
     if (std::ranges::any_of(*codes, isEmoji)) return "絵文字は入力できません。";
     const bool isBlankText = std::ranges::all_of(*codes, isBlank);
-    if (rule.refusesBlank ? isBlankText : codes->empty()) return "入力してください。";
+    if (rule.refuses == TextRule::Refuses::Blank ? isBlankText : codes->empty()) return "入力してください。";
     if (widthOf(*codes) > rule.widest) return rule.tooLong;
     std::string lowered = text;
     std::ranges::transform(lowered, lowered.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
     std::string word = firstListed(lowered, masters, "ngword/json/ng_words.json", "ng_word");
+    if (word.empty() && rule.checksAsTyped) word = firstListed(text, masters, "ngword/json/ng_words.json", "ng_word");
     if (word.empty() && rule.refusesSymbols) word = firstListed(text, masters, "ngword/json/symbols.json", "symbols");
     return word.empty() ? "" : "不正な文字列\"" + word + "\"が含まれています。";
-}
-
-bool isAcceptableText(const std::string& text, Masters& masters, const TextRule& rule) {
-    return faultOf(text, masters, rule).empty();
-}
-
-bool isAcceptableName(const std::string& name, Masters& masters) {
-    return isAcceptableText(name, masters, {.widest = 12, .refusesSymbols = true, .refusesBlank = true});
-}
-
-bool isAcceptableIntroduction(const std::string& text, Masters& masters) {
-    return isAcceptableText(text, masters, {.widest = 60, .refusesSymbols = false, .refusesBlank = false});
 }
 
 }  // namespace server
