@@ -18,7 +18,7 @@ constexpr char kAvatarMissions[] = "event_mission/json/event_avatar_mission.json
 constexpr char kOutOfStep[] = "ストーリーの進行状況が変わりました。";
 
 int eventIdOf(const Call& call) {
-    return call.number("event_mst_id");
+    return call.number(param::kEventMstId);
 }
 
 /// The codes by which the game knows the event's missions.
@@ -216,7 +216,7 @@ void reachEnd(Call& call, const EventPath& path, Json& answer) {
 
 Json completeTicket(Call& call) {
     EventPath path(call);
-    require(path.isTicket() && call.number("ticket_mst_id") == path.ticketId(), kOutOfStep);
+    require(path.isTicket() && call.number(param::kTicketMstId) == path.ticketId(), kOutOfStep);
     const Json& read = path.step();
     Json answer = {{"chapter_order_no", read.at("episode")},
                    {"ticket_order_no", read.at("order")},
@@ -250,7 +250,7 @@ void passAvatarGate(Call& call, const EventPath& path) {
 }
 
 void passTurningPoint(Call& call, const EventPath& path) {
-    const std::string route = call.text("route_type");
+    const std::string route = call.text(param::kRouteType);
     if (route != "s" && route != "p") throw GameError::badRequest();
     require(route == "s" || eventOf(call).beauty >= path.requiredBeauty(), "自分ビューティーが足りません。");
     path.love().route = route;
@@ -258,7 +258,7 @@ void passTurningPoint(Call& call, const EventPath& path) {
 
 Json completeMission(Call& call) {
     EventPath path(call);
-    require(path.mission() != EventMission::None && call.number("mission_mst_id") == path.missionId(), kOutOfStep);
+    require(path.mission() != EventMission::None && call.number(param::kMissionMstId) == path.missionId(), kOutOfStep);
     // Always there, since a missing list would leave the game showing the rewards of the last one.
     Json answer = {{"special_item_list", Json::array()}};
     switch (path.mission()) {

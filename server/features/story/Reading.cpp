@@ -124,7 +124,7 @@ Json nextChapter(Call& call) {
 
 Json answerScene(Call& call) {
     const Path path(call);
-    const int sceneId = call.number("scene_mst_id"), selection = call.number("selection");
+    const int sceneId = call.number(param::kSceneMstId), selection = call.number(param::kSelection);
     // Replays and side stories send their answers too, and those count for nothing.
     if (path.step().ticket == 0 || sceneId / kScenesPerTicket != path.ticketId()) return Json::object();
     const Json* scene = choiceScene(call, path);
@@ -152,7 +152,7 @@ Json completeTicket(Call& call, Path& path, int ticketId) {
 }
 
 void registerName(Call& call) {
-    const std::string name = call.text("nickname");
+    const std::string name = call.text(param::kNickname);
     require(isAcceptableText(name, call.masters, text_rules::kName), "この名前は使えません。");
     call.state<Profile>().nickname = name;
 }
@@ -182,7 +182,7 @@ Json completeOnce(Call& call, const std::string& key, Json (*complete)(Call&, Pa
 
 Json completeAnyMission(Call& call) {
     const int sceneMission = Path(call).step().sceneMission;
-    if (sceneMission == 0 || sceneMission != call.number("mission_mst_id"))
+    if (sceneMission == 0 || sceneMission != call.number(param::kMissionMstId))
         return completeOnce(call, "mission_mst_id", completeMission);
     if (sceneMission == kNameMission) {
         registerName(call);
@@ -195,7 +195,7 @@ Json completeAnyMission(Call& call) {
 
 Json checkMission(Call& call) {
     const Path path(call);
-    require(path.step().mission != Mission::None && call.number("mission_id") == path.missionId(), kOutOfStep);
+    require(path.step().mission != Mission::None && call.number(param::kMissionId) == path.missionId(), kOutOfStep);
     return {{"mission_flg", int{meetsRequirement(call, path)}}};
 }
 
