@@ -272,10 +272,10 @@ Json completeMission(Call& call) {
 }
 
 /// Completes the step, or repeats the answer if this is the one that was completed last.
-Json completeOnce(Call& call, const std::string& key, Json (*complete)(Call&)) {
+Json completeOnce(Call& call, const protocol::Key& key, Json (*complete)(Call&)) {
     const EventPath path(call);
     EventStory::Event& event = eventOf(call);
-    const std::string completion = key + " " + std::to_string(call.number(key));
+    const std::string completion = std::string(key.name) + " " + std::to_string(call.number(key));
     const int current = path.isTicket() ? path.ticketId() : path.missionId();
     if (call.number(key) == current || event.lastCompleted != completion) {
         event.lastAnswer = complete(call);
@@ -359,9 +359,10 @@ void addEventStoryRules(Rules& rules) {
     rules.onNewAccount(seedRegular);
     rules.action("eventNextchapter", eventNextchapter);
     rules.action("eventNextticket", eventNextticket);
-    rules.action("eventCompleteticket", [](Call& call) { return completeOnce(call, "ticket_mst_id", completeTicket); });
+    rules.action("eventCompleteticket",
+                 [](Call& call) { return completeOnce(call, param::kTicketMstId, completeTicket); });
     rules.action("eventCompletemission",
-                 [](Call& call) { return completeOnce(call, "mission_mst_id", completeMission); });
+                 [](Call& call) { return completeOnce(call, param::kMissionMstId, completeMission); });
     rules.action("eventStoryEnding", eventStoryEnding);
     rules.after("eventStatus", addToStatus);
     rules.after("eventStoryStatus", addToStoryStatus);

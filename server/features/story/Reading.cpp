@@ -167,10 +167,10 @@ Json completeMission(Call& call, Path& path, int missionId) {
 }
 
 /// Completes the step, or repeats the answer if this is the one that was completed last.
-Json completeOnce(Call& call, const std::string& key, Json (*complete)(Call&, Path&, int)) {
+Json completeOnce(Call& call, const protocol::Key& key, Json (*complete)(Call&, Path&, int)) {
     Story& story = call.state<Story>();
     const int id = call.number(key);
-    const std::string completion = key + " " + std::to_string(id);
+    const std::string completion = std::string(key.name) + " " + std::to_string(id);
     Path path(call);
     const bool isCurrent = id == (path.step().ticket != 0 ? path.ticketId() : path.missionId());
     if (isCurrent || story.lastCompleted != completion) {
@@ -183,7 +183,7 @@ Json completeOnce(Call& call, const std::string& key, Json (*complete)(Call&, Pa
 Json completeAnyMission(Call& call) {
     const int sceneMission = Path(call).step().sceneMission;
     if (sceneMission == 0 || sceneMission != call.number(param::kMissionMstId))
-        return completeOnce(call, "mission_mst_id", completeMission);
+        return completeOnce(call, param::kMissionMstId, completeMission);
     if (sceneMission == kNameMission) {
         registerName(call);
     } else {
@@ -212,7 +212,7 @@ void addReadingRules(Rules& rules) {
     rules.action("nextTicket", nextTicket);
     rules.action("nextChapter", nextChapter);
     rules.action("answerScene", answerScene);
-    rules.action("completeTicket", [](Call& call) { return completeOnce(call, "ticket_mst_id", completeTicket); });
+    rules.action("completeTicket", [](Call& call) { return completeOnce(call, param::kTicketMstId, completeTicket); });
     rules.action("completeMission", completeAnyMission);
     rules.action("mission", checkMission);
     for (const char* action : {"top", "nextTicket", "completeTicket", "deletePresent"})
