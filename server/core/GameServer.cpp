@@ -47,7 +47,6 @@ GameServer::GameServer(Options options, Rules rules)
       masters_(options_.content / "masters"),
       resources_(options_.content / "resources") {
     rules_.checkHookNames();
-    rules_.checkProtocol();
     seedWorld();
 }
 

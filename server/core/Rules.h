@@ -99,7 +99,8 @@ public:
     /// Refuses to start when a hook of `before` or `after` names no action: the hook would never run. Call it once
     /// every feature has taught the rules.
     void checkHookNames() const;
-    /// Refuses to start when an action of the protocol table has no handler.
+    /// Refuses to start when an action of the protocol table has no handler. Call it once every feature has taught
+    /// the rules; a test's server that knows only some features does not.
     void checkProtocol() const;
 
     const SectionTable& sections() const { return sections_; }
