@@ -131,6 +131,26 @@ TEST_F(ApiClientTest, FailuresStoreNothing) {
     EXPECT_EQ(KRTHttpClientApi::getLastRequestTime("badge"), 0);
 }
 
+TEST_F(ApiClientTest, AnAnswerBeyondItsBoundIsANetworkErrorAndStoresNothing) {
+    // A good answer, but far longer than any the server sends: said beforehand, or found out on the way.
+    std::string longAnswer = answer();
+    longAnswer.insert(1, R"("padding": ")" + std::string(12 << 20, 'x') + R"(", )");
+    server.serve(kPath, longAnswer);
+    EXPECT_EQ(exchange(), "will show hide report3 -1/-1/ did") << "announced";
+    server.route(kPath, [&](const auto&, httplib::Response& response) {
+        response.set_chunked_content_provider("application/json", [&](std::size_t offset, httplib::DataSink& sink) {
+            if (offset >= longAnswer.size()) {
+                sink.done();
+                return true;
+            }
+            return sink.write(longAnswer.data() + offset, std::min<std::size_t>(64 << 10, longAnswer.size() - offset));
+        });
+    });
+    EXPECT_EQ(exchange(), "will show hide report3 -1/-1/ did") << "chunked";
+    EXPECT_EQ(token, "");
+    EXPECT_EQ(KRTHttpClientApi::getLastRequestTime("badge"), 0);
+}
+
 TEST_F(ApiClientTest, WithoutADeviceIdNothingIsSentAndThePlayerIsTold) {
     host.deviceId = "";
     CommonUtility::resetCacheUUID();

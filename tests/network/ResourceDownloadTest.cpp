@@ -1,5 +1,8 @@
 #include <minizip/zip.h>
 
+#include <filesystem>
+
+#include "UtilClasses/Resources/DownloadClient.h"
 #include "UtilClasses/Resources/ResourceDownloadClient.h"
 #include "UtilClasses/Resources/ZipClient.h"
 #include "engine/base/FileUtils.h"
@@ -164,6 +167,27 @@ TEST_F(ResourceDownloadTest, TheVersionFileCannotAimADownloadAtTheSaves) {
     EXPECT_EQ(ResourceDBHelper::getTimeByType("sound"), 3);
     EXPECT_EQ(read("voice/f") + read("voice/f.part"), "absentabsent");
     EXPECT_EQ(ResourceDBHelper::getCountDownloadQue(DownloadType::All), 1);
+}
+
+TEST_F(ResourceDownloadTest, AnArchiveLongerThanItsListedSizeStopsAndLeavesNothingOnDisk) {
+    const Variant listed = archive("s1", 5);
+    server.serve("/s1.zip", zipOf({{"f", "s1"}}) + std::string(4 << 20, 'x'));
+    publish({{"sound", VariantList{listed}}});
+    client->setIsRetry(false);
+    download();
+    EXPECT_EQ(fetched().size(), 4u);
+    EXPECT_EQ(read("sound/f"), "absent");
+    std::error_code error;
+    EXPECT_TRUE(std::filesystem::is_empty(FileUtils::getWritablePath() + "download", error));
+}
+
+TEST_F(ResourceDownloadTest, WhatAnEarlierRunLeftHalfWrittenIsRemoved) {
+    writeFile("download/0123456789abcdef.part", "half");
+    writeFile("download/version.json.new.part", "half");
+    writeFile("download/0123456789abcdef", "whole");
+    DownloadClient::removePartialFiles();
+    EXPECT_EQ(read("download/0123456789abcdef.part") + read("download/version.json.new.part"), "absentabsent");
+    EXPECT_EQ(read("download/0123456789abcdef"), "whole");
 }
 
 TEST_F(ResourceDownloadTest, UnreadableVersionFileChangesNothing) {

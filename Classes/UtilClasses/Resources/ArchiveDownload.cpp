@@ -56,7 +56,10 @@ void ArchiveDownload::fetchArchive(const std::string& url, const std::string& fo
         }
         engine::Director::getInstance()->getScheduler()->post([self, done, outcome] { done(outcome); });
     };
-    DownloadClient::create()->start(url, didDownload, threadType_);
+    auto* downloader = DownloadClient::create();
+    // The version file says how long the archive is; one that does not say is held to the downloads' own bound.
+    if (listedSize > 0) downloader->setMostBytes(listedSize);
+    downloader->start(url, didDownload, threadType_);
 }
 
 void ArchiveDownload::retryProcess() {

@@ -25,6 +25,8 @@ namespace {
 constexpr char kVersionFile[] = "version.json";
 /// A download takes the version file's place only once it has proved readable.
 constexpr char kIncomingVersionFile[] = "version.json.new";
+/// The game's lists a few hundred archives in some tens of kilobytes.
+constexpr std::uint64_t kMostVersionFileBytes = 4 << 20;
 
 std::map<std::string, std::function<void()>> extractedHooks;
 
@@ -182,6 +184,7 @@ void ResourceDownloadClient::createDownloadQueFromUrl(const std::string& url, co
     };
     auto* downloader = DownloadClient::create();
     downloader->setCreateFileName(kIncomingVersionFile);
+    downloader->setMostBytes(kMostVersionFileBytes);
     downloader->start(url, didDownload, ThreadType::Network);
 }
 
