@@ -194,6 +194,7 @@ TEST_F(ResourceDownloadTest, UnreadableVersionFileChangesNothing) {
     const VariantMap versions{{"sound", VariantList{archive("s1", 5)}}};
     publish(versions);
     server.serve("/next", "", 404);
+    server.serve("/api/set/data", answer({{"resource_hash", "h2"}, {"resource_url", server.url("/next")}}));
     Client::createDownloadQueFromUrl(server.url("/next"), "h2", [this](auto, auto) { ++finishCount; });
     for (const std::string& next : {std::string("not a cipher"), encipher("{\"cut"), encipher("{}")}) {
         settle();
@@ -208,6 +209,25 @@ TEST_F(ResourceDownloadTest, UnreadableVersionFileChangesNothing) {
     settle();
     EXPECT_EQ(finishCount, 1);
     EXPECT_FALSE(Client::isExistsDownloadQue(DownloadType::All));
+}
+
+TEST_F(ResourceDownloadTest, RetryAsksTheServerWhereTheVersionFileIsNow) {
+    const VariantMap versions{{"sound", VariantList{archive("s1", 5)}}};
+    server.serve("/gone", "", 404);
+    server.serve("/api/set/data", "", 503);
+    std::vector<int> reports;
+    Client::createDownloadQueFromUrl(server.url("/gone"), "h1", [&](auto type, auto) { reports.push_back(int(type)); });
+    EXPECT_THAT(fetched(), ElementsAre("/gone"));
+
+    host.press(kOnlyButton);
+    EXPECT_THAT(fetched(), ElementsAre("/api/set/data")) << "the server does not answer";
+    server.serve("/version", encipher(engine::writeJson(versions)));
+    serveTop();
+    host.press(kOnlyButton);
+    EXPECT_THAT(fetched(), ElementsAre("/api/set/data", "/version"));
+    EXPECT_THAT(reports, ElementsAre(int(KRTHttpClientApi::UpdateType::ResourcesChanged)));
+    EXPECT_EQ(Client::getLatestHash(), "h1");
+    EXPECT_EQ(*Client::getVersionFileMap(), versions);
 }
 
 TEST_F(ResourceDownloadTest, TheVersionFileIsParsedAgainOnlyOnceItsBytesChange) {

@@ -126,6 +126,18 @@ void refetchArchivesOf(const std::string& fullPath) {
     client->download(nullptr, ResourceDownloadClient::ThreadType::Network, DownloadType::All);
 }
 
+/// The dialog after a version file that could not be fetched. Its retry asks the game server where the version file
+/// is now, since the address that failed may be gone for good, and the server's answer fetches it.
+void askWhereTheVersionFileIs(KRTHttpClientApi::krtHttpClientApiCallback callback) {
+    ArchiveDownload::showFailureDialog([callback] {
+        const auto didAnswer = [callback](KRTHttpClientApi::UpdateType type, RequestError* error) {
+            if (type == KRTHttpClientApi::UpdateType::Failed) return askWhereTheVersionFileIs(callback);
+            if (callback) callback(type, error);
+        };
+        KRTHttpClientApi::create()->post(VariantList(1, requests::top()), didAnswer, false);
+    });
+}
+
 }  // namespace
 
 void ResourceDownloadClient::fetchDamagedAgain(const std::string& fullPath) {
@@ -175,7 +187,7 @@ void ResourceDownloadClient::createDownloadQueFromUrl(const std::string& url, co
         const auto adopt = [url, hash, callback, downloader = RefPtr(downloader), versions = std::move(versions)] {
             if (!versions || !adoptVersionFile(downloader->getFilePath(), *versions)) {
                 Print::log("リソースバージョン管理ファイルのダウンロードに失敗しました: %s", url.c_str());
-                return ArchiveDownload::showFailureDialog([downloader] { downloader->retry(); });
+                return askWhereTheVersionFileIs(callback);
             }
             ResourceDBHelper::updateUrlAndHash(url, hash);
             if (callback) callback(KRTHttpClientApi::UpdateType::ResourcesChanged, nullptr);
