@@ -173,8 +173,57 @@ Seeds answerElements() {
     return elements;
 }
 
+/// A list a little past the stores' bounds, and a text longer than any that a screen shows. libFuzzer reads no input
+/// longer than a megabyte, so a seed keeps within `kLongestSeed`.
+constexpr std::size_t kLongList = 1001, kLongText = 64 << 10, kLongestSeed = 900 << 10;
+
+/// `value` with each list of its data made as long as `kLongList`, or as fits in a seed, by repeating its first entry.
+server::Json withLongLists(server::Json value, int depth = 0) {
+    if (value.is_array() && !value.empty() && depth == 2) {
+        const std::size_t fits = kLongestSeed / (value.front().dump().size() + 1);
+        return server::Json(std::min(kLongList, fits), value.front());
+    }
+    // A value that is not structured iterates over itself.
+    if (value.is_structured()) {
+        for (auto& item : value) item = withLongLists(std::move(item), depth + 1);
+    }
+    return value;
+}
+
+/// `value` with its first texts repeated to `kLongText`, as many as fit in a seed.
+server::Json withLongTexts(server::Json value, std::size_t& room) {
+    if (value.is_string() && !value.get<std::string>().empty() && room >= kLongText) {
+        const std::string text = value.get<std::string>();
+        std::string longer;
+        while (longer.size() < kLongText) longer += text;
+        room -= longer.size();
+        return longer;
+    }
+    if (value.is_structured()) {
+        for (auto& item : value) item = withLongTexts(std::move(item), room);
+    }
+    return value;
+}
+
+/// The elements as the server answers them, and again with long lists and with long texts, as a broken or hostile
+/// server might.
+Seeds answerSeeds() {
+    Seeds seeds = answerElements();
+    for (std::size_t index = 0, count = seeds.size(); index < count; ++index) {
+        const server::Json parsed = server::Json::parse(seeds[index]);
+        std::size_t room = kLongestSeed;
+        for (const server::Json& longer : {withLongLists(parsed), withLongTexts(parsed, room)}) {
+            if (longer != parsed) seeds.push_back(longer.dump());
+        }
+    }
+    return seeds;
+}
+
+/// As the API client stores an answer's element: only one that the stores admit.
 void readAnswer(const std::string& input) {
-    AnswerDispatch().saveResponse(JsonUtils::getMapFromJsonString(input));
+    AnswerDispatch dispatch;
+    const VariantMap element = JsonUtils::getMapFromJsonString(input);
+    if (dispatch.admits(element)) dispatch.saveResponse(element);
 }
 
 void readRequest(const std::string& input) {
@@ -257,7 +306,7 @@ struct Reader {
 };
 
 const std::map<std::string, Reader> kReaders = {
-    {"answer", {readAnswer, answerElements}},
+    {"answer", {readAnswer, answerSeeds}},
     {"request", {readRequest, requestEntries}},
     {"script", {readScript, [] { return filesLike("server/masters", "/masters/story/"); }}},
     {"layout", {readLayout, [] { return filesLike("assets", "/layout/"); }}},

@@ -10,6 +10,10 @@ namespace {
 using ListType = FriendListModel::FriendListType;
 using TableType = Model::TableType;
 
+/// A player may have 20 friends, which events raise by a few, and is recommended ten players at a time: a list of
+/// other players fifty times the friend limit is not one that the game's server sends.
+constexpr std::size_t kMostPlayersListed = 1000;
+
 Columns userColumns() {
     return {Column::text("avatar_image_url", "avatar_img_url"),
             Column::text("avatar_thumbnail_url"),
@@ -101,6 +105,8 @@ FriendListModelManager::FriendListModelManager() {
     stores(action::kBlacklist, saveBlackList);
     stores(action::kFriendProgress, saveFriendProgress);
     stores(action::kUserStatus, &FriendListModelManager::saveUserStatus);
+    bounds(action::kFriendList, "friend_list", kMostPlayersListed);
+    bounds(action::kBlacklist, "black_list", kMostPlayersListed);
 }
 
 void FriendListModelManager::saveUserStatus(const VariantMap& data) {

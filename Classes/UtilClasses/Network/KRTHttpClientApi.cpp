@@ -18,6 +18,9 @@ constexpr int kIvLength = 16;
 constexpr int kEncryptTypeAes = 2;
 constexpr int kStatusOk = 200;
 constexpr int kNoStatus = -1;
+/// The token comes back with every batch; the server's is a word, and a careful one's a few hundred bytes.
+constexpr std::size_t kMostTokenBytes = 4 << 10;
+constexpr char kBadAnswer[] = "予期しないエラーです";
 constexpr char kNoDeviceId[] =
     "この端末のIDを読み込めませんでした。\n今までのデータを守るため、\n新しいアカウントでは始めません。";
 
@@ -250,8 +253,19 @@ void KRTHttpClientApi::didFailRequest(long code) {
     if (delegate_) delegate_->connectionDidSendRequest();
 }
 
+bool KRTHttpClientApi::isSound(const VariantMap& answer) {
+    if (!getValue(answer, "header").isMap()) return false;
+    const VariantMap& header = getMap(answer, "header");
+    if (getString(header, "token").size() > kMostTokenBytes) return false;
+    if (getInt(header, "status") != kStatusOk || !answerStore) return true;
+    return std::ranges::all_of(getList(answer, "response"), [](const Variant& element) {
+        return !element.isMap() || answerStore->admits(element.asMap());
+    });
+}
+
 void KRTHttpClientApi::handleAnswer(long code, const VariantMap& answer) {
-    if (!getValue(answer, "header").isMap()) return reportError(code, kNoStatus, "予期しないエラーです");
+    // A bad answer keeps nothing of itself, not even the token.
+    if (!isSound(answer)) return reportError(code, kNoStatus, kBadAnswer);
     const VariantMap& header = getMap(answer, "header");
     if (answerStore) answerStore->setToken(getString(header, "token"));
 
