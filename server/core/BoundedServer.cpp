@@ -1,5 +1,7 @@
 #include "server/core/BoundedServer.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -85,7 +87,8 @@ struct Routes {
 /// larger than the whole budget goes alone.
 class Turns {
 public:
-    explicit Turns(std::size_t budget) : budget_(budget) {}
+    /// `emptied` is called whenever the last large body is answered and none waits.
+    Turns(std::size_t budget, std::function<void()> emptied) : budget_(budget), emptied_(std::move(emptied)) {}
 
     /// Calls `go` once `bytes` fit, now or from another request's `give`.
     void take(std::size_t bytes, std::function<void()> go) {
@@ -108,8 +111,10 @@ public:
             ready.push_back(std::move(waiting_.front().second));
             waiting_.pop_front();
         }
+        const bool isEmpty = held_ == 0;
         lock.unlock();
         for (auto& go : ready) go();
+        if (isEmpty) emptied_();
     }
 
 private:
@@ -117,6 +122,7 @@ private:
 
     std::mutex mutex_;
     const std::size_t budget_;
+    const std::function<void()> emptied_;
     std::size_t held_ = 0;
     std::deque<std::pair<std::size_t, std::function<void()>>> waiting_;
 };
@@ -124,18 +130,34 @@ private:
 }  // namespace
 
 struct BoundedServer::Implementation {
-    explicit Implementation(Limits limits) : limits(limits), turns(limits.largeBodies), acceptor(context) {}
+    explicit Implementation(Limits limits)
+        : limits(limits), turns(limits.largeBodies, [this] { trimSoon(); }), trimmer(context), acceptor(context) {}
 
     void accept();
     /// Calls `reply` once, now or later.
     void answer(Request request, Reply reply) const;
+    /// Hands back to the system, a moment after a run of large bodies, what their parsing left free: the allocator
+    /// keeps it in each thread's arena otherwise.
+    void trimSoon();
 
     Limits limits;
     std::map<std::string, Routes, std::less<>> routes;
-    Turns turns;
     asio::io_context context;
+    Turns turns;
+    asio::steady_timer trimmer;
+    /// Whether the trimmer is set, and so belongs to its handler.
+    std::atomic<bool> isTrimming = false;
     Tcp::acceptor acceptor;
 };
+
+void BoundedServer::Implementation::trimSoon() {
+    if (isTrimming.exchange(true)) return;
+    trimmer.expires_after(std::chrono::seconds(1));
+    trimmer.async_wait([this](ErrorCode error) {
+        isTrimming = false;
+        if (!error) malloc_trim(0);
+    });
+}
 
 namespace {
 
