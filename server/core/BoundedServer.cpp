@@ -169,6 +169,7 @@ public:
     ~Session() { giveTurn(); }
 
     void readNext() {
+        answeringHead_ = false;
         parser_.emplace();
         parser_->header_limit(static_cast<std::uint32_t>(server_.limits.headers));
         parser_->body_limit(server_.limits.body);
@@ -239,7 +240,6 @@ private:
         if (error == http::error::body_limit) return answerAndClose(413, 11);
         if (error != http::error::header_limit) return close();
         // The request line is known once it has arrived whole.
-        answeringHead_ = false;
         answerAndClose(parser_->get().target().empty() ? 414 : 431, 11);
     }
 
