@@ -1,8 +1,14 @@
 // Feeds arbitrary bytes to everything that reads input from outside. REVUDA_FUZZ names the reader; on start its
 // corpus folder, REVUDA_CORPUS, is seeded from the sample game.
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "BaseClasses/UIGenerator.h"
 #include "BuildSettings.h"
@@ -23,6 +29,7 @@
 #include "platform/desktop/PageLayout.h"
 #include "server/core/Cipher.h"
 #include "server/core/GameServer.h"
+#include "server/core/HttpFront.h"
 #include "server/features/Features.h"
 #include "tests/support/Paths.h"
 
@@ -226,9 +233,80 @@ void readAnswer(const std::string& input) {
     if (dispatch.admits(element)) dispatch.saveResponse(element);
 }
 
+/// A server of its own behind its HTTP front, which reads what arrives on a connection: line, headers and body.
+struct Front {
+    Front() {
+        const std::string address = front.bind(0).value();
+        port = std::stoi(address.substr(address.rfind(':') + 1));
+        thread = std::jthread([this] { front.serve(); });
+    }
+    ~Front() { front.stop(); }
+
+    test::TempFolder folder;
+    server::GameServer server{{.data = folder.path(), .content = content() / "server"}, server::gameRules()};
+    server::HttpFront front{server, {.deadline = std::chrono::seconds(2), .workers = 2}};
+    int port = 0;
+    std::jthread thread;
+};
+
+/// Sends `input` as it stands on a new connection, says that no more is coming and reads the answer to its end.
+void sendRaw(const std::string& input) {
+    static Front front;
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(front.port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        std::jthread sender([&] {
+            for (std::size_t sent = 0; sent < input.size();) {
+                const ssize_t count = ::send(socket, input.data() + sent, input.size() - sent, MSG_NOSIGNAL);
+                if (count <= 0) break;
+                sent += count;
+            }
+            ::shutdown(socket, SHUT_WR);
+        });
+        char piece[4096];
+        pollfd entry{.fd = socket, .events = POLLIN, .revents = 0};
+        while (::poll(&entry, 1, 5000) > 0 && ::recv(socket, piece, sizeof piece, 0) > 0) {
+        }
+        ::shutdown(socket, SHUT_RDWR);
+    }
+    ::close(socket);
+}
+
+/// A request as it arrives, when it starts as one does with its method; else a batch's body, and an entry of one.
 void readRequest(const std::string& input) {
+    if (!input.empty() && std::isupper(static_cast<unsigned char>(input[0]))) return sendRaw(input);
     world().server.answer(input);
     world().server.answer(batchOf(input));
+}
+
+/// Requests as they arrive, with targets, header values and counts of headers about their limits and past them.
+Seeds rawRequests() {
+    const auto request = [](const std::string& line, const std::string& headers, const std::string& body = "") {
+        return line + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
+               "\r\n\r\n" + body;
+    };
+    std::string manyHeaders;
+    for (int index = 0; index < 120; ++index) manyHeaders += "X-" + std::to_string(index) + ": a\r\n";
+    const std::string batch = batchOf(R"({"action": "status", "data": {}})");
+    Seeds seeds = {
+        request("GET /help", ""),
+        request("HEAD /static/images/promotion.png", ""),
+        request("POST /api/get/data", "Content-Type: application/x-www-form-urlencoded\r\n", batch),
+        request("POST /dev/clock", "", "{}"),
+        request("GET /resources/version.json?v=1", "Expect: 100-continue\r\n"),
+        request("GET /%2e%2e/%00/" + std::string(100, '%'), ""),
+        request("GET /" + std::string(8 << 10, 'a'), ""),
+        request("GET /" + std::string(30000, 'a'), ""),
+        request("POST /api/get/data/" + std::string(70000, '/'), "", batch),
+        request("HEAD /help?" + std::string(30000, 'q'), ""),
+        request("GET /help", "X-Long: " + std::string(8 << 10, 'v') + "\r\n"),
+        request("GET /help", "X-Long: " + std::string(70000, 'v') + "\r\n"),
+        request("GET /help", manyHeaders),
+        request("POST /api/set/data", manyHeaders + manyHeaders + manyHeaders, batch),
+        "POST /api/get/data HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\n{\"a\":\r\n2\r\n1}\r\n0\r\n\r\n",
+    };
+    for (const std::string& entry : requestEntries()) seeds.push_back(entry);
+    return seeds;
 }
 
 void readScript(const std::string& input) {
@@ -307,7 +385,7 @@ struct Reader {
 
 const std::map<std::string, Reader> kReaders = {
     {"answer", {readAnswer, answerSeeds}},
-    {"request", {readRequest, requestEntries}},
+    {"request", {readRequest, rawRequests}},
     {"script", {readScript, [] { return filesLike("server/masters", "/masters/story/"); }}},
     {"layout", {readLayout, [] { return filesLike("assets", "/layout/"); }}},
     {"version", {readVersionFile, [] { return filesLike("server/resources", "archives.json"); }}},
