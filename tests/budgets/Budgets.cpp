@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/journeys/harness/Player.h"
+#include "tests/support/BudgetScale.h"
 
 namespace journey {
 namespace {
@@ -516,8 +517,14 @@ Json lengthened(const Json& account, const ListScreen& list, int length) {
     return {{list.section, section}};
 }
 
+/// The rows that went over their budgets, in the order measured, which the run ends by naming.
+std::vector<std::string> rowsOver;
+
 void report(const std::string& what, double measured, double budget, const char* unit) {
-    std::printf("%-48s %8.1f %8g %-6s %s\n", what.c_str(), measured, budget, unit, measured > budget ? "OVER" : "");
+    budget *= test::budgetScale();
+    const bool isOver = measured > budget;
+    if (isOver) rowsOver.push_back(what);
+    std::printf("%-48s %8.1f %8g %-6s %s\n", what.c_str(), measured, budget, unit, isOver ? "OVER" : "");
     std::fflush(stdout);
 }
 
@@ -1196,7 +1203,9 @@ void reportBenchmarks(const char* path) {
 }  // namespace
 }  // namespace journey
 
-/// The first argument, if any, is the JSON output of revuda-bench. `--only NAME` takes that measurement alone, and
+/// The first argument, if any, is the JSON output of revuda-bench. The program fails when any figure is over its budget
+/// (REVUDA_BUDGET_SCALE scales them all), and ends by naming those rows. `--only NAME` takes that measurement alone,
+/// and
 /// `--screen TEXT` only those waiting screens and lists whose name holds the text, and `--lengths 10,100` measures the
 /// lists with so many entries.
 int main(int argc, char** argv) {
@@ -1246,4 +1255,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
+    return test::sayRowsOver(journey::rowsOver);
 }
