@@ -14,6 +14,9 @@ namespace engine::graphics {
 void requestContextAttributes();
 /// Without a window, the first call opens an offscreen context, so a run that draws nothing never pays for one.
 bool ensureContext();
+/// Loads the graphics library and its driver for an offscreen context on a thread of its own, as a window's load while
+/// the game launches, so that the first frame drawn need not wait for them.
+void loadOffscreenAhead();
 bool hasContext();
 
 /// Gives the memory of the textures deleted meanwhile back to the system once the next frame is drawn, when the
