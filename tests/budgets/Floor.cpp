@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/ContextAttributes.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -52,17 +54,6 @@ Picture decode(const fs::path& path) {
     std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return picture;
     return {static_cast<int>(image.width), static_cast<int>(image.height), std::move(pixels)};
-}
-
-/// As the game asks for its context.
-void requestContextAttributes() {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr size : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
-        SDL_GL_SetAttribute(size, 8);
-    }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 /// The game's window: its frame, scaled down to fit the desktop.
@@ -140,7 +131,7 @@ int main(int argc, char** argv) {
     setenv("LP_NUM_THREADS", "4", false);
     if (isHeadless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no video");
-    requestContextAttributes();
+    engine::graphics::requestContextAttributes();
     SDL_Window* window = isHeadless ? SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)
                                     : openWindow(width, height);
     if (!window || !SDL_GL_CreateContext(window)) return fail("no window");
