@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,11 +13,17 @@
 #include <vector>
 
 #include "tests/journeys/harness/Player.h"
+#include "tests/journeys/harness/Process.h"
+#include "tests/support/BudgetScale.h"
 
 namespace journey {
 namespace {
 
 constexpr double kLaunchMilliseconds = 250;
+/// What the launch may take beside a program that opens the same window and draws one picture (revuda-floor).
+constexpr double kLaunchOverFloor = 1.35;
+/// Of each, the median taken.
+constexpr int kLaunchRuns = 9;
 /// A minute's frames.
 constexpr int kMostLaunchFrames = 3600;
 constexpr double kFrameSeconds = 1.0 / 60;
@@ -516,8 +523,14 @@ Json lengthened(const Json& account, const ListScreen& list, int length) {
     return {{list.section, section}};
 }
 
+/// The rows that went over their budgets, in the order measured, which the run ends by naming.
+std::vector<std::string> rowsOver;
+
 void report(const std::string& what, double measured, double budget, const char* unit) {
-    std::printf("%-48s %8.1f %8g %-6s %s\n", what.c_str(), measured, budget, unit, measured > budget ? "OVER" : "");
+    budget *= test::budgetScale();
+    const bool isOver = measured > budget;
+    if (isOver) rowsOver.push_back(what);
+    std::printf("%-48s %8.1f %8g %-6s %s\n", what.c_str(), measured, budget, unit, isOver ? "OVER" : "");
     std::fflush(stdout);
 }
 
@@ -591,6 +604,8 @@ private:
     void reportWaiting(const std::string& name, double budget);
     void reportWaitingStory(const std::string& name, int pages);
     bool wanted(const std::string& name) const { return name.find(screens) != std::string::npos; }
+    /// From the start of the game's process to its title drawn with the start button.
+    double launchMilliseconds();
     /// Taps the last button of the way and returns the seconds until the first row of the list lies in its place.
     double secondsToFirstRow(const ListScreen& list);
     /// The longest frame of the screen's building that the meter counted since it was last asked.
@@ -600,24 +615,47 @@ private:
     Player player_{server_};
 };
 
+double Meter::launchMilliseconds() {
+    const double launching = millisecondsOf([this] {
+        player_.launch();
+        // Looked for at each frame, so that the time is not rounded up to the next glance of a journey's wait.
+        for (int frame = 0; !player_.sees("top_button_start"); ++frame) {
+            if (frame == kMostLaunchFrames) throw std::runtime_error("the title never shows its start button");
+            // A window's frames go on by themselves, and the console answers once each.
+            if (!Player::isInRealTime()) player_.step(kFrameSeconds);
+        }
+        draw();
+    });
+    player_.kill();
+    return launching;
+}
+
+double floorMilliseconds() {
+    const char* size = std::getenv("REVUDA_SIZE");
+    std::vector<std::string> arguments{"--size", size ? size : "640x1136"};
+    if (!Player::isInRealTime()) arguments.push_back("--headless");
+    std::optional<Process> floor;
+    const double shown = millisecondsOf([&] { floor.emplace("revuda-floor", arguments).waitForLine("shown"); });
+    if (floor->exitStatus() != 0) throw std::runtime_error("the floor program failed");
+    return shown;
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
 void Meter::measureLaunch() {
-    std::vector<double> times;
-    for (int run = 0; run < 5; ++run) {
-        const double launching = millisecondsOf([this] {
-            player_.launch();
-            // Looked for at each frame, so that the time is not rounded up to the next glance of a journey's wait.
-            for (int frame = 0; !player_.sees("top_button_start"); ++frame) {
-                if (frame == kMostLaunchFrames) throw std::runtime_error("the title never shows its start button");
-                // A window's frames go on by themselves, and the console answers once each.
-                if (!Player::isInRealTime()) player_.step(kFrameSeconds);
-            }
-            draw();
-        });
-        times.push_back(launching);
-        player_.kill();
+    // In turns, so that whatever else the machine does weighs on both alike.
+    std::vector<double> launches, floors;
+    for (int run = 0; run < kLaunchRuns; ++run) {
+        floors.push_back(floorMilliseconds());
+        launches.push_back(launchMilliseconds());
     }
-    std::ranges::sort(times);
-    report("launch to the drawn title", times[times.size() / 2], kLaunchMilliseconds, "ms");
+    const double launch = median(launches), floor = median(floors);
+    report("launch to the drawn title", launch, kLaunchMilliseconds, "ms");
+    std::printf("%-48s %8.1f %8s %-6s\n", "the floor: the window and one picture drawn", floor, "", "ms");
+    report("launch to the title, share of the floor", launch / floor * 100, kLaunchOverFloor * 100, "%");
 }
 
 void Meter::reportFrames(const std::string& name) {
@@ -1196,7 +1234,9 @@ void reportBenchmarks(const char* path) {
 }  // namespace
 }  // namespace journey
 
-/// The first argument, if any, is the JSON output of revuda-bench. `--only NAME` takes that measurement alone, and
+/// The first argument, if any, is the JSON output of revuda-bench. The program fails when any figure is over its budget
+/// (REVUDA_BUDGET_SCALE scales them all), and ends by naming those rows. `--only NAME` takes that measurement alone,
+/// and
 /// `--screen TEXT` only those waiting screens and lists whose name holds the text, and `--lengths 10,100` measures the
 /// lists with so many entries.
 int main(int argc, char** argv) {
@@ -1246,4 +1286,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
+    return test::sayRowsOver(journey::rowsOver);
 }

@@ -98,6 +98,24 @@ TEST_F(Stack, ANamedFrameIsTheOneStoredAndLeavesTheContentWhatItsPartsDoNotTake)
     }
 }
 
+TEST_F(Stack, AFirstScreenWithoutTheFrameComesWithoutItAndTheFrameThenKeepsOutOfSightUntilAScreenShowsIt) {
+    SceneManager::goToMain(Title);
+    // Before the title has been up long enough to make it.
+    step(0.1);
+    ASSERT_EQ(shell()->getCurrentMainLayer()->getCommonLayerConfigType(), BaseLayerMain::CommonLayerConfigType::None);
+    EXPECT_EQ(shell()->getCommonLayer(), nullptr);
+    // Once the first screen is up, or at the first change of screen.
+    shell()->keepSharedPictures();
+    ASSERT_NE(shell()->getCommonLayer(), nullptr);
+    expectFrameFor(BaseLayerMain::CommonLayerConfigType::None);
+    shell()->pushLayer(Information);
+    EXPECT_THAT(stack(), ElementsAre(Title, Information));
+    expectFrameFor(shell()->getCurrentMainLayer()->getCommonLayerConfigType());
+    // The screen made before the frame reaches it as well.
+    shell()->getLayersStack().front()->showGlobalNavigation(false);
+    EXPECT_TRUE(shell()->getCommonLayer()->getGlobalNavigation()->isVisible());
+}
+
 TEST_F(Stack, TheMenuOpensAScreenInPlaceOrOverTheCurrentOneAsItsRowSays) {
     // The menu is gone once it has closed, so each choice is made on a menu of its own.
     const auto choose = [this](LayerType type) {

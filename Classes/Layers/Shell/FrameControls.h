@@ -39,5 +39,10 @@ public:
 protected:
     ~FrameControls() = default;
 
+    /// Null until the scene has made it: each call is then a no-op.
     WeakPtr<LayerCommon> frame_;
+
+private:
+    /// Which hands it to the screens made before it.
+    friend class SceneMain;
 };

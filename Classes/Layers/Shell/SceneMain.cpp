@@ -50,10 +50,9 @@ SceneMain* SceneMain::getRunning() {
 
 bool SceneMain::initWithLayerType(LayerType type) {
     if (!BaseScene::init()) return false;
-    frame_ = LayerCommon::createWithParentScene(this);
-    frame_->setTag(kFrameTag);
-    frame_->setLocalZOrder(kFrameZOrder);
-    addBaseLayer(frame_);
+    // The title and the start-up load show none of the frame: its pictures and labels wait until the first frame is
+    // drawn without them.
+    if (ScreenFactory::frame(type) != ConfigType::None) makeFrame();
 
     isChanging_ = true;
     BaseLayerMain* screen = createMainLayer(type, {});
@@ -108,6 +107,7 @@ void SceneMain::requestChange(ScreenChange change) {
 }
 
 void SceneMain::keepSharedPictures() {
+    makeFrame();
     if (std::exchange(keepsSharedPictures_, true)) return;
     BaseSprite::keepDecoded(kSharedPictures);
     LayerLoading::keepPictures();
@@ -289,6 +289,19 @@ void SceneMain::endChange() {
 }
 
 // The common frame.
+
+void SceneMain::makeFrame() {
+    if (frame_) return;
+    frame_ = LayerCommon::createWithParentScene(this);
+    frame_->setTag(kFrameTag);
+    frame_->setLocalZOrder(kFrameZOrder);
+    addBaseLayer(frame_);
+    // The screens made before it reach it too, and it takes the shape that the current one asks for, with the
+    // player's data as it stands.
+    for (const RefPtr<BaseLayerMain>& screen : stack_) static_cast<FrameControls&>(*screen).frame_ = frame_;
+    if (const BaseLayerMain* screen = getCurrentMainLayer()) controlCommonLayer(screen->getCommonLayerConfigType());
+    didLoadUserModel();
+}
 
 void SceneMain::didLoadUserModel() {
     using enum GlobalNavigationButtonType;

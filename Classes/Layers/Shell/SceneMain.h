@@ -28,6 +28,7 @@ public:
     BaseLayerMain* getCurrentMainLayer() const { return stack_.empty() ? nullptr : stack_.back().get(); }
     const std::vector<RefPtr<BaseLayerMain>>& getLayersStack() const { return stack_; }
     SceneMain* getParentScene() override { return this; }
+    /// Null until a screen has shown any of it, or the title has been drawn.
     LayerCommon* getCommonLayer() const { return frame_; }
     bool isChanging() const { return isChanging_; }
 
@@ -35,9 +36,9 @@ public:
     void setMainLayerContentRect(const Rect& rect);
     const Rect& getMainLayerContentRect() const { return contentRect_; }
 
-    /// Decodes the pictures that many screens and every change of screen show, the loading overlay's among them, and
-    /// keeps them from then on. Not at launch, where the title's own pictures come first: once the title is up, or at
-    /// the first change of screen.
+    /// Makes the common frame, should the first screen have gone without it, and decodes the pictures that many screens
+    /// and every change of screen show, the loading overlay's among them, and keeps them from then on. Not at launch,
+    /// where the title's own pictures come first: once the title is up, or at the first change of screen.
     void keepSharedPictures();
 
     /// On the current screen. A hide also reaches the screen that the show went to, should the two differ by now.
@@ -64,6 +65,8 @@ private:
     friend class ScreenTransition;
     using ConfigType = BaseLayerMain::CommonLayerConfigType;
 
+    /// Made with the first screen that shows any of it.
+    void makeFrame();
     void requestChange(ScreenChange change);
     void requestWithLayerType(LayerType type);
     void checkDownloadResource();

@@ -55,7 +55,7 @@ VariantMap describeState(Variant dialog) {
     return {
         {"screen", stack.back()},
         {"stack", stack},
-        {"changing", scene->isChanging() || scene->getCommonLayer()->isMoving()},
+        {"changing", scene->isChanging() || (scene->getCommonLayer() && scene->getCommonLayer()->isMoving())},
         {"popups", std::ranges::count_if(scene->getChildren(), isPopup)},
         {"popup_classes", popupClasses(*scene)},
         {"loading", scene->hasLoadingOverlay()},

@@ -30,9 +30,10 @@ constexpr char kAppsButton[] = "top/top_button_recommend_apps.png";
 /// does not hold up its first frame. A tap sooner has them decoded as the screen changes.
 constexpr float kKeepPicturesAfterSeconds = 0.25f;
 
-/// The view's pictures decode on a worker thread while the title's request is on its way.
+/// The screen's background and the view's pictures decode on a worker thread while the title's request is on its way.
 void prefetchView(std::function<void()> done) {
-    BaseSprite::prefetch({kBackground, kStartButton, kHandoffButton, kAppsButton}, std::move(done));
+    BaseSprite::prefetch({BaseLayerMain::kCommonBackground, kBackground, kStartButton, kHandoffButton, kAppsButton},
+                         std::move(done));
 }
 
 KRTButton* addButton(engine::Node* parent, const char* image, Vec2 anchorPoint, Vec2 position,
@@ -50,10 +51,14 @@ KRTButton* addButton(engine::Node* parent, const char* image, Vec2 anchorPoint, 
 bool LayerTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::None);
+    return true;
+}
+
+void LayerTop::addBackgroundAndView() {
+    if (view_) return;
     setBackground();
     view_ = Node::create();
     addChild(view_);
-    return true;
 }
 
 void LayerTop::onEnterTransitionDidFinish() {
@@ -63,6 +68,8 @@ void LayerTop::onEnterTransitionDidFinish() {
     for (const char* database : {Model::kDatabase, ResourceDBHelper::kDatabaseName}) DBHelper::openAhead(database);
     isViewDecoded_ = isAnswered_ = false;
     prefetchView(engine::guarded(this, [this] {
+        // Decoded on the main thread at launch, the background would hold up the title's first frame.
+        addBackgroundAndView();
         isViewDecoded_ = true;
         showViewWhenReady();
     }));

@@ -15,6 +15,8 @@ public:
 
 private:
     bool initWithParentScene(SceneMain* scene);
+    /// Once their pictures have come: the screen's background, and the node that holds the view over it.
+    void addBackgroundAndView();
     /// Shows the view once both the answer and its pictures have come, in whichever order.
     void showViewWhenReady();
     void updateSetting();
