@@ -7,7 +7,7 @@
 get_filename_component(ROOT ${ROOT} ABSOLUTE)
 
 # The game's levels, from the bottom up; a folder may include its own level and those before it.
-set(levels UtilClasses Models "BaseClasses|Animations" Layers Debug)
+set(levels UtilClasses Models "BaseClasses|Animations" "ScreenKit|Layers|App" Debug)
 set(include_pattern "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
 set(found "")
 
@@ -27,7 +27,7 @@ function(refuse refused why)
     set(found "${found}" PARENT_SCOPE)
 endfunction()
 
-set(game "^(Classes/)?(UtilClasses|Models|BaseClasses|Animations|Layers|Debug)/")
+set(game "^(Classes/)?(UtilClasses|Models|BaseClasses|Animations|ScreenKit|Layers|App|Debug)/")
 list(LENGTH levels count)
 math(EXPR last "${count} - 1")
 foreach(index RANGE ${last})

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Layers/Album/LayerAlbumDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class KRTButton;
 class LayerAlbumStill;

@@ -1,5 +1,6 @@
 #include "Layers/Album/LayerAlbumStill.h"
 
+#include "App/SceneMain.h"
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseScene.h"
 #include "BaseClasses/BaseSprite.h"
@@ -10,7 +11,6 @@
 #include "Layers/Album/AlbumNewIcon.h"
 #include "Layers/Album/LayerAlbumCharacterTop.h"
 #include "Layers/Album/LayerStillBrowse.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Models/Album/StillModelManager.h"
 #include "Models/ModelManager.h"
 #include "UtilClasses/ShownManager.h"

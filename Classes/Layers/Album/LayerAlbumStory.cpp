@@ -1,12 +1,12 @@
 #include "Layers/Album/LayerAlbumStory.h"
 
+#include "App/SceneMain.h"
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/TouchableSprite.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Album/AlbumStoryCell.h"
 #include "Layers/Album/LayerAlbumCharacterTop.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/Album/AlbumStoryModelManager.h"
 #include "Models/ModelManager.h"

@@ -2,7 +2,7 @@
 
 #include "BaseClasses/PagingArrows.h"
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 #include "engine/ui/ScrollView.h"
 
 /// The album's shelf: a book for each character who has one, and the way into it.

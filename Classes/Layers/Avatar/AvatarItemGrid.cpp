@@ -1,11 +1,11 @@
 #include "Layers/Avatar/AvatarItemGrid.h"
 
+#include "App/LayerCommon.h"
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/CustomPageView.h"
 #include "BaseClasses/ExpandTouchableSprite.h"
 #include "Layers/Avatar/AvatarLayer.h"
 #include "Layers/Avatar/AvatarParts.h"
-#include "Layers/Shell/LayerCommon.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "UtilClasses/Display.h"
 #include "UtilClasses/JsonUtils.h"

@@ -1,10 +1,10 @@
 #include "Layers/Avatar/AvatarListPanel.h"
 
+#include "App/LayerCommon.h"
 #include "BaseClasses/ExpandTouchableSprite.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Avatar/AvatarParts.h"
-#include "Layers/Shell/BaseLayerMain.h"
-#include "Layers/Shell/LayerCommon.h"
+#include "ScreenKit/BaseLayerMain.h"
 #include "UtilClasses/Display.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "BaseClasses/PopupDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Birthday/BirthdayModel.h"
 #include "Models/Shop/ShopItemBaseModel.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class BaseLabel;
 class CustomPageView;

@@ -1,9 +1,9 @@
 #include "Layers/Campaign/CampaignItemGetPopup.h"
 
+#include "App/SceneMain.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Presentbox.h"
 #include "BaseClasses/Tags.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Models/ModelManager.h"
 #include "Models/Present/PresentModelManager.h"
 #include "UtilClasses/Print.h"

@@ -1,7 +1,7 @@
 #include "Layers/Campaign/CampaignItemUsePopup.h"
 
+#include "App/SceneMain.h"
 #include "BaseClasses/Tags.h"
-#include "Layers/Shell/SceneMain.h"
 #include "layouts/home/my_page.h"
 
 using Layout = popups::campaign::CampaignItemUse;

@@ -1,7 +1,7 @@
 #include "Layers/Character/LayerEnterCharacterSelect.h"
 
+#include "App/ScreenFactory.h"
 #include "BaseClasses/BaseSprite.h"
-#include "Layers/Shell/ScreenFactory.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 
 bool LayerEnterCharacterSelect::initWithArguments(VariantMap arguments, SceneMain* scene) {

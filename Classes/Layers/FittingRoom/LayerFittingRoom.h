@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BaseClasses/PurchaseButtonWithNumber.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class AvatarLayer;
 class FittingRoomTab;

@@ -2,7 +2,7 @@
 
 #include "BaseClasses/KRTTableView.h"
 #include "Layers/Friend/FriendListTableCell.h"
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 /// What the lists of other players share: a list of rows of one look under a title, the butler's notice when it is
 /// empty, rows that flows take away, and the player's status on a tap of a picture.

@@ -2,7 +2,7 @@
 
 #include "BaseClasses/Invitation.h"
 #include "BaseClasses/KRTTableView.h"
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 /// The rewards for inviting friends, one row for each step, and under them the player's code to copy or send.
 class LayerInviteDetails final : public BaseLayerMain,

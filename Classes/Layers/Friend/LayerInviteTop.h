@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BaseClasses/Invitation.h"
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 /// The way into inviting friends: two pages on what it brings, and the player's code to copy or send, with the ways
 /// to the rewards and the notes. Back leads to the friends hub.

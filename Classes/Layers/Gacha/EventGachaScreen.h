@@ -2,9 +2,9 @@
 
 #include "BaseClasses/PopupDelegate.h"
 #include "Layers/CombinedSale/CombinedSalePopup.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Gacha/EventGachaModel.h"
 #include "Models/Item/PurchasedItemPopupDelegate.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class BaseLabel;
 class BaseSprite;

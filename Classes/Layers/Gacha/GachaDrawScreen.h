@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Gacha/GachaModel.h"
 #include "Models/Item/UseItemPopupDelegate.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 /// What the detail and result screens of a heart gacha share: the gacha, its play buttons, the player's gacha points
 /// with the button that buys more, and the draw, which leads to the production.

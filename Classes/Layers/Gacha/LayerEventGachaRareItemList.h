@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Gacha/EventGachaModel.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class CustomPageView;
 

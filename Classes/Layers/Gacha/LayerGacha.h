@@ -2,8 +2,8 @@
 
 #include "BaseClasses/KRTTableView.h"
 #include "BaseClasses/PopupDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Gacha/GachaDataManager.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class GachaCharacterSelect;
 class GachaRarityTurner;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Gacha/GachaModel.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class TutorialBaseLayer;
 

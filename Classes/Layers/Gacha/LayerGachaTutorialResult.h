@@ -2,8 +2,8 @@
 
 #include "Layers/Gacha/GachaGetRareItemPopups.h"
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Gacha/GachaModel.h"
+#include "ScreenKit/BaseLayerMain.h"
 #include "UtilClasses/UserConfig.h"
 
 class AvatarLayer;

@@ -1,11 +1,11 @@
 #include "Layers/Gates/EndingGate.h"
 
+#include "App/LayerCommon.h"
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Gates/GateParts.h"
 #include "Layers/Shared/Partner.h"
-#include "Layers/Shell/LayerCommon.h"
 #include "Models/Item/BaseItemModel.h"
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"

@@ -1,9 +1,9 @@
 #include "Layers/Gates/GateScreen.h"
 
+#include "App/SceneMain.h"
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/EventControl.h"
 #include "Layers/Gates/GateParts.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/Mission/MissionModelManager.h"
 #include "Models/Mission/MissionRequests.h"

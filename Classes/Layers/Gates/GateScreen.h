@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 #include "layouts/gates/gates.h"
 
 /// The base of the screens that stand between a route's tickets, most of which are there for one story mission.

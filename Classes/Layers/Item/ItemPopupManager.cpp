@@ -1,10 +1,10 @@
 #include "Layers/Item/ItemPopupManager.h"
 
+#include "App/SceneMain.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Item/PurchaseItemPopup.h"
 #include "Layers/Item/PurchasingQuantityPopup.h"
 #include "Layers/Item/UsePurchasedItem.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Models/Gacha/GachaDataManager.h"
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"

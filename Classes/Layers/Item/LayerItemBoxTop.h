@@ -2,8 +2,8 @@
 
 #include "Layers/Shared/LoginBonusFlash.h"
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Item/UseItemPopupDelegate.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class TutorialBaseLayer;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 /// The page of miscellaneous items, which shows only its heading, on a card over the item box's background.
 class LayerRoomOtherItems : public BaseLayerMain {

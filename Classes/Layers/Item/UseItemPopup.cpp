@@ -1,8 +1,8 @@
 #include "Layers/Item/UseItemPopup.h"
 
+#include "App/SceneMain.h"
 #include "Layers/Item/ItemPopupParts.h"
 #include "Layers/Item/UseItemResultPopup.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
 #include "UtilClasses/Platform/AdSDKSender.h"

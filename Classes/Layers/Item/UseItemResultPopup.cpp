@@ -1,5 +1,6 @@
 #include "Layers/Item/UseItemResultPopup.h"
 
+#include "App/SceneMain.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/FavorableStatusBar.h"
 #include "BaseClasses/Tags.h"
@@ -7,7 +8,6 @@
 #include "Layers/Item/ItemPopupManager.h"
 #include "Layers/Item/ItemPopupParts.h"
 #include "Layers/Shared/Partner.h"
-#include "Layers/Shell/SceneMain.h"
 #include "layouts/item/use.h"
 
 namespace {

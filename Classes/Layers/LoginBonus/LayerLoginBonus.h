@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Layers/Shared/LoginBonusFlash.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Item/UseItemPopupDelegate.h"
 #include "Models/LoginBonus/LoginBonusModel.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class KRTButton;
 class PresentModel;

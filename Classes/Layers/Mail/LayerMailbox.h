@@ -2,8 +2,8 @@
 
 #include "BaseClasses/KRTTableView.h"
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Mail/MailModelManager.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class MailDetailPopup;
 class Popup;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "App/SceneMain.h"
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Models/Message/MessageModelManager.h"
 #include "Models/Message/MessageRequests.h"
 #include "Models/ModelManager.h"

@@ -1,12 +1,12 @@
 #include "Layers/Message/LayerOthersMessageHistory.h"
 
+#include "App/SceneMain.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/TabViewLayer.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Message/OtherMessageCell.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Models/Friend/FriendRequests.h"
 #include "Models/Message/MessageModelManager.h"
 #include "Models/Message/MessageRequests.h"

@@ -5,9 +5,9 @@
 #include "Layers/MiniGame/RivalChoice.h"
 #include "Layers/Shared/TutorialBaseLayer.h"
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Friend/FriendListModel.h"
 #include "Models/Item/UseItemPopupDelegate.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class KRTButton;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/MiniGame/MiniGameHistoryModel.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 /// The player's past trainings, newest first, as the last answer listed them.
 class LayerMinigameHistory final : public BaseLayerMain {

@@ -6,10 +6,10 @@
 #include "Layers/MyPage/MyPageIcons.h"
 #include "Layers/Shared/LoginBonusFlash.h"
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
 #include "Layers/StoryFlow/TutorialHome.h"
 #include "Models/Item/UseItemPopupDelegate.h"
+#include "ScreenKit/BaseLayerMain.h"
 #include "UtilClasses/UserConfig.h"
 
 class TabViewAvatar;

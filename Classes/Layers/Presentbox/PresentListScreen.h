@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BaseClasses/KRTTableView.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Present/PresentModelManager.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 /// What the present box and its history share: a list of presents that slides in, and a sign for when there are none.
 class PresentListScreen : public BaseLayerMain, public engine::TableViewDataSource {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "App/SceneMain.h"
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/FavorableStatusBar.h"
 #include "Layers/Progress/ProgressCharaIconSelected.h"
 #include "Layers/Shared/ProgressCurrentIcon.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Models/ModelManager.h"
 #include "Models/Progress/ProgressModelManager.h"
 #include "Models/User/UserModel.h"

@@ -1,8 +1,8 @@
 #include "Layers/Promotion/Brennix.h"
 
+#include "App/SceneMain.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
-#include "Layers/Shell/SceneMain.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/JsonUtils.h"
 #include "UtilClasses/Network/KRTHttpClient.h"

@@ -2,7 +2,7 @@
 
 #include "Layers/Avatar/AvatarLayer.h"
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 #include "UtilClasses/UserConfig.h"
 
 class DressUpTab;

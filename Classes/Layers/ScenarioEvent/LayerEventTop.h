@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BaseClasses/KRTTableView.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Banner/BannerModel.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class BaseLabel;
 

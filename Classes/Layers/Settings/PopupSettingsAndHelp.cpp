@@ -1,12 +1,12 @@
 #include "Layers/Settings/PopupSettingsAndHelp.h"
 
+#include "App/SceneMain.h"
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
 #include "BaseClasses/CustomScrollView.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Settings/PopupUserSettings.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Layers/Web/PopupWebHelp.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/Network/ServerAddresses.h"

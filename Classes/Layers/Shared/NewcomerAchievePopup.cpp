@@ -1,9 +1,9 @@
 #include "Layers/Shared/NewcomerAchievePopup.h"
 
+#include "App/SceneMain.h"
+#include "App/ScreenFactory.h"
 #include "BaseClasses/Presentbox.h"
 #include "BaseClasses/Tags.h"
-#include "Layers/Shell/SceneMain.h"
-#include "Layers/Shell/ScreenFactory.h"
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
 #include "Models/Present/PresentModelManager.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <iterator>
 
+#include "App/SceneMain.h"
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseScene.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/EventControl.h"
-#include "Layers/Shell/BaseLayerMain.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Models/ModelManager.h"
 #include "Models/Tutorial/TutorialModelManager.h"
+#include "ScreenKit/BaseLayerMain.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Shop/ShopAvatarRankingModel.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class ExpandTouchableSprite;
 class LayerShopInterface;

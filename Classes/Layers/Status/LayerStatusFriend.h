@@ -2,9 +2,9 @@
 
 #include "BaseClasses/PopupDelegate.h"
 #include "Layers/Friend/FriendApplicationFlow.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Layers/Status/PopupAvatarZoom.h"
 #include "Layers/Status/PopupFriendMenu.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class KRTButton;
 

@@ -2,7 +2,7 @@
 
 #include "BaseClasses/PopupDelegate.h"
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 #include "Models/Store/Record.h"
 

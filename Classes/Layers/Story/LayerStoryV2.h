@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "BaseClasses/AutoTypingLabel.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Layers/Story/StorySettings.h"
 #include "Layers/Story/StoryTicket.h"
 #include "Layers/Story/StoryView.h"
 #include "Layers/Story/StoryWayOut.h"
 #include "Layers/StoryFlow/StoryPlayer.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class Popup;
 class StoryDownloads;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Layers/StoryFlow/FullScreenAppeal.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
 #include "Models/Story/TicketEndModel.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class AppealImageModel;
 class KRTButton;

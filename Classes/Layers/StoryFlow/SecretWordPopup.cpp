@@ -1,10 +1,10 @@
 #include "Layers/StoryFlow/SecretWordPopup.h"
 
+#include "App/SceneMain.h"
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/SpeechBalloon.h"
 #include "BaseClasses/Tags.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Layers/StoryFlow/ColumnPopup.h"
 #include "Layers/StoryFlow/LayerTicketEnd.h"
 #include "Models/ModelManager.h"

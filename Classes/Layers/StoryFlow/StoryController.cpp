@@ -3,8 +3,8 @@
 
 #include <set>
 
+#include "App/SceneMain.h"
 #include "BaseClasses/EventControl.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Layers/StoryFlow/StoryBatches.h"
 #include "Layers/StoryFlow/StoryPlayer.h"
 #include "Models/ModelManager.h"

@@ -1,6 +1,6 @@
 // The screen or request that each story mission stands for, and the flows between tickets.
+#include "App/SceneMain.h"
 #include "Layers/Review/ReviewReminder.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Layers/StoryFlow/StoryBatches.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Layers/StoryFlow/StoryPlayer.h"

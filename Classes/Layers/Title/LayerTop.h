@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 /// The title screen. It asks the server how far the player is, and then offers to start.
 class LayerTop final : public BaseLayerMain {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "App/SceneMain.h"
+#include "App/ScreenFactory.h"
 #include "Layers/Character/LayerCharacterList.h"
-#include "Layers/Shell/SceneMain.h"
-#include "Layers/Shell/ScreenFactory.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"

@@ -1,5 +1,6 @@
 #include "Layers/ScenarioEvent/Home/LayerScenarioEventItemInformation.h"
 
+#include "App/SceneMain.h"
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -13,7 +14,6 @@
 #include "Layers/ScenarioEvent/Home/PopupScenarioEventCombinedSale.h"
 #include "Layers/ScenarioEvent/Home/ScenarioEventItemInformation.h"
 #include "Layers/ScenarioEvent/Shop/EventItemOffer.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Models/CombinedSale/CombinedSaleModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModelManager.h"

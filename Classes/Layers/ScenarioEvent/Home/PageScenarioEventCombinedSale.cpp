@@ -1,5 +1,6 @@
 #include "Layers/ScenarioEvent/Home/PageScenarioEventCombinedSale.h"
 
+#include "App/SceneMain.h"
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
@@ -10,7 +11,6 @@
 #include "Layers/CombinedSale/SaleParts.h"
 #include "Layers/Item/PurchaseSingleItemPopup.h"
 #include "Layers/ScenarioEvent/Home/PopupScenarioEventCombinedSale.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Models/CombinedSale/CombinedSaleModelManager.h"
 #include "Models/Item/ItemModel.h"
 #include "Models/ModelManager.h"

@@ -1,5 +1,6 @@
 #include "Layers/ScenarioEvent/Shop/PopupScenarioEventEpilogue.h"
 
+#include "App/SceneMain.h"
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
@@ -11,7 +12,6 @@
 #include "Layers/Item/ItemPopupManager.h"
 #include "Layers/Item/PurchaseSingleItemPopup.h"
 #include "Layers/ScenarioEvent/Shop/LayerScenarioEventEpilogueShop.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/Appeal/AppealImageModelManager.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
