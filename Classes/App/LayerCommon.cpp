@@ -236,3 +236,23 @@ void LayerCommon::showGlobalNavigation(bool animated) {
 void LayerCommon::hideGlobalNavigation(bool animated) {
     slideAway(navigation_, {0, -kNavigationHeight - kNavigationOverhang}, animated, Motion::Bounce);
 }
+
+Navigator* LayerCommon::getParentScene() {
+    return parentScene_;
+}
+
+void LayerCommon::showGlobalNavigationButtonBatch(GlobalNavigationButtonType button, int count) {
+    navigation_->showGlobalNavigationButtonBatch(button, count);
+}
+
+void LayerCommon::showGlobalNavigationButtonEnable(GlobalNavigationButtonType button, bool isEnabled) {
+    navigation_->showGlobalNavigationButtonEnable(button, isEnabled);
+}
+
+void LayerCommon::showGlobalNavigationButtonEffect(GlobalNavigationButtonType button, bool isShown) {
+    navigation_->showGlobalNavigationButtonEffect(button, isShown);
+}
+
+GlobalNavigationButton* LayerCommon::getGlobalNavigationButton(GlobalNavigationButtonType button) {
+    return navigation_->getGlobalNavigationButton(button);
+}

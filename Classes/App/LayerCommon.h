@@ -1,9 +1,11 @@
 #pragma once
 
 #include "BaseClasses/BaseLayer.h"
+#include "ScreenKit/CommonFrame.h"
 #include "ScreenKit/StackControls.h"
 
 class BaseLabel;
+class SceneMain;
 class GlobalNavigation;
 class KRTButton;
 class Popup;
@@ -11,49 +13,49 @@ class StatusArea;
 
 /// The frame over every screen: the status area with the menu button, the title bar, and the bottom navigation.
 /// Each show and hide takes over from any that is still moving the same part.
-class LayerCommon final : public BaseLayer, public StackControls {
+class LayerCommon final : public BaseLayer, public StackControls, public CommonFrame {
 public:
-    static constexpr float kStatusHeight = 90;
-    static constexpr float kTitleBarHeight = 70;
-    static constexpr float kNavigationHeight = 90;
-
     static LayerCommon* createWithParentScene(SceneMain* scene) { return engine::make<LayerCommon>(scene); }
     explicit LayerCommon(SceneMain* scene) : parentScene_(scene) {}
     bool init() override;
 
-    SceneMain* getParentScene() override { return parentScene_; }
+    Navigator* getParentScene() override;
     StatusArea* getStatusArea() const { return statusArea_; }
     Node* getTitleBar() const { return titleBar_; }
     GlobalNavigation* getGlobalNavigation() const { return navigation_; }
     /// Whether a part is still sliding in or out.
     bool isMoving() const;
 
-    void showAllCommons(bool animated);
-    void hideAllCommons(bool animated);
-    void showStatusAreaAndTitleBar(bool animated);
+    void showAllCommons(bool animated) override;
+    void hideAllCommons(bool animated) override;
+    void showStatusAreaAndTitleBar(bool animated) override;
     /// Also disables the back button, until it is shown again.
-    void hideStatusAreaAndTitleBar(bool animated);
+    void hideStatusAreaAndTitleBar(bool animated) override;
 
     /// The menu button comes with it once the tutorial is over.
-    void showStatusArea(bool animated);
-    void hideStatusArea(bool animated);
-    void updateStatusArea(bool animated);
-    void updateSelectCharacterImage();
+    void showStatusArea(bool animated) override;
+    void hideStatusArea(bool animated) override;
+    void updateStatusArea(bool animated) override;
+    void updateSelectCharacterImage() override;
 
-    void showMenuEnable(bool isEnabled);
-    void showMenuEffect(bool isShown);
+    void showMenuEnable(bool isEnabled) override;
+    void showMenuEffect(bool isShown) override;
     /// Counts the menu's news again in the next frame, once however often it is asked, since answers that change
     /// them are stored in a frame of their own, often several together.
-    void updateMenuNotReadCount();
+    void updateMenuNotReadCount() override;
 
-    void showTitleBar(bool animated);
-    void hideTitleBar(bool animated);
-    void setTitle(const std::string& title);
-    void showTitleBarBackButton(bool animated);
-    void hideTitleBarBackButton(bool animated);
+    void showTitleBar(bool animated) override;
+    void hideTitleBar(bool animated) override;
+    void setTitle(const std::string& title) override;
+    void showTitleBarBackButton(bool animated) override;
+    void hideTitleBarBackButton(bool animated) override;
 
-    void showGlobalNavigation(bool animated);
-    void hideGlobalNavigation(bool animated);
+    void showGlobalNavigation(bool animated) override;
+    void hideGlobalNavigation(bool animated) override;
+    void showGlobalNavigationButtonBatch(GlobalNavigationButtonType button, int count) override;
+    void showGlobalNavigationButtonEnable(GlobalNavigationButtonType button, bool isEnabled) override;
+    void showGlobalNavigationButtonEffect(GlobalNavigationButtonType button, bool isShown) override;
+    GlobalNavigationButton* getGlobalNavigationButton(GlobalNavigationButtonType button) override;
 
     /// Closes the popup, and changes the screen once it has gone.
     void removePopupAndTransition(Popup* popup, LayerType type);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseClasses/BaseLayer.h"
+#include "ScreenKit/LoadingOverlay.h"
 #include "UtilClasses/Network/LoadingType.h"
 
 class BaseWebView;
@@ -10,11 +10,11 @@ namespace engine {
 class Label;
 }
 
-/// What covers the screen, and swallows every touch, while the player waits.
-class LayerLoading final : public BaseLayer {
+/// What covers the screen, and swallows every touch, while the player waits: a spinner, a filling heart, or the
+/// character kind with its page.
+class LayerLoading final : public LoadingOverlay {
 public:
     using LoadingType = ::LoadingType;
-    static constexpr int kZOrder = 10000;
 
     static LayerLoading* create(Size size, LoadingType type) { return engine::make<LayerLoading>(size, type); }
     /// Decodes the pictures of the simple and the normal kind, which show on most changes of screen, ahead and keeps
@@ -25,13 +25,13 @@ public:
     bool init() override;
 
     // The heart that fills. The simple kind has none.
-    void showProgress(bool withNotice);
-    void hideProgress();
-    void setProgress(double done, double total);
+    void showProgress(bool withNotice) override;
+    void hideProgress() override;
+    void setProgress(double done, double total) override;
 
     // The page of the character kind.
-    void hideWebView(bool animated);
-    void setWebViewDelegate(WebViewDelegate* delegate);
+    void hideWebView(bool animated) override;
+    void setWebViewDelegate(WebViewDelegate* delegate) override;
 
 private:
     void addListeners();

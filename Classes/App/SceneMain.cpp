@@ -48,6 +48,22 @@ SceneMain* SceneMain::getRunning() {
     return dynamic_cast<SceneMain*>(engine::Director::getInstance()->getRunningScene());
 }
 
+CommonFrame* SceneMain::getCommonFrame() {
+    return frame_.get();
+}
+
+bool SceneMain::hasScreen(LayerType type) const {
+    return ScreenFactory::has(type);
+}
+
+std::vector<std::string> SceneMain::picturesOf(LayerType type, const VariantMap& arguments) const {
+    return ScreenFactory::pictures(type, arguments);
+}
+
+LoadingOverlay* SceneMain::createLoadingLayer(const Size& size, LoadingType type) {
+    return LayerLoading::create(size, type);
+}
+
 bool SceneMain::initWithLayerType(LayerType type) {
     if (!BaseScene::init()) return false;
     frame_ = LayerCommon::createWithParentScene(this);

@@ -4,8 +4,10 @@
 #include "BaseClasses/BaseScene.h"
 #include "Models/ModelListener.h"
 #include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/Resources/DownloadType.h"
 
+class LayerCommon;
 class Popup;
 
 namespace engine {
@@ -13,8 +15,9 @@ enum class Key;
 }
 
 /// The one scene of the game: a stack of screens under the common frame. It also refreshes the player's data in the
-/// background, hands the back key to the current screen and starts each screen's music.
-class SceneMain final : public BaseScene, public StackControls, public FrameControls, private ModelListener {
+/// background, hands the back key to the current screen and starts each screen's music. Screens know it as their
+/// navigator.
+class SceneMain final : public BaseScene, public Navigator, private ModelListener {
 public:
     static SceneMain* create(LayerType type) {
         return engine::makeWith<SceneMain>(&SceneMain::initWithLayerType, type);
@@ -25,30 +28,36 @@ public:
     bool initWithLayerType(LayerType type);
 
     /// The top of the stack, from the moment that the screen that a change brings is built.
-    BaseLayerMain* getCurrentMainLayer() const { return stack_.empty() ? nullptr : stack_.back().get(); }
-    const std::vector<RefPtr<BaseLayerMain>>& getLayersStack() const { return stack_; }
+    BaseLayerMain* getCurrentMainLayer() const override { return stack_.empty() ? nullptr : stack_.back().get(); }
+    const std::vector<RefPtr<BaseLayerMain>>& getLayersStack() const override { return stack_; }
     SceneMain* getParentScene() override { return this; }
     LayerCommon* getCommonLayer() const { return frame_; }
-    bool isChanging() const { return isChanging_; }
+    CommonFrame* getCommonFrame() override;
+    bool isChanging() const override { return isChanging_; }
 
-    void setCommonLayerConfig(bool statusArea, bool titleBar, bool globalNavigation, BaseLayerMain* screen);
+    void setCommonLayerConfig(bool statusArea, bool titleBar, bool globalNavigation, BaseLayerMain* screen) override;
     void setMainLayerContentRect(const Rect& rect);
-    const Rect& getMainLayerContentRect() const { return contentRect_; }
+    const Rect& getMainLayerContentRect() const override { return contentRect_; }
+
+    bool hasScreen(LayerType type) const override;
+    std::vector<std::string> picturesOf(LayerType type, const VariantMap& arguments) const override;
+    LoadingOverlay* createLoadingLayer(const Size& size, LoadingType type) override;
+    void addBaseLayer(BaseLayer* layer) override { BaseScene::addBaseLayer(layer); }
 
     /// Decodes the pictures that many screens and every change of screen show, the loading overlay's among them, and
     /// keeps them from then on. Not at launch, where the title's own pictures come first: once the title is up, or at
     /// the first change of screen.
-    void keepSharedPictures();
+    void keepSharedPictures() override;
 
     /// On the current screen. A hide also reaches the screen that the show went to, should the two differ by now.
     void showLoadingLayer(bool animated, LoadingType type);
     void hideLoadingLayer(bool animated, LoadingType type);
     void showProgress(bool withNotice, LoadingType type);
-    bool hasLoadingOverlay() const;
+    bool hasLoadingOverlay() const override;
 
-    void hideAllPopups();
+    void hideAllPopups() override;
     /// The popup that lies over everything else, if one does.
-    Popup* getTopmostPopup() const;
+    Popup* getTopmostPopup() const override;
 
     void onPushTitleBarBackButton(Ref* sender);
     void playBGM(LayerType type);
@@ -64,7 +73,7 @@ private:
     friend class ScreenTransition;
     using ConfigType = BaseLayerMain::CommonLayerConfigType;
 
-    void requestChange(ScreenChange change);
+    void requestChange(ScreenChange change) override;
     void requestWithLayerType(LayerType type);
     void checkDownloadResource();
     void downloadResource(DownloadType selection);
@@ -73,8 +82,8 @@ private:
     bool buildsUnderCover(const ScreenChange& change) const;
     /// Builds the screen that the change brings and puts it on the stack; null when it could not be built.
     BaseLayerMain* buildIncoming(const ScreenChange& change);
-    void requestPop(int index, bool animated, Animation animation);
-    void dropCoveredScreens();
+    void requestPop(int index, bool animated, Animation animation) override;
+    void dropCoveredScreens() override;
     bool acceptsChangeTo(LayerType type) const;
 
     BaseLayerMain* createMainLayer(LayerType type, const VariantMap& arguments);
@@ -88,6 +97,7 @@ private:
     void didLoadUserModel() override;
     void onKeyReleased(engine::Key key);
 
+    WeakPtr<LayerCommon> frame_;
     std::vector<RefPtr<BaseLayerMain>> stack_;
     ScreenChange pending_;
     bool isChanging_ = false;

@@ -126,7 +126,7 @@ using Opening = ScreenFactory::Opening;
 /// How a screen is made, and the parts of the common frame that it shows, which a change of screen starts to move
 /// before the screen is built. `create` checks that the screen shows them.
 struct Maker {
-    BaseLayerMain* (*build)(const VariantMap& arguments, SceneMain* scene);
+    BaseLayerMain* (*build)(const VariantMap& arguments, Navigator* scene);
     Frame frame;
 };
 
@@ -142,10 +142,10 @@ struct Row {
 
 template <class Screen, Frame frame>
 constexpr Maker plain{
-    [](const VariantMap&, SceneMain* scene) -> BaseLayerMain* { return Screen::createWithParentScene(scene); }, frame};
+    [](const VariantMap&, Navigator* scene) -> BaseLayerMain* { return Screen::createWithParentScene(scene); }, frame};
 
 template <class Screen, Frame frame>
-constexpr Maker withArguments{[](const VariantMap& arguments, SceneMain* scene) -> BaseLayerMain* {
+constexpr Maker withArguments{[](const VariantMap& arguments, Navigator* scene) -> BaseLayerMain* {
                                   return Screen::createWithArguments(arguments, scene);
                               },
                               frame};
@@ -380,7 +380,7 @@ bool ScreenFactory::has(LayerType type) {
     return row(type) != nullptr;
 }
 
-BaseLayerMain* ScreenFactory::create(LayerType type, const VariantMap& arguments, SceneMain* scene) {
+BaseLayerMain* ScreenFactory::create(LayerType type, const VariantMap& arguments, Navigator* scene) {
     const Row* screen = row(type);
     if (!screen) return nullptr;
     const std::vector<std::string> ahead = pictures(type, arguments);

@@ -6,7 +6,7 @@
 #include "ScreenKit/LayerType.h"
 #include "UtilClasses/Prelude.h"
 
-class SceneMain;
+class Navigator;
 
 /// The table of screens, a row a screen type: how it is made, the parts of the common frame that it shows, and what it
 /// needs fetched before it is built. The screen itself sets its frame (`setCommonLayerConfig`), which its row names
@@ -21,7 +21,7 @@ public:
     /// Whether the game has a screen of this type.
     static bool has(LayerType type);
     /// Null when it has none.
-    static BaseLayerMain* create(LayerType type, const VariantMap& arguments, SceneMain* scene);
+    static BaseLayerMain* create(LayerType type, const VariantMap& arguments, Navigator* scene);
     /// The parts of the common frame that a screen of this type shows; none when the game has no such screen.
     static std::optional<BaseLayerMain::CommonLayerConfigType> frame(LayerType type);
     /// What a screen reads when it is built.

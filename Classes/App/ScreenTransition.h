@@ -2,6 +2,8 @@
 
 #include "ScreenKit/BaseLayerMain.h"
 
+class SceneMain;
+
 /// One swap of screens on the main scene, with its animation and the screens' hooks. Its actions, which keep it alive,
 /// run on the scene, so that no screen can stop a change halfway.
 class ScreenTransition final : public Ref {

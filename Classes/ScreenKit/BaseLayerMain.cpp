@@ -3,15 +3,14 @@
 #include <unordered_set>
 #include <utility>
 
-#include "App/LayerCommon.h"
-#include "App/LayerLoading.h"
-#include "App/SceneMain.h"
 #include "BaseClasses/BasePopup.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/EventControl.h"
 #include "BaseClasses/Popup.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
+#include "ScreenKit/LoadingOverlay.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Scheduler.h"
@@ -29,24 +28,27 @@ constexpr float kTransitionOverlaySeconds = 1.5f;
 }  // namespace
 
 BaseLayerMain::~BaseLayerMain() {
-    for (LayerLoading* shown : overlays_) {
+    for (LoadingOverlay* shown : overlays_) {
         if (shown && parentScene_) shown->removeFromParent();
     }
 }
 
-bool BaseLayerMain::initWithParentScene(SceneMain* scene) {
+bool BaseLayerMain::initWithParentScene(Navigator* scene) {
     if (!initWithArguments({}, scene)) return false;
     scheduleUpdate();
     return true;
 }
 
-bool BaseLayerMain::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool BaseLayerMain::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayer::init()) return false;
     arguments_ = std::move(arguments);
     parentScene_ = scene;
-    frame_ = scene->getCommonLayer();
     contentRect_ = scene->getMainLayerContentRect();
     return true;
+}
+
+CommonFrame* BaseLayerMain::getCommonFrame() {
+    return parentScene_ ? parentScene_->getCommonFrame() : nullptr;
 }
 
 std::string BaseLayerMain::changeToLayerName(LayerType type) {
@@ -156,9 +158,9 @@ void BaseLayerMain::onBackReleased() {
 
 void BaseLayerMain::showLoadingLayer(bool animated, LoadingType type, WebViewDelegate* delegate) {
     if (overlay(type) || !parentScene_) return;
-    auto* layer = LayerLoading::create(getLayerSize(), type);
+    LoadingOverlay* layer = parentScene_->createLoadingLayer(getLayerSize(), type);
     overlays_[static_cast<int>(type)] = layer;
-    layer->setLocalZOrder(LayerLoading::kZOrder);
+    layer->setLocalZOrder(LoadingOverlay::kZOrder);
     if (delegate) layer->setWebViewDelegate(delegate);
     parentScene_->addBaseLayer(layer);
     if (animated && type != LoadingType::Simple) {
@@ -168,7 +170,7 @@ void BaseLayerMain::showLoadingLayer(bool animated, LoadingType type, WebViewDel
 }
 
 void BaseLayerMain::hideLoadingLayer(bool animated, LoadingType type) {
-    LayerLoading* layer = overlay(type);
+    LoadingOverlay* layer = overlay(type);
     if (!layer) return;
     layer->hideWebView(animated);
     if (!animated) return removeOverlay(type);
@@ -178,7 +180,7 @@ void BaseLayerMain::hideLoadingLayer(bool animated, LoadingType type) {
 }
 
 void BaseLayerMain::removeOverlay(LoadingType type) {
-    if (LayerLoading* layer = overlay(type)) layer->removeFromParent();
+    if (LoadingOverlay* layer = overlay(type)) layer->removeFromParent();
     overlays_[static_cast<int>(type)].reset();
     didFinishHideLoadingLayer();
 }
@@ -196,7 +198,7 @@ void BaseLayerMain::hideProgress(LoadingType type) {
 }
 
 void BaseLayerMain::didDownloadProgressDetail(double doneBytes, double totalBytes) {
-    if (LayerLoading* layer = overlay(LoadingType::Character)) layer->setProgress(doneBytes, totalBytes);
+    if (LoadingOverlay* layer = overlay(LoadingType::Character)) layer->setProgress(doneBytes, totalBytes);
 }
 
 void BaseLayerMain::showLoadingLayerAsTransition(bool animated) {

@@ -12,7 +12,8 @@
 #include "UtilClasses/Network/SendBatch.h"
 #include "UtilClasses/Resources/ResourceDownloadClientDelegate.h"
 
-class LayerLoading;
+class LoadingOverlay;
+class Navigator;
 class WebViewDelegate;
 
 /// The base of every screen: its place on the stack, its share of the common frame, its loading overlays, the back key.
@@ -46,7 +47,7 @@ public:
 
     LayerType getLayerType() const { return layerType_; }
     void setLayerType(LayerType type) { layerType_ = type; }
-    SceneMain* getParentScene() override { return parentScene_; }
+    Navigator* getParentScene() override { return parentScene_; }
     /// Whether it is the top of the stack, or a page inside it.
     bool isCurrentScreen() const;
     const VariantMap& getArguments() const { return arguments_; }
@@ -121,8 +122,8 @@ public:
 
 protected:
     /// One of these two comes first in a screen's initialisation. Only this one starts the per-frame `update`.
-    bool initWithParentScene(SceneMain* scene);
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 
     /// Declares the frame's parts for this screen, which fixes its content rectangle. A screen names its frame,
     /// `setCommonLayerConfig(CommonLayerConfigType::TitleAndNavigation)`, in its initialisation.
@@ -137,18 +138,20 @@ protected:
         sendBatch(this, std::move(requests), std::move(options));
     }
 
+    CommonFrame* getCommonFrame() override;
+
 private:
     static void setCascadeOpacity(Node* node, std::uint8_t opacity);
-    LayerLoading* overlay(LoadingType type) const { return overlays_[static_cast<int>(type)]; }
+    LoadingOverlay* overlay(LoadingType type) const { return overlays_[static_cast<int>(type)]; }
     void removeOverlay(LoadingType type);
     /// Runs `build`, and hides what it added under `parent` and means to show, having its glyphs rasterised ahead.
     static std::vector<WeakPtr<Node>> hideWhatIsBuilt(Node& parent, const std::function<void()>& build);
     void showInNextFrame(std::uint64_t built, std::vector<WeakPtr<Node>> added, std::optional<LoadingType> overlay);
 
-    WeakPtr<SceneMain> parentScene_;
+    WeakPtr<Navigator> parentScene_;
     LayerType layerType_ = LayerType::Title;
     VariantMap arguments_;
-    std::array<WeakPtr<LayerLoading>, 3> overlays_;
+    std::array<WeakPtr<LoadingOverlay>, 3> overlays_;
     bool isRequesting_ = false;
     Rect contentRect_;
     CommonLayerConfigType commonLayerConfigType_ = CommonLayerConfigType::All;

@@ -1,92 +1,92 @@
 #include "ScreenKit/FrameControls.h"
 
-#include "App/GlobalNavigation.h"
-#include "App/LayerCommon.h"
+#include "ScreenKit/CommonFrame.h"
 
 void FrameControls::showAllCommons(bool animated) {
-    if (frame_) frame_->showAllCommons(animated);
+    if (CommonFrame* frame = getCommonFrame()) frame->showAllCommons(animated);
 }
 
 void FrameControls::hideAllCommons(bool animated) {
-    if (frame_) frame_->hideAllCommons(animated);
+    if (CommonFrame* frame = getCommonFrame()) frame->hideAllCommons(animated);
 }
 
 void FrameControls::showStatusAreaAndTitleBar(bool animated) {
-    if (frame_) frame_->showStatusAreaAndTitleBar(animated);
+    if (CommonFrame* frame = getCommonFrame()) frame->showStatusAreaAndTitleBar(animated);
 }
 
 void FrameControls::hideStatusAreaAndTitleBar(bool animated) {
-    if (frame_) frame_->hideStatusAreaAndTitleBar(animated);
+    if (CommonFrame* frame = getCommonFrame()) frame->hideStatusAreaAndTitleBar(animated);
 }
 
 void FrameControls::showStatusArea(bool animated) {
-    if (frame_) frame_->showStatusArea(animated);
+    if (CommonFrame* frame = getCommonFrame()) frame->showStatusArea(animated);
 }
 
 void FrameControls::hideStatusArea(bool animated) {
-    if (frame_) frame_->hideStatusArea(animated);
+    if (CommonFrame* frame = getCommonFrame()) frame->hideStatusArea(animated);
 }
 
 void FrameControls::updateStatusArea(bool animated) {
-    if (frame_) frame_->updateStatusArea(animated);
+    if (CommonFrame* frame = getCommonFrame()) frame->updateStatusArea(animated);
 }
 
 void FrameControls::updateSelectCharacterImage() {
-    if (frame_) frame_->updateSelectCharacterImage();
+    if (CommonFrame* frame = getCommonFrame()) frame->updateSelectCharacterImage();
 }
 
 void FrameControls::showMenuEnable(bool isEnabled) {
-    if (frame_) frame_->showMenuEnable(isEnabled);
+    if (CommonFrame* frame = getCommonFrame()) frame->showMenuEnable(isEnabled);
 }
 
 void FrameControls::showMenuEffect(bool isShown) {
-    if (frame_) frame_->showMenuEffect(isShown);
+    if (CommonFrame* frame = getCommonFrame()) frame->showMenuEffect(isShown);
 }
 
 void FrameControls::updateMenuNotReadCount() {
-    if (frame_) frame_->updateMenuNotReadCount();
+    if (CommonFrame* frame = getCommonFrame()) frame->updateMenuNotReadCount();
 }
 
 void FrameControls::showTitleBar(bool animated) {
-    if (frame_) frame_->showTitleBar(animated);
+    if (CommonFrame* frame = getCommonFrame()) frame->showTitleBar(animated);
 }
 
 void FrameControls::hideTitleBar(bool animated) {
-    if (frame_) frame_->hideTitleBar(animated);
+    if (CommonFrame* frame = getCommonFrame()) frame->hideTitleBar(animated);
 }
 
 void FrameControls::setTitle(const std::string& title) {
-    if (frame_) frame_->setTitle(title);
+    if (CommonFrame* frame = getCommonFrame()) frame->setTitle(title);
 }
 
 void FrameControls::showTitleBarBackButton(bool animated) {
-    if (frame_) frame_->showTitleBarBackButton(animated);
+    if (CommonFrame* frame = getCommonFrame()) frame->showTitleBarBackButton(animated);
 }
 
 void FrameControls::hideTitleBarBackButton(bool animated) {
-    if (frame_) frame_->hideTitleBarBackButton(animated);
+    if (CommonFrame* frame = getCommonFrame()) frame->hideTitleBarBackButton(animated);
 }
 
 void FrameControls::showGlobalNavigation(bool animated) {
-    if (frame_) frame_->showGlobalNavigation(animated);
+    if (CommonFrame* frame = getCommonFrame()) frame->showGlobalNavigation(animated);
 }
 
 void FrameControls::hideGlobalNavigation(bool animated) {
-    if (frame_) frame_->hideGlobalNavigation(animated);
+    if (CommonFrame* frame = getCommonFrame()) frame->hideGlobalNavigation(animated);
 }
 
 void FrameControls::showGlobalNavigationButtonBatch(GlobalNavigationButtonType button, int count) {
-    if (frame_) frame_->getGlobalNavigation()->showGlobalNavigationButtonBatch(button, count);
+    if (CommonFrame* frame = getCommonFrame()) frame->showGlobalNavigationButtonBatch(button, count);
 }
 
 void FrameControls::showGlobalNavigationButtonEnable(GlobalNavigationButtonType button, bool isEnabled) {
-    if (frame_) frame_->getGlobalNavigation()->showGlobalNavigationButtonEnable(button, isEnabled);
+    if (CommonFrame* frame = getCommonFrame()) frame->showGlobalNavigationButtonEnable(button, isEnabled);
 }
 
 void FrameControls::showGlobalNavigationButtonEffect(GlobalNavigationButtonType button, bool isShown) {
-    if (frame_) frame_->getGlobalNavigation()->showGlobalNavigationButtonEffect(button, isShown);
+    if (CommonFrame* frame = getCommonFrame()) frame->showGlobalNavigationButtonEffect(button, isShown);
 }
 
 GlobalNavigationButton* FrameControls::getGlobalNavigationButton(GlobalNavigationButtonType button) {
-    return frame_ ? frame_->getGlobalNavigation()->getGlobalNavigationButton(button) : nullptr;
+    CommonFrame* frame = getCommonFrame();
+    return frame ? frame->getGlobalNavigationButton(button) : nullptr;
 }

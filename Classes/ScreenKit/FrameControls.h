@@ -3,10 +3,11 @@
 #include "ScreenKit/GlobalNavigationButtonType.h"
 #include "UtilClasses/Prelude.h"
 
+class CommonFrame;
 class GlobalNavigationButton;
-class LayerCommon;
 
-/// The operations of the common frame (see `LayerCommon`), offered alike by the main scene and every screen.
+/// The operations of the common frame (see `CommonFrame`), offered alike by the scene and every screen. Each does
+/// nothing once the frame is gone.
 class FrameControls {
 public:
     void showAllCommons(bool animated);
@@ -39,5 +40,6 @@ public:
 protected:
     ~FrameControls() = default;
 
-    WeakPtr<LayerCommon> frame_;
+    /// Null once the scene, and its frame, are gone.
+    virtual CommonFrame* getCommonFrame() = 0;
 };

@@ -1,6 +1,6 @@
 #include "ScreenKit/StackControls.h"
 
-#include "App/SceneMain.h"
+#include "ScreenKit/Navigator.h"
 
 void StackControls::replaceLayer(LayerType type, bool animated, Animation animation) {
     replaceLayer(type, VariantMap(), animated, animation);
@@ -35,18 +35,18 @@ void StackControls::popToRootLayer(bool animated, Animation animation) {
 }
 
 void StackControls::popToLayersStackIndex(int index, bool animated, Animation animation) {
-    if (SceneMain* scene = getParentScene()) scene->requestPop(index, animated, animation);
+    if (Navigator* scene = getParentScene()) scene->requestPop(index, animated, animation);
 }
 
 void StackControls::clearLayersStack() {
-    if (SceneMain* scene = getParentScene()) scene->dropCoveredScreens();
+    if (Navigator* scene = getParentScene()) scene->dropCoveredScreens();
 }
 
 int StackControls::getLayersStackCount() {
-    const SceneMain* scene = getParentScene();
+    const Navigator* scene = getParentScene();
     return scene ? static_cast<int>(scene->getLayersStack().size()) : 0;
 }
 
 void StackControls::request(ScreenChange change) {
-    if (SceneMain* scene = getParentScene()) scene->requestChange(std::move(change));
+    if (Navigator* scene = getParentScene()) scene->requestChange(std::move(change));
 }

@@ -3,7 +3,7 @@
 #include "ScreenKit/LayerType.h"
 #include "UtilClasses/Prelude.h"
 
-class SceneMain;
+class Navigator;
 
 /// How one screen gives way to the next in an animated change.
 enum class TransitionAnimationType {
@@ -30,7 +30,7 @@ struct ScreenChange {
     TransitionAnimationType animation = TransitionAnimationType::None;
 };
 
-/// The moves on the main scene's stack of screens, offered alike by the scene, its frame and every screen.
+/// The moves on the stack of screens, offered alike by the navigator (the scene), the frame and every screen.
 ///
 /// A replace or push closes all popups, fetches what the screen shows and then builds it. It is dropped when that
 /// screen is showing already, does not exist, or the current screen runs an action of its own; while another change is
@@ -58,7 +58,7 @@ public:
     int getLayersStackCount();
 
     /// Null once the scene is gone, and every move then does nothing.
-    virtual SceneMain* getParentScene() = 0;
+    virtual Navigator* getParentScene() = 0;
 
 protected:
     ~StackControls() = default;

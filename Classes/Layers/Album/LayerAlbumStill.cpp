@@ -1,6 +1,5 @@
 #include "Layers/Album/LayerAlbumStill.h"
 
-#include "App/SceneMain.h"
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseScene.h"
 #include "BaseClasses/BaseSprite.h"
@@ -13,6 +12,8 @@
 #include "Layers/Album/LayerStillBrowse.h"
 #include "Models/Album/StillModelManager.h"
 #include "Models/ModelManager.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/ShownManager.h"
 #include "UtilClasses/UserConfig.h"
 #include "engine/scene/Director.h"
@@ -135,7 +136,7 @@ void LayerAlbumStill::shownStill() {
     for (const auto& still : stills_) {
         if (!isUnseen(*still)) continue;
         ShownManager::getInstance()->add(kShown, still->getStillID());
-        if (auto* scene = SceneMain::getRunning()) scene->updateMenuNotReadCount();
+        if (auto* scene = Navigator::current()) scene->updateMenuNotReadCount();
     }
 }
 

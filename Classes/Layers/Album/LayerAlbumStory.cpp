@@ -1,6 +1,5 @@
 #include "Layers/Album/LayerAlbumStory.h"
 
-#include "App/SceneMain.h"
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/TouchableSprite.h"
@@ -10,6 +9,8 @@
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/Album/AlbumStoryModelManager.h"
 #include "Models/ModelManager.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/ShownManager.h"
 #include "engine/actions/Actions.h"
 #include "layouts/album/album.h"
@@ -109,7 +110,7 @@ engine::TableViewCell* LayerAlbumStory::tableCellAtIndex(engine::TableView* tabl
 void LayerAlbumStory::shownAlbumStory(int storyId) {
     if (isShown(storyId)) return;
     ShownManager::getInstance()->add(kShown, storyId);
-    if (auto* scene = SceneMain::getRunning()) scene->updateMenuNotReadCount();
+    if (auto* scene = Navigator::current()) scene->updateMenuNotReadCount();
 }
 
 void LayerAlbumStory::flashBack(AlbumStoryModel::AlbumResourceType resourceType, int chapterId, int ticketId) {

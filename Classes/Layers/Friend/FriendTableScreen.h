@@ -35,7 +35,7 @@ protected:
     };
 
     /// The list fills the content but for `margin` at the top and `bottom` below.
-    bool initWithLook(SceneMain* scene, const Look& look, float margin = 0, float bottom = 0);
+    bool initWithLook(Navigator* scene, const Look& look, float margin = 0, float bottom = 0);
     /// The rows of `type` in the store's order.
     void loadPlayers(FriendListModel::FriendListType type);
     /// Shows `players_` as it is now.

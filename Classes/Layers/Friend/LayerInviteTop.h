@@ -7,7 +7,7 @@
 /// to the rewards and the notes. Back leads to the friends hub.
 class LayerInviteTop final : public BaseLayerMain {
 public:
-    static LayerInviteTop* createWithParentScene(SceneMain* scene) {
+    static LayerInviteTop* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerInviteTop>(&LayerInviteTop::initWithParentScene, scene);
     }
 
@@ -17,7 +17,7 @@ public:
     }
 
 private:
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
     void drawPageView();
     void drawBottom();
 

@@ -18,7 +18,7 @@ public:
 
 protected:
     /// The frame, the background and the gacha of the "GachaID" argument.
-    bool initDrawScreen(VariantMap arguments, SceneMain* scene);
+    bool initDrawScreen(VariantMap arguments, Navigator* scene);
     /// The play buttons, with their middle at `middle`. Without `allowsFree`, the free draw shows as one draw.
     void addPlayButtons(Vec2 middle, bool allowsFree);
     /// The plate of gacha points, a layout with `kPoints` and `kPlus` parts, which the caller places.

@@ -12,11 +12,11 @@ class CustomPageView;
 /// Arguments: "GachaID".
 class LayerEventGachaRareItemList final : public BaseLayerMain {
 public:
-    static LayerEventGachaRareItemList* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static LayerEventGachaRareItemList* createWithArguments(VariantMap arguments, Navigator* scene) {
         return engine::makeWith<LayerEventGachaRareItemList>(&LayerEventGachaRareItemList::initWithArguments,
                                                              std::move(arguments), scene);
     }
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 
     EventGachaModel* getEventGachaModel() const { return gacha_; }
     void setEventGachaModel(EventGachaModel* gacha) { gacha_ = gacha; }

@@ -1,6 +1,5 @@
 #include "Layers/Gates/EndingGate.h"
 
-#include "App/LayerCommon.h"
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Tags.h"
@@ -12,6 +11,7 @@
 #include "Models/Story/InitStoryModel.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/User/UserModel.h"
+#include "ScreenKit/CommonFrame.h"
 #include "UtilClasses/Display.h"
 #include "engine/base/Log.h"
 
@@ -31,7 +31,7 @@ std::string narratorPicture(bool full) {
 
 }  // namespace
 
-bool EndingGate::initEnding(VariantMap arguments, SceneMain* scene) {
+bool EndingGate::initEnding(VariantMap arguments, Navigator* scene) {
     if (!initGate(std::move(arguments), scene, Frame::StatusAndNavigation)) return false;
     gate::addPicture(this, kCommonBackground, getContentRect().center());
     if (isTall()) addBorders();
@@ -54,7 +54,7 @@ bool EndingGate::hasFullNarrator() const {
 
 std::vector<std::string> EndingGate::picturesAtOpen() {
     // An ending opens under the status area and over the navigation.
-    const float height = Display::_appVisibleSize.height - LayerCommon::kStatusHeight - LayerCommon::kNavigationHeight;
+    const float height = Display::_appVisibleSize.height - CommonFrame::kStatusHeight - CommonFrame::kNavigationHeight;
     return {narratorPicture(hasFullNarrator(height))};
 }
 

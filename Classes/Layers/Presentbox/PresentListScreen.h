@@ -19,7 +19,7 @@ protected:
 
     /// Shows the layout `emptySign`, whose part `sign` is there while the list is empty; the list leaves `margin` of
     /// the content's height free.
-    bool initWithList(SceneMain* scene, const char* emptySign, int sign, float margin);
+    bool initWithList(Navigator* scene, const char* emptySign, int sign, float margin);
     /// Shows what `presents_` holds now; `rowsAreBuilt` when the table's rows were built for it already.
     void reloadList(bool rowsAreBuilt = false);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "App/SceneMain.h"
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/FavorableStatusBar.h"
@@ -11,6 +10,8 @@
 #include "Models/ModelManager.h"
 #include "Models/Progress/ProgressModelManager.h"
 #include "Models/User/UserModel.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/Print.h"
 #include "layouts/shell/shell.h"
 
@@ -59,12 +60,12 @@ void PopupProgress::showFor(int characterId) {
     static bool isOpening = false;
     if (isOpening) return;
     const RefPtr<ProgressModel> progress = findProgress(characterId);
-    SceneMain* scene = SceneMain::getRunning();
+    Navigator* scene = Navigator::current();
     const WeakPtr<BaseLayerMain> screen = scene ? scene->getCurrentMainLayer() : nullptr;
     isOpening = true;
     BaseSprite::prefetch(progress ? picturesOf(*progress) : std::vector<std::string>{}, [screen, characterId] {
         isOpening = false;
-        SceneMain* scene = SceneMain::getRunning();
+        Navigator* scene = Navigator::current();
         if (!scene || !screen || scene->getCurrentMainLayer() != screen.get() || scene->isChanging()) return;
         if (auto* popup = engine::makeWith<PopupProgress>(&PopupProgress::initWithCharacter, characterId))
             popup->show();

@@ -26,7 +26,7 @@ public:
 
 protected:
     /// Every screen of an event is opened with its "scenario_event_id".
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 
     /// A new label of the period, for the caller to place.
     BaseLabel* getTitleLabel() const;

@@ -21,10 +21,10 @@ class StorySceneModel;
 /// runs no action itself, since that would block a change of screen.
 class LayerStoryV2 final : public BaseLayerMain, public AutoTypingStoryScreen, public StoryPlayer {
 public:
-    static LayerStoryV2* createWithArguments(VariantMap arguments, SceneMain* scene);
+    static LayerStoryV2* createWithArguments(VariantMap arguments, Navigator* scene);
     LayerStoryV2();
     ~LayerStoryV2() override;
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     /// The backdrop of a story opened for a mission, which shows it at once, for decoding while it is on its way.
     static std::vector<std::string> picturesAtOpen(const VariantMap& arguments);
 

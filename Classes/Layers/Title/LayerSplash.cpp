@@ -31,7 +31,7 @@ DownloadType LayerSplash::downloadSelection() {
     return stores::isTutorialFinished() ? DownloadType::All : DownloadType::Tutorial;
 }
 
-bool LayerSplash::initWithParentScene(SceneMain* scene) {
+bool LayerSplash::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::None);
     showLoadingLayer(true, LoadingType::Character);
