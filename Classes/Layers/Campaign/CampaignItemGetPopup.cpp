@@ -1,7 +1,7 @@
 #include "Layers/Campaign/CampaignItemGetPopup.h"
 
+#include "Animations/Presentbox.h"
 #include "BaseClasses/Placement.h"
-#include "BaseClasses/Presentbox.h"
 #include "BaseClasses/Tags.h"
 #include "Models/ModelManager.h"
 #include "Models/Present/PresentModelManager.h"

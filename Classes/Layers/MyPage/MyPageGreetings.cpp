@@ -1,7 +1,7 @@
 #include "Layers/MyPage/MyPageGreetings.h"
 
+#include "Animations/Presentbox.h"
 #include "BaseClasses/Placement.h"
-#include "BaseClasses/Presentbox.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Campaign/CampaignItemGetPopupsContainer.h"
 #include "Layers/CombinedSale/CombinedSaleNewcomerPopup.h"

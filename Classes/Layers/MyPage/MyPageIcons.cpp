@@ -1,10 +1,10 @@
 #include "Layers/MyPage/MyPageIcons.h"
 
 #include "Animations/CommonAction.h"
+#include "Animations/Presentbox.h"
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Mailbox.h"
 #include "BaseClasses/Placement.h"
-#include "BaseClasses/Presentbox.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Models/Birthday/BirthdayModelManager.h"

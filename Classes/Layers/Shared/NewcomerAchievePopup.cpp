@@ -1,6 +1,6 @@
 #include "Layers/Shared/NewcomerAchievePopup.h"
 
-#include "BaseClasses/Presentbox.h"
+#include "Animations/Presentbox.h"
 #include "BaseClasses/Tags.h"
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"

@@ -1,4 +1,4 @@
-#include "BaseClasses/Presentbox.h"
+#include "Animations/Presentbox.h"
 
 #include "Animations/CommonAction.h"
 #include "Animations/PopUpAnimation.h"
