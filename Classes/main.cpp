@@ -7,9 +7,9 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
+#include "App/GameApplication.h"
+#include "App/ShellConsole.h"
 #include "Debug/SceneDebug.h"
-#include "Layers/Shell/GameApplication.h"
-#include "Layers/Shell/ShellConsole.h"
 #include "UtilClasses/Network/ServerAddresses.h"
 #include "engine/app/Run.h"
 #include "engine/base/FileUtils.h"

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Counts the numbers in the screen code that place or size something.
 
-    tools/count_placements.py [--files | --lines] [FOLDER or FILE]      (FOLDER defaults to Classes/Layers)
+    tools/count_placements.py [--files | --lines] [FOLDER or FILE]
+
+FOLDER defaults to the screen code: Classes/Layers, with the screen kit and the app (Classes/ScreenKit, Classes/App).
 
 A placing number is a numeric literal inside the arguments of a call that places or sizes a node (setPosition,
 setContentSize, place, Vec2, Size, Rect, ... see PLACING), or the literal a named constant or local holds when that
@@ -182,13 +184,19 @@ def reads_layout(text):
     return '#include "layouts/' in text or re.search(r'"(layout|popups?)/[^"]*\.json"', text) is not None
 
 
+SCREEN_CODE = ("Layers", "ScreenKit", "App")
+
+
 def main(argv):
     show_files = "--files" in argv
     show_lines = "--lines" in argv
     args = [a for a in argv if not a.startswith("--")]
-    root = pathlib.Path(args[0] if args else "Classes/Layers")
+    if args:
+        root, paths = pathlib.Path(args[0]), [pathlib.Path(args[0])]
+    else:
+        root, paths = pathlib.Path("Classes"), [pathlib.Path("Classes") / folder for folder in SCREEN_CODE]
     total, blind, rows = 0, 0, []
-    for path in [root] if root.is_file() else sorted(root.rglob("*")):
+    for path in [p for folder in paths for p in ([folder] if folder.is_file() else sorted(folder.rglob("*")))]:
         if path.suffix not in (".cpp", ".h"):
             continue
         text = path.read_text(encoding="utf-8")

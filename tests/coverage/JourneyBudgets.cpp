@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
         std::cerr << "cannot read " << file << "\n";
         return 1;
     }
-    const auto types = coverage::madeScreenTypes(std::filesystem::path(REVUDA_SOURCE_DIR) / "Classes/Layers/Shell");
+    const auto types = coverage::madeScreenTypes(std::filesystem::path(REVUDA_SOURCE_DIR) / "Classes");
     const auto worst = read(in);
 
     std::printf(

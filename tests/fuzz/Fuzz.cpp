@@ -10,15 +10,15 @@
 #include <set>
 #include <thread>
 
+#include "App/GameApplication.h"
+#include "App/ScreenFactory.h"
 #include "BaseClasses/UIGenerator.h"
 #include "BuildSettings.h"
-#include "Layers/Shell/GameApplication.h"
-#include "Layers/Shell/ScreenFactory.h"
-#include "Layers/Shell/ScreenRequests.h"
 #include "Layers/Web/ApplicationFunctionHandler.h"
 #include "Models/AnswerDispatch.h"
 #include "Models/Store/AnswerStore.h"
 #include "Models/Story/StoryModelManager.h"
+#include "ScreenKit/ScreenRequests.h"
 #include "UtilClasses/JsonUtils.h"
 #include "UtilClasses/Network/ServerAddresses.h"
 #include "UtilClasses/Resources/ResourceDBHelper.h"

@@ -46,7 +46,7 @@ std::vector<std::string> LayerAlbumCharacterTop::picturesAtOpen(const VariantMap
     return {coverOf(characterId)};
 }
 
-bool LayerAlbumCharacterTop::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerAlbumCharacterTop::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(arguments, scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::All);
     addLayoutIn(this, Background::kPath, {{}, getLayerSize()});

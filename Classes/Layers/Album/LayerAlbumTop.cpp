@@ -18,7 +18,7 @@ constexpr auto kGuide = UserConfig::TutorialFirstAccessType::Album;
 
 }  // namespace
 
-bool LayerAlbumTop::initWithParentScene(SceneMain* scene) {
+bool LayerAlbumTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground("album/album_background_top.png");

@@ -47,7 +47,7 @@ BaseLabel* label(const std::string& text, int size, engine::TextHAlignment align
 
 }  // namespace
 
-bool LayerBirthday::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerBirthday::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::StatusAndNavigation);
     birthdayId_ = getInt(getArguments(), "birthday_id");

@@ -5,7 +5,7 @@
 /// A campaign's web page, over the navigation alone.
 class LayerCampaignTop final : public BaseLayerWebView {
 public:
-    static LayerCampaignTop* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+    static LayerCampaignTop* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         const Page page{.url = getString(arguments, "url"),
                         .frame = CommonLayerConfigType::NavigationOnly,
                         .bottomMargin = 20,

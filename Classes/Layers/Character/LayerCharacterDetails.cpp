@@ -62,7 +62,7 @@ std::vector<std::string> LayerCharacterDetails::picturesAtOpen() {
     return pictures;
 }
 
-bool LayerCharacterDetails::initWithParentScene(SceneMain* scene) {
+bool LayerCharacterDetails::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::TitleOnly);
     setBackground();

@@ -46,7 +46,7 @@ BaseLabel* label(const std::string& text, int size, FontType type, Color3B color
 
 }  // namespace
 
-bool LayerCombinedSale::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerCombinedSale::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     combinedSaleId_ = getInt(getArguments(), "combined_sale_id");

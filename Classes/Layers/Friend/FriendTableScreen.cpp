@@ -4,7 +4,7 @@
 #include "Models/Friend/FriendListModelManager.h"
 #include "Models/ModelManager.h"
 
-bool FriendTableScreen::initWithLook(SceneMain* scene, const Look& look, float margin, float bottom) {
+bool FriendTableScreen::initWithLook(Navigator* scene, const Look& look, float margin, float bottom) {
     if (!initWithParentScene(scene)) return false;
     title_ = look.title;
     cellType_ = look.cell;

@@ -57,7 +57,7 @@ RefList<FriendListModel> LayerFriendList::getGreetingFriends(const RefList<Frien
     return ungreeted;
 }
 
-bool LayerFriendList::initWithParentScene(SceneMain* scene) {
+bool LayerFriendList::initWithParentScene(Navigator* scene) {
     if (!initWithLook(scene,
                       {"フレンドリスト", "フレンドはまだいないみたいだな", FriendListTableCell::cellType::Friend},
                       kToolbarHeight))

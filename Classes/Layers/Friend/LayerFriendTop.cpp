@@ -60,7 +60,7 @@ std::vector<std::string> LayerFriendTop::picturesAtOpen() {
     return UIGenerator::picturesNamedIn(sizeOnScreen().height >= kHighResolutionHeight ? High::kPath : Low::kPath);
 }
 
-bool LayerFriendTop::initWithParentScene(SceneMain* scene) {
+bool LayerFriendTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground();

@@ -5,7 +5,7 @@
 #include "Layers/Friend/InviteShare.h"
 #include "layouts/friend/invitation.h"
 
-bool LayerInviteCaution::initWithParentScene(SceneMain* scene) {
+bool LayerInviteCaution::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::All);
     invite_share::lieOnWhite(this, getLayerSize());

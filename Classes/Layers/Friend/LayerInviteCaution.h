@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 /// The notes on inviting friends.
 class LayerInviteCaution final : public BaseLayerMain {
 public:
-    static LayerInviteCaution* createWithParentScene(SceneMain* scene) {
+    static LayerInviteCaution* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerInviteCaution>(&LayerInviteCaution::initWithParentScene, scene);
     }
 
@@ -13,5 +13,5 @@ public:
     void onPushTitleBarBackButton(Ref*) override { popLayer(); }
 
 private:
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
 };

@@ -55,7 +55,7 @@ std::vector<LayerInviteDetails::inviteDetailsInfo> LayerInviteDetails::readJSON(
     return rewards;
 }
 
-bool LayerInviteDetails::initWithParentScene(SceneMain* scene) {
+bool LayerInviteDetails::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::All);
     invite_share::lieOnWhite(this, getLayerSize());

@@ -20,7 +20,7 @@ constexpr const char* kPages[] = {"friend/invite/advertisement1.png", "friend/in
 
 }  // namespace
 
-bool LayerInviteTop::initWithParentScene(SceneMain* scene) {
+bool LayerInviteTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::All);
     invite_share::lieOnWhite(this, getLayerSize());

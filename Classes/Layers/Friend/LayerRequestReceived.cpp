@@ -26,7 +26,7 @@ void enable(KRTButton* button, bool isOn) {
 
 }  // namespace
 
-bool LayerRequestReceived::initWithParentScene(SceneMain* scene) {
+bool LayerRequestReceived::initWithParentScene(Navigator* scene) {
     if (!initWithLook(scene,
                       {"フレンド承認待ち", "承認待ちのフレンド申請はありません", FriendListTableCell::cellType::Search},
                       0, kToolbarHeight))

@@ -40,7 +40,7 @@ LayerSearchFriend::~LayerSearchFriend() {
     removeTextInput();
 }
 
-bool LayerSearchFriend::initWithParentScene(SceneMain* scene) {
+bool LayerSearchFriend::initWithParentScene(Navigator* scene) {
     if (!initWithLook(scene, {"フレンド検索", "おすすめのユーザーがいません", FriendListTableCell::cellType::Search}))
         return false;
     initTabs();

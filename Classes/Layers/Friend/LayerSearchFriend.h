@@ -15,7 +15,7 @@ class LayerSearchFriend final : public FriendTableScreen, public PopupDelegate, 
 public:
     enum Tab { kRecommendTab = 0, kSearchTab = 1 };
 
-    static LayerSearchFriend* createWithParentScene(SceneMain* scene) {
+    static LayerSearchFriend* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerSearchFriend>(&LayerSearchFriend::initWithParentScene, scene);
     }
     ~LayerSearchFriend() override;
@@ -33,7 +33,7 @@ public:
     TextInput* getTextInput() const { return textInput_; }
 
 private:
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
     void initTabs();
     void initSearchPanel(engine::Node* tab);
     void updateList();

@@ -21,7 +21,7 @@ using PlayButtons = layout::gacha::PlayButtons;
 
 }  // namespace
 
-bool GachaDrawScreen::initDrawScreen(VariantMap arguments, SceneMain* scene) {
+bool GachaDrawScreen::initDrawScreen(VariantMap arguments, Navigator* scene) {
     if (!initWithArguments(std::move(arguments), scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::TitleAndNavigation);
     setBackground("gacha/gacha_background.png");

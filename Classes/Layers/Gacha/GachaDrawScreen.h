@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Gacha/GachaModel.h"
 #include "Models/Item/UseItemPopupDelegate.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 /// What the detail and result screens of a heart gacha share: the gacha, its play buttons, the player's gacha points
 /// with the button that buys more, and the draw, which leads to the production.
@@ -18,7 +18,7 @@ public:
 
 protected:
     /// The frame, the background and the gacha of the "GachaID" argument.
-    bool initDrawScreen(VariantMap arguments, SceneMain* scene);
+    bool initDrawScreen(VariantMap arguments, Navigator* scene);
     /// The play buttons, with their middle at `middle`. Without `allowsFree`, the free draw shows as one draw.
     void addPlayButtons(Vec2 middle, bool allowsFree);
     /// The plate of gacha points, a layout with `kPoints` and `kPlus` parts, which the caller places.

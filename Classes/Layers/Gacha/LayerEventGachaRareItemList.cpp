@@ -66,7 +66,7 @@ Size sectionPageSize() {
 
 }  // namespace
 
-bool LayerEventGachaRareItemList::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerEventGachaRareItemList::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     setEventGachaModel(ModelManager::getInstance()->getGachaDataManager()->getEventGachaModelByGachaID(
         getInt(getArguments(), "GachaID")));

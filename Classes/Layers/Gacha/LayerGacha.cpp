@@ -41,7 +41,7 @@ BaseSprite* addBannerImage(engine::Node* cell, const std::string& path, int tag)
 
 }  // namespace
 
-bool LayerGacha::initWithParentScene(SceneMain* scene) {
+bool LayerGacha::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::TitleAndNavigation);
     setBackground("gacha/gacha_background.png");

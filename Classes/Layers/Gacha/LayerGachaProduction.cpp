@@ -22,7 +22,7 @@ int argument(const VariantMap& arguments, const char* key) {
 
 }  // namespace
 
-bool LayerGachaProduction::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerGachaProduction::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     gachaId_ = argument(getArguments(), "GachaID");
     isTutorial_ = getArguments().contains("IsTutorial") && getArguments().at("IsTutorial").asBool();

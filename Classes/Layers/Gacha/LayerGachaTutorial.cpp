@@ -40,7 +40,7 @@ void LayerGachaTutorial::addTallScreenFrame(BaseLayerMain& screen) {
     }
 }
 
-bool LayerGachaTutorial::initWithParentScene(SceneMain* scene) {
+bool LayerGachaTutorial::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::TitleAndNavigation);
     setBackground();

@@ -3,7 +3,7 @@
 #include "UtilClasses/ProductionManager/EffectIds.h"
 #include "UtilClasses/ProductionManager/SSEffectManager.h"
 
-bool LayerGachaUnlockProduction::initWithParentScene(SceneMain* scene) {
+bool LayerGachaUnlockProduction::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::None);
     effect_ = SSEffectManager::getInstance()->getEffect(effect::kGachaUnlock, true);

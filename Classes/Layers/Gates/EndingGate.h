@@ -11,7 +11,7 @@ public:
 
 protected:
     /// With the background and, where there is room, the borders.
-    bool initEnding(VariantMap arguments, SceneMain* scene);
+    bool initEnding(VariantMap arguments, Navigator* scene);
     /// The partner's name over the route's.
     Node* addTitlePlate(const std::string& routeName, Vec2 position = {}, Vec2 anchorPoint = anchor::kMiddle);
     /// The small partner at the bottom left, who says what the balloons hold.

@@ -7,7 +7,7 @@ std::vector<std::string> GatePerformance::picturesOf(Effect effect) {
     return SSEffectManager::getInstance()->getPictures(static_cast<int>(effect));
 }
 
-bool GatePerformance::initPerformance(VariantMap arguments, SceneMain* scene, Effect effect,
+bool GatePerformance::initPerformance(VariantMap arguments, Navigator* scene, Effect effect,
                                       std::function<void()> next) {
     if (!initGate(std::move(arguments), scene, Frame::None)) return false;
     effect_ = SSEffectManager::getInstance()->getEffect(static_cast<int>(effect), true);
@@ -17,7 +17,7 @@ bool GatePerformance::initPerformance(VariantMap arguments, SceneMain* scene, Ef
     return true;
 }
 
-bool GatePerformance::initEntry(VariantMap arguments, SceneMain* scene, std::function<void()> next) {
+bool GatePerformance::initEntry(VariantMap arguments, Navigator* scene, std::function<void()> next) {
     if (!initGate(std::move(arguments), scene, Frame::None)) return false;
     auto* effect = SSEffectBgmSe::createWithType(SSEffectBgmSe::SSEffectBgmSeType::GateEntry);
     effect->setButtonTouchEndCallback(unlessLeaving(std::move(next)));

@@ -28,9 +28,9 @@ public:
     void onEnter() override;
 
 protected:
-    bool initPerformance(VariantMap arguments, SceneMain* scene, Effect effect, std::function<void()> next);
+    bool initPerformance(VariantMap arguments, Navigator* scene, Effect effect, std::function<void()> next);
     /// With the fanfare that announces a trial.
-    bool initEntry(VariantMap arguments, SceneMain* scene, std::function<void()> next);
+    bool initEntry(VariantMap arguments, Navigator* scene, std::function<void()> next);
 
 private:
     WeakPtr<SSEffect> effect_;

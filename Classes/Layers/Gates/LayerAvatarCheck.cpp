@@ -51,7 +51,7 @@ std::string priceText(int price) {
 
 }  // namespace
 
-bool LayerAvatarCheck::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerAvatarCheck::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!initGate(std::move(arguments), scene, Frame::All)) return false;
     const AvatarCheckModel* trial =
         ModelManager::getInstance()->getMissionModelManager()->getAvatarCheckModelByID(getMissionId());

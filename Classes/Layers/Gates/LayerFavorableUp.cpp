@@ -18,7 +18,7 @@ using Backdrop = layout::gates::FavorableUpBackdrop;
 using Spots = layout::gates::FavorableUpSpots;
 }  // namespace
 
-bool LayerFavorableUp::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerFavorableUp::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!initGate(std::move(arguments), scene, Frame::None)) return false;
     gain_->setDataFromMap(getMap(getArguments(), "total_love_p_c"));
     const Rect& content = getContentRect();

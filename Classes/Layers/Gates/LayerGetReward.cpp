@@ -2,7 +2,7 @@
 
 #include "Layers/Gates/GateParts.h"
 
-bool LayerGetReward::initWithParentScene(SceneMain* scene) {
+bool LayerGetReward::initWithParentScene(Navigator* scene) {
     if (!initGate({}, scene, Frame::None)) return false;
     gate::addLayout(this, layout::gates::GetReward::kPath, {}, getLayerSize().center());
     onTapAnywhere(continueStory);

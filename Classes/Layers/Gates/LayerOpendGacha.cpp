@@ -2,7 +2,7 @@
 
 #include "Layers/Gates/GateParts.h"
 
-bool LayerOpendGacha::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerOpendGacha::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!initGate(std::move(arguments), scene, Frame::None)) return false;
     gate::addPicture(this, "gacha/temp/gacha_open_production.png", getLayerSize().center());
     onTapAnywhere(

@@ -15,7 +15,7 @@ using Guide = layout::gates::EleganceGuide;
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::ParameterCheck;
 }  // namespace
 
-bool LayerParaCheck::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerParaCheck::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!initGate(std::move(arguments), scene, Frame::StatusAndNavigation)) return false;
     panel_ = addScene(Panel::kPath, {layout::gates::EleganceScene::kLighterOwnPan,
                                      FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown)});

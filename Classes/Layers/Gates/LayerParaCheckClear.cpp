@@ -8,7 +8,7 @@
 
 using Panel = layout::gates::EleganceMet;
 
-bool LayerParaCheckClear::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerParaCheckClear::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!initGate(std::move(arguments), scene, Frame::StatusAndNavigation)) return false;
     using Scene = layout::gates::EleganceScene;
     const int ownPan = getElegance() > getRequiredElegance() ? Scene::kHeavierOwnPan : Scene::kOwnPan;

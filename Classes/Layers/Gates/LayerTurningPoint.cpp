@@ -23,7 +23,7 @@ constexpr const char* kPageBackgrounds[] = {
 
 }  // namespace
 
-bool LayerTurningPoint::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerTurningPoint::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!initGate(std::move(arguments), scene, Frame::StatusAndNavigation)) return false;
     const Rect& content = getContentRect();
     gate::addPicture(this, kCommonBackground, getLayerSize().center());

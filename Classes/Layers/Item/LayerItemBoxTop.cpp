@@ -54,7 +54,7 @@ bool isAvailable(const Category& category) {
 
 }  // namespace
 
-bool LayerItemBoxTop::initWithParentScene(SceneMain* scene) {
+bool LayerItemBoxTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground("itembox/itembox_background.png");

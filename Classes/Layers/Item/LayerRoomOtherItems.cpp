@@ -10,7 +10,7 @@ constexpr char kBackground[] = "itembox/itembox_background.png";
 constexpr float kHeadingY = -130, kHeadingWidth = 520;
 }  // namespace
 
-bool LayerRoomOtherItems::initWithHeading(SceneMain* scene, const std::string& heading, const std::string& plate) {
+bool LayerRoomOtherItems::initWithHeading(Navigator* scene, const std::string& heading, const std::string& plate) {
     if (!initWithParentScene(scene)) return false;
     heading_ = heading;
     setCommonLayerConfig(CommonLayerConfigType::All);

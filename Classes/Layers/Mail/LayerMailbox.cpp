@@ -46,7 +46,7 @@ std::vector<std::string> LayerMailbox::picturesAtOpen() {
     return pictures;
 }
 
-bool LayerMailbox::initWithParentScene(SceneMain* scene) {
+bool LayerMailbox::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::All);
     addLayoutIn(this, layout::mailbox::Background::kPath, {{}, getLayerSize()});

@@ -1,12 +1,12 @@
 #include "Layers/Mail/MailDetailPopup.h"
 
+#include "Animations/Presentbox.h"
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseScene.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Popup.h"
-#include "BaseClasses/Presentbox.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Shared/NewcomerAchievePopup.h"
 #include "Layers/Shared/TutorialBaseLayer.h"

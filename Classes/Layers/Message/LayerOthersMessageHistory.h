@@ -22,11 +22,11 @@ public:
     /// The rows' pictures, decoded while the screen changes, for the rows are built in the frame that brings the
     /// messages.
     static std::vector<std::string> picturesAtOpen();
-    static LayerOthersMessageHistory* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+    static LayerOthersMessageHistory* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerOthersMessageHistory>(&LayerOthersMessageHistory::initWithArguments, arguments,
                                                            scene);
     }
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 
     void didAppear() override;
     void didFinishHideLoadingLayer() override { startEnterAnimations(); }

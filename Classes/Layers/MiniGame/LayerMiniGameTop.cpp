@@ -33,7 +33,7 @@ constexpr int kTopZ = 100;
 
 }  // namespace
 
-bool LayerMiniGameTop::initWithParentScene(SceneMain* scene) {
+bool LayerMiniGameTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     setBackground("minigame/minigame_background.png");

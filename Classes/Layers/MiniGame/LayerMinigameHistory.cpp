@@ -6,7 +6,7 @@
 #include "Models/MiniGame/MiniGameModelManager.h"
 #include "Models/ModelManager.h"
 
-bool LayerMinigameHistory::initWithParentScene(SceneMain* scene) {
+bool LayerMinigameHistory::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground();

@@ -93,7 +93,7 @@ std::vector<std::string> LayerNewcomerTop::picturesAtOpen() {
     return pictures;
 }
 
-bool LayerNewcomerTop::initWithParentScene(SceneMain* scene) {
+bool LayerNewcomerTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::StatusAndNavigation);
     setBackground();

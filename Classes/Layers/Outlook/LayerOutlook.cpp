@@ -21,7 +21,7 @@ using TextWindow = layout::outlook::TextWindow;
 
 }  // namespace
 
-bool LayerOutlook::initWithParentScene(SceneMain* scene) {
+bool LayerOutlook::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::TitleOnly);
     setBackground();

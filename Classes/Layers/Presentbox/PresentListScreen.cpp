@@ -20,7 +20,7 @@ std::vector<std::string> PresentListScreen::picturesAtOpen() {
     return KRTTableView::pictures();
 }
 
-bool PresentListScreen::initWithList(SceneMain* scene, const char* emptySign, int sign, float margin) {
+bool PresentListScreen::initWithList(Navigator* scene, const char* emptySign, int sign, float margin) {
     if (!initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::All);
     const Rect whole{{}, getLayerSize()};

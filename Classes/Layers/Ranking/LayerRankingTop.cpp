@@ -46,7 +46,7 @@ const char* titleBarOf(RankInfoModel::RankingCategory category) {
 
 }  // namespace
 
-bool LayerRankingTop::initWithParentScene(SceneMain* scene) {
+bool LayerRankingTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground();

@@ -29,7 +29,7 @@ constexpr float kNavigationLace = 12;
 
 BaseLayerScenarioEvent::~BaseLayerScenarioEvent() = default;
 
-bool BaseLayerScenarioEvent::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool BaseLayerScenarioEvent::initWithArguments(VariantMap arguments, Navigator* scene) {
     scenarioEventID = getInt(arguments, "scenario_event_id");
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     commonModel = ScenarioEventCommonModelManager::getScenarioEventCommonModelByScenarioEventID(scenarioEventID);

@@ -31,7 +31,7 @@ std::string BaseLayerScenarioEventWebView::pageAddress(const std::string& fragme
 }
 
 bool BaseLayerScenarioEventWebView::initWithFragment(const std::string& fragment, VariantMap arguments,
-                                                     SceneMain* scene) {
+                                                     Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
     pageURL = pageAddress(fragment);
     setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);

@@ -21,7 +21,7 @@ public:
 
 protected:
     /// Opens `fragment` of the event's pages.
-    bool initWithFragment(const std::string& fragment, VariantMap arguments, SceneMain* scene);
+    bool initWithFragment(const std::string& fragment, VariantMap arguments, Navigator* scene);
     virtual void handleAppFunction(const Params& params);
 
     std::string pageURL;
@@ -35,12 +35,12 @@ private:
 template <class Page>
 class ScenarioEventPage final : public BaseLayerScenarioEventWebView {
 public:
-    static ScenarioEventPage* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+    static ScenarioEventPage* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<ScenarioEventPage>(&ScenarioEventPage::initWithArguments, arguments, scene);
     }
 
 private:
-    bool initWithArguments(VariantMap arguments, SceneMain* scene) {
+    bool initWithArguments(VariantMap arguments, Navigator* scene) {
         const std::string fragment = Page::fragment(getInt(arguments, "scenario_event_id"), arguments);
         return initWithFragment(fragment, std::move(arguments), scene);
     }

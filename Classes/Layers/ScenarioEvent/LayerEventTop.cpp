@@ -26,7 +26,7 @@ bool LayerEventTop::isListed(ButtonMainType type, int start, int end, int now) {
     return true;
 }
 
-bool LayerEventTop::initWithParentScene(SceneMain* scene) {
+bool LayerEventTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::All);
     setBackground(kCommonBackground);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BaseClasses/KRTTableView.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Banner/BannerModel.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class BaseLabel;
 
@@ -17,7 +17,7 @@ public:
     /// A banner category, or all of them.
     enum class ButtonSubType { All = 1, Promotion = 6 };
 
-    static LayerEventTop* createWithParentScene(SceneMain* scene) {
+    static LayerEventTop* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerEventTop>(&LayerEventTop::initWithParentScene, scene);
     }
 
@@ -46,7 +46,7 @@ public:
 private:
     static constexpr float kCellHeight = 180;
 
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
     void initWithView();
     void updateButton(ButtonMainType mainType, ButtonSubType subType);
     void updateEventList();

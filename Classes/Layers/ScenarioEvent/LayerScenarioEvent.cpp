@@ -19,7 +19,7 @@ const BatchOptions kRetryOnly{.dialog = ErrorDialog::RetryOnly, .overlay = false
 
 }  // namespace
 
-bool LayerScenarioEvent::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerScenarioEvent::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     showLoadingLayer(false, LoadingType::Normal);

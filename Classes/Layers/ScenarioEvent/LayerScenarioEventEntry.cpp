@@ -20,7 +20,7 @@ using Layout = layout::scenario_event::Entry;
 
 LayerScenarioEventEntry::~LayerScenarioEventEntry() = default;
 
-bool LayerScenarioEventEntry::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerScenarioEventEntry::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
     setTopModel(
         ScenarioEventModelManager::getInstance()->getScenarioEventTopModelManager()->getScenarioEventTopModel());

@@ -10,7 +10,7 @@ class LayerScenarioEventEntry final : public BaseLayerScenarioEvent {
 public:
     ~LayerScenarioEventEntry() override;
 
-    static LayerScenarioEventEntry* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+    static LayerScenarioEventEntry* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerScenarioEventEntry>(&LayerScenarioEventEntry::initWithArguments, arguments, scene);
     }
 
@@ -23,7 +23,7 @@ public:
     void setTopModel(ScenarioEventTopModel* model) { topModel_ = model; }
 
 private:
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     void initItemInformation(engine::Node* layout);
     void onPushEntryButton();
     void entry();

@@ -28,7 +28,7 @@ constexpr int kNoStory = -1;
 
 LayerScenarioEventEntryCharacterSelect::~LayerScenarioEventEntryCharacterSelect() = default;
 
-bool LayerScenarioEventEntryCharacterSelect::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerScenarioEventEntryCharacterSelect::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
     setTopModel(
         ScenarioEventModelManager::getInstance()->getScenarioEventTopModelManager()->getScenarioEventTopModel());

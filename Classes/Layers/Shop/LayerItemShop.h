@@ -2,9 +2,9 @@
 
 #include "Layers/Item/PurchaseItemPopupType.h"
 #include "Layers/Shared/LoginBonusFlash.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Item/PurchasedItemPopupDelegate.h"
 #include "Models/Item/UseItemPopupDelegate.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class LayerShopInterface;
 

@@ -30,7 +30,7 @@ constexpr float kActivationDelay = 0.9f;
 
 }  // namespace
 
-bool LayerShop::initWithInterface(LayerShopInterface* shop, SceneMain* scene) {
+bool LayerShop::initWithInterface(LayerShopInterface* shop, Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::All);
     addLayoutIn(this, layout::shop::TopBackground::kPath, {{}, getLayerSize()});

@@ -19,7 +19,7 @@ int indexOf(Page page) {
 
 }  // namespace
 
-bool LayerShopInterface::initWithParentScene(SceneMain* scene) {
+bool LayerShopInterface::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::All);
     initInterface();

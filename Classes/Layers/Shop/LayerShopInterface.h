@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class TabViewLayer;
 
@@ -12,10 +12,10 @@ public:
     /// A page's tag in the pager and its place there.
     enum class NowDisplayLayerIdx { AvatarShop = 0, ShopTop = 1, ItemShop = 2 };
 
-    static LayerShopInterface* createWithParentScene(SceneMain* scene) {
+    static LayerShopInterface* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerShopInterface>(&LayerShopInterface::initWithParentScene, scene);
     }
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
 
     void gotoLayer(NowDisplayLayerIdx index);
 

@@ -50,7 +50,7 @@ const char* bottomLayoutOf(UserType type) {
 
 }  // namespace
 
-bool LayerStatusFriend::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerStatusFriend::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::All);
     initWithView();

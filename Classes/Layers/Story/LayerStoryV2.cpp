@@ -11,7 +11,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 
-LayerStoryV2* LayerStoryV2::createWithArguments(VariantMap arguments, SceneMain* scene) {
+LayerStoryV2* LayerStoryV2::createWithArguments(VariantMap arguments, Navigator* scene) {
     return engine::makeWith<LayerStoryV2>(&LayerStoryV2::initWithArguments, std::move(arguments), scene);
 }
 
@@ -29,7 +29,7 @@ LayerStoryV2::LayerStoryV2()
 
 LayerStoryV2::~LayerStoryV2() = default;
 
-bool LayerStoryV2::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerStoryV2::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::None);
     // The story shows no avatar, and reading it should not cost the memory of their sheets.

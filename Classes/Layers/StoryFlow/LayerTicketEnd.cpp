@@ -64,7 +64,7 @@ Vec2 spotFrom(int tag, const Rect& frame) {
 
 }  // namespace
 
-bool LayerTicketEnd::initWithParentScene(SceneMain* scene) {
+bool LayerTicketEnd::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::StatusAndNavigation);
     setColor({255, 255, 255});

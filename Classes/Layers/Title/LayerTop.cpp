@@ -3,10 +3,11 @@
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Tags.h"
-#include "Layers/Shell/SceneMain.h"
-#include "Layers/Shell/ScreenRequests.h"
 #include "Layers/Web/BaseWebView.h"
 #include "Models/Model.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
+#include "ScreenKit/ScreenRequests.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/DBHelper.h"
 #include "UtilClasses/Network/ServerAddresses.h"
@@ -48,7 +49,7 @@ KRTButton* addButton(engine::Node* parent, const char* image, Vec2 anchorPoint, 
 
 }  // namespace
 
-bool LayerTop::initWithParentScene(SceneMain* scene) {
+bool LayerTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::None);
     return true;
@@ -94,7 +95,7 @@ void LayerTop::updateSetting() {
     initWithView();
     // While the title waits for a tap, which leads through the loading overlay.
     scheduleOnce("keepSharedPictures", kKeepPicturesAfterSeconds, [this](float) {
-        if (SceneMain* scene = getParentScene()) scene->keepSharedPictures();
+        if (Navigator* scene = getParentScene()) scene->keepSharedPictures();
     });
 
     // An unseen visit, which lets the web site know this device.
@@ -134,5 +135,5 @@ void LayerTop::onHandoffClicked() {
 }
 
 void LayerTop::moveToMain() {
-    if (SceneMain* scene = SceneMain::getRunning()) scene->replaceLayerAsRootLayer(LayerType::Splash, false);
+    if (Navigator* scene = Navigator::current()) scene->replaceLayerAsRootLayer(LayerType::Splash, false);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 #include "UtilClasses/Platform/WebViewDelegate.h"
 
 class BaseWebView;
@@ -17,7 +17,7 @@ public:
         bool hasBackButton = true;
     };
 
-    bool initWithURL(Page page, SceneMain* scene);
+    bool initWithURL(Page page, Navigator* scene);
 
     void transitionLayerAnimationWillStart(bool incoming) override { showOrHidePage(incoming, true); }
     void didFinishTransitionLayer(bool incoming) override { showOrHidePage(incoming, false); }

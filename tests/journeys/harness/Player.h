@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "Layers/Shell/LayerType.h"
+#include "ScreenKit/LayerType.h"
 #include "tests/journeys/harness/Coverage.h"
 #include "tests/journeys/harness/FrameBudgets.h"
 #include "tests/journeys/harness/Server.h"

@@ -15,7 +15,7 @@ using Layout = layout::scenario_event::Progress;
 
 }  // namespace
 
-bool LayerScenarioEventProgress::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerScenarioEventProgress::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     addFrames();

@@ -12,7 +12,7 @@ class LayerScenarioEventCombinedSale final : public BaseLayerScenarioEvent, publ
 public:
     static constexpr int kPagesTag = 101;
 
-    static LayerScenarioEventCombinedSale* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static LayerScenarioEventCombinedSale* createWithArguments(VariantMap arguments, Navigator* scene) {
         return engine::makeWith<LayerScenarioEventCombinedSale>(&LayerScenarioEventCombinedSale::initWithArguments,
                                                                 std::move(arguments), scene);
     }
@@ -39,7 +39,7 @@ public:
     void onTouchedThumbnail(int index);
 
 private:
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     void getScenarioEventShopCombinedSale();
     void initWithView();
     void getCombinedInfo();

@@ -54,7 +54,7 @@ std::string withNickname(std::string text) {
 
 }  // namespace
 
-bool LayerScenarioEventEpilogueShop::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerScenarioEventEpilogueShop::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     showLoadingLayer(false, LoadingType::Normal);

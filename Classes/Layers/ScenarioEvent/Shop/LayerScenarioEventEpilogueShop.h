@@ -13,7 +13,7 @@ public:
     /// Outside both sales, the second sale, and the main one.
     enum PeriodType { kNoSale = 0, kExtraSale = 1, kMainSale = 2 };
 
-    static LayerScenarioEventEpilogueShop* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static LayerScenarioEventEpilogueShop* createWithArguments(VariantMap arguments, Navigator* scene) {
         return engine::makeWith<LayerScenarioEventEpilogueShop>(&LayerScenarioEventEpilogueShop::initWithArguments,
                                                                 std::move(arguments), scene);
     }
@@ -34,7 +34,7 @@ public:
     static std::vector<std::string> eventPictures(const ScenarioEventCommonModel& event);
 
 private:
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     void getScenarioEventEpilogueShop();
     void initWithView();
     /// What the view shows, to be decoded before it is built.

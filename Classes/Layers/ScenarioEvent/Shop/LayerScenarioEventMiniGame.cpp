@@ -28,7 +28,7 @@ constexpr float kLetGoSeconds = 0.1f;
 
 }  // namespace
 
-bool LayerScenarioEventMiniGame::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerScenarioEventMiniGame::initWithArguments(VariantMap arguments, Navigator* scene) {
     arguments_ = arguments;
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);

@@ -51,7 +51,7 @@ bool hasLetter() {
 
 }  // namespace
 
-bool LayerScenarioEventShop::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerScenarioEventShop::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
     showLoadingLayer(false, LoadingType::Normal);

@@ -5,7 +5,7 @@
 #include "Models/ScenarioEvent/Story/EventStoryAPIModel.h"
 #include "UtilClasses/ProductionManager/SSEffectManager.h"
 
-bool EventGateClear::initClear(VariantMap arguments, SceneMain* scene) {
+bool EventGateClear::initClear(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::None);
     setColor({255, 255, 255});

@@ -13,7 +13,7 @@ public:
     void didTapTapkBtn();
 
 protected:
-    bool initClear(VariantMap arguments, SceneMain* scene);
+    bool initClear(VariantMap arguments, Navigator* scene);
 
 private:
     void continueStory();

@@ -2,7 +2,7 @@
 
 #include "UtilClasses/ProductionManager/SSEffectBgmSe.h"
 
-bool EventGateEntry::initEntry(VariantMap arguments, SceneMain* scene, LayerType gate) {
+bool EventGateEntry::initEntry(VariantMap arguments, Navigator* scene, LayerType gate) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
     setCommonLayerConfig(CommonLayerConfigType::None);
     setColor({255, 255, 255});

@@ -9,5 +9,5 @@ public:
     void onEnter() override;
 
 protected:
-    bool initEntry(VariantMap arguments, SceneMain* scene, LayerType gate);
+    bool initEntry(VariantMap arguments, Navigator* scene, LayerType gate);
 };

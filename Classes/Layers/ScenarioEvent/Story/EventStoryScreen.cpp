@@ -17,7 +17,7 @@
 #include "layouts/event/places.h"
 #include "layouts/event/story.h"
 
-engine::Node* EventStoryScreen::initStoryScreen(VariantMap arguments, SceneMain* scene, const std::string& layout,
+engine::Node* EventStoryScreen::initStoryScreen(VariantMap arguments, Navigator* scene, const std::string& layout,
                                                 VariantList placeholders) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return nullptr;
     setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);

@@ -14,7 +14,7 @@ protected:
     /// Shows the navigation alone, then the event's frames and `layout` in the middle of the screen, with the period
     /// under its title. The title is the layout's first placeholder, before `placeholders`. Null when the layout is
     /// missing.
-    engine::Node* initStoryScreen(VariantMap arguments, SceneMain* scene, const std::string& layout,
+    engine::Node* initStoryScreen(VariantMap arguments, Navigator* scene, const std::string& layout,
                                   VariantList placeholders);
 
     /// The sparkles of an END over its picture, at those spots of the sparkles' layout.
