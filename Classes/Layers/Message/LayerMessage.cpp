@@ -44,7 +44,7 @@ bool isMine(const MessageModel& message) {
 
 bool LayerMessage::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     initWithView();
     return true;

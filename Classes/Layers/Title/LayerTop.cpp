@@ -49,7 +49,7 @@ KRTButton* addButton(engine::Node* parent, const char* image, Vec2 anchorPoint, 
 
 bool LayerTop::initWithParentScene(SceneMain* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::None);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     view_ = Node::create();
     addChild(view_);
