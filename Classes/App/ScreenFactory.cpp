@@ -113,7 +113,6 @@
 namespace {
 
 using Frame = BaseLayerMain::CommonLayerConfigType;
-using enum Frame;
 using Pictures = std::vector<std::string> (*)(const VariantMap& arguments);
 using Requests = VariantList (*)();
 using Ask = ScreenRequests;
@@ -123,8 +122,9 @@ using RankingCategory = RankInfoModel::RankingCategory;
 
 using Opening = ScreenFactory::Opening;
 
-/// How a screen is made, and the parts of the common frame that it shows, which a change of screen starts to move
-/// before the screen is built. `create` checks that the screen shows them.
+/// How a screen is made, and the parts of the common frame that its class shows (`kCommonFrame`, which its
+/// initialisation passes to `setCommonLayerConfig`), which a change of screen starts to move before the screen is
+/// built.
 struct Maker {
     BaseLayerMain* (*build)(const VariantMap& arguments, Navigator* scene);
     Frame frame;
@@ -140,15 +140,16 @@ struct Row {
     Opening fromMenu = Opening::Replace;
 };
 
-template <class Screen, Frame frame>
+template <class Screen>
 constexpr Maker plain{
-    [](const VariantMap&, Navigator* scene) -> BaseLayerMain* { return Screen::createWithParentScene(scene); }, frame};
+    [](const VariantMap&, Navigator* scene) -> BaseLayerMain* { return Screen::createWithParentScene(scene); },
+    Screen::kCommonFrame};
 
-template <class Screen, Frame frame>
+template <class Screen>
 constexpr Maker withArguments{[](const VariantMap& arguments, Navigator* scene) -> BaseLayerMain* {
                                   return Screen::createWithArguments(arguments, scene);
                               },
-                              frame};
+                              Screen::kCommonFrame};
 
 /// The screen's own list, which may depend on its arguments.
 template <class Screen>
@@ -178,8 +179,8 @@ std::vector<std::string> ofEvent(const VariantMap& arguments) {
 }
 
 /// A screen of the scenario event, made with its arguments, that shows the event's background.
-template <class Screen, Frame frame>
-constexpr Row eventScreen{withArguments<Screen, frame>, ofEvent<>};
+template <class Screen>
+constexpr Row eventScreen{withArguments<Screen>, ofEvent<>};
 
 constexpr Pictures nothing = nullptr;
 constexpr Requests none = nullptr;
@@ -193,180 +194,169 @@ VariantList selectableCharacters() {
 }
 
 const std::map<LayerType, Row> kScreens = {
-    {LayerType::Title, {plain<LayerTop, None>}},
-    {LayerType::RoomTop, {plain<LayerRoomTop, All>, atOpen<LayerRoomTop>}},
+    {LayerType::Title, {plain<LayerTop>}},
+    {LayerType::RoomTop, {plain<LayerRoomTop>, atOpen<LayerRoomTop>}},
     {LayerType::ItemBoxTop,
-     {plain<LayerItemBoxTop, All>, nothing,
+     {plain<LayerItemBoxTop>, nothing,
       [] {
           return Ask::withOpenEvent({Ask::get(action::kItem), Ask::get(action::kLoginstamp)},
                                     {action::kEventTop, action::kEventStatus});
       }}},
-    {LayerType::RoomOtherItems, {plain<LayerRoomOtherItems, All>}},
-    {LayerType::RoomEventOtherItems, {plain<LayerRoomEventOtherItems, All>}},
-    {LayerType::AvatarChange, {withArguments<LayerAvatarChange, TitleOnly>, atOpen<LayerAvatarChange>}},
+    {LayerType::RoomOtherItems, {plain<LayerRoomOtherItems>}},
+    {LayerType::RoomEventOtherItems, {plain<LayerRoomEventOtherItems>}},
+    {LayerType::AvatarChange, {withArguments<LayerAvatarChange>, atOpen<LayerAvatarChange>}},
     {LayerType::Shop,
-     {plain<LayerShopInterface, All>, nothing,
+     {plain<LayerShopInterface>, nothing,
       [] {
           return Ask::withOpenEvent({requests::avatarRanking(Ranking::NewArrival),
                                      requests::avatarRanking(Ranking::Popularity), Ask::get(action::kItem)},
                                     {action::kEventTop, action::kEventStatus});
       }}},
-    {LayerType::FittingRoom, {withArguments<LayerFittingRoom, TitleOnly>, atOpen<LayerFittingRoom>}},
-    {LayerType::Story, {withArguments<LayerStoryV2, None>, atOpen<LayerStoryV2>}},
-    {LayerType::EntryAvatarCheck, {withArguments<LayerEntryAvatarCheck, None>, effect<Effect::Entry>}},
-    {LayerType::AvatarCheck, {withArguments<LayerAvatarCheck, All>}},
-    {LayerType::AvatarClear, {plain<LayerAvatarClear, None>, effect<Effect::GateCleared>}},
-    {LayerType::GetReward, {plain<LayerGetReward, None>}},
-    {LayerType::EntryParaCheck, {withArguments<LayerEntryParaCheck, None>, effect<Effect::Entry>}},
-    {LayerType::ParaCheck, {withArguments<LayerParaCheck, StatusAndNavigation>}},
-    {LayerType::ParaCheckClear, {withArguments<LayerParaCheckClear, StatusAndNavigation>}},
+    {LayerType::FittingRoom, {withArguments<LayerFittingRoom>, atOpen<LayerFittingRoom>}},
+    {LayerType::Story, {withArguments<LayerStoryV2>, atOpen<LayerStoryV2>}},
+    {LayerType::EntryAvatarCheck, {withArguments<LayerEntryAvatarCheck>, effect<Effect::Entry>}},
+    {LayerType::AvatarCheck, {withArguments<LayerAvatarCheck>}},
+    {LayerType::AvatarClear, {plain<LayerAvatarClear>, effect<Effect::GateCleared>}},
+    {LayerType::GetReward, {plain<LayerGetReward>}},
+    {LayerType::EntryParaCheck, {withArguments<LayerEntryParaCheck>, effect<Effect::Entry>}},
+    {LayerType::ParaCheck, {withArguments<LayerParaCheck>}},
+    {LayerType::ParaCheckClear, {withArguments<LayerParaCheckClear>}},
     {LayerType::ParaCheckClearPerformance,
-     {withArguments<LayerParaCheckClearPerformance, None>, effect<Effect::GateCleared>}},
-    {LayerType::MyPage, {withArguments<LayerMyPage, StatusAndNavigation>}},
+     {withArguments<LayerParaCheckClearPerformance>, effect<Effect::GateCleared>}},
+    {LayerType::MyPage, {withArguments<LayerMyPage>}},
     {LayerType::NewcomerTop,
-     {plain<LayerNewcomerTop, StatusAndNavigation>, atOpen<LayerNewcomerTop>,
-      [] { return VariantList{Ask::get(action::kNewcomerTop)}; }}},
-    {LayerType::Mailbox, {plain<LayerMailbox, All>, atOpen<LayerMailbox>, none, Opening::Push}},
+     {plain<LayerNewcomerTop>, atOpen<LayerNewcomerTop>, [] { return VariantList{Ask::get(action::kNewcomerTop)}; }}},
+    {LayerType::Mailbox, {plain<LayerMailbox>, atOpen<LayerMailbox>, none, Opening::Push}},
     {LayerType::Message,
-     {plain<LayerMessage, All>, nothing,
+     {plain<LayerMessage>, nothing,
       [] {
           return VariantList{requests::messageList(MessageList::All), requests::messageList(MessageList::ExceptMine)};
       }}},
     {LayerType::FriendTop,
-     {plain<LayerFriendTop, All>, atOpen<LayerFriendTop>,
-      [] { return VariantList{Ask::get(action::kFriendProgress)}; }}},
+     {plain<LayerFriendTop>, atOpen<LayerFriendTop>, [] { return VariantList{Ask::get(action::kFriendProgress)}; }}},
     {LayerType::FriendList,
-     {plain<LayerFriendList, All>, nothing, [] { return VariantList{requests::friendList(FriendList::Friends)}; }}},
+     {plain<LayerFriendList>, nothing, [] { return VariantList{requests::friendList(FriendList::Friends)}; }}},
     {LayerType::SearchFriend,
-     {plain<LayerSearchFriend, All>, nothing,
-      [] { return VariantList{requests::friendList(FriendList::Recommended)}; }}},
+     {plain<LayerSearchFriend>, nothing, [] { return VariantList{requests::friendList(FriendList::Recommended)}; }}},
     {LayerType::RequestReceived,
-     {plain<LayerRequestReceived, All>, nothing,
+     {plain<LayerRequestReceived>, nothing,
       [] { return VariantList{requests::friendList(FriendList::ReceivedRequests)}; }}},
     {LayerType::RequestSent,
-     {plain<LayerRequestSent, All>, nothing,
-      [] { return VariantList{requests::friendList(FriendList::SentRequests)}; }}},
+     {plain<LayerRequestSent>, nothing, [] { return VariantList{requests::friendList(FriendList::SentRequests)}; }}},
     {LayerType::FriendProgress,
-     {plain<LayerFriendProgress, All>, nothing, [] { return VariantList{Ask::get(action::kFriendProgress)}; }}},
-    {LayerType::BlackList,
-     {plain<LayerBlackList, All>, nothing, [] { return VariantList{Ask::get(action::kBlacklist)}; }}},
-    {LayerType::InviteTop, {plain<LayerInviteTop, All>}},
-    {LayerType::InviteCaution, {plain<LayerInviteCaution, All>}},
-    {LayerType::InviteDetails, {plain<LayerInviteDetails, All>}},
+     {plain<LayerFriendProgress>, nothing, [] { return VariantList{Ask::get(action::kFriendProgress)}; }}},
+    {LayerType::BlackList, {plain<LayerBlackList>, nothing, [] { return VariantList{Ask::get(action::kBlacklist)}; }}},
+    {LayerType::InviteTop, {plain<LayerInviteTop>}},
+    {LayerType::InviteCaution, {plain<LayerInviteCaution>}},
+    {LayerType::InviteDetails, {plain<LayerInviteDetails>}},
     {LayerType::MiniGameTop,
-     {plain<LayerMiniGameTop, NavigationOnly>, nothing,
+     {plain<LayerMiniGameTop>, nothing,
       [] {
           return VariantList{Ask::get(action::kMinigame), Ask::get(action::kMinigameHistory)};
       }}},
-    {LayerType::MinigameHistory, {plain<LayerMinigameHistory, All>}},
-    {LayerType::TicketEnd, {plain<LayerTicketEnd, StatusAndNavigation>, atOpen<LayerTicketEnd>}},
-    {LayerType::EnterTurningPoint, {withArguments<LayerEnterTurnningPoint, None>, effect<Effect::TurningPoint>}},
-    {LayerType::TurningPoint, {withArguments<LayerTurningPoint, StatusAndNavigation>}},
+    {LayerType::MinigameHistory, {plain<LayerMinigameHistory>}},
+    {LayerType::TicketEnd, {plain<LayerTicketEnd>, atOpen<LayerTicketEnd>}},
+    {LayerType::EnterTurningPoint, {withArguments<LayerEnterTurnningPoint>, effect<Effect::TurningPoint>}},
+    {LayerType::TurningPoint, {withArguments<LayerTurningPoint>}},
     {LayerType::TurningPointPerformance,
-     {withArguments<LayerTurningPointPerformance, None>,
+     {withArguments<LayerTurningPointPerformance>,
       [](const VariantMap& arguments) {
           return GatePerformance::picturesOf(LayerTurningPointPerformance::effectFor(arguments));
       }}},
     {LayerType::EnterNormalEnd,
-     {withArguments<LayerEnterNormalEnd, None>,
+     {withArguments<LayerEnterNormalEnd>,
       [](const VariantMap&) { return GatePerformance::picturesOf(LayerEnterNormalEnd::currentEffect()); }}},
-    {LayerType::EnterSecretEnd, {withArguments<LayerEnterSecretEnd, None>, effect<Effect::SecretEnd>}},
-    {LayerType::RouteEnd, {withArguments<LayerRouteEnd, StatusAndNavigation>, atOpen<LayerRouteEnd>}},
-    {LayerType::BothFavorableMax, {withArguments<LayerBothFavorableMax, StatusAndNavigation>}},
-    {LayerType::FirstClear, {withArguments<LayerFirstClear, None>, effect<Effect::FirstClear>}},
-    {LayerType::FavorableUp, {withArguments<LayerFavorableUp, None>, atOpen<LayerFavorableUp>}},
-    {LayerType::OpenedGacha, {withArguments<LayerOpendGacha, None>}},
-    {LayerType::GachaUnlockProduction, {plain<LayerGachaUnlockProduction, None>}},
-    {LayerType::Gacha, {plain<LayerGacha, TitleAndNavigation>, nothing, gachas}},
-    {LayerType::GachaDetail, {withArguments<LayerGachaDetail, TitleAndNavigation>}},
-    {LayerType::GachaProduction, {withArguments<LayerGachaProduction, None>}},
-    {LayerType::GachaResult, {withArguments<LayerGachaResult, TitleAndNavigation>}},
-    {LayerType::GachaCollection, {withArguments<LayerGachaCollection, TitleAndNavigation>}},
-    {LayerType::GachaTutorial, {plain<LayerGachaTutorial, TitleAndNavigation>, nothing, gachas}},
-    {LayerType::GachaTutorialResult, {withArguments<LayerGachaTutorialResult, TitleAndNavigation>, nothing, gachas}},
+    {LayerType::EnterSecretEnd, {withArguments<LayerEnterSecretEnd>, effect<Effect::SecretEnd>}},
+    {LayerType::RouteEnd, {withArguments<LayerRouteEnd>, atOpen<LayerRouteEnd>}},
+    {LayerType::BothFavorableMax, {withArguments<LayerBothFavorableMax>}},
+    {LayerType::FirstClear, {withArguments<LayerFirstClear>, effect<Effect::FirstClear>}},
+    {LayerType::FavorableUp, {withArguments<LayerFavorableUp>, atOpen<LayerFavorableUp>}},
+    {LayerType::OpenedGacha, {withArguments<LayerOpendGacha>}},
+    {LayerType::GachaUnlockProduction, {plain<LayerGachaUnlockProduction>}},
+    {LayerType::Gacha, {plain<LayerGacha>, nothing, gachas}},
+    {LayerType::GachaDetail, {withArguments<LayerGachaDetail>}},
+    {LayerType::GachaProduction, {withArguments<LayerGachaProduction>}},
+    {LayerType::GachaResult, {withArguments<LayerGachaResult>}},
+    {LayerType::GachaCollection, {withArguments<LayerGachaCollection>}},
+    {LayerType::GachaTutorial, {plain<LayerGachaTutorial>, nothing, gachas}},
+    {LayerType::GachaTutorialResult, {withArguments<LayerGachaTutorialResult>, nothing, gachas}},
     {LayerType::EventGacha,
-     {withArguments<LayerEventGacha, NavigationOnly>, atOpen<LayerEventGacha>,
+     {withArguments<LayerEventGacha>, atOpen<LayerEventGacha>,
       [] {
           return VariantList{Ask::get(action::kGetSpecialGacha), Ask::get(action::kCombinedsaleList)};
       }}},
-    {LayerType::EventGachaResult, {withArguments<LayerEventGachaResult, NavigationOnly>}},
-    {LayerType::EventGachaRareItemList, {withArguments<LayerEventGachaRareItemList, NavigationOnly>}},
+    {LayerType::EventGachaResult, {withArguments<LayerEventGachaResult>}},
+    {LayerType::EventGachaRareItemList, {withArguments<LayerEventGachaRareItemList>}},
     {LayerType::Presentbox,
-     {plain<LayerPresentbox, All>, atOpen<LayerPresentbox>, [] { return VariantList{Ask::get(action::kGetPresent)}; },
+     {plain<LayerPresentbox>, atOpen<LayerPresentbox>, [] { return VariantList{Ask::get(action::kGetPresent)}; },
       Opening::Push}},
-    {LayerType::PresentboxHistory, {plain<LayerPresentboxHistory, All>, atOpen<LayerPresentboxHistory>}},
+    {LayerType::PresentboxHistory, {plain<LayerPresentboxHistory>, atOpen<LayerPresentboxHistory>}},
     {LayerType::StatusSelf,
-     {plain<LayerStatusSelf, All>, atOpen<LayerStatusSelf>, [] { return VariantList{Ask::get(action::kClearHistory)}; },
+     {plain<LayerStatusSelf>, atOpen<LayerStatusSelf>, [] { return VariantList{Ask::get(action::kClearHistory)}; },
       Opening::Push}},
-    {LayerType::StatusFriend, {withArguments<LayerStatusFriend, All>}},
-    {LayerType::OthersMessageHistory,
-     {withArguments<LayerOthersMessageHistory, All>, atOpen<LayerOthersMessageHistory>}},
+    {LayerType::StatusFriend, {withArguments<LayerStatusFriend>}},
+    {LayerType::OthersMessageHistory, {withArguments<LayerOthersMessageHistory>, atOpen<LayerOthersMessageHistory>}},
     {LayerType::RankingTop,
-     {plain<LayerRankingTop, All>, nothing,
+     {plain<LayerRankingTop>, nothing,
       [] {
           return VariantList{Ask::get(action::kRankingTop), requests::rankingList(RankingCategory::Charm),
                              requests::rankingList(RankingCategory::Elegance), Ask::get(action::kRankInformation)};
       },
       Opening::AsRoot}},
-    {LayerType::RankingList, {withArguments<LayerRankingList, All>}},
-    {LayerType::EnterCharacterSelect, {withArguments<LayerEnterCharacterSelect, None>, effect<Effect::ChoosePartner>}},
+    {LayerType::RankingList, {withArguments<LayerRankingList>}},
+    {LayerType::EnterCharacterSelect, {withArguments<LayerEnterCharacterSelect>, effect<Effect::ChoosePartner>}},
     {LayerType::CharacterList,
-     {plain<LayerCharacterList, TitleOnly>, atOpen<LayerCharacterList>, selectableCharacters, Opening::Push}},
-    {LayerType::CharacterDetails,
-     {plain<LayerCharacterDetails, TitleOnly>, atOpen<LayerCharacterDetails>, selectableCharacters}},
-    {LayerType::AlbumTop, {plain<LayerAlbumTop, All>, nothing, none, Opening::Push}},
-    {LayerType::AlbumCharacterTop, {withArguments<LayerAlbumCharacterTop, All>, atOpen<LayerAlbumCharacterTop>}},
-    {LayerType::Outlook, {plain<LayerOutlook, TitleOnly>}},
-    {LayerType::Information, {plain<LayerInformation, TitleAndNavigation>, nothing, none, Opening::Push}},
-    {LayerType::DefaultAvatarsChange, {withArguments<LayerDefaultAvatarsChange, None>}},
-    {LayerType::Splash, {plain<LayerSplash, None>}},
+     {plain<LayerCharacterList>, atOpen<LayerCharacterList>, selectableCharacters, Opening::Push}},
+    {LayerType::CharacterDetails, {plain<LayerCharacterDetails>, atOpen<LayerCharacterDetails>, selectableCharacters}},
+    {LayerType::AlbumTop, {plain<LayerAlbumTop>, nothing, none, Opening::Push}},
+    {LayerType::AlbumCharacterTop, {withArguments<LayerAlbumCharacterTop>, atOpen<LayerAlbumCharacterTop>}},
+    {LayerType::Outlook, {plain<LayerOutlook>}},
+    {LayerType::Information, {plain<LayerInformation>, nothing, none, Opening::Push}},
+    {LayerType::DefaultAvatarsChange, {withArguments<LayerDefaultAvatarsChange>}},
+    {LayerType::Splash, {plain<LayerSplash>}},
     {LayerType::CombinedSale,
-     {withArguments<LayerCombinedSale, NavigationOnly>, nothing,
-      [] { return VariantList{Ask::get(action::kCombinedsaleList)}; }}},
+     {withArguments<LayerCombinedSale>, nothing, [] { return VariantList{Ask::get(action::kCombinedsaleList)}; }}},
     {LayerType::LoginBonus,
-     {withArguments<LayerLoginBonus, NavigationOnly>, nothing,
-      [] { return VariantList{Ask::get(action::kLoginstamp)}; }}},
-    {LayerType::BrennixTop, {withArguments<LayerBrennixTop, TitleAndNavigation>}},
+     {withArguments<LayerLoginBonus>, nothing, [] { return VariantList{Ask::get(action::kLoginstamp)}; }}},
+    {LayerType::BrennixTop, {withArguments<LayerBrennixTop>}},
     {LayerType::Birthday,
-     {withArguments<LayerBirthday, StatusAndNavigation>, nothing,
+     {withArguments<LayerBirthday>, nothing,
       [] {
           return VariantList{Ask::get(action::kBirthdaysaleList), Ask::get(action::kCombinedsaleList)};
       }}},
-    {LayerType::HandoffTop, {withArguments<LayerHandoffTop, TitleOnly>}},
-    {LayerType::HandoffSettingTop, {withArguments<LayerHandoffSettingTop, TitleAndNavigation>}},
-    {LayerType::CampaignTop, {withArguments<LayerCampaignTop, NavigationOnly>}},
-    {LayerType::EventTop, {plain<LayerEventTop, All>, atOpen<LayerEventTop>}},
-    {LayerType::ScenarioEvent, eventScreen<LayerScenarioEvent, NavigationOnly>},
-    {LayerType::ScenarioEventEntry, eventScreen<LayerScenarioEventEntry, NavigationOnly>},
-    {LayerType::ScenarioEventEntryCharacterSelect, eventScreen<LayerScenarioEventEntryCharacterSelect, NavigationOnly>},
-    {LayerType::ScenarioEventMyPage, eventScreen<LayerScenarioEventMyPage, NavigationOnly>},
+    {LayerType::HandoffTop, {withArguments<LayerHandoffTop>}},
+    {LayerType::HandoffSettingTop, {withArguments<LayerHandoffSettingTop>}},
+    {LayerType::CampaignTop, {withArguments<LayerCampaignTop>}},
+    {LayerType::EventTop, {plain<LayerEventTop>, atOpen<LayerEventTop>}},
+    {LayerType::ScenarioEvent, eventScreen<LayerScenarioEvent>},
+    {LayerType::ScenarioEventEntry, eventScreen<LayerScenarioEventEntry>},
+    {LayerType::ScenarioEventEntryCharacterSelect, eventScreen<LayerScenarioEventEntryCharacterSelect>},
+    {LayerType::ScenarioEventMyPage, eventScreen<LayerScenarioEventMyPage>},
     {LayerType::ScenarioEventShop,
-     {withArguments<LayerScenarioEventShop, NavigationOnly>, ofEvent<LayerScenarioEventShop::eventPictures>}},
+     {withArguments<LayerScenarioEventShop>, ofEvent<LayerScenarioEventShop::eventPictures>}},
     {LayerType::ScenarioEventEpilogueShop,
-     {withArguments<LayerScenarioEventEpilogueShop, NavigationOnly>,
-      ofEvent<LayerScenarioEventEpilogueShop::eventPictures>}},
+     {withArguments<LayerScenarioEventEpilogueShop>, ofEvent<LayerScenarioEventEpilogueShop::eventPictures>}},
     {LayerType::ScenarioEventCombinedSale,
-     {withArguments<LayerScenarioEventCombinedSale, NavigationOnly>,
-      ofEvent<LayerScenarioEventCombinedSale::eventPictures>}},
-    {LayerType::ScenarioEventMiniGame, eventScreen<LayerScenarioEventMiniGame, NavigationOnly>},
-    {LayerType::ScenarioEventMiniGameHistory, {withArguments<LayerScenarioEventMiniGameHistory, TitleAndNavigation>}},
-    {LayerType::ScenarioEventProgress, eventScreen<LayerScenarioEventProgress, NavigationOnly>},
-    {LayerType::ScenarioEventRanking, {withArguments<LayerScenarioEventRanking, NavigationOnly>}},
-    {LayerType::ScenarioEventFriend, {withArguments<LayerScenarioEventFriend, NavigationOnly>}},
-    {LayerType::ScenarioEventItemList, {withArguments<LayerScenarioEventItemList, NavigationOnly>}},
-    {LayerType::ScenarioEventStatus, {withArguments<LayerScenarioEventStatus, NavigationOnly>}},
-    {LayerType::ScenarioEventHelp, {withArguments<LayerScenarioEventHelp, NavigationOnly>}},
-    {LayerType::ScenarioEventStoryEntryParameterCheck, eventScreen<LayerScenarioEventStoryEntryParameterCheck, None>},
-    {LayerType::ScenarioEventStoryParameterCheck, eventScreen<LayerScenarioEventStoryParameterCheck, NavigationOnly>},
+     {withArguments<LayerScenarioEventCombinedSale>, ofEvent<LayerScenarioEventCombinedSale::eventPictures>}},
+    {LayerType::ScenarioEventMiniGame, eventScreen<LayerScenarioEventMiniGame>},
+    {LayerType::ScenarioEventMiniGameHistory, {withArguments<LayerScenarioEventMiniGameHistory>}},
+    {LayerType::ScenarioEventProgress, eventScreen<LayerScenarioEventProgress>},
+    {LayerType::ScenarioEventRanking, {withArguments<LayerScenarioEventRanking>}},
+    {LayerType::ScenarioEventFriend, {withArguments<LayerScenarioEventFriend>}},
+    {LayerType::ScenarioEventItemList, {withArguments<LayerScenarioEventItemList>}},
+    {LayerType::ScenarioEventStatus, {withArguments<LayerScenarioEventStatus>}},
+    {LayerType::ScenarioEventHelp, {withArguments<LayerScenarioEventHelp>}},
+    {LayerType::ScenarioEventStoryEntryParameterCheck, eventScreen<LayerScenarioEventStoryEntryParameterCheck>},
+    {LayerType::ScenarioEventStoryParameterCheck, eventScreen<LayerScenarioEventStoryParameterCheck>},
     {LayerType::ScenarioEventStoryParaCheckClearPerformance,
-     eventScreen<LayerScenarioEventStoryParaCheckClearPerformance, None>},
-    {LayerType::ScenarioEventStoryEntryAvatarCheck, eventScreen<LayerScenarioEventStoryEntryAvatarCheck, None>},
+     eventScreen<LayerScenarioEventStoryParaCheckClearPerformance>},
+    {LayerType::ScenarioEventStoryEntryAvatarCheck, eventScreen<LayerScenarioEventStoryEntryAvatarCheck>},
     {LayerType::ScenarioEventStoryAvatarCheckClearPerformance,
-     eventScreen<LayerScenarioEventStoryAvatarCheckClearPerformance, None>},
-    {LayerType::ScenarioEventStoryAvatarCheck, eventScreen<LayerScenarioEventStoryAvatarCheck, NavigationOnly>},
-    {LayerType::ScenarioEventStoryRouteEnd, eventScreen<LayerScenarioEventStoryRouteEnd, NavigationOnly>},
-    {LayerType::ScenarioEventStoryTurningPoint, eventScreen<LayerScenarioEventStoryTurningPoint, NavigationOnly>},
-    {LayerType::ScenarioEventStoryTicketEnd, eventScreen<LayerScenarioEventStoryTicketEnd, NavigationOnly>},
+     eventScreen<LayerScenarioEventStoryAvatarCheckClearPerformance>},
+    {LayerType::ScenarioEventStoryAvatarCheck, eventScreen<LayerScenarioEventStoryAvatarCheck>},
+    {LayerType::ScenarioEventStoryRouteEnd, eventScreen<LayerScenarioEventStoryRouteEnd>},
+    {LayerType::ScenarioEventStoryTurningPoint, eventScreen<LayerScenarioEventStoryTurningPoint>},
+    {LayerType::ScenarioEventStoryTicketEnd, eventScreen<LayerScenarioEventStoryTicketEnd>},
 };
 
 const Row* row(LayerType type) {
@@ -388,9 +378,6 @@ BaseLayerMain* ScreenFactory::create(LayerType type, const VariantMap& arguments
     BaseLayerMain* made = screen->make.build(arguments, scene);
     for (const std::string& missed : picturesMissedAhead(ahead, built.paths()))
         LOG_ERROR("screen %d: %s is not decoded ahead", static_cast<int>(type), missed.c_str());
-    if (made && made->getCommonLayerConfigType() != screen->make.frame)
-        LOG_ERROR("screen %d shows frame %d, not the %d of its row", static_cast<int>(type),
-                  static_cast<int>(made->getCommonLayerConfigType()), static_cast<int>(screen->make.frame));
     return made;
 }
 

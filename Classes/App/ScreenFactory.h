@@ -8,9 +8,10 @@
 
 class Navigator;
 
-/// The table of screens, a row a screen type: how it is made, the parts of the common frame that it shows, and what it
-/// needs fetched before it is built. The screen itself sets its frame (`setCommonLayerConfig`), which its row names
-/// too, so that a change of screen can move the frame before the screen is built. The layouts that it shows as it is
+/// The table of screens, a row a screen type: how it is made, the pictures that it shows at once, what it needs fetched
+/// before it is built, and how the menu opens it. The parts of the common frame that it shows come from its class
+/// (`kCommonFrame`, which the screen passes to `setCommonLayerConfig`), so that a change of screen can move the frame
+/// before the screen is built. The layouts that it shows as it is
 /// built name it (`screen=`), and their pictures are decoded ahead with those that its `picturesAtOpen` chooses at run
 /// time. Adding a screen is its folder and its row.
 class ScreenFactory {

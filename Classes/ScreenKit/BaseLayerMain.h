@@ -125,8 +125,11 @@ protected:
     bool initWithParentScene(Navigator* scene);
     bool initWithArguments(VariantMap arguments, Navigator* scene);
 
-    /// Declares the frame's parts for this screen, which fixes its content rectangle. A screen names its frame,
-    /// `setCommonLayerConfig(CommonLayerConfigType::TitleAndNavigation)`, in its initialisation.
+    /// Declares the frame's parts for this screen, which fixes its content rectangle. A screen states its frame once,
+    /// as a constant of its class that its initialisation passes here and that the screen table reads, so that a
+    /// change of screen can move the frame before the screen is built:
+    /// `static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleAndNavigation;`, then
+    /// `setCommonLayerConfig(kCommonFrame)`.
     void setCommonLayerConfig(CommonLayerConfigType frame);
     void setCommonLayerConfig(bool statusArea, bool titleBar, bool globalNavigation);
     void setBackground(const std::string& file = kCommonBackground);

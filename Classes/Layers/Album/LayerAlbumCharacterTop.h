@@ -11,6 +11,7 @@ class LayerAlbumStory;
 /// The back button closes the pages one after the other, and then leaves.
 class LayerAlbumCharacterTop final : public BaseLayerMain, public LayerAlbumDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     enum class Page { None = 0, Still = 1, Story = 2 };
 
     static LayerAlbumCharacterTop* createWithArguments(const VariantMap& arguments, Navigator* scene) {

@@ -20,7 +20,7 @@ constexpr auto kGuide = UserConfig::TutorialFirstAccessType::Album;
 
 bool LayerAlbumTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground("album/album_background_top.png");
     // The first character stands in the middle, and the others alternate outwards.
     const auto characters = ModelManager::getInstance()->getCharacterDataManager()->getSelectCharacterModelList(

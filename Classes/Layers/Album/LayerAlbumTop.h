@@ -8,6 +8,7 @@
 /// The album's shelf: a book for each character who has one, and the way into it.
 class LayerAlbumTop final : public BaseLayerMain, public TutorialDelegate, public engine::ScrollViewDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     static LayerAlbumTop* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerAlbumTop>(&LayerAlbumTop::initWithParentScene, scene);
     }

@@ -49,7 +49,7 @@ BaseLabel* label(const std::string& text, int size, engine::TextHAlignment align
 
 bool LayerBirthday::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::StatusAndNavigation);
+    setCommonLayerConfig(kCommonFrame);
     birthdayId_ = getInt(getArguments(), "birthday_id");
     setButtons_.clear();
     initWithView();

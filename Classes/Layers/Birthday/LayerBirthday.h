@@ -18,6 +18,7 @@ class Popup;
 /// Arguments: "birthday_id".
 class LayerBirthday final : public BaseLayerMain, public PopupDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::StatusAndNavigation;
     static LayerBirthday* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerBirthday>(&LayerBirthday::initWithArguments, arguments, scene);
     }

@@ -64,7 +64,7 @@ std::vector<std::string> LayerCharacterDetails::picturesAtOpen() {
 
 bool LayerCharacterDetails::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::TitleOnly);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
 
     const auto onSale = ShopDataManager::getInstance()->getChangePartnerItemListModel();

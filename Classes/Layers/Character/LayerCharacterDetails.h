@@ -16,6 +16,7 @@ class ShopItemBaseModel;
 /// A page for each character, with their profile, a preview of their story, and the way to make them the partner.
 class LayerCharacterDetails final : public CharacterScreen {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleOnly;
     static LayerCharacterDetails* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerCharacterDetails>(&LayerCharacterDetails::initWithParentScene, scene);
     }

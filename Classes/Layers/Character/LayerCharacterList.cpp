@@ -38,7 +38,7 @@ LayerCharacterList::LayerCharacterList()
 
 bool LayerCharacterList::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::TitleOnly);
+    setCommonLayerConfig(kCommonFrame);
     setColor(engine::color::kWhite);
 
     addLayoutIn(this, Background::kPath, {{}, getLayerSize()});

@@ -11,6 +11,7 @@ class ScrollView;
 /// Everyone who may become the player's partner, on a strip that scrolls sideways.
 class LayerCharacterList final : public CharacterScreen {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleOnly;
     /// The id of the character on whom the details screen opens.
     static inline int selectedIdx = 0;
 

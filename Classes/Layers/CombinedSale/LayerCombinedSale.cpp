@@ -48,7 +48,7 @@ BaseLabel* label(const std::string& text, int size, FontType type, Color3B color
 
 bool LayerCombinedSale::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     combinedSaleId_ = getInt(getArguments(), "combined_sale_id");
     initWithView();
     return true;

@@ -15,6 +15,7 @@ class Popup;
 /// Arguments: "combined_sale_id".
 class LayerCombinedSale final : public BaseLayerMain, public PopupDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     static LayerCombinedSale* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerCombinedSale>(&LayerCombinedSale::initWithArguments, arguments, scene);
     }

@@ -34,7 +34,7 @@ LayerFittingRoom* LayerFittingRoom::createWithArguments(const VariantMap& argume
 
 bool LayerFittingRoom::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::TitleOnly);
+    setCommonLayerConfig(kCommonFrame);
     closetHeight_ = static_cast<int>(getContentRect().size.height) - AvatarLayer::kHeight;
     opener_ = static_cast<Opener>(getInt(getArguments(), "layer_type"));
     if (has(getArguments(), "item_id"))

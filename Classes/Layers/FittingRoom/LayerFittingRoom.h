@@ -17,6 +17,7 @@ class TabViewLayer;
 /// "mission_id", "select_avatar" and, for an event, "event_mst_id".
 class LayerFittingRoom final : public BaseLayerMain {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleOnly;
     static LayerFittingRoom* createWithArguments(const VariantMap& arguments, Navigator* scene);
     /// The argument under which a screen that leads here may pass `picturesAtOpen()`, listed as that screen was built,
     /// so that the tap that opens the fitting room does not read the closet.

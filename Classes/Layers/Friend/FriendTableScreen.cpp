@@ -8,7 +8,7 @@ bool FriendTableScreen::initWithLook(Navigator* scene, const Look& look, float m
     if (!initWithParentScene(scene)) return false;
     title_ = look.title;
     cellType_ = look.cell;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     emptyNotice_ =
         UIGenerator::create("layout/common/common_character_dialog.json", withPlaceholders({look.emptyNotice}));

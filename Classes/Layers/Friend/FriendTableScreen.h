@@ -12,6 +12,7 @@ class FriendTableScreen : public BaseLayerMain,
                           public KRTTableViewDelegate,
                           public FriendListTableCellDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     void onEnter() override;
     void willAppear() override { setTitleBar(title_); }
     void didAppear() override;

@@ -62,7 +62,7 @@ std::vector<std::string> LayerFriendTop::picturesAtOpen() {
 
 bool LayerFriendTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     initWithView();
     return true;

@@ -11,6 +11,7 @@ class TutorialBaseLayer;
 /// background refresh brings within a second.
 class LayerFriendTop final : public BaseLayerMain, public TutorialDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     static LayerFriendTop* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerFriendTop>(&LayerFriendTop::initWithParentScene, scene);
     }

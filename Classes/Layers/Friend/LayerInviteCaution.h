@@ -5,6 +5,7 @@
 /// The notes on inviting friends.
 class LayerInviteCaution final : public BaseLayerMain {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     static LayerInviteCaution* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerInviteCaution>(&LayerInviteCaution::initWithParentScene, scene);
     }

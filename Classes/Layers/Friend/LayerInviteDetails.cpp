@@ -57,7 +57,7 @@ std::vector<LayerInviteDetails::inviteDetailsInfo> LayerInviteDetails::readJSON(
 
 bool LayerInviteDetails::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     invite_share::lieOnWhite(this, getLayerSize());
     invitation_ = invite_share::makeInvitation();
     const Rect& content = getContentRect();

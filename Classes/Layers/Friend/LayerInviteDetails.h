@@ -10,6 +10,7 @@ class LayerInviteDetails final : public BaseLayerMain,
                                  public engine::TableViewDelegate,
                                  public KRTTableViewDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     /// One step of the rewards: what it gives, and the picture of its first present.
     struct inviteDetailsInfo {
         std::string image;

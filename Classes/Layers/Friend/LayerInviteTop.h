@@ -7,6 +7,7 @@
 /// to the rewards and the notes. Back leads to the friends hub.
 class LayerInviteTop final : public BaseLayerMain {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     static LayerInviteTop* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerInviteTop>(&LayerInviteTop::initWithParentScene, scene);
     }

@@ -50,7 +50,7 @@ bool EventGachaScreen::initEventGachaScreen(VariantMap arguments, Navigator* sce
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     shortageTag_ = shortageTag;
     narratorSpot_ = narratorSpot;
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     setEventGachaModel(stores::gachas()->getEventGachaModelByGachaID(getInt(getArguments(), "GachaID")));
     setBackground(recordPath(gacha_->getBackgroundImage()));
     return true;

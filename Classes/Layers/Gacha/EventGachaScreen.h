@@ -19,6 +19,7 @@ class EventGachaScreen : public BaseLayerMain,
                          public PopupDelegate,
                          public CombinedSalePopupDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     ~EventGachaScreen() override;
 
     void willAppear() override { refreshMedalCount(); }

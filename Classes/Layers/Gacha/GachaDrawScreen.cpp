@@ -23,7 +23,7 @@ using PlayButtons = layout::gacha::PlayButtons;
 
 bool GachaDrawScreen::initDrawScreen(VariantMap arguments, Navigator* scene) {
     if (!initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::TitleAndNavigation);
+    setCommonLayerConfig(kCommonFrame);
     setBackground("gacha/gacha_background.png");
     const int gachaId = getArguments().contains("GachaID") ? getArguments().at("GachaID").asInt() : 0;
     gacha_ = ModelManager::getInstance()->getGachaDataManager()->getGachaModelByGachaID(gachaId);

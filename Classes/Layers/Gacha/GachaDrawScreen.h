@@ -8,6 +8,7 @@
 /// with the button that buys more, and the draw, which leads to the production.
 class GachaDrawScreen : public BaseLayerMain, public UseItemPopupDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleAndNavigation;
     /// The kind of draw that the production shows.
     enum class GachaProductionType { Single = 0, Multi = 1, Event = 2 };
 

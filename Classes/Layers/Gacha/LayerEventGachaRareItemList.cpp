@@ -70,7 +70,7 @@ bool LayerEventGachaRareItemList::initWithArguments(VariantMap arguments, Naviga
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     setEventGachaModel(ModelManager::getInstance()->getGachaDataManager()->getEventGachaModelByGachaID(
         getInt(getArguments(), "GachaID")));
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     setBackground(EventGachaScreen::recordPath(gacha_->getBackgroundImage()));
 
     BaseSprite* frame = place(

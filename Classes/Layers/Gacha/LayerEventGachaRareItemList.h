@@ -12,6 +12,7 @@ class CustomPageView;
 /// Arguments: "GachaID".
 class LayerEventGachaRareItemList final : public BaseLayerMain {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     static LayerEventGachaRareItemList* createWithArguments(VariantMap arguments, Navigator* scene) {
         return engine::makeWith<LayerEventGachaRareItemList>(&LayerEventGachaRareItemList::initWithArguments,
                                                              std::move(arguments), scene);

@@ -43,7 +43,7 @@ BaseSprite* addBannerImage(engine::Node* cell, const std::string& path, int tag)
 
 bool LayerGacha::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::TitleAndNavigation);
+    setCommonLayerConfig(kCommonFrame);
     setBackground("gacha/gacha_background.png");
     GachaDataManager* manager = ModelManager::getInstance()->getGachaDataManager();
     shownCharacter_ = ModelManager::getInstance()->getUserModel()->getCharaId();

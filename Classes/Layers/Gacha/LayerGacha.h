@@ -18,6 +18,7 @@ class LayerGacha final : public BaseLayerMain,
                          public engine::TableViewDelegate,
                          public KRTTableViewDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleAndNavigation;
     static LayerGacha* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerGacha>(&LayerGacha::initWithParentScene, scene);
     }

@@ -15,6 +15,7 @@ class TabViewLayer;
 /// Arguments: "GachaID".
 class LayerGachaCollection final : public BaseLayerMain, public LayerGachaSpecialPieceItemDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleAndNavigation;
     static LayerGachaCollection* createWithArguments(VariantMap arguments, Navigator* scene) {
         return engine::makeWith<LayerGachaCollection>(&LayerGachaCollection::initWithArguments, std::move(arguments),
                                                       scene);

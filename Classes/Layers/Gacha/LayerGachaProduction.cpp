@@ -27,7 +27,7 @@ bool LayerGachaProduction::initWithArguments(VariantMap arguments, Navigator* sc
     gachaId_ = argument(getArguments(), "GachaID");
     isTutorial_ = getArguments().contains("IsTutorial") && getArguments().at("IsTutorial").asBool();
     const int type = argument(getArguments(), "GachaProductionType");
-    setCommonLayerConfig(CommonLayerConfigType::None);
+    setCommonLayerConfig(kCommonFrame);
     effect_ = SSEffectManager::getInstance()->getEffect(effectOf(static_cast<ProductionType>(type)), true);
     effect_->setPosition(getLayerSize().center());
     effect_->setButtonTouchEndCallback([this, type] { showResult(type); });

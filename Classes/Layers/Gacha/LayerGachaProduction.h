@@ -7,6 +7,7 @@ class SSEffect;
 /// The production of a draw that the server has answered, which leads to the draw's result at the tap after its end.
 class LayerGachaProduction final : public BaseLayerMain {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::None;
     static LayerGachaProduction* createWithArguments(VariantMap arguments, Navigator* scene) {
         return engine::makeWith<LayerGachaProduction>(&LayerGachaProduction::initWithArguments, std::move(arguments),
                                                       scene);

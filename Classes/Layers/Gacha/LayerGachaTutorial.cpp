@@ -42,7 +42,7 @@ void LayerGachaTutorial::addTallScreenFrame(BaseLayerMain& screen) {
 
 bool LayerGachaTutorial::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::TitleAndNavigation);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     const Rect screen{0, 0, getContentRect().size.width, getLayerSize().height};
 

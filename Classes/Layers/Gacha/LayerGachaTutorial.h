@@ -10,6 +10,7 @@ class TutorialBaseLayer;
 /// costs nothing; its story follows, then the production, which leads to the first gacha's result.
 class LayerGachaTutorial final : public BaseLayerMain, public TutorialDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleAndNavigation;
     static constexpr int kPlayButtonTag = 100;
 
     static LayerGachaTutorial* createWithParentScene(Navigator* scene) {

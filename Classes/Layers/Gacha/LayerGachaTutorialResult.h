@@ -19,6 +19,7 @@ class LayerGachaTutorialResult final : public BaseLayerMain,
                                        public TutorialDelegate,
                                        public GachaGetRareItemPopupsDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleAndNavigation;
     static LayerGachaTutorialResult* createWithArguments(VariantMap arguments, Navigator* scene) {
         return engine::makeWith<LayerGachaTutorialResult>(&LayerGachaTutorialResult::initWithArguments,
                                                           std::move(arguments), scene);

@@ -5,7 +5,7 @@
 
 bool LayerGachaUnlockProduction::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::None);
+    setCommonLayerConfig(kCommonFrame);
     effect_ = SSEffectManager::getInstance()->getEffect(effect::kGachaUnlock, true);
     effect_->setPosition(getLayerSize().center());
     effect_->setButtonTouchEndCallback([this] {

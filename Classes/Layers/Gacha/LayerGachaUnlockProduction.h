@@ -7,6 +7,7 @@ class SSEffect;
 /// Announces that a heart gacha has opened, on the way to the gacha screen, which then shows which.
 class LayerGachaUnlockProduction final : public BaseLayerMain {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::None;
     static LayerGachaUnlockProduction* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerGachaUnlockProduction>(&LayerGachaUnlockProduction::initWithParentScene, scene);
     }

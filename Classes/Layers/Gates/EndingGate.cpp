@@ -32,7 +32,7 @@ std::string narratorPicture(bool full) {
 }  // namespace
 
 bool EndingGate::initEnding(VariantMap arguments, Navigator* scene) {
-    if (!initGate(std::move(arguments), scene, Frame::StatusAndNavigation)) return false;
+    if (!initGate(std::move(arguments), scene, kCommonFrame)) return false;
     gate::addPicture(this, kCommonBackground, getContentRect().center());
     if (isTall()) addBorders();
     return true;

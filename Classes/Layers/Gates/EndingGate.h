@@ -6,6 +6,7 @@
 /// What the screens at the end of a route share: the partner's balloon, his presents, and the offer of a new love.
 class EndingGate : public GateScreen {
 public:
+    static constexpr Frame kCommonFrame = Frame::StatusAndNavigation;
     /// The narrator that every ending opens with, for decoding him while it is on its way.
     static std::vector<std::string> picturesAtOpen();
 

@@ -8,6 +8,7 @@ class SSEffect;
 /// A gate that plays one skippable effect on a white screen, and goes on at the tap after its end.
 class GatePerformance : public GateScreen {
 public:
+    static constexpr Frame kCommonFrame = Frame::None;
     enum class Effect {
         FirstClear = effect::kFirstClear,
         GateCleared = effect::kGateCleared,

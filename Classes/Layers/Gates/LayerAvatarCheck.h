@@ -8,6 +8,7 @@ class TutorialBaseLayer;
 /// The avatar trial: wearing either the premium or the normal item passes it.
 class LayerAvatarCheck final : public TwoPageGate, public TutorialDelegate {
 public:
+    static constexpr Frame kCommonFrame = Frame::All;
     static LayerAvatarCheck* createWithArguments(VariantMap arguments, Navigator* scene) {
         return build<LayerAvatarCheck>(std::move(arguments), scene);
     }

@@ -19,7 +19,7 @@ using Spots = layout::gates::FavorableUpSpots;
 }  // namespace
 
 bool LayerFavorableUp::initWithArguments(VariantMap arguments, Navigator* scene) {
-    if (!initGate(std::move(arguments), scene, Frame::None)) return false;
+    if (!initGate(std::move(arguments), scene, kCommonFrame)) return false;
     gain_->setDataFromMap(getMap(getArguments(), "total_love_p_c"));
     const Rect& content = getContentRect();
     const bool hasBorders = content.size.height > kBorderedHeight;

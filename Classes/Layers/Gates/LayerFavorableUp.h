@@ -8,6 +8,7 @@ class FavorableStatusBar;
 /// Shows how much the two queen degrees grew with a ticket.
 class LayerFavorableUp final : public GateScreen {
 public:
+    static constexpr Frame kCommonFrame = Frame::None;
     static LayerFavorableUp* createWithArguments(VariantMap arguments, Navigator* scene) {
         return build<LayerFavorableUp>(std::move(arguments), scene);
     }

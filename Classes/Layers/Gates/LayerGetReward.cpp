@@ -3,7 +3,7 @@
 #include "Layers/Gates/GateParts.h"
 
 bool LayerGetReward::initWithParentScene(Navigator* scene) {
-    if (!initGate({}, scene, Frame::None)) return false;
+    if (!initGate({}, scene, kCommonFrame)) return false;
     gate::addLayout(this, layout::gates::GetReward::kPath, {}, getLayerSize().center());
     onTapAnywhere(continueStory);
     return true;

@@ -5,6 +5,7 @@
 /// Announces the gacha that the story has opened.
 class LayerOpendGacha final : public GateScreen {
 public:
+    static constexpr Frame kCommonFrame = Frame::None;
     static LayerOpendGacha* createWithArguments(VariantMap arguments, Navigator* scene) {
         return build<LayerOpendGacha>(std::move(arguments), scene);
     }

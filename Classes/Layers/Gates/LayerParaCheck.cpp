@@ -16,7 +16,7 @@ constexpr auto kGuide = UserConfig::TutorialFirstAccessType::ParameterCheck;
 }  // namespace
 
 bool LayerParaCheck::initWithArguments(VariantMap arguments, Navigator* scene) {
-    if (!initGate(std::move(arguments), scene, Frame::StatusAndNavigation)) return false;
+    if (!initGate(std::move(arguments), scene, kCommonFrame)) return false;
     panel_ = addScene(Panel::kPath, {layout::gates::EleganceScene::kLighterOwnPan,
                                      FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown)});
     if (auto* button = findByTag<KRTButton>(panel_, Panel::kUseItem))

@@ -13,6 +13,7 @@ class LayerParaCheck final : public EleganceGate,
                              public UseItemPopupDelegate,
                              public TutorialDelegate {
 public:
+    static constexpr Frame kCommonFrame = Frame::StatusAndNavigation;
     static LayerParaCheck* createWithArguments(VariantMap arguments, Navigator* scene) {
         return build<LayerParaCheck>(std::move(arguments), scene);
     }

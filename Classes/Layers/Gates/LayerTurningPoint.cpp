@@ -24,7 +24,7 @@ constexpr const char* kPageBackgrounds[] = {
 }  // namespace
 
 bool LayerTurningPoint::initWithArguments(VariantMap arguments, Navigator* scene) {
-    if (!initGate(std::move(arguments), scene, Frame::StatusAndNavigation)) return false;
+    if (!initGate(std::move(arguments), scene, kCommonFrame)) return false;
     const Rect& content = getContentRect();
     gate::addPicture(this, kCommonBackground, getLayerSize().center());
     addPages({{{"story/turning_point/story_turning_point_button_1_on.png",

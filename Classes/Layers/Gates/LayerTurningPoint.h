@@ -6,6 +6,7 @@
 /// The fork of a story: the player picks the route whose queen degree is high enough.
 class LayerTurningPoint final : public TwoPageGate {
 public:
+    static constexpr Frame kCommonFrame = Frame::StatusAndNavigation;
     static LayerTurningPoint* createWithArguments(VariantMap arguments, Navigator* scene) {
         return build<LayerTurningPoint>(std::move(arguments), scene);
     }

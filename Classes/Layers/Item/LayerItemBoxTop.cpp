@@ -56,7 +56,7 @@ bool isAvailable(const Category& category) {
 
 bool LayerItemBoxTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground("itembox/itembox_background.png");
     addTopBtnLayer();
     return true;

@@ -13,6 +13,7 @@ class LayerItemBoxTop final : public BaseLayerMain,
                               public LoginBonusFlashDelegate,
                               public TutorialDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     static LayerItemBoxTop* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerItemBoxTop>(&LayerItemBoxTop::initWithParentScene, scene);
     }

@@ -13,7 +13,7 @@ constexpr float kHeadingY = -130, kHeadingWidth = 520;
 bool LayerRoomOtherItems::initWithHeading(Navigator* scene, const std::string& heading, const std::string& plate) {
     if (!initWithParentScene(scene)) return false;
     heading_ = heading;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground(kBackground);
     const engine::Vec2 centre = getContentRect().center();
     if (auto* card = BaseSprite::create(plate)) {

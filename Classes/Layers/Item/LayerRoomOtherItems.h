@@ -5,6 +5,7 @@
 /// The page of miscellaneous items, which shows only its heading, on a card over the item box's background.
 class LayerRoomOtherItems : public BaseLayerMain {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     static LayerRoomOtherItems* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerRoomOtherItems>(&LayerRoomOtherItems::initWithHeading, scene,
                                                      "アイテムボックスその他", "itembox/itembox_other_plate.png");

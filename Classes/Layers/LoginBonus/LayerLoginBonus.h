@@ -11,6 +11,7 @@ class PresentModel;
 /// The calendar of a login bonus. Its argument "login_bonus_id" names another than the current one.
 class LayerLoginBonus final : public BaseLayerMain, public LoginBonusFlashDelegate, public UseItemPopupDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     static LayerLoginBonus* createWithArguments(VariantMap arguments, Navigator* scene) {
         return engine::makeWith<LayerLoginBonus>(&LayerLoginBonus::initWithArguments, std::move(arguments), scene);
     }

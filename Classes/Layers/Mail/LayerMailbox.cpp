@@ -48,7 +48,7 @@ std::vector<std::string> LayerMailbox::picturesAtOpen() {
 
 bool LayerMailbox::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     addLayoutIn(this, layout::mailbox::Background::kPath, {{}, getLayerSize()});
     initTabButton();
     initSelectButton();

@@ -17,6 +17,7 @@ class LayerMailbox final : public BaseLayerMain,
                            public KRTTableViewDelegate,
                            public TutorialDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     enum class SelectStatus { Everyone = 1, OneSender = 2 };
 
     static LayerMailbox* createWithParentScene(Navigator* scene) {

@@ -45,7 +45,7 @@ bool isMine(const MessageModel& message) {
 
 bool LayerMessage::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     initWithView();
     return true;

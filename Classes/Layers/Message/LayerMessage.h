@@ -18,6 +18,7 @@ class LayerMessage final : public MessageScreen,
                            public KRTTableViewDelegate,
                            public MessageUnitDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     static LayerMessage* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerMessage>(&LayerMessage::initWithParentScene, scene);
     }

@@ -38,7 +38,7 @@ bool LayerOthersMessageHistory::initWithArguments(VariantMap arguments, Navigato
     isSingleList_ = getInt(arguments, "MessageListType") == static_cast<int>(ListType::Others);
     friendName_ = getString(arguments, "FriendName");
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     requestMessages();
     return true;

@@ -16,6 +16,7 @@ class LayerOthersMessageHistory final : public MessageScreen,
                                         public KRTTableViewDelegate,
                                         public MessageUnitDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     /// Which list: the one between the two players, or all of the other's.
     enum class messageListType { Shared = 0, Others = 1 };
 

@@ -35,7 +35,7 @@ constexpr int kTopZ = 100;
 
 bool LayerMiniGameTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     setBackground("minigame/minigame_background.png");
     phase_ = Phase::Top;
     drawUITop();

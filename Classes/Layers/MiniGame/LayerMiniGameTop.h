@@ -18,6 +18,7 @@ class LayerMiniGameTop final : public BaseLayerMain,
                                public UseItemPopupDelegate,
                                public PopupDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     static LayerMiniGameTop* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerMiniGameTop>(&LayerMiniGameTop::initWithParentScene, scene);
     }

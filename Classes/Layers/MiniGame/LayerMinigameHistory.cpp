@@ -8,7 +8,7 @@
 
 bool LayerMinigameHistory::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     showTitleBarBackButton(false);
     updateUI();

@@ -6,6 +6,7 @@
 /// The player's past trainings, newest first, as the last answer listed them.
 class LayerMinigameHistory final : public BaseLayerMain {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     static LayerMinigameHistory* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerMinigameHistory>(&LayerMinigameHistory::initWithParentScene, scene);
     }

@@ -38,7 +38,7 @@ bool LayerMyPage::initWithArguments(const VariantMap& arguments, Navigator* scen
     if (!initWithParentScene(scene)) return false;
     // Its parts are made in code, and placed by layouts of spots: those not decoded ahead are decoded together here.
     BaseSprite::decodeNow(picturesAtOpen());
-    setCommonLayerConfig(CommonLayerConfigType::StatusAndNavigation);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     tutorialStatus_ = static_cast<TutorialStatus>(getInt(arguments, "tutorialStatus"));
     prefetchTutorialGuide();

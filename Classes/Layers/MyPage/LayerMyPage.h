@@ -22,6 +22,7 @@ class LayerMyPage final : public BaseLayerMain,
                           public LoginBonusFlashDelegate,
                           public TutorialHome {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::StatusAndNavigation;
     /// The argument "tutorialStatus": the moment of the tutorial that leads here.
     enum class TutorialStatus { None = 0, FirstVisit = 1, WayHome = 2, Finished = 5 };
     enum class ButtonType { MiniGame, Gacha, Story, PresentBox, Mailbox };

@@ -95,7 +95,7 @@ std::vector<std::string> LayerNewcomerTop::picturesAtOpen() {
 
 bool LayerNewcomerTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::StatusAndNavigation);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     initWithView();
     return true;

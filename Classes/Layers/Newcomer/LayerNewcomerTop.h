@@ -10,6 +10,7 @@ class CombinedSaleNewcomerInfoModel;
 /// The board of the newcomer missions: eight cells around a free one.
 class LayerNewcomerTop final : public BaseLayerMain, public TutorialDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::StatusAndNavigation;
     static LayerNewcomerTop* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerNewcomerTop>(&LayerNewcomerTop::initWithParentScene, scene);
     }

@@ -23,7 +23,7 @@ using TextWindow = layout::outlook::TextWindow;
 
 bool LayerOutlook::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::TitleOnly);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     nickname_ = ModelManager::getInstance()->getUserModel()->getNickname();
     engine::Node* map = drawMap();

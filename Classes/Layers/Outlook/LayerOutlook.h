@@ -10,6 +10,7 @@ class ProgressCurrentIcon;
 /// page by page, in a window like the story's; anyone else opens their details.
 class LayerOutlook final : public BaseLayerMain {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleOnly;
     static LayerOutlook* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerOutlook>(&LayerOutlook::initWithParentScene, scene);
     }

@@ -22,7 +22,7 @@ std::vector<std::string> PresentListScreen::picturesAtOpen() {
 
 bool PresentListScreen::initWithList(Navigator* scene, const char* emptySign, int sign, float margin) {
     if (!initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     const Rect whole{{}, getLayerSize()};
     addLayoutIn(this, Background::kPath, whole);
     // The panel behind the list keeps to the content area, between the bars.

@@ -7,6 +7,7 @@
 /// What the present box and its history share: a list of presents that slides in, and a sign for when there are none.
 class PresentListScreen : public BaseLayerMain, public engine::TableViewDataSource {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     /// What both lists open with that their layouts do not name, for decoding it while the list is on its way: the
     /// list's own edges.
     static std::vector<std::string> picturesAtOpen();

@@ -27,7 +27,7 @@ bool isKnown(RankInfoModel::RankingCategory category) {
 bool LayerRankingList::initWithArguments(VariantMap arguments, Navigator* scene) {
     category_ = static_cast<Category>(getInt(arguments, "ranking_type"));
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     const Rect& content = getContentRect();
 

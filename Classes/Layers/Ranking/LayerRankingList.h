@@ -10,6 +10,7 @@ class LayerRankingList final : public RankingScreen,
                                public engine::TableViewDataSource,
                                public engine::TableViewDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     static LayerRankingList* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerRankingList>(&LayerRankingList::initWithArguments, arguments, scene);
     }

@@ -48,7 +48,7 @@ const char* titleBarOf(RankInfoModel::RankingCategory category) {
 
 bool LayerRankingTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     const Rect& content = getContentRect();
     const bool isTall = getLayerSize().height >= 1136;

@@ -10,6 +10,7 @@ class CustomScrollView;
 /// scroll, each with the way to its full list; and, once, the player's congratulations on entering a ranking.
 class LayerRankingTop final : public RankingScreen {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     static LayerRankingTop* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerRankingTop>(&LayerRankingTop::initWithParentScene, scene);
     }

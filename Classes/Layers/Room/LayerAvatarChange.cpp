@@ -52,7 +52,7 @@ std::vector<std::string> LayerAvatarChange::picturesAtOpen(const VariantMap& arg
 bool LayerAvatarChange::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (getBool(arguments, kPicksPartner)) arguments["initWithGarden"] = true;
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::TitleOnly);
+    setCommonLayerConfig(kCommonFrame);
     closetHeight_ = static_cast<int>(getContentRect().size.height) - AvatarLayer::kHeight;
     initUI();
     return true;

@@ -17,6 +17,7 @@ class TutorialBaseLayer;
 /// "TransitionFromGacha".
 class LayerAvatarChange final : public BaseLayerMain, public TutorialDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleOnly;
     enum class TitleBarType { Room = 1, Garden = 2, AvatarList = 3 };
 
     static LayerAvatarChange* createWithArguments(const VariantMap& arguments, Navigator* scene);

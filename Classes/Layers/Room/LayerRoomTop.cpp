@@ -31,7 +31,7 @@ LayerRoomTop* LayerRoomTop::createWithParentScene(Navigator* scene) {
 
 bool LayerRoomTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     addLayoutIn(this, Background::kPath, {{}, getLayerSize()});
     initWithView();
     return true;

@@ -34,7 +34,7 @@ bool BaseLayerScenarioEventWebView::initWithFragment(const std::string& fragment
                                                      Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
     pageURL = pageAddress(fragment);
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     const Rect& content = getContentRect();
     webView = BaseWebView::create(
         pageURL, {0, content.minY() + kBottomMargin, content.size.width, content.size.height - kBottomMargin});

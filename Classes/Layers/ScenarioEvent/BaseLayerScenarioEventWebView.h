@@ -9,6 +9,7 @@ class BaseWebView;
 /// navigation. Only the page's own links lead back into the event.
 class BaseLayerScenarioEventWebView : public BaseLayerScenarioEvent, public WebViewDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     ~BaseLayerScenarioEventWebView() override;
 
     /// The address of the event's page at `fragment`, such as "#event/1/help".

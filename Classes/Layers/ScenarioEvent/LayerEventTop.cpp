@@ -28,7 +28,7 @@ bool LayerEventTop::isListed(ButtonMainType type, int start, int end, int now) {
 
 bool LayerEventTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground(kCommonBackground);
     bannerList.clear();
     initWithView();

@@ -12,6 +12,7 @@ class LayerEventTop final : public BaseLayerMain,
                             public engine::TableViewDelegate,
                             public KRTTableViewDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     /// Which periods are listed.
     enum class ButtonMainType { InPeriod = 2, NotStarted = 3, Ended = 4 };
     /// A banner category, or all of them.

@@ -21,7 +21,7 @@ const BatchOptions kRetryOnly{.dialog = ErrorDialog::RetryOnly, .overlay = false
 
 bool LayerScenarioEvent::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     showLoadingLayer(false, LoadingType::Normal);
     return true;
 }

@@ -6,6 +6,7 @@
 /// stands in the event, and gives way to the entry, the first choice of a partner, or the event's home.
 class LayerScenarioEvent final : public BaseLayerScenarioEvent {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     static LayerScenarioEvent* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerScenarioEvent>(&LayerScenarioEvent::initWithArguments, arguments, scene);
     }

@@ -8,6 +8,7 @@
 /// that enters it, with a balloon that names the gift for entering and the pages of the event's special rewards.
 class LayerScenarioEventEntry final : public BaseLayerScenarioEvent {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     ~LayerScenarioEventEntry() override;
 
     static LayerScenarioEventEntry* createWithArguments(const VariantMap& arguments, Navigator* scene) {

@@ -13,6 +13,7 @@ class LayerScenarioEventEntryCharacterSelect final : public BaseLayerScenarioEve
                                                      public TutorialDelegate,
                                                      public GetEntryBonusPopupsDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     ~LayerScenarioEventEntryCharacterSelect() override;
 
     static LayerScenarioEventEntryCharacterSelect* createWithArguments(const VariantMap& arguments, Navigator* scene) {

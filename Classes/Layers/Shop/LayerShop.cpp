@@ -32,7 +32,7 @@ constexpr float kActivationDelay = 0.9f;
 
 bool LayerShop::initWithInterface(LayerShopInterface* shop, Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     addLayoutIn(this, layout::shop::TopBackground::kPath, {{}, getLayerSize()});
     shop_ = shop;
 

@@ -11,6 +11,7 @@ class TutorialBaseLayer;
 /// shop has entered, and only then answer taps. The first visit brings a short guide.
 class LayerShop final : public BaseLayerMain, public TutorialDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     static LayerShop* createWithInterface(LayerShopInterface* shop, Navigator* scene) {
         return engine::makeWith<LayerShop>(&LayerShop::initWithInterface, shop, scene);
     }

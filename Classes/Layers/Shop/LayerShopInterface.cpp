@@ -21,7 +21,7 @@ int indexOf(Page page) {
 
 bool LayerShopInterface::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     initInterface();
     return true;
 }

@@ -9,6 +9,7 @@ class TabViewLayer;
 /// page is made when the player asks for it; until then an empty page holds its place.
 class LayerShopInterface final : public BaseLayerMain {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     /// A page's tag in the pager and its place there.
     enum class NowDisplayLayerIdx { AvatarShop = 0, ShopTop = 1, ItemShop = 2 };
 

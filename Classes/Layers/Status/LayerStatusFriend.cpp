@@ -52,7 +52,7 @@ const char* bottomLayoutOf(UserType type) {
 
 bool LayerStatusFriend::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     initWithView();
     return true;
 }

@@ -17,6 +17,7 @@ class LayerStatusFriend final : public BaseLayerMain,
                                 public FriendApplicationFlowDelegate,
                                 public PopupAvatarZoomDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     /// What the player is to the shown user.
     enum class UserType { Friend = 1, Other = 2, Asked = 3, Asking = 4, OtherWithStatus5 = 5 };
 

@@ -45,7 +45,7 @@ std::vector<std::string> LayerStatusSelf::picturesAtOpen() {
 
 bool LayerStatusSelf::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     updateLayout();
     return true;

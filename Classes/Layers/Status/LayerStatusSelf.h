@@ -14,6 +14,7 @@ class TutorialBaseLayer;
 /// the album, the story's progress, the message history and the endings reached.
 class LayerStatusSelf final : public BaseLayerMain, public PopupDelegate, public TutorialDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     static LayerStatusSelf* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerStatusSelf>(&LayerStatusSelf::initWithParentScene, scene);
     }

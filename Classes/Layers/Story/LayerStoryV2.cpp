@@ -31,7 +31,7 @@ LayerStoryV2::~LayerStoryV2() = default;
 
 bool LayerStoryV2::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::None);
+    setCommonLayerConfig(kCommonFrame);
     // The story shows no avatar, and reading it should not cost the memory of their sheets.
     AvatarSpriteSheets::releaseOnceUnused();
     // Decoded on a worker thread and kept, so that no scene decodes them as it begins.

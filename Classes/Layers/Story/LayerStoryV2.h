@@ -21,6 +21,7 @@ class StorySceneModel;
 /// runs no action itself, since that would block a change of screen.
 class LayerStoryV2 final : public BaseLayerMain, public AutoTypingStoryScreen, public StoryPlayer {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::None;
     static LayerStoryV2* createWithArguments(VariantMap arguments, Navigator* scene);
     LayerStoryV2();
     ~LayerStoryV2() override;

@@ -14,6 +14,7 @@ class TutorialBaseLayer;
 /// tutorial it also introduces story tickets.
 class LayerTicketEnd final : public BaseLayerMain, public TutorialDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::StatusAndNavigation;
     static LayerTicketEnd* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerTicketEnd>(&LayerTicketEnd::initWithParentScene, scene);
     }

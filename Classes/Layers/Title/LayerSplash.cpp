@@ -33,7 +33,7 @@ DownloadType LayerSplash::downloadSelection() {
 
 bool LayerSplash::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::None);
+    setCommonLayerConfig(kCommonFrame);
     showLoadingLayer(true, LoadingType::Character);
     if (!UserConfig::getInstance()->getIsPlayVideo()) VideoPlayer::prepare();
     return true;

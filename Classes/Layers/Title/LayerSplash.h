@@ -7,6 +7,7 @@
 /// The start-up load: the downloads and the opening movie side by side, then the player's data, then the game.
 class LayerSplash final : public BaseLayerMain, public VideoPlayerDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::None;
     static LayerSplash* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerSplash>(&LayerSplash::initWithParentScene, scene);
     }

@@ -51,7 +51,7 @@ KRTButton* addButton(engine::Node* parent, const char* image, Vec2 anchorPoint, 
 
 bool LayerTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::None);
+    setCommonLayerConfig(kCommonFrame);
     return true;
 }
 

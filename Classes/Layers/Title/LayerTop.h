@@ -5,6 +5,7 @@
 /// The title screen. It asks the server how far the player is, and then offers to start.
 class LayerTop final : public BaseLayerMain {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::None;
     static LayerTop* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerTop>(&LayerTop::initWithParentScene, scene);
     }

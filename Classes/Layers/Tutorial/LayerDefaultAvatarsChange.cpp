@@ -58,7 +58,7 @@ LayerDefaultAvatarsChange* LayerDefaultAvatarsChange::createWithArguments(const 
 
 bool LayerDefaultAvatarsChange::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::None);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     const float slack = getLayerSize().height - AvatarLayer::kHeight - panelSize().height;
     addAvatars(getLayerSize().height - slack / 2);

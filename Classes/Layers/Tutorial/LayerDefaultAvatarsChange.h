@@ -13,6 +13,7 @@ class Popup;
 /// Arguments: the content of "tutorial/json/avatar_change.json", and "mission_id".
 class LayerDefaultAvatarsChange final : public BaseLayerMain {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::None;
     static LayerDefaultAvatarsChange* createWithArguments(const VariantMap& arguments, Navigator* scene);
     bool initWithArguments(VariantMap arguments, Navigator* scene);
 

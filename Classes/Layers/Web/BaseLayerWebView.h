@@ -8,10 +8,13 @@ class BaseWebView;
 /// The base of the screens that are one web page under the title bar. The page shows while its screen is current.
 class BaseLayerWebView : public BaseLayerMain, public WebViewDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleAndNavigation;
+
     struct Page {
         std::string url;
         std::string title;
-        CommonLayerConfigType frame = CommonLayerConfigType::TitleAndNavigation;
+        /// The screen's own `kCommonFrame`.
+        CommonLayerConfigType frame = kCommonFrame;
         /// The strip left free under the page.
         float bottomMargin = 0;
         bool hasBackButton = true;

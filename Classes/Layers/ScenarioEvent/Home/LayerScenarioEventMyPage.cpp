@@ -89,7 +89,7 @@ bool LayerScenarioEventMyPage::hasStoryBalloon(const std::string& text) {
 
 bool LayerScenarioEventMyPage::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     addFrames();
     setMyPageModel(stores::scenarioEvents()->getScenarioEventMyPageModelManager()->getScenarioEventMyPageModel());
     const int storyStatus = myPageModel_->getStoryStatus();

@@ -17,6 +17,7 @@ class LayerScenarioEventMyPage final : public BaseLayerScenarioEvent,
                                        public PopupDelegate,
                                        public PopupScenarioEventEpilogueDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     ~LayerScenarioEventMyPage() override;
 
     static LayerScenarioEventMyPage* createWithArguments(const VariantMap& arguments, Navigator* scene) {

@@ -17,7 +17,7 @@ using Layout = layout::scenario_event::Progress;
 
 bool LayerScenarioEventProgress::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     addFrames();
     engine::Node* layout =
         addLayoutAboveNavigation(Layout::kPath, {commonModel->getTitle2(), commonModel->getLabelBackground2()});

@@ -6,6 +6,7 @@
 /// Its way back always starts the event again through the router.
 class LayerScenarioEventProgress final : public BaseLayerScenarioEvent {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     static LayerScenarioEventProgress* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerScenarioEventProgress>(&LayerScenarioEventProgress::initWithArguments, arguments,
                                                             scene);

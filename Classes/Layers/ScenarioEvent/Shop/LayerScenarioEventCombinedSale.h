@@ -10,6 +10,7 @@ class BaseLabel;
 /// bought set stays in its place, greyed and marked.
 class LayerScenarioEventCombinedSale final : public BaseLayerScenarioEvent, public PopupDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     static constexpr int kPagesTag = 101;
 
     static LayerScenarioEventCombinedSale* createWithArguments(VariantMap arguments, Navigator* scene) {

@@ -10,6 +10,7 @@ class ScenarioEventEpilogueModel;
 /// the main sale a partner whose epilogue still brings a letter wears a badge with the time left for it.
 class LayerScenarioEventEpilogueShop final : public BaseLayerScenarioEvent, public PopupScenarioEventEpilogueDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     /// Outside both sales, the second sale, and the main one.
     enum PeriodType { kNoSale = 0, kExtraSale = 1, kMainSale = 2 };
 

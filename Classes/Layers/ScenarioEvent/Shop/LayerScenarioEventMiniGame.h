@@ -14,6 +14,7 @@ class LayerMiniGameTopLayer;
 /// what it brought. The screen swaps three panels with cross-fades: the top, the verdict and the result board.
 class LayerScenarioEventMiniGame final : public BaseLayerScenarioEvent {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     /// What a panel asks its screen to do next.
     enum class enumScenarioEventSwitchLayer {
         BackToEventTop = 0,

@@ -53,7 +53,7 @@ bool hasLetter() {
 
 bool LayerScenarioEventShop::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     showLoadingLayer(false, LoadingType::Normal);
     return true;
 }

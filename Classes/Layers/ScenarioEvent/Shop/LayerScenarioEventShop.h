@@ -12,6 +12,7 @@ class ShopItemBaseModel;
 /// items on sale, whose button buys the item, or uses it once the player has some.
 class LayerScenarioEventShop final : public BaseLayerScenarioEvent, public PopupDelegate, public UseItemPopupDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     static LayerScenarioEventShop* createWithArguments(VariantMap arguments, Navigator* scene) {
         return engine::makeWith<LayerScenarioEventShop>(&LayerScenarioEventShop::initWithArguments,
                                                         std::move(arguments), scene);

@@ -7,7 +7,7 @@
 
 bool EventGateClear::initClear(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::None);
+    setCommonLayerConfig(kCommonFrame);
     setColor({255, 255, 255});
     effect_ = SSEffectManager::getInstance()->getEffect(effect::kGateCleared, true);
     effect_->setPosition(getLayerSize().center());

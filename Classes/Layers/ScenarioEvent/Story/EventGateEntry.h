@@ -6,6 +6,7 @@
 /// gate with the arguments that this screen was given.
 class EventGateEntry : public BaseLayerScenarioEvent {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::None;
     void onEnter() override;
 
 protected:

@@ -20,7 +20,7 @@
 engine::Node* EventStoryScreen::initStoryScreen(VariantMap arguments, Navigator* scene, const std::string& layout,
                                                 VariantList placeholders) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return nullptr;
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     addFrames();
     placeholders.insert(placeholders.begin(), commonModel->getTitle1());
     engine::Node* root = addCentredLayout(layout, std::move(placeholders));

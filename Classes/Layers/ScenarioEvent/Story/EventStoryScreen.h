@@ -7,6 +7,7 @@
 /// of the mission that the gate stands for.
 class EventStoryScreen : public BaseLayerScenarioEvent {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     /// The tags that every layout of these screens gives its title and help button.
     static constexpr int kTitleTag = 1, kHelpTag = 2;
 
