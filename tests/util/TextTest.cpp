@@ -1,4 +1,5 @@
 #include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/ShownText.h"
 #include "UtilClasses/StrUtils.h"
 #include "UtilClasses/UnicodeData.h"
 #include "tests/support/Growth.h"
@@ -77,6 +78,25 @@ TEST_F(TextTest, ReplacingTakesTimeInProportionToTheText) {
         EXPECT_EQ(StrUtils::parseNewLine(text).size(), 4 * occurrences);
     });
     EXPECT_LT(growth, 20);
+}
+
+TEST_F(TextTest, TextsFromOutsideAreCutToWhatIsShown) {
+    const struct {
+        std::string text;
+        int most, mostLines;
+        std::string shown;
+    } cases[] = {
+        {"", 3, 3, ""},
+        {"あいう", 3, 3, "あいう"},
+        {"あいうえ", 3, 3, "あいう…"},
+        {"a\nb\nc", 10, 2, "a\nb…"},
+        {"a\nb", 10, 2, "a\nb"},
+        // A run of stray continuation bytes is not one character of any length.
+        {"a" + std::string(100, '\x80'), 3, 3, "a" + std::string(11, '\x80') + "…"},
+    };
+    for (const auto& [text, most, mostLines, shown] : cases) {
+        EXPECT_EQ(ShownText::cut(text, most, mostLines), shown) << testing::PrintToString(text);
+    }
 }
 
 TEST_F(TextTest, DatesAndDurations) {
