@@ -107,9 +107,10 @@ struct PageLayout {
     /// they can be asked for before the page is read. Those that only its styles or a character reference name are
     /// found as it is laid out.
     static std::vector<std::pair<std::string, bool>> linkedFiles(std::string_view html);
-    /// Whether a page, with the style sheets that it links, is small and shallow enough to be laid out. Real pages are
-    /// far inside the limits; a hostile one beyond them would exhaust the stack, the memory or the time of the layout.
-    static bool isWithinLimits(std::string_view html, std::string_view styleSheets = {});
+    /// Whether a page, with the style sheets that it links, is small, shallow and simple enough to be laid out. Real
+    /// pages are far inside the limits; a hostile one beyond them would exhaust the stack, the memory or the time of
+    /// the layout.
+    static bool isWithinLimits(std::string_view html, const std::vector<std::string_view>& styleSheets = {});
 };
 
 }  // namespace platform

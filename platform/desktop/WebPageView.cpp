@@ -129,8 +129,8 @@ void WebPageView::arrive(const std::string& link, Resource resource) {
 
 void WebPageView::layOut() {
     if (!hasFailed_) {
-        std::string styleSheets;
-        for (const auto& [link, resource] : resources_) styleSheets += resource.text;
+        std::vector<std::string_view> styleSheets;
+        for (const auto& [link, resource] : resources_) styleSheets.push_back(resource.text);
         if (!PageLayout::isWithinLimits(html_, styleSheets)) {
             log("Web page: %s is too deep for its style sheets to be shown", url::forLog(url_).c_str());
             hasFailed_ = true;
