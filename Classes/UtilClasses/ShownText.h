@@ -15,10 +15,11 @@ struct ShownText {
     static constexpr int kMessage = 500;
     /// A dialog's, a notice's, a letter's or a page's title. The server's are under twenty characters.
     static constexpr int kTitle = 100;
-    /// A dialog's message, as an error answer's. The server's are under thirty characters on a line; a dialog has
-    /// room for some twenty lines of eighteen.
-    static constexpr int kDialogMessage = 200;
-    static constexpr int kDialogLines = 12;
+    /// A dialog's message, as an error answer's. The server's are under thirty characters on one line. A dialog's line
+    /// holds eighteen full-width characters, and on a screen of 960 points a dialog has room for sixteen lines with its
+    /// title and buttons: these fill fourteen at the most.
+    static constexpr int kDialogMessage = 150;
+    static constexpr int kDialogLines = 6;
     /// A letter's text. The server's are under 120 characters.
     static constexpr int kLetter = 2000;
 
