@@ -96,6 +96,13 @@ public:
     /// Japanese arrives a character at a time; what continues the last run joins it.
     void draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_ptr font, litehtml::web_color color,
                    const litehtml::position& box) override {
+        const bool isWritten = std::string_view(text).find_first_not_of(" \t\n\r\f") != std::string_view::npos;
+        if (isCounting_) {
+            texts_ += isWritten;
+            return;
+        }
+        const bool isInReach = box.right() > 0 && box.x < viewport_.width && box.bottom() > 0 && box.y < plan_.height;
+        textsInReach_ += isWritten && isInReach;
         const Rect rect = rectOf(box);
         const Font& style = fontOf(font);
         auto* last = run_ ? &std::get<PagePlan::Text>(plan_.strokes[run_->index]) : nullptr;
@@ -164,6 +171,12 @@ public:
         media.width = media.device_width = static_cast<int>(viewport_.width);
         media.height = media.device_height = static_cast<int>(viewport_.height);
     }
+
+    /// While it counts, it draws nothing: it counts the texts that are more than spaces, wherever they lie.
+    void setCounting(bool isCounting) { isCounting_ = isCounting; }
+    int texts() const { return texts_; }
+    /// Those drawn that lie where the view can scroll to.
+    int textsInReach() const { return textsInReach_; }
 
     void get_language(std::string& language, std::string&) const override { language = "ja"; }
     int pt_to_px(int points) const override { return points * 2; }
@@ -252,6 +265,8 @@ private:
     const PageFiles& files_;
     std::deque<Font> fonts_;
     std::optional<Run> run_;
+    int texts_ = 0, textsInReach_ = 0;
+    bool isCounting_ = false;
 };
 
 /// An inline element has no box of its own: it covers those of its words, which are joined line by line. Walked
@@ -653,6 +668,13 @@ PagePlan PagePlan::make(const std::string& html, Size viewport, const PageFiles&
     plan.height = std::max<float>(document->height(), viewport.height);
     const litehtml::position wholePage(0, 0, static_cast<int>(viewport.width), static_cast<int>(plan.height));
     document->draw(0, 0, 0, &wholePage);
+    if (painter.textsInReach() == 0) {
+        constexpr int kFar = 1 << 29;
+        const litehtml::position everywhere(-kFar, -kFar, 2 * kFar, 2 * kFar);
+        painter.setCounting(true);
+        document->draw(0, 0, 0, &everywhere);
+        plan.hidesAllText = painter.texts() > 0;
+    }
 
     addLinks(*document->root(), plan);
     for (const auto& element : document->root()->select_all("[id]")) {

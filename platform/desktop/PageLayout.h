@@ -62,6 +62,9 @@ struct PagePlan {
     /// How far down the element of each id lies.
     std::map<std::string, float> anchors;
     float height = 0;
+    /// Whether it has text and all of it lies where the view cannot scroll to, beside or above the page: a page that
+    /// would show nothing of what it says.
+    bool hidesAllText = false;
     /// The files that the layout asked for that were not among those it was given, each with whether it is a picture:
     /// those that only its styles or a character reference name. A plan that wants any is to be made again once they
     /// have come, so that only the layout with them is shown.

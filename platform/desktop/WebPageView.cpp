@@ -160,6 +160,12 @@ void WebPageView::show(const PagePlan& plan) {
     // Laying out found more files; it is done again when they have all come.
     for (const auto& [link, isPicture] : plan.wanted) resource(link, isPicture);
     if (pendingResources_ > 0) return;
+    if (plan.hidesAllText && !hasFailed_) {
+        log("Web page: %s puts all of its text out of view", url::forLog(url_).c_str());
+        hasFailed_ = true;
+        html_ = kFailurePage;
+        return layOut();
+    }
 
     removeChild(layout_.content);
     layout_ = PageLayout::build(plan, [this](const std::string& link) -> Texture* {
