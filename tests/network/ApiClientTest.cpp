@@ -265,10 +265,15 @@ TEST_F(ApiClientTest, AnErrorMessageOfAnyLengthIsCutToWhatADialogShows) {
     };
     for (const auto& [message, shown] : cases) {
         server.serve(kPath, answer({{"status", 425}, {"error_msg", message}}));
-        sendBatch(scene(), batch(), options());
+        std::string reported;
+        auto reporting = options();
+        reporting.failed = [&](RequestError* error) { reported = error->getErrorMessage(); };
+        sendBatch(scene(), batch(), reporting);
         settle();
         ASSERT_TRUE(host.dialog);
         EXPECT_EQ(host.dialog->message, shown);
+        // As a screen that shows the message in a popup of its own gets it.
+        EXPECT_EQ(reported, shown);
         host.press(kCancel);
         EXPECT_EQ(takeStory(), "cancelled");
     }
