@@ -8,8 +8,9 @@
 /// only a broken or hostile server's text is cut short, and low enough that a cut text is laid out at once and fits
 /// where it is shown: a dialog stays within the screen, with its buttons.
 struct ShownText {
-    /// A player's name: the server takes six full-width or twelve half-width characters.
-    static constexpr int kName = 40;
+    /// A player's name: the server takes six full-width or twelve half-width characters. A row of the message
+    /// history has room for sixteen full-width ones beside the time.
+    static constexpr int kName = 16;
     /// What a player writes: a message, a request's message, an introduction. The server takes fifty full-width
     /// characters at most.
     static constexpr int kMessage = 500;
