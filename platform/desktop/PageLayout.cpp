@@ -391,6 +391,7 @@ public:
     /// Where the parse goes back to when it would take more than the bound.
     std::jmp_buf overflow;
 
+    static_assert(sizeof(GumboAttribute) != sizeof(GumboNode));
     /// The parser makes each attribute a record of its own, also each copy of one, and looks for it among those of its
     /// element by going through them all, as it does when it compares two elements: an element of many costs the
     /// square of their number. Counting every record of that size, whatever it holds, counts at least every attribute
@@ -607,13 +608,14 @@ std::string selectorsBefore(std::string_view sheet, std::size_t open) {
     return selectors;
 }
 
-/// What matching the style rules of a sheet against the page's elements costs. Every text that ends where a block
-/// begins is read as a list of selectors: what is not one, as an at-rule's prelude, only costs more than it does.
-double styleWork(std::string_view sheet, const PageShape& shape) {
+/// What matching the style rules of a sheet against the page's elements costs, counted only until it passes `most`.
+/// Every text that ends where a block begins is read as a list of selectors: what is not one, as an at-rule's
+/// prelude, only costs more than it does.
+double styleWork(std::string_view sheet, const PageShape& shape, double most) {
     double work = 0;
-    for (std::size_t open = 0; (open = sheet.find('{', open)) != std::string_view::npos; ++open) {
+    for (std::size_t open = 0; work <= most && (open = sheet.find('{', open)) != std::string_view::npos; ++open) {
         const std::string selectors = selectorsBefore(sheet, open);
-        for (std::size_t from = 0, comma = 0; comma != std::string::npos; from = comma + 1) {
+        for (std::size_t from = 0, comma = 0; comma != std::string::npos && work <= most; from = comma + 1) {
             comma = selectors.find(',', from);
             work += selectorWork(std::string_view(selectors).substr(from, comma - from), shape);
         }
@@ -766,8 +768,8 @@ bool PageLayout::isWithinLimits(std::string_view html, const std::vector<std::st
         shape->deepestTables > kDeepestTables || shape->layoutWork > kMostLayoutWork)
         return false;
     // The rules of the sheets and of the layout's own, each of which is tried on every element.
-    double work = styleWork(kDefaultStyle, *shape);
-    for (const std::string& sheet : styles) work += styleWork(sheet, *shape);
+    double work = styleWork(kDefaultStyle, *shape, kMostStyleWork);
+    for (const std::string& sheet : styles) work += styleWork(sheet, *shape, kMostStyleWork - work);
     return work <= kMostStyleWork;
 }
 
