@@ -177,6 +177,14 @@ Seeds answerElements() {
     }
     if (!unanswered.empty())
         std::printf("Stored actions that start from an empty answer only:%s\n", unanswered.c_str());
+    // Texts far longer than the server's, where the game shows them.
+    const std::string longText(100'000, 'a');
+    elements.push_back(
+        server::Json{{"action", "status"}, {"data", {{"nickname", longText}, {"introduction", longText}}}}.dump());
+    elements.push_back(server::Json{
+        {"action", "friendMessageMe"},
+        {"data", {{"nickname", longText}, {"friend_list", {{{"sender_type", 2}, {"message_text", longText}}}}}}}
+                           .dump());
     return elements;
 }
 
@@ -373,9 +381,43 @@ void readPage(const std::string& input) {
     platform::PageFiles files;
     for (const auto& [link, isPicture] : platform::PageLayout::linkedFiles(input))
         files[link] = isPicture ? platform::PageFile{.pictureSize = {30, 20}} : platform::PageFile{.text = input};
-    if (!platform::PageLayout::isWithinLimits(input, files.empty() ? "" : input)) return;
+    std::vector<std::string_view> sheets;
+    for (const auto& [link, file] : files) {
+        if (!file.text.empty()) sheets.push_back(file.text);
+    }
+    if (!platform::PageLayout::isWithinLimits(input, sheets)) return;
     const auto plan = platform::PagePlan::make(input, {640, 960}, files);
     platform::PageLayout::build(plan, [](const std::string&) { return nullptr; });
+}
+
+/// The server's pages, and pages that cost the layout more than their size says: a tag of many attributes, classes
+/// that many rules go through, rules tried along many ways up the tree or along many siblings, long values, and pages
+/// that hold little to see.
+Seeds pages() {
+    const auto repeat = [](const std::string& piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += piece;
+        return text;
+    };
+    const auto numbered = [](const std::string& before, int count, const std::string& between = " ") {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += before + std::to_string(i) + between;
+        return text;
+    };
+    Seeds seeds = filesLike("server/web", ".html");
+    seeds.insert(seeds.end(), {
+                                  "<p " + numbered("a", 5000) + ">x</p>",
+                                  repeat("<b " + numbered("a", 50) + ">", 100) + "x",
+                                  "<style>" + numbered(".c", 300, " { color: red }") + "</style><p class=\"" +
+                                      numbered("c", 3000) + "\">x</p>",
+                                  "<style>x div div div { color: red }</style>" + repeat("<div>", 120) + "x",
+                                  "<style>x ~ p ~ p { color: red }</style>" + repeat("<p>x", 1000),
+                                  "<p title=\"" + std::string(100'000, 'a') + "\" style=\"" +
+                                      repeat("color: red; ", 5000) + "\">x</p>",
+                                  "<table><tr>" + repeat("<td></td>", 2000) + "</table>" + repeat("<br>", 2000) + "x",
+                                  repeat("<div style=\"margin-left: 300px\">", 100) + "x",
+                              });
+    return seeds;
 }
 
 struct Reader {
@@ -391,7 +433,7 @@ const std::map<std::string, Reader> kReaders = {
     {"version", {readVersionFile, [] { return filesLike("server/resources", "archives.json"); }}},
     {"archive", {readArchive, smallArchive}},
     {"link", {followLink, links}},
-    {"page", {readPage, [] { return filesLike("server/web", ".html"); }}},
+    {"page", {readPage, pages}},
 };
 
 const Reader* reader = nullptr;

@@ -3,6 +3,7 @@
 #include "UtilClasses/Network/ApiAnswerStore.h"
 #include "UtilClasses/Network/ApiPresenter.h"
 #include "UtilClasses/Network/SendBatch.h"
+#include "UtilClasses/ShownText.h"
 #include "engine/base/Clock.h"
 #include "tests/network/NetworkTest.h"
 
@@ -313,6 +314,32 @@ TEST_F(ApiClientTest, BatchCallsNothingOnceItsOwnerIsGone) {
         EXPECT_EQ(takeStory(), "");
         EXPECT_TRUE(server.takeRequests().empty());
         EXPECT_TRUE(held.expired());
+    }
+}
+
+TEST_F(ApiClientTest, AnErrorMessageOfAnyLengthIsCutToWhatADialogShows) {
+    const std::string lines = [] {
+        std::string text;
+        for (int line = 0; line < 100'000; ++line) text += "あ\n";
+        return text;
+    }();
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(3 << 20, 'a'), std::string(ShownText::kDialogMessage, 'a') + "…"},
+        {lines, lines.substr(0, ShownText::kDialogLines * 4 - 1) + "…"},
+    };
+    for (const auto& [message, shown] : cases) {
+        server.serve(kPath, answer({{"status", 425}, {"error_msg", message}}));
+        std::string reported;
+        auto reporting = options();
+        reporting.failed = [&](RequestError* error) { reported = error->getErrorMessage(); };
+        sendBatch(scene(), batch(), reporting);
+        settle();
+        ASSERT_TRUE(host.dialog);
+        EXPECT_EQ(host.dialog->message, shown);
+        // As a screen that shows the message in a popup of its own gets it.
+        EXPECT_EQ(reported, shown);
+        host.press(kCancel);
+        EXPECT_EQ(takeStory(), "cancelled");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Models/Friend/FriendRequests.h"
 #include "Models/Model.h"
 #include "Models/ModelManager.h"
+#include "UtilClasses/ShownText.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ FriendListModel* userFrom(const VariantMap& entry, ListType type, int partnerId)
     user->setType(type);
     user->setFriendSearchCode(getString(entry, "friend_search_code"));
     user->setAvatarThumbnail(getString(entry, "avatar_thumbnail_url"));
-    user->setNickname(getString(entry, "nickname"));
+    user->setNickname(ShownText::cut(getString(entry, "nickname"), ShownText::kName));
     user->setCharaName(ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(partnerId));
     user->setAvatarPoint(getInt(entry, "avatar_point"));
     user->setTotalMinigamePoint(getInt(entry, "total_minigame_point"));
@@ -86,10 +87,10 @@ FriendListModel* listedUserFrom(const VariantMap& row, ListType type, int index)
     // Where a table lacks one of these columns, it reads as nothing.
     user->setIsSentMessage(getBool(row, "message_flg"));
     user->setLoginTiming(static_cast<float>(getInt(row, "friend_date")));
-    user->setReqeustMessage(getString(row, "message"));
+    user->setReqeustMessage(ShownText::cut(getString(row, "message"), ShownText::kMessage));
     user->setRequestDate(getInt(row, "request_date"));
     if (type == ListType::Friend || type == ListType::BlackListed)
-        user->setSelfIntroduction(getString(row, "introduction"));
+        user->setSelfIntroduction(ShownText::cut(getString(row, "introduction"), ShownText::kMessage));
     if (type == ListType::RequestReceived) user->setFriendCount(getInt(row, "friend_count"));
     if (type == ListType::Friend) {
         user->setIndex(index);
@@ -112,7 +113,7 @@ FriendListModelManager::FriendListModelManager() {
 void FriendListModelManager::saveUserStatus(const VariantMap& data) {
     viewed_ = userFrom(data, static_cast<ListType>(getInt(data, "friend_status")), getInt(data, "chara_mst_id"));
     viewed_->setAvatarItemList(intsFrom(getList(data, "avatar_item_list"), "item_mst_id"));
-    viewed_->setSelfIntroduction(getString(data, "introduction"));
+    viewed_->setSelfIntroduction(ShownText::cut(getString(data, "introduction"), ShownText::kMessage));
     viewed_->setMiniGamePoint(getInt(data, "minigame_point"));
     viewed_->setEndingName(getString(data, "ending_name"));
     viewed_->setClearCount(getInt(data, "clear_count"));

@@ -8,6 +8,7 @@
 #include "UtilClasses/Network/ApiPresenter.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/Resources/ResourceDownloadClient.h"
+#include "UtilClasses/ShownText.h"
 
 namespace {
 
@@ -326,6 +327,7 @@ void KRTHttpClientApi::reportError(long code, int status, const std::string& mes
     auto* error = RequestError::create();
     error->setResponseCode(code);
     error->setStatus(status);
-    error->setErrorMessage(message);
+    // However it is shown, in a dialog or a popup, the server's message is cut to what a dialog holds.
+    error->setErrorMessage(ShownText::cut(message, ShownText::kDialogMessage, ShownText::kDialogLines));
     if (const auto callback = callback_) callback(UpdateType::Failed, error);
 }
