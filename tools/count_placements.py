@@ -29,7 +29,9 @@ GEOMETRIC_WORDS = {
     "inset", "insets", "padding", "spacing", "offset", "distance", "length", "radius", "indent", "room", "extent",
     "step",
 }
-NOT_GEOMETRIC_WORDS = {"font", "scale", "count", "index", "tag", "z", "order", "id", "duration", "seconds", "time"}
+NOT_GEOMETRIC_WORDS = {
+    "font", "scale", "density", "count", "index", "tag", "z", "order", "id", "duration", "seconds", "time",
+}
 # Calls that keep the lengths they are given; any other call inside a geometric argument has arguments of its own.
 PASSING = {"min", "max", "clamp", "round", "floor", "ceil", "abs", "fabs", "lround", "static_cast", "float", "int"}
 NUMBER = re.compile(r"(?<![\w.])(\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?[fFuUlL]*(?![\w.])")
@@ -429,6 +431,8 @@ def where(text, table, context=""):
         offsets, read = lengths(text, a, b)
         found.update(offsets)
         names |= read
+    for a, b in placing_spans(context, table) if context else []:
+        names |= lengths(context, a, b)[1]  # the partner's placements read this file's names too
     COUNTERS.clear()
     defined = definitions(text)
     partner = definitions(context) if context else []
@@ -436,6 +440,8 @@ def where(text, table, context=""):
     while names - done:
         name = (names - done).pop()
         done.add(name)
+        if set(words(name)) & NOT_GEOMETRIC_WORDS:
+            continue  # a factor or a count, however it is used
         for n, a, b in defined:
             if n == name:
                 offsets, read = lengths(text, a, b)
