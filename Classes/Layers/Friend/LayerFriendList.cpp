@@ -29,7 +29,6 @@ using Guide = UserConfig::TutorialFirstAccessType;
 using GuidePlaces = layout::friend_::ListGuide;
 constexpr auto kSeen = ShownManager::ShownType::Friend;
 
-constexpr float kToolbarHeight = 76;
 constexpr char kToolbarButton[] = "common/nine_patch/nine_patch_button/nine_patch_button_pink_1_round_25_off.png";
 constexpr Color4B kWhite{255, 255, 255, 255};
 constexpr Color4B kGrey{166, 166, 166, 255};
@@ -62,7 +61,7 @@ RefList<FriendListModel> LayerFriendList::getGreetingFriends(const RefList<Frien
 bool LayerFriendList::initWithParentScene(SceneMain* scene) {
     if (!initWithLook(scene,
                       {"フレンドリスト", "フレンドはまだいないみたいだな", FriendListTableCell::cellType::Friend},
-                      kToolbarHeight))
+                      spotRect(Toolbar::kPath, Toolbar::kRoom, {}).size.height))
         return false;
     ShownManager* shown = ShownManager::getInstance();
     seenCodes_ = shown->getShownTextList(kSeen);

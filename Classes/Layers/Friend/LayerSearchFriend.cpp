@@ -143,10 +143,10 @@ void LayerSearchFriend::drawTextInput() {
     removeTextInput();
     if (!inputFrame_) return;
     // Measured each time, once the panel is where the player sees it.
-    const Vec2 corner = inputFrame_->convertToWorldSpace({0, 0});
-    const Size size = inputFrame_->getContentSize();
-    textInput_ = TextInput::create({corner.x + 10, corner.y, size.width - 20, size.height}, searchCode_,
-                                   "ここにIDを入力してね", 14, FontUtils::getFontColor(FontUtils::FontColor::Pink),
+    const Rect frame{inputFrame_->convertToWorldSpace({0, 0}), inputFrame_->getContentSize()};
+    using Field = layout::friend_::SearchField;
+    textInput_ = TextInput::create(spotRect(Field::kPath, Field::kField, frame), searchCode_, "ここにIDを入力してね",
+                                   14, FontUtils::getFontColor(FontUtils::FontColor::Pink),
                                    engine::TextHAlignment::Center, false, false);
 }
 
