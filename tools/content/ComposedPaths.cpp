@@ -97,7 +97,6 @@ const std::vector<ComposedPath> kComposedPaths = {
      "Layers/Item/ItemPopupParts.cpp",
      {"on|off"}},
     {"shop/item/shop_item_button_%d.png", "Layers/Item/LayerItemBoxTop.cpp", {"*"}},
-    {"shop/item/shop_item_button_%d.png", "Layers/Shop/LayerItemShop.cpp", {"*"}},
     {"shop/item/shop_item_button_%s.png", "Layers/Item/UseItemResultPopup.cpp", {"resultButton#1"}},
     {"chara/thumbnail/mailbox/character_mailbox_background_mail_%d.png",
      "Layers/Mail/MailCell.cpp",

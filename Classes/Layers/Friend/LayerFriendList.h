@@ -46,7 +46,8 @@ private:
     void didTapManageBtn();
     void showFriendNotFoundPopup();
     bool isNew(const FriendListModel& player) const override;
-    Vec2 guidePosition(float fromTop) const;
+    /// A spot of the guide's layout, in the content area.
+    Rect guideSpot(int tag) const;
 
     std::vector<std::string> seenCodes_;
     BaseLabel* countLabel_ = nullptr;

@@ -32,7 +32,8 @@ private:
     void initWithView();
     void updateFriendProgress();
     void updateNotReadCount();
-    Vec2 guidePosition() const;
+    /// A spot of the guide's layout, in the content area.
+    Rect guideSpot(int tag) const;
 
     bool isHighResolution_ = false;
     Node* layout_ = nullptr;

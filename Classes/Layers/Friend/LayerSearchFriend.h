@@ -49,7 +49,8 @@ private:
     void restoreIDSearchTab(bool animated);
     void backButtonCalled();
     void startGuide();
-    Vec2 guidePosition() const;
+    /// A spot of the guide's layout, in the content area.
+    Rect guideSpot(int tag) const;
 
     TabViewLayer* tabView_ = nullptr;
     ButtonToggle* recommendHeader_ = nullptr;

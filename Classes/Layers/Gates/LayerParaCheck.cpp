@@ -8,6 +8,7 @@
 #include "Layers/Shared/TutorialBaseLayer.h"
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/UserConfig.h"
+#include "layouts/gates/gates.h"
 
 namespace {
 using Panel = layout::gates::EleganceShort;
@@ -30,7 +31,8 @@ bool LayerParaCheck::initWithArguments(VariantMap arguments, Navigator* scene) {
 void LayerParaCheck::refresh() {
     refreshOwnValue();
     setText(panel_, Panel::kShortfall, std::to_string(getRequiredElegance() - getElegance()));
-    gate::flank(panel_, Panel::kLead, Panel::kShortfall, Panel::kTail, 10);
+    gate::flank(panel_, Panel::kLead, Panel::kShortfall, Panel::kTail,
+                partNumber(Panel::kPath, Panel::kShortfall, "flank").value_or(0));
 }
 
 void LayerParaCheck::didTapUseItemBtn() {

@@ -284,8 +284,9 @@ void LayerNewcomerTop::showTutorial() {
     guide->setDelegate(this);
     guide->setCharacterPosition(spotRect(Guide::kPath, Guide::kCharacter, content).origin +
                                 guide->getCharacter()->getBoundingBox().size.center());
-    guide->showBalloonAndLabel(TutorialBaseLayer::balloonType::Left,
-                               spotRect(Guide::kPath, Guide::kBalloon, content).origin, 300, guide->getInterduction());
+    const Rect balloon = spotRect(Guide::kPath, Guide::kBalloon, content);
+    guide->showBalloonAndLabel(TutorialBaseLayer::balloonType::Left, balloon.origin, balloon.size.width,
+                               guide->getInterduction());
 
     Node* cell = getChildByTag(kFirstRowTag);
     guide->pointArrow(TutorialBaseLayer::arrowType::UpLeft,

@@ -35,4 +35,5 @@ private:
 
     PurchaseItemPopupType purchaseType_ = PurchaseItemPopupType::StoryTicket;
     LayerShopInterface* shop_ = nullptr;
+    engine::Node* page_ = nullptr;  // the page's layout, which holds the buttons
 };
