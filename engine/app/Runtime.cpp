@@ -72,6 +72,7 @@ Runtime::Runtime(Application& application, const RunOptions& options)
     }
     if (options.seed) Random::fixSeed(*options.seed);
     if (headless_) Clock::freeze();
+    if (options.clock) Clock::set(*options.clock);
     director().setFrameSize(options.frameSize);
     installEngineCommands(this);
 }

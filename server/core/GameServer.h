@@ -1,11 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <ctime>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <set>
 #include <shared_mutex>
 #include <thread>
@@ -28,6 +30,8 @@ struct Options {
     Preset preset = Preset::New;
     /// Fixes the random choices, for tests; without it they are keyed with the secret of the data folder.
     std::optional<unsigned> seed;
+    /// Holds the clock at this time, for tests, so that a run repeats whenever it runs; only `setNow` moves it then.
+    std::optional<Time> clock;
 };
 
 /// The game's service, apart from HTTP: it turns request bodies into answer bodies. `answer` may be called from many
@@ -226,6 +230,9 @@ private:
     void setUpAccount(Call& call);
     /// Makes the other players when the data has none.
     void seedWorld();
+    /// A batch's generator. With a fixed seed, keyed with what the batch asks and the number of batches before it,
+    /// so that a test repeats; otherwise with its body, signed.
+    std::seed_seq seedFor(const std::string& body, const Json& request);
     Call callFor(Batch& batch);
 
     Options options_;
@@ -250,6 +257,7 @@ private:
     std::string address_;
     Time clockOffset_ = 0;
     std::optional<Time> stoppedAt_;
+    std::atomic<std::uint64_t> seededBatches_ = 0;
     std::vector<Json> waitingPatches_;
     Runner runner_ = [](std::function<void()> work) { work(); };
 };

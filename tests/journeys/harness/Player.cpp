@@ -96,8 +96,10 @@ Player::~Player() {
 
 void Player::launch() {
     if (game_) kill();
-    std::vector<std::string> arguments{"--console", "0",        "--seed",          "1",      "--size",
-                                       size_,       "--server", server_.address(), "--data", data_.path()};
+    // The game's clock starts where the server's stands, as a phone's does.
+    std::vector<std::string> arguments{
+        "--console", "0",        "--seed",          "1",      "--clock",   std::to_string(server_.now()), "--size",
+        size_,       "--server", server_.address(), "--data", data_.path()};
     if (!windowed_) arguments.insert(arguments.begin(), "--headless");
     if (keepsLog_) arguments.insert(arguments.begin(), "--verbose");
     game_.emplace("revuda-vezoru", arguments, keepsLog_ ? logFile(data_.path()) : std::string());

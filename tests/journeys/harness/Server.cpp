@@ -9,9 +9,11 @@ namespace journey {
 
 namespace {
 constexpr int kRestartAttempts = 25;
+/// Noon on a day well inside the masters' periods.
+constexpr std::int64_t kStartOfEveryRun = 1781524800;
 }  // namespace
 
-Server::Server(std::string preset) : preset_(std::move(preset)) {
+Server::Server(std::string preset) : preset_(std::move(preset)), clock_(kStartOfEveryRun) {
     start();
 }
 
@@ -20,8 +22,9 @@ void Server::start() {
     const std::string port = restart ? address_.substr(address_.rfind(':') + 1) : "0";
     // The game knows the old port, which another program's connection may hold for a moment meanwhile.
     for (int attempt = 1;; ++attempt) {
-        process_.emplace("revuda-server", std::vector<std::string>{"--port", port, "--data", data_.path(), "--preset",
-                                                                   preset_, "--seed", "1"});
+        process_.emplace("revuda-server",
+                         std::vector<std::string>{"--port", port, "--data", data_.path(), "--preset", preset_, "--seed",
+                                                  "1", "--clock", std::to_string(clock_)});
         try {
             address_ = process_->waitForLine("listening ");
             return;
@@ -31,6 +34,10 @@ void Server::start() {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
     }
+}
+
+void Server::advance(double seconds) {
+    clock_ = post("clock", {{"advance", seconds}})["now"];
 }
 
 Json Server::post(const std::string& route, const Json& body) {
