@@ -427,8 +427,15 @@ Json GameServer::develop(const std::string& route, const Json& body) {
 
 std::seed_seq GameServer::seedFor(const std::string& body, const Json& request) {
     if (!options_.seed) return seedOf(body, secret_, std::nullopt);
-    // A body differs at every run, by the time and the cipher's vector in its header.
-    return seedOf(std::to_string(seededBatches_++) + request.at("requests").dump(), secret_, options_.seed);
+    // A body differs at every run, by the time and the cipher's vector in its header. A batch counts only those that
+    // asked the same before it, so that one that a killed game may or may not have sent moves no other.
+    const std::string asked = request.at("requests").dump();
+    std::uint64_t before = 0;
+    {
+        const std::lock_guard lock(seededMutex_);
+        before = seededBatches_[digest(asked)]++;
+    }
+    return seedOf(std::to_string(before) + asked, secret_, options_.seed);
 }
 
 Call GameServer::callFor(Batch& batch) {

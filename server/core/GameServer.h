@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <ctime>
 #include <deque>
@@ -11,6 +10,7 @@
 #include <set>
 #include <shared_mutex>
 #include <thread>
+#include <unordered_map>
 
 #include "server/core/AccountStore.h"
 #include "server/core/Resources.h"
@@ -230,8 +230,8 @@ private:
     void setUpAccount(Call& call);
     /// Makes the other players when the data has none.
     void seedWorld();
-    /// A batch's generator. With a fixed seed, keyed with what the batch asks and the number of batches before it,
-    /// so that a test repeats; otherwise with its body, signed.
+    /// A batch's generator. With a fixed seed, keyed with what the batch asks and the number of batches that asked the
+    /// same before it, so that a test repeats; otherwise with its body, signed.
     std::seed_seq seedFor(const std::string& body, const Json& request);
     Call callFor(Batch& batch);
 
@@ -257,7 +257,9 @@ private:
     std::string address_;
     Time clockOffset_ = 0;
     std::optional<Time> stoppedAt_;
-    std::atomic<std::uint64_t> seededBatches_ = 0;
+    /// Under a fixed seed, the batches performed so far by what they asked.
+    std::mutex seededMutex_;
+    std::unordered_map<std::string, std::uint64_t> seededBatches_;
     std::vector<Json> waitingPatches_;
     Runner runner_ = [](std::function<void()> work) { work(); };
 };
