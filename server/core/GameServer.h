@@ -230,9 +230,9 @@ private:
     void setUpAccount(Call& call);
     /// Makes the other players when the data has none.
     void seedWorld();
-    /// A batch's generator. With a fixed seed, keyed with what the batch asks and the number of batches that asked the
-    /// same before it, so that a test repeats; otherwise with its body, signed.
-    std::seed_seq seedFor(const std::string& body, const Json& request);
+    /// A batch's generator. With a fixed seed, keyed with what the batch asks and the number of batches of its device
+    /// that asked the same before it, so that a test repeats; otherwise with its body, signed.
+    std::seed_seq seedFor(const std::string& body, const Json& request, const std::string& device);
     Call callFor(Batch& batch);
 
     Options options_;
@@ -257,7 +257,7 @@ private:
     std::string address_;
     Time clockOffset_ = 0;
     std::optional<Time> stoppedAt_;
-    /// Under a fixed seed, the batches performed so far by what they asked.
+    /// Under a fixed seed, the batches performed so far by their device and what they asked.
     std::mutex seededMutex_;
     std::unordered_map<std::string, std::uint64_t> seededBatches_;
     std::vector<Json> waitingPatches_;
