@@ -427,13 +427,14 @@ Json GameServer::develop(const std::string& route, const Json& body) {
 
 std::seed_seq GameServer::seedFor(const std::string& body, const Json& request, const std::string& device) {
     if (!options_.seed) return seedOf(body, secret_, std::nullopt);
-    // A body differs at every run, by the time and the cipher's vector in its header. A batch counts only those of its
-    // device that asked the same before it, so that one that a killed game may or may not have sent moves no other.
-    const std::string asked = device + "\n" + request.at("requests").dump();
+    // A body differs at every run, by the time and the cipher's vector in its header, and so does a game's device. A
+    // batch counts only those of its device that asked the same before it, so that one that a killed game may or may
+    // not have sent moves no other.
+    const std::string asked = request.at("requests").dump();
     std::uint64_t before = 0;
     {
         const std::lock_guard lock(seededMutex_);
-        before = seededBatches_[digest(asked)]++;
+        before = seededBatches_[digest(device + "\n" + asked)]++;
     }
     return seedOf(std::to_string(before) + "\n" + asked, secret_, options_.seed);
 }
