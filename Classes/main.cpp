@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
             ->default_val(kConsolePort)
             ->check(CLI::Range(0, 65535));
     cli.add_option("--seed", options.seed, "Makes the game's random choices repeatable");
+    cli.add_option("--clock", options.clock, "Starts the clock at this time, in seconds since 1970, rather than now");
     cli.add_flag("--verbose", isVerbose, "Logs what the game is doing");
     CLI11_PARSE(cli, argc, argv);
     options.frameSize = {size.first, size.second};
