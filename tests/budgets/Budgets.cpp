@@ -1234,9 +1234,9 @@ void Meter::measureLongVisitOf(int rounds) {
     std::vector<double> roundPeaks, roundEnds;
     for (int round = 0; round < rounds; ++round) {
         double roundMost = 0;
-        for (const Elsewhere& stop : kLongVisit) {
-            // The guide of a first visit greets the player once.
-            if (round > 0 && stop.guide) continue;
+        for (Elsewhere stop : kLongVisit) {
+            // The guide of a first visit greets the player once: the screen comes without it again.
+            if (round > 0 && stop.guide) stop = {{"own status, its guide seen", stop.waiting.way, stop.waiting.screen}};
             if (stop.start != Start::Here) {
                 leaveStory();
                 closeAnnouncements();
