@@ -4,6 +4,7 @@
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/EventControl.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 namespace act = engine::act;
@@ -185,6 +186,9 @@ void ScreenTransition::removeOutgoing() {
     // Without cleanup: its actions and timers go on when the player pops back to it.
     outgoing_->removeFromParent(false);
     outgoing_.reset();
+    // What only it showed goes as the next screen comes into view, a share a frame, rather than once the change has
+    // ended: the next screen's pictures would be held beside them meanwhile. The pages keep their size until then.
+    engine::TextureCache::getInstance()->removeUnusedTexturesInTurn(engine::TextureCache::PageSizes::Keep);
 }
 
 void ScreenTransition::startIncoming() {

@@ -240,6 +240,20 @@ TEST_F(Stack, WhatAScreenDecodedAheadLastsAsLongAsTheScreenOutsideTheTimesItIsCo
     EXPECT_FALSE(cache->getTextureForKey(ahead));
 }
 
+TEST_F(Stack, AReplacedScreensPicturesGoOnceTheCoverHidesItWhileTheNextIsUncovered) {
+    auto* cache = engine::TextureCache::getInstance();
+    const std::string large = writePicture("leaving.png", 1100, 300);
+    shell()->pushLayer(HandoffTop, true);
+    stack();
+    shell()->getCurrentMainLayer()->addChild(engine::Sprite::create(large));
+    // Not only once the change has ended: the screen that comes in would be shown beside them.
+    shell()->replaceLayer(HandoffSettingTop, true);
+    for (int frame = 0; cache->getTextureForKey(large) && frame < 120; ++frame) step();
+    EXPECT_FALSE(cache->getTextureForKey(large));
+    EXPECT_TRUE(shell()->isChanging());
+    EXPECT_THAT(stack(), ElementsAre(Information, HandoffSettingTop));
+}
+
 TEST_F(Stack, ACoveredScreenLetsItsLargePicturesGoAndShowsThemAgainOnceUncovered) {
     auto* cache = engine::TextureCache::getInstance();
     const std::string large = writePicture("large.png", 1100, 300), small = writePicture("small.png", 40, 40);
