@@ -2,13 +2,14 @@
 
 #include <malloc.h>
 #include <openssl/crypto.h>
+#include <openssl/rand.h>
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
+#include "App/GameApplication.h"
+#include "App/ShellConsole.h"
 #include "Debug/SceneDebug.h"
-#include "Layers/Shell/GameApplication.h"
-#include "Layers/Shell/ShellConsole.h"
 #include "UtilClasses/Network/ServerAddresses.h"
 #include "engine/app/Run.h"
 #include "engine/base/FileUtils.h"
@@ -36,6 +37,10 @@ int main(int argc, char** argv) {
     // OpenSSL is set up before any worker thread that deciphers, so that at exit those threads end, and OpenSSL lets
     // go of what each of them held, before OpenSSL's own clean-up; the other way round, their state is lost.
     OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr);
+    // Its generator too, whose setting up waits for the dynamic loader, which the graphics library's loading then
+    // holds for tens of milliseconds: the title's first request needs random bytes.
+    unsigned char noise;
+    RAND_bytes(&noise, 1);
     // A picture's pixels, decoded, cut or waiting for upload, go back to the system as soon as they are freed, rather
     // than leave holes in the heap that still count as resident; a picture costs more than such a block's mapping.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
@@ -67,6 +72,7 @@ int main(int argc, char** argv) {
             ->default_val(kConsolePort)
             ->check(CLI::Range(0, 65535));
     cli.add_option("--seed", options.seed, "Makes the game's random choices repeatable");
+    cli.add_option("--clock", options.clock, "Starts the clock at this time, in seconds since 1970, rather than now");
     cli.add_flag("--verbose", isVerbose, "Logs what the game is doing");
     CLI11_PARSE(cli, argc, argv);
     options.frameSize = {size.first, size.second};

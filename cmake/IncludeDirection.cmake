@@ -1,13 +1,13 @@
 # Fails when an #include points the wrong way. The game's levels include only what lies below them:
-# Debug -> Layers -> BaseClasses and Animations -> Models -> UtilClasses -> engine and the shared part of platform
-# (Host.h, Url.h), never a device of its own. The engine and the devices know nothing of the game, the shared part of
+# Debug -> App -> Layers -> ScreenKit -> Animations -> BaseClasses -> Models -> UtilClasses -> engine and the shared
+# part of platform (Host.h, Url.h), never a device of its own. The engine and the devices know nothing of the game, the shared part of
 # platform stands on its own, and the server shares no code with the game, so that each checks the other. Something
 # low that must reach something high does so through an interface or an event that the high side implements.
 #   cmake -DROOT=path/to/tree -P IncludeDirection.cmake
 get_filename_component(ROOT ${ROOT} ABSOLUTE)
 
 # The game's levels, from the bottom up; a folder may include its own level and those before it.
-set(levels UtilClasses Models "BaseClasses|Animations" Layers Debug)
+set(levels UtilClasses Models BaseClasses Animations ScreenKit Layers App Debug)
 set(include_pattern "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
 set(found "")
 
@@ -27,7 +27,7 @@ function(refuse refused why)
     set(found "${found}" PARENT_SCOPE)
 endfunction()
 
-set(game "^(Classes/)?(UtilClasses|Models|BaseClasses|Animations|Layers|Debug)/")
+set(game "^(Classes/)?(UtilClasses|Models|BaseClasses|Animations|ScreenKit|Layers|App|Debug)/")
 list(LENGTH levels count)
 math(EXPR last "${count} - 1")
 foreach(index RANGE ${last})

@@ -1,30 +1,50 @@
 #!/usr/bin/env python3
-"""Counts the numbers in the screen code that place or size something.
+"""Counts the lines of the screen code that place or size something by hand.
 
-    tools/count_placements.py [--files | --lines] [FOLDER or FILE]      (FOLDER defaults to Classes/Layers)
+    tools/count_placements.py [--files | --lines] [FOLDER or FILE]
 
-A placing number is a numeric literal inside the arguments of a call that places or sizes a node (setPosition,
-setContentSize, place, Vec2, Size, Rect, ... see PLACING), or the literal a named constant or local holds when that
-name appears in such arguments, counted once where it is defined (each name of a declaration that defines several).
-Left aside: 0, 0.5 and 1 (origins, middles and anchors), a 2 that halves (`/ 2`), every literal of an anchor (a Vec2
-whose parts are all 0, 0.5 or 1), and the z-order that `place` takes last.
+FOLDER defaults to the screen code: Classes/Layers, with the screen kit and the app (Classes/ScreenKit, Classes/App).
 
-A file "reads no layout" when it places by hand and neither includes a generated layout header nor names a layout
-file. `--files` lists each file with its count, `--lines` each number's line.
+A placement is a geometric argument of any function of the game or the engine (a parameter of type Vec2, Size or
+Rect, or a number named x, y, width, height, top, gap, margin, inset and the like, as the function's declaration
+names it), a geometric return value (of a function that returns a Vec2, Size or Rect) or table field (a Vec2, Size or
+Rect, or a number with such a name, of a struct of the file), or a Vec2, Size or Rect built in place. It is by hand
+when a literal gives a length there, directly or through a named value (a constant, a local, a member) that a literal
+sets, however many names it passes through. These are not lengths: 0, a divisor, a factor beside a length (`2 * kGap`,
+`width * 0.8f`), an operand of a comparison, and an anchor (a parameter named so, or a Vec2 of only 0, 0.5 and 1).
+
+The figure is the number of lines that hold such a literal. A file "reads no layout" when it places by hand and
+neither includes a generated layout header nor names a layout file. `--files` lists each file with its count,
+`--lines` each line.
 """
 
 import pathlib
 import re
 import sys
 
-PLACING = {
-    "setPosition", "setPositionX", "setPositionY", "setContentSize", "setDimensions", "setCapInsets",
-    "setPreferredSize", "setInnerContainerSize", "setViewSize", "setEffectiveRect", "place", "pin", "Vec2", "Size",
-    "Rect", "setMaxLineWidth", "setWidth", "setHeight",
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+SIGNATURE_FOLDERS = ("engine", "Classes", "platform")
+GEOMETRIC_TYPES = re.compile(r"\b(Vec2|Size|Rect)\b")
+NUMERIC_TYPES = re.compile(r"\b(float|double|int|unsigned|long|short|size_t|int32_t|int64_t|auto)\b")
+GEOMETRIC_WORDS = {
+    "x", "y", "w", "h", "dx", "dy", "width", "height", "top", "bottom", "left", "right", "gap", "margin", "margins",
+    "inset", "insets", "padding", "spacing", "offset", "distance", "length", "radius", "indent", "room", "extent",
+    "step",
 }
-NUMBER = re.compile(r"(?<![\w.])(\d+\.?\d*|\.\d+)[fF]?(?![\w.])")
-IDENT = re.compile(r"[A-Za-z_]\w*")
-NEUTRAL = {0.0, 0.5, 1.0}
+NOT_GEOMETRIC_WORDS = {
+    "font", "scale", "density", "count", "index", "tag", "z", "order", "id", "duration", "seconds", "time",
+}
+# Calls that keep the lengths they are given; any other call inside a geometric argument has arguments of its own.
+PASSING = {"min", "max", "clamp", "round", "floor", "ceil", "abs", "fabs", "lround", "static_cast", "float", "int"}
+NUMBER = re.compile(r"(?<![\w.])(\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?[fFuUlL]*(?![\w.])")
+IDENT = re.compile(r"(?<![\w.>:])(?<!->)([A-Za-z_]\w*)")
+KEYWORDS = {
+    "return", "const", "constexpr", "static", "auto", "float", "int", "double", "if", "else", "for", "while", "true",
+    "false", "nullptr", "this", "new", "sizeof", "static_cast", "std", "engine", "unsigned", "bool", "void",
+}
+ANCHORS = {0.0, 0.5, 1.0}
+# A literal beside `*` up to this is a factor (`2 * kGap`, `width * 0.8f`); a larger one is a length times a count.
+FACTOR = 4
 
 
 def strip(text):
@@ -35,32 +55,32 @@ def strip(text):
         if text.startswith("//", i):
             j = text.find("\n", i)
             j = n if j < 0 else j
+            out.append(" " * (j - i))
             i = j
         elif text.startswith("/*", i):
             j = text.find("*/", i + 2)
             j = n if j < 0 else j + 2
-            out.append("\n" * text.count("\n", i, j))
+            out.append(re.sub(r"[^\n]", " ", text[i:j]))
             i = j
-        elif c in "\"'":
+        elif c in "\"'" and not (c == "'" and i > 0 and text[i - 1].isdigit()):
             j = i + 1
-            while j < n and text[j] != c:
+            while j < n and text[j] != c and text[j] != "\n":
                 j += 2 if text[j] == "\\" else 1
-            out.append(c + c)
+            out.append(c + " " * (min(j, n) - i - 1) + (c if j < n else ""))
             i = j + 1
         else:
             out.append(c)
             i += 1
-    return "".join(out)
+    return "".join(out)[:n]
 
 
 def closing(text, start):
     """The index just past the bracket that closes the one at `start`."""
-    pairs = {"(": ")", "{": "}", "[": "]"}
     depth, i = 0, start
     while i < len(text):
-        if text[i] in pairs:
+        if text[i] in "({[":
             depth += 1
-        elif text[i] in pairs.values():
+        elif text[i] in ")}]":
             depth -= 1
             if depth == 0:
                 return i + 1
@@ -68,145 +88,424 @@ def closing(text, start):
     return len(text)
 
 
-def literals(span):
-    """The placing literals of a span of arguments."""
-    found = []
-    for match in NUMBER.finditer(span):
-        value = float(match.group(1))
-        before = span[: match.start()].rstrip()
-        if value in NEUTRAL or (value == 2 and before.endswith("/")):
-            continue
-        found.append(match.start())
-    return found
-
-
-def is_anchor(span):
-    values = [float(m.group(1)) for m in NUMBER.finditer(span)]
-    return bool(values) and all(v in NEUTRAL for v in values) and not IDENT.search(span.replace("Vec2", ""))
-
-
-def spans(text):
-    """The argument spans of placing calls, nested ones merged into the outermost.
-
-    The fifth argument of `place(parent, node, position, anchor, zOrder)` is a z-order, which places nothing.
-
-    >>> [text[a:b] for text in ["place(this, n, {4, 5}, anchor::kTop, 2);"] for a, b in spans(text)]
-    ['(this, n, {4, 5}, anchor::kTop']
-    """
-    result = []
-    for match in re.finditer(r"\b(" + "|".join(sorted(PLACING)) + r")\b\s*(\w+\s*)?([({])", text):
-        start = match.start(3)
-        end = closing(text, start)
-        if result and start < result[-1][1]:
-            continue
-        if match.group(1) == "place" and not match.group(2):
-            commas = top_level_commas(text, start, end)
-            if len(commas) >= 4:
-                end = commas[3]
-        result.append((start, end))
-    return result
-
-
-def top_level_commas(text, start, end):
-    """Where the commas between the arguments of the call whose bracket opens at `start` lie."""
-    found, depth = [], 0
+def arguments(text, start, end):
+    """The (start, end) of each top-level argument of the bracket that opens at `start` and closes before `end`."""
+    found, depth, begin = [], 0, start + 1
     for i in range(start, end):
         if text[i] in "({[":
             depth += 1
         elif text[i] in ")}]":
             depth -= 1
+            if depth == 0:
+                found.append((begin, i))
         elif text[i] == "," and depth == 1:
-            found.append(i)
+            found.append((begin, i))
+            begin = i + 1
+    return [(a, b) for a, b in found if text[a:b].strip()]
+
+
+def words(name):
+    """The lower-case words of a name: `kRowHeight` gives row and height, `top_margin` top and margin.
+
+    >>> words("kRowHeight"), words("top_margin"), words("fontSize"), words("x")
+    (['row', 'height'], ['top', 'margin'], ['font', 'size'], ['x'])
+    """
+    name = re.sub(r"^k(?=[A-Z])", "", name).rstrip("_")
+    return [w.lower() for w in re.findall(r"[A-Z]?[a-z]+|[A-Z]+(?![a-z])|\d+", name.replace("_", " ")) if w]
+
+
+def is_geometric_name(name):
+    """Whether a number of that name is a length or a place.
+
+    >>> [is_geometric_name(n) for n in ["rowHeight", "kGap", "fontSize", "kMoveDistance", "maxLineWidth", "scale"]]
+    [True, True, False, True, True, False]
+    """
+    ws = set(words(name))
+    return bool(ws & GEOMETRIC_WORDS) and not ws & NOT_GEOMETRIC_WORDS
+
+
+def is_geometric_parameter(declaration):
+    """Whether a parameter's declaration (`const Vec2& position`, `float width = 0`) is a place or a length.
+
+    >>> [is_geometric_parameter(d) for d in ["Vec2 anchorPoint", "const Size& viewSize", "float top", "int zOrder",
+    ...                                      "int size", "Node* node", "float gap = 10", "int step"]]
+    [False, True, True, False, False, False, True, False]
+    """
+    declaration = declaration.split("=")[0].strip()
+    match = re.search(r"(\w+)\s*$", declaration)
+    if not match or "anchor" in match.group(1).lower():
+        return False
+    kind = declaration[: match.start()]
+    if "*" in kind:
+        return False
+    if set(words(match.group(1))) & NOT_GEOMETRIC_WORDS:
+        return False
+    if GEOMETRIC_TYPES.search(kind):
+        return True
+    name = match.group(1)
+    if set(words(name)) & GEOMETRIC_WORDS == {"step"} and not re.search(r"\b(float|double)\b", kind):
+        return False  # a step of a flow, not of a row
+    return bool(NUMERIC_TYPES.search(kind)) and is_geometric_name(name) and words(name) != ["size"]
+
+
+DECLARATION = re.compile(r"(?:(\w+)\s*::\s*)?\b([A-Za-z_]\w*)\s*\(")
+NOT_FUNCTIONS = {"if", "for", "while", "switch", "return", "sizeof", "catch", "decltype", "static_assert", "alignas"}
+
+
+def signatures(texts):
+    """The geometric parameters of each function declared in some texts, by name and by `Class::name`.
+
+    >>> table = signatures(["struct Bar { void pin(Node* n, Vec2 at, Vec2 anchor = {}); static Bar* create(float width); };"])
+    >>> table["pin"], table["Bar::create"]
+    ([(2, 3, {1})], [(1, 1, {0})])
+    """
+    table = {}
+    for text in texts:
+        text = strip(text)
+        classes = [(m.group(2), m.end(), closing(text, m.end() - 1))
+                   for m in re.finditer(r"\b(class|struct)\s+(\w+)[^;{()]*\{", text)]
+        for match in DECLARATION.finditer(text):
+            name = match.group(2)
+            if name in NOT_FUNCTIONS:
+                continue
+            start = match.end() - 1
+            end = closing(text, start)
+            after = text[end : end + 40].lstrip()
+            if not re.match(r"(const\b|override\b|noexcept\b|final\b|->|[;{=:]|\s*$)", after):
+                continue
+            before = text[max(0, match.start() - 60) : match.start()].rstrip()
+            if not re.search(r"([\w>&*]|::)$", before) and not match.group(1):
+                continue
+            params = [text[a:b] for a, b in arguments(text, start, end)]
+            if any(not re.search(r"[\w>&*]\s+[&*]?\s*\w+\s*(=.*)?$|\w[&*]+\w+", p.strip(), re.S) for p in params):
+                continue  # a call, not a declaration
+            geometric = not set(words(name)) & NOT_GEOMETRIC_WORDS  # setScale(float x, float y) sizes nothing
+            flags = {i for i, p in enumerate(params) if geometric and is_geometric_parameter(p)}
+            required = sum(1 for p in params if "=" not in p.split("(")[0] and p.strip() != "...")
+            entry = (required, len(params), flags)
+            owner = match.group(1) or next((c for c, a, b in classes if a <= match.start() < b), None)
+            for key in ([name] if flags else []) + ([f"{owner}::{name}"] if owner else []):
+                if entry not in table.setdefault(key, []):
+                    table[key].append(entry)
+    return table
+
+
+def geometric_positions(table, owner, name, count):
+    """Which arguments of a call are geometric, from the declarations that take that many arguments."""
+    entries = table.get(f"{owner}::{name}") if owner else None
+    entries = entries or table.get(name, [])
+    found = set()
+    for required, total, flags in entries:
+        if required <= count <= total:
+            found |= flags
     return found
 
 
-def count(text):
-    """How many placing numbers a file's text holds, each constant of a declaration that defines several among them.
+def is_anchor(span):
+    """A Vec2 of only 0, 0.5 and 1 is an anchor.
 
-    >>> count("constexpr float kGap = 20, kRoom = 180, kFade = 0.3f;\\nplace(a, b, {kGap, kRoom}); fade(kFade);")
-    2
-    >>> count("constexpr Vec2 kFoot{0, -72};\\nnode->setPosition(kFoot + Vec2(0.5f, 1));")
-    1
+    >>> is_anchor("(0.5f, 1)"), is_anchor("{0, 1}"), is_anchor("(0.5f, 20)"), is_anchor("(x, 1)")
+    (True, True, False, False)
     """
-    return len(where(text))
+    values = [float(m.group(1)) for m in NUMBER.finditer(span)]
+    return bool(values) and all(v in ANCHORS for v in values) and not IDENT.search(span)
 
 
-def where(text):
-    """Where the placing numbers of a file's text are, as offsets that fall on the same lines as in the file."""
-    text = strip(text)
+def lengths(text, start, end):
+    """The offsets of the literals that give a length in an expression, and the names it reads.
+
+    Arguments of calls that do not pass lengths on are left to those calls.
+
+    >>> def show(e): found, names = lengths(e, 0, len(e)); return [e[i:].split()[0].strip(",)}") for i in found], sorted(names)
+    >>> show("top - 2 * kGap - (isTall ? 30 : 0)")
+    (['30'], ['isTall', 'kGap', 'top'])
+    >>> show("{w / 2, h * 0.8f + 12}")
+    (['12'], ['h', 'w'])
+    >>> show("{x > 100 ? 40 : 20, font(33)}")
+    (['40', '20'], ['x'])
+    >>> show("{i * 120, kRows * 80 + 2 * kGap}")
+    (['120', '80'], ['kGap'])
+    >>> show("std::max(10.f, label->getContentSize().width)")
+    (['10.f'], ['label'])
+    """
+    found, names = [], set()
+    blank = list(text[start:end])
+    for call in re.finditer(r"\b(\w+)\s*(<[^<>()]*>)?\s*\(", text[start:end]):
+        if call.group(1) in PASSING or GEOMETRIC_TYPES.fullmatch(call.group(1)) or call.group(1) in NOT_FUNCTIONS:
+            continue
+        open_at = start + call.end() - 1
+        close_at = min(closing(text, open_at), end)
+        for i in range(open_at + 1 - start, close_at - 1 - start):
+            blank[i] = " "
+    span = "".join(blank)
+    for match in NUMBER.finditer(span):
+        value = float(match.group(1))
+        before = span[: match.start()].rstrip()
+        after = span[match.end() :].lstrip()
+        if value == 1 and (before.endswith(("+", "-")) or after.startswith(("+", "-"))):
+            continue  # the next or the last of something: `page + 1`, `height - 1 - y`
+        beside = before.endswith("*") or after.startswith("*")
+        if beside and value > FACTOR and not before.endswith("/"):
+            found.append(start + match.start())  # a length times a count: `i * 120`
+            continue
+        if value == 0 or before.endswith(("/", "*", "<", ">", "=", "%", "[")) or after.startswith(("*", "/", "<", ">", "==", "!=", "]", "%")):
+            continue
+        if before.endswith(("<", ">")) or after.startswith(("<", ">")):
+            continue
+        if re.search(r"\?\s*$", before) is None and after.startswith("?"):
+            continue  # a condition of its own
+        found.append(start + match.start())
+    counts = set()
+    for match in re.finditer(r"(\w+)\s*\*\s*" + NUMBER.pattern + r"|" + NUMBER.pattern + r"\s*\*\s*(\w+)", span):
+        number = match.group(2) or match.group(3)
+        if float(number) > FACTOR:
+            counts.add(match.group(1) or match.group(4))
+    for match in IDENT.finditer(span):
+        if match.group(1) not in KEYWORDS | counts and not span[match.end() :].lstrip().startswith("("):
+            names.add(match.group(1))
+    return found, names
+
+
+# Names declared as whole numbers that no length names: columns, rows, indices. What they hold counts, not measures.
+COUNTERS = set()
+
+
+def definitions(text):
+    """Where each name is given a value in a text: (name, start, end) of each value or assignment.
+
+    >>> text = "constexpr float kA = 5, kB{6, 7};\\nfloat top = kA + 2;\\ntop -= 3;\\nx_ = 4;"
+    >>> [(n, text[a:b]) for n, a, b in definitions(text)]
+    [('kA', ' 5'), ('kB', '{6, 7}'), ('top', ' kA + 2'), ('top', ' 3'), ('x_', ' 4')]
+    """
     found = []
-    names = set()
-    placing = spans(text)
-    for start, end in placing:
-        span = text[start:end]
-        for inner in re.finditer(r"\bVec2\s*[({]", span):
-            sub = span[inner.end() - 1 : closing(span, inner.end() - 1)]
-            if is_anchor(sub):
-                span = span.replace(sub, " " * len(sub), 1)
-        found += [start + at for at in literals(span)]
-        names.update(IDENT.findall(span))
-    # Constants and locals that hold a literal, counted where they are defined when a placing call uses them.
-    for match in re.finditer(r"\b(?:constexpr|const)\s+(?:static\s+)?[\w:<>]+\s+(?=\w+\s*(\[\s*\w*\s*\])?\s*[=({])", text):
-        end = text.find(";", match.end())
-        for name, value, at in declarators(text[match.end() : end]):
-            at += match.end()
-            if name not in names or any(start <= at < stop for start, stop in placing):
-                continue  # unused, or a `Vec2 kName{...}` counted as a placing call above
-            if IDENT.search(re.sub(r"\b(Vec2|Size|Rect|float|int|double)\b|[fF]\b", "", value)):
-                continue  # computed from other names
-            found += [at + offset for offset in literals(value)]
-    return sorted(found)
+    for match in re.finditer(
+        r"(?:^|[;{}(])\s*((?:static\s+|const\s+|constexpr\s+|inline\s+)*)((?:engine::)?[A-Za-z_][\w:]*(?:<[^;<>]*>)?[\s&]+)(?=\w+\s*(?:\[\s*\w*\s*\])?\s*[={])",
+        text,
+    ):
+        kind = match.group(2).strip()
+        if kind in {"return", "else", "case", "goto", "delete", "throw", "using", "namespace", "class", "struct", "enum"}:
+            continue
+        end = statement_end(text, match.end(), commas=False)
+        for name, a, b in declarators(text, match.end(), end):
+            found.append((name, a, b))
+            if re.fullmatch(r"(unsigned\s+)?(int|long|short|size_t|u?int\d+_t)", kind) and not is_geometric_name(name):
+                COUNTERS.add(name)
+    for match in re.finditer(r"(?<![\w.>:])([A-Za-z_]\w*)\s*(?:[-+*/]?=)(?!=)", text):
+        before = text[: match.start()].rstrip()
+        if re.search(r"[\w&*>]$", before) and not re.search(r"\b(return|else)$", before):
+            continue  # a declaration, found above, or a member of something else
+        if before.endswith((".", "->", "::")):
+            continue
+        if re.match(r"\w+\s*=", text[match.start() :]) is None and text[match.end() - 2] not in "-+*/":
+            continue
+        value_start = match.end()
+        found.append((match.group(1), value_start, statement_end(text, value_start)))
+    return sorted(set(found), key=lambda d: d[1])
 
 
-def declarators(text):
-    """The names and values, with where each value starts, of a declaration that may define several.
+def statement_end(text, start, commas=True):
+    """Where the statement (or, with `commas`, the argument) that starts at `start` ends."""
+    depth, i = 0, start
+    while i < len(text):
+        c = text[i]
+        if c in "({[":
+            depth += 1
+        elif c in ")}]":
+            if depth == 0:
+                return i
+            depth -= 1
+        elif (c == ";" or (c == "," and commas)) and depth == 0:
+            return i
+        i += 1
+    return len(text)
 
-    >>> declarators("kGap = 20, kRoom{180, 40}")
-    [('kGap', ' 20', 6), ('kRoom', '{180, 40}', 16)]
-    """
-    found, depth, start = [], 0, 0
-    for i, c in enumerate(text + ","):
+
+def declarators(text, start, end):
+    """The names and value spans of a declaration that may define several, from `start` to its `;`."""
+    found, depth, begin = [], 0, start
+    i = start
+    while i <= end:
+        c = text[i] if i < end else ","
         if c in "({[<":
             depth += 1
         elif c in ")}]>":
             depth -= 1
-        elif c == "," and depth == 0:
-            one = re.match(r"\s*(\w+)\s*(?:\[\s*\w*\s*\])?\s*=?", text[start:i])
+        elif (c == "," and depth == 0) or i == end:
+            one = re.match(r"\s*(\w+)\s*(?:\[\s*\w*\s*\])?\s*=?", text[begin:i])
             if one:
-                found.append((one.group(1), text[start + one.end() : i], start + one.end()))
-            start = i + 1
+                found.append((one.group(1), begin + one.end(), i))
+            begin = i + 1
+        i += 1
+        if c == ";" and depth == 0:
+            break
     return found
+
+
+def placing_spans(text, table):
+    """The argument spans that place or size: geometric arguments, Vec2/Size/Rect built in place, geometric returns.
+
+    >>> table = signatures(["void place(Node* p, Node* n, Vec2 position, Vec2 anchorPoint, int zOrder);"])
+    >>> text = "place(this, n, {4, 5}, Vec2(0.5f, 1), 2);"
+    >>> [text[a:b].strip() for a, b in placing_spans(text, table)]
+    ['{4, 5}']
+    """
+    spans = []
+    for match in re.finditer(r"(?:\b(\w+)\s*(?:::|->|\.)\s*)?\b([A-Za-z_]\w*)\s*(<[^<>()]*>)?\s*([({])", text):
+        owner, name, bracket = match.group(1), match.group(2), match.start(4)
+        end = closing(text, bracket)
+        args = arguments(text, bracket, end)
+        if GEOMETRIC_TYPES.fullmatch(name):
+            before = text[: match.start(2)].rstrip()
+            if re.search(r"(?:\b(?:const|constexpr|static)\s+(?:engine::)?)$", before) or before.endswith(("(", ",", "=", "{", "return", "+", "-", ":", "?")) or match.group(1):
+                if not is_anchor(text[bracket:end]):
+                    spans.append((bracket, end))
+            continue
+        if match.group(4) == "{":
+            continue
+        for i in geometric_positions(table, owner, name, len(args)):
+            if i < len(args):
+                a, b = args[i]
+                if not is_anchor(text[a:b]):
+                    spans.append((a, b))
+    # Brace-built values of a geometric type: `Vec2 kFoot{0, -72}`, `Size size{640, 80}`.
+    for match in re.finditer(r"\b(?:Vec2|Size|Rect)\s*[&]?\s+\w+\s*(\{)", text):
+        end = closing(text, match.start(1))
+        if not is_anchor(text[match.start(1) : end]):
+            spans.append((match.start(1), end))
+    # Geometric return values, and the table fields of structs of the file.
+    for match in re.finditer(r"\b(?:Vec2|Size|Rect)\s+[\w:]+\s*\([^;{}]*\)\s*(?:const\s*)?\{", text):
+        body_end = closing(text, match.end() - 1)
+        for ret in re.finditer(r"\breturn\b", text[match.end() : body_end]):
+            a = match.end() + ret.end()
+            spans.append((a, statement_end(text, a)))
+    spans += table_fields(text)
+    return spans
+
+
+def table_fields(text):
+    """The geometric fields of the aggregate tables of a file's own structs.
+
+    >>> text = "struct Row { int tag; Vec2 at; float width; };\\nconstexpr Row kRows[] = {{1, {10, 20}, 30}, {2, {}, 0}};"
+    >>> [text[a:b].strip() for a, b in table_fields(text)]
+    ['{10, 20}', '30', '{}', '0']
+    """
+    spans = []
+    for struct in re.finditer(r"\bstruct\s+(\w+)\s*\{", text):
+        body = text[struct.end() : closing(text, struct.end() - 1) - 1]
+        if "(" in body:
+            continue
+        fields = [f.strip() for f in body.split(";") if f.strip()]
+        flags = [is_geometric_parameter(f) for f in fields]
+        if not any(flags):
+            continue
+        for table in re.finditer(r"\b" + struct.group(1) + r"\s+\w+\s*\[\s*\w*\s*\]\s*=?\s*(\{)", text):
+            outer = table.start(1)
+            for a, b in arguments(text, outer, closing(text, outer)):
+                row = text.find("{", a)
+                if row < 0 or row >= b:
+                    continue
+                for i, (fa, fb) in enumerate(arguments(text, row, closing(text, row))):
+                    if i < len(flags) and flags[i]:
+                        spans.append((fa, fb))
+    return spans
+
+
+def where(text, table, context=""):
+    """The offsets of the literals that place or size by hand in a file's text (comments and strings blanked).
+
+    `context` is the text of the file's partner (its header or its source), whose names the file may read.
+
+    >>> table = signatures(["void place(Node* p, Node* n, Vec2 position, Vec2 anchorPoint, int zOrder);",
+    ...                     "struct View { static View* create(Size view, bool horizontal); void setMoveDistance(float distance); };"])
+    >>> text = '''constexpr float kGap = 5, kFade = 0.3f;
+    ... constexpr int kRows = 4;
+    ... float top = content.maxY() - kGap - (tall ? 30 : 0);
+    ... place(this, n, {0, top}, anchor::kTop, 3);
+    ... auto* v = View::create({640, kRows * 80}, true);
+    ... v->setMoveDistance(360);
+    ... fade(kFade); font(33);'''
+    >>> sorted({line(text, at) for at in where(strip(text), table)})
+    [1, 3, 5, 6]
+    """
+    found = set()
+    names = set()
+    for a, b in placing_spans(text, table):
+        offsets, read = lengths(text, a, b)
+        found.update(offsets)
+        names |= read
+    for a, b in placing_spans(context, table) if context else []:
+        names |= lengths(context, a, b)[1]  # the partner's placements read this file's names too
+    COUNTERS.clear()
+    defined = definitions(text)
+    partner = definitions(context) if context else []
+    done = set(COUNTERS)
+    while names - done:
+        name = (names - done).pop()
+        done.add(name)
+        if set(words(name)) & NOT_GEOMETRIC_WORDS:
+            continue  # a factor or a count, however it is used
+        for n, a, b in defined:
+            if n == name:
+                offsets, read = lengths(text, a, b)
+                found.update(offsets)
+                names |= read
+        for n, a, b in partner:
+            if n == name:
+                names |= lengths(context, a, b)[1]
+    return sorted(found)
+
+
+def line(text, at):
+    return text.count("\n", 0, at) + 1
 
 
 def reads_layout(text):
     return '#include "layouts/' in text or re.search(r'"(layout|popups?)/[^"]*\.json"', text) is not None
 
 
+SCREEN_CODE = ("Layers", "ScreenKit", "App")
+
+
+def load_signatures():
+    texts = []
+    for folder in SIGNATURE_FOLDERS:
+        for path in sorted((ROOT / folder).rglob("*")):
+            if path.suffix in (".h", ".cpp") and path.is_file():
+                texts.append(path.read_text(encoding="utf-8", errors="replace"))
+    return signatures(texts)
+
+
 def main(argv):
     show_files = "--files" in argv
     show_lines = "--lines" in argv
     args = [a for a in argv if not a.startswith("--")]
-    root = pathlib.Path(args[0] if args else "Classes/Layers")
+    if args:
+        root, paths = pathlib.Path(args[0]), [pathlib.Path(args[0])]
+    else:
+        root, paths = pathlib.Path("Classes"), [pathlib.Path("Classes") / folder for folder in SCREEN_CODE]
+    table = load_signatures()
     total, blind, rows = 0, 0, []
-    for path in [root] if root.is_file() else sorted(root.rglob("*")):
+    for path in [p for folder in paths for p in ([folder] if folder.is_file() else sorted(folder.rglob("*")))]:
         if path.suffix not in (".cpp", ".h"):
             continue
         text = path.read_text(encoding="utf-8")
-        places = where(text)
-        n = len(places)
+        partner = path.with_suffix(".h" if path.suffix == ".cpp" else ".cpp")
+        context = strip(partner.read_text(encoding="utf-8")) if partner.exists() else ""
+        stripped = strip(text)
+        lines_at = sorted({line(stripped, at) for at in where(stripped, table, context)})
+        n = len(lines_at)
         total += n
-        lines, stripped = text.split("\n"), strip(text)
-        for at in places if show_lines else []:
-            line = stripped.count("\n", 0, at)
-            print(f"{path}:{line + 1}: {lines[line].strip()}")
+        source = text.split("\n")
+        for number in lines_at if show_lines else []:
+            print(f"{path}:{number}: {source[number - 1].strip()}")
         no_layout = n > 0 and path.suffix == ".cpp" and not reads_layout(text)
         blind += no_layout
         if n:
-            rows.append((n, str(path.relative_to(root)), no_layout))
+            rows.append((n, str(path.relative_to(root)) if root.is_dir() else str(path), no_layout))
     if show_files:
         for n, name, no_layout in sorted(rows, reverse=True):
             print(f"{n:5} {name}{'  (reads no layout)' if no_layout else ''}")
-    print(f"placing numbers: {total}")
+    print(f"placing lines: {total}")
     print(f"files that place by hand and read no layout: {blind}")
 
 

@@ -101,15 +101,20 @@ std::optional<std::string> differenceOf(const fs::path& before, const std::strin
            std::to_string(box.height - box.y) + " at " + std::to_string(box.x) + "," + std::to_string(box.y);
 }
 
+/// A screenshot whose name ends so catches something that moves at a pace of its own, as a download's progress, and
+/// so need not repeat.
+constexpr std::string_view kMoving = "-moving";
+
 /// Lists each PNG below `after` that differs in a pixel from the same picture below every one of the earlier folders,
 /// or that some of them lack, and fails when any does. Screenshots are compared so, before and after a change that
-/// should not show; a few of them depend on timing, and are taken twice or more before the change so that a picture
-/// that has shown both ways counts as the same.
+/// should not show: two runs of one build take the same pictures, but for those named as moving, which are listed
+/// apart and do not fail. A picture may be taken twice or more before the change, and counts as the same when it
+/// matches any of them.
 int compareShots(const std::vector<fs::path>& earlier, const fs::path& after) {
     std::set<fs::path> names;
     for (const fs::path& file : filesBelow(after))
         if (file.extension() == ".png") names.insert(fs::relative(file, after));
-    int differing = 0;
+    int differing = 0, moving = 0;
     for (const fs::path& name : names) {
         const std::string picture = readFile(after / name);
         std::optional<std::string> difference;
@@ -118,15 +123,18 @@ int compareShots(const std::vector<fs::path>& earlier, const fs::path& after) {
             if (!difference) break;
         }
         if (!difference) continue;
-        std::printf("%s: %s\n", name.c_str(), difference->c_str());
-        ++differing;
+        const bool isMoving = name.stem().string().ends_with(kMoving);
+        std::printf("%s: %s%s\n", name.c_str(), difference->c_str(), isMoving ? " (moving)" : "");
+        ++(isMoving ? moving : differing);
     }
     for (const fs::path& file : filesBelow(earlier.front()))
         if (file.extension() == ".png" && !names.contains(fs::relative(file, earlier.front()))) {
             std::printf("%s: only before\n", fs::relative(file, earlier.front()).c_str());
             ++differing;
         }
-    std::printf("%zu pictures compared, %d differ\n", names.size(), differing);
+    std::printf("%zu pictures compared, %d differ", names.size(), differing);
+    if (moving > 0) std::printf(", and %d named as moving", moving);
+    std::printf("\n");
     return differing == 0 ? 0 : 1;
 }
 

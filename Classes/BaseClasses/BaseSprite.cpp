@@ -1,7 +1,10 @@
 #include "BaseClasses/BaseSprite.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_set>
 
@@ -138,13 +141,23 @@ struct Upload {
     }
 };
 
-/// Decodes the pictures on up to `kDecodersAtOnce` threads and hands each to `decoded` there as soon as it is ready.
+/// Decodes the pictures on up to `kDecodersAtOnce` threads and hands each to `decoded` there as soon as it and those
+/// before it are ready: in their order, whichever decoder ends first, and as part of the calling thread's work.
 void decodeTogether(std::vector<Upload>& uploads, float pixelScale, const std::function<void(Upload&)>& decoded) {
     std::atomic<std::size_t> next = 0;
+    std::mutex mutex;
+    std::condition_variable turn;
+    std::size_t handedOn = 0;
+    const std::optional<std::uint64_t> work = engine::PendingWork::placeOnThisThread();
     const auto decode = [&] {
+        const engine::PendingWork::Doing doing(work);
         for (std::size_t index; (index = next++) < uploads.size();) {
             uploads[index].decode(pixelScale);
+            std::unique_lock lock(mutex);
+            turn.wait(lock, [&] { return handedOn == index; });
             if (decoded) decoded(uploads[index]);
+            ++handedOn;
+            turn.notify_all();
         }
     };
     std::vector<std::jthread> decoders(std::min(uploads.size(), kDecodersAtOnce));

@@ -1,5 +1,6 @@
 #include "Debug/LayerDebug.h"
 
+#include "App/SceneManager.h"
 #include "Debug/LayerDebugAdvance.h"
 #include "Debug/LayerDebugAldeck.h"
 #include "Debug/LayerDebugCorvil.h"
@@ -8,7 +9,6 @@
 #include "Debug/LayerDebugOstra.h"
 #include "Debug/LayerDebugPimbry.h"
 #include "Debug/LayerDebugTeswin.h"
-#include "Layers/Shell/SceneManager.h"
 
 bool LayerDebug::init() {
     if (!LayerDebugBase::init()) return false;

@@ -1,5 +1,7 @@
 #include "Debug/LayerDebugBrasko.h"
 
+#include "App/SceneMain.h"
+#include "App/SceneManager.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BasePopup.h"
 #include "BaseClasses/Buttons/NinePatchTouchableSprite.h"
@@ -11,8 +13,6 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Avatar/AvatarLayer.h"
 #include "Layers/Gates/PopupConfirmPrinceSelection.h"
-#include "Layers/Shell/SceneMain.h"
-#include "Layers/Shell/SceneManager.h"
 #include "Layers/Story/TutorialDefaultAvatarsReceived.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
 #include "Layers/Tutorial/PopupRegisterUser.h"

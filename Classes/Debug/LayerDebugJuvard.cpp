@@ -1,8 +1,8 @@
 #include "Debug/LayerDebugJuvard.h"
 
+#include "Animations/Presentbox.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Popup.h"
-#include "BaseClasses/Presentbox.h"
 #include "Debug/LayerDebugBase.h"
 #include "Layers/Review/ReviewReminder.h"
 #include "Models/ModelManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 #include "UtilClasses/ProductionManager/SSEffect.h"
 
 class SceneHistoryModel;

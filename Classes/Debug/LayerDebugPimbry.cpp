@@ -1,7 +1,7 @@
 #include "Debug/LayerDebugPimbry.h"
 
-#include "Layers/Shell/SceneMain.h"
-#include "Layers/Shell/SceneManager.h"
+#include "App/SceneMain.h"
+#include "App/SceneManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModelManager.h"
 
 bool LayerDebugPimbry::init() {

@@ -90,6 +90,12 @@ void AnswerDispatch::saveResponse(const VariantMap& element) {
     }
 }
 
+bool AnswerDispatch::admits(const VariantMap& element) {
+    const std::string action = getString(element, "action");
+    return std::ranges::all_of(
+        stores(), [&](const AnswerStore* store) { return !store->hasSaveKey(action) || store->admits(element); });
+}
+
 void AnswerDispatch::willSaveAnswer() {
     // Looked up once for all of the answer's actions rather than once an action.
     answering_ = stores();

@@ -14,6 +14,7 @@ public:
     void setToken(const std::string& token) override;
     void setServerTime(int time) override;
     void saveResponse(const VariantMap& element) override;
+    bool admits(const VariantMap& element) override;
     /// The screens hear of the answer once it is all stored.
     void willSaveAnswer() override;
     void didSaveAnswer() override;

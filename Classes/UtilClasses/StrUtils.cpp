@@ -206,9 +206,14 @@ bool StrUtils::replace(std::string& text, const std::string& from, const std::st
 
 void StrUtils::ReplaceStringInPlace(std::string& text, const std::string& from, const std::string& to) {
     if (from.empty()) return;
-    for (std::size_t place = 0; (place = text.find(from, place)) != std::string::npos; place += to.size()) {
-        text.replace(place, from.size(), to);
+    // Built anew rather than replaced in place, which would move the rest of the text at every occurrence.
+    std::string replaced;
+    std::size_t done = 0;
+    for (std::size_t place = 0; (place = text.find(from, done)) != std::string::npos; done = place + from.size()) {
+        replaced.append(text, done, place - done).append(to);
     }
+    if (done == 0) return;
+    text = std::move(replaced.append(text, done));
 }
 
 std::string StrUtils::parseNewLine(std::string text) {

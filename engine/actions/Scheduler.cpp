@@ -1,11 +1,14 @@
 #include "engine/actions/Scheduler.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/SlowStep.h"
 #include "engine/actions/Sweep.h"
+#include "engine/base/PendingWork.h"
 
 namespace engine {
 
@@ -68,24 +71,52 @@ void Scheduler::setPaused(const Ref* owner, bool paused) {
 void Scheduler::post(std::function<void()> function) {
     {
         const std::lock_guard lock(postedMutex_);
-        posted_.push_back(std::move(function));
+        if (std::this_thread::get_id() == mainThread_) {
+            posted_.push_back(std::move(function));
+        } else {
+            incoming_.push_back({PendingWork::placeOnThisThread(), std::move(function)});
+        }
     }
     postedChanged_.notify_all();
 }
 
+void Scheduler::admitPosted() {
+    const std::lock_guard lock(postedMutex_);
+    // Those of pending work change places among themselves; the others keep theirs, as they came.
+    std::vector<std::size_t> ofWork;
+    for (std::size_t index = 0; index < incoming_.size(); ++index)
+        if (incoming_[index].place) ofWork.push_back(index);
+    std::vector<std::size_t> inOrder = ofWork;
+    std::ranges::stable_sort(inOrder, {}, [this](std::size_t index) { return *incoming_[index].place; });
+    std::vector<std::function<void()>> admitted(incoming_.size());
+    for (std::size_t index = 0; index < incoming_.size(); ++index)
+        if (!incoming_[index].place) admitted[index] = std::move(incoming_[index].function);
+    for (std::size_t slot = 0; slot < ofWork.size(); ++slot)
+        admitted[ofWork[slot]] = std::move(incoming_[inOrder[slot]].function);
+    std::ranges::move(admitted, std::back_inserter(posted_));
+    incoming_.clear();
+}
+
 bool Scheduler::waitForPosted(std::chrono::milliseconds limit) {
     std::unique_lock lock(postedMutex_);
-    return postedChanged_.wait_for(lock, limit, [this] { return !posted_.empty(); });
+    return postedChanged_.wait_for(lock, limit, [this] { return !posted_.empty() || !incoming_.empty(); });
 }
 
 void Scheduler::discardPosted() {
     // Destroyed outside the lock: what they hold may post in turn.
     std::vector<std::function<void()>> discarded;
+    std::vector<Incoming> discardedIncoming;
     const std::lock_guard lock(postedMutex_);
     discarded.swap(posted_);
+    discardedIncoming.swap(incoming_);
 }
 
 bool Scheduler::runPosted() {
+    admitPosted();
+    return runAdmitted();
+}
+
+bool Scheduler::runAdmitted() {
     std::vector<std::function<void()>> batch;
     {
         const std::lock_guard lock(postedMutex_);
@@ -101,7 +132,7 @@ void Scheduler::update(float seconds) {
     // Timers added by a callback wait for the next frame.
     for (std::size_t i = 0, count = timers_.size(); i < count; ++i) advance(*timers_[i], seconds);
     sweep(timers_, [](const Timer& timer) { return timer.isCancelled; });
-    runPosted();
+    runAdmitted();
 }
 
 Scheduler::Timer* Scheduler::find(const Ref* owner, std::string_view key) const {

@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -36,14 +38,23 @@ public:
     void setPaused(const Ref* owner, bool paused);
 
     /// Queues `function` for the main thread's next frame. The only member that other threads may call.
+    ///
+    /// What the main thread posts runs in the order it was posted, in the frame that posts it when that frame has yet
+    /// to run its posts. What other threads post is taken in at the start of a frame (`admitPosted`), so that what is
+    /// done in a frame does not hang on how soon a thread ends its work: a headless step, which waits for all pending
+    /// work before each frame, then repeats. What pending work posted is taken in the order in which the work was
+    /// handed out (`PendingWork`), whichever thread ended first; other posts keep their places as they came.
     void post(std::function<void()> function);
-    /// Runs what has been posted so far, and tells whether there was anything.
+    /// Takes in what other threads have posted so far.
+    void admitPosted();
+    /// Takes in what other threads have posted so far, runs all that is posted, and tells whether there was anything.
     bool runPosted();
     void discardPosted();
     /// Waits until something has been posted, for at most `limit`, and tells whether something has.
     bool waitForPosted(std::chrono::milliseconds limit);
 
-    /// Fires the timers that are due, in the order in which they were scheduled, and then runs what has been posted.
+    /// Fires the timers that are due, in the order in which they were scheduled, and then runs what has been posted
+    /// and taken in.
     void update(float seconds);
 
 private:
@@ -58,9 +69,19 @@ private:
     std::vector<std::unique_ptr<Timer>> timers_;
     std::unordered_map<const Ref*, std::vector<Timer*>> byOwner_;
 
+    /// Posted by another thread, with the place of the work that posted it.
+    struct Incoming {
+        std::optional<std::uint64_t> place;
+        std::function<void()> function;
+    };
+
+    bool runAdmitted();
+
+    std::thread::id mainThread_ = std::this_thread::get_id();
     std::mutex postedMutex_;
     std::condition_variable postedChanged_;
     std::vector<std::function<void()>> posted_;
+    std::vector<Incoming> incoming_;
 };
 
 }  // namespace engine

@@ -3,10 +3,12 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <utility>
 
 #include "engine/app/Window.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/console/ConsoleServer.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -20,11 +22,16 @@ constexpr double kLongestFrame = 0.1;
 
 void runInWindow(Runtime& runtime, Window& window, ConsoleServer& console) {
     Director* director = Director::getInstance();
+    bool isFirstFrame = true;
     for (auto previous = Steady::now(); !director->hasEnded() && window.pumpEvents(runtime);) {
         const auto start = Steady::now();
         console.serve(false);
         runtime.tick(std::min(Seconds(start - previous).count(), kLongestFrame));
         window.present(runtime);
+        // The sound's device and the sixty libraries of the mixer would take the processor and the dynamic loader from
+        // the window's graphics, which the first frame waits for. Music asked for meanwhile starts once it is open.
+        if (std::exchange(isFirstFrame, false)) AudioEngine::getInstance()->startOpeningDevice();
+        AudioEngine::getInstance()->finishOpeningIfDone();
         previous = start;
         std::this_thread::sleep_until(
             start + Seconds(runtime.isInBackground() ? kLongestFrame : director->getAnimationInterval()));
@@ -39,10 +46,11 @@ int run(Application& application, const RunOptions& options) {
         return 2;
     }
     std::signal(SIGPIPE, SIG_IGN);
-    if (!options.headless) {
-        if (!Window::reachDisplay()) return 1;
-        // Once the display has set up SDL's events, which the sound's side shares.
-        AudioEngine::getInstance()->startOpeningDevice();
+    if (options.headless) {
+        // Nothing is drawn until the console asks for a frame, which should not wait for the driver then.
+        graphics::loadOffscreenAhead();
+    } else if (!Window::reachDisplay()) {
+        return 1;
     }
 
     Runtime runtime(application, options);

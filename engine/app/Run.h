@@ -23,6 +23,8 @@ struct RunOptions {
     /// Opens the debug console on loopback; 0 picks a free port.
     std::optional<int> consolePort;
     std::optional<std::uint64_t> seed;
+    /// Where the clock starts, in seconds since 1970, rather than now; with `seed`, a run repeats whenever it runs.
+    std::optional<double> clock;
 };
 
 /// Runs the application until it ends, its window is closed or the console says quit. Returns the exit status.

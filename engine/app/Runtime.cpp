@@ -72,6 +72,7 @@ Runtime::Runtime(Application& application, const RunOptions& options)
     }
     if (options.seed) Random::fixSeed(*options.seed);
     if (headless_) Clock::freeze();
+    if (options.clock) Clock::set(*options.clock);
     director().setFrameSize(options.frameSize);
     installEngineCommands(this);
 }
@@ -159,18 +160,19 @@ void Runtime::touchCancel() {
     if (const auto point = std::exchange(finger_, std::nullopt)) dispatchTouch(Phase::Cancelled, *point);
 }
 
-void Runtime::tap(Vec2 point) {
+void Runtime::tap(Vec2 point, bool wait) {
     if (!headless_) {
         queuedTouches_.push_back({Phase::Began, point});
         queuedTouches_.push_back({Phase::Ended, point});
         return;
     }
     touchDown(point);
+    if (wait) PendingWork::waitUntilNone(kLongestWaitSeconds);
     tick(kFrameSeconds);
     touchUp(point);
 }
 
-void Runtime::drag(Vec2 from, Vec2 to, double seconds) {
+void Runtime::drag(Vec2 from, Vec2 to, double seconds, bool wait) {
     const int frames = framesIn(seconds);
     const auto along = [&](int frame) { return from + (to - from) * (static_cast<float>(frame) / frames); };
     if (!headless_) {
@@ -181,6 +183,7 @@ void Runtime::drag(Vec2 from, Vec2 to, double seconds) {
     }
     touchDown(from);
     for (int frame = 1; frame <= frames; ++frame) {
+        if (wait) PendingWork::waitUntilNone(kLongestWaitSeconds);
         tick(kFrameSeconds);
         touchMove(along(frame));
     }

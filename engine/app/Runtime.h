@@ -43,11 +43,12 @@ public:
     void touchMove(Vec2 point);
     void touchUp(Vec2 point);
     void touchCancel();
-    /// A touch that lasts one frame. Headless it runs that frame at once; in a window it comes with the window's next
-    /// frames instead, as a person's does, and the call returns at once.
-    void tap(Vec2 point);
+    /// A touch that lasts one frame. Headless it runs that frame at once, after the work in flight if `wait`, as `step`
+    /// does; in a window it comes with the window's next frames instead, as a person's does, and the call returns at
+    /// once.
+    void tap(Vec2 point, bool wait = false);
     /// A touch that moves evenly, a frame at a time: headless at once, in a window with its next frames.
-    void drag(Vec2 from, Vec2 to, double seconds);
+    void drag(Vec2 from, Vec2 to, double seconds, bool wait = false);
     void pressBack();
 
     void enterBackground();

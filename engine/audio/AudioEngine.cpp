@@ -1,6 +1,7 @@
 #include "engine/audio/AudioEngine.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/audio/Mixer.h"
 #include "engine/base/FileUtils.h"
@@ -45,6 +46,14 @@ void AudioEngine::finishOpening() {
     if (!opening_.valid()) return;
     mixer_ = opening_.get();
     setMusicVolume(musicVolume_);
+    // Music asked for while the device was opening starts from its beginning.
+    if (!mixer_ || musicPath_.empty()) return;
+    if (!mixer_->playMusic(FileUtils::getStringFromFile(musicPath_), musicLoops_)) return stopMusic();
+    if (isMusicPaused_) mixer_->setMusicPaused(true);
+}
+
+void AudioEngine::finishOpeningIfDone() {
+    if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) finishOpening();
 }
 
 void AudioEngine::closeDevice() {
@@ -58,7 +67,10 @@ void AudioEngine::playMusic(const std::string& path, bool loop) {
     finishOpening();
     stopMusic();
     if (!checkExists(path)) return;
-    if (!mixer_ || checkDecoded(mixer_->playMusic(FileUtils::getStringFromFile(path), loop), path)) musicPath_ = path;
+    if (!mixer_ || checkDecoded(mixer_->playMusic(FileUtils::getStringFromFile(path), loop), path)) {
+        musicPath_ = path;
+        musicLoops_ = loop;
+    }
 }
 
 void AudioEngine::stopMusic() {
@@ -75,6 +87,10 @@ void AudioEngine::pauseMusic() {
 void AudioEngine::resumeMusic() {
     isMusicPaused_ = false;
     if (mixer_) mixer_->setMusicPaused(false);
+}
+
+bool AudioEngine::isMusicPlaying() const {
+    return mixer_ && mixer_->isMusicPlaying();
 }
 
 void AudioEngine::setMusicVolume(float volume) {

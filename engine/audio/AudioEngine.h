@@ -20,6 +20,8 @@ public:
     bool openDevice();
     /// The same on another thread, since drivers take a tenth of a second over it. The first sound waits for it.
     void startOpeningDevice();
+    /// Takes the device once it has opened, without waiting for it; music asked for before then starts now.
+    void finishOpeningIfDone();
     void closeDevice();
 
     /// Replaces the music. The file is read whole, so it may be deleted as soon as this returns.
@@ -29,6 +31,8 @@ public:
     void resumeMusic();
     /// From `pauseMusic` to `resumeMusic`, or until other music starts or it stops.
     bool isMusicPaused() const { return isMusicPaused_; }
+    /// Whether music sounds now, which it never does without a device.
+    bool isMusicPlaying() const;
     /// The path of the music last started; empty after `stopMusic` or a failure.
     const std::string& getMusicPath() const { return musicPath_; }
     /// Volumes run from 0 to 1.
@@ -67,6 +71,7 @@ private:
     std::future<std::unique_ptr<Mixer>> opening_;
     std::unique_ptr<Mixer> mixer_;
     std::string musicPath_;
+    bool musicLoops_ = false;
     bool isMusicPaused_ = false;
     float musicVolume_ = 1;
     float effectsVolume_ = 1;

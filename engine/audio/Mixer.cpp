@@ -28,7 +28,7 @@ constexpr char kLibrary[] = "libSDL2_mixer-2.0.so.0";
     CALL(Mix_ResumeMusic) CALL(Mix_VolumeMusic)                                                   \
     CALL(Mix_LoadWAV_RW) CALL(Mix_FreeChunk) CALL(Mix_GroupAvailable) CALL(Mix_AllocateChannels)  \
     CALL(Mix_PlayChannel) CALL(Mix_HaltChannel) CALL(Mix_Pause) CALL(Mix_Resume) CALL(Mix_Volume) \
-    CALL(Mix_Playing)
+    CALL(Mix_Playing) CALL(Mix_PlayingMusic)
 // clang-format on
 
 /// What the mixer offers, found in the library once it is loaded.
@@ -128,6 +128,10 @@ bool Mixer::playMusic(std::string bytes, bool loop) {
 void Mixer::stopMusic() {
     sounds_->music.reset();
     sounds_->musicBytes = std::string();
+}
+
+bool Mixer::isMusicPlaying() const {
+    return sounds_->music && mix().Mix_PlayingMusic() != 0;
 }
 
 void Mixer::setMusicPaused(bool paused) {

@@ -18,6 +18,7 @@ public:
     bool playMusic(std::string bytes, bool loop);
     void stopMusic();
     void setMusicPaused(bool paused);
+    bool isMusicPlaying() const;
     void setMusicVolume(float volume);
 
     bool isLoaded(const std::string& name) const;

@@ -16,6 +16,7 @@ void BackgroundQueue::work(const std::stop_token& stop) {
         const Job job = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();
+        const PendingWork::Doing doing(job.pending);
         job.run();
         lock.lock();
     }

@@ -10,11 +10,19 @@ std::atomic<bool> isFrozen = false;
 /// The time itself when frozen; otherwise what is added to the system's time.
 std::atomic<double> offset = 0;
 
+double systemNow() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 double Clock::now() {
     if (isFrozen) return offset;
-    return offset + std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return offset + systemNow();
+}
+
+void Clock::set(double secondsSince1970) {
+    offset = isFrozen ? secondsSince1970 : secondsSince1970 - systemNow();
 }
 
 void Clock::freeze() {

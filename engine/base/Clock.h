@@ -12,6 +12,8 @@ public:
     static std::int64_t seconds() { return static_cast<std::int64_t>(now()); }
     static std::int64_t milliseconds() { return static_cast<std::int64_t>(now() * 1000); }
 
+    /// From here on it reads `secondsSince1970` and goes on from there, frozen or not.
+    static void set(double secondsSince1970);
     /// From here on the clock moves only by `advance`.
     static void freeze();
     static void freezeAt(double secondsSince1970);

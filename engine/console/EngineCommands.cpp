@@ -84,17 +84,29 @@ VariantMap tree(Runtime& runtime, const std::string&) {
     return {{"nodes", std::move(nodes)}};
 }
 
+/// Input and steps let the work in flight finish before each frame, unless they end so: what a frame takes in then
+/// does not hang on how soon the work ends.
+constexpr std::string_view kNoWait = " nowait";
+
+/// The arguments without a last "nowait", and whether it was there.
+std::pair<std::string, bool> withoutNoWait(const std::string& arguments) {
+    if (!arguments.ends_with(kNoWait)) return {arguments, false};
+    return {arguments.substr(0, arguments.size() - kNoWait.size()), true};
+}
+
 VariantMap tap(Runtime& runtime, const std::string& arguments) {
-    const auto n = numbersIn<2>(arguments);
-    if (!n) return Console::error("usage: tap X Y");
-    runtime.tap(runtime.toWorld({(*n)[0], (*n)[1]}));
+    const auto [numbers, noWait] = withoutNoWait(arguments);
+    const auto n = numbersIn<2>(numbers);
+    if (!n) return Console::error("usage: tap X Y [nowait]");
+    runtime.tap(runtime.toWorld({(*n)[0], (*n)[1]}), !noWait);
     return Console::ok();
 }
 
 VariantMap drag(Runtime& runtime, const std::string& arguments) {
-    const auto n = numbersIn<5>(arguments);
-    if (!n || !isDuration((*n)[4])) return Console::error("usage: drag X Y X Y SECONDS");
-    runtime.drag(runtime.toWorld({(*n)[0], (*n)[1]}), runtime.toWorld({(*n)[2], (*n)[3]}), (*n)[4]);
+    const auto [numbers, noWait] = withoutNoWait(arguments);
+    const auto n = numbersIn<5>(numbers);
+    if (!n || !isDuration((*n)[4])) return Console::error("usage: drag X Y X Y SECONDS [nowait]");
+    runtime.drag(runtime.toWorld({(*n)[0], (*n)[1]}), runtime.toWorld({(*n)[2], (*n)[3]}), (*n)[4], !noWait);
     return Console::ok();
 }
 
@@ -104,11 +116,10 @@ VariantMap back(Runtime& runtime, const std::string&) {
 }
 
 VariantMap step(Runtime& runtime, const std::string& arguments) {
-    constexpr std::string_view kNoWait = " nowait";
-    const bool waits = !arguments.ends_with(kNoWait);
-    const auto seconds = numbersIn<1>(waits ? arguments : arguments.substr(0, arguments.size() - kNoWait.size()));
+    const auto [numbers, noWait] = withoutNoWait(arguments);
+    const auto seconds = numbersIn<1>(numbers);
     if (!seconds || !isDuration(seconds->front())) return Console::error("usage: step SECONDS [nowait]");
-    runtime.step(seconds->front(), waits);
+    runtime.step(seconds->front(), !noWait);
     return Console::ok();
 }
 

@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <future>
 
 #include "engine/base/Log.h"
 #include "engine/render/BackBuffer.h"
@@ -17,13 +18,23 @@
 namespace engine::graphics {
 namespace {
 
-bool openOffscreenContext() {
+/// Whether the graphics library has loaded, on a thread of its own, since `loadOffscreenAhead`.
+std::future<bool> offscreenLoading;
+
+bool startOffscreenDriver() {
     // Nothing reads SDL's events without a window, so it must not turn Ctrl-C and SIGTERM into them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    return SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+bool openOffscreenContext() {
+    const bool wasLoaded = offscreenLoading.valid() && offscreenLoading.get();
+    if (startOffscreenDriver()) {
         requestContextAttributes();
         SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        // The window holds the library from now on.
+        if (wasLoaded) SDL_GL_UnloadLibrary();
         if (window && SDL_GL_CreateContext(window)) return true;
     }
     logError("Cannot draw without a window: %s", SDL_GetError());
@@ -57,22 +68,23 @@ KeptFrame& keptFrame() {
 
 }  // namespace
 
-void requestContextAttributes() {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr size : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
-        SDL_GL_SetAttribute(size, 8);
-    }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-}
-
 bool hasContext() {
     return SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext();
 }
 
 void releaseDeletedTextures() {
     hasDeletedTextures = true;
+}
+
+void loadOffscreenAhead() {
+    if (offscreenLoading.valid() || !startOffscreenDriver()) return;
+    offscreenLoading = std::async(std::launch::async, [] {
+        const bool isLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+        // This runs on a thread that SDL did not start, whose error buffer it would never free. Should the loading
+        // have failed, the context's own error tells why.
+        SDL_TLSCleanup();
+        return isLoaded;
+    });
 }
 
 bool ensureContext() {

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "engine/render/ContextAttributes.h"
 #include "engine/render/Damage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
@@ -10,10 +11,11 @@
 /// Puts draw lists on the graphics card. Main thread only.
 namespace engine::graphics {
 
-/// Asks SDL for the kind of context the engine draws with; to be called before a window is made.
-void requestContextAttributes();
 /// Without a window, the first call opens an offscreen context, so a run that draws nothing never pays for one.
 bool ensureContext();
+/// Loads the graphics library and its driver for an offscreen context on a thread of its own, as a window's load while
+/// the game launches, so that the first frame drawn need not wait for them.
+void loadOffscreenAhead();
 bool hasContext();
 
 /// Gives the memory of the textures deleted meanwhile back to the system once the next frame is drawn, when the

@@ -141,8 +141,9 @@ Texture* TextureAtlas::place(BorderedImage&& picture, float density) {
         if (!page) page = tryPages(true);
     }
     if (!page) {
+        const auto [across, down] = pages_.empty() ? std::pair(kFirstSide, kFirstSide) : sizeOfPageFor(width, height);
         page = &pages_.emplace_back();
-        page->texture = RefPtr<Texture>::adopt(new Texture(kFirstSide, kFirstSide));
+        page->texture = RefPtr<Texture>::adopt(new Texture(across, down));
         page->texture->setDensity(density);
         page->texture->setName("atlas");
         place = findPlace(*page, width, height);
@@ -165,7 +166,18 @@ void TextureAtlas::release(Texture* texture, const Rect& place) {
     if (--page->pictures == 0) pages_.erase(page);
 }
 
+std::pair<int, int> TextureAtlas::sizeOfPageFor(int width, int height) {
+    int across = kSmallestSide, down = kSmallestSide;
+    while (across < kFirstSide && across < width) across *= 2;
+    // With room below it, so that the page does not grow before the next frame.
+    while (down < kFirstSide && down - height < kLeastRoom) down *= 2;
+    return {across, down};
+}
+
 std::optional<std::pair<int, int>> TextureAtlas::largerThan(int width, int height) {
+    // The shorter side first, up to the first page's size.
+    if (height < kFirstSide && height <= width) return std::pair(width, height * 2);
+    if (width < kFirstSide) return std::pair(width * 2, height);
     if (width < kLargestPage) return std::pair(std::min(width * 2, kLargestPage), height);
     return std::nullopt;
 }
@@ -233,27 +245,31 @@ bool TextureAtlas::handOver(std::vector<Page>::iterator page) {
 void TextureAtlas::shrink() {
     // Not while a frame is recorded, as for growing.
     if (Renderer::isRecording()) return;
+    // The only page keeps at least its first size, from which a screen's pictures start; one beside others may take
+    // less.
+    const int leastSide = pages_.size() > 1 ? kSmallestSide : kFirstSide;
     for (Page& page : pages_) {
         const long pixels = long(page.texture->getPixelsWide()) * page.texture->getPixelsHigh();
         // The page is held at both sizes while its pictures are copied across, so a smaller size is taken only where
         // it saves at least half of what it holds again for that frame: a step down by a quarter saves a third of
         // the copy and would most often be grown back by the next screen's pictures, at the cost of both sizes once
         // more. With room to spare, so that the next screen's first pictures do not grow it again at once.
-        for (std::optional<std::pair<int, int>> size = std::pair(kFirstSide, kFirstSide);
+        for (std::optional<std::pair<int, int>> size = std::pair(leastSide, leastSide);
              size && 3 * long(size->first) * size->second <= 2 * pixels &&
              !repack(page, size->first, size->second, kLeastRoom);
              size = largerThan(size->first, size->second)) {
         }
     }
     // A page left with a few pictures, as one opened for the next screen's while the last one's filled the others,
-    // costs all of its size for them: they move where another has room, the least filled page first.
-    const auto filled = [](const Page& page) {
+    // costs all of its size for them: they move where another has room, those of the page that holds least first.
+    // A small page that they filled may hold less than a large one, and more of it.
+    const auto held = [](const Page& page) {
         double area = 0;
         for (const auto& [picture, size] : page.texture->getPlacedPictures()) area += size.width * size.height;
-        return area / (double(page.texture->getPixelsWide()) * page.texture->getPixelsHigh());
+        return area;
     };
     for (bool moved = pages_.size() > 1; moved && pages_.size() > 1;) {
-        const auto least = std::ranges::min_element(pages_, {}, filled);
+        const auto least = std::ranges::min_element(pages_, {}, held);
         moved = handOver(least);
     }
 }

@@ -21,10 +21,14 @@ class Image;
 /// only the part that shows (`TrimmedImage`), on a page of its own. Main thread only.
 class TextureAtlas {
 public:
-    /// Pixels across and down a new page, and the most that it grows to across. It never grows taller: a page grown
-    /// is held at both sizes while its pictures are copied across, and a full page leaves the next pictures to another.
+    /// Pixels across and down the first page, and the most that it grows to across. It never grows taller: a page
+    /// grown is held at both sizes while its pictures are copied across, and a full page leaves the next pictures to
+    /// another. A page opened beside others starts at the least size that holds its first picture, each side a power of
+    /// two from `kSmallestSide`, and doubles its shorter side up to the first page's size as it fills: it is often
+    /// opened for a picture or two that found no room among the others, and would cost a whole first page for them.
     static constexpr int kFirstSide = 1024;
     static constexpr int kLargestPage = 2048;
+    static constexpr int kSmallestSide = 256;
     /// A picture wider or higher than this is too large for a shared page. Wide strips, such as bars and frames, go on
     /// a page, but tall pictures, whose rows would waste a page, do not.
     static constexpr int kWidest = kFirstSide - 2;
@@ -81,8 +85,11 @@ private:
 
     std::optional<Rect> findPlace(Page& page, int width, int height);
     std::optional<Rect> findPlace(Page& page, int pageWidth, int pageHeight, int width, int height);
-    /// The next size of a page: twice as wide. Nothing when it is as large as a page may be.
+    /// The next size of a page: its shorter side twice as long, up to the first page's size, then twice as wide.
+    /// Nothing when it is as large as a page may be.
     static std::optional<std::pair<int, int>> largerThan(int width, int height);
+    /// The size of a page opened beside others for a picture of that size, border included.
+    static std::pair<int, int> sizeOfPageFor(int width, int height);
     /// Makes the page the next size. False when it is as large as a page may be.
     bool grow(Page& page);
     /// Places the pictures of `from` on `onto`, tallest first, as on a page of that size, and returns where each lies

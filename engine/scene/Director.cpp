@@ -72,6 +72,7 @@ void Director::callFrameListeners(float seconds) {
 
 void Director::tick(float seconds) {
     ++frameCount_;
+    scheduler_->admitPosted();
     if (paused_) {
         scheduler_->runPosted();
     } else {

@@ -58,14 +58,22 @@ public:
         return character == kBreakMark ? 0 : font_.getAdvance(character) * size_ + kerning_;
     }
 
+    /// Each paragraph's end is found once, and each line is read only as far as it overflows, so that breaking a text
+    /// costs time in proportion to its length.
     std::vector<Line> split(std::u32string_view text) const {
         std::vector<Line> lines;
+        constexpr std::size_t kUnknown = std::u32string_view::npos;
+        std::size_t paragraphEnd = kUnknown;
         for (bool hasMore = !text.empty(); hasMore;) {
-            const std::u32string_view paragraph = text.substr(0, text.find('\n'));
+            if (paragraphEnd == kUnknown) paragraphEnd = std::min(text.find('\n'), text.size());
+            const std::u32string_view paragraph = text.substr(0, paragraphEnd);
             const std::u32string_view line = paragraph.substr(0, countFitting(paragraph));
             lines.push_back({line, measure(line)});
             hasMore = line.size() < text.size();
-            if (hasMore) text.remove_prefix(line.size() + (line.size() == paragraph.size()));
+            if (!hasMore) break;
+            const bool endsParagraph = line.size() == paragraph.size();
+            text.remove_prefix(line.size() + endsParagraph);
+            paragraphEnd = endsParagraph ? kUnknown : paragraphEnd - line.size();
         }
         return lines;
     }

@@ -96,6 +96,13 @@ public:
     /// Japanese arrives a character at a time; what continues the last run joins it.
     void draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_ptr font, litehtml::web_color color,
                    const litehtml::position& box) override {
+        const bool isWritten = std::string_view(text).find_first_not_of(" \t\n\r\f") != std::string_view::npos;
+        if (isCounting_) {
+            texts_ += isWritten;
+            return;
+        }
+        const bool isInReach = box.right() > 0 && box.x < viewport_.width && box.bottom() > 0 && box.y < plan_.height;
+        textsInReach_ += isWritten && isInReach;
         const Rect rect = rectOf(box);
         const Font& style = fontOf(font);
         auto* last = run_ ? &std::get<PagePlan::Text>(plan_.strokes[run_->index]) : nullptr;
@@ -164,6 +171,12 @@ public:
         media.width = media.device_width = static_cast<int>(viewport_.width);
         media.height = media.device_height = static_cast<int>(viewport_.height);
     }
+
+    /// While it counts, it draws nothing: it counts the texts that are more than spaces, wherever they lie.
+    void setCounting(bool isCounting) { isCounting_ = isCounting; }
+    int texts() const { return texts_; }
+    /// Those drawn that lie where the view can scroll to.
+    int textsInReach() const { return textsInReach_; }
 
     void get_language(std::string& language, std::string&) const override { language = "ja"; }
     int pt_to_px(int points) const override { return points * 2; }
@@ -252,29 +265,34 @@ private:
     const PageFiles& files_;
     std::deque<Font> fonts_;
     std::optional<Run> run_;
+    int texts_ = 0, textsInReach_ = 0;
+    bool isCounting_ = false;
 };
 
-/// An inline element has no box of its own: it covers those of its words, which are joined line by line.
-void collectBoxes(litehtml::element& element, std::vector<Rect>& boxes) {
-    if (!element.is_visible()) return;
-    auto box = element.get_placement();
-    if (box.width == 0 || box.height == 0) {
-        for (std::size_t i = 0; i < element.get_children_count(); ++i) collectBoxes(*element.get_child(i), boxes);
-        return;
-    }
-    box += element.get_paddings();
-    box += element.get_borders();
-    const Rect rect = rectOf(box);
-    if (!boxes.empty() && boxes.back().minY() == rect.minY()) {
-        boxes.back().size.width = rect.maxX() - boxes.back().minX();
-    } else {
-        boxes.push_back(rect);
-    }
-}
-
-std::vector<Rect> boxesOf(litehtml::element& element) {
+/// An inline element has no box of its own: it covers those of its words, which are joined line by line. Walked
+/// without recursion, in the page's order.
+std::vector<Rect> boxesOf(litehtml::element& root) {
     std::vector<Rect> boxes;
-    collectBoxes(element, boxes);
+    std::vector<litehtml::element*> toVisit = {&root};
+    while (!toVisit.empty()) {
+        litehtml::element& element = *toVisit.back();
+        toVisit.pop_back();
+        if (!element.is_visible()) continue;
+        auto box = element.get_placement();
+        if (box.width == 0 || box.height == 0) {
+            for (std::size_t i = element.get_children_count(); i > 0; --i)
+                toVisit.push_back(element.get_child(static_cast<int>(i - 1)).get());
+            continue;
+        }
+        box += element.get_paddings();
+        box += element.get_borders();
+        const Rect rect = rectOf(box);
+        if (!boxes.empty() && boxes.back().minY() == rect.minY()) {
+            boxes.back().size.width = rect.maxX() - boxes.back().minX();
+        } else {
+            boxes.push_back(rect);
+        }
+    }
     return boxes;
 }
 
@@ -345,15 +363,22 @@ struct PageShape {
     /// The layout's work on the page's elements and words: each costs more the deeper it lies, and twice as much
     /// within each further table, since a table lays out its cells twice, once to measure them.
     double layoutWork = 0;
-    /// The elements, each weighed as deep as it lies, which the style rules are matched against.
-    double styledElements = 0;
+    /// How many elements lie at each depth, and how many children the element of the most has: a style rule is tried
+    /// on each element, along its ancestors and its elder siblings.
+    std::vector<std::size_t> elementsAtDepth;
+    std::size_t widest = 0;
+    /// The words of every element's classes, which a rule that names a class goes through.
+    std::size_t classes = 0;
 };
 
 /// The parser's memory, up to a bound, all of which is let go at once: the parser's own release of a tree walks it by
-/// recursion, as deep as the page nests. Past the bound the parse is abandoned.
+/// recursion, as deep as the page nests. Past the bound, or past a number of attributes, the parse is abandoned.
 class ParserMemory {
 public:
-    explicit ParserMemory(std::size_t most) : most_(most) {}
+    struct Bounds {
+        std::size_t bytes, attributes, attributesInARow;
+    };
+    explicit ParserMemory(Bounds most) : most_(most) {}
     ParserMemory(const ParserMemory&) = delete;
     ParserMemory& operator=(const ParserMemory&) = delete;
     ~ParserMemory() {
@@ -366,10 +391,20 @@ public:
     /// Where the parse goes back to when it would take more than the bound.
     std::jmp_buf overflow;
 
+    static_assert(sizeof(GumboAttribute) != sizeof(GumboNode));
+    /// The parser makes each attribute a record of its own, also each copy of one, and looks for it among those of its
+    /// element by going through them all, as it does when it compares two elements: an element of many costs the
+    /// square of their number. Counting every record of that size, whatever it holds, counts at least every attribute
+    /// before it costs anything; those in a row, with no node made between them, at least those of each element.
     static void* allocate(void* userdata, std::size_t size) {
         auto& memory = *static_cast<ParserMemory*>(userdata);
         memory.used_ += size;
-        auto* block = memory.used_ <= memory.most_ ? static_cast<Block*>(std::malloc(sizeof(Block) + size)) : nullptr;
+        memory.attributes_ += size == sizeof(GumboAttribute);
+        memory.attributesInARow_ =
+            size == sizeof(GumboNode) ? 0 : memory.attributesInARow_ + (size == sizeof(GumboAttribute));
+        const bool isWithin = memory.used_ <= memory.most_.bytes && memory.attributes_ <= memory.most_.attributes &&
+                              memory.attributesInARow_ <= memory.most_.attributesInARow;
+        auto* block = isWithin ? static_cast<Block*>(std::malloc(sizeof(Block) + size)) : nullptr;
         if (!block) std::longjmp(memory.overflow, 1);
         *block = {&memory.first_, memory.first_.next, size};
         if (block->next) block->next->previous = block;
@@ -394,8 +429,10 @@ private:
         std::size_t size;
     };
     Block first_{nullptr, nullptr, 0};
+    Bounds most_;
     std::size_t used_ = 0;
-    std::size_t most_;
+    std::size_t attributes_ = 0;
+    std::size_t attributesInARow_ = 0;
 };
 
 bool mentionsTable(const GumboElement& element) {
@@ -447,7 +484,11 @@ PageShape shapeOf(const GumboNode* root, bool anyMayBeTable) {
         shape.deepest = std::max(shape.deepest, depth);
         shape.deepestTables = std::max(shape.deepestTables, tables);
         shape.layoutWork += weight;
-        shape.styledElements += 1 + depth / 8.0;
+        if (shape.elementsAtDepth.size() <= depth) shape.elementsAtDepth.resize(depth + 1);
+        ++shape.elementsAtDepth[depth];
+        shape.widest = std::max<std::size_t>(shape.widest, element.children.length);
+        if (const GumboAttribute* classes = gumbo_get_attribute(&element.attributes, "class"))
+            shape.classes += wordsIn(classes->value);
         for (unsigned i = 0; i < element.children.length; ++i) {
             const auto* child = static_cast<const GumboNode*>(element.children.data[i]);
             if (child->type == GUMBO_NODE_ELEMENT || child->type == GUMBO_NODE_TEMPLATE) {
@@ -462,10 +503,9 @@ PageShape shapeOf(const GumboNode* root, bool anyMayBeTable) {
 }
 
 /// The page's tree as the layout's own parser builds it, so that every element counts: also those whose end tags the
-/// markup leaves out, and those that the parser adds or opens again. Nothing when the parser would need more memory
-/// than `mostMemory`.
-std::optional<PageShape> parseShape(std::string_view html, bool anyMayBeTable, std::size_t mostMemory) {
-    ParserMemory memory(mostMemory);
+/// markup leaves out, and those that the parser adds or opens again. Nothing when the parser would go beyond `most`.
+std::optional<PageShape> parseShape(std::string_view html, bool anyMayBeTable, ParserMemory::Bounds most) {
+    ParserMemory memory(most);
     GumboOptions options = kGumboDefaultOptions;
     options.allocator = ParserMemory::allocate;
     options.deallocator = ParserMemory::release;
@@ -513,17 +553,103 @@ std::map<std::string, std::string, std::less<>> attributesOf(std::string_view ta
     return attributes;
 }
 
-/// The style sheets and those written into the page, in lower case.
-std::string stylesOf(std::string_view html, std::string_view styleSheets) {
+/// The number of ways to choose at most `most` of `count`.
+double waysToChooseUpTo(std::size_t count, std::size_t most) {
+    double ways = 0, chosen = 1;
+    for (std::size_t k = 0; k <= std::min(most, count); ++k) {
+        ways += chosen;
+        chosen = chosen * static_cast<double>(count - k) / static_cast<double>(k + 1);
+    }
+    return ways;
+}
+
+/// What trying a selector on every element of the page costs, in simple selectors tried on an element. A selector of
+/// parts joined by descendants and children, as `a b > c`, is tried on the ancestors in every way that its parts may
+/// lie among them, and one joined by later siblings, as `a ~ b`, on the elder siblings likewise: at depth d a selector
+/// of n such joins may take as many tries as there are ways to choose up to n of the d ancestors. One that names a
+/// class goes through the classes of every element.
+double selectorWork(std::string_view selector, const PageShape& shape) {
+    std::size_t ancestorJoins = 0, siblingJoins = 0, parts = 0;
+    bool isInPart = false;
+    for (const char c : selector) {
+        const bool isJoin = std::isspace(static_cast<unsigned char>(c)) || c == '>' || c == '+' || c == '~';
+        siblingJoins += c == '~';
+        if (!isJoin && !isInPart) ++parts;
+        isInPart = !isJoin;
+    }
+    if (parts == 0) return 0;
+    // Each simple selector of a part is tried in turn: a type, a class, an id, an attribute, a pseudo-class.
+    const auto simple = static_cast<double>(
+        parts + std::ranges::count_if(selector, [](char c) { return c == '.' || c == '#' || c == '[' || c == ':'; }));
+    ancestorJoins = parts - 1 - std::min(siblingJoins, parts - 1);
+    const double siblingWays = waysToChooseUpTo(shape.widest, siblingJoins);
+    double work = selector.find('.') != std::string_view::npos ? static_cast<double>(shape.classes) : 0;
+    for (std::size_t depth = 0; depth < shape.elementsAtDepth.size(); ++depth) {
+        const double tries = std::max(1 + depth / 8.0, waysToChooseUpTo(depth, ancestorJoins) * siblingWays);
+        work += static_cast<double>(shape.elementsAtDepth[depth]) * tries;
+    }
+    return work * simple / static_cast<double>(parts);
+}
+
+/// The selectors before a block, without the comments among them.
+std::string selectorsBefore(std::string_view sheet, std::size_t open) {
+    std::string_view prelude = sheet.substr(0, open);
+    prelude.remove_prefix(std::min(prelude.size(), prelude.find_last_of("{}") + 1));
+    std::string selectors;
+    for (std::size_t from = 0; from < prelude.size();) {
+        const std::size_t comment = prelude.find("/*", from), end = prelude.find("*/", comment + 2);
+        if (comment == std::string_view::npos || end == std::string_view::npos) {
+            selectors += prelude.substr(from);
+            break;
+        }
+        selectors.append(prelude.substr(from, comment - from)).append(" ");
+        from = end + 2;
+    }
+    return selectors;
+}
+
+/// What matching the style rules of a sheet against the page's elements costs, counted only until it passes `most`.
+/// Every text that ends where a block begins is read as a list of selectors: what is not one, as an at-rule's
+/// prelude, only costs more than it does.
+double styleWork(std::string_view sheet, const PageShape& shape, double most) {
+    double work = 0;
+    for (std::size_t open = 0; work <= most && (open = sheet.find('{', open)) != std::string_view::npos; ++open) {
+        const std::string selectors = selectorsBefore(sheet, open);
+        for (std::size_t from = 0, comma = 0; comma != std::string::npos && work <= most; from = comma + 1) {
+            comma = selectors.find(',', from);
+            work += selectorWork(std::string_view(selectors).substr(from, comma - from), shape);
+        }
+    }
+    return work;
+}
+
+/// How deep the blocks and the brackets of a sheet nest, whatever they are in: the layout reads each level by
+/// recursion, and copies what it holds.
+std::size_t nestingOf(std::string_view sheet) {
+    std::size_t deepest = 0;
+    for (std::size_t braces = 0, brackets = 0; const char c : sheet) {
+        if (c == '{') ++braces;
+        if (c == '(') ++brackets;
+        if (c == '}' && braces > 0) --braces;
+        if (c == ')' && brackets > 0) --brackets;
+        deepest = std::max({deepest, braces, brackets});
+    }
+    return deepest;
+}
+
+/// The style sheets and those written into the page, each in lower case.
+std::vector<std::string> stylesOf(std::string_view html, const std::vector<std::string_view>& styleSheets) {
     const auto lowered = [](std::string_view text) {
         std::string lower(text);
         std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
         return lower;
     };
+    std::vector<std::string> styles;
+    for (const std::string_view sheet : styleSheets) styles.push_back(lowered(sheet));
     const std::string page = lowered(html);
-    std::string styles = lowered(styleSheets);
     for (std::size_t at = 0; (at = page.find("<style", at)) != std::string::npos; ++at) {
-        styles += page.substr(at, page.find("</style", at) - at);
+        const std::size_t start = std::min(page.find('>', at), page.size() - 1) + 1;
+        styles.push_back(page.substr(start, page.find("</style", start) - start));
     }
     return styles;
 }
@@ -544,6 +670,13 @@ PagePlan PagePlan::make(const std::string& html, Size viewport, const PageFiles&
     plan.height = std::max<float>(document->height(), viewport.height);
     const litehtml::position wholePage(0, 0, static_cast<int>(viewport.width), static_cast<int>(plan.height));
     document->draw(0, 0, 0, &wholePage);
+    if (painter.textsInReach() == 0) {
+        constexpr int kFar = 1 << 29;
+        const litehtml::position everywhere(-kFar, -kFar, 2 * kFar, 2 * kFar);
+        painter.setCounting(true);
+        document->draw(0, 0, 0, &everywhere);
+        plan.hidesAllText = painter.texts() > 0;
+    }
 
     addLinks(*document->root(), plan);
     for (const auto& element : document->root()->select_all("[id]")) {
@@ -609,23 +742,35 @@ std::vector<std::pair<std::string, bool>> PageLayout::linkedFiles(std::string_vi
     return files;
 }
 
-bool PageLayout::isWithinLimits(std::string_view html, std::string_view styleSheets) {
+bool PageLayout::isWithinLimits(std::string_view html, const std::vector<std::string_view>& styleSheets) {
     // The game's own pages are under 4 KB and nest a few elements deep, with no tables, and its style sheets are under
     // 1 KB. These leave room for far larger pages, and stop well short of where the layout would run out of stack (some
     // 20,000 levels) or memory, or take more than about half a second: measured, a unit of layout work takes it about
     // a microsecond, and matching a style rule against an element a tenth of that. The parser's own time grows with
     // the square of how deep a page nests, and it needs some 300 bytes an element.
     constexpr std::size_t kLargestPage = 256 * 1024, kMostElements = 8000, kDeepestNesting = 128, kDeepestTables = 8;
-    constexpr std::size_t kMostParserMemory = 16 << 20;
+    // The parser takes about a second for a tag of 17,000 attributes, or for a few hundred bold tags of a hundred,
+    // in proportion to the square of their number. A style sheet's blocks and brackets nest two or three deep.
+    constexpr ParserMemory::Bounds kMostForParser = {.bytes = 16 << 20, .attributes = 4000, .attributesInARow = 1000};
+    constexpr std::size_t kLargestStyles = 1 << 20, kDeepestStyleNesting = 8;
     constexpr double kMostLayoutWork = 300'000, kMostStyleWork = 1'500'000;
     if (html.size() > kLargestPage || startTagsIn(html) > kMostElements) return false;
-    const std::string styles = stylesOf(html, styleSheets);
-    const auto shape = parseShape(html, styles.find("table") != std::string::npos, kMostParserMemory);
+    const std::vector<std::string> styles = stylesOf(html, styleSheets);
+    std::size_t stylesSize = 0;
+    for (const std::string& sheet : styles) {
+        stylesSize += sheet.size();
+        if (stylesSize > kLargestStyles || nestingOf(sheet) > kDeepestStyleNesting) return false;
+    }
+    const bool anyMayBeTable =
+        std::ranges::any_of(styles, [](const std::string& sheet) { return sheet.find("table") != std::string::npos; });
+    const auto shape = parseShape(html, anyMayBeTable, kMostForParser);
+    if (!shape || shape->elements > kMostElements || shape->deepest > kDeepestNesting ||
+        shape->deepestTables > kDeepestTables || shape->layoutWork > kMostLayoutWork)
+        return false;
     // The rules of the sheets and of the layout's own, each of which is tried on every element.
-    const auto rules = static_cast<double>(std::ranges::count(styles, '{') + std::ranges::count(kDefaultStyle, '{'));
-    return shape && shape->elements <= kMostElements && shape->deepest <= kDeepestNesting &&
-           shape->deepestTables <= kDeepestTables && shape->layoutWork <= kMostLayoutWork &&
-           rules * shape->styledElements <= kMostStyleWork;
+    double work = styleWork(kDefaultStyle, *shape, kMostStyleWork);
+    for (const std::string& sheet : styles) work += styleWork(sheet, *shape, kMostStyleWork - work);
+    return work <= kMostStyleWork;
 }
 
 }  // namespace platform

@@ -62,6 +62,9 @@ struct PagePlan {
     /// How far down the element of each id lies.
     std::map<std::string, float> anchors;
     float height = 0;
+    /// Whether it has text and all of it lies where the view cannot scroll to, beside or above the page: a page that
+    /// would show nothing of what it says.
+    bool hidesAllText = false;
     /// The files that the layout asked for that were not among those it was given, each with whether it is a picture:
     /// those that only its styles or a character reference name. A plan that wants any is to be made again once they
     /// have come, so that only the layout with them is shown.
@@ -107,9 +110,10 @@ struct PageLayout {
     /// they can be asked for before the page is read. Those that only its styles or a character reference name are
     /// found as it is laid out.
     static std::vector<std::pair<std::string, bool>> linkedFiles(std::string_view html);
-    /// Whether a page, with the style sheets that it links, is small and shallow enough to be laid out. Real pages are
-    /// far inside the limits; a hostile one beyond them would exhaust the stack, the memory or the time of the layout.
-    static bool isWithinLimits(std::string_view html, std::string_view styleSheets = {});
+    /// Whether a page, with the style sheets that it links, is small, shallow and simple enough to be laid out. Real
+    /// pages are far inside the limits; a hostile one beyond them would exhaust the stack, the memory or the time of
+    /// the layout.
+    static bool isWithinLimits(std::string_view html, const std::vector<std::string_view>& styleSheets = {});
 };
 
 }  // namespace platform

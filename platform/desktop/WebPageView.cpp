@@ -129,8 +129,8 @@ void WebPageView::arrive(const std::string& link, Resource resource) {
 
 void WebPageView::layOut() {
     if (!hasFailed_) {
-        std::string styleSheets;
-        for (const auto& [link, resource] : resources_) styleSheets += resource.text;
+        std::vector<std::string_view> styleSheets;
+        for (const auto& [link, resource] : resources_) styleSheets.push_back(resource.text);
         if (!PageLayout::isWithinLimits(html_, styleSheets)) {
             log("Web page: %s is too deep for its style sheets to be shown", url::forLog(url_).c_str());
             hasFailed_ = true;
@@ -160,6 +160,12 @@ void WebPageView::show(const PagePlan& plan) {
     // Laying out found more files; it is done again when they have all come.
     for (const auto& [link, isPicture] : plan.wanted) resource(link, isPicture);
     if (pendingResources_ > 0) return;
+    if (plan.hidesAllText && !hasFailed_) {
+        log("Web page: %s puts all of its text out of view", url::forLog(url_).c_str());
+        hasFailed_ = true;
+        html_ = kFailurePage;
+        return layOut();
+    }
 
     removeChild(layout_.content);
     layout_ = PageLayout::build(plan, [this](const std::string& link) -> Texture* {

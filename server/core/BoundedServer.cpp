@@ -1,5 +1,7 @@
 #include "server/core/BoundedServer.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -8,7 +10,9 @@
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
-#include <regex>
+#include <deque>
+#include <map>
+#include <mutex>
 #include <thread>
 
 namespace server {
@@ -62,24 +66,98 @@ bool BoundedServer::Request::hasHeader(std::string_view name) const {
     return std::ranges::any_of(headers, [&](const auto& header) { return lowered(header.first) == wanted; });
 }
 
-struct BoundedServer::Implementation {
-    struct Route {
-        std::string method;
-        std::regex pattern;
-        LaterHandler handler;
-    };
+namespace {
 
-    explicit Implementation(Limits limits) : limits(limits), acceptor(context) {}
+/// The routes of one method: paths given whole, and prefixes, the longest first.
+struct Routes {
+    std::map<std::string, BoundedServer::LaterHandler, std::less<>> whole;
+    std::vector<std::pair<std::string, BoundedServer::LaterHandler>> prefixes;
+
+    /// The handler for `path`, and what follows the prefix that chose it.
+    std::pair<const BoundedServer::LaterHandler*, std::string_view> find(std::string_view path) const {
+        if (const auto found = whole.find(path); found != whole.end()) return {&found->second, {}};
+        for (const auto& [prefix, handler] : prefixes) {
+            if (path.starts_with(prefix)) return {&handler, path.substr(prefix.size())};
+        }
+        return {nullptr, {}};
+    }
+};
+
+/// The bytes of large bodies being read or handled, and the requests that wait for their turn to be read. A request
+/// larger than the whole budget goes alone.
+class Turns {
+public:
+    /// `emptied` is called whenever the last large body is answered and none waits.
+    Turns(std::size_t budget, std::function<void()> emptied) : budget_(budget), emptied_(std::move(emptied)) {}
+
+    /// Calls `go` once `bytes` fit, now or from another request's `give`.
+    void take(std::size_t bytes, std::function<void()> go) {
+        std::unique_lock lock(mutex_);
+        if (!waiting_.empty() || !fits(bytes)) {
+            waiting_.emplace_back(bytes, std::move(go));
+            return;
+        }
+        held_ += bytes;
+        lock.unlock();
+        go();
+    }
+
+    void give(std::size_t bytes) {
+        std::vector<std::function<void()>> ready;
+        std::unique_lock lock(mutex_);
+        held_ -= bytes;
+        while (!waiting_.empty() && fits(waiting_.front().first)) {
+            held_ += waiting_.front().first;
+            ready.push_back(std::move(waiting_.front().second));
+            waiting_.pop_front();
+        }
+        const bool isEmpty = held_ == 0;
+        lock.unlock();
+        for (auto& go : ready) go();
+        if (isEmpty) emptied_();
+    }
+
+private:
+    bool fits(std::size_t bytes) const { return held_ == 0 || held_ + bytes <= budget_; }
+
+    std::mutex mutex_;
+    const std::size_t budget_;
+    const std::function<void()> emptied_;
+    std::size_t held_ = 0;
+    std::deque<std::pair<std::size_t, std::function<void()>>> waiting_;
+};
+
+}  // namespace
+
+struct BoundedServer::Implementation {
+    explicit Implementation(Limits limits)
+        : limits(limits), turns(limits.largeBodies, [this] { trimSoon(); }), trimmer(context), acceptor(context) {}
 
     void accept();
     /// Calls `reply` once, now or later.
     void answer(Request request, Reply reply) const;
+    /// Hands back to the system, a moment after a run of large bodies, what their parsing left free: the allocator
+    /// keeps it in each thread's arena otherwise.
+    void trimSoon();
 
     Limits limits;
-    std::vector<Route> routes;
+    std::map<std::string, Routes, std::less<>> routes;
     asio::io_context context;
+    Turns turns;
+    asio::steady_timer trimmer;
+    /// Whether the trimmer is set, and so belongs to its handler.
+    std::atomic<bool> isTrimming = false;
     Tcp::acceptor acceptor;
 };
+
+void BoundedServer::Implementation::trimSoon() {
+    if (isTrimming.exchange(true)) return;
+    trimmer.expires_after(std::chrono::seconds(1));
+    trimmer.async_wait([this](ErrorCode error) {
+        isTrimming = false;
+        if (!error) malloc_trim(0);
+    });
+}
 
 namespace {
 
@@ -88,8 +166,10 @@ class Session : public std::enable_shared_from_this<Session> {
 public:
     Session(Tcp::socket socket, BoundedServer::Implementation& server)
         : stream_(std::move(socket)), server_(server), timer_(stream_.get_executor()) {}
+    ~Session() { giveTurn(); }
 
     void readNext() {
+        answeringHead_ = false;
         parser_.emplace();
         parser_->header_limit(static_cast<std::uint32_t>(server_.limits.headers));
         parser_->body_limit(server_.limits.body);
@@ -104,6 +184,42 @@ private:
 
     void onHeader(ErrorCode error) {
         if (error) return refuse(error);
+        const auto& message = parser_->get();
+        answeringHead_ = message.method() == http::verb::head;
+        if (const int status = statusOfHeader(); status != 0) return answerAndClose(status, message.version());
+        waitForTurn([self = shared_from_this()] { self->continueOrReadBody(); });
+    }
+
+    /// 414 or 431 for a request whose target or headers are past their limits, before its body is read; else 0.
+    int statusOfHeader() const {
+        const auto& limits = server_.limits;
+        const auto& message = parser_->get();
+        if (message.target().size() > limits.target) return 414;
+        std::size_t fields = 0;
+        for (const auto& field : message) {
+            if (++fields > limits.fields || field.name_string().size() + field.value().size() > limits.field)
+                return 431;
+        }
+        return 0;
+    }
+
+    /// A large body is read only in its turn, which it keeps until it is answered.
+    void waitForTurn(std::function<void()> go) {
+        const std::size_t largest = server_.limits.body;
+        const std::size_t announced =
+            parser_->chunked() ? largest : std::min<std::size_t>(parser_->content_length().value_or(0), largest);
+        if (announced <= server_.limits.largeBody) return go();
+        turn_ = announced;
+        server_.turns.take(announced, [self = shared_from_this(), go = std::move(go)] {
+            asio::dispatch(self->stream_.get_executor(), go);
+        });
+    }
+
+    void giveTurn() {
+        if (turn_ > 0) server_.turns.give(std::exchange(turn_, 0));
+    }
+
+    void continueOrReadBody() {
         const auto& message = parser_->get();
         if (lowered(text(message[http::field::expect])) != "100-continue") return readBody();
         auto going = std::make_shared<Answer>(http::status::continue_, message.version());
@@ -120,12 +236,15 @@ private:
 
     /// A request that could not be read: one too long is answered as such, the rest are closed.
     void refuse(ErrorCode error) {
-        if (error != http::error::body_limit) return close();
-        answeringHead_ = false;
-        BoundedServer::Response response;
-        response.status = 413;
-        response.close = true;
-        write(std::move(response), 11);
+        giveTurn();
+        if (error == http::error::body_limit) return answerAndClose(413, 11);
+        if (error != http::error::header_limit) return close();
+        // The request line is known once it has arrived whole.
+        answerAndClose(parser_->get().target().empty() ? 414 : 431, 11);
+    }
+
+    void answerAndClose(int status, unsigned version) {
+        write(BoundedServer::Response{.status = status, .close = true}, version);
     }
 
     void onRequest(ErrorCode error) {
@@ -135,7 +254,6 @@ private:
         for (const auto& field : message) request.headers.emplace_back(text(field.name_string()), text(field.value()));
         request.body = std::move(message.body());
         // A HEAD is answered as its GET would be, less the body.
-        answeringHead_ = message.method() == http::verb::head;
         if (answeringHead_) request.method = "GET";
 
         const bool keepAlive = message.keep_alive();
@@ -151,6 +269,8 @@ private:
     }
 
     void deliver(BoundedServer::Response response, unsigned version) {
+        // What the request held is gone with its handler.
+        giveTurn();
         if (response.delay <= std::chrono::duration<double>::zero()) return write(std::move(response), version);
         timer_.expires_after(std::chrono::duration_cast<asio::steady_timer::duration>(response.delay));
         timer_.async_wait([self = shared_from_this(), response = std::move(response), version](ErrorCode) mutable {
@@ -206,6 +326,8 @@ private:
     std::optional<http::request_parser<http::string_body>> parser_;
     std::array<char, 16 << 10> dropped_;
     bool answeringHead_ = false;
+    /// The bytes of the large bodies' budget that this request holds.
+    std::size_t turn_ = 0;
 };
 
 }  // namespace
@@ -225,41 +347,47 @@ void BoundedServer::Implementation::accept() {
 }
 
 void BoundedServer::Implementation::answer(Request request, Reply reply) const {
-    for (const Route& route : routes) {
-        std::smatch match;
-        if (route.method != request.method || !std::regex_match(request.path, match, route.pattern)) continue;
-        for (const auto& group : match) request.matches.push_back(group.str());
-        // A handler that fails after it replied must not reply again.
-        auto replied = std::make_shared<std::atomic<bool>>(false);
-        const auto once = [reply = std::move(reply), replied](Response response) {
-            if (!replied->exchange(true)) reply(std::move(response));
-        };
-        try {
-            route.handler(request, once);
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "server: %s %s failed: %s\n", request.method.c_str(), request.path.c_str(),
-                         error.what());
-            once(Response{.status = 500});
-        }
-        return;
+    const auto method = routes.find(request.method);
+    const auto [handler, rest] =
+        method == routes.end() ? std::pair<const LaterHandler*, std::string_view>() : method->second.find(request.path);
+    if (!handler) return reply(Response{.status = 404});
+    request.rest = rest;
+    // A handler that fails after it replied must not reply again.
+    auto replied = std::make_shared<std::atomic<bool>>(false);
+    const auto once = [reply = std::move(reply), replied](Response response) {
+        if (!replied->exchange(true)) reply(std::move(response));
+    };
+    try {
+        (*handler)(request, once);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "server: %s %s failed: %s\n", request.method.c_str(), request.path.c_str(), error.what());
+        once(Response{.status = 500});
     }
-    reply(Response{.status = 404});
 }
 
 BoundedServer::BoundedServer(Limits limits) : implementation_(std::make_unique<Implementation>(limits)) {}
 
 BoundedServer::~BoundedServer() = default;
 
-void BoundedServer::route(std::string method, const std::string& pattern, Handler handler) {
-    routeLater(std::move(method), pattern, [handler = std::move(handler)](const Request& request, Reply reply) {
+void BoundedServer::route(std::string method, const std::string& path, Handler handler) {
+    routeLater(std::move(method), path, [handler = std::move(handler)](const Request& request, Reply reply) {
         Response response;
         handler(request, response);
         reply(std::move(response));
     });
 }
 
-void BoundedServer::routeLater(std::string method, const std::string& pattern, LaterHandler handler) {
-    implementation_->routes.push_back({std::move(method), std::regex(pattern), std::move(handler)});
+void BoundedServer::routeLater(std::string method, const std::string& path, LaterHandler handler) {
+    Routes& routes = implementation_->routes[method];
+    if (!path.ends_with('*')) {
+        routes.whole.try_emplace(path, std::move(handler));
+        return;
+    }
+    std::string prefix = path.substr(0, path.size() - 1);
+    // After those as long or longer, so that of two alike the first answers.
+    const auto place =
+        std::ranges::find_if(routes.prefixes, [&](const auto& route) { return route.first.size() < prefix.size(); });
+    routes.prefixes.emplace(place, std::move(prefix), std::move(handler));
 }
 
 void BoundedServer::post(std::function<void()> work) {

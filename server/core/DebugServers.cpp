@@ -41,17 +41,17 @@ void refuse(BoundedServer::Response& response) {
 void HttpFront::addDebugServers() {
     // Layouts: an id is a layout's path less "layout/", or a popup's whole path, and ".json".
     const DebugAddress layouts = parseAddress(settings::kLayoutServerUrl);
-    post(layouts.path + "/(.+)", [this, layouts](const Request& request, Response& response, const std::string&) {
+    post(layouts.path + "/*", [this, layouts](const Request& request, Response& response, const std::string&) {
         if (!isAuthorised(request, layouts.credentials)) return refuse(response);
         const std::filesystem::path masters = game_.options().content / "masters";
         std::error_code ignored;
-        const bool isLayout = std::filesystem::is_regular_file(masters / "layout" / request.matches[1], ignored);
+        const bool isLayout = std::filesystem::is_regular_file(masters / "layout" / request.rest, ignored);
         sendFile(isLayout ? "masters/layout" : "masters", request, response);
     });
 
     // Files: what the content builder leaves for the developers in debug/.
     const DebugAddress files = parseAddress(settings::kDebugFileServerUrl);
-    http_->route("GET", files.path + "/(.+)", [this, files](const Request& request, Response& response) {
+    http_->route("GET", files.path + "/*", [this, files](const Request& request, Response& response) {
         if (!isAuthorised(request, files.credentials)) return refuse(response);
         sendFile("debug", request, response);
     });

@@ -45,7 +45,8 @@ GameServer::GameServer(Options options, Rules rules)
       rules_(std::move(rules)),
       stores_(databaseIn(options_.data), secret_, rules_.indexes()),
       masters_(options_.content / "masters"),
-      resources_(options_.content / "resources") {
+      resources_(options_.content / "resources"),
+      stoppedAt_(options_.clock) {
     rules_.checkHookNames();
     seedWorld();
 }
@@ -321,7 +322,7 @@ GameServer::Attempt GameServer::performBeside(AccountStore& store, const std::st
     if (!account) return {.isNew = true};
     if (auto earlier = store.findAnswer(*account, body)) return {.elements = std::move(earlier)};
 
-    std::seed_seq seed = seedOf(body, secret_, options_.seed);
+    std::seed_seq seed = seedFor(body, request, device);
     Batch batch(store, rules_.sections(), std::move(*account), seed);
     Call call = callFor(batch);
     std::string answer = rules_.perform(call, request.at("requests")).dump();
@@ -390,7 +391,7 @@ std::string GameServer::performAlone(AccountStore& store, const std::string& bod
     if (isNew) account = store.create(device);
     if (auto earlier = store.findAnswer(*account, body)) return *earlier;
 
-    std::seed_seq seed = seedOf(body, secret_, options_.seed);
+    std::seed_seq seed = seedFor(body, request, device);
     Batch batch(store, rules_.sections(), std::move(*account), seed);
     Call call = callFor(batch);
     if (isNew) setUpAccount(call);
@@ -422,6 +423,20 @@ Json GameServer::develop(const std::string& route, const Json& body) {
     batch.save();
     transaction.commit();
     return answer;
+}
+
+std::seed_seq GameServer::seedFor(const std::string& body, const Json& request, const std::string& device) {
+    if (!options_.seed) return seedOf(body, secret_, std::nullopt);
+    // A body differs at every run, by the time and the cipher's vector in its header, and so does a game's device. A
+    // batch counts only those of its device that asked the same before it, so that one that a killed game may or may
+    // not have sent moves no other.
+    const std::string asked = request.at("requests").dump();
+    std::uint64_t before = 0;
+    {
+        const std::lock_guard lock(seededMutex_);
+        before = seededBatches_[digest(device + "\n" + asked)]++;
+    }
+    return seedOf(std::to_string(before) + "\n" + asked, secret_, options_.seed);
 }
 
 Call GameServer::callFor(Batch& batch) {

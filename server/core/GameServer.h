@@ -6,9 +6,11 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <set>
 #include <shared_mutex>
 #include <thread>
+#include <unordered_map>
 
 #include "server/core/AccountStore.h"
 #include "server/core/Resources.h"
@@ -28,6 +30,8 @@ struct Options {
     Preset preset = Preset::New;
     /// Fixes the random choices, for tests; without it they are keyed with the secret of the data folder.
     std::optional<unsigned> seed;
+    /// Holds the clock at this time, for tests, so that a run repeats whenever it runs; only `setNow` moves it then.
+    std::optional<Time> clock;
 };
 
 /// The game's service, apart from HTTP: it turns request bodies into answer bodies. `answer` may be called from many
@@ -226,6 +230,9 @@ private:
     void setUpAccount(Call& call);
     /// Makes the other players when the data has none.
     void seedWorld();
+    /// A batch's generator. With a fixed seed, keyed with what the batch asks and the number of batches of its device
+    /// that asked the same before it, so that a test repeats; otherwise with its body, signed.
+    std::seed_seq seedFor(const std::string& body, const Json& request, const std::string& device);
     Call callFor(Batch& batch);
 
     Options options_;
@@ -250,6 +257,9 @@ private:
     std::string address_;
     Time clockOffset_ = 0;
     std::optional<Time> stoppedAt_;
+    /// Under a fixed seed, the batches performed so far by their device and what they asked.
+    std::mutex seededMutex_;
+    std::unordered_map<std::string, std::uint64_t> seededBatches_;
     std::vector<Json> waitingPatches_;
     Runner runner_ = [](std::function<void()> work) { work(); };
 };

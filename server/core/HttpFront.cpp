@@ -72,10 +72,12 @@ HttpFront::HttpFront(GameServer& game, FrontLimits limits)
           BoundedServer::Limits{.deadline = limits.deadline, .body = limits.body, .threads = limits.workers})),
       faults_(game.options().seed.value_or(std::random_device()())),
       history_(limits.historyCount, limits.historyBytes) {
-    http_->routeLater("POST", "/api/(get|set|check)/data", [this](const Request& request, Reply reply) {
-        if (isForm(request)) return reply(Response{.status = 400});
-        answerBatch(request, std::move(reply));
-    });
+    for (const char* kind : {"get", "set", "check"}) {
+        http_->routeLater("POST", std::string("/api/") + kind + "/data", [this](const Request& request, Reply reply) {
+            if (isForm(request)) return reply(Response{.status = 400});
+            answerBatch(request, std::move(reply));
+        });
+    }
     game_.setRunner([this](std::function<void()> work) { http_->post(std::move(work)); });
     addDevelopmentRoutes();
     addDebugServers();
@@ -87,14 +89,14 @@ HttpFront::HttpFront(GameServer& game, FrontLimits limits)
     const auto files = [this](std::string folder) {
         return [this, folder](const Request& request, Response& response) { sendFile(folder, request, response); };
     };
-    http_->route("GET", "/resources/(.+)", files("resources"));
-    http_->route("GET", "/(.*)", files("web"));
+    http_->route("GET", "/resources/*", files("resources"));
+    http_->route("GET", "/*", files("web"));
     const auto postedFiles = [files](std::string folder) {
         return [send = files(std::move(folder))](const Request& request, Response& response, const std::string&) {
             send(request, response);
         };
     };
-    post("/(.*)", postedFiles("web"));
+    post("/*", postedFiles("web"));
 }
 
 HttpFront::~HttpFront() {
@@ -117,8 +119,8 @@ void HttpFront::stop() {
     http_->stop();
 }
 
-void HttpFront::post(const std::string& pattern, BodyHandler handler) {
-    http_->route("POST", pattern, [handler = std::move(handler)](const Request& request, Response& response) {
+void HttpFront::post(const std::string& path, BodyHandler handler) {
+    http_->route("POST", path, [handler = std::move(handler)](const Request& request, Response& response) {
         if (isForm(request)) return void(response.status = 400);
         handler(request, response, request.body);
     });
@@ -153,13 +155,13 @@ void HttpFront::answerBatch(const Request& request, Reply reply) {
 }
 
 void HttpFront::sendFile(const std::string& folder, const Request& request, Response& response) {
-    auto file = locate(game_.options().content / folder, request.matches[1]);
+    auto file = locate(game_.options().content / folder, request.rest);
     // A screen of twice the pixels to the point or more gets the picture drawn for it, where there is one.
     constexpr int kDensity = 2;
     const std::filesystem::path& densePictures = game_.options().densePictures;
     const bool isPicture = file && std::string_view(contentTypeOf(*file)).starts_with("image/");
     if (isPicture && !densePictures.empty() && std::strtof(request.header("DPR").c_str(), nullptr) >= kDensity) {
-        if (auto dense = locate(densePictures / folder, request.matches[1])) {
+        if (auto dense = locate(densePictures / folder, request.rest)) {
             file = std::move(dense);
             response.setHeader("Content-DPR", std::to_string(kDensity));
         }

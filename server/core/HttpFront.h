@@ -46,7 +46,7 @@ private:
     using BodyHandler = std::function<void(const Request&, Response&, const std::string& body)>;
 
     /// Routes a POST whose body is read whole first, and refused beyond the limit however it is sent.
-    void post(const std::string& pattern, BodyHandler handler);
+    void post(const std::string& path, BodyHandler handler);
     void addDevelopmentRoutes();
     /// The developers' layout server and file server.
     void addDebugServers();

@@ -11,10 +11,11 @@ std::string batchWith(std::int64_t count) {
     return R"({"requests": [{"action": "top", "data": {"list": )" + list + "]}}]}";
 }
 
-/// A body's parse grows with its length: a parse whose checks rescanned what they had read took minutes for 1 MB.
+/// A body's parse grows with its length: a parse whose checks rescanned what they had read took minutes for 1 MB. A
+/// batch so large is refused for its values before it is parsed; the routes under /dev/ parse it whole.
 void parseLargeBatch(benchmark::State& state) {
     const std::string body = batchWith(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(server::parseBatch(body));
+    for (auto _ : state) benchmark::DoNotOptimize(server::parseBody(body));
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(parseLargeBatch)

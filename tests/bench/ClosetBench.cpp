@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "App/SceneMain.h"
 #include "Layers/Room/LayerAvatarChange.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"

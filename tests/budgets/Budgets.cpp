@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,11 +13,17 @@
 #include <vector>
 
 #include "tests/journeys/harness/Player.h"
+#include "tests/journeys/harness/Process.h"
+#include "tests/support/BudgetScale.h"
 
 namespace journey {
 namespace {
 
 constexpr double kLaunchMilliseconds = 250;
+/// What the launch may take beside a program that opens the same window and draws one picture (revuda-floor).
+constexpr double kLaunchOverFloor = 1.35;
+/// Of each, the median taken.
+constexpr int kLaunchRuns = 9;
 /// A minute's frames.
 constexpr int kMostLaunchFrames = 3600;
 constexpr double kFrameSeconds = 1.0 / 60;
@@ -516,8 +523,14 @@ Json lengthened(const Json& account, const ListScreen& list, int length) {
     return {{list.section, section}};
 }
 
+/// The rows that went over their budgets, in the order measured, which the run ends by naming.
+std::vector<std::string> rowsOver;
+
 void report(const std::string& what, double measured, double budget, const char* unit) {
-    std::printf("%-48s %8.1f %8g %-6s %s\n", what.c_str(), measured, budget, unit, measured > budget ? "OVER" : "");
+    budget *= test::budgetScale();
+    const bool isOver = measured > budget;
+    if (isOver) rowsOver.push_back(what);
+    std::printf("%-48s %8.1f %8g %-6s %s\n", what.c_str(), measured, budget, unit, isOver ? "OVER" : "");
     std::fflush(stdout);
 }
 
@@ -540,6 +553,8 @@ public:
     void measureEventGachaProduction();
     void measureLists();
     void measureVisit();
+    void measureLongVisit() { measureLongVisitOf(1); }
+    void measureLongVisitTwice() { measureLongVisitOf(2); }
     /// Measures the screens that only a new player's account reaches, on a server of its own.
     void measureWaitingNewAccount();
 
@@ -578,6 +593,10 @@ private:
     void readStory();
     /// Closes the popups with which a screen announces what it gave, one after another.
     void closeAnnouncements();
+    /// Leaves the story on screen, if any, for My Page by its settings.
+    void leaveStory();
+    /// The long visit, so many times over in one launch.
+    void measureLongVisitOf(int rounds);
     /// Goes to the screen from where it starts, and waits there until it waits for the player.
     void arrive(const Elsewhere& elsewhere);
     /// Measures these screens, reached otherwise than by the round trips from My Page, in turn.
@@ -591,6 +610,8 @@ private:
     void reportWaiting(const std::string& name, double budget);
     void reportWaitingStory(const std::string& name, int pages);
     bool wanted(const std::string& name) const { return name.find(screens) != std::string::npos; }
+    /// From the start of the game's process to its title drawn with the start button.
+    double launchMilliseconds();
     /// Taps the last button of the way and returns the seconds until the first row of the list lies in its place.
     double secondsToFirstRow(const ListScreen& list);
     /// The longest frame of the screen's building that the meter counted since it was last asked.
@@ -600,24 +621,47 @@ private:
     Player player_{server_};
 };
 
+double Meter::launchMilliseconds() {
+    const double launching = millisecondsOf([this] {
+        player_.launch();
+        // Looked for at each frame, so that the time is not rounded up to the next glance of a journey's wait.
+        for (int frame = 0; !player_.sees("top_button_start"); ++frame) {
+            if (frame == kMostLaunchFrames) throw std::runtime_error("the title never shows its start button");
+            // A window's frames go on by themselves, and the console answers once each.
+            if (!Player::isInRealTime()) player_.step(kFrameSeconds);
+        }
+        draw();
+    });
+    player_.kill();
+    return launching;
+}
+
+double floorMilliseconds() {
+    const char* size = std::getenv("REVUDA_SIZE");
+    std::vector<std::string> arguments{"--size", size ? size : "640x1136"};
+    if (!Player::isInRealTime()) arguments.push_back("--headless");
+    std::optional<Process> floor;
+    const double shown = millisecondsOf([&] { floor.emplace("revuda-floor", arguments).waitForLine("shown"); });
+    if (floor->exitStatus() != 0) throw std::runtime_error("the floor program failed");
+    return shown;
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
 void Meter::measureLaunch() {
-    std::vector<double> times;
-    for (int run = 0; run < 5; ++run) {
-        const double launching = millisecondsOf([this] {
-            player_.launch();
-            // Looked for at each frame, so that the time is not rounded up to the next glance of a journey's wait.
-            for (int frame = 0; !player_.sees("top_button_start"); ++frame) {
-                if (frame == kMostLaunchFrames) throw std::runtime_error("the title never shows its start button");
-                // A window's frames go on by themselves, and the console answers once each.
-                if (!Player::isInRealTime()) player_.step(kFrameSeconds);
-            }
-            draw();
-        });
-        times.push_back(launching);
-        player_.kill();
+    // In turns, so that whatever else the machine does weighs on both alike.
+    std::vector<double> launches, floors;
+    for (int run = 0; run < kLaunchRuns; ++run) {
+        floors.push_back(floorMilliseconds());
+        launches.push_back(launchMilliseconds());
     }
-    std::ranges::sort(times);
-    report("launch to the drawn title", times[times.size() / 2], kLaunchMilliseconds, "ms");
+    const double launch = median(launches), floor = median(floors);
+    report("launch to the drawn title", launch, kLaunchMilliseconds, "ms");
+    std::printf("%-48s %8.1f %8s %-6s\n", "the floor: the window and one picture drawn", floor, "", "ms");
+    report("launch to the title, share of the floor", launch / floor * 100, kLaunchOverFloor * 100, "%");
 }
 
 void Meter::reportFrames(const std::string& name) {
@@ -1155,6 +1199,114 @@ void Meter::measureVisit() {
     player_.kill();
 }
 
+/// The story's first chapter, its first ticket, and the prologue's last, whose answer falls under petals; read again.
+const Json kStoryFirstTicket = {
+    {"chapter_id", 101}, {"ticket_id", 10101}, {"story_type", kReplay}, {"will_pop_layer", 1}};
+const Json kStoryPetals = {{"chapter_id", 120}, {"ticket_id", 12003}, {"story_type", kReplay}, {"will_pop_layer", 1}};
+
+/// A long visit in one launch: 24 screens that wait for the player, each reached from My Page or from the one before,
+/// as the guide of the player's own status is seen once a launch. A draw and a training come out as queued, and the
+/// stories are opened as the story's own rows do.
+const Elsewhere kLongVisit[] = {
+    {{"My Page", {}, Screen::MyPage}},
+    {{"the menu", {"navigation_button_menu"}, Screen::MyPage}, Start::MyPage, {}, "menu_settings", false, true},
+    {{"the settings", {"menu_settings", "設定"}, Screen::MyPage}, Start::Here, {}, nullptr, false, true},
+    {{"own status, its first visit's guide", {"navigation_button_menu", "menu_status"}, Screen::StatusSelf},
+     Start::MyPage,
+     Json::object(),
+     nullptr,
+     true,
+     false,
+     "status_self",
+     1},
+    {{"own status", {}, Screen::StatusSelf}, Start::Here},
+    {{"message history", {"status_button_message"}, Screen::Message}, Start::Here},
+    {{"ranking top", {"navigation_button_menu", "menu_ranking"}, Screen::RankingTop}},
+    {{"album", {"navigation_button_menu", "menu_album"}, Screen::AlbumTop}},
+    {{"character list", {"navigation_button_menu", "menu_character"}, Screen::CharacterList}},
+    {{"a friend's status",
+      {"global_navigation_button_friend", "friend_top_button_list", "sophia"},
+      Screen::StatusFriend}},
+    {{"birthday", {"minichara"}, Screen::Birthday}},
+    {{"dress-up", {"global_navigation_button_room", "room_button_closet_room"}, Screen::AvatarChange}},
+    {{"shop top", {"global_navigation_button_shop"}, Screen::Shop}},
+    {{"fitting room", {"shop_top_button_avatar", "shop_avatar_button_all"}, Screen::FittingRoom}, Start::Here},
+    {{"gacha top", {"mypage_button_gacha"}, Screen::Gacha}, Start::MyPage, {{"gacha", {{"queued", {kPlainHeart}}}}}},
+    {{"a gacha draw", {"gacha_101", "gacha_button_play"}, Screen::GachaProduction}, Start::Here, {}, kTapOn},
+    {{"a gacha draw's hearts", {kTapOn}, Screen::GachaResult}, Start::Here, {}, "ガチャシート", false, true},
+    {{"a training's verdict",
+      {"mypage_button_minigame_center", "minigame_button_training.png", kTapOn},
+      Screen::MiniGameTop},
+     Start::MyPage,
+     {{"minigame", {{"queued", {true, false}}}}},
+     "minigame_result_icon"},
+    {{"what a training gained", {kTapOn}, Screen::MiniGameTop}, Start::Here, {}, "minigame_button_training_again"},
+    {{"event home", kToEventHome, Screen::ScenarioEventMyPage}},
+    {{"event shop", {"scenario_event_top_menu_button_shop"}, Screen::ScenarioEventShop}, Start::Here},
+    {{"event make-up", byEventHome({"scenario_event_top_menu_button_makeup"}), Screen::ScenarioEventMiniGame}},
+    {{"the story", {}, Screen::Story}, Start::Console, kStoryFirstTicket, "夜会まで", false, true},
+    {{"the story's petals", {}, Screen::Story}, Start::Console, kStoryPetals, "いいだろう", false, true},
+};
+
+void Meter::leaveStory() {
+    if (player_.screen() != Screen::Story) return;
+    player_.tap("story_button_setting");
+    player_.tap("マイページへ");
+    player_.waitFor(Screen::MyPage);
+}
+
+void Meter::measureLongVisitOf(int rounds) {
+    if (!hasDisplay("a long visit, peak memory")) return;
+    player_.setWindowed(true);
+    if (player_.isRunning()) player_.kill();
+    markFirstVisitsMade();
+    forgetFirstVisit("status_self");
+    server_.patch({{"entryFlashes", {{"read", {1, 2, 3}}}}, {"newcomer", {{"achieved", {1, 2, 3, 4, 6, 7, 8, 9}}}}});
+    player_.goHome();
+    dismissHints();
+    const std::string visit = "visit of " + std::to_string(rounds * std::size(kLongVisit)) + ": ";
+    std::this_thread::sleep_for(kSettling);
+    report(visit + "My Page at the start, resident", player_.process().megabytes(), kAnyScreenMegabytes, "MB");
+    player_.process().forgetPeak();
+    double most = 0;
+    std::vector<double> roundPeaks, roundEnds;
+    for (int round = 0; round < rounds; ++round) {
+        double roundMost = 0;
+        for (Elsewhere stop : kLongVisit) {
+            // The guide of a first visit greets the player once: the screen comes without it again.
+            if (round > 0 && stop.guide) stop = {{"own status, its guide seen", stop.waiting.way, stop.waiting.screen}};
+            if (stop.start != Start::Here) {
+                leaveStory();
+                closeAnnouncements();
+            }
+            arrive(stop);
+            std::this_thread::sleep_for(kSettling);
+            const double peak = player_.process().peakMegabytes();
+            roundMost = std::max(roundMost, peak);
+            const std::string leg = visit + (round > 0 ? "again, " : "") + stop.waiting.name;
+            report(leg + ", peak", peak, kAnyScreenMegabytes, "MB");
+            report(leg + ", resident", player_.process().megabytes(), kAnyScreenMegabytes, "MB");
+            // With REVUDA_SHOTS, what each leg ends on; the reading back counts for none of them.
+            player_.shot(leg);
+            player_.process().forgetPeak();
+        }
+        leaveStory();
+        closeAnnouncements();
+        backToMyPage("the end of the visit");
+        std::this_thread::sleep_for(kSettling);
+        roundPeaks.push_back(std::max(roundMost, player_.process().peakMegabytes()));
+        roundEnds.push_back(player_.process().megabytes());
+        most = std::max(most, roundPeaks.back());
+    }
+    for (int round = 0; round < rounds; ++round) {
+        const std::string which = visit + "round " + std::to_string(round + 1);
+        report(which + ", peak", roundPeaks[round], kAnyScreenMegabytes, "MB");
+        report(which + ", back on My Page, resident", roundEnds[round], kAnyScreenMegabytes, "MB");
+    }
+    report(visit + "peak memory", most, kAnyScreenMegabytes, "MB");
+    player_.kill();
+}
+
 /// What the benchmarks measured, from their JSON output: the mean real time of each run, by name.
 std::map<std::string, double> readBenchmarks(const char* path) {
     std::map<std::string, double> milliseconds;
@@ -1196,7 +1348,9 @@ void reportBenchmarks(const char* path) {
 }  // namespace
 }  // namespace journey
 
-/// The first argument, if any, is the JSON output of revuda-bench. `--only NAME` takes that measurement alone, and
+/// The first argument, if any, is the JSON output of revuda-bench. The program fails when any figure is over its budget
+/// (REVUDA_BUDGET_SCALE scales them all), and ends by naming those rows. `--only NAME` takes that measurement alone,
+/// and
 /// `--screen TEXT` only those waiting screens and lists whose name holds the text, and `--lengths 10,100` measures the
 /// lists with so many entries.
 int main(int argc, char** argv) {
@@ -1212,6 +1366,8 @@ int main(int argc, char** argv) {
         {"event gacha", &journey::Meter::measureEventGachaProduction},
         {"lists", &journey::Meter::measureLists},
         {"visit", &journey::Meter::measureVisit},
+        {"long visit", &journey::Meter::measureLongVisit},
+        {"long visit twice", &journey::Meter::measureLongVisitTwice},
     };
     const char* benchmarks = nullptr;
     std::string_view only;
@@ -1246,4 +1402,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
+    return test::sayRowsOver(journey::rowsOver);
 }

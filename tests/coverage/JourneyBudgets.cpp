@@ -1,7 +1,8 @@
 // Prints, from the file that the journeys wrote with REVUDA_BUDGETS set, the worst that each screen type and popup
 // cost on the main thread beside its budgets: the building, the 99th percentile of its frames and the most draw
 // calls in one of them; and the most memory that the game held on it, beside its budget when the journeys played in
-// windows. The screen types are the rows of the screen factory's table.
+// windows. The screen types are the rows of the screen factory's table. It fails when any row is over a budget
+// (REVUDA_BUDGET_SCALE scales them all), and ends by naming those rows.
 
 #include <cstdio>
 #include <filesystem>
@@ -14,14 +15,15 @@
 #include <vector>
 
 #include "tests/coverage/ScreenTable.h"
+#include "tests/support/BudgetScale.h"
 
 namespace {
 
-constexpr double kBuildMilliseconds = 50;
-constexpr double kFrameMilliseconds = 2;
-constexpr int kDrawCalls = 60;
+const double kBuildMilliseconds = 50 * test::budgetScale();
+const double kFrameMilliseconds = 2 * test::budgetScale();
+const double kDrawCalls = 60 * test::budgetScale();
 /// On any screen; counted only in windows, where the pictures are on the graphics driver all along.
-constexpr double kScreenMegabytes = 180;
+const double kScreenMegabytes = 180 * test::budgetScale();
 /// Fewer frames than this say little of a percentile.
 constexpr int kEnoughFrames = 100;
 
@@ -103,7 +105,7 @@ void printRow(const std::string& what, const Worst& worst, bool isWindowed) {
 
 void printHead(const char* what, bool isWindowed) {
     std::printf("\n  %-48s %12s %11s %9s %7s %6s\n", what, "build ms", "p99 ms", "draws", "frames", "MB");
-    std::printf("  %-48s %12g %11g %9d", "budget", kBuildMilliseconds, kFrameMilliseconds, kDrawCalls);
+    std::printf("  %-48s %12g %11g %9g", "budget", kBuildMilliseconds, kFrameMilliseconds, kDrawCalls);
     if (isWindowed) std::printf(" %14g", kScreenMegabytes);
     std::printf("\n");
 }
@@ -124,7 +126,7 @@ int main(int argc, char** argv) {
         std::cerr << "cannot read " << file << "\n";
         return 1;
     }
-    const auto types = coverage::madeScreenTypes(std::filesystem::path(REVUDA_SOURCE_DIR) / "Classes/Layers/Shell");
+    const auto types = coverage::madeScreenTypes(std::filesystem::path(REVUDA_SOURCE_DIR) / "Classes");
     const auto worst = read(in);
 
     std::printf(
@@ -138,7 +140,7 @@ int main(int argc, char** argv) {
                              "graphics driver only when a\n"
                              "screenshot is taken, so revuda-budgets, which draws every screen, measures memory "
                              "against its budgets.\n");
-    int over = 0;
+    std::vector<std::string> over;
     std::vector<std::string> unmeasured;
     printHead("screen type", isWindowed);
     for (const auto& [number, name] : types) {
@@ -149,16 +151,17 @@ int main(int argc, char** argv) {
             continue;
         }
         printRow(type, found->second, isWindowed);
-        over += found->second.isOver(isWindowed);
+        if (found->second.isOver(isWindowed)) over.push_back("screen " + type);
     }
     printHead("popup class", isWindowed);
     for (const auto& [what, figures] : worst) {
         if (what.first == "screen") continue;
-        printRow(what.first == "popup" ? what.second : what.first + " " + what.second, figures, isWindowed);
-        over += figures.isOver(isWindowed);
+        const std::string name = what.first == "popup" ? what.second : what.first + " " + what.second;
+        printRow(name, figures, isWindowed);
+        if (figures.isOver(isWindowed)) over.push_back(what.first == "popup" ? "popup " + name : name);
     }
-    std::printf("\n%zu of %zu screen types measured, %d rows over a budget; not measured:\n",
-                types.size() - unmeasured.size(), types.size(), over);
+    std::printf("\n%zu of %zu screen types measured, %zu rows over a budget; not measured:\n",
+                types.size() - unmeasured.size(), types.size(), over.size());
     for (const std::string& type : unmeasured) std::printf("  %s\n", type.c_str());
 
     std::printf(
@@ -170,5 +173,5 @@ int main(int argc, char** argv) {
         std::printf("  %-48s %6.2f ms over %d frames  %s\n", (what.first + " " + what.second).c_str(),
                     figures.shortFrame, figures.shortFrames, figures.shortJourney.c_str());
     }
-    return 0;
+    return test::sayRowsOver(over);
 }

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::filesystem::path classes = std::filesystem::path(REVUDA_SOURCE_DIR) / "Classes";
-    const auto types = coverage::madeScreenTypes(classes / "Layers/Shell");
+    const auto types = coverage::madeScreenTypes(classes);
     const auto journeys = reached(in);
 
     std::vector<std::string> unreached;

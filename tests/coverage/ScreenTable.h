@@ -37,11 +37,11 @@ inline std::set<std::string> madeScreens(const std::string& factory) {
     return made;
 }
 
-/// The screen types that the factory makes, by number, with their names.
-inline std::map<int, std::string> madeScreenTypes(const std::filesystem::path& shell) {
+/// The screen types that the factory makes, by number, with their names; `classes` is the game's folder.
+inline std::map<int, std::string> madeScreenTypes(const std::filesystem::path& classes) {
     std::map<int, std::string> types;
-    const std::set<std::string> made = madeScreens(textOf(shell / "ScreenFactory.cpp"));
-    for (const auto& [number, name] : screenNames(textOf(shell / "LayerType.h")))
+    const std::set<std::string> made = madeScreens(textOf(classes / "App/ScreenFactory.cpp"));
+    for (const auto& [number, name] : screenNames(textOf(classes / "ScreenKit/LayerType.h")))
         if (made.contains(name)) types[number] = name;
     return types;
 }

@@ -3,6 +3,9 @@
 #include <map>
 #include <thread>
 
+#include "App/SceneMain.h"
+#include "App/SceneManager.h"
+#include "App/ShellWiring.h"
 #include "Debug/DebugUserConfig.h"
 #include "Debug/LayerDebug.h"
 #include "Debug/LayerDebugAdvance.h"
@@ -16,9 +19,6 @@
 #include "Debug/LayerDebugStoryParticle.h"
 #include "Debug/LayerDebugTeswin.h"
 #include "Debug/SceneDebug.h"
-#include "Layers/Shell/SceneMain.h"
-#include "Layers/Shell/SceneManager.h"
-#include "Layers/Shell/ShellWiring.h"
 #include "Models/Model.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModelManager.h"
 #include "Models/Story/SceneHistoryModel.h"

@@ -239,6 +239,28 @@ TEST_F(DesktopHostTest, APageTooLargeOrTooDeepIsRefusedBeforeItIsLaidOut) {
         for (int i = 0; i < times; ++i) text += piece;
         return text;
     };
+    // Names of letters and digits, all different.
+    const auto attributes = [](int count, const std::string& name = "p", const std::string& last = "") {
+        std::string tag = "<" + name;
+        for (int i = 0; i < count; ++i) {
+            tag += " a";
+            for (int rest = i + 1; rest > 0; rest /= 36) tag += "abcdefghijklmnopqrstuvwxyz0123456789"[rest % 36];
+        }
+        return tag + last + ">x";
+    };
+    // The parser holds every bold element left open, and compares each new one's attributes with theirs.
+    const auto boldWithAttributes = [&](int times, int count) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += attributes(count, "b", " z" + std::to_string(i));
+        return text;
+    };
+    const auto classes = [](int rules, int count) {
+        std::string text = "<style>";
+        for (int i = 0; i < rules; ++i) text += ".c" + std::to_string(i) + " { color: red }";
+        text += "</style><p class=\"";
+        for (int i = 0; i < count; ++i) text += "c" + std::to_string(i) + " ";
+        return text + "\">x</p>";
+    };
     // The parser opens again, inside each new paragraph, every bold element left open, which nests them ever deeper.
     const auto reopened = [](int times) {
         std::string text;
@@ -278,12 +300,40 @@ TEST_F(DesktopHostTest, APageTooLargeOrTooDeepIsRefusedBeforeItIsLaidOut) {
          repeat("<style>div * { color: red }</style>", 3000) + repeat("<div><span>x</span></div>", 1000), false},
         {"ruby that closes its own parts", "<ruby>" + repeat("<rb>漢<rt>かん", 3000) + "</ruby>", true},
         {"markup in scripts and comments", repeat("<script><div></script><!-- <div> -->", 2000), true},
+        {"a tag of 45,000 attributes", attributes(45000), false},
+        {"a tag of the most attributes", attributes(990), true},
+        {"a tag of a thousand attributes and more", attributes(1010), false},
+        {"tags of the most attributes in all", repeat(attributes(900), 4), true},
+        {"bold tags of many attributes", boldWithAttributes(100, 160), false},
+        {"a thousand rules for a paragraph of 30,000 classes", classes(1000, 30000), false},
+        {"a paragraph of 30,000 classes", classes(0, 30000), true},
+        {"a rule tried along every way up a deep page",
+         "<style>x div div div { color: red }</style>" + repeat("<div>", 120) + "深い", false},
+        {"a rule of three parts on a deep page",
+         "<style>x div /* a comment */ div { color: red }</style>" + repeat("<div>", 120) + "深い", true},
+        {"a rule tried along every elder sibling", "<style>x ~ p ~ p ~ p { color: red }</style>" + repeat("<p>x", 3000),
+         false},
+        {"empty cells", "<table><tr>" + repeat("<td></td>", 7900) + "</table>", true},
+        {"line breaks", repeat("<br>", 7900) + "x", true},
+        {"text pushed aside by nested margins",
+         repeat("<div style=\"margin-left: 300px\">", 100) + "見えない" + repeat("</div>", 100) + "見える", true},
+        {"all text pushed aside by nested margins", repeat("<div style=\"margin-left: 300px\">", 100) + "見えない",
+         false},
+        {"all text pushed above the page", "<p style=\"margin-top: -5000px\">見えない</p>", false},
+        {"a picture too large to be shown", "<img src=\"huge.png\"><p>x</p>", true},
+        {"style blocks nested deep", "<link rel=stylesheet href=deep.css><p>x</p>", false},
+        {"a selector of brackets nested deep",
+         "<style>p" + repeat(":not(", 2000) + "a" + repeat(")", 2000) + " { color: red }</style>x", false},
     };
     for (const auto& [name, html, isShown] : cases) {
         SCOPED_TRACE(name);
         test::LocalWebServer site;
         site.serve("/page.html", html);
         site.serve("/a.css", "div { display: table-cell }");
+        site.serve("/deep.css", repeat("@media screen { ", 3000) + "p { color: red }" + repeat("}", 3000));
+        // A picture's header that declares 20,000 by 20,000 pixels.
+        site.serve("/huge.png",
+                   std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x02\0\0\0", 29));
         isShown ? EXPECT_CALL(game, didFinishLoad) : EXPECT_CALL(game, didFailLoadWithError);
         host.webViews().show(kView, site.url("/page.html"), frame(0, 100, 640, 600), true);
         stepFrames(4);

@@ -4,6 +4,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/actions/Scheduler.h"
+#include "engine/base/PendingWork.h"
 #include "engine/base/Redraw.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
@@ -177,6 +178,27 @@ TEST_F(ActionTest, AWaitForWhatOtherThreadsPostEndsWhenTheyPostAndRunsNothing) {
     EXPECT_EQ(runs, 0);
     EXPECT_TRUE(scheduler.runPosted());
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(ActionTest, WhatThreadsPostIsTakenInAsAFrameStartsInTheOrderItsWorkWasHandedOut) {
+    Scheduler& scheduler = *Director::getInstance()->getScheduler();
+    scheduler.runPosted();
+    std::string ran;
+    const PendingWork first, second;
+    // The second work ends first, and a thread of no pending work posts last.
+    for (const PendingWork* work : {&second, &first, static_cast<const PendingWork*>(nullptr)}) {
+        std::thread([&, work] {
+            std::optional<PendingWork::Doing> doing;
+            if (work) doing.emplace(*work);
+            scheduler.post([&, work] { ran += !work ? "-" : work == &first ? "1" : "2"; });
+        }).join();
+    }
+    scheduler.post([&] { ran += "m"; });
+    // Posted before the frame started, by other threads: taken in only by the next frame.
+    scheduler.update(0);
+    EXPECT_EQ(ran, "m");
+    Director::getInstance()->tick(0);
+    EXPECT_EQ(ran, "m12-");
 }
 
 TEST_F(ActionTest, APictureSetAgainChangesNothingDrawnSoAFrameAnimationRecordsOnlyItsFlips) {

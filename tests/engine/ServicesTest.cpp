@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Json.h"
@@ -96,11 +99,15 @@ TEST_F(ServicesTest, HttpGetAnswersInALaterFrameAndOpensNoLocalFiles) {
     EXPECT_EQ(answers, (decltype(answers){{200, "picture"}, {404, ""}, {0, ""}}));
 }
 
-TEST_F(ServicesTest, TheMixerKnowsFilesByContentAndAStaleIdStopsNothing) {
-    // One second of 8-bit mono at 8 kHz.
+/// One second of 8-bit mono at 8 kHz.
+std::string tone() {
     constexpr char kHeader[] =
         "RIFF\x64\x1f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x40\x1f\0\0";
-    const std::string sound = writeFile("tone", std::string(kHeader, sizeof kHeader - 1) + std::string(8000, '\x80'));
+    return std::string(kHeader, sizeof kHeader - 1) + std::string(8000, '\x80');
+}
+
+TEST_F(ServicesTest, TheMixerKnowsFilesByContentAndAStaleIdStopsNothing) {
+    const std::string sound = writeFile("tone", tone());
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     AudioEngine* audio = AudioEngine::getInstance();
     ASSERT_TRUE(audio->openDevice());
@@ -118,4 +125,22 @@ TEST_F(ServicesTest, TheMixerKnowsFilesByContentAndAStaleIdStopsNothing) {
     EXPECT_EQ(audio->getMusicPath(), "");
     audio->closeDevice();
     clearLoggedErrors();
+}
+
+TEST_F(ServicesTest, MusicAskedForBeforeTheDeviceHasOpenedStartsOnceItHas) {
+    const std::string sound = writeFile("tone", tone());
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioEngine* audio = AudioEngine::getInstance();
+    audio->closeDevice();
+    audio->playMusic(sound, true);
+    EXPECT_FALSE(audio->isMusicPlaying());
+
+    audio->startOpeningDevice();
+    for (int wait = 0; wait < 500 && !audio->isMusicPlaying(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        audio->finishOpeningIfDone();
+    }
+    EXPECT_TRUE(audio->isMusicPlaying());
+    EXPECT_EQ(audio->getMusicPath(), sound);
+    audio->closeDevice();
 }

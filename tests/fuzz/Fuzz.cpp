@@ -1,18 +1,24 @@
 // Feeds arbitrary bytes to everything that reads input from outside. REVUDA_FUZZ names the reader; on start its
 // corpus folder, REVUDA_CORPUS, is seeded from the sample game.
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <set>
+#include <thread>
 
+#include "App/GameApplication.h"
+#include "App/ScreenFactory.h"
 #include "BaseClasses/UIGenerator.h"
 #include "BuildSettings.h"
-#include "Layers/Shell/GameApplication.h"
-#include "Layers/Shell/ScreenFactory.h"
-#include "Layers/Shell/ScreenRequests.h"
 #include "Layers/Web/ApplicationFunctionHandler.h"
 #include "Models/AnswerDispatch.h"
 #include "Models/Store/AnswerStore.h"
 #include "Models/Story/StoryModelManager.h"
+#include "ScreenKit/ScreenRequests.h"
 #include "UtilClasses/JsonUtils.h"
 #include "UtilClasses/Network/ServerAddresses.h"
 #include "UtilClasses/Resources/ResourceDBHelper.h"
@@ -23,6 +29,7 @@
 #include "platform/desktop/PageLayout.h"
 #include "server/core/Cipher.h"
 #include "server/core/GameServer.h"
+#include "server/core/HttpFront.h"
 #include "server/features/Features.h"
 #include "tests/support/Paths.h"
 
@@ -170,16 +177,144 @@ Seeds answerElements() {
     }
     if (!unanswered.empty())
         std::printf("Stored actions that start from an empty answer only:%s\n", unanswered.c_str());
+    // Texts far longer than the server's, where the game shows them.
+    const std::string longText(100'000, 'a');
+    elements.push_back(
+        server::Json{{"action", "status"}, {"data", {{"nickname", longText}, {"introduction", longText}}}}.dump());
+    elements.push_back(server::Json{
+        {"action", "friendMessageMe"},
+        {"data", {{"nickname", longText}, {"friend_list", {{{"sender_type", 2}, {"message_text", longText}}}}}}}
+                           .dump());
     return elements;
 }
 
-void readAnswer(const std::string& input) {
-    AnswerDispatch().saveResponse(JsonUtils::getMapFromJsonString(input));
+/// A list a little past the stores' bounds, and a text longer than any that a screen shows. libFuzzer reads no input
+/// longer than a megabyte, so a seed keeps within `kLongestSeed`.
+constexpr std::size_t kLongList = 1001, kLongText = 64 << 10, kLongestSeed = 900 << 10;
+
+/// `value` with each list of its data made as long as `kLongList`, or as fits in a seed, by repeating its first entry.
+server::Json withLongLists(server::Json value, int depth = 0) {
+    if (value.is_array() && !value.empty() && depth == 2) {
+        const std::size_t fits = kLongestSeed / (value.front().dump().size() + 1);
+        return server::Json(std::min(kLongList, fits), value.front());
+    }
+    // A value that is not structured iterates over itself.
+    if (value.is_structured()) {
+        for (auto& item : value) item = withLongLists(std::move(item), depth + 1);
+    }
+    return value;
 }
 
+/// `value` with its first texts repeated to `kLongText`, as many as fit in a seed.
+server::Json withLongTexts(server::Json value, std::size_t& room) {
+    if (value.is_string() && !value.get<std::string>().empty() && room >= kLongText) {
+        const std::string text = value.get<std::string>();
+        std::string longer;
+        while (longer.size() < kLongText) longer += text;
+        room -= longer.size();
+        return longer;
+    }
+    if (value.is_structured()) {
+        for (auto& item : value) item = withLongTexts(std::move(item), room);
+    }
+    return value;
+}
+
+/// The elements as the server answers them, and again with long lists and with long texts, as a broken or hostile
+/// server might.
+Seeds answerSeeds() {
+    Seeds seeds = answerElements();
+    for (std::size_t index = 0, count = seeds.size(); index < count; ++index) {
+        const server::Json parsed = server::Json::parse(seeds[index]);
+        std::size_t room = kLongestSeed;
+        for (const server::Json& longer : {withLongLists(parsed), withLongTexts(parsed, room)}) {
+            if (longer != parsed) seeds.push_back(longer.dump());
+        }
+    }
+    return seeds;
+}
+
+/// As the API client stores an answer's element: only one that the stores admit.
+void readAnswer(const std::string& input) {
+    AnswerDispatch dispatch;
+    const VariantMap element = JsonUtils::getMapFromJsonString(input);
+    if (dispatch.admits(element)) dispatch.saveResponse(element);
+}
+
+/// A server of its own behind its HTTP front, which reads what arrives on a connection: line, headers and body.
+struct Front {
+    Front() {
+        const std::string address = front.bind(0).value();
+        port = std::stoi(address.substr(address.rfind(':') + 1));
+        thread = std::jthread([this] { front.serve(); });
+    }
+    ~Front() { front.stop(); }
+
+    test::TempFolder folder;
+    server::GameServer server{{.data = folder.path(), .content = content() / "server"}, server::gameRules()};
+    server::HttpFront front{server, {.deadline = std::chrono::seconds(2), .workers = 2}};
+    int port = 0;
+    std::jthread thread;
+};
+
+/// Sends `input` as it stands on a new connection, says that no more is coming and reads the answer to its end.
+void sendRaw(const std::string& input) {
+    static Front front;
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(front.port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        std::jthread sender([&] {
+            for (std::size_t sent = 0; sent < input.size();) {
+                const ssize_t count = ::send(socket, input.data() + sent, input.size() - sent, MSG_NOSIGNAL);
+                if (count <= 0) break;
+                sent += count;
+            }
+            ::shutdown(socket, SHUT_WR);
+        });
+        char piece[4096];
+        pollfd entry{.fd = socket, .events = POLLIN, .revents = 0};
+        while (::poll(&entry, 1, 5000) > 0 && ::recv(socket, piece, sizeof piece, 0) > 0) {
+        }
+        ::shutdown(socket, SHUT_RDWR);
+    }
+    ::close(socket);
+}
+
+/// A request as it arrives, when it starts as one does with its method; else a batch's body, and an entry of one.
 void readRequest(const std::string& input) {
+    if (!input.empty() && std::isupper(static_cast<unsigned char>(input[0]))) return sendRaw(input);
     world().server.answer(input);
     world().server.answer(batchOf(input));
+}
+
+/// Requests as they arrive, with targets, header values and counts of headers about their limits and past them.
+Seeds rawRequests() {
+    const auto request = [](const std::string& line, const std::string& headers, const std::string& body = "") {
+        return line + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
+               "\r\n\r\n" + body;
+    };
+    std::string manyHeaders;
+    for (int index = 0; index < 120; ++index) manyHeaders += "X-" + std::to_string(index) + ": a\r\n";
+    const std::string batch = batchOf(R"({"action": "status", "data": {}})");
+    Seeds seeds = {
+        request("GET /help", ""),
+        request("HEAD /static/images/promotion.png", ""),
+        request("POST /api/get/data", "Content-Type: application/x-www-form-urlencoded\r\n", batch),
+        request("POST /dev/clock", "", "{}"),
+        request("GET /resources/version.json?v=1", "Expect: 100-continue\r\n"),
+        request("GET /%2e%2e/%00/" + std::string(100, '%'), ""),
+        request("GET /" + std::string(8 << 10, 'a'), ""),
+        request("GET /" + std::string(30000, 'a'), ""),
+        request("POST /api/get/data/" + std::string(70000, '/'), "", batch),
+        request("HEAD /help?" + std::string(30000, 'q'), ""),
+        request("GET /help", "X-Long: " + std::string(8 << 10, 'v') + "\r\n"),
+        request("GET /help", "X-Long: " + std::string(70000, 'v') + "\r\n"),
+        request("GET /help", manyHeaders),
+        request("POST /api/set/data", manyHeaders + manyHeaders + manyHeaders, batch),
+        "POST /api/get/data HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\n{\"a\":\r\n2\r\n1}\r\n0\r\n\r\n",
+    };
+    for (const std::string& entry : requestEntries()) seeds.push_back(entry);
+    return seeds;
 }
 
 void readScript(const std::string& input) {
@@ -246,9 +381,43 @@ void readPage(const std::string& input) {
     platform::PageFiles files;
     for (const auto& [link, isPicture] : platform::PageLayout::linkedFiles(input))
         files[link] = isPicture ? platform::PageFile{.pictureSize = {30, 20}} : platform::PageFile{.text = input};
-    if (!platform::PageLayout::isWithinLimits(input, files.empty() ? "" : input)) return;
+    std::vector<std::string_view> sheets;
+    for (const auto& [link, file] : files) {
+        if (!file.text.empty()) sheets.push_back(file.text);
+    }
+    if (!platform::PageLayout::isWithinLimits(input, sheets)) return;
     const auto plan = platform::PagePlan::make(input, {640, 960}, files);
     platform::PageLayout::build(plan, [](const std::string&) { return nullptr; });
+}
+
+/// The server's pages, and pages that cost the layout more than their size says: a tag of many attributes, classes
+/// that many rules go through, rules tried along many ways up the tree or along many siblings, long values, and pages
+/// that hold little to see.
+Seeds pages() {
+    const auto repeat = [](const std::string& piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += piece;
+        return text;
+    };
+    const auto numbered = [](const std::string& before, int count, const std::string& between = " ") {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += before + std::to_string(i) + between;
+        return text;
+    };
+    Seeds seeds = filesLike("server/web", ".html");
+    seeds.insert(seeds.end(), {
+                                  "<p " + numbered("a", 5000) + ">x</p>",
+                                  repeat("<b " + numbered("a", 50) + ">", 100) + "x",
+                                  "<style>" + numbered(".c", 300, " { color: red }") + "</style><p class=\"" +
+                                      numbered("c", 3000) + "\">x</p>",
+                                  "<style>x div div div { color: red }</style>" + repeat("<div>", 120) + "x",
+                                  "<style>x ~ p ~ p { color: red }</style>" + repeat("<p>x", 1000),
+                                  "<p title=\"" + std::string(100'000, 'a') + "\" style=\"" +
+                                      repeat("color: red; ", 5000) + "\">x</p>",
+                                  "<table><tr>" + repeat("<td></td>", 2000) + "</table>" + repeat("<br>", 2000) + "x",
+                                  repeat("<div style=\"margin-left: 300px\">", 100) + "x",
+                              });
+    return seeds;
 }
 
 struct Reader {
@@ -257,14 +426,14 @@ struct Reader {
 };
 
 const std::map<std::string, Reader> kReaders = {
-    {"answer", {readAnswer, answerElements}},
-    {"request", {readRequest, requestEntries}},
+    {"answer", {readAnswer, answerSeeds}},
+    {"request", {readRequest, rawRequests}},
     {"script", {readScript, [] { return filesLike("server/masters", "/masters/story/"); }}},
     {"layout", {readLayout, [] { return filesLike("assets", "/layout/"); }}},
     {"version", {readVersionFile, [] { return filesLike("server/resources", "archives.json"); }}},
     {"archive", {readArchive, smallArchive}},
     {"link", {followLink, links}},
-    {"page", {readPage, [] { return filesLike("server/web", ".html"); }}},
+    {"page", {readPage, pages}},
 };
 
 const Reader* reader = nullptr;

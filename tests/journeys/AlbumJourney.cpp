@@ -121,6 +121,7 @@ TEST_F(Album, TheBookShowsItsStillsAndReadsASpecialStoryAgain) {
 
 // Presses that come while a page is still turning, in or back, change nothing: the book never loses a page.
 TEST_F(Album, PressesWhileAPageTurnsAreIgnored) {
+    player.leaveShots({"230-menu", "230-guide", "230-album"});
     openAlbum();
     player.tap("character_album_book_1");
     player.waitFor(Screen::AlbumCharacterTop);

@@ -83,6 +83,7 @@ TEST_F(Characters, TheDetailsShowAProfileAndWhoIsStillToCome) {
 }
 
 TEST_F(Characters, APartnerIsChangedWithAnItemBoughtOnTheWay) {
+    player.leaveShots({"242-list-guide", "242-list", "243-details-guide", "243-details"});
     server.patch({{"profile", {{"points", 1000}}}, {"items", {{"counts", {{"34", 0}}}}}});
     openDetailsOfTheKnight();
     player.tap(kPartnerButton);

@@ -268,6 +268,7 @@ TEST_F(EventStory, PremierOpensWithEnoughOwnBeautyAndItsEndLightsUpAfterItsRewar
 }
 
 TEST_F(EventStory, AGameKilledAtEveryGateGoesOnWhereItWasWithEachRewardOnce) {
+    player.leaveShots({"363-entry", "366-entry"});
     // Killed on the celebration, after the gate was passed and before its rewards were seen.
     setBeauty(900, 1500);
     openTheHome();
@@ -319,6 +320,7 @@ TEST_F(EventStory, AGameKilledAtEveryGateGoesOnWhereItWasWithEachRewardOnce) {
 }
 
 TEST_F(EventStory, BothEndsAreReadByTapsWithTheGameKilledAtEveryGateAndEachRewardComesOnce) {
+    player.leaveShots({"363-entry", "363-entry-again", "366-entry"});
     server.patch({{"profile", {{"stamina", 100}}}, {"eventMakeup", {{"queued", std::vector<bool>(10, true)}}}});
     openTheHome();
 

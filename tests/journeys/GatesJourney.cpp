@@ -132,6 +132,7 @@ TEST_F(Gates, AWornDressPassesTheTrialAndAFailedNextTicketCanBeAskedForAgain) {
 }
 
 TEST_F(Gates, TheNormalDressIsBoughtAndWornInTheFittingRoom) {
+    player.leaveShots({"151-entry", "152-guide-1", "152-guide-2", "152-guide-3", "153-clear"});
     reach("avatar-trial");
     player.watchProduction(Screen::EntryAvatarCheck, "151-entry");
     player.waitFor(Screen::AvatarCheck);
@@ -165,6 +166,7 @@ TEST_F(Gates, AnItemMakesUpForOnePointOfEleganceAndCompletesOnce) {
 }
 
 TEST_F(Gates, ExactlyEnoughElegancePassesAndThePresentWaitsInTheBox) {
+    player.leaveShots({"155-entry"});
     reach("elegance", {{"elegance", 300}});
     player.watchProduction(Screen::EntryParaCheck, "155-entry");
     player.waitFor(Screen::ParaCheckClear);
@@ -246,6 +248,7 @@ TEST_F(Gates, TheFirstClearLeadsToTheNormalEndAndOnToTheSecretRoute) {
 }
 
 TEST_F(Gates, ItemsOpenTheSecretRouteAndAFailedCompletionCostsNoFurtherOne) {
+    player.leaveShots({"165-appeal"});
     own(kWhitePerfume, 4);
     reach("normal-end", {{"loveA", 75}, {"loveB", 75}});
     dismissAppeal();
@@ -279,6 +282,7 @@ TEST_F(Gates, TheHighestDegreeAfterTheSecretEndingBringsHisPresent) {
 }
 
 TEST_F(Gates, AFinishedRouteOffersANewLove) {
+    player.leaveShots({"164-entry"});
     reach("secret-ending", {{"loveA", 100}, {"loveB", 100}});
     player.waitUntil(
         "the end of the route",
@@ -318,6 +322,7 @@ TEST_F(Gates, AFinishedRouteOffersANewLove) {
 }
 
 TEST_F(Gates, TheSecretRouteIsGivenUpForANewLoveWithoutCompletingTheEnding) {
+    player.leaveShots({"165-appeal"});
     reach("normal-end", {{"loveA", 75}, {"loveB", 75}});
     dismissAppeal();
     player.tap("give_up_secret_1");
@@ -328,6 +333,7 @@ TEST_F(Gates, TheSecretRouteIsGivenUpForANewLoveWithoutCompletingTheEnding) {
 }
 
 TEST_F(Gates, HisPresentIsGivenUpForANewLoveAndNoLeavesTheEndingAsItWas) {
+    player.leaveShots({"164-entry"});
     reach("secret-end", {{"loveA", 95}, {"loveB", 95}});
     player.watchProduction(Screen::EnterSecretEnd, "164-entry");
     player.waitFor(Screen::RouteEnd);
@@ -341,6 +347,7 @@ TEST_F(Gates, HisPresentIsGivenUpForANewLoveAndNoLeavesTheEndingAsItWas) {
 }
 
 TEST_F(Gates, BothRoutesAtTheirMaximumHaveAScreenOfTheirOwn) {
+    player.leaveShots({"164-entry"});
     server.patch({{"story", {{"memories", {{"1", {{"endings", {"b3"}}}}}}}}});
     own(kWhitePerfume, 1);
     reach("secret-end", {{"loveA", 95}, {"loveB", 95}});
@@ -372,6 +379,7 @@ TEST_F(Gates, APartnerCanBeDecidedOnAgainAfterAFailure) {
 }
 
 TEST_F(Gates, ThinkingAgainLeadsBackToThePartnerAndChangesNothing) {
+    player.leaveShots({"150-confirm-partner"});
     server.patch({{"story", {{"step", "new-partner"}}}, {"profile", {{"partner", 15}}}});
     player.goHome();
     player.open(Screen::CharacterList);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <thread>
 
-#include "Layers/Shell/GameApplication.h"
+#include "App/GameApplication.h"
 #include "tests/journeys/harness/Journey.h"
 
 namespace journey {

@@ -169,7 +169,7 @@ TEST_F(Launch, ADownloadThatWasKilledIsMadeUpForAtTheNextLaunch) {
     }
     player.command("step 1 nowait");
     EXPECT_TRUE(player.sees("0%"));
-    player.shot("260-download");
+    player.shot("260-download-moving");
     player.kill();
 
     server.forgetHistory();

@@ -40,7 +40,6 @@ protected:
         player.tap(kTap);
         player.waitFor("minigame_result_icon");
         player.step(2.5);
-        player.shot("190-production");
         player.tap(kTap);
         player.settle();
     }

@@ -66,6 +66,7 @@ TEST_F(Presentbox, ABatchTakesTheNewestTwentyAndTheHistoryListsThem) {
 }
 
 TEST_F(Presentbox, OneIsReceivedAfterAFailureAndOneThrownAway) {
+    player.leaveShots({"220-guide"});
     openWith({kTicket, kStamina});
     server.fail("setPresent");
     player.tap(Target("受け取る").nth(0));
@@ -90,6 +91,7 @@ TEST_F(Presentbox, OneIsReceivedAfterAFailureAndOneThrownAway) {
 }
 
 TEST_F(Presentbox, ClothesOfAPartnerNotYetWonStayInTheBox) {
+    player.leaveShots({"220-guide"});
     openWith({kTicket, kStrangersClothes});
     for (const Target& button : {Target("受け取る").nth(0), Target("すべて\n受け取る")}) {
         player.tap(button);
@@ -107,6 +109,7 @@ TEST_F(Presentbox, ClothesOfAPartnerNotYetWonStayInTheBox) {
 }
 
 TEST_F(Presentbox, FullStorageIsEnlargedByPurchaseAndByAnOwnedItem) {
+    player.leaveShots({"220-guide"});
     server.patch({{"profile", {{"roomLimit", 1}, {"gardenLimit", 0}, {"points", 5000}}},
                   {"wardrobe", {{"owned", {10101}}, {"room", {10101}}, {"garden", {10101}}}},
                   {"items", {{"counts", {{"27", 0}, {"28", 0}}}}}});

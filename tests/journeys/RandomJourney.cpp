@@ -121,11 +121,11 @@ private:
         if (!state_["dialog"].is_null() && roll < 60) {
             player.command("answer " + std::to_string(upTo(state_["dialog"]["buttons"].size())));
         } else if (roll < 72) {
-            player.command("tap " + aim());
+            player.command("tap " + aim() + " nowait");
         } else if (roll < 84) {
-            player.command("tap " + anywhere());
+            player.command("tap " + anywhere() + " nowait");
         } else if (roll < 92) {
-            player.command("drag " + aim() + " " + anywhere() + " 0.15");
+            player.command("drag " + aim() + " " + anywhere() + " 0.15 nowait");
         } else if (roll < 97) {
             // At the root of My Page the back key would end the game.
             if (state_["stack"] != Json::array({Screen::MyPage}) || state_["popups"] != 0) player.command("back");

@@ -92,6 +92,7 @@ TEST_F(Status, TheNameTakesSixFullWidthCharactersAndTheBoardAchievesItsMission) 
 }
 
 TEST_F(Status, TheGardenAvatarChosenHereIsTheOneMyPageShows) {
+    player.leaveShots({"200-guide"});
     // The garden is locked on this page until the gacha has been seen.
     std::ofstream(player.dataFolder() / "settings.json") << Json{{"gacha_first_access", true}};
     player.goHome();
@@ -112,6 +113,7 @@ TEST_F(Status, TheGardenAvatarChosenHereIsTheOneMyPageShows) {
 }
 
 TEST_F(Status, TheEndingsReachedAreListedLatestFirst) {
+    player.leaveShots({"200-guide"});
     server.patch({{"story",
                    {{"clears",
                      {{{"date", 1'700'000'000}, {"partner", 1}, {"name", "白薔薇のノーマルEND"}},

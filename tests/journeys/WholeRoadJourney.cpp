@@ -194,7 +194,7 @@ protected:
                            player.screen() != Screen::Story;
                 },
                 eventWays()});
-        if (player.screen() == Screen::ScenarioEventStoryRouteEnd) player.shot("369-whole-" + ending);
+        if (player.screen() == Screen::ScenarioEventStoryRouteEnd) player.shot("369-" + whole + "-" + ending);
     }
 
     /// After the end, a set of the combined sale and his epilogue, which is read at once.
@@ -373,7 +373,7 @@ private:
         const auto popup = std::find_if(nodes.rbegin(), nodes.rend(), isPopup);
         const std::string kind = popup == nodes.rend() ? "" : "-" + (*popup)["class"].get<std::string>();
         nodes.erase(nodes.begin(), popup.base());
-        const std::string sight = state["screen"].dump() + "-road" + kind;
+        const std::string sight = state["screen"].dump() + "-" + road + kind;
         if (seen_.insert(sight).second) player.shot(sight);
 
         if (kind == "-PopupRegisterUser" && !std::exchange(hasName_, true)) return player.type("ロゼ");
@@ -481,6 +481,9 @@ private:
 protected:
     int kills = 0;
     int daysWaited = 0;
+    /// What the shots of the way are named by: each journey that travels it has its own.
+    std::string road = "road";
+    std::string whole = "whole";
 };
 
 TEST_F(WholeRoad, ANewPlayerReadsFromTheTitleToAnEndingAndMakesAFriend) {
@@ -489,12 +492,15 @@ TEST_F(WholeRoad, ANewPlayerReadsFromTheTitleToAnEndingAndMakesAFriend) {
 }
 
 TEST_F(WholeRoad, TheWholeRoadSurvivesBeingKilledAtEveryStep) {
+    road = "road-killed";
+    whole = "whole-killed";
     killAtEveryStep();
     travelTheWholeRoad(false);
     std::cout << kills << " kills, " << daysWaited << " days waited\n";
 }
 
 TEST_F(WholeRoad, TheTutorialSurvivesBeingKilledAtEveryStep) {
+    road = "tutorial-killed";
     didReachStep = [&] {
         player.kill();
         player.launch();
@@ -508,6 +514,7 @@ protected:
 };
 
 TEST_F(Route, SurvivesBeingKilledAtEveryGate) {
+    road = "route-killed";
     didReachStep = [&] {
         const bool isTicket = std::isdigit(storyStep()[0]);
         if (isTicket) return;
@@ -521,6 +528,7 @@ TEST_F(Route, SurvivesBeingKilledAtEveryGate) {
 }
 
 TEST_F(Route, RouteBAtItsHighestDegreeEndsWithHisGift) {
+    road = "route-b";
     server.patch({{"story", {{"step", "secret-ending"}, {"route", "b"}}},
                   {"profile", {{"partner", 7}, {"loveA", 100}, {"loveB", 100}}}});
     readToTheRouteEnd();

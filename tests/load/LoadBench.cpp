@@ -6,7 +6,8 @@
 //                            how many cores the server kept busy, which tells a server that cannot use the cores from
 //                            a machine that others keep busy
 //   revuda-load slow         a normal client beside 300 connections that send a byte of their headers every 2 s
-//   revuda-load heavy        a normal client beside 50 clients that send bodies of 1 MB, junk or JSON
+//   revuda-load heavy        a normal client beside 50 clients that send bodies of 1 MB: junk, a long text, or JSON of
+//                            many values (--only junk, text, objects, zeros or keys sends only that kind)
 //   revuda-load messages     a normal client beside 50 of a seeded player's friends who write her the longest messages,
 //                            100 a batch, without pause
 //   revuda-load newcomers    a normal client beside 50 clients that make a new account with every batch
@@ -232,6 +233,7 @@ public:
     }
     /// The most memory the server has held, in MB.
     double peakMegabytes() const { return kilobytesOf("VmHWM:") / 1024.0; }
+    double megabytes() const { return kilobytesOf("VmRSS:") / 1024.0; }
 
 private:
     double kilobytesOf(const std::string& field) const {
@@ -442,6 +444,9 @@ void beside(const fs::path& program, const fs::path& worlds, double seconds, con
             const World& world = {"new", 100}) {
     Playground playground(worldFolder(program, worlds, world));
     ServerProcess server(program, playground.folder(), world.preset);
+    // Once it has answered a batch, as a server in use has.
+    play(server.port(), deviceNumber(world.accounts - 1), entriesOf(kBadge), 1s);
+    const double idle = server.megabytes();
     std::atomic<bool> stop = false;
     std::vector<std::thread> threads;
     for (int attacker = 0; attacker < attackers; ++attacker) threads.emplace_back([&] { attack(server.port(), stop); });
@@ -451,10 +456,13 @@ void beside(const fs::path& program, const fs::path& worlds, double seconds, con
                            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
     stop = true;
     for (auto& thread : threads) thread.join();
+    std::this_thread::sleep_for(5s);
     printHeading();
     printRow("a normal client beside " + what, 1, figures, seconds);
-    std::printf("the server's peak memory: %.0f MB; the attackers' batches: %d performed, %d refused\n",
-                server.peakMegabytes(), attacksPerformed.load(), attacksRefused.load());
+    std::printf(
+        "the server's memory: %.0f MB idle, %.0f MB at its peak, %.0f MB 5 s after; the attackers' batches: "
+        "%d performed, %d refused\n",
+        idle, server.peakMegabytes(), server.megabytes(), attacksPerformed.load(), attacksRefused.load());
 }
 
 /// Keeps a connection open by sending a byte of its headers every 2 s, and opens another when it is closed.
@@ -486,19 +494,47 @@ void trickle(int port, const std::atomic<bool>& stop) {
     if (socket >= 0) ::close(socket);
 }
 
-/// Sends bodies of 1 MB, one after another: every other one junk, the rest a batch of JSON that must be parsed whole.
+/// A batch of one entry whose data holds `count` times `item` in a list, or, for an item that starts with a colon, as
+/// as many members.
+std::string batchHolding(int count, const std::string& item, const std::string& device, int number) {
+    const bool isMember = item.starts_with(':');
+    std::string list;
+    for (int index = 0; index < count; ++index)
+        list += (index ? "," : "") + (isMember ? "\"k" + std::to_string(index) + "\"" : "") + item;
+    const std::string marker = "\"LIST\"";
+    std::string body = bodyOf(Json::array({{{"action", "status"}, {"data", {{"list", "LIST"}}}}}), device, number);
+    return body.replace(body.find(marker), marker.size(), isMember ? "{" + list + "}" : "[" + list + "]");
+}
+
+/// The kinds of body that `heavy` sends; `--only` keeps one.
+const std::vector<std::string> kHeavyBodies = {"junk", "text", "objects", "zeros", "keys"};
+std::string heavyOnly;
+
+/// Sends bodies of about 1 MB, one after another: junk, a batch of one long text, and batches whose one entry holds
+/// 240,000 empty objects, 320,000 zeros or 60,000 keys, which a parse would make a tree of many times their size.
 void heavy(int port, const std::atomic<bool>& stop) {
     static std::atomic<int> attackers = 0;
     const int number = attackers++;
-    std::mt19937 random(number);
-    std::string junk(1 << 20, ' ');
-    for (char& c : junk) c = static_cast<char>(random());
-    const Json filler = {{"action", "status"}, {"data", {{"filler", std::string((1 << 20) - 400, 'x')}}}};
-    const std::string json = bodyOf(Json::array({filler}), deviceNumber(50 + number % 50), number);
+    const std::string device = deviceNumber(50 + number % 50);
+    std::vector<std::string> bodies;
+    for (const std::string& kind : kHeavyBodies) {
+        if (!heavyOnly.empty() && kind != heavyOnly) continue;
+        if (kind == "junk") {
+            std::mt19937 random(number);
+            std::string junk(1 << 20, ' ');
+            for (char& c : junk) c = static_cast<char>(random());
+            bodies.push_back(std::move(junk));
+        }
+        const Json filler = {{"action", "status"}, {"data", {{"filler", std::string((1 << 20) - 400, 'x')}}}};
+        if (kind == "text") bodies.push_back(bodyOf(Json::array({filler}), device, number));
+        if (kind == "objects") bodies.push_back(batchHolding(240000, "{}", device, number));
+        if (kind == "zeros") bodies.push_back(batchHolding(320000, "0", device, number));
+        if (kind == "keys") bodies.push_back(batchHolding(60000, ":0", device, number));
+    }
     Connection connection(port);
     std::string answer;
-    for (int sent = 0; !stop; ++sent) {
-        connection.post("/api/get/data", sent % 2 ? json : junk, answer);
+    for (int sent = number; !stop; ++sent) {
+        connection.post("/api/get/data", bodies[sent % bodies.size()], answer);
         countAttack(answer);
     }
 }
@@ -641,7 +677,9 @@ int main(int argc, char** argv) {
     cli.add_option("--worlds", worlds, "Where the worlds are kept between runs")->capture_default_str();
     cli.add_option("--seconds", seconds, "How long each measure lasts")->capture_default_str();
     cli.add_option("--attackers", attackers, "How many clients attack beside the normal one (slow: 300, else 50)");
-    cli.add_option("--only", only, "Measures only this world (new-100, new-10000, regular-1000) or the badge batch");
+    cli.add_option("--only", only,
+                   "Measures only this world (new-100, new-10000, regular-1000) or the badge batch; with heavy, sends "
+                   "only this kind of body (junk, text, objects, zeros, keys)");
     std::optional<int> accounts;
     cli.add_option("--accounts", accounts,
                    "Measures the table on a world of this many new accounts alone, all but the first copied into the "
@@ -654,7 +692,11 @@ int main(int argc, char** argv) {
         const int many = attackers.value_or(mode == "slow" ? 300 : 50);
         const std::string count = std::to_string(many);
         if (mode == "slow") beside(program, worlds, seconds, count + " slow connections", trickle, many);
-        if (mode == "heavy") beside(program, worlds, seconds, count + " clients of 1 MB bodies", heavy, many);
+        if (mode == "heavy") {
+            heavyOnly = only;
+            const std::string kind = only.empty() ? "" : " of " + only;
+            beside(program, worlds, seconds, count + " clients of 1 MB bodies" + kind, heavy, many);
+        }
         const World regular = {"regular", 1000};
         if (mode == "newcomers") beside(program, worlds, seconds, count + " making accounts", newcomer, many, regular);
         if (mode == "messages")

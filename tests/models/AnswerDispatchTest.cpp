@@ -78,4 +78,21 @@ TEST_F(AnswerDispatchTest, CreatingTablesKeepsRowsAndStartingAfreshDropsThem) {
     EXPECT_EQ(user()->getGold(), 70) << "the managers keep what they hold";
 }
 
+TEST_F(AnswerDispatchTest, AListFarBeyondTheGamesLimitsIsRefusedWhole) {
+    const auto listOf = [](std::size_t count) { return VariantList(count, VariantMap{{"item_mst_id", 1}}); };
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"friendList", "friend_list", 1000},
+        {"blacklist", "black_list", 1000},
+        {"item", "item_list", 1000},
+    };
+    for (const auto& [action, key, most] : cases) {
+        for (const int count : {0, most, most + 1}) {
+            const VariantMap element{{"action", action}, {"data", VariantMap{{key, listOf(count)}, {"kind", 1}}}};
+            EXPECT_EQ(AnswerDispatch().admits(element), count <= most) << action << " of " << count;
+        }
+    }
+    EXPECT_TRUE(AnswerDispatch().admits({{"action", "present"}, {"data", VariantMap{{"item_list", listOf(5000)}}}}))
+        << "another action's list of the same name";
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include "Models/ModelListener.h"
 #include "Models/Story/ClearEndHistoryModel.h"
 #include "UtilClasses/DBHelper.h"
+#include "UtilClasses/ShownText.h"
+#include "engine/base/Json.h"
 #include "tests/support/ModelTest.h"
 
 namespace {
@@ -142,6 +144,24 @@ TEST_F(UserModelTest, InOneAnswerAStoreThatReadsThePlayerSeesTheActionsStoredBef
     EXPECT_EQ(conversation[1]->getNickname(), "彼女");
     EXPECT_EQ(user()->getNickname(), "新しい名");
     EXPECT_EQ(user()->getGold(), 7);
+}
+
+TEST_F(UserModelTest, NamesAndMessagesOfAHostileServerAreCutToWhatIsShown) {
+    const std::string longText(1 << 20, 'a');
+    answer("status", engine::writeJson(VariantMap{{"nickname", longText}, {"introduction", longText}}));
+    answer("friendMessageMe",
+           engine::writeJson(
+               VariantMap{{"nickname", longText},
+                          {"friend_list", VariantList{VariantMap{{"sender_type", 2}, {"message_text", longText}}}}}));
+    const std::string name = std::string(ShownText::kName, 'a') + "…";
+    const std::string message = std::string(ShownText::kMessage, 'a') + "…";
+    EXPECT_EQ(user()->getNickname(), name);
+    EXPECT_EQ(user()->getIntroduction(), message);
+    const auto conversation =
+        models()->getMessageModelManager()->getMessageModelsByType(MessageModelManager::displayType::TwoPeople);
+    ASSERT_EQ(conversation.size(), 1u);
+    EXPECT_EQ(conversation[0]->getNickname(), name);
+    EXPECT_EQ(conversation[0]->getMessage(), message);
 }
 
 }  // namespace

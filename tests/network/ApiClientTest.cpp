@@ -3,6 +3,7 @@
 #include "UtilClasses/Network/ApiAnswerStore.h"
 #include "UtilClasses/Network/ApiPresenter.h"
 #include "UtilClasses/Network/SendBatch.h"
+#include "UtilClasses/ShownText.h"
 #include "engine/base/Clock.h"
 #include "tests/network/NetworkTest.h"
 
@@ -61,6 +62,7 @@ private:
     void setToken(Text newToken) override { token = newToken; }
     void setServerTime(int time) override { serverTime = time; }
     void saveResponse(const VariantMap& element) override { tell(getString(element, "action")); }
+    bool admits(const VariantMap& element) override { return getString(element, "action") != "refused"; }
     bool isMainSceneRunning() override { return true; }
     void showLoadingLayer(bool, LoadingType) override { tell("show"); }
     void hideLoadingLayer(bool, LoadingType) override { tell("hide"); }
@@ -129,6 +131,51 @@ TEST_F(ApiClientTest, FailuresStoreNothing) {
     EXPECT_EQ(exchange(true), "will show hide report3 -1/-1/ did") << "a refused connection";
     EXPECT_EQ(serverTime, 0);
     EXPECT_EQ(KRTHttpClientApi::getLastRequestTime("badge"), 0);
+}
+
+TEST_F(ApiClientTest, AnAnswerBeyondItsBoundIsANetworkErrorAndStoresNothing) {
+    // A good answer, but far longer than any the server sends: said beforehand, or found out on the way.
+    std::string longAnswer = answer();
+    longAnswer.insert(1, R"("padding": ")" + std::string(12 << 20, 'x') + R"(", )");
+    server.serve(kPath, longAnswer);
+    EXPECT_EQ(exchange(), "will show hide report3 -1/-1/ did") << "announced";
+    server.route(kPath, [&](const auto&, httplib::Response& response) {
+        response.set_chunked_content_provider("application/json", [&](std::size_t offset, httplib::DataSink& sink) {
+            if (offset >= longAnswer.size()) {
+                sink.done();
+                return true;
+            }
+            return sink.write(longAnswer.data() + offset, std::min<std::size_t>(64 << 10, longAnswer.size() - offset));
+        });
+    });
+    EXPECT_EQ(exchange(), "will show hide report3 -1/-1/ did") << "chunked";
+    EXPECT_EQ(token, "");
+    EXPECT_EQ(KRTHttpClientApi::getLastRequestTime("badge"), 0);
+}
+
+TEST_F(ApiClientTest, ABadAnswerKeepsNothingAndTheBatchesAfterItAreServed) {
+    const auto withElements = [](const VariantList& elements) {
+        VariantMap answer = engine::parseJson(NetworkTest::answer({{"token", "T2"}}))->asMap();
+        answer["response"] = elements;
+        return engine::writeJson(answer);
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {answer({{"token", std::string(2 << 20, 't')}}), "a token too long to send back"},
+        {answer({{"token", std::string(2 << 20, 't')}, {"status", 425}}), "the same in an error"},
+        {withElements({VariantMap{{"action", "badge"}}, VariantMap{{"action", "refused"}}}),
+         "a list the models refuse"},
+    };
+    for (const auto& [body, name] : cases) {
+        token = "T0";
+        server.serve(kPath, body);
+        EXPECT_EQ(exchange(), "will show hide report3 200/-1/予期しないエラーです") << name;
+        EXPECT_EQ(token, "T0") << name;
+        server.serve(kPath, answer());
+        EXPECT_EQ(exchange(), "will show hide badge status report1 did") << name;
+        const VariantMap sent = engine::parseJson(server.takeRequests().at(1).body)->asMap();
+        EXPECT_EQ(getString(getMap(sent, "header"), "token"), "T0") << name;
+    }
+    EXPECT_EQ(serverTime, kServerTime);
 }
 
 TEST_F(ApiClientTest, WithoutADeviceIdNothingIsSentAndThePlayerIsTold) {
@@ -267,6 +314,32 @@ TEST_F(ApiClientTest, BatchCallsNothingOnceItsOwnerIsGone) {
         EXPECT_EQ(takeStory(), "");
         EXPECT_TRUE(server.takeRequests().empty());
         EXPECT_TRUE(held.expired());
+    }
+}
+
+TEST_F(ApiClientTest, AnErrorMessageOfAnyLengthIsCutToWhatADialogShows) {
+    const std::string lines = [] {
+        std::string text;
+        for (int line = 0; line < 100'000; ++line) text += "あ\n";
+        return text;
+    }();
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(3 << 20, 'a'), std::string(ShownText::kDialogMessage, 'a') + "…"},
+        {lines, lines.substr(0, ShownText::kDialogLines * 4 - 1) + "…"},
+    };
+    for (const auto& [message, shown] : cases) {
+        server.serve(kPath, answer({{"status", 425}, {"error_msg", message}}));
+        std::string reported;
+        auto reporting = options();
+        reporting.failed = [&](RequestError* error) { reported = error->getErrorMessage(); };
+        sendBatch(scene(), batch(), reporting);
+        settle();
+        ASSERT_TRUE(host.dialog);
+        EXPECT_EQ(host.dialog->message, shown);
+        // As a screen that shows the message in a popup of its own gets it.
+        EXPECT_EQ(reported, shown);
+        host.press(kCancel);
+        EXPECT_EQ(takeStory(), "cancelled");
     }
 }
 

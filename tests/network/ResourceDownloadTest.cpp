@@ -1,6 +1,9 @@
 #include <minizip/zip.h>
 
+#include <filesystem>
+
 #include "UtilClasses/Resources/ArchiveDownload.h"
+#include "UtilClasses/Resources/DownloadClient.h"
 #include "UtilClasses/Resources/ResourceDownloadClient.h"
 #include "UtilClasses/Resources/ZipClient.h"
 #include "UtilClasses/StorageCheck.h"
@@ -192,10 +195,32 @@ TEST_F(ResourceDownloadTest, TheVersionFileCannotAimADownloadAtTheSaves) {
     EXPECT_EQ(ResourceDBHelper::getCountDownloadQue(DownloadType::All), 1);
 }
 
+TEST_F(ResourceDownloadTest, AnArchiveLongerThanItsListedSizeStopsAndLeavesNothingOnDisk) {
+    const Variant listed = archive("s1", 5);
+    server.serve("/s1.zip", zipOf({{"f", "s1"}}) + std::string(4 << 20, 'x'));
+    publish({{"sound", VariantList{listed}}});
+    client->setIsRetry(false);
+    download();
+    EXPECT_EQ(fetched().size(), 4u);
+    EXPECT_EQ(read("sound/f"), "absent");
+    std::error_code error;
+    EXPECT_TRUE(std::filesystem::is_empty(FileUtils::getWritablePath() + "download", error));
+}
+
+TEST_F(ResourceDownloadTest, WhatAnEarlierRunLeftHalfWrittenIsRemoved) {
+    writeFile("download/0123456789abcdef.part", "half");
+    writeFile("download/version.json.new.part", "half");
+    writeFile("download/0123456789abcdef", "whole");
+    DownloadClient::removePartialFiles();
+    EXPECT_EQ(read("download/0123456789abcdef.part") + read("download/version.json.new.part"), "absentabsent");
+    EXPECT_EQ(read("download/0123456789abcdef"), "whole");
+}
+
 TEST_F(ResourceDownloadTest, UnreadableVersionFileChangesNothing) {
     const VariantMap versions{{"sound", VariantList{archive("s1", 5)}}};
     publish(versions);
     server.serve("/next", "", 404);
+    server.serve("/api/set/data", answer({{"resource_hash", "h2"}, {"resource_url", server.url("/next")}}));
     Client::createDownloadQueFromUrl(server.url("/next"), "h2", [this](auto, auto) { ++finishCount; });
     for (const std::string& next : {std::string("not a cipher"), encipher("{\"cut"), encipher("{}")}) {
         settle();
@@ -210,6 +235,25 @@ TEST_F(ResourceDownloadTest, UnreadableVersionFileChangesNothing) {
     settle();
     EXPECT_EQ(finishCount, 1);
     EXPECT_FALSE(Client::isExistsDownloadQue(DownloadType::All));
+}
+
+TEST_F(ResourceDownloadTest, RetryAsksTheServerWhereTheVersionFileIsNow) {
+    const VariantMap versions{{"sound", VariantList{archive("s1", 5)}}};
+    server.serve("/gone", "", 404);
+    server.serve("/api/set/data", "", 503);
+    std::vector<int> reports;
+    Client::createDownloadQueFromUrl(server.url("/gone"), "h1", [&](auto type, auto) { reports.push_back(int(type)); });
+    EXPECT_THAT(fetched(), ElementsAre("/gone"));
+
+    host.press(kOnlyButton);
+    EXPECT_THAT(fetched(), ElementsAre("/api/set/data")) << "the server does not answer";
+    server.serve("/version", encipher(engine::writeJson(versions)));
+    serveTop();
+    host.press(kOnlyButton);
+    EXPECT_THAT(fetched(), ElementsAre("/api/set/data", "/version"));
+    EXPECT_THAT(reports, ElementsAre(int(KRTHttpClientApi::UpdateType::ResourcesChanged)));
+    EXPECT_EQ(Client::getLatestHash(), "h1");
+    EXPECT_EQ(*Client::getVersionFileMap(), versions);
 }
 
 TEST_F(ResourceDownloadTest, TheVersionFileIsParsedAgainOnlyOnceItsBytesChange) {

@@ -1,12 +1,68 @@
+#include <chrono>
+#include <filesystem>
+
 #include "UtilClasses/Network/KRTHttpClient.h"
 #include "UtilClasses/Network/VQHttpClient.h"
+#include "engine/base/FileUtils.h"
 #include "tests/network/NetworkTest.h"
 
 namespace {
 
-using TransportTest = NetworkTest;
 using ThreadType = VQHttpRequest::ThreadType;
 using Type = VQHttpRequest::Type;
+using Seconds = std::chrono::duration<double>;
+
+class TransportTest : public NetworkTest {
+protected:
+    static constexpr std::uint64_t kMost = 64 << 10;
+
+    /// Serves `path` in pieces of `piece` bytes, one every `pause`, until `total` bytes or the client hangs up; with
+    /// `announced`, the answer says beforehand that it will be that long.
+    void stream(const std::string& path, std::size_t piece, std::chrono::milliseconds pause, std::size_t total,
+                std::size_t announced = 0) {
+        route(path, [=, this](const httplib::Request&, httplib::Response& response) {
+            const auto provide = [=, this](httplib::DataSink& sink) {
+                const std::string bytes(piece, 'x');
+                for (std::size_t sent = 0; sent < total; sent += piece) {
+                    if (!sink.write(bytes.data(), bytes.size())) return false;
+                    streamed += piece;
+                    std::this_thread::sleep_for(pause);
+                }
+                return true;
+            };
+            if (announced) {
+                response.set_content_provider(
+                    announced, "text/plain",
+                    [provide](std::size_t, std::size_t, httplib::DataSink& sink) { return provide(sink); });
+            } else {
+                response.set_chunked_content_provider("text/plain", [provide](std::size_t, httplib::DataSink& sink) {
+                    const bool isWhole = provide(sink);
+                    if (isWhole) sink.done();
+                    return isWhole;
+                });
+            }
+        });
+    }
+    void route(const std::string& path, httplib::Server::Handler handler) { server.route(path, std::move(handler)); }
+
+    /// Performs one GET and waits for its response.
+    RefPtr<VQHttpResponse> fetch(const std::string& path, std::uint64_t most, const std::string& file = "",
+                                 int stallSeconds = VQHttpRequest::kStallSeconds) {
+        RefPtr<VQHttpResponse> result;
+        auto* request = engine::make<VQHttpRequest>();
+        request->setRequestType(Type::Get);
+        request->setUrl(server.url(path));
+        request->setMostBytes(most);
+        request->setBodyFile(file);
+        request->setStallSeconds(stallSeconds);
+        request->setResponseCallback(nullptr, [&](VQHttpClient*, VQHttpResponse* response) { result = response; });
+        VQHttpClient::getInstance()->send(request);
+        while (!result) step();
+        return result;
+    }
+
+    std::atomic<std::size_t> streamed = 0;
+};
 
 TEST_F(TransportTest, OnlyGetAndDeleteFollowRedirects) {
     server.serve("/old", "", 307, {{"Location", "/new"}});
@@ -93,6 +149,43 @@ TEST_F(TransportTest, KeepsOrderAndReleasesEverythingOnTheMainThread) {
     EXPECT_EQ(released, kCount);
     const auto requests = server.takeRequests();
     for (int i = 0; i < kCount; ++i) ASSERT_EQ(requests.at(i).body, std::to_string(i));
+}
+
+TEST_F(TransportTest, AnAnswerOverItsBoundStopsAtOnceAndLeavesNothingOnDisk) {
+    const std::string file = engine::FileUtils::getWritablePath() + "body";
+    const std::string partial = VQHttpRequest::partialPath(file);
+    const std::size_t endless = 256 * kMost;
+    stream("/endless", 4096, std::chrono::milliseconds(0), endless);
+    stream("/announced", 4096, std::chrono::milliseconds(0), 2 * kMost, 2 * kMost);
+    stream("/exact", 4096, std::chrono::milliseconds(0), kMost);
+    const std::tuple<const char*, std::string, long, std::uint64_t> cases[] = {
+        {"/endless", "", -1, 0},     {"/endless", file, -1, 0},  {"/announced", "", -1, 0},
+        {"/announced", file, -1, 0}, {"/exact", "", 200, kMost}, {"/exact", file, 200, kMost},
+    };
+    for (const auto& [path, bodyFile, code, length] : cases) {
+        streamed = 0;
+        const auto response = fetch(path, kMost, bodyFile);
+        EXPECT_EQ(response->getResponseCode(), code) << path << bodyFile;
+        EXPECT_LT(streamed, endless) << path << " went on after the bound";
+        EXPECT_EQ(response->getResponseData()->size(), bodyFile.empty() ? length : 0) << path << bodyFile;
+        EXPECT_FALSE(std::filesystem::exists(partial)) << path;
+        const bool isWritten = !bodyFile.empty() && code == 200;
+        EXPECT_EQ(std::filesystem::exists(file), isWritten) << path << bodyFile;
+        if (isWritten) {
+            EXPECT_EQ(std::filesystem::file_size(file), length);
+        }
+        std::filesystem::remove(file);
+    }
+}
+
+TEST_F(TransportTest, ATransferThatStallsFailsWhileOneThatMovesGoesOn) {
+    // A byte every tenth of a second is no progress; a few kilobytes a third of a second are, for longer than it.
+    stream("/drip", 1, std::chrono::milliseconds(100), 60);
+    stream("/slow", 2 * VQHttpRequest::kProgressBytes, std::chrono::milliseconds(300), 10 * 8192);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(fetch("/drip", kMost, "", 1)->getResponseCode(), -1);
+    EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(), 3);
+    EXPECT_EQ(fetch("/slow", 1 << 20, "", 1)->getResponseCode(), 200);
 }
 
 }  // namespace

@@ -297,7 +297,7 @@ TEST_F(Atlas, ALargePictureKeepsOnlyWhatShowsAndLooksAsItWouldWhole) {
     expectDrawnAsAlone(trimmed.get(), *other);
 }
 
-TEST_F(Atlas, APageThatFillsGrowsWiderBetweenFramesAndThenAnotherOpensBesideIt) {
+TEST_F(Atlas, APageThatFillsGrowsWiderBetweenFramesAndThenASmallerOneOpensBesideIt) {
     Pictures pictures;
     const auto add = [&](int count) { addSquares(pictures, count); };
     // Drawn once, so that the page is on the graphics card when it grows.
@@ -316,11 +316,20 @@ TEST_F(Atlas, APageThatFillsGrowsWiderBetweenFramesAndThenAnotherOpensBesideIt) 
     EXPECT_EQ(page->getPixelsHigh(), TextureAtlas::kFirstSide);
     Texture* next = more.back().first->getPage();
     EXPECT_NE(next, page);
-    EXPECT_EQ(next->getPixelsHigh(), TextureAtlas::kFirstSide);
+    // Opened for a few pictures, the page beside costs only what they need, and grows as more come, up to the first
+    // page's size.
+    const auto pixelsOf = [](const Texture* texture) { return texture->getPixelsWide() * texture->getPixelsHigh(); };
+    const int opened = pixelsOf(next);
+    EXPECT_LE(opened, TextureAtlas::kFirstSide * TextureAtlas::kFirstSide / 2);
+    for (const auto& [texture, image] : more) expectDrawnAsAlone(texture.get(), *image);
+    drawn({more.back().first.get()}, false);
+    addSquares(more, 8);
+    step();
+    EXPECT_GT(pixelsOf(next), opened);
+    EXPECT_LE(next->getPixelsHigh(), TextureAtlas::kFirstSide);
     for (const auto& [texture, image] : more) expectDrawnAsAlone(texture.get(), *image);
 }
 
-// A screen that waits on a page as large as it may be, and full, is not asked at every frame to make room on it.
 TEST_F(Atlas, AFullPageAtItsLargestIsNotPackedAgainAtEveryFrameWhileNothingOnItChanges) {
     Pictures pictures;
     addSquares(pictures, 4);
@@ -566,12 +575,12 @@ TEST_F(Atlas, APageLeftWithAFewPicturesHandsThemToAnotherWithRoomAndGoes) {
         addSquares(next, 4, 90, 250, true);
         const Texture* second = next.back().first->getPage();
         ASSERT_NE(second, first);
-        const std::size_t secondBytes = std::size_t(second->getPixelsWide()) * second->getPixelsHigh() * 4;
         std::erase_if(next, [&](const auto& picture) { return picture.first->getPage() != second; });
         if (drawnBefore) drawn({next[0].first.get()}, false);
         // The pictures of the screen before go from the first page, leaving places where the others fit.
         pictures.resize(20);
         step();
+        const std::size_t secondBytes = std::size_t(second->getPixelsWide()) * second->getPixelsHigh() * 4;
         const std::size_t bytes = Texture::getTotalBytes();
         TextureCache::getInstance()->removeUnusedTextures();
 

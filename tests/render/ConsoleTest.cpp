@@ -150,6 +150,33 @@ TEST_F(Commands, StepWaitsForWorkInFlightUnlessToldNotTo) {
     EXPECT_TRUE(isDelivered);
 }
 
+TEST_F(Commands, ATapOrDragTakesInTheWorkInFlightUnlessToldNotTo) {
+    for (const std::string line : {"tap 1 1", "drag 1 1 2 2 0.02"}) {
+        bool isDelivered = false;
+        {
+            // Ends a while after the input has begun.
+            const std::jthread worker([&, pending = PendingWork()] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                Director::getInstance()->getScheduler()->post([&] { isDelivered = true; });
+            });
+            run(line);
+            EXPECT_TRUE(isDelivered) << line;
+        }
+        isDelivered = false;
+        std::atomic<bool> mayFinish = false;
+        const std::jthread worker([&, pending = PendingWork()] {
+            mayFinish.wait(false);
+            Director::getInstance()->getScheduler()->post([&] { isDelivered = true; });
+        });
+        run(line + " nowait");
+        EXPECT_FALSE(isDelivered) << line;
+        mayFinish = true;
+        mayFinish.notify_one();
+        run("step 0");
+        EXPECT_TRUE(isDelivered) << line;
+    }
+}
+
 TEST_F(Commands, TheServerAnswersLinesButNotBrowsers) {
     ConsoleServer server;
     ASSERT_TRUE(server.listen(0));

@@ -12,6 +12,7 @@
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Growth.h"
 
 using namespace engine;
 
@@ -50,6 +51,9 @@ TEST_F(Labels, WrapWithinTheirWidthIntoWholeLines) {
         {"あ\u200Bい", 0, 1, 40},
         {"あい\u200Bうえお", 80, 2, 60},
         {"あ\u200Bいうえおか", 60, 3, 60},
+        // A paragraph of several lines, then the next, and a line feed at the end.
+        {"あいうえお\nかき", 60, 3, 60},
+        {"あいうえお\n", 60, 3, 60},
     };
     for (const auto& [text, maxWidth, lines, width] : cases) {
         const Label* label = Label::createWithTTF(font(20), text, TextHAlignment::Left, maxWidth);
@@ -58,6 +62,16 @@ TEST_F(Labels, WrapWithinTheirWidthIntoWholeLines) {
         // Measured without a label, by the same rule.
         EXPECT_EQ(Label::measure(font(20), text, maxWidth), label->getContentSize()) << text << " in " << maxWidth;
     }
+}
+
+TEST_F(Labels, BreakATextIntoLinesInTimeInProportionToItsLength) {
+    // Breaking by searching the rest of the text for each line took sixty times as long for eight times the text.
+    const double growth = test::growthOverEightTimes(50'000, [&](std::size_t characters) {
+        std::string text;
+        for (std::size_t i = 0; i < characters; ++i) text += i % 7 == 6 ? "、" : "あ";
+        EXPECT_GT(Label::measure(font(20), text, 300).height, characters / 15 * 20);
+    });
+    EXPECT_LT(growth, 20);
 }
 
 TEST_F(Labels, LayOutAgainAfterEachChange) {

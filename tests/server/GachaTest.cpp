@@ -1,3 +1,4 @@
+#include "server/features/Features.h"
 #include "tests/server/ServerTest.h"
 
 namespace server {
@@ -49,6 +50,35 @@ TEST_F(GachaTest, ADrawIsPaidOnceAndEveryHeartAndRewardIsGranted) {
     EXPECT_EQ(account()["presents"]["waiting"].size(), presentsBefore + 2u);
     const Json held = listed(send("getGacha"), kFirstGacha)["panel_list"];
     EXPECT_TRUE(std::ranges::count(held, Json({{"panel_mst_id", kRarePresent}, {"panel_count", 2}})));
+}
+
+TEST_F(GachaTest, AFixedSeedAndClockRepeatARunsDrawsThoughEveryBodysTimeAndCipherDiffer) {
+    static constexpr Time kNoon = 1781524800;
+    // Two runs of one test send the same batches, in bodies whose headers hold the game's time and a fresh vector.
+    const auto drawsOfARun = [this](int run) {
+        const test::TempFolder data;
+        GameServer game({.data = data.path(),
+                         .content = test::buildFolder() / "content/server",
+                         .preset = Preset::Regular,
+                         .seed = 0,
+                         .clock = kNoon},
+                        gameRules());
+        game.setAddress("http://server");
+        game.patchAccount({{"profile", {{"gachaPoints", 1000}}}, {"newcomer", {{"achieved", {1}}}}});
+        Json drawn = Json::array();
+        for (int draw = 0; draw < 5; ++draw) {
+            Json body = Json::parse(bodyOf(Json::array({{{"action", "setGacha"}, {"data", drawOf(kFirstGacha, 1)}}})));
+            body["header"]["timestamp"] = std::to_string(run * 100 + draw);
+            const Json answer = game.answer(body.dump());
+            EXPECT_EQ(answer["header"]["timestamp"], kNoon);
+            drawn.push_back(answer["response"][0]["data"]["panel_list"]);
+        }
+        return drawn;
+    };
+    const Json first = drawsOfARun(1);
+    EXPECT_EQ(drawsOfARun(2), first);
+    // Nor does each draw repeat the last.
+    EXPECT_NE(std::ranges::count(first, first[0]), 5) << first;
 }
 
 TEST_F(GachaTest, ALetterStoryOrMeetingIsReportedEachTimeButGivenOnce) {

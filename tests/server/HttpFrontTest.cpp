@@ -178,6 +178,62 @@ TEST_F(HttpFrontTest, ARequestMustArriveWholeWithinItsDeadlineHoweverOftenItSend
     EXPECT_EQ(codeOf(client().Post("/api/get/data", batch("status"), "application/x-www-form-urlencoded")), 200);
 }
 
+/// The status of the answer to `request`, sent whole on a connection of our own while the answer is read; -1 when
+/// none came.
+int statusOfRaw(int socket, const std::string& request) {
+    std::thread sender([&] {
+        for (std::size_t sent = 0; sent < request.size();) {
+            const ssize_t count = ::send(socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+            if (count <= 0) break;
+            sent += count;
+        }
+    });
+    std::string answer;
+    char piece[512];
+    pollfd entry{.fd = socket, .events = POLLIN, .revents = 0};
+    while (answer.find("\r\n") == std::string::npos && ::poll(&entry, 1, 5000) > 0) {
+        const ssize_t count = ::recv(socket, piece, sizeof piece, 0);
+        if (count <= 0) break;
+        answer.append(piece, count);
+    }
+    ::shutdown(socket, SHUT_RDWR);
+    sender.join();
+    ::close(socket);
+    return answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : -1;
+}
+
+TEST_F(HttpFrontTest, ATargetOrHeadersPastTheirLimitsAreAnsweredAtOnceAndTheServerStaysUp) {
+    const auto requestOf = [](const std::string& method, const std::string& target, const std::string& headers) {
+        return method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "Content-Length: 2\r\n\r\n{}";
+    };
+    std::string manyHeaders;
+    for (int index = 0; index < 200; ++index) manyHeaders += "X-" + std::to_string(index) + ": a\r\n";
+    const struct {
+        std::string target;
+        std::string headers;
+        int status;
+    } cases[] = {
+        {"/" + std::string(30000, 'a'), "", 414},
+        {"/" + std::string(1000000, 'a'), "", 414},
+        {"/api/get/data/" + std::string(30000, '/'), "", 414},
+        {"/help?" + std::string(30000, 'q'), "", 414},
+        {"/help?" + std::string(200000, 'q'), "", 414},
+        {"/" + std::string(8000, 'a'), "", 404},
+        {"/help", "X-Long: " + std::string(30000, 'v') + "\r\n", 431},
+        {"/help", "X-Long: " + std::string(100000, 'v') + "\r\n", 431},
+        {"/help", manyHeaders, 431},
+        {"/help", manyHeaders + manyHeaders + manyHeaders + manyHeaders, 431},
+    };
+    for (const auto& [target, headers, status] : cases) {
+        for (const char* method : {"GET", "POST", "HEAD"}) {
+            EXPECT_EQ(statusOfRaw(connection(), requestOf(method, target, headers)), status)
+                << method << " of " << target.size() << " and headers of " << headers.size();
+        }
+    }
+    EXPECT_EQ(codeOf(client().Get("/static/images/promotion.png")), 200);
+    EXPECT_EQ(codeOf(client().Post("/api/get/data", batch("status"), "application/x-www-form-urlencoded")), 200);
+}
+
 /// The same front with a deadline that no test reaches, so that whatever it closes, it closes for another reason.
 class PatientFrontTest : public HttpFrontTest {
 protected:

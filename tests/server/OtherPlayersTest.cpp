@@ -115,7 +115,9 @@ TEST_F(OtherPlayersTest, TheSameBodyDrawsTheSameAndAnotherBodyMayNot) {
     EXPECT_EQ(other.answer(body)["response"][0]["data"], draw);
 
     EXPECT_NE(server_->answer(bodyOf(Json::array({entry("draw")})))["response"][0]["data"], draw);
-    EXPECT_NE(server_->answer(bodyOf(Json::array({entry("draw")}), "another device"))["response"][0]["data"], draw);
+    // Under a fixed seed a device's draws follow from what it asks, whatever others asked: a game's device, which
+    // differs at every run, changes nothing.
+    EXPECT_EQ(server_->answer(bodyOf(Json::array({entry("draw")}), "another device"))["response"][0]["data"], draw);
 }
 
 TEST_F(OtherPlayersTest, WithoutASeedTheDrawsAreKeyedWithASecretOfTheDataFolders) {

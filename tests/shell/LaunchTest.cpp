@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "Layers/Shell/GameApplication.h"
+#include "App/GameApplication.h"
 #include "Models/Model.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/DBHelper.h"

@@ -1,4 +1,4 @@
-#include "Layers/Shell/GameApplication.h"
+#include "App/GameApplication.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "tests/support/EngineTest.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "App/ScreenFactory.h"
 #include "BaseClasses/UIGenerator.h"
-#include "Layers/Shell/ScreenFactory.h"
 #include "layouts/mail/mail.h"
 #include "layouts/present/present.h"
 #include "tests/shell/ShellTest.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
-#include "Layers/Shell/LayerCommon.h"
-#include "Layers/Shell/SceneMain.h"
-#include "Layers/Shell/SceneManager.h"
+#include "App/LayerCommon.h"
+#include "App/SceneMain.h"
+#include "App/SceneManager.h"
+#include "ScreenKit/BaseLayerMain.h"
 #include "UtilClasses/Display.h"
 #include "tests/storyflow/StoryFlowTest.h"
 

@@ -1,3 +1,7 @@
+#include "App/ChangePictures.h"
+#include "App/GlobalNavigation.h"
+#include "App/ScreenFactory.h"
+#include "App/StatusArea.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Popup.h"
 #include "Layers/Character/CharacterUnit.h"
@@ -5,10 +9,6 @@
 #include "Layers/MyPage/LayerMyPage.h"
 #include "Layers/Progress/PopupProgress.h"
 #include "Layers/Shared/TutorialBaseLayer.h"
-#include "Layers/Shell/ChangePictures.h"
-#include "Layers/Shell/GlobalNavigation.h"
-#include "Layers/Shell/ScreenFactory.h"
-#include "Layers/Shell/StatusArea.h"
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "engine/render/TextureCache.h"
@@ -96,6 +96,24 @@ TEST_F(Stack, ANamedFrameIsTheOneStoredAndLeavesTheContentWhatItsPartsDoNotTake)
         EXPECT_EQ(screen->getContentRect().origin.y, bottom);
         EXPECT_EQ(screen->getContentRect().size.height, height - top - bottom);
     }
+}
+
+TEST_F(Stack, AFirstScreenWithoutTheFrameComesWithoutItAndTheFrameThenKeepsOutOfSightUntilAScreenShowsIt) {
+    SceneManager::goToMain(Title);
+    // Before the title has been up long enough to make it.
+    step(0.1);
+    ASSERT_EQ(shell()->getCurrentMainLayer()->getCommonLayerConfigType(), BaseLayerMain::CommonLayerConfigType::None);
+    EXPECT_EQ(shell()->getCommonLayer(), nullptr);
+    // Once the first screen is up, or at the first change of screen.
+    shell()->keepSharedPictures();
+    ASSERT_NE(shell()->getCommonLayer(), nullptr);
+    expectFrameFor(BaseLayerMain::CommonLayerConfigType::None);
+    shell()->pushLayer(Information);
+    EXPECT_THAT(stack(), ElementsAre(Title, Information));
+    expectFrameFor(shell()->getCurrentMainLayer()->getCommonLayerConfigType());
+    // The screen made before the frame reaches it as well.
+    shell()->getLayersStack().front()->showGlobalNavigation(false);
+    EXPECT_TRUE(shell()->getCommonLayer()->getGlobalNavigation()->isVisible());
 }
 
 TEST_F(Stack, TheMenuOpensAScreenInPlaceOrOverTheCurrentOneAsItsRowSays) {
@@ -220,6 +238,20 @@ TEST_F(Stack, WhatAScreenDecodedAheadLastsAsLongAsTheScreenOutsideTheTimesItIsCo
     shell()->replaceLayerAsRootLayer(HandoffSettingTop, true);
     EXPECT_THAT(stack(), ElementsAre(HandoffSettingTop));
     EXPECT_FALSE(cache->getTextureForKey(ahead));
+}
+
+TEST_F(Stack, AReplacedScreensPicturesGoOnceTheCoverHidesItWhileTheNextIsUncovered) {
+    auto* cache = engine::TextureCache::getInstance();
+    const std::string large = writePicture("leaving.png", 1100, 300);
+    shell()->pushLayer(HandoffTop, true);
+    stack();
+    shell()->getCurrentMainLayer()->addChild(engine::Sprite::create(large));
+    // Not only once the change has ended: the screen that comes in would be shown beside them.
+    shell()->replaceLayer(HandoffSettingTop, true);
+    for (int frame = 0; cache->getTextureForKey(large) && frame < 120; ++frame) step();
+    EXPECT_FALSE(cache->getTextureForKey(large));
+    EXPECT_TRUE(shell()->isChanging());
+    EXPECT_THAT(stack(), ElementsAre(Information, HandoffSettingTop));
 }
 
 TEST_F(Stack, ACoveredScreenLetsItsLargePicturesGoAndShowsThemAgainOnceUncovered) {

@@ -222,7 +222,7 @@ TEST(LayoutNames, GiveEachScreenThePicturesThatItsLayoutsDraw) {
 #include <string>
 #include <vector>
 
-#include "Layers/Shell/LayerType.h"
+#include "ScreenKit/LayerType.h"
 
 namespace layout {
 

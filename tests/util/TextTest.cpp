@@ -1,7 +1,9 @@
 #include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/ShownText.h"
 #include "UtilClasses/StrUtils.h"
 #include "UtilClasses/TextRules.h"
 #include "UtilClasses/UnicodeData.h"
+#include "tests/support/Growth.h"
 #include "tests/support/NameCases.h"
 #include "tests/support/Paths.h"
 #include "tests/support/RecordingHost.h"
@@ -79,6 +81,35 @@ TEST_F(TextTest, SplittingReplacingAndFormatting) {
     EXPECT_EQ(StrUtils::commaSeperated(1234567), "1,234,567");
     EXPECT_EQ(StrUtils::getStringCount(2, "aあb"), 4);
     EXPECT_THAT(StrUtils::stringToVectorInt("1 2 x 3"), ElementsAre(1, 2));
+}
+
+TEST_F(TextTest, ReplacingTakesTimeInProportionToTheText) {
+    // Replacing in place moved the rest of the text at every occurrence: sixty times as long for eight times the text.
+    const double growth = test::growthOverEightTimes(20'000, [](std::size_t occurrences) {
+        std::string text;
+        for (std::size_t i = 0; i < occurrences; ++i) text += "あ<br>";
+        EXPECT_EQ(StrUtils::parseNewLine(text).size(), 4 * occurrences);
+    });
+    EXPECT_LT(growth, 20);
+}
+
+TEST_F(TextTest, TextsFromOutsideAreCutToWhatIsShown) {
+    const struct {
+        std::string text;
+        int most, mostLines;
+        std::string shown;
+    } cases[] = {
+        {"", 3, 3, ""},
+        {"あいう", 3, 3, "あいう"},
+        {"あいうえ", 3, 3, "あいう…"},
+        {"a\nb\nc", 10, 2, "a\nb…"},
+        {"a\nb", 10, 2, "a\nb"},
+        // A run of stray continuation bytes is not one character of any length.
+        {"a" + std::string(100, '\x80'), 3, 3, "a" + std::string(11, '\x80') + "…"},
+    };
+    for (const auto& [text, most, mostLines, shown] : cases) {
+        EXPECT_EQ(ShownText::cut(text, most, mostLines), shown) << testing::PrintToString(text);
+    }
 }
 
 TEST_F(TextTest, DatesAndDurations) {

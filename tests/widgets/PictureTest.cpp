@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
+#include "Animations/Presentbox.h"
 #include "BaseClasses/ASyncSprite.h"
 #include "BaseClasses/CascadeOpacityLayer.h"
 #include "BaseClasses/FavorableStatusBar.h"
 #include "BaseClasses/Mailbox.h"
 #include "BaseClasses/NarratorSprite.h"
-#include "BaseClasses/Presentbox.h"
 #include "BaseClasses/Stillbook.h"
 #include "BuildSettings.h"
 #include "Models/Item/ItemModel.h"

@@ -96,7 +96,7 @@ std::string screenPicturesHeader(const std::vector<CompiledLayouts::Names>& layo
     std::string out =
         "// Written by the content builder from the layouts that name a screen (`screen=`): the pictures that each "
         "screen's\n// layouts show as soon as it is built, decoded while its answers are on their way.\n"
-        "#pragma once\n\n#include <string>\n#include <vector>\n\n#include \"Layers/Shell/LayerType.h\"\n\n"
+        "#pragma once\n\n#include <string>\n#include <vector>\n\n#include \"ScreenKit/LayerType.h\"\n\n"
         "namespace layout {\n\ninline std::vector<std::string> picturesOfScreen(LayerType type) {\n"
         "    switch (type) {\n";
     for (const auto& [screen, pictures] : screens) {

@@ -46,9 +46,9 @@ std::vector<std::string> LayerAlbumCharacterTop::picturesAtOpen(const VariantMap
     return {coverOf(characterId)};
 }
 
-bool LayerAlbumCharacterTop::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerAlbumCharacterTop::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(arguments, scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     addLayoutIn(this, Background::kPath, {{}, getLayerSize()});
     characterId_ = getInt(arguments, "character_id");
     // An id that is not in the album gets an empty name, and a book without pages to show.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Layers/Album/LayerAlbumDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class KRTButton;
 class LayerAlbumStill;
@@ -11,13 +11,14 @@ class LayerAlbumStory;
 /// The back button closes the pages one after the other, and then leaves.
 class LayerAlbumCharacterTop final : public BaseLayerMain, public LayerAlbumDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     enum class Page { None = 0, Still = 1, Story = 2 };
 
-    static LayerAlbumCharacterTop* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+    static LayerAlbumCharacterTop* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerAlbumCharacterTop>(&LayerAlbumCharacterTop::initWithArguments, arguments, scene);
     }
 
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     /// The large pictures that the book opened with these arguments shows as soon as it is built.
     static std::vector<std::string> picturesAtOpen(const VariantMap& arguments);
 

@@ -10,9 +10,10 @@
 #include "Layers/Album/AlbumNewIcon.h"
 #include "Layers/Album/LayerAlbumCharacterTop.h"
 #include "Layers/Album/LayerStillBrowse.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Models/Album/StillModelManager.h"
 #include "Models/ModelManager.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/ShownManager.h"
 #include "UtilClasses/UserConfig.h"
 #include "engine/scene/Director.h"
@@ -135,7 +136,7 @@ void LayerAlbumStill::shownStill() {
     for (const auto& still : stills_) {
         if (!isUnseen(*still)) continue;
         ShownManager::getInstance()->add(kShown, still->getStillID());
-        if (auto* scene = SceneMain::getRunning()) scene->updateMenuNotReadCount();
+        if (auto* scene = Navigator::current()) scene->updateMenuNotReadCount();
     }
 }
 

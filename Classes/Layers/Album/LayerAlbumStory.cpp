@@ -6,10 +6,11 @@
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Album/AlbumStoryCell.h"
 #include "Layers/Album/LayerAlbumCharacterTop.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/Album/AlbumStoryModelManager.h"
 #include "Models/ModelManager.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/ShownManager.h"
 #include "engine/actions/Actions.h"
 #include "layouts/album/album.h"
@@ -109,7 +110,7 @@ engine::TableViewCell* LayerAlbumStory::tableCellAtIndex(engine::TableView* tabl
 void LayerAlbumStory::shownAlbumStory(int storyId) {
     if (isShown(storyId)) return;
     ShownManager::getInstance()->add(kShown, storyId);
-    if (auto* scene = SceneMain::getRunning()) scene->updateMenuNotReadCount();
+    if (auto* scene = Navigator::current()) scene->updateMenuNotReadCount();
 }
 
 void LayerAlbumStory::flashBack(AlbumStoryModel::AlbumResourceType resourceType, int chapterId, int ticketId) {

@@ -18,9 +18,9 @@ constexpr auto kGuide = UserConfig::TutorialFirstAccessType::Album;
 
 }  // namespace
 
-bool LayerAlbumTop::initWithParentScene(SceneMain* scene) {
+bool LayerAlbumTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground("album/album_background_top.png");
     // The first character stands in the middle, and the others alternate outwards.
     const auto characters = ModelManager::getInstance()->getCharacterDataManager()->getSelectCharacterModelList(

@@ -2,17 +2,18 @@
 
 #include "BaseClasses/PagingArrows.h"
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 #include "engine/ui/ScrollView.h"
 
 /// The album's shelf: a book for each character who has one, and the way into it.
 class LayerAlbumTop final : public BaseLayerMain, public TutorialDelegate, public engine::ScrollViewDelegate {
 public:
-    static LayerAlbumTop* createWithParentScene(SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
+    static LayerAlbumTop* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerAlbumTop>(&LayerAlbumTop::initWithParentScene, scene);
     }
 
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
     /// Marks the books that hold something unread.
     void updateNew();
 

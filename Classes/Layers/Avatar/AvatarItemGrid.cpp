@@ -5,8 +5,8 @@
 #include "BaseClasses/ExpandTouchableSprite.h"
 #include "Layers/Avatar/AvatarLayer.h"
 #include "Layers/Avatar/AvatarParts.h"
-#include "Layers/Shell/LayerCommon.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
+#include "ScreenKit/CommonFrame.h"
 #include "UtilClasses/Display.h"
 #include "UtilClasses/JsonUtils.h"
 #include "UtilClasses/Print.h"
@@ -110,7 +110,7 @@ void AvatarItemGrid::addClosetGrid(Node* parent, bool isRoom, int height, const 
     // The selector's popups, which open in the middle of the screen, are lifted to stand with their middle this far
     // under the title bar.
     constexpr int kPopupUnderTitleBar = 298;
-    constexpr int kTitleBarHeight = LayerCommon::kTitleBarHeight;
+    constexpr int kTitleBarHeight = CommonFrame::kTitleBarHeight;
     const int screenHeight = height + AvatarLayer::kHeight + kTitleBarHeight;
     addSelector(parent, isRoom ? "room" : "garden", height, screenHeight / 2 - kPopupUnderTitleBar - kTitleBarHeight);
 }

@@ -3,8 +3,8 @@
 #include "BaseClasses/ExpandTouchableSprite.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Avatar/AvatarParts.h"
-#include "Layers/Shell/BaseLayerMain.h"
-#include "Layers/Shell/LayerCommon.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/CommonFrame.h"
 #include "UtilClasses/Display.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
@@ -26,7 +26,7 @@ constexpr float kSlideSeconds = 0.5f;
 }  // namespace
 
 void AvatarListPanel::initPanel(const VariantMap& arguments) {
-    setContentSize({Display::kDesignSize.width, getContentSize().height - LayerCommon::kTitleBarHeight});
+    setContentSize({Display::kDesignSize.width, getContentSize().height - CommonFrame::kTitleBarHeight});
     setCategoryTag(getInt(arguments, "category_tag"));
     setSortTag(getInt(arguments, "sort_tag"));
     avatar_parts::addPicture(this, BaseLayerMain::kCommonBackground, anchor::kBottomLeft, {});

@@ -32,6 +32,7 @@ namespace act = engine::act;
 using Top = layout::sale::BirthdayTop;
 using Set = layout::sale::BirthdaySet;
 using Bought = layout::sale::BirthdayBought;
+using Notice = layout::sale::BirthdayNotice;
 using FontType = FontUtils::FontType;
 using Status = BirthdayItemModel::BirthdayItemStatus;
 using Purchased = popups::shop::ShopDidPurchaseSingleItem;
@@ -47,9 +48,9 @@ BaseLabel* label(const std::string& text, int size, engine::TextHAlignment align
 
 }  // namespace
 
-bool LayerBirthday::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerBirthday::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::StatusAndNavigation);
+    setCommonLayerConfig(kCommonFrame);
     birthdayId_ = getInt(getArguments(), "birthday_id");
     setButtons_.clear();
     initWithView();
@@ -141,9 +142,11 @@ void LayerBirthday::updateThumbnail() {
 }
 
 void LayerBirthday::onTouchedNotice() {
-    Popup* popup = Popup::createByTemplate(800, "注意事項", Popup::kStandardWidth);
+    const std::string title = "注意事項";
+    Popup* popup = Popup::createByTemplate(Popup::templateHeight(Notice::kSize, title), title, Popup::kStandardWidth);
     if (!popup || !birthday_) return;
-    popup->addPart(ScrollableTextView::create(birthday_->getNoticeText(), {25, 20, 520, 600}, 28));
+    popup->addPart(
+        ScrollableTextView::create(birthday_->getNoticeText(), spotRect(Notice::kPath, Notice::kText, {}), 28));
     popup->show();
 }
 
@@ -156,9 +159,9 @@ void LayerBirthday::popupWillRemove(Popup* popup) {
         popupDetail_->hide();
         showDetailPopup(currentSetIndex_, std::max(page, 0));
     }
-    constexpr int kHeight = 430;
-    Popup* done = sale_parts::openPurchasedPopup(kHeight, "購入完了", Purchased::kPath, purchaseItem_,
-                                                 {purchaseItem_->getName()});
+    const std::string title = "購入完了";
+    Popup* done = sale_parts::openPurchasedPopup(Popup::templateHeight(Purchased::kSize, title), title,
+                                                 Purchased::kPath, purchaseItem_, {purchaseItem_->getName()});
     if (!done) return;
     onTap(findByTag(done, Purchased::kBox), Purchased::kOk, engine::guarded(this, [this, done] {
               done->hide();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "BaseClasses/PopupDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Birthday/BirthdayModel.h"
 #include "Models/Shop/ShopItemBaseModel.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class BaseLabel;
 class CustomPageView;
@@ -18,10 +18,11 @@ class Popup;
 /// Arguments: "birthday_id".
 class LayerBirthday final : public BaseLayerMain, public PopupDelegate {
 public:
-    static LayerBirthday* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::StatusAndNavigation;
+    static LayerBirthday* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerBirthday>(&LayerBirthday::initWithArguments, arguments, scene);
     }
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 
     void transitionLayerAnimationWillStart(bool incoming) override;
     void popupWillRemove(Popup* popup) override;

@@ -50,9 +50,12 @@ void LayerBirthday::showDetailPopup(int setIndex, int pageIndex) {
     for (const BirthdayItemDetailModel* content : set->getBirthdayItemDetailModelList()) {
         pages.push_back(makeContentPage(*set, *content, isOtherBought));
     }
-    Popup* popup = Popup::createByTemplate(800, item->getName(), Popup::kStandardWidth);
+    Popup* popup =
+        Popup::createByTemplate(Popup::templateHeight(layout::sale::BirthdayDetailPopup::kSize, item->getName()),
+                                item->getName(), Popup::kStandardWidth);
     if (!popup || pages.empty()) return;
-    auto* view = CustomPageView::create({600, 600}, {600, 600}, pages, std::clamp(pageIndex, 0, int(pages.size()) - 1));
+    const Size pageSize = spotRect(Detail::kPath, Detail::kPages, {}).size;
+    auto* view = CustomPageView::create(pageSize, pageSize, pages, std::clamp(pageIndex, 0, int(pages.size()) - 1));
     arrange(Detail::kPath, {{Detail::kPages, place(popup->getContentLayer(), view, {})}});
     popup->show();
     popupPageView_ = view;

@@ -1,11 +1,12 @@
 #include "Layers/Campaign/CampaignItemGetPopup.h"
 
+#include "Animations/Presentbox.h"
 #include "BaseClasses/Placement.h"
-#include "BaseClasses/Presentbox.h"
 #include "BaseClasses/Tags.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Models/ModelManager.h"
 #include "Models/Present/PresentModelManager.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/Print.h"
 #include "layouts/home/my_page.h"
 
@@ -20,7 +21,7 @@ bool CampaignItemGetPopup::initWithPresent(int presentId, const std::string& ima
     addByJSON(Layout::kPath, withPlaceholders({imagePath, text}));
     putInPlace(this, Layout::kBox, Presentbox::create(0.7f))->startItemAnimation({item});
     onTap(this, Layout::kPresentBox, [this] {
-        if (SceneMain* scene = SceneMain::getRunning()) {
+        if (Navigator* scene = Navigator::current()) {
             scene->pushLayer(LayerType::Presentbox);
         } else {
             LOG("おかしい");

@@ -1,7 +1,8 @@
 #include "Layers/Campaign/CampaignItemUsePopup.h"
 
 #include "BaseClasses/Tags.h"
-#include "Layers/Shell/SceneMain.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "layouts/home/my_page.h"
 
 using Layout = popups::campaign::CampaignItemUse;
@@ -10,7 +11,7 @@ bool CampaignItemUsePopup::initWithItem(const std::string& url, const std::strin
     if (!initTemplateFor<Layout>("使用完了！")) return false;
     addByJSON(Layout::kPath, withPlaceholders({engine::format("%sを使用しました。", itemName.c_str())}));
     onTap(this, Layout::kUse, [this, url] {
-        if (SceneMain* scene = SceneMain::getRunning()) scene->pushLayer(LayerType::CampaignTop, {{"url", url}});
+        if (Navigator* scene = Navigator::current()) scene->pushLayer(LayerType::CampaignTop, {{"url", url}});
         hide();
     });
     return true;

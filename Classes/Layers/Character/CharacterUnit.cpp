@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "BaseClasses/Arrangement.h"
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "layouts/chara/chara.h"

@@ -62,9 +62,9 @@ std::vector<std::string> LayerCharacterDetails::picturesAtOpen() {
     return pictures;
 }
 
-bool LayerCharacterDetails::initWithParentScene(SceneMain* scene) {
+bool LayerCharacterDetails::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::TitleOnly);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
 
     const auto onSale = ShopDataManager::getInstance()->getChangePartnerItemListModel();

@@ -16,7 +16,8 @@ class ShopItemBaseModel;
 /// A page for each character, with their profile, a preview of their story, and the way to make them the partner.
 class LayerCharacterDetails final : public CharacterScreen {
 public:
-    static LayerCharacterDetails* createWithParentScene(SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleOnly;
+    static LayerCharacterDetails* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerCharacterDetails>(&LayerCharacterDetails::initWithParentScene, scene);
     }
 
@@ -27,7 +28,7 @@ public:
 
     LayerCharacterDetails();
     ~LayerCharacterDetails() override;
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
     void didFinishTransitionLayerAnimation(bool incoming) override;
 
 private:

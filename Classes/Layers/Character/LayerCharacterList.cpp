@@ -36,9 +36,9 @@ float firstOffset(float stripWidth) {
 LayerCharacterList::LayerCharacterList()
     : CharacterScreen(UserConfig::TutorialFirstAccessType::CharacterList, layout::chara::GuidePlaces::kBalloon) {}
 
-bool LayerCharacterList::initWithParentScene(SceneMain* scene) {
+bool LayerCharacterList::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::TitleOnly);
+    setCommonLayerConfig(kCommonFrame);
     setColor(engine::color::kWhite);
 
     addLayoutIn(this, Background::kPath, {{}, getLayerSize()});

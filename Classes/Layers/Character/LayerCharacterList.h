@@ -11,15 +11,16 @@ class ScrollView;
 /// Everyone who may become the player's partner, on a strip that scrolls sideways.
 class LayerCharacterList final : public CharacterScreen {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleOnly;
     /// The id of the character on whom the details screen opens.
     static inline int selectedIdx = 0;
 
-    static LayerCharacterList* createWithParentScene(SceneMain* scene) {
+    static LayerCharacterList* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerCharacterList>(&LayerCharacterList::initWithParentScene, scene);
     }
 
     LayerCharacterList();
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
     /// What the list shows as it opens, for decoding it while the list is on its way: its background, the frames and
     /// the units that stand on the screen at first, as far as the store knows them yet. The list decodes the others.
     static std::vector<std::string> picturesAtOpen();

@@ -1,10 +1,11 @@
 #include "Layers/Character/LayerEnterCharacterSelect.h"
 
 #include "BaseClasses/BaseSprite.h"
-#include "Layers/Shell/ScreenFactory.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/ProductionManager/SoundManager.h"
 
-bool LayerEnterCharacterSelect::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerEnterCharacterSelect::initWithArguments(VariantMap arguments, Navigator* scene) {
     return initPerformance(std::move(arguments), scene, Effect::ChoosePartner, [this] {
         SoundManager::getInstance()->playEffect(sound::kOk);
         replaceLayer(LayerType::CharacterList);
@@ -19,5 +20,6 @@ void LayerEnterCharacterSelect::onEnter() {
 void LayerEnterCharacterSelect::didAppear() {
     GatePerformance::didAppear();
     // The list's pictures are taken in while the effect plays, rather than in the frame of the tap that goes on.
-    BaseSprite::prefetch(ScreenFactory::pictures(LayerType::CharacterList, {}));
+    if (const Navigator* navigator = getParentScene())
+        BaseSprite::prefetch(navigator->picturesOf(LayerType::CharacterList, {}));
 }

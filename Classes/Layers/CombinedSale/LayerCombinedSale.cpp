@@ -46,9 +46,9 @@ BaseLabel* label(const std::string& text, int size, FontType type, Color3B color
 
 }  // namespace
 
-bool LayerCombinedSale::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerCombinedSale::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     combinedSaleId_ = getInt(getArguments(), "combined_sale_id");
     initWithView();
     return true;

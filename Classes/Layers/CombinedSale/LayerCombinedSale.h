@@ -1,9 +1,9 @@
 #pragma once
 
 #include "BaseClasses/PopupDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/CombinedSale/CombinedSaleModel.h"
 #include "Models/Shop/ShopItemBaseModel.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class KRTButton;
 class Popup;
@@ -15,10 +15,11 @@ class Popup;
 /// Arguments: "combined_sale_id".
 class LayerCombinedSale final : public BaseLayerMain, public PopupDelegate {
 public:
-    static LayerCombinedSale* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
+    static LayerCombinedSale* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerCombinedSale>(&LayerCombinedSale::initWithArguments, arguments, scene);
     }
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 
     /// An end of 0 is no end.
     static bool isWithinSale(int end);

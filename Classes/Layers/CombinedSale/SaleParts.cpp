@@ -59,9 +59,9 @@ Popup* openPurchasedPopup(int height, const std::string& title, const std::strin
 }
 
 Popup* openPurchasedPopup(const BaseItemModel* item, VariantList placeholders) {
-    constexpr int kHeight = 530;
-    return openPurchasedPopup(kHeight, engine::format("%sを購入しました", item->getName().c_str()), Purchased::kPath,
-                              item, std::move(placeholders));
+    const std::string title = engine::format("%sを購入しました", item->getName().c_str());
+    return openPurchasedPopup(Popup::templateHeight(Purchased::kSize, title), title, Purchased::kPath, item,
+                              std::move(placeholders));
 }
 
 RefPtr<ShopItemBaseModel> buy(const SaleSetModel* set, PopupDelegate* delegate) {

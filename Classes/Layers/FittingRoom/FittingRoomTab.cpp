@@ -1,15 +1,18 @@
 #include "Layers/FittingRoom/FittingRoomTab.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/ExpandTouchableSprite.h"
 #include "BaseClasses/TabViewLayer.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Avatar/AvatarParts.h"
 #include "Layers/FittingRoom/LayerFittingRoom.h"
+#include "layouts/dressup/dressup.h"
 
 namespace {
 
 constexpr char kWallpaper[] = "shop/avatar/shop_avatar_background_1.png";
+using Places = layout::avatar::FittingTab;
 
 }  // namespace
 
@@ -27,12 +30,14 @@ bool FittingRoomTab::init() {
 }
 
 void FittingRoomTab::addListButton() {
-    const float middle = getLayerSize().width / 2;
+    const Rect side{{}, getLayerSize()};
     if (isRoom()) {
-        avatar_parts::addButton(this, "shop/avatar/shop_avatar_button_list_on.png", anchor::kBottom, {middle, 2},
+        avatar_parts::addButton(this, "shop/avatar/shop_avatar_button_list_on.png", anchor::kBottom,
+                                spotRect(Places::kPath, Places::kList, side).origin,
                                 [this] { screen_->showAvatarList(true); });
     } else {
-        avatar_parts::addPicture(this, "shop/avatar/shop_avatar_button_list_off.png", anchor::kBottom, {middle, 1});
+        avatar_parts::addPicture(this, "shop/avatar/shop_avatar_button_list_off.png", anchor::kBottom,
+                                 spotRect(Places::kPath, Places::kListOff, side).origin);
     }
 }
 

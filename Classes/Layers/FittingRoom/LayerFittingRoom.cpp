@@ -28,13 +28,13 @@ constexpr const char* kRefreshHiddenTab = "refresh_hidden_tab";
 
 }  // namespace
 
-LayerFittingRoom* LayerFittingRoom::createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+LayerFittingRoom* LayerFittingRoom::createWithArguments(const VariantMap& arguments, Navigator* scene) {
     return engine::makeWith<LayerFittingRoom>(&LayerFittingRoom::initWithArguments, arguments, scene);
 }
 
-bool LayerFittingRoom::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerFittingRoom::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::TitleOnly);
+    setCommonLayerConfig(kCommonFrame);
     closetHeight_ = static_cast<int>(getContentRect().size.height) - AvatarLayer::kHeight;
     opener_ = static_cast<Opener>(getInt(getArguments(), "layer_type"));
     if (has(getArguments(), "item_id"))

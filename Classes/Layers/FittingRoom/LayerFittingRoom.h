@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BaseClasses/PurchaseButtonWithNumber.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class AvatarLayer;
 class FittingRoomTab;
@@ -17,7 +17,8 @@ class TabViewLayer;
 /// "mission_id", "select_avatar" and, for an event, "event_mst_id".
 class LayerFittingRoom final : public BaseLayerMain {
 public:
-    static LayerFittingRoom* createWithArguments(const VariantMap& arguments, SceneMain* scene);
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleOnly;
+    static LayerFittingRoom* createWithArguments(const VariantMap& arguments, Navigator* scene);
     /// The argument under which a screen that leads here may pass `picturesAtOpen()`, listed as that screen was built,
     /// so that the tap that opens the fitting room does not read the closet.
     static constexpr char kPicturesAtOpen[] = "pictures_at_open";
@@ -25,7 +26,7 @@ public:
     static std::vector<std::string> picturesAtOpen();
     /// Those passed under `kPicturesAtOpen`, or else `picturesAtOpen()`.
     static std::vector<std::string> picturesAtOpen(const VariantMap& arguments);
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 
     /// What the avatar leaves of the screen's height.
     int getClosetHeight() const { return closetHeight_; }

@@ -19,8 +19,7 @@ constexpr parts::Refusal kRequestRefusals[] = {
     {parts::kOtherIsFull, "%sさんのフレンド人数がいっぱいになってしまったので、フレンド申請ができませんでした"},
     {parts::kNotAllowed, "%sさんにはフレンド申請できません。"},
 };
-/// Where the other player's row lies in the popups of a request.
-constexpr int kApplyRowY = 560;
+using RowPlaces = layout::friend_::RowPlaces;
 
 }  // namespace
 
@@ -83,7 +82,7 @@ void FriendApplicationFlow::configApplyPopup() {
     setApplyPopup(popup);
     popup->setDelegate(this);
     popup->setTag(kApplyTag);
-    replaceWithListCell(popup, kApplyRowY);
+    replaceWithListCell(popup, parts::rowY(RowPlaces::kApply));
     popup->closeOnTap(flow::Apply::kBack);
     onTap(popup, flow::Apply::kConfirm, [self = RefPtr(this)] { self->sendFriendshipApplication(); });
     // The confirmation is built in the frame of the tap.
@@ -99,7 +98,7 @@ void FriendApplicationFlow::configConfirmPopup() {
     using Confirm = flow::ApplyConfirm;
     Popup* popup = parts::open<Confirm>("この内容でよろしいですか？", {messages_.text()});
     confirmPopup_ = popup;
-    replaceWithListCell(popup, kApplyRowY);
+    replaceWithListCell(popup, parts::rowY(RowPlaces::kApply));
     popup->closeOnTap(Confirm::kModify, [self = RefPtr(this)] { self->configApplyPopup(); });
     onTap(popup, Confirm::kSend, [self = RefPtr(this)] { self->confirmFriendRequest(); });
 }

@@ -1,9 +1,9 @@
 #include "Layers/Friend/FriendBadge.h"
 
-#include "Layers/Shell/FrameControls.h"
 #include "Models/Friend/FriendListModelManager.h"
 #include "Models/Message/MessageModelManager.h"
 #include "Models/ModelManager.h"
+#include "ScreenKit/FrameControls.h"
 
 namespace friend_badge {
 

@@ -12,9 +12,7 @@ namespace {
 
 using Flow = FriendApplicationFlow;
 
-/// Where the other player's row lies on the black list's popups.
-constexpr int kRemoveRowY = 275;
-constexpr int kRemovedRowY = 220;
+using RowPlaces = layout::friend_::RowPlaces;
 
 }  // namespace
 
@@ -22,7 +20,7 @@ constexpr int kRemovedRowY = 220;
 
 void FriendBlackList::askToAdd() {
     Popup* popup = parts::open<flow::BlackListAdd>("ブラックリスト追加", {flow_.targetName()});
-    flow_.replaceWithListCell(popup, parts::kRowY);
+    flow_.replaceWithListCell(popup, parts::rowY(RowPlaces::kAbout));
     popup->closeOnTap(flow::BlackListAdd::kBack);
     popup->closeOnTap(flow::BlackListAdd::kAdd, [flow = RefPtr(&flow_)] {
         flow->post(friend_batch::addToBlackList(flow->targetCode()), &Flow::didAddBlackList);
@@ -41,7 +39,7 @@ bool FriendBlackList::added(RequestError* error) {
 
 void FriendBlackList::askToRemove() {
     Popup* popup = parts::open<flow::BlackListRemove>("ブラックリスト解除", {flow_.targetName()});
-    flow_.replaceWithListCellFromBlackList(popup, kRemoveRowY);
+    flow_.replaceWithListCellFromBlackList(popup, parts::rowY(RowPlaces::kRemove));
     popup->closeOnTap(flow::BlackListRemove::kBack);
     popup->closeOnTap(flow::BlackListRemove::kRelease, [flow = RefPtr(&flow_)] { flow->removeFromBlackList(); });
 }
@@ -57,6 +55,6 @@ bool FriendBlackList::removed(RequestError* error) {
 
 void FriendBlackList::showRemoved() {
     Popup* popup = parts::open<flow::BlackListRemoved>("ブラックリスト解除");
-    flow_.replaceWithListCellFromBlackList(popup, kRemovedRowY);
+    flow_.replaceWithListCellFromBlackList(popup, parts::rowY(RowPlaces::kRemoved));
     parts::showResult(popup, [flow = RefPtr(&flow_)] { flow->removeRows(); });
 }

@@ -18,9 +18,14 @@ using Reward = layout::friend_::GreetingReward;
 
 }  // namespace
 
-void speak(TutorialBaseLayer* guide, Vec2 character, float balloonShift, float balloonWidth, engine::Node* extra) {
-    if (guide)
-        guide->showBalloonAndLabelByModel(Balloon::Right, character - Vec2(balloonShift, 0), balloonWidth, extra);
+void speak(TutorialBaseLayer* guide, const Rect& balloon, engine::Node* extra) {
+    if (guide) guide->showBalloonAndLabelByModel(Balloon::Right, balloon.origin, balloon.size.width, extra);
+}
+
+TutorialBaseLayer* start(UserConfig::TutorialFirstAccessType type, TutorialDelegate* delegate, int steps, Vec2 speaker,
+                         const Rect& balloon) {
+    return TutorialBaseLayer::startFirstVisit(type, delegate, steps, speaker, speaker.x - balloon.minX(),
+                                              balloon.size.width);
 }
 
 engine::Node* greetingReward() {

@@ -10,9 +10,11 @@ class TutorialDelegate;
 /// The first-visit guides of the friends' screens: the butler on the right, his words in a balloon to the left.
 namespace friend_guide {
 
-/// The current step's words in the place where `TutorialBaseLayer::startFirstVisit` put the first.
-void speak(TutorialBaseLayer* guide, Vec2 character, float balloonShift = 255, float balloonWidth = 380,
-           engine::Node* extra = nullptr);
+/// The current step's words in `balloon`, a spot of the screen's guide layout: its left middle and its width.
+void speak(TutorialBaseLayer* guide, const Rect& balloon, engine::Node* extra = nullptr);
+/// Starts a screen's first-visit guide of `steps` steps with the butler at `speaker` and his words in `balloon`.
+TutorialBaseLayer* start(UserConfig::TutorialFirstAccessType type, TutorialDelegate* delegate, int steps, Vec2 speaker,
+                         const Rect& balloon);
 /// What a greeting brings: a greeting button beside the gacha points it earns.
 engine::Node* greetingReward();
 

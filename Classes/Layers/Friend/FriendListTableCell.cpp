@@ -86,6 +86,10 @@ Vec2 guidePlace(int tag) {
     return spotRect(MessageGuide::kPath, tag, {{}, Display::_appVisibleSize}).origin;
 }
 
+float balloonWidth() {
+    return spotRect(MessageGuide::kPath, MessageGuide::kBalloon, {}).size.width;
+}
+
 }  // namespace
 
 TouchableSprite* FriendListTableCell::addAvatar(Node* holder, const std::string& url, Size size) {
@@ -307,7 +311,8 @@ void FriendListTableCell::startMessageGuide() {
     guide->setDelegate(this);
     guide->setStepCount(kMessageGuideSteps);
     guide->setCharacterPosition(guidePlace(MessageGuide::kSpeaker));
-    guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, guidePlace(MessageGuide::kBalloon), 380);
+    guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, guidePlace(MessageGuide::kBalloon),
+                                      balloonWidth());
     guide->show();
     if (flow_) flow_->setIsShowTutorial();
 }
@@ -315,7 +320,7 @@ void FriendListTableCell::startMessageGuide() {
 void FriendListTableCell::goNextStep(int) {
     if (TutorialBaseLayer* guide = guide_)
         guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, guidePlace(MessageGuide::kBalloon),
-                                          380);
+                                          balloonWidth());
 }
 
 void FriendListTableCell::finishedTutorial() {

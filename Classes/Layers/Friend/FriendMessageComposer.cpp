@@ -15,7 +15,7 @@ namespace {
 /// The height that the gold earned by a message adds to the popup that tells it was sent.
 constexpr int kGoldHeight = 110;
 constexpr int kSentHeight = 750;
-constexpr int kSentRowY = 430;
+using RowPlaces = layout::friend_::RowPlaces;
 
 }  // namespace
 
@@ -136,7 +136,7 @@ void FriendMessageComposer::openSent(bool isFromFriendList) {
     const int extra = earned ? kGoldHeight : 0;
     Popup* popup = parts::open(kSentHeight + extra, "メッセージを送信しました!", flow::Sent::kPath, {text_});
     popup->hideCloseButton();
-    flow_.replaceWithListCellFromBlackList(popup, kSentRowY + extra);
+    flow_.replaceWithListCellFromBlackList(popup, parts::rowY(RowPlaces::kSent) + extra);
     if (earned) {
         flow_.addUI_MoneyIncreased(popup, flow::Sent::kGold);
         if (flow_.target_) flow_.target_->setIsSentMessage(true);

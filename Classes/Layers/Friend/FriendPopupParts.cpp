@@ -1,12 +1,13 @@
 #include "Layers/Friend/FriendPopupParts.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/EasyPopup.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/PopupInputError.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Friend/FriendListTableCell.h"
-#include "Layers/Shell/RequestErrorPopup.h"
 #include "Models/Stores.h"
+#include "ScreenKit/RequestErrorPopup.h"
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/Platform/TextInput.h"
 #include "UtilClasses/Print.h"
@@ -14,6 +15,7 @@
 #include "layouts/friend/popups.h"
 
 using engine::Node;
+using RowPlaces = layout::friend_::RowPlaces;
 
 namespace friend_popup {
 
@@ -54,7 +56,7 @@ EasyPopup* openAbout(FriendListModel* player, const std::string& title) {
     EasyPopup* popup = EasyPopup::createByTemplate(500, title);
     if (!popup) return nullptr;
     popup->hideCloseButton();
-    addSearchRow(popup, player, kRowY);
+    addSearchRow(popup, player, rowY(RowPlaces::kAbout));
     return popup;
 }
 
@@ -106,16 +108,24 @@ bool tellFailure(const char* text, RequestError* error) {
     return true;
 }
 
+int rowY(int spot) {
+    return static_cast<int>(spotRect(RowPlaces::kPath, spot, {}).origin.y);
+}
+
 RowPlace friendRowAt(float y) {
-    return {{-20, y}};
+    return {{spotRect(RowPlaces::kPath, RowPlaces::kAbout, {}).origin.x, y}};
 }
 
 RowPlace friendRowPlace(bool isReply, bool upper, bool lower) {
-    if (isReply) return friendRowAt(500);
-    if (upper && lower) return {friendRowAt(260).position, {600, 530}, 150};
-    if (upper) return friendRowAt(490);
-    if (lower) return friendRowAt(240);
-    return friendRowAt(120);
+    const auto at = [](int spot) { return RowPlace{spotRect(RowPlaces::kPath, spot, {}).origin}; };
+    if (isReply) return at(RowPlaces::kReply);
+    if (upper && lower) {
+        const Rect grown = spotRect(RowPlaces::kPath, RowPlaces::kGrown, {});
+        return {at(RowPlaces::kBoth).position, grown.size, grown.origin.y};
+    }
+    if (upper) return at(RowPlaces::kUpper);
+    if (lower) return at(RowPlaces::kLower);
+    return at(RowPlaces::kNeither);
 }
 
 void addSearchRow(Popup* popup, FriendListModel* player, int y) {

@@ -18,8 +18,8 @@ namespace friend_popup {
 constexpr int kTextBackground = 101;
 /// What holds the friend's row's place in a popup until the row replaces it.
 constexpr int kRowPlaceholder = 102;
-/// Where the other player's row in the look of the search list lies in a popup of the usual height.
-constexpr int kRowY = 215;
+/// How high the other player's row stands in a popup's content area, by a spot of `layout::friend_::RowPlaces`.
+int rowY(int spot);
 
 /// A template popup as high as `height`, filled with `path` and shown.
 EasyPopup* open(int height, const std::string& title, const std::string& path, VariantList placeholders);

@@ -4,11 +4,11 @@
 #include "Models/Friend/FriendListModelManager.h"
 #include "Models/ModelManager.h"
 
-bool FriendTableScreen::initWithLook(SceneMain* scene, const Look& look, float margin, float bottom) {
+bool FriendTableScreen::initWithLook(Navigator* scene, const Look& look, float margin, float bottom) {
     if (!initWithParentScene(scene)) return false;
     title_ = look.title;
     cellType_ = look.cell;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     emptyNotice_ =
         UIGenerator::create("layout/common/common_character_dialog.json", withPlaceholders({look.emptyNotice}));

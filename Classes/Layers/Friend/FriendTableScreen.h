@@ -2,7 +2,7 @@
 
 #include "BaseClasses/KRTTableView.h"
 #include "Layers/Friend/FriendListTableCell.h"
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 /// What the lists of other players share: a list of rows of one look under a title, the butler's notice when it is
 /// empty, rows that flows take away, and the player's status on a tap of a picture.
@@ -12,6 +12,7 @@ class FriendTableScreen : public BaseLayerMain,
                           public KRTTableViewDelegate,
                           public FriendListTableCellDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     void onEnter() override;
     void willAppear() override { setTitleBar(title_); }
     void didAppear() override;
@@ -35,7 +36,7 @@ protected:
     };
 
     /// The list fills the content but for `margin` at the top and `bottom` below.
-    bool initWithLook(SceneMain* scene, const Look& look, float margin = 0, float bottom = 0);
+    bool initWithLook(Navigator* scene, const Look& look, float margin = 0, float bottom = 0);
     /// The rows of `type` in the store's order.
     void loadPlayers(FriendListModel::FriendListType type);
     /// Shows `players_` as it is now.

@@ -1,6 +1,6 @@
 #include "Layers/Friend/LayerBlackList.h"
 
-bool LayerBlackList::initWithParentScene(SceneMain* scene) {
+bool LayerBlackList::initWithParentScene(Navigator* scene) {
     if (!initWithLook(scene, {"ブラックリスト", "ブラックリストに\n登録している人はいません",
                               FriendListTableCell::cellType::BlackList}))
         return false;

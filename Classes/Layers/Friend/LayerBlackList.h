@@ -5,10 +5,10 @@
 /// The players on the player's black list; each row can lift its entry.
 class LayerBlackList final : public FriendTableScreen {
 public:
-    static LayerBlackList* createWithParentScene(SceneMain* scene) {
+    static LayerBlackList* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerBlackList>(&LayerBlackList::initWithParentScene, scene);
     }
 
 private:
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
 };

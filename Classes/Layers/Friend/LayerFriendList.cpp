@@ -17,6 +17,7 @@
 #include "UtilClasses/ShownManager.h"
 #include "engine/scene/NinePatch.h"
 #include "layouts/friend/cells.h"
+#include "layouts/friend/guides.h"
 #include "layouts/friend/screens.h"
 
 namespace {
@@ -25,9 +26,9 @@ using ListType = FriendListModel::FriendListType;
 using Menu = layout::friend_::FriendListManage;
 using Toolbar = layout::friend_::FriendListToolbar;
 using Guide = UserConfig::TutorialFirstAccessType;
+using GuidePlaces = layout::friend_::ListGuide;
 constexpr auto kSeen = ShownManager::ShownType::Friend;
 
-constexpr float kToolbarHeight = 76;
 constexpr char kToolbarButton[] = "common/nine_patch/nine_patch_button/nine_patch_button_pink_1_round_25_off.png";
 constexpr Color4B kWhite{255, 255, 255, 255};
 constexpr Color4B kGrey{166, 166, 166, 255};
@@ -57,10 +58,10 @@ RefList<FriendListModel> LayerFriendList::getGreetingFriends(const RefList<Frien
     return ungreeted;
 }
 
-bool LayerFriendList::initWithParentScene(SceneMain* scene) {
+bool LayerFriendList::initWithParentScene(Navigator* scene) {
     if (!initWithLook(scene,
                       {"フレンドリスト", "フレンドはまだいないみたいだな", FriendListTableCell::cellType::Friend},
-                      kToolbarHeight))
+                      spotRect(Toolbar::kPath, Toolbar::kRoom, {}).size.height))
         return false;
     ShownManager* shown = ShownManager::getInstance();
     seenCodes_ = shown->getShownTextList(kSeen);
@@ -126,7 +127,8 @@ void LayerFriendList::didAppear() {
     if (players_.empty()) return showFriendNotFoundPopup();
     guideType_ = Guide::FriendListNormal;
     if (!guide_)
-        guide_ = TutorialBaseLayer::startFirstVisit(guideType_, this, kListGuideSteps, guidePosition(550), 245, 350);
+        guide_ = friend_guide::start(guideType_, this, kListGuideSteps, guideSpot(GuidePlaces::kSpeaker).origin,
+                                     guideSpot(GuidePlaces::kBalloon));
 }
 
 void LayerFriendList::changeLayer(FriendListTableCell* cell, FriendListModel* model) {
@@ -213,31 +215,29 @@ void LayerFriendList::showFriendNotFoundPopup() {
     popup->show();
     guideType_ = Guide::FriendListNoFriend;
     if (!guide_)
-        guide_ = TutorialBaseLayer::startFirstVisit(guideType_, this, 1,
-                                                    guidePosition(getContentRect().size.height / 2 + 300));
+        guide_ = TutorialBaseLayer::startFirstVisit(guideType_, this, 1, guideSpot(GuidePlaces::kAlone).origin);
 }
 
 // The guide.
 
-Vec2 LayerFriendList::guidePosition(float fromTop) const {
-    const Rect& content = getContentRect();
-    return {content.maxX() * 4 / 5, content.maxY() - fromTop};
+Rect LayerFriendList::guideSpot(int tag) const {
+    return spotRect(GuidePlaces::kPath, tag, getContentRect());
 }
 
 void LayerFriendList::goNextStep(int step) {
     TutorialBaseLayer* guide = guide_;
     if (!guide) return;
-    const Vec2 character = guidePosition(550);
+    const Rect balloon = guideSpot(GuidePlaces::kBalloon);
     Node* target = nullptr;
     if (step == kGreetingStep) {
         if (auto* row = dynamic_cast<FriendListTableCell*>(tableView_->cellAtIndex(0)))
             target = findOptionalTag(row, layout::friend_::FriendListCellFriend::kGreeting);
         if (target) guide->setRectByNode(target);
-        friend_guide::speak(guide, character, 245, 350);
+        friend_guide::speak(guide, balloon);
     } else if (step == kRewardStep) {
-        friend_guide::speak(guide, character, 245, 350, friend_guide::greetingReward());
+        friend_guide::speak(guide, balloon, friend_guide::greetingReward());
     } else if (step == kGreetAllStep) {
-        friend_guide::speak(guide, character, 245, 350);
+        friend_guide::speak(guide, balloon);
         if (greetAllButton_) guide->setRectByNode(greetAllButton_);
     }
 }

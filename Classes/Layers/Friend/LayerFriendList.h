@@ -17,7 +17,7 @@ public:
     enum class SortType { None = 0, ByIndex = 1, ByCharm = 2, ByLoginTiming = 3 };
     static inline SortType nowSortType = SortType::None;
 
-    static LayerFriendList* createWithParentScene(SceneMain* scene) {
+    static LayerFriendList* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerFriendList>(&LayerFriendList::initWithParentScene, scene);
     }
     /// Whether `a` comes before `b` in the chosen order.
@@ -37,7 +37,7 @@ public:
     void setFriendApplicationFlow(FriendApplicationFlow* flow) { flow_ = flow; }
 
 private:
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
     void initToolbar();
     void refreshLayer();
     void sortFriendList(SortType type);
@@ -46,7 +46,8 @@ private:
     void didTapManageBtn();
     void showFriendNotFoundPopup();
     bool isNew(const FriendListModel& player) const override;
-    Vec2 guidePosition(float fromTop) const;
+    /// A spot of the guide's layout, in the content area.
+    Rect guideSpot(int tag) const;
 
     std::vector<std::string> seenCodes_;
     BaseLabel* countLabel_ = nullptr;

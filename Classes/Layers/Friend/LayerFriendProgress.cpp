@@ -5,7 +5,7 @@
 #include "Models/ModelManager.h"
 #include "UtilClasses/CommonUtility.h"
 
-bool LayerFriendProgress::initWithParentScene(SceneMain* scene) {
+bool LayerFriendProgress::initWithParentScene(Navigator* scene) {
     if (!initWithLook(scene, {"フレンドの恋の履歴", "フレンドの恋の情報は現在ありません。",
                               FriendListTableCell::cellType::Search}))
         return false;

@@ -7,7 +7,7 @@
 /// to that friend's status.
 class LayerFriendProgress final : public FriendTableScreen {
 public:
-    static LayerFriendProgress* createWithParentScene(SceneMain* scene) {
+    static LayerFriendProgress* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerFriendProgress>(&LayerFriendProgress::initWithParentScene, scene);
     }
 
@@ -17,7 +17,7 @@ public:
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
 
 private:
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
 
     RefList<FriendProgressModel> entries_;
 };

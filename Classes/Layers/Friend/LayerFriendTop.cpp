@@ -15,11 +15,13 @@
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/StrUtils.h"
+#include "layouts/friend/guides.h"
 #include "layouts/friend/screens.h"
 
 namespace {
 
 using High = layout::friend_::TopHighResolution;
+using GuidePlaces = layout::friend_::TopGuide;
 using Low = layout::friend_::TopLowResolution;
 using BannerPlace = layout::friend_::TopBanner;
 static_assert(High::kProgress == Low::kProgress && High::kProgressText == Low::kProgressText &&
@@ -60,9 +62,9 @@ std::vector<std::string> LayerFriendTop::picturesAtOpen() {
     return UIGenerator::picturesNamedIn(sizeOnScreen().height >= kHighResolutionHeight ? High::kPath : Low::kPath);
 }
 
-bool LayerFriendTop::initWithParentScene(SceneMain* scene) {
+bool LayerFriendTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     initWithView();
     return true;
@@ -147,25 +149,27 @@ void LayerFriendTop::willAppear() {
 
 void LayerFriendTop::didAppear() {
     setTitleBar("フレンド", false);
-    if (!guide_) guide_ = TutorialBaseLayer::startFirstVisit(kGuide, this, kGuideSteps, guidePosition());
+    if (!guide_)
+        guide_ = friend_guide::start(kGuide, this, kGuideSteps, guideSpot(GuidePlaces::kSpeaker).origin,
+                                     guideSpot(GuidePlaces::kBalloon));
 }
 
-Vec2 LayerFriendTop::guidePosition() const {
-    const Rect& content = getContentRect();
-    return {content.maxX() * 4 / 5, content.midY()};
+Rect LayerFriendTop::guideSpot(int tag) const {
+    return spotRect(GuidePlaces::kPath, tag, getContentRect());
 }
 
 void LayerFriendTop::goNextStep(int step) {
     TutorialBaseLayer* guide = guide_;
     if (!guide) return;
     if (step == kGreetingStep) {
-        friend_guide::speak(guide, guidePosition(), 255, 380, friend_guide::greetingReward());
+        friend_guide::speak(guide, guideSpot(GuidePlaces::kBalloon), friend_guide::greetingReward());
     } else if (step == kSearchStep) {
-        friend_guide::speak(guide, guidePosition());
+        friend_guide::speak(guide, guideSpot(GuidePlaces::kBalloon));
         if (Node* search = findByTag(layout_, High::kSearchFriend)) {
             guide->setRectByNode(search);
             const Rect hole = guide->getEffectRect();
-            guide->pointArrow(TutorialBaseLayer::arrowType::UpLeft, {hole.maxX(), hole.minY() - 90});
+            guide->pointArrow(TutorialBaseLayer::arrowType::UpLeft,
+                              spotRect(GuidePlaces::kPath, GuidePlaces::kArrow, hole).origin);
         }
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class KRTButton;
 class TutorialBaseLayer;
@@ -11,7 +11,8 @@ class TutorialBaseLayer;
 /// background refresh brings within a second.
 class LayerFriendTop final : public BaseLayerMain, public TutorialDelegate {
 public:
-    static LayerFriendTop* createWithParentScene(SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
+    static LayerFriendTop* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerFriendTop>(&LayerFriendTop::initWithParentScene, scene);
     }
     /// The progress text as the panel shows it: at most 96 half-width characters' room, cut whole characters.
@@ -27,11 +28,12 @@ public:
     void finishedTutorial() override;
 
 private:
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
     void initWithView();
     void updateFriendProgress();
     void updateNotReadCount();
-    Vec2 guidePosition() const;
+    /// A spot of the guide's layout, in the content area.
+    Rect guideSpot(int tag) const;
 
     bool isHighResolution_ = false;
     Node* layout_ = nullptr;

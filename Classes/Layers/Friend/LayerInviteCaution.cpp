@@ -5,9 +5,9 @@
 #include "Layers/Friend/InviteShare.h"
 #include "layouts/friend/invitation.h"
 
-bool LayerInviteCaution::initWithParentScene(SceneMain* scene) {
+bool LayerInviteCaution::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     invite_share::lieOnWhite(this, getLayerSize());
     const Rect spot =
         spotRect(layout::friend_::InvitationPlaces::kPath, layout::friend_::InvitationPlaces::kNotes, getContentRect());

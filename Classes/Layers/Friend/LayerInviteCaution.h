@@ -1,11 +1,12 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 /// The notes on inviting friends.
 class LayerInviteCaution final : public BaseLayerMain {
 public:
-    static LayerInviteCaution* createWithParentScene(SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
+    static LayerInviteCaution* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerInviteCaution>(&LayerInviteCaution::initWithParentScene, scene);
     }
 
@@ -13,5 +14,5 @@ public:
     void onPushTitleBarBackButton(Ref*) override { popLayer(); }
 
 private:
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
 };

@@ -55,9 +55,9 @@ std::vector<LayerInviteDetails::inviteDetailsInfo> LayerInviteDetails::readJSON(
     return rewards;
 }
 
-bool LayerInviteDetails::initWithParentScene(SceneMain* scene) {
+bool LayerInviteDetails::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     invite_share::lieOnWhite(this, getLayerSize());
     invitation_ = invite_share::makeInvitation();
     const Rect& content = getContentRect();

@@ -2,7 +2,7 @@
 
 #include "BaseClasses/Invitation.h"
 #include "BaseClasses/KRTTableView.h"
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 /// The rewards for inviting friends, one row for each step, and under them the player's code to copy or send.
 class LayerInviteDetails final : public BaseLayerMain,
@@ -10,13 +10,14 @@ class LayerInviteDetails final : public BaseLayerMain,
                                  public engine::TableViewDelegate,
                                  public KRTTableViewDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     /// One step of the rewards: what it gives, and the picture of its first present.
     struct inviteDetailsInfo {
         std::string image;
         std::string text;
     };
 
-    static LayerInviteDetails* createWithParentScene(SceneMain* scene) {
+    static LayerInviteDetails* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerInviteDetails>(&LayerInviteDetails::initWithParentScene, scene);
     }
     /// The steps of the rewards master, in its order; none when the master cannot be read.
@@ -36,7 +37,7 @@ private:
     /// A row's framed icon, 10 from its bottom and its top, ends where the text begins.
     static constexpr float kPictureSize = 200;
 
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
     engine::TableViewCell* makeRewardRow(const inviteDetailsInfo& reward);
     engine::TableViewCell* makeBottomRow();
 

@@ -20,9 +20,9 @@ constexpr const char* kPages[] = {"friend/invite/advertisement1.png", "friend/in
 
 }  // namespace
 
-bool LayerInviteTop::initWithParentScene(SceneMain* scene) {
+bool LayerInviteTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     invite_share::lieOnWhite(this, getLayerSize());
     invitation_ = invite_share::makeInvitation();
     drawPageView();

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "BaseClasses/Invitation.h"
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 /// The way into inviting friends: two pages on what it brings, and the player's code to copy or send, with the ways
 /// to the rewards and the notes. Back leads to the friends hub.
 class LayerInviteTop final : public BaseLayerMain {
 public:
-    static LayerInviteTop* createWithParentScene(SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
+    static LayerInviteTop* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerInviteTop>(&LayerInviteTop::initWithParentScene, scene);
     }
 
@@ -17,7 +18,7 @@ public:
     }
 
 private:
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
     void drawPageView();
     void drawBottom();
 

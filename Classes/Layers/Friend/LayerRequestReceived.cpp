@@ -13,7 +13,6 @@ namespace {
 using Toolbar = layout::friend_::RequestReceivedToolbar;
 constexpr auto kSeen = ShownManager::ShownType::ReceivedRequest;
 constexpr char kToolbar[] = "common/background/common_background_toolbar.png";
-constexpr float kToolbarHeight = 120;
 constexpr char kCheckAll[] = "friend/request/friend_request_button_check_all.png";
 constexpr char kUncheckAll[] = "friend/request/friend_request_button_uncheck_all.png";
 constexpr char kAgreeAll[] = "friend/request/friend_request_button_agree_all.png";
@@ -26,10 +25,10 @@ void enable(KRTButton* button, bool isOn) {
 
 }  // namespace
 
-bool LayerRequestReceived::initWithParentScene(SceneMain* scene) {
+bool LayerRequestReceived::initWithParentScene(Navigator* scene) {
     if (!initWithLook(scene,
                       {"フレンド承認待ち", "承認待ちのフレンド申請はありません", FriendListTableCell::cellType::Search},
-                      0, kToolbarHeight))
+                      0, spotRect(Toolbar::kPath, Toolbar::kRoom, {}).size.height))
         return false;
     ShownManager* shown = ShownManager::getInstance();
     seenCodes_ = shown->getShownTextList(kSeen);

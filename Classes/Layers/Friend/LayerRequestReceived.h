@@ -11,7 +11,7 @@ class LayerRequestReceived final : public FriendTableScreen,
                                    public CheckboxTableViewDelegate,
                                    public FriendApplicationFlowDelegate {
 public:
-    static LayerRequestReceived* createWithParentScene(SceneMain* scene) {
+    static LayerRequestReceived* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerRequestReceived>(&LayerRequestReceived::initWithParentScene, scene);
     }
 
@@ -23,7 +23,7 @@ public:
     void didFinishTableViewRemoveCells(KRTTableView* table, std::vector<int> indexes) override;
 
 private:
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
     KRTTableView* createTable(Size size) override;
     void initToolbar();
     void updateView();

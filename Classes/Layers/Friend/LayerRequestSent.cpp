@@ -9,7 +9,7 @@ constexpr auto kSeen = ShownManager::ShownType::SentRequest;
 
 }  // namespace
 
-bool LayerRequestSent::initWithParentScene(SceneMain* scene) {
+bool LayerRequestSent::initWithParentScene(Navigator* scene) {
     if (!initWithLook(scene, {"フレンド申請中", "誰にもフレンド申請をしていないみたいだな",
                               FriendListTableCell::cellType::RequestSent}))
         return false;

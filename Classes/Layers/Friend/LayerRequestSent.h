@@ -5,7 +5,7 @@
 /// The requests that the player has sent and that wait for an answer; each row can withdraw its request.
 class LayerRequestSent final : public FriendTableScreen {
 public:
-    static LayerRequestSent* createWithParentScene(SceneMain* scene) {
+    static LayerRequestSent* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerRequestSent>(&LayerRequestSent::initWithParentScene, scene);
     }
 
@@ -13,7 +13,7 @@ public:
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
 
 private:
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
     bool isNew(const FriendListModel& player) const override;
 
     std::vector<std::string> seenCodes_;

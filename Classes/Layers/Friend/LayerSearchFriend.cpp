@@ -40,7 +40,7 @@ LayerSearchFriend::~LayerSearchFriend() {
     removeTextInput();
 }
 
-bool LayerSearchFriend::initWithParentScene(SceneMain* scene) {
+bool LayerSearchFriend::initWithParentScene(Navigator* scene) {
     if (!initWithLook(scene, {"フレンド検索", "おすすめのユーザーがいません", FriendListTableCell::cellType::Search}))
         return false;
     initTabs();
@@ -143,10 +143,10 @@ void LayerSearchFriend::drawTextInput() {
     removeTextInput();
     if (!inputFrame_) return;
     // Measured each time, once the panel is where the player sees it.
-    const Vec2 corner = inputFrame_->convertToWorldSpace({0, 0});
-    const Size size = inputFrame_->getContentSize();
-    textInput_ = TextInput::create({corner.x + 10, corner.y, size.width - 20, size.height}, searchCode_,
-                                   "ここにIDを入力してね", 14, FontUtils::getFontColor(FontUtils::FontColor::Pink),
+    const Rect frame{inputFrame_->convertToWorldSpace({0, 0}), inputFrame_->getContentSize()};
+    using Field = layout::friend_::SearchField;
+    textInput_ = TextInput::create(spotRect(Field::kPath, Field::kField, frame), searchCode_, "ここにIDを入力してね",
+                                   14, FontUtils::getFontColor(FontUtils::FontColor::Pink),
                                    engine::TextHAlignment::Center, false, false);
 }
 
@@ -269,20 +269,21 @@ void LayerSearchFriend::changeLayer(FriendListTableCell*, FriendListModel* model
 
 // The guide.
 
-Vec2 LayerSearchFriend::guidePosition() const {
-    return spotRect(GuidePlaces::kPath, GuidePlaces::kBalloon, getContentRect()).origin;
+Rect LayerSearchFriend::guideSpot(int tag) const {
+    return spotRect(GuidePlaces::kPath, tag, getContentRect());
 }
 
 void LayerSearchFriend::startGuide() {
     if (players_.empty() || guide_) return;
-    guide_ = TutorialBaseLayer::startFirstVisit(kGuide, this, kGuideSteps, guidePosition(), 245, 360);
+    guide_ = friend_guide::start(kGuide, this, kGuideSteps, guideSpot(GuidePlaces::kSpeaker).origin,
+                                 guideSpot(GuidePlaces::kBalloon));
 }
 
 void LayerSearchFriend::goNextStep(int step) {
     TutorialBaseLayer* guide = guide_;
     if (!guide) return;
     const Rect& content = getContentRect();
-    friend_guide::speak(guide, guidePosition(), 245, 360);
+    friend_guide::speak(guide, guideSpot(GuidePlaces::kBalloon));
     if (step == kIconStep) {
         guide->setStencilRect(spotRect(GuidePlaces::kPath, GuidePlaces::kIconHole, content));
         guide->pointArrow(TutorialBaseLayer::arrowType::UpLeft,

@@ -15,7 +15,7 @@ class LayerSearchFriend final : public FriendTableScreen, public PopupDelegate, 
 public:
     enum Tab { kRecommendTab = 0, kSearchTab = 1 };
 
-    static LayerSearchFriend* createWithParentScene(SceneMain* scene) {
+    static LayerSearchFriend* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerSearchFriend>(&LayerSearchFriend::initWithParentScene, scene);
     }
     ~LayerSearchFriend() override;
@@ -33,7 +33,7 @@ public:
     TextInput* getTextInput() const { return textInput_; }
 
 private:
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
     void initTabs();
     void initSearchPanel(engine::Node* tab);
     void updateList();
@@ -49,7 +49,8 @@ private:
     void restoreIDSearchTab(bool animated);
     void backButtonCalled();
     void startGuide();
-    Vec2 guidePosition() const;
+    /// A spot of the guide's layout, in the content area.
+    Rect guideSpot(int tag) const;
 
     TabViewLayer* tabView_ = nullptr;
     ButtonToggle* recommendHeader_ = nullptr;

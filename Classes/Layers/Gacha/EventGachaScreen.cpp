@@ -46,11 +46,11 @@ EventGachaScreen::~EventGachaScreen() {
     if (sale_) sale_->setDelegate(nullptr);
 }
 
-bool EventGachaScreen::initEventGachaScreen(VariantMap arguments, SceneMain* scene, int shortageTag, int narratorSpot) {
+bool EventGachaScreen::initEventGachaScreen(VariantMap arguments, Navigator* scene, int shortageTag, int narratorSpot) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     shortageTag_ = shortageTag;
     narratorSpot_ = narratorSpot;
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     setEventGachaModel(stores::gachas()->getEventGachaModelByGachaID(getInt(getArguments(), "GachaID")));
     setBackground(recordPath(gacha_->getBackgroundImage()));
     return true;

@@ -2,9 +2,9 @@
 
 #include "BaseClasses/PopupDelegate.h"
 #include "Layers/CombinedSale/CombinedSalePopup.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Gacha/EventGachaModel.h"
 #include "Models/Item/PurchasedItemPopupDelegate.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class BaseLabel;
 class BaseSprite;
@@ -19,6 +19,7 @@ class EventGachaScreen : public BaseLayerMain,
                          public PopupDelegate,
                          public CombinedSalePopupDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     ~EventGachaScreen() override;
 
     void willAppear() override { refreshMedalCount(); }
@@ -41,7 +42,7 @@ public:
 protected:
     /// The shortage popup's tag and the place of its narrator, a spot of `layout::gacha::EventGachaParts`, set the
     /// two screens apart.
-    bool initEventGachaScreen(VariantMap arguments, SceneMain* scene, int shortageTag, int narratorSpot);
+    bool initEventGachaScreen(VariantMap arguments, Navigator* scene, int shortageTag, int narratorSpot);
     int getGachaID() const { return gacha_->getGachaID(); }
     /// A sprite of the record's folder.
     static BaseSprite* recordSprite(const std::string& name);

@@ -21,9 +21,9 @@ using PlayButtons = layout::gacha::PlayButtons;
 
 }  // namespace
 
-bool GachaDrawScreen::initDrawScreen(VariantMap arguments, SceneMain* scene) {
+bool GachaDrawScreen::initDrawScreen(VariantMap arguments, Navigator* scene) {
     if (!initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::TitleAndNavigation);
+    setCommonLayerConfig(kCommonFrame);
     setBackground("gacha/gacha_background.png");
     const int gachaId = getArguments().contains("GachaID") ? getArguments().at("GachaID").asInt() : 0;
     gacha_ = ModelManager::getInstance()->getGachaDataManager()->getGachaModelByGachaID(gachaId);

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Gacha/GachaModel.h"
 #include "Models/Item/UseItemPopupDelegate.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 /// What the detail and result screens of a heart gacha share: the gacha, its play buttons, the player's gacha points
 /// with the button that buys more, and the draw, which leads to the production.
 class GachaDrawScreen : public BaseLayerMain, public UseItemPopupDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleAndNavigation;
     /// The kind of draw that the production shows.
     enum class GachaProductionType { Single = 0, Multi = 1, Event = 2 };
 
@@ -18,7 +19,7 @@ public:
 
 protected:
     /// The frame, the background and the gacha of the "GachaID" argument.
-    bool initDrawScreen(VariantMap arguments, SceneMain* scene);
+    bool initDrawScreen(VariantMap arguments, Navigator* scene);
     /// The play buttons, with their middle at `middle`. Without `allowsFree`, the free draw shows as one draw.
     void addPlayButtons(Vec2 middle, bool allowsFree);
     /// The plate of gacha points, a layout with `kPoints` and `kPlus` parts, which the caller places.

@@ -34,7 +34,7 @@ std::vector<std::string> LayerEventGacha::picturesAtOpen(const VariantMap& argum
     return pictures;
 }
 
-bool LayerEventGacha::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerEventGacha::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!initEventGachaScreen(std::move(arguments), scene, kShortagePopupTag,
                               layout::gacha::EventGachaParts::kNarrator))
         return false;

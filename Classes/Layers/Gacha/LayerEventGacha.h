@@ -11,10 +11,10 @@ class LayerEventGacha final : public EventGachaScreen {
 public:
     static constexpr int kShortagePopupTag = 2001;
 
-    static LayerEventGacha* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static LayerEventGacha* createWithArguments(VariantMap arguments, Navigator* scene) {
         return engine::makeWith<LayerEventGacha>(&LayerEventGacha::initWithArguments, std::move(arguments), scene);
     }
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     /// The large pictures that the gacha opened with these arguments shows as soon as it is built.
     static std::vector<std::string> picturesAtOpen(const VariantMap& arguments);
 

@@ -66,11 +66,11 @@ Size sectionPageSize() {
 
 }  // namespace
 
-bool LayerEventGachaRareItemList::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerEventGachaRareItemList::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     setEventGachaModel(ModelManager::getInstance()->getGachaDataManager()->getEventGachaModelByGachaID(
         getInt(getArguments(), "GachaID")));
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     setBackground(EventGachaScreen::recordPath(gacha_->getBackgroundImage()));
 
     BaseSprite* frame = place(

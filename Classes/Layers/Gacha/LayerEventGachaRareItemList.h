@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Gacha/EventGachaModel.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class CustomPageView;
 
@@ -12,11 +12,12 @@ class CustomPageView;
 /// Arguments: "GachaID".
 class LayerEventGachaRareItemList final : public BaseLayerMain {
 public:
-    static LayerEventGachaRareItemList* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
+    static LayerEventGachaRareItemList* createWithArguments(VariantMap arguments, Navigator* scene) {
         return engine::makeWith<LayerEventGachaRareItemList>(&LayerEventGachaRareItemList::initWithArguments,
                                                              std::move(arguments), scene);
     }
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 
     EventGachaModel* getEventGachaModel() const { return gacha_; }
     void setEventGachaModel(EventGachaModel* gacha) { gacha_ = gacha; }

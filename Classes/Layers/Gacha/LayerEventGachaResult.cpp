@@ -16,7 +16,7 @@ using Result = layout::gacha::EventResult;
 
 }  // namespace
 
-bool LayerEventGachaResult::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerEventGachaResult::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!initEventGachaScreen(std::move(arguments), scene, kShortagePopupTag,
                               layout::gacha::EventGachaParts::kResultNarrator))
         return false;

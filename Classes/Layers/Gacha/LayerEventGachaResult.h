@@ -12,11 +12,11 @@ class LayerEventGachaResult final : public EventGachaScreen {
 public:
     static constexpr int kShortagePopupTag = 2002;
 
-    static LayerEventGachaResult* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static LayerEventGachaResult* createWithArguments(VariantMap arguments, Navigator* scene) {
         return engine::makeWith<LayerEventGachaResult>(&LayerEventGachaResult::initWithArguments, std::move(arguments),
                                                        scene);
     }
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 
     /// After a purchase of medals, its popup leads back to the top.
     void didTapEventGachaButton() override;

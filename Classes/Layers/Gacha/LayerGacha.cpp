@@ -41,9 +41,9 @@ BaseSprite* addBannerImage(engine::Node* cell, const std::string& path, int tag)
 
 }  // namespace
 
-bool LayerGacha::initWithParentScene(SceneMain* scene) {
+bool LayerGacha::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::TitleAndNavigation);
+    setCommonLayerConfig(kCommonFrame);
     setBackground("gacha/gacha_background.png");
     GachaDataManager* manager = ModelManager::getInstance()->getGachaDataManager();
     shownCharacter_ = ModelManager::getInstance()->getUserModel()->getCharaId();

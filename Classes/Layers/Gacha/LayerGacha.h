@@ -2,8 +2,8 @@
 
 #include "BaseClasses/KRTTableView.h"
 #include "BaseClasses/PopupDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Gacha/GachaDataManager.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class GachaCharacterSelect;
 class GachaRarityTurner;
@@ -18,7 +18,8 @@ class LayerGacha final : public BaseLayerMain,
                          public engine::TableViewDelegate,
                          public KRTTableViewDelegate {
 public:
-    static LayerGacha* createWithParentScene(SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleAndNavigation;
+    static LayerGacha* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerGacha>(&LayerGacha::initWithParentScene, scene);
     }
 
@@ -37,7 +38,7 @@ public:
     void popupRemoved(Popup*) override { rarePopup_ = nullptr; }
 
 private:
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
     void setTitleWithCharacterID(int characterId);
     void showGachaRareItemPopup(const GachaModel& gacha);
     void didFinishTableViewAnimation();

@@ -21,10 +21,10 @@ using Places = layout::gacha::Collection;
 
 }  // namespace
 
-bool LayerGachaCollection::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerGachaCollection::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     const int gachaId = getArguments().contains("GachaID") ? getArguments().at("GachaID").asInt() : 0;
-    setCommonLayerConfig(CommonLayerConfigType::TitleAndNavigation);
+    setCommonLayerConfig(kCommonFrame);
     setBackground("gacha/gacha_background.png");
     gacha_ = ModelManager::getInstance()->getGachaDataManager()->getGachaModelByGachaID(gachaId);
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Layers/Gacha/LayerGachaSpecialPieceItem.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Gacha/GachaModel.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class ButtonToggle;
 class LayerGachaPieceCollection;
@@ -15,11 +15,12 @@ class TabViewLayer;
 /// Arguments: "GachaID".
 class LayerGachaCollection final : public BaseLayerMain, public LayerGachaSpecialPieceItemDelegate {
 public:
-    static LayerGachaCollection* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleAndNavigation;
+    static LayerGachaCollection* createWithArguments(VariantMap arguments, Navigator* scene) {
         return engine::makeWith<LayerGachaCollection>(&LayerGachaCollection::initWithArguments, std::move(arguments),
                                                       scene);
     }
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 
     void willAppear() override { setTitleWithGachaModel(); }
     void didFinishTransitionLayerAnimation(bool incoming) override;

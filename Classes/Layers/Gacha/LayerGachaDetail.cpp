@@ -15,7 +15,7 @@ constexpr float kFirstTurn = 3.0f;
 
 }  // namespace
 
-bool LayerGachaDetail::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerGachaDetail::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!initDrawScreen(std::move(arguments), scene)) return false;
     const auto images = gacha_rarity::rewardImages(gacha());
     const std::string banner = gacha_rarity::bannerImage(gacha());

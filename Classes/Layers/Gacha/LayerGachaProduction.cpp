@@ -22,12 +22,12 @@ int argument(const VariantMap& arguments, const char* key) {
 
 }  // namespace
 
-bool LayerGachaProduction::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerGachaProduction::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     gachaId_ = argument(getArguments(), "GachaID");
     isTutorial_ = getArguments().contains("IsTutorial") && getArguments().at("IsTutorial").asBool();
     const int type = argument(getArguments(), "GachaProductionType");
-    setCommonLayerConfig(CommonLayerConfigType::None);
+    setCommonLayerConfig(kCommonFrame);
     effect_ = SSEffectManager::getInstance()->getEffect(effectOf(static_cast<ProductionType>(type)), true);
     effect_->setPosition(getLayerSize().center());
     effect_->setButtonTouchEndCallback([this, type] { showResult(type); });

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class SSEffect;
 
 /// The production of a draw that the server has answered, which leads to the draw's result at the tap after its end.
 class LayerGachaProduction final : public BaseLayerMain {
 public:
-    static LayerGachaProduction* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::None;
+    static LayerGachaProduction* createWithArguments(VariantMap arguments, Navigator* scene) {
         return engine::makeWith<LayerGachaProduction>(&LayerGachaProduction::initWithArguments, std::move(arguments),
                                                       scene);
     }
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 
     void didFinishTransitionLayerAnimation(bool incoming) override;
     void didFinishTransitionLayer(bool) override;

@@ -25,7 +25,7 @@ constexpr float kIconScale = 0.6f;
 
 }  // namespace
 
-bool LayerGachaResult::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerGachaResult::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!initDrawScreen(std::move(arguments), scene)) return false;
     draw_ = ModelManager::getInstance()->getGachaDataManager()->getGachaPlayModel();
     if (!draw_) draw_ = engine::make<GachaPlayModel>();

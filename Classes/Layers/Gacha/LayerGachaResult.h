@@ -8,10 +8,10 @@
 /// way to each, then the popups that announce them. It draws again as the detail screen does.
 class LayerGachaResult final : public GachaDrawScreen, public PopupDelegate, public GachaGetRareItemPopupsDelegate {
 public:
-    static LayerGachaResult* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static LayerGachaResult* createWithArguments(VariantMap arguments, Navigator* scene) {
         return engine::makeWith<LayerGachaResult>(&LayerGachaResult::initWithArguments, std::move(arguments), scene);
     }
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 
     void willAppear() override { setTitleWithGachaModel(); }
     void didFinishTransitionLayerAnimation(bool incoming) override;

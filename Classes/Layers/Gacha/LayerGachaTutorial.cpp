@@ -40,9 +40,9 @@ void LayerGachaTutorial::addTallScreenFrame(BaseLayerMain& screen) {
     }
 }
 
-bool LayerGachaTutorial::initWithParentScene(SceneMain* scene) {
+bool LayerGachaTutorial::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::TitleAndNavigation);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     const Rect screen{0, 0, getContentRect().size.width, getLayerSize().height};
 

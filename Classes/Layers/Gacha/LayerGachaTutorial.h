@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Gacha/GachaModel.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class TutorialBaseLayer;
 
@@ -10,12 +10,13 @@ class TutorialBaseLayer;
 /// costs nothing; its story follows, then the production, which leads to the first gacha's result.
 class LayerGachaTutorial final : public BaseLayerMain, public TutorialDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleAndNavigation;
     static constexpr int kPlayButtonTag = 100;
 
-    static LayerGachaTutorial* createWithParentScene(SceneMain* scene) {
+    static LayerGachaTutorial* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerGachaTutorial>(&LayerGachaTutorial::initWithParentScene, scene);
     }
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
 
     void transitionLayerAnimationWillStart(bool incoming) override;
     void didFinishTransitionLayerAnimation(bool incoming) override;

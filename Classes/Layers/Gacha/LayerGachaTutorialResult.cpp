@@ -42,10 +42,10 @@ CascadeOpacityLayer* fadingBox(Size size, Vec2 top) {
 
 }  // namespace
 
-bool LayerGachaTutorialResult::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerGachaTutorialResult::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     gachaId_ = getArguments().contains("GachaID") ? getArguments().at("GachaID").asInt() : 0;
-    setCommonLayerConfig(CommonLayerConfigType::TitleAndNavigation);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
 
     GachaDataManager* gachas = ModelManager::getInstance()->getGachaDataManager();

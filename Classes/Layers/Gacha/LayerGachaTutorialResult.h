@@ -2,8 +2,8 @@
 
 #include "Layers/Gacha/GachaGetRareItemPopups.h"
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Gacha/GachaModel.h"
+#include "ScreenKit/BaseLayerMain.h"
 #include "UtilClasses/UserConfig.h"
 
 class AvatarLayer;
@@ -19,11 +19,12 @@ class LayerGachaTutorialResult final : public BaseLayerMain,
                                        public TutorialDelegate,
                                        public GachaGetRareItemPopupsDelegate {
 public:
-    static LayerGachaTutorialResult* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleAndNavigation;
+    static LayerGachaTutorialResult* createWithArguments(VariantMap arguments, Navigator* scene) {
         return engine::makeWith<LayerGachaTutorialResult>(&LayerGachaTutorialResult::initWithArguments,
                                                           std::move(arguments), scene);
     }
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 
     void transitionLayerAnimationWillStart(bool incoming) override;
     void didFinishTransitionLayerAnimation(bool incoming) override;

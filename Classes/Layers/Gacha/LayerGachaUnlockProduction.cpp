@@ -3,9 +3,9 @@
 #include "UtilClasses/ProductionManager/EffectIds.h"
 #include "UtilClasses/ProductionManager/SSEffectManager.h"
 
-bool LayerGachaUnlockProduction::initWithParentScene(SceneMain* scene) {
+bool LayerGachaUnlockProduction::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::None);
+    setCommonLayerConfig(kCommonFrame);
     effect_ = SSEffectManager::getInstance()->getEffect(effect::kGachaUnlock, true);
     effect_->setPosition(getLayerSize().center());
     effect_->setButtonTouchEndCallback([this] {

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class SSEffect;
 
 /// Announces that a heart gacha has opened, on the way to the gacha screen, which then shows which.
 class LayerGachaUnlockProduction final : public BaseLayerMain {
 public:
-    static LayerGachaUnlockProduction* createWithParentScene(SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::None;
+    static LayerGachaUnlockProduction* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerGachaUnlockProduction>(&LayerGachaUnlockProduction::initWithParentScene, scene);
     }
 
@@ -18,7 +19,7 @@ public:
     void update(float) override;
 
 private:
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
 
     WeakPtr<SSEffect> effect_;
     bool isPlaying_ = false;

@@ -5,13 +5,13 @@
 #include "BaseClasses/Tags.h"
 #include "Layers/Gates/GateParts.h"
 #include "Layers/Shared/Partner.h"
-#include "Layers/Shell/LayerCommon.h"
 #include "Models/Item/BaseItemModel.h"
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"
 #include "Models/Story/InitStoryModel.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/User/UserModel.h"
+#include "ScreenKit/CommonFrame.h"
 #include "UtilClasses/Display.h"
 #include "engine/base/Log.h"
 
@@ -31,8 +31,8 @@ std::string narratorPicture(bool full) {
 
 }  // namespace
 
-bool EndingGate::initEnding(VariantMap arguments, SceneMain* scene) {
-    if (!initGate(std::move(arguments), scene, Frame::StatusAndNavigation)) return false;
+bool EndingGate::initEnding(VariantMap arguments, Navigator* scene) {
+    if (!initGate(std::move(arguments), scene, kCommonFrame)) return false;
     gate::addPicture(this, kCommonBackground, getContentRect().center());
     if (isTall()) addBorders();
     return true;
@@ -54,7 +54,7 @@ bool EndingGate::hasFullNarrator() const {
 
 std::vector<std::string> EndingGate::picturesAtOpen() {
     // An ending opens under the status area and over the navigation.
-    const float height = Display::_appVisibleSize.height - LayerCommon::kStatusHeight - LayerCommon::kNavigationHeight;
+    const float height = Display::_appVisibleSize.height - CommonFrame::kStatusHeight - CommonFrame::kNavigationHeight;
     return {narratorPicture(hasFullNarrator(height))};
 }
 

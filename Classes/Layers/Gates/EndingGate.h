@@ -6,12 +6,13 @@
 /// What the screens at the end of a route share: the partner's balloon, his presents, and the offer of a new love.
 class EndingGate : public GateScreen {
 public:
+    static constexpr Frame kCommonFrame = Frame::StatusAndNavigation;
     /// The narrator that every ending opens with, for decoding him while it is on its way.
     static std::vector<std::string> picturesAtOpen();
 
 protected:
     /// With the background and, where there is room, the borders.
-    bool initEnding(VariantMap arguments, SceneMain* scene);
+    bool initEnding(VariantMap arguments, Navigator* scene);
     /// The partner's name over the route's.
     Node* addTitlePlate(const std::string& routeName, Vec2 position = {}, Vec2 anchorPoint = anchor::kMiddle);
     /// The small partner at the bottom left, who says what the balloons hold.

@@ -7,9 +7,9 @@ std::vector<std::string> GatePerformance::picturesOf(Effect effect) {
     return SSEffectManager::getInstance()->getPictures(static_cast<int>(effect));
 }
 
-bool GatePerformance::initPerformance(VariantMap arguments, SceneMain* scene, Effect effect,
+bool GatePerformance::initPerformance(VariantMap arguments, Navigator* scene, Effect effect,
                                       std::function<void()> next) {
-    if (!initGate(std::move(arguments), scene, Frame::None)) return false;
+    if (!initGate(std::move(arguments), scene, kCommonFrame)) return false;
     effect_ = SSEffectManager::getInstance()->getEffect(static_cast<int>(effect), true);
     effect_->setPosition(getLayerSize().center());
     effect_->setButtonTouchEndCallback(unlessLeaving(std::move(next)));
@@ -17,8 +17,8 @@ bool GatePerformance::initPerformance(VariantMap arguments, SceneMain* scene, Ef
     return true;
 }
 
-bool GatePerformance::initEntry(VariantMap arguments, SceneMain* scene, std::function<void()> next) {
-    if (!initGate(std::move(arguments), scene, Frame::None)) return false;
+bool GatePerformance::initEntry(VariantMap arguments, Navigator* scene, std::function<void()> next) {
+    if (!initGate(std::move(arguments), scene, kCommonFrame)) return false;
     auto* effect = SSEffectBgmSe::createWithType(SSEffectBgmSe::SSEffectBgmSeType::GateEntry);
     effect->setButtonTouchEndCallback(unlessLeaving(std::move(next)));
     addChild(effect);

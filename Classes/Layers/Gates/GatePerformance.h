@@ -8,6 +8,7 @@ class SSEffect;
 /// A gate that plays one skippable effect on a white screen, and goes on at the tap after its end.
 class GatePerformance : public GateScreen {
 public:
+    static constexpr Frame kCommonFrame = Frame::None;
     enum class Effect {
         FirstClear = effect::kFirstClear,
         GateCleared = effect::kGateCleared,
@@ -28,9 +29,9 @@ public:
     void onEnter() override;
 
 protected:
-    bool initPerformance(VariantMap arguments, SceneMain* scene, Effect effect, std::function<void()> next);
+    bool initPerformance(VariantMap arguments, Navigator* scene, Effect effect, std::function<void()> next);
     /// With the fanfare that announces a trial.
-    bool initEntry(VariantMap arguments, SceneMain* scene, std::function<void()> next);
+    bool initEntry(VariantMap arguments, Navigator* scene, std::function<void()> next);
 
 private:
     WeakPtr<SSEffect> effect_;

@@ -3,15 +3,16 @@
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/EventControl.h"
 #include "Layers/Gates/GateParts.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/Mission/MissionModelManager.h"
 #include "Models/Mission/MissionRequests.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "engine/input/EventDispatcher.h"
 
 using Borders = layout::gates::BorderSpots;
 
-bool GateScreen::initGate(VariantMap arguments, SceneMain* scene, Frame frame) {
+bool GateScreen::initGate(VariantMap arguments, Navigator* scene, Frame frame) {
     if (!initWithArguments(std::move(arguments), scene)) return false;
     setCommonLayerConfig(frame);
     setColor({255, 255, 255});
@@ -34,7 +35,7 @@ void GateScreen::continueStory() {
 
 std::function<void()> GateScreen::unlessLeaving(std::function<void()> action) {
     return [this, action = std::move(action)] {
-        const SceneMain* scene = getParentScene();
+        const Navigator* scene = getParentScene();
         if (EventControl::touchEnabled && scene && !scene->isChanging()) action();
     };
 }

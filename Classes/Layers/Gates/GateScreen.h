@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 #include "layouts/gates/gates.h"
 
 /// The base of the screens that stand between a route's tickets, most of which are there for one story mission.
@@ -13,11 +13,11 @@ protected:
     using Frame = CommonLayerConfigType;
 
     template <class Screen>
-    static Screen* build(VariantMap arguments, SceneMain* scene) {
+    static Screen* build(VariantMap arguments, Navigator* scene) {
         return engine::makeWith<Screen>(&Screen::initWithArguments, std::move(arguments), scene);
     }
 
-    bool initGate(VariantMap arguments, SceneMain* scene, Frame frame);
+    bool initGate(VariantMap arguments, Navigator* scene, Frame frame);
 
     int getMissionId() const { return getInt(getArguments(), "mission_id"); }
     /// The batch that completes the mission, with `extra` added to its data.

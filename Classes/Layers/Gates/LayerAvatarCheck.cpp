@@ -51,8 +51,8 @@ std::string priceText(int price) {
 
 }  // namespace
 
-bool LayerAvatarCheck::initWithArguments(VariantMap arguments, SceneMain* scene) {
-    if (!initGate(std::move(arguments), scene, Frame::All)) return false;
+bool LayerAvatarCheck::initWithArguments(VariantMap arguments, Navigator* scene) {
+    if (!initGate(std::move(arguments), scene, kCommonFrame)) return false;
     const AvatarCheckModel* trial =
         ModelManager::getInstance()->getMissionModelManager()->getAvatarCheckModelByID(getMissionId());
     itemIds_ = {trial->getPremiumItemID(), trial->getNormalID()};

@@ -8,11 +8,12 @@ class TutorialBaseLayer;
 /// The avatar trial: wearing either the premium or the normal item passes it.
 class LayerAvatarCheck final : public TwoPageGate, public TutorialDelegate {
 public:
-    static LayerAvatarCheck* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static constexpr Frame kCommonFrame = Frame::All;
+    static LayerAvatarCheck* createWithArguments(VariantMap arguments, Navigator* scene) {
         return build<LayerAvatarCheck>(std::move(arguments), scene);
     }
 
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     void willAppear() override;
     void didAppear() override;
     void goNextStep(int step) override;

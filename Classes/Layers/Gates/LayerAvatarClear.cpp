@@ -1,5 +1,5 @@
 #include "Layers/Gates/LayerAvatarClear.h"
 
-bool LayerAvatarClear::initWithParentScene(SceneMain* scene) {
+bool LayerAvatarClear::initWithParentScene(Navigator* scene) {
     return initPerformance({}, scene, Effect::GateCleared, continueStory);
 }

@@ -5,9 +5,9 @@
 /// Celebrates a passed avatar trial.
 class LayerAvatarClear final : public GatePerformance {
 public:
-    static LayerAvatarClear* createWithParentScene(SceneMain* scene) {
+    static LayerAvatarClear* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerAvatarClear>(&LayerAvatarClear::initWithParentScene, scene);
     }
 
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
 };

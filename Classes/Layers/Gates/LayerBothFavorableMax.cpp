@@ -10,7 +10,7 @@ namespace {
 constexpr int kAppealGroup = 3;
 }  // namespace
 
-bool LayerBothFavorableMax::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerBothFavorableMax::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!initEnding(std::move(arguments), scene)) return false;
     using Spots = layout::gates::BothMaxSpots;
     const AppealImageModel* appeal = gate::findAppeal(1, kAppealGroup);

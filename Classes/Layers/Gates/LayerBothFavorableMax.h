@@ -5,11 +5,11 @@
 /// The last word of a partner whose two routes have both been read at the highest queen degree.
 class LayerBothFavorableMax final : public EndingGate {
 public:
-    static LayerBothFavorableMax* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static LayerBothFavorableMax* createWithArguments(VariantMap arguments, Navigator* scene) {
         return build<LayerBothFavorableMax>(std::move(arguments), scene);
     }
 
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     void didFinishTransitionLayerAnimation(bool incoming) override;
 
 private:

@@ -8,7 +8,7 @@ GatePerformance::Effect LayerEnterNormalEnd::currentEffect() {
     return gate::currentRoute() == gate::Route::A ? Effect::NormalEndA : Effect::NormalEndB;
 }
 
-bool LayerEnterNormalEnd::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerEnterNormalEnd::initWithArguments(VariantMap arguments, Navigator* scene) {
     return initPerformance(std::move(arguments), scene, currentEffect(), [this] {
         if (isCompleted_) return continueStory();
         send(makeCompletion(), {.done = [this] { missionCompletedOnRequest(); }});

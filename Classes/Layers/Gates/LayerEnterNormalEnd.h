@@ -6,11 +6,11 @@
 /// Leads into a route's normal ending.
 class LayerEnterNormalEnd final : public GatePerformance {
 public:
-    static LayerEnterNormalEnd* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static LayerEnterNormalEnd* createWithArguments(VariantMap arguments, Navigator* scene) {
         return build<LayerEnterNormalEnd>(std::move(arguments), scene);
     }
 
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     /// The ending of the route being read.
     static Effect currentEffect();
 

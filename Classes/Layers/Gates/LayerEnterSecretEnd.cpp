@@ -9,7 +9,7 @@ namespace {
 constexpr int kNoMission = -1;
 }  // namespace
 
-bool LayerEnterSecretEnd::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerEnterSecretEnd::initWithArguments(VariantMap arguments, Navigator* scene) {
     return initPerformance(std::move(arguments), scene, Effect::SecretEnd, [this] { openRouteEnd(); });
 }
 

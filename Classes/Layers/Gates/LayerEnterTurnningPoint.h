@@ -5,9 +5,9 @@
 /// Announces the turning point.
 class LayerEnterTurnningPoint final : public GatePerformance {
 public:
-    static LayerEnterTurnningPoint* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static LayerEnterTurnningPoint* createWithArguments(VariantMap arguments, Navigator* scene) {
         return build<LayerEnterTurnningPoint>(std::move(arguments), scene);
     }
 
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 };

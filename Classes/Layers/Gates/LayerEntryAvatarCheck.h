@@ -5,9 +5,9 @@
 /// Announces an avatar trial.
 class LayerEntryAvatarCheck final : public GatePerformance {
 public:
-    static LayerEntryAvatarCheck* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static LayerEntryAvatarCheck* createWithArguments(VariantMap arguments, Navigator* scene) {
         return build<LayerEntryAvatarCheck>(std::move(arguments), scene);
     }
 
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 };

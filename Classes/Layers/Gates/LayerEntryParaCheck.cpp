@@ -5,7 +5,7 @@
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 
-bool LayerEntryParaCheck::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerEntryParaCheck::initWithArguments(VariantMap arguments, Navigator* scene) {
     return initEntry(std::move(arguments), scene, [this] {
         const MissionModelManager* missions = ModelManager::getInstance()->getMissionModelManager();
         const bool isMet =

@@ -5,9 +5,9 @@
 /// Announces an elegance check, and opens the screen for passing it or for falling short.
 class LayerEntryParaCheck final : public GatePerformance {
 public:
-    static LayerEntryParaCheck* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static LayerEntryParaCheck* createWithArguments(VariantMap arguments, Navigator* scene) {
         return build<LayerEntryParaCheck>(std::move(arguments), scene);
     }
 
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 };

@@ -18,8 +18,8 @@ using Backdrop = layout::gates::FavorableUpBackdrop;
 using Spots = layout::gates::FavorableUpSpots;
 }  // namespace
 
-bool LayerFavorableUp::initWithArguments(VariantMap arguments, SceneMain* scene) {
-    if (!initGate(std::move(arguments), scene, Frame::None)) return false;
+bool LayerFavorableUp::initWithArguments(VariantMap arguments, Navigator* scene) {
+    if (!initGate(std::move(arguments), scene, kCommonFrame)) return false;
     gain_->setDataFromMap(getMap(getArguments(), "total_love_p_c"));
     const Rect& content = getContentRect();
     const bool hasBorders = content.size.height > kBorderedHeight;

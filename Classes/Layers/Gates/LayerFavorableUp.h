@@ -8,11 +8,12 @@ class FavorableStatusBar;
 /// Shows how much the two queen degrees grew with a ticket.
 class LayerFavorableUp final : public GateScreen {
 public:
-    static LayerFavorableUp* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static constexpr Frame kCommonFrame = Frame::None;
+    static LayerFavorableUp* createWithArguments(VariantMap arguments, Navigator* scene) {
         return build<LayerFavorableUp>(std::move(arguments), scene);
     }
 
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     /// The large pictures that the screen opened with these arguments shows as soon as it is built.
     static std::vector<std::string> picturesAtOpen(const VariantMap& arguments);
     void didAppear() override;

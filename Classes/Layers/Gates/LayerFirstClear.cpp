@@ -11,7 +11,7 @@ using Layout = layout::gates::FirstClear;
 constexpr float kKeySeconds = 1;
 }  // namespace
 
-bool LayerFirstClear::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerFirstClear::initWithArguments(VariantMap arguments, Navigator* scene) {
     return initPerformance(std::move(arguments), scene, Effect::FirstClear,
                            [this] { isCompleted_ ? continueStory() : okBtnCallBack(); });
 }

@@ -7,11 +7,11 @@ class Popup;
 /// Celebrates the first ending with a partner, which unlocks the stories told from his side.
 class LayerFirstClear final : public GatePerformance {
 public:
-    static LayerFirstClear* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static LayerFirstClear* createWithArguments(VariantMap arguments, Navigator* scene) {
         return build<LayerFirstClear>(std::move(arguments), scene);
     }
 
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 
 private:
     void okBtnCallBack();

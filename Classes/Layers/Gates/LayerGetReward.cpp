@@ -2,8 +2,8 @@
 
 #include "Layers/Gates/GateParts.h"
 
-bool LayerGetReward::initWithParentScene(SceneMain* scene) {
-    if (!initGate({}, scene, Frame::None)) return false;
+bool LayerGetReward::initWithParentScene(Navigator* scene) {
+    if (!initGate({}, scene, kCommonFrame)) return false;
     gate::addLayout(this, layout::gates::GetReward::kPath, {}, getLayerSize().center());
     onTapAnywhere(continueStory);
     return true;

@@ -5,9 +5,10 @@
 /// Tells of a reward story that was won.
 class LayerGetReward final : public GateScreen {
 public:
-    static LayerGetReward* createWithParentScene(SceneMain* scene) {
+    static constexpr Frame kCommonFrame = Frame::None;
+    static LayerGetReward* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerGetReward>(&LayerGetReward::initWithParentScene, scene);
     }
 
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
 };

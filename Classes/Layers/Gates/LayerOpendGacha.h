@@ -5,9 +5,10 @@
 /// Announces the gacha that the story has opened.
 class LayerOpendGacha final : public GateScreen {
 public:
-    static LayerOpendGacha* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static constexpr Frame kCommonFrame = Frame::None;
+    static LayerOpendGacha* createWithArguments(VariantMap arguments, Navigator* scene) {
         return build<LayerOpendGacha>(std::move(arguments), scene);
     }
 
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 };

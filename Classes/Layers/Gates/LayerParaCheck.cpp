@@ -8,6 +8,7 @@
 #include "Layers/Shared/TutorialBaseLayer.h"
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/UserConfig.h"
+#include "layouts/gates/gates.h"
 
 namespace {
 using Panel = layout::gates::EleganceShort;
@@ -15,8 +16,8 @@ using Guide = layout::gates::EleganceGuide;
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::ParameterCheck;
 }  // namespace
 
-bool LayerParaCheck::initWithArguments(VariantMap arguments, SceneMain* scene) {
-    if (!initGate(std::move(arguments), scene, Frame::StatusAndNavigation)) return false;
+bool LayerParaCheck::initWithArguments(VariantMap arguments, Navigator* scene) {
+    if (!initGate(std::move(arguments), scene, kCommonFrame)) return false;
     panel_ = addScene(Panel::kPath, {layout::gates::EleganceScene::kLighterOwnPan,
                                      FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown)});
     if (auto* button = findByTag<KRTButton>(panel_, Panel::kUseItem))
@@ -30,7 +31,8 @@ bool LayerParaCheck::initWithArguments(VariantMap arguments, SceneMain* scene) {
 void LayerParaCheck::refresh() {
     refreshOwnValue();
     setText(panel_, Panel::kShortfall, std::to_string(getRequiredElegance() - getElegance()));
-    gate::flank(panel_, Panel::kLead, Panel::kShortfall, Panel::kTail, 10);
+    gate::flank(panel_, Panel::kLead, Panel::kShortfall, Panel::kTail,
+                partNumber(Panel::kPath, Panel::kShortfall, "flank").value_or(0));
 }
 
 void LayerParaCheck::didTapUseItemBtn() {

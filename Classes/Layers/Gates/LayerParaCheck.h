@@ -13,11 +13,12 @@ class LayerParaCheck final : public EleganceGate,
                              public UseItemPopupDelegate,
                              public TutorialDelegate {
 public:
-    static LayerParaCheck* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static constexpr Frame kCommonFrame = Frame::StatusAndNavigation;
+    static LayerParaCheck* createWithArguments(VariantMap arguments, Navigator* scene) {
         return build<LayerParaCheck>(std::move(arguments), scene);
     }
 
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     void didAppear() override;
 
     /// An item may have been used: checks the elegance again.

@@ -8,8 +8,8 @@
 
 using Panel = layout::gates::EleganceMet;
 
-bool LayerParaCheckClear::initWithArguments(VariantMap arguments, SceneMain* scene) {
-    if (!initGate(std::move(arguments), scene, Frame::StatusAndNavigation)) return false;
+bool LayerParaCheckClear::initWithArguments(VariantMap arguments, Navigator* scene) {
+    if (!initGate(std::move(arguments), scene, kCommonFrame)) return false;
     using Scene = layout::gates::EleganceScene;
     const int ownPan = getElegance() > getRequiredElegance() ? Scene::kHeavierOwnPan : Scene::kOwnPan;
     Node* panel = addScene(Panel::kPath, {ownPan, FontUtils::getFontColor3B(FontUtils::FontColor::Pink)});

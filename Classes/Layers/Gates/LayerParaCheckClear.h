@@ -5,9 +5,10 @@
 /// The elegance check of a player who has enough.
 class LayerParaCheckClear final : public EleganceGate {
 public:
-    static LayerParaCheckClear* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static constexpr Frame kCommonFrame = Frame::StatusAndNavigation;
+    static LayerParaCheckClear* createWithArguments(VariantMap arguments, Navigator* scene) {
         return build<LayerParaCheckClear>(std::move(arguments), scene);
     }
 
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 };

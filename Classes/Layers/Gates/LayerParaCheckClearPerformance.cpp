@@ -1,6 +1,6 @@
 #include "Layers/Gates/LayerParaCheckClearPerformance.h"
 
-bool LayerParaCheckClearPerformance::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerParaCheckClearPerformance::initWithArguments(VariantMap arguments, Navigator* scene) {
     return initPerformance(std::move(arguments), scene, Effect::GateCleared, [this] { didTapTapkBtn(); });
 }
 

@@ -6,11 +6,11 @@
 /// Celebrates a passed elegance check, and hands over the partner's present.
 class LayerParaCheckClearPerformance final : public GatePerformance {
 public:
-    static LayerParaCheckClearPerformance* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static LayerParaCheckClearPerformance* createWithArguments(VariantMap arguments, Navigator* scene) {
         return build<LayerParaCheckClearPerformance>(std::move(arguments), scene);
     }
 
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 
 private:
     void didTapTapkBtn();

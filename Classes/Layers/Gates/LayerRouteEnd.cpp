@@ -107,7 +107,7 @@ std::vector<std::string> LayerRouteEnd::picturesAtOpen(const VariantMap& argumen
     return pictures;
 }
 
-bool LayerRouteEnd::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerRouteEnd::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!initEnding(std::move(arguments), scene)) return false;
     type_ = typeOf(getArguments());
     route_ = gate::currentRoute();

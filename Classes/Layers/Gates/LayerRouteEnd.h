@@ -8,11 +8,11 @@
 /// The end of a route: which endings are cleared, and the way to the secret route or to a new love.
 class LayerRouteEnd final : public EndingGate, public UseItemPopupDelegate {
 public:
-    static LayerRouteEnd* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static LayerRouteEnd* createWithArguments(VariantMap arguments, Navigator* scene) {
         return build<LayerRouteEnd>(std::move(arguments), scene);
     }
 
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     /// The appeals that it opens with, for decoding them while it is on its way.
     static std::vector<std::string> picturesAtOpen(const VariantMap& arguments);
     void didAppear() override;

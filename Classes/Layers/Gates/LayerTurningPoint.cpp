@@ -23,8 +23,8 @@ constexpr const char* kPageBackgrounds[] = {
 
 }  // namespace
 
-bool LayerTurningPoint::initWithArguments(VariantMap arguments, SceneMain* scene) {
-    if (!initGate(std::move(arguments), scene, Frame::StatusAndNavigation)) return false;
+bool LayerTurningPoint::initWithArguments(VariantMap arguments, Navigator* scene) {
+    if (!initGate(std::move(arguments), scene, kCommonFrame)) return false;
     const Rect& content = getContentRect();
     gate::addPicture(this, kCommonBackground, getLayerSize().center());
     addPages({{{"story/turning_point/story_turning_point_button_1_on.png",

@@ -6,11 +6,12 @@
 /// The fork of a story: the player picks the route whose queen degree is high enough.
 class LayerTurningPoint final : public TwoPageGate {
 public:
-    static LayerTurningPoint* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static constexpr Frame kCommonFrame = Frame::StatusAndNavigation;
+    static LayerTurningPoint* createWithArguments(VariantMap arguments, Navigator* scene) {
         return build<LayerTurningPoint>(std::move(arguments), scene);
     }
 
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 
 private:
     void fillPage(int index);

@@ -6,7 +6,7 @@ GatePerformance::Effect LayerTurningPointPerformance::effectFor(const VariantMap
     return getInt(arguments, "route_index") == 0 ? Effect::RouteA : Effect::RouteB;
 }
 
-bool LayerTurningPointPerformance::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerTurningPointPerformance::initWithArguments(VariantMap arguments, Navigator* scene) {
     const Effect effect = effectFor(arguments);
     return initPerformance(std::move(arguments), scene, effect, [this] {
         engine::TextureCache::getInstance()->removeUnusedTextures();

@@ -5,11 +5,11 @@
 /// Celebrates the route chosen at the turning point.
 class LayerTurningPointPerformance final : public GatePerformance {
 public:
-    static LayerTurningPointPerformance* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static LayerTurningPointPerformance* createWithArguments(VariantMap arguments, Navigator* scene) {
         return build<LayerTurningPointPerformance>(std::move(arguments), scene);
     }
 
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     /// The route's own celebration.
     static Effect effectFor(const VariantMap& arguments);
 };

@@ -4,10 +4,11 @@
 #include "Layers/Item/PurchaseItemPopup.h"
 #include "Layers/Item/PurchasingQuantityPopup.h"
 #include "Layers/Item/UsePurchasedItem.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Models/Gacha/GachaDataManager.h"
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "layouts/item/purchase.h"
 #include "layouts/item/use.h"
 
@@ -91,7 +92,7 @@ void ItemPopupManager::showUseItemFlow(ItemLv kind, UseItemPopupDelegate* useDel
     if (items_.empty() && !isOutOfSeason) {
         showItemNotFoundPopup(flow->purchase, useDelegate);
     } else if (kind == ItemLv::ChangePartner) {
-        if (SceneMain* scene = SceneMain::getRunning()) scene->pushLayer(LayerType::CharacterList);
+        if (Navigator* scene = Navigator::current()) scene->pushLayer(LayerType::CharacterList);
     } else if (offersChoice && kind == ItemLv::EleganceUp) {
         showChoicePopup("エレガンスを上げる", flow->purchase, useDelegate);
     } else if (offersChoice && kind == ItemLv::QueenDegreeBoth) {

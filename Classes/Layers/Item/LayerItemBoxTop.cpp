@@ -54,9 +54,9 @@ bool isAvailable(const Category& category) {
 
 }  // namespace
 
-bool LayerItemBoxTop::initWithParentScene(SceneMain* scene) {
+bool LayerItemBoxTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground("itembox/itembox_background.png");
     addTopBtnLayer();
     return true;
@@ -131,8 +131,8 @@ void LayerItemBoxTop::transitionLayerAnimationWillStart(bool incoming) {
 void LayerItemBoxTop::goNextStep(int) {
     if (!guide_) return;
     guide_->setCharacterPosition(spotRect(Guide::kPath, Guide::kShopSpeaker, getContentRect()).origin);
-    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Left,
-                                       spotRect(Guide::kPath, Guide::kShopBalloon, getContentRect()).origin, 400);
+    const Rect balloon = spotRect(Guide::kPath, Guide::kShopBalloon, getContentRect());
+    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Left, balloon.origin, balloon.size.width);
     guide_->setRectByNode(getGlobalNavigationButton(GlobalNavigationButtonType::Shop));
     const Rect hole = guide_->getEffectRect();
     guide_->pointArrow(TutorialBaseLayer::arrowType::DownLeft, {hole.midX() + 80, hole.maxY() + 90});

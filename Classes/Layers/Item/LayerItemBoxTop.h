@@ -2,8 +2,8 @@
 
 #include "Layers/Shared/LoginBonusFlash.h"
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Item/UseItemPopupDelegate.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class TutorialBaseLayer;
 
@@ -13,10 +13,11 @@ class LayerItemBoxTop final : public BaseLayerMain,
                               public LoginBonusFlashDelegate,
                               public TutorialDelegate {
 public:
-    static LayerItemBoxTop* createWithParentScene(SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
+    static LayerItemBoxTop* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerItemBoxTop>(&LayerItemBoxTop::initWithParentScene, scene);
     }
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
 
     void willAppear() override { setTitleBar("アイテムボックス"); }
     void transitionLayerAnimationWillStart(bool incoming) override;

@@ -1,29 +1,31 @@
 #include "Layers/Item/LayerRoomOtherItems.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "UtilClasses/FontUtils.h"
+#include "layouts/item/use.h"
 
 namespace {
 constexpr char kBackground[] = "itembox/itembox_background.png";
-/// The heading sits under the card's ornament, and within its frame.
-constexpr float kHeadingY = -130, kHeadingWidth = 520;
+using Places = layout::item::RoomOtherItems;
 }  // namespace
 
-bool LayerRoomOtherItems::initWithHeading(SceneMain* scene, const std::string& heading, const std::string& plate) {
+bool LayerRoomOtherItems::initWithHeading(Navigator* scene, const std::string& heading, const std::string& plate) {
     if (!initWithParentScene(scene)) return false;
     heading_ = heading;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground(kBackground);
-    const engine::Vec2 centre = getContentRect().center();
+    const Rect& content = getContentRect();
     if (auto* card = BaseSprite::create(plate)) {
-        card->setPosition(centre);
+        card->setPosition(spotRect(Places::kPath, Places::kCard, content).origin);
         addChild(card);
     }
     if (auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(50, FontUtils::FontType::Regular), heading)) {
         label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
-        label->setScale(std::min(1.0f, kHeadingWidth / label->getContentSize().width));
-        label->setPosition(centre + engine::Vec2(0, kHeadingY));
+        const Rect spot = spotRect(Places::kPath, Places::kHeading, content);
+        label->setScale(std::min(1.0f, spot.size.width / label->getContentSize().width));
+        label->setPosition(spot.center());
         addChild(label);
     }
     return true;

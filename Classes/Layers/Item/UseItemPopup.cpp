@@ -2,9 +2,10 @@
 
 #include "Layers/Item/ItemPopupParts.h"
 #include "Layers/Item/UseItemResultPopup.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
 #include "layouts/item/purchase.h"
 #include "layouts/item/use.h"
@@ -72,7 +73,7 @@ void UseItemPopup::makeChangePartnerItemPopup(const ShopItemBaseModel* bought, i
     item_popup::addIcon(sheet, bought, item_popup::spotIn(ChangeWithItem::kPath, ChangeWithItem::kIcon));
     closeOnTap(ChangeWithItem::kNo);
     closeOnTap(ChangeWithItem::kYes, [] {
-        if (SceneMain* scene = SceneMain::getRunning()) scene->pushLayer(LayerType::CharacterList);
+        if (Navigator* scene = Navigator::current()) scene->pushLayer(LayerType::CharacterList);
     });
 }
 

@@ -7,7 +7,8 @@
 #include "Layers/Item/ItemPopupManager.h"
 #include "Layers/Item/ItemPopupParts.h"
 #include "Layers/Shared/Partner.h"
-#include "Layers/Shell/SceneMain.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "layouts/item/use.h"
 
 namespace {
@@ -35,7 +36,7 @@ const char* getFavorableName(ItemLv kind) {
 }
 
 void openEventMiniGame() {
-    SceneMain* scene = SceneMain::getRunning();
+    Navigator* scene = Navigator::current();
     const auto eventId = item_popup::currentEventId();
     if (scene && eventId) scene->pushLayer(LayerType::ScenarioEventMiniGame, {{"scenario_event_id", *eventId}});
 }

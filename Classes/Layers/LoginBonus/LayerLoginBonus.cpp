@@ -37,10 +37,10 @@ BaseLabel* makeLabel(const std::string& text, int size, FontColor color, int wid
 
 }  // namespace
 
-bool LayerLoginBonus::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerLoginBonus::initWithArguments(VariantMap arguments, Navigator* scene) {
     const int id = getInt(arguments, "login_bonus_id", bonuses()->getLoginBonusId());
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     setLoginBonusModel(bonuses()->getLoginBonusModelById(id));
     // Without a calendar the navigation still leads away.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Layers/Shared/LoginBonusFlash.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Item/UseItemPopupDelegate.h"
 #include "Models/LoginBonus/LoginBonusModel.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class KRTButton;
 class PresentModel;
@@ -11,7 +11,8 @@ class PresentModel;
 /// The calendar of a login bonus. Its argument "login_bonus_id" names another than the current one.
 class LayerLoginBonus final : public BaseLayerMain, public LoginBonusFlashDelegate, public UseItemPopupDelegate {
 public:
-    static LayerLoginBonus* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
+    static LayerLoginBonus* createWithArguments(VariantMap arguments, Navigator* scene) {
         return engine::makeWith<LayerLoginBonus>(&LayerLoginBonus::initWithArguments, std::move(arguments), scene);
     }
 
@@ -22,7 +23,7 @@ public:
     REF_PROPERTY(LoginBonusModel, LoginBonusModel);
 
 private:
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     void initWithView();
     /// The content area, as wide as the screen, which the screen's places count from.
     Rect screenArea() const;

@@ -18,10 +18,12 @@
 #include "UtilClasses/ShownManager.h"
 #include "UtilClasses/UserConfig.h"
 #include "engine/scene/Director.h"
+#include "layouts/mail/mail.h"
 
 namespace {
 
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::MailTop;
+using ListPlaces = layout::mail::ListPlaces;
 constexpr int kReadingMission = 8;
 
 MailModelManager* store() {
@@ -46,9 +48,9 @@ std::vector<std::string> LayerMailbox::picturesAtOpen() {
     return pictures;
 }
 
-bool LayerMailbox::initWithParentScene(SceneMain* scene) {
+bool LayerMailbox::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     addLayoutIn(this, layout::mailbox::Background::kPath, {{}, getLayerSize()});
     initTabButton();
     initSelectButton();
@@ -71,7 +73,8 @@ void LayerMailbox::initMailboxList() {
     }
     const Rect& content = getContentRect();
     const float top = header_ ? header_->getBoundingBox().minY() : content.maxY();
-    tableView_ = KRTTableView::create(this, {content.size.width, top - content.minY() - 5});
+    const float gap = spotRect(ListPlaces::kPath, ListPlaces::kUnderHeader, {}).origin.y;
+    tableView_ = KRTTableView::create(this, {content.size.width, top - content.minY() - gap});
     tableView_->setPosition(content.origin);
     tableView_->setDelegate(this);
     tableView_->setKRTTableViewDelegate(this);
@@ -177,7 +180,8 @@ void LayerMailbox::showGuide() {
     const float top = tableView_->getPosition().y + tableView_->getViewSize().height;
     TutorialBaseLayer::showOverRow(
         kGuide, this, getLayerSize(),
-        {0, top - MailCell::kSize.height + 5, MailCell::kSize.width, MailCell::kSize.height});
+        {0, top - MailCell::kSize.height + spotRect(ListPlaces::kPath, ListPlaces::kLitRow, {}).origin.y,
+         MailCell::kSize.width, MailCell::kSize.height});
 }
 
 void LayerMailbox::finishedTutorial() {

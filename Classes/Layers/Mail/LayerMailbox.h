@@ -2,8 +2,8 @@
 
 #include "BaseClasses/KRTTableView.h"
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Mail/MailModelManager.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class MailDetailPopup;
 class Popup;
@@ -17,9 +17,10 @@ class LayerMailbox final : public BaseLayerMain,
                            public KRTTableViewDelegate,
                            public TutorialDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     enum class SelectStatus { Everyone = 1, OneSender = 2 };
 
-    static LayerMailbox* createWithParentScene(SceneMain* scene) {
+    static LayerMailbox* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerMailbox>(&LayerMailbox::initWithParentScene, scene);
     }
     /// Decoded while the change to the screen waits: its controls, the rows it opens with and the guide that a first
@@ -45,7 +46,7 @@ private:
     using MailType = MailModelManager::MailType;
     using SearchType = MailModelManager::SearchType;
 
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
     void initMailboxList();
     void updateMailboxList();
     void checkOpenMail(MailModel* mail);

@@ -1,12 +1,12 @@
 #include "Layers/Mail/MailDetailPopup.h"
 
+#include "Animations/Presentbox.h"
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseScene.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Popup.h"
-#include "BaseClasses/Presentbox.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Shared/NewcomerAchievePopup.h"
 #include "Layers/Shared/TutorialBaseLayer.h"
@@ -201,11 +201,11 @@ void MailDetailPopup::startGuide(UserConfig::TutorialFirstAccessType type, Node*
     guide->setDelegate(this);
     const Rect screen{{}, getLayerSize()};
     guide->setCharacterPosition(spotRect(Guide::kPath, Guide::kSpeaker, screen).origin);
-    guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right,
-                                      spotRect(Guide::kPath, Guide::kBalloon, screen).origin, 380);
+    const Rect balloon = spotRect(Guide::kPath, Guide::kBalloon, screen);
+    guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, balloon.origin, balloon.size.width);
     guide->setRectByNode(target);
-    const Rect rect = guide->getEffectRect();
-    guide->pointArrow(TutorialBaseLayer::arrowType::DownLeft, {rect.midX() + 50, rect.maxY() + 90});
+    guide->pointArrow(TutorialBaseLayer::arrowType::DownLeft,
+                      spotRect(Guide::kPath, Guide::kArrow, guide->getEffectRect()).origin);
     guide->show();
 }
 

@@ -8,11 +8,12 @@
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Models/Message/MessageModelManager.h"
 #include "Models/Message/MessageRequests.h"
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/FontUtils.h"
 #include "UtilClasses/ShownManager.h"
 #include "engine/scene/ClippingNode.h"
@@ -42,9 +43,9 @@ bool isMine(const MessageModel& message) {
 
 }  // namespace
 
-bool LayerMessage::initWithParentScene(SceneMain* scene) {
+bool LayerMessage::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     initWithView();
     return true;
@@ -103,7 +104,7 @@ void LayerMessage::initWithView() {
 
     // Behind the change's cover nothing shows yet: the list is read and its rows made in the next frame, so that no
     // frame both decodes the screen's pictures and reads a long history.
-    const SceneMain* scene = getParentScene();
+    const Navigator* scene = getParentScene();
     if (scene && scene->isChanging()) return inNextFrame(kListTimer, [this] { showFirstList(); });
     showFirstList();
 }

@@ -18,10 +18,11 @@ class LayerMessage final : public MessageScreen,
                            public KRTTableViewDelegate,
                            public MessageUnitDelegate {
 public:
-    static LayerMessage* createWithParentScene(SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
+    static LayerMessage* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerMessage>(&LayerMessage::initWithParentScene, scene);
     }
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
 
     void didAppear() override;
 

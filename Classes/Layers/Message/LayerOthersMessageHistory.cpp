@@ -6,12 +6,13 @@
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Message/OtherMessageCell.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Models/Friend/FriendRequests.h"
 #include "Models/Message/MessageModelManager.h"
 #include "Models/Message/MessageRequests.h"
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/FontUtils.h"
 #include "layouts/message/message.h"
 
@@ -32,12 +33,12 @@ std::vector<std::string> LayerOthersMessageHistory::picturesAtOpen() {
     return OtherMessageCell::pictures();
 }
 
-bool LayerOthersMessageHistory::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerOthersMessageHistory::initWithArguments(VariantMap arguments, Navigator* scene) {
     friendSearchCode_ = getString(arguments, "FriendSearchCode");
     isSingleList_ = getInt(arguments, "MessageListType") == static_cast<int>(ListType::Others);
     friendName_ = getString(arguments, "FriendName");
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     requestMessages();
     return true;
@@ -64,7 +65,7 @@ void LayerOthersMessageHistory::showMessages() {
     std::vector<ViewPart> parts = viewParts();
     // Behind the change's overlay nothing shows yet. The view is then built a part a frame, each out of sight while
     // its text is rasterised on a worker, so that no frame both stores the messages and builds their rows.
-    const SceneMain* scene = getParentScene();
+    const Navigator* scene = getParentScene();
     if (scene && scene->isChanging()) return buildInTurn(std::move(parts));
     for (const ViewPart& part : parts) part.build();
 }

@@ -2,7 +2,7 @@
 
 #include "Layers/Friend/FriendApplicationFlow.h"
 #include "Layers/Message/MessageUnit.h"
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 /// What the two message histories share: a row's avatar leads to its writer's status page, the player's own to hers,
 /// and a balloon that can be answered opens the reply.

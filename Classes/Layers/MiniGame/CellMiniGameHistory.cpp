@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/Placement.h"
 #include "Layers/MiniGame/HistoryList.h"
 #include "UtilClasses/CommonUtility.h"
+#include "layouts/minigame/minigame.h"
 
 namespace {
 
@@ -18,6 +20,12 @@ using history_list::kFrame;
 using history_list::kLinePlate;
 using history_list::kTitlePlate;
 using history_list::plate;
+using Card = layout::minigame::HistoryCard;
+
+/// A spot of the card's layout, from the bottom left of a frame or a plate (a point, or a size for a measure).
+Rect spot(int tag, Size size = {}) {
+    return spotRect(Card::kPath, tag, {{}, size});
+}
 
 int challengePoints(const MiniGameHistoryModel& entry) {
     return std::max(0, entry.getChallengeMiniGamePoint());
@@ -65,13 +73,15 @@ engine::NinePatch* CellMiniGameHistory::drawCell(const MiniGameHistoryModel& ent
     if (!frame) return nullptr;
     const std::vector<Line> lines = linesOf(entry);
     const float count = static_cast<float>(lines.size());
-    frame->setContentSize({kWidth, kBaseHeight + kLineHeight * count});
+    const Size bare = spot(Card::kFrame).size;
+    const float lineHeight = spot(Card::kLine).size.height;
+    frame->setContentSize({bare.width, bare.height + lineHeight * count});
     frame->setAnchorPoint(anchor::kBottom);
-    const float titleY = kLineHeight * count + 40;
-    drawCellTitle(frame, titleY);
+    const Vec2 title = spot(Card::kTitle, frame->getContentSize()).origin + Vec2(0, lineHeight * count);
+    drawCellTitle(frame, title.y);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (engine::Node* line = drawSingleLine(lines[i]))
-            place(frame, line, {kWidth / 2, titleY - kLineHeight * static_cast<float>(i + 1)});
+            place(frame, line, {title.x, title.y - lineHeight * static_cast<float>(i + 1)});
     }
     return frame;
 }
@@ -80,7 +90,7 @@ void CellMiniGameHistory::drawCellTitle(engine::NinePatch* frame, float y) {
     engine::NinePatch* title = plate(kTitlePlate);
     if (!title) return;
     history_list::addTitle(title, titleOf(*entry_));
-    place(frame, title, {kWidth / 2, y});
+    place(frame, title, {spot(Card::kTitle, frame->getContentSize()).origin.x, y});
 }
 
 engine::Node* CellMiniGameHistory::drawSingleLine(Line kind) {
@@ -105,24 +115,25 @@ engine::Node* CellMiniGameHistory::drawSingleLine(Line kind) {
 
 void CellMiniGameHistory::drawPurpleLabel(engine::Node* line, miniGamePointType type) {
     static const char* const kNames[] = {"ブラン：", "エレガンス：", "ガチャpt："};
-    addLabel(line, kNames[static_cast<int>(type)], 26, Color::Purple, {20, 25});
+    addLabel(line, kNames[static_cast<int>(type)], 26, Color::Purple, spot(Card::kKind).origin);
 }
 
 float CellMiniGameHistory::drawPointIncreaseLabel(engine::Node* line, miniGamePointType type) {
-    static const float kStarts[] = {130, 175, 155};
+    static const int kStarts[] = {Card::kGoldPoints, Card::kElegancePoints, Card::kGachaPoints};
     const auto [before, after] = beforeAndAfter(*entry_, type);
-    const float x = kStarts[static_cast<int>(type)];
+    const Vec2 start = spot(kStarts[static_cast<int>(type)]).origin;
     BaseLabel* label =
-        addLabel(line, std::to_string(before) + " → " + std::to_string(after), 26, Color::DarkBrown, {x, 25});
-    return label ? x + label->getContentSize().width : x;
+        addLabel(line, std::to_string(before) + " → " + std::to_string(after), 26, Color::DarkBrown, start);
+    return label ? start.x + label->getContentSize().width : start.x;
 }
 
 void CellMiniGameHistory::drawPlusDeltaLabel(engine::Node* line, float x, int value) {
+    const Vec2 gap = spot(Card::kGain).origin;
     addLabel(line, "(+" + std::to_string(value) + ")", 26, Color::Purple,
-             {static_cast<float>(static_cast<int>(x)) + 20, 25});
+             {static_cast<float>(static_cast<int>(x)) + gap.x, gap.y});
 }
 
 void CellMiniGameHistory::drawEleganceDetail(engine::Node* line, int training, int challenge) {
     addLabel(line, "(トレーニング+" + std::to_string(training) + "  チャレンジ+" + std::to_string(challenge) + ")", 23,
-             Color::Pink, {20, 25});
+             Color::Pink, spot(Card::kKind).origin);
 }

@@ -11,10 +11,6 @@ public:
     /// What a gain line counts.
     enum class miniGamePointType { Gold = 0, Elegance = 1, GachaPoints = 2 };
 
-    static constexpr float kBaseHeight = 80;
-    static constexpr float kLineHeight = 60;
-    static constexpr float kWidth = 560;
-
     /// The entry's frame, sized to its lines.
     engine::NinePatch* drawCell(const MiniGameHistoryModel& entry);
     /// The lines that `entry` shows.

@@ -33,9 +33,9 @@ constexpr int kTopZ = 100;
 
 }  // namespace
 
-bool LayerMiniGameTop::initWithParentScene(SceneMain* scene) {
+bool LayerMiniGameTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     setBackground("minigame/minigame_background.png");
     phase_ = Phase::Top;
     drawUITop();

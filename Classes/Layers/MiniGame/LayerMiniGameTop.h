@@ -5,9 +5,9 @@
 #include "Layers/MiniGame/RivalChoice.h"
 #include "Layers/Shared/TutorialBaseLayer.h"
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Friend/FriendListModel.h"
 #include "Models/Item/UseItemPopupDelegate.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class KRTButton;
 
@@ -18,7 +18,8 @@ class LayerMiniGameTop final : public BaseLayerMain,
                                public UseItemPopupDelegate,
                                public PopupDelegate {
 public:
-    static LayerMiniGameTop* createWithParentScene(SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
+    static LayerMiniGameTop* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerMiniGameTop>(&LayerMiniGameTop::initWithParentScene, scene);
     }
 
@@ -53,7 +54,7 @@ private:
         bool waitsForTap;
     };
 
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
     /// Removes the current view and adds `view` in its place.
     void showView(Node* view, int zOrder);
     Node* view() const { return getChildByTag(kView); }

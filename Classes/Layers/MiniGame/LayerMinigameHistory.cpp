@@ -6,9 +6,9 @@
 #include "Models/MiniGame/MiniGameModelManager.h"
 #include "Models/ModelManager.h"
 
-bool LayerMinigameHistory::initWithParentScene(SceneMain* scene) {
+bool LayerMinigameHistory::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     showTitleBarBackButton(false);
     updateUI();

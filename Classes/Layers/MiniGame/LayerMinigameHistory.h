@@ -1,12 +1,13 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/MiniGame/MiniGameHistoryModel.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 /// The player's past trainings, newest first, as the last answer listed them.
 class LayerMinigameHistory final : public BaseLayerMain {
 public:
-    static LayerMinigameHistory* createWithParentScene(SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
+    static LayerMinigameHistory* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerMinigameHistory>(&LayerMinigameHistory::initWithParentScene, scene);
     }
 
@@ -17,7 +18,7 @@ public:
     void updateUI();
 
 private:
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
 
     RefList<MiniGameHistoryModel> historyList_;
 };

@@ -8,7 +8,6 @@
 namespace {
 
 using Places = layout::minigame::GuidePlaces;
-constexpr float kBalloonWidth = 380;
 constexpr float kLightUpSeconds = 0.5f;
 
 /// A spot of the guides' layout, counted from `frame`.
@@ -36,7 +35,8 @@ TutorialBaseLayer* MiniGameGuide::open(UserConfig::TutorialFirstAccessType type,
 
 void MiniGameGuide::speak(TutorialBaseLayer* guide, Vec2 character) {
     guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right,
-                                      spotFrom(Places::kBalloon, {character, {}}), kBalloonWidth);
+                                      spotFrom(Places::kBalloon, {character, {}}),
+                                      spotRect(Places::kPath, Places::kBalloon, {}).size.width);
 }
 
 void MiniGameGuide::pointAt(TutorialBaseLayer* guide, KRTButton* button, TutorialBaseLayer::arrowType arrow,

@@ -34,11 +34,11 @@ std::vector<std::string> LayerMyPage::picturesAtOpen() {
     return pictures;
 }
 
-bool LayerMyPage::initWithArguments(const VariantMap& arguments, SceneMain* scene) {
+bool LayerMyPage::initWithArguments(const VariantMap& arguments, Navigator* scene) {
     if (!initWithParentScene(scene)) return false;
     // Its parts are made in code, and placed by layouts of spots: those not decoded ahead are decoded together here.
     BaseSprite::decodeNow(picturesAtOpen());
-    setCommonLayerConfig(CommonLayerConfigType::StatusAndNavigation);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     tutorialStatus_ = static_cast<TutorialStatus>(getInt(arguments, "tutorialStatus"));
     prefetchTutorialGuide();

@@ -6,10 +6,10 @@
 #include "Layers/MyPage/MyPageIcons.h"
 #include "Layers/Shared/LoginBonusFlash.h"
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
 #include "Layers/StoryFlow/TutorialHome.h"
 #include "Models/Item/UseItemPopupDelegate.h"
+#include "ScreenKit/BaseLayerMain.h"
 #include "UtilClasses/UserConfig.h"
 
 class TabViewAvatar;
@@ -22,11 +22,12 @@ class LayerMyPage final : public BaseLayerMain,
                           public LoginBonusFlashDelegate,
                           public TutorialHome {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::StatusAndNavigation;
     /// The argument "tutorialStatus": the moment of the tutorial that leads here.
     enum class TutorialStatus { None = 0, FirstVisit = 1, WayHome = 2, Finished = 5 };
     enum class ButtonType { MiniGame, Gacha, Story, PresentBox, Mailbox };
 
-    static LayerMyPage* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+    static LayerMyPage* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerMyPage>(&LayerMyPage::initWithArguments, arguments, scene);
     }
     /// The pictures that take longest to decode of those that My Page shows as soon as it is built: the banners,
@@ -56,7 +57,7 @@ public:
 
 private:
     // Building and taps: LayerMyPage.cpp.
-    bool initWithArguments(const VariantMap& arguments, SceneMain* scene);
+    bool initWithArguments(const VariantMap& arguments, Navigator* scene);
     void initAvatarTab();
     void initIcons();
     void initButtons();

@@ -1,5 +1,5 @@
+#include "Animations/Presentbox.h"
 #include "BaseClasses/Mailbox.h"
-#include "BaseClasses/Presentbox.h"
 #include "Layers/Friend/FriendBadge.h"
 #include "Layers/MyPage/LayerMyPage.h"
 #include "Layers/MyPage/TabViewAvatar.h"

@@ -20,7 +20,6 @@ using Places = layout::mypage::MypageGuide;
 
 namespace {
 
-constexpr float kBalloonWidth = 380;
 /// The arrow to the story bobs along its slant.
 constexpr float kArrowTilt = -45, kBobSeconds = 0.3f;
 const Vec2 kBob{20, -20};
@@ -46,7 +45,8 @@ TutorialBaseLayer* MyPageGuide::open(UserConfig::TutorialFirstAccessType type, i
 void MyPageGuide::speak(TutorialBaseLayer* guide, Node* extra) {
     const Vec2 character = guide->getCharacter()->getPosition();
     guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right,
-                                      spotFrom(Places::kBalloon, Rect{character, {}}), kBalloonWidth, extra);
+                                      spotFrom(Places::kBalloon, Rect{character, {}}),
+                                      spotRect(Places::kPath, Places::kBalloon, {}).size.width, extra);
 }
 
 void MyPageGuide::pointAtBadge(TutorialBaseLayer* guide, KRTButton* story) {

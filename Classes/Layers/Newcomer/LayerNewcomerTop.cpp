@@ -93,9 +93,9 @@ std::vector<std::string> LayerNewcomerTop::picturesAtOpen() {
     return pictures;
 }
 
-bool LayerNewcomerTop::initWithParentScene(SceneMain* scene) {
+bool LayerNewcomerTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::StatusAndNavigation);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     initWithView();
     return true;
@@ -284,8 +284,9 @@ void LayerNewcomerTop::showTutorial() {
     guide->setDelegate(this);
     guide->setCharacterPosition(spotRect(Guide::kPath, Guide::kCharacter, content).origin +
                                 guide->getCharacter()->getBoundingBox().size.center());
-    guide->showBalloonAndLabel(TutorialBaseLayer::balloonType::Left,
-                               spotRect(Guide::kPath, Guide::kBalloon, content).origin, 300, guide->getInterduction());
+    const Rect balloon = spotRect(Guide::kPath, Guide::kBalloon, content);
+    guide->showBalloonAndLabel(TutorialBaseLayer::balloonType::Left, balloon.origin, balloon.size.width,
+                               guide->getInterduction());
 
     Node* cell = getChildByTag(kFirstRowTag);
     guide->pointArrow(TutorialBaseLayer::arrowType::UpLeft,

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class BaseLabel;
 class CombinedSaleNewcomerInfoModel;
@@ -10,7 +10,8 @@ class CombinedSaleNewcomerInfoModel;
 /// The board of the newcomer missions: eight cells around a free one.
 class LayerNewcomerTop final : public BaseLayerMain, public TutorialDelegate {
 public:
-    static LayerNewcomerTop* createWithParentScene(SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::StatusAndNavigation;
+    static LayerNewcomerTop* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerNewcomerTop>(&LayerNewcomerTop::initWithParentScene, scene);
     }
     /// When the two weeks end or, in their last two days, how long they still run.
@@ -29,7 +30,7 @@ private:
     /// The newcomers' set sale while something in it can be bought; null otherwise.
     static const CombinedSaleNewcomerInfoModel* saleOnOffer();
 
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
     void initWithView();
     /// The cell at `row` and `column` of the board, laid by its size from the first row's middle cell.
     void addCell(const NewcomerModelManager::Missions& board, int row, int column, Vec2 firstRow, bool isComplete);

@@ -21,9 +21,9 @@ using TextWindow = layout::outlook::TextWindow;
 
 }  // namespace
 
-bool LayerOutlook::initWithParentScene(SceneMain* scene) {
+bool LayerOutlook::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::TitleOnly);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     nickname_ = ModelManager::getInstance()->getUserModel()->getNickname();
     engine::Node* map = drawMap();

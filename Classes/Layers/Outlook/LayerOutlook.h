@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class AutoTypingLayer;
 class BaseLabel;
@@ -10,11 +10,12 @@ class ProgressCurrentIcon;
 /// page by page, in a window like the story's; anyone else opens their details.
 class LayerOutlook final : public BaseLayerMain {
 public:
-    static LayerOutlook* createWithParentScene(SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleOnly;
+    static LayerOutlook* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerOutlook>(&LayerOutlook::initWithParentScene, scene);
     }
 
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
 
     void transitionLayerAnimationWillStart(bool incoming) override;
     void onPushTitleBarBackButton(Ref*) override { popLayer(true, TransitionAnimationType::CrossCover); }

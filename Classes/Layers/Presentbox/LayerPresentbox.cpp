@@ -44,7 +44,7 @@ std::vector<std::string> LayerPresentbox::picturesAtOpen() {
     return pictures;
 }
 
-bool LayerPresentbox::initWithView(SceneMain* scene) {
+bool LayerPresentbox::initWithView(Navigator* scene) {
     if (!initWithList(scene, EmptySign::kPath, EmptySign::kSign, 110)) return false;
     isPresentMission_ = ModelManager::getInstance()->getUserModel()->isMission(StoryMissionType::PresentBox);
     tableView_->setKRTTableViewDelegate(this);

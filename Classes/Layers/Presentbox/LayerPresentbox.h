@@ -15,7 +15,7 @@ class LayerPresentbox final : public PresentListScreen,
                               public TutorialDelegate,
                               public UseItemPopupDelegate {
 public:
-    static LayerPresentbox* createWithParentScene(SceneMain* scene) {
+    static LayerPresentbox* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerPresentbox>(&LayerPresentbox::initWithView, scene);
     }
 
@@ -49,7 +49,7 @@ private:
     int getAvatarNum() const;
     int getExceptAvatarNum() const { return static_cast<int>(presents_.size()) - getAvatarNum(); }
 
-    bool initWithView(SceneMain* scene);
+    bool initWithView(Navigator* scene);
     void initSelectButton();
     void updatePresentboxList();
     /// Builds the rows out of sight, their text rasterised on a worker, for them to slide in once the screen arrives.

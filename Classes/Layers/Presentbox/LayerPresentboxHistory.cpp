@@ -9,7 +9,7 @@ using EmptySign = layout::presentbox::HistoryEmpty;
 
 }  // namespace
 
-bool LayerPresentboxHistory::initWithView(SceneMain* scene) {
+bool LayerPresentboxHistory::initWithView(Navigator* scene) {
     if (!initWithList(scene, EmptySign::kPath, EmptySign::kSign, 26)) return false;
     presents_ = getStore()->getReceivedPresentsHistory();
     reloadList();

@@ -5,7 +5,7 @@
 /// The presents that the player has received, newest first.
 class LayerPresentboxHistory final : public PresentListScreen {
 public:
-    static LayerPresentboxHistory* createWithParentScene(SceneMain* scene) {
+    static LayerPresentboxHistory* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerPresentboxHistory>(&LayerPresentboxHistory::initWithView, scene);
     }
 
@@ -16,5 +16,5 @@ public:
     engine::TableViewCell* tableCellAtIndex(engine::TableView*, int index) override;
 
 private:
-    bool initWithView(SceneMain* scene);
+    bool initWithView(Navigator* scene);
 };

@@ -20,9 +20,9 @@ std::vector<std::string> PresentListScreen::picturesAtOpen() {
     return KRTTableView::pictures();
 }
 
-bool PresentListScreen::initWithList(SceneMain* scene, const char* emptySign, int sign, float margin) {
+bool PresentListScreen::initWithList(Navigator* scene, const char* emptySign, int sign, float margin) {
     if (!initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     const Rect whole{{}, getLayerSize()};
     addLayoutIn(this, Background::kPath, whole);
     // The panel behind the list keeps to the content area, between the bars.

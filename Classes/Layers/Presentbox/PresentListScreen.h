@@ -1,12 +1,13 @@
 #pragma once
 
 #include "BaseClasses/KRTTableView.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Present/PresentModelManager.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 /// What the present box and its history share: a list of presents that slides in, and a sign for when there are none.
 class PresentListScreen : public BaseLayerMain, public engine::TableViewDataSource {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     /// What both lists open with that their layouts do not name, for decoding it while the list is on its way: the
     /// list's own edges.
     static std::vector<std::string> picturesAtOpen();
@@ -19,7 +20,7 @@ protected:
 
     /// Shows the layout `emptySign`, whose part `sign` is there while the list is empty; the list leaves `margin` of
     /// the content's height free.
-    bool initWithList(SceneMain* scene, const char* emptySign, int sign, float margin);
+    bool initWithList(Navigator* scene, const char* emptySign, int sign, float margin);
     /// Shows what `presents_` holds now; `rowsAreBuilt` when the table's rows were built for it already.
     void reloadList(bool rowsAreBuilt = false);
 

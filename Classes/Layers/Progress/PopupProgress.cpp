@@ -7,10 +7,11 @@
 #include "BaseClasses/FavorableStatusBar.h"
 #include "Layers/Progress/ProgressCharaIconSelected.h"
 #include "Layers/Shared/ProgressCurrentIcon.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Models/ModelManager.h"
 #include "Models/Progress/ProgressModelManager.h"
 #include "Models/User/UserModel.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/Print.h"
 #include "layouts/shell/shell.h"
 
@@ -59,12 +60,12 @@ void PopupProgress::showFor(int characterId) {
     static bool isOpening = false;
     if (isOpening) return;
     const RefPtr<ProgressModel> progress = findProgress(characterId);
-    SceneMain* scene = SceneMain::getRunning();
+    Navigator* scene = Navigator::current();
     const WeakPtr<BaseLayerMain> screen = scene ? scene->getCurrentMainLayer() : nullptr;
     isOpening = true;
     BaseSprite::prefetch(progress ? picturesOf(*progress) : std::vector<std::string>{}, [screen, characterId] {
         isOpening = false;
-        SceneMain* scene = SceneMain::getRunning();
+        Navigator* scene = Navigator::current();
         if (!scene || !screen || scene->getCurrentMainLayer() != screen.get() || scene->isChanging()) return;
         if (auto* popup = engine::makeWith<PopupProgress>(&PopupProgress::initWithCharacter, characterId))
             popup->show();

@@ -2,7 +2,8 @@
 
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
-#include "Layers/Shell/SceneMain.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/JsonUtils.h"
 #include "UtilClasses/Network/KRTHttpClient.h"
@@ -68,6 +69,6 @@ void Brennix::showRoundBanner(const std::string& code, const std::string& imageU
                                             ServerAddresses::staticPages().c_str(), platform::url::encode(code).c_str(),
                                             deviceId().c_str(), kPlatform, "eventtop");
     onTap(button, [page] {
-        if (SceneMain* scene = SceneMain::getRunning()) scene->pushLayer(LayerType::BrennixTop, {{"url", page}});
+        if (Navigator* scene = Navigator::current()) scene->pushLayer(LayerType::BrennixTop, {{"url", page}});
     });
 }

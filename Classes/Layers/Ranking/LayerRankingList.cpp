@@ -24,10 +24,10 @@ bool isKnown(RankInfoModel::RankingCategory category) {
 
 }  // namespace
 
-bool LayerRankingList::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerRankingList::initWithArguments(VariantMap arguments, Navigator* scene) {
     category_ = static_cast<Category>(getInt(arguments, "ranking_type"));
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     const Rect& content = getContentRect();
 

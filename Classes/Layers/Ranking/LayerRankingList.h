@@ -10,10 +10,11 @@ class LayerRankingList final : public RankingScreen,
                                public engine::TableViewDataSource,
                                public engine::TableViewDelegate {
 public:
-    static LayerRankingList* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
+    static LayerRankingList* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerRankingList>(&LayerRankingList::initWithArguments, arguments, scene);
     }
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 
     void willAppear() override;
     void didAppear() override { tableView_->startEnterAnimation(); }

@@ -25,9 +25,7 @@ using Bar = layout::ranking::TopBar;
 using Avatar = layout::ranking::TopAvatar;
 using Badge = layout::ranking::RankBadge;
 
-constexpr float kGap = 5;
-constexpr float kRowHeight = 280, kAvatarWidth = 345, kAvatarStep = 360, kStripMargin = 20;
-constexpr float kMoveDistance = 360;
+using Rows = layout::ranking::TopRows;
 /// The congratulations have one registration, whatever the ranking.
 constexpr int kRankInId = 1;
 constexpr auto kRankIn = ShownManager::ShownType::RankIn;
@@ -39,6 +37,10 @@ RankingListModelManager* store() {
     return ModelManager::getInstance()->getRankingListModelManager();
 }
 
+Rect measure(int tag) {
+    return spotRect(Rows::kPath, tag, {});
+}
+
 const char* titleBarOf(RankInfoModel::RankingCategory category) {
     return category == RankInfoModel::RankingCategory::Charm ? "ranking/ranking_titlebar_avatar.png"
                                                              : "ranking/ranking_titlebar_parameter.png";
@@ -46,9 +48,9 @@ const char* titleBarOf(RankInfoModel::RankingCategory category) {
 
 }  // namespace
 
-bool LayerRankingTop::initWithParentScene(SceneMain* scene) {
+bool LayerRankingTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     const Rect& content = getContentRect();
     const bool isTall = getLayerSize().height >= 1136;
@@ -64,9 +66,12 @@ bool LayerRankingTop::initWithParentScene(SceneMain* scene) {
 
     // Both rows fit on the shortest screens, where the avatars are drawn a little smaller.
     const float bars = 2 * BaseSprite::create(titleBarOf(Category::Charm))->getContentSize().height;
-    const float rowHeight = std::min(kRowHeight, (content.size.height - bars - 6 * kGap - (isTall ? 68 : 0)) / 2);
-    float top = content.maxY() - kGap - (isTall ? 30 : 0);
-    top = addRanking(Category::Charm, top, rowHeight) - 2 * kGap;
+    const float gap = measure(Rows::kGap).origin.y;
+    const Rect ornaments = isTall ? measure(Rows::kOrnaments) : Rect{};
+    const float rowHeight =
+        std::min(measure(Rows::kRow).size.height, (content.size.height - bars - 6 * gap - ornaments.size.height) / 2);
+    float top = content.maxY() - gap - ornaments.origin.y;
+    top = addRanking(Category::Charm, top, rowHeight) - 2 * gap;
     addRanking(Category::Elegance, top, rowHeight);
     if (isTall) {
         arrange(Top::kPath,
@@ -87,11 +92,12 @@ float LayerRankingTop::addRanking(Category category, float top, float rowHeight)
             pushLayer(LayerType::RankingList, {{"ranking_type", static_cast<int>(category)}});
         });
     }
-    top -= bar->getContentSize().height + kGap;
+    top -= bar->getContentSize().height + measure(Rows::kGap).origin.y;
     Node* strip = makeStrip(category, rowHeight);
-    auto* row = CustomScrollView::create({640, rowHeight}, strip->getContentSize(), strip, true);
+    auto* row =
+        CustomScrollView::create({measure(Rows::kRow).size.width, rowHeight}, strip->getContentSize(), strip, true);
     place(this, row, {0, top}, anchor::kTopLeft);
-    row->setMoveDistance(kMoveDistance);
+    row->setMoveDistance(measure(Rows::kStep).origin.x);
     row->addArrow();
     for (Node* area : strip->getChildren()) {
         if (auto* touch = dynamic_cast<TouchableSprite*>(area->getChildByTag(kTouchAreaTag)))
@@ -104,15 +110,17 @@ engine::Node* LayerRankingTop::makeStrip(Category category, float rowHeight) {
     auto* strip = engine::make<Node>();
     const RefList<AvatarLayer> avatars = store()->getRankingTopAvatars<AvatarLayer>(category);
     const RefList<RankingListModel>& list = lists_[static_cast<int>(category)];
+    const Rect first = measure(Rows::kAvatar);
+    const float step = measure(Rows::kStep).origin.x;
     for (int i = 0; i < static_cast<int>(avatars.size()); ++i) {
         AvatarLayer* avatar = avatars[i];
         const float scale =
-            std::min(kAvatarWidth / avatar->getContentSize().width, rowHeight / avatar->getContentSize().height);
+            std::min(first.size.width / avatar->getContentSize().width, rowHeight / avatar->getContentSize().height);
         avatar->setScale(scale);
         const Size size = avatar->getContentSize() * scale;
         auto* holder = engine::make<Node>();
         holder->setContentSize(size);
-        place(strip, holder, {i * kAvatarStep + kStripMargin, 0}, anchor::kBottomLeft);
+        place(strip, holder, {i * step + first.origin.x, 0}, anchor::kBottomLeft);
         place(holder, avatar, {0, 0}, anchor::kBottomLeft);
 
         auto* area = TouchableSprite::create();
@@ -135,7 +143,7 @@ engine::Node* LayerRankingTop::makeStrip(Category category, float rowHeight) {
             arrange(Badge::kPath, {{Badge::kNumber, place(badge, number, {})}});
         }
     }
-    strip->setContentSize({avatars.size() * kAvatarStep + kStripMargin, rowHeight});
+    strip->setContentSize({avatars.size() * step + first.origin.x, rowHeight});
     return strip;
 }
 

@@ -10,10 +10,11 @@ class CustomScrollView;
 /// scroll, each with the way to its full list; and, once, the player's congratulations on entering a ranking.
 class LayerRankingTop final : public RankingScreen {
 public:
-    static LayerRankingTop* createWithParentScene(SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
+    static LayerRankingTop* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerRankingTop>(&LayerRankingTop::initWithParentScene, scene);
     }
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
 
     void willAppear() override { setTitleBar("ランキング", false); }
 

@@ -1,12 +1,14 @@
 #include "Layers/Ranking/RankInPopup.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "Models/Ranking/RankInfoModel.h"
 #include "UtilClasses/FontUtils.h"
+#include "layouts/ranking/ranking.h"
 
 namespace {
 
-constexpr float kLineHeight = 50, kFirstLine = 150, kMiddle = 240, kGap = 20;
+using Lines = layout::ranking::RankIn;
 
 BaseLabel* addLine(Popup* popup, const std::string& text, int size) {
     auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text,
@@ -30,20 +32,25 @@ std::string RankInPopup::rankingName(const RankInfoModel& place) {
 
 bool RankInPopup::initWithPlaces(const RefList<RankInfoModel>& places) {
     const int count = static_cast<int>(places.size());
-    if (!initByTemplate(count * static_cast<int>(kLineHeight) + 305, "ランクインおめでとう")) return false;
+    const std::string title = "ランクインおめでとう";
+    const float line = spotRect(Lines::kPath, Lines::kLine, {}).size.height;
+    if (!initByTemplate(templateHeight(Lines::kSize, title) + count * static_cast<int>(line), title)) return false;
     hideCloseButton();
     addBtnOK();
-    // The first place stands at the top; the last line is kFirstLine above the bottom.
+    // The first place stands at the top; the last line is the lowest.
     for (int i = 0; i < count; ++i) {
         const RankInfoModel& place = *places[count - 1 - i];
-        const float y = i * kLineHeight + kFirstLine;
+        const Vec2 lift{0, i * line};
         BaseLabel* name = addLine(this, rankingName(place), 26);
         if (!name) continue;
-        name->setPosition(kMiddle, y);
-        if (BaseLabel* rank = addLine(this, engine::format("%d%s", place.getRank(), "位"), 28)) {
-            rank->setAnchorPoint(anchor::kLeft);
-            rank->setPosition(name->getContentSize().width / 2 + kMiddle + kGap, y);
+        BaseLabel* rank = addLine(this, engine::format("%d%s", place.getRank(), "位"), 28);
+        if (rank) {
+            arrange(Lines::kPath, {{Lines::kName, name}, {Lines::kRank, rank}});
+            rank->setPosition(rank->getPosition() + lift);
+        } else {
+            arrange(Lines::kPath, {{Lines::kName, name}});
         }
+        name->setPosition(name->getPosition() + lift);
     }
     return true;
 }

@@ -39,7 +39,7 @@ void forgetPickedPartner() {
 
 }  // namespace
 
-LayerAvatarChange* LayerAvatarChange::createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+LayerAvatarChange* LayerAvatarChange::createWithArguments(const VariantMap& arguments, Navigator* scene) {
     return engine::makeWith<LayerAvatarChange>(&LayerAvatarChange::initWithArguments, arguments, scene);
 }
 
@@ -49,10 +49,10 @@ std::vector<std::string> LayerAvatarChange::picturesAtOpen(const VariantMap& arg
                                                                      : effect::kRoomAvatarChange);
 }
 
-bool LayerAvatarChange::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerAvatarChange::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (getBool(arguments, kPicksPartner)) arguments["initWithGarden"] = true;
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::TitleOnly);
+    setCommonLayerConfig(kCommonFrame);
     closetHeight_ = static_cast<int>(getContentRect().size.height) - AvatarLayer::kHeight;
     initUI();
     return true;

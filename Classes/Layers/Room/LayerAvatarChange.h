@@ -2,7 +2,7 @@
 
 #include "Layers/Avatar/AvatarLayer.h"
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 #include "UtilClasses/UserConfig.h"
 
 class DressUpTab;
@@ -17,10 +17,11 @@ class TutorialBaseLayer;
 /// "TransitionFromGacha".
 class LayerAvatarChange final : public BaseLayerMain, public TutorialDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleOnly;
     enum class TitleBarType { Room = 1, Garden = 2, AvatarList = 3 };
 
-    static LayerAvatarChange* createWithArguments(const VariantMap& arguments, SceneMain* scene);
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    static LayerAvatarChange* createWithArguments(const VariantMap& arguments, Navigator* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     /// What is decoded before it opens: the pictures of the opening effect of the side that it opens on.
     static std::vector<std::string> picturesAtOpen(const VariantMap& arguments);
 

@@ -25,13 +25,13 @@ std::vector<std::string> LayerRoomTop::picturesAtOpen() {
     return TutorialBaseLayer::picturesOf(kGuide);
 }
 
-LayerRoomTop* LayerRoomTop::createWithParentScene(SceneMain* scene) {
+LayerRoomTop* LayerRoomTop::createWithParentScene(Navigator* scene) {
     return engine::makeWith<LayerRoomTop>(&LayerRoomTop::initWithParentScene, scene);
 }
 
-bool LayerRoomTop::initWithParentScene(SceneMain* scene) {
+bool LayerRoomTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     addLayoutIn(this, Background::kPath, {{}, getLayerSize()});
     initWithView();
     return true;

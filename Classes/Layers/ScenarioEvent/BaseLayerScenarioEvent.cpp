@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Placement.h"
@@ -13,6 +14,7 @@
 #include "Models/User/ServerTime.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/FontUtils.h"
+#include "layouts/event/event.h"
 
 namespace {
 
@@ -22,14 +24,13 @@ constexpr int kCountdownSeconds = 2 * 24 * 60 * 60;
 /// The height from which the event's frame has room above and below the screen.
 constexpr float kTallScreen = 1136;
 constexpr int kPeriodFontSize = 26;
-/// How far the navigation's lace rises above the content's bottom edge.
-constexpr float kNavigationLace = 12;
+using AboveNavigation = layout::scenario_event::AboveNavigation;
 
 }  // namespace
 
 BaseLayerScenarioEvent::~BaseLayerScenarioEvent() = default;
 
-bool BaseLayerScenarioEvent::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool BaseLayerScenarioEvent::initWithArguments(VariantMap arguments, Navigator* scene) {
     scenarioEventID = getInt(arguments, "scenario_event_id");
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
     commonModel = ScenarioEventCommonModelManager::getScenarioEventCommonModelByScenarioEventID(scenarioEventID);
@@ -85,7 +86,7 @@ engine::Node* BaseLayerScenarioEvent::addLayoutAboveNavigation(const std::string
     engine::Node* layout = addCentredLayout(path, std::move(placeholders));
     const float height = getLayerSize().height;
     if (!layout || height >= kTallScreen) return layout;
-    const float bottom = getContentRect().minY() + kNavigationLace;
+    const float bottom = spotRect(AboveNavigation::kPath, AboveNavigation::kFoot, getContentRect()).minY();
     const float designHeight = layout->getContentSize().height;
     const float scale = std::min(1.0f, (height - bottom) / designHeight);
     layout->setScale(scale);

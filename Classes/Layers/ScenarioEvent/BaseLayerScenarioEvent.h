@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class BaseLabel;
 class ScenarioEventCommonModel;
@@ -26,7 +26,7 @@ public:
 
 protected:
     /// Every screen of an event is opened with its "scenario_event_id".
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 
     /// A new label of the period, for the caller to place.
     BaseLabel* getTitleLabel() const;

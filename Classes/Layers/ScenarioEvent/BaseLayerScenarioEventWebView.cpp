@@ -2,16 +2,17 @@
 
 #include <cstdio>
 
+#include "BaseClasses/Arrangement.h"
 #include "Layers/Web/BaseWebView.h"
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/ServerAddresses.h"
+#include "layouts/event/event.h"
 
 namespace {
 
-/// The strip of the content left free above the navigation.
-constexpr float kBottomMargin = 15;
+using Places = layout::scenario_event::WebPage;
 /// The event's pages, below the web site's root.
 constexpr char kEventPages[] = "/event/";
 
@@ -31,13 +32,11 @@ std::string BaseLayerScenarioEventWebView::pageAddress(const std::string& fragme
 }
 
 bool BaseLayerScenarioEventWebView::initWithFragment(const std::string& fragment, VariantMap arguments,
-                                                     SceneMain* scene) {
+                                                     Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
     pageURL = pageAddress(fragment);
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
-    const Rect& content = getContentRect();
-    webView = BaseWebView::create(
-        pageURL, {0, content.minY() + kBottomMargin, content.size.width, content.size.height - kBottomMargin});
+    setCommonLayerConfig(kCommonFrame);
+    webView = BaseWebView::create(pageURL, spotRect(Places::kPath, Places::kPage, getContentRect()));
     if (!webView) return false;
     webView->setDelegate(this);
     return true;

@@ -9,6 +9,7 @@ class BaseWebView;
 /// navigation. Only the page's own links lead back into the event.
 class BaseLayerScenarioEventWebView : public BaseLayerScenarioEvent, public WebViewDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     ~BaseLayerScenarioEventWebView() override;
 
     /// The address of the event's page at `fragment`, such as "#event/1/help".
@@ -21,7 +22,7 @@ public:
 
 protected:
     /// Opens `fragment` of the event's pages.
-    bool initWithFragment(const std::string& fragment, VariantMap arguments, SceneMain* scene);
+    bool initWithFragment(const std::string& fragment, VariantMap arguments, Navigator* scene);
     virtual void handleAppFunction(const Params& params);
 
     std::string pageURL;
@@ -35,12 +36,12 @@ private:
 template <class Page>
 class ScenarioEventPage final : public BaseLayerScenarioEventWebView {
 public:
-    static ScenarioEventPage* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+    static ScenarioEventPage* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<ScenarioEventPage>(&ScenarioEventPage::initWithArguments, arguments, scene);
     }
 
 private:
-    bool initWithArguments(VariantMap arguments, SceneMain* scene) {
+    bool initWithArguments(VariantMap arguments, Navigator* scene) {
         const std::string fragment = Page::fragment(getInt(arguments, "scenario_event_id"), arguments);
         return initWithFragment(fragment, std::move(arguments), scene);
     }

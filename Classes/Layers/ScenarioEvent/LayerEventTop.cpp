@@ -26,9 +26,9 @@ bool LayerEventTop::isListed(ButtonMainType type, int start, int end, int now) {
     return true;
 }
 
-bool LayerEventTop::initWithParentScene(SceneMain* scene) {
+bool LayerEventTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground(kCommonBackground);
     bannerList.clear();
     initWithView();

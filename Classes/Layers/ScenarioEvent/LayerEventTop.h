@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BaseClasses/KRTTableView.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Banner/BannerModel.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class BaseLabel;
 
@@ -12,12 +12,13 @@ class LayerEventTop final : public BaseLayerMain,
                             public engine::TableViewDelegate,
                             public KRTTableViewDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     /// Which periods are listed.
     enum class ButtonMainType { InPeriod = 2, NotStarted = 3, Ended = 4 };
     /// A banner category, or all of them.
     enum class ButtonSubType { All = 1, Promotion = 6 };
 
-    static LayerEventTop* createWithParentScene(SceneMain* scene) {
+    static LayerEventTop* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerEventTop>(&LayerEventTop::initWithParentScene, scene);
     }
 
@@ -46,7 +47,7 @@ public:
 private:
     static constexpr float kCellHeight = 180;
 
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
     void initWithView();
     void updateButton(ButtonMainType mainType, ButtonSubType subType);
     void updateEventList();

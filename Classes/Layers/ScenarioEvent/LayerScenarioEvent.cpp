@@ -19,9 +19,9 @@ const BatchOptions kRetryOnly{.dialog = ErrorDialog::RetryOnly, .overlay = false
 
 }  // namespace
 
-bool LayerScenarioEvent::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerScenarioEvent::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     showLoadingLayer(false, LoadingType::Normal);
     return true;
 }

@@ -6,7 +6,8 @@
 /// stands in the event, and gives way to the entry, the first choice of a partner, or the event's home.
 class LayerScenarioEvent final : public BaseLayerScenarioEvent {
 public:
-    static LayerScenarioEvent* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
+    static LayerScenarioEvent* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerScenarioEvent>(&LayerScenarioEvent::initWithArguments, arguments, scene);
     }
 
@@ -16,7 +17,7 @@ public:
     static LayerType nextScreen(const ScenarioEventUserModel& status);
 
 private:
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 
     /// Whether there was a flash of this event to play.
     bool playEntryFlash();

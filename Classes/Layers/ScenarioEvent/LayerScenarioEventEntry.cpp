@@ -20,11 +20,11 @@ using Layout = layout::scenario_event::Entry;
 
 LayerScenarioEventEntry::~LayerScenarioEventEntry() = default;
 
-bool LayerScenarioEventEntry::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerScenarioEventEntry::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
     setTopModel(
         ScenarioEventModelManager::getInstance()->getScenarioEventTopModelManager()->getScenarioEventTopModel());
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     addFrames();
     engine::Node* layout = addCentredLayout(Layout::kPath, {commonModel->getTitle1(), commonModel->getIntroduction(),
                                                             appealText(topModel_->getFirstEntryFlg())});

@@ -8,9 +8,10 @@
 /// that enters it, with a balloon that names the gift for entering and the pages of the event's special rewards.
 class LayerScenarioEventEntry final : public BaseLayerScenarioEvent {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     ~LayerScenarioEventEntry() override;
 
-    static LayerScenarioEventEntry* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+    static LayerScenarioEventEntry* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerScenarioEventEntry>(&LayerScenarioEventEntry::initWithArguments, arguments, scene);
     }
 
@@ -23,7 +24,7 @@ public:
     void setTopModel(ScenarioEventTopModel* model) { topModel_ = model; }
 
 private:
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     void initItemInformation(engine::Node* layout);
     void onPushEntryButton();
     void entry();

@@ -28,11 +28,11 @@ constexpr int kNoStory = -1;
 
 LayerScenarioEventEntryCharacterSelect::~LayerScenarioEventEntryCharacterSelect() = default;
 
-bool LayerScenarioEventEntryCharacterSelect::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerScenarioEventEntryCharacterSelect::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
     setTopModel(
         ScenarioEventModelManager::getInstance()->getScenarioEventTopModelManager()->getScenarioEventTopModel());
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     addFrames();
     engine::Node* layout = addCentredLayout(Layout::kPath, {commonModel->getTitle1()});
     if (!layout) return false;

@@ -13,9 +13,10 @@ class LayerScenarioEventEntryCharacterSelect final : public BaseLayerScenarioEve
                                                      public TutorialDelegate,
                                                      public GetEntryBonusPopupsDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     ~LayerScenarioEventEntryCharacterSelect() override;
 
-    static LayerScenarioEventEntryCharacterSelect* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+    static LayerScenarioEventEntryCharacterSelect* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerScenarioEventEntryCharacterSelect>(
             &LayerScenarioEventEntryCharacterSelect::initWithArguments, arguments, scene);
     }
@@ -31,7 +32,7 @@ public:
     void setGetEntryBonusPopups(GetEntryBonusPopups* popups) { bonusPopups_ = popups; }
 
 private:
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     void initCharacterSelect(engine::Node* layout);
     /// The pages of the event's special rewards, under the partners.
     void initItemInformation(engine::Node* layout);

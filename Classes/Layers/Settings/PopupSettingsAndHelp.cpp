@@ -6,8 +6,9 @@
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Settings/PopupUserSettings.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Layers/Web/PopupWebHelp.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/Network/ServerAddresses.h"
 #include "layouts/shell/shell.h"
@@ -92,5 +93,5 @@ void PopupSettingsAndHelp::showUserSettings() {
 
 void PopupSettingsAndHelp::didTapClearCacheButton() {
     hide();
-    if (SceneMain* scene = SceneMain::getRunning()) scene->replaceLayerAsRootLayer(LayerType::Title, false);
+    if (Navigator* scene = Navigator::current()) scene->replaceLayerAsRootLayer(LayerType::Title, false);
 }

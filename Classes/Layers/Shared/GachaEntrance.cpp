@@ -1,9 +1,9 @@
 #include "Layers/Shared/GachaEntrance.h"
 
-#include "Layers/Shell/StackControls.h"
 #include "Models/Character/CharacterModel.h"
 #include "Models/Gacha/GachaDataManager.h"
 #include "Models/ModelManager.h"
+#include "ScreenKit/StackControls.h"
 #include "UtilClasses/UserConfig.h"
 
 void transitionToGacha(StackControls& stack) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Animations/Presentbox.h"
 #include "BaseClasses/PopupDelegate.h"
-#include "BaseClasses/Presentbox.h"
 #include "engine/scene/Layer.h"
 
 class BaseLayerMain;

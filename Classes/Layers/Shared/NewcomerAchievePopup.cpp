@@ -1,12 +1,12 @@
 #include "Layers/Shared/NewcomerAchievePopup.h"
 
-#include "BaseClasses/Presentbox.h"
+#include "Animations/Presentbox.h"
 #include "BaseClasses/Tags.h"
-#include "Layers/Shell/SceneMain.h"
-#include "Layers/Shell/ScreenFactory.h"
 #include "Models/ModelManager.h"
 #include "Models/Newcomer/NewcomerModelManager.h"
 #include "Models/Present/PresentModelManager.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "layouts/story_flow/story_flow.h"
 
 namespace {
@@ -57,7 +57,8 @@ bool NewcomerAchievePopup::initWithMission(int newcomerId, bool isAllComplete) {
     // The board's pictures are decoded and taken in a few a frame while the popup is read, so that the tap that
     // leaves for the board, whose change asks for them again, finds them ready rather than taking them all in its
     // frame, where the board's answer is stored too.
-    BaseSprite::prefetchUnhurried(ScreenFactory::pictures(LayerType::NewcomerTop, {}), {});
+    if (const Navigator* navigator = Navigator::current())
+        BaseSprite::prefetchUnhurried(navigator->picturesOf(LayerType::NewcomerTop, {}), {});
     if (isAllComplete) {
         leaveOnTap(AllReceived::kCompletionReward, LayerType::NewcomerTop, true);
     } else {
@@ -71,7 +72,7 @@ void NewcomerAchievePopup::leaveOnTap(int tag, LayerType screen, bool asRoot) {
     onTap(this, tag, [this, screen, asRoot] {
         if (replaceLayerCallback_) replaceLayerCallback_();
         hide();
-        if (SceneMain* scene = SceneMain::getRunning())
+        if (Navigator* scene = Navigator::current())
             asRoot ? scene->replaceLayerAsRootLayer(screen) : scene->pushLayer(screen);
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BaseClasses/Popup.h"
-#include "Layers/Shell/StackControls.h"
+#include "ScreenKit/StackControls.h"
 
 /// Tells that a newcomer mission is achieved and its present is in the box.
 class NewcomerAchievePopup final : public Popup {

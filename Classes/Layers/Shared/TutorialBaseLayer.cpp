@@ -7,10 +7,10 @@
 #include "BaseClasses/BaseScene.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/EventControl.h"
-#include "Layers/Shell/BaseLayerMain.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Models/ModelManager.h"
 #include "Models/Tutorial/TutorialModelManager.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
@@ -199,7 +199,7 @@ Rect TutorialBaseLayer::makeAbsoluteRect(Node* node) const {
     const Size size = node->getBoundingBox().size;
     const Vec2 pivot = node->getAnchorPoint();
     Vec2 origin = node->convertToWorldSpaceAR({}) - Vec2(size.width * pivot.x, size.height * pivot.y);
-    auto* scene = dynamic_cast<SceneMain*>(runningScene());
+    auto* scene = dynamic_cast<Navigator*>(runningScene());
     if (Node* screen = scene ? scene->getCurrentMainLayer() : nullptr) origin += screen->convertToNodeSpace({});
     return {origin, size};
 }

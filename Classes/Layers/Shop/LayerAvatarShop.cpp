@@ -56,7 +56,7 @@ engine::Node* newPage(Size size, int index) {
 
 }  // namespace
 
-bool LayerAvatarShop::initWithInterface(LayerShopInterface*, SceneMain* scene) {
+bool LayerAvatarShop::initWithInterface(LayerShopInterface*, Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
     const Size size = getLayerSize();
     const Rect& content = getContentRect();

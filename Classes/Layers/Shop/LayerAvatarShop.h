@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Shop/ShopAvatarRankingModel.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class ExpandTouchableSprite;
 class LayerShopInterface;
@@ -15,10 +15,10 @@ class TabViewLayer;
 /// the player has swiped to their neighbour.
 class LayerAvatarShop final : public BaseLayerMain {
 public:
-    static LayerAvatarShop* createWithInterface(LayerShopInterface* shop, SceneMain* scene) {
+    static LayerAvatarShop* createWithInterface(LayerShopInterface* shop, Navigator* scene) {
         return engine::makeWith<LayerAvatarShop>(&LayerAvatarShop::initWithInterface, shop, scene);
     }
-    bool initWithInterface(LayerShopInterface* shop, SceneMain* scene);
+    bool initWithInterface(LayerShopInterface* shop, Navigator* scene);
 
     /// Marks what has been bought since the page was built.
     void refreshThumbnail();

@@ -1,5 +1,6 @@
 #include "Layers/Shop/LayerItemShop.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Item/ItemPopupManager.h"
@@ -8,31 +9,34 @@
 #include "Models/Gacha/GachaDataManager.h"
 #include "Models/LoginBonus/LoginBonusModelManager.h"
 #include "Models/ModelManager.h"
+#include "layouts/shop/shop.h"
 
 namespace {
 
 using Purchase = PurchaseItemPopupType;
 
+using Items = layout::shop::Items;
+
 /// A button works when one of its catalogues has something on sale now.
 struct Button {
-    Vec2 position;
+    int tag;
     Purchase type;
     std::vector<Purchase> catalogues;
 };
 
 const Button kButtons[] = {
-    {{0, 590}, Purchase::StoryTicket, {Purchase::StoryTicket}},
-    {{160, 590}, Purchase::Stamina, {Purchase::Stamina}},
-    {{320, 590}, Purchase::RoomStorageUp, {Purchase::RoomStorageUp}},
-    {{480, 590}, Purchase::ChangePartner, {}},
-    {{0, 400}, Purchase::EleganceUp, {Purchase::EleganceUp}},
-    {{160, 400},
+    {Items::kTicket, Purchase::StoryTicket, {Purchase::StoryTicket}},
+    {Items::kStamina, Purchase::Stamina, {Purchase::Stamina}},
+    {Items::kStorage, Purchase::RoomStorageUp, {Purchase::RoomStorageUp}},
+    {Items::kPartner, Purchase::ChangePartner, {}},
+    {Items::kElegance, Purchase::EleganceUp, {Purchase::EleganceUp}},
+    {Items::kDegree,
      Purchase::QueenDegreeBoth,
      {Purchase::QueenDegreeBoth, Purchase::QueenDegreeB, Purchase::QueenDegreeA}},
-    {{320, 400}, Purchase::GachaPoint, {Purchase::GachaPoint}},
-    {{480, 400}, Purchase::GachaMedal, {Purchase::GachaMedal}},
-    {{0, 210}, Purchase::BeautyUp, {Purchase::BeautyUp}},
-    {{160, 210}, Purchase::Other, {Purchase::Other}},
+    {Items::kGachaPoint, Purchase::GachaPoint, {Purchase::GachaPoint}},
+    {Items::kMedal, Purchase::GachaMedal, {Purchase::GachaMedal}},
+    {Items::kBeauty, Purchase::BeautyUp, {Purchase::BeautyUp}},
+    {Items::kOther, Purchase::Other, {Purchase::Other}},
 };
 
 bool isAvailable(const Button& button) {
@@ -48,24 +52,19 @@ bool isAvailable(const Button& button) {
 bool LayerItemShop::initWithInterface(LayerShopInterface* shop) {
     if (!shop || !BaseLayerMain::initWithParentScene(shop->getParentScene())) return false;
     shop_ = shop;
-    auto* background = BaseSprite::create("shop/item/shop_item_background.png");
-    background->setAnchorPoint(anchor::kBottom);
-    background->setPosition(getLayerSize().width / 2, 0);
-    addChild(background, 0);
+    page_ = addLayoutIn(this, Items::kPath, Rect{{}, getLayerSize()});
     addBtnLayer();
     return true;
 }
 
 void LayerItemShop::addBtnLayer() {
-    for (int number = 1; const Button& spec : kButtons) {
-        auto* button = KRTButton::create(engine::format("shop/item/shop_item_button_%d.png", number++));
-        button->setAnchorPoint(anchor::kBottomLeft);
-        button->setPosition(spec.position);
+    for (const Button& spec : kButtons) {
+        auto* button = findByTag<KRTButton>(page_, spec.tag);
+        if (!button) continue;
         onTap(button, [this, type = spec.type] {
             purchaseType_ = type;
             createPurchasePopup();
         });
-        addChild(button, 0);
         button->setTouchEnable(isAvailable(spec));
     }
 }

@@ -2,9 +2,9 @@
 
 #include "Layers/Item/PurchaseItemPopupType.h"
 #include "Layers/Shared/LoginBonusFlash.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/Item/PurchasedItemPopupDelegate.h"
 #include "Models/Item/UseItemPopupDelegate.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class LayerShopInterface;
 
@@ -35,4 +35,5 @@ private:
 
     PurchaseItemPopupType purchaseType_ = PurchaseItemPopupType::StoryTicket;
     LayerShopInterface* shop_ = nullptr;
+    engine::Node* page_ = nullptr;  // the page's layout, which holds the buttons
 };

@@ -30,9 +30,9 @@ constexpr float kActivationDelay = 0.9f;
 
 }  // namespace
 
-bool LayerShop::initWithInterface(LayerShopInterface* shop, SceneMain* scene) {
+bool LayerShop::initWithInterface(LayerShopInterface* shop, Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     addLayoutIn(this, layout::shop::TopBackground::kPath, {{}, getLayerSize()});
     shop_ = shop;
 
@@ -110,8 +110,8 @@ void LayerShop::goNextStep(int step) {
     Node* banner = bannerBackground_->getChildByTag(kBannerTag);
     if (step != kGuideSteps || !guide_ || !banner) return;
     guide_->setRectByNode(banner);
-    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right,
-                                       spotRect(Guide::kPath, Guide::kBalloon, getContentRect()).origin, 380);
+    const Rect balloon = spotRect(Guide::kPath, Guide::kBalloon, getContentRect());
+    guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, balloon.origin, balloon.size.width);
     const Rect hole = guide_->getEffectRect();
     guide_->pointArrow(TutorialBaseLayer::arrowType::DownLeft, spotRect(Guide::kPath, Guide::kArrow, hole).origin);
 }

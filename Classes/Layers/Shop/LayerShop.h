@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class KRTButton;
 class LayerShopInterface;
@@ -11,10 +11,11 @@ class TutorialBaseLayer;
 /// shop has entered, and only then answer taps. The first visit brings a short guide.
 class LayerShop final : public BaseLayerMain, public TutorialDelegate {
 public:
-    static LayerShop* createWithInterface(LayerShopInterface* shop, SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
+    static LayerShop* createWithInterface(LayerShopInterface* shop, Navigator* scene) {
         return engine::makeWith<LayerShop>(&LayerShop::initWithInterface, shop, scene);
     }
-    bool initWithInterface(LayerShopInterface* shop, SceneMain* scene);
+    bool initWithInterface(LayerShopInterface* shop, Navigator* scene);
 
     void onEnterTransitionDidFinish() override;
     void setBannerVisible(bool isVisible);

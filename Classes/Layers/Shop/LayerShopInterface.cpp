@@ -19,9 +19,9 @@ int indexOf(Page page) {
 
 }  // namespace
 
-bool LayerShopInterface::initWithParentScene(SceneMain* scene) {
+bool LayerShopInterface::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     initInterface();
     return true;
 }

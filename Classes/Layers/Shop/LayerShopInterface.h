@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class TabViewLayer;
 
@@ -9,13 +9,14 @@ class TabViewLayer;
 /// page is made when the player asks for it; until then an empty page holds its place.
 class LayerShopInterface final : public BaseLayerMain {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     /// A page's tag in the pager and its place there.
     enum class NowDisplayLayerIdx { AvatarShop = 0, ShopTop = 1, ItemShop = 2 };
 
-    static LayerShopInterface* createWithParentScene(SceneMain* scene) {
+    static LayerShopInterface* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerShopInterface>(&LayerShopInterface::initWithParentScene, scene);
     }
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
 
     void gotoLayer(NowDisplayLayerIdx index);
 

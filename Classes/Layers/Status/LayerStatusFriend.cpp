@@ -50,9 +50,9 @@ const char* bottomLayoutOf(UserType type) {
 
 }  // namespace
 
-bool LayerStatusFriend::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerStatusFriend::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     initWithView();
     return true;
 }

@@ -2,9 +2,9 @@
 
 #include "BaseClasses/PopupDelegate.h"
 #include "Layers/Friend/FriendApplicationFlow.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Layers/Status/PopupAvatarZoom.h"
 #include "Layers/Status/PopupFriendMenu.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class KRTButton;
 
@@ -17,13 +17,14 @@ class LayerStatusFriend final : public BaseLayerMain,
                                 public FriendApplicationFlowDelegate,
                                 public PopupAvatarZoomDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
     /// What the player is to the shown user.
     enum class UserType { Friend = 1, Other = 2, Asked = 3, Asking = 4, OtherWithStatus5 = 5 };
 
-    static LayerStatusFriend* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+    static LayerStatusFriend* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerStatusFriend>(&LayerStatusFriend::initWithArguments, arguments, scene);
     }
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 
     void willAppear() override;
     void onPushTitleBarBackButton(Ref*) override { popLayer(); }

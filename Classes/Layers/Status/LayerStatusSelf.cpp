@@ -43,9 +43,9 @@ std::vector<std::string> LayerStatusSelf::picturesAtOpen() {
     return TutorialBaseLayer::picturesOfDueGuide(UserConfig::TutorialFirstAccessType::StatusSelf);
 }
 
-bool LayerStatusSelf::initWithParentScene(SceneMain* scene) {
+bool LayerStatusSelf::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::All);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     updateLayout();
     return true;

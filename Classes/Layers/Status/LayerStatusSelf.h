@@ -2,7 +2,7 @@
 
 #include "BaseClasses/PopupDelegate.h"
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 #include "Models/Store/Record.h"
 
@@ -14,10 +14,11 @@ class TutorialBaseLayer;
 /// the album, the story's progress, the message history and the endings reached.
 class LayerStatusSelf final : public BaseLayerMain, public PopupDelegate, public TutorialDelegate {
 public:
-    static LayerStatusSelf* createWithParentScene(SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::All;
+    static LayerStatusSelf* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerStatusSelf>(&LayerStatusSelf::initWithParentScene, scene);
     }
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
     /// The first visit's guide, while it is due.
     static std::vector<std::string> picturesAtOpen();
 

@@ -97,7 +97,7 @@ void LayerStatusSelf::popupRemoved(Popup* popup) {
 void LayerStatusSelf::showIntroductionDone() {
     updateSelfIntroduciton();
     using Done = layout::status::PopupChangeIntroductionDone;
-    Popup* done = Popup::createByTemplate(410, "メッセージボードの内容変更完了");
+    Popup* done = Popup::createTemplateFor<Done>("メッセージボードの内容変更完了");
     done->addByJSON(Done::kPath);
     done->hideCloseButton();
     done->setDelegate(this);
@@ -120,7 +120,7 @@ void LayerStatusSelf::didChangeAvatarType() {
     updateAvatarSwitch();
     showAvatarLayer();
     using Done = layout::status::PopupChangeAvatarTypeDone;
-    Popup* popup = Popup::createByTemplate(390, "マイページ表示アバター設定");
+    Popup* popup = Popup::createTemplateFor<Done>("マイページ表示アバター設定");
     popup->addByJSON(Done::kPath,
                      {{"placeholders", VariantList{std::string("デフォルトでマイページに表示する\nアバターを") + word +
                                                    "に変更しました。"}}});
@@ -170,26 +170,26 @@ void LayerStatusSelf::showGuide() {
 void LayerStatusSelf::goNextStep(int step) {
     if (!guide_) return;
     using Arrow = TutorialBaseLayer::arrowType;
+    using Steps = layout::status::SelfGuideSteps;
+    const auto tip = [this](int tag) { return spotRect(Steps::kPath, tag, guide_->getEffectRect()).origin; };
     Node* target = nullptr;
     if (step == 2) {
         target = findByTag(board_, Board::kBoard);
         if (!target) return;
         guide_->setRectByNode(target);
-        const Rect hole = guide_->getEffectRect();
-        guide_->pointArrow(Arrow::UpLeft, {hole.midX(), hole.minY() - 90});
+        guide_->pointArrow(Arrow::UpLeft, tip(Steps::kBoardArrow));
     } else if (step == 3) {
         target = findByTag(bottom_, Bottom::kClearHistory);
         if (!target) return;
-        guide_->setStencilRectByNodeOriginAndSize(target, {383, target->getContentSize().height});
-        const Rect hole = guide_->getEffectRect();
-        guide_->pointArrow(Arrow::DownLeft, {hole.midX() + 50, hole.maxY() + 90});
+        guide_->setStencilRectByNodeOriginAndSize(
+            target, {spotRect(Steps::kPath, Steps::kHistoryHole, {}).size.width, target->getContentSize().height});
+        guide_->pointArrow(Arrow::DownLeft, tip(Steps::kHistoryArrow));
     } else if (step == 4) {
         Node* button = findByTag(main_, Main::kAvatarSwitch);
         if (!button) return;
         Node* lock = button->getChildByTag(kGardenLock);
         guide_->setRectByNode(lock ? lock : button);
-        const Rect hole = guide_->getEffectRect();
-        guide_->pointArrow(Arrow::DownLeft, {hole.maxX(), hole.maxY() + 90});
+        guide_->pointArrow(Arrow::DownLeft, tip(Steps::kSwitchArrow));
     } else {
         guide_->playArrowAnimation(true);
         return;

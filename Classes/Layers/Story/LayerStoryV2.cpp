@@ -11,7 +11,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 
-LayerStoryV2* LayerStoryV2::createWithArguments(VariantMap arguments, SceneMain* scene) {
+LayerStoryV2* LayerStoryV2::createWithArguments(VariantMap arguments, Navigator* scene) {
     return engine::makeWith<LayerStoryV2>(&LayerStoryV2::initWithArguments, std::move(arguments), scene);
 }
 
@@ -29,9 +29,9 @@ LayerStoryV2::LayerStoryV2()
 
 LayerStoryV2::~LayerStoryV2() = default;
 
-bool LayerStoryV2::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerStoryV2::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::None);
+    setCommonLayerConfig(kCommonFrame);
     // The story shows no avatar, and reading it should not cost the memory of their sheets.
     AvatarSpriteSheets::releaseOnceUnused();
     // Decoded on a worker thread and kept, so that no scene decodes them as it begins.

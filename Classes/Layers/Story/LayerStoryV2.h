@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "BaseClasses/AutoTypingLabel.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Layers/Story/StorySettings.h"
 #include "Layers/Story/StoryTicket.h"
 #include "Layers/Story/StoryView.h"
 #include "Layers/Story/StoryWayOut.h"
 #include "Layers/StoryFlow/StoryPlayer.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class Popup;
 class StoryDownloads;
@@ -21,10 +21,11 @@ class StorySceneModel;
 /// runs no action itself, since that would block a change of screen.
 class LayerStoryV2 final : public BaseLayerMain, public AutoTypingStoryScreen, public StoryPlayer {
 public:
-    static LayerStoryV2* createWithArguments(VariantMap arguments, SceneMain* scene);
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::None;
+    static LayerStoryV2* createWithArguments(VariantMap arguments, Navigator* scene);
     LayerStoryV2();
     ~LayerStoryV2() override;
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     /// The backdrop of a story opened for a mission, which shows it at once, for decoding while it is on its way.
     static std::vector<std::string> picturesAtOpen(const VariantMap& arguments);
 

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventRequests.h"
 #include "Models/ScenarioEvent/Story/EventStoryAPIModel.h"
+#include "ScreenKit/BaseLayerMain.h"
 #include "UtilClasses/Network/Actions.h"
 
 using Kind = ScreenChange::Kind;

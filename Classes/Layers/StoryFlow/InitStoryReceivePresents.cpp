@@ -1,8 +1,8 @@
 #include "Layers/StoryFlow/InitStoryReceivePresents.h"
 
+#include "Animations/Presentbox.h"
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
-#include "BaseClasses/Presentbox.h"
 #include "BaseClasses/Tags.h"
 #include "UtilClasses/StrUtils.h"
 #include "layouts/story_flow/story_flow.h"

@@ -64,9 +64,9 @@ Vec2 spotFrom(int tag, const Rect& frame) {
 
 }  // namespace
 
-bool LayerTicketEnd::initWithParentScene(SceneMain* scene) {
+bool LayerTicketEnd::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::StatusAndNavigation);
+    setCommonLayerConfig(kCommonFrame);
     setColor({255, 255, 255});
     record_ = ModelManager::getInstance()->getStoryAPIModel()->getTicketEndModel();
     ticketCount_ = stores::user()->getStoryTicketCount();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Layers/Shared/TutorialDelegate.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Layers/StoryFlow/FullScreenAppeal.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
 #include "Models/Story/TicketEndModel.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class AppealImageModel;
 class KRTButton;
@@ -14,11 +14,12 @@ class TutorialBaseLayer;
 /// tutorial it also introduces story tickets.
 class LayerTicketEnd final : public BaseLayerMain, public TutorialDelegate {
 public:
-    static LayerTicketEnd* createWithParentScene(SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::StatusAndNavigation;
+    static LayerTicketEnd* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerTicketEnd>(&LayerTicketEnd::initWithParentScene, scene);
     }
 
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
     /// The large pictures that it opens with, or holds ready to show, for decoding them while it is on its way.
     static std::vector<std::string> picturesAtOpen();
 

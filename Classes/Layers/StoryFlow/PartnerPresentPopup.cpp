@@ -1,6 +1,6 @@
 #include "Layers/StoryFlow/PartnerPresentPopup.h"
 
-#include "BaseClasses/Presentbox.h"
+#include "Animations/Presentbox.h"
 #include "Layers/Shared/Partner.h"
 #include "Layers/StoryFlow/ColumnPopup.h"
 #include "Models/ModelManager.h"

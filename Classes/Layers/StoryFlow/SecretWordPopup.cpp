@@ -4,12 +4,13 @@
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/SpeechBalloon.h"
 #include "BaseClasses/Tags.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Layers/StoryFlow/ColumnPopup.h"
 #include "Layers/StoryFlow/LayerTicketEnd.h"
 #include "Models/ModelManager.h"
 #include "Models/SecretWord/SecretWordModel.h"
 #include "Models/User/UserModel.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "layouts/story_flow/story_flow.h"
 
 using engine::Node;
@@ -20,7 +21,7 @@ using Layout = layout::story_flow::SecretWord;
 using Spots = layout::story_flow::SecretWordSpots;
 
 void secretWordTouchCallback(Popup* popup) {
-    const SceneMain* scene = SceneMain::getRunning();
+    const Navigator* scene = Navigator::current();
     if (auto* screen = scene ? dynamic_cast<LayerTicketEnd*>(scene->getCurrentMainLayer()) : nullptr)
         screen->secretWordCallBack();
     popup->hide();

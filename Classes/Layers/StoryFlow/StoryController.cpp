@@ -4,13 +4,14 @@
 #include <set>
 
 #include "BaseClasses/EventControl.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Layers/StoryFlow/StoryBatches.h"
 #include "Layers/StoryFlow/StoryPlayer.h"
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/User/UserModel.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
 #include "UtilClasses/TimeCountManager.h"
 #include "engine/base/FileUtils.h"
@@ -153,7 +154,7 @@ void StoryController::leaveDeadEnd(LayerType exit, VariantMap arguments) {
 }
 
 void StoryController::open(Kind kind, LayerType screen, VariantMap arguments, bool animated) {
-    SceneMain* scene = SceneMain::getRunning();
+    Navigator* scene = Navigator::current();
     if (!scene) return;
     switch (kind) {
         case Kind::Replace: return scene->replaceLayer(screen, std::move(arguments), animated);
@@ -163,7 +164,7 @@ void StoryController::open(Kind kind, LayerType screen, VariantMap arguments, bo
 }
 
 BaseLayerMain* StoryController::getCurrentScreen() {
-    const SceneMain* scene = SceneMain::getRunning();
+    const Navigator* scene = Navigator::current();
     return scene ? scene->getCurrentMainLayer() : nullptr;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Layers/Shell/StackControls.h"
 #include "Models/Mission/StoryMissionType.h"
 #include "Models/Story/StoryType.h"
+#include "ScreenKit/StackControls.h"
 #include "UtilClasses/Network/SendBatch.h"
 
 class BaseLayerMain;

@@ -1,11 +1,11 @@
 // Where the story hands over to the item popups: no ticket left, too little queen degree.
 #include "Layers/Item/ItemPopupManager.h"
-#include "Layers/Shell/BaseLayerMain.h"
 #include "Layers/StoryFlow/ColumnPopup.h"
 #include "Layers/StoryFlow/MissionPopupManager.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
+#include "ScreenKit/BaseLayerMain.h"
 #include "layouts/story_flow/story_flow.h"
 
 void StoryController::inSufficientTicketFlow() {

@@ -1,6 +1,5 @@
 // The screen or request that each story mission stands for, and the flows between tickets.
 #include "Layers/Review/ReviewReminder.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Layers/StoryFlow/StoryBatches.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Layers/StoryFlow/StoryPlayer.h"
@@ -10,6 +9,8 @@
 #include "Models/Story/PeepingModel.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/User/UserModel.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/JsonUtils.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
 #include "UtilClasses/Print.h"
@@ -143,7 +144,7 @@ void StoryController::onResponseCompleteMission(CompleteMissionType type) {
             return open(Kind::Replace, LayerType::BothFavorableMax, {}, true);
         case CompleteMissionType::TutorialFinished:
             AdSDKSender::sendAdFinishTutorial();
-            if (SceneMain* scene = SceneMain::getRunning()) {
+            if (Navigator* scene = Navigator::current()) {
                 if (auto* home = dynamic_cast<TutorialHome*>(scene->getCurrentMainLayer()))
                     return home->completeTutorial();
             }

@@ -1,13 +1,13 @@
 #include "Layers/Title/LayerSplash.h"
 
 #include "Layers/MyPage/LayerMyPage.h"
-#include "Layers/Shell/ScreenRequests.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/Model.h"
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"
 #include "Models/User/UserModel.h"
+#include "ScreenKit/ScreenRequests.h"
 #include "UtilClasses/DBHelper.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
 #include "UtilClasses/Platform/SystemDialog.h"
@@ -31,9 +31,9 @@ DownloadType LayerSplash::downloadSelection() {
     return stores::isTutorialFinished() ? DownloadType::All : DownloadType::Tutorial;
 }
 
-bool LayerSplash::initWithParentScene(SceneMain* scene) {
+bool LayerSplash::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::None);
+    setCommonLayerConfig(kCommonFrame);
     showLoadingLayer(true, LoadingType::Character);
     if (!UserConfig::getInstance()->getIsPlayVideo()) VideoPlayer::prepare();
     return true;

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 #include "UtilClasses/Platform/VideoPlayerDelegate.h"
 #include "UtilClasses/Resources/DownloadType.h"
 
 /// The start-up load: the downloads and the opening movie side by side, then the player's data, then the game.
 class LayerSplash final : public BaseLayerMain, public VideoPlayerDelegate {
 public:
-    static LayerSplash* createWithParentScene(SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::None;
+    static LayerSplash* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerSplash>(&LayerSplash::initWithParentScene, scene);
     }
     /// The archives that the player needs at this stage of the game.
@@ -17,7 +18,7 @@ public:
     void didFinishVideo(VideoPlayerStatus::PlayedStatus status) override;
 
 private:
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
     /// Once the version file is known.
     void startLoad();
     void after(float seconds, void (LayerSplash::*step)());

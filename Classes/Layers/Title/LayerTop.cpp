@@ -3,10 +3,11 @@
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Tags.h"
-#include "Layers/Shell/SceneMain.h"
-#include "Layers/Shell/ScreenRequests.h"
 #include "Layers/Web/BaseWebView.h"
 #include "Models/Model.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
+#include "ScreenKit/ScreenRequests.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/DBHelper.h"
 #include "UtilClasses/Network/ServerAddresses.h"
@@ -30,9 +31,10 @@ constexpr char kAppsButton[] = "top/top_button_recommend_apps.png";
 /// does not hold up its first frame. A tap sooner has them decoded as the screen changes.
 constexpr float kKeepPicturesAfterSeconds = 0.25f;
 
-/// The view's pictures decode on a worker thread while the title's request is on its way.
+/// The screen's background and the view's pictures decode on a worker thread while the title's request is on its way.
 void prefetchView(std::function<void()> done) {
-    BaseSprite::prefetch({kBackground, kStartButton, kHandoffButton, kAppsButton}, std::move(done));
+    BaseSprite::prefetch({BaseLayerMain::kCommonBackground, kBackground, kStartButton, kHandoffButton, kAppsButton},
+                         std::move(done));
 }
 
 KRTButton* addButton(engine::Node* parent, const char* image, Vec2 anchorPoint, Vec2 position,
@@ -47,13 +49,17 @@ KRTButton* addButton(engine::Node* parent, const char* image, Vec2 anchorPoint, 
 
 }  // namespace
 
-bool LayerTop::initWithParentScene(SceneMain* scene) {
+bool LayerTop::initWithParentScene(Navigator* scene) {
     if (!BaseLayerMain::initWithParentScene(scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::None);
+    setCommonLayerConfig(kCommonFrame);
+    return true;
+}
+
+void LayerTop::addBackgroundAndView() {
+    if (view_) return;
     setBackground();
     view_ = Node::create();
     addChild(view_);
-    return true;
 }
 
 void LayerTop::onEnterTransitionDidFinish() {
@@ -63,6 +69,8 @@ void LayerTop::onEnterTransitionDidFinish() {
     for (const char* database : {Model::kDatabase, ResourceDBHelper::kDatabaseName}) DBHelper::openAhead(database);
     isViewDecoded_ = isAnswered_ = false;
     prefetchView(engine::guarded(this, [this] {
+        // Decoded on the main thread at launch, the background would hold up the title's first frame.
+        addBackgroundAndView();
         isViewDecoded_ = true;
         showViewWhenReady();
     }));
@@ -87,7 +95,7 @@ void LayerTop::updateSetting() {
     initWithView();
     // While the title waits for a tap, which leads through the loading overlay.
     scheduleOnce("keepSharedPictures", kKeepPicturesAfterSeconds, [this](float) {
-        if (SceneMain* scene = getParentScene()) scene->keepSharedPictures();
+        if (Navigator* scene = getParentScene()) scene->keepSharedPictures();
     });
 
     // An unseen visit, which lets the web site know this device.
@@ -127,5 +135,5 @@ void LayerTop::onHandoffClicked() {
 }
 
 void LayerTop::moveToMain() {
-    if (SceneMain* scene = SceneMain::getRunning()) scene->replaceLayerAsRootLayer(LayerType::Splash, false);
+    if (Navigator* scene = Navigator::current()) scene->replaceLayerAsRootLayer(LayerType::Splash, false);
 }

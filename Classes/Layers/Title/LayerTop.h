@@ -1,11 +1,12 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 /// The title screen. It asks the server how far the player is, and then offers to start.
 class LayerTop final : public BaseLayerMain {
 public:
-    static LayerTop* createWithParentScene(SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::None;
+    static LayerTop* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerTop>(&LayerTop::initWithParentScene, scene);
     }
     /// The device calls this once the player has answered its question about push notifications.
@@ -14,7 +15,9 @@ public:
     void onEnterTransitionDidFinish() override;
 
 private:
-    bool initWithParentScene(SceneMain* scene);
+    bool initWithParentScene(Navigator* scene);
+    /// Once their pictures have come: the screen's background, and the node that holds the view over it.
+    void addBackgroundAndView();
     /// Shows the view once both the answer and its pictures have come, in whichever order.
     void showViewWhenReady();
     void updateSetting();

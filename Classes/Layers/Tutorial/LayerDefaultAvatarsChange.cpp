@@ -52,13 +52,13 @@ Vec2 spotIn(const char* path, int tag, Size frame) {
 }  // namespace
 
 LayerDefaultAvatarsChange* LayerDefaultAvatarsChange::createWithArguments(const VariantMap& arguments,
-                                                                          SceneMain* scene) {
+                                                                          Navigator* scene) {
     return engine::makeWith<LayerDefaultAvatarsChange>(&LayerDefaultAvatarsChange::initWithArguments, arguments, scene);
 }
 
-bool LayerDefaultAvatarsChange::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerDefaultAvatarsChange::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerMain::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::None);
+    setCommonLayerConfig(kCommonFrame);
     setBackground();
     const float slack = getLayerSize().height - AvatarLayer::kHeight - panelSize().height;
     addAvatars(getLayerSize().height - slack / 2);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 
 class AvatarLayer;
 class ButtonToggle;
@@ -13,8 +13,9 @@ class Popup;
 /// Arguments: the content of "tutorial/json/avatar_change.json", and "mission_id".
 class LayerDefaultAvatarsChange final : public BaseLayerMain {
 public:
-    static LayerDefaultAvatarsChange* createWithArguments(const VariantMap& arguments, SceneMain* scene);
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::None;
+    static LayerDefaultAvatarsChange* createWithArguments(const VariantMap& arguments, Navigator* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
 
     void didAppear() override;
 

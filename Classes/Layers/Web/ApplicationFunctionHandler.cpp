@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "Layers/Character/LayerCharacterList.h"
-#include "Layers/Shell/SceneMain.h"
-#include "Layers/Shell/ScreenFactory.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
 #include "Models/User/UserModel.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/Network/ServerAddresses.h"
 #include "UtilClasses/Platform/SystemDialog.h"
@@ -62,17 +62,17 @@ struct ScreenLink {
     /// The argument that takes the link's "id".
     const char* idArgument = nullptr;
     /// For a link that needs more than that.
-    void (*open)(const Link&, SceneMain*) = nullptr;
+    void (*open)(const Link&, Navigator*) = nullptr;
 };
 
-void openCampaign(const Link& link, SceneMain* scene) {
+void openCampaign(const Link& link, Navigator* scene) {
     std::string url = link.last("url");
     // Without the slash, the text could change the host.
     if (link.last("url_type") == "tivol") url = ServerAddresses::webSite() + (url.starts_with('/') ? "" : "/") + url;
     scene->pushLayer(LayerType::CampaignTop, {{"url", isWebAddress(url) ? url : ""}});
 }
 
-void openUserStatus(const Link& link, SceneMain* scene) {
+void openUserStatus(const Link& link, Navigator* scene) {
     const std::string code = link.first("id");
     if (code.empty() || code == ModelManager::getInstance()->getUserModel()->getFriendSearchCode()) {
         scene->pushLayer(LayerType::StatusSelf);
@@ -81,18 +81,18 @@ void openUserStatus(const Link& link, SceneMain* scene) {
     }
 }
 
-void openStory(const Link& link, SceneMain*) {
+void openStory(const Link& link, Navigator*) {
     StoryController::getInstance()->loadStory(link.last("type") == "2" ? StoryType::Other : StoryType::Main,
                                               toNumber(link.last("chapter_id")), toNumber(link.last("ticket_id")), true,
                                               StoryController::TypeTicketEnd::None, true);
 }
 
-void openCharacterDetails(const Link& link, SceneMain* scene) {
+void openCharacterDetails(const Link& link, Navigator* scene) {
     LayerCharacterList::selectedIdx = toNumber(link.first("character_id"));
     scene->pushLayer(LayerType::CharacterDetails);
 }
 
-void openScenarioEvent(const Link& link, SceneMain* scene) {
+void openScenarioEvent(const Link& link, Navigator* scene) {
     constexpr int kRanking = 4010, kEpilogueShop = 9010, kSetSale = 9050;
     const auto* player =
         ScenarioEventModelManager::getInstance()->getScenarioEventUserModelManager()->getScenarioEventUserModel();
@@ -145,7 +145,7 @@ const std::map<std::string, ScreenLink> kScreenLinks = {
     {"userstatus", {.screen = LayerType::StatusSelf, .open = openUserStatus}},
 };
 
-void openScreen(const ScreenLink& target, const Link& link, SceneMain* scene) {
+void openScreen(const ScreenLink& target, const Link& link, Navigator* scene) {
     if (target.open) return target.open(link, scene);
     VariantMap arguments;
     if (target.idArgument) arguments[target.idArgument] = toNumber(link.first("id"));
@@ -155,20 +155,22 @@ void openScreen(const ScreenLink& target, const Link& link, SceneMain* scene) {
 
 // The functions that leave the page showing.
 
-void showDialog(const Link& link, SceneMain* scene) {
+void showDialog(const Link& link, Navigator* scene) {
     auto* dialog =
         SystemDialog::create(link.last("title"), link.last("text"), SystemDialog::DialogButtonType::Acknowledge);
-    dialog->setCancelCallback(engine::guarded(scene, [scene] { scene->replaceLayerAsRootLayer(LayerType::Title); }));
+    dialog->setCancelCallback([weak = WeakPtr<Navigator>(scene)] {
+        if (Navigator* alive = weak.get()) alive->replaceLayerAsRootLayer(LayerType::Title);
+    });
     dialog->show();
 }
 
-const std::map<std::string, void (*)(const Link&, SceneMain*)> kOtherLinks = {
-    {"mailto", [](const Link& link, SceneMain*) { Handler::sendMail(link.url()); }},
-    {"browser", [](const Link& link, SceneMain*) { Handler::openURLWithBrowser(link.first("url")); }},
-    {"Reminder", [](const Link&, SceneMain*) { Handler::reviewReminder(); }},
-    {"copy", [](const Link& link, SceneMain*) { Handler::copyTextToClipboard(link.first("text")); }},
-    {"back", [](const Link&, SceneMain* scene) { scene->popLayer(); }},
-    {"handoffsuccess", [](const Link&, SceneMain* scene) { scene->replaceLayerAsRootLayer(LayerType::Title); }},
+const std::map<std::string, void (*)(const Link&, Navigator*)> kOtherLinks = {
+    {"mailto", [](const Link& link, Navigator*) { Handler::sendMail(link.url()); }},
+    {"browser", [](const Link& link, Navigator*) { Handler::openURLWithBrowser(link.first("url")); }},
+    {"Reminder", [](const Link&, Navigator*) { Handler::reviewReminder(); }},
+    {"copy", [](const Link& link, Navigator*) { Handler::copyTextToClipboard(link.first("text")); }},
+    {"back", [](const Link&, Navigator* scene) { scene->popLayer(); }},
+    {"handoffsuccess", [](const Link&, Navigator* scene) { scene->replaceLayerAsRootLayer(LayerType::Title); }},
     {"dialog", showDialog},
 };
 
@@ -176,7 +178,7 @@ const std::map<std::string, void (*)(const Link&, SceneMain*)> kOtherLinks = {
 
 bool ApplicationFunctionHandler::handleURL(const std::string& url) {
     const Link link(url);
-    SceneMain* scene = SceneMain::getRunning();
+    Navigator* scene = Navigator::current();
     if (link.function().empty() || !scene) return false;
 
     // Only now, since a page's own address may carry the device id.
@@ -193,10 +195,10 @@ bool ApplicationFunctionHandler::handleURL(const std::string& url) {
 
 bool ApplicationFunctionHandler::leavesScreen(const std::string& url) {
     const auto found = kScreenLinks.find(Link(url).function());
-    const SceneMain* scene = SceneMain::getRunning();
+    const Navigator* scene = Navigator::current();
     if (found == kScreenLinks.end() || !scene) return false;
     const LayerType screen = found->second.screen;
-    return ScreenFactory::has(screen) && screen != scene->getCurrentMainLayer()->getLayerType();
+    return scene->hasScreen(screen) && screen != scene->getCurrentMainLayer()->getLayerType();
 }
 
 ApplicationFunctionHandler::Params ApplicationFunctionHandler::getParams(const std::string& url) {

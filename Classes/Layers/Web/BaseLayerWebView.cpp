@@ -2,7 +2,7 @@
 
 #include "Layers/Web/BaseWebView.h"
 
-bool BaseLayerWebView::initWithURL(Page page, SceneMain* scene) {
+bool BaseLayerWebView::initWithURL(Page page, Navigator* scene) {
     if (!initWithParentScene(scene)) return false;
     page_ = std::move(page);
     setCommonLayerConfig(page_.frame);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Layers/Shell/BaseLayerMain.h"
+#include "ScreenKit/BaseLayerMain.h"
 #include "UtilClasses/Platform/WebViewDelegate.h"
 
 class BaseWebView;
@@ -8,16 +8,19 @@ class BaseWebView;
 /// The base of the screens that are one web page under the title bar. The page shows while its screen is current.
 class BaseLayerWebView : public BaseLayerMain, public WebViewDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleAndNavigation;
+
     struct Page {
         std::string url;
         std::string title;
-        CommonLayerConfigType frame = CommonLayerConfigType::TitleAndNavigation;
+        /// The screen's own `kCommonFrame`.
+        CommonLayerConfigType frame = kCommonFrame;
         /// The strip left free under the page.
         float bottomMargin = 0;
         bool hasBackButton = true;
     };
 
-    bool initWithURL(Page page, SceneMain* scene);
+    bool initWithURL(Page page, Navigator* scene);
 
     void transitionLayerAnimationWillStart(bool incoming) override { showOrHidePage(incoming, true); }
     void didFinishTransitionLayer(bool incoming) override { showOrHidePage(incoming, false); }

@@ -7,10 +7,12 @@
 /// The page, behind the title screen, on which a player takes over the data of another device.
 class LayerHandoffTop final : public BaseLayerWebView {
 public:
-    static LayerHandoffTop* createWithArguments(const VariantMap&, SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleOnly;
+
+    static LayerHandoffTop* createWithArguments(const VariantMap&, Navigator* scene) {
         const Page page{.url = ServerAddresses::webSite() + "/#takeoverset",
                         .title = "アプリデータ引き継ぎ",
-                        .frame = CommonLayerConfigType::TitleOnly};
+                        .frame = kCommonFrame};
         return engine::makeWith<LayerHandoffTop>(&LayerHandoffTop::initWithURL, page, scene);
     }
 

@@ -1,11 +1,13 @@
 #include "Layers/Web/PopupWebHelp.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "Layers/Web/BaseWebView.h"
+#include "layouts/pages/pages.h"
 
 namespace {
 
-/// The page fills all of it but a margin.
-constexpr int kHeight = 930;
+using Help = layout::pages::Help;
+using Page = layout::pages::HelpPage;
 
 }  // namespace
 
@@ -14,10 +16,8 @@ void PopupWebHelp::showPage(const std::string& title, const std::string& url) {
 }
 
 bool PopupWebHelp::initWithPage(const std::string& title, const std::string& url) {
-    if (!initByTemplate(kHeight, title)) return false;
-    const Rect area = getContentLayer()->getWorldBoundingBox();
-    webView_ =
-        BaseWebView::create(url, {area.minX() - 10, area.minY() + 20, area.size.width + 20, area.size.height - 20});
+    if (!initTemplateFor<Help>(title)) return false;
+    webView_ = BaseWebView::create(url, spotRect(Page::kPath, Page::kPage, getContentLayer()->getWorldBoundingBox()));
     webView_->show(true);
     return true;
 }

@@ -4,11 +4,16 @@
 #include "Models/Friend/FriendRequests.h"
 #include "Models/Model.h"
 #include "Models/ModelManager.h"
+#include "UtilClasses/ShownText.h"
 
 namespace {
 
 using ListType = FriendListModel::FriendListType;
 using TableType = Model::TableType;
+
+/// A player may have 20 friends, which events raise by a few, and is recommended ten players at a time: a list of
+/// other players fifty times the friend limit is not one that the game's server sends.
+constexpr std::size_t kMostPlayersListed = 1000;
 
 Columns userColumns() {
     return {Column::text("avatar_image_url", "avatar_img_url"),
@@ -70,7 +75,7 @@ FriendListModel* userFrom(const VariantMap& entry, ListType type, int partnerId)
     user->setType(type);
     user->setFriendSearchCode(getString(entry, "friend_search_code"));
     user->setAvatarThumbnail(getString(entry, "avatar_thumbnail_url"));
-    user->setNickname(getString(entry, "nickname"));
+    user->setNickname(ShownText::cut(getString(entry, "nickname"), ShownText::kName));
     user->setCharaName(ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(partnerId));
     user->setAvatarPoint(getInt(entry, "avatar_point"));
     user->setTotalMinigamePoint(getInt(entry, "total_minigame_point"));
@@ -82,10 +87,10 @@ FriendListModel* listedUserFrom(const VariantMap& row, ListType type, int index)
     // Where a table lacks one of these columns, it reads as nothing.
     user->setIsSentMessage(getBool(row, "message_flg"));
     user->setLoginTiming(static_cast<float>(getInt(row, "friend_date")));
-    user->setReqeustMessage(getString(row, "message"));
+    user->setReqeustMessage(ShownText::cut(getString(row, "message"), ShownText::kMessage));
     user->setRequestDate(getInt(row, "request_date"));
     if (type == ListType::Friend || type == ListType::BlackListed)
-        user->setSelfIntroduction(getString(row, "introduction"));
+        user->setSelfIntroduction(ShownText::cut(getString(row, "introduction"), ShownText::kMessage));
     if (type == ListType::RequestReceived) user->setFriendCount(getInt(row, "friend_count"));
     if (type == ListType::Friend) {
         user->setIndex(index);
@@ -101,12 +106,14 @@ FriendListModelManager::FriendListModelManager() {
     stores(action::kBlacklist, saveBlackList);
     stores(action::kFriendProgress, saveFriendProgress);
     stores(action::kUserStatus, &FriendListModelManager::saveUserStatus);
+    bounds(action::kFriendList, "friend_list", kMostPlayersListed);
+    bounds(action::kBlacklist, "black_list", kMostPlayersListed);
 }
 
 void FriendListModelManager::saveUserStatus(const VariantMap& data) {
     viewed_ = userFrom(data, static_cast<ListType>(getInt(data, "friend_status")), getInt(data, "chara_mst_id"));
     viewed_->setAvatarItemList(intsFrom(getList(data, "avatar_item_list"), "item_mst_id"));
-    viewed_->setSelfIntroduction(getString(data, "introduction"));
+    viewed_->setSelfIntroduction(ShownText::cut(getString(data, "introduction"), ShownText::kMessage));
     viewed_->setMiniGamePoint(getInt(data, "minigame_point"));
     viewed_->setEndingName(getString(data, "ending_name"));
     viewed_->setClearCount(getInt(data, "clear_count"));

@@ -5,6 +5,9 @@
 
 namespace {
 
+/// The item box holds each kind of item once, and the masters know some forty kinds.
+constexpr std::size_t kMostItemKinds = 1000;
+
 Table ownedItems() {
     return Model::table(Model::TableType::ItemModelList);
 }
@@ -34,6 +37,7 @@ ItemModelManager::ItemModelManager() {
     stores(action::kItem, saveItem);
     stores(action::kUseItem, saveUseItem);
     stores(action::kBuyItem, saveBuyItem);
+    bounds(action::kItem, "item_list", kMostItemKinds);
 }
 
 RefList<ItemModel> ItemModelManager::getItemsByLv(ItemLv lv1, ItemLv2 lv2) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/Store/Record.h"
+#include "UtilClasses/ShownText.h"
 
 /// A letter from a character.
 class MailModel final : public Ref {
@@ -22,8 +23,8 @@ public:
     void setDataFromMap(const VariantMap& entry) {
         setMailId(getInt(entry, "id"));
         setCharacterId(getInt(entry, "chara_mst_id"));
-        setTitle(getString(entry, "title"));
-        setText(getString(entry, "text"));
+        setTitle(ShownText::cut(getString(entry, "title"), ShownText::kTitle));
+        setText(ShownText::cut(getString(entry, "text"), ShownText::kLetter));
         setPresentFlg(getBool(entry, "present_flg"));
         setEventFlg(getBool(entry, "event_flg"));
         setStart(getInt(entry, "start"));

@@ -2,6 +2,7 @@
 
 #include "Models/Model.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/ShownText.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void saveMiniGameHistory(const VariantMap& data) {
 FriendListModel* rivalFrom(const VariantMap& row) {
     auto* rival = engine::make<FriendListModel>();
     rival->setAvatarThumbnail(getString(row, "thumbnail_filename"));
-    rival->setNickname(getString(row, "nickname"));
+    rival->setNickname(ShownText::cut(getString(row, "nickname"), ShownText::kName));
     rival->setAvatarPoint(getInt(row, "avatar_point"));
     rival->setMiniGamePoint(getInt(row, "minigame_point"));
     rival->setFriendSearchCode(getString(row, "friend_search_code"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/Store/Record.h"
+#include "UtilClasses/ShownText.h"
 
 /// A notice to every player. Its text is a web page named after its id.
 class NewsModel final : public Ref {
@@ -8,7 +9,7 @@ public:
     void setDataFromMap(const VariantMap& entry) {
         setInfoId(getInt(entry, "info_id"));
         setInfoType(getInt(entry, "info_type"));
-        setTitle(getString(entry, "title"));
+        setTitle(ShownText::cut(getString(entry, "title"), ShownText::kTitle));
         setStart(getInt(entry, "start"));
         setEnd(getInt(entry, "end"));
     }

@@ -18,3 +18,11 @@ void AnswerStore::save(const VariantMap& element) {
     const DBHelper::Transaction transaction(Model::kDatabase);
     saver->second(getMap(element, "data"));
 }
+
+bool AnswerStore::admits(const VariantMap& element) const {
+    const VariantMap& data = getMap(element, "data");
+    const auto [first, last] = bounds_.equal_range(getString(element, "action"));
+    return std::all_of(first, last, [&data](const auto& bound) {
+        return getList(data, bound.second.key).size() <= bound.second.most;
+    });
+}

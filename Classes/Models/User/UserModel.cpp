@@ -7,6 +7,7 @@
 #include "Models/Story/ClearEndHistoryModel.h"
 #include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Print.h"
+#include "UtilClasses/ShownText.h"
 
 namespace {
 
@@ -277,6 +278,8 @@ void UserModel::loadColumns(const VariantMap& row) {
     for (const auto& [column, set] : kNumbers) (this->*set)(getInt(row, column));
     for (const auto& [column, set] : kFlags) (this->*set)(getInt(row, column) != 0);
     for (const auto& [column, set] : kTexts) (this->*set)(getString(row, column));
+    setNickname(ShownText::cut(getNickname(), ShownText::kName));
+    setIntroduction(ShownText::cut(getIntroduction(), ShownText::kMessage));
     setAvatarType(static_cast<AvatarType>(getInt(row, "avatar_type")));
     setStoryButtonType(static_cast<StoryButtonType>(getInt(row, "story_button_type")));
 }

@@ -13,6 +13,9 @@ public:
     /// Offers one {"action", "data"} element to every manager that stores its action. The client has already recorded
     /// when the action was answered.
     virtual void saveResponse(const VariantMap& element) = 0;
+    /// Whether an element is one that the models would store: one with a list far beyond the game's own limits is
+    /// not, and makes its whole answer a bad one.
+    virtual bool admits(const VariantMap& /*element*/) { return true; }
     /// Around the elements of one answer: before the first is saved, and once the last is stored.
     virtual void willSaveAnswer() {}
     virtual void didSaveAnswer() {}

@@ -5,7 +5,8 @@
 /// The client for every address but the game server's. One request at a time.
 class KRTHttpClient : public KRTHttpClientInterface {
 public:
-    /// `url` is without the query. `body` is null unless `code` is 200, and lasts only for the call.
+    /// `url` is without the query. `body` is null unless `code` is 200, and lasts only for the call; it is empty when
+    /// the body went to a file (`setBodyFile`).
     using Callback = std::function<void(const std::string& url, long code, Bytes* body)>;
 
     static KRTHttpClient* create() { return engine::make<KRTHttpClient>(); }

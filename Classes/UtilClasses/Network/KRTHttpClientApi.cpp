@@ -8,6 +8,7 @@
 #include "UtilClasses/Network/ApiPresenter.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/Resources/ResourceDownloadClient.h"
+#include "UtilClasses/ShownText.h"
 
 namespace {
 
@@ -18,6 +19,9 @@ constexpr int kIvLength = 16;
 constexpr int kEncryptTypeAes = 2;
 constexpr int kStatusOk = 200;
 constexpr int kNoStatus = -1;
+/// The token comes back with every batch; the server's is a word, and a careful one's a few hundred bytes.
+constexpr std::size_t kMostTokenBytes = 4 << 10;
+constexpr char kBadAnswer[] = "予期しないエラーです";
 constexpr char kNoDeviceId[] =
     "この端末のIDを読み込めませんでした。\n今までのデータを守るため、\n新しいアカウントでは始めません。";
 
@@ -250,8 +254,19 @@ void KRTHttpClientApi::didFailRequest(long code) {
     if (delegate_) delegate_->connectionDidSendRequest();
 }
 
+bool KRTHttpClientApi::isSound(const VariantMap& answer) {
+    if (!getValue(answer, "header").isMap()) return false;
+    const VariantMap& header = getMap(answer, "header");
+    if (getString(header, "token").size() > kMostTokenBytes) return false;
+    if (getInt(header, "status") != kStatusOk || !answerStore) return true;
+    return std::ranges::all_of(getList(answer, "response"), [](const Variant& element) {
+        return !element.isMap() || answerStore->admits(element.asMap());
+    });
+}
+
 void KRTHttpClientApi::handleAnswer(long code, const VariantMap& answer) {
-    if (!getValue(answer, "header").isMap()) return reportError(code, kNoStatus, "予期しないエラーです");
+    // A bad answer keeps nothing of itself, not even the token.
+    if (!isSound(answer)) return reportError(code, kNoStatus, kBadAnswer);
     const VariantMap& header = getMap(answer, "header");
     if (answerStore) answerStore->setToken(getString(header, "token"));
 
@@ -312,6 +327,7 @@ void KRTHttpClientApi::reportError(long code, int status, const std::string& mes
     auto* error = RequestError::create();
     error->setResponseCode(code);
     error->setStatus(status);
-    error->setErrorMessage(message);
+    // However it is shown, in a dialog or a popup, the server's message is cut to what a dialog holds.
+    error->setErrorMessage(ShownText::cut(message, ShownText::kDialogMessage, ShownText::kDialogLines));
     if (const auto callback = callback_) callback(UpdateType::Failed, error);
 }

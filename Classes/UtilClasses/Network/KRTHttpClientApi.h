@@ -59,6 +59,9 @@ private:
     bool parsesJson() const override { return true; }
     void didSuccessRequest(VQHttpResponse& response) override;
     void didFailRequest(long code) override;
+    /// Whether the answer has a header, and keeps within the bounds of what is kept from it and of what the models
+    /// would store.
+    static bool isSound(const VariantMap& answer);
     void handleAnswer(long code, const VariantMap& answer);
     void acceptAnswer(const VariantMap& header, const VariantList& elements);
     /// Takes a copy of the callback, which may post the next batch on this client.

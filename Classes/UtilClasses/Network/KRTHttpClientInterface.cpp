@@ -30,6 +30,8 @@ void KRTHttpClientInterface::send(VQHttpRequest::Type type, const std::string& u
     request->setHeaders({userAgent});
     request->setThreadType(threadType);
     request->setParsesJson(parsesJson());
+    request->setMostBytes(mostBytes_);
+    request->setBodyFile(bodyFile_);
     request->setResponseCallback(this, [this](VQHttpClient*, VQHttpResponse* response) { callback(response); });
     VQHttpClient::getInstance()->send(request);
 }

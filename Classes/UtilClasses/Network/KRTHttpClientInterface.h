@@ -11,6 +11,11 @@ public:
     /// Sends the last request again, unchanged. Its answer comes on the main thread.
     virtual void retry() = 0;
 
+    /// The longest body that the client's requests take (`VQHttpRequest::setMostBytes`).
+    void setMostBytes(std::uint64_t mostBytes) { mostBytes_ = mostBytes; }
+    /// Has the client's requests write their bodies to this file (`VQHttpRequest::setBodyFile`).
+    void setBodyFile(std::string path) { bodyFile_ = std::move(path); }
+
 protected:
     /// `param` is the query, already escaped.
     void get(const std::string& url, const std::string& param, VQHttpRequest::ThreadType threadType);
@@ -27,4 +32,7 @@ private:
     void send(VQHttpRequest::Type type, const std::string& url, const std::string& body,
               VQHttpRequest::ThreadType threadType);
     void callback(VQHttpResponse* response);
+
+    std::uint64_t mostBytes_ = VQHttpRequest::kMostBytesInMemory;
+    std::string bodyFile_;
 };

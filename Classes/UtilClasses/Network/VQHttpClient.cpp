@@ -43,6 +43,7 @@ void VQHttpClient::networkThread() {
         Job job = std::move(queue_.front());
         queue_.pop_front();
         lock.unlock();
+        const engine::PendingWork::Doing doing(job.pending);
 
         Print::log("the request URL is : %s", platform::url::forLog(job.request->getUrl()).c_str());
         const bool reportsProgress = job.request->getRequestType() == VQHttpRequest::Type::Get;

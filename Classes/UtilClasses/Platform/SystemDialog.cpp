@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "UtilClasses/ShownText.h"
 #include "platform/Host.h"
 
 namespace {
@@ -53,10 +54,12 @@ SystemDialog* SystemDialog::create(const std::string& title, const std::string& 
 }
 
 SystemDialog::SystemDialog(std::string title, std::string message, DialogButtonType buttonType)
-    : title_(std::move(title)), message_(std::move(message)), buttonType_(buttonType) {}
+    : title_(ShownText::cut(title, ShownText::kTitle)),
+      message_(ShownText::cut(message, ShownText::kDialogMessage, ShownText::kDialogLines)),
+      buttonType_(buttonType) {}
 
 void SystemDialog::setMessage(const std::string& message) {
-    if (!message.empty()) message_ = message;
+    if (!message.empty()) message_ = ShownText::cut(message, ShownText::kDialogMessage, ShownText::kDialogLines);
 }
 
 void SystemDialog::show() {

@@ -103,7 +103,10 @@ void ArchiveDownload::fetchArchive(const Listed& archive, const std::string& fol
         }
         scheduler->post([self, done, outcome] { done(outcome); });
     };
-    DownloadClient::create()->start(archive.url, didDownload, threadType_);
+    auto* downloader = DownloadClient::create();
+    // The version file says how long the archive is; one that does not say is held to the downloads' own bound.
+    if (archive.size > 0) downloader->setMostBytes(archive.size);
+    downloader->start(archive.url, didDownload, threadType_);
 }
 
 void ArchiveDownload::didFail(const Outcome& outcome) {

@@ -1,20 +1,45 @@
 #include "UtilClasses/Resources/DownloadClient.h"
 
+#include <filesystem>
+#include <mutex>
+
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/Print.h"
-#include "engine/base/FileUtils.h"
+
+namespace {
+
+std::string downloadFolder() {
+    return CommonUtility::getWritablePath() + "download/";
+}
+
+}  // namespace
+
+void DownloadClient::removePartialFiles() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(downloadFolder(), error)) {
+        if (entry.path().string().ends_with(VQHttpRequest::kPartialSuffix))
+            std::filesystem::remove(entry.path(), error);
+    }
+}
 
 void DownloadClient::start(const std::string& url, Callback callback, VQHttpRequest::ThreadType threadType) {
+    static std::once_flag firstOfTheRun;
+    std::call_once(firstOfTheRun, removePartialFiles);
     url_ = url;
     callback_ = std::move(callback);
     const auto didAnswer = [self = RefPtr(this)](const std::string&, long code, KRTHttpClient::Bytes* body) {
-        if (body && engine::FileUtils::writeFile(self->getFilePath(), std::string_view(body->data(), body->size()))) {
+        if (body) {
             self->didSuccessDownload();
         } else {
             self->didFailDownload(code);
         }
     };
-    KRTHttpClient::create()->get(url, "", threadType, didAnswer);
+    CommonUtility::createDirectory(downloadFolder());
+    // The transfer writes the file as it comes, so that no download is held in memory whole.
+    auto* client = KRTHttpClient::create();
+    client->setBodyFile(getFilePath());
+    client->setMostBytes(mostBytes_);
+    client->get(url, "", threadType, didAnswer);
 }
 
 std::string DownloadClient::getFilePath() const {
@@ -22,7 +47,7 @@ std::string DownloadClient::getFilePath() const {
     // aim one at the saves. The same address keeps the same name, so a retry replaces its last attempt.
     const std::string name =
         createFileName_.empty() ? engine::format("%016zx", std::hash<std::string>{}(url_)) : createFileName_;
-    return CommonUtility::getWritablePath() + "download/" + name;
+    return downloadFolder() + name;
 }
 
 void DownloadClient::didSuccessDownload() {

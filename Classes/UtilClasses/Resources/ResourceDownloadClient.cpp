@@ -25,6 +25,8 @@ namespace {
 constexpr char kVersionFile[] = "version.json";
 /// A download takes the version file's place only once it has proved readable.
 constexpr char kIncomingVersionFile[] = "version.json.new";
+/// The game's lists a few hundred archives in some tens of kilobytes.
+constexpr std::uint64_t kMostVersionFileBytes = 4 << 20;
 
 std::map<std::string, std::function<void()>> extractedHooks;
 
@@ -124,6 +126,18 @@ void refetchArchivesOf(const std::string& fullPath) {
     client->download(nullptr, ResourceDownloadClient::ThreadType::Network, DownloadType::All);
 }
 
+/// The dialog after a version file that could not be fetched. Its retry asks the game server where the version file
+/// is now, since the address that failed may be gone for good, and the server's answer fetches it.
+void askWhereTheVersionFileIs(KRTHttpClientApi::krtHttpClientApiCallback callback) {
+    ArchiveDownload::showFailureDialog([callback] {
+        const auto didAnswer = [callback](KRTHttpClientApi::UpdateType type, RequestError* error) {
+            if (type == KRTHttpClientApi::UpdateType::Failed) return askWhereTheVersionFileIs(callback);
+            if (callback) callback(type, error);
+        };
+        KRTHttpClientApi::create()->post(VariantList(1, requests::top()), didAnswer, false);
+    });
+}
+
 }  // namespace
 
 void ResourceDownloadClient::fetchDamagedAgain(const std::string& fullPath) {
@@ -173,7 +187,7 @@ void ResourceDownloadClient::createDownloadQueFromUrl(const std::string& url, co
         const auto adopt = [url, hash, callback, downloader = RefPtr(downloader), versions = std::move(versions)] {
             if (!versions || !adoptVersionFile(downloader->getFilePath(), *versions)) {
                 Print::log("リソースバージョン管理ファイルのダウンロードに失敗しました: %s", url.c_str());
-                return ArchiveDownload::showFailureDialog([downloader] { downloader->retry(); });
+                return askWhereTheVersionFileIs(callback);
             }
             ResourceDBHelper::updateUrlAndHash(url, hash);
             if (callback) callback(KRTHttpClientApi::UpdateType::ResourcesChanged, nullptr);
@@ -182,6 +196,7 @@ void ResourceDownloadClient::createDownloadQueFromUrl(const std::string& url, co
     };
     auto* downloader = DownloadClient::create();
     downloader->setCreateFileName(kIncomingVersionFile);
+    downloader->setMostBytes(kMostVersionFileBytes);
     downloader->start(url, didDownload, ThreadType::Network);
 }
 

@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "tests/journeys/harness/JourneyLines.h"
 #include "tests/journeys/harness/Player.h"
 
 namespace journey {
@@ -14,7 +15,7 @@ protected:
     explicit Journey(const char* preset = "regular") : server(preset) {}
 
     void TearDown() override {
-        if (HasFailure() && player.isRunning()) player.shot("failure");
+        if (HasFailure() && player.isRunning()) player.shot("failure-" + currentJourney());
         EXPECT_THAT(player.faults(), testing::IsEmpty());
         constexpr std::size_t kLinesShown = 400;
         if (const std::string log = HasFailure() ? player.logBeforeFault(kLinesShown) : ""; !log.empty())

@@ -10,12 +10,30 @@
 #include <fstream>
 #include <thread>
 
+#include "tests/journeys/harness/JourneyLines.h"
 #include "tests/journeys/harness/StatementLists.h"
 
 namespace journey {
 namespace {
 
 constexpr double kGlance = 0.1;
+
+/// Journeys run side by side: of two that took one name, the picture would be whichever wrote last. So the first to
+/// take a name in the folder keeps it, and any other fails.
+void claimShot(const std::filesystem::path& folder, const std::string& name) {
+    const std::filesystem::path claim = folder / ".takers" / name;
+    std::filesystem::create_directories(claim.parent_path());
+    const std::string taker = currentJourney();
+    // Written aside, then linked into place: the link fails when the name is taken, however close the two are.
+    const std::filesystem::path mine = claim.string() + "." + std::to_string(getpid());
+    std::ofstream(mine) << taker;
+    const bool isFirst = link(mine.c_str(), claim.c_str()) == 0;
+    std::filesystem::remove(mine);
+    if (isFirst) return;
+    std::ifstream file(claim);
+    const std::string earlier((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (earlier != taker) throw std::runtime_error("the shot " + name + " is " + earlier + "'s as well");
+}
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -96,8 +114,10 @@ Player::~Player() {
 
 void Player::launch() {
     if (game_) kill();
-    std::vector<std::string> arguments{"--console", "0",        "--seed",          "1",      "--size",
-                                       size_,       "--server", server_.address(), "--data", data_.path()};
+    // The game's clock starts where the server's stands, as a phone's does.
+    std::vector<std::string> arguments{
+        "--console", "0",        "--seed",          "1",      "--clock",   std::to_string(server_.now()), "--size",
+        size_,       "--server", server_.address(), "--data", data_.path()};
     if (!windowed_) arguments.insert(arguments.begin(), "--headless");
     if (keepsLog_) arguments.insert(arguments.begin(), "--verbose");
     game_.emplace("revuda-vezoru", arguments, keepsLog_ ? logFile(data_.path()) : std::string());
@@ -436,8 +456,9 @@ std::string Player::describeScreen() {
 
 void Player::shot(const std::string& name) {
     const char* folder = std::getenv("REVUDA_SHOTS");
-    if (!folder) return;
+    if (!folder || leftShots_.contains(name)) return;
     std::filesystem::create_directories(folder);
+    claimShot(folder, name);
     command("shot " + (std::filesystem::absolute(folder) / (name + ".png")).string());
 }
 

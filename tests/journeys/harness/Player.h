@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "Layers/Shell/LayerType.h"
+#include "ScreenKit/LayerType.h"
 #include "tests/journeys/harness/Coverage.h"
 #include "tests/journeys/harness/FrameBudgets.h"
 #include "tests/journeys/harness/Server.h"
@@ -117,8 +117,10 @@ public:
     std::vector<Json> commands(const std::vector<std::string>& lines);
     std::string describeScreen();
 
-    /// Saves the screen as NAME.png in the folder REVUDA_SHOTS, when that is set.
+    /// Saves the screen as NAME.png in the folder REVUDA_SHOTS, when that is set. No two journeys may save one name.
     void shot(const std::string& name);
+    /// Takes no shots of these names: another journey that goes the same way takes them.
+    void leaveShots(std::initializer_list<const char*> names) { leftShots_.insert(names.begin(), names.end()); }
     /// Lets logged errors and missing files that contain `text` pass.
     void allowError(const std::string& text) { allowedErrors_.push_back(text); }
     /// From the next launch on, the game logs all it does into its data folder, so that a failure can show how the
@@ -147,6 +149,7 @@ private:
     int console_ = -1;
     std::string received_;
     std::vector<std::string> allowedErrors_;
+    std::set<std::string> leftShots_;
     std::set<std::string> faults_;
     Coverage coverage_;
     FrameBudgets budgets_;

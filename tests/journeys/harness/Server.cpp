@@ -11,9 +11,11 @@ namespace journey {
 
 namespace {
 constexpr int kRestartAttempts = 25;
+/// Noon on a day well inside the masters' periods.
+constexpr std::int64_t kStartOfEveryRun = 1781524800;
 }  // namespace
 
-Server::Server(std::string preset) : preset_(std::move(preset)) {
+Server::Server(std::string preset) : preset_(std::move(preset)), clock_(kStartOfEveryRun) {
     start();
 }
 
@@ -22,8 +24,9 @@ void Server::start() {
     const std::string port = restart ? address_.substr(address_.rfind(':') + 1) : "0";
     // The game knows the old port, which another program's connection may hold for a moment meanwhile.
     for (int attempt = 1;; ++attempt) {
-        process_.emplace("revuda-server", std::vector<std::string>{"--port", port, "--data", data_.path(), "--preset",
-                                                                   preset_, "--seed", "1"});
+        process_.emplace("revuda-server",
+                         std::vector<std::string>{"--port", port, "--data", data_.path(), "--preset", preset_, "--seed",
+                                                  "1", "--clock", std::to_string(clock_)});
         try {
             address_ = process_->waitForLine("listening ");
             return;
@@ -40,6 +43,10 @@ int Server::terminate() {
     const int status = process_->exitStatus();
     process_.reset();
     return status;
+}
+
+void Server::advance(double seconds) {
+    clock_ = post("clock", {{"advance", seconds}})["now"];
 }
 
 Json Server::post(const std::string& route, const Json& body) {

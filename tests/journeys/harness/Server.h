@@ -27,7 +27,10 @@ public:
     Json account() { return post("account", Json::object()); }
     /// Merges `changes` into that state. Before the first launch it prepares the account.
     void patch(const Json& changes) { post("account", changes); }
-    void advance(double seconds) { post("clock", {{"advance", seconds}}); }
+    /// The server's clock, which stands still from a fixed moment on, whenever the test runs, and moves only by
+    /// `advance`: what a screen shows of the time repeats, and so do the draws that the time would key.
+    std::int64_t now() const { return clock_; }
+    void advance(double seconds);
     /// Fails the next requests whose path or body contains `match`. The kinds are in server/core/Faults.h.
     void fail(const std::string& match, const std::string& kind = "http", int count = 1);
     void stopFailing() { post("fail", Json::object()); }
@@ -46,6 +49,7 @@ private:
     std::string address_;
     std::optional<Process> process_;
     std::vector<Json> history_;
+    std::int64_t clock_;
 };
 
 }  // namespace journey

@@ -13,11 +13,12 @@
 #include "Layers/ScenarioEvent/Home/PopupScenarioEventCombinedSale.h"
 #include "Layers/ScenarioEvent/Home/ScenarioEventItemInformation.h"
 #include "Layers/ScenarioEvent/Shop/EventItemOffer.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Models/CombinedSale/CombinedSaleModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModelManager.h"
 #include "Models/Shop/ShopDataManager.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 
 using engine::Node;
 
@@ -137,7 +138,7 @@ void Panel::onPushPurchaseButton(NinePatchTouchableSprite* button) {
 }
 
 void Panel::onPushEarlyClearItemButton(EarlyClearButtonType type, EarlyClearButtonTransitionType transition) {
-    SceneMain* scene = SceneMain::getRunning();
+    Navigator* scene = Navigator::current();
     if (!scene) return;
     switch (transition) {
         case EarlyClearButtonTransitionType::PresentBox:
@@ -152,7 +153,7 @@ void Panel::onPushEarlyClearItemButton(EarlyClearButtonType type, EarlyClearButt
 }
 
 void Panel::didTapMiniGameButton() {
-    if (SceneMain* scene = SceneMain::getRunning()) {
+    if (Navigator* scene = Navigator::current()) {
         scene->replaceLayer(LayerType::ScenarioEventMiniGame, {{"scenario_event_id", eventId_}}, true,
                             TransitionAnimationType::CrossCover);
     }

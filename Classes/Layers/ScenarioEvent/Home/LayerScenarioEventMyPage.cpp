@@ -87,9 +87,9 @@ bool LayerScenarioEventMyPage::hasStoryBalloon(const std::string& text) {
     return !text.empty() && std::atoi(text.c_str()) != -1;
 }
 
-bool LayerScenarioEventMyPage::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerScenarioEventMyPage::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     addFrames();
     setMyPageModel(stores::scenarioEvents()->getScenarioEventMyPageModelManager()->getScenarioEventMyPageModel());
     const int storyStatus = myPageModel_->getStoryStatus();

@@ -17,9 +17,10 @@ class LayerScenarioEventMyPage final : public BaseLayerScenarioEvent,
                                        public PopupDelegate,
                                        public PopupScenarioEventEpilogueDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     ~LayerScenarioEventMyPage() override;
 
-    static LayerScenarioEventMyPage* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+    static LayerScenarioEventMyPage* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerScenarioEventMyPage>(&LayerScenarioEventMyPage::initWithArguments, arguments,
                                                           scene);
     }
@@ -50,7 +51,7 @@ public:
     static bool hasStoryBalloon(const std::string& text);
 
 private:
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     void initMainMenuButton();
     void initSubMenuButton();
     void initItemInformation();

@@ -15,9 +15,9 @@ using Layout = layout::scenario_event::Progress;
 
 }  // namespace
 
-bool LayerScenarioEventProgress::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerScenarioEventProgress::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     addFrames();
     engine::Node* layout =
         addLayoutAboveNavigation(Layout::kPath, {commonModel->getTitle2(), commonModel->getLabelBackground2()});

@@ -6,7 +6,8 @@
 /// Its way back always starts the event again through the router.
 class LayerScenarioEventProgress final : public BaseLayerScenarioEvent {
 public:
-    static LayerScenarioEventProgress* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
+    static LayerScenarioEventProgress* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerScenarioEventProgress>(&LayerScenarioEventProgress::initWithArguments, arguments,
                                                             scene);
     }
@@ -14,7 +15,7 @@ public:
     void onPushTitleBarBackButton(Ref* sender) override;
 
 private:
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     void initCharacterSelect(engine::Node* layout);
     void initEpilogueAppeal(engine::Node* layout);
     void onPushHelpButton();

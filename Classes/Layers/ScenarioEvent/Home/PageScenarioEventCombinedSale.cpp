@@ -10,11 +10,12 @@
 #include "Layers/CombinedSale/SaleParts.h"
 #include "Layers/Item/PurchaseSingleItemPopup.h"
 #include "Layers/ScenarioEvent/Home/PopupScenarioEventCombinedSale.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Models/CombinedSale/CombinedSaleModelManager.h"
 #include "Models/Item/ItemModel.h"
 #include "Models/ModelManager.h"
 #include "Models/Present/PresentModel.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/FontUtils.h"
 #include "layouts/event/home.h"
 #include "layouts/event/places.h"
@@ -119,5 +120,5 @@ void PageScenarioEventCombinedSale::popupWillRemove(Popup* popup) {
 
 void PageScenarioEventCombinedSale::combinedSaleDidPurchasePopupOnPushPresentboxButton() {
     if (PopupScenarioEventCombinedSale* offer = popup_.get()) offer->hide();
-    if (SceneMain* scene = SceneMain::getRunning()) scene->pushLayer(LayerType::Presentbox, true);
+    if (Navigator* scene = Navigator::current()) scene->pushLayer(LayerType::Presentbox, true);
 }

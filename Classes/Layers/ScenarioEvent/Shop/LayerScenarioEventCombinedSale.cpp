@@ -67,10 +67,10 @@ void addCaptionAndPrice(engine::Node* cell, const CombinedSaleItemModel& set) {
 
 }  // namespace
 
-bool LayerScenarioEventCombinedSale::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerScenarioEventCombinedSale::initWithArguments(VariantMap arguments, Navigator* scene) {
     combinedSaleId_ = getInt(arguments, "combined_sale_id", -1);
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     showLoadingLayer(false, LoadingType::Normal);
     return true;
 }

@@ -10,9 +10,10 @@ class BaseLabel;
 /// bought set stays in its place, greyed and marked.
 class LayerScenarioEventCombinedSale final : public BaseLayerScenarioEvent, public PopupDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     static constexpr int kPagesTag = 101;
 
-    static LayerScenarioEventCombinedSale* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static LayerScenarioEventCombinedSale* createWithArguments(VariantMap arguments, Navigator* scene) {
         return engine::makeWith<LayerScenarioEventCombinedSale>(&LayerScenarioEventCombinedSale::initWithArguments,
                                                                 std::move(arguments), scene);
     }
@@ -39,7 +40,7 @@ public:
     void onTouchedThumbnail(int index);
 
 private:
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     void getScenarioEventShopCombinedSale();
     void initWithView();
     void getCombinedInfo();

@@ -54,9 +54,9 @@ std::string withNickname(std::string text) {
 
 }  // namespace
 
-bool LayerScenarioEventEpilogueShop::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerScenarioEventEpilogueShop::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     showLoadingLayer(false, LoadingType::Normal);
     return true;
 }

@@ -10,10 +10,11 @@ class ScenarioEventEpilogueModel;
 /// the main sale a partner whose epilogue still brings a letter wears a badge with the time left for it.
 class LayerScenarioEventEpilogueShop final : public BaseLayerScenarioEvent, public PopupScenarioEventEpilogueDelegate {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     /// Outside both sales, the second sale, and the main one.
     enum PeriodType { kNoSale = 0, kExtraSale = 1, kMainSale = 2 };
 
-    static LayerScenarioEventEpilogueShop* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static LayerScenarioEventEpilogueShop* createWithArguments(VariantMap arguments, Navigator* scene) {
         return engine::makeWith<LayerScenarioEventEpilogueShop>(&LayerScenarioEventEpilogueShop::initWithArguments,
                                                                 std::move(arguments), scene);
     }
@@ -34,7 +35,7 @@ public:
     static std::vector<std::string> eventPictures(const ScenarioEventCommonModel& event);
 
 private:
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     void getScenarioEventEpilogueShop();
     void initWithView();
     /// What the view shows, to be decoded before it is built.

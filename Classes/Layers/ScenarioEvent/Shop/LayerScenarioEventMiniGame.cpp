@@ -28,10 +28,10 @@ constexpr float kLetGoSeconds = 0.1f;
 
 }  // namespace
 
-bool LayerScenarioEventMiniGame::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerScenarioEventMiniGame::initWithArguments(VariantMap arguments, Navigator* scene) {
     arguments_ = arguments;
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     initWithView();
     showLoadingLayer(false, LoadingType::Normal);
     return true;

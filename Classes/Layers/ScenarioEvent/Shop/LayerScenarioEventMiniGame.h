@@ -14,6 +14,7 @@ class LayerMiniGameTopLayer;
 /// what it brought. The screen swaps three panels with cross-fades: the top, the verdict and the result board.
 class LayerScenarioEventMiniGame final : public BaseLayerScenarioEvent {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     /// What a panel asks its screen to do next.
     enum class enumScenarioEventSwitchLayer {
         BackToEventTop = 0,
@@ -26,7 +27,7 @@ public:
     /// What a make-up costs, on the gauge's scale of 100.
     static constexpr int kStaminaCost = 20;
 
-    static LayerScenarioEventMiniGame* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static LayerScenarioEventMiniGame* createWithArguments(VariantMap arguments, Navigator* scene) {
         return engine::makeWith<LayerScenarioEventMiniGame>(&LayerScenarioEventMiniGame::initWithArguments,
                                                             std::move(arguments), scene);
     }
@@ -48,7 +49,7 @@ public:
     static ScenarioEventMiniGameResultModel* getScenarioEventMiniGameResult();
 
 private:
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     void initWithView();
     /// On a tall screen, the frame at the top and bottom, and the panels between.
     void adaptResolution();

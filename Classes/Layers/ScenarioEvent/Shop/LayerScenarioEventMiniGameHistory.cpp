@@ -6,9 +6,9 @@
 #include "Models/ScenarioEvent/MiniGame/ScenarioEventMiniGameModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 
-bool LayerScenarioEventMiniGameHistory::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerScenarioEventMiniGameHistory::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::TitleAndNavigation);
+    setCommonLayerConfig(kCommonFrame);
     initWithView();
     return true;
 }

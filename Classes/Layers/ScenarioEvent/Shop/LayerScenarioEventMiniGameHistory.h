@@ -5,7 +5,8 @@
 /// The past make-ups of an event, newest first, as the make-up screen's last answer listed them.
 class LayerScenarioEventMiniGameHistory final : public BaseLayerScenarioEvent {
 public:
-    static LayerScenarioEventMiniGameHistory* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::TitleAndNavigation;
+    static LayerScenarioEventMiniGameHistory* createWithArguments(VariantMap arguments, Navigator* scene) {
         return engine::makeWith<LayerScenarioEventMiniGameHistory>(
             &LayerScenarioEventMiniGameHistory::initWithArguments, std::move(arguments), scene);
     }
@@ -14,6 +15,6 @@ public:
     void transitionLayerAnimationWillStart(bool incoming) override;
 
 private:
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     void initWithView();
 };

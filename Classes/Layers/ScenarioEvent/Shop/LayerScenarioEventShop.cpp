@@ -51,9 +51,9 @@ bool hasLetter() {
 
 }  // namespace
 
-bool LayerScenarioEventShop::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerScenarioEventShop::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     showLoadingLayer(false, LoadingType::Normal);
     return true;
 }

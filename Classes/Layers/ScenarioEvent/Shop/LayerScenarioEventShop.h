@@ -12,7 +12,8 @@ class ShopItemBaseModel;
 /// items on sale, whose button buys the item, or uses it once the player has some.
 class LayerScenarioEventShop final : public BaseLayerScenarioEvent, public PopupDelegate, public UseItemPopupDelegate {
 public:
-    static LayerScenarioEventShop* createWithArguments(VariantMap arguments, SceneMain* scene) {
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
+    static LayerScenarioEventShop* createWithArguments(VariantMap arguments, Navigator* scene) {
         return engine::makeWith<LayerScenarioEventShop>(&LayerScenarioEventShop::initWithArguments,
                                                         std::move(arguments), scene);
     }
@@ -26,7 +27,7 @@ public:
     static std::vector<std::string> eventPictures(const ScenarioEventCommonModel& event);
 
 private:
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     void getScenarioEventShop();
     void initWithView();
     /// What the view shows, to be decoded before it is built.

@@ -11,7 +11,6 @@
 #include "Layers/Item/ItemPopupManager.h"
 #include "Layers/Item/PurchaseSingleItemPopup.h"
 #include "Layers/ScenarioEvent/Shop/LayerScenarioEventEpilogueShop.h"
-#include "Layers/Shell/SceneMain.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Models/Appeal/AppealImageModelManager.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
@@ -22,6 +21,8 @@
 #include "Models/Stores.h"
 #include "Models/User/ServerTime.h"
 #include "Models/User/UserModel.h"
+#include "ScreenKit/BaseLayerMain.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "UtilClasses/StrUtils.h"
@@ -211,7 +212,7 @@ void PopupScenarioEventEpilogue::didPurchaseEpilogue() {
     if (!done) return;
     showCompletion(done, *avatar, Finished::kThumbnail, Finished::kLetter, Finished::kStory);
     done->closeOnTap(Finished::kPresent, [] {
-        if (SceneMain* scene = SceneMain::getRunning()) scene->pushLayer(LayerType::Presentbox, true);
+        if (Navigator* scene = Navigator::current()) scene->pushLayer(LayerType::Presentbox, true);
     });
 }
 
@@ -225,7 +226,7 @@ void PopupScenarioEventEpilogue::showPurchaseEpilogueWhenEventIDIs2() {
     if (!done) return;
     showCompletion(done, *avatar, FinishedInCloset::kThumbnail, FinishedInCloset::kLetter, FinishedInCloset::kStory);
     done->closeOnTap(FinishedInCloset::kDressUp, [] {
-        if (SceneMain* scene = SceneMain::getRunning())
+        if (Navigator* scene = Navigator::current())
             scene->pushLayer(LayerType::AvatarChange, {{"initWithGarden", false}}, true);
     });
 }

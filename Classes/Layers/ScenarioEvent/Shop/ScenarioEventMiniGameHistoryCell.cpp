@@ -17,6 +17,11 @@ using Color = FontUtils::FontColor;
 using history_list::addLabel;
 
 using Card = layout::event::MinigameHistoryCard;
+using Line = layout::event::MinigameHistoryLine;
+
+Rect linePlace(int tag) {
+    return spotRect(Line::kPath, tag, {});
+}
 
 }  // namespace
 
@@ -81,19 +86,21 @@ void ScenarioEventMiniGameHistoryCell::drawTitleString(engine::Node* plate,
 
 float ScenarioEventMiniGameHistoryCell::drawPurpleLabel(engine::Node* plate, MiniGamePointType type) {
     static const char* const kCaptions[] = {"魅力：", "ビューティー：", "ガチャpt：", "ブラン："};
-    constexpr float kX = 20;
-    BaseLabel* label = addLabel(plate, kCaptions[static_cast<int>(type)], 26, Color::Purple, {kX, 25});
-    return label ? kX + label->getContentSize().width : kX;
+    const Vec2 at = linePlace(Line::kCaption).origin;
+    BaseLabel* label = addLabel(plate, kCaptions[static_cast<int>(type)], 26, Color::Purple, at);
+    return label ? at.x + label->getContentSize().width : at.x;
 }
 
 float ScenarioEventMiniGameHistoryCell::drawPointIncreaseLabel(engine::Node* plate, float captionEnd, int pair,
                                                                const ScenarioEventMiniGameHistoryModel& model) {
-    // The figures start at 200, or a little after a caption that reaches further.
-    const float x = std::max(200.f, captionEnd + 10);
-    BaseLabel* label = addLabel(plate, changeOf(pair, model), 26, Color::DarkBrown, {x, 25});
+    // The figures start at their spot, or a little after a caption that reaches further.
+    const Vec2 at = linePlace(Line::kFigures).origin;
+    const float x = std::max(at.x, captionEnd + linePlace(Line::kAfterCaption).size.width);
+    BaseLabel* label = addLabel(plate, changeOf(pair, model), 26, Color::DarkBrown, {x, at.y});
     return label ? x + label->getContentSize().width : x;
 }
 
 void ScenarioEventMiniGameHistoryCell::drawPlusDeltaLabel(engine::Node* plate, int x, int value) {
-    addLabel(plate, "(+" + std::to_string(value) + ")", 26, Color::Purple, {static_cast<float>(x) + 20, 25});
+    const Vec2 gap = linePlace(Line::kGain).origin;
+    addLabel(plate, "(+" + std::to_string(value) + ")", 26, Color::Purple, {static_cast<float>(x) + gap.x, gap.y});
 }

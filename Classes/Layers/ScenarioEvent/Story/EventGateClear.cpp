@@ -5,9 +5,9 @@
 #include "Models/ScenarioEvent/Story/EventStoryAPIModel.h"
 #include "UtilClasses/ProductionManager/SSEffectManager.h"
 
-bool EventGateClear::initClear(VariantMap arguments, SceneMain* scene) {
+bool EventGateClear::initClear(VariantMap arguments, Navigator* scene) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::None);
+    setCommonLayerConfig(kCommonFrame);
     setColor({255, 255, 255});
     effect_ = SSEffectManager::getInstance()->getEffect(effect::kGateCleared, true);
     effect_->setPosition(getLayerSize().center());

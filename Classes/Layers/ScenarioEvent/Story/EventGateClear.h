@@ -9,11 +9,12 @@ class SSEffect;
 /// mission granted and then asks for the story's next ticket. Should that request be given up, the tap asks again.
 class EventGateClear : public BaseLayerScenarioEvent {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::None;
     void onEnter() override;
     void didTapTapkBtn();
 
 protected:
-    bool initClear(VariantMap arguments, SceneMain* scene);
+    bool initClear(VariantMap arguments, Navigator* scene);
 
 private:
     void continueStory();

@@ -2,9 +2,9 @@
 
 #include "UtilClasses/ProductionManager/SSEffectBgmSe.h"
 
-bool EventGateEntry::initEntry(VariantMap arguments, SceneMain* scene, LayerType gate) {
+bool EventGateEntry::initEntry(VariantMap arguments, Navigator* scene, LayerType gate) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
-    setCommonLayerConfig(CommonLayerConfigType::None);
+    setCommonLayerConfig(kCommonFrame);
     setColor({255, 255, 255});
     auto* effect = SSEffectBgmSe::createWithType(SSEffectBgmSe::SSEffectBgmSeType::GateEntry);
     effect->setButtonTouchEndCallback([this, gate] { replaceLayer(gate, getArguments(), false); });

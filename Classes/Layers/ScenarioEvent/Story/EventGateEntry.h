@@ -6,8 +6,9 @@
 /// gate with the arguments that this screen was given.
 class EventGateEntry : public BaseLayerScenarioEvent {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::None;
     void onEnter() override;
 
 protected:
-    bool initEntry(VariantMap arguments, SceneMain* scene, LayerType gate);
+    bool initEntry(VariantMap arguments, Navigator* scene, LayerType gate);
 };

@@ -17,10 +17,10 @@
 #include "layouts/event/places.h"
 #include "layouts/event/story.h"
 
-engine::Node* EventStoryScreen::initStoryScreen(VariantMap arguments, SceneMain* scene, const std::string& layout,
+engine::Node* EventStoryScreen::initStoryScreen(VariantMap arguments, Navigator* scene, const std::string& layout,
                                                 VariantList placeholders) {
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return nullptr;
-    setCommonLayerConfig(CommonLayerConfigType::NavigationOnly);
+    setCommonLayerConfig(kCommonFrame);
     addFrames();
     placeholders.insert(placeholders.begin(), commonModel->getTitle1());
     engine::Node* root = addCentredLayout(layout, std::move(placeholders));

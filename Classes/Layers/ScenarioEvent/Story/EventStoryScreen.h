@@ -7,6 +7,7 @@
 /// of the mission that the gate stands for.
 class EventStoryScreen : public BaseLayerScenarioEvent {
 public:
+    static constexpr CommonLayerConfigType kCommonFrame = CommonLayerConfigType::NavigationOnly;
     /// The tags that every layout of these screens gives its title and help button.
     static constexpr int kTitleTag = 1, kHelpTag = 2;
 
@@ -14,7 +15,7 @@ protected:
     /// Shows the navigation alone, then the event's frames and `layout` in the middle of the screen, with the period
     /// under its title. The title is the layout's first placeholder, before `placeholders`. Null when the layout is
     /// missing.
-    engine::Node* initStoryScreen(VariantMap arguments, SceneMain* scene, const std::string& layout,
+    engine::Node* initStoryScreen(VariantMap arguments, Navigator* scene, const std::string& layout,
                                   VariantList placeholders);
 
     /// The sparkles of an END over its picture, at those spots of the sparkles' layout.

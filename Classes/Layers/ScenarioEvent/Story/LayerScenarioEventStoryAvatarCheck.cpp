@@ -35,7 +35,7 @@ std::string priceText(int price) {
 
 }  // namespace
 
-bool LayerScenarioEventStoryAvatarCheck::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerScenarioEventStoryAvatarCheck::initWithArguments(VariantMap arguments, Navigator* scene) {
     setAvatarCheckModel(
         ScenarioEventMissionManager::getScenarioEventAvatarCheckModelByID(getInt(arguments, "mission_id")));
     setRequiredAvatarModel(AvatarItemDBHelper::getAvatarItem(avatarCheckModel_->getRequiredItemID()));

@@ -9,7 +9,7 @@
 /// screen looks again each time it comes back into view.
 class LayerScenarioEventStoryAvatarCheck final : public EventStoryScreen {
 public:
-    static LayerScenarioEventStoryAvatarCheck* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+    static LayerScenarioEventStoryAvatarCheck* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerScenarioEventStoryAvatarCheck>(
             &LayerScenarioEventStoryAvatarCheck::initWithArguments, arguments, scene);
     }
@@ -22,7 +22,7 @@ public:
     void setRequiredAvatarModel(AvatarItemModel* model) { requiredAvatarModel_ = model; }
 
 private:
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     void initAchievedUI();
     void initUnAchievedUI(bool isOwned);
     void didTapPurchaseOrTryBtn();

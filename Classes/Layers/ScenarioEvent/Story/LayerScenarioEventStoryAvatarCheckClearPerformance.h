@@ -6,7 +6,7 @@
 class LayerScenarioEventStoryAvatarCheckClearPerformance final : public EventGateClear {
 public:
     static LayerScenarioEventStoryAvatarCheckClearPerformance* createWithArguments(const VariantMap& arguments,
-                                                                                   SceneMain* scene) {
+                                                                                   Navigator* scene) {
         return engine::makeWith<LayerScenarioEventStoryAvatarCheckClearPerformance>(
             &LayerScenarioEventStoryAvatarCheckClearPerformance::initClear, arguments, scene);
     }

@@ -5,13 +5,13 @@
 /// The fanfare before the event's avatar gate.
 class LayerScenarioEventStoryEntryAvatarCheck final : public EventGateEntry {
 public:
-    static LayerScenarioEventStoryEntryAvatarCheck* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+    static LayerScenarioEventStoryEntryAvatarCheck* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerScenarioEventStoryEntryAvatarCheck>(
             &LayerScenarioEventStoryEntryAvatarCheck::initWithArguments, arguments, scene);
     }
 
 private:
-    bool initWithArguments(VariantMap arguments, SceneMain* scene) {
+    bool initWithArguments(VariantMap arguments, Navigator* scene) {
         return initEntry(std::move(arguments), scene, LayerType::ScenarioEventStoryAvatarCheck);
     }
 };

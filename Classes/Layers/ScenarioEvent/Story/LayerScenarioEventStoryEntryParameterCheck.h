@@ -6,13 +6,13 @@
 class LayerScenarioEventStoryEntryParameterCheck final : public EventGateEntry {
 public:
     static LayerScenarioEventStoryEntryParameterCheck* createWithArguments(const VariantMap& arguments,
-                                                                           SceneMain* scene) {
+                                                                           Navigator* scene) {
         return engine::makeWith<LayerScenarioEventStoryEntryParameterCheck>(
             &LayerScenarioEventStoryEntryParameterCheck::initWithArguments, arguments, scene);
     }
 
 private:
-    bool initWithArguments(VariantMap arguments, SceneMain* scene) {
+    bool initWithArguments(VariantMap arguments, Navigator* scene) {
         return initEntry(std::move(arguments), scene, LayerType::ScenarioEventStoryParameterCheck);
     }
 };

@@ -6,7 +6,7 @@
 class LayerScenarioEventStoryParaCheckClearPerformance final : public EventGateClear {
 public:
     static LayerScenarioEventStoryParaCheckClearPerformance* createWithArguments(const VariantMap& arguments,
-                                                                                 SceneMain* scene) {
+                                                                                 Navigator* scene) {
         return engine::makeWith<LayerScenarioEventStoryParaCheckClearPerformance>(
             &LayerScenarioEventStoryParaCheckClearPerformance::initClear, arguments, scene);
     }

@@ -29,7 +29,7 @@ BaseItemModel* firstGateReward(int eventId) {
 
 }  // namespace
 
-bool LayerScenarioEventStoryParameterCheck::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerScenarioEventStoryParameterCheck::initWithArguments(VariantMap arguments, Navigator* scene) {
     const EventStoryAPIModel* story = ScenarioEventModelManager::getInstance()->getEventStoryAPIModel();
     const int required = story->getRequiredParameter();
     const int eventId = getInt(arguments, "scenario_event_id");

@@ -7,7 +7,7 @@
 /// reports the mission. The event's first such gate also shows what clearing it brings.
 class LayerScenarioEventStoryParameterCheck final : public EventStoryScreen {
 public:
-    static LayerScenarioEventStoryParameterCheck* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+    static LayerScenarioEventStoryParameterCheck* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerScenarioEventStoryParameterCheck>(
             &LayerScenarioEventStoryParameterCheck::initWithArguments, arguments, scene);
     }
@@ -19,7 +19,7 @@ public:
     }
 
 private:
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     void initAchievedUI();
     void initUnAchievedUI();
     void initBonusPlate(bool isFirstMission);

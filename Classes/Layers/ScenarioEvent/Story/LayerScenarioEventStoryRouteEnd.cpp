@@ -55,7 +55,7 @@ const AppealImageModel* appealOf(int appealId) {
 
 }  // namespace
 
-bool LayerScenarioEventStoryRouteEnd::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerScenarioEventStoryRouteEnd::initWithArguments(VariantMap arguments, Navigator* scene) {
     ScenarioEventModelManager* registry = ScenarioEventModelManager::getInstance();
     const ScenarioEventUserModel* user = registry->getScenarioEventUserModelManager()->getScenarioEventUserModel();
     isSweet_ = user->getRouteType() == RouteType::Sweet;

@@ -8,7 +8,7 @@
 /// the last ticket follow one popup at a time, and then a new story can be started.
 class LayerScenarioEventStoryRouteEnd final : public EventStoryScreen {
 public:
-    static LayerScenarioEventStoryRouteEnd* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+    static LayerScenarioEventStoryRouteEnd* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerScenarioEventStoryRouteEnd>(&LayerScenarioEventStoryRouteEnd::initWithArguments,
                                                                  arguments, scene);
     }
@@ -23,7 +23,7 @@ public:
     void didFinishTransitionLayer(bool incoming) override;
 
 private:
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     void addAppeal(int appealId);
     void lightUpEnd();
     void didTapRestart();

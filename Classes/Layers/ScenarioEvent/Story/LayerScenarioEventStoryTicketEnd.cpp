@@ -17,7 +17,7 @@ std::string LayerScenarioEventStoryTicketEnd::episodeText(const std::string& par
     return partner.empty() ? line : partner + "\n" + line;
 }
 
-bool LayerScenarioEventStoryTicketEnd::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerScenarioEventStoryTicketEnd::initWithArguments(VariantMap arguments, Navigator* scene) {
     const EventStoryAPIModel* story = ScenarioEventModelManager::getInstance()->getEventStoryAPIModel();
     const std::string text = episodeText(partnerName(), story->getChapterOrderNo(), story->getTicketOrderNo(),
                                          story->getLastTicketOrderNo());

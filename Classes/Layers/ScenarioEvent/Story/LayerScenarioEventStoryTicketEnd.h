@@ -6,7 +6,7 @@
 /// read, with the ways on to the next ticket and back to the event's home.
 class LayerScenarioEventStoryTicketEnd final : public EventStoryScreen {
 public:
-    static LayerScenarioEventStoryTicketEnd* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+    static LayerScenarioEventStoryTicketEnd* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerScenarioEventStoryTicketEnd>(&LayerScenarioEventStoryTicketEnd::initWithArguments,
                                                                   arguments, scene);
     }
@@ -15,7 +15,7 @@ public:
     static std::string episodeText(const std::string& partner, int episode, int ticket, int tickets);
 
 private:
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     void didTapContinueBtn();
     void didTapBackToMyPage();
 };

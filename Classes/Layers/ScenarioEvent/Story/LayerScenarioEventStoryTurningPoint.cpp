@@ -36,7 +36,7 @@ const std::initializer_list<int> kPremierSparkles = {Sparkles::kPremier, Sparkle
 
 }  // namespace
 
-bool LayerScenarioEventStoryTurningPoint::initWithArguments(VariantMap arguments, SceneMain* scene) {
+bool LayerScenarioEventStoryTurningPoint::initWithArguments(VariantMap arguments, Navigator* scene) {
     setEventStoryAPIModel(ScenarioEventModelManager::getInstance()->getEventStoryAPIModel());
     const int own = ScenarioEventModelManager::getInstance()
                         ->getScenarioEventUserModelManager()

@@ -11,7 +11,7 @@ class LayerScenarioEventStoryTurningPoint final : public EventStoryScreen {
 public:
     enum class SelectedRouteType { Sweet = 0, Premier = 1 };
 
-    static LayerScenarioEventStoryTurningPoint* createWithArguments(const VariantMap& arguments, SceneMain* scene) {
+    static LayerScenarioEventStoryTurningPoint* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerScenarioEventStoryTurningPoint>(
             &LayerScenarioEventStoryTurningPoint::initWithArguments, arguments, scene);
     }
@@ -25,7 +25,7 @@ public:
     void setEventStoryAPIModel(EventStoryAPIModel* model) { eventStoryModel_ = model; }
 
 private:
-    bool initWithArguments(VariantMap arguments, SceneMain* scene);
+    bool initWithArguments(VariantMap arguments, Navigator* scene);
     void initAchievedUI();
     void initUnAchievedUI();
     void addAppeal();

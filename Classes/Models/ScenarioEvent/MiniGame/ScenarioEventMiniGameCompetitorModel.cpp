@@ -1,8 +1,9 @@
 #include "Models/ScenarioEvent/MiniGame/ScenarioEventMiniGameCompetitorModel.h"
+#include "UtilClasses/ShownText.h"
 
 void ScenarioEventMiniGameCompetitorModel::setDataFromMap(const VariantMap& entry) {
     setThumbnail(getString(entry, "thumbnail_filename"));
-    setNickName(getString(entry, "nickname"));
+    setNickName(ShownText::cut(getString(entry, "nickname"), ShownText::kName));
     setAvatarPoint(getInt(entry, "avatar_point"));
     setEventParameter(getInt(entry, "event_parameter"));
     setFriendSearchCode(getString(entry, "friend_search_code"));
