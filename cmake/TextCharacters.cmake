@@ -1,5 +1,7 @@
 # The table of characters that the game and the server judge alike, content/common/text.characters, becomes the
 # generated header "TextCharacters.h", from which both are built: one array of code point ranges for each kind.
+include(${CMAKE_CURRENT_LIST_DIR}/ConstantName.cmake)
+
 set(characters_table ${PROJECT_SOURCE_DIR}/content/common/text.characters)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${characters_table})
 set(character_kinds emoji unseen blank mark)
@@ -19,10 +21,8 @@ endforeach()
 set(characters_header "// Generated from content/common/text.characters.\n#pragma once\n\n#include <utility>\n\n")
 string(APPEND characters_header "namespace text_characters {\n\nusing Range = std::pair<char32_t, char32_t>;\n")
 foreach(kind ${character_kinds})
-    string(SUBSTRING ${kind} 0 1 first)
-    string(TOUPPER ${first} first)
-    string(SUBSTRING ${kind} 1 -1 rest)
-    string(APPEND characters_header "\ninline constexpr Range k${first}${rest}[] = {\n${ranges_${kind}}};\n")
+    constant_name(${kind} constant)
+    string(APPEND characters_header "\ninline constexpr Range ${constant}[] = {\n${ranges_${kind}}};\n")
 endforeach()
 string(APPEND characters_header "\n}  // namespace text_characters\n")
 file(CONFIGURE OUTPUT generated/TextCharacters.h CONTENT "${characters_header}" @ONLY)

@@ -32,6 +32,27 @@ const Json& Call::list(const std::string& key) const {
     return value;
 }
 
+const Json& Call::list(const protocol::Key& key) const {
+    const Json& value = list(key.name);
+    if (std::ssize(value) < key.least || std::ssize(value) > key.most) throw GameError::badRequest();
+    return value;
+}
+
+int Call::numberIn(const Json& entry, const protocol::Key& key) {
+    if (!entry.is_object() || !entry.contains(key.name)) throw GameError::badRequest();
+    const int number = toNumber(entry.at(key.name));
+    if (number < key.least || number > key.most) throw GameError::badRequest();
+    return number;
+}
+
+std::string Call::textIn(const Json& entry, const protocol::Key& key) {
+    if (!entry.is_object() || !entry.contains(key.name) || !entry.at(key.name).is_string())
+        throw GameError::badRequest();
+    std::string text = entry.at(key.name).get<std::string>();
+    if (std::ssize(text) < key.least || std::ssize(text) > key.most) throw GameError::badRequest();
+    return text;
+}
+
 int Call::toNumber(const Json& value) {
     if (value.is_boolean()) return value.get<bool>();
     if (value.is_number() && std::abs(value.get<double>()) <= INT_MAX) return static_cast<int>(value.get<double>());

@@ -2,11 +2,16 @@
 
 #include <set>
 
+#include "Protocol.h"
+
 #include "server/core/Batch.h"
 #include "server/core/GameError.h"
 #include "server/core/Masters.h"
 
 namespace server {
+
+/// The keys of the protocol, with their types and bounds, by which a handler reads its parameters.
+namespace param = protocol::param;
 
 /// What an action works with: its parameters, the player's account, the other players, and the world.
 class Call {
@@ -57,11 +62,23 @@ public:
     std::vector<int> playersByLastPlayed(int count, int skip) { return batch_.byLastPlayed(count, skip); }
 
     /// The one source of chance. It is seeded from the batch's body signed with the server's secret, so that no one
-    /// outside can tell what a body would draw. An action whose outcome it decides registers as `Rules::Kind::Draws`.
+    /// outside can tell what a body would draw. An action whose outcome it decides is one that draws in the protocol
+    /// table.
     std::mt19937& random() { return batch_.random(); }
 
-    // Reads of a parameter. One that is absent, or of another type, fails the batch. The game sends some numbers as
-    // text, so digits count as a number.
+    // Reads of a parameter by its key in the protocol table. One that is absent, of another type or out of the key's
+    // bounds fails the batch. The game sends some numbers as text, so digits count as a number.
+    bool has(const protocol::Key& key) const { return parameters.contains(key.name); }
+    int number(const protocol::Key& key) const { return numberIn(parameters, key); }
+    int number(const protocol::Key& key, int fallback) const { return has(key) ? number(key) : fallback; }
+    std::string text(const protocol::Key& key) const { return textIn(parameters, key); }
+    const Json& list(const protocol::Key& key) const;
+    /// The same reads of a key of an entry of a list parameter.
+    static int numberIn(const Json& entry, const protocol::Key& key);
+    static std::string textIn(const Json& entry, const protocol::Key& key);
+
+    // The same reads by a raw key, for what the protocol does not hold: the body of a route under /dev/, and the
+    // actions that a test adds of its own.
     bool has(const std::string& key) const { return parameters.contains(key); }
     int number(const std::string& key) const;
     int number(const std::string& key, int fallback) const { return has(key) ? number(key) : fallback; }

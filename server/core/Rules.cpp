@@ -23,8 +23,16 @@ Rules::Rules() {
     section<LastVisit>();
 }
 
-void Rules::action(const std::string& name, Action handler, Kind kind) {
-    addOnce(actions_, name, Registered{std::move(handler), kind}, "the action");
+void Rules::action(const std::string& name, Action handler) {
+    const protocol::Action* declared = protocol::find(name.c_str());
+    addOnce(actions_, name, Registered{std::move(handler), declared ? declared->kind : Kind::Changes}, "the action");
+}
+
+void Rules::checkProtocol() const {
+    for (const protocol::Action& declared : protocol::kActions) {
+        if (!actions_.contains(declared.name))
+            throw std::logic_error(std::string("the action \"") + declared.name + "\" has no handler");
+    }
 }
 
 void Rules::checkHookNames() const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Protocol.h"
 #include "server/core/Call.h"
 
 namespace server {
@@ -20,14 +21,12 @@ enum class Preset {
 /// a name that is no action, refuses to start: it throws `std::logic_error`.
 class Rules {
 public:
-    /// How an action stands to the random outcomes of its batch. A batch is all or nothing, so an action that could be
-    /// refused after a draw would let a player undo every draw she did not like, for nothing: once a batch has drawn,
-    /// only reads may follow, and a batch that breaks this is refused before anything runs.
-    enum class Kind {
-        Changes,  ///< changes the account, and may be refused on what it holds
-        Reads,    ///< answers, or gives what no outcome decides, and is never refused on what the account holds
-        Draws,    ///< takes a random outcome: a draw, a training
-    };
+    /// How an action stands to the random outcomes of its batch, as the protocol table says. A batch is all or nothing,
+    /// so an action that could be refused after a draw would let a player undo every draw she did not like, for
+    /// nothing: once a batch has drawn, only reads may follow, and a batch that breaks this is refused before anything
+    /// runs. `Changes` changes the account and may be refused on what it holds; `Reads` answers, or gives what no
+    /// outcome decides, and is never refused on what the account holds; `Draws` takes a random outcome.
+    using Kind = protocol::Kind;
 
     using Action = std::function<Json(Call&)>;
     using Addition = std::function<void(Call&, Json& answer)>;
@@ -38,8 +37,9 @@ public:
 
     Rules();
 
-    /// The handler returns the answer's "data", or throws `GameError`.
-    void action(const std::string& name, Action handler, Kind kind = Kind::Changes);
+    /// The handler returns the answer's "data", or throws `GameError`. Its kind is the protocol table's; an action that
+    /// the table does not name, which only a test adds, changes.
+    void action(const std::string& name, Action handler);
     /// Declares a section of the account; `Call::state` refuses one that was not.
     template <class State>
     void section() {
@@ -99,6 +99,9 @@ public:
     /// Refuses to start when a hook of `before` or `after` names no action: the hook would never run. Call it once
     /// every feature has taught the rules.
     void checkHookNames() const;
+    /// Refuses to start when an action of the protocol table has no handler. Call it once every feature has taught
+    /// the rules; a test's server that knows only some features does not.
+    void checkProtocol() const;
 
     const SectionTable& sections() const { return sections_; }
     const Indexes& indexes() const { return indexes_; }

@@ -39,8 +39,8 @@ void stampToday(Call& call) {
 
 /// How many stamps a "useItem" presses.
 int stampsOfItem(Call& call) {
-    const bool isStamp = itemMaster(call, call.number("item_mst_id")).at("lv1") == ItemKind::LoginStamp;
-    return isStamp ? call.number("item_count") : 0;
+    const bool isStamp = itemMaster(call, call.number(param::kItemMstId)).at("lv1") == ItemKind::LoginStamp;
+    return isStamp ? call.number(param::kItemCount) : 0;
 }
 
 void checkRoomForStamps(Call& call) {
@@ -74,7 +74,7 @@ Json describeStamps(Call& call) {
 constexpr char kCampaignMaster[] = "roundcampaign/json/roundcampaign.json";
 
 const Json& campaign(Call& call) {
-    const Json* entry = call.masters.find(kCampaignMaster, "cpn_id", call.number("cpn_id"), "round_campaign_list");
+    const Json* entry = call.masters.find(kCampaignMaster, "cpn_id", call.number(param::kCpnId), "round_campaign_list");
     require(entry, "このキャンペーンは開催されていません。");
     return *entry;
 }

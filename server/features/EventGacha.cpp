@@ -88,8 +88,8 @@ std::vector<int> bonusesOf(const Json& gacha, int draw) {
 }
 
 Json draw(Call& call) {
-    const Json& gacha = gachaMaster(call, call.number("gacha_mst_id"));
-    if (call.number("gacha_play_count") != 1) throw GameError::badRequest();
+    const Json& gacha = gachaMaster(call, call.number(param::kGachaMstId));
+    if (call.number(param::kGachaPlayCount) != 1) throw GameError::badRequest();
     const int gachaId = gacha.at("gacha_id");
     EventGacha& state = call.state<EventGacha>();
     std::set<int>& won = state.pieces[gachaId];
@@ -132,8 +132,8 @@ void addEventGachaRules(Rules& rules) {
         constexpr int kMedal = 33;
         giveItem(call, kMedal, 2);
     });
-    rules.action("getSpecialGacha", listGachas, Rules::Kind::Reads);
-    rules.action("setSpecialGacha", draw, Rules::Kind::Draws);
+    rules.action("getSpecialGacha", listGachas);
+    rules.action("setSpecialGacha", draw);
 }
 
 }  // namespace server

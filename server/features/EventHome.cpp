@@ -26,7 +26,7 @@ constexpr std::pair<int, Time> kEarlyClearRewards[] = {{5, 3 * kSecondsPerDay}, 
 constexpr int kEpilogueAppeals = 100;
 
 int eventId(Call& call) {
-    return call.number("event_mst_id");
+    return call.number(param::kEventMstId);
 }
 
 EventHome::Event& homeOf(Call& call, int event) {

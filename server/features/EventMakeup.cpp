@@ -21,7 +21,7 @@ constexpr Gain kGood{100, 80}, kExcellent{200, 120};
 
 /// The event of the request, which must be running.
 int runningEvent(Call& call) {
-    const int eventId = call.number("event_mst_id");
+    const int eventId = call.number(param::kEventMstId);
     const Json* event = call.masters.find(kEvents, "event_id", eventId, "event_list");
     require(event, "イベントが見つかりません。");
     const Time end = event->value("ended_at", Time{0});
@@ -139,9 +139,9 @@ void addEventMakeupRules(Rules& rules) {
     rules.section<EventMakeup>();
     rules.rows<EventMakeup>(EventMakeup::kHistory);
     rules.onNewAccount(rememberPlays);
-    rules.action("eventMinigame", rivals, Rules::Kind::Reads);
-    rules.action("eventMinigameHistory", history, Rules::Kind::Reads);
-    rules.action("eventSetMinigame", play, Rules::Kind::Draws);
+    rules.action("eventMinigame", rivals);
+    rules.action("eventMinigameHistory", history);
+    rules.action("eventSetMinigame", play);
 }
 
 }  // namespace server

@@ -47,7 +47,7 @@ bool hasEnded(Call& call, int eventId, int partner) {
 
 /// Marks each partner whose epilogue the player has bought.
 void markBought(Call& call, Json& answer) {
-    const int eventId = call.number("event_mst_id");
+    const int eventId = call.number(param::kEventMstId);
     if (!answer.contains("chara_list")) return;
     for (Json& partner : answer["chara_list"]) {
         if (hasBoughtEpilogue(call, eventId, partner.value("chara_mst_id", kNone))) partner["epilog_flg"] = 1;
@@ -80,7 +80,7 @@ bool hasBoughtEpilogue(Call& call, int eventId, int partner) {
 Json buyEpilogue(Call& call, const Json& epilogue, int units) {
     constexpr int kPoints = 1;
     const int itemId = epilogue.at("item_id");
-    if (units != 1 || call.number("buy_type") != kPoints) throw GameError::badRequest();
+    if (units != 1 || call.number(param::kBuyType) != kPoints) throw GameError::badRequest();
     const Json* event = eventOf(call, epilogue);
     require(event && call.state<ScenarioEvents>().find(event->at("event_id")), "イベントに参加していません。");
     require(isOnSale(call, *event, epilogue), "このエピローグは販売されていません。");

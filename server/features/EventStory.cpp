@@ -18,7 +18,7 @@ constexpr char kAvatarMissions[] = "event_mission/json/event_avatar_mission.json
 constexpr char kOutOfStep[] = "ストーリーの進行状況が変わりました。";
 
 int eventIdOf(const Call& call) {
-    return call.number("event_mst_id");
+    return call.number(param::kEventMstId);
 }
 
 /// The codes by which the game knows the event's missions.
@@ -216,7 +216,7 @@ void reachEnd(Call& call, const EventPath& path, Json& answer) {
 
 Json completeTicket(Call& call) {
     EventPath path(call);
-    require(path.isTicket() && call.number("ticket_mst_id") == path.ticketId(), kOutOfStep);
+    require(path.isTicket() && call.number(param::kTicketMstId) == path.ticketId(), kOutOfStep);
     const Json& read = path.step();
     Json answer = {{"chapter_order_no", read.at("episode")},
                    {"ticket_order_no", read.at("order")},
@@ -250,7 +250,7 @@ void passAvatarGate(Call& call, const EventPath& path) {
 }
 
 void passTurningPoint(Call& call, const EventPath& path) {
-    const std::string route = call.text("route_type");
+    const std::string route = call.text(param::kRouteType);
     if (route != "s" && route != "p") throw GameError::badRequest();
     require(route == "s" || eventOf(call).beauty >= path.requiredBeauty(), "自分ビューティーが足りません。");
     path.love().route = route;
@@ -258,7 +258,7 @@ void passTurningPoint(Call& call, const EventPath& path) {
 
 Json completeMission(Call& call) {
     EventPath path(call);
-    require(path.mission() != EventMission::None && call.number("mission_mst_id") == path.missionId(), kOutOfStep);
+    require(path.mission() != EventMission::None && call.number(param::kMissionMstId) == path.missionId(), kOutOfStep);
     // Always there, since a missing list would leave the game showing the rewards of the last one.
     Json answer = {{"special_item_list", Json::array()}};
     switch (path.mission()) {
@@ -272,10 +272,10 @@ Json completeMission(Call& call) {
 }
 
 /// Completes the step, or repeats the answer if this is the one that was completed last.
-Json completeOnce(Call& call, const std::string& key, Json (*complete)(Call&)) {
+Json completeOnce(Call& call, const protocol::Key& key, Json (*complete)(Call&)) {
     const EventPath path(call);
     EventStory::Event& event = eventOf(call);
-    const std::string completion = key + " " + std::to_string(call.number(key));
+    const std::string completion = std::string(key.name) + " " + std::to_string(call.number(key));
     const int current = path.isTicket() ? path.ticketId() : path.missionId();
     if (call.number(key) == current || event.lastCompleted != completion) {
         event.lastAnswer = complete(call);
@@ -359,9 +359,10 @@ void addEventStoryRules(Rules& rules) {
     rules.onNewAccount(seedRegular);
     rules.action("eventNextchapter", eventNextchapter);
     rules.action("eventNextticket", eventNextticket);
-    rules.action("eventCompleteticket", [](Call& call) { return completeOnce(call, "ticket_mst_id", completeTicket); });
+    rules.action("eventCompleteticket",
+                 [](Call& call) { return completeOnce(call, param::kTicketMstId, completeTicket); });
     rules.action("eventCompletemission",
-                 [](Call& call) { return completeOnce(call, "mission_mst_id", completeMission); });
+                 [](Call& call) { return completeOnce(call, param::kMissionMstId, completeMission); });
     rules.action("eventStoryEnding", eventStoryEnding);
     rules.after("eventStatus", addToStatus);
     rules.after("eventStoryStatus", addToStoryStatus);

@@ -50,6 +50,7 @@ Rules gameRules() {
     addEventHomeRules(rules);
     addEventMakeupRules(rules);
     addEventShopRules(rules);
+    rules.checkProtocol();
     return rules;
 }
 

@@ -107,8 +107,8 @@ const Json* rewardOf(const Json& gacha, const Json& piece) {
 }
 
 Json draw(Call& call) {
-    const Json& gacha = gachaMaster(call, call.number("gacha_mst_id"));
-    const int draws = call.number("gacha_play_count");
+    const Json& gacha = gachaMaster(call, call.number(param::kGachaMstId));
+    const int draws = call.number(param::kGachaPlayCount);
     if (draws < 1 || draws > kMostDraws) throw GameError::badRequest();
     Profile& profile = call.state<Profile>();
     Gacha& state = call.state<Gacha>();
@@ -173,16 +173,16 @@ Json giveFirstGift(Call& call) {
 
 /// Sells copies of pieces for gold; one copy of each always stays.
 Json sellPieces(Call& call) {
-    if (call.text("panel_sell_type") != kSellChosen) throw GameError::badRequest();
-    const Json& sold = call.list("sell_panels");
+    if (call.text(param::kPanelSellType) != kSellChosen) throw GameError::badRequest();
+    const Json& sold = call.list(param::kSellPanels);
     if (sold.empty()) throw GameError::badRequest();
     Gacha& state = call.state<Gacha>();
     std::vector<std::tuple<int&, int, int>> sales;  // held, sold, price
     for (const Json& sale : sold) {
         if (!sale.is_object() || !sale.contains("panel_id") || !sale.contains("panel_count"))
             throw GameError::badRequest();
-        const int pieceId = Call::toNumber(sale.at("panel_id"));
-        const int count = Call::toNumber(sale.at("panel_count"));
+        const int pieceId = Call::numberIn(sale, param::kPanelId);
+        const int count = Call::numberIn(sale, param::kPanelCount);
         const Json* piece = call.masters.find(kPieceMaster, "panel_id", pieceId);
         require(piece, "ハートが見つかりません。");
         if (count < 1) throw GameError::badRequest();
@@ -240,10 +240,10 @@ void addGachaRules(Rules& rules) {
         if (preset == Preset::Regular) state.pieces[101] = {{10101, 2}, {10103, 1}};
     });
     rules.onNewDay([](Call& call) { call.state<Gacha>().hasFreeDraw = true; });
-    rules.action("getGacha", listGachas, Rules::Kind::Reads);
-    rules.action("setGacha", draw, Rules::Kind::Draws);
+    rules.action("getGacha", listGachas);
+    rules.action("setGacha", draw);
     // Its gift is the same whatever was drawn, and it is never refused, so the tutorial's draw may come before it.
-    rules.action("gachaTutorial", giveFirstGift, Rules::Kind::Reads);
+    rules.action("gachaTutorial", giveFirstGift);
     rules.action("sellPiece", sellPieces);
     rules.after("avatar", [](Call& call, Json& answer) {
         Json& selectable = answer["selectable_chara_list"];

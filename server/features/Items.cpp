@@ -49,8 +49,8 @@ Json listItems(Call& call) {
 }
 
 Json useItem(Call& call) {
-    const int itemId = call.number("item_mst_id");
-    const int count = call.number("item_count");
+    const int itemId = call.number(param::kItemMstId);
+    const int count = call.number(param::kItemCount);
     const Json& item = itemMaster(call, itemId);
     takeItem(call, itemId, count);
     applyEffect(call.state<Profile>(), item.at("lv1"), item.at("item_effect"), count);
@@ -93,7 +93,7 @@ void addItemRules(Rules& rules) {
         if (preset != Preset::Regular) return;
         for (const int itemId : {kTicket, kTea, kEtiquetteBook}) giveItem(call, itemId, 2);
     });
-    rules.action("item", listItems, Rules::Kind::Reads);
+    rules.action("item", listItems);
     rules.action("useItem", useItem);
 }
 

@@ -34,19 +34,13 @@ void addKeepsakeRules(Rules& rules) {
         for (const int letterId : kLetters) giveLetter(call, letterId);
         call.state<Keepsakes>().specialStories.insert(kGachaStory);
     });
-    rules.action("letter", listLetters, Rules::Kind::Reads);
-    rules.action(
-        "still",
-        [](Call& call) {
-            return Json{{"still_list", listOf(call.state<Keepsakes>().stills, "still_mst_id")}};
-        },
-        Rules::Kind::Reads);
-    rules.action(
-        "specialStory",
-        [](Call& call) {
-            return Json{{"story_list", listOf(call.state<Keepsakes>().specialStories, "special_story_mst_id")}};
-        },
-        Rules::Kind::Reads);
+    rules.action("letter", listLetters);
+    rules.action("still", [](Call& call) {
+        return Json{{"still_list", listOf(call.state<Keepsakes>().stills, "still_mst_id")}};
+    });
+    rules.action("specialStory", [](Call& call) {
+        return Json{{"story_list", listOf(call.state<Keepsakes>().specialStories, "special_story_mst_id")}};
+    });
 }
 
 }  // namespace server

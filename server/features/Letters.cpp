@@ -10,7 +10,7 @@ constexpr char kMaster[] = "letter/json/letter.json";
 
 /// The letter that the request names, which the player must have.
 int ownedLetter(Call& call) {
-    const int letterId = call.number("user_letter_id");
+    const int letterId = call.number(param::kUserLetterId);
     const auto& letters = call.state<Keepsakes>().letters;
     require(std::ranges::count(letters, letterId, &std::pair<int, Time>::first) > 0, "手紙が見つかりません。");
     return letterId;

@@ -101,7 +101,7 @@ Json train(Call& call) {
 }
 
 Json answerChallenge(Call& call) {
-    const int selection = call.number("selection");
+    const int selection = call.number(param::kSelection);
     if (selection != 0 && selection != 1) throw GameError::badRequest();
     MiniGame& game = call.state<MiniGame>();
     require(game.challenge == MiniGame::kOffered, "クイーンチャレンジはありません。");
@@ -175,7 +175,7 @@ bool drawChance(Call& call, std::vector<bool>& queued, double probability) {
 }
 
 Call namedRival(Call& call) {
-    const std::string code = call.text("friend_search_code");
+    const std::string code = call.text(param::kFriendSearchCode);
     require(code != call.account.code(), "ライバルが見つかりません。");
     Call rival = call.other(code);
     // Another player, however plainly dressed, would make every result excellent.
@@ -212,11 +212,11 @@ void addMiniGameRules(Rules& rules) {
     rules.section<MiniGame>();
     rules.rows<MiniGame>(MiniGame::kHistory);
     rules.onNewAccount(rememberTrainings);
-    rules.action("minigame", describe, Rules::Kind::Reads);
-    rules.action("minigameHistory", describeHistory, Rules::Kind::Reads);
-    rules.action("setMinigame", train, Rules::Kind::Draws);
+    rules.action("minigame", describe);
+    rules.action("minigameHistory", describeHistory);
+    rules.action("setMinigame", train);
     rules.action("minigameChallenge", answerChallenge);
-    rules.action("challengeResult", settleChallenge, Rules::Kind::Draws);
+    rules.action("challengeResult", settleChallenge);
 }
 
 }  // namespace server

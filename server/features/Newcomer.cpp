@@ -84,10 +84,10 @@ Json describeBoard(Call& call) {
 
 void addNewcomerRules(Rules& rules) {
     rules.section<Newcomer>();
-    rules.action("newcomerTop", describeBoard, Rules::Kind::Reads);
+    rules.action("newcomerTop", describeBoard);
     rules.after("completeTicket", [](Call& call, Json& answer) {
         if (call.state<Profile>().partner == kNoPartner) return;
-        count(call, answer, &Newcomer::tickets, call.number("ticket_mst_id"));
+        count(call, answer, &Newcomer::tickets, call.number(param::kTicketMstId));
     });
     rules.after("introduction",
                 [](Call& call, Json& answer) { count(call, answer, &Newcomer::boards, gameDay(call.now)); });
@@ -98,13 +98,13 @@ void addNewcomerRules(Rules& rules) {
         count(call, answer, &Newcomer::days, gameDay(call.now));
     });
     rules.after("friendRequest", [](Call& call, Json& answer) {
-        for (const Json& entry : call.list("friend_list")) {
+        for (const Json& entry : call.list(param::kFriendList)) {
             count(call, answer, &Newcomer::requests,
-                  call.other(entry.at("friend_search_code").get<std::string>()).account.id());
+                  call.other(Call::textIn(entry, param::kFriendSearchCode)).account.id());
         }
     });
     rules.after("readLetter", [](Call& call, Json& answer) {
-        count(call, answer, &Newcomer::letters, call.number("user_letter_id"));
+        count(call, answer, &Newcomer::letters, call.number(param::kUserLetterId));
     });
 }
 

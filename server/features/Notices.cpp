@@ -55,13 +55,13 @@ void addNoticeRules(Rules& rules) {
     });
     // Nothing here depends on what the player said to the review reminder, but it must be one of its answers.
     rules.action("setReviewing", [](Call& call) {
-        const int selection = call.number("selection_result"), type = call.number("review_type");
+        const int selection = call.number(param::kSelectionResult), type = call.number(param::kReviewType);
         if (selection < 1 || selection > 3 || (type != 1 && type != 2)) throw GameError::badRequest();
         return Json::object();
     });
     rules.action("getEntryFlash", listEntryFlashes);
     rules.action("setReadEntryFlash", [](Call& call) {
-        const int id = call.number("entry_flash_id");
+        const int id = call.number(param::kEntryFlashId);
         require(call.masters.find(kEntryFlashMaster, "entry_flash_id", id), "この演出はありません。");
         call.state<EntryFlashes>().read.insert(id);
         return Json::object();

@@ -43,11 +43,12 @@ Json listPresents(Call& call) {
 /// The presents that the request selects, newest first and at most twenty. Whatever could refuse the receipt is
 /// checked here, before anything is received.
 std::vector<Present> selectedPresents(Call& call) {
-    const int type = call.number("present_type");
+    const int type = call.number(param::kPresentType);
     if (type < kAll || type > kExceptAvatars) throw GameError::badRequest();
     std::set<int> listed;
     if (type == kListed) {
-        for (const Json& entry : call.list("present_list")) listed.insert(Call::toNumber(entry.at("user_present_id")));
+        for (const Json& entry : call.list(param::kPresentList))
+            listed.insert(Call::numberIn(entry, param::kUserPresentId));
     }
 
     const std::vector<const Present*> waiting = waitingPresents(call).all();
@@ -86,7 +87,7 @@ Json receivePresents(Call& call) {
 }
 
 Json deletePresent(Call& call) {
-    const int serial = call.number("present_id");
+    const int serial = call.number(param::kPresentId);
     require(waitingPresents(call).erase(serial), "プレゼントが見つかりません。");
     return Json::object();
 }
@@ -132,7 +133,7 @@ void addPresentBoxRules(Rules& rules) {
         if (preset != Preset::Regular) return;
         for (const int presentId : kWaiting) sendPresent(call, presentId);
     });
-    rules.action("getPresent", listPresents, Rules::Kind::Reads);
+    rules.action("getPresent", listPresents);
     rules.action("setPresent", receivePresents);
     rules.action("deletePresent", deletePresent);
     rules.after("badge", [](Call& call, Json& answer) { answer["present"] = waitingPresents(call).size(); });

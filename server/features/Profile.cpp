@@ -124,9 +124,9 @@ void addProfileRules(Rules& rules) {
     rules.onNewAccount(setUp);
     rules.onNewDay(startDay);
     rules.action("top", top);
-    rules.action("status", playerStatus, Rules::Kind::Reads);
+    rules.action("status", playerStatus);
     rules.action("userStatusDetail", userStatusDetail);
-    rules.action("badge", badge, Rules::Kind::Reads);
+    rules.action("badge", badge);
     rules.action("footer", footer);
     rules.action("maxvalue", maxValue);
     rules.action("mypage", myPage);

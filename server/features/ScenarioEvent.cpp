@@ -39,7 +39,7 @@ int feverOf(const ScenarioEvents::Entry* entry, Time now);
 
 Json eventStatus(Call& call) {
     const size_t partners = partnersOf(call).size();
-    const ScenarioEvents::Entry* entry = call.state<ScenarioEvents>().find(call.number("event_mst_id"));
+    const ScenarioEvents::Entry* entry = call.state<ScenarioEvents>().find(call.number(param::kEventMstId));
     const bool chosen = entry && entry->partner != ScenarioEvents::kNoPartner;
     const int feverId = feverOf(entry, call.now);
     const Time fever = feverId == kItemFever ? entry->itemFeverUntil - call.now : feverLeft(entry, call.now);
@@ -75,7 +75,7 @@ Json eventSelectableChara(Call& call) {
 
 Json eventEntry(Call& call) {
     const Json& event = requestedEvent(call, kEventCommon);
-    const int eventId = call.number("event_mst_id");
+    const int eventId = call.number(param::kEventMstId);
     require(isRunning(event, call.now), "イベントは開催されていません。");
     ScenarioEvents& events = call.state<ScenarioEvents>();
     require(!events.find(eventId), "すでに参加しています。");
@@ -97,7 +97,7 @@ Json eventEntryPresent(Call& call) {
 }
 
 Json eventChangeChara(Call& call) {
-    const int partner = call.number("chara_mst_id");
+    const int partner = call.number(param::kCharaMstId);
     const std::vector<int> partners = partnersOf(call);
     require(std::ranges::find(partners, partner) != partners.end(), "このお相手は選べません。");
     ScenarioEvents::Entry& entry = enteredEvent(call);
@@ -107,7 +107,7 @@ Json eventChangeChara(Call& call) {
 }
 
 bool hasEntered(Call& call) {
-    return call.state<ScenarioEvents>().find(call.number("event_mst_id")) != nullptr;
+    return call.state<ScenarioEvents>().find(call.number(param::kEventMstId)) != nullptr;
 }
 
 /// Where each partner's story stands, once the player has entered. A partner whom she has not yet met starts at the
@@ -129,7 +129,7 @@ Json eventStoryStatus(Call& call) {
 }  // namespace
 
 const Json& requestedEvent(Call& call, const std::string& master) {
-    const Json* event = call.masters.find(master, "event_id", call.number("event_mst_id"), "event_list");
+    const Json* event = call.masters.find(master, "event_id", call.number(param::kEventMstId), "event_list");
     require(event, "イベントが見つかりません。");
     return *event;
 }
@@ -141,7 +141,7 @@ std::vector<int> partnersOf(Call& call) {
 }
 
 ScenarioEvents::Entry& enteredEvent(Call& call) {
-    ScenarioEvents::Entry* entry = call.state<ScenarioEvents>().find(call.number("event_mst_id"));
+    ScenarioEvents::Entry* entry = call.state<ScenarioEvents>().find(call.number(param::kEventMstId));
     require(entry, "イベントに参加していません。");
     return *entry;
 }
@@ -171,7 +171,7 @@ std::vector<ScenarioEvents::Entry*> feverableEntries(Call& call) {
 }
 
 bool isFeverItem(Call& call) {
-    return itemMaster(call, call.number("item_mst_id")).at("lv1").get<ItemKind>() == ItemKind::Fever;
+    return itemMaster(call, call.number(param::kItemMstId)).at("lv1").get<ItemKind>() == ItemKind::Fever;
 }
 
 void checkFeverItem(Call& call) {
@@ -181,7 +181,7 @@ void checkFeverItem(Call& call) {
 /// Each item adds an hour to a fever of its own, counted from now or from the end of the one that an item lit before.
 void lightFever(Call& call, Json&) {
     if (!isFeverItem(call)) return;
-    const Time hours = kItemFeverSeconds * call.number("item_count");
+    const Time hours = kItemFeverSeconds * call.number(param::kItemCount);
     for (ScenarioEvents::Entry* entry : feverableEntries(call))
         entry->itemFeverUntil = std::max(entry->itemFeverUntil, call.now) + hours;
 }
@@ -206,7 +206,7 @@ void enterRegularPlayer(Call& call, Preset preset) {
 void addScenarioEventRules(Rules& rules) {
     rules.section<ScenarioEvents>();
     rules.onNewAccount(enterRegularPlayer);
-    rules.action("eventStatus", eventStatus, Rules::Kind::Reads);
+    rules.action("eventStatus", eventStatus);
     rules.action("eventTop", eventTop);
     rules.action("eventSelectableChara", eventSelectableChara);
     rules.action("eventEntry", eventEntry);

@@ -46,7 +46,7 @@ struct Payment {
 
 Payment priceOf(Call& call, const Json& offer, int units) {
     constexpr int kPoints = 1, kGold = 2;
-    const int currency = call.number("buy_type");
+    const int currency = call.number(param::kBuyType);
     if (currency != kPoints && currency != kGold) throw GameError::badRequest();
     const int price = offer.value(currency == kPoints ? "point_price" : "gold_price", 0);
     int& balance = currency == kPoints ? call.state<Profile>().points : call.state<Profile>().gold;
@@ -217,8 +217,8 @@ Json listBirthdaySales(Call& call) {
 }
 
 Json buyItem(Call& call) {
-    const int shopId = call.number("shop_item_mst_id");
-    const int units = call.number("item_count", 1);
+    const int shopId = call.number(param::kShopItemMstId);
+    const int units = call.number(param::kItemCount, 1);
     if (shopId <= 0 || units < 1 || units > kMostAtOnce) throw GameError::badRequest();
 
     Json answer;
@@ -254,7 +254,7 @@ Json buyItem(Call& call) {
 Json avatarRanking(Call& call) {
     constexpr int kTopSales = 1, kNewArrivals = 2;
     constexpr std::size_t kPlaces = 10;
-    const int type = call.number("category_type");
+    const int type = call.number(param::kCategoryType);
     if (type != kTopSales && type != kNewArrivals) throw GameError::badRequest();
 
     // Each category's items are numbered in the order of their arrival.

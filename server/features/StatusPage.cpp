@@ -7,21 +7,21 @@ namespace server {
 namespace {
 
 Json changeName(Call& call) {
-    const std::string name = call.text("name");
+    const std::string name = call.text(param::kName);
     require(isAcceptableText(name, call.masters, text_rules::kName), "この名前は使えません。");
     call.state<Profile>().nickname = name;
     return Json::object();
 }
 
 Json changeIntroduction(Call& call) {
-    const std::string text = call.text("introduction");
+    const std::string text = call.text(param::kIntroduction);
     require(isAcceptableText(text, call.masters, text_rules::kIntroduction), "このメッセージは使えません。");
     call.state<Profile>().introduction = text;
     return Json::object();
 }
 
 Json switchAvatar(Call& call) {
-    const int type = call.number("avatar_type");
+    const int type = call.number(param::kAvatarType);
     if (type != StatusPage::kRoom && type != StatusPage::kGarden) throw GameError::badRequest();
     call.state<StatusPage>().avatarType = type;
     return Json::object();

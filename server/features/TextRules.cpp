@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -70,17 +71,24 @@ std::string firstListed(const std::string& text, Masters& masters, const char* p
     return {};
 }
 
+std::string tooLongOf(const TextRule& rule) {
+    std::string said = rule.tooLong;
+    if (const auto place = said.find("%d"); place != std::string::npos)
+        said.replace(place, 2, std::to_string(rule.widest / 2));
+    return said;
+}
+
 }  // namespace
 
 std::string faultOf(const std::string& text, Masters& masters, const TextRule& rule) {
     // No character takes more than four bytes, and each takes a column at least: a longer text need not be read.
-    if (text.size() > 4 * static_cast<std::size_t>(rule.widest)) return rule.tooLong;
+    if (text.size() > 4 * static_cast<std::size_t>(rule.widest)) return tooLongOf(rule);
     const auto codes = decode(text);
     if (!codes || std::ranges::any_of(*codes, isUnseen)) return "表示されない文字は使えません。";
     if (std::ranges::any_of(*codes, isEmoji)) return "絵文字は入力できません。";
     const bool isBlankText = std::ranges::all_of(*codes, isBlank);
     if (rule.refuses == TextRule::Refuses::Blank ? isBlankText : codes->empty()) return "入力してください。";
-    if (widthOf(*codes) > rule.widest) return rule.tooLong;
+    if (widthOf(*codes) > rule.widest) return tooLongOf(rule);
     std::string lowered = text;
     std::ranges::transform(lowered, lowered.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
     std::string word = firstListed(lowered, masters, "ngword/json/ng_words.json", "ng_word");

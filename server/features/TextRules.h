@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Protocol.h"
 #include "server/core/Masters.h"
 
 namespace server {
@@ -21,31 +22,31 @@ struct TextRule {
     Refuses refuses = Refuses::Blank;
     /// The NG words are looked for in the text as typed too, and not only lower-cased.
     bool checksAsTyped = false;
-    /// What the player is told of a text too long.
+    /// What the player is told of a text too long; a %d in it is the limit in full-width characters.
     const char* tooLong = "文字数が上限を超えています。";
 };
 
-/// The rule of each text field, as the game's own.
+/// The rule of a text field as the protocol table gives it, which the game checks the field by too.
+constexpr TextRule ruleOf(const protocol::TextLimits& limits, const char* tooLong = TextRule{}.tooLong) {
+    return {.widest = 2 * limits.limit,
+            .refusesSymbols = !limits.allowsSymbols,
+            .refuses = limits.refuses == protocol::Refuses::Blank ? TextRule::Refuses::Blank : TextRule::Refuses::Empty,
+            .checksAsTyped = limits.checksAsTyped,
+            .tooLong = tooLong};
+}
+
+/// The rule of each text field, from the protocol table.
 namespace text_rules {
 
-/// The name given at registration and on the status page: six full-width characters, no symbols, something to read.
-inline constexpr TextRule kName{.widest = 12, .refusesSymbols = true, .refuses = TextRule::Refuses::Blank};
-/// The message board of the status page: thirty full-width characters, symbols allowed, and only the empty one is
-/// refused, which the game does not send.
-inline constexpr TextRule kIntroduction{.widest = 60, .refusesSymbols = false, .refuses = TextRule::Refuses::Empty};
-/// What goes with a friend request: fifty full-width characters and no symbols; the game refuses only the empty one,
-/// and sends one of spaces as typed.
-inline constexpr TextRule kRequestMessage{.widest = 100,
-                                          .refusesSymbols = true,
-                                          .refuses = TextRule::Refuses::Empty,
-                                          .checksAsTyped = true,
-                                          .tooLong = "メッセージは全角50文字までです。"};
+/// The name given at registration and on the status page: no symbols, something to read.
+inline constexpr TextRule kName = ruleOf(protocol::text::kName);
+/// The message board of the status page: symbols allowed, and only the empty one is refused, which the game does not
+/// send.
+inline constexpr TextRule kIntroduction = ruleOf(protocol::text::kIntroduction);
+/// What goes with a friend request: no symbols; the game refuses only the empty one, and sends one of spaces as typed.
+inline constexpr TextRule kRequestMessage = ruleOf(protocol::text::kRequestMessage, "メッセージは全角%d文字までです。");
 /// A message to a friend and a reply: the same, but one with nothing to read is not sent.
-inline constexpr TextRule kMessage = [] {
-    TextRule rule = kRequestMessage;
-    rule.refuses = TextRule::Refuses::Blank;
-    return rule;
-}();
+inline constexpr TextRule kMessage = ruleOf(protocol::text::kMessage, "メッセージは全角%d文字までです。");
 // A greeting carries no text of the player's, and the friend search looks a code up as it stands: the game sends any
 // but the empty one, and a code that names no player is not found.
 

@@ -101,16 +101,16 @@ bool isSelectable(Call& call, int character) {
 
 Json changeAvatar(Call& call) {
     constexpr int kRoom = 1, kGarden = 2;
-    const int type = call.number("avatar_type");
+    const int type = call.number(param::kAvatarType);
     if (type != kRoom && type != kGarden) throw GameError::badRequest();
     Wardrobe& wardrobe = call.state<Wardrobe>();
     std::set<int>& changed = type == kRoom ? wardrobe.room : wardrobe.garden;
     std::set<int>& other = type == kRoom ? wardrobe.garden : wardrobe.room;
     const std::set<int> free = partnerClothes(call);
     std::vector<std::pair<int, Side>> outfit;
-    for (const Json& entry : call.list("item_list")) {
+    for (const Json& entry : call.list(param::kItemList)) {
         if (!entry.is_object() || !entry.contains("item_mst_id")) throw GameError::badRequest();
-        const int itemId = Call::toNumber(entry.at("item_mst_id"));
+        const int itemId = Call::numberIn(entry, param::kItemMstId);
         require(wardrobe.owns(itemId) || free.contains(itemId) || isMakeUpOnOffer(call, itemId),
                 "持っていないアバターは着られません。");
         outfit.emplace_back(itemId, sideOf(call, itemId));
@@ -119,7 +119,7 @@ Json changeAvatar(Call& call) {
     for (const int itemId : other) {
         if (sideOf(call, itemId) == Side::Both) shared.push_back(itemId);
     }
-    const int partner = call.number("chara_id", wardrobe.gardenPartner);
+    const int partner = call.number(param::kCharaId, wardrobe.gardenPartner);
     require(partner == wardrobe.gardenPartner || isSelectable(call, partner), "このキャラクターは選べません。");
 
     // Only one outfit is sent, and what both avatars wear follows it.
@@ -135,7 +135,7 @@ Json changeAvatar(Call& call) {
 }
 
 Json deleteAvatar(Call& call) {
-    const int itemId = call.number("item_mst_id");
+    const int itemId = call.number(param::kItemMstId);
     Wardrobe& wardrobe = call.state<Wardrobe>();
     require(wardrobe.owns(itemId), "アバターが見つかりません。");
     require(!wardrobe.room.contains(itemId) && !wardrobe.garden.contains(itemId), "着ているアバターは捨てられません。");
@@ -185,7 +185,7 @@ void wearAvatarItem(Call& call, int itemId) {
 void addWardrobeRules(Rules& rules) {
     rules.section<Wardrobe>();
     rules.onNewAccount(setUp);
-    rules.action("avatar", listAvatars, Rules::Kind::Reads);
+    rules.action("avatar", listAvatars);
     rules.action("changeAvatar", changeAvatar);
     rules.action("deleteAvatar", deleteAvatar);
     rules.after("status", [](Call& call, Json& answer) {

@@ -1,56 +1,19 @@
 #include "tests/server/HostileData.h"
 
+#include <span>
+
+#include "Protocol.h"
+
 namespace server {
 namespace {
 
-/// Every key that an action reads from its data.
-constexpr const char* kKeys[] = {
-    "avatar_type",
-    "buy_type",
-    "category_type",
-    "chara_id",
-    "chara_mst_id",
-    "cpn_id",
-    "entry_flash_id",
-    "event_mst_id",
-    "friend_key",
-    "friend_list",
-    "friend_search_code",
-    "gacha_mst_id",
-    "gacha_play_count",
-    "introduction",
-    "item_count",
-    "item_list",
-    "item_mst_id",
-    "message",
-    "message_id",
-    "message_key",
-    "mission_id",
-    "mission_mst_id",
-    "name",
-    "nickname",
-    "panel_sell_type",
-    "present_id",
-    "present_list",
-    "present_type",
-    "ranking_category",
-    "review_type",
-    "route_type",
-    "scene_mst_id",
-    "selection",
-    "selection_result",
-    "sell_panels",
-    "shop_item_mst_id",
-    "story_type",
-    "summary_flg",
-    "ticket_mst_id",
-    "user_letter_id",
-};
-
-/// The same value under every key.
+/// The same value under every key that an action of the protocol reads.
 Json everyKey(const Json& value) {
     Json data = Json::object();
-    for (const char* key : kKeys) data[key] = value;
+    for (const protocol::Action& action : protocol::kActions) {
+        for (const protocol::Parameter& parameter : std::span(action.parameters, action.parameterCount))
+            data[parameter.key->name] = value;
+    }
     return data;
 }
 

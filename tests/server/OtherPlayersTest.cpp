@@ -42,6 +42,12 @@ TEST(RulesTest, ANameGivenTwiceRefusesToStartAndAnUndeclaredSectionIsRefused) {
     account.expectSections(rules.sections());
     EXPECT_THAT(messageOf([&] { account.get<Diary>(); }), HasSubstr("\"story\""));
     EXPECT_EQ(messageOf([&] { account.get<Profile>(); }), "started");
+
+    // Every action of the protocol table has its handler; rules that lack one refuse to start.
+    EXPECT_EQ(messageOf([&] { rules.checkProtocol(); }), "started");
+    Rules partial;
+    partial.action("friendList", [](Call&) { return Json(); });
+    EXPECT_THAT(messageOf([&] { partial.checkProtocol(); }), HasSubstr("has no handler"));
 }
 
 TEST(RulesTest, AFeaturesRouteMayNotTakeTheNameOfOneOfTheFrontsOwn) {

@@ -172,13 +172,13 @@ void LayerFittingRoom::equipmentFinished() {
 void LayerFittingRoom::completeMission(Popup* source) {
     const int missionId = getInt(getArguments(), "mission_id");
     const int eventId = getInt(getArguments(), "event_mst_id");
-    const VariantList batch =
-        opener_ == Opener::StoryGate
-            ? MissionModelManager::makeMissionCompleteApiArgument(
-                  {{requests::kMissionId, missionId}, {"select_avatar", getInt(getArguments(), "select_avatar")}})
-            : VariantList{
-                  requests::inEvent(action::kEventCompletemission, eventId, {{requests::kMissionId, missionId}}),
-                  requests::inEvent(action::kEventMypage, eventId)};
+    const VariantList batch = opener_ == Opener::StoryGate
+                                  ? MissionModelManager::makeMissionCompleteApiArgument(
+                                        {{requests::kMissionId, missionId},
+                                         {protocol::key::kSelectAvatar, getInt(getArguments(), "select_avatar")}})
+                                  : VariantList{requests::inEvent(action::kEventCompletemission, eventId,
+                                                                  {{requests::kMissionId, missionId}}),
+                                                requests::inEvent(action::kEventMypage, eventId)};
     send(batch, {.done = [this, source = WeakPtr<Popup>(source)] {
              if (source) source->hide();
              onResponseComplateMission();

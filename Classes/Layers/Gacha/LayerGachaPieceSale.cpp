@@ -67,9 +67,9 @@ void LayerGachaPieceCollection::onPushNumberInputButton(NumberInput* input, Numb
 
 void LayerGachaPieceCollection::sellPiece(int panelId, int count) {
     sellCount_ = count;
-    const VariantMap sold{{"panel_id", panelId}, {"panel_count", count}};
-    VariantList batch{Request::getRequestParam(action::kSellPiece,
-                                               {{"panel_sell_type", kSellChosen}, {"sell_panels", VariantList{sold}}})};
+    const VariantMap sold{{protocol::key::kPanelId, panelId}, {protocol::key::kPanelCount, count}};
+    VariantList batch{Request::getRequestParam(action::kSellPiece, {{protocol::key::kPanelSellType, kSellChosen},
+                                                                    {protocol::key::kSellPanels, VariantList{sold}}})};
     Request::append(batch, {action::kStatus, action::kGetGacha, action::kStatus});
     sendBatch(this, std::move(batch), {.done = [this] { didSellPiece(); }});
 }

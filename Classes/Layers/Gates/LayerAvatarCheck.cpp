@@ -105,7 +105,7 @@ void LayerAvatarCheck::checkAvatarStatus() {
 void LayerAvatarCheck::didTapTry(int page) {
     const int selection = page == kPremierPage ? 1 : 0;
     if (AvatarItemDBHelper::getAvatarItemStatus(itemIds_[page]) == Status::Worn) {
-        send(makeCompletion({{"select_avatar", selection}}),
+        send(makeCompletion({{protocol::key::kSelectAvatar, selection}}),
              {.done = [this] { replaceLayer(LayerType::AvatarClear, false); }});
     } else {
         pushLayer(LayerType::FittingRoom, {{"item_id", itemIds_[page]},

@@ -92,5 +92,5 @@ void LayerTurningPoint::didTapPopupSelectBtn(int index) {
     const auto celebrate = [this, index] {
         replaceLayerAsRootLayer(LayerType::TurningPointPerformance, {{"route_index", index}}, false);
     };
-    send(makeCompletion({{"select_route", index}}), {.done = celebrate});
+    send(makeCompletion({{protocol::key::kSelectRoute, index}}), {.done = celebrate});
 }

@@ -34,7 +34,7 @@ void PopupConfirmPrinceSelection::rethink() {
 void PopupConfirmPrinceSelection::decide() {
     if (std::exchange(isSent_, true)) return;
     const int charaId = gate::user()->getSelectedCharaId();
-    VariantList requests{Request::getRequestParam(action::kChangeChara, {{"chara_mst_id", charaId}})};
+    VariantList requests{Request::getRequestParam(action::kChangeChara, {{protocol::key::kCharaMstId, charaId}})};
     if (!gate::user()->getIsTutorialFinished()) {
         requests.push_back(requests::completeMission(kFirstPartnerMission));
         Request::append(requests,

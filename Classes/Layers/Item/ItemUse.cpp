@@ -45,7 +45,8 @@ ItemUse::ItemUse(UseItemPopupType useType, ItemModel* ownedItem)
 }
 
 Variant ItemUse::useRequest(int itemId, int count) {
-    return Request::getRequestParam(action::kUseItem, {{"item_mst_id", itemId}, {"item_count", count}});
+    return Request::getRequestParam(action::kUseItem,
+                                    {{protocol::key::kItemMstId, itemId}, {protocol::key::kItemCount, count}});
 }
 
 bool ItemUse::isEventEntered() {

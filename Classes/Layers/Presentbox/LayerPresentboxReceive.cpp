@@ -29,7 +29,7 @@ const AvatarItemModel* getUnplaceableItem(const PresentModel& present) {
 }  // namespace
 
 VariantList LayerPresentbox::makeReceiveBatch(ReceiveType type, VariantMap data) {
-    data["present_type"] = static_cast<int>(type);
+    data[protocol::key::kPresentType] = static_cast<int>(type);
     VariantList batch{Request::getRequestParam(action::kSetPresent, data)};
     for (const char* action : {action::kGetPresent, action::kBadge, action::kItem, action::kStatus,
                                action::kNewcomerTop, action::kAvatar, action::kMaxvalue})
@@ -43,8 +43,9 @@ void LayerPresentbox::receiveOne(int index) {
     const RefPtr<PresentModel> present = presents_[index];
     if (const AvatarItemModel* item = getUnplaceableItem(*present)) return popup::openPrinceAvatarNotice(item);
 
-    const VariantMap listed{{"user_present_id", present->getPresentLogId()}};
-    VariantList batch = makeReceiveBatch(ReceiveType::Listed, {{"present_list", VariantList{Variant(listed)}}});
+    const VariantMap listed{{protocol::key::kUserPresentId, present->getPresentLogId()}};
+    VariantList batch =
+        makeReceiveBatch(ReceiveType::Listed, {{protocol::key::kPresentList, VariantList{Variant(listed)}}});
     const auto* mission = ModelManager::getInstance()->getUserModel()->getMissionInfoModelInMissionByMissionType(
         StoryMissionType::PresentBox);
     if (isPresentMission_ && mission) {
@@ -148,7 +149,7 @@ void LayerPresentbox::didTrashItemCallback(int index) {
     const PresentModel& present = *presents_[index];
     popup::openTrash(PresentRow::getItemName(present),
                      engine::guarded(this, [this, index, id = present.getPresentLogId()] {
-                         send({Request::getRequestParam(action::kDeletePresent, {{"present_id", id}}),
+                         send({Request::getRequestParam(action::kDeletePresent, {{protocol::key::kPresentId, id}}),
                                Request::getRequestParam(action::kGetPresent), Request::getRequestParam(action::kBadge),
                                Request::getRequestParam(action::kNewcomerTop)},
                               {.done = [this, index] { tableView_->removeCellAtIndexByAnimation(index); }});

@@ -83,8 +83,8 @@ void ReviewReminder::animateOpening() {
 }
 
 void ReviewReminder::didTapBtn(Selection selection) {
-    const VariantMap data = {{"selection_result", static_cast<int>(selection)},
-                             {"review_type", static_cast<int>(reviewType_)}};
+    const VariantMap data = {{protocol::key::kSelectionResult, static_cast<int>(selection)},
+                             {protocol::key::kReviewType, static_cast<int>(reviewType_)}};
     sendBatch(this, {Request::getRequestParam(action::kSetReviewing, data)},
               {.done = [this, selection] { onRequest(selection); }});
 }

@@ -163,9 +163,9 @@ void LayerAvatarChange::goToMyPage() {
 VariantList LayerAvatarChange::getChangeAvatarActionData(Side avatarType, const std::vector<int>& itemIds,
                                                          int charaId) {
     VariantList items;
-    for (const int itemId : itemIds) items.emplace_back(VariantMap{{"item_mst_id", itemId}});
-    VariantMap data = {{"avatar_type", static_cast<int>(avatarType)}, {"item_list", items}};
-    if (charaId != AvatarAPIModel::kNoPrince) data["chara_id"] = charaId;
+    for (const int itemId : itemIds) items.emplace_back(VariantMap{{protocol::key::kItemMstId, itemId}});
+    VariantMap data = {{protocol::key::kAvatarType, static_cast<int>(avatarType)}, {protocol::key::kItemList, items}};
+    if (charaId != AvatarAPIModel::kNoPrince) data[protocol::key::kCharaId] = charaId;
     return {Request::getRequestParam(action::kChangeAvatar, data), Request::getRequestParam(action::kAvatar),
             Request::getRequestParam(action::kStatus)};
 }

@@ -149,8 +149,8 @@ void LayerAvatarList::saveAndDiscard() {
 }
 
 void LayerAvatarList::requestDeleteAvatar() {
-    sendDiscardStep(avatar_parts::withWardrobeRefresh(
-                        Request::getRequestParam(action::kDeleteAvatar, {{"item_mst_id", discarded_->getItemId()}})),
+    sendDiscardStep(avatar_parts::withWardrobeRefresh(Request::getRequestParam(
+                        action::kDeleteAvatar, {{protocol::key::kItemMstId, discarded_->getItemId()}})),
                     &LayerAvatarList::abandonAvatar);
 }
 

@@ -174,7 +174,8 @@ void ScenarioEventCharacterSelect::popupRemoved(Popup*) {
 }
 
 VariantList ScenarioEventCharacterSelect::changeBatch(int eventId, int characterId) {
-    VariantList batch{requests::inEvent(action::kEventChangeChara, eventId, {{"chara_mst_id", characterId}})};
+    VariantList batch{
+        requests::inEvent(action::kEventChangeChara, eventId, {{protocol::key::kCharaMstId, characterId}})};
     requests::appendInEvent(batch, {action::kEventStatus, action::kEventMypage, action::kEventStoryStatus}, eventId);
     return batch;
 }

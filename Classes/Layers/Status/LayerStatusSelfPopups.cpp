@@ -110,7 +110,7 @@ void LayerStatusSelf::showIntroductionDone() {
 void LayerStatusSelf::didTapBtnChangeAvatar() {
     const int type = isGardenAvatar() ? static_cast<int>(UserModel::AvatarType::Room)
                                       : static_cast<int>(UserModel::AvatarType::Garden);
-    send({Request::getRequestParam(action::kAvatarSwitch, {{"avatar_type", type}}),
+    send({Request::getRequestParam(action::kAvatarSwitch, {{protocol::key::kAvatarType, type}}),
           Request::getRequestParam(action::kMypage), Request::getRequestParam(action::kStatus)},
          {.done = [this] { didChangeAvatarType(); }});
 }

@@ -15,7 +15,7 @@ namespace page = layout::status;
 constexpr int kIntroductionMission = 6;
 
 constexpr ProfileTextPopup::Rule kRule{.action = action::kIntroduction,
-                                       .key = "introduction",
+                                       .key = protocol::key::kIntroduction,
                                        .text = &text_rules::kIntroduction,
                                        .fontSize = 20,
                                        .alignment = engine::TextHAlignment::Left,

@@ -9,7 +9,7 @@ namespace {
 namespace page = layout::status;
 
 constexpr ProfileTextPopup::Rule kRule{.action = action::kChangeName,
-                                       .key = "name",
+                                       .key = protocol::key::kName,
                                        .text = &text_rules::kName,
                                        .fontSize = 30,
                                        .alignment = engine::TextHAlignment::Center,

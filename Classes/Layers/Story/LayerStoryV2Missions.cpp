@@ -27,7 +27,7 @@ void LayerStoryV2::POVSelected(bool isHis, Popup* question, int missionId) {
                 loadStory();
             };
             send(MissionModelManager::makeMissionCompleteApiArgument(
-                     {{requests::kMissionId, missionId}, {"select_another_story", isHis ? 1 : 0}}),
+                     {{requests::kMissionId, missionId}, {protocol::key::kSelectAnotherStory, isHis ? 1 : 0}}),
                  {.done = onResponsePOVSelected});
         }));
 }

@@ -50,7 +50,8 @@ void LayerStoryV2::sendSelection(int position, int nextSceneId) {
         LOG("nextSID = %dに遷移する", nextSceneId);
         goToSceneID(nextSceneId);
     };
-    send({Request::getRequestParam(action::kAnswerScene, {{"scene_mst_id", curSID_}, {"selection", position}})},
+    send({Request::getRequestParam(action::kAnswerScene,
+                                   {{protocol::key::kSceneMstId, curSID_}, {protocol::key::kSelection, position}})},
          {.done = onResponseAnswerScene, .cancelled = [this] { view_.declineChoice(); }});
 }
 

@@ -63,8 +63,8 @@ void EventStoryController::goToEventMissionByType(StoryMissionType missionType, 
 }
 
 void EventStoryController::sendRequestCompleteTicket(int ticketId) {
-    postBehindGate({request(action::kEventCompleteticket, {{"ticket_mst_id", ticketId}}), request(action::kEventStatus),
-                    request(action::kEventStoryStatus), request(action::kEventMypage)},
+    postBehindGate({request(action::kEventCompleteticket, {{protocol::key::kTicketMstId, ticketId}}),
+                    request(action::kEventStatus), request(action::kEventStoryStatus), request(action::kEventMypage)},
                    {.done = [this] { onResponseCompleteTicket(); }});
 }
 

@@ -24,12 +24,13 @@ bool awaitsNewcomerTickets() {
 
 VariantList nextTicket(StoryType type) {
     const StoryType key = type == StoryType::Main && !stores::isTutorialFinished() ? StoryType::Tutorial : type;
-    const VariantMap data = {{"story_key", static_cast<int>(key)}};
+    const VariantMap data = {{protocol::key::kStoryKey, static_cast<int>(key)}};
     return {Request::getRequestParam(action::kNextTicket, data), Request::getRequestParam(action::kNextChapter, data)};
 }
 
 VariantList completeTicket(int ticketId) {
-    VariantList requests = {Request::getRequestParam(action::kCompleteTicket, {{"ticket_mst_id", ticketId}})};
+    VariantList requests = {
+        Request::getRequestParam(action::kCompleteTicket, {{protocol::key::kTicketMstId, ticketId}})};
     Request::append(requests, {action::kBadge, action::kStatus, action::kStoryStatus});
     if (!stores::isTutorialFinished()) {
         Request::append(requests, {action::kGetTutorialProgress});
@@ -65,7 +66,7 @@ VariantList refreshesAfter(StoryMissionType mission) {
 }
 
 VariantList askMission(int missionId) {
-    return {Request::getRequestParam(action::kMission, {{"mission_id", missionId}})};
+    return {Request::getRequestParam(action::kMission, {{protocol::key::kMissionId, missionId}})};
 }
 
 }  // namespace story_batches

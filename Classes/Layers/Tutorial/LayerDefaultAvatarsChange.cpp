@@ -226,7 +226,7 @@ void LayerDefaultAvatarsChange::requestAPI() {
     std::ranges::copy(StoryAPIModel::generateCompleteMissionData(getInt(getArguments(), "mission_id")),
                       std::back_inserter(batch));
     for (const char* action : {action::kNextTicket, action::kNextChapter}) {
-        batch.push_back(Request::getRequestParam(action, {{"story_key", kMainStoryKey}}));
+        batch.push_back(Request::getRequestParam(action, {{protocol::key::kStoryKey, kMainStoryKey}}));
     }
     send(batch, {.done = [this] { onResponseAPI(); }, .cancelled = [this] { isSavePending_ = false; }});
 }

@@ -103,7 +103,7 @@ void PopupRegisterUser::userConfirmed() {
         error->show();
         return;
     }
-    VariantList requests = StoryAPIModel::generateCompleteMissionData(missionId_, {{"nickname", name}});
+    VariantList requests = StoryAPIModel::generateCompleteMissionData(missionId_, {{protocol::key::kNickname, name}});
     Request::append(requests, {action::kStatus, action::kGetTutorialProgress});
     sendBatch(this, std::move(requests),
               {.done = [this] { didRegister(); }, .cancelled = [this] { setTextinputVisible(true); }});

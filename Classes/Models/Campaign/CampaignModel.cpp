@@ -25,9 +25,10 @@ bool CampaignModel::isHeldNow() const {
 }
 
 void CampaignModel::addRoundCampaignStatusRequest(VariantList& requests) const {
-    requests.push_back(Request::getRequestParam(action::kRoundCampaignStatus, {{"cpn_id", getCampaignId()}}));
+    requests.push_back(
+        Request::getRequestParam(action::kRoundCampaignStatus, {{protocol::key::kCpnId, getCampaignId()}}));
 }
 
 void CampaignModel::addCampaignLoginRequest(VariantList& requests) const {
-    requests.push_back(Request::getRequestParam(action::kCampaignLogin, {{"cpn_id", getCampaignId()}}));
+    requests.push_back(Request::getRequestParam(action::kCampaignLogin, {{protocol::key::kCpnId, getCampaignId()}}));
 }

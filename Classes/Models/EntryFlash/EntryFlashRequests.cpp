@@ -7,8 +7,9 @@
 namespace requests {
 
 VariantList readEntryFlash(const EntryFlashModel& flash) {
-    return {Request::getRequestParam(action::kSetReadEntryFlash, {{"entry_flash_id", flash.getEntryFlashId()}}),
-            Request::getRequestParam(action::kGetEntryFlash)};
+    return {
+        Request::getRequestParam(action::kSetReadEntryFlash, {{protocol::key::kEntryFlashId, flash.getEntryFlashId()}}),
+        Request::getRequestParam(action::kGetEntryFlash)};
 }
 
 }  // namespace requests

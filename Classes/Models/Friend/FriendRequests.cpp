@@ -5,10 +5,8 @@
 namespace requests {
 namespace {
 
-constexpr char kFriendList[] = "friend_list";
-
 Variant toPlayers(const char* action, const std::vector<std::string>& codes, VariantMap data = {}) {
-    data[kFriendList] = codeList(codes);
+    data[protocol::key::kFriendList] = codeList(codes);
     return Request::getRequestParam(action, std::move(data));
 }
 
@@ -29,8 +27,8 @@ Variant blacklist() {
 }
 
 Variant userStatus(const std::string& code, UserStatusFor purpose) {
-    return Request::getRequestParam(action::kUserStatus,
-                                    {{kFriendSearchCode, code}, {"user_status_type", static_cast<int>(purpose)}});
+    return Request::getRequestParam(
+        action::kUserStatus, {{kFriendSearchCode, code}, {protocol::key::kUserStatusType, static_cast<int>(purpose)}});
 }
 
 Variant friendRequest(const std::string& code) {
@@ -42,7 +40,7 @@ Variant friendCancel(const std::string& code) {
 }
 
 Variant friendApproval(const std::vector<std::string>& codes, ToWhom toWhom) {
-    return toPlayers(action::kFriendApproval, codes, {{"summary_flg", static_cast<int>(toWhom)}});
+    return toPlayers(action::kFriendApproval, codes, {{protocol::key::kSummaryFlg, static_cast<int>(toWhom)}});
 }
 
 Variant friendRefuse(const std::string& code) {
@@ -62,7 +60,7 @@ Variant deleteBlacklist(const std::string& code) {
 }
 
 Variant sendGreeting(const std::vector<std::string>& codes, ToWhom toWhom) {
-    return toPlayers(action::kSendGreeting, codes, {{"greeting_type", static_cast<int>(toWhom)}});
+    return toPlayers(action::kSendGreeting, codes, {{protocol::key::kGreetingType, static_cast<int>(toWhom)}});
 }
 
 }  // namespace requests

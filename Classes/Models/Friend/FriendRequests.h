@@ -16,10 +16,10 @@ enum class ToWhom { One = 0, All = 1 };
 /// names.
 namespace requests {
 
-/// The key of a player in every request that names one.
-inline constexpr char kFriendSearchCode[] = "friend_search_code";
-/// The answer's key of the list that "friendList" asked for.
-inline constexpr char kFriendKey[] = "friend_key";
+/// The key of a player in every request that names one, and the answer's key of the list that "friendList" asked for;
+/// each key of a request is the protocol table's (`protocol::key`).
+using protocol::key::kFriendKey;
+using protocol::key::kFriendSearchCode;
 
 /// [{"friend_search_code": code}, ...], as the requests that act on several players take them.
 VariantList codeList(const std::vector<std::string>& codes);

@@ -7,7 +7,8 @@ namespace requests {
 namespace {
 
 Variant draw(const char* action, int gachaId, int count) {
-    return Request::getRequestParam(action, {{"gacha_mst_id", gachaId}, {"gacha_play_count", count}});
+    return Request::getRequestParam(action,
+                                    {{protocol::key::kGachaMstId, gachaId}, {protocol::key::kGachaPlayCount, count}});
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 namespace requests {
 
 Variant buyItem(PayWith payment, int shopItemId, int count) {
-    return Request::getRequestParam(
-        action::kBuyItem,
-        {{"buy_type", static_cast<int>(payment)}, {"shop_item_mst_id", shopItemId}, {"item_count", count}});
+    return Request::getRequestParam(action::kBuyItem, {{protocol::key::kBuyType, static_cast<int>(payment)},
+                                                       {protocol::key::kShopItemMstId, shopItemId},
+                                                       {protocol::key::kItemCount, count}});
 }
 
 }  // namespace requests

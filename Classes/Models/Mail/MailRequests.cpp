@@ -4,14 +4,10 @@
 #include "UtilClasses/Network/Request.h"
 
 namespace requests {
-namespace {
-
-constexpr char kUserLetterId[] = "user_letter_id";
-
-}  // namespace
+using protocol::key::kUserLetterId;
 
 Variant letters() {
-    return Request::getRequestParam(action::kLetter, {{"letter_type", 0}});
+    return Request::getRequestParam(action::kLetter, {{protocol::key::kLetterType, 0}});
 }
 
 Variant readLetter(int userLetterId) {

@@ -23,16 +23,17 @@ Variant friendMessageOthers(const std::string& code) {
 }
 
 Variant sendMessage(const std::string& code, const std::string& text) {
-    return Request::getRequestParam(action::kSendMessage, {{kFriendSearchCode, code}, {"message", text}});
+    return Request::getRequestParam(action::kSendMessage, {{kFriendSearchCode, code}, {protocol::key::kMessage, text}});
 }
 
 Variant replyToMessage(const std::string& code, const std::string& messageId, const std::string& text) {
-    return Request::getRequestParam(action::kSendMessage,
-                                    {{kFriendSearchCode, code}, {"message_id", messageId}, {"message", text}});
+    return Request::getRequestParam(
+        action::kSendMessage,
+        {{kFriendSearchCode, code}, {protocol::key::kMessageId, messageId}, {protocol::key::kMessage, text}});
 }
 
 Variant deleteMessage(const std::string& messageId) {
-    return Request::getRequestParam(action::kDeleteMessage, {{"message_id", messageId}});
+    return Request::getRequestParam(action::kDeleteMessage, {{protocol::key::kMessageId, messageId}});
 }
 
 }  // namespace requests

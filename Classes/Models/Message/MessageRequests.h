@@ -9,8 +9,8 @@ enum class MessageList { ExceptMine = 0, All = 1 };
 /// The requests about messages, each spelt here once; `MessageModelManager` reads their answers under the same names.
 namespace requests {
 
-/// The answer's key of the list that "messageList" asked for.
-inline constexpr char kMessageKey[] = "message_key";
+/// The answer's key of the list that "messageList" asked for, as the protocol table spells it.
+using protocol::key::kMessageKey;
 
 Variant messageList(MessageList list);
 /// Both lists of the message board, as every change to it asks them again.

@@ -11,7 +11,7 @@ Variant setMinigame(const std::string& rivalCode) {
 }
 
 Variant minigameChallenge(bool isAccepted) {
-    return Request::getRequestParam(action::kMinigameChallenge, {{"selection", isAccepted ? 1 : 0}});
+    return Request::getRequestParam(action::kMinigameChallenge, {{protocol::key::kSelection, isAccepted ? 1 : 0}});
 }
 
 }  // namespace requests

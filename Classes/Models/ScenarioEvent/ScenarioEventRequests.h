@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Protocol.h"
 #include "UtilClasses/Prelude.h"
 
 /// The requests about an event, which all name it by its "event_mst_id"; the event's stores read their answers.
 namespace requests {
 
-inline constexpr char kEventId[] = "event_mst_id";
+inline constexpr const char* kEventId = protocol::key::kEventMstId;
 
 /// `action` about the event `eventId`, with `data` besides.
 Variant inEvent(const std::string& action, int eventId, VariantMap data = {});

@@ -6,7 +6,8 @@
 namespace requests {
 
 Variant avatarRanking(ShopAvatarRankingModelManager::RankingType ranking) {
-    return Request::getRequestParam(action::kAvatarRanking, {{"category_type", static_cast<int>(ranking)}});
+    return Request::getRequestParam(action::kAvatarRanking,
+                                    {{protocol::key::kCategoryType, static_cast<int>(ranking)}});
 }
 
 }  // namespace requests

@@ -6,8 +6,8 @@
 namespace requests {
 
 Variant peeping(int charaId, PeepingType type) {
-    return Request::getRequestParam(action::kPeeping,
-                                    {{"chara_mst_id", charaId}, {"story_type", static_cast<int>(type)}});
+    return Request::getRequestParam(
+        action::kPeeping, {{protocol::key::kCharaMstId, charaId}, {protocol::key::kStoryType, static_cast<int>(type)}});
 }
 
 }  // namespace requests

@@ -1,114 +1,13 @@
 #pragma once
 
+#include "Protocol.h"
+
 /// The name of every action that the game asks of the server, as a request spells it and as the store of its answer
-/// is registered under (`stores(action::kStatus, ...)`). The requests that carry data are built beside the model that
-/// reads their answer (`Models/Friend/FriendRequests.h`, ...).
+/// is registered under (`stores(action::kStatus, ...)`): `action::kAddBlacklist` and so on, generated from the protocol
+/// table that the server builds from too. The requests that carry data are built beside the model that reads their
+/// answer (`Models/Friend/FriendRequests.h`, ...), with the keys of `protocol::key`.
 namespace action {
 
-inline constexpr char kAddBlacklist[] = "addBlacklist";
-inline constexpr char kAnswerScene[] = "answerScene";
-inline constexpr char kAvatar[] = "avatar";
-inline constexpr char kAvatarRanking[] = "avatarRanking";
-inline constexpr char kAvatarSwitch[] = "avatarSwitch";
-inline constexpr char kBadge[] = "badge";
-inline constexpr char kBannerList[] = "bannerList";
-inline constexpr char kBirthdaysaleList[] = "birthdaysaleList";
-inline constexpr char kBlacklist[] = "blacklist";
-inline constexpr char kBuyItem[] = "buyItem";
-inline constexpr char kCampaignLogin[] = "campaignLogin";
-inline constexpr char kChallengeResult[] = "challengeResult";
-inline constexpr char kChangeAvatar[] = "changeAvatar";
-inline constexpr char kChangeChara[] = "changeChara";
-inline constexpr char kChangeName[] = "changeName";
-inline constexpr char kClearHistory[] = "clearHistory";
-inline constexpr char kCombinedsaleList[] = "combinedsaleList";
-inline constexpr char kCompleteMission[] = "completeMission";
-inline constexpr char kCompleteTicket[] = "completeTicket";
-inline constexpr char kDeleteAvatar[] = "deleteAvatar";
-inline constexpr char kDeleteBlacklist[] = "deleteBlacklist";
-inline constexpr char kDeleteFriend[] = "deleteFriend";
-inline constexpr char kDeleteMessage[] = "deleteMessage";
-inline constexpr char kDeletePresent[] = "deletePresent";
-inline constexpr char kEventChangeChara[] = "eventChangeChara";
-inline constexpr char kEventCompletemission[] = "eventCompletemission";
-inline constexpr char kEventCompleteticket[] = "eventCompleteticket";
-inline constexpr char kEventEntry[] = "eventEntry";
-inline constexpr char kEventEntryPresent[] = "eventEntryPresent";
-inline constexpr char kEventEpilog[] = "eventEpilog";
-inline constexpr char kEventFriendapprovallist[] = "eventFriendapprovallist";
-inline constexpr char kEventFriendlist[] = "eventFriendlist";
-inline constexpr char kEventGetHistory[] = "eventGetHistory";
-inline constexpr char kEventMatchItem[] = "eventMatchItem";
-inline constexpr char kEventMessageme[] = "eventMessageme";
-inline constexpr char kEventMinigame[] = "eventMinigame";
-inline constexpr char kEventMinigameHistory[] = "eventMinigameHistory";
-inline constexpr char kEventMypage[] = "eventMypage";
-inline constexpr char kEventNextchapter[] = "eventNextchapter";
-inline constexpr char kEventNextticket[] = "eventNextticket";
-inline constexpr char kEventSelectableChara[] = "eventSelectableChara";
-inline constexpr char kEventSetMinigame[] = "eventSetMinigame";
-inline constexpr char kEventSpecialItem[] = "eventSpecialItem";
-inline constexpr char kEventStatus[] = "eventStatus";
-inline constexpr char kEventStoryEnding[] = "eventStoryEnding";
-inline constexpr char kEventStoryStatus[] = "eventStoryStatus";
-inline constexpr char kEventTop[] = "eventTop";
-inline constexpr char kFooter[] = "footer";
-inline constexpr char kFriendApproval[] = "friendApproval";
-inline constexpr char kFriendCancel[] = "friendCancel";
-inline constexpr char kFriendList[] = "friendList";
-inline constexpr char kFriendMessageMe[] = "friendMessageMe";
-inline constexpr char kFriendMessageOthers[] = "friendMessageOthers";
-inline constexpr char kFriendProgress[] = "friendProgress";
-inline constexpr char kFriendRefuse[] = "friendRefuse";
-inline constexpr char kFriendRequest[] = "friendRequest";
-inline constexpr char kGachaTutorial[] = "gachaTutorial";
-inline constexpr char kGetEntryFlash[] = "getEntryFlash";
-inline constexpr char kGetGacha[] = "getGacha";
-inline constexpr char kGetPresent[] = "getPresent";
-inline constexpr char kGetSpecialGacha[] = "getSpecialGacha";
-inline constexpr char kGetTutorialProgress[] = "getTutorialProgress";
-inline constexpr char kGrantLoginstamp[] = "grantLoginstamp";
-inline constexpr char kInitStory[] = "initStory";
-inline constexpr char kIntroduction[] = "introduction";
-inline constexpr char kInvitation[] = "invitation";
-inline constexpr char kItem[] = "item";
-inline constexpr char kLetter[] = "letter";
-inline constexpr char kLetterPresent[] = "letterPresent";
-inline constexpr char kLoginstamp[] = "loginstamp";
-inline constexpr char kMaxvalue[] = "maxvalue";
-inline constexpr char kMessageList[] = "messageList";
-inline constexpr char kMinigame[] = "minigame";
-inline constexpr char kMinigameChallenge[] = "minigameChallenge";
-inline constexpr char kMinigameHistory[] = "minigameHistory";
-inline constexpr char kMission[] = "mission";
-inline constexpr char kMypage[] = "mypage";
-inline constexpr char kNewcomerTop[] = "newcomerTop";
-inline constexpr char kNews[] = "news";
-inline constexpr char kNextChapter[] = "nextChapter";
-inline constexpr char kNextTicket[] = "nextTicket";
-inline constexpr char kPeeping[] = "peeping";
-inline constexpr char kRankInformation[] = "rankInformation";
-inline constexpr char kRankingList[] = "rankingList";
-inline constexpr char kRankingTop[] = "rankingTop";
-inline constexpr char kReadLetter[] = "readLetter";
-inline constexpr char kRoundCampaignStatus[] = "roundCampaignStatus";
-inline constexpr char kSelectableChara[] = "selectableChara";
-inline constexpr char kSellPiece[] = "sellPiece";
-inline constexpr char kSendGreeting[] = "sendGreeting";
-inline constexpr char kSendMessage[] = "sendMessage";
-inline constexpr char kSetGacha[] = "setGacha";
-inline constexpr char kSetMinigame[] = "setMinigame";
-inline constexpr char kSetPresent[] = "setPresent";
-inline constexpr char kSetReadEntryFlash[] = "setReadEntryFlash";
-inline constexpr char kSetReviewing[] = "setReviewing";
-inline constexpr char kSetSpecialGacha[] = "setSpecialGacha";
-inline constexpr char kSpecialStory[] = "specialStory";
-inline constexpr char kStatus[] = "status";
-inline constexpr char kStill[] = "still";
-inline constexpr char kStoryStatus[] = "storyStatus";
-inline constexpr char kTop[] = "top";
-inline constexpr char kUseItem[] = "useItem";
-inline constexpr char kUserStatus[] = "userStatus";
-inline constexpr char kUserStatusDetail[] = "userStatusDetail";
+using namespace protocol::action;
 
 }  // namespace action

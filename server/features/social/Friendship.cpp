@@ -64,14 +64,13 @@ Json describeAll(Call& call, const std::vector<std::pair<int, Json>>& players) {
 /// The other players named by the request's "friend_list", each once. No screen names more players than the player
 /// may have friends, or has, which bounds what one request makes the server look up.
 std::vector<Call> listedPlayers(Call& call) {
-    const Json& listed = call.list("friend_list");
+    const Json& listed = call.list(param::kFriendList);
     const auto most = std::max<std::ptrdiff_t>({call.state<Profile>().friendLimit, friendCount(call), 1});
     require(std::ssize(listed) <= most, "一度に選べる人数を超えています。", status::kBadRequest);
     std::vector<Call> players;
     std::set<int> seen;
     for (const Json& entry : listed) {
-        if (!entry.is_object() || !entry.contains("friend_search_code")) throw GameError::badRequest();
-        Call other = call.other(entry.at("friend_search_code").get<std::string>());
+        Call other = call.other(Call::textIn(entry, param::kFriendSearchCode));
         require(other.account.id() != call.account.id(), "自分自身は選べません。", kNotAllowed);
         if (seen.insert(other.account.id()).second) players.push_back(other);
     }
@@ -84,13 +83,13 @@ bool isKnown(Call& call, int userId) {
 }
 
 Call namedPlayer(Call& call) {
-    Call other = call.other(call.text("friend_search_code"));
+    Call other = call.other(call.text(param::kFriendSearchCode));
     require(other.account.id() != call.account.id(), "自分自身は選べません。", kNotAllowed);
     return other;
 }
 
 Json listFriends(Call& call) {
-    const int key = call.number("friend_key");
+    const int key = call.number(param::kFriendKey);
     std::vector<std::pair<int, Json>> players;
     switch (key) {
         case kFriends:
@@ -130,7 +129,7 @@ Json listFriends(Call& call) {
 
 /// Refuses anyone who is on either side's black list.
 Json describeStatus(Call& call) {
-    Call other = call.other(call.text("friend_search_code"));
+    Call other = call.other(call.text(param::kFriendSearchCode));
     require(!isBlocked(call, other), "ブラックリストユーザです。", kNotAllowed);
     const int id = other.account.id();
     const Friends::Friend* known = friendsOf(call).get(id);
@@ -173,7 +172,7 @@ Json withdrawRequests(Call& call) {
 }
 
 Json acceptRequests(Call& call) {
-    const bool isAll = call.number("summary_flg", 0) == 1;
+    const bool isAll = call.number(param::kSummaryFlg, 0) == 1;
     std::vector<Call> players = listedPlayers(call);
     for (Call& other : players) {
         require(requestsTo(call).contains(other.account.id()) && !isBlocked(call, other), "申請が見つかりません。",
@@ -245,7 +244,7 @@ Json listBlackList(Call& call) {
 /// the first after it to one who is no friend yet, and no reply.
 bool isRequestMessage(Call& call, Call& other) {
     const Friends::Request* request = requestsFrom(call).get(other.account.id());
-    return request && request->message.empty() && !call.has("message_id") &&
+    return request && request->message.empty() && !call.has(param::kMessageId) &&
            !friendsOf(call).contains(other.account.id());
 }
 
@@ -253,7 +252,7 @@ bool isRequestMessage(Call& call, Call& other) {
 /// first one of the day to a friend pays a little gold.
 Json writeMessage(Call& call) {
     Call other = namedPlayer(call);
-    const std::string text = call.text("message");
+    const std::string text = call.text(param::kMessage);
     require(!isBlocked(call, other), "この方にはメッセージを送れません。", kNotAllowed);
     sendMessage(call, other, text, isRequestMessage(call, other) ? text_rules::kRequestMessage : text_rules::kMessage);
     if (Friends::Friend* known = friendsOf(call).find(other.account.id());

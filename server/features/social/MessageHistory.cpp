@@ -18,7 +18,7 @@ constexpr int kNotAllowed = 422;
 
 /// The other player in a conversation, whose rows name her; refuses anyone on either side's black list.
 Call reachablePlayer(Call& call) {
-    Call other = call.other(call.text("friend_search_code"));
+    Call other = call.other(call.text(param::kFriendSearchCode));
     require(other.account.id() != call.account.id(), "自分自身は選べません。", kNotAllowed);
     require(!isBlocked(call, other), "この方のメッセージは見られません。", kNotAllowed);
     return other;
@@ -76,7 +76,7 @@ Json describeWriter(Call& player, const char* avatarKey, bool isOwn) {
 }
 
 Json listMessages(Call& call) {
-    const int key = call.number("message_key");
+    const int key = call.number(param::kMessageKey);
     if (key != kWithoutOwn && key != kAll) throw GameError::badRequest();
     Json list = Json::array();
     const std::vector<Message> history = copyOf(historyOf(call));
@@ -126,7 +126,7 @@ Json listWrittenBy(Call& call) {
 
 /// Only the player's own copy goes; a greeting sent to several friends at once goes wholly, as it was one row.
 Json deleteMessage(Call& call) {
-    const int id = call.number("message_id");
+    const int id = call.number(param::kMessageId);
     Rows<Message>& history = historyOf(call);
     const Message* found = history.get(id);
     require(found, "メッセージが見つかりません。");

@@ -55,7 +55,7 @@ Json rankingTop(Call& call) {
 }
 
 Json rankingList(Call& call) {
-    const int category = call.number("ranking_category");
+    const int category = call.number(param::kRankingCategory);
     if (category != kCharm && category != kElegance) throw GameError::badRequest();
     Json users = Json::array();
     const std::vector<int> ranked = rank(call, static_cast<Category>(category), kListedPlaces);

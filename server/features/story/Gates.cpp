@@ -12,15 +12,13 @@ int setting(Call& call, const Path& path, const std::string& master, const std::
     return entry->at(key);
 }
 
-bool chosenFlag(const Call& call, const char* key) {
-    const int value = call.number(key);
-    if (value != 0 && value != 1) throw GameError::badRequest();
-    return value == 1;
+bool chosenFlag(const Call& call, const protocol::Key& key) {
+    return call.number(key) == 1;
 }
 
 void passTurningPoint(Call& call, const Path& path) {
     const Profile& profile = call.state<Profile>();
-    const bool isB = chosenFlag(call, "select_route");
+    const bool isB = chosenFlag(call, param::kSelectRoute);
     const std::string route = isB ? "b" : "a";
     require((isB ? profile.loveB : profile.loveA) >= setting(call, path, "route", "route_" + route + "_parameter"),
             "クイーン度が足りません。");
@@ -28,7 +26,7 @@ void passTurningPoint(Call& call, const Path& path) {
 }
 
 void passAvatarTrial(Call& call, const Path& path) {
-    const bool isPremium = chosenFlag(call, "select_avatar");
+    const bool isPremium = chosenFlag(call, param::kSelectAvatar);
     const int item = setting(call, path, "avatar", isPremium ? "premium_item_id" : "normal_item_id");
     const Wardrobe& wardrobe = call.state<Wardrobe>();
     require(wardrobe.room.contains(item) || wardrobe.garden.contains(item), "指定のアバターを着ていません。");
@@ -55,7 +53,7 @@ Json passGate(Call& call, Path& path) {
     switch (path.step().mission) {
         case Mission::TurningPoint: passTurningPoint(call, path); break;
         case Mission::AvatarTrial: passAvatarTrial(call, path); break;
-        case Mission::Viewpoint: call.state<Story>().isHisView = chosenFlag(call, "select_another_story"); break;
+        case Mission::Viewpoint: call.state<Story>().isHisView = chosenFlag(call, param::kSelectAnotherStory); break;
         case Mission::FirstClear: path.memory().isViewpointOpen = true; break;
         case Mission::ChoosePartner:
             require(call.state<Profile>().partner != kNoPartner, "お相手が決まっていません。");

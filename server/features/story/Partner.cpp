@@ -16,7 +16,7 @@ bool isLead(Call& call, int character) {
 }
 
 int chosenLead(Call& call) {
-    const int character = call.number("chara_mst_id");
+    const int character = call.number(param::kCharaMstId);
     require(isLead(call, character), "このお相手はまだ選べません。");
     return character;
 }
@@ -32,7 +32,7 @@ Json selectableChara(Call& call) {
 /// The preview, the proposal and the first moments together are the three tickets of one chapter.
 Json peeping(Call& call) {
     enum Type { kPreview, kProposal, kFirstMoments };
-    const int type = call.number("story_type");
+    const int type = call.number(param::kStoryType);
     if (type < kPreview || type > kFirstMoments) throw GameError::badRequest();
     const int lead = chosenLead(call), chapter = lead * 100 + kPreviewChapter;
     // Someone who has finished one lead's story and begins another's is asked for a review.

@@ -124,7 +124,7 @@ Json nextChapter(Call& call) {
 
 Json answerScene(Call& call) {
     const Path path(call);
-    const int sceneId = call.number("scene_mst_id"), selection = call.number("selection");
+    const int sceneId = call.number(param::kSceneMstId), selection = call.number(param::kSelection);
     // Replays and side stories send their answers too, and those count for nothing.
     if (path.step().ticket == 0 || sceneId / kScenesPerTicket != path.ticketId()) return Json::object();
     const Json* scene = choiceScene(call, path);
@@ -152,7 +152,7 @@ Json completeTicket(Call& call, Path& path, int ticketId) {
 }
 
 void registerName(Call& call) {
-    const std::string name = call.text("nickname");
+    const std::string name = call.text(param::kNickname);
     require(isAcceptableText(name, call.masters, text_rules::kName), "この名前は使えません。");
     call.state<Profile>().nickname = name;
 }
@@ -167,10 +167,10 @@ Json completeMission(Call& call, Path& path, int missionId) {
 }
 
 /// Completes the step, or repeats the answer if this is the one that was completed last.
-Json completeOnce(Call& call, const std::string& key, Json (*complete)(Call&, Path&, int)) {
+Json completeOnce(Call& call, const protocol::Key& key, Json (*complete)(Call&, Path&, int)) {
     Story& story = call.state<Story>();
     const int id = call.number(key);
-    const std::string completion = key + " " + std::to_string(id);
+    const std::string completion = std::string(key.name) + " " + std::to_string(id);
     Path path(call);
     const bool isCurrent = id == (path.step().ticket != 0 ? path.ticketId() : path.missionId());
     if (isCurrent || story.lastCompleted != completion) {
@@ -182,8 +182,8 @@ Json completeOnce(Call& call, const std::string& key, Json (*complete)(Call&, Pa
 
 Json completeAnyMission(Call& call) {
     const int sceneMission = Path(call).step().sceneMission;
-    if (sceneMission == 0 || sceneMission != call.number("mission_mst_id"))
-        return completeOnce(call, "mission_mst_id", completeMission);
+    if (sceneMission == 0 || sceneMission != call.number(param::kMissionMstId))
+        return completeOnce(call, param::kMissionMstId, completeMission);
     if (sceneMission == kNameMission) {
         registerName(call);
     } else {
@@ -195,7 +195,7 @@ Json completeAnyMission(Call& call) {
 
 Json checkMission(Call& call) {
     const Path path(call);
-    require(path.step().mission != Mission::None && call.number("mission_id") == path.missionId(), kOutOfStep);
+    require(path.step().mission != Mission::None && call.number(param::kMissionId) == path.missionId(), kOutOfStep);
     return {{"mission_flg", int{meetsRequirement(call, path)}}};
 }
 
@@ -212,7 +212,7 @@ void addReadingRules(Rules& rules) {
     rules.action("nextTicket", nextTicket);
     rules.action("nextChapter", nextChapter);
     rules.action("answerScene", answerScene);
-    rules.action("completeTicket", [](Call& call) { return completeOnce(call, "ticket_mst_id", completeTicket); });
+    rules.action("completeTicket", [](Call& call) { return completeOnce(call, param::kTicketMstId, completeTicket); });
     rules.action("completeMission", completeAnyMission);
     rules.action("mission", checkMission);
     for (const char* action : {"top", "nextTicket", "completeTicket", "deletePresent"})

@@ -13,6 +13,7 @@
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventModelManager.h"
 #include "Models/ScenarioEvent/User/ScenarioEventUserModelManager.h"
+#include "Protocol.h"
 #include "layouts/event/story.h"
 
 namespace {
@@ -109,7 +110,7 @@ void LayerScenarioEventStoryTurningPoint::didTapSelectedRoute(Route route) {
 
 void LayerScenarioEventStoryTurningPoint::sendRoute(Route route, Popup* popup) {
     const WeakPtr<Popup> open = popup;
-    completeMission({{"route_type", route == Route::Premier ? "p" : "s"}}, [this, open] {
+    completeMission({{protocol::key::kRouteType, route == Route::Premier ? "p" : "s"}}, [this, open] {
         if (open) open->hide();
         EventStoryController::getInstance()->loadEventStoryFromServer(scenarioEventID);
     });
