@@ -139,14 +139,18 @@ TEST_F(ApiClientTest, AnAnswerBeyondItsBoundIsANetworkErrorAndStoresNothing) {
     longAnswer.insert(1, R"("padding": ")" + std::string(12 << 20, 'x') + R"(", )");
     server.serve(kPath, longAnswer);
     EXPECT_EQ(exchange(), "will show hide report3 -1/-1/ did") << "announced";
-    server.route(kPath, [&](const auto&, httplib::Response& response) {
-        response.set_chunked_content_provider("application/json", [&](std::size_t offset, httplib::DataSink& sink) {
-            if (offset >= longAnswer.size()) {
-                sink.done();
-                return true;
-            }
-            return sink.write(longAnswer.data() + offset, std::min<std::size_t>(64 << 10, longAnswer.size() - offset));
-        });
+    // The server's thread may still be sending once the client has hung up and the test is over, so it holds its own.
+    const auto shared = std::make_shared<const std::string>(longAnswer);
+    server.route(kPath, [shared](const auto&, httplib::Response& response) {
+        response.set_chunked_content_provider(
+            "application/json", [shared](std::size_t offset, httplib::DataSink& sink) {
+                const std::string& body = *shared;
+                if (offset >= body.size()) {
+                    sink.done();
+                    return true;
+                }
+                return sink.write(body.data() + offset, std::min<std::size_t>(64 << 10, body.size() - offset));
+            });
     });
     EXPECT_EQ(exchange(), "will show hide report3 -1/-1/ did") << "chunked";
     EXPECT_EQ(token, "");
