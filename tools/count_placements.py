@@ -32,7 +32,7 @@ GEOMETRIC_WORDS = {
     "step",
 }
 NOT_GEOMETRIC_WORDS = {
-    "font", "scale", "density", "count", "index", "tag", "z", "order", "id", "duration", "seconds", "time",
+    "font", "scale", "ratio", "density", "count", "index", "tag", "z", "order", "id", "duration", "seconds", "time",
 }
 # Calls that keep the lengths they are given; any other call inside a geometric argument has arguments of its own.
 PASSING = {"min", "max", "clamp", "round", "floor", "ceil", "abs", "fabs", "lround", "static_cast", "float", "int"}
@@ -321,16 +321,28 @@ def statement_end(text, start, commas=True):
 
 
 def declarators(text, start, end):
-    """The names and value spans of a declaration that may define several, from `start` to its `;`."""
-    found, depth, begin = [], 0, start
+    """The names and value spans of a declaration that may define several, from `start` to its `;`.
+
+    A `<` opens a bracket only where it follows a name (`static_cast<float>`), and a `>` closes only such a one, so
+    that a comparison in a value is no bracket.
+
+    >>> text = "float a = w > 0 ? std::min(1.0f, b / w) : 1.0f, c = static_cast<float>(d);"
+    >>> [(n, text[a:b].strip()) for n, a, b in declarators(text, 6, len(text) - 1)]
+    [('a', 'w > 0 ? std::min(1.0f, b / w) : 1.0f'), ('c', 'static_cast<float>(d)')]
+    """
+    found, depth, angles, begin = [], 0, 0, start
     i = start
     while i <= end:
         c = text[i] if i < end else ","
-        if c in "({[<":
+        if c == "<" and i > start and (text[i - 1].isalnum() or text[i - 1] == "_"):
+            angles += 1
+        elif c == ">" and angles > 0:
+            angles -= 1
+        elif c in "({[":
             depth += 1
-        elif c in ")}]>":
+        elif c in ")}]":
             depth -= 1
-        elif (c == "," and depth == 0) or i == end:
+        elif (c == "," and depth == 0 and angles == 0) or i == end:
             one = re.match(r"\s*(\w+)\s*(?:\[\s*\w*\s*\])?\s*=?", text[begin:i])
             if one:
                 found.append((one.group(1), begin + one.end(), i))
