@@ -18,6 +18,7 @@ neither includes a generated layout header nor names a layout file. `--files` li
 `--lines` each line.
 """
 
+import collections
 import pathlib
 import re
 import sys
@@ -32,7 +33,7 @@ GEOMETRIC_WORDS = {
     "step",
 }
 NOT_GEOMETRIC_WORDS = {
-    "font", "scale", "density", "count", "index", "tag", "z", "order", "id", "duration", "seconds", "time",
+    "font", "scale", "ratio", "density", "count", "index", "tag", "z", "order", "id", "duration", "seconds", "time",
 }
 # Calls that keep the lengths they are given; any other call inside a geometric argument has arguments of its own.
 PASSING = {"min", "max", "clamp", "round", "floor", "ceil", "abs", "fabs", "lround", "static_cast", "float", "int"}
@@ -321,16 +322,28 @@ def statement_end(text, start, commas=True):
 
 
 def declarators(text, start, end):
-    """The names and value spans of a declaration that may define several, from `start` to its `;`."""
-    found, depth, begin = [], 0, start
+    """The names and value spans of a declaration that may define several, from `start` to its `;`.
+
+    A `<` opens a bracket only where it follows a name (`static_cast<float>`), and a `>` closes only such a one, so
+    that a comparison in a value is no bracket.
+
+    >>> text = "float a = w > 0 ? std::min(1.0f, b / w) : 1.0f, c = static_cast<float>(d);"
+    >>> [(n, text[a:b].strip()) for n, a, b in declarators(text, 6, len(text) - 1)]
+    [('a', 'w > 0 ? std::min(1.0f, b / w) : 1.0f'), ('c', 'static_cast<float>(d)')]
+    """
+    found, depth, angles, begin = [], 0, 0, start
     i = start
     while i <= end:
         c = text[i] if i < end else ","
-        if c in "({[<":
+        if c == "<" and i > start and (text[i - 1].isalnum() or text[i - 1] == "_"):
+            angles += 1
+        elif c == ">" and angles > 0:
+            angles -= 1
+        elif c in "({[":
             depth += 1
-        elif c in ")}]>":
+        elif c in ")}]":
             depth -= 1
-        elif (c == "," and depth == 0) or i == end:
+        elif (c == "," and depth == 0 and angles == 0) or i == end:
             one = re.match(r"\s*(\w+)\s*(?:\[\s*\w*\s*\])?\s*=?", text[begin:i])
             if one:
                 found.append((one.group(1), begin + one.end(), i))
@@ -459,6 +472,35 @@ def line(text, at):
     return text.count("\n", 0, at) + 1
 
 
+def with_declared_types(text, table):
+    """The table, with the functions of a class also under each name that the text declares once as one of it.
+
+    A call through a member or a local (`appeal_.show(...)`) is then read by that class's declaration alone, not by
+    every function of its name; a name declared as two classes is left to them all.
+
+    >>> table = signatures(["struct Appeal { void show(float easing, int z); }; struct Box { void show(Vec2 at, int z); };"])
+    >>> text = "Appeal appeal_; RefPtr<Box> box; appeal_.show(3.5f, 1); box->show({4, 5}, 1);"
+    >>> [text[i] for i in where(strip(text), with_declared_types(text, table))]
+    ['4', '5']
+    >>> sorted(k for k in with_declared_types("Appeal twice; Box twice; Box* box = make();", table) if "::" in k)
+    ['Appeal::show', 'Box::show', 'box::show']
+    """
+    members = collections.defaultdict(list)
+    for key in table:
+        if "::" in key:
+            members[key.split("::")[0]].append(key)
+    kinds = collections.defaultdict(set)
+    for match in re.finditer(r"\b(?:RefPtr<|WeakPtr<)?([A-Z]\w*)>?\s*[*&]?\s+(\w+)\s*(?=[;={])", text):
+        if match.group(1) in members:
+            kinds[match.group(2)].add(match.group(1))
+    extra = {}
+    for name, classes in kinds.items():
+        if len(classes) == 1:
+            for key in members[next(iter(classes))]:
+                extra[name + key[key.index("::") :]] = table[key]
+    return collections.ChainMap(extra, table) if extra else table
+
+
 def reads_layout(text):
     return '#include "layouts/' in text or re.search(r'"(layout|popups?)/[^"]*\.json"', text) is not None
 
@@ -492,7 +534,8 @@ def main(argv):
         partner = path.with_suffix(".h" if path.suffix == ".cpp" else ".cpp")
         context = strip(partner.read_text(encoding="utf-8")) if partner.exists() else ""
         stripped = strip(text)
-        lines_at = sorted({line(stripped, at) for at in where(stripped, table, context)})
+        own_table = with_declared_types(stripped + "\n" + context, table)
+        lines_at = sorted({line(stripped, at) for at in where(stripped, own_table, context)})
         n = len(lines_at)
         total += n
         source = text.split("\n")

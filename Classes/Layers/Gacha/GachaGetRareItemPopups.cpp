@@ -41,12 +41,13 @@ int hitsOf(const RefList<GachaPanelModel>& drawn, int panelId) {
 
 /// The pink frame and sparkles of a heart that the draw hit.
 void markHit(engine::Node* thumbnail) {
-    const Size size = thumbnail->getBoundingBox().size;
-    auto* outline = engine::make<engine::DrawNode>();
-    outline->drawPolygon({{7, 5}, {7, size.height - 6}, {size.width - 6.5f, size.height - 6}, {size.width - 6.5f, 5}},
-                         Color4B{0, 0, 0, 0}, 6, kHitOutline);
-    thumbnail->addChild(outline);
     using Sparkles = layout::gacha::HitSparkles;
+    const Rect edge = spotRect(Sparkles::kPath, Sparkles::kOutline, {{}, thumbnail->getBoundingBox().size});
+    auto* outline = engine::make<engine::DrawNode>();
+    outline->drawPolygon(
+        {edge.origin, {edge.minX(), edge.maxY()}, {edge.maxX(), edge.maxY()}, {edge.maxX(), edge.minY()}},
+        Color4B{0, 0, 0, 0}, partNumber(Sparkles::kPath, Sparkles::kOutline, "border").value_or(0), kHitOutline);
+    thumbnail->addChild(outline);
     for (const int spot : {Sparkles::kFirst, Sparkles::kSecond}) {
         if (auto* sparkles =
                 ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::RareItem)) {

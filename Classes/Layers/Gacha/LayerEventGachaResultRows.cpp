@@ -23,19 +23,19 @@ using LetterRow = layout::gacha::ResultLetterRow;
 using StoryRow = layout::gacha::EventResultStoryRow;
 using Rows = layout::gacha::RewardRows;
 using Thumbnail = layout::gacha::RewardThumbnail;
-constexpr float kGap = 10;
 
 }  // namespace
 
 engine::Node* LayerEventGachaResult::getGachaResultRareItemLayer(const RefList<GachaRareItemModel>& rewards,
                                                                  const Rect& touchRect) {
     auto* list = engine::make<engine::Layer>();
+    const float gap = spotRect(Rows::kPath, Rows::kEventGap, {}).minY();
     std::vector<Node*> rows;
     float total = 0;
     for (const GachaRareItemModel* reward : rewards) {
         Node* row = getRareItemLayer(*reward, touchRect);
         if (row->getContentSize().height <= 0) continue;
-        total += row->getContentSize().height + kGap;
+        total += row->getContentSize().height + gap;
         rows.push_back(row);
     }
     list->setContentSize({touchRect.size.width, total});
@@ -43,7 +43,7 @@ engine::Node* LayerEventGachaResult::getGachaResultRareItemLayer(const RefList<G
     float y = 0;
     for (Node* row : rows) {
         place(list, row, {0, y}, anchor::kBottomLeft);
-        y += row->getContentSize().height + kGap;
+        y += row->getContentSize().height + gap;
     }
     return list;
 }

@@ -142,7 +142,7 @@ void LayerGachaPieceCollection::addHint() {
     if (!plate) return;
     arrange(Collection::kPath, {{Collection::kHintPlate, place(this, plate, {})}});
     if (auto* hint = BaseLabel::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold), kHint,
-                                              engine::TextHAlignment::Left, 420)) {
+                                              engine::TextHAlignment::Left)) {
         hint->setColor(kBrown);
         hint_ = place(plate, hint, {});
         arrange(Collection::kPath, {{Collection::kHint, hint_}});

@@ -36,7 +36,6 @@ constexpr int kImageTags[] = {303, 302, 301};
 constexpr int kButtonTags[] = {201, 202, 203};
 constexpr int kListTags[] = {403, 402, 401};
 constexpr float kFade = 0.3f;
-constexpr float kGap = 10;
 constexpr char kPlate[] = "common/nine_patch/nine_patch_background/nine_patch_background_gold_1_round_30.png";
 constexpr char kButton[] = "common/nine_patch/nine_patch_button/nine_patch_button_pink_1_round_25_off.png";
 constexpr char kGardenText[] = "お庭で彼に会うことができるようになります。";
@@ -45,8 +44,8 @@ int indexOf(GachaRareItemRarity rarity) {
     return gacha_rarity::indexOf(rarity);
 }
 
-BaseLabel* text(const std::string& content, int size, Color3B color, int width = 0) {
-    return BaseLabel::createBoldTinted(content, size, color, engine::TextHAlignment::Left, width);
+BaseLabel* text(const std::string& content, int size, Color3B color) {
+    return BaseLabel::createBoldTinted(content, size, color, engine::TextHAlignment::Left);
 }
 
 }  // namespace
@@ -101,12 +100,13 @@ bool LayerGachaSpecialPieceItem::initWithGachaModel(GachaModel* gacha, Size size
 CascadeOpacityLayer* LayerGachaSpecialPieceItem::getGachaRareItemLayer(const std::vector<GachaRareItemModel*>& rewards,
                                                                        float width, GachaRareItemRarity rarity) {
     auto* list = CascadeOpacityLayer::create();
+    const float gap = spotRect(Row::kPath, Row::kGap, {}).minY();
     std::vector<Node*> rows;
     float total = 0;
     for (const GachaRareItemModel* reward : rewards) {
         Node* row = getRareItemLayer(*reward, width, rarity);
         if (row->getContentSize().height <= 0) continue;
-        total += row->getContentSize().height + kGap;
+        total += row->getContentSize().height + gap;
         rows.push_back(row);
     }
     list->setContentSize({width, total});
@@ -114,7 +114,7 @@ CascadeOpacityLayer* LayerGachaSpecialPieceItem::getGachaRareItemLayer(const std
     float y = 0;
     for (Node* row : rows) {
         place(list, row, {0, y}, anchor::kBottomLeft);
-        y += row->getContentSize().height + kGap;
+        y += row->getContentSize().height + gap;
     }
     return list;
 }
@@ -158,8 +158,8 @@ engine::Node* LayerGachaSpecialPieceItem::makeRow(float width, BaseSprite* image
         if (image->getContentSize().height > 0) image->setScale(imageHeight / image->getContentSize().height);
         arrange(Row::kPath, {{Row::kImage, place(plate, image, {})}});
     }
-    if (BaseLabel* title = text(first, 24, {255, 69, 128}, 260)) {
-        BaseLabel* body = text(second, 20, {95, 49, 3}, 260);
+    if (BaseLabel* title = text(first, 24, {255, 69, 128})) {
+        BaseLabel* body = text(second, 20, {95, 49, 3});
         place(plate, title, {});
         if (body) place(plate, body, {});
         arrange(Row::kPath, {{Row::kTitle, title}, {Row::kBody, body}});

@@ -83,8 +83,7 @@ void LayerGachaTutorial::didFinishTransitionLayerAnimation(bool incoming) {
 }
 
 Vec2 LayerGachaTutorial::guidePosition() const {
-    const Rect& content = getContentRect();
-    return {content.maxX() * 4 / 5, content.midY() + 50};
+    return spotRect(GuidePlaces::kPath, GuidePlaces::kTopGuide, getContentRect()).origin;
 }
 
 Vec2 LayerGachaTutorial::balloonPosition() const {

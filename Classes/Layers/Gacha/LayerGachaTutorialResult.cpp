@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/CascadeOpacityLayer.h"
 #include "BaseClasses/Placement.h"
@@ -22,6 +23,7 @@ namespace {
 
 using Guide = UserConfig::TutorialFirstAccessType;
 using Reward = layout::gacha::TutorialReward;
+using Places = layout::gacha::TutorialResult;
 constexpr char kTitle[] = "ハートガチャ";
 /// The choice of the avatar lists that holds everything the garden avatar can wear.
 constexpr char kGardenCategory[] = "1001";
@@ -30,13 +32,12 @@ bool isDone(Guide step) {
     return UserConfig::getInstance()->getFirstAccess(step);
 }
 
-/// A layer that fades as one, of `size`, placed by its top middle.
-CascadeOpacityLayer* fadingBox(Size size, Vec2 top) {
+/// A layer that fades as one, of `size`, at the spot `tag` of the result's places within `frame`.
+CascadeOpacityLayer* fadingBox(Size size, int tag, const Rect& frame) {
     auto* box = CascadeOpacityLayer::create();
     box->setContentSize(size);
     box->setIgnoreAnchorPointForPosition(false);
-    box->setAnchorPoint(anchor::kTop);
-    box->setPosition(top);
+    arrange(Places::kPath, {{tag, box}}, frame);
     return box;
 }
 
@@ -74,11 +75,14 @@ bool LayerGachaTutorialResult::initWithArguments(VariantMap arguments, Navigator
     return true;
 }
 
+Rect LayerGachaTutorialResult::placesFrame() const {
+    return {{}, {getContentRect().size.width, getLayerSize().height}};
+}
+
 void LayerGachaTutorialResult::addAvatar() {
     AvatarLayer* avatar = AvatarLayer::createWithType(AvatarLayer::AvatarLayerType::Garden, true);
     if (!avatar) return;
-    CascadeOpacityLayer* box =
-        fadingBox(avatar->getContentSize(), {getContentRect().size.width / 2, getLayerSize().height / 2 + 370});
+    CascadeOpacityLayer* box = fadingBox(avatar->getContentSize(), Places::kAvatar, placesFrame());
     avatar->setIgnoreAnchorPointForPosition(false);
     avatar->setAnchorPoint(anchor::kBottomLeft);
     avatar->setPosition(0, 0);
@@ -116,8 +120,7 @@ void LayerGachaTutorialResult::addRewardPanel(const GachaPlayModel& draw) {
     onTap(panel, Reward::kChange, [this] { onPushChangeAvatarButton(); });
     changeButton_ = findByTag(panel, Reward::kChange);
 
-    CascadeOpacityLayer* box =
-        fadingBox(Reward::kSize, {getContentRect().size.width / 2, getLayerSize().height / 2 - 155});
+    CascadeOpacityLayer* box = fadingBox(Reward::kSize, Places::kReward, placesFrame());
     box->addChild(panel);
     addChild(box);
     rewardPanel_ = box;

@@ -37,6 +37,8 @@ public:
     void setGachaGetRareItemPopups(GachaGetRareItemPopups* chain) { chain_ = chain; }
 
 private:
+    /// The screen as wide as its content area, which the places of the avatar and the reward count from.
+    Rect placesFrame() const;
     void addAvatar();
     void addRewardPanel(const GachaPlayModel& draw);
     /// Whether the reward is an avatar item that the player owns, and so can put on.

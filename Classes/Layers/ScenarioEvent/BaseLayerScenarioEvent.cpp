@@ -85,7 +85,7 @@ engine::Node* BaseLayerScenarioEvent::addCentredLayout(const std::string& path, 
 engine::Node* BaseLayerScenarioEvent::addLayoutAboveNavigation(const std::string& path, VariantList placeholders) {
     engine::Node* layout = addCentredLayout(path, std::move(placeholders));
     const float height = getLayerSize().height;
-    if (!layout || height >= kTallScreen) return layout;
+    if (!layout || hasFrames()) return layout;
     const float bottom = spotRect(AboveNavigation::kPath, AboveNavigation::kFoot, getContentRect()).minY();
     const float designHeight = layout->getContentSize().height;
     const float scale = std::min(1.0f, (height - bottom) / designHeight);
@@ -94,8 +94,12 @@ engine::Node* BaseLayerScenarioEvent::addLayoutAboveNavigation(const std::string
     return layout;
 }
 
+bool BaseLayerScenarioEvent::hasFrames() const {
+    return getLayerSize().height >= kTallScreen;
+}
+
 void BaseLayerScenarioEvent::addFrames() {
-    if (getLayerSize().height < kTallScreen) return;
+    if (!hasFrames()) return;
     const Rect& content = getContentRect();
     const float middle = content.size.width / 2;
     if (auto* top = BaseSprite::create(commonModel->getFrameTop()))

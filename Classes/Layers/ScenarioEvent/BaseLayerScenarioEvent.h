@@ -39,6 +39,8 @@ protected:
     /// The same, for a layout whose lowest parts matter: on a screen too short for the whole of it above the
     /// navigation, it shrinks to fill the room between the navigation and the top.
     engine::Node* addLayoutAboveNavigation(const std::string& path, VariantList placeholders);
+    /// Whether the screen is tall enough for the event's frame above and below its content.
+    bool hasFrames() const;
     /// The event's frame at the content's top and bottom edges, on screens with room for it.
     void addFrames();
 

@@ -19,8 +19,6 @@ namespace {
 using History = layout::story::History;
 enum ZOrder { kListZ = 200, kCloseButtonZ = 300 };
 constexpr Color4B kSpeakerColor{255, 214, 227, 255};
-/// Between one row and the next.
-constexpr float kGap = 5;
 
 Node* makeText(const std::string& text, int size, Color4B color, float width) {
     auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(size, FontUtils::FontType::Bold), text,
@@ -79,12 +77,13 @@ void StoryHistoryLayer::addEntries(const std::string& historyText) {
     Node* list = Node::create();
     const Rect text = spotRect(History::kPath, History::kText, {});
     const float lineX = spotRect(History::kPath, History::kLine, {}).origin.x;
+    const float gap = spotRect(History::kPath, History::kGap, {}).minY();
     float y = text.minY();
     const auto stack = [&](Node* part, float x) {
         part->setAnchorPoint(anchor::kBottomLeft);
         part->setPosition(x, y);
         list->addChild(part);
-        y += part->getContentSize().height + kGap;
+        y += part->getContentSize().height + gap;
     };
     for (const SceneHistoryModel* entry : getSceneHistoryModel(historyText)) {
         stack(makeText(entry->getText(), 28, engine::color::kWhite, text.size.width), text.minX());

@@ -73,6 +73,11 @@ ColumnPopup* ColumnPopup::hangNarrator(const std::string& serif, int characterId
     return this;
 }
 
+ColumnPopup* ColumnPopup::hangNarratorAt(int tag, const std::string& serif, int characterId) {
+    if (Node* spot = findByTag(this, tag)) spot->removeFromParent();
+    return hangNarrator(serif, characterId, gapOf(tag));
+}
+
 ColumnPopup* ColumnPopup::hangGuide(const std::string& serif) {
     return hangNarrator(serif, CharacterModel::kNarrator, spotRect(Spots::kPath, Spots::kGuide, {}).minY());
 }

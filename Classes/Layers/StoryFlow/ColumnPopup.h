@@ -33,6 +33,8 @@ public:
     /// Adds a node in the middle of the column.
     ColumnPopup* hang(Node* node, float gap);
     ColumnPopup* hangNarrator(const std::string& serif, int characterId, float gap);
+    /// The same by the gap of the layout's spot `tag`, which holds the narrator's place in the column.
+    ColumnPopup* hangNarratorAt(int tag, const std::string& serif, int characterId);
     /// The butler, who explains the rules.
     ColumnPopup* hangGuide(const std::string& serif);
 

@@ -36,7 +36,7 @@ void FullScreenAppeal::prepare(BaseLayerMain* screen, const AppealImageModel& ap
     if (message.empty()) return;
     StrUtils::ReplaceStringInPlace(message, "%NAME%", ModelManager::getInstance()->getUserModel()->getNickname());
     auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(24, FontUtils::FontType::Bold), message,
-                                           engine::TextHAlignment::Left, 520);
+                                           engine::TextHAlignment::Left);
     label->setTextColor(FontUtils::getFontColor(FontUtils::FontColor::DarkBrown));
     image_->addChild(label);
     arrange(layout::story_flow::FullScreenAppeal::kPath, {{layout::story_flow::FullScreenAppeal::kMessage, label}});

@@ -30,12 +30,11 @@ FavorableStatusBar* makeGauge() {
 void MissionPopupManager::showParameterClearPresentReceivePopup(int presentId, const std::string& message) {
     const RefList<BaseItemModel> items = PartnerPresentPopup::itemsOf({presentId});
     if (items.empty()) return carryOn()();
-    constexpr int kNarratorHeight = 175;
     // The partner speaks under the hint, and the button stands closer under her.
-    constexpr float kNarratorGap = 20, kOkGap = 10;
-    ColumnPopup* popup = PartnerPresentPopup::openForOne(items, kNarratorHeight);
-    popup->hangNarrator(message, stores::user()->getCharaId(), kNarratorGap)->hang(Present::kOk, kOkGap);
-    popup->closeOnTap(Present::kOk, carryOn());
+    ColumnPopup* popup = PartnerPresentPopup::openNarrated(items);
+    popup->hangNarratorAt(PresentNarrated::kNarrator, message, stores::user()->getCharaId())
+        ->hang(PresentNarrated::kOk);
+    popup->closeOnTap(PresentNarrated::kOk, carryOn());
 }
 
 void MissionPopupManager::secretEndFavorableMax(int presentId) {
@@ -142,15 +141,11 @@ void MissionPopupManager::refreshLetterAnnouncementInsatisfy() {
 }
 
 void MissionPopupManager::showLetterAnnouncementConfirm() {
-    constexpr int kTwoMoreLines = 60;
-    // The longer question stands closer under the title, with more room above the buttons.
-    constexpr float kMessageGap = 0, kButtonsGap = 20;
-    auto* popup = ColumnPopup::open<FinalConfirm>(
-        "最終確認", {"このまま進むと\n" + getPartnerName() + "からの手紙はもらえません\nよろしいですか？"},
-        kTwoMoreLines);
-    popup->hang(FinalConfirm::kMessage, kMessageGap)->hangRow({FinalConfirm::kNo, FinalConfirm::kYes}, kButtonsGap);
-    popup->closeOnTap(FinalConfirm::kNo);
-    popup->closeOnTap(FinalConfirm::kYes, engine::guarded(this, [this] { sendRequestMisionnClear(); }));
+    auto* popup = ColumnPopup::open<LetterConfirm>(
+        "最終確認", {"このまま進むと\n" + getPartnerName() + "からの手紙はもらえません\nよろしいですか？"});
+    popup->hang(LetterConfirm::kMessage)->hangRow({LetterConfirm::kNo, LetterConfirm::kYes});
+    popup->closeOnTap(LetterConfirm::kNo);
+    popup->closeOnTap(LetterConfirm::kYes, engine::guarded(this, [this] { sendRequestMisionnClear(); }));
 }
 
 void MissionPopupManager::sendRequestMisionnClear() {

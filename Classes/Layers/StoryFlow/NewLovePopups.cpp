@@ -48,9 +48,10 @@ void MissionPopupManager::showNormalEndGiveupPopup() {
 }
 
 void MissionPopupManager::showInitStoryPopup(bool isShort) {
-    constexpr int kGiftNoteHeight = 130;
+    const float giftNote =
+        isShort ? 0 : spotRect(NewLoveNoticeSpots::kPath, NewLoveNoticeSpots::kGiftNote, {}).size.height;
     auto* popup = ColumnPopup::open<NewLoveNotice>(
-        "新しい恋をはじめます", {kNotes + std::string(isShort ? "" : kGiftNote)}, isShort ? 0 : kGiftNoteHeight);
+        "新しい恋をはじめます", {kNotes + std::string(isShort ? "" : kGiftNote)}, static_cast<int>(giftNote));
     engine::Node* plate = findByTag(popup, NewLoveNotice::kPlate);
     engine::Node* notes = findByTag(popup, NewLoveNotice::kMessage);
     if (plate && notes)

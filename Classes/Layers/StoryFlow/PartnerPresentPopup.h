@@ -6,18 +6,17 @@
 class ColumnPopup;
 
 /// The popup of presents from the partner: the present box opening on them under a caption that names them. What
-/// hangs under the box (a narrator, the OK button) is the opener's.
+/// hangs under the box's hint (the narrator, the OK button) is the opener's.
 class PartnerPresentPopup {
 public:
     /// The presents' items; presents that the master lacks are left out.
     static RefList<BaseItemModel> itemsOf(const std::vector<int>& presentIds);
 
-    /// For one present. `extraHeight` is what the opener hangs under it beyond the OK button.
-    static ColumnPopup* openForOne(const RefList<BaseItemModel>& items, int extraHeight = 0);
+    /// For one present.
+    static ColumnPopup* openForOne(const RefList<BaseItemModel>& items);
+    /// For one present, with room for the narrator that the opener hangs at `layout::story_flow::PresentNarrated`'s
+    /// `kNarrator`, above the OK button.
+    static ColumnPopup* openNarrated(const RefList<BaseItemModel>& items);
     /// For several, named a line each.
     static ColumnPopup* openForMany(const RefList<BaseItemModel>& items);
-
-private:
-    static ColumnPopup* open(int extraHeight, const RefList<BaseItemModel>& items, const std::string& names,
-                             float boxGap);
 };

@@ -31,7 +31,9 @@ void secretWordTouchCallback(Popup* popup) {
 Node* makeSpeaker(const std::string& text) {
     using namespace speech_balloon;
     Node* partner = makeCharacter(ModelManager::getInstance()->getUserModel()->getCharaId(), false);
-    Node* balloon = makeBalloon(text, 22, 340, {30, 30}, Tail::Left);
+    const float wrap = spotRect(Spots::kPath, Spots::kWords, {}).size.width;
+    Node* balloon =
+        makeBalloon(text, 22, static_cast<int>(wrap), spotRect(Spots::kPath, Spots::kAir, {}).size, Tail::Left);
     Node* speaker = Node::create();
     speaker->addChild(partner);
     speaker->addChild(balloon);
@@ -44,11 +46,11 @@ Node* makeSpeaker(const std::string& text) {
 
 void showSecretWordPopup(const SecretWordModel& word) {
     const bool hasPartner = word.getCharaFlag() != 0;
-    constexpr int kSpeakerHeight = 140;
+    const float speakerRoom = hasPartner ? spotRect(Spots::kPath, Spots::kSpeakerRoom, {}).size.height : 0;
     auto* popup = ColumnPopup::open<Layout>(
         word.getTitle(),
         {word.getKeyWord(), hasPartner ? word.getBannerText() : word.getDetailText(), word.getImageName()},
-        hasPartner ? kSpeakerHeight : 0);
+        static_cast<int>(speakerRoom));
     popup->hang(Layout::kWordPlate);
     if (hasPartner) {
         constexpr float kCloseUnderHint = 0;

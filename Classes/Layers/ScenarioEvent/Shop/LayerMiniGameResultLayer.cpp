@@ -58,7 +58,8 @@ bool LayerMiniGameResultLayer::initWithArguments(ScenarioEventMiniGameResultMode
     const bool excellent = isExcellent(result);
     // The partner's scene fills the screen; the plain background stands in only where it is missing.
     if (!drawBoyfriend(charaId, excellent)) drawBackground();
-    resultIcon_ = UtilityMiniGame::create()->drawGoodOrExcellent(excellent, {20, size_.height * 0.85f});
+    resultIcon_ = UtilityMiniGame::create()->drawGoodOrExcellent(
+        excellent, spotRect(Verdict::kPath, Verdict::kMark, {{}, size_}).origin);
     if (resultIcon_) {
         resultIcon_->runAction(engine::act::sequence({CommonAction::slideInFromRight(1), engine::act::call([this] {
                                                           if (LayerScenarioEventMiniGame* parent = screen())

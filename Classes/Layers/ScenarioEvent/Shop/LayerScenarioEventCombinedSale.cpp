@@ -35,11 +35,10 @@ using Top = layout::event::SetSaleTop;
 using Page = layout::event::SetSalePage;
 using Header = layout::event::SetSaleHeader;
 constexpr int kSetsOnAPage = 6, kColumns = 3;
-constexpr float kTallScreen = 1136;
 
 BaseLabel* brownLabel(const std::string& text, int size) {
     return BaseLabel::createBold(text, size, FontUtils::getFontColor(FontUtils::FontColor::DarkBrown),
-                                 engine::TextHAlignment::Center, Card::kSize.width - 16);
+                                 engine::TextHAlignment::Center);
 }
 
 // What the set holds, over its picture, and its price in jewels under it, so that a card says what it sells. The
@@ -142,7 +141,7 @@ void LayerScenarioEventCombinedSale::initWithView() {
     std::string description = combinedSale_ ? combinedSale_->getDescription() : "";
     StrUtils::ReplaceStringInPlace(description, "<br>", "\n");
     descriptionLabel_ = BaseLabel::createWithTTF(FontUtils::getConfig(24, FontUtils::FontType::Bold), description,
-                                                 engine::TextHAlignment::Center, 550);
+                                                 engine::TextHAlignment::Center);
     descriptionLabel_->setTextColor(CommonUtility::getColor4B(commonModel->getTextColor()));
     // Over the dark of the ballroom.
     descriptionLabel_->enableOutline(FontUtils::getFontColor(FontUtils::FontColor::White), 2);
@@ -163,7 +162,7 @@ void LayerScenarioEventCombinedSale::genPageView() {
     const RefPtr<engine::Node> spot = engine::Node::create();
     arrange(Top::kPath, {{Top::kDescription, descriptionLabel_}, {Top::kPages, spot.get()}}, area);
     const float top = spot->getPositionY();
-    const float foot = getLayerSize().height >= kTallScreen ? spotRect(Top::kPath, Top::kTallFoot, {}).minY() : 0;
+    const float foot = hasFrames() ? spotRect(Top::kPath, Top::kTallFoot, {}).minY() : 0;
     const Size pageSize{area.maxX(), top - area.minY() - foot};
     const bool twoRows = shownSets_.size() > kColumns;
 

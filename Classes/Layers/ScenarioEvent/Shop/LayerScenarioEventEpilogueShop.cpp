@@ -38,9 +38,8 @@ using Letter = layout::event::EpilogueLetter;
 using Top = layout::event::EpilogueTop;
 constexpr int kPartnersOnAPage = 3;
 
-BaseLabel* boldLabel(const std::string& text, int size, Color4B color, int width = 0,
-                     engine::TextHAlignment alignment = engine::TextHAlignment::Center) {
-    return BaseLabel::createBold(text, size, color, alignment, width);
+BaseLabel* boldLabel(const std::string& text, int size, Color4B color) {
+    return BaseLabel::createBold(text, size, color, engine::TextHAlignment::Center);
 }
 
 bool isWithin(int now, int start, int end) {
@@ -153,14 +152,14 @@ void LayerScenarioEventEpilogueShop::initWithView() {
                                : period == kExtraSale ? wordingModel->getShopEpilogueExAppeal1()
                                                       : "";
     BaseLabel* appealLabel =
-        boldLabel(withNickname(appeal), 21, CommonUtility::getColor4B(commonModel->getTextColor()), 500);
+        boldLabel(withNickname(appeal), 21, CommonUtility::getColor4B(commonModel->getTextColor()));
     appealLabel->enableOutline(FontUtils::getFontColor(Color::White), 2);
     place(this, appealLabel, {});
     auto* heading = place(this, BaseSprite::create(commonModel->getLabelBackground1()), {});
     if (heading) {
         // The event's pale plate needs dark words.
-        BaseLabel* words = boldLabel("気になるお相手をタップ", 24, FontUtils::getFontColor(Color::DarkBrown), 600);
-        place(heading, words, heading->getContentSize().center());
+        BaseLabel* words = boldLabel("気になるお相手をタップ", 24, FontUtils::getFontColor(Color::DarkBrown));
+        arrange(Top::kPath, {{Top::kHeadingWords, place(heading, words, {})}});
     }
     engine::Node* panel = UIGenerator::create(Panel::kPath, withChangeableSize(Panel::kSize));
     if (!panel) return;
@@ -229,7 +228,7 @@ void LayerScenarioEventEpilogueShop::addNotice(engine::Node* panel, int periodTy
     const std::string attention = periodType == kMainSale    ? wordingModel->getShopEpilogueAppeal2()
                                   : periodType == kExtraSale ? wordingModel->getShopEpilogueExAppeal2()
                                                              : "";
-    BaseLabel* words = boldLabel(attention, 21, FontUtils::getFontColor(Color::LightBrown), 500);
+    BaseLabel* words = boldLabel(attention, 21, FontUtils::getFontColor(Color::LightBrown));
     arrange(Panel::kPath, {{Panel::kAttention, place(panel, words, {})}});
     onTap(panel, Panel::kNotice,
           [this] { Popup::open<Notice>("エピローグ購入注意事項", {wordingModel->getShopEpilogueAttention()}); });

@@ -18,8 +18,6 @@ namespace {
 
 using Switch = LayerScenarioEventMiniGame::enumScenarioEventSwitchLayer;
 
-/// From this height the screen has room for the frame above and below the panels.
-constexpr float kTallScreen = 1136;
 /// A panel fades out in this time, and the next waits for it before it fades in.
 constexpr float kFadeOutSeconds = 0.4f;
 constexpr float kFadeInSeconds = 0.52f;
@@ -50,7 +48,7 @@ void LayerScenarioEventMiniGame::initWithView() {
 
 void LayerScenarioEventMiniGame::adaptResolution() {
     contentArea_ = getContentRect();
-    if (getLayerSize().height < kTallScreen) return;
+    if (!hasFrames()) return;
     UtilityMiniGame::create()->drawTopBottomDecoration(this, contentArea_);
     contentArea_.size.height -= 176;
     contentArea_.origin.y += 72;

@@ -123,7 +123,7 @@ void LayerScenarioEventShop::initWithView() {
     BaseSprite* cardPlate = place(this, BaseSprite::create(commonModel->getLabelBackground1()), {});
     if (cardPlate) {
         // The event's pale plate needs dark words.
-        BaseLabel* words = boldLabel("あなたの恋をサポート", 24, FontUtils::getFontColor(Color::DarkBrown), 600);
+        BaseLabel* words = boldLabel("あなたの恋をサポート", 24, FontUtils::getFontColor(Color::DarkBrown));
         arrange(Top::kPath, {{Top::kCardWords, place(cardPlate, words, {})}});
     }
     // Where the row stands: the row is made to the spot's size, once the plate above it is in place.
@@ -139,17 +139,16 @@ void LayerScenarioEventShop::initWithView() {
     makeRecommendScrollView(rowSpot->getPosition(), rowSpot->getContentSize());
     rowSpot->removeFromParent();
 
-    if (hasLetter()) {
-        BaseLabel* text = boldLabel("今だけ、彼からの手紙つきだよ♪", 24, FontUtils::getFontColor(Color::Pink), 500);
-        engine::Node* letter = UIGenerator::create(Letter::kPath);
-        auto* balloon = letter ? findByTag<engine::NinePatch>(letter, Letter::kBalloon) : nullptr;
-        if (balloon && text) {
-            addChild(letter, 1);
-            arrange(Top::kPath,
-                    {{Top::kPlate, plate}, {Top::kFirst, stripA}, {Top::kOthers, stripB}, {Top::kBalloon, balloon}},
-                    getContentRect());
-            // The spot gives the balloon's width and the air around its words.
-            const Size air = balloon->getContentSize();
+    engine::Node* letter = hasLetter() ? UIGenerator::create(Letter::kPath) : nullptr;
+    if (auto* balloon = letter ? findByTag<engine::NinePatch>(letter, Letter::kBalloon) : nullptr) {
+        addChild(letter, 1);
+        arrange(Top::kPath,
+                {{Top::kPlate, plate}, {Top::kFirst, stripA}, {Top::kOthers, stripB}, {Top::kBalloon, balloon}},
+                getContentRect());
+        // The spot gives the balloon's width, at which its words wrap, and the air around them.
+        const Size air = balloon->getContentSize();
+        if (BaseLabel* text =
+                boldLabel("今だけ、彼からの手紙つきだよ♪", 24, FontUtils::getFontColor(Color::Pink), air.width)) {
             balloon->setContentSize({air.width, text->getContentSize().height + air.height});
             place(balloon, text, balloon->getContentSize().center());
             if (engine::Node* arrow = findByTag(balloon, Letter::kArrow)) {
@@ -192,7 +191,7 @@ engine::Node* LayerScenarioEventShop::makeRecommendModelLayer() {
         place(container, card, {static_cast<float>(cards++) * Card::kSize.width + firstCard.minX(), 0},
               anchor::kBottomLeft);
 
-        if (BaseLabel* name = boldLabel(item->getName(), 20, FontUtils::getFontColor(Color::Pink), 180))
+        if (BaseLabel* name = boldLabel(item->getName(), 20, FontUtils::getFontColor(Color::Pink)))
             arrange(Card::kPath, {{Card::kName, place(card, name, {})}});
         if (BaseSprite* picture = place(card, item->getThumbnailImage(), {})) {
             picture->setScale(0.73f);
@@ -205,10 +204,10 @@ engine::Node* LayerScenarioEventShop::makeRecommendModelLayer() {
         button->setSwallow(false);
         arrange(Card::kPath, {{Card::kButton, place(card, button, {})}});
         auto* caption = engine::Label::createWithTTF(FontUtils::getConfig(20, FontUtils::FontType::Regular), text,
-                                                     engine::TextHAlignment::Center, 250);
+                                                     engine::TextHAlignment::Center);
         caption->setTextColor(FontUtils::getFontColor(Color::White));
         caption->setTag(kCaptionTag);
-        place(button, caption, button->getContentSize().center());
+        arrange(Row::kPath, {{Row::kCaption, place(button, caption, {})}});
         button->setTouchEndCallback([this, button, index](engine::Node*) {
             lastTappedButton_ = button;
             showPurchaseOrUseItemPopup(index);

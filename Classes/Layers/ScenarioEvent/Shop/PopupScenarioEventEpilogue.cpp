@@ -49,8 +49,8 @@ using StorageFull = popups::shop_avatar::StorageLimitReached;
 constexpr char kReadButton[] = "common/nine_patch/nine_patch_button/nine_patch_button_pink_1_round_25_off.png";
 constexpr char kLetterIcon[] = "scenario_event/shop/scenario_event_shop_icon_letter.png";
 
-BaseLabel* boldLabel(const std::string& text, int size, Color color, int width = 0) {
-    return BaseLabel::createBold(text, size, FontUtils::getFontColor(color), engine::TextHAlignment::Center, width);
+BaseLabel* boldLabel(const std::string& text, int size, Color color) {
+    return BaseLabel::createBold(text, size, FontUtils::getFontColor(color), engine::TextHAlignment::Center);
 }
 
 /// The first picture and words of an appeal, or nothing.
@@ -147,7 +147,7 @@ void PopupScenarioEventEpilogue::addStatus(Popup* popup, const AvatarItemModel& 
     if (item_->getSweetCompFlg() <= 0 && item_->getPremierCompFlag() <= 0) {
         BaseLabel* locked = boldLabel(
             engine::format("%sとプレミア・スウィートいずれかのENDを迎えると購入できるよ♪", partnerName().c_str()), 23,
-            Color::Pink, 420);
+            Color::Pink);
         arrange(Status::kPath, {{Status::kLocked, place(status, locked, {})}});
         return;
     }
