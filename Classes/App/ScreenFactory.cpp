@@ -376,21 +376,22 @@ BaseLayerMain* ScreenFactory::create(LayerType type, const VariantMap& arguments
     const std::vector<std::string> ahead = pictures(type, arguments);
     const UIGenerator::Witness built;
     BaseLayerMain* made = screen->make.build(arguments, scene);
-    for (const std::string& missed : picturesMissedAhead(ahead, built.paths()))
+    for (const std::string& missed : picturesMissedAhead(ahead, built.paths(), built.pictures()))
         LOG_ERROR("screen %d: %s is not decoded ahead", static_cast<int>(type), missed.c_str());
     return made;
 }
 
 std::vector<std::string> ScreenFactory::picturesMissedAhead(const std::vector<std::string>& ahead,
-                                                            const std::vector<std::string>& layouts) {
+                                                            const std::vector<std::string>& layouts,
+                                                            const std::vector<std::string>& taken) {
     std::vector<std::string> missed;
     if (ahead.empty()) return missed;
-    for (const std::string& layout : layouts) {
-        for (const std::string& picture : UIGenerator::picturesNamedIn(layout)) {
-            if (std::ranges::find(ahead, picture) == ahead.end() && std::ranges::find(missed, picture) == missed.end())
-                missed.push_back(picture);
-        }
-    }
+    const auto note = [&](const std::string& picture) {
+        if (std::ranges::find(ahead, picture) == ahead.end() && std::ranges::find(missed, picture) == missed.end())
+            missed.push_back(picture);
+    };
+    for (const std::string& layout : layouts) std::ranges::for_each(UIGenerator::picturesNamedIn(layout), note);
+    std::ranges::for_each(taken, note);
     return missed;
 }
 
