@@ -295,7 +295,7 @@ const std::map<LayerType, Row> kScreens = {
      {plain<LayerStatusSelf>, atOpen<LayerStatusSelf>, [] { return VariantList{Ask::get(action::kClearHistory)}; },
       Opening::Push}},
     {LayerType::StatusFriend, {withArguments<LayerStatusFriend>}},
-    {LayerType::OthersMessageHistory, {withArguments<LayerOthersMessageHistory>, atOpen<LayerOthersMessageHistory>}},
+    {LayerType::OthersMessageHistory, {withArguments<LayerOthersMessageHistory>}},
     {LayerType::RankingTop,
      {plain<LayerRankingTop>, nothing,
       [] {
