@@ -108,6 +108,7 @@
 #include "Models/Shop/ShopRequests.h"
 #include "ScreenKit/ScreenRequests.h"
 #include "UtilClasses/Print.h"
+#include "engine/render/TextureCache.h"
 #include "layouts/screens.h"
 
 namespace {
@@ -386,8 +387,10 @@ std::vector<std::string> ScreenFactory::picturesMissedAhead(const std::vector<st
                                                             const std::vector<std::string>& taken) {
     std::vector<std::string> missed;
     if (ahead.empty()) return missed;
+    // What is kept decoded for any screen, as the loading overlay that a screen built out of sight shows, is there.
     const auto note = [&](const std::string& picture) {
-        if (std::ranges::find(ahead, picture) == ahead.end() && std::ranges::find(missed, picture) == missed.end())
+        if (std::ranges::find(ahead, picture) == ahead.end() && std::ranges::find(missed, picture) == missed.end() &&
+            !engine::TextureCache::getInstance()->isKept(picture))
             missed.push_back(picture);
     };
     for (const std::string& layout : layouts) std::ranges::for_each(UIGenerator::picturesNamedIn(layout), note);

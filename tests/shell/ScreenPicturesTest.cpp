@@ -2,6 +2,7 @@
 
 #include "App/ScreenFactory.h"
 #include "BaseClasses/UIGenerator.h"
+#include "engine/render/TextureCache.h"
 #include "layouts/mail/mail.h"
 #include "layouts/present/present.h"
 #include "tests/shell/ShellTest.h"
@@ -57,7 +58,10 @@ TEST_F(ScreenPictures, APictureThatALayoutShowsAndTheScreenDidNotDecodeAheadIsFo
         {ahead, {header}, {taken, taken}, {taken}},
         {ahead, {header, boxButtons}, {taken}, boxPictures},
         {ahead, {}, {ahead.front()}, {}},
+        // The loading overlay's pictures, which a screen built out of sight shows, are kept decoded for all.
+        {ahead, {}, {"common/loading/normal/common_loading_normal_background.png"}, {}},
     };
+    engine::TextureCache::getInstance()->keep("common/loading/normal/common_loading_normal_background.png");
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::PrintToString(c.layouts) + testing::PrintToString(c.taken));
         EXPECT_THAT(ScreenFactory::picturesMissedAhead(c.ahead, c.layouts, c.taken), ElementsAreArray(c.missed));
