@@ -2,6 +2,7 @@
 
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/UIGenerator.h"
 #include "Layers/Web/BaseWebView.h"
 #include "ScreenKit/BaseLayerMain.h"
 #include "UtilClasses/FontUtils.h"
@@ -21,12 +22,6 @@ namespace {
 using Simple = layout::loading::Simple;
 using Normal = layout::loading::Normal;
 using Character = layout::loading::Character;
-
-constexpr char kVeil[] = "common/nine_patch/nine_patch_background/nine_patch_background_pink_1_rect.png";
-constexpr char kBackground[] = "common/loading/normal/common_loading_normal_background.png";
-constexpr char kHeart[] = "common/loading/normal/common_loading_normal_icon_heart_2.png";
-constexpr char kHeartCover[] = "common/loading/normal/common_loading_normal_progress_heart.png";
-constexpr char kNoticePanel[] = "common/nine_patch/nine_patch_background/nine_patch_background_white_2_round_25.png";
 
 struct FlipBook {
     const char* pattern;
@@ -72,7 +67,8 @@ BaseSprite* addCaption(Node* parent) {
 }  // namespace
 
 void LayerLoading::keepPictures() {
-    std::vector<std::string> pictures = {kVeil, kBackground, kHeart, kHeartCover, kNoticePanel};
+    std::vector<std::string> pictures = UIGenerator::picturesNamedIn(Simple::kPath);
+    std::ranges::copy(UIGenerator::picturesNamedIn(Normal::kPath), back_inserter(pictures));
     for (const FlipBook* book : {&kSimpleHeart, &kCaption}) std::ranges::copy(book->files(), back_inserter(pictures));
     BaseSprite::keepDecoded(pictures);
 }
@@ -106,7 +102,7 @@ Rect LayerLoading::screenFrame() const {
 }
 
 void LayerLoading::showLoadingSimple() {
-    if (auto* veil = engine::NinePatch::create(kVeil)) {
+    if (auto* veil = engine::NinePatch::create(partPicture(Simple::kPath, Simple::kVeil))) {
         veil->setOpacity(128);
         container_->addChild(veil);
         arrange(Simple::kPath, {{Simple::kVeil, veil}}, screenFrame());
@@ -118,7 +114,7 @@ void LayerLoading::showLoadingSimple() {
 void LayerLoading::showLoadingNormal() {
     Node* heart = makeHeart();
     container_->addChild(heart);
-    addSprite(container_, kBackground);
+    addSprite(container_, partPicture(Normal::kPath, Normal::kBackground));
     addPercentage(container_, 40);
     notice_ = makeNotice();
     container_->addChild(notice_);
@@ -132,15 +128,15 @@ void LayerLoading::showLoadingCharacter() {
     const float backgroundHeight = addSprite(container_, BaseLayerMain::kCommonBackground)->getContentSize().height;
     const int overhang = std::max(0, static_cast<int>(backgroundHeight - size_.height) / 2);
     const Rect background{{-size_.width / 2, -size_.height / 2 - overhang}, {size_.width, size_.height + 2 * overhang}};
-    Node* header = addSprite(container_, "common/loading/normal/common_loading_flame_header.png");
-    Node* footer = addSprite(container_, "common/loading/normal/common_loading_flame_footer.png");
+    Node* header = addSprite(container_, partPicture(Character::kPath, Character::kHeader));
+    Node* footer = addSprite(container_, partPicture(Character::kPath, Character::kFooter));
 
-    auto* clip = engine::ClippingNode::create(
-        BaseSprite::create("common/loading/normal/common_loading_normal_mask_heart.png", true));
+    auto* clip =
+        engine::ClippingNode::create(BaseSprite::create(partPicture(Character::kPath, Character::kMask), true));
     clip->setAlphaThreshold(0.001f);
     clip->addChild(makeHeart());
     container_->addChild(clip);
-    Node* frame = addSprite(container_, "common/loading/normal/common_loading_normal_frame_heart.png");
+    Node* frame = addSprite(container_, partPicture(Character::kPath, Character::kHeart));
     BaseSprite* caption = addCaption(container_);
     arrange(Character::kPath,
             {{Character::kHeader, header},
@@ -161,13 +157,13 @@ void LayerLoading::showLoadingCharacter() {
 
 Node* LayerLoading::makeHeart() {
     Node* heart = Node::create();
-    addSprite(heart, kHeart);
-    progressCover_ = addSprite(heart, kHeartCover, {0, coverTravel()});
+    addSprite(heart, partPicture(Normal::kPath, Normal::kHeart));
+    progressCover_ = addSprite(heart, partPicture(Normal::kPath, Normal::kUncovered), {0, coverTravel()});
     return heart;
 }
 
 Node* LayerLoading::makeNotice() {
-    auto* panel = engine::NinePatch::create(kNoticePanel);
+    auto* panel = engine::NinePatch::create(partPicture(Normal::kPath, Normal::kNotice));
     if (!panel) return nullptr;
     arrange(Normal::kPath, {{Normal::kNotice, panel}}, screenFrame());
     panel->setVisible(false);

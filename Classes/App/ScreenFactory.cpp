@@ -108,6 +108,7 @@
 #include "Models/Shop/ShopRequests.h"
 #include "ScreenKit/ScreenRequests.h"
 #include "UtilClasses/Print.h"
+#include "engine/render/TextureCache.h"
 #include "layouts/screens.h"
 
 namespace {
@@ -295,7 +296,7 @@ const std::map<LayerType, Row> kScreens = {
      {plain<LayerStatusSelf>, atOpen<LayerStatusSelf>, [] { return VariantList{Ask::get(action::kClearHistory)}; },
       Opening::Push}},
     {LayerType::StatusFriend, {withArguments<LayerStatusFriend>}},
-    {LayerType::OthersMessageHistory, {withArguments<LayerOthersMessageHistory>, atOpen<LayerOthersMessageHistory>}},
+    {LayerType::OthersMessageHistory, {withArguments<LayerOthersMessageHistory>}},
     {LayerType::RankingTop,
      {plain<LayerRankingTop>, nothing,
       [] {
@@ -376,21 +377,24 @@ BaseLayerMain* ScreenFactory::create(LayerType type, const VariantMap& arguments
     const std::vector<std::string> ahead = pictures(type, arguments);
     const UIGenerator::Witness built;
     BaseLayerMain* made = screen->make.build(arguments, scene);
-    for (const std::string& missed : picturesMissedAhead(ahead, built.paths()))
+    for (const std::string& missed : picturesMissedAhead(ahead, built.paths(), built.pictures()))
         LOG_ERROR("screen %d: %s is not decoded ahead", static_cast<int>(type), missed.c_str());
     return made;
 }
 
 std::vector<std::string> ScreenFactory::picturesMissedAhead(const std::vector<std::string>& ahead,
-                                                            const std::vector<std::string>& layouts) {
+                                                            const std::vector<std::string>& layouts,
+                                                            const std::vector<std::string>& taken) {
     std::vector<std::string> missed;
     if (ahead.empty()) return missed;
-    for (const std::string& layout : layouts) {
-        for (const std::string& picture : UIGenerator::picturesNamedIn(layout)) {
-            if (std::ranges::find(ahead, picture) == ahead.end() && std::ranges::find(missed, picture) == missed.end())
-                missed.push_back(picture);
-        }
-    }
+    // What is kept decoded for any screen, as the loading overlay that a screen built out of sight shows, is there.
+    const auto note = [&](const std::string& picture) {
+        if (std::ranges::find(ahead, picture) == ahead.end() && std::ranges::find(missed, picture) == missed.end() &&
+            !engine::TextureCache::getInstance()->isKept(picture))
+            missed.push_back(picture);
+    };
+    for (const std::string& layout : layouts) std::ranges::for_each(UIGenerator::picturesNamedIn(layout), note);
+    std::ranges::for_each(taken, note);
     return missed;
 }
 

@@ -30,10 +30,12 @@ public:
     /// The pictures that a screen opened with these arguments shows as soon as it is built, decoded while its answers
     /// are on their way: those of its layouts, then those that its row chooses at run time, effects included.
     static std::vector<std::string> pictures(LayerType type, const VariantMap& arguments);
-    /// Of the pictures that `layouts` name, those that a screen which decoded `ahead` did not, each once; none when it
-    /// decoded nothing ahead. `create` logs them as errors: a screen that decodes ahead decodes all that its layouts
-    /// show as it is built.
+    /// Of the pictures that `layouts` name, and those `taken` from layouts' spots for parts that the code made, those
+    /// that a screen which decoded `ahead` did not, each once, leaving out those kept decoded for every screen; none
+    /// when it decoded nothing ahead. `create` logs them as errors: a screen that decodes ahead decodes all that its
+    /// layouts show as it is built.
     static std::vector<std::string> picturesMissedAhead(const std::vector<std::string>& ahead,
-                                                        const std::vector<std::string>& layouts);
+                                                        const std::vector<std::string>& layouts,
+                                                        const std::vector<std::string>& taken = {});
     static Opening openingFromMenu(LayerType type);
 };

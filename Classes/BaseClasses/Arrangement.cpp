@@ -118,3 +118,14 @@ std::optional<float> partNumber(const std::string& path, int tag, const char* op
     if (!part || getValue(*part, option).isNull()) return std::nullopt;
     return getFloat(*part, option);
 }
+
+std::string partPicture(const std::string& path, int tag) {
+    const VariantMap* part = spotTagged(layoutAt(path), tag);
+    const std::string picture = part ? getString(*part, "imageName") : std::string();
+    if (picture.empty()) {
+        Print::error("%s: no picture by tag %d", path.c_str(), tag);
+    } else {
+        UIGenerator::Witness::notePicture(picture);
+    }
+    return picture;
+}

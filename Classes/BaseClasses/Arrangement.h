@@ -41,3 +41,9 @@ Rect spotRect(const std::string& path, int tag, const Rect& frame);
 /// A number that the part `tag` of the layout `path` gives by an option of its own, such as the `gap=20` of a part
 /// that hangs under another: none when the layout has no such part, or the part no such option.
 std::optional<float> partNumber(const std::string& path, int tag, const char* option);
+
+/// The picture that the spot `tag` of the layout `path` names for what the code makes there, so that the path stands
+/// only in the layout, and a screen whose layouts name it with `screen=` decodes it ahead with their other pictures.
+/// Empty, and logged, when the layout has no such spot or the spot no picture. A screen being built is held to have
+/// decoded it ahead, as it is to the pictures of the layouts that it builds (`UIGenerator::Witness`).
+std::string partPicture(const std::string& path, int tag);

@@ -151,6 +151,10 @@ UIGenerator::Witness::~Witness() {
     innermostWitness = outer_;
 }
 
+void UIGenerator::Witness::notePicture(const std::string& picture) {
+    for (Witness* witness = innermostWitness; witness; witness = witness->outer_) witness->pictures_.push_back(picture);
+}
+
 bool UIGenerator::init(const std::string& path, const VariantMap& options, bool realtime) {
     if (!Node::init()) return false;
     for (Witness* witness = innermostWitness; witness; witness = witness->outer_) witness->paths_.push_back(path);

@@ -41,8 +41,9 @@ public:
     /// The same of a layout already read.
     static std::vector<std::string> picturesNamedIn(const VariantMap& layout);
 
-    /// While one lives, the paths of the layouts built on its thread are noted in it, in their order, so that what a
-    /// screen built can be held against what it decoded ahead. One inside another notes them for both.
+    /// While one lives, the paths of the layouts built on its thread are noted in it, in their order, and the
+    /// pictures that code took from a layout's spots to make parts of its own, so that what a screen built can be
+    /// held against what it decoded ahead. One inside another notes them for both.
     class Witness {
     public:
         Witness();
@@ -50,10 +51,14 @@ public:
         Witness(const Witness&) = delete;
         Witness& operator=(const Witness&) = delete;
         const std::vector<std::string>& paths() const { return paths_; }
+        const std::vector<std::string>& pictures() const { return pictures_; }
+        /// Notes a picture that the code took from a layout for a part that it makes itself.
+        static void notePicture(const std::string& picture);
 
     private:
         friend class UIGenerator;
         std::vector<std::string> paths_;
+        std::vector<std::string> pictures_;
         Witness* outer_;
     };
 

@@ -63,6 +63,7 @@ public:
     /// Spares the texture under `key` from `removeUnusedTextures`, also one that comes later, until all go: for a
     /// picture that may show at any time, such as the loading overlay's.
     void keep(const std::string& key);
+    bool isKept(const std::string& key) const { return kept_.contains(key); }
 
 private:
     TextureCache();

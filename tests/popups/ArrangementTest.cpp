@@ -1,5 +1,6 @@
 #include "BaseClasses/Arrangement.h"
 
+#include "BaseClasses/UIGenerator.h"
 #include "UtilClasses/FontUtils.h"
 #include "engine/scene/NinePatch.h"
 #include "engine/text/Label.h"
@@ -181,6 +182,20 @@ TEST_F(ArrangementTest, SkipsAndLogsAPartWithoutASpotOrWithoutANode) {
     arrange(path, {{9, part}, {1, nullptr}});
     EXPECT_EQ(part->getPosition(), Vec2(7, 7));
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("tag 9"), HasSubstr("tag 1")));
+}
+
+TEST_F(ArrangementTest, APartsPictureComesFromItsSpotAndANamelessSpotIsLogged) {
+    const std::string path = writeFile("layout/pictures.json", R"({"parts": [
+        {"type": "node", "tag": 1, "x": 5, "y": 5, "imageName": "a/dot.png"},
+        {"type": "node", "tag": 2, "x": 5, "y": 5}
+    ]})");
+    const UIGenerator::Witness witness;
+    EXPECT_EQ(partPicture(path, 1), "a/dot.png");
+    EXPECT_EQ(partPicture(path, 2), "");
+    EXPECT_EQ(partPicture(path, 3), "");
+    // What a screen being built took is held against what it decoded ahead; a picture that is not there, is not.
+    EXPECT_THAT(witness.pictures(), ElementsAre("a/dot.png"));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("by tag 2"), HasSubstr("by tag 3")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "App/ScreenFactory.h"
 #include "BaseClasses/UIGenerator.h"
+#include "engine/render/TextureCache.h"
 #include "layouts/mail/mail.h"
 #include "layouts/present/present.h"
 #include "tests/shell/ShellTest.h"
@@ -41,20 +42,29 @@ TEST_F(ScreenPictures, APictureThatALayoutShowsAndTheScreenDidNotDecodeAheadIsFo
     const std::vector<std::string> boxPictures = {
         "presentbox/presentbox_background_3.png", "presentbox/presentbox_button_history.png",
         "presentbox/presentbox_button_receive_2.png", "presentbox/presentbox_button_receive_1.png"};
+    const std::string taken = "presentbox/presentbox_background_3.png";
     const struct {
         std::vector<std::string> ahead;
         std::vector<std::string> layouts;
+        std::vector<std::string> taken;
         std::vector<std::string> missed;
     } kCases[] = {
-        {ahead, {header, header}, {}},
+        {ahead, {header, header}, {}, {}},
         // Each once, though the box's buttons show one of them twice.
-        {ahead, {header, boxButtons}, boxPictures},
+        {ahead, {header, boxButtons}, {}, boxPictures},
         // A screen that decodes nothing ahead decodes all as it is built.
-        {{}, {boxButtons}, {}},
+        {{}, {boxButtons}, {taken}, {}},
+        // What the code made from a spot's picture counts as a layout's part does, once.
+        {ahead, {header}, {taken, taken}, {taken}},
+        {ahead, {header, boxButtons}, {taken}, boxPictures},
+        {ahead, {}, {ahead.front()}, {}},
+        // The loading overlay's pictures, which a screen built out of sight shows, are kept decoded for all.
+        {ahead, {}, {"common/loading/normal/common_loading_normal_background.png"}, {}},
     };
+    engine::TextureCache::getInstance()->keep("common/loading/normal/common_loading_normal_background.png");
     for (const auto& c : kCases) {
-        SCOPED_TRACE(testing::PrintToString(c.layouts));
-        EXPECT_THAT(ScreenFactory::picturesMissedAhead(c.ahead, c.layouts), ElementsAreArray(c.missed));
+        SCOPED_TRACE(testing::PrintToString(c.layouts) + testing::PrintToString(c.taken));
+        EXPECT_THAT(ScreenFactory::picturesMissedAhead(c.ahead, c.layouts, c.taken), ElementsAreArray(c.missed));
     }
 }
 

@@ -32,7 +32,10 @@ TEST(LayoutCompiler, SpellsOutTheLastPart) {
          R"({"type": "button_9patch", "size_width": 300, "size_height": 60, "lblText": "決定", "fontColor": "1,2,3,4"})"},
         {"panel box:5 100x80\n  node 0.5,-10 1x20", R"({"parent": 5, "x": 50, "y": 70, "width": 100, "height": 20})"},
         {"panel box:5 100x80\n  node 9x9\nnode 0.5,0 9x9", R"({"parent": null, "x": 300})"},
-        {"spot a:1 5,0.5 anchor=left", R"({"type": "node", "x": 5, "y": 100, "ax": 0, "width": null})"},
+        {"spot a:1 5,0.5 anchor=left",
+         R"({"type": "node", "x": 5, "y": 100, "ax": 0, "width": null, "imageName": null})"},
+        // What the code makes at a spot may show a picture, which the layout names.
+        {"spot a:1 9,9 40x9 a.png", R"({"type": "node", "width": 40, "imageName": "a.png"})"},
         {"spot a:1 -70,-10 0.5x40", R"({"type": "node", "x": 530, "y": 190, "width": 300, "height": 40})"},
         {"spot a:1 9,9\nspot b:2 0,-20 below=a after=a", R"({"below": 1, "after": 1, "y": -20})"},
         {"spot a:1 0.5-150,0+20", R"({"x": 300, "y": 0, "dx": -150, "dy": 20})"},
@@ -199,7 +202,7 @@ struct B {
 
 TEST(LayoutNames, GiveEachScreenThePicturesThatItsLayoutsDraw) {
     // The second layout is shown by two screens; the third by none. A placeholder and an icon on its frame are
-    // pictures that only the code knows.
+    // pictures that only the code knows; what the code makes at a spot shows the spot's picture.
     const auto layouts = compileLayouts(
         "layout a.json 9x9 screen=Shop\n"
         "  image  a.png\n"
@@ -209,6 +212,7 @@ TEST(LayoutNames, GiveEachScreenThePicturesThatItsLayoutsDraw) {
         "  item   icon.png frame.png\n"
         "  button 0.5x-140 d.png\n"
         "  image  a.png\n"
+        "  spot   9,9 s.png\n"
         "layout c.json\n"
         "  image  e.png\n");
     ASSERT_TRUE(layouts.faults.empty()) << layouts.faults[0].sentence;
@@ -232,12 +236,14 @@ inline std::vector<std::string> picturesOfScreen(LayerType type) {
             return {
                 "d.png",
                 "a.png",
+                "s.png",
             };
         case LayerType::Shop:
             return {
                 "a.png",
                 "b.png",
                 "d.png",
+                "s.png",
             };
         default: return {};
     }

@@ -63,6 +63,8 @@ struct Form {
         const char* key;
         /// Null when the picture must be given.
         const char* fallback = nullptr;
+        /// When it is not given, the part has none, rather than the fallback.
+        bool isOptional = false;
     };
 
     std::string_view kind;
@@ -79,9 +81,10 @@ constexpr char kFirst[] = "first";
 const Form kForms[] = {
     {"text", "label", Sizing::None, {}},
     {"node", "node", Sizing::Points, {}},
-    // The place of something that the code makes, with or without its size.
-    {"spot", "node", Sizing::None, {}},
-    {"spot", "node", Sizing::Points, {}},
+    // The place of something that the code makes, with or without its size, and the picture that it shows if it
+    // shows one, so that the picture is named, and decoded ahead, where the part is placed.
+    {"spot", "node", Sizing::None, {{"imageName", nullptr, true}}},
+    {"spot", "node", Sizing::Points, {{"imageName", nullptr, true}}},
     {"image", "image", Sizing::None, {{"imageName"}}},
     {"touch", "touchable_image", Sizing::None, {{"imageName"}}},
     {"expand", "expand_touchable_sprite", Sizing::None, {{"imageName"}}},
@@ -138,9 +141,11 @@ void addPictures(Object& part, const LayoutLine& line, const Form& form) {
     if (line.names.size() > form.pictures.size())
         throw LayoutError("\"" + line.names.back() + "\" is one word too many.");
     for (std::size_t i = 0; i < form.pictures.size(); ++i) {
-        const auto& [key, fallback] = form.pictures[i];
+        const auto& [key, fallback, isOptional] = form.pictures[i];
         if (i < line.names.size()) {
             part[key] = pictureNamed(line.names[i]);
+        } else if (isOptional) {
+            continue;
         } else if (fallback) {
             part[key] = pictureNamed(fallback == kFirst ? line.names[0] : fallback);
         } else {

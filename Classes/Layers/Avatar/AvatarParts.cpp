@@ -109,7 +109,8 @@ void onTapThrough(engine::Node* node, std::function<void()> action) {
 }
 
 void addBottomBar(Node* parent) {
-    addPicture(parent, kClosetBar, anchor::kBottom, {parent->getContentSize().width / 2, 0});
+    addPicture(parent, partPicture(layout::avatar::ClosetGrid::kPath, layout::avatar::ClosetGrid::kBar),
+               anchor::kBottom, {parent->getContentSize().width / 2, 0});
 }
 
 void playOpeningEffect(Node* screen, int effectId, int zOrder) {

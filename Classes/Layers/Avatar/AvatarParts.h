@@ -17,8 +17,6 @@ class Node;
 namespace avatar_parts {
 
 inline constexpr char kSaveButtonImage[] = "avatar/avatar_button_change_clothes.png";
-/// The bar along the bottom edge of a closet (`addBottomBar`).
-inline constexpr char kClosetBar[] = "avatar/avatar_background_submenu.png";
 
 /// The garden opens with the tutorial's gacha.
 bool isGardenOpen();

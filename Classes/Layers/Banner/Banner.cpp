@@ -1,10 +1,12 @@
 #include "Layers/Banner/Banner.h"
 
+#include "BaseClasses/UIGenerator.h"
 #include "Layers/Banner/PageControl.h"
 #include "Layers/Web/ApplicationFunctionHandler.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Print.h"
+#include "layouts/home/my_page.h"
 
 Banner* Banner::createWithBannerType(BannerModelManager::BannerType type, float scale) {
     return createWithBannerList(ModelManager::getInstance()->getBannerModelManager()->getBannerModelsByBannerType(type),
@@ -14,8 +16,8 @@ Banner* Banner::createWithBannerType(BannerModelManager::BannerType type, float 
 std::vector<std::string> Banner::picturesOf(const RefList<BannerModel>& models) {
     std::vector<std::string> pictures = LayerBanner::picturesOf(models);
     if (models.size() < 2) return pictures;
-    std::ranges::move(BannerPageView::arrowPictures(), std::back_inserter(pictures));
-    std::ranges::move(PageControl::pictures(), std::back_inserter(pictures));
+    for (const char* layout : {layout::banner::PagingArrows::kPath, layout::banner::PageControl::kPath})
+        std::ranges::move(UIGenerator::picturesNamedIn(layout), std::back_inserter(pictures));
     return pictures;
 }
 

@@ -1,12 +1,16 @@
 #include "Layers/Banner/BannerPageView.h"
 
 #include "Animations/CommonAction.h"
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "engine/base/Clock.h"
+#include "layouts/home/my_page.h"
 
 namespace {
+
+using Arrows = layout::banner::PagingArrows;
 
 constexpr int kMiddlePage = 2;
 constexpr int kLastPage = 4;
@@ -46,16 +50,11 @@ void BannerPageView::initPages() {
     setCurrentPageIndex(kMiddlePage);
 }
 
-std::vector<std::string> BannerPageView::arrowPictures() {
-    return {"common/page_control/common_page_control_arrow_left.png",
-            "common/page_control/common_page_control_arrow_right.png"};
-}
-
 void BannerPageView::initPagingButton() {
     if (layers_.size() < 2) return;
     for (const PagingButtonType type : {PagingButtonType::Back, PagingButtonType::Forward}) {
         const bool isBack = type == PagingButtonType::Back;
-        auto* arrow = KRTButton::create(arrowPictures()[static_cast<int>(type)]);
+        auto* arrow = KRTButton::create(partPicture(Arrows::kPath, isBack ? Arrows::kBack : Arrows::kForward));
         const float inset = arrow->getContentSize().width / 2 + 10;
         place(this, arrow, {isBack ? inset : getContentSize().width - inset, getContentSize().height / 2},
               anchor::kMiddle, 1);

@@ -19,7 +19,6 @@ class BannerPageView final : public engine::PageView {
 public:
     enum class PagingButtonType { Back = 0, Forward = 1 };
 
-    static std::vector<std::string> arrowPictures();
     static BannerPageView* createWithBannerLayers(const RefList<LayerBanner>& layers, Size size) {
         return engine::makeWith<BannerPageView>(&BannerPageView::initWithBannerLayers, layers, size);
     }

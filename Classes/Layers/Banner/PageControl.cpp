@@ -7,14 +7,8 @@
 namespace {
 
 using Dots = layout::banner::PageControl;
-constexpr char kNormalDot[] = "common/page_control/common_page_control_dot_normal.png";
-constexpr char kSelectedDot[] = "common/page_control/common_page_control_dot_selected.png";
 
 }  // namespace
-
-std::vector<std::string> PageControl::pictures() {
-    return {kNormalDot, kSelectedDot};
-}
 
 bool PageControl::init() {
     if (!Layer::init()) return false;
@@ -30,14 +24,17 @@ void PageControl::setNumberOfPages(int count) {
     const Rect first = spotRect(Dots::kPath, Dots::kDot, {});
     const float pitch = first.size.width;
     const Vec2 start{first.midX(), first.minY()};
+    const std::string dot = partPicture(Dots::kPath, Dots::kDot);
     for (int page = 0; page < count; ++page) {
-        dots_.push_back(place(this, BaseSprite::create(kNormalDot),
-                              {pitch * static_cast<float>(page) + start.x, start.y}, anchor::kBottom));
+        dots_.push_back(place(this, BaseSprite::create(dot), {pitch * static_cast<float>(page) + start.x, start.y},
+                              anchor::kBottom));
     }
     setContentSize({pitch * static_cast<float>(count), first.size.height});
 }
 
 void PageControl::setCurrentPage(int page) {
     if (page >= std::ssize(dots_)) return;
-    for (int dot = 0; dot < std::ssize(dots_); ++dot) dots_[dot]->changeTo(dot == page ? kSelectedDot : kNormalDot);
+    const std::string normal = partPicture(Dots::kPath, Dots::kDot);
+    const std::string selected = partPicture(Dots::kPath, Dots::kSelected);
+    for (int dot = 0; dot < std::ssize(dots_); ++dot) dots_[dot]->changeTo(dot == page ? selected : normal);
 }

@@ -3,13 +3,12 @@
 #include "BaseClasses/BaseSprite.h"
 #include "engine/scene/Layer.h"
 
-/// A row of dots, one for each page. A single page gets none.
+/// A row of dots, one for each page, which its layout places and names the pictures of. A single page gets none.
 class PageControl final : public engine::Layer {
 public:
     static PageControl* create() { return engine::make<PageControl>(); }
     bool init() override;
 
-    static std::vector<std::string> pictures();
     void setNumberOfPages(int count);
     void setCurrentPage(int page);
 

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr char kFrameOn[] = "chara/thumbnail/list/character_list_frame_on.png";
-constexpr char kFrameOff[] = "chara/thumbnail/list/character_list_frame_off.png";
-
 using Unit = layout::chara::ListUnit;
 constexpr Size kSize = Unit::kSize;
 constexpr float kScreenMiddle = 320;
@@ -30,7 +27,7 @@ enum Tag { kUpperLeftSparkle = 200, kUpperRightSparkle, kLowerLeftSparkle, kLowe
 }  // namespace
 
 bool CharacterUnit::initWithModel(SelectCharacterModel* model) {
-    if (!model || !init(kFrameOff, true, "", 0, SEButtonType::OK)) return false;
+    if (!model || !init(partPicture(Unit::kPath, Unit::kFrame), true, "", 0, SEButtonType::OK)) return false;
     setSelectCharacterModel(model);
     setContentSize(kSize);
     setAnchorPoint(anchor::kMiddle);
@@ -38,10 +35,6 @@ bool CharacterUnit::initWithModel(SelectCharacterModel* model) {
     setSwallow(false);
     scheduleUpdate();
     return true;
-}
-
-std::vector<std::string> CharacterUnit::framePictures() {
-    return {kFrameOn, kFrameOff};
 }
 
 std::vector<std::string> CharacterUnit::picturePathsOf(const SelectCharacterModel& model) {
@@ -111,7 +104,7 @@ void CharacterUnit::updateChara(bool isCentered) {
     if (isCentered == isCentered_) return;
     isCentered_ = isCentered;
     setParticleIsVisable(isCentered);
-    changeTo(isCentered ? kFrameOn : kFrameOff);
+    changeTo(partPicture(Unit::kPath, isCentered ? Unit::kFrameOn : Unit::kFrame));
 }
 
 void CharacterUnit::touchBeganEffect() {

@@ -20,8 +20,6 @@ public:
     /// The character's picture and name band, for decoding ahead.
     std::vector<std::string> getPicturePaths() const { return picturePathsOf(*model_); }
     static std::vector<std::string> picturePathsOf(const SelectCharacterModel& model);
-    /// The frame of every unit, lit and unlit.
-    static std::vector<std::string> framePictures();
     /// Whether a unit whose middle is this far along its screen is near enough to the screen to show.
     static bool isNear(float x);
     /// Makes the pictures if the unit is near enough to the screen to show; the list calls it once it is placed, and

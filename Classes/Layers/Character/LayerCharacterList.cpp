@@ -47,9 +47,8 @@ bool LayerCharacterList::initWithParentScene(Navigator* scene) {
 }
 
 std::vector<std::string> LayerCharacterList::picturesAtOpen() {
-    // Its background comes with the screen's own list (`screen=CharacterList`).
+    // Its background and the units' frames come with the screen's own list (`screen=CharacterList`).
     std::vector<std::string> pictures;
-    std::ranges::copy(CharacterUnit::framePictures(), std::back_inserter(pictures));
     // Along the strip, whatever its height.
     const Size strip = spotRect(Places::kPath, Places::kStrip, {}).size;
     int index = 0;

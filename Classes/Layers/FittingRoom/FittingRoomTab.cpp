@@ -11,17 +11,12 @@
 
 namespace {
 
-constexpr char kWallpaper[] = "shop/avatar/shop_avatar_background_1.png";
 using Places = layout::avatar::FittingTab;
 
 }  // namespace
 
-std::vector<std::string> FittingRoomTab::pictures() {
-    return {kWallpaper, avatar_parts::kClosetBar};
-}
-
 bool FittingRoomTab::init() {
-    if (!initTab(kWallpaper, screen_->getClosetHeight())) return false;
+    if (!initTab(partPicture(Places::kPath, Places::kWallpaper), screen_->getClosetHeight())) return false;
     setDressedAvatar(getAvatarLayer());
     addClosetGrid(this, isRoom(), screen_->getClosetHeight(), "");
     addListButton();
@@ -32,11 +27,11 @@ bool FittingRoomTab::init() {
 void FittingRoomTab::addListButton() {
     const Rect side{{}, getLayerSize()};
     if (isRoom()) {
-        avatar_parts::addButton(this, "shop/avatar/shop_avatar_button_list_on.png", anchor::kBottom,
+        avatar_parts::addButton(this, partPicture(Places::kPath, Places::kList), anchor::kBottom,
                                 spotRect(Places::kPath, Places::kList, side).origin,
                                 [this] { screen_->showAvatarList(true); });
     } else {
-        avatar_parts::addPicture(this, "shop/avatar/shop_avatar_button_list_off.png", anchor::kBottom,
+        avatar_parts::addPicture(this, partPicture(Places::kPath, Places::kListOff), anchor::kBottom,
                                  spotRect(Places::kPath, Places::kListOff, side).origin);
     }
 }

@@ -5,12 +5,10 @@
 
 class LayerFittingRoom;
 
-/// A tab of the fitting room: one avatar over the items that the shop sells for its side.
+/// A tab of the fitting room: one avatar over the items that the shop sells for its side. Its layout
+/// (`layout::avatar::FittingTab`) places its parts and names their pictures.
 class FittingRoomTab : public AvatarTab, public AvatarItemGrid {
 public:
-    /// What a tab shows whatever its closet holds: its wallpaper and the closet's bar.
-    static std::vector<std::string> pictures();
-
     bool init() override;
 
     /// Tries the item on, and offers it for sale.

@@ -45,7 +45,7 @@ bool LayerFittingRoom::initWithArguments(VariantMap arguments, Navigator* scene)
 }
 
 std::vector<std::string> LayerFittingRoom::picturesAtOpen() {
-    std::vector<std::string> pictures = FittingRoomTab::pictures();
+    std::vector<std::string> pictures;
     std::ranges::move(SSEffectManager::getInstance()->getPictures(effect::kRoomAvatarChange),
                       std::back_inserter(pictures));
     // Composing the first pages' thumbnails was most of the building.

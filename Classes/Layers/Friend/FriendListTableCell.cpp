@@ -68,16 +68,12 @@ Look lookOf(Type type) {
     return {cells::FriendListSearchCell::kPath, cells::FriendListSearchCell::kSize};
 }
 
-constexpr char kNewMark[] = "common/icon/common_icon_new.png";
-constexpr char kNoAvatar[] = "friend/friend_icon_avatar.png";
-constexpr char kSendImage[] = "friend/friend_button_request_send.png";
-constexpr char kSentImage[] = "friend/friend_button_request_sent.png";
-constexpr char kReceivedImage[] = "friend/friend_button_request_received.png";
-constexpr char kFriendImage[] = "friend/friend_button_friend.png";
-constexpr char kCancelImage[] = "friend/friend_button_request_cancel.png";
-constexpr char kGreetImage[] = "common/nine_patch/nine_patch_button/nine_patch_button_pink_2_round_25.png";
-constexpr char kGreetedImage[] = "common/nine_patch/nine_patch_button/nine_patch_button_pink_1_round_25_on.png";
 using PlayerRow = layout::friend_::PlayerRow;
+
+/// A picture of the row's that the layout of every row of other players names.
+std::string pictureOf(int tag) {
+    return partPicture(PlayerRow::kPath, tag);
+}
 using MessageGuide = layout::friend_::MessageGuide;
 constexpr auto kMessageGuide = UserConfig::TutorialFirstAccessType::FriendSendMessage;
 constexpr int kMessageGuideSteps = 2;
@@ -95,7 +91,7 @@ float balloonWidth() {
 TouchableSprite* FriendListTableCell::addAvatar(Node* holder, const std::string& url, Size size) {
     holder->removeAllChildren();
     const Vec2 centre = holder->getContentSize().center();
-    if (url.empty()) return place(holder, TouchableSprite::create(kNoAvatar), centre);
+    if (url.empty()) return place(holder, TouchableSprite::create(pictureOf(PlayerRow::kPicture)), centre);
     ThumbnailSprite* thumbnail = ThumbnailSprite::createWithUrl(url, size);
     if (!thumbnail) return nullptr;
     // The picture is centred on the thumbnail's origin.
@@ -133,7 +129,7 @@ bool FriendListTableCell::initWithModel(FriendListModel* model, const Rect& touc
     if (removeBlackListButton_) onTap(removeBlackListButton_, [this] { didTapRemoveBlackBtn(); });
     if (messageButton_) onTap(messageButton_, [this] { didTapMessageBtn(); });
     if (greetingButton_) onTap(greetingButton_, [this] { didTapGreetingBtn(); });
-    newMark_ = place(this, BaseSprite::create(kNewMark), {});
+    newMark_ = place(this, BaseSprite::create(pictureOf(PlayerRow::kNewMark)), {});
     arrange(PlayerRow::kPath, {{PlayerRow::kNewMark, newMark_}});
     newMark_->setScale(0.7f);
     newMark_->setVisible(false);
@@ -161,20 +157,22 @@ void FriendListTableCell::updateWithModel(FriendListModel* model) {
 void FriendListTableCell::updateActionButton() {
     if (!actionButton_) return;
     if (type_ == Type::RequestSent) {
-        actionButton_->changeSprite(kCancelImage, kCancelImage, "");
+        const std::string cancel = pictureOf(PlayerRow::kCancel);
+        actionButton_->changeSprite(cancel, cancel, "");
         onTap(actionButton_, [this] { withdrawRequest(); });
         actionButton_->setTouchEnable(true);
         return;
     }
-    const char* image = kSendImage;
+    int button = PlayerRow::kSend;
     switch (model_->getType()) {
-        case ListType::RequestReceived: image = kReceivedImage; break;
-        case ListType::RequestSent: image = kSentImage; break;
-        case ListType::Friend: image = kFriendImage; break;
-        default: image = model_->getIsSentRequest() ? kSentImage : kSendImage; break;
+        case ListType::RequestReceived: button = PlayerRow::kReceived; break;
+        case ListType::RequestSent: button = PlayerRow::kSent; break;
+        case ListType::Friend: button = PlayerRow::kFriend; break;
+        default: button = model_->getIsSentRequest() ? PlayerRow::kSent : PlayerRow::kSend; break;
     }
+    const std::string image = pictureOf(button);
     actionButton_->changeSprite(image, image, "");
-    const bool canAsk = image == kSendImage;
+    const bool canAsk = button == PlayerRow::kSend;
     onTap(actionButton_, canAsk ? std::function<void()>([this] { addFriend(); }) : std::function<void()>());
     actionButton_->setTouchEnable(canAsk);
 }
@@ -215,13 +213,13 @@ void FriendListTableCell::setIntroduction(const std::string& text) {
 
 void FriendListTableCell::updateGreetingButton(bool greeted) {
     if (!greetingButton_) return;
-    greetingButton_->changeTextureWithFile(greeted ? kGreetedImage : kGreetImage);
+    greetingButton_->changeTextureWithFile(pictureOf(greeted ? PlayerRow::kGreeted : PlayerRow::kGreet));
     greetingButton_->setString(greeted ? "本日はあいさつ済み" : "あいさつ");
     greetingButton_->setTouchEnable(!greeted);
 }
 
 std::vector<std::string> FriendListTableCell::picturesOnceGreeted() const {
-    std::vector<std::string> pictures{kGreetedImage};
+    std::vector<std::string> pictures{pictureOf(PlayerRow::kGreeted)};
     if (greetingButton_ && !greetingButton_->getDisabledFileName().empty())
         pictures.push_back(greetingButton_->getDisabledFileName());
     return pictures;
@@ -230,7 +228,8 @@ std::vector<std::string> FriendListTableCell::picturesOnceGreeted() const {
 void FriendListTableCell::updateSentRequest() {
     if (model_) model_->setIsSentRequest(true);
     if (!actionButton_) return;
-    actionButton_->changeSprite(kSentImage, kSentImage, "");
+    const std::string sent = pictureOf(PlayerRow::kSent);
+    actionButton_->changeSprite(sent, sent, "");
     actionButton_->setTouchEnable(false);
 }
 

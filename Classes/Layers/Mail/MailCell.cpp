@@ -1,5 +1,6 @@
 #include "Layers/Mail/MailCell.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Models/Character/CharacterDataManager.h"
@@ -17,7 +18,10 @@ std::string paperOf(int characterId) {
     return engine::format("chara/thumbnail/mailbox/character_mailbox_background_mail_%d.png", characterId);
 }
 
-constexpr char kPresentWaiting[] = "mailbox/mailbox_button_present_on.png";
+std::string presentWaiting() {
+    using Pictures = layout::mailbox::CellPictures;
+    return partPicture(Pictures::kPath, Pictures::kPresentWaiting);
+}
 
 }  // namespace
 
@@ -26,7 +30,7 @@ std::vector<std::string> MailCell::picturesOf(const MailModel& mail) {
     if (const CharacterModel* character = characterOf(mail.getCharacterId()))
         pictures.push_back(character->getThumbnailImage());
     // The layout's mark is that of a present taken.
-    if (presentStatusOf(mail) == PresentStatus::Waiting) pictures.push_back(kPresentWaiting);
+    if (presentStatusOf(mail) == PresentStatus::Waiting) pictures.push_back(presentWaiting());
     return pictures;
 }
 
@@ -60,7 +64,7 @@ void MailCell::setIsUnread(bool isUnread) {
 void MailCell::setPresentStatus(PresentStatus status) {
     switch (status) {
         case PresentStatus::None: return setShown(this, Layout::kPresent, false);
-        case PresentStatus::Waiting: setPicture(this, Layout::kPresent, kPresentWaiting); break;
+        case PresentStatus::Waiting: setPicture(this, Layout::kPresent, presentWaiting()); break;
         case PresentStatus::Received:
             setPicture(this, Layout::kPresent, "mailbox/mailbox_button_present_off.png");
             break;

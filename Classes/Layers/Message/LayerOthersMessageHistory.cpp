@@ -29,10 +29,6 @@ constexpr char kBuildTimer[] = "build";
 
 }  // namespace
 
-std::vector<std::string> LayerOthersMessageHistory::picturesAtOpen() {
-    return OtherMessageCell::pictures();
-}
-
 bool LayerOthersMessageHistory::initWithArguments(VariantMap arguments, Navigator* scene) {
     friendSearchCode_ = getString(arguments, "FriendSearchCode");
     isSingleList_ = getInt(arguments, "MessageListType") == static_cast<int>(ListType::Others);

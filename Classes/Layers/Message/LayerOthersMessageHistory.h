@@ -20,9 +20,6 @@ public:
     /// Which list: the one between the two players, or all of the other's.
     enum class messageListType { Shared = 0, Others = 1 };
 
-    /// The rows' pictures, decoded while the screen changes, for the rows are built in the frame that brings the
-    /// messages.
-    static std::vector<std::string> picturesAtOpen();
     static LayerOthersMessageHistory* createWithArguments(const VariantMap& arguments, Navigator* scene) {
         return engine::makeWith<LayerOthersMessageHistory>(&LayerOthersMessageHistory::initWithArguments, arguments,
                                                            scene);

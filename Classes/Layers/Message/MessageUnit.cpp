@@ -26,9 +26,6 @@ using Others = layout::message::UnitOthers;
 constexpr float kLeastTextHeight = 95;
 constexpr float kAroundText = 75;
 
-constexpr char kAvatarBackground[] = "common/background/common_background_avatar_icon.png";
-constexpr char kCheckOff[] = "common/button/check_button/common_button_check_off.png";
-constexpr char kCheckOn[] = "common/button/check_button/common_button_check_on.png";
 constexpr int kBulkLabel = 1;
 
 }  // namespace
@@ -82,7 +79,7 @@ BaseLabel* MessageUnit::makeLabel(int size, bool isBold, Color4B color) {
 }
 
 engine::Node* MessageUnit::makeBulkPlate() {
-    auto* plate = engine::NinePatch::create(kBulkPlate);
+    auto* plate = engine::NinePatch::create(partPicture(Row::kPath, Row::kBulkPlate));
     if (!plate) return engine::make<Node>();
     // As large as the history's rows have it; the rows with one player show the same plate.
     plate->setContentSize(spotRect(Row::kPath, Row::kBulkPlate, {}).size);
@@ -112,7 +109,7 @@ void MessageUnit::showAvatar(engine::Node* holder, const MessageModel& message) 
     // A player without a picture of her own shows the stock one; the player herself is drawn over it as she is
     // dressed, and the stock picture still takes the taps.
     if (url.empty()) {
-        auto* stock = TouchableSprite::create(kStockAvatar);
+        auto* stock = TouchableSprite::create(partPicture(Row::kPath, Row::kPicture));
         stock->setSwallow(false);
         stock->setEffectiveRect(visibleRect_);
         stock->setTouchEndCallback(tapped);
@@ -132,7 +129,7 @@ void MessageUnit::showAvatar(engine::Node* holder, const MessageModel& message) 
 bool MessageUnit::initWithModel(MessageModel* message, const Rect& visibleRect, int rowIndex, MessageUnitOwner* owner) {
     if (!initRow(message, visibleRect, rowIndex, owner, measureWidth(), kWidth)) return false;
 
-    auto* background = engine::NinePatch::create(kAvatarBackground);
+    auto* background = engine::NinePatch::create(partPicture(Mine::kPath, Mine::kAvatar));
     if (background) {
         // Only its middle stretches, so that the rounded frame keeps its corners.
         const Size picture = background->getContentSize();
@@ -148,29 +145,29 @@ bool MessageUnit::initWithModel(MessageModel* message, const Rect& visibleRect, 
     time_ = makeLabel(20, true, kNameColor);
     if (name_) addChild(name_);
     if (time_) addChild(time_);
-    balloon_ = NinePatchTouchableSprite::createWithFile(kOwnBalloon, 0);
+    balloon_ = NinePatchTouchableSprite::createWithFile(partPicture(Mine::kPath, Mine::kBalloon), 0);
     if (!balloon_) return false;
     balloon_->setSwallow(false);
     balloon_->setEffectiveRect(visibleRect_);
     balloon_->setTouchEndCallback([this](engine::Node*) { didTapMessageBtn(); });
     addChild(balloon_);
-    arrow_ = BaseSprite::create(kBalloonTail);
+    arrow_ = BaseSprite::create(partPicture(Mine::kPath, Mine::kTail));
     addChild(arrow_);
     text_ = makeLabel(20, true, kTextColor);
     if (text_) balloon_->addChild(text_);
-    replyMark_ = place(this, BaseSprite::create("message/message_icon_return.png"), {});
-    newMark_ = place(this, BaseSprite::create("friend/message/new.png"), {});
+    replyMark_ = place(this, BaseSprite::create(partPicture(Row::kPath, Row::kReplyMark)), {});
+    newMark_ = place(this, BaseSprite::create(partPicture(Row::kPath, Row::kNewMark)), {});
     newMark_->setRotation(kNewMarkTurn);
     newMark_->setVisible(false);
-    friendMark_ = place(this, BaseSprite::create("common/icon/common_icon_friend.png"), {});
+    friendMark_ = place(this, BaseSprite::create(partPicture(Row::kPath, Row::kFriendMark)), {});
     friendMark_->setVisible(false);
-    checkBox_ = TouchableSprite::create(kCheckOff);
+    checkBox_ = TouchableSprite::create(partPicture(Row::kPath, Row::kCheckBox));
     checkBox_->setSwallow(false);
     checkBox_->setEffectiveRect(visibleRect_);
     checkBox_->setTouchEndCallback([this](engine::Node*) { didTapSelectBoxBtn(); });
     place(this, checkBox_, {});
     bulkPlate_ = place(this, makeBulkPlate(), {});
-    partition_ = place(this, BaseSprite::create("common/background/common_background_partition.png"), {});
+    partition_ = place(this, BaseSprite::create(partPicture(Row::kPath, Row::kPartition)), {});
     updateUnitParts(message, rowIndex);
     return true;
 }
@@ -234,7 +231,7 @@ void MessageUnit::refreshSelectInfo() {
 
 void MessageUnit::setSelected(bool isSelected) {
     isSelected_ = isSelected;
-    const char* picture = isSelected ? kCheckOn : kCheckOff;
+    const std::string picture = partPicture(Row::kPath, isSelected ? Row::kChecked : Row::kCheckBox);
     checkBox_->changeSprite(picture, picture);
 }
 

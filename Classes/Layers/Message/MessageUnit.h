@@ -72,13 +72,6 @@ protected:
     static constexpr Color4B kTextColor{95, 49, 3, 255};
     /// The new mark leans a little.
     static constexpr float kNewMarkTurn = -3;
-    static constexpr char kOwnBalloon[] =
-        "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_round_25_4.png";
-    static constexpr char kBalloonTail[] =
-        "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_frame_arrow_4.png";
-    static constexpr char kBulkPlate[] = "ninePatchImg/text_bg_blue.png";
-    /// Stands for a writer who has no picture of her own.
-    static constexpr char kStockAvatar[] = "message/message_icon_avatar.png";
 
     static bool isMine(const MessageModel& message) {
         return message.getMessageType() == MessageModel::messageType::Mine;

@@ -14,13 +14,8 @@ namespace {
 
 using Mine = layout::message::OtherRowMine;
 using Others = layout::message::OtherRowOthers;
-
-constexpr char kOthersBalloon[] = "ninePatchImg/balloon_pink.png";
-constexpr char kNewMark[] = "friend/message/new.png";
-constexpr char kDustBox[] = "friend/message/dustbox.png";
-constexpr char kFriendMark[] = "friend/friend_icon_history.png";
-constexpr char kPartition[] = "common/background/common_background_partition.png";
-constexpr char kReplyMark[] = "message/message_icon_return.png";
+/// The layout of the message board's rows, whose partition these rows show too.
+using Row = layout::message::UnitRow;
 
 }  // namespace
 
@@ -30,32 +25,29 @@ OtherMessageCell* OtherMessageCell::createWithMessageModel(MessageModel* message
                                               owner);
 }
 
-std::vector<std::string> OtherMessageCell::pictures() {
-    return {kNewMark,    kDustBox,       kFriendMark,  kPartition, kReplyMark,
-            kOwnBalloon, kOthersBalloon, kBalloonTail, kBulkPlate, kStockAvatar};
-}
-
 bool OtherMessageCell::initWithMessageModel(MessageModel* message, const Rect& visibleRect, int rowIndex,
                                             MessageUnitOwner* owner) {
     if (!initRow(message, visibleRect, rowIndex, owner, kMeasureWidth, kWidth)) return false;
 
     avatar_ = place(this, engine::make<Node>(), {});
-    newMark_ = place(this, BaseSprite::create(kNewMark), {}, anchor::kTopLeft);
+    newMark_ = place(this, BaseSprite::create(partPicture(Others::kPath, Others::kNewMark)), {}, anchor::kTopLeft);
     newMark_->setRotation(kNewMarkTurn);
     newMark_->setVisible(false);
-    dustBox_ = KRTButton::create(kDustBox, kDustBox, "", 0);
+    const std::string dustBox = partPicture(Mine::kPath, Mine::kDustBox);
+    dustBox_ = KRTButton::create(dustBox, dustBox, "", 0);
     if (!dustBox_) return false;
     dustBox_->setSwallow(false);
     dustBox_->setEffectiveRect(visibleRect_);
     dustBox_->setTouchEndCallback([this](engine::Node*) { didTapRemoveBtn(); });
     place(this, dustBox_, {}, anchor::kMiddle);
     bulkPlate_ = place(this, makeBulkPlate(), {}, anchor::kTopLeft);
-    friendMark_ = place(this, BaseSprite::create(kFriendMark), {}, anchor::kTopLeft);
+    friendMark_ =
+        place(this, BaseSprite::create(partPicture(Others::kPath, Others::kFriendMark)), {}, anchor::kTopLeft);
     friendMark_->setVisible(false);
 
     name_ = makeLabel(22, true, kNameColor);
     time_ = makeLabel(20, true, kNameColor);
-    balloon_ = NinePatchTouchableSprite::createWithFile(kOwnBalloon, 0);
+    balloon_ = NinePatchTouchableSprite::createWithFile(partPicture(Mine::kPath, Mine::kBalloon), 0);
     if (!name_ || !time_ || !balloon_) return false;
     balloon_->setSwallow(false);
     balloon_->setEffectiveRect(visibleRect_);
@@ -63,7 +55,7 @@ bool OtherMessageCell::initWithMessageModel(MessageModel* message, const Rect& v
     addChild(name_);
     addChild(balloon_);
     addChild(time_);
-    place(this, BaseSprite::create(kPartition), {kWidth / 2, 0}, anchor::kBottom);
+    place(this, BaseSprite::create(partPicture(Row::kPath, Row::kPartition)), {kWidth / 2, 0}, anchor::kBottom);
     updateUnitParts(message, rowIndex);
     return true;
 }
@@ -84,7 +76,7 @@ void OtherMessageCell::updateUnitParts(MessageModel* message, int rowIndex) {
     rowIndex_ = rowIndex;
 }
 
-void OtherMessageCell::refillBalloon(const char* picture) {
+void OtherMessageCell::refillBalloon(const std::string& picture) {
     balloon_->removeAllChildren();
     // The layouts give the balloon its size and where its picture stretches.
     balloon_->changeTextureWithFile(picture);
@@ -93,7 +85,7 @@ void OtherMessageCell::refillBalloon(const char* picture) {
         text_->setString(message_->getMessage());
         balloon_->addChild(text_);
     }
-    replyMark_ = NinePatchTouchableSprite::createWithFile(kReplyMark, 0);
+    replyMark_ = NinePatchTouchableSprite::createWithFile(partPicture(Others::kPath, Others::kReplyMark), 0);
     if (replyMark_) {
         replyMark_->setSwallow(false);
         replyMark_->setEffectiveRect(visibleRect_);
@@ -104,11 +96,11 @@ void OtherMessageCell::refillBalloon(const char* picture) {
 }
 
 void OtherMessageCell::layOutMine() {
-    refillBalloon(kOwnBalloon);
+    refillBalloon(partPicture(Mine::kPath, Mine::kBalloon));
     balloon_->setTouchEnable(false);
     arrange(Mine::kPath, {{Mine::kBalloon, balloon_},
                           {Mine::kText, text_},
-                          {Mine::kTail, place(balloon_, BaseSprite::create(kBalloonTail), {})},
+                          {Mine::kTail, place(balloon_, BaseSprite::create(partPicture(Mine::kPath, Mine::kTail)), {})},
                           {Mine::kAvatar, avatar_},
                           {Mine::kName, name_},
                           {Mine::kTime, time_},
@@ -121,7 +113,7 @@ void OtherMessageCell::layOutMine() {
 }
 
 void OtherMessageCell::layOutOthers() {
-    refillBalloon(kOthersBalloon);
+    refillBalloon(partPicture(Others::kPath, Others::kBalloon));
     const bool answerable = isAnswerable(*message_);
     balloon_->setTouchEnable(answerable);
     arrange(Others::kPath, {{Others::kBalloon, balloon_},

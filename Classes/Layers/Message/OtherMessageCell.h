@@ -6,7 +6,8 @@ class FriendApplicationFlow;
 class KRTButton;
 
 /// A row of the messages with one other player: the player's own on the right, with a dust box that deletes them, the
-/// other's on the left in a pink balloon, which opens the reply when it can be answered.
+/// other's on the left in a pink balloon, which opens the reply when it can be answered. Its layouts place its parts
+/// and name their pictures.
 class OtherMessageCell final : public MessageUnit {
 public:
     static constexpr float kWidth = 640;
@@ -16,8 +17,6 @@ public:
     static OtherMessageCell* createWithMessageModel(MessageModel* message, const Rect& visibleRect, int rowIndex,
                                                     MessageUnitOwner* owner);
     bool initWithMessageModel(MessageModel* message, const Rect& visibleRect, int rowIndex, MessageUnitOwner* owner);
-    /// The pictures that every row is made of, so that they can be decoded before the rows are built.
-    static std::vector<std::string> pictures();
 
     void updateUnitParts(MessageModel* message, int rowIndex) override;
 
@@ -28,7 +27,7 @@ private:
     void layOutMine();
     void layOutOthers();
     /// The balloon's new text and reply mark; a reused balloon first drops what it held.
-    void refillBalloon(const char* picture);
+    void refillBalloon(const std::string& picture);
     void didTapRemoveBtn();
 
     Node* avatar_ = nullptr;

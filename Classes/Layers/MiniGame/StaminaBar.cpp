@@ -9,21 +9,14 @@ namespace {
 
 using Bar = layout::minigame::StaminaBar;
 
-constexpr char kMiddle[] = "minigame/minigame_status_bar.png";
-constexpr char kLeftEnd[] = "minigame/minigame_status_bar_radius_left.png";
-constexpr char kRightEnd[] = "minigame/minigame_status_bar_radius_right.png";
-
 }  // namespace
 
-std::vector<std::string> StaminaBar::pictures() {
-    return {kMiddle, kLeftEnd, kRightEnd};
-}
-
 bool StaminaBar::initWithValue(int value) {
-    Node* middle = engine::NinePatch::create(kMiddle);
-    leftEnd_ = addAtSpot(this, Bar::kPath, Bar::kLeftEnd, BaseSprite::create(kLeftEnd));
+    Node* middle = engine::NinePatch::create(partPicture(Bar::kPath, Bar::kBar));
+    leftEnd_ = addAtSpot(this, Bar::kPath, Bar::kLeftEnd, BaseSprite::create(partPicture(Bar::kPath, Bar::kLeftEnd)));
     middle_ = addAtSpot(this, Bar::kPath, Bar::kBar, middle ? middle : Node::create());
-    rightEnd_ = addAtSpot(this, Bar::kPath, Bar::kRightEnd, BaseSprite::create(kRightEnd));
+    rightEnd_ =
+        addAtSpot(this, Bar::kPath, Bar::kRightEnd, BaseSprite::create(partPicture(Bar::kPath, Bar::kRightEnd)));
     fullBar_ = middle_->getContentSize();
     updateLayout(value);
     return true;

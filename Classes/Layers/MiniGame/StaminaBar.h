@@ -2,7 +2,8 @@
 
 #include "engine/scene/Node.h"
 
-/// The gauge of the player's stamina, from 0 to `kFull`. Its parts hang on its origin; it has no size of its own.
+/// The gauge of the player's stamina, from 0 to `kFull`. Its parts hang on its origin; it has no size of its own. Its
+/// layout (`layout::minigame::StaminaBar`) places them and names their pictures.
 class StaminaBar final : public engine::Node {
 public:
     /// The most stamina the mini games hold, which fills the gauge.
@@ -10,7 +11,6 @@ public:
 
     static StaminaBar* create(int value) { return engine::makeWith<StaminaBar>(&StaminaBar::initWithValue, value); }
 
-    static std::vector<std::string> pictures();
     void updateLayout(int value);
 
 private:

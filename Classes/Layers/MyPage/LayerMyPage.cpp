@@ -2,7 +2,6 @@
 
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Placement.h"
-#include "Layers/MiniGame/StaminaBar.h"
 #include "Layers/MyPage/MyPageNews.h"
 #include "Layers/MyPage/TabViewAvatar.h"
 #include "Layers/StoryFlow/StoryController.h"
@@ -27,8 +26,7 @@ bool canVisitGarden() {
 std::vector<std::string> LayerMyPage::picturesAtOpen() {
     std::vector<std::string> pictures;
     if (stores::user()->getIsTutorialFinished()) pictures = MyPageNews::pictures();
-    for (auto&& more :
-         {MyPageButtons::pictures(), MyPageIcons::pictures(), StaminaBar::pictures(), TabViewAvatar::pictures()})
+    for (auto&& more : {MyPageButtons::pictures(), MyPageIcons::pictures(), TabViewAvatar::pictures()})
         std::ranges::move(more, std::back_inserter(pictures));
     if (BirthdayModel* birthday = MyPageIcons::todaysBirthday()) pictures.push_back(birthday->getMiniCharaImagePath());
     return pictures;

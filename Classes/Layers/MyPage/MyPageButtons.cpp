@@ -16,6 +16,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/effects/ParticleSystem.h"
 #include "layouts/home/my_page.h"
+#include "layouts/minigame/minigame.h"
 
 using engine::Node;
 using Buttons = layout::mypage::MypageButtons;
@@ -24,7 +25,6 @@ using Effect = ParticleEffectManager::EffectType;
 
 namespace {
 
-constexpr char kStoryStartButton[] = "mypage/mypage_button_story_start.png";
 constexpr int kHighlightTag = 302;
 constexpr int kFullStamina = 100;
 
@@ -40,33 +40,34 @@ Vec2 badgeSpot(const KRTButton* button, int tag) {
 }  // namespace
 
 std::vector<std::string> MyPageButtons::pictures() {
-    const char* story = storyPicture();
-    std::vector<std::string> pictures{story ? story : kStoryStartButton, gachaPicture()};
+    const std::string story = storyPicture();
+    std::vector<std::string> pictures{story.empty() ? partPicture(Buttons::kPath, Buttons::kStoryStart) : story,
+                                      gachaPicture()};
     std::ranges::move(UIGenerator::picturesNamedIn(MiniGame::kPath), std::back_inserter(pictures));
+    std::ranges::move(UIGenerator::picturesNamedIn(layout::minigame::StaminaBar::kPath), std::back_inserter(pictures));
     return pictures;
 }
 
-const char* MyPageButtons::gachaPicture() {
-    constexpr const char* kGachaPictures[2][2] = {
-        {"mypage/mypage_button_gacha_center.png", "mypage/mypage_button_gacha_free_center.png"},
-        {"mypage/mypage_button_gacha.png", "mypage/mypage_button_gacha_free.png"},
+std::string MyPageButtons::gachaPicture() {
+    constexpr int kGachaPictures[2][2] = {
+        {Buttons::kGachaCenter, Buttons::kGachaFreeCenter},
+        {Buttons::kGachaSide, Buttons::kGachaFreeSide},
     };
-    return kGachaPictures[stores::user()->getGachaEnableCount() > 0][stores::user()->getIsFreeGacha()];
+    return partPicture(Buttons::kPath,
+                       kGachaPictures[stores::user()->getGachaEnableCount() > 0][stores::user()->getIsFreeGacha()]);
 }
 
-const char* MyPageButtons::storyPicture() {
+std::string MyPageButtons::storyPicture() {
     using Story = UserModel::StoryButtonType;
-    constexpr std::pair<Story, const char*> kStoryPictures[] = {
-        {Story::Continue, "mypage/mypage_button_story_continue.png"},
-        {Story::Check, "mypage/mypage_button_story_check.png"},
-        {Story::Choice, "mypage/mypage_button_story_choice.png"},
-        {Story::Ending, "mypage/mypage_button_story_ending.png"},
-        {Story::Start, kStoryStartButton},
+    constexpr std::pair<Story, int> kStoryPictures[] = {
+        {Story::Continue, Buttons::kStoryContinue}, {Story::Check, Buttons::kStoryCheck},
+        {Story::Choice, Buttons::kStoryChoice},     {Story::Ending, Buttons::kStoryEnding},
+        {Story::Start, Buttons::kStoryStart},
     };
-    for (const auto& [type, picture] : kStoryPictures) {
-        if (type == stores::user()->getStoryButtonType()) return picture;
+    for (const auto& [type, tag] : kStoryPictures) {
+        if (type == stores::user()->getStoryButtonType()) return partPicture(Buttons::kPath, tag);
     }
-    return nullptr;
+    return {};
 }
 
 void MyPageButtons::build(StackControls* screen, Node* strip, std::function<void()> story) {
@@ -75,10 +76,10 @@ void MyPageButtons::build(StackControls* screen, Node* strip, std::function<void
         onTap(button, std::move(action));
         return button;
     };
-    const auto addButton = [strip, ready](int tag, const char* picture, std::function<void()> action) {
+    const auto addButton = [strip, ready](int tag, const std::string& picture, std::function<void()> action) {
         return ready(addAtSpot(strip, Buttons::kPath, tag, KRTButton::create(picture)), std::move(action));
     };
-    const char* picture = storyPicture();
+    const std::string picture = storyPicture();
     Node* miniGame = UIGenerator::create(MiniGame::kPath);
     miniGame_ = miniGame ? findByTag<KRTButton>(miniGame, MiniGame::kButton) : nullptr;
     if (!miniGame_) return;
@@ -92,7 +93,8 @@ void MyPageButtons::build(StackControls* screen, Node* strip, std::function<void
     staminaBar_ = addAtSpot(miniGame_, Buttons::kPath, Buttons::kStaminaBar, StaminaBar::create(0));
     staminaBar_->setScale(0.86f, 0.8f);
     gacha_ = addButton(Buttons::kGacha, gachaPicture(), [screen] { transitionToGacha(*screen); });
-    story_ = addButton(Buttons::kStory, picture ? picture : kStoryStartButton, std::move(story));
+    story_ = addButton(Buttons::kStory, picture.empty() ? partPicture(Buttons::kPath, Buttons::kStoryStart) : picture,
+                       std::move(story));
     storyGlow_ = place(story_, Node::create(), {}, anchor::kBottomLeft);
     for (const int glitter : {Buttons::kGlitterLeft, Buttons::kGlitterRight})
         addAtSpot(storyGlow_, Buttons::kPath, glitter, effect(Effect::Glitter));
@@ -121,7 +123,7 @@ void MyPageButtons::updatePictures() {
         button->changeSprite(picture, picture, "");
     };
     change(gacha_, gachaPicture());
-    if (const char* picture = storyPicture()) change(story_, picture);
+    if (const std::string picture = storyPicture(); !picture.empty()) change(story_, picture);
     constexpr bool kNumber = true;
     gacha_->showBatch(stores::user()->getGachaEnableCount(), kNumber);
     miniGame_->showBatch(stores::user()->getMinigameEnableCount(), kNumber);

@@ -13,11 +13,11 @@ class StaminaBar;
 /// their screens, and the screen says what the story's does and what they show.
 class MyPageButtons {
 public:
-    /// The buttons' own pictures; the stamina gauge's are `StaminaBar::pictures()`.
+    /// The pictures that the buttons and the stamina gauge show now, from their layouts.
     static std::vector<std::string> pictures();
-    static const char* gachaPicture();
-    /// By the kind of story the player is at; null for a kind without a picture of its own.
-    static const char* storyPicture();
+    static std::string gachaPicture();
+    /// By the kind of story the player is at; empty for a kind without a picture of its own.
+    static std::string storyPicture();
 
     /// Fills `strip`, a node as wide as `screen`.
     void build(StackControls* screen, engine::Node* strip, std::function<void()> story);

@@ -1,19 +1,21 @@
 #include "Layers/MyPage/MyPageNews.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
+#include "BaseClasses/UIGenerator.h"
 #include "Layers/Banner/Banner.h"
 #include "Models/Banner/BannerModelManager.h"
 #include "Models/ModelManager.h"
 #include "engine/scene/NinePatch.h"
+#include "layouts/home/my_page.h"
 
 using engine::Node;
 
 namespace {
 
-constexpr char kFrame[] = "common/nine_patch/nine_patch_background/banner/nine_patch_background_banner.png";
-constexpr char kBackground[] = "mypage/mypage_background.png";
+using Pictures = layout::mypage::MypageNews;
 /// The room kept free above the foot of the content area, and the least room that takes two strips.
 constexpr float kFootGap = 16, kTwoStripsRoom = 280;
 /// A frame's margin around its one strip; a screen no taller than this shows that strip without a frame.
@@ -28,7 +30,7 @@ RefList<BannerModel> MyPageNews::banners() {
 
 std::vector<std::string> MyPageNews::pictures() {
     std::vector<std::string> pictures = Banner::picturesOf(banners());
-    pictures.insert(pictures.end(), {kFrame, kBackground});
+    std::ranges::move(UIGenerator::picturesNamedIn(Pictures::kPath), std::back_inserter(pictures));
     return pictures;
 }
 
@@ -36,7 +38,7 @@ void MyPageNews::build(Node* screen, float top, const Rect& content) {
     const float height = top - content.minY() - kFootGap;
     const float width = content.size.width;
     const auto addStrip = [&](Banner* strip, float belowTop) { place(screen, strip, {width / 2, top - belowTop}); };
-    auto* frame = engine::NinePatch::create(kFrame, {310, 65, 20, 20});
+    auto* frame = engine::NinePatch::create(partPicture(Pictures::kPath, Pictures::kFrame), {310, 65, 20, 20});
     if (!frame) return;
 
     auto all = banners();
@@ -54,5 +56,6 @@ void MyPageNews::build(Node* screen, float top, const Rect& content) {
         addStrip(strip, frame->getContentSize().height / 2);
     }
     place(screen, frame, {0, top}, anchor::kTopLeft);
-    place(screen, BaseSprite::create(kBackground), {0, top - frame->getContentSize().height}, anchor::kTopLeft);
+    place(screen, BaseSprite::create(partPicture(Pictures::kPath, Pictures::kBackground)),
+          {0, top - frame->getContentSize().height}, anchor::kTopLeft);
 }

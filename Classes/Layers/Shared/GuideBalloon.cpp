@@ -17,11 +17,6 @@ enum ZOrder { kTapIconZ = 2 };
 constexpr int kTapIconTag = 100;
 constexpr int kFontSize = 25;
 
-const std::string kPictures = "common/nine_patch/nine_patch_background/balloon/nine_patch_background_balloon_";
-const std::string kBalloonPicture = kPictures + "frame_round_25_1.png";
-const std::string kTailPicture = kPictures + "frame_arrow_1_left.png";
-constexpr char kTapIconPicture[] = "story/story_icon_tap.png";
-
 /// Where a spot of the balloon's layout lies in a balloon of that size.
 Vec2 spotIn(int tag, Size balloon) {
     return spotRect(Balloon::kPath, tag, {{}, balloon}).origin;
@@ -34,19 +29,15 @@ float heightOf(int tag) {
 
 }  // namespace
 
-std::vector<std::string> GuideBalloon::pictures() {
-    return {kBalloonPicture, kTailPicture, kTapIconPicture};
-}
-
 bool GuideBalloon::addTo(engine::Node* overlay, int zOrder) {
-    balloon_ = engine::NinePatch::create(kBalloonPicture);
+    balloon_ = engine::NinePatch::create(partPicture(Balloon::kPath, Balloon::kFrame));
     if (!balloon_) return false;
-    tail_ = BaseSprite::create(kTailPicture);
+    tail_ = BaseSprite::create(partPicture(Balloon::kPath, Balloon::kTailLeft));
     overlay->addChild(balloon_, zOrder);
     overlay->addChild(tail_, zOrder);
     hide();
 
-    tapIcon_ = ProgressCurrentIcon::create(kTapIconPicture, {});
+    tapIcon_ = ProgressCurrentIcon::create(partPicture(Balloon::kPath, Balloon::kTap), {});
     tapIcon_->setOffset(3);
     tapIcon_->setScale(0.9f);
     tapIcon_->setAnchorPoint(anchor::kBottomRight);

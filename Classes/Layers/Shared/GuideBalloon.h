@@ -15,12 +15,10 @@ class Node;
 
 /// The speech balloon of a first-visit guide: a nine-patch sized to its words, which it types, with a tail towards
 /// the speaker and a bobbing mark that asks for a tap once they are typed; under them, if given, a node of the host's.
-/// The overlay that it is added to holds its nodes.
+/// Its layout (`layout::tutorial::Balloon`) places its parts and names their pictures. The overlay that it is added to
+/// holds its nodes.
 class GuideBalloon {
 public:
-    /// The pictures that it shows.
-    static std::vector<std::string> pictures();
-
     /// Adds the balloon and its tail to `overlay` at `zOrder`, hidden. False, with nothing added, when its picture is
     /// not there.
     bool addTo(engine::Node* overlay, int zOrder);

@@ -1,6 +1,5 @@
 #include "Layers/Shared/GuideSpotlight.h"
 
-#include <array>
 #include <cmath>
 
 #include "BaseClasses/Arrangement.h"
@@ -24,18 +23,13 @@ constexpr float kFlashSeconds = 0.7f;
 /// The radii of the round hole's pictures.
 constexpr float kCircleMaskRadius = 141;
 constexpr float kCircleRingRadius = 60;
-constexpr char kHolePicture[] = "tutorial/tutorial_select_area_mask.png";
-constexpr char kHoleFramePicture[] = "tutorial/tutorial_select_area.png";
-const std::array<const char*, 2> kHoleStarPictures{"tutorial/tutorial_frame_star_1.png",
-                                                   "tutorial/tutorial_frame_star_2.png"};
-constexpr char kCirclePicture[] = "tutorial/circle.png";
-constexpr char kCircleMaskPicture[] = "tutorial/circle_mask.png";
+
+/// A picture that the spotlight shows, named by the guide's layout of places.
+std::string pictureOf(int tag) {
+    return partPicture(Places::kPath, tag);
+}
 
 }  // namespace
-
-std::vector<std::string> GuideSpotlight::pictures() {
-    return {kCirclePicture, kHolePicture, kHoleFramePicture, kHoleStarPictures[0], kHoleStarPictures[1]};
-}
 
 void GuideSpotlight::addTo(engine::Node* overlay) {
     overlay_ = overlay;
@@ -45,7 +39,7 @@ void GuideSpotlight::addTo(engine::Node* overlay) {
     clipping_->addChild(mask_);
     overlay->addChild(clipping_);
 
-    circleRing_ = BaseSprite::create(kCirclePicture);
+    circleRing_ = BaseSprite::create(pictureOf(Places::kRing));
     circleRing_->setScale(0);
     overlay->addChild(circleRing_);
 }
@@ -57,11 +51,11 @@ void GuideSpotlight::makeTransparent(bool isTransparent) {
 void GuideSpotlight::lightRect(const Rect& rect) {
     const Vec2 from = spotRect(Places::kPath, Places::kHoleFrom, rect).origin;
     const Vec2 to = spotRect(Places::kPath, Places::kHoleTo, rect).origin;
-    auto* hole = NinePatch::create(kHolePicture);
+    auto* hole = NinePatch::create(pictureOf(Places::kHole));
     if (!frame_) {
-        overlay_->addChild(frame_ = NinePatch::create(kHoleFramePicture));
-        overlay_->addChild(stars_[0] = NinePatch::create(kHoleStarPictures[0]));
-        overlay_->addChild(stars_[1] = NinePatch::create(kHoleStarPictures[1]));
+        overlay_->addChild(frame_ = NinePatch::create(pictureOf(Places::kHoleFrame)));
+        overlay_->addChild(stars_[0] = NinePatch::create(pictureOf(Places::kHoleStar)));
+        overlay_->addChild(stars_[1] = NinePatch::create(pictureOf(Places::kHoleStarLit)));
     }
     for (NinePatch* patch : {hole, frame_, stars_[0], stars_[1]}) {
         if (!patch) return;
@@ -92,7 +86,7 @@ void GuideSpotlight::stopFlashing() {
 void GuideSpotlight::lightCircle(const Rect& rect) {
     const Vec2 middle(rect.midX(), rect.midY());
     const float radius = std::hypot(rect.size.width, rect.size.height) / 2;
-    auto* hole = BaseSprite::create(kCircleMaskPicture);
+    auto* hole = BaseSprite::create(pictureOf(Places::kRoundHole));
     hole->setScale(radius / kCircleMaskRadius);
     hole->setPosition(middle);
     clipping_->setStencil(hole);

@@ -14,12 +14,10 @@ class Node;
 }  // namespace engine
 
 /// The veil of a first-visit guide, and the hole in it over what the guide explains: a rectangle in a frame that
-/// flashes while stars twinkle on it, or a circle in a ring. The overlay that it is added to holds its nodes.
+/// flashes while stars twinkle on it, or a circle in a ring, whose pictures the guide's layout of places names. The
+/// overlay that it is added to holds its nodes.
 class GuideSpotlight {
 public:
-    /// The pictures that it shows.
-    static std::vector<std::string> pictures();
-
     /// Adds the veil, with no hole yet, and the ring of a round hole, unseen, to `overlay`.
     void addTo(engine::Node* overlay);
     /// Clears the veil, or gives it back lighter than it starts.

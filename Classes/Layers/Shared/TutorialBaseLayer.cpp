@@ -7,6 +7,7 @@
 #include "BaseClasses/BaseScene.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/EventControl.h"
+#include "BaseClasses/UIGenerator.h"
 #include "Models/ModelManager.h"
 #include "Models/Tutorial/TutorialModelManager.h"
 #include "ScreenKit/BaseLayerMain.h"
@@ -25,7 +26,6 @@ using Places = layout::tutorial::Places;
 
 enum ZOrder { kBalloonZ = 8, kCharacterZ = 9, kArrowZ = 10 };
 constexpr float kArrowSeconds = 0.3f;
-constexpr char kArrowPicture[] = "tutorial/tutorial_arrow.png";
 
 std::string characterPicture(int charaId) {
     return engine::format("chara/thumbnail/minichara/character_minichara_%d.png", charaId);
@@ -82,9 +82,9 @@ TutorialBaseLayer* TutorialBaseLayer::startFirstVisit(UserConfig::TutorialFirstA
 }
 
 std::vector<std::string> TutorialBaseLayer::picturesOf(UserConfig::TutorialFirstAccessType type) {
-    std::vector<std::string> pictures = GuideBalloon::pictures();
-    pictures.push_back(kArrowPicture);
-    std::ranges::copy(GuideSpotlight::pictures(), std::back_inserter(pictures));
+    // The balloon's pictures, and the arrow's and the spotlight's.
+    std::vector<std::string> pictures = UIGenerator::picturesNamedIn(layout::tutorial::Balloon::kPath);
+    std::ranges::copy(UIGenerator::picturesNamedIn(Places::kPath), std::back_inserter(pictures));
     if (TutorialModel* model = ModelManager::getInstance()->getTutorialModelManager()->getModelByType(type))
         pictures.push_back(characterPicture(model->getCharaID()));
     return pictures;
@@ -136,7 +136,7 @@ bool TutorialBaseLayer::init() {
     }
     setOpacity(0);
     spotlight_.addTo(this);
-    arrow_ = BaseSprite::create(kArrowPicture);
+    arrow_ = BaseSprite::create(partPicture(Places::kPath, Places::kArrow));
     addChild(arrow_, kArrowZ);
     displayArrow(false);
 

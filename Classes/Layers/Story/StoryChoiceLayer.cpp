@@ -33,7 +33,7 @@ void enableAfter(MenuItem* button, engine::Action* movement) {
 StoryChoiceLayer::StoryChoiceLayer(Size size, const RefList<ChoiceModel>& choices, Callback confirmed)
     : confirmed_(std::move(confirmed)) {
     initWithColor(kVeilColor, size.width, size.height);
-    auto* heading = BaseSprite::create(kPictures[0]);
+    auto* heading = BaseSprite::create(partPicture(Choices::kPath, Choices::kHeading));
     addChild(heading);
     arrange(Choices::kPath, {{Choices::kHeading, heading}});
 
@@ -45,7 +45,7 @@ StoryChoiceLayer::StoryChoiceLayer(Size size, const RefList<ChoiceModel>& choice
 
 MenuItem* StoryChoiceLayer::makeButton(const ChoiceModel& choice, int position) {
     auto* button = MenuItem::createWithImages(
-        kPictures[1], kPictures[2],
+        partPicture(Choices::kPath, Choices::kAnswer), partPicture(Choices::kPath, Choices::kAnswerOn),
         [this, position, next = choice.getNextSceneID()](MenuItem*) { onChoiceClicked(position, next); });
     auto* word = engine::Label::createWithTTF(FontUtils::getConfig(30, FontUtils::FontType::Regular),
                                               withPlayerName(choice.getAnswerWord()), engine::TextHAlignment::Center);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "Models/Story/StorySceneModel.h"
 #include "engine/scene/LayerColor.h"
 
@@ -12,11 +10,6 @@ class MenuItem;
 /// The answers of a scene. A tapped answer rises to the top while the others leave, and the player confirms it.
 class StoryChoiceLayer final : public engine::LayerColor {
 public:
-    /// The heading and the answers' button, up and pressed: a scene that ends in a choice decodes them ahead.
-    static constexpr std::array<const char*, 3> kPictures = {"story/story_label_answer_selection.png",
-                                                             "story/story_answer_selection.png",
-                                                             "story/story_answer_selection_on.png"};
-
     /// Positions count from 1.
     using Callback = std::function<void(int position, int nextSceneId)>;
 

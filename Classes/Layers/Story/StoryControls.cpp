@@ -24,15 +24,17 @@ constexpr float kArrowBobSeconds = 0.3f;
 
 StoryControls::StoryControls(engine::Node* parent, const Rect& frame, int zOrder, std::function<void()> openSettings,
                              std::function<void()> switchAutoPlay)
-    : settings_(place(parent, KRTButton::create(kSettingsPicture), {}, anchor::kTopRight, zOrder)),
-      autoPlay_(place(parent, KRTButton::create(kPlayPicture), {}, anchor::kTopRight, zOrder)) {
+    : settings_(place(parent, KRTButton::create(partPicture(Controls::kPath, Controls::kSettings)), {},
+                      anchor::kTopRight, zOrder)),
+      autoPlay_(place(parent, KRTButton::create(partPicture(Controls::kPath, Controls::kAutoPlay)), {},
+                      anchor::kTopRight, zOrder)) {
     arrange(Controls::kPath, {{Controls::kSettings, settings_}, {Controls::kAutoPlay, autoPlay_}}, frame);
     onTap(settings_, std::move(openSettings));
     onTap(autoPlay_, std::move(switchAutoPlay));
 }
 
 void StoryControls::showAutoPlay(bool isPlaying, bool isShown) {
-    const char* picture = isPlaying ? kStopPicture : kPlayPicture;
+    const std::string picture = partPicture(Controls::kPath, isPlaying ? Controls::kStop : Controls::kAutoPlay);
     autoPlay_->changeSprite(picture, picture, "");
     autoPlay_->setVisible(isShown);
 }
@@ -40,8 +42,11 @@ void StoryControls::showAutoPlay(bool isPlaying, bool isShown) {
 void StoryControls::pointAtSettings(Popup* popup, std::function<void()> action) const {
     const Vec2 corner =
         popup->convertToNodeSpace(settings_->getParent()->convertToWorldSpace(settings_->getPosition()));
-    onTap(place(popup, KRTButton::create(kSettingsPicture), corner, anchor::kTopRight, 1), std::move(action));
-    engine::Node* arrow = place(popup, BaseSprite::create("tutorial/tutorial_arrow.png"), {}, anchor::kMiddle, 1);
+    onTap(place(popup, KRTButton::create(partPicture(Controls::kPath, Controls::kSettings)), corner, anchor::kTopRight,
+                1),
+          std::move(action));
+    engine::Node* arrow =
+        place(popup, BaseSprite::create(partPicture(Pointer::kPath, Pointer::kArrow)), {}, anchor::kMiddle, 1);
     arrange(Pointer::kPath, {{Pointer::kArrow, arrow}}, {corner, {}});
     arrow->setRotation(kArrowAngle);
     arrow->runAction(act::repeatForever(act::sequence({act::moveBy(kArrowBobSeconds, {-kArrowBob, -kArrowBob}),

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 
 #include "UtilClasses/Prelude.h"
@@ -12,14 +11,9 @@ class Node;
 }
 
 /// The story screen's buttons in its top right corner, the settings and auto play, placed by the layout
-/// `layout::story::Controls` within the height that the scenes are drawn for.
+/// `layout::story::Controls` within the height that the scenes are drawn for, which names their pictures.
 class StoryControls {
 public:
-    static constexpr char kSettingsPicture[] = "story/story_button_setting.png";
-    static constexpr char kPlayPicture[] = "story/story_button_play.png";
-    static constexpr char kStopPicture[] = "story/story_button_stop.png";
-    static constexpr std::array<const char*, 3> kPictures = {kSettingsPicture, kPlayPicture, kStopPicture};
-
     StoryControls() = default;
     /// Adds both to `parent` at `zOrder`, within `frame`.
     StoryControls(engine::Node* parent, const Rect& frame, int zOrder, std::function<void()> openSettings,

@@ -4,6 +4,7 @@
 
 #include "Animations/StoryAction.h"
 #include "BaseClasses/BaseSprite.h"
+#include "BaseClasses/UIGenerator.h"
 #include "Layers/Story/CharacterImage.h"
 #include "Layers/Story/StoryChoiceLayer.h"
 #include "UtilClasses/Platform/Vibration.h"
@@ -13,6 +14,7 @@
 #include "UtilClasses/StrUtils.h"
 #include "UtilClasses/UserConfig.h"
 #include "engine/scene/LayerColor.h"
+#include "layouts/story/player.h"
 
 namespace {
 
@@ -201,6 +203,6 @@ std::vector<std::string> StoryStage::picturesOfScenes(const StoryModelManager& s
 std::vector<std::string> StoryStage::picturesAhead(const StoryModelManager& story) {
     std::vector<std::string> pictures = picturesOfScenes(story, story.getNextSceneIDs());
     if (const StorySceneModel* scene = story.getCurrentScene(); scene && !scene->getChoices().empty())
-        pictures.insert(pictures.end(), StoryChoiceLayer::kPictures.begin(), StoryChoiceLayer::kPictures.end());
+        std::ranges::move(UIGenerator::picturesNamedIn(layout::story::Choices::kPath), std::back_inserter(pictures));
     return pictures;
 }

@@ -21,12 +21,13 @@ std::string withPlayerName(std::string text) {
 }
 
 StoryTextWindow::StoryTextWindow(std::function<void()> didFinishTyping)
-    : window_(BaseSprite::create(kPictures[0])),
-      nameWindow_(BaseSprite::create(kPictures[1])),
+    : window_(BaseSprite::create(partPicture(Layout::kPath, Layout::kWindow))),
+      nameWindow_(BaseSprite::create(partPicture(Layout::kPath, Layout::kName))),
       nameLabel_(engine::Label::createWithTTF(FontUtils::getConfig(28, FontUtils::FontType::Bold), " ")),
       typingLayer_(AutoTypingLayer::create(FontUtils::getConfig(30, FontUtils::FontType::Regular))),
-      tapIcon_(ProgressCurrentIcon::create(
-          kPictures[2], spotRect(Layout::kPath, Layout::kTap, {{}, window_->getContentSize()}).origin)) {
+      tapIcon_(
+          ProgressCurrentIcon::create(partPicture(Layout::kPath, Layout::kTap),
+                                      spotRect(Layout::kPath, Layout::kTap, {{}, window_->getContentSize()}).origin)) {
     window_->setAnchorPoint(anchor::kBottom);
     addChild(window_);
     window_->addChild(nameWindow_);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "UtilClasses/Prelude.h"
 #include "engine/scene/Node.h"
 
@@ -15,13 +13,10 @@ class Label;
 std::string withPlayerName(std::string text);
 
 /// The story's text box: the speaker's name plate, the text as it is typed, and the marker that asks for a tap. Its
-/// origin is the middle of its lower edge.
+/// origin is the middle of its lower edge. Its layout (`layout::story::TextWindow`) places its parts and names their
+/// pictures.
 class StoryTextWindow final : public engine::Node {
 public:
-    /// The window's own pictures, which a story can decode ahead while its script is on its way.
-    static constexpr std::array<const char*, 3> kPictures = {"story/story_window.png", "story/story_window_name.png",
-                                                             "story/story_icon_tap.png"};
-
     /// `didFinishTyping` runs a moment after a text is complete.
     static StoryTextWindow* create(std::function<void()> didFinishTyping) {
         return engine::make<StoryTextWindow>(std::move(didFinishTyping));

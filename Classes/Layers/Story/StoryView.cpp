@@ -18,8 +18,8 @@ enum ZOrder { kWindowZOrder = 80, kButtonZOrder = 98 };
 }  // namespace
 
 std::vector<std::string> StoryView::pictures() {
-    std::vector<std::string> pictures(StoryTextWindow::kPictures.begin(), StoryTextWindow::kPictures.end());
-    pictures.insert(pictures.end(), StoryControls::kPictures.begin(), StoryControls::kPictures.end());
+    std::vector<std::string> pictures = UIGenerator::picturesNamedIn(layout::story::TextWindow::kPath);
+    std::ranges::move(UIGenerator::picturesNamedIn(layout::story::Controls::kPath), std::back_inserter(pictures));
     return pictures;
 }
 
