@@ -18,6 +18,7 @@
 #include "Models/AnswerDispatch.h"
 #include "Models/Store/AnswerStore.h"
 #include "Models/Story/StoryModelManager.h"
+#include "ScreenKit/Navigator.h"
 #include "ScreenKit/ScreenRequests.h"
 #include "UtilClasses/JsonUtils.h"
 #include "UtilClasses/Network/ServerAddresses.h"
@@ -26,6 +27,7 @@
 #include "UtilClasses/Resources/ZipClient.h"
 #include "engine/app/Runtime.h"
 #include "engine/base/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "platform/desktop/PageLayout.h"
 #include "server/core/Cipher.h"
 #include "server/core/GameServer.h"
@@ -370,8 +372,9 @@ Seeds links() {
 }
 
 void followLink(const std::string& input) {
-    ApplicationFunctionHandler::leavesScreen(input);
-    ApplicationFunctionHandler::handleURL(input);
+    auto* scene = dynamic_cast<Navigator*>(engine::Director::getInstance()->getRunningScene());
+    ApplicationFunctionHandler::leavesScreen(input, scene);
+    ApplicationFunctionHandler::handleURL(input, scene);
     ServerAddresses::isOwnSite(input);
 }
 

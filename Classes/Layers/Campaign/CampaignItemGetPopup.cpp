@@ -21,7 +21,7 @@ bool CampaignItemGetPopup::initWithPresent(int presentId, const std::string& ima
     addByJSON(Layout::kPath, withPlaceholders({imagePath, text}));
     putInPlace(this, Layout::kBox, Presentbox::create(0.7f))->startItemAnimation({item});
     onTap(this, Layout::kPresentBox, [this] {
-        if (Navigator* scene = Navigator::current()) {
+        if (Navigator* scene = Navigator::of(this)) {
             scene->pushLayer(LayerType::Presentbox);
         } else {
             LOG("おかしい");

@@ -92,6 +92,7 @@ void PopupSettingsAndHelp::showUserSettings() {
 }
 
 void PopupSettingsAndHelp::didTapClearCacheButton() {
+    Navigator* scene = Navigator::of(this);
     hide();
-    if (Navigator* scene = Navigator::current()) scene->replaceLayerAsRootLayer(LayerType::Title, false);
+    if (scene) scene->replaceLayerAsRootLayer(LayerType::Title, false);
 }

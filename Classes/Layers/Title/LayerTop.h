@@ -10,7 +10,7 @@ public:
         return engine::makeWith<LayerTop>(&LayerTop::initWithParentScene, scene);
     }
     /// The device calls this once the player has answered its question about push notifications.
-    static void moveToMain();
+    static void moveToMain(Navigator* scene);
 
     void onEnterTransitionDidFinish() override;
 
