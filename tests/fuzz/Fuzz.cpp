@@ -14,6 +14,7 @@
 #include "App/ScreenFactory.h"
 #include "BaseClasses/UIGenerator.h"
 #include "BuildSettings.h"
+#include "DevelopmentRoutes.h"
 #include "Layers/Web/ApplicationFunctionHandler.h"
 #include "Models/AnswerDispatch.h"
 #include "Models/Store/AnswerStore.h"
@@ -302,7 +303,7 @@ Seeds rawRequests() {
         request("GET /help", ""),
         request("HEAD /static/images/promotion.png", ""),
         request("POST /api/get/data", "Content-Type: application/x-www-form-urlencoded\r\n", batch),
-        request("POST /dev/clock", "", "{}"),
+        request(std::string("POST ") + protocol::route::kClock.path, "", "{}"),
         request("GET /resources/version.json?v=1", "Expect: 100-continue\r\n"),
         request("GET /%2e%2e/%00/" + std::string(100, '%'), ""),
         request("GET /" + std::string(8 << 10, 'a'), ""),
