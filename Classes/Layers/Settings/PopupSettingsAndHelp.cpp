@@ -40,6 +40,8 @@ Entry storedPage(const std::string& title, const char* path) {
 
 }  // namespace
 
+PopupSettingsAndHelp::PopupSettingsAndHelp(Navigator* scene) : scene_(scene) {}
+
 bool PopupSettingsAndHelp::init() {
     constexpr char kTitle[] = "設定 / ヘルプ";
     if (!initByTemplate(templateHeight(Layout::kSize, kTitle), kTitle)) return false;
@@ -92,7 +94,6 @@ void PopupSettingsAndHelp::showUserSettings() {
 }
 
 void PopupSettingsAndHelp::didTapClearCacheButton() {
-    Navigator* scene = Navigator::of(this);
     hide();
-    if (scene) scene->replaceLayerAsRootLayer(LayerType::Title, false);
+    if (Navigator* scene = scene_) scene->replaceLayerAsRootLayer(LayerType::Title, false);
 }
