@@ -259,11 +259,6 @@ void HttpFront::addDevelopmentRoutes() {
     for (const auto& [name, served] : game_.rules().developmentRoutes())
         developmentRoute(*Rules::tableRoute(name),
                          [this, name](const Json& body) { return game_.develop(name, body); });
-    // A route that the table gives and nobody serves would answer its callers 404.
-    for (const protocol::Route* table : route::kAll) {
-        if (!developmentRoutes_.contains(table->name))
-            throw std::logic_error(std::string("the route ") + table->path + " of the table is not served");
-    }
 }
 
 }  // namespace server

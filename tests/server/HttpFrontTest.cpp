@@ -84,6 +84,13 @@ TEST_F(HttpFrontTest, EveryBodyIsCappedHoweverItIsSent) {
         200);
 }
 
+TEST_F(HttpFrontTest, EveryRouteOfTheTableIsServedAndNoOther) {
+    // A route that the table gives and nobody serves would answer its callers 404.
+    for (const protocol::Route* route : protocol::route::kAll)
+        EXPECT_NE(codeOf(client().Post(route->path, "{}", "application/json")), 404) << route->path;
+    EXPECT_EQ(codeOf(client().Post("/dev/stray", "{}", "application/json")), 404);
+}
+
 TEST_F(HttpFrontTest, TheDevelopmentRoutesRefuseDeepNesting) {
     const std::string arrays = std::string(100000, '[') + std::string(100000, ']');
     std::string objects;

@@ -75,23 +75,6 @@ TEST(RulesTest, AFeaturesRouteMustBeOneOfTheTablesAndNotOneOfTheFrontsOwn) {
     }
 }
 
-TEST(RulesTest, EveryRouteOfTheTableIsServed) {
-    test::TempFolder data;
-    Rules rules = gameRules();
-    GameServer game(Options{.data = data.path(), .content = test::buildFolder() / "content/server"}, std::move(rules));
-    EXPECT_NO_THROW(HttpFront front(game));
-
-    // Without the seeded players' routes, the front refuses to start rather than answer their callers 404.
-    test::TempFolder other;
-    GameServer bare(Options{.data = other.path(), .content = test::buildFolder() / "content/server"}, Rules());
-    try {
-        HttpFront front(bare);
-        ADD_FAILURE() << "a front without the seeded players' routes started";
-    } catch (const std::logic_error& error) {
-        EXPECT_THAT(error.what(), HasSubstr("/dev/players of the table is not served"));
-    }
-}
-
 /// With two actions of its own: one that hands gold to another player and then refuses if asked to, as a handler that
 /// checks too late would; and one that draws a number.
 class OtherPlayersTest : public ServerTest {
