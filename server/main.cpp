@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
                                         "Makes the server's random choices repeatable, for tests; without it they are "
                                         "keyed with a secret kept in the data folder");
     cli.add_option("--clock", options.clock,
-                   "Holds the clock at this time, in seconds since 1970, for tests: only /dev/clock moves it then");
+                   std::string("Holds the clock at this time, in seconds since 1970, for tests: only ") +
+                       protocol::route::kClock.path + " moves it then");
     cli.add_option("--preset", preset, "What an unknown device starts as: before the tutorial, or past it")
         ->check(CLI::IsMember({"new", "regular"}))
         ->capture_default_str();

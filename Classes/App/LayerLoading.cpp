@@ -151,7 +151,7 @@ void LayerLoading::showLoadingCharacter() {
     // The page is a window of the device over the game, placed in the screen's own points.
     const Rect page =
         spotRect(Character::kPath, Character::kPage, {{0, footer->getContentSize().height - overhang}, size_});
-    webView_ = BaseWebView::create(ServerAddresses::appDownloadPage(), page);
+    webView_ = BaseWebView::create(ServerAddresses::appDownloadPage(), page, this);
     webView_->show(true);
 }
 

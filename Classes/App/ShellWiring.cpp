@@ -4,6 +4,7 @@
 #include "App/MaintenancePopup.h"
 #include "App/SceneMain.h"
 #include "Layers/Avatar/AvatarSpriteSheets.h"
+#include "Layers/Item/ItemPopupManager.h"
 #include "Layers/Item/UseItemResultPopup.h"
 #include "Layers/StoryFlow/StoryController.h"
 #include "Layers/Title/LayerTop.h"
@@ -69,7 +70,11 @@ void ShellWiring::install() {
                              .initApiTables = ModelManager::initTable,
                              .prepareApiTables = ModelManager::prepareInitTable});
     UseItemResultPopup::setReadOnStory([] { StoryController::getInstance()->loadStoryFromServer(); });
-    HostEntries::install({.startGameMain = LayerTop::moveToMain, .hideLoadingLayer = hideSimpleOverlay});
+    // The two flows that run between screens change the screens of the scene that shows as they act.
+    StoryController::scenes().set([]() -> Navigator* { return SceneMain::getRunning(); });
+    ItemPopupManager::scenes().set([]() -> Navigator* { return SceneMain::getRunning(); });
+    HostEntries::install({.startGameMain = [] { LayerTop::moveToMain(SceneMain::getRunning()); },
+                          .hideLoadingLayer = hideSimpleOverlay});
 
     SoundManager::getInstance()->setServerTimeSource(serverTime);
     ResourceDownloadClient::setExtractedHook("sound", [] { SoundManager::getInstance()->reloadMaster(); });

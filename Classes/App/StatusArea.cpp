@@ -1,6 +1,7 @@
 #include "App/StatusArea.h"
 
 #include "App/LayerCommon.h"
+#include "App/SceneMain.h"
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
@@ -136,5 +137,5 @@ void StatusArea::updateTutorialPlate() {
 }
 
 void StatusArea::didTapProgress() {
-    PopupProgress::showFor(stores::user()->getCharaId());
+    PopupProgress::showFor(stores::user()->getCharaId(), SceneMain::getRunning());
 }

@@ -42,9 +42,9 @@ void showNews(LayerCommon*, Popup*) {
     if (auto* news = NewsPopup::create()) news->show();
 }
 
-void showSettings(LayerCommon*, Popup* menu) {
+void showSettings(LayerCommon* frame, Popup* menu) {
     menu->hide();
-    if (auto* settings = PopupSettingsAndHelp::create()) settings->show();
+    if (auto* settings = PopupSettingsAndHelp::create(frame->getParentScene())) settings->show();
 }
 
 struct Entry {

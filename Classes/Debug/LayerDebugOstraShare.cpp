@@ -90,7 +90,7 @@ void LayerDebugOstra::iOSWebView() {
 
 void LayerDebugOstra::openWebView(RefPtr<WebView>& view, const std::string& url, const Rect& rect) {
     if (view) return;
-    view = BaseWebView::create(url, rect);
+    view = BaseWebView::create(url, rect, this);
     if (view) view->show(true);
 }
 

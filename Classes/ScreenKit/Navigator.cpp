@@ -1,7 +1,8 @@
 #include "ScreenKit/Navigator.h"
 
-#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
-Navigator* Navigator::current() {
-    return dynamic_cast<Navigator*>(engine::Director::getInstance()->getRunningScene());
+Navigator* Navigator::of(const engine::Node* node) {
+    return node ? dynamic_cast<Navigator*>(node->getScene()) : nullptr;
 }

@@ -4,6 +4,9 @@
 #include "ScreenKit/StackControls.h"
 #include "UtilClasses/Network/LoadingType.h"
 
+namespace engine {
+class Node;
+}
 class BaseLayer;
 class BaseLayerMain;
 class CommonFrame;
@@ -16,9 +19,10 @@ class Popup;
 /// another feature.
 class Navigator : public StackControls, public FrameControls {
 public:
-    /// The navigator of the scene that shows, if it is one: for what belongs to no screen, as a popup over them all
-    /// or a flow between screens. A screen asks its own (`getParentScene`).
-    static Navigator* current();
+    /// The navigator of the scene that `node` is shown on, if it is one; null while the node is on none. For a part
+    /// that is shown before it acts, as a popup over the screens: it acts on the scene it lies over, and on none once
+    /// that is gone. A screen asks its own (`getParentScene`); what it makes is given that.
+    static Navigator* of(const engine::Node* node);
 
     Navigator* getParentScene() override { return this; }
     CommonFrame* getCommonFrame() override = 0;

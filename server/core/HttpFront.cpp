@@ -206,10 +206,12 @@ void HttpFront::conclude(const Json& record, const Fault& fault, std::optional<s
     response.setContent(std::move(*body), type);
 }
 
-void HttpFront::developmentRoute(const std::string& name, std::function<Json(const Json&)> handler) {
+void HttpFront::developmentRoute(const protocol::Route& route, std::function<Json(const Json&)> handler) {
+    Rules::requireTableRoute(route);
     // The first route of a path would answer for both.
-    if (!developmentRoutes_.insert(name).second) throw std::logic_error("the route /dev/" + name + " is given twice");
-    post("/dev/" + name,
+    if (!developmentRoutes_.insert(route.name).second)
+        throw std::logic_error(std::string("the route ") + route.path + " is given twice");
+    post(route.path,
          [this, handler = std::move(handler)](const Request& request, Response& response, const std::string& body) {
              // Browsers name the origin of a page's requests; no web page may reach in here.
              if (request.hasHeader("Origin")) return void(response.status = 403);
@@ -231,29 +233,32 @@ void HttpFront::developmentRoute(const std::string& name, std::function<Json(con
 }
 
 void HttpFront::addDevelopmentRoutes() {
-    developmentRoute("clock", [this](const Json& body) {
+    namespace route = protocol::route;
+    developmentRoute(route::kClock, [this](const Json& body) {
         game_.setNow(body.value("now", game_.now()) + body.value("advance", Time{0}));
         return Json{{"now", game_.now()}};
     });
-    developmentRoute("account", [this](const Json& patch) {
+    developmentRoute(route::kAccount, [this](const Json& patch) {
         if (patch.is_object() && !patch.empty()) game_.patchAccount(patch);
         return game_.accountState();
     });
-    developmentRoute("announce", [this](const Json& headers) {
+    developmentRoute(route::kAnnounce, [this](const Json& headers) {
         announcements_ = headers.get<decltype(announcements_)>();
         return headers;
     });
-    developmentRoute("fail", [this](const Json& fault) {
+    developmentRoute(route::kFail, [this](const Json& fault) {
         fault.empty() ? faults_.clear() : faults_.add(fault.get<Fault>());
         return fault;
     });
-    developmentRoute("publish", [this](const Json& body) {
+    developmentRoute(route::kPublish, [this](const Json& body) {
         game_.resources().publishAgain(body.at("type"));
         return Json{{"hash", game_.resources().hash()}};
     });
-    developmentRoute("history", [this](const Json&) { return history_.take(); });
-    for (const auto& [name, route] : game_.rules().developmentRoutes())
-        developmentRoute(name, [this, name](const Json& body) { return game_.develop(name, body); });
+    developmentRoute(route::kHistory, [this](const Json&) { return history_.take(); });
+    // The rules hold only routes of the table.
+    for (const auto& [name, served] : game_.rules().developmentRoutes())
+        developmentRoute(*Rules::tableRoute(name),
+                         [this, name](const Json& body) { return game_.develop(name, body); });
 }
 
 }  // namespace server

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <set>
 
+#include "DevelopmentRoutes.h"
 #include "server/core/BoundedServer.h"
 #include "server/core/Faults.h"
 #include "server/core/GameServer.h"
@@ -51,7 +52,8 @@ private:
     /// The developers' layout server and file server.
     void addDebugServers();
     /// Throws `std::logic_error` for a name that is taken.
-    void developmentRoute(const std::string& name, std::function<Json(const Json&)> handler);
+    /// Serves one of the table's routes. Throws `std::logic_error` for a route that the table does not give.
+    void developmentRoute(const protocol::Route& route, std::function<Json(const Json&)> handler);
     /// Answers once the batch is performed, holding no thread while it waits for a player whom another batch holds.
     void answerBatch(const Request& request, Reply reply);
     void sendFile(const std::string& folder, const Request& request, Response& response);

@@ -50,8 +50,22 @@ void Rules::declare(const std::string& name, std::type_index type) {
     addOnce(sections_, name, type, "the account section");
 }
 
-void Rules::developmentRoute(const std::string& name, DevelopmentRoute route) {
-    addOnce(developmentRoutes_, name, std::move(route), "the development route");
+const protocol::Route* Rules::tableRoute(const std::string& name) {
+    for (const protocol::Route* route : protocol::route::kAll) {
+        if (name == route->name) return route;
+    }
+    return nullptr;
+}
+
+void Rules::requireTableRoute(const protocol::Route& route) {
+    const protocol::Route* known = tableRoute(route.name);
+    if (!known || std::string(known->path) != route.path)
+        throw std::logic_error(std::string("the route ") + route.path + " is not one of the table's");
+}
+
+void Rules::developmentRoute(const protocol::Route& path, DevelopmentRoute route) {
+    requireTableRoute(path);
+    addOnce(developmentRoutes_, path.name, std::move(route), "the development route");
 }
 
 void Rules::setUpAccount(Call& call, Preset preset) const {

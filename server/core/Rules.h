@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "DevelopmentRoutes.h"
 #include "Protocol.h"
 #include "server/core/Call.h"
 
@@ -93,8 +94,12 @@ public:
     void onNewDay(Hook hook) { dayHooks_.push_back(std::move(hook)); }
     /// Another player whom the server makes, in this order, when it first starts on its data.
     void seededPlayer(Hook maker) { seededPlayers_.push_back(std::move(maker)); }
-    /// A route under /dev/ that tests use to make things happen. Its call is on the newest account.
-    void developmentRoute(const std::string& name, DevelopmentRoute route);
+    /// A route under /dev/ that tests use to make things happen, one of the table's. Its call is on the newest account.
+    void developmentRoute(const protocol::Route& path, DevelopmentRoute route);
+    /// The table's route of that name; null for a name that the table does not give.
+    static const protocol::Route* tableRoute(const std::string& name);
+    /// Throws `std::logic_error` unless the table gives that route, by its name and its path.
+    static void requireTableRoute(const protocol::Route& route);
 
     /// Refuses to start when a hook of `before` or `after` names no action: the hook would never run. Call it once
     /// every feature has taught the rules.

@@ -7,7 +7,7 @@ using Type = ScenarioEventItemInformation::ItemInformationType;
 using ItemInformationFlipTest = EngineTest;
 
 TEST_F(ItemInformationFlipTest, ATurnShowsTheOtherPanelOnceAndIgnoresWhatIsAskedMeanwhile) {
-    auto* node = show(ScenarioEventItemInformation::createWithScenarioEventID(1), {320, 568});
+    auto* node = show(ScenarioEventItemInformation::createWithScenarioEventID(1, nullptr), {320, 568});
     ASSERT_NE(node, nullptr);
     auto* recommend = node->getRecommendItemInformationLayer();
     auto* special = node->getSpecialItemInformationLayer();

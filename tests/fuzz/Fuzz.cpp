@@ -14,10 +14,12 @@
 #include "App/ScreenFactory.h"
 #include "BaseClasses/UIGenerator.h"
 #include "BuildSettings.h"
+#include "DevelopmentRoutes.h"
 #include "Layers/Web/ApplicationFunctionHandler.h"
 #include "Models/AnswerDispatch.h"
 #include "Models/Store/AnswerStore.h"
 #include "Models/Story/StoryModelManager.h"
+#include "ScreenKit/Navigator.h"
 #include "ScreenKit/ScreenRequests.h"
 #include "UtilClasses/JsonUtils.h"
 #include "UtilClasses/Network/ServerAddresses.h"
@@ -26,6 +28,7 @@
 #include "UtilClasses/Resources/ZipClient.h"
 #include "engine/app/Runtime.h"
 #include "engine/base/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "platform/desktop/PageLayout.h"
 #include "server/core/Cipher.h"
 #include "server/core/GameServer.h"
@@ -300,7 +303,7 @@ Seeds rawRequests() {
         request("GET /help", ""),
         request("HEAD /static/images/promotion.png", ""),
         request("POST /api/get/data", "Content-Type: application/x-www-form-urlencoded\r\n", batch),
-        request("POST /dev/clock", "", "{}"),
+        request(std::string("POST ") + protocol::route::kClock.path, "", "{}"),
         request("GET /resources/version.json?v=1", "Expect: 100-continue\r\n"),
         request("GET /%2e%2e/%00/" + std::string(100, '%'), ""),
         request("GET /" + std::string(8 << 10, 'a'), ""),
@@ -370,8 +373,9 @@ Seeds links() {
 }
 
 void followLink(const std::string& input) {
-    ApplicationFunctionHandler::leavesScreen(input);
-    ApplicationFunctionHandler::handleURL(input);
+    auto* scene = dynamic_cast<Navigator*>(engine::Director::getInstance()->getRunningScene());
+    ApplicationFunctionHandler::leavesScreen(input, scene);
+    ApplicationFunctionHandler::handleURL(input, scene);
     ServerAddresses::isOwnSite(input);
 }
 

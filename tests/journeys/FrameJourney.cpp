@@ -117,7 +117,7 @@ TEST_F(Frame, TheBackgroundRefreshBringsBadgesAndMaintenanceButNoErrors) {
     expectPopups(1);
     player.shot("010-menu-badges");
 
-    server.post("announce", {{"Mainte-Mode", "true"}});
+    server.post(protocol::route::kAnnounce, {{"Mainte-Mode", "true"}});
     player.step(2 * kRefresh);
     player.back();
     expectPopups(2);

@@ -34,7 +34,7 @@ protected:
         player.settle();
     }
     std::string codeOf(const std::string& nickname) {
-        for (const Json& seeded : server.post("players", Json::object())) {
+        for (const Json& seeded : server.post(protocol::route::kPlayers, Json::object())) {
             if (seeded["nickname"] == nickname) return seeded["friend_search_code"];
         }
         return "";
@@ -169,8 +169,8 @@ TEST_F(Friends, ThreeCheckedRequestsAreAcceptedAtOnceAndAllFriendsGreeted) {
     openHub();
     // ベアトリス is forgiven, so that she and エレナ can ask too.
     server.patch({{"friends", {{"blackList", Json::array()}}}});
-    server.post("request", {{"from", kStranger}});
-    server.post("request", {{"from", "ベアトリス"}});
+    server.post(protocol::route::kRequest, {{"from", kStranger}});
+    server.post(protocol::route::kRequest, {{"from", "ベアトリス"}});
     // The lists come with the background refresh.
     player.step(21);
     openFromHub("friend_top_button_received", Screen::RequestReceived);
@@ -239,8 +239,8 @@ TEST_F(Friends, WhatOthersDoWhileThePlayerPlaysRaisesTheBadgeWithinOneRefresh) {
     player.goHome();
     player.step(2);
     const int before = player.badgeOn("navigation_button_friend");
-    server.post("request", {{"from", kStranger}});
-    server.post("message", {{"from", "ミレーヌ"}, {"text", "今夜の夜会、楽しみですね！"}});
+    server.post(protocol::route::kRequest, {{"from", kStranger}});
+    server.post(protocol::route::kMessage, {{"from", "ミレーヌ"}, {"text", "今夜の夜会、楽しみですね！"}});
     player.step(21);
     player.shot("10-badge");
     EXPECT_EQ(player.badgeOn("navigation_button_friend"), before + 2);
@@ -290,13 +290,13 @@ TEST_F(Friends, EveryRefusalOfARequestIsToldAndChangesNothing) {
     expectRefusal("フレンド人数が上限に達しているので、フレンドになることができませんでした", "113-own-limit");
 
     server.patch({{"profile", {{"friendLimit", 20}}}});
-    server.post("fill", {{"from", kStranger}});
+    server.post(protocol::route::kFill, {{"from", kStranger}});
     askFromSearch(kStranger);
     expectRefusal("エレナさんのフレンド人数がいっぱいになってしまったので、フレンド申請ができませんでした",
                   "113-other-full", false);
 
     // Meanwhile she has asked the player, who may then only answer her.
-    server.post("request", {{"from", kStranger}});
+    server.post(protocol::route::kRequest, {{"from", kStranger}});
     const Json asked = friends();
     askAgain();
     expectRefusal("エレナさんにはフレンド申請できません。", "113-not-allowed");

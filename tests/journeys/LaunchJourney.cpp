@@ -63,7 +63,7 @@ TEST_F(Launch, TheTitleWaitsForTheServerAndLeadsToTheHandOverPage) {
 }
 
 TEST_F(Launch, MaintenanceAndARequiredUpdateStopTheGame) {
-    server.post("announce", {{"Mainte-Mode", "true"}, {"Mainte-Message", "15時まで<br>お休みします"}});
+    server.post(protocol::route::kAnnounce, {{"Mainte-Mode", "true"}, {"Mainte-Message", "15時まで<br>お休みします"}});
     player.launch();
     player.waitFor("15時まで\nお休みします");
     player.settle();
@@ -73,7 +73,7 @@ TEST_F(Launch, MaintenanceAndARequiredUpdateStopTheGame) {
     player.step(1);
     EXPECT_EQ(player.popups(), 1);
 
-    server.post("announce", {{"Binary-Version", "1.10"}, {"Binary-Url", server.address() + "/store/"}});
+    server.post(protocol::route::kAnnounce, {{"Binary-Version", "1.10"}, {"Binary-Url", server.address() + "/store/"}});
     player.launch();
     player.tap("common_button_update");
     player.step(1);
@@ -109,7 +109,7 @@ TEST_F(Launch, TheMovieAndTheDownloadComeOnceAndLaterOnlyWhatIsNewer) {
     launchAgain();
     EXPECT_THAT(server.fetched("/resources/"), IsEmpty());
 
-    server.post("publish", {{"type", "avatar"}});
+    server.post(protocol::route::kPublish, {{"type", "avatar"}});
     launchAgain();
     EXPECT_THAT(server.fetched("/resources/"), ElementsAre(EndsWith(kVersionFile), EndsWith(kArchive)));
 }
@@ -155,8 +155,8 @@ TEST_F(Launch, ADamagedAvatarSheetIsFetchedAgainAndItsPiecesShow) {
 
 TEST_F(Launch, ADownloadThatWasKilledIsMadeUpForAtTheNextLaunch) {
     player.goHome();
-    server.post("publish", {{"type", "avatar"}});
-    server.post("fail", {{"match", kArchive}, {"kind", "late"}, {"seconds", 20}});
+    server.post(protocol::route::kPublish, {{"type", "avatar"}});
+    server.post(protocol::route::kFail, {{"match", kArchive}, {"kind", "late"}, {"seconds", 20}});
     server.forgetHistory();
     player.launch();
     player.waitFor(Screen::Title);
@@ -281,7 +281,7 @@ TEST_F(Launch, ComingBackRestartsTheLoadOnlyAfterADayOrAnUpdate) {
     EXPECT_THAT(server.sent("maxvalue"), SizeIs(1));
     EXPECT_THAT(server.fetched(kArchive), IsEmpty());
 
-    server.post("publish", {{"type", "avatar"}});
+    server.post(protocol::route::kPublish, {{"type", "avatar"}});
     player.background(60);
     player.waitUntil("the load", [&] { return server.sent("maxvalue").size() == 2; });
     player.waitFor(Screen::MyPage);
@@ -290,7 +290,7 @@ TEST_F(Launch, ComingBackRestartsTheLoadOnlyAfterADayOrAnUpdate) {
 
 TEST_F(Launch, AnUpdatePublishedWhileAwayForADayIsDownloadedBeforeTheGameGoesOn) {
     player.goHome();
-    server.post("publish", {{"type", "avatar"}});
+    server.post(protocol::route::kPublish, {{"type", "avatar"}});
     server.forgetHistory();
     player.background(kDay);
     player.waitUntil("the load", [&] { return server.sent("maxvalue").size() == 1; });

@@ -117,7 +117,7 @@ TEST_F(Message, ALongMessageTakesARowAsTallAsItsLines) {
     const std::string text =
         "今夜の舞踏会のことでお話ししたいことがたくさんありますドレスの色はもう決めましたかわたくしは薔薇の色";
     player.goHome();
-    server.post("message", {{"from", "カミーユ"}, {"text", text}});
+    server.post(protocol::route::kMessage, {{"from", "カミーユ"}, {"text", text}});
     openHistory();
     ASSERT_TRUE(player.sees(text));
     const Json shown = player.find(text).front()["rect"];
@@ -134,7 +134,7 @@ TEST_F(Message, ALongMessageTakesARowAsTallAsItsLines) {
 
 TEST_F(Message, ARowLeadsToItsWritersHistoryWhereAReplyGoesAndTheOwnCanBeDeleted) {
     player.goHome();
-    server.post("message", {{"from", "カミーユ"}, {"text", "今夜の舞踏会、楽しみですね"}});
+    server.post(protocol::route::kMessage, {{"from", "カミーユ"}, {"text", "今夜の舞踏会、楽しみですね"}});
     openHistoryFromHub();
     player.tap(Target("camille").nth(0));
     player.waitFor(Screen::StatusFriend);

@@ -32,7 +32,7 @@ protected:
     }
     Json friends() { return server.account()["friends"]; }
     int idOf(const std::string& nickname) {
-        for (const Json& other : server.post("players", Json::object()))
+        for (const Json& other : server.post(protocol::route::kPlayers, Json::object()))
             if (other["nickname"] == nickname) return other["user_id"];
         return 0;
     }
@@ -217,13 +217,13 @@ TEST_F(OtherStatus, PagesThatBringNewResourcesAreBuiltAndLeaveTheTouchesFree) {
     // Each answer that announces a new archive reaches the page as new resources rather than as done, once the game
     // has fetched the new version file.
     server.forgetHistory();
-    server.post("publish", {{"type", "avatar"}});
+    server.post(protocol::route::kPublish, {{"type", "avatar"}});
     player.tap("ミレーヌ");
     player.waitFor("ミレーヌのステータス");
     player.settle();
     EXPECT_FALSE(player.state()["loading"]);
     EXPECT_TRUE(player.sees("status_friend_button_history"));
-    server.post("publish", {{"type", "avatar"}});
+    server.post(protocol::route::kPublish, {{"type", "avatar"}});
     player.tap("status_friend_button_history");
     player.waitFor("ミレーヌさんの\nすべてのメッセージ");
     player.settle();

@@ -105,9 +105,10 @@ private:
     void spoilRequests() {
         constexpr double kRate = 0.0174;
         for (const char* kind : {"http", "lose", "cut", "late"})
-            server.post("fail", {{"kind", kind}, {"count", -1}, {"rate", kRate}, {"seconds", 0.05}});
+            server.post(protocol::route::kFail, {{"kind", kind}, {"count", -1}, {"rate", kRate}, {"seconds", 0.05}});
         for (const char* kind : {"garbage", "refuse"})
-            server.post("fail", {{"kind", kind}, {"match", "/api/"}, {"count", -1}, {"rate", kRate}, {"status", 500}});
+            server.post(protocol::route::kFail,
+                        {{"kind", kind}, {"match", "/api/"}, {"count", -1}, {"rate", kRate}, {"status", 500}});
     }
 
     void playOneEvent() {

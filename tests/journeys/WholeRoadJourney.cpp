@@ -226,10 +226,10 @@ protected:
     void makeAFriend(bool greetingFailsOnce = false) {
         // The friends' news come with the background refresh.
         constexpr double kRefreshSeconds = 21;
-        server.post("request", {{"from", "アデル"}});
+        server.post(protocol::route::kRequest, {{"from", "アデル"}});
         player.step(kRefreshSeconds);
         travel({"the friend's request", [&] { return friendsCount() == 1 && isAtRest(); }, friendWays()});
-        server.post("message", {{"from", "アデル"}, {"text", kWelcome}});
+        server.post(protocol::route::kMessage, {{"from", "アデル"}, {"text", kWelcome}});
         player.step(kRefreshSeconds);
         travel({"the friend's message", [&] { return hasReadTheMessage_ && isAtRest(); }, friendWays()});
         greetedGold_ = server.account()["profile"]["gold"];

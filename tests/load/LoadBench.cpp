@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "DevelopmentRoutes.h"
 #include "server/core/AccountStore.h"
 #include "server/core/Cipher.h"
 #include "server/features/Features.h"
@@ -343,7 +344,7 @@ fs::path worldFolder(const fs::path& program, const fs::path& worlds, const Worl
             Connection connection(server.port());
             std::string answer;
             connection.post("/api/get/data", bodyOf(entriesOf(kMyPage), deviceNumber(0), 0), answer);
-            connection.post("/dev/account", "{}", answer);
+            connection.post(protocol::route::kAccount.path, "{}", answer);
             first = Json::parse(answer);
         }
         copyFirstAccount(folder, first, world.accounts);
@@ -551,7 +552,7 @@ void friendList(const fs::path& program, const fs::path& worlds, double seconds)
     connection.post("/api/get/data", bodyOf(entriesOf(kBadge), device, 0), answer);
     Json friends = Json::array();
     for (int id = 1; id <= kFriends; ++id) friends.push_back({{"userId", id}, {"since", id}});
-    connection.post("/dev/account", Json{{"friends", {{"friends", friends}}}}.dump(), answer);
+    connection.post(protocol::route::kAccount.path, Json{{"friends", {{"friends", friends}}}}.dump(), answer);
     const Json entries = Json::array({{{"action", "friendList"}, {"data", {{"friend_key", 1}}}}});
     connection.post("/api/get/data", bodyOf(entries, device, 1), answer);
     const std::size_t listed = Json::parse(answer)["response"][0]["data"]["friend_list"].size();
@@ -575,8 +576,8 @@ bool kills(const fs::path& program) {
     for (int client = 0; client < kClients; ++client) {
         Connection connection(port);
         connection.post("/api/get/data", bodyOf(entriesOf(kBadge), "kills-" + std::to_string(client), 0), answer);
-        connection.post("/dev/account", R"({"profile": {"points": 100000000}, "items": {"counts": {"10": 0}}})",
-                        answer);
+        connection.post(protocol::route::kAccount.path,
+                        R"({"profile": {"points": 100000000}, "items": {"counts": {"10": 0}}})", answer);
     }
     std::atomic<int> left = kBatches, answered = 0, wrong = 0, resent = 0;
     const Json purchase = Json::array(
@@ -632,7 +633,7 @@ void message(int port, const std::atomic<bool>& stop) {
     std::string answer;
     // Asked once: a route under /dev/ waits for every batch under way, so fifty of them would stall the attack itself.
     static const std::string code = [&] {
-        connection.post("/dev/players", "{}", answer);
+        connection.post(protocol::route::kPlayers.path, "{}", answer);
         return Json::parse(answer).at(0).at("friend_search_code").get<std::string>();
     }();
     // Fifty full-width characters, the most that a message may hold.

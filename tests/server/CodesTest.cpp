@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include "DevelopmentRoutes.h"
 #include "server/core/Cipher.h"
 #include "server/features/Features.h"
 #include "tests/server/ServerTest.h"
@@ -58,7 +59,7 @@ TEST_F(CodesTest, AccountsMadeBeforeCodesWereKeptAreGivenKeyedCodes) {
     EXPECT_THAT(code, testing::MatchesRegex("[0-9a-f]{8}"));
     EXPECT_EQ(codesOn(data.path(), codesBody()).first, code) << "kept across a restart";
     GameServer game(Options{.data = data.path(), .content = test::buildFolder() / "content/server"}, gameRules());
-    for (const Json& player : game.develop("players", Json::object()))
+    for (const Json& player : game.develop(protocol::route::kPlayers.name, Json::object()))
         EXPECT_NE(player["friend_search_code"], guessed("search", player["user_id"].get<int>()));
 }
 

@@ -1,3 +1,4 @@
+#include "DevelopmentRoutes.h"
 #include "tests/server/ServerTest.h"
 
 namespace server {
@@ -22,7 +23,7 @@ protected:
     /// Whether that player may still ask the account, which she may not once anything ties the two.
     bool canStillAsk(const std::string& nickname) {
         try {
-            server_->develop("request", {{"from", nickname}});
+            server_->develop(protocol::route::kRequest.name, {{"from", nickname}});
             return true;
         } catch (const GameError&) {
             return false;
@@ -50,7 +51,7 @@ TEST_F(FriendshipTest, TheListsShowEachRelationAndFriendsProgressComesNewestFirs
     EXPECT_NE(statusOf("userStatus", {{"type", 1}, {"friend_search_code", "nobody"}}), 200);
 
     advance(60);
-    server_->develop("progress", {{"from", "ソフィア"}});
+    server_->develop(protocol::route::kProgress.name, {{"from", "ソフィア"}});
     const Json history = send("friendProgress")["history"];
     ASSERT_EQ(history.size(), 4u);
     EXPECT_EQ(history[0]["friend_search_code"], friendCodeOf("ソフィア"));
@@ -145,7 +146,7 @@ TEST_F(FriendshipTest, TheFirstMessageOfTheDayToAFriendPaysAndAFullListTakesNoRe
     send("sendGreeting", greeting);
     for (int cycle = 0; cycle < 3; ++cycle) {
         send("deleteFriend", listed("ミレーヌ"));
-        server_->develop("request", {{"from", "ミレーヌ"}});
+        server_->develop(protocol::route::kRequest.name, {{"from", "ミレーヌ"}});
         send("friendApproval", listed("ミレーヌ"));
         EXPECT_EQ(send("friendList", {{"friend_key", 1}})["friend_list"].back()["greeting_flg"], 1);
         EXPECT_EQ(statusOf("sendGreeting", greeting), 422);
@@ -154,7 +155,7 @@ TEST_F(FriendshipTest, TheFirstMessageOfTheDayToAFriendPaysAndAFullListTakesNoRe
     EXPECT_EQ(account()["profile"]["gold"], gold + 30);
 
     EXPECT_EQ(send("status")["invite_id"], send("invitation")["invite_id"]);
-    server_->develop("fill", {{"from", "エレナ"}});
+    server_->develop(protocol::route::kFill.name, {{"from", "エレナ"}});
     EXPECT_EQ(statusOf("friendRequest", listed("エレナ")), 425);
 }
 

@@ -10,6 +10,7 @@
 #include <future>
 #include <thread>
 
+#include "DevelopmentRoutes.h"
 #include "server/core/Rules.h"
 #include "tests/server/ServerTest.h"
 
@@ -65,7 +66,7 @@ int codeOf(const httplib::Result& result) {
 
 TEST_F(HttpFrontTest, EveryBodyIsCappedHoweverItIsSent) {
     const std::string tooLong(kLargestBody + 1, ' ');
-    for (const char* path : {"/api/get/data", "/dev/account", "/help"}) {
+    for (const char* path : {"/api/get/data", protocol::route::kAccount.path, "/help"}) {
         EXPECT_EQ(codeOf(client().Post(path, tooLong, "application/json")), 413) << path;
         const auto chunked = client().Post(
             path,
@@ -78,7 +79,16 @@ TEST_F(HttpFrontTest, EveryBodyIsCappedHoweverItIsSent) {
             "application/json");
         EXPECT_EQ(codeOf(chunked), 413) << path;
     }
-    EXPECT_EQ(codeOf(client().Post("/dev/account", std::string(kLargestBody - 2, ' ') + "{}", "text/json")), 200);
+    EXPECT_EQ(
+        codeOf(client().Post(protocol::route::kAccount.path, std::string(kLargestBody - 2, ' ') + "{}", "text/json")),
+        200);
+}
+
+TEST_F(HttpFrontTest, EveryRouteOfTheTableIsServedAndNoOther) {
+    // A route that the table gives and nobody serves would answer its callers 404.
+    for (const protocol::Route* route : protocol::route::kAll)
+        EXPECT_NE(codeOf(client().Post(route->path, "{}", "application/json")), 404) << route->path;
+    EXPECT_EQ(codeOf(client().Post("/dev/stray", "{}", "application/json")), 404);
 }
 
 TEST_F(HttpFrontTest, TheDevelopmentRoutesRefuseDeepNesting) {
@@ -86,12 +96,12 @@ TEST_F(HttpFrontTest, TheDevelopmentRoutesRefuseDeepNesting) {
     std::string objects;
     for (int level = 0; level < 100000; ++level) objects += R"({"a":)";
     objects += "1" + std::string(100000, '}');
-    for (const char* path : {"/dev/account", "/dev/fail"}) {
+    for (const char* path : {protocol::route::kAccount.path, protocol::route::kFail.path}) {
         for (const std::string& body : {arrays, objects}) {
             EXPECT_EQ(codeOf(client().Post(path, body, "application/json")), 400) << path;
         }
     }
-    EXPECT_EQ(codeOf(client().Post("/dev/account", "{}", "application/json")), 200);
+    EXPECT_EQ(codeOf(client().Post(protocol::route::kAccount.path, "{}", "application/json")), 200);
 }
 
 TEST_F(HttpFrontTest, TheHistoryKeepsTheNewestRequestsWithinItsBytes) {
@@ -100,7 +110,7 @@ TEST_F(HttpFrontTest, TheHistoryKeepsTheNewestRequestsWithinItsBytes) {
         client().Post("/api/get/data", batch("status", {{"filler", std::string(4000, 'x')}, {"index", index}}),
                       "application/x-www-form-urlencoded");
     }
-    const auto answer = client().Post("/dev/history", "{}", "application/json");
+    const auto answer = client().Post(protocol::route::kHistory.path, "{}", "application/json");
     ASSERT_EQ(codeOf(answer), 200);
     const Json history = Json::parse(answer->body);
     EXPECT_GE(history.size(), 3);
@@ -119,7 +129,7 @@ TEST_F(HttpFrontTest, AnAnswerIsSentAsItPrintsWholeAndARefusalIsRecordedWithItsS
     EXPECT_EQ(Json::parse(again->body)["response"], Json::parse(first->body)["response"]);
 
     client().Post("/api/get/data", batch("noSuchAction"), "application/x-www-form-urlencoded");
-    const Json history = Json::parse(client().Post("/dev/history", "{}", "application/json")->body);
+    const Json history = Json::parse(client().Post(protocol::route::kHistory.path, "{}", "application/json")->body);
     EXPECT_EQ(history.back()["status"], status::kBadRequest);
     EXPECT_EQ(history.back()["error"], "この操作には対応していません: noSuchAction");
 }
@@ -258,9 +268,10 @@ TEST_F(PatientFrontTest, ConnectionsThatWaitHoldNoOneUp) {
 }
 
 TEST_F(PatientFrontTest, ALateAnswerHoldsNoThread) {
-    ASSERT_EQ(codeOf(client().Post("/dev/fail", R"({"kind": "late", "match": "news", "count": -1, "seconds": 3600})",
-                                   "application/json")),
-              200);
+    ASSERT_EQ(
+        codeOf(client().Post(protocol::route::kFail.path,
+                             R"({"kind": "late", "match": "news", "count": -1, "seconds": 3600})", "application/json")),
+        200);
     // More late answers than threads, each on a connection of its own.
     std::vector<int> late(4);
     const std::string body = batch("news");

@@ -1,3 +1,4 @@
+#include "DevelopmentRoutes.h"
 #include "server/core/Calendar.h"
 #include "tests/server/ServerTest.h"
 
@@ -88,7 +89,7 @@ TEST_F(MessageHistoryTest, AConversationAndWhatAnotherWroteAreRefusedAcrossTheBl
     for (const Json& row : conversation["friend_list"]) read.push_back({"", row["sender_type"], row["message_text"]});
     EXPECT_EQ(read, exchanged);
 
-    server_->develop("message", {{"from", "カミーユ"}, {"text", "今日も舞踏会ね"}});
+    server_->develop(protocol::route::kMessage.name, {{"from", "カミーユ"}, {"text", "今日も舞踏会ね"}});
     const Json written = send("friendMessageOthers", with("カミーユ"))["friend_list"];
     EXPECT_EQ(rowsOf(written),
               (std::vector<Row>{{"カミーユ", 0, "今日も舞踏会ね"}, {"カミーユ", 2, "ごきげんよう！"}}));
@@ -114,7 +115,7 @@ TEST_F(MessageHistoryTest, AnotherPlayersStatusShowsHerOutfitAndRemovingAFriendK
     EXPECT_EQ(statusOf("deleteFriend", {{"friend_list", Json::array({with("ミレーヌ")})}}), 422);
     EXPECT_EQ(statusOf("deleteFriend", {{"friend_list", Json::array({with("アデル")})}}), 422);
     // She no longer counts the player among her friends either: she may ask again.
-    server_->develop("request", {{"from", "ミレーヌ"}});
+    server_->develop(protocol::route::kRequest.name, {{"from", "ミレーヌ"}});
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "DevelopmentRoutes.h"
 #include "tests/server/LoopbackTest.h"
 #include "tests/support/TextCases.h"
 
@@ -51,7 +52,7 @@ TEST_F(MessageRulesTest, AMessageKeepsToTheGamesInputRules) {
 TEST_F(MessageRulesTest, EachTextIsTakenExactlyWhenTheGameSendsIt) {
     using test::TextField;
     const std::string stranger = friendCodeOf("エレナ"), friendCode = friendCodeOf("ミレーヌ");
-    server_->develop("message", {{"from", "ミレーヌ"}, {"text", "お元気？"}});
+    server_->develop(protocol::route::kMessage.name, {{"from", "ミレーヌ"}, {"text", "お元気？"}});
     const int received = send("messageList", {{"message_key", 0}})["message_list"][0]["message_id"];
     const auto entry = [](const char* action, const Json& data) { return Json{{"action", action}, {"data", data}}; };
     const Json askingHer = entry("friendRequest", {{"friend_list", {{{"friend_search_code", stranger}}}}});
@@ -96,7 +97,7 @@ TEST_F(MessageRulesTest, AMessageGoesToAFriendOrWithTheWritersOwnRequestAndNever
     asking.push_back(writing(friendCodeOf("エレナ"), "よろしくお願いします")[0]);
     EXPECT_EQ(statusOfBatch(asking), status::kOk);
     // A message from someone whom the player may not write to offers no answer.
-    server_->develop("message", {{"from", "アデル"}, {"text", "よろしくね"}});
+    server_->develop(protocol::route::kMessage.name, {{"from", "アデル"}, {"text", "よろしくね"}});
     const Json rows = send("messageList", {{"message_key", 0}})["message_list"];
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0]["message_text"], "よろしくね");

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "DevelopmentRoutes.h"
 #include "server/core/Calendar.h"
 #include "server/core/HttpFront.h"
 #include "server/features/Features.h"
@@ -50,12 +51,28 @@ TEST(RulesTest, ANameGivenTwiceRefusesToStartAndAnUndeclaredSectionIsRefused) {
     EXPECT_THAT(messageOf([&] { partial.checkProtocol(); }), HasSubstr("has no handler"));
 }
 
-TEST(RulesTest, AFeaturesRouteMayNotTakeTheNameOfOneOfTheFrontsOwn) {
-    test::TempFolder data;
-    Rules rules = gameRules();
-    rules.developmentRoute("clock", [](Call&, const Json&) { return Json(); });
-    GameServer game(Options{.data = data.path(), .content = test::buildFolder() / "content/server"}, std::move(rules));
-    EXPECT_THROW(HttpFront front(game), std::logic_error);
+TEST(RulesTest, AFeaturesRouteMustBeOneOfTheTablesAndNotOneOfTheFrontsOwn) {
+    // A route of no table would answer callers that no table names; one of the front's own would answer for both.
+    const protocol::Route stray{"stray", "/dev/stray"};
+    const protocol::Route elsewhere{"players", "/dev/other/players"};
+    const std::pair<const protocol::Route*, const char*> cases[] = {
+        {&protocol::route::kClock, "/dev/clock is given twice"},
+        {&stray, "/dev/stray is not one of the table's"},
+        {&elsewhere, "/dev/other/players is not one of the table's"},
+    };
+    for (const auto& [route, why] : cases) {
+        test::TempFolder data;
+        try {
+            Rules rules = gameRules();
+            rules.developmentRoute(*route, [](Call&, const Json&) { return Json(); });
+            GameServer game(Options{.data = data.path(), .content = test::buildFolder() / "content/server"},
+                            std::move(rules));
+            HttpFront front(game);
+            ADD_FAILURE() << route->path << " was served";
+        } catch (const std::logic_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(why)) << route->path;
+        }
+    }
 }
 
 /// With two actions of its own: one that hands gold to another player and then refuses if asked to, as a handler that
@@ -75,7 +92,7 @@ protected:
 
     OtherPlayersTest() { restart(addTestActions); }
 
-    Json seeded(int place) { return server_->develop("players", {})[place]; }
+    Json seeded(int place) { return server_->develop(protocol::route::kPlayers.name, {})[place]; }
     int goldOf(int userId) {
         const Secret secret(folder_.path(), 0);
         AccountStore store(folder_.path() / "accounts.db", secret);
@@ -152,10 +169,10 @@ class WorldTest : public ServerTest {
 protected:
     explicit WorldTest(Preset preset = Preset::Regular) : ServerTest(preset) {}
 
-    Json players() { return server_->develop("players", {}); }
-    Json act(const std::string& route, const Json& body) { return server_->develop(route, body); }
+    Json players() { return server_->develop(protocol::route::kPlayers.name, {}); }
+    Json act(const protocol::Route& route, const Json& body) { return server_->develop(route.name, body); }
     /// Whether the route was refused, and changed nothing.
-    bool isRefused(const std::string& route, const Json& body) {
+    bool isRefused(const protocol::Route& route, const Json& body) {
         const Json before = account();
         try {
             act(route, body);
@@ -202,26 +219,26 @@ TEST_F(WorldTest, ARegularPlayerHasFriendsRequestsBothWaysAndMessages) {
 TEST_F(WorldTest, ASeededPlayerAsksWritesGreetsAndMovesOn) {
     // The player has asked the fifth, who is in her last chapter, and has never met the sixth.
     const Json asked = players()[4], stranger = players()[5];
-    act("request", {{"from", stranger["nickname"]}, {"message", "お茶会しませんか？"}});
+    act(protocol::route::kRequest, {{"from", stranger["nickname"]}, {"message", "お茶会しませんか？"}});
     EXPECT_EQ(account()["friends"]["received"].back()["message"], "お茶会しませんか？");
-    EXPECT_TRUE(isRefused("request", {{"from", stranger["nickname"]}}));
-    EXPECT_TRUE(isRefused("request", {{"from", asked["friend_search_code"]}}));
+    EXPECT_TRUE(isRefused(protocol::route::kRequest, {{"from", stranger["nickname"]}}));
+    EXPECT_TRUE(isRefused(protocol::route::kRequest, {{"from", asked["friend_search_code"]}}));
 
-    EXPECT_TRUE(isRefused("greet", {{"from", stranger["nickname"]}}));
+    EXPECT_TRUE(isRefused(protocol::route::kGreet, {{"from", stranger["nickname"]}}));
     const Json aFriend = players()[0];
-    act("greet", {{"from", aFriend["friend_search_code"]}});
+    act(protocol::route::kGreet, {{"from", aFriend["friend_search_code"]}});
     EXPECT_TRUE(account()["messages"]["history"].back()["isGreeting"]);
-    EXPECT_TRUE(isRefused("greet", {{"from", aFriend["nickname"]}}));
+    EXPECT_TRUE(isRefused(protocol::route::kGreet, {{"from", aFriend["nickname"]}}));
     advance(kSecondsPerDay);
-    act("greet", {{"from", aFriend["nickname"]}});
+    act(protocol::route::kGreet, {{"from", aFriend["nickname"]}});
 
-    act("message", {{"from", stranger["nickname"]}, {"text", "はじめまして"}});
+    act(protocol::route::kMessage, {{"from", stranger["nickname"]}, {"text", "はじめまして"}});
     EXPECT_EQ(account()["messages"]["history"].back()["text"], "はじめまして");
-    EXPECT_TRUE(isRefused("message", {{"from", "nobody"}, {"text", "はじめまして"}}));
+    EXPECT_TRUE(isRefused(protocol::route::kMessage, {{"from", "nobody"}, {"text", "はじめまして"}}));
 
-    const Json movedOn = act("progress", {{"from", aFriend["nickname"]}});
+    const Json movedOn = act(protocol::route::kProgress, {{"from", aFriend["nickname"]}});
     EXPECT_EQ(movedOn["chapter"], aFriend["chapter"].get<int>() + 1);
-    EXPECT_THROW(act("progress", {{"from", asked["nickname"]}}), GameError);
+    EXPECT_THROW(act(protocol::route::kProgress, {{"from", asked["nickname"]}}), GameError);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "BuildSettings.h"
+#include "DevelopmentRoutes.h"
 #include "server/core/Calendar.h"
 #include "server/core/Cipher.h"
 #include "server/features/Features.h"
@@ -55,7 +56,7 @@ int ServerTest::statusOf(const std::string& action, const Json& data) {
 }
 
 std::string ServerTest::friendCodeOf(const std::string& nickname) {
-    for (const Json& player : server_->develop("players", Json::object()))
+    for (const Json& player : server_->develop(protocol::route::kPlayers.name, Json::object()))
         if (player["nickname"] == nickname) return player["friend_search_code"];
     return "";
 }

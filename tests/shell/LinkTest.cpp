@@ -14,7 +14,7 @@ using testing::StartsWith;
 class Links : public ShellTest {
 protected:
     static bool follow(const std::string& query) {
-        return ApplicationFunctionHandler::handleURL("application://?" + query);
+        return ApplicationFunctionHandler::handleURL("application://?" + query, shell());
     }
     std::string page() {
         step(3);
@@ -25,7 +25,7 @@ protected:
 TEST_F(Links, OnlyTheGamesOwnSchemeAndFunctionsAreObeyed) {
     for (const char* url : {"http://example.com/application://?func=handoffsetting", "application://func=top",
                             "application://?func=Top", "application://?id=1", ""}) {
-        EXPECT_FALSE(ApplicationFunctionHandler::handleURL(url)) << url;
+        EXPECT_FALSE(ApplicationFunctionHandler::handleURL(url, shell())) << url;
     }
     EXPECT_THAT(stack(), SizeIs(1));
     EXPECT_TRUE(follow("func=top&func=handoffsetting"));
@@ -80,7 +80,7 @@ TEST_F(Links, ThePromotionBannerAsksFourTimesAndOpensItsRound) {
                                                              "content/server/web/static/images/promotion.png");
     });
     const auto showRow = [this] {
-        auto* row = BrennixCell::create({0, 0, 640, 800});
+        auto* row = BrennixCell::create({0, 0, 640, 800}, shell());
         row->setPosition(0, 500);
         shell()->getCurrentMainLayer()->addChild(row);
         step(1);

@@ -3,6 +3,8 @@
 #include "App/LayerCommon.h"
 #include "App/SceneMain.h"
 #include "App/SceneManager.h"
+#include "Layers/Item/ItemPopupManager.h"
+#include "Layers/StoryFlow/StoryController.h"
 #include "ScreenKit/BaseLayerMain.h"
 #include "UtilClasses/Display.h"
 #include "tests/storyflow/StoryFlowTest.h"
@@ -14,6 +16,9 @@ protected:
         Display::_appVisibleSize = engine::Director::getInstance()->getVisibleSize();
         user()->setIsTutorialFinished(true);
         SceneManager::goToMain(LayerType::Information);
+        // As the app's wiring does: the flows between screens change those of the scene that shows.
+        StoryController::scenes().set([]() -> Navigator* { return shell(); });
+        ItemPopupManager::scenes().set([]() -> Navigator* { return shell(); });
         step(1);
     }
 

@@ -438,18 +438,33 @@ TEST_F(Stack, APopupGoesWithTheScreenThatOpenedIt) {
     EXPECT_TRUE(EventControl::touchEnabled);
 }
 
+TEST_F(Stack, APopupActsOnTheSceneItLiesOverAndOnNoneOnceThatSceneHasGone) {
+    const RefPtr<Popup> popup = Popup::createPrompt("お知らせ");
+    EXPECT_EQ(Navigator::of(popup), nullptr);
+    popup->show();
+    const WeakPtr<SceneMain> first = shell();
+    EXPECT_EQ(Navigator::of(popup), first.get());
+
+    // A popup kept past its scene, as a flow may keep one, reaches neither that scene nor the one that follows.
+    SceneManager::goToMain(Information);
+    step(1);
+    ASSERT_NE(shell(), nullptr);
+    EXPECT_EQ(first.get(), nullptr);
+    EXPECT_EQ(Navigator::of(popup), nullptr);
+}
+
 TEST_F(Stack, TheProgressChartOpensOnceOverTheScreenThatAskedForItAfterItsPicturesAreDecoded) {
     shell()->pushLayer(HandoffSettingTop, false);
     step(1);
     // A second tap while the pictures are decoded opens no second chart.
-    PopupProgress::showFor(1);
-    PopupProgress::showFor(1);
+    PopupProgress::showFor(1, shell());
+    PopupProgress::showFor(1, shell());
     EXPECT_EQ(popupCount(), 1);
     shell()->hideAllPopups();
     EXPECT_EQ(popupCount(), 0);
 
     // Nor does it open over the next screen once the one that asked has gone.
-    PopupProgress::showFor(1);
+    PopupProgress::showFor(1, shell());
     shell()->popLayer(false);
     EXPECT_EQ(popupCount(), 0);
     EXPECT_THAT(stack(), ElementsAre(Information));

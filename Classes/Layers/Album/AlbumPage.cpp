@@ -2,6 +2,7 @@
 
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/TouchableSprite.h"
+#include "ScreenKit/Navigator.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -18,7 +19,8 @@ constexpr float kTurnEase = 1.2f;
 
 }  // namespace
 
-bool AlbumPage::initPage(const Rect& rect, bool stillOn, std::function<void()> otherPage) {
+bool AlbumPage::initPage(const Rect& rect, bool stillOn, std::function<void()> otherPage, Navigator* scene) {
+    scene_ = scene;
     pageSprite_ = TouchableSprite::create("album/album_page.png", 0);
     if (!pageSprite_) return false;
     pageSprite_->setFlippedX(true);

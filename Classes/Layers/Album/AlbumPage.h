@@ -4,6 +4,8 @@
 #include "UtilClasses/Prelude.h"
 #include "engine/scene/Layer.h"
 
+class Navigator;
+
 class TouchableSprite;
 
 /// A sheet that turns over an album book about its left edge, with the two bookmarks that lead from one page to
@@ -27,8 +29,10 @@ public:
     bool isTurningBack() const { return isTurningBack_; }
 
 protected:
-    /// `stillOn` says which bookmark is this page's own; the other one calls `otherPage`.
-    bool initPage(const Rect& rect, bool stillOn, std::function<void()> otherPage);
+    /// `stillOn` says which bookmark is this page's own; the other one calls `otherPage`. `scene` is the book's.
+    bool initPage(const Rect& rect, bool stillOn, std::function<void()> otherPage, Navigator* scene);
+    /// The navigator of the book's screen; null once that is gone.
+    Navigator* getParentScene() const { return scene_; }
     /// Turns the sheet over the book, then calls `opened`.
     void turnIn(std::function<void()> opened);
     /// Turns it back after `wait` seconds and tells the delegate.
@@ -38,6 +42,7 @@ private:
     TouchableSprite* pageSprite_ = nullptr;
     Node* face_ = nullptr;
     WeakPtr<LayerAlbumDelegate> delegate_;
+    WeakPtr<Navigator> scene_;
     bool isPageOpen_ = false;
     bool isTurningBack_ = false;
 };

@@ -110,7 +110,7 @@ void LayerAlbumCharacterTop::turnPageToStill() {
     } else {
         if (storyPage_) storyPage_->setLocalZOrder(kBelow);
         if (!stillPage_) {
-            stillPage_ = LayerAlbumStill::createWithRect(getContentRect(), characterId_);
+            stillPage_ = LayerAlbumStill::createWithRect(getContentRect(), characterId_, getParentScene());
             stillPage_->setDelegate(this);
             addChild(stillPage_, 0);
         }
@@ -130,7 +130,7 @@ void LayerAlbumCharacterTop::turnPageToStory() {
     } else {
         if (stillPage_) stillPage_->setLocalZOrder(kBelow);
         if (!storyPage_) {
-            storyPage_ = LayerAlbumStory::createWithRect(getContentRect(), characterId_);
+            storyPage_ = LayerAlbumStory::createWithRect(getContentRect(), characterId_, getParentScene());
             storyPage_->setDelegate(this);
             addChild(storyPage_, 0);
         }
@@ -180,7 +180,7 @@ void LayerAlbumCharacterTop::onPushTitleBarBackButton(Ref*) {
 }
 
 void LayerAlbumCharacterTop::didTapClearInfoBtn() {
-    PopupProgress::showFor(characterId_);
+    PopupProgress::showFor(characterId_, getParentScene());
 }
 
 void LayerAlbumCharacterTop::showTitle() {

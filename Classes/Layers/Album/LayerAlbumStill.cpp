@@ -40,9 +40,11 @@ bool isUnseen(const StillModel& still) {
 
 }  // namespace
 
-bool LayerAlbumStill::initWithRect(const Rect& rect, int characterId) {
+bool LayerAlbumStill::initWithRect(const Rect& rect, int characterId, Navigator* scene) {
     stills_ = store()->getStillByCharacterId(characterId);
-    if (!initPage(rect, true, [this] { didTapStoryBtn(); })) return false;
+    if (!initPage(
+            rect, true, [this] { didTapStoryBtn(); }, scene))
+        return false;
 
     UIGenerator::addByJSON(getFace(), Face::kPath);
     originalTab_ = findByTag<TouchableSprite>(getFace(), Face::kOriginalTab);
@@ -136,7 +138,7 @@ void LayerAlbumStill::shownStill() {
     for (const auto& still : stills_) {
         if (!isUnseen(*still)) continue;
         ShownManager::getInstance()->add(kShown, still->getStillID());
-        if (auto* scene = Navigator::current()) scene->updateMenuNotReadCount();
+        if (Navigator* scene = getParentScene()) scene->updateMenuNotReadCount();
     }
 }
 

@@ -12,8 +12,8 @@ class LayerAlbumStill final : public AlbumPage {
 public:
     enum class Mode { Original = 0, Event = 1 };
 
-    static LayerAlbumStill* createWithRect(const Rect& rect, int characterId) {
-        return engine::makeWith<LayerAlbumStill>(&LayerAlbumStill::initWithRect, rect, characterId);
+    static LayerAlbumStill* createWithRect(const Rect& rect, int characterId, Navigator* scene) {
+        return engine::makeWith<LayerAlbumStill>(&LayerAlbumStill::initWithRect, rect, characterId, scene);
     }
 
     /// Opens the page, and counts its stills as seen once it lies open.
@@ -28,7 +28,7 @@ public:
     void update(float seconds) override;
 
 private:
-    bool initWithRect(const Rect& rect, int characterId);
+    bool initWithRect(const Rect& rect, int characterId, Navigator* scene);
     /// Builds the grid of a tab, from the stills taken when the page was made.
     CustomPageView* genPageView(bool eventMode);
     void showPageView(bool eventMode);

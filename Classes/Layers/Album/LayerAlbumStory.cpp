@@ -42,13 +42,15 @@ bool isShown(int storyId) {
 
 }  // namespace
 
-bool LayerAlbumStory::initWithRect(const Rect& rect, int characterId) {
+bool LayerAlbumStory::initWithRect(const Rect& rect, int characterId, Navigator* scene) {
     for (const auto& story :
          ModelManager::getInstance()->getAlbumStoryModelManager()->getOwnAlbumStoryByCharacterId(characterId)) {
         const int type = static_cast<int>(story->getType());
         if (type >= 1 && type <= 3) lists_[type - 1].push_back(story);
     }
-    if (!initPage(rect, false, [this] { didTapStillBtn(); })) return false;
+    if (!initPage(
+            rect, false, [this] { didTapStillBtn(); }, scene))
+        return false;
     listRect_ = spotRect(Page::kPath, Page::kList, rect);
 
     UIGenerator::addByJSON(getFace(), Face::kPath);
@@ -110,7 +112,7 @@ engine::TableViewCell* LayerAlbumStory::tableCellAtIndex(engine::TableView* tabl
 void LayerAlbumStory::shownAlbumStory(int storyId) {
     if (isShown(storyId)) return;
     ShownManager::getInstance()->add(kShown, storyId);
-    if (auto* scene = Navigator::current()) scene->updateMenuNotReadCount();
+    if (Navigator* scene = getParentScene()) scene->updateMenuNotReadCount();
 }
 
 void LayerAlbumStory::flashBack(AlbumStoryModel::AlbumResourceType resourceType, int chapterId, int ticketId) {

@@ -15,8 +15,8 @@ class LayerAlbumStory final : public AlbumPage, public engine::TableViewDataSour
 public:
     enum class Tab { Original = 0, Gacha = 1, Event = 2 };
 
-    static LayerAlbumStory* createWithRect(const Rect& rect, int characterId) {
-        return engine::makeWith<LayerAlbumStory>(&LayerAlbumStory::initWithRect, rect, characterId);
+    static LayerAlbumStory* createWithRect(const Rect& rect, int characterId, Navigator* scene) {
+        return engine::makeWith<LayerAlbumStory>(&LayerAlbumStory::initWithRect, rect, characterId, scene);
     }
 
     /// Opens the page; its list comes once the sheet lies open.
@@ -34,12 +34,12 @@ public:
     void didFinishTableViewExitAnimation(KRTTableView* table) override;
 
 private:
-    bool initWithRect(const Rect& rect, int characterId);
+    bool initWithRect(const Rect& rect, int characterId, Navigator* scene);
     void genTableView();
     void didTapTab(Tab tab);
     void setBtnColor();
     void didTapStillBtn();
-    static void shownAlbumStory(int storyId);
+    void shownAlbumStory(int storyId);
     void flashBack(AlbumStoryModel::AlbumResourceType resourceType, int chapterId, int ticketId);
     void closePage(float wait, bool fadesTable);
     void reloadWithEnterAnimation();

@@ -5,6 +5,7 @@
 #include "Layers/Web/ApplicationFunctionHandler.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/Print.h"
 #include "layouts/home/my_page.h"
 
@@ -48,9 +49,9 @@ bool Banner::initWithBannerList(const RefList<BannerModel>& models, float scale)
     return true;
 }
 
-void Banner::handleURL(const std::string& url) {
+void Banner::handleURL(const std::string& url, const engine::Node* banner) {
     LOG("url=%s", url.c_str());
-    ApplicationFunctionHandler::handleURL(url);
+    ApplicationFunctionHandler::handleURL(url, Navigator::of(banner));
 }
 
 void Banner::bannerPageViewDidTurning(BannerPageView* view) {

@@ -18,7 +18,8 @@ public:
     static std::vector<std::string> picturesOf(const RefList<BannerModel>& models);
 
     int getTimeFromBannerDisplayElapsedTime() const { return clock_; }
-    static void handleURL(const std::string& url);
+    /// Follows a banner's link on the scene that shows `banner`.
+    static void handleURL(const std::string& url, const engine::Node* banner);
     void bannerPageViewDidTurning(BannerPageView* view) override;
 
 private:

@@ -127,7 +127,7 @@ BaseSprite* LayerBanner::getAnimationBanner(const BannerAnimationImageInfoModel&
 }
 
 void LayerBanner::onTouchBanner() const {
-    Banner::handleURL(model_->getLinkURL());
+    Banner::handleURL(model_->getLinkURL(), this);
 }
 
 bool LayerBanner::isStartCountDown() const {

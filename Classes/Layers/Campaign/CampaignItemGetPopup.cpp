@@ -12,7 +12,8 @@
 
 using Layout = popups::campaign::CampaignItemGet;
 
-bool CampaignItemGetPopup::initWithPresent(int presentId, const std::string& imagePath) {
+bool CampaignItemGetPopup::initWithPresent(int presentId, const std::string& imagePath, Navigator* scene) {
+    scene_ = scene;
     const PresentModel* present = ModelManager::getInstance()->getPresentModelManager()->getPresentById(presentId);
     BaseItemModel* item = present ? present->getItem() : nullptr;
     if (!item || !initTemplateFor<Layout>("")) return false;
@@ -21,7 +22,7 @@ bool CampaignItemGetPopup::initWithPresent(int presentId, const std::string& ima
     addByJSON(Layout::kPath, withPlaceholders({imagePath, text}));
     putInPlace(this, Layout::kBox, Presentbox::create(0.7f))->startItemAnimation({item});
     onTap(this, Layout::kPresentBox, [this] {
-        if (Navigator* scene = Navigator::current()) {
+        if (Navigator* scene = scene_) {
             scene->pushLayer(LayerType::Presentbox);
         } else {
             LOG("おかしい");

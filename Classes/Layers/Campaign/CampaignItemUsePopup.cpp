@@ -11,7 +11,7 @@ bool CampaignItemUsePopup::initWithItem(const std::string& url, const std::strin
     if (!initTemplateFor<Layout>("使用完了！")) return false;
     addByJSON(Layout::kPath, withPlaceholders({engine::format("%sを使用しました。", itemName.c_str())}));
     onTap(this, Layout::kUse, [this, url] {
-        if (Navigator* scene = Navigator::current()) scene->pushLayer(LayerType::CampaignTop, {{"url", url}});
+        if (Navigator* scene = Navigator::of(this)) scene->pushLayer(LayerType::CampaignTop, {{"url", url}});
         hide();
     });
     return true;

@@ -236,7 +236,7 @@ void LayerCharacterDetails::onPushCloseOutlineButton() {
 }
 
 void LayerCharacterDetails::popupHistory() {
-    PopupProgress::showFor(getCharaIDbyPageViewIndex(currentIndex_));
+    PopupProgress::showFor(getCharaIDbyPageViewIndex(currentIndex_), getParentScene());
 }
 
 void LayerCharacterDetails::touchCancelBtn() {

@@ -9,6 +9,7 @@
 #include "Models/ModelManager.h"
 #include "ScreenKit/BaseLayerMain.h"
 #include "ScreenKit/Navigator.h"
+#include "ScreenKit/SceneSource.h"
 #include "layouts/item/purchase.h"
 #include "layouts/item/use.h"
 
@@ -74,6 +75,11 @@ RefList<ItemModel> ownedQueenDegreeItems() {
 
 }  // namespace
 
+SceneSource& ItemPopupManager::scenes() {
+    static SceneSource source;
+    return source;
+}
+
 ItemPopupManager* ItemPopupManager::getInstance() {
     auto* manager = ModelManager::getInstance()->held<ItemPopupManager>();
     manager->clearDelegate();
@@ -92,7 +98,7 @@ void ItemPopupManager::showUseItemFlow(ItemLv kind, UseItemPopupDelegate* useDel
     if (items_.empty() && !isOutOfSeason) {
         showItemNotFoundPopup(flow->purchase, useDelegate);
     } else if (kind == ItemLv::ChangePartner) {
-        if (Navigator* scene = Navigator::current()) scene->pushLayer(LayerType::CharacterList);
+        if (Navigator* scene = scenes().get()) scene->pushLayer(LayerType::CharacterList);
     } else if (offersChoice && kind == ItemLv::EleganceUp) {
         showChoicePopup("エレガンスを上げる", flow->purchase, useDelegate);
     } else if (offersChoice && kind == ItemLv::QueenDegreeBoth) {

@@ -6,6 +6,9 @@
 #include "Models/Item/ItemModel.h"
 #include "Models/Item/PurchasedItemPopupDelegate.h"
 #include "Models/Item/UseItemPopupDelegate.h"
+#include "ScreenKit/SceneSource.h"
+
+class Navigator;
 
 /// Lets any screen offer the use or the purchase of an item. Delegates may be null, and are held weakly.
 class ItemPopupManager final : public Ref {
@@ -15,6 +18,9 @@ public:
 
     /// Also clears the popup delegate, so call `setDelegate` and start the flow on the same result.
     static ItemPopupManager* getInstance();
+    /// The flows and their popups open screens over whichever scene shows as they act; the app tells them which,
+    /// each time they ask. Without a source, or while none shows, they open none.
+    static SceneSource& scenes();
 
     /// Offers the owned items of a kind, or their purchase when there are none.
     void showUseItemFlow(ItemLv kind, UseItemPopupDelegate* useDelegate, ItemPopupFrom from = ItemPopupFrom::Screen);

@@ -1,5 +1,6 @@
 #include "Layers/Item/UseItemPopup.h"
 
+#include "Layers/Item/ItemPopupManager.h"
 #include "Layers/Item/ItemPopupParts.h"
 #include "Layers/Item/UseItemResultPopup.h"
 #include "Models/Item/ItemModelManager.h"
@@ -73,7 +74,7 @@ void UseItemPopup::makeChangePartnerItemPopup(const ShopItemBaseModel* bought, i
     item_popup::addIcon(sheet, bought, item_popup::spotIn(ChangeWithItem::kPath, ChangeWithItem::kIcon));
     closeOnTap(ChangeWithItem::kNo);
     closeOnTap(ChangeWithItem::kYes, [] {
-        if (Navigator* scene = Navigator::current()) scene->pushLayer(LayerType::CharacterList);
+        if (Navigator* scene = ItemPopupManager::scenes().get()) scene->pushLayer(LayerType::CharacterList);
     });
 }
 

@@ -36,7 +36,7 @@ const char* getFavorableName(ItemLv kind) {
 }
 
 void openEventMiniGame() {
-    Navigator* scene = Navigator::current();
+    Navigator* scene = ItemPopupManager::scenes().get();
     const auto eventId = item_popup::currentEventId();
     if (scene && eventId) scene->pushLayer(LayerType::ScenarioEventMiniGame, {{"scenario_event_id", *eventId}});
 }

@@ -123,7 +123,8 @@ CampaignItemGetPopupsContainer* MyPageGreetings::showCampaignPresents(int campai
     const std::vector<int> ids = campaign->getPresentIdList();
     std::deque<RefPtr<CampaignItemGetPopup>> popups;
     for (const int id : ids) {
-        if (auto* popup = CampaignItemGetPopup::create(id, campaign->getPopupImagePath())) popups.emplace_back(popup);
+        if (auto* popup = CampaignItemGetPopup::create(id, campaign->getPopupImagePath(), screen_->getParentScene()))
+            popups.emplace_back(popup);
     }
     // Presents that the masters no longer know are passed over, and the greetings go on without them.
     if (popups.empty() && !ids.empty()) {

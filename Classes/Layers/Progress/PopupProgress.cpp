@@ -54,18 +54,17 @@ std::vector<std::string> picturesOf(const ProgressModel& progress) {
 
 }  // namespace
 
-void PopupProgress::showFor(int characterId) {
+void PopupProgress::showFor(int characterId, Navigator* opener) {
     // The chart and its marks are decoded on a worker thread first, and the popup opens once they are in, over the
     // screen that asked for it, if that is still on show and no other is on its way.
     static bool isOpening = false;
     if (isOpening) return;
     const RefPtr<ProgressModel> progress = findProgress(characterId);
-    Navigator* scene = Navigator::current();
-    const WeakPtr<BaseLayerMain> screen = scene ? scene->getCurrentMainLayer() : nullptr;
+    const WeakPtr<Navigator> scene = opener;
+    const WeakPtr<BaseLayerMain> screen = opener ? opener->getCurrentMainLayer() : nullptr;
     isOpening = true;
-    BaseSprite::prefetch(progress ? picturesOf(*progress) : std::vector<std::string>{}, [screen, characterId] {
+    BaseSprite::prefetch(progress ? picturesOf(*progress) : std::vector<std::string>{}, [scene, screen, characterId] {
         isOpening = false;
-        Navigator* scene = Navigator::current();
         if (!scene || !screen || scene->getCurrentMainLayer() != screen.get() || scene->isChanging()) return;
         if (auto* popup = engine::makeWith<PopupProgress>(&PopupProgress::initWithCharacter, characterId))
             popup->show();

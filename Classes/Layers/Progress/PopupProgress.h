@@ -2,12 +2,14 @@
 
 #include "BaseClasses/Popup.h"
 
+class Navigator;
 class ProgressModel;
 
 /// The chart of how far the player has come in one character's story.
 class PopupProgress final : public Popup {
 public:
-    static void showFor(int characterId);
+    /// Over the screen of `scene` that shows now, once the chart is decoded, if that screen still shows then.
+    static void showFor(int characterId, Navigator* scene);
 
 private:
     bool initWithCharacter(int characterId);

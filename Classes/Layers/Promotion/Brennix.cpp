@@ -25,6 +25,8 @@ std::string deviceId() {
 
 }  // namespace
 
+Brennix::Brennix(Navigator* scene) : scene_(scene) {}
+
 bool Brennix::init() {
     setAnchorPoint(anchor::kMiddle);
     setContentSize(kSize);
@@ -68,7 +70,7 @@ void Brennix::showRoundBanner(const std::string& code, const std::string& imageU
     const std::string page = engine::format("%s/round/appgl/%s/index.html?uuid=%s&platform=%s&ref=%s",
                                             ServerAddresses::staticPages().c_str(), platform::url::encode(code).c_str(),
                                             deviceId().c_str(), kPlatform, "eventtop");
-    onTap(button, [page] {
-        if (Navigator* scene = Navigator::current()) scene->pushLayer(LayerType::BrennixTop, {{"url", page}});
+    onTap(button, [this, page] {
+        if (Navigator* scene = scene_) scene->pushLayer(LayerType::BrennixTop, {{"url", page}});
     });
 }

@@ -5,13 +5,16 @@
 #include "layouts/shell/shell.h"
 
 class KRTHttpClient;
+class Navigator;
 
 /// A banner for another game, which it asks the cross-promotion service for. Without an answer it stays empty.
 class Brennix final : public engine::Node {
 public:
     static constexpr Size kSize = layout::promotion::Banner::kSize;
 
-    static Brennix* create() { return engine::make<Brennix>(); }
+    /// `scene` is the navigator of the screen that shows it, which its banner changes.
+    static Brennix* create(Navigator* scene) { return engine::make<Brennix>(scene); }
+    explicit Brennix(Navigator* scene);
     bool init() override;
     void onEnterTransitionDidFinish() override;
 
@@ -22,4 +25,5 @@ private:
 
     RefPtr<KRTHttpClient> client_;
     int retryCount_ = 0;
+    WeakPtr<Navigator> scene_;
 };

@@ -6,11 +6,13 @@
 /// A table row that holds the cross-promotion banner.
 class BrennixCell final : public engine::TableViewCell {
 public:
-    static BrennixCell* create(const Rect& tableBounds) { return engine::make<BrennixCell>(tableBounds.size.width); }
+    static BrennixCell* create(const Rect& tableBounds, Navigator* scene) {
+        return engine::make<BrennixCell>(tableBounds.size.width, scene);
+    }
 
-    explicit BrennixCell(float width) {
+    BrennixCell(float width, Navigator* scene) {
         setContentSize({width, Brennix::kSize.height});
-        auto* banner = Brennix::create();
+        auto* banner = Brennix::create(scene);
         banner->setPosition(getContentSize().center());
         addChild(banner);
     }

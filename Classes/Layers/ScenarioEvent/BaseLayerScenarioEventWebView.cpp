@@ -36,7 +36,7 @@ bool BaseLayerScenarioEventWebView::initWithFragment(const std::string& fragment
     if (!BaseLayerScenarioEvent::initWithArguments(std::move(arguments), scene)) return false;
     pageURL = pageAddress(fragment);
     setCommonLayerConfig(kCommonFrame);
-    webView = BaseWebView::create(pageURL, spotRect(Places::kPath, Places::kPage, getContentRect()));
+    webView = BaseWebView::create(pageURL, spotRect(Places::kPath, Places::kPage, getContentRect()), this);
     if (!webView) return false;
     webView->setDelegate(this);
     return true;

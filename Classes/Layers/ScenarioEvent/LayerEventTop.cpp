@@ -101,7 +101,7 @@ Size LayerEventTop::cellSizeForTable(engine::TableView* table) {
 engine::TableViewCell* LayerEventTop::tableCellAtIndex(engine::TableView* table, int index) {
     const Rect bounds = table->getBoundingBox();
     if (index < std::ssize(bannerList)) return EventBannerCell::create(bannerList[index], bounds);
-    return BrennixCell::create(bounds);
+    return BrennixCell::create(bounds, getParentScene());
 }
 
 void LayerEventTop::didFinishTableViewExitAnimation(KRTTableView*) {

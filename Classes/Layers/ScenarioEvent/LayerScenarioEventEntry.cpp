@@ -42,8 +42,8 @@ bool LayerScenarioEventEntry::initWithArguments(VariantMap arguments, Navigator*
 void LayerScenarioEventEntry::initItemInformation(engine::Node* layout) {
     using Panel = LayerScenarioEventItemInformation;
     engine::Node* holder = findByTag(layout, Layout::kInformation);
-    Panel* panel =
-        Panel::createWithScenarioEventID(scenarioEventID, Panel::TitleType::Plate2, topModel_->getAppealID());
+    Panel* panel = Panel::createWithScenarioEventID(scenarioEventID, Panel::TitleType::Plate2, topModel_->getAppealID(),
+                                                    getParentScene());
     if (holder && panel) place(holder, panel, holder->getContentSize().center());
 }
 

@@ -63,7 +63,8 @@ void LayerScenarioEventEntryCharacterSelect::initItemInformation(engine::Node* l
                              ->getScenarioEventSelectableCharaModel()
                              ->getAppealImage();
     engine::Node* holder = findByTag(layout, Layout::kInformation);
-    Panel* panel = Panel::createWithScenarioEventID(scenarioEventID, Panel::TitleType::None, appealId);
+    Panel* panel =
+        Panel::createWithScenarioEventID(scenarioEventID, Panel::TitleType::None, appealId, getParentScene());
     if (holder && panel) place(holder, panel, holder->getContentSize().center());
 }
 

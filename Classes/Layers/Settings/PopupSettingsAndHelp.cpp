@@ -40,6 +40,8 @@ Entry storedPage(const std::string& title, const char* path) {
 
 }  // namespace
 
+PopupSettingsAndHelp::PopupSettingsAndHelp(Navigator* scene) : scene_(scene) {}
+
 bool PopupSettingsAndHelp::init() {
     constexpr char kTitle[] = "設定 / ヘルプ";
     if (!initByTemplate(templateHeight(Layout::kSize, kTitle), kTitle)) return false;
@@ -93,5 +95,5 @@ void PopupSettingsAndHelp::showUserSettings() {
 
 void PopupSettingsAndHelp::didTapClearCacheButton() {
     hide();
-    if (Navigator* scene = Navigator::current()) scene->replaceLayerAsRootLayer(LayerType::Title, false);
+    if (Navigator* scene = scene_) scene->replaceLayerAsRootLayer(LayerType::Title, false);
 }

@@ -26,6 +26,7 @@ bool NewcomerAchievePopup::showAchieved(const std::function<void()>& replaceLaye
         if (NewcomerAchievePopup* popup = create(id, check->getIsNewcomerAllComplete())) {
             popup->setReplaceLayerCallback(replaceLayerCallback);
             popup->show();
+            popup->prefetchBoard();
         }
     }
     return true;
@@ -54,11 +55,6 @@ bool NewcomerAchievePopup::initWithMission(int newcomerId, bool isAllComplete) {
         box->startItemAnimation({item});
     }
 
-    // The board's pictures are decoded and taken in a few a frame while the popup is read, so that the tap that
-    // leaves for the board, whose change asks for them again, finds them ready rather than taking them all in its
-    // frame, where the board's answer is stored too.
-    if (const Navigator* navigator = Navigator::current())
-        BaseSprite::prefetchUnhurried(navigator->picturesOf(LayerType::NewcomerTop, {}), {});
     if (isAllComplete) {
         leaveOnTap(AllReceived::kCompletionReward, LayerType::NewcomerTop, true);
     } else {
@@ -68,11 +64,21 @@ bool NewcomerAchievePopup::initWithMission(int newcomerId, bool isAllComplete) {
     return true;
 }
 
+void NewcomerAchievePopup::prefetchBoard() {
+    // The board's pictures are decoded and taken in a few a frame while the popup is read, so that the tap that
+    // leaves for the board, whose change asks for them again, finds them ready rather than taking them all in its
+    // frame, where the board's answer is stored too.
+    if (const Navigator* navigator = Navigator::of(this))
+        BaseSprite::prefetchUnhurried(navigator->picturesOf(LayerType::NewcomerTop, {}), {});
+}
+
 void NewcomerAchievePopup::leaveOnTap(int tag, LayerType screen, bool asRoot) {
     onTap(this, tag, [this, screen, asRoot] {
+        // The scene that it lies over, taken before it closes.
+        const WeakPtr<Navigator> scene = Navigator::of(this);
         if (replaceLayerCallback_) replaceLayerCallback_();
         hide();
-        if (Navigator* scene = Navigator::current())
-            asRoot ? scene->replaceLayerAsRootLayer(screen) : scene->pushLayer(screen);
+        if (Navigator* navigator = scene)
+            asRoot ? navigator->replaceLayerAsRootLayer(screen) : navigator->pushLayer(screen);
     });
 }

@@ -20,6 +20,8 @@ public:
     void setReplaceLayerCallback(std::function<void()> callback) { replaceLayerCallback_ = std::move(callback); }
 
 private:
+    /// Once it is shown, over the scene whose board it leads to.
+    void prefetchBoard();
     void leaveOnTap(int tag, LayerType screen, bool asRoot);
 
     std::function<void()> replaceLayerCallback_;

@@ -156,7 +156,8 @@ void LayerStatusSelf::fillPage() {
     updateSelfIntroduciton();
     onTap(board_, Board::kEdit, [this] { didTapBtnEditIntroduction(); });
     onTap(bottom_, Bottom::kAlbum, [this] { pushLayer(LayerType::AlbumTop); });
-    onTap(bottom_, Bottom::kClearHistory, [] { PopupProgress::showFor(stores::user()->getCharaId()); });
+    onTap(bottom_, Bottom::kClearHistory,
+          [this] { PopupProgress::showFor(stores::user()->getCharaId(), getParentScene()); });
     onTap(bottom_, Bottom::kMessageHistory, [this] { pushLayer(LayerType::Message, true, Animation::Loading); });
 }
 

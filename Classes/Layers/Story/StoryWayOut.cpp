@@ -9,6 +9,7 @@
 #include "Models/Mission/StoryMissionType.h"
 #include "Models/Stores.h"
 #include "Models/User/UserModel.h"
+#include "ScreenKit/Navigator.h"
 
 void StoryWayOut::toMyPage() const {
     if (stores::user()->isMission(StoryMissionType::MyPageButtonOpen)) {
@@ -26,8 +27,9 @@ void StoryWayOut::toNewcomerTop() const {
 
 void StoryWayOut::followActionUrl() const {
     // A link that leaves this screen showing would leave the player on a story that has ended.
-    const bool leaves = ApplicationFunctionHandler::leavesScreen(ticket_.actionUrl);
-    ApplicationFunctionHandler::handleURL(ticket_.actionUrl);
+    Navigator* scene = story_->getParentScene();
+    const bool leaves = ApplicationFunctionHandler::leavesScreen(ticket_.actionUrl, scene);
+    ApplicationFunctionHandler::handleURL(ticket_.actionUrl, scene);
     if (!leaves) story_->popLayer();
 }
 

@@ -21,7 +21,7 @@ using Layout = layout::story_flow::SecretWord;
 using Spots = layout::story_flow::SecretWordSpots;
 
 void secretWordTouchCallback(Popup* popup) {
-    const Navigator* scene = Navigator::current();
+    const Navigator* scene = Navigator::of(popup);
     if (auto* screen = scene ? dynamic_cast<LayerTicketEnd*>(scene->getCurrentMainLayer()) : nullptr)
         screen->secretWordCallBack();
     popup->hide();

@@ -12,6 +12,7 @@
 #include "Models/User/UserModel.h"
 #include "ScreenKit/BaseLayerMain.h"
 #include "ScreenKit/Navigator.h"
+#include "ScreenKit/SceneSource.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
 #include "UtilClasses/TimeCountManager.h"
 #include "engine/base/FileUtils.h"
@@ -41,6 +42,11 @@ VariantMap mainStoryArguments() {
 StoryController* StoryController::getInstance() {
     static StoryController instance;
     return &instance;
+}
+
+SceneSource& StoryController::scenes() {
+    static SceneSource source;
+    return source;
 }
 
 bool StoryController::isChapterExist(int chapterId) {
@@ -154,7 +160,7 @@ void StoryController::leaveDeadEnd(LayerType exit, VariantMap arguments) {
 }
 
 void StoryController::open(Kind kind, LayerType screen, VariantMap arguments, bool animated) {
-    Navigator* scene = Navigator::current();
+    Navigator* scene = scenes().get();
     if (!scene) return;
     switch (kind) {
         case Kind::Replace: return scene->replaceLayer(screen, std::move(arguments), animated);
@@ -164,7 +170,7 @@ void StoryController::open(Kind kind, LayerType screen, VariantMap arguments, bo
 }
 
 BaseLayerMain* StoryController::getCurrentScreen() {
-    const Navigator* scene = Navigator::current();
+    const Navigator* scene = scenes().get();
     return scene ? scene->getCurrentMainLayer() : nullptr;
 }
 

@@ -2,10 +2,12 @@
 
 #include "Models/Mission/StoryMissionType.h"
 #include "Models/Story/StoryType.h"
+#include "ScreenKit/SceneSource.h"
 #include "ScreenKit/StackControls.h"
 #include "UtilClasses/Network/SendBatch.h"
 
 class BaseLayerMain;
+class Navigator;
 class StoryPlayer;
 
 /// The one way into the story: asks the server what comes next, and opens that ticket, gate or ending. It keeps no
@@ -21,6 +23,9 @@ public:
     virtual ~StoryController() = default;
 
     static StoryController* getInstance();
+    /// The flow runs between screens and scenes, so the app tells it, each time it asks, which scene's screens it
+    /// changes; without a source, or while none shows, it changes nothing.
+    static SceneSource& scenes();
 
     static bool isChapterExist(int chapterId);
     static bool isTicketExist(int chapterId, int ticketId);

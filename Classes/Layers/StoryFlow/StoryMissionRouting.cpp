@@ -144,7 +144,7 @@ void StoryController::onResponseCompleteMission(CompleteMissionType type) {
             return open(Kind::Replace, LayerType::BothFavorableMax, {}, true);
         case CompleteMissionType::TutorialFinished:
             AdSDKSender::sendAdFinishTutorial();
-            if (Navigator* scene = Navigator::current()) {
+            if (Navigator* scene = scenes().get()) {
                 if (auto* home = dynamic_cast<TutorialHome*>(scene->getCurrentMainLayer()))
                     return home->completeTutorial();
             }

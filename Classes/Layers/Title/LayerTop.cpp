@@ -99,7 +99,7 @@ void LayerTop::updateSetting() {
     });
 
     // An unseen visit, which lets the web site know this device.
-    auto* visit = BaseWebView::create(ServerAddresses::webSite() + "/", {0, 0, 1, 1});
+    auto* visit = BaseWebView::create(ServerAddresses::webSite() + "/", {0, 0, 1, 1}, this);
     visit->show(false);
     visit->hide(false);
 }
@@ -134,6 +134,6 @@ void LayerTop::onHandoffClicked() {
     pushLayer(LayerType::HandoffTop);
 }
 
-void LayerTop::moveToMain() {
-    if (Navigator* scene = Navigator::current()) scene->replaceLayerAsRootLayer(LayerType::Splash, false);
+void LayerTop::moveToMain(Navigator* scene) {
+    if (scene) scene->replaceLayerAsRootLayer(LayerType::Splash, false);
 }

@@ -9,8 +9,9 @@ public:
     static LayerTop* createWithParentScene(Navigator* scene) {
         return engine::makeWith<LayerTop>(&LayerTop::initWithParentScene, scene);
     }
-    /// The device calls this once the player has answered its question about push notifications.
-    static void moveToMain();
+    /// The device calls this, through the app, once the player has answered its question about push notifications;
+    /// `scene` is the app's, whose title asked.
+    static void moveToMain(Navigator* scene);
 
     void onEnterTransitionDidFinish() override;
 

@@ -176,9 +176,8 @@ const std::map<std::string, void (*)(const Link&, Navigator*)> kOtherLinks = {
 
 }  // namespace
 
-bool ApplicationFunctionHandler::handleURL(const std::string& url) {
+bool ApplicationFunctionHandler::handleURL(const std::string& url, Navigator* scene) {
     const Link link(url);
-    Navigator* scene = Navigator::current();
     if (link.function().empty() || !scene) return false;
 
     // Only now, since a page's own address may carry the device id.
@@ -193,9 +192,8 @@ bool ApplicationFunctionHandler::handleURL(const std::string& url) {
     return true;
 }
 
-bool ApplicationFunctionHandler::leavesScreen(const std::string& url) {
+bool ApplicationFunctionHandler::leavesScreen(const std::string& url, const Navigator* scene) {
     const auto found = kScreenLinks.find(Link(url).function());
-    const Navigator* scene = Navigator::current();
     if (found == kScreenLinks.end() || !scene) return false;
     const LayerType screen = found->second.screen;
     return scene->hasScreen(screen) && screen != scene->getCurrentMainLayer()->getLayerType();

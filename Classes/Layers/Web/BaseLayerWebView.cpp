@@ -10,7 +10,7 @@ bool BaseLayerWebView::initWithURL(Page page, Navigator* scene) {
 
     const Rect& area = getContentRect();
     webView_ = BaseWebView::create(
-        page_.url, {0, area.minY() + page_.bottomMargin, area.size.width, area.size.height - page_.bottomMargin});
+        page_.url, {0, area.minY() + page_.bottomMargin, area.size.width, area.size.height - page_.bottomMargin}, this);
     webView_->setDelegate(this);
     return true;
 }

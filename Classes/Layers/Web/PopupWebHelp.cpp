@@ -17,7 +17,8 @@ void PopupWebHelp::showPage(const std::string& title, const std::string& url) {
 
 bool PopupWebHelp::initWithPage(const std::string& title, const std::string& url) {
     if (!initTemplateFor<Help>(title)) return false;
-    webView_ = BaseWebView::create(url, spotRect(Page::kPath, Page::kPage, getContentLayer()->getWorldBoundingBox()));
+    webView_ =
+        BaseWebView::create(url, spotRect(Page::kPath, Page::kPage, getContentLayer()->getWorldBoundingBox()), this);
     webView_->show(true);
     return true;
 }

@@ -151,15 +151,15 @@ void meetTheNeighbours(Call& call, Preset preset) {
 using Act = void (*)(Call& call, Call& actor);
 
 /// The routes in which a player acts on the account.
-const std::pair<const char*, Act> kActs[] = {
-    {"request",
+const std::pair<const protocol::Route*, Act> kActs[] = {
+    {&protocol::route::kRequest,
      [](Call& call, Call& actor) {
          requestFriendship(actor, call, call.parameters.value("message", "よろしくお願いします。"));
      }},
-    {"message", [](Call& call, Call& actor) { sendMessage(actor, call, call.text("text")); }},
-    {"greet", [](Call& call, Call& actor) { greet(actor, call); }},
-    {"progress", [](Call&, Call& actor) { reachNextChapter(actor); }},
-    {"fill", [](Call&, Call& actor) { fillFriendList(actor); }},
+    {&protocol::route::kMessage, [](Call& call, Call& actor) { sendMessage(actor, call, call.text("text")); }},
+    {&protocol::route::kGreet, [](Call& call, Call& actor) { greet(actor, call); }},
+    {&protocol::route::kProgress, [](Call&, Call& actor) { reachNextChapter(actor); }},
+    {&protocol::route::kFill, [](Call&, Call& actor) { fillFriendList(actor); }},
 };
 
 }  // namespace
@@ -170,7 +170,7 @@ void addSeededWorldRules(Rules& rules) {
     }
     rules.onNewAccount(meetTheNeighbours);
 
-    rules.developmentRoute("players", [](Call& call, const Json&) {
+    rules.developmentRoute(protocol::route::kPlayers, [](Call& call, const Json&) {
         Json players = Json::array();
         for (const int id : call.seededPlayers()) {
             Call player = call.other(id);
@@ -178,8 +178,8 @@ void addSeededWorldRules(Rules& rules) {
         }
         return players;
     });
-    for (const auto& [name, act] : kActs) {
-        rules.developmentRoute(name, [act](Call& call, const Json&) {
+    for (const auto& [route, act] : kActs) {
+        rules.developmentRoute(*route, [act](Call& call, const Json&) {
             Call player = actor(call);
             act(call, player);
             return describe(player);

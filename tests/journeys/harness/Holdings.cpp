@@ -220,7 +220,7 @@ void compareFriends(Comparison& check, Database& api, Server& server, const Json
                     const std::set<std::string>& actions) {
     if (!actions.contains("friendList")) return;
     std::map<int, std::string> codes;
-    for (const Json& player : server.post("players", Json::object()))
+    for (const Json& player : server.post(protocol::route::kPlayers, Json::object()))
         codes[player["user_id"]] = player["friend_search_code"];
     const auto codesOf = [&](const Json& list, const char* key) {
         std::multiset<std::string> held;

@@ -46,24 +46,24 @@ int Server::terminate() {
 }
 
 void Server::advance(double seconds) {
-    clock_ = post("clock", {{"advance", seconds}})["now"];
+    clock_ = post(protocol::route::kClock, {{"advance", seconds}})["now"];
 }
 
-Json Server::post(const std::string& route, const Json& body) {
-    const auto result = httplib::Client(address_).Post("/dev/" + route, body.dump(), "application/json");
+Json Server::post(const protocol::Route& route, const Json& body) {
+    const auto result = httplib::Client(address_).Post(route.path, body.dump(), "application/json");
     if (!result || result->status != 200) {
-        throw std::runtime_error("/dev/" + route + " failed: " + (result ? result->body : "no answer"));
+        throw std::runtime_error(std::string(route.path) + " failed: " + (result ? result->body : "no answer"));
     }
     return Json::parse(result->body);
 }
 
 void Server::fail(const std::string& match, const std::string& kind, int count) {
-    post("fail", {{"match", match}, {"kind", kind}, {"count", count}});
+    post(protocol::route::kFail, {{"match", match}, {"kind", kind}, {"count", count}});
 }
 
 const std::vector<Json>& Server::history() {
     if (process_) {
-        for (const Json& request : post("history", Json::object())) history_.push_back(request);
+        for (const Json& request : post(protocol::route::kHistory, Json::object())) history_.push_back(request);
     }
     return history_;
 }

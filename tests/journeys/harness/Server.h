@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DevelopmentRoutes.h"
 #include "tests/journeys/harness/Process.h"
 #include "tests/support/Paths.h"
 
@@ -24,17 +25,17 @@ public:
     void start();
 
     /// The player's state: a section for each of the server's features.
-    Json account() { return post("account", Json::object()); }
+    Json account() { return post(protocol::route::kAccount, Json::object()); }
     /// Merges `changes` into that state. Before the first launch it prepares the account.
-    void patch(const Json& changes) { post("account", changes); }
+    void patch(const Json& changes) { post(protocol::route::kAccount, changes); }
     /// The server's clock, which stands still from a fixed moment on, whenever the test runs, and moves only by
     /// `advance`: what a screen shows of the time repeats, and so do the draws that the time would key.
     std::int64_t now() const { return clock_; }
     void advance(double seconds);
     /// Fails the next requests whose path or body contains `match`. The kinds are in server/core/Faults.h.
     void fail(const std::string& match, const std::string& kind = "http", int count = 1);
-    void stopFailing() { post("fail", Json::object()); }
-    Json post(const std::string& route, const Json& body);
+    void stopFailing() { post(protocol::route::kFail, Json::object()); }
+    Json post(const protocol::Route& route, const Json& body);
 
     /// The parameters of every request for `action` so far, failed attempts included.
     std::vector<Json> sent(const std::string& action);

@@ -39,25 +39,28 @@ void collectPages(Node* node, std::vector<Node*>& pages) {
 
 Panel::~LayerScenarioEventItemInformation() = default;
 
-Panel* Panel::createWithScenarioEventID(int eventId, TitleType title, int appealId) {
+Panel* Panel::createWithScenarioEventID(int eventId, TitleType title, int appealId, Navigator* scene) {
     return engine::makeWith<Panel>(&Panel::initWithScenarioEventID, eventId, HostType::Entry,
-                                   ItemInformationType::Special, DisplayType::Plain, title, nullptr, appealId);
+                                   ItemInformationType::Special, DisplayType::Plain, title, nullptr, appealId, scene);
 }
 
 Panel* Panel::createWithScenarioEventID(int eventId, HostType host, ItemInformationType type,
-                                        ScenarioEventItemInformation* flipNode) {
+                                        ScenarioEventItemInformation* flipNode, Navigator* scene) {
     return engine::makeWith<Panel>(&Panel::initWithScenarioEventID, eventId, host, type, DisplayType::WithChangeButton,
-                                   TitleType::Plate1, flipNode, kNone);
+                                   TitleType::Plate1, flipNode, kNone, scene);
 }
 
-Panel* Panel::createWithScenarioEventID(int eventId, HostType host, ItemInformationType type, TitleType title) {
+Panel* Panel::createWithScenarioEventID(int eventId, HostType host, ItemInformationType type, TitleType title,
+                                        Navigator* scene) {
     return engine::makeWith<Panel>(&Panel::initWithScenarioEventID, eventId, host, type, DisplayType::Plain, title,
-                                   nullptr, kNone);
+                                   nullptr, kNone, scene);
 }
 
 bool Panel::initWithScenarioEventID(int eventId, HostType host, ItemInformationType type, DisplayType display,
-                                    TitleType title, ScenarioEventItemInformation* flipNode, int appealId) {
+                                    TitleType title, ScenarioEventItemInformation* flipNode, int appealId,
+                                    Navigator* scene) {
     if (!Layer::init()) return false;
+    scene_ = scene;
     host_ = host;
     type_ = type == ItemInformationType::Special ? type : ItemInformationType::Recommend;
     flipNode_ = flipNode;
@@ -115,7 +118,7 @@ void Panel::openCombinedSalePopup(int itemId) {
     CombinedSaleItemModel* set =
         ModelManager::getInstance()->getCombinedSaleModelManager()->getCombinedSaleItemModelByItemID(itemId);
     if (!set) return;
-    auto* popup = PopupScenarioEventCombinedSale::createByVecItemModel({set}, commonModel_, 0);
+    auto* popup = PopupScenarioEventCombinedSale::createByVecItemModel({set}, commonModel_, 0, scene_);
     if (!popup) return;
     popup->setDelegate(this);
     popup->show();
@@ -138,7 +141,7 @@ void Panel::onPushPurchaseButton(NinePatchTouchableSprite* button) {
 }
 
 void Panel::onPushEarlyClearItemButton(EarlyClearButtonType type, EarlyClearButtonTransitionType transition) {
-    Navigator* scene = Navigator::current();
+    Navigator* scene = scene_;
     if (!scene) return;
     switch (transition) {
         case EarlyClearButtonTransitionType::PresentBox:
@@ -153,7 +156,7 @@ void Panel::onPushEarlyClearItemButton(EarlyClearButtonType type, EarlyClearButt
 }
 
 void Panel::didTapMiniGameButton() {
-    if (Navigator* scene = Navigator::current()) {
+    if (Navigator* scene = scene_) {
         scene->replaceLayer(LayerType::ScenarioEventMiniGame, {{"scenario_event_id", eventId_}}, true,
                             TransitionAnimationType::CrossCover);
     }

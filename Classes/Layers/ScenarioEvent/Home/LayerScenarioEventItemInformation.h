@@ -7,6 +7,7 @@
 #include "layouts/event/home.h"
 
 class ItemInformationEarlyClear;
+class Navigator;
 class NinePatchTouchableSprite;
 class ScenarioEventItemInformation;
 
@@ -45,17 +46,22 @@ public:
 
     ~LayerScenarioEventItemInformation() override;
 
-    /// The special pages of an appeal, for the entry screens.
-    static LayerScenarioEventItemInformation* createWithScenarioEventID(int eventId, TitleType title, int appealId);
+    /// The special pages of an appeal, for the entry screens. `scene` is the navigator of the screen that shows the
+    /// panel, which its rewards' and mini game's buttons change.
+    static LayerScenarioEventItemInformation* createWithScenarioEventID(int eventId, TitleType title, int appealId,
+                                                                        Navigator* scene);
     /// One side of the flip node, with the button that turns it over.
     static LayerScenarioEventItemInformation* createWithScenarioEventID(int eventId, HostType host,
                                                                         ItemInformationType type,
-                                                                        ScenarioEventItemInformation* flipNode);
+                                                                        ScenarioEventItemInformation* flipNode,
+                                                                        Navigator* scene);
     static LayerScenarioEventItemInformation* createWithScenarioEventID(int eventId, HostType host,
-                                                                        ItemInformationType type, TitleType title);
+                                                                        ItemInformationType type, TitleType title,
+                                                                        Navigator* scene);
 
     bool initWithScenarioEventID(int eventId, HostType host, ItemInformationType type, DisplayType display,
-                                 TitleType title, ScenarioEventItemInformation* flipNode, int appealId);
+                                 TitleType title, ScenarioEventItemInformation* flipNode, int appealId,
+                                 Navigator* scene);
 
     void setDelegate(LayerScenarioEventItemInformationDelegate* delegate) { delegate_ = delegate; }
     LayerScenarioEventItemInformationDelegate* getDelegate() const { return delegate_; }
@@ -95,6 +101,7 @@ private:
 
     LayerScenarioEventItemInformationDelegate* delegate_ = nullptr;
     RefPtr<ScenarioEventCommonModel> commonModel_;
+    WeakPtr<Navigator> scene_;
     int eventId_ = -1;
     HostType host_ = HostType::Entry;
     ItemInformationType type_ = ItemInformationType::Recommend;

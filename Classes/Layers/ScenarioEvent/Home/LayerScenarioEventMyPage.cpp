@@ -172,7 +172,7 @@ void LayerScenarioEventMyPage::initSubMenuButton() {
 
 void LayerScenarioEventMyPage::initItemInformation() {
     engine::Node* holder = findByTag(layout_, Layout::kItemInformation);
-    setItemInformation(ScenarioEventItemInformation::createWithScenarioEventID(scenarioEventID));
+    setItemInformation(ScenarioEventItemInformation::createWithScenarioEventID(scenarioEventID, getParentScene()));
     if (holder && itemInformation_) place(holder, itemInformation_.get(), holder->getContentSize().center());
 }
 
@@ -230,7 +230,7 @@ void LayerScenarioEventMyPage::showItemAppealPopup(ScenarioEventMyPageModel::App
 }
 
 void LayerScenarioEventMyPage::showItemAppealPopup(int epilogItemId) {
-    epilogueController_ = PopupScenarioEventEpilogue::createWithItemID(scenarioEventID, epilogItemId);
+    epilogueController_ = PopupScenarioEventEpilogue::createWithItemID(scenarioEventID, epilogItemId, getParentScene());
     epilogueController_->setDelegate(this);
     epilogueController_->showPopup();
 }

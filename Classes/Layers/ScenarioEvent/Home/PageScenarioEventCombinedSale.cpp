@@ -45,8 +45,10 @@ void PageScenarioEventCombinedSale::setPopupCombinedSale(PopupScenarioEventCombi
     popup_ = popup;
 }
 
-bool PageScenarioEventCombinedSale::initByAvatarItemID(CombinedSaleItemModel* set, ScenarioEventCommonModel* common) {
+bool PageScenarioEventCombinedSale::initByAvatarItemID(CombinedSaleItemModel* set, ScenarioEventCommonModel* common,
+                                                       Navigator* scene) {
     if (!Layer::init() || !set) return false;
+    scene_ = scene;
     set_ = set;
     commonModel_ = common;
     setContentSize(kSize);
@@ -120,5 +122,5 @@ void PageScenarioEventCombinedSale::popupWillRemove(Popup* popup) {
 
 void PageScenarioEventCombinedSale::combinedSaleDidPurchasePopupOnPushPresentboxButton() {
     if (PopupScenarioEventCombinedSale* offer = popup_.get()) offer->hide();
-    if (Navigator* scene = Navigator::current()) scene->pushLayer(LayerType::Presentbox, true);
+    if (Navigator* scene = scene_) scene->pushLayer(LayerType::Presentbox, true);
 }

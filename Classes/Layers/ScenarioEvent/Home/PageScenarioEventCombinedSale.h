@@ -7,6 +7,7 @@
 #include "layouts/event/home.h"
 
 class KRTButton;
+class Navigator;
 class PopupScenarioEventCombinedSale;
 
 /// One support set of the offer popup: its item, what it holds, and its purchase button, which becomes the bought mark
@@ -16,9 +17,9 @@ public:
     static constexpr Size kSize = layout::scenario_event::CombinedSalePage::kSize;
 
     static PageScenarioEventCombinedSale* createByAvatarItemID(CombinedSaleItemModel* set,
-                                                               ScenarioEventCommonModel* common) {
+                                                               ScenarioEventCommonModel* common, Navigator* scene) {
         return engine::makeWith<PageScenarioEventCombinedSale>(&PageScenarioEventCombinedSale::initByAvatarItemID, set,
-                                                               common);
+                                                               common, scene);
     }
 
     PopupScenarioEventCombinedSale* getPopupCombinedSale() const { return popup_.get(); }
@@ -31,7 +32,7 @@ public:
     void popupWillRemove(Popup* popup) override;
 
 private:
-    bool initByAvatarItemID(CombinedSaleItemModel* set, ScenarioEventCommonModel* common);
+    bool initByAvatarItemID(CombinedSaleItemModel* set, ScenarioEventCommonModel* common, Navigator* scene);
     void drawPurchaseButton();
     void drawDidPurchaseBtn();
     void onPushPurchaseButton();
@@ -42,4 +43,5 @@ private:
     RefPtr<ScenarioEventCommonModel> commonModel_;
     KRTButton* purchaseButton_ = nullptr;
     WeakPtr<PopupScenarioEventCombinedSale> popup_;
+    WeakPtr<Navigator> scene_;
 };

@@ -14,13 +14,14 @@ constexpr float kArrowScale = 0.5f;
 }  // namespace
 
 bool PopupScenarioEventCombinedSale::initByAvatarItemIDs(const RefList<CombinedSaleItemModel>& sets,
-                                                         ScenarioEventCommonModel* common, int startPage) {
+                                                         ScenarioEventCommonModel* common, int startPage,
+                                                         Navigator* scene) {
     if (!initTemplateFor<Layout>("今のあなたにおすすめ!")) return false;
     engine::Node* area = getContentLayer();
     if (sets.empty() || !area) return true;
     std::vector<PageScenarioEventCombinedSale*> pages;
     for (CombinedSaleItemModel* set : sets) {
-        if (auto* page = PageScenarioEventCombinedSale::createByAvatarItemID(set, common)) {
+        if (auto* page = PageScenarioEventCombinedSale::createByAvatarItemID(set, common, scene)) {
             page->setPopupCombinedSale(this);
             pages.push_back(page);
         }

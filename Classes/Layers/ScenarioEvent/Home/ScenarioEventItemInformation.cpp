@@ -18,12 +18,13 @@ constexpr float kHalfTurnSeconds = 0.2f;
 
 }  // namespace
 
-bool ScenarioEventItemInformation::initWithScenarioEventID(int eventId) {
+bool ScenarioEventItemInformation::initWithScenarioEventID(int eventId, Navigator* scene) {
     if (!Layer::init()) return false;
     setContentSize(Panel::kSize);
     recommend_ =
-        Panel::createWithScenarioEventID(eventId, Panel::HostType::MyPage, ItemInformationType::Recommend, this);
-    special_ = Panel::createWithScenarioEventID(eventId, Panel::HostType::MyPage, ItemInformationType::Special, this);
+        Panel::createWithScenarioEventID(eventId, Panel::HostType::MyPage, ItemInformationType::Recommend, this, scene);
+    special_ =
+        Panel::createWithScenarioEventID(eventId, Panel::HostType::MyPage, ItemInformationType::Special, this, scene);
     if (!recommend_ || !special_) return false;
     place(this, recommend_.get(), getContentSize().center());
     place(this, special_.get(), parked());

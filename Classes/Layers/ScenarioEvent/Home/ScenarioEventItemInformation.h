@@ -8,9 +8,10 @@ class ScenarioEventItemInformation final : public engine::Layer {
 public:
     using ItemInformationType = LayerScenarioEventItemInformation::ItemInformationType;
 
-    static ScenarioEventItemInformation* createWithScenarioEventID(int eventId) {
+    /// `scene` is the navigator of the home screen that shows it.
+    static ScenarioEventItemInformation* createWithScenarioEventID(int eventId, Navigator* scene) {
         return engine::makeWith<ScenarioEventItemInformation>(&ScenarioEventItemInformation::initWithScenarioEventID,
-                                                              eventId);
+                                                              eventId, scene);
     }
 
     LayerScenarioEventItemInformation* getRecommendItemInformationLayer() const { return recommend_; }
@@ -24,7 +25,7 @@ public:
     void showPurchaseCombinedSaleItemPopupByCombinedSaleSetID(int setId);
 
 private:
-    bool initWithScenarioEventID(int eventId);
+    bool initWithScenarioEventID(int eventId, Navigator* scene);
     void changeInformationWithFlipAnimation(LayerScenarioEventItemInformation* from,
                                             LayerScenarioEventItemInformation* to);
 

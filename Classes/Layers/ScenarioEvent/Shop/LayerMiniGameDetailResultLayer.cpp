@@ -60,14 +60,14 @@ void addLine(engine::Node* frame, int line, const std::string& caption, int tota
 }  // namespace
 
 bool LayerMiniGameDetailResultLayer::initWithArguments(ScenarioEventMiniGameResultModel* result, int scenarioEventId,
-                                                       const Rect& rect) {
+                                                       const Rect& rect, Navigator* scene) {
     if (!Layer::init()) return false;
     rect_ = rect;
     scenarioEventId_ = scenarioEventId;
     setResult(result);
     playSound();
     drawStamina();
-    drawOnSaleItems();
+    drawOnSaleItems(scene);
     drawButtonBackToEventTop();
     drawFlower();
     drawPalette();
@@ -90,11 +90,11 @@ void LayerMiniGameDetailResultLayer::drawStamina() {
     arrange(Places::kPath, {{Places::kStamina, place(this, staminaNode_, {})}}, rect_);
 }
 
-void LayerMiniGameDetailResultLayer::drawOnSaleItems() {
+void LayerMiniGameDetailResultLayer::drawOnSaleItems(Navigator* scene) {
     using Information = LayerScenarioEventItemInformation;
     auto* items = Information::createWithScenarioEventID(scenarioEventId_, Information::HostType::MiniGame,
                                                          Information::ItemInformationType::Recommend,
-                                                         Information::TitleType::Plate2);
+                                                         Information::TitleType::Plate2, scene);
     if (!items) return;
     items->setDelegate(this);
     arrange(Places::kPath, {{Places::kItems, place(this, items, {})}}, rect_);

@@ -15,10 +15,12 @@ class Label;
 /// what this make-up added, and the ways on: once more, or back to the event.
 class LayerMiniGameDetailResultLayer final : public engine::Layer, public LayerScenarioEventItemInformationDelegate {
 public:
+    /// `scene` is the navigator of the mini game's screen, which the board's item panel changes.
     static LayerMiniGameDetailResultLayer* createWithArguments(ScenarioEventMiniGameResultModel* result,
-                                                               int scenarioEventId, const Rect& rect) {
+                                                               int scenarioEventId, const Rect& rect,
+                                                               Navigator* scene) {
         return engine::makeWith<LayerMiniGameDetailResultLayer>(&LayerMiniGameDetailResultLayer::initWithArguments,
-                                                                result, scenarioEventId, rect);
+                                                                result, scenarioEventId, rect, scene);
     }
 
     /// An item bought or used from the board; stamina shows at once.
@@ -29,10 +31,11 @@ public:
     void setResult(ScenarioEventMiniGameResultModel* result) { result_ = result; }
 
 private:
-    bool initWithArguments(ScenarioEventMiniGameResultModel* result, int scenarioEventId, const Rect& rect);
+    bool initWithArguments(ScenarioEventMiniGameResultModel* result, int scenarioEventId, const Rect& rect,
+                           Navigator* scene);
     void playSound();
     void drawStamina();
-    void drawOnSaleItems();
+    void drawOnSaleItems(Navigator* scene);
     void drawButtonBackToEventTop();
     void drawFlower();
     void drawPalette();

@@ -211,7 +211,8 @@ void LayerScenarioEventCombinedSale::genPageView() {
 void LayerScenarioEventCombinedSale::onTouchedThumbnail(int index) {
     if (index < 0 || index >= std::ssize(shownSets_)) return;
     // It pages through every shown set, from the one tapped.
-    auto* offer = PopupScenarioEventCombinedSale::createByVecItemModel(shownSets_, commonModel, index);
+    auto* offer =
+        PopupScenarioEventCombinedSale::createByVecItemModel(shownSets_, commonModel, index, getParentScene());
     if (!offer) return;
     offer->setDelegate(this);
     offer->show();

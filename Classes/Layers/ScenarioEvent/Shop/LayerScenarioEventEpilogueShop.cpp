@@ -236,7 +236,7 @@ void LayerScenarioEventEpilogueShop::addNotice(engine::Node* panel, int periodTy
 
 void LayerScenarioEventEpilogueShop::didTapPartner(const ScenarioEventEpilogueItemModel* item, engine::Node* badge) {
     rememberedBadge_ = badge;
-    epiloguePopup_ = PopupScenarioEventEpilogue::createWithItemID(scenarioEventID, item->getItemId());
+    epiloguePopup_ = PopupScenarioEventEpilogue::createWithItemID(scenarioEventID, item->getItemId(), getParentScene());
     if (!epiloguePopup_) return;
     epiloguePopup_->setDelegate(this);
     epiloguePopup_->showPopup();

@@ -139,8 +139,8 @@ void LayerScenarioEventMiniGame::drawDetailResultLayer() {
     resultLayer_ = nullptr;
     showGlobalNavigation(true);
     afterFadingOut([this] {
-        detailLayer_ = LayerMiniGameDetailResultLayer::createWithArguments(getMiniGameResult(),
-                                                                           commonModel->getEventID(), contentArea_);
+        detailLayer_ = LayerMiniGameDetailResultLayer::createWithArguments(
+            getMiniGameResult(), commonModel->getEventID(), contentArea_, getParentScene());
         if (detailLayer_) fadeInLayer(detailLayer_, 0);
     });
 }

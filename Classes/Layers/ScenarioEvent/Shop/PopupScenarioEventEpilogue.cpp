@@ -92,8 +92,9 @@ void addLetterPlate(engine::Node* parent, int spot, const char* picture, const s
 
 }  // namespace
 
-bool PopupScenarioEventEpilogue::initWithItemID(int eventId, int itemId) {
+bool PopupScenarioEventEpilogue::initWithItemID(int eventId, int itemId, Navigator* scene) {
     eventId_ = eventId;
+    scene_ = scene;
     setEpilogueItemModel(ScenarioEventEpilogueModelManager::getScenarioEventEpilogueItemModelByItemID(eventId, itemId));
     if (!item_) setEpilogueItemModel(engine::make<ScenarioEventEpilogueItemModel>());
     return true;
@@ -211,8 +212,8 @@ void PopupScenarioEventEpilogue::didPurchaseEpilogue() {
                                                      "ジュエル", points + avatar->getPricePoint(), points});
     if (!done) return;
     showCompletion(done, *avatar, Finished::kThumbnail, Finished::kLetter, Finished::kStory);
-    done->closeOnTap(Finished::kPresent, [] {
-        if (Navigator* scene = Navigator::current()) scene->pushLayer(LayerType::Presentbox, true);
+    done->closeOnTap(Finished::kPresent, [scene = scene_] {
+        if (Navigator* navigator = scene) navigator->pushLayer(LayerType::Presentbox, true);
     });
 }
 
@@ -225,9 +226,9 @@ void PopupScenarioEventEpilogue::showPurchaseEpilogueWhenEventIDIs2() {
                      "ジュエル", points + avatar->getPricePoint(), points});
     if (!done) return;
     showCompletion(done, *avatar, FinishedInCloset::kThumbnail, FinishedInCloset::kLetter, FinishedInCloset::kStory);
-    done->closeOnTap(FinishedInCloset::kDressUp, [] {
-        if (Navigator* scene = Navigator::current())
-            scene->pushLayer(LayerType::AvatarChange, {{"initWithGarden", false}}, true);
+    done->closeOnTap(FinishedInCloset::kDressUp, [scene = scene_] {
+        if (Navigator* navigator = scene)
+            navigator->pushLayer(LayerType::AvatarChange, {{"initWithGarden", false}}, true);
     });
 }
 

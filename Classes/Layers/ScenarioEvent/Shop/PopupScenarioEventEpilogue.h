@@ -4,6 +4,7 @@
 #include "Models/ScenarioEvent/ScenarioEventEpilogueItemModel.h"
 
 class AvatarItemModel;
+class Navigator;
 
 /// Hears what becomes of an epilogue's purchase.
 class PopupScenarioEventEpilogueDelegate {
@@ -17,9 +18,10 @@ public:
 /// storage; the purchase itself; then the popup of its completion and the one that opens the story.
 class PopupScenarioEventEpilogue final : public Ref, public PopupDelegate {
 public:
-    static PopupScenarioEventEpilogue* createWithItemID(int eventId, int itemId) {
+    /// `scene` is the navigator of the screen that offers it, to which its completion's buttons lead.
+    static PopupScenarioEventEpilogue* createWithItemID(int eventId, int itemId, Navigator* scene) {
         return engine::makeWith<PopupScenarioEventEpilogue>(&PopupScenarioEventEpilogue::initWithItemID, eventId,
-                                                            itemId);
+                                                            itemId, scene);
     }
 
     void setDelegate(PopupScenarioEventEpilogueDelegate* delegate) { delegate_ = delegate; }
@@ -35,7 +37,7 @@ public:
     int getPeriodType() const;
 
 private:
-    bool initWithItemID(int eventId, int itemId);
+    bool initWithItemID(int eventId, int itemId, Navigator* scene);
     void addStatus(Popup* popup, const AvatarItemModel& avatar);
     void startPurchase(Popup* offer, const AvatarItemModel& avatar);
     /// What both completion popups share: the picture, the letter and the way to the story.
@@ -46,4 +48,5 @@ private:
     RefPtr<ScenarioEventEpilogueItemModel> item_;
     int eventId_ = -1;
     WeakPtr<PopupScenarioEventEpilogueDelegate> delegate_;
+    WeakPtr<Navigator> scene_;
 };
