@@ -89,6 +89,8 @@ const Form kForms[] = {
     {"row", "row", Sizing::Points, {}},
     {"grid", "grid", Sizing::None, {}},
     {"grid", "grid", Sizing::Points, {}},
+    // The place of a pager that the code makes, its size and, with `page=`, its pages' size.
+    {"pages", "node", Sizing::Points, {}},
     {"image", "image", Sizing::None, {{"imageName"}}},
     {"touch", "touchable_image", Sizing::None, {{"imageName"}}},
     {"expand", "expand_touchable_sprite", Sizing::None, {{"imageName"}}},
@@ -221,6 +223,18 @@ Object partOf(LayoutLine& line, const std::optional<Pair>& parentSize) {
         setPair(part, "dwidth", "dheight", line.sizeOffset);
     }
     if (form.sizing == Sizing::NinePatch) setPair(part, "size_width", "size_height", *line.size);
+    if (line.kind == "pages") {
+        const std::string page = line.take("page");
+        const std::size_t times = page.find('x');
+        const auto width = numberIn(std::string_view(page).substr(0, times));
+        const auto height = times == page.npos ? std::nullopt : numberIn(std::string_view(page).substr(times + 1));
+        const auto pageSize = page.empty()      ? std::optional(*line.size)
+                              : width && height ? std::optional(Pair{*width, *height})
+                                                : std::nullopt;
+        if (!pageSize || pageSize->x <= 1 || pageSize->y <= 1)
+            throw LayoutError("A page's size is in points, as in page=540x125.");
+        setPair(part, "page_width", "page_height", *pageSize);
+    }
     for (const auto& [key, value] : line.options) setOption(part, key, value);
     return part;
 }
