@@ -153,8 +153,9 @@ DECLARATION = re.compile(r"(?:(\w+)\s*::\s*)?\b([A-Za-z_]\w*)\s*\(")
 NOT_FUNCTIONS = {"if", "for", "while", "switch", "return", "sizeof", "catch", "decltype", "static_assert", "alignas"}
 
 
-def signatures(texts):
-    """The geometric parameters of each function declared in some texts, by name and by `Class::name`.
+def signatures(texts, every=False):
+    """The geometric parameters of each function declared in some texts, by name and by `Class::name`; with `every`,
+    also the functions that take no geometric parameter, by name.
 
     >>> table = signatures(["struct Bar { void pin(Node* n, Vec2 at, Vec2 anchor = {}); static Bar* create(float width); };"])
     >>> table["pin"], table["Bar::create"]
@@ -185,7 +186,7 @@ def signatures(texts):
             required = sum(1 for p in params if "=" not in p.split("(")[0] and p.strip() != "...")
             entry = (required, len(params), flags)
             owner = match.group(1) or next((c for c, a, b in classes if a <= match.start() < b), None)
-            for key in ([name] if flags else []) + ([f"{owner}::{name}"] if owner else []):
+            for key in ([name] if flags or every else []) + ([f"{owner}::{name}"] if owner else []):
                 if entry not in table.setdefault(key, []):
                     table[key].append(entry)
     return table
@@ -439,7 +440,18 @@ def where(text, table, context=""):
     ... fade(kFade); font(33);'''
     >>> sorted({line(text, at) for at in where(strip(text), table)})
     [1, 3, 5, 6]
+
+    A function that the file declares itself is read by its own declaration, not by another of its name elsewhere.
+
+    >>> table = signatures(["BaseLabel* label(const std::string& text, int size, Color3B color, int width);"])
+    >>> text = '''BaseLabel* label(const std::string& text, int size, FontType type, Color3B color) { return nullptr; }
+    ... constexpr Color3B kPink{255, 69, 128};
+    ... void show() { label("a", 20, FontType::Bold, kPink); }'''
+    >>> sorted({line(text, at) for at in where(strip(text), table)})
+    []
     """
+    own = signatures([text], every=True)
+    table = {**table, **{name: entries for name, entries in own.items() if "::" not in name}}
     found = set()
     names = set()
     for a, b in placing_spans(text, table):

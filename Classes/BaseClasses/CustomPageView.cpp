@@ -1,5 +1,6 @@
 #include "BaseClasses/CustomPageView.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/MakeWithInit.h"
 #include "BaseClasses/ScrollDecoration.h"
 #include "BaseClasses/WidgetImages.h"
@@ -30,6 +31,12 @@ constexpr float kDotMarginShare = 0.15f;
 
 CustomPageView* CustomPageView::create(Size viewSize, Size pageSize, const Children& nodes, int initialPage) {
     return makeWithInit<CustomPageView>(viewSize, pageSize, nodes, initialPage);
+}
+
+CustomPageView* CustomPageView::createFor(const std::string& path, int tag, const Children& nodes, int initialPage) {
+    const auto number = [&](const char* key) { return partNumber(path, tag, key).value_or(0); };
+    return create({number("width"), number("height")}, {number("page_width"), number("page_height")}, nodes,
+                  initialPage);
 }
 
 CustomPageView* CustomPageView::create(Size viewSize, Size pageSize, int pageCount, int initialPage) {

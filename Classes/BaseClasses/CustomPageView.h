@@ -14,6 +14,9 @@ public:
     /// Centres each node on a page of its own, and shows `initialPage` on entering the scene. Without nodes it is a
     /// bare layer that has no inner page view.
     static CustomPageView* create(Size viewSize, Size pageSize, const Children& nodes, int initialPage);
+    /// The same, as large as the `pages` part `tag` of the layout `path`, with pages of its `page=` size; the caller
+    /// puts it at its place (`putInPlace`, `arrange`).
+    static CustomPageView* createFor(const std::string& path, int tag, const Children& nodes, int initialPage);
     /// Makes empty pages: the caller sets the render callback and scrolls to the first page. Null without pages.
     static CustomPageView* create(Size viewSize, Size pageSize, int pageCount, int initialPage);
     /// As with nodes, but a page's node is made only when it may be seen: the page on show with the view, a page

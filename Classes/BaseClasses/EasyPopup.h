@@ -27,6 +27,11 @@ enum class PopupButton {
 class EasyPopup : public Popup {
 public:
     static EasyPopup* createByTemplate(int height, const std::string& title);
+    /// As tall as the content layout `Layout` needs: `EasyPopup::createFor<layout::friend_::About>(title)`.
+    template <class Layout>
+    static EasyPopup* createFor(const std::string& title) {
+        return createByTemplate(templateHeight(Layout::kSize, title), title);
+    }
     /// A popup that shows `text` both as its title and as its body, and an OK button.
     static EasyPopup* createPrompt(const std::string& text, int lines, engine::TextHAlignment alignment);
     static EasyPopup* createMsgDeleted();

@@ -60,6 +60,16 @@ Popup* Popup::createByTemplate(int height, const std::string& title, int width) 
     return engine::makeWith<Popup>(&Popup::initByTemplate, height, title, width);
 }
 
+Popup* Popup::createAround(Node* content, const std::string& title) {
+    Popup* popup = createByTemplate(templateHeight(content->getContentSize(), title), title);
+    if (!popup) return nullptr;
+    content->setIgnoreAnchorPointForPosition(false);
+    content->setAnchorPoint(anchor::kBottomLeft);
+    content->setPosition(0, 0);
+    popup->addPart(content);
+    return popup;
+}
+
 Popup* Popup::createEmpty(Size size) {
     return engine::makeWith<Popup>(&Popup::initEmpty, size);
 }

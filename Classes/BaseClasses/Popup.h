@@ -36,6 +36,9 @@ public:
     }
     /// No frame and no close button: only an empty node in the middle of the screen.
     static Popup* createEmpty(Size size);
+    /// The template as tall as `content` needs, which stands at the bottom left of its content area: a layout that
+    /// is as tall as its parts, such as a column of texts of any length.
+    static Popup* createAround(Node* content, const std::string& title);
     /// A text and an OK button.
     static Popup* createPrompt(const std::string& text);
 

@@ -10,6 +10,7 @@
 #include "BaseClasses/Buttons/ButtonWithData.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Buttons/NinePatchButtonToggle.h"
+#include "BaseClasses/ContainerLayout.h"
 #include "BaseClasses/ExpandTouchableSprite.h"
 #include "BaseClasses/ThumbnailSprite.h"
 #include "Models/Item/BaseItemModel.h"
@@ -110,6 +111,9 @@ const UIGenerator::PartType* UIGenerator::findPartType(const VariantMap& part) {
         {8, "async_image", &UIGenerator::renderAsyncSprite},
         {0, "thumbnail_image", &UIGenerator::renderThumbnailSprite},
         {0, "item_thumbnail_image", &UIGenerator::renderItemThumbnailSprite},
+        {0, "column", &UIGenerator::renderNode},
+        {0, "row", &UIGenerator::renderNode},
+        {0, "grid", &UIGenerator::renderNode},
     };
     const int number = getInt(part, "type");
     const std::string name = getString(part, "type");
@@ -188,6 +192,8 @@ std::vector<std::string> UIGenerator::picturesNamedIn(const VariantMap& layout) 
     std::vector<std::string> pictures;
     for (const Variant& entry : getList(layout, "parts")) {
         const VariantMap& part = entry.asMap();
+        // A container's parts are its own.
+        std::ranges::move(picturesNamedIn(part), std::back_inserter(pictures));
         // An item's icon is laid on its frame, not drawn from the cache.
         if (has(part, "frameImage")) continue;
         for (const char* key : {"imageName", "imgNormal"}) {
@@ -229,28 +235,57 @@ bool UIGenerator::checkValueMapAndRender(const VariantMap& layout) {
     // All at once, rather than each as its part is made.
     BaseSprite::decodeNow(picturesNamedIn(layout));
     drawParts(parts);
+    // A layout of height 0 is as tall as its parts reach, as the content of a popup that takes its height from it.
+    if (isSet(layout, "width") && isSet(layout, "height") && getInt(layout, "height") == 0) {
+        float top = 0;
+        for (const auto& child : getChildren()) top = std::max(top, child->getBoundingBox().maxY());
+        setContentSize({getContentSize().width, top});
+    }
     return true;
 }
 
 void UIGenerator::drawParts(const VariantList& parts) {
+    for (const Variant& entry : parts) drawPart(entry.asMap());
+}
+
+Node* UIGenerator::drawPart(const VariantMap& part) {
     constexpr char kRule[] = "#########################################";
-    for (const Variant& entry : parts) {
-        const VariantMap& part = entry.asMap();
-        const PartType* type = findPartType(part);
-        if (!type) {
-            for (const char* line : {kRule, "区別できないタイプ", kRule}) LOG("%s", line);
-            continue;
-        }
-        Node* node = (this->*type->render)(part);
-        if (!node) {
-            Print::error("%s: a part of type %s could not be made", path_.c_str(), std::string(type->name).c_str());
-            continue;
-        }
-        addNode(node, part);
-        if (type->stretches) configNinePatchAttribute(node, part);
-        configNodeAttribute(node, part);
-        if (type->takesCaption) configBtnLabel(node, part);
+    const PartType* type = findPartType(part);
+    if (!type) {
+        for (const char* line : {kRule, "区別できないタイプ", kRule}) LOG("%s", line);
+        return nullptr;
     }
+    Node* node = (this->*type->render)(part);
+    if (!node) {
+        Print::error("%s: a part of type %s could not be made", path_.c_str(), std::string(type->name).c_str());
+        return nullptr;
+    }
+    addNode(node, part);
+    if (type->stretches) configNinePatchAttribute(node, part);
+    configNodeAttribute(node, part);
+    if (type->takesCaption) configBtnLabel(node, part);
+    if (has(part, "parts")) fillContainer(node, part);
+    return node;
+}
+
+void UIGenerator::fillContainer(Node* container, const VariantMap& part) {
+    std::vector<ContainerLayout::Item> items;
+    containers_.push_back(container);
+    for (const Variant& entry : getList(part, "parts")) {
+        const VariantMap& content = entry.asMap();
+        // A part's own `gap=` stands before it in a column or row, in place of the container's.
+        const auto gap = has(content, "gap") ? std::optional(getFloat(content, "gap")) : std::nullopt;
+        if (Node* node = drawPart(content)) items.push_back({node, gap});
+    }
+    containers_.pop_back();
+    const std::string kind = getString(part, "type");
+    const ContainerLayout layout{kind == "column" ? ContainerLayout::Kind::Column
+                                 : kind == "row"  ? ContainerLayout::Kind::Row
+                                                  : ContainerLayout::Kind::Grid,
+                                 getFloat(part, kind == "grid" ? "gap_x" : "gap"),
+                                 getFloat(part, kind == "grid" ? "gap_y" : "gap"),
+                                 std::max(1, getInt(part, "columns"))};
+    layout.apply(container, items);
 }
 
 Node* UIGenerator::renderNode(const VariantMap& part) {
@@ -322,7 +357,9 @@ Node* UIGenerator::renderItemThumbnailSprite(const VariantMap& part) {
 
 void UIGenerator::addNode(Node* node, const VariantMap& part) {
     Node* parent = this;
-    if (isSet(part, "parent")) {
+    if (!containers_.empty()) {
+        parent = containers_.back();
+    } else if (isSet(part, "parent")) {
         parent = (target_ ? static_cast<Node*>(target_) : this)->getChildByTag(getInt(part, "parent"));
     } else if (target_) {
         parent = target_;
@@ -341,8 +378,10 @@ void UIGenerator::configNodeAttribute(Node* node, const VariantMap& part) {
     Vec2 position{getFloat(part, "x"), getFloat(part, "y")};
     if (position.y > 0 && position.y <= 1) position.y *= parent ? parent->getContentSize().height : changeableHeight();
     if (position.x > 0 && position.x <= 1) position.x *= parent ? parent->getContentSize().width : changeableWidth();
-    if (position.x < 0) position.x += changeableWidth();
-    if (position.y < 0) position.y += changeableHeight();
+    // In a container, from its own far edge.
+    const bool isInContainer = !containers_.empty() && node->getParent() == containers_.back();
+    if (position.x < 0) position.x += isInContainer ? parent->getContentSize().width : changeableWidth();
+    if (position.y < 0) position.y += isInContainer ? parent->getContentSize().height : changeableHeight();
     // A distance from a fraction, `0.5-30`, is added once the fraction is worked out.
     node->setPosition(position + Vec2(getFloat(part, "dx"), getFloat(part, "dy")));
 

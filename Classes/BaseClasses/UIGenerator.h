@@ -80,6 +80,9 @@ private:
 
     static const PartType* findPartType(const VariantMap& part);
     void drawParts(const VariantList& parts);
+    Node* drawPart(const VariantMap& part);
+    /// Builds a column's, row's or grid's own parts into it and lays them out.
+    void fillContainer(Node* container, const VariantMap& part);
 
     Node* renderNode(const VariantMap& part);
     Node* renderBaseSprite(const VariantMap& part);
@@ -113,4 +116,6 @@ private:
     WeakPtr<UIGeneratorInterface> delegate_;
     std::vector<RefPtr<ButtonWithData>> buttonsWithData_;
     WeakPtr<Node> target_;
+    /// The containers being filled, innermost last.
+    std::vector<Node*> containers_;
 };

@@ -3,6 +3,7 @@
 #include "BaseClasses/EasyPopup.h"
 #include "BaseClasses/Invitation.h"
 #include "BaseClasses/PopupInputError.h"
+#include "BaseClasses/UIGenerator.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Display.h"
@@ -186,6 +187,25 @@ TEST_F(PopupTest, TemplateLaysOutItsContentArea) {
         EXPECT_EQ(popup->getSpaceLayer()->getBoundingBox(), c.space);
         EXPECT_EQ(allText(popup), c.title);
         EXPECT_EQ(popup->getBoarderNode()->getChildByTag(kLogo) != nullptr, c.hasLogo);
+    }
+}
+
+TEST_F(PopupTest, APopupAroundALayoutAsTallAsItsPartsTakesItsHeightFromThem) {
+    writePicture("tall.png", 60, 130);
+    // A column of two pictures 130 high, 20 apart, which stands on the layout's bottom edge.
+    const std::string path = writeFile("layout/fitted.json", R"({"width": 572, "height": 0, "parts": [
+        {"type": "column", "tag": 1, "width": 572, "height": 0, "gap": 20, "parts": [
+            {"type": "image", "imageName": "tall.png", "tag": 2}, {"type": "image", "imageName": "tall.png"}]}]})");
+    for (const char* title : {"確認", ""}) {
+        UIGenerator* content = UIGenerator::create(path);
+        EXPECT_EQ(content->getContentSize(), Size(572, 280));
+        const auto popup = opened(Popup::createAround(content, title));
+        EXPECT_EQ(popup->getPopupSize().height, Popup::templateHeight({572, 280}, title));
+        EXPECT_EQ(popup->getSpaceLayer()->getContentSize().height, 280);
+        // The first picture reaches the top of the content area.
+        EXPECT_EQ(findByTag(content, 2)->getBoundingBox().maxY(), 280);
+        popup->remove();
+        step(kAnimation);
     }
 }
 

@@ -132,6 +132,65 @@ TEST_F(UIGeneratorTest, NamesThePicturesThatItsPartsShowThemselves) {
     EXPECT_THAT(UIGenerator::picturesNamedIn(path), ElementsAre("a.png", "b.png"));
 }
 
+TEST_F(UIGeneratorTest, AContainerLaysItsPartsOutOnceTheyAreBuilt) {
+    // a.png is 60x30 and b.png 90x45; parts are anchored at their bottom left unless they say otherwise.
+    const struct {
+        const char* container;
+        Rect box;
+        Rect first, second, third;
+    } kCases[] = {
+        // Hung from the top; across, each keeps its place, a negative one from the column's own edge.
+        {R"("type": "column", "width": 200, "height": 0, "ay": 1, "y": 300, "gap": 10)",
+         {0, 205, 200, 95},
+         {100, 65, 60, 30},
+         {100, 0, 90, 45},
+         {}},
+        {R"("type": "column", "width": 200, "height": 200, "gap": 10)",
+         {0, 0, 200, 200},
+         {100, 170, 60, 30},
+         {100, 105, 90, 45},
+         {}},
+        {R"("type": "row", "width": 0, "height": 100, "gap": 10)",
+         {0, 0, 170, 100},
+         {0, 5, 60, 30},
+         {80, 5, 90, 45},
+         {}},
+        // Cells as large as the largest part, filled row by row, each part in the middle of its cell.
+        {R"("type": "grid", "columns": 2, "gap_x": 10, "gap_y": 20)",
+         {0, 0, 190, 110},
+         {15, 72.5, 60, 30},
+         {100, 65, 90, 45},
+         {15, 7.5, 60, 30}},
+    };
+    for (const auto& c : kCases) {
+        const bool isGrid = c.third.size.width > 0;
+        auto* ui = UIGenerator::create(
+            layout(std::string(R"({"type": 1, "imageName": "b.png", "tag": 1000}, {"tag": 1, )") + c.container +
+                       R"(, "parts": [{"type": "image", "imageName": "a.png", "tag": 2, "x": 0.5, "y": 5},
+                       {"type": "image", "imageName": "b.png", "tag": 3, "x": -100, "y": 5, "gap": 20})" +
+                       (isGrid ? R"(, {"type": "image", "imageName": "a.png", "tag": 4})" : "") + "]}",
+                   R"("isPopup": 1,)"),
+            withChangeableSize({600, 400}));
+        SCOPED_TRACE(c.container);
+        Node* container = findByTag(ui, 1);
+        ASSERT_TRUE(container);
+        EXPECT_EQ(container->getParent()->getTag(), 1000);
+        EXPECT_EQ(container->getBoundingBox(), c.box);
+        EXPECT_EQ(findByTag(ui, 2)->getParent(), container);
+        EXPECT_EQ(findByTag(ui, 2)->getBoundingBox(), c.first);
+        EXPECT_EQ(findByTag(ui, 3)->getBoundingBox(), c.second);
+        if (isGrid) {
+            EXPECT_EQ(findByTag(ui, 4)->getBoundingBox(), c.third);
+        }
+    }
+}
+
+TEST_F(UIGeneratorTest, NamesThePicturesOfAContainersParts) {
+    const std::string path = layout(R"({"type": "column", "parts": [{"type": "image", "imageName": "a.png"}]},
+        {"type": "image", "imageName": "b.png"})");
+    EXPECT_THAT(UIGenerator::picturesNamedIn(path), ElementsAre("a.png", "b.png"));
+}
+
 TEST_F(UIGeneratorTest, LogsWhatIsBrokenAndBuildsTheRest) {
     auto* ui =
         UIGenerator::create(layout(R"(7, {"type": 5, "imageName": "gone.png"}, {"type": 6, "imageName": "gone.png"},

@@ -37,6 +37,9 @@ TEST(LayoutCompiler, SpellsOutTheLastPart) {
         // What the code makes at a spot may show a picture, which the layout names.
         {"spot a:1 9,9 40x9 a.png", R"({"type": "node", "width": 40, "imageName": "a.png"})"},
         {"spot a:1 -70,-10 0.5x40", R"({"type": "node", "x": 530, "y": 190, "width": 300, "height": 40})"},
+        {"pages a:1 0.5,0.5 500x150 page=480x125",
+         R"({"type": "node", "width": 500, "height": 150, "page_width": 480, "page_height": 125})"},
+        {"pages a:1 0.5x100", R"({"width": 300, "page_width": 300, "page_height": 100})"},
         {"spot a:1 9,9\nspot b:2 0,-20 below=a after=a", R"({"below": 1, "after": 1, "y": -20})"},
         {"spot a:1 0.5-150,0+20", R"({"x": 300, "y": 0, "dx": -150, "dy": 20})"},
         {"image b:2 a.png\n  spot a:1 0.5-150,40", R"({"x": 0.5, "y": 40, "dx": -150, "dy": 0})"},
@@ -98,6 +101,41 @@ TEST(LayoutCompiler, ARepeatedPartIsCopiedRowByRowWithTheTagsThatFollow) {
                   "    static constexpr int kFrameCount = 2;\n"));
 }
 
+TEST(LayoutCompiler, AContainerHoldsItsPartsInItsOwnListEvenInAPopup) {
+    const auto result = compileLayouts(
+        "popup a.json 632x400\n"
+        "  column  list:5  0.5,-20  572x0  anchor=top  gap=12\n"
+        "    text    note:6  0,0  \"{0}\"  align=left\n"
+        "    image   icon:7  0.5,0  a.png  gap=30\n"
+        "    spot    cell:10  100x100  repeat=3\n"
+        "  grid  cards:20  columns=3  gap=8,10\n"
+        "    image  card:21  b.png\n"
+        "  button  ok:9999  ok\n");
+    ASSERT_TRUE(result.faults.empty()) << result.faults[0].sentence;
+    const json parts = json::parse(result.files.at(0).json)["parts"];
+    ASSERT_EQ(parts.size(), 4u);  // the frame, the column, the grid and the button
+    const json& column = parts[1];
+    EXPECT_EQ(column["type"], "column");
+    EXPECT_EQ(column["gap"], 12);
+    EXPECT_EQ(column["width"], 572);
+    EXPECT_EQ(column["height"], 0);
+    ASSERT_EQ(column["parts"].size(), 5u);
+    EXPECT_EQ(column["parts"][0]["text"], "%PLACEHOLDER0%");
+    EXPECT_EQ(column["parts"][1]["gap"], 30);
+    EXPECT_FALSE(column["parts"][1].contains("parent"));
+    // The copies are tagged one after another, and the container places them.
+    EXPECT_EQ(column["parts"][4]["tag"], 12);
+    EXPECT_EQ(parts[2]["columns"], 3);
+    EXPECT_EQ(parts[2]["gap_x"], 8);
+    EXPECT_EQ(parts[2]["gap_y"], 10);
+    EXPECT_EQ(parts[3]["tag"], 9999);
+
+    const auto& names = result.names.at(0);
+    EXPECT_THAT(names.tags, testing::Contains(std::pair<std::string, int>("card", 21)));
+    EXPECT_THAT(names.counts, testing::ElementsAre(std::pair<std::string, int>("cellCount", 3)));
+    EXPECT_THAT(names.pictures, testing::IsSupersetOf({"a.png", "b.png"}));
+}
+
 TEST(LayoutCompiler, WritesAFileForEachPathOfEachHeader) {
     const auto files = compileLayouts("layout a.json b.json\n  node 9x9\n\n# Empty.\nlayout c.json\r\n").files;
     ASSERT_EQ(files.size(), 3u);
@@ -144,6 +182,18 @@ TEST(LayoutCompiler, ReportsAFaultyLineAndCarriesOn) {
         {"layout a.json\n spot a:1 9,9 40+1x9", 2, "must follow a fraction"},
         {"layout a.json\n spot a:1 150-20,9", 2, "must follow a fraction"},
         {"layout a.json screen=MyPage,myPage", 1, "\"myPage\" is no screen type's name"},
+        {"layout a.json\n grid 9x9", 2, "needs its count of columns"},
+        {"layout a.json\n pages a:1 90x90 page=wide", 2, "A page's size is in points"},
+        {"layout a.json\n pages a:1 0.5x0.5", 2, "A page's size is in points"},
+        {"layout a.json 572x0\n text \"x\"", 2, "from its bottom, in points"},
+        {"layout a.json\n column columns=2", 2, "Only a grid"},
+        {"layout a.json\n row gap=wide", 2, "one number of points"},
+        {"layout a.json\n grid columns=2 gap=5,far", 2, "across and down"},
+        {"layout a.json\n column a:1 repeat=2x1 step=9,0", 2, "cannot repeat"},
+        {"layout a.json\n column\n  row", 3, "cannot hold another"},
+        {"layout a.json\n node a:1 9x9\n column\n  node b:2 9x9 below=a", 4, "not below="},
+        {"layout a.json\n row\n  node b:2 9x9 repeat=2x1 step=9,0", 3, "by a count alone"},
+        {"layout a.json\n row\n  node b:2 9x9\n   text", 4, "one level deep"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.source);

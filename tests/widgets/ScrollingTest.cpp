@@ -220,6 +220,16 @@ std::string filledPages(const CustomPageView* pager) {
     return filled;
 }
 
+TEST_F(PagerTest, APagerForALayoutsPagesTakesItsSizeAndItsPagesSizeFromThem) {
+    const std::string path = writeFile("layout/pages.json", R"({"parts": [
+        {"type": "node", "tag": 5, "width": 640, "height": 300, "page_width": 600, "page_height": 260}]})");
+    pager_ = show(CustomPageView::createFor(path, 5, pages(2), 1));
+    step(0.3);
+    EXPECT_EQ(pager_->getContentSize(), Size(640, 300));
+    for (Node* page : pager_->getPageView()->getPages()) EXPECT_EQ(page->getContentSize(), Size(600, 260));
+    EXPECT_EQ(pageOnShow(), 1);
+}
+
 TEST_F(PagerTest, LazyPagesHoldContentOnlyAroundTheOneOnShow) {
     EXPECT_FALSE(CustomPageView::create({640, 300}, {600, 260}, 0, 0));
     pager_ = show(CustomPageView::create({640, 300}, {600, 260}, 6, 0));

@@ -85,6 +85,15 @@ const Form kForms[] = {
     // shows one, so that the picture is named, and decoded ahead, where the part is placed.
     {"spot", "node", Sizing::None, {{"imageName", nullptr, true}}},
     {"spot", "node", Sizing::Points, {{"imageName", nullptr, true}}},
+    // Containers, which place their children one after another; a side left at 0 takes the children's extent.
+    {"column", "column", Sizing::None, {}},
+    {"column", "column", Sizing::Points, {}},
+    {"row", "row", Sizing::None, {}},
+    {"row", "row", Sizing::Points, {}},
+    {"grid", "grid", Sizing::None, {}},
+    {"grid", "grid", Sizing::Points, {}},
+    // The place of a pager that the code makes, its size and, with `page=`, its pages' size.
+    {"pages", "node", Sizing::Points, {}},
     {"image", "image", Sizing::None, {{"imageName"}}},
     {"touch", "touchable_image", Sizing::None, {{"imageName"}}},
     {"expand", "expand_touchable_sprite", Sizing::None, {{"imageName"}}},
@@ -101,6 +110,10 @@ const Form kForms[] = {
      {{"imgOff", "off"}, {"imgOn", "on"}, {"imgDisabled", "gray"}},
      "white"},
 };
+
+bool isContainer(const LayoutLine& line) {
+    return line.kind == "column" || line.kind == "row" || line.kind == "grid";
+}
 
 const Form& formOf(const LayoutLine& line) {
     bool isKnown = false;
@@ -215,6 +228,18 @@ Object partOf(LayoutLine& line, const std::optional<Pair>& parentSize) {
         setPair(part, "dwidth", "dheight", line.sizeOffset);
     }
     if (form.sizing == Sizing::NinePatch) setPair(part, "size_width", "size_height", *line.size);
+    if (line.kind == "pages") {
+        const std::string page = line.take("page");
+        const std::size_t times = page.find('x');
+        const auto width = numberIn(std::string_view(page).substr(0, times));
+        const auto height = times == page.npos ? std::nullopt : numberIn(std::string_view(page).substr(times + 1));
+        const auto pageSize = page.empty()      ? std::optional(*line.size)
+                              : width && height ? std::optional(Pair{*width, *height})
+                                                : std::nullopt;
+        if (!pageSize || pageSize->x <= 1 || pageSize->y <= 1)
+            throw LayoutError("A page's size is in points, as in page=540x125.");
+        setPair(part, "page_width", "page_height", *pageSize);
+    }
     for (const auto& [key, value] : line.options) setOption(part, key, value);
     return part;
 }
@@ -229,18 +254,28 @@ struct Grid {
     int count() const { return columns * rows; }
 };
 
-Grid gridOf(LayoutLine& line) {
+std::optional<int> wholeIn(std::string_view word) {
+    const auto number = numberIn(word);
+    if (!number || *number < 1 || *number != static_cast<int>(*number)) return std::nullopt;
+    return static_cast<int>(*number);
+}
+
+/// In a container, which places the copies itself, `repeat=6` is only their count.
+Grid gridOf(LayoutLine& line, bool isInContainer = false) {
     const std::string repeat = line.take("repeat");
     const std::string step = line.take("step");
     if (repeat.empty()) {
         if (!step.empty()) throw LayoutError("A step needs a repeat, as in repeat=4x2 step=120,-180.");
         return {};
     }
-    const auto whole = [](std::string_view word) -> std::optional<int> {
-        const auto number = numberIn(word);
-        if (!number || *number < 1 || *number != static_cast<int>(*number)) return std::nullopt;
-        return static_cast<int>(*number);
-    };
+    if (isInContainer) {
+        const auto count = wholeIn(repeat);
+        if (!count || !step.empty())
+            throw LayoutError("In a column, row or grid a part repeats by a count alone, as in repeat=6.");
+        if (!line.tag) throw LayoutError("A repeated part needs a tag, so that the code can find each copy.");
+        return {*count, 1, {}};
+    }
+    const auto whole = wholeIn;
     const std::size_t times = repeat.find('x');
     const auto columns = whole(std::string_view(repeat).substr(0, times));
     const auto rows = times == repeat.npos ? std::nullopt : whole(std::string_view(repeat).substr(times + 1));
@@ -277,6 +312,27 @@ std::vector<Object> copiesOf(const Object& part, const Grid& grid) {
     return copies;
 }
 
+/// `gap=10` between the parts of a column or row; `columns=3 gap=10,20` for a grid, across and down. Left in the
+/// line's options, as numbers, for the game.
+void checkContainer(LayoutLine& line) {
+    const std::string gap = line.take("gap");
+    if (line.kind != "grid") {
+        if (line.options.contains("columns")) throw LayoutError("Only a grid has columns.");
+        if (!gap.empty() && !numberIn(gap))
+            throw LayoutError("A " + line.kind + "'s gap is one number of points, as in gap=10.");
+        if (!gap.empty()) line.options["gap"] = gap;
+        return;
+    }
+    if (!wholeIn(line.options["columns"])) throw LayoutError("A grid needs its count of columns, as in columns=3.");
+    if (gap.empty()) return;
+    const std::size_t comma = gap.find(',');
+    const auto across = numberIn(std::string_view(gap).substr(0, comma));
+    const auto down = comma == gap.npos ? across : numberIn(std::string_view(gap).substr(comma + 1));
+    if (!across || !down) throw LayoutError("A grid's gap is in points, across and down, as in gap=10,20.");
+    line.options["gap_x"] = std::string(gap.substr(0, comma));
+    line.options["gap_y"] = comma == gap.npos ? gap : gap.substr(comma + 1);
+}
+
 using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
 
 void writeMembers(Writer& writer, const Object& object) {
@@ -311,9 +367,17 @@ public:
         if (parent_ && line.indent > parent_->indent) return addChild(line);
         linkSiblings(line);
         const Grid grid = gridOf(line);
+        if (isContainer(line)) {
+            if (grid.count() > 1) throw LayoutError("A column, row or grid cannot repeat.");
+            checkContainer(line);
+        }
+        const double y = line.place.value_or(Pair{0.5, 0.5}).y;
+        if (size_ && size_->y == 0 && !isPopup_ && (y < 0 || (y > 0 && y <= 1)))
+            throw LayoutError("A layout as tall as its parts places them from its bottom, in points, as in 0.5,0.");
         Object part = partOf(line, size_);
         name(line, grid);
         std::ranges::move(copiesOf(part, grid), std::back_inserter(parts_));
+        if (isContainer(line)) contents_[parts_.size() - 1];
         isParentRepeated_ = grid.count() > 1;
         parent_ = std::move(line);
         childIndent_.reset();
@@ -327,9 +391,19 @@ public:
         writeMembers(writer, root_);
         writer.Key("parts");
         writer.StartArray();
-        for (const Object& part : parts_) {
+        for (std::size_t index = 0; index < parts_.size(); ++index) {
             writer.StartObject();
-            writeMembers(writer, part);
+            writeMembers(writer, parts_[index]);
+            if (const auto contents = contents_.find(index); contents != contents_.end()) {
+                writer.Key("parts");
+                writer.StartArray();
+                for (const Object& part : contents->second) {
+                    writer.StartObject();
+                    writeMembers(writer, part);
+                    writer.EndObject();
+                }
+                writer.EndArray();
+            }
             writer.EndObject();
         }
         writer.EndArray();
@@ -359,7 +433,15 @@ private:
     /// laid on a frame.
     std::vector<std::string> pictures() const {
         std::vector<std::string> pictures;
-        for (const Object& part : parts_) {
+        std::vector<const Object*> all;
+        for (std::size_t index = 0; index < parts_.size(); ++index) {
+            all.push_back(&parts_[index]);
+            if (const auto contents = contents_.find(index); contents != contents_.end()) {
+                for (const Object& part : contents->second) all.push_back(&part);
+            }
+        }
+        for (const Object* each : all) {
+            const Object& part = *each;
             if (part.contains("frameImage")) continue;
             for (const char* key : {"imageName", "imgNormal"}) {
                 const auto found = part.find(key);
@@ -417,6 +499,7 @@ private:
     }
 
     void addChild(LayoutLine& line) {
+        if (isContainer(*parent_)) return addContent(line);
         if (isPopup_) throw LayoutError("The parts of a popup cannot have children.");
         if (!parent_->tag) throw LayoutError("The part above needs a tag to be a parent.");
         if (isParentRepeated_) throw LayoutError("A repeated part cannot be a parent.");
@@ -431,11 +514,36 @@ private:
         std::ranges::move(copiesOf(part, grid), std::back_inserter(parts_));
     }
 
+    /// A part of a column, row or grid, which goes into its container's own list: the container works its place
+    /// out along its axis (both ways in a grid), and the game lays it out once the part's size is known.
+    void addContent(LayoutLine& line) {
+        if (line.indent > childIndent_.value_or(line.indent)) throw LayoutError("Parts nest only one level deep.");
+        if (isContainer(line)) throw LayoutError("A column, row or grid cannot hold another.");
+        for (const char* key : {"below", "above", "after", "before"}) {
+            if (line.options.contains(key))
+                throw LayoutError(std::string("A part of a column, row or grid takes its place from it, not ") + key +
+                                  "=.");
+        }
+        childIndent_ = line.indent;
+        const bool isSizeKnown = parent_->size && parent_->size->x > 1 && parent_->size->y > 1;
+        const Grid grid = gridOf(line, true);
+        Object part = partOf(line, isSizeKnown ? parent_->size : std::nullopt);
+        name(line, grid);
+        auto& contents = contents_.at(parts_.size() - 1);
+        for (int index = 0; index < grid.count(); ++index) {
+            Object copy = part;
+            if (line.tag) copy["tag"] = static_cast<double>(*line.tag + index);
+            contents.push_back(std::move(copy));
+        }
+    }
+
     bool isPopup_;
     std::optional<Pair> size_;
     std::vector<std::string> paths_;
     Object root_;
     std::vector<Object> parts_;
+    /// The parts of each container, by its index in `parts_`.
+    std::map<std::size_t, std::vector<Object>> contents_;
     std::vector<std::pair<std::string, int>> tags_;
     std::vector<std::pair<std::string, int>> counts_;
     std::vector<std::string> screens_;

@@ -18,7 +18,11 @@
 #include "layouts/sale/places.h"
 namespace {
 
-constexpr float kPageWidth = 572, kButtonBottom = 20;
+using Page = layout::sale::SetPopupPage;
+
+Size measure(int tag) {
+    return spotRect(Page::kPath, tag, {}).size;
+}
 
 }  // namespace
 
@@ -66,8 +70,7 @@ std::string CombinedSalePopup::buttonImage(Status status) const {
 
 engine::Node* CombinedSalePopup::makeSetPage(CombinedSaleItemModel* set, Size& pageSize) {
     auto* page = engine::Node::create();
-    auto* button = KRTButton::create(buttonImage(set->getStatus()));
-    place(page, button, {kPageWidth / 2, kButtonBottom}, anchor::kBottom);
+    auto* button = place(page, KRTButton::create(buttonImage(set->getStatus())), {});
     button->setSwallow(false);
     button->setTouchEnable(set->getStatus() == Status::Purchasable);
     // The popup may outlive this controller, which its owner lets go with the screen.
@@ -76,18 +79,13 @@ engine::Node* CombinedSalePopup::makeSetPage(CombinedSaleItemModel* set, Size& p
           }));
     purchaseButtons_[set->getItemId()] = button;
 
-    const float above = kButtonBottom + button->getContentSize().height;
     const std::string& ownBackground = sale_->getDetailBackgroundPath();
     const std::string& background = ownBackground.empty() ? background_ : ownBackground;
-    if (!background.empty()) {
-        BaseSprite* frame = place(page, BaseSprite::create(background), {kPageWidth / 2, above}, anchor::kBottom);
-        place(frame, BaseSprite::create(set->getDetailPath()), frame->getContentSize().center());
-        pageSize = {kPageWidth, above + frame->getContentSize().height};
-    } else {
-        BaseSprite* detail =
-            place(page, BaseSprite::create(set->getDetailPath()), {kPageWidth / 2, above}, anchor::kBottom);
-        pageSize = {kPageWidth, above + detail->getContentSize().height};
-    }
+    BaseSprite* picture = place(page, BaseSprite::create(background.empty() ? set->getDetailPath() : background), {});
+    arrange(Page::kPath, {{Page::kButton, button}, {Page::kPicture, picture}});
+    if (!background.empty())
+        place(picture, BaseSprite::create(set->getDetailPath()), picture->getContentSize().center());
+    pageSize = {measure(Page::kPage).width, picture->getBoundingBox().maxY()};
     page->setContentSize(pageSize);
     page->setAnchorPoint(anchor::kMiddle);
     return page;
@@ -116,10 +114,9 @@ Popup* CombinedSalePopup::show() {
         pages.push_back(page);
     }
 
-    Popup* popup = isShowTitle_
-                       ? Popup::createByTemplate(static_cast<int>(pageSize.height) + 170,
-                                                 getCombinedSalePopupTitle(index_), Popup::kStandardWidth)
-                       : Popup::createByTemplate(static_cast<int>(pageSize.height) + 70, "", Popup::kStandardWidth);
+    const int room = static_cast<int>(measure(isShowTitle_ ? Page::kTitledRoom : Page::kUntitledRoom).height);
+    Popup* popup = Popup::createByTemplate(static_cast<int>(pageSize.height) + room,
+                                           isShowTitle_ ? getCombinedSalePopupTitle(index_) : "");
     if (!popup) return nullptr;
     auto* view = CustomPageView::create(pageSize, pageSize, pages, index_);
     view->setIgnoreAnchorPointForPosition(false);

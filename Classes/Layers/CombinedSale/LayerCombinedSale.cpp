@@ -111,7 +111,7 @@ void LayerCombinedSale::initWithView() {
         arrange(Places::kPath, {{Places::kFrameTop, frameTop}}, band->getBoundingBox());
         top = band->getBoundingBox().minY();
     }
-    BaseLabel* text = label(shown->getDescription(), 26, FontType::Regular, kBrown, 550);
+    BaseLabel* text = label(shown->getDescription(), 26, FontType::Regular, kBrown);
     Node* description = place(this, text, {});
     Node* grid = place(this, makeThumbnailPages(sets()), {});
     auto* sample = place(this, KRTButton::create(shown->getButtonCollectionSamplePath()), {});
@@ -208,7 +208,7 @@ engine::Node* LayerCombinedSale::makeSamplePage(const CombinedSaleModel& sale) c
     BaseSprite* sample = place(page, BaseSprite::create(sale.getSamplePath()), {});
     if (const float width = sample->getContentSize().width; width > 0)
         sample->setScale(0.9f * DetailPage::kSize.width / width);
-    BaseLabel* text = label(sale_parts::kSampleNote, 20, FontType::Regular, kRed, 550);
+    BaseLabel* text = label(sale_parts::kSampleNote, 20, FontType::Regular, kRed);
     Node* note = place(page, text, {});
     arrange(DetailPage::kPath, {{DetailPage::kPicture, sample}, {DetailPage::kNote, note}});
     return page;
@@ -223,7 +223,8 @@ void LayerCombinedSale::showDetailPopup(int index) {
     for (CombinedSaleItemModel* set : all) pages.push_back(makeDetailPage(*shown, set));
     pages.push_back(makeSamplePage(*shown));
 
-    Popup* popup = Popup::createByTemplate(700, getDetailPopupTitle(index), Popup::kStandardWidth);
+    const std::string title = getDetailPopupTitle(index);
+    Popup* popup = Popup::createByTemplate(Popup::templateHeight(layout::sale::SetDetailPopup::kSize, title), title);
     if (!popup) return;
     auto* view = CustomPageView::create(DetailPage::kSize, DetailPage::kSize, pages, index);
     view->setContentSize(DetailPage::kSize);

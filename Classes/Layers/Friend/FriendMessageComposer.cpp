@@ -14,7 +14,6 @@ namespace {
 
 /// The height that the gold earned by a message adds to the popup that tells it was sent.
 constexpr int kGoldHeight = 110;
-constexpr int kSentHeight = 750;
 using RowPlaces = layout::friend_::RowPlaces;
 
 }  // namespace
@@ -134,7 +133,9 @@ void FriendMessageComposer::openSent(bool isFromFriendList) {
     const bool earned = stores::gold() > goldSnapshot_;
     if (Popup* confirm = flow_.confirmPopup_) confirm->remove();
     const int extra = earned ? kGoldHeight : 0;
-    Popup* popup = parts::open(kSentHeight + extra, "メッセージを送信しました!", flow::Sent::kPath, {text_});
+    constexpr char kTitle[] = "メッセージを送信しました!";
+    Popup* popup =
+        parts::open(Popup::templateHeight(flow::Sent::kSize, kTitle) + extra, kTitle, flow::Sent::kPath, {text_});
     popup->hideCloseButton();
     flow_.replaceWithListCellFromBlackList(popup, parts::rowY(RowPlaces::kSent) + extra);
     if (earned) {

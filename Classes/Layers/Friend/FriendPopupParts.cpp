@@ -53,7 +53,7 @@ Popup* showInputErrors(VariantMap messages, TextInput* field) {
 }
 
 EasyPopup* openAbout(FriendListModel* player, const std::string& title) {
-    EasyPopup* popup = EasyPopup::createByTemplate(500, title);
+    EasyPopup* popup = EasyPopup::createFor<layout::friend_::About>(title);
     if (!popup) return nullptr;
     popup->hideCloseButton();
     addSearchRow(popup, player, rowY(RowPlaces::kAbout));

@@ -18,6 +18,7 @@
 #include "engine/scene/NinePatch.h"
 #include "layouts/friend/cells.h"
 #include "layouts/friend/guides.h"
+#include "layouts/friend/popups.h"
 #include "layouts/friend/screens.h"
 
 namespace {
@@ -204,10 +205,10 @@ void LayerFriendList::sortFriendList(SortType type) {
 // Without friends.
 
 void LayerFriendList::showFriendNotFoundPopup() {
-    EasyPopup* popup = EasyPopup::createByTemplate(480, "フレンドをつくろう！");
+    using Notice = layout::friend_::NoFriends;
+    EasyPopup* popup = EasyPopup::createFor<Notice>("フレンドをつくろう！");
     if (!popup) return;
-    popup->addWhiteBG({500, 170}, 215, 286);
-    popup->addLabel("フレンドとメッセージをやりとりすると、\nブランが手に入るよ！\nさっそくフレンドをつくろう！", 275);
+    popup->addByJSON(Notice::kPath);
     popup->addLeftBtn(PopupButton::Back);
     popup->addRightBtn("friend/list/friend_list_button_search.png");
     popup->hideCloseButton();

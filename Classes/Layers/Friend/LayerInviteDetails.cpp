@@ -23,6 +23,11 @@ using Bottom = layout::friend_::InvitationBottomDetails;
 using Places = layout::friend_::InvitationPlaces;
 using RewardRow = layout::friend_::InvitationRewardRow;
 
+/// How tall a row is that the layout measures.
+float heightOf(int measure) {
+    return spotRect(Places::kPath, measure, {}).size.height;
+}
+
 /// The picture of a row: an item's icon on its frame, or a picture of its own.
 BaseSprite* makePicture(const std::string& key) {
     if (key.empty()) return nullptr;
@@ -77,7 +82,8 @@ void LayerInviteDetails::didAppear() {
 }
 
 Size LayerInviteDetails::tableCellSizeForIndex(engine::TableView*, int index) {
-    return {getContentRect().size.width, index < std::ssize(rewards_) ? kRowHeight : kBottomHeight};
+    return {getContentRect().size.width,
+            heightOf(index < std::ssize(rewards_) ? Places::kRewardRow : Places::kDetailsRow)};
 }
 
 engine::TableViewCell* LayerInviteDetails::tableCellAtIndex(engine::TableView*, int index) {
@@ -87,7 +93,7 @@ engine::TableViewCell* LayerInviteDetails::tableCellAtIndex(engine::TableView*, 
 engine::TableViewCell* LayerInviteDetails::makeRewardRow(const inviteDetailsInfo& reward) {
     auto* row = engine::TableViewCell::create();
     const float width = getContentRect().size.width;
-    row->setContentSize({width, kRowHeight});
+    row->setContentSize({width, heightOf(Places::kRewardRow)});
     auto* line = engine::LayerColor::create({100, 100, 100, 255}, width, 1);
     row->addChild(line);
     if (BaseSprite* picture = makePicture(reward.image); picture && picture->getContentSize().height > 0) {
@@ -96,7 +102,7 @@ engine::TableViewCell* LayerInviteDetails::makeRewardRow(const inviteDetailsInfo
         arrange(RewardRow::kPath, {{RewardRow::kPicture, place(row, picture, {})}});
     }
     auto* text = BaseLabel::createWithTTF(FontUtils::getConfig(30, FontUtils::FontType::Regular), reward.text,
-                                          engine::TextHAlignment::Left, 350);
+                                          engine::TextHAlignment::Left, 0);
     if (text) {
         text->setTextColor({0, 0, 0, 255});
         arrange(RewardRow::kPath, {{RewardRow::kText, place(row, text, {})}});
@@ -107,7 +113,7 @@ engine::TableViewCell* LayerInviteDetails::makeRewardRow(const inviteDetailsInfo
 engine::TableViewCell* LayerInviteDetails::makeBottomRow() {
     auto* row = engine::TableViewCell::create();
     const float width = getContentRect().size.width;
-    row->setContentSize({width, kBottomHeight});
+    row->setContentSize({width, heightOf(Places::kDetailsRow)});
     const std::string code = ModelManager::getInstance()->getUserModel()->getInviteId();
     VariantMap options = withPlaceholders({code});
     const Rect foot = spotRect(Places::kPath, Places::kDetailsFoot, {{}, row->getContentSize()});

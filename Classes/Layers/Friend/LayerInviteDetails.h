@@ -32,8 +32,6 @@ public:
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
 
 private:
-    static constexpr float kRowHeight = 220;
-    static constexpr float kBottomHeight = 540;
     /// A row's framed icon, 10 from its bottom and its top, ends where the text begins.
     static constexpr float kPictureSize = 200;
 

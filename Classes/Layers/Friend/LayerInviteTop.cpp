@@ -15,7 +15,6 @@ namespace {
 
 using Bottom = layout::friend_::InvitationBottom;
 using Places = layout::friend_::InvitationPlaces;
-constexpr int kLargestBottom = 500;
 constexpr const char* kPages[] = {"friend/invite/advertisement1.png", "friend/invite/advertisement2.png"};
 
 }  // namespace
@@ -49,9 +48,10 @@ void LayerInviteTop::drawBottom() {
     // Under the pages, as far from them as they are from the top.
     const Rect pages = spotRect(Places::kPath, Places::kPages, content);
     const int room = static_cast<int>(pages.minY() - (content.maxY() - pages.maxY()) - content.minY());
-    const int height = std::min(room, kLargestBottom);
+    const int largest = static_cast<int>(spotRect(Places::kPath, Places::kLargestFoot, {}).size.height);
+    const int height = std::min(room, largest);
     const Rect foot = spotRect(Places::kPath, Places::kTopFoot, content);
-    const float y = room >= kLargestBottom ? content.minY() + room - kLargestBottom : foot.minY();
+    const float y = room >= largest ? content.minY() + room - largest : foot.minY();
     const std::string code = ModelManager::getInstance()->getUserModel()->getInviteId();
     VariantMap options = withPlaceholders({code});
     options["changeableHeight"] = height;

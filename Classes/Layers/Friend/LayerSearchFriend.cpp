@@ -21,6 +21,7 @@
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
 #include "layouts/friend/guides.h"
+#include "layouts/friend/popups.h"
 #include "layouts/friend/screens.h"
 
 namespace {
@@ -220,11 +221,12 @@ void LayerSearchFriend::backButtonCalled() {
 }
 
 void LayerSearchFriend::showNotFoundFriend() {
-    EasyPopup* popup = EasyPopup::createByTemplate(400, "エラー");
+    using Notice = layout::friend_::CodeNotFound;
+    EasyPopup* popup = EasyPopup::createFor<Notice>("エラー");
     if (!popup) return;
     popup->setDelegate(this);
     popup->setTag(kNotFoundTag);
-    popup->addLabel("ご指定のフレンドIDの方が見つかりませんでした。もう一度、IDをご確認ください。", 200);
+    popup->addByJSON(Notice::kPath);
     popup->addOKBtn();
     popup->hideCloseButton();
     if (textInput_) textInput_->hide();

@@ -135,7 +135,7 @@ void LayerItemBoxTop::goNextStep(int) {
     guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Left, balloon.origin, balloon.size.width);
     guide_->setRectByNode(getGlobalNavigationButton(GlobalNavigationButtonType::Shop));
     const Rect hole = guide_->getEffectRect();
-    guide_->pointArrow(TutorialBaseLayer::arrowType::DownLeft, {hole.midX() + 80, hole.maxY() + 90});
+    guide_->pointArrow(TutorialBaseLayer::arrowType::DownLeft, spotRect(Guide::kPath, Guide::kShopArrow, hole).origin);
 }
 
 void LayerItemBoxTop::finishedTutorial() {

@@ -46,8 +46,6 @@ using Switch = layout::item::QueenDegreeSwitch;
 constexpr std::pair<Type, int> kSwitches[] = {{Type::QueenDegreeA, Switch::kPrettyQueen},
                                               {Type::QueenDegreeB, Switch::kRoyalQueen},
                                               {Type::QueenDegreeBoth, Switch::kExQueen}};
-/// The list and the switch, which the code places.
-constexpr int kHeight = 780;
 using List = layout::item::PurchaseList;
 
 const Listing* findListing(Type type) {
@@ -74,7 +72,8 @@ bool PurchaseItemPopup::initWithType(Type type, UseItemPopupDelegate* useDelegat
     purchasedDelegate_ = purchasedDelegate;
     if (type != Type::RoomStorageUp && type != Type::GardenStorageUp) entries_ = getCatalogue(type);
     const Listing* listing = findListing(type);
-    if (!initByTemplate(kHeight, listing ? listing->title : "")) return false;
+    const std::string title = listing ? listing->title : "";
+    if (!initByTemplate(templateHeight(List::kSize, title), title)) return false;
     setTag(kTag);
 
     const bool hasSwitch = type == Type::QueenDegreeBoth;

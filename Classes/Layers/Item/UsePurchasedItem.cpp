@@ -117,7 +117,7 @@ engine::Node* UsePurchasedItem::getItemPageView() {
         thumbnail->setTag(static_cast<int>(index));
         onTap(thumbnail, [this, item] { selectItem(item); });
     }
-    return CustomPageView::create({Page::kSize.width, 150}, {window.size.width, 125}, pages, 0);
+    return CustomPageView::createFor(Strip::kPath, type_ == Type::Other ? Strip::kOtherStrip : Strip::kStrip, pages, 0);
 }
 
 void UsePurchasedItem::selectItem(ItemModel* item) {

@@ -38,7 +38,6 @@ constexpr float kOpenSeconds = 0.2f;
 constexpr int kVeilOpacity = 122;
 /// The present that the welcome letter brings, which the second guide is about.
 constexpr int kWelcomePresent = 82;
-constexpr float kTextWidth = 520;
 
 /// How far the buttons reach below the foot of the sheet.
 float buttonDrop() {
@@ -59,9 +58,10 @@ bool MailDetailPopup::initWithMail(MailModel* mail) {
     setOpacity(0);
 
     const std::string text = formatText(mail->getText(), ModelManager::getInstance()->getUserModel()->getNickname());
-    auto* label = BaseLabel::createWithTTF(FontUtils::getConfig(24, FontUtils::FontType::Regular), text,
-                                           engine::TextHAlignment::Left, kTextWidth);
-    auto* center = engine::NinePatch::create("mailbox/mailbox_background_mail_detail_center.png", {10, 10, 10, 10});
+    auto* label = BaseLabel::createWithTTF(
+        FontUtils::getConfig(24, FontUtils::FontType::Regular), text, engine::TextHAlignment::Left,
+        static_cast<int>(partNumber(Letter::kPath, Letter::kText, "wrap").value_or(0)));
+    auto* center = engine::NinePatch::create("mailbox/mailbox_background_mail_detail_center.png");
     auto* header = BaseSprite::create("mailbox/mailbox_background_mail_detail_header.png");
     footer_ = BaseSprite::create(engine::format(
         "chara/thumbnail/mailbox/character_mailbox_background_mail_detail_footer_%d.png", mail->getCharacterId()));

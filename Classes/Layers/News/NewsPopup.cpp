@@ -11,7 +11,6 @@ namespace {
 
 using List = layout::news::List;
 constexpr int kMostRowsShown = 5;
-constexpr int kHeightAroundTable = 220;
 
 /// A row of the table: a cell and the room around it.
 Size rowSize() {
@@ -25,7 +24,9 @@ bool NewsPopup::init() {
     std::ranges::reverse(news_);
     const Size row = rowSize();
     const int tableHeight = static_cast<int>(row.height) * std::min<int>(news_.size(), kMostRowsShown);
-    if (!initByTemplate(tableHeight + kHeightAroundTable, "お知らせ")) return false;
+    constexpr char kTitle[] = "お知らせ";
+    const float room = spotRect(List::kPath, List::kRoom, {}).size.height;
+    if (!initByTemplate(templateHeight({row.width, tableHeight + room}, kTitle), kTitle)) return false;
 
     auto* table = KRTTableView::create(this, {row.width, tableHeight}, kNoTag);
     addPart(table);

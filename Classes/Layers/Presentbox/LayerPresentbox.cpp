@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Presentbox/PresentCell.h"
@@ -45,7 +46,8 @@ std::vector<std::string> LayerPresentbox::picturesAtOpen() {
 }
 
 bool LayerPresentbox::initWithView(Navigator* scene) {
-    if (!initWithList(scene, EmptySign::kPath, EmptySign::kSign, 110)) return false;
+    if (!initWithList(scene, EmptySign::kPath, EmptySign::kSign, layout::presentbox::ListScreen::kBoxList))
+        return false;
     isPresentMission_ = ModelManager::getInstance()->getUserModel()->isMission(StoryMissionType::PresentBox);
     tableView_->setKRTTableViewDelegate(this);
     tableView_->setEnterAnimationType(KRTTableView::EnterAnimationType::CellSlideIn);
@@ -142,8 +144,11 @@ void LayerPresentbox::didFinishTableViewRemoveCells(KRTTableView*, std::vector<i
 }
 
 void LayerPresentbox::showGuide() {
+    using Screen = layout::presentbox::ListScreen;
+    const Vec2 corner =
+        spotRect(Screen::kPath, Screen::kFirstRow, {{}, {getLayerSize().width, tableView_->getPosition().y}}).origin;
     TutorialBaseLayer::showOverRow(kGuide, this, getLayerSize(),
-                                   {{20, tableView_->getPosition().y - PresentCell::kSize.height}, PresentCell::kSize});
+                                   {{corner.x, corner.y - PresentCell::kSize.height}, PresentCell::kSize});
 }
 
 void LayerPresentbox::finishedTutorial() {

@@ -10,7 +10,8 @@ using EmptySign = layout::presentbox::HistoryEmpty;
 }  // namespace
 
 bool LayerPresentboxHistory::initWithView(Navigator* scene) {
-    if (!initWithList(scene, EmptySign::kPath, EmptySign::kSign, 26)) return false;
+    if (!initWithList(scene, EmptySign::kPath, EmptySign::kSign, layout::presentbox::ListScreen::kHistoryList))
+        return false;
     presents_ = getStore()->getReceivedPresentsHistory();
     reloadList();
     tableView_->setEnterAnimationType(KRTTableView::EnterAnimationType::CellSlideIn);

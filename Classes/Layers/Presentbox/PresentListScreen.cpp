@@ -20,7 +20,7 @@ std::vector<std::string> PresentListScreen::picturesAtOpen() {
     return KRTTableView::pictures();
 }
 
-bool PresentListScreen::initWithList(Navigator* scene, const char* emptySign, int sign, float margin) {
+bool PresentListScreen::initWithList(Navigator* scene, const char* emptySign, int sign, int listSpot) {
     if (!initWithParentScene(scene)) return false;
     setCommonLayerConfig(kCommonFrame);
     const Rect whole{{}, getLayerSize()};
@@ -32,8 +32,8 @@ bool PresentListScreen::initWithList(Navigator* scene, const char* emptySign, in
     emptySign_ = findByTag(signs, sign);
     setShown(signs, sign, false);
 
-    const Rect list = spotRect(Screen::kPath, Screen::kList, content);
-    tableView_ = KRTTableView::create(this, {list.size.width, content.size.height - margin});
+    const Rect list = spotRect(Screen::kPath, listSpot, content);
+    tableView_ = KRTTableView::create(this, list.size);
     tableView_->setIgnoreAnchorPointForPosition(false);
     tableView_->setAnchorPoint(anchor::kTop);
     tableView_->setPosition(list.midX(), list.maxY());

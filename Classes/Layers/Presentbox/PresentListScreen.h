@@ -18,9 +18,9 @@ public:
 protected:
     static PresentModelManager* getStore();
 
-    /// Shows the layout `emptySign`, whose part `sign` is there while the list is empty; the list leaves `margin` of
-    /// the content's height free.
-    bool initWithList(Navigator* scene, const char* emptySign, int sign, float margin);
+    /// Shows the layout `emptySign`, whose part `sign` is there while the list is empty; the list stands at the spot
+    /// `listSpot` of the list screen's layout.
+    bool initWithList(Navigator* scene, const char* emptySign, int sign, int listSpot);
     /// Shows what `presents_` holds now; `rowsAreBuilt` when the table's rows were built for it already.
     void reloadList(bool rowsAreBuilt = false);
 

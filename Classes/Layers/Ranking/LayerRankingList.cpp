@@ -1,5 +1,6 @@
 #include "Layers/Ranking/LayerRankingList.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "BaseClasses/UIGenerator.h"
@@ -13,7 +14,6 @@ namespace {
 
 using Tabs = layout::ranking::RankingTabs;
 
-constexpr float kGap = 5;
 constexpr std::pair<int, RankInfoModel::RankingType> kTabs[] = {{Tabs::kDaily, RankInfoModel::RankingType::Daily},
                                                                 {Tabs::kMonthly, RankInfoModel::RankingType::Monthly},
                                                                 {Tabs::kAllTime, RankInfoModel::RankingType::AllTime}};
@@ -36,11 +36,11 @@ bool LayerRankingList::initWithArguments(VariantMap arguments, Navigator* scene)
         place(this, tabs_, {0, content.maxY()}, anchor::kTopLeft);
         for (const auto& [tag, period] : kTabs) onTap(tabs_, tag, [this, period] { didTapTab(period); });
     }
-    const float tabsHeight = Tabs::kSize.height;
-    tableView_ = KRTTableView::create(this, {content.maxX(), content.size.height - tabsHeight - kGap});
+    const Rect list = spotRect(layout::ranking::ListPlaces::kPath, layout::ranking::ListPlaces::kList, content);
+    tableView_ = KRTTableView::create(this, list.size);
     tableView_->setDelegate(this);
     tableView_->setEnterAnimationType(KRTTableView::EnterAnimationType::CellSlideIn);
-    place(this, tableView_, content.origin, anchor::kBottomLeft);
+    place(this, tableView_, list.origin, anchor::kBottomLeft);
 
     using Dialog = layout::common::CommonCharacterDialog;
     emptyNotice_ = UIGenerator::create(Dialog::kPath, withPlaceholders({"ランキングは現在ありません"}));

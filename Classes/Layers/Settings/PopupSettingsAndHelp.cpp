@@ -17,8 +17,7 @@ namespace {
 
 using Layout = popups::settings_and_help::SettingsAndHelpPopup;
 using MenuEntry = layout::settings::MenuEntry;
-
-constexpr float kRowHeight = 100;
+using MenuList = layout::settings::MenuList;
 
 /// Where the list scrolls in the popup.
 Rect listPlace() {
@@ -71,21 +70,23 @@ engine::Node* PopupSettingsAndHelp::makeList() {
         page("お問い合わせ", ServerAddresses::inquiryForm()),
     };
 
-    Node* list = Node::create();
-    float y = kRowHeight * std::size(entries);
-    const float width = listPlace().size.width;
-    list->setContentSize({width, y});
-    for (const Entry& entry : entries) {
+    static_assert(std::extent_v<decltype(entries)> == MenuList::kEntryCount);
+
+    auto* layout = UIGenerator::create(MenuList::kPath);
+    // The column itself is what scrolls.
+    const RefPtr<Node> list = findByTag(layout, MenuList::kEntries);
+    if (!list) return Node::create();
+    list->removeFromParent();
+    for (std::size_t index = 0; index < std::size(entries); ++index) {
+        const Entry& entry = entries[index];
         auto* row = UIGenerator::create(MenuEntry::kPath, withPlaceholders({entry.label}));
-        y -= kRowHeight;
-        row->setPosition((width - row->getContentSize().width) / 2, y);
-        list->addChild(row);
+        putInPlace(list.get(), MenuList::kEntry + static_cast<int>(index), row);
         auto* button = findByTag<NinePatchTouchableSprite>(row, MenuEntry::kButton);
         if (!button) continue;
         button->setSwallow(false);
         onTap(button, entry.action);
     }
-    return list;
+    return list.get();
 }
 
 void PopupSettingsAndHelp::showUserSettings() {

@@ -12,35 +12,41 @@ namespace {
 
 using Layout = popups::settings_and_help::UserSettingsPopup;
 
-const SliderRow kSliderRows[] = {
-    {"label_bgm_volume", 750, 1, [] { return UserConfig::getInstance()->getBgmVolume(); },
-     [](float value) {
-         UserConfig::getInstance()->setBgmVolume(value);
-         SoundManager::getInstance()->setMasterBgmVolume(UserConfig::getInstance()->getBgmVolume());
-     },
-     [] { UserConfig::getInstance()->resetBgmVolume(); }},
-    {"label_se_volume", 620, 1, [] { return UserConfig::getInstance()->getSeVolume(); },
-     [](float value) {
-         UserConfig::getInstance()->setSeVolume(value);
-         SoundManager::getInstance()->setMasterEffectVolume(UserConfig::getInstance()->getSeVolume());
-     },
-     [] { UserConfig::getInstance()->resetSeVolume(); }},
-    SliderRow::textBox(490, [](float value) { UserConfig::getInstance()->setTrans(static_cast<int>(value)); }),
-    SliderRow::typingSpeed(360),
-};
-
-const SwitchRow kSwitchRows[] = {
-    {"label_still_expression", 250, [] { return UserConfig::getInstance()->getShowFace(); },
-     [](bool isOn) { UserConfig::getInstance()->setShowFace(isOn); }},
-    SwitchRow::vibration(170),
-};
-
 }  // namespace
 
 bool PopupUserSettings::init() {
     if (!initWithJson(Layout::kPath)) return false;
-    for (const SliderRow& row : kSliderRows) row.addTo(getContentLayer());
-    for (const SwitchRow& row : kSwitchRows) row.addTo(getContentLayer());
+    engine::Node* content = getContentLayer();
+    // Where the layout's column holds each row's place, in the content area.
+    const auto heightOf = [content](int spot) {
+        engine::Node* place = findByTag(content, spot);
+        return place ? content->convertToNodeSpace(place->convertToWorldSpace(place->getContentSize().center())).y : 0;
+    };
+    const SliderRow sliders[] = {
+        {"label_bgm_volume", heightOf(Layout::kBgmVolume), 1, [] { return UserConfig::getInstance()->getBgmVolume(); },
+         [](float value) {
+             UserConfig::getInstance()->setBgmVolume(value);
+             SoundManager::getInstance()->setMasterBgmVolume(UserConfig::getInstance()->getBgmVolume());
+         },
+         [] { UserConfig::getInstance()->resetBgmVolume(); }},
+        {"label_se_volume", heightOf(Layout::kSeVolume), 1, [] { return UserConfig::getInstance()->getSeVolume(); },
+         [](float value) {
+             UserConfig::getInstance()->setSeVolume(value);
+             SoundManager::getInstance()->setMasterEffectVolume(UserConfig::getInstance()->getSeVolume());
+         },
+         [] { UserConfig::getInstance()->resetSeVolume(); }},
+        SliderRow::textBox(heightOf(Layout::kTextBox),
+                           [](float value) { UserConfig::getInstance()->setTrans(static_cast<int>(value)); }),
+        SliderRow::typingSpeed(heightOf(Layout::kTypingSpeed)),
+    };
+    const SwitchRow switches[] = {
+        {"label_still_expression", heightOf(Layout::kStillExpression),
+         [] { return UserConfig::getInstance()->getShowFace(); },
+         [](bool isOn) { UserConfig::getInstance()->setShowFace(isOn); }},
+        SwitchRow::vibration(heightOf(Layout::kVibration)),
+    };
+    for (const SliderRow& row : sliders) row.addTo(content);
+    for (const SwitchRow& row : switches) row.addTo(content);
     if (auto* button = findByTag<NinePatchTouchableSprite>(this, Layout::kClearCache)) {
         button->setTouchBeganCallback([this](Ref*) { didTapBtnClearCache(); });
     }

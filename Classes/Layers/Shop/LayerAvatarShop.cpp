@@ -26,8 +26,6 @@ using Ranked = layout::shop::RankedThumbnail;
 
 constexpr float kThumbnailScale = 0.8f;
 constexpr int kPurchaseMarkTag = 100;
-/// Between the new arrivals and the buttons below them.
-constexpr float kAboveButtons = 20;
 
 /// Where the row of top sales hangs from in `content`, and the gap under it to the new arrivals.
 float topSalesTop(const Rect& content) {
@@ -73,7 +71,9 @@ bool LayerAvatarShop::initWithInterface(LayerShopInterface*, Navigator* scene) {
     BaseSprite* mark = BaseSprite::create("shop/avatar/shop_avatar_icon.png");
     arrange(Screen::kPath, {{Screen::kShowAll, showAll}, {Screen::kMark, mark}}, content);
     // The rows of new arrivals share what room is left between the top sales and the buttons.
-    const float buttonsTop = showAll->getBoundingBox().maxY() + kAboveButtons;
+    // Between the new arrivals and the buttons below them.
+    const float buttonsTop =
+        showAll->getBoundingBox().maxY() + spotRect(Screen::kPath, Screen::kAboveButtons, {}).origin.y;
     const float spare = topSalesTop(content) - kRowHeight - tabsGap() - rows_ * kRowHeight - buttonsTop;
     gap_ = spare / static_cast<float>(rows_ - 1);
     addTopSalesTabLayer();
@@ -179,9 +179,12 @@ void LayerAvatarShop::didTapThumbnail(AvatarItemModel* item) {
 }
 
 Popup* LayerAvatarShop::genSelectItemPopup(AvatarItemModel* item) {
-    BaseLabel* name = label(item->getName(), palette::kBrown, 480);
-    const int nameHeight = static_cast<int>(name->getContentSize().height);
-    Popup* popup = Popup::createByTemplate(nameHeight + 650, "アバター試着・確認", Popup::kStandardWidth);
+    BaseLabel* name = label(item->getName(), palette::kBrown,
+                            static_cast<int>(partNumber(ItemPopup::kPath, ItemPopup::kName, "wrap").value_or(0)));
+    const float nameHeight = static_cast<float>(static_cast<int>(name->getContentSize().height));
+    const float room = spotRect(ItemPopup::kPath, ItemPopup::kRoom, {}).size.height;
+    constexpr char kTitle[] = "アバター試着・確認";
+    Popup* popup = Popup::createByTemplate(Popup::templateHeight({0, nameHeight + room}, kTitle), kTitle);
     if (!popup) return nullptr;
     popup->hideCloseButton();
     popup->setWillRemoveWhenBackgroundClicked(false);

@@ -21,7 +21,6 @@ using Top = layout::shop::Top;
 
 constexpr auto kGuide = UserConfig::TutorialFirstAccessType::Shop;
 constexpr int kGuideSteps = 2;
-constexpr float kMostGap = 50;
 constexpr float kEnterDelay = 0.5f;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kSlideRate = 3.5f;
@@ -49,7 +48,7 @@ bool LayerShop::initWithInterface(LayerShopInterface* shop, Navigator* scene) {
     if (!itemButton_ || !avatarButton_ || !bannerBackground_) return false;
     const float spare = getContentRect().size.height - itemButton_->getContentSize().height -
                         avatarButton_->getContentSize().height - bannerBackground_->getContentSize().height;
-    gap_ = std::min(spare / 3, kMostGap);
+    gap_ = std::min(spare / 3, spotRect(BannerPlace::kPath, BannerPlace::kMostGap, {}).origin.y);
     addShopListLayer();
     addNewsLayer();
     return true;

@@ -1,5 +1,6 @@
 #include "Layers/Status/LayerStatusFriend.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
@@ -29,7 +30,13 @@ using UserType = LayerStatusFriend::UserType;
 
 /// The parts that the page adds, which serve as z-orders too.
 constexpr int kMainTag = 103, kBoardTag = 105, kBottomTag = 107;
-constexpr float kMainHeight = 454, kBoardHeight = 125, kBottomHeight = 122;
+using Places = layout::status::StatusFriendPlaces;
+constexpr float kMainHeight = Main::kSize.height, kBoardHeight = Board::kSize.height;
+
+/// How tall the menu at the page's foot is, which the code gives it.
+float bottomHeight() {
+    return spotRect(Places::kPath, Places::kMenu, {}).size.height;
+}
 constexpr float kAvatarWidth = 176;
 /// A nickname of this many bytes or more takes the smaller label.
 constexpr std::size_t kLongName = 12;
@@ -138,8 +145,10 @@ LayerStatusFriend::UserType LayerStatusFriend::convertFriendType(int friendStatu
 
 LayerStatusFriend::Margins LayerStatusFriend::calcMargin(const Rect& content) {
     Margins margins;
-    margins.freeHeight = static_cast<int>(content.size.height - kMainHeight - kBoardHeight - kBottomHeight);
-    const int margin = margins.freeHeight <= 9 ? margins.freeHeight / 2 : 5;
+    margins.freeHeight = static_cast<int>(content.size.height - kMainHeight - kBoardHeight - bottomHeight());
+    // The gap between the parts: the layout's, or half of what room there is where less.
+    const int most = static_cast<int>(spotRect(Places::kPath, Places::kGap, {}).origin.y);
+    const int margin = margins.freeHeight <= 2 * most - 1 ? margins.freeHeight / 2 : most;
     margins.mainUi = {content.minX() + 15, content.maxY() - static_cast<float>(margin) - kMainHeight};
     margins.introduction = margins.mainUi - Vec2(0, static_cast<float>(margin)) - Vec2(0, kBoardHeight);
     const int rest = margins.freeHeight - 2 * margin;
@@ -185,7 +194,7 @@ void LayerStatusFriend::updateBottomMenu() {
     }
     const Rect& content = getContentRect();
     Node* menu =
-        UIGenerator::create(path, {{"changeableWidth", content.size.width}, {"changeableHeight", kBottomHeight}});
+        UIGenerator::create(path, {{"changeableWidth", content.size.width}, {"changeableHeight", bottomHeight()}});
     if (!menu) return;
     switch (userType_) {
         case UserType::Friend:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Placement.h"
@@ -28,8 +29,12 @@ using Board = layout::status::StatusMainUi3Msg;
 using Bottom = layout::status::StatusMainUi4Bottom;
 
 constexpr float kAvatarHeight = 140;
+using Places = layout::status::StatusPlaces;
+
 /// The frame's ornaments stand this far from the parts they close, above the main part and below the board.
-constexpr float kOrnamentGap = 34;
+float ornamentGap() {
+    return spotRect(Places::kPath, Places::kOrnamentGap, {}).origin.y;
+}
 constexpr int kMainZ = 103, kBoardZ = 105, kBottomZ = 107;
 constexpr Color3B kDisabledTint{166, 166, 166};
 
@@ -52,7 +57,9 @@ bool LayerStatusSelf::initWithParentScene(Navigator* scene) {
 }
 
 void LayerStatusSelf::updateLayout() {
-    const int offset = std::max(0, static_cast<int>(getContentRect().size.height - 1022) / 5);
+    // The room that a taller screen has beyond the parts, shared among the five gaps between them.
+    const float parts = spotRect(Places::kPath, Places::kParts, {}).size.height;
+    const int offset = std::max(0, static_cast<int>(getContentRect().size.height - parts) / 5);
     for (Node* node : {main_, board_, bottom_}) {
         if (node) node->removeFromParent();
     }
@@ -85,9 +92,9 @@ void LayerStatusSelf::adjustPosition(int offset) {
     int top = static_cast<int>(content.maxY());
     if (height > 850) {
         top -= offset;
-        addDecoration("common/background/common_background_frame_top.png", {content.midX(), top - kOrnamentGap},
+        addDecoration("common/background/common_background_frame_top.png", {content.midX(), top - ornamentGap()},
                       anchor::kMiddle);
-        top -= 2 * kOrnamentGap;
+        top -= 2 * ornamentGap();
     }
     top -= offset;
     main_->setPosition(left, top - Main::kSize.height);
@@ -97,7 +104,7 @@ void LayerStatusSelf::adjustPosition(int offset) {
     if (height - static_cast<int>(Main::kSize.height + Board::kSize.height + 52 + Bottom::kSize.height) > 68) {
         const Rect board = board_->getBoundingBox();
         addDecoration("common/background/common_background_frame_bottom.png",
-                      {board.midX(), board.minY() - kOrnamentGap}, anchor::kMiddle);
+                      {board.midX(), board.minY() - ornamentGap()}, anchor::kMiddle);
     }
 }
 

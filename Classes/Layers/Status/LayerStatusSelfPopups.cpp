@@ -133,8 +133,10 @@ void LayerStatusSelf::didTapBtnClearEnd() {
     const int count = static_cast<int>(clearEnds_.size());
     const int height =
         std::min((count - 1) * kClearEndRow + kClearEndFrame, static_cast<int>(getLayerSize().height * 0.8f));
-    auto* table = TableViewClearEndHistory::create({526, height - 200.0f}, clearEnds_);
     Popup* popup = Popup::createByTemplate(height, "クリアエンド履歴");
+    using History = layout::status::ClearEndHistory;
+    const Rect place = spotRect(History::kPath, History::kTable, {{}, popup->getContentLayer()->getContentSize()});
+    auto* table = TableViewClearEndHistory::create(place.size, clearEnds_);
     if (table) {
         popup->getContentLayer()->addChild(table);
         arrange(layout::status::ClearEndHistory::kPath, {{layout::status::ClearEndHistory::kTable, table}});

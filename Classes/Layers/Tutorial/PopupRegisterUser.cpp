@@ -1,5 +1,6 @@
 #include "Layers/Tutorial/PopupRegisterUser.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/PopupInputError.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "UtilClasses/Display.h"
@@ -19,7 +20,6 @@ namespace {
 using Layout = popups::tutorial::RegisterUser;
 
 constexpr int kFontSize = 16;
-constexpr float kFieldMargin = 10;
 
 }  // namespace
 
@@ -54,11 +54,11 @@ void PopupRegisterUser::addTextFieldParts() {
     if (!textInput_) {
         const Node* box = findByTag(this, Layout::kNameBox);
         if (!box) return;
-        const Vec2 corner = box->convertToWorldSpace({kFieldMargin, 0});
-        const Size size = box->getContentSize();
-        textInput_ = TextInput::create(
-            {corner.x, corner.y, size.width - 2 * kFieldMargin, size.height}, "", "入力してください", kFontSize,
-            FontUtils::getFontColor(FontUtils::FontColor::Pink), engine::TextHAlignment::Center, false, false);
+        const Rect field = spotRect(layout::tutorial::NameField::kPath, layout::tutorial::NameField::kField,
+                                    {box->convertToWorldSpace({}), box->getContentSize()});
+        textInput_ = TextInput::create(field, "", "入力してください", kFontSize,
+                                       FontUtils::getFontColor(FontUtils::FontColor::Pink),
+                                       engine::TextHAlignment::Center, false, false);
     }
     textInput_->show();
 }
