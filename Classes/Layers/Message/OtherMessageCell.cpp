@@ -37,7 +37,7 @@ std::vector<std::string> OtherMessageCell::pictures() {
 
 bool OtherMessageCell::initWithMessageModel(MessageModel* message, const Rect& visibleRect, int rowIndex,
                                             MessageUnitOwner* owner) {
-    if (!initRow(message, visibleRect, rowIndex, owner, kMeasureWidth, kWidth)) return false;
+    if (!initRow(message, visibleRect, rowIndex, owner, measureWidth(), kWidth)) return false;
 
     avatar_ = place(this, engine::make<Node>(), {});
     newMark_ = place(this, BaseSprite::create(kNewMark), {}, anchor::kTopLeft);
@@ -71,7 +71,7 @@ bool OtherMessageCell::initWithMessageModel(MessageModel* message, const Rect& v
 void OtherMessageCell::updateUnitParts(MessageModel* message, int rowIndex) {
     if (!message) return;
     message_ = message;
-    measure(message->getMessage(), kMeasureWidth, kWidth);
+    measure(message->getMessage(), measureWidth(), kWidth);
     showAvatar(avatar_, *message);
     time_->setString(countSentTime(message->getSentTime()));
     name_->setString(message->getNickname());
@@ -143,4 +143,9 @@ void OtherMessageCell::didTapRemoveBtn() {
     auto* table = getParent() ? dynamic_cast<KRTTableView*>(getParent()->getParent()) : nullptr;
     flow_->setRemoveTable(table, getIdx());
     flow_->startRemoveOtherMessage(message_);
+}
+
+float OtherMessageCell::measureWidth() {
+    using Measure = layout::message::OtherRowMeasure;
+    return spotRect(Measure::kPath, Measure::kText, {}).size.width;
 }
