@@ -1,10 +1,12 @@
 #include "Layers/Banner/BannerPageView.h"
 
 #include "Animations/CommonAction.h"
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
 #include "engine/base/Clock.h"
+#include "layouts/common/common.h"
 
 namespace {
 
@@ -12,6 +14,9 @@ constexpr int kMiddlePage = 2;
 constexpr int kLastPage = 4;
 constexpr float kAutoScrollSeconds = 6;
 constexpr char kAutoScrollTimer[] = "autoScroll";
+using Arrows = layout::common::BannerArrows;
+/// How far an arrow sways towards the way it turns the banner.
+constexpr float kNudge = 20;
 
 }  // namespace
 
@@ -55,13 +60,10 @@ void BannerPageView::initPagingButton() {
     if (layers_.size() < 2) return;
     for (const PagingButtonType type : {PagingButtonType::Back, PagingButtonType::Forward}) {
         const bool isBack = type == PagingButtonType::Back;
-        auto* arrow = KRTButton::create(arrowPictures()[static_cast<int>(type)]);
-        const float inset = arrow->getContentSize().width / 2 + 10;
-        place(this, arrow, {isBack ? inset : getContentSize().width - inset, getContentSize().height / 2},
-              anchor::kMiddle, 1);
+        auto* arrow = place(this, KRTButton::create(arrowPictures()[static_cast<int>(type)]), {}, anchor::kMiddle, 1);
+        arrange(Arrows::kPath, {{isBack ? Arrows::kBack : Arrows::kForward, arrow}});
         arrow->setTag(static_cast<int>(type));
-        arrow->setScale(0.5f);
-        arrow->runAction(CommonAction::animationNudge(arrow->getPosition(), isBack ? 20 : -20));
+        arrow->runAction(CommonAction::animationNudge(arrow->getPosition(), isBack ? kNudge : -kNudge));
         onTap(arrow, [this, type] { onPushPagingButton(type); });
     }
 }
