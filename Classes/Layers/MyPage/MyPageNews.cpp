@@ -1,5 +1,6 @@
 #include "Layers/MyPage/MyPageNews.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Placement.h"
 #include "BaseClasses/Tags.h"
@@ -7,6 +8,7 @@
 #include "Models/Banner/BannerModelManager.h"
 #include "Models/ModelManager.h"
 #include "engine/scene/NinePatch.h"
+#include "layouts/home/my_page.h"
 
 using engine::Node;
 
@@ -14,10 +16,9 @@ namespace {
 
 constexpr char kFrame[] = "common/nine_patch/nine_patch_background/banner/nine_patch_background_banner.png";
 constexpr char kBackground[] = "mypage/mypage_background.png";
-/// The room kept free above the foot of the content area, and the least room that takes two strips.
-constexpr float kFootGap = 16, kTwoStripsRoom = 280;
-/// A frame's margin around its one strip; a screen no taller than this shows that strip without a frame.
-constexpr float kFrameMargin = 20, kShortScreen = 960;
+using Places = layout::mypage::NewsPlaces;
+/// The least room that takes two strips; a screen no taller than this shows its one strip without a frame.
+constexpr float kTwoStripsRoom = 280, kShortScreen = 960;
 
 }  // namespace
 
@@ -33,26 +34,31 @@ std::vector<std::string> MyPageNews::pictures() {
 }
 
 void MyPageNews::build(Node* screen, float top, const Rect& content) {
-    const float height = top - content.minY() - kFootGap;
-    const float width = content.size.width;
+    const Rect area =
+        spotRect(Places::kPath, Places::kArea, {{0, content.minY()}, {content.size.width, top - content.minY()}});
+    const float height = area.size.height;
+    const float width = area.size.width;
     const auto addStrip = [&](Banner* strip, float belowTop) { place(screen, strip, {width / 2, top - belowTop}); };
-    auto* frame = engine::NinePatch::create(kFrame, {310, 65, 20, 20});
+    const auto addStripAt = [&](Banner* strip, int spot) {
+        place(screen, strip, spotRect(Places::kPath, spot, area).origin);
+    };
+    auto* frame = engine::NinePatch::create(kFrame);
     if (!frame) return;
 
     auto all = banners();
     if (height > kTwoStripsRoom) {
         const auto second = all.begin() + !all.empty();
-        addStrip(Banner::createWithBannerList({all.begin(), second}, 1), height / 4);
-        addStrip(Banner::createWithBannerList({second, all.end()}, 1), height * 3 / 4);
+        addStripAt(Banner::createWithBannerList({all.begin(), second}, 1), Places::kUpper);
+        addStripAt(Banner::createWithBannerList({second, all.end()}, 1), Places::kLower);
         frame->setContentSize({width, height});
     } else {
         Banner* strip = Banner::createWithBannerList(all, 1);
-        const float framed = strip->getContentSize().height + kFrameMargin;
+        const float framed = strip->getContentSize().height + spotRect(Places::kPath, Places::kMargin, {}).size.height;
         if (screen->getContentSize().height <= kShortScreen || frame->getContentSize().height > height)
             return addStrip(strip, framed / 2);
         if (frame->getContentSize().height < framed) frame->setContentSize({width, framed});
         addStrip(strip, frame->getContentSize().height / 2);
     }
-    place(screen, frame, {0, top}, anchor::kTopLeft);
+    arrange(Places::kPath, {{Places::kFrame, place(screen, frame, {})}}, area);
     place(screen, BaseSprite::create(kBackground), {0, top - frame->getContentSize().height}, anchor::kTopLeft);
 }
