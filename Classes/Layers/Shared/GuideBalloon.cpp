@@ -21,6 +21,8 @@ const std::string kPictures = "common/nine_patch/nine_patch_background/balloon/n
 const std::string kBalloonPicture = kPictures + "frame_round_25_1.png";
 const std::string kTailPicture = kPictures + "frame_arrow_1_left.png";
 constexpr char kTapIconPicture[] = "story/story_icon_tap.png";
+/// How far the tap mark bobs up and down: less than in the story, on a smaller balloon.
+constexpr float kTapIconBob = 3;
 
 /// Where a spot of the balloon's layout lies in a balloon of that size.
 Vec2 spotIn(int tag, Size balloon) {
@@ -47,7 +49,7 @@ bool GuideBalloon::addTo(engine::Node* overlay, int zOrder) {
     hide();
 
     tapIcon_ = ProgressCurrentIcon::create(kTapIconPicture, {});
-    tapIcon_->setOffset(3);
+    tapIcon_->setOffset(kTapIconBob);
     tapIcon_->setScale(0.9f);
     tapIcon_->setAnchorPoint(anchor::kBottomRight);
     balloon_->addChild(tapIcon_, kTapIconZ, kTapIconTag);
