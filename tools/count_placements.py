@@ -192,9 +192,25 @@ def signatures(texts, every=False):
     return table
 
 
-def geometric_positions(table, owner, name, count):
-    """Which arguments of a call are geometric, from the declarations that take that many arguments."""
+def geometric_positions(table, owner, name, count, scope=()):
+    """Which arguments of a call are geometric, from the declarations that take that many arguments.
+
+    A call with no owner is first a call of a member of the classes that the file defines members of (`scope`), so
+    that another class's function of the same name does not speak for it.
+
+    >>> table = signatures(["struct Tour { void showGuide(int type, Vec2 at, int steps, float width); };",
+    ...                     "struct Top { void showGuide(int type, Node* button, int place, int steps); };"])
+    >>> geometric_positions(table, None, "showGuide", 4), geometric_positions(table, None, "showGuide", 4, ["Top"])
+    ({1, 3}, set())
+    >>> where(strip("void Top::open() { showGuide(1, button, 2, 4); }"), table)
+    []
+    >>> text = "void Tour::open() { showGuide(1, {0, 40}, 2, 4); }"
+    >>> [text[i : i + 2].strip(",)") for i in where(strip(text), table)]
+    ['40', '4']
+    """
     entries = table.get(f"{owner}::{name}") if owner else None
+    for own in scope if not owner else ():
+        entries = entries or table.get(f"{own}::{name}")
     entries = entries or table.get(name, [])
     found = set()
     for required, total, flags in entries:
@@ -355,7 +371,18 @@ def declarators(text, start, end):
     return found
 
 
-def placing_spans(text, table):
+def member_scope(text):
+    """The classes whose members a text defines, or declares in a class of its own.
+
+    >>> member_scope("class Top : public Base { void a(); };\\nvoid Top::b() {}\\nvoid Other::c() const {}")
+    ['Other', 'Top']
+    """
+    found = set(re.findall(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*[:{]", text))
+    found |= set(re.findall(r"\b(\w+)::~?\w+\s*\([^;{}]*\)\s*(?:const\s*)?(?:override\s*)?\{", text))
+    return sorted(found)
+
+
+def placing_spans(text, table, scope=()):
     """The argument spans that place or size: geometric arguments, Vec2/Size/Rect built in place, geometric returns.
 
     >>> table = signatures(["void place(Node* p, Node* n, Vec2 position, Vec2 anchorPoint, int zOrder);"])
@@ -376,7 +403,7 @@ def placing_spans(text, table):
             continue
         if match.group(4) == "{":
             continue
-        for i in geometric_positions(table, owner, name, len(args)):
+        for i in geometric_positions(table, owner, name, len(args), scope):
             if i < len(args):
                 a, b = args[i]
                 if not is_anchor(text[a:b]):
@@ -454,11 +481,12 @@ def where(text, table, context=""):
     table = {**table, **{name: entries for name, entries in own.items() if "::" not in name}}
     found = set()
     names = set()
-    for a, b in placing_spans(text, table):
+    scope = member_scope(text + "\n" + context)
+    for a, b in placing_spans(text, table, scope):
         offsets, read = lengths(text, a, b)
         found.update(offsets)
         names |= read
-    for a, b in placing_spans(context, table) if context else []:
+    for a, b in placing_spans(context, table, scope) if context else []:
         names |= lengths(context, a, b)[1]  # the partner's placements read this file's names too
     COUNTERS.clear()
     defined = definitions(text)

@@ -25,8 +25,7 @@ enum ZOrder { kTitleBarZ = 0, kStatusAreaZ = 1, kMenuButtonZ = 2, kNavigationZ =
 constexpr float kSeconds = 0.5f;
 constexpr float kPopupClosingSeconds = 0.15f;
 constexpr char kMenuCountTimer[] = "menuCount";
-/// How far the navigation's ornaments reach above the bar.
-constexpr float kNavigationOverhang = 16;
+using Places = layout::common::FramePlaces;
 /// A title narrows to stay between the ornaments at the ends of its plate.
 constexpr float kTitleWidth = 440;
 
@@ -71,9 +70,9 @@ bool LayerCommon::init() {
 
 void LayerCommon::addMenuButton() {
     menuButton_ = KRTButton::create("common/global_navigation/common_global_navigation_button_menu.png");
-    const Size size = menuButton_->getContentSize();
     menuButton_->setPosition(menuButtonHome());
-    menuButton_->setBatchPosition({size.width - 20, size.height - 20});
+    menuButton_->setBatchPosition(
+        spotRect(Places::kPath, Places::kMenuBadge, {{}, menuButton_->getContentSize()}).origin);
     onTap(menuButton_, [this] { onPushMenuButton(); });
     addChild(menuButton_, kMenuButtonZ);
 }
@@ -102,7 +101,8 @@ void LayerCommon::addTitleBar() {
 
 Vec2 LayerCommon::menuButtonHome() const {
     const Size button = menuButton_->getContentSize();
-    return {getLayerSize().width - button.width / 2 - 5, getLayerSize().height - button.height / 2};
+    const Vec2 corner = spotRect(Places::kPath, Places::kMenu, {{}, getLayerSize()}).origin;
+    return {corner.x - button.width / 2, corner.y - button.height / 2};
 }
 
 bool LayerCommon::isMoving() const {
@@ -234,7 +234,8 @@ void LayerCommon::showGlobalNavigation(bool animated) {
 }
 
 void LayerCommon::hideGlobalNavigation(bool animated) {
-    slideAway(navigation_, {0, -kNavigationHeight - kNavigationOverhang}, animated, Motion::Bounce);
+    const float overhang = spotRect(Places::kPath, Places::kOverhang, {}).size.height;
+    slideAway(navigation_, {0, -kNavigationHeight - overhang}, animated, Motion::Bounce);
 }
 
 Navigator* LayerCommon::getParentScene() {

@@ -1,6 +1,7 @@
 #include "App/SubMenu.h"
 
 #include "App/LayerCommon.h"
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Popup.h"
 #include "BaseClasses/Tags.h"
@@ -83,8 +84,8 @@ void SubMenu::open(LayerCommon* frame) {
             AdSDKSender::sendGoogleAnalytics("SubMenu", "Tap", entry.analyticsLabel, 1);
         });
         if (!entry.badge) continue;
-        const Size size = button->getContentSize();
-        button->setBatchPosition({size.width - 8, size.height - 8});
+        using Badge = layout::common::SubmenuBadge;
+        button->setBatchPosition(spotRect(Badge::kPath, Badge::kBadge, {{}, button->getContentSize()}).origin);
         button->showBatch(entry.badge(), true);
     }
     menu->show();

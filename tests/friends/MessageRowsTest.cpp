@@ -108,7 +108,7 @@ TEST_F(MessageRows, ARowIsAsTallAsALabelLaysItsTextOut) {
         "切れた文字\xE3\x81",
     };
     float tallest = 0;
-    for (const float wrapWidth : {MessageUnit::measureWidth(), OtherMessageCell::kMeasureWidth}) {
+    for (const float wrapWidth : {MessageUnit::measureWidth(), OtherMessageCell::measureWidth()}) {
         for (const std::string& text : texts) {
             const float height = MessageUnit::countCellHeight(text, wrapWidth);
             EXPECT_EQ(height, byLabel(text, wrapWidth)) << text << " at " << wrapWidth;

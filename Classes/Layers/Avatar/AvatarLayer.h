@@ -10,16 +10,17 @@
 #include "Models/Avatar/AvatarMaterialInfo.h"
 #include "Models/Avatar/AvatarMaterialModel.h"
 #include "engine/scene/LayerColor.h"
+#include "layouts/dressup/dressup.h"
 
-/// The picture of an avatar, 640 x 520 and placed by its anchor, with the rules of putting items on and taking them
-/// off.
+/// The picture of an avatar, as big as the doll's layout and placed by its anchor, with the rules of putting items on
+/// and taking them off.
 class AvatarLayer final : public engine::LayerColor, public CoveredPictures {
 public:
     /// The numbers are those of "changeAvatar".
     enum class AvatarLayerType { None = 0, Room = 1, Garden = 2 };
 
-    static constexpr int kWidth = 640;
-    static constexpr int kHeight = 520;
+    static constexpr int kWidth = static_cast<int>(layout::avatar::Doll::kSize.width);
+    static constexpr int kHeight = static_cast<int>(layout::avatar::Doll::kSize.height);
     static constexpr int kTag = 130000;
 
     /// Exactly these items.

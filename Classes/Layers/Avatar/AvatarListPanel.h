@@ -19,8 +19,6 @@ public:
     void callbackIfResultExists() override { details_->setScale(1); }
 
 protected:
-    static constexpr int kListBottom = 312;
-
     using AvatarItemGrid::AvatarItemGrid;
 
     /// Sizes the panel and gives it its background. `arguments` holds "category_tag" and "sort_tag".

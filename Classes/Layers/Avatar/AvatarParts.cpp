@@ -125,7 +125,8 @@ void playOpeningEffect(Node* screen, int effectId, int zOrder) {
 ExpandTouchableSprite* makeThumbnail(const AvatarItemModel* item, float scale) {
     auto* thumbnail = ExpandTouchableSprite::createWithTexture(item->getThumbnailImage()->getTexture());
     thumbnail->setSwallow(false);
-    thumbnail->setMaxTouchesDistance(20);
+    if (const auto travel = partNumber(Mark::kPath, Mark::kTap, "travel"))
+        thumbnail->setMaxTouchesDistance(static_cast<int>(*travel));
     thumbnail->setTag(item->getItemId());
     thumbnail->setScale(scale);
     return thumbnail;

@@ -25,7 +25,6 @@
 namespace {
 
 using Doll = layout::avatar::Doll;
-static_assert(Doll::kSize.width == AvatarLayer::kWidth && Doll::kSize.height == AvatarLayer::kHeight);
 
 /// What of one sprite shows in the square: where its pixels lie in its sheet's file, and where they go.
 struct Piece {

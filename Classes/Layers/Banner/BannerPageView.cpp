@@ -16,6 +16,8 @@ constexpr int kMiddlePage = 2;
 constexpr int kLastPage = 4;
 constexpr float kAutoScrollSeconds = 6;
 constexpr char kAutoScrollTimer[] = "autoScroll";
+/// How far an arrow sways towards the way it turns the banner.
+constexpr float kNudge = 20;
 
 }  // namespace
 
@@ -54,13 +56,11 @@ void BannerPageView::initPagingButton() {
     if (layers_.size() < 2) return;
     for (const PagingButtonType type : {PagingButtonType::Back, PagingButtonType::Forward}) {
         const bool isBack = type == PagingButtonType::Back;
-        auto* arrow = KRTButton::create(partPicture(Arrows::kPath, isBack ? Arrows::kBack : Arrows::kForward));
-        const float inset = arrow->getContentSize().width / 2 + 10;
-        place(this, arrow, {isBack ? inset : getContentSize().width - inset, getContentSize().height / 2},
-              anchor::kMiddle, 1);
+        const int spot = isBack ? Arrows::kBack : Arrows::kForward;
+        auto* arrow = place(this, KRTButton::create(partPicture(Arrows::kPath, spot)), {}, anchor::kMiddle, 1);
+        arrange(Arrows::kPath, {{spot, arrow}});
         arrow->setTag(static_cast<int>(type));
-        arrow->setScale(0.5f);
-        arrow->runAction(CommonAction::animationNudge(arrow->getPosition(), isBack ? 20 : -20));
+        arrow->runAction(CommonAction::animationNudge(arrow->getPosition(), isBack ? kNudge : -kNudge));
         onTap(arrow, [this, type] { onPushPagingButton(type); });
     }
 }

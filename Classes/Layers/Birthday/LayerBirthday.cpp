@@ -40,10 +40,9 @@ using Purchased = popups::shop::ShopDidPurchaseSingleItem;
 constexpr char kTapMark[] = "common/button/common_button_tap.png";
 constexpr float kPRSeconds = 5, kPRFadeSeconds = 0.5f;
 
-BaseLabel* label(const std::string& text, int size, engine::TextHAlignment alignment = engine::TextHAlignment::Center,
-                 int width = 0) {
+BaseLabel* label(const std::string& text, int size) {
     return BaseLabel::createBoldTinted(text, size, FontUtils::getFontColor3B(FontUtils::FontColor::DarkBrown),
-                                       alignment, width);
+                                       engine::TextHAlignment::Center, 0);
 }
 
 }  // namespace
@@ -100,8 +99,7 @@ void LayerBirthday::initWithView() {
         x += static_cast<int>(spotRect(Set::kPath, Set::kNext, box).minX());
         ++index;
     }
-    auto* hint =
-        label("タップしてプレゼントの中身と無料ダイジェストをチェック★", 21, engine::TextHAlignment::Center, 400);
+    auto* hint = label("タップしてプレゼントの中身と無料ダイジェストをチェック★", 21);
     hint->setColor({48, 14, 159});
     auto* notice = KRTButton::create("event_gacha/top/event_gacha_top_button_attention.png");
     arrange(Top::kPath, {{Top::kHint, place(this, hint, {})}, {Top::kNotice, place(this, notice, {})}},
@@ -185,7 +183,8 @@ void LayerBirthday::showFlash() {
     });
     SSEffect* effect = SSEffectManager::getInstance()->getEffect(birthday_->getEffectId(), true);
     if (!effect) return next();
-    effect->setButtonPosition({size.width / 2 - 90, -170});
+    using Effect = layout::sale::BirthdayEffect;
+    effect->setButtonPosition(spotRect(Effect::kPath, Effect::kButton, {{}, size}).origin);
     effect->setButtonTouchEndCallback(next);
     place(blocker, effect, blocker->getContentSize().center());
     effect->play();

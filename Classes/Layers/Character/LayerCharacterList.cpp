@@ -87,7 +87,8 @@ void LayerCharacterList::drawCharacterScrollView() {
     }
     const auto count = static_cast<float>(units.size());
     // The right arrow takes the strip this far, whatever the container allows.
-    const float scrollWidth = 289.0f * count - 5;
+    const auto reach = [](int tag) { return spotRect(Places::kPath, tag, {}).size.width; };
+    const float scrollWidth = reach(Places::kUnitReach) * count - reach(Places::kReachEnd);
 
     scrollView_ = engine::ScrollView::create(view.size, strip);
     scrollView_->setIgnoreAnchorPointForPosition(false);

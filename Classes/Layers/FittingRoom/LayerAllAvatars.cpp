@@ -1,5 +1,6 @@
 #include "Layers/FittingRoom/LayerAllAvatars.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Tags.h"
 #include "Layers/Avatar/AvatarParts.h"
@@ -9,6 +10,7 @@
 namespace {
 
 using Details = layout::shop::avatar::AllItemDetails;
+using Places = layout::shop::avatar::AllItemPlaces;
 constexpr int kTallestWithThreeRows = 890;
 
 }  // namespace
@@ -16,12 +18,14 @@ constexpr int kTallestWithThreeRows = 890;
 bool LayerAllAvatars::initWithArguments(const VariantMap& arguments, LayerFittingRoom* screen) {
     initPanel(arguments);
     const int height = static_cast<int>(getContentSize().height);
-    const int listHeight = height - 386;
+    const Rect panel{{}, getContentSize()};
+    const Rect pages = spotRect(Places::kPath, Places::kPages, panel);
+    const int listHeight = static_cast<int>(pages.size.height);
     BaseSprite* plate = avatar_parts::addPicture(this, "shop/avatar/shop_avatar_background_list.png",
-                                                 anchor::kBottomLeft, {0, kListBottom});
+                                                 anchor::kBottomLeft, pages.origin);
     plate->setScaleY(listHeight / std::max(1.f, plate->getContentSize().height));
-    addListGrid(this, getString(arguments, "type"), kListBottom, listHeight, height <= kTallestWithThreeRows ? 3 : 5,
-                height - 6);
+    addListGrid(this, getString(arguments, "type"), static_cast<int>(pages.minY()), listHeight,
+                height <= kTallestWithThreeRows ? 3 : 5, spotRect(Places::kPath, Places::kSelector, panel).minY());
 
     initDetails(Details::kPath);
     onTap(getDetails(), Details::kClose, [this] { slideOut(); });

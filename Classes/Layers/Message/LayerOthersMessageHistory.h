@@ -73,7 +73,7 @@ private:
     Size screenSize_;
     RefList<MessageModel> othersList_;
     RefList<MessageModel> sharedList_;
-    MessageRowHeights heights_{OtherMessageCell::kMeasureWidth, kRowGap};
+    MessageRowHeights heights_{OtherMessageCell::measureWidth(), kRowGap};
     KRTTableView* othersTable_ = nullptr;
     KRTTableView* sharedTable_ = nullptr;
     TabViewLayer* tabView_ = nullptr;

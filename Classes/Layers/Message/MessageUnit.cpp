@@ -129,15 +129,9 @@ void MessageUnit::showAvatar(engine::Node* holder, const MessageModel& message) 
 bool MessageUnit::initWithModel(MessageModel* message, const Rect& visibleRect, int rowIndex, MessageUnitOwner* owner) {
     if (!initRow(message, visibleRect, rowIndex, owner, measureWidth(), kWidth)) return false;
 
+    // Its picture, and where its frame stretches, come with its place in either look.
     auto* background = engine::NinePatch::create(partPicture(Mine::kPath, Mine::kAvatar));
-    if (background) {
-        // Only its middle stretches, so that the rounded frame keeps its corners.
-        const Size picture = background->getContentSize();
-        background->setCapInsets({(picture.width - 1) / 2, (picture.height - 1) / 2, 1, 1});
-        avatarBackground_ = place(this, background, {}, anchor::kMiddle);
-    } else {
-        avatarBackground_ = place(this, engine::make<Node>(), {}, anchor::kMiddle);
-    }
+    avatarBackground_ = place(this, background ? background : engine::make<Node>(), {}, anchor::kMiddle);
     // Its layouts give it the same size in either look; the writer's picture stands in its middle.
     avatarBackground_->setContentSize(spotRect(Mine::kPath, Mine::kAvatar, {}).size);
     avatar_ = place(avatarBackground_, engine::make<Node>(), avatarBackground_->getContentSize().center());

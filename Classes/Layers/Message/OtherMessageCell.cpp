@@ -27,7 +27,7 @@ OtherMessageCell* OtherMessageCell::createWithMessageModel(MessageModel* message
 
 bool OtherMessageCell::initWithMessageModel(MessageModel* message, const Rect& visibleRect, int rowIndex,
                                             MessageUnitOwner* owner) {
-    if (!initRow(message, visibleRect, rowIndex, owner, kMeasureWidth, kWidth)) return false;
+    if (!initRow(message, visibleRect, rowIndex, owner, measureWidth(), kWidth)) return false;
 
     avatar_ = place(this, engine::make<Node>(), {});
     newMark_ = place(this, BaseSprite::create(partPicture(Others::kPath, Others::kNewMark)), {}, anchor::kTopLeft);
@@ -63,7 +63,7 @@ bool OtherMessageCell::initWithMessageModel(MessageModel* message, const Rect& v
 void OtherMessageCell::updateUnitParts(MessageModel* message, int rowIndex) {
     if (!message) return;
     message_ = message;
-    measure(message->getMessage(), kMeasureWidth, kWidth);
+    measure(message->getMessage(), measureWidth(), kWidth);
     showAvatar(avatar_, *message);
     time_->setString(countSentTime(message->getSentTime()));
     name_->setString(message->getNickname());
@@ -135,4 +135,9 @@ void OtherMessageCell::didTapRemoveBtn() {
     auto* table = getParent() ? dynamic_cast<KRTTableView*>(getParent()->getParent()) : nullptr;
     flow_->setRemoveTable(table, getIdx());
     flow_->startRemoveOtherMessage(message_);
+}
+
+float OtherMessageCell::measureWidth() {
+    using Measure = layout::message::OtherRowMeasure;
+    return spotRect(Measure::kPath, Measure::kText, {}).size.width;
 }

@@ -11,8 +11,8 @@ class KRTButton;
 class OtherMessageCell final : public MessageUnit {
 public:
     static constexpr float kWidth = 640;
-    /// The text is measured wrapped at this width.
-    static constexpr float kMeasureWidth = 360;
+    /// The text is measured wrapped at this width, which its layout gives.
+    static float measureWidth();
 
     static OtherMessageCell* createWithMessageModel(MessageModel* message, const Rect& visibleRect, int rowIndex,
                                                     MessageUnitOwner* owner);

@@ -1,5 +1,6 @@
 #include "Layers/MiniGame/MiniGameViews.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "BaseClasses/ASyncSprite.h"
@@ -144,9 +145,12 @@ KRTButton* challengeButton(Node* background, const std::string& image, int tag, 
 }
 
 void addSparkles(Node* layer, Size size, int count, int zOrder) {
+    const Rect area = spotRect(Productions::kPath, Productions::kSparkles, {{}, size});
+    const long wide = std::max(1L, static_cast<long>(area.size.width));
+    const long tall = std::max(1L, static_cast<long>(area.size.height));
     for (int i = 0; i < count; ++i) {
-        const float dx = static_cast<float>(lrand48() % 640 - 320);
-        const float dy = static_cast<float>(lrand48() % 960 - 480);
+        const float dx = static_cast<float>(lrand48() % wide - wide / 2);
+        const float dy = static_cast<float>(lrand48() % tall - tall / 2);
         Node* sparkle = ParticleEffectManager::getInstance()->getEffect(ParticleEffectManager::EffectType::Highlight);
         sparkle->setPosition(size.width / 2 + dx, size.height / 2 + dy);
         layer->addChild(sparkle, zOrder);

@@ -15,11 +15,9 @@ using engine::Node;
 
 namespace {
 
-using Pictures = layout::mypage::MypageNews;
-/// The room kept free above the foot of the content area, and the least room that takes two strips.
-constexpr float kFootGap = 16, kTwoStripsRoom = 280;
-/// A frame's margin around its one strip; a screen no taller than this shows that strip without a frame.
-constexpr float kFrameMargin = 20, kShortScreen = 960;
+using Places = layout::mypage::NewsPlaces;
+/// The least room that takes two strips; a screen no taller than this shows its one strip without a frame.
+constexpr float kTwoStripsRoom = 280, kShortScreen = 960;
 
 }  // namespace
 
@@ -30,32 +28,37 @@ RefList<BannerModel> MyPageNews::banners() {
 
 std::vector<std::string> MyPageNews::pictures() {
     std::vector<std::string> pictures = Banner::picturesOf(banners());
-    std::ranges::move(UIGenerator::picturesNamedIn(Pictures::kPath), std::back_inserter(pictures));
+    std::ranges::move(UIGenerator::picturesNamedIn(Places::kPath), std::back_inserter(pictures));
     return pictures;
 }
 
 void MyPageNews::build(Node* screen, float top, const Rect& content) {
-    const float height = top - content.minY() - kFootGap;
-    const float width = content.size.width;
+    const Rect area =
+        spotRect(Places::kPath, Places::kArea, {{0, content.minY()}, {content.size.width, top - content.minY()}});
+    const float height = area.size.height;
+    const float width = area.size.width;
     const auto addStrip = [&](Banner* strip, float belowTop) { place(screen, strip, {width / 2, top - belowTop}); };
-    auto* frame = engine::NinePatch::create(partPicture(Pictures::kPath, Pictures::kFrame), {310, 65, 20, 20});
+    const auto addStripAt = [&](Banner* strip, int spot) {
+        place(screen, strip, spotRect(Places::kPath, spot, area).origin);
+    };
+    auto* frame = engine::NinePatch::create(partPicture(Places::kPath, Places::kFrame));
     if (!frame) return;
 
     auto all = banners();
     if (height > kTwoStripsRoom) {
         const auto second = all.begin() + !all.empty();
-        addStrip(Banner::createWithBannerList({all.begin(), second}, 1), height / 4);
-        addStrip(Banner::createWithBannerList({second, all.end()}, 1), height * 3 / 4);
+        addStripAt(Banner::createWithBannerList({all.begin(), second}, 1), Places::kUpper);
+        addStripAt(Banner::createWithBannerList({second, all.end()}, 1), Places::kLower);
         frame->setContentSize({width, height});
     } else {
         Banner* strip = Banner::createWithBannerList(all, 1);
-        const float framed = strip->getContentSize().height + kFrameMargin;
+        const float framed = strip->getContentSize().height + spotRect(Places::kPath, Places::kMargin, {}).size.height;
         if (screen->getContentSize().height <= kShortScreen || frame->getContentSize().height > height)
             return addStrip(strip, framed / 2);
         if (frame->getContentSize().height < framed) frame->setContentSize({width, framed});
         addStrip(strip, frame->getContentSize().height / 2);
     }
-    place(screen, frame, {0, top}, anchor::kTopLeft);
-    place(screen, BaseSprite::create(partPicture(Pictures::kPath, Pictures::kBackground)),
+    arrange(Places::kPath, {{Places::kFrame, place(screen, frame, {})}}, area);
+    place(screen, BaseSprite::create(partPicture(Places::kPath, Places::kBackground)),
           {0, top - frame->getContentSize().height}, anchor::kTopLeft);
 }

@@ -18,21 +18,16 @@ namespace {
 
 using namespace popups::newcomer;
 
-// The thumbnail and the narrator go on the content of any of them.
-static_assert(NewcomerBingoDetailPopup::kContent == NewcomerBingoDetailClearPopup::kContent &&
-              NewcomerClearBonusPopup::kContent == NewcomerBingoDetailPopup::kContent &&
-              NewcomerClearBonusPresentPopup::kContent == NewcomerBingoDetailPopup::kContent &&
-              NewcomerClearBonusClearPopup::kContent == NewcomerBingoDetailPopup::kContent &&
-              NewcomerPresentNotReceivedPopup::kContent == NewcomerBingoDetailPopup::kContent);
-constexpr int kContent = NewcomerBingoDetailPopup::kContent;
+// An item's picture goes on the spot of any of them that shows one.
+static_assert(NewcomerBingoDetailPopup::kPicture == NewcomerBingoDetailClearPopup::kPicture &&
+              NewcomerClearBonusPopup::kPicture == NewcomerBingoDetailPopup::kPicture &&
+              NewcomerClearBonusPresentPopup::kPicture == NewcomerBingoDetailPopup::kPicture &&
+              NewcomerClearBonusClearPopup::kPicture == NewcomerBingoDetailPopup::kPicture);
+constexpr int kPicture = NewcomerBingoDetailPopup::kPicture;
 
-void addThumbnail(Popup* popup, const BaseItemModel& item, Vec2 position) {
-    Node* base = findByTag(popup, kContent);
-    if (!base || item.getThumbnailImagePath().empty()) return;
-    BaseSprite* thumbnail = item.getThumbnailImage();
-    thumbnail->setAnchorPoint({0, 0});
-    thumbnail->setPosition(position);
-    base->addChild(thumbnail);
+void addThumbnail(Popup* popup, const BaseItemModel& item) {
+    if (item.getThumbnailImagePath().empty()) return;
+    putInPlace(popup, kPicture, item.getThumbnailImage());
 }
 
 }  // namespace
@@ -49,7 +44,7 @@ void LayerNewcomerTop::onTouchedBingo(int newcomerId) {
     static_assert(NewcomerBingoDetailPopup::kGo == NewcomerBingoDetailClearPopup::kGo);
     Popup* popup = isAchieved ? Popup::open<NewcomerBingoDetailClearPopup>(mission->getName(), placeholders)
                               : Popup::open<NewcomerBingoDetailPopup>(mission->getName(), placeholders);
-    addThumbnail(popup, *present->getItem(), {60, 53});
+    addThumbnail(popup, *present->getItem());
     popup->closeOnTap(NewcomerBingoDetailPopup::kGo,
                       engine::guarded(this, [this, newcomerId] { transitionLayer(newcomerId); }));
 }
@@ -67,21 +62,21 @@ void LayerNewcomerTop::onTouchedClearBonus() {
     const AvatarItemModel* avatar = AvatarItemDBHelper::getAvatarItem(present->getItemId());
     if (!avatar) Print::error("アバターアイテムではありません");
 
-    const auto open = [&]<class Layout>(Layout, float thumbnailY) {
+    const auto open = [&]<class Layout>(Layout) {
         Popup* popup = Popup::open<Layout>(
             "全ミッションクリア特典",
             {present->getItem()->getName(), avatar ? avatar->getCharm() : 0, present->getDescription()});
-        addThumbnail(popup, *present->getItem(), {60, thumbnailY});
+        addThumbnail(popup, *present->getItem());
         return popup;
     };
     switch (missions->getCompletePresentStatus()) {
-        case NewcomerModel::PresentStatus::NotEarned: open(NewcomerClearBonusPopup{}, 102); break;
+        case NewcomerModel::PresentStatus::NotEarned: open(NewcomerClearBonusPopup{}); break;
         case NewcomerModel::PresentStatus::Waiting:
-            open(NewcomerClearBonusPresentPopup{}, 250)
+            open(NewcomerClearBonusPresentPopup{})
                 ->closeOnTap(NewcomerClearBonusPresentPopup::kGo,
                              engine::guarded(this, [this] { pushLayer(LayerType::Presentbox); }));
             break;
-        default: open(NewcomerClearBonusClearPopup{}, 102);
+        default: open(NewcomerClearBonusClearPopup{});
     }
 }
 

@@ -38,7 +38,8 @@ engine::Node* LayerOutlook::drawMap() {
     const Rect& content = getContentRect();
     const float height = map->getContentSize().height;
     // A map taller than the room for it keeps its top below the title bar.
-    const float rise = height > content.size.height ? height - content.size.height - 24 : 0;
+    const float room = spotRect(TextWindow::kPath, TextWindow::kMapRoom, {}).size.height;
+    const float rise = height > content.size.height ? height - content.size.height - room : 0;
     map->setPosition(content.midX(), content.midY() + rise / 2);
     addChild(map, 0);
     return map;
@@ -49,7 +50,9 @@ void LayerOutlook::drawTextWindow(engine::Node* map) {
     map->addChild(window, 1);
     arrange(TextWindow::kPath, {{TextWindow::kWindow, window}});
 
-    tapIcon_ = ProgressCurrentIcon::create("story/story_icon_tap.png", {590, 30});
+    tapIcon_ = ProgressCurrentIcon::create(
+        "story/story_icon_tap.png",
+        spotRect(TextWindow::kPath, TextWindow::kTap, {{}, window->getContentSize()}).origin);
     tapIcon_->setVisible(false);
     window->addChild(tapIcon_);
 

@@ -68,7 +68,8 @@ Node* PartnerPanel::makeIcon(const SelectCharacterModel& candidate) {
     const float width = spotRect(Page::kPath, Page::kIcon, {{}, Page::kSize}).size.width;
     icon->setScale(width / std::max(1.f, icon->getContentSize().width));
     icon->setSwallow(false);
-    icon->setMaxTouchesDistance(20);
+    if (const auto travel = partNumber(Page::kPath, Page::kIcon, "travel"))
+        icon->setMaxTouchesDistance(static_cast<int>(*travel));
     if (std::ranges::count(stores::avatars()->getSelectablePrinces(), charaId) > 0) {
         onTap(icon, [this, charaId] { changePrinceTo(charaId); });
     } else {

@@ -17,6 +17,9 @@ enum ZOrder { kTapIconZ = 2 };
 constexpr int kTapIconTag = 100;
 constexpr int kFontSize = 25;
 
+/// How far the tap mark bobs up and down: less than in the story, on a smaller balloon.
+constexpr float kTapIconBob = 3;
+
 /// Where a spot of the balloon's layout lies in a balloon of that size.
 Vec2 spotIn(int tag, Size balloon) {
     return spotRect(Balloon::kPath, tag, {{}, balloon}).origin;
@@ -38,7 +41,7 @@ bool GuideBalloon::addTo(engine::Node* overlay, int zOrder) {
     hide();
 
     tapIcon_ = ProgressCurrentIcon::create(partPicture(Balloon::kPath, Balloon::kTap), {});
-    tapIcon_->setOffset(3);
+    tapIcon_->setOffset(kTapIconBob);
     tapIcon_->setScale(0.9f);
     tapIcon_->setAnchorPoint(anchor::kBottomRight);
     balloon_->addChild(tapIcon_, kTapIconZ, kTapIconTag);

@@ -17,5 +17,6 @@ public:
 private:
     Vec2 originalPosition_;
     int angle_ = 0;
+    /// The bob's path: how far it swings up and down from its middle.
     int offset_ = 5;
 };

@@ -1,5 +1,6 @@
 #include "Layers/Title/LayerTop.h"
 
+#include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Tags.h"
@@ -17,12 +18,13 @@
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "UtilClasses/Resources/ResourceDBHelper.h"
 #include "UtilClasses/TimeCountManager.h"
+#include "layouts/title/title.h"
 
 namespace {
 
 /// How far a picture taller than the screen may be pushed up; the buttons rise with it.
 constexpr int kGreatestLift = 44;
-constexpr float kButtonOverlap = 25;
+using Buttons = layout::title::Buttons;
 constexpr char kBackground[] = "top/top_background.png";
 constexpr char kStartButton[] = "top/top_button_start.png";
 constexpr char kHandoffButton[] = "top/top_button_handoff_data.png";
@@ -45,6 +47,13 @@ KRTButton* addButton(engine::Node* parent, const char* image, Vec2 anchorPoint, 
     onTap(button, std::move(action));
     parent->addChild(button);
     return button;
+}
+
+/// How high a button stands over a picture lifted that far, in whole points: from its spot over a picture that fits,
+/// the share of the greatest lift on the way to its spot over a picture lifted the most.
+int raisedBy(int lift, int low, int high) {
+    const auto height = [](int tag) { return static_cast<int>(spotRect(Buttons::kPath, tag, {}).minY()); };
+    return height(low) + (height(high) - height(low)) * lift / kGreatestLift;
 }
 
 }  // namespace
@@ -114,10 +123,11 @@ void LayerTop::initWithView() {
     view_->addChild(picture);
 
     const float middle = getLayerSize().width / 2;
-    const Node* start = addButton(view_, kStartButton, anchor::kBottom, {middle, 17 + 41 * lift / kGreatestLift},
-                                  [this] { onStartClicked(); });
-    const float side = start->getContentSize().width / 2 - kButtonOverlap;
-    const int y = 23 + 43 * lift / kGreatestLift;
+    const float startY = static_cast<float>(raisedBy(lift, Buttons::kStart, Buttons::kStartRaised));
+    const Node* start = addButton(view_, kStartButton, anchor::kBottom, {middle, startY}, [this] { onStartClicked(); });
+    const float overlap = spotRect(Buttons::kPath, Buttons::kOverlap, {}).size.width;
+    const float side = start->getContentSize().width / 2 - overlap;
+    const int y = raisedBy(lift, Buttons::kSides, Buttons::kSidesRaised);
     addButton(view_, kHandoffButton, anchor::kBottomRight, {middle - side, y}, [this] { onHandoffClicked(); });
     addButton(view_, kAppsButton, anchor::kBottomLeft, {middle + side, y}, CommonUtility::showAppListView);
 
