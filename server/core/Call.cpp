@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <climits>
+#include <span>
+#include <stdexcept>
 
 namespace server {
 
@@ -32,8 +34,21 @@ const Json& Call::list(const std::string& key) const {
     return value;
 }
 
+const protocol::Key& Call::declaredKey(const protocol::Key& key, bool inEntry) const {
+    if (!declared) return key;
+    const std::span parameters(declared->parameters, declared->parameterCount);
+    const bool isDeclared = std::ranges::any_of(parameters, [&](const protocol::Parameter& parameter) {
+        return parameter.key == &key && (parameter.within != nullptr) == inEntry;
+    });
+    if (!isDeclared) {
+        throw std::logic_error(std::string("the action \"") + declared->name + "\" reads \"" + key.name +
+                               "\", which the protocol table does not give it");
+    }
+    return key;
+}
+
 const Json& Call::list(const protocol::Key& key) const {
-    const Json& value = list(key.name);
+    const Json& value = list(declaredKey(key, false).name);
     if (std::ssize(value) < key.least || std::ssize(value) > key.most) throw GameError::badRequest();
     return value;
 }

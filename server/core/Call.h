@@ -26,6 +26,9 @@ public:
     std::string address;
     /// The action's "data".
     Json parameters = Json::object();
+    /// The action as the protocol table gives it, whose parameters are all that it may read by a key of the table;
+    /// none for an action of a test's own.
+    const protocol::Action* declared = nullptr;
     /// Every action of the batch.
     std::set<std::string> actions = {};
 
@@ -67,15 +70,20 @@ public:
     std::mt19937& random() { return batch_.random(); }
 
     // Reads of a parameter by its key in the protocol table. One that is absent, of another type or out of the key's
-    // bounds fails the batch. The game sends some numbers as text, so digits count as a number.
-    bool has(const protocol::Key& key) const { return parameters.contains(key.name); }
-    int number(const protocol::Key& key) const { return numberIn(parameters, key); }
+    // bounds fails the batch. The game sends some numbers as text, so digits count as a number. A key that the table
+    // does not give the action is a fault of the handler, which no batch gets past.
+    bool has(const protocol::Key& key) const { return parameters.contains(declaredKey(key, false).name); }
+    int number(const protocol::Key& key) const { return numberIn(parameters, declaredKey(key, false)); }
     int number(const protocol::Key& key, int fallback) const { return has(key) ? number(key) : fallback; }
-    std::string text(const protocol::Key& key) const { return textIn(parameters, key); }
+    std::string text(const protocol::Key& key) const { return textIn(parameters, declaredKey(key, false)); }
     const Json& list(const protocol::Key& key) const;
     /// The same reads of a key of an entry of a list parameter.
-    static int numberIn(const Json& entry, const protocol::Key& key);
-    static std::string textIn(const Json& entry, const protocol::Key& key);
+    int numberInEntry(const Json& entry, const protocol::Key& key) const {
+        return numberIn(entry, declaredKey(key, true));
+    }
+    std::string textInEntry(const Json& entry, const protocol::Key& key) const {
+        return textIn(entry, declaredKey(key, true));
+    }
 
     // The same reads by a raw key, for what the protocol does not hold: the body of a route under /dev/, and the
     // actions that a test adds of its own.
@@ -96,6 +104,10 @@ public:
 
 private:
     Call on(Account* other);
+    /// `key`, once it is known to be one that the action reads, in its data or in an entry of one of its lists.
+    const protocol::Key& declaredKey(const protocol::Key& key, bool inEntry) const;
+    static int numberIn(const Json& entry, const protocol::Key& key);
+    static std::string textIn(const Json& entry, const protocol::Key& key);
 
     Batch& batch_;
 };

@@ -106,6 +106,7 @@ Json Rules::perform(Call& call, const Json& requests) const {
     for (const Json& entry : requests) {
         const auto name = entry.at("action").get<std::string>();
         call.parameters = entry.at("data");
+        call.declared = protocol::find(name.c_str());
         for (auto [check, end] = checks_.equal_range(name); check != end; ++check) check->second(call);
         Json answer = actions_.at(name).handler(call);
         for (auto [addition, end] = additions_.equal_range(name); addition != end; ++addition) {

@@ -181,8 +181,8 @@ Json sellPieces(Call& call) {
     for (const Json& sale : sold) {
         if (!sale.is_object() || !sale.contains("panel_id") || !sale.contains("panel_count"))
             throw GameError::badRequest();
-        const int pieceId = Call::numberIn(sale, param::kPanelId);
-        const int count = Call::numberIn(sale, param::kPanelCount);
+        const int pieceId = call.numberInEntry(sale, param::kPanelId);
+        const int count = call.numberInEntry(sale, param::kPanelCount);
         const Json* piece = call.masters.find(kPieceMaster, "panel_id", pieceId);
         require(piece, "ハートが見つかりません。");
         if (count < 1) throw GameError::badRequest();

@@ -100,7 +100,7 @@ void addNewcomerRules(Rules& rules) {
     rules.after("friendRequest", [](Call& call, Json& answer) {
         for (const Json& entry : call.list(param::kFriendList)) {
             count(call, answer, &Newcomer::requests,
-                  call.other(Call::textIn(entry, param::kFriendSearchCode)).account.id());
+                  call.other(call.textInEntry(entry, param::kFriendSearchCode)).account.id());
         }
     });
     rules.after("readLetter", [](Call& call, Json& answer) {

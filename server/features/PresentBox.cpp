@@ -48,7 +48,7 @@ std::vector<Present> selectedPresents(Call& call) {
     std::set<int> listed;
     if (type == kListed) {
         for (const Json& entry : call.list(param::kPresentList))
-            listed.insert(Call::numberIn(entry, param::kUserPresentId));
+            listed.insert(call.numberInEntry(entry, param::kUserPresentId));
     }
 
     const std::vector<const Present*> waiting = waitingPresents(call).all();

@@ -110,7 +110,7 @@ Json changeAvatar(Call& call) {
     std::vector<std::pair<int, Side>> outfit;
     for (const Json& entry : call.list(param::kItemList)) {
         if (!entry.is_object() || !entry.contains("item_mst_id")) throw GameError::badRequest();
-        const int itemId = Call::numberIn(entry, param::kItemMstId);
+        const int itemId = call.numberInEntry(entry, param::kItemMstId);
         require(wardrobe.owns(itemId) || free.contains(itemId) || isMakeUpOnOffer(call, itemId),
                 "持っていないアバターは着られません。");
         outfit.emplace_back(itemId, sideOf(call, itemId));

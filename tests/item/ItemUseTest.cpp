@@ -1,3 +1,5 @@
+#include "BaseClasses/NumberInput.h"
+#include "Layers/Item/ItemPopupParts.h"
 #include "Layers/Item/ItemUse.h"
 #include "Models/LoginBonus/LoginBonusModelManager.h"
 #include "tests/support/ModelTest.h"
@@ -104,3 +106,14 @@ TEST_F(ItemUseTest, TheBatchAsksForWhatTheItemChanges) {
 }
 
 }  // namespace
+
+// However many the player owns or can afford, one purchase or use takes no more than the server's bound of the count.
+TEST_F(ItemUseTest, APickerStopsAtTheBoundOfTheCount) {
+    const RefPtr<engine::Node> sheet = engine::Node::create();
+    for (const auto& [most, expected] : {std::pair{12, 12}, {1'000'000, 1'000'000}, {2'000'000'000, 1'000'000}}) {
+        NumberInput* picker = item_popup::addPicker(sheet, {{0, 0}, {400, 60}}, most, most, nullptr);
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->getNumber(), expected);
+        EXPECT_TRUE(picker->isMax());
+    }
+}

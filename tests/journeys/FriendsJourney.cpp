@@ -329,6 +329,30 @@ TEST_F(Friends, ACodeThatNobodyHasIsNotFoundAndALostSearchMayBeTriedAgain) {
     EXPECT_TRUE(player.sees("friend_button_request_send"));
 }
 
+// A code longer than the server takes, typed or pasted, names nobody: the search says so at once, as it says of a code
+// that nobody has, and sends nothing. One of spaces, and the longest that the server takes, are asked of it.
+TEST_F(Friends, ACodeLongerThanTheServerTakesIsNotFoundWithoutBeingSent) {
+    std::string pasted;
+    while (pasted.size() < 300) pasted += "薔";
+    const std::string longest(256, 'K');
+    openHub();
+    openFromHub("friend_top_button_search", Screen::SearchFriend);
+    player.tap("friend_search_button_search_off");
+    player.step(1);
+    for (const std::string& code : {std::string(257, 'K'), pasted, std::string("     "), longest}) {
+        player.type(code);
+        player.tap("friend_search_button_search");
+        player.waitFor("ご指定のフレンドIDの方が見つかりませんでした。もう一度、IDをご確認ください。");
+        player.settle();
+        if (code == pasted) player.shot("113-code-too-long");
+        player.tap(kOk);
+        player.settle();
+    }
+    std::vector<std::string> asked;
+    for (const Json& data : server.sent("userStatus")) asked.push_back(data.value("friend_search_code", ""));
+    EXPECT_THAT(asked, testing::ElementsAre("     ", longest));
+}
+
 TEST_F(Friends, AnAcceptanceBeyondTheLimitIsToldAndTheRequestStays) {
     // The player's three friends are all she may have.
     server.patch({{"profile", {{"friendLimit", 3}}}});

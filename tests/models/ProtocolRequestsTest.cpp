@@ -1,80 +1,27 @@
-#include <algorithm>
-#include <charconv>
-#include <span>
-#include <string_view>
-
 #include <gmock/gmock.h>
+#include "Models/EntryFlash/EntryFlashModel.h"
+#include "Models/EntryFlash/EntryFlashRequests.h"
 #include "Models/Friend/FriendRequests.h"
+#include "Models/Gacha/GachaRequests.h"
+#include "Models/Item/ItemRequests.h"
+#include "Models/Mail/MailRequests.h"
 #include "Models/Message/MessageRequests.h"
-#include "Protocol.h"
+#include "Models/MiniGame/MiniGameRequests.h"
+#include "Models/Mission/MissionRequests.h"
+#include "Models/Ranking/RankingRequests.h"
+#include "Models/ScenarioEvent/ScenarioEventRequests.h"
+#include "Models/Shop/ShopRequests.h"
+#include "Models/Story/StoryRequests.h"
+#include "UtilClasses/Network/RequestCheck.h"
+#include "UtilClasses/Resources/ResourceRequests.h"
 
 namespace {
 
-/// Why a value breaks its key's type or bounds; empty when it keeps to them. The game sends some numbers as digits.
-std::string faultOf(const Variant& value, const protocol::Key& key) {
-    long long size = 0;
-    switch (key.type) {
-        case protocol::Type::Number: {
-            if (value.isNumber()) {
-                size = value.asInt64();
-                break;
-            }
-            const std::string digits = value.isString() ? value.asString() : "";
-            const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), size);
-            if (digits.empty() || read.ptr != digits.data() + digits.size()) return "is no number";
-            break;
-        }
-        case protocol::Type::Text:
-            if (!value.isString()) return "is no text";
-            size = std::ssize(value.asString());
-            break;
-        case protocol::Type::List:
-            if (!value.isList()) return "is no list";
-            size = std::ssize(value.asList());
-            break;
-    }
-    return size < key.least || size > key.most ? "is out of bounds" : "";
-}
-
-/// What of a request breaks the protocol table: an action it does not hold, a key that the action does not read, a
-/// value of another type or out of bounds, a parameter left out that may not be.
+/// Every fault that the check finds in a request, of its shape and of its bounds.
 std::vector<std::string> faultsOf(const Variant& request) {
-    const VariantMap& fields = request.asMap();
-    const std::string name = fields.at("action").asString();
-    const protocol::Action* action = protocol::find(name.c_str());
-    if (!action) return {name + " is no action"};
-    const std::span parameters(action->parameters, action->parameterCount);
-    const auto declared = [&](std::string_view key, const char* within) {
-        return std::ranges::find_if(parameters, [&](const protocol::Parameter& parameter) {
-            return key == parameter.key->name &&
-                   (within ? parameter.within && std::string_view(within) == parameter.within : !parameter.within);
-        });
-    };
-    std::vector<std::string> faults;
-    const auto check = [&](const VariantMap& data, const char* within) {
-        for (const auto& [key, value] : data) {
-            const auto parameter = declared(key, within);
-            if (parameter == parameters.end()) {
-                faults.push_back(name + " does not read " + key);
-            } else if (const std::string fault = faultOf(value, *parameter->key); !fault.empty()) {
-                faults.push_back(name + "'s " + key + " " + fault);
-            }
-        }
-        for (const protocol::Parameter& parameter : parameters) {
-            const bool isHere =
-                within ? parameter.within && std::string_view(within) == parameter.within : !parameter.within;
-            if (isHere && !parameter.isOptional && !data.contains(parameter.key->name))
-                faults.push_back(name + " leaves out " + parameter.key->name);
-        }
-    };
-    const VariantMap& data = fields.at("data").asMap();
-    check(data, nullptr);
-    for (const auto& [key, value] : data) {
-        const auto parameter = declared(key, nullptr);
-        if (parameter == parameters.end() || parameter->key->type != protocol::Type::List || !value.isList()) continue;
-        for (const Variant& entry : value.asList()) check(entry.asMap(), parameter->key->name);
-    }
-    return faults;
+    request_check::Faults faults = request_check::faultsOf(request);
+    faults.shape.insert(faults.shape.end(), faults.bounds.begin(), faults.bounds.end());
+    return faults.shape;
 }
 
 TEST(ProtocolRequestsTest, FriendAndMessageRequestsKeepToTheTable) {
@@ -100,6 +47,34 @@ TEST(ProtocolRequestsTest, FriendAndMessageRequestsKeepToTheTable) {
     for (const Variant& request : built) EXPECT_THAT(faultsOf(request), testing::IsEmpty());
 }
 
+// The other builders beside the models, each with values that a screen gives it. The requests that a screen builds
+// itself are held to the table as they leave, in every journey.
+TEST(ProtocolRequestsTest, EveryModelsRequestKeepsToTheTable) {
+    auto flash = engine::make<EntryFlashModel>();
+    flash->setEntryFlashId(3);
+    VariantList built = requests::readEntryFlash(*flash);
+    requests::appendInEvent(built, {action::kEventTop, action::kEventStatus}, 2);
+    const VariantList more = {
+        requests::drawGacha(1001, 10),
+        requests::drawEventGacha(2001, 1),
+        requests::buyItem(PayWith::Coins, 31, 5),
+        requests::letters(),
+        requests::readLetter(12),
+        requests::letterPresent(12),
+        requests::setMinigame("K7Q2M9"),
+        requests::minigameChallenge(true),
+        requests::completeMission(101),
+        requests::completeMission(101, {{protocol::key::kSelectRoute, 1}, {protocol::key::kNickname, "ノエル"}}),
+        requests::rankingList(RankInfoModel::RankingCategory::Elegance),
+        requests::inEvent(action::kEventCompletemission, 2, {{requests::kMissionId, 7}}),
+        requests::avatarRanking(ShopAvatarRankingModelManager::RankingType::NewArrival),
+        requests::peeping(4, PeepingType::AfterChoice),
+        requests::top(),
+    };
+    built.insert(built.end(), more.begin(), more.end());
+    for (const Variant& request : built) EXPECT_THAT(faultsOf(request), testing::IsEmpty());
+}
+
 TEST(ProtocolRequestsTest, TheCheckFindsWhatBreaksTheTable) {
     const auto request = [](const char* action, VariantMap data) {
         return Variant(VariantMap{{"action", action}, {"data", std::move(data)}});
@@ -111,9 +86,34 @@ TEST(ProtocolRequestsTest, TheCheckFindsWhatBreaksTheTable) {
     EXPECT_THAT(faultsOf(request("friendList", {{"friend_key", 5}})),
                 ElementsAre("friendList's friend_key is out of bounds"));
     EXPECT_THAT(faultsOf(request("deleteMessage", {{"message_id", "4a"}})),
-                ElementsAre("deleteMessage's message_id is no number"));
+                ElementsAre("deleteMessage's message_id is of another type"));
     EXPECT_THAT(faultsOf(request("friendRequest", {{"friend_list", VariantList{VariantMap{{"code", "K"}}}}})),
                 ElementsAre("friendRequest does not read code", "friendRequest leaves out friend_search_code"));
+}
+
+// What a player types, pastes or chooses breaks a bound, which keeps the batch from leaving; nothing of it is a fault
+// of the game's code. A text's rule is its input's to apply.
+TEST(ProtocolRequestsTest, AnInputOutOfItsKeysBoundsBreaksOnlyTheBounds) {
+    struct Case {
+        Variant request;
+        std::vector<std::string> bounds;
+    };
+    const Case cases[] = {
+        {requests::userStatus(std::string(256, 'K'), UserStatusFor::Search), {}},
+        {requests::userStatus(std::string(257, 'K'), UserStatusFor::Search),
+         {"userStatus's friend_search_code is out of bounds"}},
+        {requests::userStatus("", UserStatusFor::Search), {"userStatus's friend_search_code is out of bounds"}},
+        {requests::userStatus("   ", UserStatusFor::Search), {}},
+        {requests::sendMessage("K7Q2M9", "　 "), {}},
+        {requests::sendMessage(std::string(257, 'K'), "はい"), {"sendMessage's friend_search_code is out of bounds"}},
+        {requests::buyItem(PayWith::Coins, 31, 1000001), {"buyItem's item_count is out of bounds"}},
+        {requests::deleteFriend(std::string(300, 'K')), {"deleteFriend's friend_search_code is out of bounds"}},
+    };
+    for (const Case& each : cases) {
+        const request_check::Faults faults = request_check::faultsOf(each.request);
+        EXPECT_THAT(faults.shape, testing::IsEmpty());
+        EXPECT_EQ(faults.bounds, each.bounds);
+    }
 }
 
 }  // namespace

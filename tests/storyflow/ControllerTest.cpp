@@ -65,6 +65,7 @@ TEST_F(Controller, AnEventTicketLeadsToTheRequestThatItsSequelNeeds) {
 
 TEST_F(Controller, AFailedEventEndingOpensTheGateAndCanBeAskedForAgain) {
     serve("{}", 500);
+    EventStoryController::getInstance()->setNowEventID(5);
     EventStoryController::getInstance()->goToEventEnd();
     EXPECT_FALSE(EventControl::touchEnabled);
     sent();

@@ -17,6 +17,7 @@
 #include "Models/User/UserModel.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/FontUtils.h"
+#include "UtilClasses/Network/RequestCheck.h"
 #include "UtilClasses/Platform/TextInput.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
@@ -158,7 +159,9 @@ void LayerSearchFriend::removeTextInput() {
 
 void LayerSearchFriend::search() {
     if (textInput_) searchCode_ = textInput_->getText();
-    if (searchCode_.empty()) return showNotFoundFriend();
+    // A code that is empty, or longer than the server takes, names nobody: it is answered at once, as a code that
+    // the server finds no one for.
+    if (!request_check::fits(protocol::param::kFriendSearchCode, searchCode_)) return showNotFoundFriend();
     if (textInput_) textInput_->hide();
     send({requests::userStatus(searchCode_, UserStatusFor::Search)},
          {.done = [this] { searchIDClicked(); },

@@ -9,6 +9,7 @@
 #include "Models/ModelManager.h"
 #include "Models/ScenarioEvent/ScenarioEventCommonModelManager.h"
 #include "Models/User/UserModel.h"
+#include "Protocol.h"
 #include "UtilClasses/FontUtils.h"
 #include "engine/text/Label.h"
 
@@ -42,7 +43,9 @@ engine::Node* addIcon(engine::Node* parent, const BaseItemModel* item, Vec2 posi
 }
 
 NumberInput* addPicker(engine::Node* parent, const Rect& spot, int max, int initial, NumberInputDelegate* delegate) {
-    auto* picker = NumberInput::create(spot.size, max, 1, initial, 1);
+    // One purchase or use takes no more items than the server's bound of "item_count".
+    const int most = static_cast<int>(std::min<long long>(max, protocol::param::kItemCount.most));
+    auto* picker = NumberInput::create(spot.size, most, 1, std::min(initial, most), 1);
     picker->setPosition(spot.origin);
     picker->setDelegate(delegate);
     parent->addChild(picker);

@@ -6,6 +6,7 @@
 #include "UtilClasses/JsonUtils.h"
 #include "UtilClasses/Network/ApiAnswerStore.h"
 #include "UtilClasses/Network/ApiPresenter.h"
+#include "UtilClasses/Network/RequestCheck.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/Resources/ResourceDownloadClient.h"
 #include "UtilClasses/ShownText.h"
@@ -22,6 +23,10 @@ constexpr int kNoStatus = -1;
 /// The token comes back with every batch; the server's is a word, and a careful one's a few hundred bytes.
 constexpr std::size_t kMostTokenBytes = 4 << 10;
 constexpr char kBadAnswer[] = "予期しないエラーです";
+/// What the server answers a value out of its bounds with, and what the game says of a batch that it does not send
+/// for one.
+constexpr int kStatusBadRequest = 400;
+constexpr char kBadRequest[] = "リクエストが正しくありません。";
 constexpr char kNoDeviceId[] =
     "この端末のIDを読み込めませんでした。\n今までのデータを守るため、\n新しいアカウントでは始めません。";
 
@@ -143,6 +148,20 @@ bool announceMaintenance(const VariantMap& headers) {
     return true;
 }
 
+/// Whether the batch holds a value that the server would refuse for its key's bounds, so that it is not sent. A key or
+/// a type that the protocol table does not give is a fault of the game's own code: it is logged, and left to the server
+/// to judge.
+bool breaksBounds(const VariantList& entries) {
+    bool breaks = false;
+    for (const Variant& entry : entries) {
+        const request_check::Faults faults = request_check::faultsOf(entry);
+        for (const std::string& fault : faults.shape) LOG_ERROR("%s", fault.c_str());
+        for (const std::string& fault : faults.bounds) LOG("送らないリクエスト: %s", fault.c_str());
+        breaks = breaks || !faults.bounds.empty();
+    }
+    return breaks;
+}
+
 bool demandUpdate(const VariantMap& headers) {
     if (installedPresenter && installedPresenter->hasAppUpdatePopup()) return true;
     const auto required = parseVersion(getString(headers, "Binary-Version"));
@@ -226,6 +245,13 @@ void KRTHttpClientApi::sendStored() {
     // Without its id the device would pass for a new one, and the player's account would be lost to them.
     if (param_.empty() && CommonUtility::getUUID().empty()) {
         reportError(-1, kNoStatus, kNoDeviceId);
+        if (delegate_) delegate_->connectionDidSendRequest();
+        return;
+    }
+    // Refused here as the server would refuse it, so that each screen answers it as it answers the server's refusal;
+    // a retry is refused again.
+    if (param_.empty() && breaksBounds(unsent_)) {
+        reportError(kStatusBadRequest, kStatusBadRequest, kBadRequest);
         if (delegate_) delegate_->connectionDidSendRequest();
         return;
     }

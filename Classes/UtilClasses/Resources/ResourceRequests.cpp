@@ -7,7 +7,7 @@
 namespace requests {
 
 Variant top() {
-    return Request::getRequestParam(action::kTop, {{"resource_type", Display::_resource.directory}});
+    return Request::getRequestParam(action::kTop, {{protocol::key::kResourceType, Display::_resource.directory}});
 }
 
 }  // namespace requests

@@ -70,7 +70,7 @@ std::vector<Call> listedPlayers(Call& call) {
     std::vector<Call> players;
     std::set<int> seen;
     for (const Json& entry : listed) {
-        Call other = call.other(Call::textIn(entry, param::kFriendSearchCode));
+        Call other = call.other(call.textInEntry(entry, param::kFriendSearchCode));
         require(other.account.id() != call.account.id(), "自分自身は選べません。", kNotAllowed);
         if (seen.insert(other.account.id()).second) players.push_back(other);
     }
