@@ -131,6 +131,13 @@ void SceneMain::keepSharedPictures() {
     Batch::keepPictures();
 }
 
+void SceneMain::letGoOfSharedBackdrops() {
+    if (!std::exchange(keepsSharedPictures_, false)) return;
+    for (const std::string& picture : kSharedPictures)
+        engine::TextureCache::getInstance()->removeTextureForKey(picture);
+    LayerLoading::letGoOfBackdrop();
+}
+
 bool SceneMain::acceptsChangeTo(LayerType type) const {
     const BaseLayerMain* current = getCurrentMainLayer();
     return ScreenFactory::has(type) && type != current->getLayerType() && current->getNumberOfRunningActions() == 0;
