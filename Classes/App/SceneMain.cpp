@@ -132,10 +132,15 @@ void SceneMain::keepSharedPictures() {
 }
 
 void SceneMain::letGoOfSharedBackdrops() {
-    if (!std::exchange(keepsSharedPictures_, false)) return;
-    for (const std::string& picture : kSharedPictures)
-        engine::TextureCache::getInstance()->removeTextureForKey(picture);
+    auto* cache = engine::TextureCache::getInstance();
+    // A screen beneath may show the common background: the cache's copy then stays, since letting it go would free
+    // nothing, and the next change would only decode another beside it.
+    for (const std::string& picture : kSharedPictures) {
+        const engine::Texture* texture = cache->getTextureForKey(picture);
+        if (texture && texture->getReferenceCount() == 1) cache->removeTextureForKey(picture);
+    }
     LayerLoading::letGoOfBackdrop();
+    keepsSharedPictures_ = false;
 }
 
 bool SceneMain::acceptsChangeTo(LayerType type) const {

@@ -181,12 +181,11 @@ void LayerStoryV2::saveCurrentSceneID() const {
 
 void LayerStoryV2::storyProceed() {
     LOG("renderScene(), curSID = %d", curSID_);
-    if (!isUIReady_) {
-        initUIParts();
-        // The stage covers the screen, and the overlay that showed while the ticket came has gone: the backdrops that
-        // are kept for changes of screen would only take the story's room until the ticket ends.
-        if (Navigator* navigator = getParentScene()) navigator->letGoOfSharedBackdrops();
-    }
+    if (!isUIReady_) initUIParts();
+    // The stage covers the screen, and the overlay that showed while the ticket came has gone: the backdrops that are
+    // kept for changes of screen would only take the story's room until the ticket ends. Asked at each scene, for the
+    // change that brought the story here may still have shown one as the first began.
+    if (Navigator* navigator = getParentScene()) navigator->letGoOfSharedBackdrops();
     if (curSID_ == storyModelManager_->getFirstSceneID()) storyModelManager_->resetScriptRead();
     storyModelManager_->updateCurrentSceneID(curSID_);
     updateWithSceneJSONModel();
