@@ -9,6 +9,7 @@
 #include "UtilClasses/Network/ServerAddresses.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/NinePatch.h"
 #include "engine/text/Label.h"
@@ -71,6 +72,10 @@ void LayerLoading::keepPictures() {
     std::ranges::copy(UIGenerator::picturesNamedIn(Normal::kPath), back_inserter(pictures));
     for (const FlipBook* book : {&kSimpleHeart, &kCaption}) std::ranges::copy(book->files(), back_inserter(pictures));
     BaseSprite::keepDecoded(pictures);
+}
+
+void LayerLoading::letGoOfBackdrop() {
+    engine::TextureCache::getInstance()->removeTextureForKey(kBackground);
 }
 
 LayerLoading::~LayerLoading() {

@@ -20,6 +20,8 @@ public:
     /// Decodes the pictures of the simple and the normal kind, which show on most changes of screen, ahead and keeps
     /// them, so that an overlay never waits for them.
     static void keepPictures();
+    /// Of those, lets go of the screenful behind the overlay of a change, which `keepPictures` decodes again.
+    static void letGoOfBackdrop();
     LayerLoading(Size size, LoadingType type) : size_(size), type_(type) {}
     ~LayerLoading() override;
     bool init() override;

@@ -131,6 +131,18 @@ void SceneMain::keepSharedPictures() {
     Batch::keepPictures();
 }
 
+void SceneMain::letGoOfSharedBackdrops() {
+    auto* cache = engine::TextureCache::getInstance();
+    // A screen beneath may show the common background: the cache's copy then stays, since letting it go would free
+    // nothing, and the next change would only decode another beside it.
+    for (const std::string& picture : kSharedPictures) {
+        const engine::Texture* texture = cache->getTextureForKey(picture);
+        if (texture && texture->getReferenceCount() == 1) cache->removeTextureForKey(picture);
+    }
+    LayerLoading::letGoOfBackdrop();
+    keepsSharedPictures_ = false;
+}
+
 bool SceneMain::acceptsChangeTo(LayerType type) const {
     const BaseLayerMain* current = getCurrentMainLayer();
     return ScreenFactory::has(type) && type != current->getLayerType() && current->getNumberOfRunningActions() == 0;

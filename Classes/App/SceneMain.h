@@ -49,6 +49,7 @@ public:
     /// and every change of screen show, the loading overlay's among them, and keeps them from then on. Not at launch,
     /// where the title's own pictures come first: once the title is up, or at the first change of screen.
     void keepSharedPictures() override;
+    void letGoOfSharedBackdrops() override;
 
     /// On the current screen. A hide also reaches the screen that the show went to, should the two differ by now.
     void showLoadingLayer(bool animated, LoadingType type);

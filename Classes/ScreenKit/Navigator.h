@@ -50,6 +50,9 @@ public:
     virtual void hideAllPopups() = 0;
     /// Decodes the pictures that many screens and every change of screen show, and keeps them from then on.
     virtual void keepSharedPictures() = 0;
+    /// Lets go of the screenfuls among them that nothing else shows, the backdrop of a change and the loading
+    /// overlay's, for a screen that covers them and has the least room; `keepSharedPictures` decodes them again.
+    virtual void letGoOfSharedBackdrops() = 0;
 
 protected:
     friend class StackControls;

@@ -6,6 +6,7 @@
 #include "Layers/Story/StorySceneEnd.h"
 #include "Models/Mission/StoryMissionType.h"
 #include "Models/Story/StoryModelManager.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/UserConfig.h"
 #include "engine/input/EventDispatcher.h"
@@ -181,6 +182,10 @@ void LayerStoryV2::saveCurrentSceneID() const {
 void LayerStoryV2::storyProceed() {
     LOG("renderScene(), curSID = %d", curSID_);
     if (!isUIReady_) initUIParts();
+    // The stage covers the screen, and the overlay that showed while the ticket came has gone: the backdrops that are
+    // kept for changes of screen would only take the story's room until the ticket ends. Asked at each scene, for the
+    // change that brought the story here may still have shown one as the first began.
+    if (Navigator* navigator = getParentScene()) navigator->letGoOfSharedBackdrops();
     if (curSID_ == storyModelManager_->getFirstSceneID()) storyModelManager_->resetScriptRead();
     storyModelManager_->updateCurrentSceneID(curSID_);
     updateWithSceneJSONModel();

@@ -10,6 +10,7 @@
 #include "Models/Mission/MissionModelManager.h"
 #include "Models/Mission/MissionRequests.h"
 #include "Models/Story/StoryModelManager.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/UserConfig.h"
 
@@ -48,6 +49,8 @@ void LayerStoryV2::ticketEndFlow() {
     isUIReady_ = false;
     storyModelManager_->clearUnusedResource();
     storyModelManager_.reset();
+    // Decoded again on a worker, while the ticket's end is told, for the overlay and the change that follow.
+    if (Navigator* navigator = getParentScene()) navigator->keepSharedPictures();
 
     using enum StoryTicket::WayOut;
     switch (ticket_.wayOut()) {
