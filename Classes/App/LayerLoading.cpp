@@ -75,7 +75,7 @@ void LayerLoading::keepPictures() {
 }
 
 void LayerLoading::letGoOfBackdrop() {
-    engine::TextureCache::getInstance()->removeTextureForKey(kBackground);
+    engine::TextureCache::getInstance()->removeTextureForKey(partPicture(Normal::kPath, Normal::kBackground));
 }
 
 LayerLoading::~LayerLoading() {
