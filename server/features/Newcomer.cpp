@@ -94,7 +94,7 @@ void addNewcomerRules(Rules& rules) {
     rules.after("setMinigame", [](Call& call, Json& answer) { count(call, answer, &Newcomer::trainings, 1); });
     rules.after("setGacha", [](Call& call, Json& answer) { count(call, answer, &Newcomer::draws, 1); });
     rules.after("mypage", [](Call& call, Json& answer) {
-        answer["new_face_flg"] = isNewcomer(call) ? 1 : 0;
+        answer[out::kNewFaceFlg] = isNewcomer(call) ? 1 : 0;
         count(call, answer, &Newcomer::days, gameDay(call.now));
     });
     rules.after("friendRequest", [](Call& call, Json& answer) {

@@ -189,8 +189,8 @@ void addWardrobeRules(Rules& rules) {
     rules.action("changeAvatar", changeAvatar);
     rules.action("deleteAvatar", deleteAvatar);
     rules.after("status", [](Call& call, Json& answer) {
-        answer["room_avatar_count"] = countStored(call, false);
-        answer["garden_avatar_count"] = countStored(call, true);
+        answer[out::kRoomAvatarCount] = countStored(call, false);
+        answer[out::kGardenAvatarCount] = countStored(call, true);
     });
 }
 

@@ -53,18 +53,19 @@ Json clearHistory(Call& call) {
 void addToStatus(Call& call, Json& answer) {
     const Path path(call);
     const Story& story = call.state<Story>();
-    answer.update({{"chapter_simple", path.step().chapter},
-                   {"route", path.route()},
-                   {"story_status", story.ticketEnd},
-                   {"clear_count", story.clears.size()},
-                   {"ending_name", story.clears.empty() ? "" : story.clears.back().name},
-                   {"mission_list", Json::array()},
-                   {"clear_status", Json::array()}});
+    answer.update({{out::kChapterSimple, path.step().chapter},
+                   {out::kRoute, path.route()},
+                   {out::kStoryStatus, story.ticketEnd},
+                   {out::kClearCount, story.clears.size()},
+                   {out::kEndingName, story.clears.empty() ? "" : story.clears.back().name},
+                   {out::kMissionList, Json::array()},
+                   {out::kClearStatus, Json::array()}});
     if (path.step().mission != Mission::None) {
-        answer["mission_list"].push_back(
-            {{"mission_mst_id", path.missionId()}, {"mission_group_cd", path.step().mission}});
+        answer[out::kMissionList].push_back(
+            {{out::kMissionMstId, path.missionId()}, {out::kMissionGroupCd, path.step().mission}});
     }
-    for (const std::string& ending : path.memory().endings) answer["clear_status"].push_back({{"ending_cd", ending}});
+    for (const std::string& ending : path.memory().endings)
+        answer[out::kClearStatus].push_back({{out::kEndingCd, ending}});
 }
 
 int storyButtonOf(const Step& step) {
@@ -83,9 +84,9 @@ int storyButtonOf(const Step& step) {
 
 void addToMyPage(Call& call, Json& answer) {
     const Path path(call);
-    answer["button_name"] = storyButtonOf(path.step());
-    answer["user_init_flg"] = int{path.step().isOver};
-    if (path.step().mission == Mission::PresentBox) answer["present_flg"] = 1;
+    answer[out::kButtonName] = storyButtonOf(path.step());
+    answer[out::kUserInitFlg] = int{path.step().isOver};
+    if (path.step().mission == Mission::PresentBox) answer[out::kPresentFlg] = 1;
 }
 
 }  // namespace
