@@ -100,7 +100,7 @@ Json buyEpilogue(Call& call, const Json& epilogue, int units) {
     if (const int letter = epilogue.value("letter_id", kNone); letter > 0 && bringsLetter) giveLetter(call, letter);
     if (const int story = epilogue.value("special_story_id", kNone); story > 0)
         call.state<Keepsakes>().specialStories.insert(story);
-    return {{"item_cd", itemId}, {"item_count", 1}};
+    return {{out::kItemCd, itemId}, {out::kItemCount, 1}};
 }
 
 void addEventShopRules(Rules& rules) {

@@ -107,7 +107,7 @@ Json buySet(Call& call, const Json& set, int units) {
     call.state<BoughtSets>().itemIds.insert(itemId);
     payment.make();
     for (const Json& present : set.at("present_list")) sendPresent(call, present.at("present_id"));
-    return {{"item_cd", itemId}, {"item_count", 0}};
+    return {{out::kItemCd, itemId}, {out::kItemCount, 0}};
 }
 
 // A birthday sale's sets are sold once like those of the set sales. Its special story opens with the purchase, its
@@ -184,7 +184,7 @@ Json buyBirthdaySet(Call& call, const Json& sale, const Json& set, int units) {
         }
     }
     deliverBirthday(call, sale);
-    return {{"item_cd", itemId}, {"item_count", 0}};
+    return {{out::kItemCd, itemId}, {out::kItemCount, 0}};
 }
 
 Json listBirthdaySales(Call& call) {
@@ -234,7 +234,7 @@ Json buyItem(Call& call) {
         itemMaster(call, itemId);
         payment.make();
         giveItem(call, itemId, units * offer->value("item_count", 1));
-        answer = {{"item_cd", itemId}, {"item_count", call.state<Items>().count(itemId)}};
+        answer = {{out::kItemCd, itemId}, {out::kItemCount, call.state<Items>().count(itemId)}};
     } else {
         const Json* avatar = call.masters.find(kAvatarItemMaster, "shop_id", shopId);
         require(avatar, "この商品は販売されていません。");
@@ -243,10 +243,10 @@ Json buyItem(Call& call) {
         require(hasRoomFor(call, itemId), "アバターをこれ以上持てません。");
         priceOf(call, *avatar, units).make();
         giveAvatarItem(call, itemId);
-        answer = {{"item_cd", itemId}, {"item_count", 1}};
+        answer = {{out::kItemCd, itemId}, {out::kItemCount, 1}};
     }
-    answer["gold"] = call.state<Profile>().gold;
-    answer["point"] = call.state<Profile>().points;
+    answer[out::kGold] = call.state<Profile>().gold;
+    answer[out::kPoint] = call.state<Profile>().points;
     return answer;
 }
 

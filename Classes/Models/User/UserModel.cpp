@@ -98,7 +98,7 @@ const std::pair<const char*, Columns> kColumnsByAction[] = {
      {{"title_id", out::kTitleMstId},
       {"loginstamp_id", out::kLoginstampMstId},
       Column::text("friend_search_code", out::kFriendSearchCode)}},
-    {action::kBuyItem, {{"gold"}, {"point"}}},
+    {action::kBuyItem, {{"gold", out::kGold}, {"point", out::kPoint}}},
     {action::kGetGacha, {{"free_gacha_flg"}}},
 };
 
