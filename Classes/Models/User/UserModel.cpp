@@ -46,13 +46,13 @@ const Columns kStatusColumns = {
 };
 
 const Columns kAvatarColumns = {
-    {"max_room_count", "room_max"},
-    {"max_garden_count", "garden_max"},
-    {"room_coordinate_count", "room_use_code_count"},
-    {"max_room_coordinate_count", "room_code_max"},
-    {"garden_coordinate_count", "garden_use_code_count"},
-    {"max_garden_coordinate_count", "garden_code_max"},
-    {"chara_id", "chara_mst_id"},
+    {"max_room_count", out::kRoomMax},
+    {"max_garden_count", out::kGardenMax},
+    {"room_coordinate_count", out::kRoomUseCodeCount},
+    {"max_room_coordinate_count", out::kRoomCodeMax},
+    {"garden_coordinate_count", out::kGardenUseCodeCount},
+    {"max_garden_coordinate_count", out::kGardenCodeMax},
+    {"chara_id", out::kCharaMstId},
 };
 
 /// The actions that do nothing but fill columns of the player's row.
@@ -99,7 +99,7 @@ const std::pair<const char*, Columns> kColumnsByAction[] = {
       {"loginstamp_id", out::kLoginstampMstId},
       Column::text("friend_search_code", out::kFriendSearchCode)}},
     {action::kBuyItem, {{"gold", out::kGold}, {"point", out::kPoint}}},
-    {action::kGetGacha, {{"free_gacha_flg"}}},
+    {action::kGetGacha, {{"free_gacha_flg", out::kFreeGachaFlg}}},
 };
 
 template <class T>
