@@ -261,13 +261,13 @@ int beautyIn(Call& player, int event) {
 /// player of the event by her own beauty, once she has some.
 void addFriendCountAndRanking(Call& call, Json& answer) {
     if (!call.state<ScenarioEvents>().find(eventId(call))) return;
-    answer["friend_count"] = eventFriends(call).size();
+    answer[out::kFriendCount] = eventFriends(call).size();
     const int beauty = beautyIn(call, eventId(call));
     if (beauty <= 0) return;
     const int place = 1 + call.playersAbove(beautyKind(eventId(call)), beauty);
     constexpr int kRankIn = 3;
-    answer["ranking"] = place;
-    answer["rankin_flg"] = place <= kRankIn ? 1 : 0;
+    answer[out::kRanking] = place;
+    answer[out::kRankinFlg] = place <= kRankIn ? 1 : 0;
 }
 
 /// A regular player reached her first end with another partner on her second day, in time for both early-clear

@@ -48,9 +48,9 @@ bool hasEnded(Call& call, int eventId, int partner) {
 /// Marks each partner whose epilogue the player has bought.
 void markBought(Call& call, Json& answer) {
     const int eventId = call.number(param::kEventMstId);
-    if (!answer.contains("chara_list")) return;
-    for (Json& partner : answer["chara_list"]) {
-        if (hasBoughtEpilogue(call, eventId, partner.value("chara_mst_id", kNone))) partner["epilog_flg"] = 1;
+    if (!answer.contains(out::kCharaList)) return;
+    for (Json& partner : answer[out::kCharaList]) {
+        if (hasBoughtEpilogue(call, eventId, partner.value(out::kCharaMstId, kNone))) partner[out::kEpilogFlg] = 1;
     }
 }
 

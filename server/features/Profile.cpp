@@ -130,7 +130,7 @@ void addProfileRules(Rules& rules) {
     rules.action("footer", footer);
     rules.action("maxvalue", maxValue);
     rules.action("mypage", myPage);
-    rules.action("invitation", [](Call& call) { return Json{{"invite_id", call.account.invitation()}}; });
+    rules.action("invitation", [](Call& call) { return Json{{out::kInviteId, call.account.invitation()}}; });
 }
 
 }  // namespace server

@@ -181,7 +181,9 @@ constexpr char kPlayerRow[] = "where id = 1";
 
 void saveClearHistory(const VariantMap& data) {
     Model::table(TableType::ClearEndHistory)
-        .rewrite(getList(data, "clear_end_history"), {{"date"}, {"chara_id"}, Column::text("clear_end_name")});
+        .rewrite(
+            getList(data, out::kClearEndHistory),
+            {{"date", out::kDate}, {"chara_id", out::kCharaId}, Column::text("clear_end_name", out::kClearEndName)});
 }
 
 }  // namespace
