@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "ProtocolAnswers.h"
 #include "server/core/Cipher.h"
 
 namespace server {
@@ -436,7 +437,7 @@ std::map<int, Json> AccountStore::cards(const std::vector<int>& ids) {
                                 "WHERE player.id IN (SELECT value FROM json_each(?))",
                                 {Json(ids).dump()})) {
         Json card = row.at(2).empty() ? emptyCard() : Json::parse(row.at(2));
-        card["friend_search_code"] = row.at(1);
+        card[protocol::out::kFriendSearchCode] = row.at(1);
         cards.emplace(std::stoi(row.at(0)), std::move(card));
     }
     return cards;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Protocol.h"
+#include "ProtocolAnswers.h"
 
 #include "server/core/Batch.h"
 #include "server/core/GameError.h"
@@ -12,6 +13,8 @@ namespace server {
 
 /// The keys of the protocol, with their types and bounds, by which a handler reads its parameters.
 namespace param = protocol::param;
+/// The keys of the answers, by which a handler writes what the game reads.
+namespace out = protocol::out;
 
 /// What an action works with: its parameters, the player's account, the other players, and the world.
 class Call {

@@ -64,11 +64,12 @@ Json describeStamps(Call& call) {
     if (call.actions.contains("grantLoginstamp")) grantStamps(call);
     const Stamps& stamps = call.state<Stamps>();
     Json pending = Json::array();
-    for (int day = stamps.granted + 1; day <= stamps.stamped; ++day) pending.push_back({{"login_number_of_days", day}});
-    return {{"loginstamp_mst_id", calendar(call).at("loginstamp_mst_id")},
-            {"login_flg", pending.empty() ? 0 : 1},
-            {"login_count", stamps.stamped},
-            {"loginstamp_list", pending}};
+    for (int day = stamps.granted + 1; day <= stamps.stamped; ++day)
+        pending.push_back({{out::kLoginNumberOfDays, day}});
+    return {{out::kLoginstampMstId, calendar(call).at("loginstamp_mst_id")},
+            {out::kLoginFlg, pending.empty() ? 0 : 1},
+            {out::kLoginCount, stamps.stamped},
+            {out::kLoginstampList, pending}};
 }
 
 constexpr char kCampaignMaster[] = "roundcampaign/json/roundcampaign.json";
@@ -81,9 +82,9 @@ const Json& campaign(Call& call) {
 
 Json campaignStatus(Call& call) {
     const int id = campaign(call).at("cpn_id");
-    return {{"cpn_id", id},
-            {"link_url", call.address + campaign(call).at("page").get<std::string>()},
-            {"today_get_present_flg", call.state<CampaignVisits>().taken.contains(id) ? 1 : 0}};
+    return {{out::kCpnId, id},
+            {out::kLinkUrl, call.address + campaign(call).at("page").get<std::string>()},
+            {out::kTodayGetPresentFlg, call.state<CampaignVisits>().taken.contains(id) ? 1 : 0}};
 }
 
 Json campaignLogin(Call& call) {
@@ -92,10 +93,10 @@ Json campaignLogin(Call& call) {
     if (call.state<CampaignVisits>().taken.insert(entry.at("cpn_id").get<int>()).second) {
         for (const int present : entry.at("login_present_list")) {
             sendPresent(call, present);
-            presents.push_back({{"present_mst_id", present}});
+            presents.push_back({{out::kPresentMstId, present}});
         }
     }
-    return {{"cpn_id", entry.at("cpn_id")}, {"present_list", presents}};
+    return {{out::kCpnId, entry.at("cpn_id")}, {out::kPresentList, presents}};
 }
 
 }  // namespace

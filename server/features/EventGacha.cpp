@@ -45,14 +45,14 @@ Json listGachas(Call& call) {
         if (!call.isCurrent(gacha)) continue;
         const int gachaId = gacha.at("gacha_id");
         Json won = Json::array();
-        for (const int pieceId : state.pieces[gachaId]) won.push_back({{"panel_mst_id", pieceId}});
-        list.push_back({{"gacha_id", gachaId},
-                        {"gacha_item_count", medalsHeld(call, gacha)},
-                        {"gacha_required_item_count", priceOf(gacha, state.draws[gachaId])},
-                        {"gacha_execution_count", state.draws[gachaId]},
-                        {"panel_list", won}});
+        for (const int pieceId : state.pieces[gachaId]) won.push_back({{out::kPanelMstId, pieceId}});
+        list.push_back({{out::kGachaId, gachaId},
+                        {out::kGachaItemCount, medalsHeld(call, gacha)},
+                        {out::kGachaRequiredItemCount, priceOf(gacha, state.draws[gachaId])},
+                        {out::kGachaExecutionCount, state.draws[gachaId]},
+                        {out::kPanelList, won}});
     }
-    return {{"gacha_list", list}};
+    return {{out::kGachaList, list}};
 }
 
 /// A piece not won yet: the first such that is queued, else by chance, the rarer types less often.
@@ -109,11 +109,12 @@ Json draw(Call& call) {
     takeItem(call, medalItem, price);
     won.insert(piece.at("panel_id").get<int>());
     ++state.draws[gachaId];
-    Json answer = {{"item_list", Json::array()},
-                   {"panel_list", Json::array({{{"gacha_panel_id", piece.at("panel_id")}, {"panel_count", 1}}})}};
+    Json answer = {
+        {out::kItemList, Json::array()},
+        {out::kPanelList, Json::array({{{out::kGachaPanelId, piece.at("panel_id")}, {out::kPanelCount, 1}}})}};
     if (reward) {
         if (Json reported = grantGachaReward(call, *reward, false); !reported.is_null())
-            answer["item_list"].push_back(reported);
+            answer[out::kItemList].push_back(reported);
     }
     // The game lists the bonus itself, from the draws made.
     for (const int present : bonuses) sendPresent(call, present);

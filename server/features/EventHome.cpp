@@ -92,33 +92,33 @@ Json eventMypage(Call& call) {
     for (const auto& [entry, set] : recommendedSets(call))
         if (entry->value("appeal", 0) && !hasBoughtSet(call, set->at("item_id")))
             appeals.push_back(
-                {{"set_id", set->at("set_id")}, {"epilog_item_id", kNone}, {"order_no", set->at("set_id")}});
+                {{out::kSetId, set->at("set_id")}, {out::kEpilogItemId, kNone}, {out::kOrderNo, set->at("set_id")}});
     const Json* epilogues = call.masters.find(kEpilogues, "event_id", eventId(call), "event_list");
     if (entry && epilogues)
         for (const Json& epilogue : epilogues->at("chara_list"))
             if (letterLeft(call, eventId(call), epilogue.at("chara_id")) > 0)
-                appeals.push_back({{"set_id", kNone},
-                                   {"epilog_item_id", epilogue.at("item_id")},
-                                   {"order_no", kEpilogueAppeals + epilogue.at("chara_id").get<int>()}});
+                appeals.push_back({{out::kSetId, kNone},
+                                   {out::kEpilogItemId, epilogue.at("item_id")},
+                                   {out::kOrderNo, kEpilogueAppeals + epilogue.at("chara_id").get<int>()}});
     const EventStory::Event* story = storyOf(call, eventId(call));
     const bool hasStarted = story && entry && story->loves.contains(std::to_string(entry->partner));
-    return {{"shop_balloon_flg", feverLeft(entry, call.now) > 0 ? 1 : 0},
-            {"story_balloon_text", entry && !hasStarted ? "物語を始めよう♪" : "-1"},
-            {"story_status", entry ? "1" : ""},
-            {"buy_item_ids", appeals}};
+    return {{out::kShopBalloonFlg, feverLeft(entry, call.now) > 0 ? 1 : 0},
+            {out::kStoryBalloonText, entry && !hasStarted ? "物語を始めよう♪" : "-1"},
+            {out::kStoryStatus, entry ? "1" : ""},
+            {out::kBuyItemIds, appeals}};
 }
 
 Json eventMatchItem(Call& call) {
     const bool isFever = feverLeft(call.state<ScenarioEvents>().find(eventId(call)), call.now) > 0;
     Json list = Json::array();
     for (const auto& [entry, set] : recommendedSets(call))
-        list.push_back({{"item_mst_id", set->at("item_id")},
-                        {"shop_mst_id", set->at("shop_id")},
-                        {"message", entry->value("message", "")},
-                        {"discount_text", entry->value("discount_text", "")},
-                        {"purchase_flg", hasBoughtSet(call, set->at("item_id")) ? 1 : 0},
-                        {"fever_flg", isFever && entry->value("fever", 0) ? 1 : 0}});
-    return {{"recommend_list", list}};
+        list.push_back({{out::kItemMstId, set->at("item_id")},
+                        {out::kShopMstId, set->at("shop_id")},
+                        {out::kMessage, entry->value("message", "")},
+                        {out::kDiscountText, entry->value("discount_text", "")},
+                        {out::kPurchaseFlg, hasBoughtSet(call, set->at("item_id")) ? 1 : 0},
+                        {out::kFeverFlg, isFever && entry->value("fever", 0) ? 1 : 0}});
+    return {{out::kRecommendList, list}};
 }
 
 /// The presents of a clear bonus, waiting in the box and received.
@@ -138,7 +138,7 @@ Json eventSpecialItem(Call& call) {
     const Json* bonuses = call.masters.find(kClearBonuses, "event_id", eventId(call), "event_list");
     const ScenarioEvents::Entry* entry = call.state<ScenarioEvents>().find(eventId(call));
     Json list = Json::array();
-    if (!bonuses || !entry) return {{"special_item_list", list}};
+    if (!bonuses || !entry) return {{out::kSpecialItemList, list}};
     for (const auto& [bonusId, within] : kEarlyClearRewards) {
         const auto bonus = std::ranges::find(bonuses->at("bonus_list"), bonusId,
                                              [](const Json& b) { return b.value("bonus_id", kNone); });
@@ -147,13 +147,13 @@ Json eventSpecialItem(Call& call) {
         const bool isEarned = isWaiting || isReceived;
         const bool canEarn = !isEarned && endingsOf(call, eventId(call)).empty();
         const Time left = canEarn ? std::max<Time>(0, entry->enteredAt + within - call.now) : 0;
-        list.push_back({{"special_item_type", bonusId},
-                        {"limit_time", left},
-                        {"grey_out_flg", !isEarned && left < 1 ? 1 : 0},
-                        {"get_flg", isEarned ? 1 : 0},
-                        {"receive_present_flg", isReceived && !isWaiting ? 1 : 0}});
+        list.push_back({{out::kSpecialItemType, bonusId},
+                        {out::kLimitTime, left},
+                        {out::kGreyOutFlg, !isEarned && left < 1 ? 1 : 0},
+                        {out::kGetFlg, isEarned ? 1 : 0},
+                        {out::kReceivePresentFlg, isReceived && !isWaiting ? 1 : 0}});
     }
-    return {{"special_item_list", list}};
+    return {{out::kSpecialItemList, list}};
 }
 
 /// The event friends: the player's friends, as many as the event allows her.
@@ -190,9 +190,9 @@ Json describeFriends(Call& call, const std::vector<int>& userIds) {
     Json list = Json::array();
     for (const int id : userIds) {
         Call other = call.other(id);
-        list.push_back({{"friend_search_code", other.account.code()},
-                        {"nickname", other.state<Profile>().nickname},
-                        {"chara_mst_id", other.state<Profile>().partner}});
+        list.push_back({{out::kFriendSearchCode, other.account.code()},
+                        {out::kNickname, other.state<Profile>().nickname},
+                        {out::kCharaMstId, other.state<Profile>().partner}});
     }
     return list;
 }
@@ -201,9 +201,9 @@ Json describeFriends(Call& call, const std::vector<int>& userIds) {
 Json eventGetHistory(Call& call) {
     enteredEvent(call);
     EventHome::Event& home = homeOf(call, eventId(call));
-    Json answer = {{"list_friend_search_codes", home.seenFriends},
-                   {"apply_friend_search_codes", home.seenRequests},
-                   {"friend_message_ids", home.seenMessages}};
+    Json answer = {{out::kListFriendSearchCodes, home.seenFriends},
+                   {out::kApplyFriendSearchCodes, home.seenRequests},
+                   {out::kFriendMessageIds, home.seenMessages}};
     home.seenFriends = codesOf(call, eventFriends(call));
     home.seenRequests = codesOf(call, requesters(call));
     home.seenMessages = messageIds(call);
@@ -212,12 +212,12 @@ Json eventGetHistory(Call& call) {
 
 Json eventFriendlist(Call& call) {
     enteredEvent(call);
-    return {{"friend_list", describeFriends(call, eventFriends(call))}};
+    return {{out::kFriendList, describeFriends(call, eventFriends(call))}};
 }
 
 Json eventFriendapprovallist(Call& call) {
     enteredEvent(call);
-    return {{"friend_list", describeFriends(call, requesters(call))}};
+    return {{out::kFriendList, describeFriends(call, requesters(call))}};
 }
 
 Json eventMessageme(Call& call) {
@@ -225,11 +225,11 @@ Json eventMessageme(Call& call) {
     Json list = Json::array();
     for (const Messages::Message* message : historyOf(call).all())
         if (!message->isSent && !message->isGreeting)
-            list.push_back({{"message_id", message->id},
-                            {"friend_search_code", call.other(message->with).account.code()},
-                            {"message", message->text},
-                            {"sent_at", message->sentAt}});
-    return {{"message_list", list}};
+            list.push_back({{out::kMessageId, message->id},
+                            {out::kFriendSearchCode, call.other(message->with).account.code()},
+                            {out::kMessage, message->text},
+                            {out::kSentAt, message->sentAt}});
+    return {{out::kMessageList, list}};
 }
 
 Json eventEpilog(Call& call) {
@@ -240,9 +240,9 @@ Json eventEpilog(Call& call) {
         for (const int partner : partnersOf(call)) {
             const Time left = letterLeft(call, eventId(call), partner);
             hasLetter |= left > 0;
-            list.push_back({{"chara_mst_id", partner}, {"limit_time", left}});
+            list.push_back({{out::kCharaMstId, partner}, {out::kLimitTime, left}});
         }
-    return {{"letter_flg", hasLetter ? 1 : 0}, {"chara_list", list}};
+    return {{out::kLetterFlg, hasLetter ? 1 : 0}, {out::kCharaList, list}};
 }
 
 /// The score by which an event ranks its players (`Rules::score`).
@@ -261,13 +261,13 @@ int beautyIn(Call& player, int event) {
 /// player of the event by her own beauty, once she has some.
 void addFriendCountAndRanking(Call& call, Json& answer) {
     if (!call.state<ScenarioEvents>().find(eventId(call))) return;
-    answer["friend_count"] = eventFriends(call).size();
+    answer[out::kFriendCount] = eventFriends(call).size();
     const int beauty = beautyIn(call, eventId(call));
     if (beauty <= 0) return;
     const int place = 1 + call.playersAbove(beautyKind(eventId(call)), beauty);
     constexpr int kRankIn = 3;
-    answer["ranking"] = place;
-    answer["rankin_flg"] = place <= kRankIn ? 1 : 0;
+    answer[out::kRanking] = place;
+    answer[out::kRankinFlg] = place <= kRankIn ? 1 : 0;
 }
 
 /// A regular player reached her first end with another partner on her second day, in time for both early-clear

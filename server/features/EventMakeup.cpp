@@ -39,8 +39,8 @@ int beautyOf(Call& call, int eventId) {
 
 Json rivals(Call& call) {
     const int eventId = runningEvent(call);
-    return {{"friend_list",
-             listRivals(call, "event_parameter", [eventId](Call& rival) { return beautyOf(rival, eventId); })}};
+    return {{out::kFriendList,
+             listRivals(call, out::kEventParameter, [eventId](Call& rival) { return beautyOf(rival, eventId); })}};
 }
 
 Rows<Play>& playsOf(Call& call) {
@@ -54,14 +54,14 @@ Json history(Call& call) {
     for (auto newest = plays.rbegin(); newest != plays.rend(); ++newest) {
         const Play& play = **newest;
         if (play.eventId != eventId) continue;
-        list.push_back({{"result", play.result},
-                        {"timestamp", play.at},
-                        {"total_gold", play.totalGold},
-                        {"add_gold", play.addedGold},
-                        {"total_minigame_p", play.totalBeauty},
-                        {"training_minigame_p", play.addedBeauty}});
+        list.push_back({{out::kResult, play.result},
+                        {out::kTimestamp, play.at},
+                        {out::kTotalGold, play.totalGold},
+                        {out::kAddGold, play.addedGold},
+                        {out::kTotalMinigameP, play.totalBeauty},
+                        {out::kTrainingMinigameP, play.addedBeauty}});
     }
-    return {{"minigame_list", list}};
+    return {{out::kMinigameList, list}};
 }
 
 /// Keeps the newest plays of each event.
@@ -103,12 +103,12 @@ Json play(Call& call) {
                   .addedGold = gain.gold,
                   .totalBeauty = beauty,
                   .addedBeauty = gain.beauty});
-    return {{"result", result},
-            {"stamina_point", profile.stamina},
-            {"add_minigame_point", gain.beauty},
-            {"total_minigame_point", beauty},
-            {"add_gold", gain.gold},
-            {"total_gold", profile.gold}};
+    return {{out::kResult, result},
+            {out::kStaminaPoint, profile.stamina},
+            {out::kAddMinigamePoint, gain.beauty},
+            {out::kTotalMinigamePoint, beauty},
+            {out::kAddGold, gain.gold},
+            {out::kTotalGold, profile.gold}};
 }
 
 /// The other players have made up already, and a regular player has too, on the last days.

@@ -48,9 +48,9 @@ bool hasEnded(Call& call, int eventId, int partner) {
 /// Marks each partner whose epilogue the player has bought.
 void markBought(Call& call, Json& answer) {
     const int eventId = call.number(param::kEventMstId);
-    if (!answer.contains("chara_list")) return;
-    for (Json& partner : answer["chara_list"]) {
-        if (hasBoughtEpilogue(call, eventId, partner.value("chara_mst_id", kNone))) partner["epilog_flg"] = 1;
+    if (!answer.contains(out::kCharaList)) return;
+    for (Json& partner : answer[out::kCharaList]) {
+        if (hasBoughtEpilogue(call, eventId, partner.value(out::kCharaMstId, kNone))) partner[out::kEpilogFlg] = 1;
     }
 }
 
@@ -100,7 +100,7 @@ Json buyEpilogue(Call& call, const Json& epilogue, int units) {
     if (const int letter = epilogue.value("letter_id", kNone); letter > 0 && bringsLetter) giveLetter(call, letter);
     if (const int story = epilogue.value("special_story_id", kNone); story > 0)
         call.state<Keepsakes>().specialStories.insert(story);
-    return {{"item_cd", itemId}, {"item_count", 1}};
+    return {{out::kItemCd, itemId}, {out::kItemCount, 1}};
 }
 
 void addEventShopRules(Rules& rules) {

@@ -131,22 +131,22 @@ EventStory::Event& eventOf(Call& call) {
 Json missionKeys(Call& call, const EventPath& path) {
     const EventMission mission = path.mission();
     const bool isFirstBeautyGate = mission == EventMission::BeautyGate && !eventOf(call).hasClearedBeautyGate;
-    return {{"mission_group_cd", mission},
-            {"mission_mst_id", path.missionId()},
-            {"required_b_parameter", path.requiredBeauty()},
-            {"first_parameter_mission_flg", int{isFirstBeautyGate}},
-            {"appeal_id",
+    return {{out::kMissionGroupCd, mission},
+            {out::kMissionMstId, path.missionId()},
+            {out::kRequiredBParameter, path.requiredBeauty()},
+            {out::kFirstParameterMissionFlg, int{isFirstBeautyGate}},
+            {out::kAppealId,
              mission == EventMission::TurningPoint ? path.master().value("turning_point_appeal", kNone) : kNone}};
 }
 
 Json eventNextchapter(Call& call) {
-    return {{"chapter_mst_id", EventPath(call).chapterId()}, {"next_chapter_list", Json::array()}};
+    return {{out::kChapterMstId, EventPath(call).chapterId()}, {out::kNextChapterList, Json::array()}};
 }
 
 Json eventNextticket(Call& call) {
     const EventPath path(call);
     Json answer = missionKeys(call, path);
-    answer["ticket_mst_id"] = path.isTicket() ? path.ticketId() : path.isOver() ? kNone : path.ticketBefore();
+    answer[out::kTicketMstId] = path.isTicket() ? path.ticketId() : path.isOver() ? kNone : path.ticketBefore();
     return answer;
 }
 
@@ -155,9 +155,9 @@ Json grantBonus(Call& call, int bonusId, const Json& presents) {
     Json list = Json::array();
     for (const Json& present : presents) {
         sendPresent(call, present.at("present_id"));
-        list.push_back({{"present_mst_id", present.at("present_id")}});
+        list.push_back({{out::kPresentMstId, present.at("present_id")}});
     }
-    return {{"special_item_id", bonusId}, {"present_list", list}};
+    return {{out::kSpecialItemId, bonusId}, {out::kPresentList, list}};
 }
 
 void checkBonus(Call& call, const Json& presents) {
@@ -210,7 +210,7 @@ void reachEnd(Call& call, const EventPath& path, Json& answer) {
     constexpr int kEpilogueAppeals = 5000;
     event.lastAppeal = kEpilogueAppeals + path.partner();
     for (const Json& bonus : bonuses)
-        answer["special_item_list"].push_back(grantBonus(call, bonus.at("bonus_id"), bonus.at("present_list")));
+        answer[out::kSpecialItemList].push_back(grantBonus(call, bonus.at("bonus_id"), bonus.at("present_list")));
     event.endings.insert(ending);
 }
 
@@ -218,14 +218,14 @@ Json completeTicket(Call& call) {
     EventPath path(call);
     require(path.isTicket() && call.number(param::kTicketMstId) == path.ticketId(), kOutOfStep);
     const Json& read = path.step();
-    Json answer = {{"chapter_order_no", read.at("episode")},
-                   {"ticket_order_no", read.at("order")},
-                   {"last_ticket_order_no", read.at("tickets")},
-                   {"special_item_list", Json::array()}};
+    Json answer = {{out::kChapterOrderNo, read.at("episode")},
+                   {out::kTicketOrderNo, read.at("order")},
+                   {out::kLastTicketOrderNo, read.at("tickets")},
+                   {out::kSpecialItemList, Json::array()}};
     path.advance();
     if (path.isOver()) reachEnd(call, path, answer);
     answer.update(missionKeys(call, path));
-    answer["next_ticket_id"] = path.ticketId();
+    answer[out::kNextTicketId] = path.ticketId();
     return answer;
 }
 
@@ -236,7 +236,7 @@ void passBeautyGate(Call& call, const EventPath& path, Json& answer) {
     const Json* bonus = call.masters.find(kFirstGateBonus, "event_id", eventIdOf(call), "event_list");
     if (bonus) {
         checkBonus(call, bonus->at("present_list"));
-        answer["special_item_list"].push_back(grantBonus(call, bonus->at("bonus_id"), bonus->at("present_list")));
+        answer[out::kSpecialItemList].push_back(grantBonus(call, bonus->at("bonus_id"), bonus->at("present_list")));
     }
     event.hasClearedBeautyGate = true;
 }
@@ -260,7 +260,7 @@ Json completeMission(Call& call) {
     EventPath path(call);
     require(path.mission() != EventMission::None && call.number(param::kMissionMstId) == path.missionId(), kOutOfStep);
     // Always there, since a missing list would leave the game showing the rewards of the last one.
-    Json answer = {{"special_item_list", Json::array()}};
+    Json answer = {{out::kSpecialItemList, Json::array()}};
     switch (path.mission()) {
         case EventMission::BeautyGate: passBeautyGate(call, path, answer); break;
         case EventMission::AvatarGate: passAvatarGate(call, path); break;
@@ -287,7 +287,7 @@ Json completeOnce(Call& call, const protocol::Key& key, Json (*complete)(Call&))
 Json eventStoryEnding(Call& call) {
     EventPath::masterOf(call, eventIdOf(call));
     const EventStory::Event& event = eventOf(call);
-    return {{"add_friend_count", event.lastFriendRaise}, {"appeal_id", event.lastAppeal}};
+    return {{out::kAddFriendCount, event.lastFriendRaise}, {out::kAppealId, event.lastAppeal}};
 }
 
 bool hasStory(Call& call) {
@@ -302,28 +302,28 @@ bool hasPartner(Call& call) {
 void addToStatus(Call& call, Json& answer) {
     if (!hasStory(call)) return;
     const EventStory::Event& event = eventOf(call);
-    answer["event_p"] = event.beauty;
-    answer["total_event_p"] = event.totalBeauty;
-    answer["clear_count"] = event.endings.size();
-    answer["friend_count_max"] = answer.value("friend_count_max", 0) + event.friendLimitRaise;
-    if (hasPartner(call)) answer["route_type"] = routeTypeOf(EventPath(call).love().route);
+    answer[out::kEventP] = event.beauty;
+    answer[out::kTotalEventP] = event.totalBeauty;
+    answer[out::kClearCount] = event.endings.size();
+    answer[out::kFriendCountMax] = answer.value(out::kFriendCountMax, 0) + event.friendLimitRaise;
+    if (hasPartner(call)) answer[out::kRouteType] = routeTypeOf(EventPath(call).love().route);
 }
 
 void addToStoryStatus(Call& call, Json& answer) {
     if (!hasStory(call)) return;
     const EventStory::Event& event = eventOf(call);
-    for (Json& partner : answer["chara_list"]) {
-        const int id = partner.at("chara_mst_id");
-        partner["a_comp_flg"] = int{event.endings.contains(std::to_string(id) + "s")};
-        partner["b_comp_flg"] = int{event.endings.contains(std::to_string(id) + "p")};
+    for (Json& partner : answer[out::kCharaList]) {
+        const int id = partner.at(out::kCharaMstId);
+        partner[out::kACompFlg] = int{event.endings.contains(std::to_string(id) + "s")};
+        partner[out::kBCompFlg] = int{event.endings.contains(std::to_string(id) + "p")};
         const auto found = event.loves.find(std::to_string(id));
         EventStory::Love love = found == event.loves.end() ? EventStory::Love{} : found->second;
-        partner["story_status"] = EventPath(call, eventIdOf(call), id, love).stage();
+        partner[out::kStoryStatus] = EventPath(call, eventIdOf(call), id, love).stage();
     }
 }
 
 void addToMyPage(Call& call, Json& answer) {
-    if (hasPartner(call)) answer["story_status"] = EventPath(call).stage();
+    if (hasPartner(call)) answer[out::kStoryStatus] = EventPath(call).stage();
 }
 
 /// A partner whose story is over is met anew.

@@ -55,11 +55,12 @@ Json listGachas(Call& call) {
         Json held = Json::array();
         if (const auto found = state.pieces.find(gachaId); found != state.pieces.end()) {
             for (const auto& [pieceId, count] : found->second)
-                held.push_back({{"panel_mst_id", pieceId}, {"panel_count", count}});
+                held.push_back({{out::kPanelMstId, pieceId}, {out::kPanelCount, count}});
         }
-        list.push_back({{"gacha_id", gachaId}, {"gacha_point", gacha.at("gacha_point")}, {"panel_list", held}});
+        list.push_back(
+            {{out::kGachaId, gachaId}, {out::kGachaPoint, gacha.at("gacha_point")}, {out::kPanelList, held}});
     }
-    return {{"gacha_list", list}, {"free_gacha_flg", int{state.hasFreeDraw}}};
+    return {{out::kGachaList, list}, {out::kFreeGachaFlg, int{state.hasFreeDraw}}};
 }
 
 /// The pieces of `draws` draws, in the order drawn: first those queued for this gacha, then by chance.
@@ -135,7 +136,7 @@ Json draw(Call& call) {
 
     profile.gachaPoints -= cost;
     state.hasFreeDraw = state.hasFreeDraw && !isFree;
-    Json answer = {{"item_list", Json::array()}, {"panel_list", Json::array()}};
+    Json answer = {{out::kItemList, Json::array()}, {out::kPanelList, Json::array()}};
     std::vector<std::pair<int, int>> counts;
     for (const Json* piece : drawn) {
         const int pieceId = piece->at("panel_id");
@@ -150,11 +151,11 @@ Json draw(Call& call) {
         if (!reward) continue;
         // The first gacha's reward is put on at once, so it skips the box.
         if (Json reported = grantGachaReward(call, *reward, isFirstGacha(gacha)); !reported.is_null())
-            answer["item_list"].push_back(reported);
-        if (reward->value("chara_id", -1) != -1) answer["chara_id"] = reward->at("chara_id");
+            answer[out::kItemList].push_back(reported);
+        if (reward->value("chara_id", -1) != -1) answer[out::kCharaId] = reward->at("chara_id");
     }
     for (const auto& [pieceId, count] : counts)
-        answer["panel_list"].push_back({{"gacha_panel_id", pieceId}, {"panel_count", count}});
+        answer[out::kPanelList].push_back({{out::kGachaPanelId, pieceId}, {out::kPanelCount, count}});
     if (isFirstGacha(gacha)) state.firstDraw = answer;
     return answer;
 }
@@ -168,7 +169,7 @@ Json giveFirstGift(Call& call) {
         profile.gachaPoints += kGiftPoints;
         state.giftTo = profile.gachaPoints;
     }
-    return {{"item_id", kGiftItem}, {"from", state.giftFrom}, {"to", state.giftTo}};
+    return {{out::kItemId, kGiftItem}, {out::kFrom, state.giftFrom}, {out::kTo, state.giftTo}};
 }
 
 /// Sells copies of pieces for gold; one copy of each always stays.
@@ -217,15 +218,15 @@ Json grantGachaReward(Call& call, const Json& reward, bool skipsBox) {
     const auto idOf = [&](const char* key) { return reward.value(key, -1); };
     if (const int present = idOf("present_item_id"); present != -1) {
         skipsBox ? grantPresent(call, present) : sendPresent(call, present);
-        return {{"present_item_id", present}};
+        return {{out::kPresentItemId, present}};
     }
     if (const int letter = idOf("letter_id"); letter != -1) {
         giveLetter(call, letter);
-        return {{"letter_id", letter}};
+        return {{out::kLetterId, letter}};
     }
     if (const int story = idOf("special_story_id"); story != -1) {
         call.state<Keepsakes>().specialStories.insert(story);
-        return {{"special_story_id", story}};
+        return {{out::kSpecialStoryId, story}};
     }
     if (const int character = idOf("chara_id"); character != -1) call.state<Gacha>().met.insert(character);
     return nullptr;
@@ -246,9 +247,9 @@ void addGachaRules(Rules& rules) {
     rules.action("gachaTutorial", giveFirstGift);
     rules.action("sellPiece", sellPieces);
     rules.after("avatar", [](Call& call, Json& answer) {
-        Json& selectable = answer["selectable_chara_list"];
+        Json& selectable = answer[out::kSelectableCharaList];
         for (const int character : call.state<Gacha>().met) {
-            if (character != call.state<Profile>().partner) selectable.push_back({{"chara_id", character}});
+            if (character != call.state<Profile>().partner) selectable.push_back({{out::kCharaId, character}});
         }
     });
 }

@@ -43,9 +43,9 @@ void applyEffect(Profile& profile, ItemKind kind, int effect, int count) {
 Json listItems(Call& call) {
     Json list = Json::array();
     for (const auto& [id, count] : call.state<Items>().counts) {
-        if (count > 0) list.push_back({{"item_mst_id", std::stoi(id)}, {"item_count", count}});
+        if (count > 0) list.push_back({{out::kItemMstId, std::stoi(id)}, {out::kItemCount, count}});
     }
-    return {{"item_list", list}};
+    return {{out::kItemList, list}};
 }
 
 Json useItem(Call& call) {
@@ -54,7 +54,7 @@ Json useItem(Call& call) {
     const Json& item = itemMaster(call, itemId);
     takeItem(call, itemId, count);
     applyEffect(call.state<Profile>(), item.at("lv1"), item.at("item_effect"), count);
-    return {{"item_cd", itemId}, {"item_count", call.state<Items>().count(itemId)}};
+    return {{out::kItemCd, itemId}, {out::kItemCount, call.state<Items>().count(itemId)}};
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ Json listOf(const std::set<int>& ids, const char* key) {
 Json listLetters(Call& call) {
     Json list = Json::array();
     for (const auto& [id, arrival] : call.state<Keepsakes>().letters)
-        list.push_back({{"letter_mst_id", id}, {"user_letter_id", id}, {"receipt_date", arrival}});
-    return {{"letter_list", list}};
+        list.push_back({{out::kLetterMstId, id}, {out::kUserLetterId, id}, {out::kReceiptDate, arrival}});
+    return {{out::kLetterList, list}};
 }
 
 }  // namespace
@@ -36,10 +36,10 @@ void addKeepsakeRules(Rules& rules) {
     });
     rules.action("letter", listLetters);
     rules.action("still", [](Call& call) {
-        return Json{{"still_list", listOf(call.state<Keepsakes>().stills, "still_mst_id")}};
+        return Json{{out::kStillList, listOf(call.state<Keepsakes>().stills, out::kStillMstId)}};
     });
     rules.action("specialStory", [](Call& call) {
-        return Json{{"story_list", listOf(call.state<Keepsakes>().specialStories, "special_story_mst_id")}};
+        return Json{{out::kStoryList, listOf(call.state<Keepsakes>().specialStories, out::kSpecialStoryMstId)}};
     });
 }
 

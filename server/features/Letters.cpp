@@ -35,9 +35,10 @@ Json takeLetterPresent(Call& call) {
 
     sendPresent(call, presentId);
     letters.presentsTaken.insert(letterId);
-    const Json received = {
-        {"present_id", presentId}, {"item_mst_id", present->at("item_id")}, {"item_count", present->at("item_count")}};
-    return {{"present_list", Json::array({received})}};
+    const Json received = {{out::kPresentId, presentId},
+                           {out::kItemMstId, present->at("item_id")},
+                           {out::kItemCount, present->at("item_count")}};
+    return {{out::kPresentList, Json::array({received})}};
 }
 
 }  // namespace
@@ -48,10 +49,10 @@ void addLetterRules(Rules& rules) {
     rules.action("letterPresent", takeLetterPresent);
     rules.after("letter", [](Call& call, Json& answer) {
         const Letters& letters = call.state<Letters>();
-        for (Json& entry : answer["letter_list"]) {
-            const int letterId = entry.at("user_letter_id");
-            entry["read_flg"] = letters.opened.contains(letterId) ? 1 : 0;
-            entry["get_present_flg"] = letters.presentsTaken.contains(letterId) ? 1 : 0;
+        for (Json& entry : answer[out::kLetterList]) {
+            const int letterId = entry.at(out::kUserLetterId);
+            entry[out::kReadFlg] = letters.opened.contains(letterId) ? 1 : 0;
+            entry[out::kGetPresentFlg] = letters.presentsTaken.contains(letterId) ? 1 : 0;
         }
     });
 }

@@ -33,9 +33,9 @@ void grant(Call& call, const Gain& gain) {
 }
 
 Json describe(Call& call) {
-    return {{"excellent_count", call.state<MiniGame>().excellentCount},
-            {"friend_list",
-             listRivals(call, "minigame_point", [](Call& rival) { return rival.state<Profile>().elegance; })}};
+    return {{out::kExcellentCount, call.state<MiniGame>().excellentCount},
+            {out::kFriendList,
+             listRivals(call, out::kMinigamePoint, [](Call& rival) { return rival.state<Profile>().elegance; })}};
 }
 
 Rows<Training>& historyOf(Call& call) {
@@ -47,17 +47,17 @@ Json describeHistory(Call& call) {
     std::vector<const Training*> trainings = historyOf(call).all();
     for (auto newest = trainings.rbegin(); newest != trainings.rend(); ++newest) {
         const Training& training = **newest;
-        list.push_back({{"result", training.result},
-                        {"timestamp", training.at},
-                        {"total_gold", training.totalGold},
-                        {"add_gold", training.addedGold},
-                        {"total_minigame_p", training.totalElegance},
-                        {"training_minigame_p", training.trainingElegance},
-                        {"challenge_minigame_p", training.challengeElegance},
-                        {"total_gacha_p", training.totalGachaPoints},
-                        {"add_gacha_p", training.addedGachaPoints}});
+        list.push_back({{out::kResult, training.result},
+                        {out::kTimestamp, training.at},
+                        {out::kTotalGold, training.totalGold},
+                        {out::kAddGold, training.addedGold},
+                        {out::kTotalMinigameP, training.totalElegance},
+                        {out::kTrainingMinigameP, training.trainingElegance},
+                        {out::kChallengeMinigameP, training.challengeElegance},
+                        {out::kTotalGachaP, training.totalGachaPoints},
+                        {out::kAddGachaP, training.addedGachaPoints}});
     }
-    return {{"minigame_list", list}};
+    return {{out::kMinigameList, list}};
 }
 
 void record(Call& call, int result, const Gain& gain) {
@@ -91,13 +91,13 @@ Json train(Call& call) {
     record(call, isBonus ? MiniGame::kExcellentBonus : isExcellent ? MiniGame::kExcellent : MiniGame::kGood, gain);
     game.challenge = !isBonus && chance(call, 0.5) ? MiniGame::kOffered : MiniGame::kNone;
 
-    return {{"result", isExcellent ? MiniGame::kExcellent : MiniGame::kGood},
-            {"excellentbonus_flg", isBonus ? 1 : 0},
-            {"appeal_id", -1},
-            {"add_minigame_point", gain.elegance},
-            {"add_gacha_point", gain.gachaPoints},
-            {"add_gold", gain.gold},
-            {"challenge_flg", game.challenge == MiniGame::kOffered ? 1 : 0}};
+    return {{out::kResult, isExcellent ? MiniGame::kExcellent : MiniGame::kGood},
+            {out::kExcellentbonusFlg, isBonus ? 1 : 0},
+            {out::kAppealId, -1},
+            {out::kAddMinigamePoint, gain.elegance},
+            {out::kAddGachaPoint, gain.gachaPoints},
+            {out::kAddGold, gain.gold},
+            {out::kChallengeFlg, game.challenge == MiniGame::kOffered ? 1 : 0}};
 }
 
 Json answerChallenge(Call& call) {
@@ -122,11 +122,11 @@ Json settleChallenge(Call& call) {
     training.totalGold = call.state<Profile>().gold;
     training.addedGold += gain.gold;
     training.challengeElegance = gain.elegance;
-    return {{"minigame_result", isWon ? 1 : 0},
-            {"challenge_result", training.result == MiniGame::kGood ? MiniGame::kGood : MiniGame::kExcellent},
-            {"add_minigame_point", gain.elegance},
-            {"add_gacha_point", gain.gachaPoints},
-            {"add_gold", gain.gold}};
+    return {{out::kMinigameResult, isWon ? 1 : 0},
+            {out::kChallengeResult, training.result == MiniGame::kGood ? MiniGame::kGood : MiniGame::kExcellent},
+            {out::kAddMinigamePoint, gain.elegance},
+            {out::kAddGachaPoint, gain.gachaPoints},
+            {out::kAddGold, gain.gold}};
 }
 
 /// A regular player has trained on the last few days, and her last training followed a won challenge. Her elegance
@@ -199,11 +199,11 @@ Json listRivals(Call& call, const char* scoreKey, const std::function<int(Call& 
     for (const int id : chooseRivals(call)) {
         Call rival = call.other(id);
         const Profile& profile = rival.state<Profile>();
-        list.push_back({{"thumbnail_filename", avatarThumbnailUrl(rival)},
-                        {"nickname", profile.nickname},
-                        {"avatar_point", profile.charm},
+        list.push_back({{out::kThumbnailFilename, avatarThumbnailUrl(rival)},
+                        {out::kNickname, profile.nickname},
+                        {out::kAvatarPoint, profile.charm},
                         {scoreKey, score(rival)},
-                        {"friend_search_code", rival.account.code()}});
+                        {out::kFriendSearchCode, rival.account.code()}});
     }
     return list;
 }

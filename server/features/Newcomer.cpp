@@ -54,8 +54,8 @@ void count(Call& call, Json& answer, std::set<int> Newcomer::*tally, int deed) {
         if (!mission || goal.tally != tally || (newcomer.*tally).size() < goal.needed) continue;
         if (!newcomer.achieved.insert(goal.mission).second) continue;
         sendPresent(call, mission->at("present_id"));
-        answer["newcomer_mission_list"].push_back({{"newcomer_mission_id", goal.mission}});
-        answer["newcomer_all_comp_flg"] = isComplete(call) ? 1 : 0;
+        answer[out::kNewcomerMissionList].push_back({{out::kNewcomerMissionId, goal.mission}});
+        answer[out::kNewcomerAllCompFlg] = isComplete(call) ? 1 : 0;
         if (isComplete(call)) sendPresent(call, call.masters.file(kMaster).at("comp_present_id"));
     }
 }
@@ -70,14 +70,14 @@ Json describeBoard(Call& call) {
     Json missions = Json::array();
     for (const Json& mission : call.masters.list(kMaster, "mission_list")) {
         const bool isAchieved = call.state<Newcomer>().achieved.contains(mission.at("newcomer_mission_id"));
-        missions.push_back({{"newcomer_mission_id", mission.at("newcomer_mission_id")},
-                            {"newcomer_mission_flg", isAchieved ? 1 : 0},
-                            {"present_flg", presentStatus(call, isAchieved, mission.at("present_id"))}});
+        missions.push_back({{out::kNewcomerMissionId, mission.at("newcomer_mission_id")},
+                            {out::kNewcomerMissionFlg, isAchieved ? 1 : 0},
+                            {out::kPresentFlg, presentStatus(call, isAchieved, mission.at("present_id"))}});
     }
     const int bonus = call.masters.file(kMaster).at("comp_present_id");
-    return {{"timestamp", call.state<Profile>().createdAt},
-            {"all_comp_present_flg", presentStatus(call, isComplete(call), bonus)},
-            {"mission_list", missions}};
+    return {{out::kTimestamp, call.state<Profile>().createdAt},
+            {out::kAllCompPresentFlg, presentStatus(call, isComplete(call), bonus)},
+            {out::kMissionList, missions}};
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ void addNewcomerRules(Rules& rules) {
     rules.after("setMinigame", [](Call& call, Json& answer) { count(call, answer, &Newcomer::trainings, 1); });
     rules.after("setGacha", [](Call& call, Json& answer) { count(call, answer, &Newcomer::draws, 1); });
     rules.after("mypage", [](Call& call, Json& answer) {
-        answer["new_face_flg"] = isNewcomer(call) ? 1 : 0;
+        answer[out::kNewFaceFlg] = isNewcomer(call) ? 1 : 0;
         count(call, answer, &Newcomer::days, gameDay(call.now));
     });
     rules.after("friendRequest", [](Call& call, Json& answer) {

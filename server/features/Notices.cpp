@@ -21,7 +21,7 @@ Json currentEntries(Call& call, const char* master) {
 Json listNews(Call& call) {
     Json news = currentEntries(call, "news/json/news.json");
     for (Json& entry : news) {
-        if (entry.contains("days_ago")) entry["start"] = call.now - entry["days_ago"].get<Time>() * kSecondsPerDay;
+        if (entry.contains("days_ago")) entry[out::kStart] = call.now - entry["days_ago"].get<Time>() * kSecondsPerDay;
     }
     return news;
 }
@@ -49,9 +49,9 @@ Json listEntryFlashes(Call& call) {
 
 void addNoticeRules(Rules& rules) {
     rules.section<EntryFlashes>();
-    rules.action("news", [](Call& call) { return Json{{"info_list", listNews(call)}}; });
+    rules.action("news", [](Call& call) { return Json{{out::kInfoList, listNews(call)}}; });
     rules.action("bannerList", [](Call& call) {
-        return Json{{"banner_list", currentEntries(call, "banner/json/banner.json")}};
+        return Json{{out::kBannerList, currentEntries(call, "banner/json/banner.json")}};
     });
     // Nothing here depends on what the player said to the review reminder, but it must be one of its answers.
     rules.action("setReviewing", [](Call& call) {

@@ -25,17 +25,17 @@ bool isAvatar(const Json& master) {
 }
 
 Json listPresents(Call& call) {
-    Json answer = {{"present_list", Json::array()}, {"present_history", Json::array()}};
+    Json answer = {{out::kPresentList, Json::array()}, {out::kPresentHistory, Json::array()}};
     for (const Present* present : waitingPresents(call).all()) {
-        answer["present_list"].push_back({{"user_present_id", present->serial},
-                                          {"present_id", present->presentId},
-                                          {"accept_limit", 0},
-                                          {"add_present_time", present->addedAt}});
+        answer[out::kPresentList].push_back({{out::kUserPresentId, present->serial},
+                                             {out::kPresentId, present->presentId},
+                                             {out::kAcceptLimit, 0},
+                                             {out::kAddPresentTime, present->addedAt}});
     }
     for (const Present* present : receivedPresents(call).all()) {
-        answer["present_history"].push_back({{"present_id", present->presentId},
-                                             {"get_present_time", present->receivedAt},
-                                             {"add_present_time", present->addedAt}});
+        answer[out::kPresentHistory].push_back({{out::kPresentId, present->presentId},
+                                                {out::kGetPresentTime, present->receivedAt},
+                                                {out::kAddPresentTime, present->addedAt}});
     }
     return answer;
 }
@@ -70,10 +70,10 @@ Json receivePresents(Call& call) {
     for (Present present : selectedPresents(call)) {
         const Json& master = masterOf(call, present.presentId);
         const bool fits = !isAvatar(master) || hasRoomFor(call, master.at("item_id"));
-        results.push_back({{"user_present_id", present.serial},
-                           {"item_mst_id", master.at("item_id")},
-                           {"item_count", master.at("item_count")},
-                           {"status", fits ? kReceived : kStorageFull}});
+        results.push_back({{out::kUserPresentId, present.serial},
+                           {out::kItemMstId, master.at("item_id")},
+                           {out::kItemCount, master.at("item_count")},
+                           {out::kStatus, fits ? kReceived : kStorageFull}});
         if (!fits) continue;
 
         grantPresent(call, present.presentId);
@@ -83,7 +83,7 @@ Json receivePresents(Call& call) {
         received.add(present);
         waitingPresents(call).erase(present.serial);
     }
-    return {{"present_list", results}};
+    return {{out::kPresentList, results}};
 }
 
 Json deletePresent(Call& call) {
@@ -136,7 +136,7 @@ void addPresentBoxRules(Rules& rules) {
     rules.action("getPresent", listPresents);
     rules.action("setPresent", receivePresents);
     rules.action("deletePresent", deletePresent);
-    rules.after("badge", [](Call& call, Json& answer) { answer["present"] = waitingPresents(call).size(); });
+    rules.after("badge", [](Call& call, Json& answer) { answer[out::kPresent] = waitingPresents(call).size(); });
 }
 
 }  // namespace server

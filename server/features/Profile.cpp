@@ -34,58 +34,58 @@ void startDay(Call& call) {
 
 Json top(Call& call) {
     Profile& profile = call.state<Profile>();
-    return {{"tutorial_flg", int{profile.isTutorialFinished}},
-            {"first_login_flg", int{std::exchange(profile.isFirstLoginOfDay, false)}}};
+    return {{out::kTutorialFlg, int{profile.isTutorialFinished}},
+            {out::kFirstLoginFlg, int{std::exchange(profile.isFirstLoginOfDay, false)}}};
 }
 
 Json userStatusDetail(Call& call) {
-    return {{"title_mst_id", kFirstTitle},
-            {"loginstamp_mst_id", kFirstLoginStamp},
-            {"friend_search_code", call.account.code()}};
+    return {{out::kTitleMstId, kFirstTitle},
+            {out::kLoginstampMstId, kFirstLoginStamp},
+            {out::kFriendSearchCode, call.account.code()}};
 }
 
 Json playerStatus(Call& call) {
     const Profile& profile = call.state<Profile>();
     Json answer = {
-        {"chara_mst_id", profile.partner},
-        {"nickname", profile.nickname},
-        {"introduction", profile.introduction},
-        {"thumbnail_filename", ""},
-        {"avatar_thumbnail_url", ""},
-        {"stamina_point", profile.stamina},
-        {"gold", profile.gold},
-        {"point", profile.points},
-        {"love_p_a", profile.loveA},
-        {"love_p_b", profile.loveB},
-        {"love_p_c", profile.loveA + profile.loveB},
-        {"gacha_point", profile.gachaPoints},
-        {"minigame_point", profile.elegance},
-        {"total_minigame_point", profile.totalElegance},
-        {"avatar_point", profile.charm},
-        {"age_category", 0},
-        {"social_age_category", 0},
-        {"friend_count", 0},
-        {"invite_id", call.account.invitation()},
+        {out::kCharaMstId, profile.partner},
+        {out::kNickname, profile.nickname},
+        {out::kIntroduction, profile.introduction},
+        {out::kThumbnailFilename, ""},
+        {out::kAvatarThumbnailUrl, ""},
+        {out::kStaminaPoint, profile.stamina},
+        {out::kGold, profile.gold},
+        {out::kPoint, profile.points},
+        {out::kLovePA, profile.loveA},
+        {out::kLovePB, profile.loveB},
+        {out::kLovePC, profile.loveA + profile.loveB},
+        {out::kGachaPoint, profile.gachaPoints},
+        {out::kMinigamePoint, profile.elegance},
+        {out::kTotalMinigamePoint, profile.totalElegance},
+        {out::kAvatarPoint, profile.charm},
+        {out::kAgeCategory, 0},
+        {out::kSocialAgeCategory, 0},
+        {out::kFriendCount, 0},
+        {out::kInviteId, call.account.invitation()},
     };
     answer.update(userStatusDetail(call));
     return answer;
 }
 
 Json badge(Call& call) {
-    return {{"story_ticket", call.state<Profile>().tickets},
-            {"present", 0},
-            {"gacha", 0},
-            {"minigame", 0},
-            {"event", 0},
-            {"friend", 0},
-            {"album", 0}};
+    return {{out::kStoryTicket, call.state<Profile>().tickets},
+            {out::kPresent, 0},
+            {out::kGacha, 0},
+            {out::kMinigame, 0},
+            {out::kEvent, 0},
+            {out::kFriend, 0},
+            {out::kAlbum, 0}};
 }
 
 Json footer(Call& call) {
     const int isOpen = call.state<Profile>().isTutorialFinished;
-    Json answer = {{"mypage_flg", 1}};
-    for (const char* flag :
-         {"event_flg", "gacha_flg", "room_flg", "shop_flg", "friend_flg", "minigame_flg", "menu_flg"}) {
+    Json answer = {{out::kMypageFlg, 1}};
+    for (const char* flag : {out::kEventFlg, out::kGachaFlg, out::kRoomFlg, out::kShopFlg, out::kFriendFlg,
+                             out::kMinigameFlg, out::kMenuFlg}) {
         answer[flag] = isOpen;
     }
     return answer;
@@ -93,28 +93,28 @@ Json footer(Call& call) {
 
 Json maxValue(Call& call) {
     const Profile& profile = call.state<Profile>();
-    return {{"room", profile.roomLimit},
-            {"garden", profile.gardenLimit},
-            {"room_coordinate", 0},
-            {"garden_coordinate", 0},
-            {"greeting", 20},
-            {"friend", profile.friendLimit},
-            {"stamina_point", Profile::kMaxStamina},
-            {"story_ticket", Profile::kMaxTickets}};
+    return {{out::kRoom, profile.roomLimit},
+            {out::kGarden, profile.gardenLimit},
+            {out::kRoomCoordinate, 0},
+            {out::kGardenCoordinate, 0},
+            {out::kGreeting, 20},
+            {out::kFriend, profile.friendLimit},
+            {out::kStaminaPoint, Profile::kMaxStamina},
+            {out::kStoryTicket, Profile::kMaxTickets}};
 }
 
 Json myPage(Call& call) {
     constexpr int kRoomAvatar = 1;
     constexpr int kContinueButton = 1;
     const int isOpen = call.state<Profile>().isTutorialFinished;
-    return {{"avatar_type", kRoomAvatar},
-            {"button_name", kContinueButton},
-            {"story_flg", 1},
-            {"present_flg", isOpen},
-            {"mail_flg", isOpen},
-            {"rank_flg", 0},
-            {"rank_chara_mst_id", -1},
-            {"user_init_flg", 0}};
+    return {{out::kAvatarType, kRoomAvatar},
+            {out::kButtonName, kContinueButton},
+            {out::kStoryFlg, 1},
+            {out::kPresentFlg, isOpen},
+            {out::kMailFlg, isOpen},
+            {out::kRankFlg, 0},
+            {out::kRankCharaMstId, -1},
+            {out::kUserInitFlg, 0}};
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ void addProfileRules(Rules& rules) {
     rules.action("footer", footer);
     rules.action("maxvalue", maxValue);
     rules.action("mypage", myPage);
-    rules.action("invitation", [](Call& call) { return Json{{"invite_id", call.account.invitation()}}; });
+    rules.action("invitation", [](Call& call) { return Json{{out::kInviteId, call.account.invitation()}}; });
 }
 
 }  // namespace server

@@ -43,34 +43,35 @@ Json eventStatus(Call& call) {
     const bool chosen = entry && entry->partner != ScenarioEvents::kNoPartner;
     const int feverId = feverOf(entry, call.now);
     const Time fever = feverId == kItemFever ? entry->itemFeverUntil - call.now : feverLeft(entry, call.now);
-    return {{"entry_flg", entry ? 1 : 0},
-            {"chara_mst_id", entry ? entry->partner : kNone},
-            {"user_status", chosen ? kWithPartner : kNoPartnerYet},
-            {"fever_time", fever},
-            {"fever_mst_id", feverId},
-            {"total_event_p", 0},
-            {"event_p", 0},
-            {"ranking", kNone},
-            {"friend_count", 0},
-            {"friend_count_max", ScenarioEvents::kFriendLimit},
-            {"clear_count", 0},
-            {"max_clear_count", partners * kEndingsOfAPartner},
-            {"route_type", 0},
-            {"rankin_flg", 0}};
+    return {{out::kEntryFlg, entry ? 1 : 0},
+            {out::kCharaMstId, entry ? entry->partner : kNone},
+            {out::kUserStatus, chosen ? kWithPartner : kNoPartnerYet},
+            {out::kFeverTime, fever},
+            {out::kFeverMstId, feverId},
+            {out::kTotalEventP, 0},
+            {out::kEventP, 0},
+            {out::kRanking, kNone},
+            {out::kFriendCount, 0},
+            {out::kFriendCountMax, ScenarioEvents::kFriendLimit},
+            {out::kClearCount, 0},
+            {out::kMaxClearCount, partners * kEndingsOfAPartner},
+            {out::kRouteType, 0},
+            {out::kRankinFlg, 0}};
 }
 
 Json eventTop(Call& call) {
     const Json& event = requestedEvent(call, kEventCommon);
-    return {{"first_entry_flg", isFirstDay(event, call.now) ? 1 : 0},
-            {"entry_chapter_id", event.value("entry_chapter_id", kNone)},
-            {"entry_ticket_id", event.value("entry_ticket_id", kNone)},
-            {"appeal_id", event.value("entry_appeal_id", kNone)}};
+    return {{out::kFirstEntryFlg, isFirstDay(event, call.now) ? 1 : 0},
+            {out::kEntryChapterId, event.value("entry_chapter_id", kNone)},
+            {out::kEntryTicketId, event.value("entry_ticket_id", kNone)},
+            {out::kAppealId, event.value("entry_appeal_id", kNone)}};
 }
 
 Json eventSelectableChara(Call& call) {
     Json list = Json::array();
-    for (const int id : partnersOf(call)) list.push_back({{"chara_mst_id", id}, {"open_type", kChoosable}});
-    return {{"appeal_id", requestedEvent(call, kEventCommon).value("entry_appeal_id", kNone)}, {"chara_list", list}};
+    for (const int id : partnersOf(call)) list.push_back({{out::kCharaMstId, id}, {out::kOpenType, kChoosable}});
+    return {{out::kAppealId, requestedEvent(call, kEventCommon).value("entry_appeal_id", kNone)},
+            {out::kCharaList, list}};
 }
 
 Json eventEntry(Call& call) {
@@ -92,8 +93,8 @@ Json eventEntryPresent(Call& call) {
     const ScenarioEvents::Entry& entry = enteredEvent(call);
     Json list = Json::array();
     for (const int gift : event.value("entry_present_ids", std::vector<int>{}))
-        list.push_back({{"present_item_id", gift}});
-    return {{"first_entry_flg", isFirstDay(event, entry.enteredAt) ? 1 : 0}, {"entry_present_list", list}};
+        list.push_back({{out::kPresentItemId, gift}});
+    return {{out::kFirstEntryFlg, isFirstDay(event, entry.enteredAt) ? 1 : 0}, {out::kEntryPresentList, list}};
 }
 
 Json eventChangeChara(Call& call) {
@@ -116,14 +117,14 @@ Json eventStoryStatus(Call& call) {
     Json list = Json::array();
     if (hasEntered(call))
         for (const int id : partnersOf(call)) {
-            list.push_back({{"chara_mst_id", id},
-                            {"story_status", "1"},
-                            {"a_comp_flg", 0},
-                            {"b_comp_flg", 0},
-                            {"epilog_flg", 0},
-                            {"letter_flg", 0}});
+            list.push_back({{out::kCharaMstId, id},
+                            {out::kStoryStatus, "1"},
+                            {out::kACompFlg, 0},
+                            {out::kBCompFlg, 0},
+                            {out::kEpilogFlg, 0},
+                            {out::kLetterFlg, 0}});
         }
-    return {{"chara_list", list}};
+    return {{out::kCharaList, list}};
 }
 
 }  // namespace

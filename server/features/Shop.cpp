@@ -77,22 +77,22 @@ Json listSetSales(Call& call) {
         Json sets = Json::array();
         for (const Json& set : sale.at("combinedsale_item_list")) {
             const bool isBought = call.state<BoughtSets>().itemIds.contains(set.at("item_id"));
-            sets.push_back({{"item_id", set.at("item_id")},
-                            {"status", isBought                      ? kPurchased
-                                       : isOn && call.isCurrent(set) ? kPurchasable
-                                                                     : kOutOfSale},
-                            {"start", set.value("start", start)},
-                            {"end", set.value("end", end)},
-                            {"appeal_start", set.value("appeal_start", kNoAppeal)},
-                            {"appeal_end", set.value("appeal_end", kNoAppeal)},
-                            {"appeal_file", set.value("appeal_file", "")}});
+            sets.push_back({{out::kItemId, set.at("item_id")},
+                            {out::kStatus, isBought                      ? kPurchased
+                                           : isOn && call.isCurrent(set) ? kPurchasable
+                                                                         : kOutOfSale},
+                            {out::kStart, set.value("start", start)},
+                            {out::kEnd, set.value("end", end)},
+                            {out::kAppealStart, set.value("appeal_start", kNoAppeal)},
+                            {out::kAppealEnd, set.value("appeal_end", kNoAppeal)},
+                            {out::kAppealFile, set.value("appeal_file", "")}});
         }
-        sales.push_back({{"combinedsale_id", sale.at("combinedsale_id")},
-                         {"start", start},
-                         {"end", end},
-                         {"combinedsale_item_list", sets}});
+        sales.push_back({{out::kCombinedsaleId, sale.at("combinedsale_id")},
+                         {out::kStart, start},
+                         {out::kEnd, end},
+                         {out::kCombinedsaleItemList, sets}});
     }
-    return {{"combinedsale_list", sales}};
+    return {{out::kCombinedsaleList, sales}};
 }
 
 Json buySet(Call& call, const Json& set, int units) {
@@ -107,7 +107,7 @@ Json buySet(Call& call, const Json& set, int units) {
     call.state<BoughtSets>().itemIds.insert(itemId);
     payment.make();
     for (const Json& present : set.at("present_list")) sendPresent(call, present.at("present_id"));
-    return {{"item_cd", itemId}, {"item_count", 0}};
+    return {{out::kItemCd, itemId}, {out::kItemCount, 0}};
 }
 
 // A birthday sale's sets are sold once like those of the set sales. Its special story opens with the purchase, its
@@ -184,7 +184,7 @@ Json buyBirthdaySet(Call& call, const Json& sale, const Json& set, int units) {
         }
     }
     deliverBirthday(call, sale);
-    return {{"item_cd", itemId}, {"item_count", 0}};
+    return {{out::kItemCd, itemId}, {out::kItemCount, 0}};
 }
 
 Json listBirthdaySales(Call& call) {
@@ -203,17 +203,17 @@ Json listBirthdaySales(Call& call) {
                 const int letterId = content.value("letter_mst_id", 0);
                 const bool hasLetter = std::ranges::count(letters, letterId, &std::pair<int, Time>::first) > 0;
                 contents.push_back(
-                    {{"birthdaysale_item_detail_id", content.at("combinedsale_item_detail_id")},
-                     {"present_status", int{isDelivered && presentId > 0 && !isWaiting(call, presentId)}},
-                     {"birthdaycard_status", int{letterId > 0 && hasLetter}}});
+                    {{out::kBirthdaysaleItemDetailId, content.at("combinedsale_item_detail_id")},
+                     {out::kPresentStatus, int{isDelivered && presentId > 0 && !isWaiting(call, presentId)}},
+                     {out::kBirthdaycardStatus, int{letterId > 0 && hasLetter}}});
             }
-            sets.push_back({{"item_id", set.at("item_id")},
-                            {"status", isBought ? kPurchased : kOnSale},
-                            {"birthdaysale_item_detail_list", contents}});
+            sets.push_back({{out::kItemId, set.at("item_id")},
+                            {out::kStatus, isBought ? kPurchased : kOnSale},
+                            {out::kBirthdaysaleItemDetailList, contents}});
         }
-        sales.push_back({{"birthdaysale_id", sale.at("combinedsale_id")}, {"birthdaysale_item_list", sets}});
+        sales.push_back({{out::kBirthdaysaleId, sale.at("combinedsale_id")}, {out::kBirthdaysaleItemList, sets}});
     }
-    return {{"birthdaysale_list", sales}};
+    return {{out::kBirthdaysaleList, sales}};
 }
 
 Json buyItem(Call& call) {
@@ -234,7 +234,7 @@ Json buyItem(Call& call) {
         itemMaster(call, itemId);
         payment.make();
         giveItem(call, itemId, units * offer->value("item_count", 1));
-        answer = {{"item_cd", itemId}, {"item_count", call.state<Items>().count(itemId)}};
+        answer = {{out::kItemCd, itemId}, {out::kItemCount, call.state<Items>().count(itemId)}};
     } else {
         const Json* avatar = call.masters.find(kAvatarItemMaster, "shop_id", shopId);
         require(avatar, "この商品は販売されていません。");
@@ -243,10 +243,10 @@ Json buyItem(Call& call) {
         require(hasRoomFor(call, itemId), "アバターをこれ以上持てません。");
         priceOf(call, *avatar, units).make();
         giveAvatarItem(call, itemId);
-        answer = {{"item_cd", itemId}, {"item_count", 1}};
+        answer = {{out::kItemCd, itemId}, {out::kItemCount, 1}};
     }
-    answer["gold"] = call.state<Profile>().gold;
-    answer["point"] = call.state<Profile>().points;
+    answer[out::kGold] = call.state<Profile>().gold;
+    answer[out::kPoint] = call.state<Profile>().points;
     return answer;
 }
 
@@ -268,9 +268,9 @@ Json avatarRanking(Call& call) {
     Json places = Json::array();
     for (const auto& [score, itemId] : ranked) {
         if (places.size() == kPlaces) break;
-        places.push_back({{"item_id", itemId}, {"buy_item_flg", int{call.state<Wardrobe>().owns(itemId)}}});
+        places.push_back({{out::kItemId, itemId}, {out::kBuyItemFlg, int{call.state<Wardrobe>().owns(itemId)}}});
     }
-    return {{"category_type", type}, {"avatar_list", places}};
+    return {{out::kCategoryType, type}, {out::kAvatarList, places}};
 }
 
 }  // namespace

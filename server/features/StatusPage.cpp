@@ -41,7 +41,7 @@ void addStatusPageRules(Rules& rules) {
     rules.action("introduction", changeIntroduction);
     rules.action("avatarSwitch", switchAvatar);
     rules.after("mypage",
-                [](Call& call, Json& answer) { answer["avatar_type"] = call.state<StatusPage>().avatarType; });
+                [](Call& call, Json& answer) { answer[out::kAvatarType] = call.state<StatusPage>().avatarType; });
 }
 
 }  // namespace server

@@ -71,13 +71,13 @@ Json listAvatars(Call& call) {
     Json items = Json::array();
     const auto add = [&](int itemId, bool isListed) {
         const bool inRoom = wardrobe.room.contains(itemId), inGarden = wardrobe.garden.contains(itemId);
-        items.push_back({{"item_mst_id", itemId},
-                         {"equip_flg", int{inRoom || inGarden}},
-                         {"avatar_type", !inGarden ? kRoom
-                                         : inRoom  ? kBoth
-                                                   : kGarden},
-                         {"count_flg", int{isListed}},
-                         {"item_date", items.size() + 1}});
+        items.push_back({{out::kItemMstId, itemId},
+                         {out::kEquipFlg, int{inRoom || inGarden}},
+                         {out::kAvatarType, !inGarden ? kRoom
+                                            : inRoom  ? kBoth
+                                                      : kGarden},
+                         {out::kCountFlg, int{isListed}},
+                         {out::kItemDate, items.size() + 1}});
     };
     for (const int itemId : wardrobe.owned) add(itemId, true);
     for (const int itemId : partnerClothes(call)) {
@@ -85,13 +85,13 @@ Json listAvatars(Call& call) {
     }
 
     Json partners = Json::array();
-    if (profile.partner != kNoPartner) partners.push_back({{"chara_id", profile.partner}});
-    return {{"have_avatar_list", items},
-            {"selectable_chara_list", partners},
-            {"selected_chara", wardrobe.gardenPartner},
-            {"chara_mst_id", profile.partner},
-            {"room_max", profile.roomLimit},
-            {"garden_max", profile.gardenLimit}};
+    if (profile.partner != kNoPartner) partners.push_back({{out::kCharaId, profile.partner}});
+    return {{out::kHaveAvatarList, items},
+            {out::kSelectableCharaList, partners},
+            {out::kSelectedChara, wardrobe.gardenPartner},
+            {out::kCharaMstId, profile.partner},
+            {out::kRoomMax, profile.roomLimit},
+            {out::kGardenMax, profile.gardenLimit}};
 }
 
 /// The characters whom the player may put in her garden, as "avatar" lists them.
@@ -189,8 +189,8 @@ void addWardrobeRules(Rules& rules) {
     rules.action("changeAvatar", changeAvatar);
     rules.action("deleteAvatar", deleteAvatar);
     rules.after("status", [](Call& call, Json& answer) {
-        answer["room_avatar_count"] = countStored(call, false);
-        answer["garden_avatar_count"] = countStored(call, true);
+        answer[out::kRoomAvatarCount] = countStored(call, false);
+        answer[out::kGardenAvatarCount] = countStored(call, true);
     });
 }
 

@@ -1,7 +1,8 @@
 # Generates the protocol header from a copy of the table in which an action's kind, a bound and two text rules are
 # changed, and builds a file of each side against it: each holds what the copy says, and neither builds against the
 # table as it stands. Then from a copy in which a key is spelt anew: the game's requests and the server's readers that
-# use it no longer build, so that neither side can go on with the old spelling.
+# use it no longer build, so that neither side can go on with the old spelling. Last, from a copy in which a key of the
+# answers is: the same of the server's writers and the game's stores, while the requests, which do not carry it, do.
 cmake_minimum_required(VERSION 3.25)
 set(table ${ROOT}/content/common/protocol.table)
 file(READ ${table} text)
@@ -64,13 +65,31 @@ string(REPLACE "friend_list.friend_search_code" "friend_list.friend_code" text "
 string(REGEX REPLACE "([ \t])friend_search_code([ \t\n])" "\\1friend_code\\2" text "${text}")
 set(renamed ${WORK}/renamed)
 generate(${renamed} "${text}")
-foreach(user Classes/Models/Friend/FriendRequests.cpp server/features/social/Friendship.cpp)
-    builds(${user} ${GENERATED} built)
-    if(NOT built)
-        message(FATAL_ERROR "${user} does not build against the table as it stands:\n${said}")
-    endif()
-    builds(${user} ${renamed} built)
-    if(built)
-        message(FATAL_ERROR "${user} builds with a key that the table no longer holds")
-    endif()
-endforeach()
+# Each file named after HEADER builds against the table as it stands and not against the header in HEADER.
+function(stop_building header)
+    foreach(user ${ARGN})
+        builds(${user} ${GENERATED} built)
+        if(NOT built)
+            message(FATAL_ERROR "${user} does not build against the table as it stands:\n${said}")
+        endif()
+        builds(${user} ${header} built)
+        if(built)
+            message(FATAL_ERROR "${user} builds with a key that the table no longer holds")
+        endif()
+    endforeach()
+endfunction()
+stop_building(${renamed} Classes/Models/Friend/FriendRequests.cpp server/features/social/Friendship.cpp)
+
+file(READ ${table} text)
+string(REGEX REPLACE "([ \t.])friend_search_code:" "\\1friend_code:" answered "${text}")
+if(answered STREQUAL text)
+    message(FATAL_ERROR "the table's answers no longer hold \"friend_search_code\": change this test with it")
+endif()
+set(renamed ${WORK}/renamed-answer)
+generate(${renamed} "${answered}")
+stop_building(${renamed} Classes/Models/Friend/FriendListModelManager.cpp Classes/Models/Ranking/RankingListModelManager.cpp
+              server/features/social/Friendship.cpp server/features/social/MessageHistory.cpp)
+builds(Classes/Models/Friend/FriendRequests.cpp ${renamed} built)
+if(NOT built)
+    message(FATAL_ERROR "the requests do not build with a key of an answer spelt anew:\n${said}")
+endif()

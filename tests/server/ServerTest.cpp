@@ -3,13 +3,46 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <span>
+
 #include "BuildSettings.h"
 #include "DevelopmentRoutes.h"
+#include "ProtocolAnswers.h"
 #include "server/core/Calendar.h"
 #include "server/core/Cipher.h"
 #include "server/features/Features.h"
 
 namespace server {
+namespace {
+
+bool holds(const Json& value, protocol::Holds holds) {
+    switch (holds) {
+        case protocol::Holds::Number: return value.is_number();
+        case protocol::Holds::Text: return value.is_string();
+        case protocol::Holds::List: return value.is_array();
+        case protocol::Holds::Map: return value.is_object();
+    }
+    return false;
+}
+
+/// Every key of `node` that the protocol table gives the answer within `within` (the answer itself where it is null)
+/// holds what the table says, and so on down the lists and maps: the game reads it so.
+void expectKeysAsTheTableSays(const std::string& action, const protocol::Answer& answer, const Json& node,
+                              const char* within) {
+    if (!node.is_object()) return;
+    for (const protocol::AnswerKey& key : std::span(answer.keys, answer.keyCount)) {
+        if ((key.within == nullptr) != (within == nullptr) || (within && std::string_view(key.within) != within) ||
+            !node.contains(key.name))
+            continue;
+        const Json& value = node.at(key.name);
+        EXPECT_TRUE(holds(value, key.holds)) << action << ": \"" << key.name << "\" holds " << value.dump();
+        if (key.holds == protocol::Holds::Map) expectKeysAsTheTableSays(action, answer, value, key.name);
+        if (key.holds == protocol::Holds::List && value.is_array())
+            for (const Json& entry : value) expectKeysAsTheTableSays(action, answer, entry, key.name);
+    }
+}
+
+}  // namespace
 
 ServerTest::ServerTest(Preset preset) : preset_(preset) {
     restart();
@@ -43,7 +76,10 @@ Json ServerTest::answerTo(const std::string& action, const Json& data) {
 Json ServerTest::send(const std::string& action, const Json& data) {
     Json answer = answerTo(action, data);
     EXPECT_EQ(answer["header"]["status"], status::kOk) << action << data << answer;
-    return answer["response"][0]["data"];
+    const Json& said = answer["response"][0]["data"];
+    if (const protocol::Answer* keys = protocol::findAnswer(action.c_str()))
+        expectKeysAsTheTableSays(action, *keys, said, nullptr);
+    return said;
 }
 
 int ServerTest::statusOf(const std::string& action, const Json& data) {

@@ -3,6 +3,7 @@
 #include "Layers/Gates/GateParts.h"
 #include "Models/ModelManager.h"
 #include "Models/Story/StoryAPIModel.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 GatePerformance::Effect LayerEnterNormalEnd::currentEffect() {
     return gate::currentRoute() == gate::Route::A ? Effect::NormalEndA : Effect::NormalEndB;
@@ -19,6 +20,6 @@ void LayerEnterNormalEnd::missionCompletedOnRequest() {
     isCompleted_ = true;
     const VariantMap rewards =
         ModelManager::getInstance()->getStoryAPIModel()->getTicketEndModel()->getTickEndPopupValueMap();
-    if (!has(rewards, "still_mst_id")) return continueStory();
-    missionPopups_->showStillReceivedPopup(getInt(rewards, "still_mst_id"), true);
+    if (!has(rewards, out::kStillMstId)) return continueStory();
+    missionPopups_->showStillReceivedPopup(getInt(rewards, out::kStillMstId), true);
 }

@@ -6,6 +6,7 @@
 #include "Layers/Gates/GateParts.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 #include "engine/base/Log.h"
 #include "engine/scene/NinePatch.h"
 #include "layouts/gates/gates.h"
@@ -20,7 +21,7 @@ using Spots = layout::gates::FavorableUpSpots;
 
 bool LayerFavorableUp::initWithArguments(VariantMap arguments, Navigator* scene) {
     if (!initGate(std::move(arguments), scene, kCommonFrame)) return false;
-    gain_->setDataFromMap(getMap(getArguments(), "total_love_p_c"));
+    gain_->setDataFromMap(getMap(getArguments(), out::kTotalLovePC));
     const Rect& content = getContentRect();
     const bool hasBorders = content.size.height > kBorderedHeight;
     addLayoutIn(this, Backdrop::kPath, content);
@@ -33,7 +34,7 @@ bool LayerFavorableUp::initWithArguments(VariantMap arguments, Navigator* scene)
 
 std::vector<std::string> LayerFavorableUp::picturesAtOpen(const VariantMap& arguments) {
     const auto gain = engine::make<FavorableUpModel>();
-    gain->setDataFromMap(getMap(arguments, "total_love_p_c"));
+    gain->setDataFromMap(getMap(arguments, out::kTotalLovePC));
     return {partnerPicture(*gain)};
 }
 

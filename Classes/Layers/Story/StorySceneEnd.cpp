@@ -11,6 +11,7 @@
 #include "Models/ModelManager.h"
 #include "Models/Story/StoryAPIModel.h"
 #include "Models/Story/StorySceneModel.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 #include "UtilClasses/Print.h"
 #include "layouts/story/player.h"
 
@@ -44,7 +45,7 @@ void StorySceneEnd::showScenePopup(const StorySceneModel& ended) {
     if (static_cast<int>(ended.getPopup()->getType()) != kPresentPopup) return skipUnknownEnding();
     const VariantList& presents = ModelManager::getInstance()->getStoryAPIModel()->getCharacterPresents();
     if (presents.empty()) return story_->goToRootEnd();
-    missionPopupManager_->showCharaPresent(getInt(presents.front().asMap(), "present_item_id"), story_);
+    missionPopupManager_->showCharaPresent(getInt(presents.front().asMap(), out::kPresentItemId), story_);
 }
 
 void StorySceneEnd::runSceneMission(int missionId, engine::Node* parts, int zOrder) {

@@ -18,6 +18,7 @@
 #include "Models/ModelManager.h"
 #include "Models/SecretWord/SecretWordModelManager.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 #include "UtilClasses/UserConfig.h"
 #include "layouts/story_flow/story_flow.h"
 
@@ -40,16 +41,16 @@ std::optional<int> MissionPopupManager::takeReward(const char* key) {
 }
 
 void MissionPopupManager::showTickEndPopups() {
-    if (takeReward("letter_mst_id")) return showLetterReceivedPopup();
-    if (const auto id = takeReward("still_mst_id")) return showStillReceivedPopup(*id, false);
-    if (const auto id = takeReward("special_story_mst_id")) return showSpecialReceivedPopup(*id);
+    if (takeReward(out::kLetterMstId)) return showLetterReceivedPopup();
+    if (const auto id = takeReward(out::kStillMstId)) return showStillReceivedPopup(*id, false);
+    if (const auto id = takeReward(out::kSpecialStoryMstId)) return showSpecialReceivedPopup(*id);
 
     NewcomerAchievePopup::showAchieved();
-    if (const auto id = takeReward("secret_word_id")) {
+    if (const auto id = takeReward(out::kSecretWordId)) {
         SecretWordModelManager* words = ModelManager::getInstance()->getSecretWordModelManager();
         if (const SecretWordModel* word = words->getSecretWordModelByID(*id)) showSecretWordPopup(*word);
     }
-    if (const auto id = takeReward("reviewing_id")) {
+    if (const auto id = takeReward(out::kReviewingId)) {
         if (Popup* reminder = ReviewReminder::create(*id)) reminder->show();
     }
 }

@@ -12,6 +12,7 @@
 #include "Models/ModelManager.h"
 #include "Models/Stores.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "layouts/story_flow/story_flow.h"
 
@@ -53,7 +54,7 @@ void MissionPopupManager::showCharaPresent(int presentId, StoryPlayer* storyPlay
 void MissionPopupManager::getMultiplePresentByCharacter(const VariantList& presents) {
     std::vector<int> ids;
     for (const Variant& present : presents) {
-        if (present.isMap()) ids.push_back(getInt(present.asMap(), "present_item_id"));
+        if (present.isMap()) ids.push_back(getInt(present.asMap(), out::kPresentItemId));
     }
     const RefList<BaseItemModel> items = PartnerPresentPopup::itemsOf(ids);
     if (items.empty()) return carryOn()();

@@ -12,6 +12,7 @@
 #include "ScreenKit/BaseLayerMain.h"
 #include "ScreenKit/Navigator.h"
 #include "UtilClasses/JsonUtils.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 #include "UtilClasses/Platform/AdSDKSender.h"
 #include "UtilClasses/Print.h"
 
@@ -156,7 +157,7 @@ void StoryController::ticketEndFlow() {
     dropUnusedTextures();
     const VariantMap rewards =
         ModelManager::getInstance()->getStoryAPIModel()->getTicketEndModel()->getTickEndPopupValueMap();
-    if (has(rewards, "total_love_p_c")) {
+    if (has(rewards, out::kTotalLovePC)) {
         open(Kind::ReplaceAsRoot, LayerType::FavorableUp, rewards, false);
     } else {
         open(Kind::ReplaceAsRoot, LayerType::TicketEnd, {}, false);

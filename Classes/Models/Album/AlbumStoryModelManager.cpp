@@ -2,6 +2,7 @@
 
 #include "Models/Model.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 #include "UtilClasses/ShownManager.h"
 
 namespace {
@@ -12,8 +13,8 @@ Table ownedStories() {
 
 void saveSpecialStory(const VariantMap& data) {
     if (!data.empty())
-        ownedStories().rewriteFromFirstChange(getList(data, "story_list"),
-                                              {{"special_story_id", "special_story_mst_id"}});
+        ownedStories().rewriteFromFirstChange(getList(data, out::kStoryList),
+                                              {{"special_story_id", out::kSpecialStoryMstId}});
 }
 
 int countUnseen(const RefList<AlbumStoryModel>& stories) {

@@ -2,6 +2,7 @@
 
 #include "Models/Model.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 #include "UtilClasses/ShownManager.h"
 
 namespace {
@@ -11,7 +12,7 @@ Table ownedStills() {
 }
 
 void saveStill(const VariantMap& data) {
-    ownedStills().rewrite(getList(data, "still_list"), {{"still_id", "still_mst_id"}});
+    ownedStills().rewrite(getList(data, out::kStillList), {{"still_id", out::kStillMstId}});
 }
 
 std::vector<int> ownedIds() {

@@ -1,6 +1,7 @@
 #include "Models/Avatar/AvatarAPIModel.h"
 
 #include "Models/Avatar/AvatarItemDBHelper.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 namespace {
 
@@ -10,9 +11,9 @@ std::vector<int> wornBy(Wearer wearer, const VariantList& items) {
     std::vector<int> itemIds;
     for (const Variant& element : items) {
         const VariantMap& item = element.asMap();
-        const int type = getInt(item, "avatar_type");
-        if (getInt(item, "equip_flg") == 1 && (type == wearer || type == kBoth)) {
-            itemIds.push_back(getInt(item, "item_mst_id"));
+        const int type = getInt(item, out::kAvatarType);
+        if (getInt(item, out::kEquipFlg) == 1 && (type == wearer || type == kBoth)) {
+            itemIds.push_back(getInt(item, out::kItemMstId));
         }
     }
     return itemIds;
@@ -21,11 +22,11 @@ std::vector<int> wornBy(Wearer wearer, const VariantList& items) {
 }  // namespace
 
 void AvatarAPIModel::saveActionGetOwnedAvatar(const VariantMap& data) {
-    selectablePrinces_ = intsFrom(getList(data, "selectable_chara_list"), "chara_id");
-    savedPrince_ = getInt(data, "selected_chara");
+    selectablePrinces_ = intsFrom(getList(data, out::kSelectableCharaList), out::kCharaId);
+    savedPrince_ = getInt(data, out::kSelectedChara);
     resetCurrentPrince();
 
-    const VariantList& items = getList(data, "have_avatar_list");
+    const VariantList& items = getList(data, out::kHaveAvatarList);
     AvatarItemDBHelper::updateTBOwnedItem(items);
     roomItems_ = wornBy(kRoom, items);
     gardenItems_ = wornBy(kGarden, items);

@@ -4,6 +4,7 @@
 #include "Models/Store/Table.h"
 #include "UtilClasses/DBHelper.h"
 #include "UtilClasses/JsonUtils.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 #include "UtilClasses/Print.h"
 #include "engine/base/FileUtils.h"
 
@@ -92,11 +93,11 @@ const Schema kNullLayers = {
 const Schema kOwnedItems = {
     "OwnedAvatarItem", {{"ItemID"}, {"AcquisitionDate"}, {"Type"}, {"Equipped"}, {"CountFlg"}}, false, "ItemID"};
 
-const Columns kOwnedItemsInAnswer = {{"ItemID", "item_mst_id"},
-                                     {"AcquisitionDate", "item_date"},
+const Columns kOwnedItemsInAnswer = {{"ItemID", out::kItemMstId},
+                                     {"AcquisitionDate", out::kItemDate},
                                      Column::fixed("Type", -1),
-                                     {"Equipped", "equip_flg"},
-                                     {"CountFlg", "count_flg"}};
+                                     {"Equipped", out::kEquipFlg},
+                                     {"CountFlg", out::kCountFlg}};
 
 void createTable(const Schema& schema, const VariantList& entries) {
     using engine::format;

@@ -3,6 +3,7 @@
 #include "Models/Model.h"
 #include "UtilClasses/JsonUtils.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 namespace {
 
@@ -17,8 +18,9 @@ Table liveBanners() {
 }
 
 void saveBannerList(const VariantMap& data) {
-    liveBanners().rewriteFromFirstChange(getList(data, "banner_list"),
-                                         {{"banner_id"}, Column::text("url"), {"start"}, {"end"}});
+    liveBanners().rewriteFromFirstChange(
+        getList(data, out::kBannerList),
+        {{"banner_id", out::kBannerId}, Column::text("url", out::kUrl), {"start", out::kStart}, {"end", out::kEnd}});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Models/Model.h"
 #include "Models/ModelManager.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 #include "UtilClasses/Print.h"
 
 namespace {
@@ -20,21 +21,21 @@ void saveBirthdaySaleList(const VariantMap& data) {
     // is written.
     VariantList sets;
     VariantList contents;
-    for (const Variant& sale : getList(data, "birthdaysale_list")) {
-        const int saleId = getInt(sale.asMap(), "birthdaysale_id");
-        for (const Variant& set : getList(sale.asMap(), "birthdaysale_item_list")) {
+    for (const Variant& sale : getList(data, out::kBirthdaysaleList)) {
+        const int saleId = getInt(sale.asMap(), out::kBirthdaysaleId);
+        for (const Variant& set : getList(sale.asMap(), out::kBirthdaysaleItemList)) {
             if (!set.isMap()) continue;
             const VariantMap& entry = set.asMap();
             sets.emplace_back(VariantMap{{"birthday_sale_id", saleId},
-                                         {"item_id", getInt(entry, "item_id")},
-                                         {"status", getInt(entry, "status")}});
-            std::ranges::copy(getList(entry, "birthdaysale_item_detail_list"), std::back_inserter(contents));
+                                         {"item_id", getInt(entry, out::kItemId)},
+                                         {"status", getInt(entry, out::kStatus)}});
+            std::ranges::copy(getList(entry, out::kBirthdaysaleItemDetailList), std::back_inserter(contents));
         }
     }
     setStates().rewriteRowByRow(sets, {{"birthday_sale_id"}, {"item_id"}, {"status"}});
-    contentStates().rewriteRowByRow(contents, {{"birthday_sale_item_detail_id", "birthdaysale_item_detail_id"},
-                                               {"present_status"},
-                                               {"birthday_card_status", "birthdaycard_status"}});
+    contentStates().rewriteRowByRow(contents, {{"birthday_sale_item_detail_id", out::kBirthdaysaleItemDetailId},
+                                               {"present_status", out::kPresentStatus},
+                                               {"birthday_card_status", out::kBirthdaycardStatus}});
 }
 
 void updateSet(BirthdayItemModel& set, const VariantMap& state) {

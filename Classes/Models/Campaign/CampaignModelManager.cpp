@@ -1,6 +1,7 @@
 #include "Models/Campaign/CampaignModelManager.h"
 
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 CampaignModelManager::CampaignModelManager() {
     stores(action::kRoundCampaignStatus, &CampaignModelManager::saveRoundCampaignStatus);
@@ -24,13 +25,13 @@ void CampaignModelManager::addRoundCampaignStatusRequests(VariantList& requests)
 }
 
 void CampaignModelManager::saveRoundCampaignStatus(const VariantMap& data) {
-    CampaignModel* campaign = getCampaignModelById(getInt(data, "cpn_id"));
+    CampaignModel* campaign = getCampaignModelById(getInt(data, out::kCpnId));
     if (!campaign) return;
-    campaign->setLinkUrl(getString(data, "link_url"));
-    campaign->setTodayGetPresentFlg(getBool(data, "today_get_present_flg"));
+    campaign->setLinkUrl(getString(data, out::kLinkUrl));
+    campaign->setTodayGetPresentFlg(getBool(data, out::kTodayGetPresentFlg));
 }
 
 void CampaignModelManager::saveCampaignLogin(const VariantMap& data) {
-    CampaignModel* campaign = getCampaignModelById(getInt(data, "cpn_id"));
-    if (campaign) campaign->setPresentIdList(intsFrom(getList(data, "present_list"), "present_mst_id"));
+    CampaignModel* campaign = getCampaignModelById(getInt(data, out::kCpnId));
+    if (campaign) campaign->setPresentIdList(intsFrom(getList(data, out::kPresentList), out::kPresentMstId));
 }

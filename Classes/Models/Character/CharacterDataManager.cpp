@@ -2,6 +2,7 @@
 
 #include "Models/Model.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 #include "UtilClasses/Print.h"
 
 namespace {
@@ -16,7 +17,8 @@ Table openStatuses() {
 }
 
 void saveSelectableChara(const VariantMap& data) {
-    openStatuses().rewrite(getList(data, "chara_list"), {{"chara_id", "chara_mst_id"}, {"open_type"}});
+    openStatuses().rewrite(getList(data, out::kCharaList),
+                           {{"chara_id", out::kCharaMstId}, {"open_type", out::kOpenType}});
 }
 
 bool isOfType(const CharacterModel& character, CharacterDataManager::CharacterType type) {

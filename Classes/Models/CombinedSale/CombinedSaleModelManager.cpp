@@ -4,6 +4,7 @@
 
 #include "Models/Model.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 namespace {
 
@@ -19,27 +20,28 @@ Table setStates() {
 }
 
 void saveCombinedSaleList(const VariantMap& data) {
-    const VariantList& sales = getList(data, "combinedsale_list");
+    const VariantList& sales = getList(data, out::kCombinedsaleList);
     // Every My Page and shop asks again: an answer that repeats the last one writes nothing, so that what is read of
     // the tables may be kept.
-    periods().rewriteFromFirstChange(sales, {{"combined_sale_id", "combinedsale_id"}, {"start"}, {"end"}});
+    periods().rewriteFromFirstChange(
+        sales, {{"combined_sale_id", out::kCombinedsaleId}, {"start", out::kStart}, {"end", out::kEnd}});
     VariantList sets;
     for (const Variant& sale : sales) {
-        for (const Variant& set : getList(sale.asMap(), "combinedsale_item_list")) {
+        for (const Variant& set : getList(sale.asMap(), out::kCombinedsaleItemList)) {
             if (!set.isMap()) continue;
             VariantMap entry = set.asMap();
-            entry["combinedsale_id"] = getInt(sale.asMap(), "combinedsale_id");
+            entry["combined_sale_id"] = getInt(sale.asMap(), out::kCombinedsaleId);
             sets.emplace_back(std::move(entry));
         }
     }
-    setStates().rewriteRowByRow(sets, {{"combined_sale_id", "combinedsale_id"},
-                                       {"item_id"},
-                                       {"status"},
-                                       {"start"},
-                                       {"end"},
-                                       {"appeal_start"},
-                                       {"appeal_end"},
-                                       Column::text("appeal_file")});
+    setStates().rewriteRowByRow(sets, {{"combined_sale_id"},
+                                       {"item_id", out::kItemId},
+                                       {"status", out::kStatus},
+                                       {"start", out::kStart},
+                                       {"end", out::kEnd},
+                                       {"appeal_start", out::kAppealStart},
+                                       {"appeal_end", out::kAppealEnd},
+                                       Column::text("appeal_file", out::kAppealFile)});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Models/ModelManager.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 EntryFlashModelManager* EntryFlashModelManager::getInstance() {
     return ModelManager::getInstance()->held<EntryFlashModelManager>();
@@ -13,10 +14,10 @@ EntryFlashModelManager::EntryFlashModelManager() {
 
 void EntryFlashModelManager::saveGetEntryFlash(const VariantMap& data) {
     constexpr std::pair<EntryFlashType, const char*> kPlaces[] = {
-        {EntryFlashType::MyPage, "mypage"},
-        {EntryFlashType::Birthday, "birthday"},
-        {EntryFlashType::Gacha, "gacha"},
-        {EntryFlashType::ScenarioEvent, "scenario_event"},
+        {EntryFlashType::MyPage, out::kMypage},
+        {EntryFlashType::Birthday, out::kBirthday},
+        {EntryFlashType::Gacha, out::kGacha},
+        {EntryFlashType::ScenarioEvent, out::kScenarioEvent},
     };
     flashes_.clear();
     for (const auto& [place, key] : kPlaces) {

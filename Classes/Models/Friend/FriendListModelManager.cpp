@@ -4,6 +4,7 @@
 #include "Models/Friend/FriendRequests.h"
 #include "Models/Model.h"
 #include "Models/ModelManager.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 #include "UtilClasses/ShownText.h"
 
 namespace {
@@ -15,13 +16,14 @@ using TableType = Model::TableType;
 /// other players fifty times the friend limit is not one that the game's server sends.
 constexpr std::size_t kMostPlayersListed = 1000;
 
+/// Each column of a stored list by its own name, from the answer's key.
 Columns userColumns() {
-    return {Column::text("avatar_image_url", "avatar_img_url"),
-            Column::text("avatar_thumbnail_url"),
-            Column::text("nickname"),
-            Column::text("introduction"),
-            Column::text("friend_search_code"),
-            {"chara_id", "chara_mst_id"}};
+    return {Column::text("avatar_image_url", out::kAvatarImgUrl),
+            Column::text("avatar_thumbnail_url", out::kAvatarThumbnailUrl),
+            Column::text("nickname", out::kNickname),
+            Column::text("introduction", out::kIntroduction),
+            Column::text("friend_search_code", out::kFriendSearchCode),
+            {"chara_id", out::kCharaMstId}};
 }
 
 // The lists, the black list and the feed are stored from their first change: every background refresh brings them,
@@ -29,28 +31,40 @@ Columns userColumns() {
 void saveFriendList(const VariantMap& data) {
     const auto rewrite = [&data](TableType table, const Columns& ownColumns) {
         Columns columns = userColumns();
-        columns.insert(columns.end(), {"greeting_flg", "minigame_point", "total_minigame_point", "avatar_point",
-                                       "route", Column::text("progress"), "last_login", "friend_count"});
+        columns.insert(columns.end(), {{"greeting_flg", out::kGreetingFlg},
+                                       {"minigame_point", out::kMinigamePoint},
+                                       {"total_minigame_point", out::kTotalMinigamePoint},
+                                       {"avatar_point", out::kAvatarPoint},
+                                       {"route", out::kRoute},
+                                       Column::text("progress", out::kProgress),
+                                       {"last_login", out::kLastLogin},
+                                       {"friend_count", out::kFriendCount}});
         columns.insert(columns.end(), ownColumns.begin(), ownColumns.end());
-        Model::table(table).rewriteFromFirstChange(getList(data, "friend_list"), columns);
+        Model::table(table).rewriteFromFirstChange(getList(data, out::kFriendList), columns);
     };
-    switch (static_cast<FriendList>(getInt(data, requests::kFriendKey))) {
-        case FriendList::Friends: return rewrite(TableType::FriendList, {{"friend_date"}, {"message_flg"}});
+    switch (static_cast<FriendList>(getInt(data, out::kFriendKey))) {
+        case FriendList::Friends:
+            return rewrite(TableType::FriendList,
+                           {{"friend_date", out::kFriendDate}, {"message_flg", out::kMessageFlg}});
         case FriendList::ReceivedRequests:
-            return rewrite(TableType::FriendRequestReceivedList, {{"request_date"}, Column::text("message")});
-        case FriendList::SentRequests: return rewrite(TableType::FriendRequestSendList, {Column("request_date")});
+            return rewrite(TableType::FriendRequestReceivedList,
+                           {{"request_date", out::kRequestDate}, Column::text("message", out::kMessage)});
+        case FriendList::SentRequests:
+            return rewrite(TableType::FriendRequestSendList, {Column("request_date", out::kRequestDate)});
         case FriendList::Recommended: return rewrite(TableType::FriendRecommendList, {});
     }
 }
 
 void saveBlackList(const VariantMap& data) {
-    Model::table(TableType::BlackList).rewriteFromFirstChange(getList(data, "black_list"), userColumns());
+    Model::table(TableType::BlackList).rewriteFromFirstChange(getList(data, out::kBlackList), userColumns());
 }
 
 void saveFriendProgress(const VariantMap& data) {
     Model::table(TableType::FriendProgress)
-        .rewriteFromFirstChange(getList(data, "history"),
-                                {Column::text("friend_search_code"), Column::text("text"), {"timestamp"}});
+        .rewriteFromFirstChange(getList(data, out::kHistory),
+                                {Column::text("friend_search_code", out::kFriendSearchCode),
+                                 Column::text("text", out::kText),
+                                 {"timestamp", out::kTimestamp}});
 }
 
 std::optional<TableType> tableOf(ListType type) {
@@ -69,21 +83,34 @@ VariantList rowsOf(ListType type) {
     return table ? Model::table(*table).rows() : VariantList();
 }
 
+/// The names under which a stored row and a "userStatus" answer hold what they have in common.
+struct UserKeys {
+    const char* code;
+    const char* thumbnail;
+    const char* nickname;
+    const char* charm;
+    const char* totalElegance;
+};
+constexpr UserKeys kColumns{"friend_search_code", "avatar_thumbnail_url", "nickname", "avatar_point",
+                            "total_minigame_point"};
+constexpr UserKeys kAnswerKeys{out::kFriendSearchCode, out::kAvatarThumbnailUrl, out::kNickname, out::kAvatarPoint,
+                               out::kTotalMinigamePoint};
+
 /// What a row and a "userStatus" answer have in common.
-FriendListModel* userFrom(const VariantMap& entry, ListType type, int partnerId) {
+FriendListModel* userFrom(const VariantMap& entry, const UserKeys& keys, ListType type, int partnerId) {
     auto* user = engine::make<FriendListModel>();
     user->setType(type);
-    user->setFriendSearchCode(getString(entry, "friend_search_code"));
-    user->setAvatarThumbnail(getString(entry, "avatar_thumbnail_url"));
-    user->setNickname(ShownText::cut(getString(entry, "nickname"), ShownText::kName));
+    user->setFriendSearchCode(getString(entry, keys.code));
+    user->setAvatarThumbnail(getString(entry, keys.thumbnail));
+    user->setNickname(ShownText::cut(getString(entry, keys.nickname), ShownText::kName));
     user->setCharaName(ModelManager::getInstance()->getCharacterDataManager()->getCharaNameByID(partnerId));
-    user->setAvatarPoint(getInt(entry, "avatar_point"));
-    user->setTotalMinigamePoint(getInt(entry, "total_minigame_point"));
+    user->setAvatarPoint(getInt(entry, keys.charm));
+    user->setTotalMinigamePoint(getInt(entry, keys.totalElegance));
     return user;
 }
 
 FriendListModel* listedUserFrom(const VariantMap& row, ListType type, int index) {
-    FriendListModel* user = userFrom(row, type, getInt(row, "chara_id"));
+    FriendListModel* user = userFrom(row, kColumns, type, getInt(row, "chara_id"));
     // Where a table lacks one of these columns, it reads as nothing.
     user->setIsSentMessage(getBool(row, "message_flg"));
     user->setLoginTiming(static_cast<float>(getInt(row, "friend_date")));
@@ -106,20 +133,21 @@ FriendListModelManager::FriendListModelManager() {
     stores(action::kBlacklist, saveBlackList);
     stores(action::kFriendProgress, saveFriendProgress);
     stores(action::kUserStatus, &FriendListModelManager::saveUserStatus);
-    bounds(action::kFriendList, "friend_list", kMostPlayersListed);
-    bounds(action::kBlacklist, "black_list", kMostPlayersListed);
+    bounds(action::kFriendList, out::kFriendList, kMostPlayersListed);
+    bounds(action::kBlacklist, out::kBlackList, kMostPlayersListed);
 }
 
 void FriendListModelManager::saveUserStatus(const VariantMap& data) {
-    viewed_ = userFrom(data, static_cast<ListType>(getInt(data, "friend_status")), getInt(data, "chara_mst_id"));
-    viewed_->setAvatarItemList(intsFrom(getList(data, "avatar_item_list"), "item_mst_id"));
-    viewed_->setSelfIntroduction(ShownText::cut(getString(data, "introduction"), ShownText::kMessage));
-    viewed_->setMiniGamePoint(getInt(data, "minigame_point"));
-    viewed_->setEndingName(getString(data, "ending_name"));
-    viewed_->setClearCount(getInt(data, "clear_count"));
-    viewed_->setGreeting(getBool(data, "greeting_flg"));
-    viewed_->setFriendCount(getInt(data, "friend_count"));
-    viewed_->setStoryName(getString(data, "progress"));
+    viewed_ = userFrom(data, kAnswerKeys, static_cast<ListType>(getInt(data, out::kFriendStatus)),
+                       getInt(data, out::kCharaMstId));
+    viewed_->setAvatarItemList(intsFrom(getList(data, out::kAvatarItemList), out::kItemMstId));
+    viewed_->setSelfIntroduction(ShownText::cut(getString(data, out::kIntroduction), ShownText::kMessage));
+    viewed_->setMiniGamePoint(getInt(data, out::kMinigamePoint));
+    viewed_->setEndingName(getString(data, out::kEndingName));
+    viewed_->setClearCount(getInt(data, out::kClearCount));
+    viewed_->setGreeting(getBool(data, out::kGreetingFlg));
+    viewed_->setFriendCount(getInt(data, out::kFriendCount));
+    viewed_->setStoryName(getString(data, out::kProgress));
 }
 
 void FriendListModelManager::load(ListType type) {

@@ -12,12 +12,12 @@ enum class UserStatusFor { Known = 0, Search = 1 };
 /// Whether an answer to several players ("friendApproval", "sendGreeting") is to one of them or to all at once.
 enum class ToWhom { One = 0, All = 1 };
 
-/// The requests about other players, each spelt here once; `FriendListModelManager` reads their answers under the same
-/// names.
+/// The requests about other players, each spelt here once; `FriendListModelManager` reads their answers by the keys of
+/// `protocol::out`.
 namespace requests {
 
-/// The key of a player in every request that names one, and the answer's key of the list that "friendList" asked for;
-/// each key of a request is the protocol table's (`protocol::key`).
+/// The key of a player in every request that names one, and the key of the list that "friendList" asks for; each key
+/// of a request is the protocol table's (`protocol::key`).
 using protocol::key::kFriendKey;
 using protocol::key::kFriendSearchCode;
 

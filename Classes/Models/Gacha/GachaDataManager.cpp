@@ -5,6 +5,7 @@
 #include "Models/Store/Master.h"
 #include "Models/User/UserModel.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 #include "UtilClasses/ShownManager.h"
 
 namespace {
@@ -32,14 +33,14 @@ Table ownedEventPanels() {
 void rewritePanels(const Table& table, const VariantList& gachas, const Column& count) {
     VariantList panels;
     for (const Variant& gacha : gachas) {
-        for (const Variant& panel : getList(gacha.asMap(), "panel_list")) {
+        for (const Variant& panel : getList(gacha.asMap(), out::kPanelList)) {
             if (!panel.isMap()) continue;
             VariantMap entry = panel.asMap();
-            entry["gacha_id"] = getInt(gacha.asMap(), "gacha_id");
+            entry["gacha_id"] = getInt(gacha.asMap(), out::kGachaId);
             panels.emplace_back(std::move(entry));
         }
     }
-    table.rewriteFromFirstChange(panels, {{"gacha_id"}, {"panel_id", "panel_mst_id"}, count});
+    table.rewriteFromFirstChange(panels, {{"gacha_id"}, {"panel_id", out::kPanelMstId}, count});
 }
 
 GachaDataManager::PanelsByGacha readPanels(const char* path, const Table& owned) {
@@ -143,16 +144,18 @@ GachaTutorialModel* GachaDataManager::getGachaTutorialModel() {
 void GachaDataManager::saveGetGacha(const VariantMap& data) {
     gachas_.clear();
     panels_.clear();
-    const VariantList& gachas = getList(data, "gacha_list");
-    openGachas().rewriteFromFirstChange(gachas, {{"gacha_id"}, {"gacha_point"}});
-    rewritePanels(ownedPanels(), gachas, {"panel_count"});
+    const VariantList& gachas = getList(data, out::kGachaList);
+    openGachas().rewriteFromFirstChange(gachas, {{"gacha_id", out::kGachaId}, {"gacha_point", out::kGachaPoint}});
+    rewritePanels(ownedPanels(), gachas, {"panel_count", out::kPanelCount});
 }
 
 void GachaDataManager::saveGetSpecialGacha(const VariantMap& data) {
     eventPanels_.clear();
-    const VariantList& gachas = getList(data, "gacha_list");
-    eventGachas().rewrite(
-        gachas, {{"gacha_id"}, {"gacha_item_count"}, {"gacha_required_item_count"}, {"gacha_execution_count"}});
+    const VariantList& gachas = getList(data, out::kGachaList);
+    eventGachas().rewrite(gachas, {{"gacha_id", out::kGachaId},
+                                   {"gacha_item_count", out::kGachaItemCount},
+                                   {"gacha_required_item_count", out::kGachaRequiredItemCount},
+                                   {"gacha_execution_count", out::kGachaExecutionCount}});
     // An event gacha's piece is owned or not: there are no spares to sell.
     rewritePanels(ownedEventPanels(), gachas, Column::fixed("panel_count", 1));
 }

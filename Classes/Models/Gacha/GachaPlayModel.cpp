@@ -5,17 +5,18 @@
 #include "Models/Mail/MailModelManager.h"
 #include "Models/ModelManager.h"
 #include "Models/Present/PresentModelManager.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 namespace {
 
-constexpr char kPresent[] = "present_item_id";
-constexpr char kLetter[] = "letter_id";
-constexpr char kStory[] = "special_story_id";
+constexpr const char* kPresent = out::kPresentItemId;
+constexpr const char* kLetter = out::kLetterId;
+constexpr const char* kStory = out::kSpecialStoryId;
 
 /// The ids of the rewards by kind. The first of the three keys that a reward has is its kind.
 std::map<std::string, std::vector<int>> rewardIdsOf(const VariantMap& answer) {
     std::map<std::string, std::vector<int>> ids;
-    for (const Variant& reward : getList(answer, "item_list")) {
+    for (const Variant& reward : getList(answer, out::kItemList)) {
         for (const char* kind : {kPresent, kLetter, kStory}) {
             if (!has(reward.asMap(), kind)) continue;
             ids[kind].push_back(getInt(reward.asMap(), kind));
@@ -27,11 +28,11 @@ std::map<std::string, std::vector<int>> rewardIdsOf(const VariantMap& answer) {
 
 RefList<GachaPanelModel> panelsOf(const VariantMap& answer) {
     RefList<GachaPanelModel> panels;
-    for (const Variant& entry : getList(answer, "panel_list")) {
+    for (const Variant& entry : getList(answer, out::kPanelList)) {
         if (!entry.isMap()) continue;
         GachaPanelModel* panel = panels.emplace_back(engine::make<GachaPanelModel>());
-        panel->setPanelId(getInt(entry.asMap(), "gacha_panel_id"));
-        panel->setPanelCount(getInt(entry.asMap(), "panel_count"));
+        panel->setPanelId(getInt(entry.asMap(), out::kGachaPanelId));
+        panel->setPanelCount(getInt(entry.asMap(), out::kPanelCount));
     }
     return panels;
 }
@@ -45,6 +46,6 @@ void GachaPlayModel::setDataFromMap(const VariantMap& entry) {
     setMailList(recordsAt(models->getMailModelManager()->getMailModelMap(), ids[kLetter]));
     setAlbumStoryList(recordsAt(models->getAlbumStoryModelManager()->getAlbumStoryModelMap(), ids[kStory]));
     setPanelList(panelsOf(entry));
-    const int character = getInt(entry, "chara_id");
+    const int character = getInt(entry, out::kCharaId);
     if (character > 0) setCharacterModel(models->getCharacterDataManager()->getCharacterModelByCharacterID(character));
 }

@@ -2,6 +2,7 @@
 
 #include "Models/Model.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 namespace {
 
@@ -13,16 +14,17 @@ Table ownedItems() {
 }
 
 void saveItem(const VariantMap& data) {
-    ownedItems().rewriteFromFirstChange(getList(data, "item_list"), {{"item_id", "item_mst_id"}, {"item_count"}});
+    ownedItems().rewriteFromFirstChange(getList(data, out::kItemList),
+                                        {{"item_id", out::kItemMstId}, {"item_count", out::kItemCount}});
 }
 
 void saveUseItem(const VariantMap& data) {
-    ownedItems().update(data, {{"item_count"}}, "where item_id = ?", {getInt(data, "item_cd")});
+    ownedItems().update(data, {{"item_count", out::kItemCount}}, "where item_id = ?", {getInt(data, out::kItemCd)});
 }
 
 void saveBuyItem(const VariantMap& data) {
-    ownedItems().remove("where item_id = ?", {getInt(data, "item_cd")});
-    ownedItems().insert(data, {{"item_id", "item_cd"}, {"item_count"}});
+    ownedItems().remove("where item_id = ?", {getInt(data, out::kItemCd)});
+    ownedItems().insert(data, {{"item_id", out::kItemCd}, {"item_count", out::kItemCount}});
 }
 
 RefList<ItemModel> ofKind(const RefList<ItemModel>& items, ItemLv lv1, ItemLv2 lv2) {
@@ -37,7 +39,7 @@ ItemModelManager::ItemModelManager() {
     stores(action::kItem, saveItem);
     stores(action::kUseItem, saveUseItem);
     stores(action::kBuyItem, saveBuyItem);
-    bounds(action::kItem, "item_list", kMostItemKinds);
+    bounds(action::kItem, out::kItemList, kMostItemKinds);
 }
 
 RefList<ItemModel> ItemModelManager::getItemsByLv(ItemLv lv1, ItemLv2 lv2) {

@@ -2,6 +2,7 @@
 
 #include "Models/Model.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 #include "UtilClasses/Print.h"
 
 namespace {
@@ -31,11 +32,14 @@ void LoginBonusModelManager::saveLoginStamp(const VariantMap& data) {
     VariantList today;
     if (!data.empty()) {
         VariantMap entry = data;
-        entry["login_flg"] = getBool(data, "login_flg") ? 1 : 0;
+        entry[out::kLoginFlg] = getBool(data, out::kLoginFlg) ? 1 : 0;
         today.emplace_back(std::move(entry));
     }
-    calendar().rewriteFromFirstChange(today, {{"login_flg"}, {"login_bonus_id", "loginstamp_mst_id"}, {"login_count"}});
-    pendingDays().rewriteFromFirstChange(getList(data, "loginstamp_list"), {{"login_count", "login_number_of_days"}});
+    calendar().rewriteFromFirstChange(
+        today,
+        {{"login_flg", out::kLoginFlg}, {"login_bonus_id", out::kLoginstampMstId}, {"login_count", out::kLoginCount}});
+    pendingDays().rewriteFromFirstChange(getList(data, out::kLoginstampList),
+                                         {{"login_count", out::kLoginNumberOfDays}});
     load();
 }
 

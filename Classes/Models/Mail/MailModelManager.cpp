@@ -2,6 +2,7 @@
 
 #include "Models/Model.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 #include "UtilClasses/ShownManager.h"
 
 namespace {
@@ -15,16 +16,17 @@ Table letterPresents() {
 }
 
 void saveLetter(const VariantMap& data) {
-    letters().rewriteRowByRow(getList(data, "letter_list"), {{"letter_id", "letter_mst_id"},
-                                                             {"user_letter_id"},
-                                                             {"read_flg"},
-                                                             {"not_receive_present_flg", "get_present_flg"},
-                                                             {"receipt_date"}});
+    letters().rewriteRowByRow(getList(data, out::kLetterList), {{"letter_id", out::kLetterMstId},
+                                                                {"user_letter_id", out::kUserLetterId},
+                                                                {"read_flg", out::kReadFlg},
+                                                                {"not_receive_present_flg", out::kGetPresentFlg},
+                                                                {"receipt_date", out::kReceiptDate}});
 }
 
 void saveLetterPresent(const VariantMap& data) {
-    letterPresents().rewrite(getList(data, "present_list"),
-                             {{"present_id"}, {"item_id", "item_mst_id"}, {"item_count"}});
+    letterPresents().rewrite(
+        getList(data, out::kPresentList),
+        {{"present_id", out::kPresentId}, {"item_id", out::kItemMstId}, {"item_count", out::kItemCount}});
 }
 
 }  // namespace

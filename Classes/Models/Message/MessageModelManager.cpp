@@ -4,6 +4,7 @@
 #include "Models/Model.h"
 #include "Models/ModelManager.h"
 #include "Models/User/UserModel.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 #include "UtilClasses/ShownManager.h"
 
 namespace {
@@ -11,32 +12,37 @@ namespace {
 using TableType = Model::TableType;
 
 /// From the first change: every background refresh brings the lists again, mostly as they were.
-void rewrite(TableType table, const VariantList& messages, const char* avatarKey = "avatar_thumbnail_url") {
-    Model::table(table).rewriteFromFirstChange(
-        messages,
-        {Column::text("message_id"), Column::text("nickname"), Column::text("avatar_thumbnail_url", avatarKey),
-         Column::text("friend_search_code"), Column::text("message_text"), "chara_id", "send_date", "sender_type",
-         "greeting_flg", "summary_count"});
+void rewrite(TableType table, const VariantList& messages, const char* avatarKey = out::kAvatarThumbnailUrl) {
+    Model::table(table).rewriteFromFirstChange(messages, {Column::text("message_id", out::kMessageId),
+                                                          Column::text("nickname", out::kNickname),
+                                                          Column::text("avatar_thumbnail_url", avatarKey),
+                                                          Column::text("friend_search_code", out::kFriendSearchCode),
+                                                          Column::text("message_text", out::kMessageText),
+                                                          {"chara_id", out::kCharaId},
+                                                          {"send_date", out::kSendDate},
+                                                          {"sender_type", out::kSenderType},
+                                                          {"greeting_flg", out::kGreetingFlg},
+                                                          {"summary_count", out::kSummaryCount}});
 }
 
 void saveMessageList(const VariantMap& data) {
-    const auto key = static_cast<MessageList>(getInt(data, requests::kMessageKey));
+    const auto key = static_cast<MessageList>(getInt(data, out::kMessageKey));
     if (data.empty() || (key != MessageList::ExceptMine && key != MessageList::All)) return;
     rewrite(key == MessageList::All ? TableType::MessageList : TableType::MessageListExceptMe,
-            getList(data, "message_list"), "avatar_img_url");
+            getList(data, out::kMessageList), out::kAvatarImgUrl);
 }
 
 /// The messages of a conversation do not name their senders: each is the player's, or the user's whom `data` names.
 void saveFriendMessageMe(const VariantMap& data) {
     const UserModel* player = ModelManager::getInstance()->getUserModel();
-    const VariantMap me = {{"nickname", player->getNickname()},
-                           {"avatar_thumbnail_url", player->getAvatarThumbnail()},
-                           {"friend_search_code", player->getFriendSearchCode()}};
+    const VariantMap me = {{out::kNickname, player->getNickname()},
+                           {out::kAvatarThumbnailUrl, player->getAvatarThumbnail()},
+                           {out::kFriendSearchCode, player->getFriendSearchCode()}};
     VariantList messages;
-    for (const Variant& element : getList(data, "friend_list")) {
+    for (const Variant& element : getList(data, out::kFriendList)) {
         if (!element.isMap()) continue;
         VariantMap message = element.asMap();
-        const bool isMine = getInt(message, "sender_type") == static_cast<int>(MessageModel::messageType::Mine);
+        const bool isMine = getInt(message, out::kSenderType) == static_cast<int>(MessageModel::messageType::Mine);
         for (const auto& [key, mine] : me) message[key] = isMine ? mine : getValue(data, key);
         messages.emplace_back(std::move(message));
     }
@@ -44,7 +50,7 @@ void saveFriendMessageMe(const VariantMap& data) {
 }
 
 void saveFriendMessageOthers(const VariantMap& data) {
-    rewrite(TableType::MessageListFriend, getList(data, "friend_list"));
+    rewrite(TableType::MessageListFriend, getList(data, out::kFriendList));
 }
 
 RefList<MessageModel> messagesIn(TableType table) {

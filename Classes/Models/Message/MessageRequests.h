@@ -6,10 +6,11 @@
 /// The lists that "messageList" asks for, by the "message_key" that the request and its answer carry.
 enum class MessageList { ExceptMine = 0, All = 1 };
 
-/// The requests about messages, each spelt here once; `MessageModelManager` reads their answers under the same names.
+/// The requests about messages, each spelt here once; `MessageModelManager` reads their answers by the keys of
+/// `protocol::out`.
 namespace requests {
 
-/// The answer's key of the list that "messageList" asked for, as the protocol table spells it.
+/// The key of the list that "messageList" asks for, as the protocol table spells it.
 using protocol::key::kMessageKey;
 
 Variant messageList(MessageList list);

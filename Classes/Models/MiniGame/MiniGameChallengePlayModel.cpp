@@ -1,10 +1,11 @@
 #include "Models/MiniGame/MiniGameChallengePlayModel.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 void MiniGameChallengePlayModel::setDataFromMap(const VariantMap& data) {
-    setAddMiniGamePoint(getInt(data, "add_minigame_point"));
-    setAddGachaPoint(getInt(data, "add_gacha_point"));
-    setAddGold(getInt(data, "add_gold"));
+    setAddMiniGamePoint(getInt(data, out::kAddMinigamePoint));
+    setAddGachaPoint(getInt(data, out::kAddGachaPoint));
+    setAddGold(getInt(data, out::kAddGold));
     // The keys look swapped, but this is how the server uses them.
-    setChallengeResult(static_cast<MiniGameInfo::ChallengeResultType>(getInt(data, "minigame_result")));
-    setTrainingResult(static_cast<MiniGameInfo::TrainingResultType>(getInt(data, "challenge_result")));
+    setChallengeResult(static_cast<MiniGameInfo::ChallengeResultType>(getInt(data, out::kMinigameResult)));
+    setTrainingResult(static_cast<MiniGameInfo::TrainingResultType>(getInt(data, out::kChallengeResult)));
 }

@@ -2,6 +2,7 @@
 
 #include "Models/Model.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 #include "UtilClasses/ShownText.h"
 
 namespace {
@@ -19,22 +20,24 @@ Table history() {
 }
 
 void saveMiniGame(const VariantMap& data) {
-    excellentCount().rewrite({Variant(data)}, {Column("excellent_count")});
-    rivals().rewrite(getList(data, "friend_list"),
-                     {Column::text("thumbnail_filename"), Column::text("nickname"), "avatar_point", "minigame_point",
-                      Column::text("friend_search_code")});
+    excellentCount().rewrite({Variant(data)}, {Column("excellent_count", out::kExcellentCount)});
+    rivals().rewrite(getList(data, out::kFriendList), {Column::text("thumbnail_filename", out::kThumbnailFilename),
+                                                       Column::text("nickname", out::kNickname),
+                                                       {"avatar_point", out::kAvatarPoint},
+                                                       {"minigame_point", out::kMinigamePoint},
+                                                       Column::text("friend_search_code", out::kFriendSearchCode)});
 }
 
 void saveMiniGameHistory(const VariantMap& data) {
-    history().rewrite(getList(data, "minigame_list"), {{"result"},
-                                                       {"timestamp"},
-                                                       {"total_gold"},
-                                                       {"add_gold"},
-                                                       {"total_minigame_point", "total_minigame_p"},
-                                                       {"training_minigame_point", "training_minigame_p"},
-                                                       {"challenge_minigame_point", "challenge_minigame_p"},
-                                                       {"total_gacha_point", "total_gacha_p"},
-                                                       {"add_gacha_point", "add_gacha_p"}});
+    history().rewrite(getList(data, out::kMinigameList), {{"result", out::kResult},
+                                                          {"timestamp", out::kTimestamp},
+                                                          {"total_gold", out::kTotalGold},
+                                                          {"add_gold", out::kAddGold},
+                                                          {"total_minigame_point", out::kTotalMinigameP},
+                                                          {"training_minigame_point", out::kTrainingMinigameP},
+                                                          {"challenge_minigame_point", out::kChallengeMinigameP},
+                                                          {"total_gacha_point", out::kTotalGachaP},
+                                                          {"add_gacha_point", out::kAddGachaP}});
 }
 
 FriendListModel* rivalFrom(const VariantMap& row) {

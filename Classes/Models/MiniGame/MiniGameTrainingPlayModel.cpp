@@ -1,11 +1,12 @@
 #include "Models/MiniGame/MiniGameTrainingPlayModel.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 void MiniGameTrainingPlayModel::setDataFromMap(const VariantMap& data) {
-    setTrainingResult(static_cast<MiniGameInfo::TrainingResultType>(getInt(data, "result")));
-    setIsExcellentBonus(getBool(data, "excellentbonus_flg"));
-    setAppealId(getInt(data, "appeal_id"));
-    setAddMiniGamePoint(getInt(data, "add_minigame_point"));
-    setAddGachaPoint(getInt(data, "add_gacha_point"));
-    setAddGold(getInt(data, "add_gold"));
-    setIsChallenge(getBool(data, "challenge_flg"));
+    setTrainingResult(static_cast<MiniGameInfo::TrainingResultType>(getInt(data, out::kResult)));
+    setIsExcellentBonus(getBool(data, out::kExcellentbonusFlg));
+    setAppealId(getInt(data, out::kAppealId));
+    setAddMiniGamePoint(getInt(data, out::kAddMinigamePoint));
+    setAddGachaPoint(getInt(data, out::kAddGachaPoint));
+    setAddGold(getInt(data, out::kAddGold));
+    setIsChallenge(getBool(data, out::kChallengeFlg));
 }

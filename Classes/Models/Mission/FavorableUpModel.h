@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/Store/Record.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 /// The love points that a ticket brought.
 class FavorableUpModel final : public Ref {
@@ -10,10 +11,10 @@ public:
     int getNowLovePb() const { return getTotalLovePb() - getAddLovePb(); }
 
     void setDataFromMap(const VariantMap& entry) {
-        setAddLovePa(getInt(entry, "add_love_p_a"));
-        setAddLovePb(getInt(entry, "add_love_p_b"));
-        setTotalLovePa(getInt(entry, "total_love_p_a"));
-        setTotalLovePb(getInt(entry, "total_love_p_b"));
+        setAddLovePa(getInt(entry, out::kAddLovePA));
+        setAddLovePb(getInt(entry, out::kAddLovePB));
+        setTotalLovePa(getInt(entry, out::kTotalLovePA));
+        setTotalLovePb(getInt(entry, out::kTotalLovePB));
     }
 
     PROPERTY(int, AddLovePa);

@@ -4,6 +4,7 @@
 #include "Models/ModelManager.h"
 #include "Models/Present/PresentModelManager.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 #include "UtilClasses/Print.h"
 
 namespace {
@@ -18,10 +19,10 @@ Table states() {
 
 void saveNewcomerTop(const VariantMap& data) {
     period().remove();
-    period().insert(data, {{"start_time", "timestamp"}, {"complete_present_status", "all_comp_present_flg"}});
-    states().rewrite(getList(data, "mission_list"), {{"newcomer_id", "newcomer_mission_id"},
-                                                     {"is_achieve", "newcomer_mission_flg"},
-                                                     {"present_status", "present_flg"}});
+    period().insert(data, {{"start_time", out::kTimestamp}, {"complete_present_status", out::kAllCompPresentFlg}});
+    states().rewrite(getList(data, out::kMissionList), {{"newcomer_id", out::kNewcomerMissionId},
+                                                        {"is_achieve", out::kNewcomerMissionFlg},
+                                                        {"present_status", out::kPresentFlg}});
 }
 
 }  // namespace
@@ -89,9 +90,9 @@ int NewcomerModelManager::getStartTime() const {
 }
 
 void NewcomerModelManager::saveNewcomerCheck(const VariantMap& data) {
-    check_->setIsNewcomerAllComplete(getBool(data, "newcomer_all_comp_flg", check_->getIsNewcomerAllComplete()));
+    check_->setIsNewcomerAllComplete(getBool(data, out::kNewcomerAllCompFlg, check_->getIsNewcomerAllComplete()));
     std::vector<int> achieved = check_->getAchievedNewcomerIdList();
-    std::ranges::copy(intsFrom(getList(data, "newcomer_mission_list"), "newcomer_mission_id"),
+    std::ranges::copy(intsFrom(getList(data, out::kNewcomerMissionList), out::kNewcomerMissionId),
                       std::back_inserter(achieved));
     check_->setAchievedNewcomerIdList(std::move(achieved));
 }

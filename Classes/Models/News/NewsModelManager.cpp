@@ -2,6 +2,7 @@
 
 #include "Models/Model.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 namespace {
 
@@ -10,7 +11,8 @@ Table currentNews() {
 }
 
 void saveNews(const VariantMap& data) {
-    currentNews().rewrite(getList(data, "info_list"), {{"info_id"}, {"start"}, {"end"}});
+    currentNews().rewrite(getList(data, out::kInfoList),
+                          {{"info_id", out::kInfoId}, {"start", out::kStart}, {"end", out::kEnd}});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Models/Model.h"
 #include "Models/ModelListener.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 namespace {
 
@@ -15,11 +16,14 @@ Table history() {
 }
 
 void saveGetPresent(const VariantMap& data) {
-    const Column arrival("receive_date", "add_present_time");
-    box().rewriteFromFirstChange(getList(data, "present_list"),
-                                 {{"user_present_id"}, {"present_id"}, {"receive_limit", "accept_limit"}, arrival});
-    history().rewriteFromFirstChange(getList(data, "present_history"),
-                                     {{"present_id"}, {"get_item_date", "get_present_time"}, arrival});
+    const Column arrival("receive_date", out::kAddPresentTime);
+    box().rewriteFromFirstChange(getList(data, out::kPresentList), {{"user_present_id", out::kUserPresentId},
+                                                                    {"present_id", out::kPresentId},
+                                                                    {"receive_limit", out::kAcceptLimit},
+                                                                    arrival});
+    history().rewriteFromFirstChange(
+        getList(data, out::kPresentHistory),
+        {{"present_id", out::kPresentId}, {"get_item_date", out::kGetPresentTime}, arrival});
     ModelListener::tellMenuCountChanged();
 }
 
@@ -63,12 +67,12 @@ RefList<PresentModel> PresentModelManager::presentsOf(const VariantList& rows) {
 
 void PresentModelManager::saveSetPresent(const VariantMap& data) {
     received_.clear();
-    for (const Variant& element : getList(data, "present_list")) {
+    for (const Variant& element : getList(data, out::kPresentList)) {
         const VariantMap& result = element.asMap();
         PresentModel* present = received_.emplace_back(engine::make<PresentModel>());
-        present->setPresentLogId(getInt(result, "user_present_id"));
-        present->setItemId(getInt(result, "item_mst_id"));
-        present->setItemCount(getInt(result, "item_count"));
-        present->setStatus(static_cast<PresentModel::PresentReceiveStatus>(getInt(result, "status")));
+        present->setPresentLogId(getInt(result, out::kUserPresentId));
+        present->setItemId(getInt(result, out::kItemMstId));
+        present->setItemCount(getInt(result, out::kItemCount));
+        present->setStatus(static_cast<PresentModel::PresentReceiveStatus>(getInt(result, out::kStatus)));
     }
 }

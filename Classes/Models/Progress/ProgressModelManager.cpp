@@ -2,6 +2,7 @@
 
 #include "Models/Model.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ Table storyItems() {
 int chapterOf(const VariantMap& character, const char* listKey, const char* route) {
     int chapter = 0;
     for (const Variant& entry : getList(character, listKey)) {
-        if (getString(entry.asMap(), "route") == route) chapter = getInt(entry.asMap(), "chapter_no");
+        if (getString(entry.asMap(), out::kRoute) == route) chapter = getInt(entry.asMap(), out::kChapterNo);
     }
     return chapter;
 }
@@ -27,20 +28,20 @@ int chapterOf(const VariantMap& character, const char* listKey, const char* rout
 void saveStoryStatus(const VariantMap& data) {
     VariantList characters;
     VariantList items;
-    for (const Variant& entry : getList(data, "chara_list")) {
+    for (const Variant& entry : getList(data, out::kCharaList)) {
         if (!entry.isMap()) continue;
         const VariantMap& character = entry.asMap();
-        const int id = getInt(character, "chara_mst_id");
+        const int id = getInt(character, out::kCharaMstId);
         characters.emplace_back(VariantMap{{"chara_id", id},
-                                           {"select_flg", getInt(character, "select_flg")},
-                                           {"current_route_share", chapterOf(character, "current", "0")},
-                                           {"current_route_a", chapterOf(character, "current", "a")},
-                                           {"current_route_b", chapterOf(character, "current", "b")},
-                                           {"history_route_share", chapterOf(character, "history", "0")},
-                                           {"history_route_a", chapterOf(character, "history", "a")},
-                                           {"history_route_b", chapterOf(character, "history", "b")},
-                                           {"comp_bonus_flg", getBool(character, "comp_bonus_flg") ? 1 : 0}});
-        for (const int item : intsFrom(getList(getMap(character, "item_list"), "item_mst_id"))) {
+                                           {"select_flg", getInt(character, out::kSelectFlg)},
+                                           {"current_route_share", chapterOf(character, out::kCurrent, "0")},
+                                           {"current_route_a", chapterOf(character, out::kCurrent, "a")},
+                                           {"current_route_b", chapterOf(character, out::kCurrent, "b")},
+                                           {"history_route_share", chapterOf(character, out::kHistory, "0")},
+                                           {"history_route_a", chapterOf(character, out::kHistory, "a")},
+                                           {"history_route_b", chapterOf(character, out::kHistory, "b")},
+                                           {"comp_bonus_flg", getBool(character, out::kCompBonusFlg) ? 1 : 0}});
+        for (const int item : intsFrom(getList(getMap(character, out::kItemList), out::kItemMstId))) {
             items.emplace_back(VariantMap{{"chara_id", id}, {"item_id", item}});
         }
     }

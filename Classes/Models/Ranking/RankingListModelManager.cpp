@@ -3,6 +3,7 @@
 #include "Models/Model.h"
 #include "Models/Ranking/RankingRequests.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 namespace {
 
@@ -11,10 +12,10 @@ constexpr int kTopCount = 10;
 using enum RankInfoModel::RankingCategory;
 using enum RankInfoModel::RankingType;
 
-constexpr std::pair<RankInfoModel::RankingCategory, const char*> kCategoryKeys[] = {{Charm, "avatar_ranking"},
-                                                                                    {Elegance, "parameter_ranking"}};
+constexpr std::pair<RankInfoModel::RankingCategory, const char*> kCategoryKeys[] = {{Charm, out::kAvatarRanking},
+                                                                                    {Elegance, out::kParameterRanking}};
 constexpr std::pair<RankInfoModel::RankingType, const char*> kPeriodKeys[] = {
-    {Daily, "daily"}, {Monthly, "monthly"}, {AllTime, "history"}};
+    {Daily, out::kDaily}, {Monthly, out::kMonthly}, {AllTime, out::kHistory}};
 
 Table topItems() {
     return Model::table(Model::TableType::RankingTopList);
@@ -32,17 +33,17 @@ void saveRankingTop(const VariantMap& data) {
     topItems().remove();
     for (const auto& [category, key] : kCategoryKeys) {
         int rank = 0;
-        for (const Variant& user : getList(getMap(getMap(data, "ranking_list"), key), "user_list")) {
-            topItems().insertAll(getList(user.asMap(), "item_list"),
+        for (const Variant& user : getList(getMap(getMap(data, out::kRankingList), key), out::kUserList)) {
+            topItems().insertAll(getList(user.asMap(), out::kItemList),
                                  {Column::fixed("rank_id", ++rank),
                                   Column::fixed("category", static_cast<int>(category)),
-                                  {"item_id", "item_mst_id"}});
+                                  {"item_id", out::kItemMstId}});
         }
     }
 }
 
 void saveRankingList(const VariantMap& data) {
-    const int category = getInt(data, requests::kRankingCategory);
+    const int category = getInt(data, out::kRankingCategory);
     rankedUsers().remove("where category = ?", {category});
     for (const auto& [period, key] : kPeriodKeys) {
         VariantList users;
@@ -51,16 +52,21 @@ void saveRankingList(const VariantMap& data) {
             user["rank_id"] = static_cast<int>(users.size()) + 1;
             users.emplace_back(std::move(user));
         }
-        rankedUsers().insertAll(
-            users, {"rank_id", Column::fixed("category", category), Column::fixed("type", static_cast<int>(period)),
-                    Column::text("nickname"), Column("chara_id", "chara_mst_id"), Column::text("introduction"),
-                    Column::text("avatar_thumbnail_url"), Column::text("friend_search_code"), "relevance_type"});
+        rankedUsers().insertAll(users, {"rank_id",
+                                        Column::fixed("category", category),
+                                        Column::fixed("type", static_cast<int>(period)),
+                                        Column::text("nickname", out::kNickname),
+                                        Column("chara_id", out::kCharaMstId),
+                                        Column::text("introduction", out::kIntroduction),
+                                        Column::text("avatar_thumbnail_url", out::kAvatarThumbnailUrl),
+                                        Column::text("friend_search_code", out::kFriendSearchCode),
+                                        {"relevance_type", out::kRelevanceType}});
     }
 }
 
 void saveRankInformation(const VariantMap& data) {
-    ownPlaces().rewrite(getList(data, "ranking_list"),
-                        {{"rank"}, {"category", "ranking_category"}, {"type", "period_type"}});
+    ownPlaces().rewrite(getList(data, out::kRankingList),
+                        {{"rank", out::kRank}, {"category", out::kRankingCategory}, {"type", out::kPeriodType}});
 }
 
 }  // namespace

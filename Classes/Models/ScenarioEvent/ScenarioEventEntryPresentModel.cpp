@@ -1,6 +1,7 @@
 #include "Models/ScenarioEvent/ScenarioEventEntryPresentModel.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 void ScenarioEventEntryPresentModel::setDataFromMap(const VariantMap& data) {
-    setFirstEntryFlg(getBool(data, "first_entry_flg"));
-    setPresentIDs(intsFrom(getList(data, "entry_present_list"), "present_item_id"));
+    setFirstEntryFlg(getBool(data, out::kFirstEntryFlg));
+    setPresentIDs(intsFrom(getList(data, out::kEntryPresentList), out::kPresentItemId));
 }

@@ -1,11 +1,12 @@
 #include "Models/ScenarioEvent/ScenarioEventEpilogTopModel.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 void ScenarioEventEpilogTopModel::setDataFromMap(const VariantMap& data) {
-    setLetterFlg(getBool(data, "letter_flg"));
+    setLetterFlg(getBool(data, out::kLetterFlg));
     std::vector<CharaStruct> list;
-    for (const Variant& element : getList(data, "chara_list")) {
+    for (const Variant& element : getList(data, out::kCharaList)) {
         const VariantMap& entry = element.asMap();
-        list.push_back({getInt(entry, "chara_mst_id"), getInt(entry, "limit_time")});
+        list.push_back({getInt(entry, out::kCharaMstId), getInt(entry, out::kLimitTime)});
     }
     setCharaInfoList(std::move(list));
 }

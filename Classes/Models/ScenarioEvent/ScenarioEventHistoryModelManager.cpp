@@ -1,11 +1,12 @@
 #include "Models/ScenarioEvent/ScenarioEventHistoryModelManager.h"
 
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 namespace {
 
 std::vector<std::string> friendCodes(const VariantMap& data) {
-    return stringsFrom(getList(data, "friend_list"), "friend_search_code");
+    return stringsFrom(getList(data, out::kFriendList), out::kFriendSearchCode);
 }
 
 template <class T>
@@ -21,7 +22,7 @@ ScenarioEventHistoryModelManager::ScenarioEventHistoryModelManager() {
     stores(action::kEventFriendlist, [this](const VariantMap& data) { current_.friends = friendCodes(data); });
     stores(action::kEventFriendapprovallist, [this](const VariantMap& data) { current_.requests = friendCodes(data); });
     stores(action::kEventMessageme, [this](const VariantMap& data) {
-        current_.messages = intsFrom(getList(data, "message_list"), "message_id");
+        current_.messages = intsFrom(getList(data, out::kMessageList), out::kMessageId);
     });
 }
 
@@ -35,7 +36,7 @@ int ScenarioEventHistoryModelManager::getNotReadFriendCount() const {
 }
 
 void ScenarioEventHistoryModelManager::saveEventGetHistory(const VariantMap& data) {
-    seen_.friends = stringsFrom(getList(data, "list_friend_search_codes"));
-    seen_.requests = stringsFrom(getList(data, "apply_friend_search_codes"));
-    seen_.messages = intsFrom(getList(data, "friend_message_ids"));
+    seen_.friends = stringsFrom(getList(data, out::kListFriendSearchCodes));
+    seen_.requests = stringsFrom(getList(data, out::kApplyFriendSearchCodes));
+    seen_.messages = intsFrom(getList(data, out::kFriendMessageIds));
 }

@@ -1,15 +1,16 @@
 #include "Models/ScenarioEvent/ScenarioEventMyPageModel.h"
 
 #include "Models/ScenarioEvent/EventMaster.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 void ScenarioEventMyPageModel::setDataFromMap(const VariantMap& data) {
-    setShopBalloonFlg(getBool(data, "shop_balloon_flg"));
-    setStoryBalloonText(getString(data, "story_balloon_text"));
-    setStoryStatus(eventStoryStep(getString(data, "story_status")));
+    setShopBalloonFlg(getBool(data, out::kShopBalloonFlg));
+    setStoryBalloonText(getString(data, out::kStoryBalloonText));
+    setStoryStatus(eventStoryStep(getString(data, out::kStoryStatus)));
     std::vector<AppealItemStruct> list;
-    for (const Variant& element : getList(data, "buy_item_ids")) {
+    for (const Variant& element : getList(data, out::kBuyItemIds)) {
         const VariantMap& entry = element.asMap();
-        list.push_back({getInt(entry, "set_id"), getInt(entry, "epilog_item_id"), getInt(entry, "order_no")});
+        list.push_back({getInt(entry, out::kSetId), getInt(entry, out::kEpilogItemId), getInt(entry, out::kOrderNo)});
     }
     setAppealItemStructVector(std::move(list));
 }

@@ -1,10 +1,11 @@
 #include "Models/ScenarioEvent/ScenarioEventRecommendItemModel.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 void ScenarioEventRecommendItemModel::setDataFromMap(const VariantMap& entry) {
-    setItemID(getInt(entry, "item_mst_id"));
-    setShopID(getInt(entry, "shop_mst_id"));
-    setMessage(getString(entry, "message"));
-    setDiscountText(getString(entry, "discount_text"));
-    setPurchaseFlg(getBool(entry, "purchase_flg"));
-    setFeverFlg(getBool(entry, "fever_flg"));
+    setItemID(getInt(entry, out::kItemMstId));
+    setShopID(getInt(entry, out::kShopMstId));
+    setMessage(getString(entry, out::kMessage));
+    setDiscountText(getString(entry, out::kDiscountText));
+    setPurchaseFlg(getBool(entry, out::kPurchaseFlg));
+    setFeverFlg(getBool(entry, out::kFeverFlg));
 }

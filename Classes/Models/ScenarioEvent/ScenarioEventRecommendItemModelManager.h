@@ -3,13 +3,14 @@
 #include "Models/ScenarioEvent/ScenarioEventRecommendItemModel.h"
 #include "Models/Store/AnswerStore.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 /// Keeps the answer to "eventMatchItem".
 class ScenarioEventRecommendItemModelManager final : public AnswerStore {
 public:
     ScenarioEventRecommendItemModelManager() {
         stores(action::kEventMatchItem, [this](const VariantMap& data) {
-            records_ = recordsFrom<ScenarioEventRecommendItemModel>(getList(data, "recommend_list"));
+            records_ = recordsFrom<ScenarioEventRecommendItemModel>(getList(data, out::kRecommendList));
         });
     }
 

@@ -1,9 +1,10 @@
 #include "Models/ScenarioEvent/ScenarioEventSpecialItemModel.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 void ScenarioEventSpecialItemModel::setDataFromMap(const VariantMap& entry) {
-    setSpecialItemType(getInt(entry, "special_item_type"));
-    setLimitTime(getInt(entry, "limit_time"));
-    setGlayOutFlg(getBool(entry, "grey_out_flg"));
-    setGetFlg(getBool(entry, "get_flg"));
-    setReceivePresentFlg(getBool(entry, "receive_present_flg"));
+    setSpecialItemType(getInt(entry, out::kSpecialItemType));
+    setLimitTime(getInt(entry, out::kLimitTime));
+    setGlayOutFlg(getBool(entry, out::kGreyOutFlg));
+    setGetFlg(getBool(entry, out::kGetFlg));
+    setReceivePresentFlg(getBool(entry, out::kReceivePresentFlg));
 }

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "Models/Store/Record.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 /// Which of one event partner's endings the player has reached, and whether his epilogue is bought.
 class ScenarioEventStoryStatusModel final : public Ref {
 public:
     void setDataFromMap(const VariantMap& entry) {
-        setCharacterID(getInt(entry, "chara_mst_id"));
-        setEpilogFlg(getBool(entry, "epilog_flg"));
-        setSweetCompFlg(getBool(entry, "a_comp_flg"));
-        setPremiereCompFlg(getBool(entry, "b_comp_flg"));
+        setCharacterID(getInt(entry, out::kCharaMstId));
+        setEpilogFlg(getBool(entry, out::kEpilogFlg));
+        setSweetCompFlg(getBool(entry, out::kACompFlg));
+        setPremiereCompFlg(getBool(entry, out::kBCompFlg));
     }
 
     PROPERTY(int, CharacterID, -1);

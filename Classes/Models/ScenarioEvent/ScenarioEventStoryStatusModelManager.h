@@ -3,13 +3,14 @@
 #include "Models/ScenarioEvent/ScenarioEventStoryStatusModel.h"
 #include "Models/Store/AnswerStore.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 /// Keeps the answer to "eventStoryStatus".
 class ScenarioEventStoryStatusModelManager final : public AnswerStore {
 public:
     ScenarioEventStoryStatusModelManager() {
         stores(action::kEventStoryStatus, [this](const VariantMap& data) {
-            records_ = recordsFrom<ScenarioEventStoryStatusModel>(getList(data, "chara_list"));
+            records_ = recordsFrom<ScenarioEventStoryStatusModel>(getList(data, out::kCharaList));
         });
     }
 

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "Models/Store/Record.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 /// What entering an event offers.
 class ScenarioEventTopModel final : public Ref {
 public:
     void setDataFromMap(const VariantMap& entry) {
-        setFirstEntryFlg(getBool(entry, "first_entry_flg"));
-        setEntryTicketID(getInt(entry, "entry_ticket_id"));
-        setEntryChapterID(getInt(entry, "entry_chapter_id"));
-        setAppealID(getInt(entry, "appeal_id"));
+        setFirstEntryFlg(getBool(entry, out::kFirstEntryFlg));
+        setEntryTicketID(getInt(entry, out::kEntryTicketId));
+        setEntryChapterID(getInt(entry, out::kEntryChapterId));
+        setAppealID(getInt(entry, out::kAppealId));
     }
 
     /// Entering now earns the limited bonus.

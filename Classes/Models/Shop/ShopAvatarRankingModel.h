@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Models/Avatar/AvatarItemModel.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 /// One place in a ranking of the avatar shop.
 class ShopAvatarRankingModel final : public Ref {
 public:
     void setDataFromMap(const VariantMap& entry) {
-        setItemID(getInt(entry, "item_id"));
-        setIsPurchased(getInt(entry, "buy_item_flg") != 0);
+        setItemID(getInt(entry, out::kItemId));
+        setIsPurchased(getInt(entry, out::kBuyItemFlg) != 0);
     }
 
     PROPERTY(int, ItemID);

@@ -2,6 +2,7 @@
 
 #include "Models/Avatar/AvatarItemDBHelper.h"
 #include "Models/User/ServerTime.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ const RefList<ShopAvatarRankingModel>& ShopAvatarRankingModelManager::Ranking::p
 }
 
 void ShopAvatarRankingModelManager::saveRanking(const VariantMap& data) {
-    const VariantList& entries = getList(data, "avatar_list");
-    switch (static_cast<RankingType>(getInt(data, "category_type"))) {
+    const VariantList& entries = getList(data, out::kAvatarList);
+    switch (static_cast<RankingType>(getInt(data, out::kCategoryType))) {
         case RankingType::Popularity: popularity_.store(entries); break;
         case RankingType::NewArrival: newArrivals_.store(entries); break;
     }

@@ -3,11 +3,12 @@
 #include "Models/Item/ItemModelManager.h"
 #include "Models/ModelManager.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 namespace {
 
 BaseItemModel* itemOf(const Variant& entry) {
-    return ModelManager::getInstance()->getItemModelManager()->getItemById(getInt(entry.asMap(), "item_mst_id"));
+    return ModelManager::getInstance()->getItemModelManager()->getItemById(getInt(entry.asMap(), out::kItemMstId));
 }
 
 }  // namespace
@@ -25,9 +26,9 @@ RefList<BaseItemModel> InitStoryModel::getItemFromTicket(const VariantList& entr
 }
 
 void InitStoryModel::saveInitStory(const VariantMap& data) {
-    const VariantList& entries = getList(data, "item_list");
+    const VariantList& entries = getList(data, out::kItemList);
     for (const Variant& entry : entries) {
-        if (BaseItemModel* item = itemOf(entry)) item->setCount(getInt(entry.asMap(), "item_count"));
+        if (BaseItemModel* item = itemOf(entry)) item->setCount(getInt(entry.asMap(), out::kItemCount));
     }
     setItems(getItemFromTicket(entries));
 }

@@ -2,6 +2,7 @@
 
 #include "Models/Store/AnswerStore.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 /// The ticket that the player may read outside the main story: a preview, or the story of a newly chosen partner.
 class PeepingModel final : public AnswerStore {
@@ -15,8 +16,8 @@ public:
 
 private:
     void savePeepingInfo(const VariantMap& data) {
-        setTicketMstID(getInt(data, "ticket_mst_id", -1));
-        setChapterMstID(getInt(data, "chapter_mst_id", -1));
-        setReviewID(getInt(data, "reviewing_id", -1));
+        setTicketMstID(getInt(data, out::kTicketMstId, -1));
+        setChapterMstID(getInt(data, out::kChapterMstId, -1));
+        setReviewID(getInt(data, out::kReviewingId, -1));
     }
 };

@@ -2,6 +2,7 @@
 
 #include "Models/Mission/MissionRequests.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 namespace {
 
@@ -27,38 +28,38 @@ VariantList StoryAPIModel::generateCompleteMissionData(int missionId, VariantMap
 }
 
 void StoryAPIModel::takeMission(const VariantMap& entry, const char* typeKey) {
-    setMissionID(getInt(entry, "mission_mst_id"));
+    setMissionID(getInt(entry, out::kMissionMstId));
     setMissionType(static_cast<StoryMissionType>(getInt(entry, typeKey)));
 }
 
 void StoryAPIModel::saveActionNextTicket(const VariantMap& data) {
-    if (!has(data, "ticket_mst_id")) return;
-    const int ticket = getInt(data, "ticket_mst_id");
+    if (!has(data, out::kTicketMstId)) return;
+    const int ticket = getInt(data, out::kTicketMstId);
     setMissionID(-1);
     setMissionType(StoryMissionType::Unset);
     setTicketID(ticket == kMissionDue ? kNoTicket : ticket);
     if (ticket == kNoTicket) {
-        if (has(data, "mission_mst_id") && has(data, "mission_group_id")) takeMission(data);
+        if (has(data, out::kMissionMstId) && has(data, out::kMissionGroupId)) takeMission(data);
         makeRouteEndData(data);
     } else if (ticket == kMissionDue) {
         takeMission(data);
         makeRouteEndData(data);
         ticketEnd_->setDataFromMap(data);
     } else {
-        setSelectedChoiceID(getInt(data, "selection_id", getSelectedChoiceID()));
+        setSelectedChoiceID(getInt(data, out::kSelectionId, getSelectedChoiceID()));
     }
 }
 
 void StoryAPIModel::saveActionCompleteTicket(const VariantMap& data) {
-    if (!has(data, "next_ticket_mst_id")) return;
-    const int next = getInt(data, "next_ticket_mst_id");
-    const VariantList& missions = getList(data, "mission_list");
+    if (!has(data, out::kNextTicketMstId)) return;
+    const int next = getInt(data, out::kNextTicketMstId);
+    const VariantList& missions = getList(data, out::kMissionList);
     if (next == kMissionDue && missions.empty()) {
         setMissionType(StoryMissionType::None);
     } else if (next == kMissionDue || next == kNoTicket) {
         setTicketID(kNoTicket);
         if (!missions.empty()) takeMission(missions.front().asMap());
-        if (!has(data, "mission_list")) setCharacterPresents(getList(data, "present_list"));
+        if (!has(data, out::kMissionList)) setCharacterPresents(getList(data, out::kPresentList));
         makeRouteEndData(data);
     } else {
         setTicketID(next);
@@ -68,27 +69,27 @@ void StoryAPIModel::saveActionCompleteTicket(const VariantMap& data) {
 }
 
 void StoryAPIModel::saveActionCompleteMission(const VariantMap& data) {
-    setCompleteMessage(getString(data, "chara_message", getCompleteMessage()));
-    const Variant& presents = getValue(data, "present_list");
+    setCompleteMessage(getString(data, out::kCharaMessage, getCompleteMessage()));
+    const Variant& presents = getValue(data, out::kPresentList);
     if (presents.isList()) setCharacterPresents(presents.asList());
     if (presents.isMap()) setCharacterPresents(VariantList(1, presents));
     ticketEnd_->setDataFromMap(data);
     // The list only says that another mission follows; which one is told beside it.
-    const VariantList& missions = getList(data, "mission_list");
-    if (!missions.empty() && has(missions.front().asMap(), "mission_group_id")) takeMission(data);
+    const VariantList& missions = getList(data, out::kMissionList);
+    if (!missions.empty() && has(missions.front().asMap(), out::kMissionGroupId)) takeMission(data);
 }
 
 void StoryAPIModel::saveActionNextChapter(const VariantMap& data) {
-    if (!has(data, "chapter_mst_id")) return;
-    setChapterID(getInt(data, "chapter_mst_id"));
-    setNextChapterIDList(intsFrom(getList(data, "next_chapter_list"), "next_chapter_mst_id"));
+    if (!has(data, out::kChapterMstId)) return;
+    setChapterID(getInt(data, out::kChapterMstId));
+    setNextChapterIDList(intsFrom(getList(data, out::kNextChapterList), out::kNextChapterMstId));
 }
 
 void StoryAPIModel::saveActionMission(const VariantMap& data) {
-    setAllowComplete(getBool(data, "mission_flg", getAllowComplete()));
+    setAllowComplete(getBool(data, out::kMissionFlg, getAllowComplete()));
 }
 
 void StoryAPIModel::makeRouteEndData(const VariantMap& data) {
-    setAppealID(getInt(data, "appeal_id", getAppealID()));
-    if (has(data, "init_item")) setInitStoryItemVector(getList(data, "init_item"));
+    setAppealID(getInt(data, out::kAppealId, getAppealID()));
+    if (has(data, out::kInitItem)) setInitStoryItemVector(getList(data, out::kInitItem));
 }

@@ -3,6 +3,7 @@
 #include "Models/Mission/StoryMissionType.h"
 #include "Models/Store/AnswerStore.h"
 #include "Models/Story/TicketEndModel.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 /// Where the main story stands, by the server's last answers. An answer writes only the fields that it speaks of.
 class StoryAPIModel : public AnswerStore {
@@ -35,7 +36,7 @@ protected:
     /// For a story with actions of its own.
     explicit StoryAPIModel(std::string nextChapterAction);
 
-    void takeMission(const VariantMap& entry, const char* typeKey = "mission_group_id");
+    void takeMission(const VariantMap& entry, const char* typeKey = out::kMissionGroupId);
 
 private:
     void saveActionNextTicket(const VariantMap& data);

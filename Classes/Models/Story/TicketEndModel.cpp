@@ -2,6 +2,7 @@
 
 #include "Models/Mission/StoryMissionType.h"
 #include "UtilClasses/CommonUtility.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 #include "UtilClasses/UserConfig.h"
 
 namespace {
@@ -9,12 +10,12 @@ namespace {
 VariantMap rewardsOf(const VariantMap& answer) {
     const auto isGiven = [&](const char* key) { return getInt(answer, key) != 0 && getInt(answer, key) != -1; };
     VariantMap rewards;
-    for (const char* key : {"special_story_mst_id", "letter_mst_id", "still_mst_id"}) {
+    for (const char* key : {out::kSpecialStoryMstId, out::kLetterMstId, out::kStillMstId}) {
         if (isGiven(key)) rewards[key] = getInt(answer, key);
     }
-    if (isGiven("total_love_p_c")) rewards["total_love_p_c"] = answer;
+    if (isGiven(out::kTotalLovePC)) rewards[out::kTotalLovePC] = answer;
     // For these two, 0 is an id.
-    for (const char* key : {"secret_word_id", "reviewing_id"}) {
+    for (const char* key : {out::kSecretWordId, out::kReviewingId}) {
         if (getInt(answer, key, -1) != -1) rewards[key] = getInt(answer, key);
     }
     return rewards;
@@ -33,9 +34,9 @@ int position(const VariantMap& answer, const char* key, void (UserConfig::*remem
 
 bool namesMission(const VariantMap& answer, StoryMissionType type) {
     const auto isOfType = [type](const VariantMap& entry) {
-        return getInt(entry, "mission_group_id") == static_cast<int>(type);
+        return getInt(entry, out::kMissionGroupId) == static_cast<int>(type);
     };
-    const VariantList& missions = getList(answer, "mission_list");
+    const VariantList& missions = getList(answer, out::kMissionList);
     return isOfType(answer) || (!missions.empty() && isOfType(missions.front().asMap()));
 }
 
@@ -44,11 +45,11 @@ bool namesMission(const VariantMap& answer, StoryMissionType type) {
 void TicketEndModel::setDataFromMap(const VariantMap& entry) {
     setTickEndPopupValueMap(rewardsOf(entry));
     setTicketEndText(messageOf(entry));
-    setAppealImageID(getInt(entry, "appeal_id", -1));
+    setAppealImageID(getInt(entry, out::kAppealId, -1));
     setTicketEndBannerID(getInt(entry, "banner_id", -1));
-    setChapterOrder(position(entry, "chapter_order_no", &UserConfig::setChapterOrder));
-    setTicketOrder(position(entry, "ticket_order_no", &UserConfig::setTicketOrder));
-    setTicketTotal(position(entry, "last_ticket_order_no", &UserConfig::setTicketTotal));
+    setChapterOrder(position(entry, out::kChapterOrderNo, &UserConfig::setChapterOrder));
+    setTicketOrder(position(entry, out::kTicketOrderNo, &UserConfig::setTicketOrder));
+    setTicketTotal(position(entry, out::kLastTicketOrderNo, &UserConfig::setTicketTotal));
     setIsInMissonTicketIntroduction(namesMission(entry, StoryMissionType::TicketIntroduction));
     setIsInMissonTicketZero(namesMission(entry, StoryMissionType::TicketZero));
     setIsInMissonPresentBox(namesMission(entry, StoryMissionType::PresentBox));

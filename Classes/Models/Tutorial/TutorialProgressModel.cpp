@@ -2,6 +2,7 @@
 
 #include "Models/Model.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ Table progress() {
 TutorialProgressModel::TutorialProgressModel() {
     stores(action::kGetTutorialProgress, [this](const VariantMap& data) {
         progress().remove();
-        progress().insert(data, {{"tutorial_flg"}, {"tutorial_progress"}});
+        progress().insert(data, {{"tutorial_flg", out::kTutorialFlg}, {"tutorial_progress", out::kTutorialProgress}});
         load();
     });
 }

@@ -6,6 +6,7 @@
 #include "Models/ModelManager.h"
 #include "Models/Story/ClearEndHistoryModel.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ShownText.h"
 
@@ -14,89 +15,91 @@ namespace {
 using TableType = Model::TableType;
 
 const Columns kStatusColumns = {
-    {"chara_id", "chara_mst_id"},
-    Column::text("thumbnail_filename"),
-    Column::text("nickname"),
-    {"stamina_point"},
-    {"gold"},
-    {"point"},
-    {"love_p_a"},
-    {"love_p_b"},
-    {"love_p_c"},
-    {"chapter_simple"},
-    {"gacha_point"},
-    {"shop_age_category", "age_category"},
-    {"social_age_category"},
-    {"clear_count"},
-    Column::text("ending_name"),
-    {"friend_count"},
-    {"room_avatar_count"},
-    {"garden_avatar_count"},
-    {"title_id", "title_mst_id"},
-    {"loginstamp_id", "loginstamp_mst_id"},
-    Column::text("friend_search_code"),
-    Column::text("introduction"),
-    {"minigame_point"},
-    {"total_minigame_point"},
-    {"avatar_point"},
-    Column::text("route"),
-    Column::text("avatar_thumbnail_url"),
-    Column::text("invite_id"),
+    {"chara_id", out::kCharaMstId},
+    Column::text("thumbnail_filename", out::kThumbnailFilename),
+    Column::text("nickname", out::kNickname),
+    {"stamina_point", out::kStaminaPoint},
+    {"gold", out::kGold},
+    {"point", out::kPoint},
+    {"love_p_a", out::kLovePA},
+    {"love_p_b", out::kLovePB},
+    {"love_p_c", out::kLovePC},
+    {"chapter_simple", out::kChapterSimple},
+    {"gacha_point", out::kGachaPoint},
+    {"shop_age_category", out::kAgeCategory},
+    {"social_age_category", out::kSocialAgeCategory},
+    {"clear_count", out::kClearCount},
+    Column::text("ending_name", out::kEndingName),
+    {"friend_count", out::kFriendCount},
+    {"room_avatar_count", out::kRoomAvatarCount},
+    {"garden_avatar_count", out::kGardenAvatarCount},
+    {"title_id", out::kTitleMstId},
+    {"loginstamp_id", out::kLoginstampMstId},
+    Column::text("friend_search_code", out::kFriendSearchCode),
+    Column::text("introduction", out::kIntroduction),
+    {"minigame_point", out::kMinigamePoint},
+    {"total_minigame_point", out::kTotalMinigamePoint},
+    {"avatar_point", out::kAvatarPoint},
+    Column::text("route", out::kRoute),
+    Column::text("avatar_thumbnail_url", out::kAvatarThumbnailUrl),
+    Column::text("invite_id", out::kInviteId),
 };
 
 const Columns kAvatarColumns = {
-    {"max_room_count", "room_max"},
-    {"max_garden_count", "garden_max"},
-    {"room_coordinate_count", "room_use_code_count"},
-    {"max_room_coordinate_count", "room_code_max"},
-    {"garden_coordinate_count", "garden_use_code_count"},
-    {"max_garden_coordinate_count", "garden_code_max"},
-    {"chara_id", "chara_mst_id"},
+    {"max_room_count", out::kRoomMax},
+    {"max_garden_count", out::kGardenMax},
+    {"room_coordinate_count", out::kRoomUseCodeCount},
+    {"max_room_coordinate_count", out::kRoomCodeMax},
+    {"garden_coordinate_count", out::kGardenUseCodeCount},
+    {"max_garden_coordinate_count", out::kGardenCodeMax},
+    {"chara_id", out::kCharaMstId},
 };
 
 /// The actions that do nothing but fill columns of the player's row.
 const std::pair<const char*, Columns> kColumnsByAction[] = {
     {action::kBadge,
-     {{"not_yet_read_present_count", "present"},
-      {"story_ticket_count", "story_ticket"},
-      {"gacha_enable_count", "gacha"},
-      {"minigame_enable_count", "minigame"},
-      {"not_yet_read_event_count", "event"},
-      {"not_yet_read_friend_count", "friend"},
-      {"not_yet_read_album_count", "album"}}},
+     {{"not_yet_read_present_count", out::kPresent},
+      {"story_ticket_count", out::kStoryTicket},
+      {"gacha_enable_count", out::kGacha},
+      {"minigame_enable_count", out::kMinigame},
+      {"not_yet_read_event_count", out::kEvent},
+      {"not_yet_read_friend_count", out::kFriend},
+      {"not_yet_read_album_count", out::kAlbum}}},
     {action::kFooter,
-     {{"mypage_button_flg", "mypage_flg"},
-      {"event_button_flg", "event_flg"},
-      {"gacha_button_flg", "gacha_flg"},
-      {"room_button_flg", "room_flg"},
-      {"shop_button_flg", "shop_flg"},
-      {"friend_button_flg", "friend_flg"},
-      {"minigame_button_flg", "minigame_flg"},
-      {"menu_button_flg", "menu_flg"}}},
+     {{"mypage_button_flg", out::kMypageFlg},
+      {"event_button_flg", out::kEventFlg},
+      {"gacha_button_flg", out::kGachaFlg},
+      {"room_button_flg", out::kRoomFlg},
+      {"shop_button_flg", out::kShopFlg},
+      {"friend_button_flg", out::kFriendFlg},
+      {"minigame_button_flg", out::kMinigameFlg},
+      {"menu_button_flg", out::kMenuFlg}}},
     {action::kMaxvalue,
-     {{"max_room_count", "room"},
-      {"max_garden_count", "garden"},
-      {"max_room_coordinate_count", "room_coordinate"},
-      {"max_garden_coordinate_count", "garden_coordinate"},
-      {"max_greeting_count", "greeting"},
-      {"max_friend_count", "friend"},
-      {"max_stamina_point", "stamina_point"},
-      {"max_use_story_ticket", "story_ticket"}}},
+     {{"max_room_count", out::kRoom},
+      {"max_garden_count", out::kGarden},
+      {"max_room_coordinate_count", out::kRoomCoordinate},
+      {"max_garden_coordinate_count", out::kGardenCoordinate},
+      {"max_greeting_count", out::kGreeting},
+      {"max_friend_count", out::kFriend},
+      {"max_stamina_point", out::kStaminaPoint},
+      {"max_use_story_ticket", out::kStoryTicket}}},
     {action::kMypage,
-     {{"avatar_type"},
-      {"story_button_type", "button_name"},
-      {"story_button_flg", "story_flg"},
-      {"present_box_flg", "present_flg"},
-      {"mail_box_flg", "mail_flg"},
-      {"rank_in_flg", "rank_flg"},
-      {"rank_chara_id", "rank_chara_mst_id"},
-      {"newcomer_flg", "new_face_flg"},
-      {"user_init_flg"}}},
-    {action::kInvitation, {Column::text("invite_id")}},
+     {{"avatar_type", out::kAvatarType},
+      {"story_button_type", out::kButtonName},
+      {"story_button_flg", out::kStoryFlg},
+      {"present_box_flg", out::kPresentFlg},
+      {"mail_box_flg", out::kMailFlg},
+      {"rank_in_flg", out::kRankFlg},
+      {"rank_chara_id", out::kRankCharaMstId},
+      {"newcomer_flg", out::kNewFaceFlg},
+      {"user_init_flg", out::kUserInitFlg}}},
+    {action::kInvitation, {Column::text("invite_id", out::kInviteId)}},
     {action::kUserStatusDetail,
-     {{"title_id", "title_mst_id"}, {"loginstamp_id", "loginstamp_mst_id"}, Column::text("friend_search_code")}},
-    {action::kBuyItem, {{"gold"}, {"point"}}},
-    {action::kGetGacha, {{"free_gacha_flg"}}},
+     {{"title_id", out::kTitleMstId},
+      {"loginstamp_id", out::kLoginstampMstId},
+      Column::text("friend_search_code", out::kFriendSearchCode)}},
+    {action::kBuyItem, {{"gold", out::kGold}, {"point", out::kPoint}}},
+    {action::kGetGacha, {{"free_gacha_flg", out::kFreeGachaFlg}}},
 };
 
 template <class T>
@@ -178,7 +181,9 @@ constexpr char kPlayerRow[] = "where id = 1";
 
 void saveClearHistory(const VariantMap& data) {
     Model::table(TableType::ClearEndHistory)
-        .rewrite(getList(data, "clear_end_history"), {{"date"}, {"chara_id"}, Column::text("clear_end_name")});
+        .rewrite(
+            getList(data, out::kClearEndHistory),
+            {{"date", out::kDate}, {"chara_id", out::kCharaId}, Column::text("clear_end_name", out::kClearEndName)});
 }
 
 }  // namespace
@@ -238,12 +243,12 @@ void UserModel::updateRow(const VariantMap& data, const Columns& columns) {
 void UserModel::saveStatus(const VariantMap& data) {
     updateRow(data, kStatusColumns);
     Model::table(TableType::ClearStatus)
-        .rewriteFromFirstChange(getList(data, "clear_status"), {Column::text("ending_cd")});
+        .rewriteFromFirstChange(getList(data, out::kClearStatus), {Column::text("ending_cd", out::kEndingCd)});
     Model::table(TableType::MissionList)
-        .rewriteFromFirstChange(getList(data, "mission_list"),
-                                {{"mission_id", "mission_mst_id"}, {"mission_group_cd"}});
-    setStoryStatus(static_cast<StoryStatus>(getInt(data, "story_status")));
-    setEndingName(getString(data, "ending_name"));
+        .rewriteFromFirstChange(getList(data, out::kMissionList),
+                                {{"mission_id", out::kMissionMstId}, {"mission_group_cd", out::kMissionGroupCd}});
+    setStoryStatus(static_cast<StoryStatus>(getInt(data, out::kStoryStatus)));
+    setEndingName(getString(data, out::kEndingName));
 }
 
 void UserModel::saveAvatar(const VariantMap& data) {
@@ -252,8 +257,8 @@ void UserModel::saveAvatar(const VariantMap& data) {
 }
 
 void UserModel::saveTop(const VariantMap& data) {
-    setIsTutorialFinished(getBool(data, "tutorial_flg"));
-    setIsFirstLogin(getInt(data, "first_login_flg") != 0);
+    setIsTutorialFinished(getBool(data, out::kTutorialFlg));
+    setIsFirstLogin(getInt(data, out::kFirstLoginFlg) != 0);
 }
 
 bool UserModel::load() {

@@ -39,7 +39,7 @@ bool isFull(Call& player) {
 Json describe(Call& call, Json card) {
     const std::string url = avatarThumbnailUrl(call.address, card.value("picture", ""));
     card.erase("picture");
-    card["avatar_img_url"] = card["avatar_thumbnail_url"] = url;
+    card[out::kAvatarImgUrl] = card[out::kAvatarThumbnailUrl] = url;
     return card;
 }
 
@@ -95,19 +95,19 @@ Json listFriends(Call& call) {
         case kFriends:
             for (const Friends::Friend* known : friendsOf(call).all()) {
                 players.emplace_back(known->userId,
-                                     Json{{"friend_date", known->since},
-                                          {"greeting_flg", known->greetedOn >= gameDay(call.now) ? 1 : 0},
-                                          {"message_flg", known->messagedOn >= gameDay(call.now) ? 1 : 0}});
+                                     Json{{out::kFriendDate, known->since},
+                                          {out::kGreetingFlg, known->greetedOn >= gameDay(call.now) ? 1 : 0},
+                                          {out::kMessageFlg, known->messagedOn >= gameDay(call.now) ? 1 : 0}});
             }
             break;
         case kReceived:
             for (const Friends::Request* request : requestsTo(call).all())
                 players.emplace_back(request->userId,
-                                     Json{{"request_date", request->sentAt}, {"message", request->message}});
+                                     Json{{out::kRequestDate, request->sentAt}, {out::kMessage, request->message}});
             break;
         case kSent:
             for (const Friends::Request* request : requestsFrom(call).all())
-                players.emplace_back(request->userId, Json{{"request_date", request->sentAt}});
+                players.emplace_back(request->userId, Json{{out::kRequestDate, request->sentAt}});
             break;
         case kRecommended:
             // Everyone, seeded or not, who has played last; but the player, those she knows and those who shut her out.
@@ -124,7 +124,7 @@ Json listFriends(Call& call) {
             break;
         default: throw GameError::badRequest();
     }
-    return {{"friend_key", key}, {"friend_list", describeAll(call, players)}};
+    return {{out::kFriendKey, key}, {out::kFriendList, describeAll(call, players)}};
 }
 
 /// Refuses anyone who is on either side's black list.
@@ -138,14 +138,14 @@ Json describeStatus(Call& call) {
                        : requestsFrom(call).contains(id) ? kIAsked
                                                          : kStranger;
     Json answer = describeAll(call, {{id, Json::object()}})[0];
-    answer["friend_status"] = status;
-    answer["greeting_flg"] = known && known->greetedOn >= gameDay(call.now) ? 1 : 0;
-    answer["avatar_item_list"] = Json::array();
+    answer[out::kFriendStatus] = status;
+    answer[out::kGreetingFlg] = known && known->greetedOn >= gameDay(call.now) ? 1 : 0;
+    answer[out::kAvatarItemList] = Json::array();
     for (const int itemId : other.state<Wardrobe>().room)
-        answer["avatar_item_list"].push_back({{"item_mst_id", itemId}});
+        answer[out::kAvatarItemList].push_back({{out::kItemMstId, itemId}});
     const std::vector<Story::Clear>& clears = other.state<Story>().clears;
-    answer["ending_name"] = clears.empty() ? "" : clears.back().name;
-    answer["clear_count"] = clears.size();
+    answer[out::kEndingName] = clears.empty() ? "" : clears.back().name;
+    answer[out::kClearCount] = clears.size();
     return answer;
 }
 
@@ -237,7 +237,7 @@ Json forgive(Call& call) {
 Json listBlackList(Call& call) {
     std::vector<std::pair<int, Json>> players;
     for (const int userId : call.state<Friends>().blackList) players.emplace_back(userId, Json::object());
-    return {{"black_list", describeAll(call, players)}};
+    return {{out::kBlackList, describeAll(call, players)}};
 }
 
 /// Whether the message is the one that goes with the player's own request, which the game sends in the request's batch:
@@ -289,9 +289,9 @@ Json listProgress(Call& call) {
     for (const Friends::Friend* known : friendsOf(call).all()) {
         Call other = call.other(known->userId);
         for (const Milestones::Milestone& milestone : other.state<Milestones>().list) {
-            entries.emplace_back(milestone.at, Json{{"friend_search_code", other.account.code()},
-                                                    {"text", milestone.text},
-                                                    {"timestamp", milestone.at}});
+            entries.emplace_back(milestone.at, Json{{out::kFriendSearchCode, other.account.code()},
+                                                    {out::kText, milestone.text},
+                                                    {out::kTimestamp, milestone.at}});
         }
     }
     std::ranges::stable_sort(entries, std::greater{}, &std::pair<Time, Json>::first);
@@ -300,22 +300,22 @@ Json listProgress(Call& call) {
         if (history.size() == kLongestProgress) break;
         history.push_back(std::move(entry));
     }
-    return {{"history", history}};
+    return {{out::kHistory, history}};
 }
 
 }  // namespace
 
 void addFriendshipRules(Rules& rules) {
     rules.card<Profile>([](const Profile& profile) {
-        return Json{{"nickname", profile.nickname},       {"introduction", profile.introduction},
-                    {"chara_mst_id", profile.partner},    {"avatar_point", profile.charm},
-                    {"minigame_point", profile.elegance}, {"total_minigame_point", profile.totalElegance}};
+        return Json{{out::kNickname, profile.nickname},      {out::kIntroduction, profile.introduction},
+                    {out::kCharaMstId, profile.partner},     {out::kAvatarPoint, profile.charm},
+                    {out::kMinigamePoint, profile.elegance}, {out::kTotalMinigamePoint, profile.totalElegance}};
     });
     rules.card<Portrait>([](const Portrait& portrait) { return Json{{"picture", portrait.picture}}; });
     rules.card<Milestones>([](const Milestones& milestones) {
-        return Json{{"progress", milestones.list.empty() ? "" : milestones.list.back().text}};
+        return Json{{out::kProgress, milestones.list.empty() ? "" : milestones.list.back().text}};
     });
-    rules.count(Friends::kFriends, "friend_count");
+    rules.count(Friends::kFriends, out::kFriendCount);
     rules.action("friendList", listFriends);
     rules.action("userStatus", describeStatus);
     rules.action("friendRequest", requestFriends);

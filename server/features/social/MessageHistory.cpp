@@ -57,22 +57,22 @@ private:
 Json describeMessage(Call& writer, Call& reader, const Message& message, bool isOwn, int atOnce) {
     const bool isAnswerable =
         !message.isGreeting && writer.account.id() != reader.account.id() && mayWrite(reader, writer);
-    return {{"message_id", message.id},
-            {"message_text", message.text},
-            {"chara_id", writer.state<Profile>().partner},
-            {"send_date", message.sentAt},
-            {"sender_type", isOwn          ? kOwn
-                            : isAnswerable ? kAnswerable
-                                           : kNotAnswerable},
-            {"greeting_flg", message.isGreeting ? 1 : 0},
-            {"summary_count", atOnce > 1 ? atOnce : 0}};
+    return {{out::kMessageId, message.id},
+            {out::kMessageText, message.text},
+            {out::kCharaId, writer.state<Profile>().partner},
+            {out::kSendDate, message.sentAt},
+            {out::kSenderType, isOwn          ? kOwn
+                               : isAnswerable ? kAnswerable
+                                              : kNotAnswerable},
+            {out::kGreetingFlg, message.isGreeting ? 1 : 0},
+            {out::kSummaryCount, atOnce > 1 ? atOnce : 0}};
 }
 
 /// The name and face that a row carries. The player's own have no picture on this server.
 Json describeWriter(Call& player, const char* avatarKey, bool isOwn) {
-    return {{"nickname", player.state<Profile>().nickname},
+    return {{out::kNickname, player.state<Profile>().nickname},
             {avatarKey, isOwn ? "" : avatarThumbnailUrl(player)},
-            {"friend_search_code", player.account.code()}};
+            {out::kFriendSearchCode, player.account.code()}};
 }
 
 Json listMessages(Call& call) {
@@ -87,10 +87,10 @@ Json listMessages(Call& call) {
         Call& writer = message->isSent ? call : other;
         Call& reader = message->isSent ? other : call;
         Json row = describeMessage(writer, reader, *message, message->isSent, greetings.atOnce(*message));
-        row.update(describeWriter(writer, "avatar_img_url", message->isSent));
+        row.update(describeWriter(writer, out::kAvatarImgUrl, message->isSent));
         list.push_back(row);
     }
-    return {{"message_key", key}, {"message_list", list}};
+    return {{out::kMessageKey, key}, {out::kMessageList, list}};
 }
 
 /// What the player and the other said to each other, newest first; the rows leave the names to the answer.
@@ -104,8 +104,8 @@ Json listConversation(Call& call) {
         list.push_back(message->isSent ? describeMessage(call, other, *message, true, greetings.atOnce(*message))
                                        : describeMessage(other, call, *message, false, 1));
     }
-    Json answer = describeWriter(other, "avatar_thumbnail_url", false);
-    answer["friend_list"] = list;
+    Json answer = describeWriter(other, out::kAvatarThumbnailUrl, false);
+    answer[out::kFriendList] = list;
     return answer;
 }
 
@@ -118,10 +118,10 @@ Json listWrittenBy(Call& call) {
     for (auto message = history.rbegin(); message != history.rend(); ++message) {
         if (!message->isSent || greetings.isLaterCopy(*message)) continue;
         Json row = describeMessage(other, call, *message, false, greetings.atOnce(*message));
-        row.update(describeWriter(other, "avatar_thumbnail_url", false));
+        row.update(describeWriter(other, out::kAvatarThumbnailUrl, false));
         list.push_back(row);
     }
-    return {{"friend_list", list}};
+    return {{out::kFriendList, list}};
 }
 
 /// Only the player's own copy goes; a greeting sent to several friends at once goes wholly, as it was one row.

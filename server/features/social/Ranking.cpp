@@ -13,7 +13,7 @@ namespace {
 enum Category { kCharm = 0, kElegance = 1 };
 constexpr Category kCategories[] = {kCharm, kElegance};
 /// The periods, with the keys of their lists. Nobody's score is kept by the day, so all three rank the totals.
-constexpr const char* kPeriods[] = {"daily", "monthly", "history"};
+constexpr const char* kPeriods[] = {out::kDaily, out::kMonthly, out::kHistory};
 /// The places that the top screen shows, those that the list shows, and those in which the player is congratulated.
 constexpr int kTopPlaces = 10, kListedPlaces = 100, kRankedPlaces = 3;
 constexpr int kFriend = 0, kStranger = 1;
@@ -31,12 +31,12 @@ std::vector<int> rank(Call& call, Category category, int count) {
 /// A row of the list, from the player's card (`Call::cardsOf`).
 Json describe(Call& call, int userId, const Json& card) {
     const bool isFriend = friendsOf(call).contains(userId);
-    return {{"nickname", card.at("nickname")},
-            {"chara_mst_id", card.at("chara_mst_id")},
-            {"introduction", card.at("introduction")},
-            {"avatar_thumbnail_url", avatarThumbnailUrl(call.address, card.at("picture"))},
-            {"friend_search_code", card.at("friend_search_code")},
-            {"relevance_type", isFriend ? kFriend : kStranger}};
+    return {{out::kNickname, card.at(out::kNickname)},
+            {out::kCharaMstId, card.at(out::kCharaMstId)},
+            {out::kIntroduction, card.at(out::kIntroduction)},
+            {out::kAvatarThumbnailUrl, avatarThumbnailUrl(call.address, card.at("picture"))},
+            {out::kFriendSearchCode, card.at(out::kFriendSearchCode)},
+            {out::kRelevanceType, isFriend ? kFriend : kStranger}};
 }
 
 Json rankingTop(Call& call) {
@@ -46,12 +46,12 @@ Json rankingTop(Call& call) {
         for (const int userId : rank(call, category, kTopPlaces)) {
             Json items = Json::array();
             for (const int itemId : call.other(userId).state<Wardrobe>().room)
-                items.push_back({{"item_mst_id", itemId}});
-            users.push_back({{"item_list", items}});
+                items.push_back({{out::kItemMstId, itemId}});
+            users.push_back({{out::kItemList, items}});
         }
-        answer[category == kCharm ? "avatar_ranking" : "parameter_ranking"] = {{"user_list", users}};
+        answer[category == kCharm ? out::kAvatarRanking : out::kParameterRanking] = {{out::kUserList, users}};
     }
-    return {{"ranking_list", answer}};
+    return {{out::kRankingList, answer}};
 }
 
 Json rankingList(Call& call) {
@@ -61,7 +61,7 @@ Json rankingList(Call& call) {
     const std::vector<int> ranked = rank(call, static_cast<Category>(category), kListedPlaces);
     const std::map<int, Json> cards = call.cardsOf(ranked);
     for (const int userId : ranked) users.push_back(describe(call, userId, cards.at(userId)));
-    Json answer = {{"ranking_category", category}};
+    Json answer = {{out::kRankingCategory, category}};
     for (const char* period : kPeriods) answer[period] = users;
     return answer;
 }
@@ -75,7 +75,7 @@ Json ownPlaces(Call& call) {
         if (own == ranked.end()) continue;
         const auto place = own - ranked.begin();
         for (int period = 0; period < static_cast<int>(std::size(kPeriods)); ++period)
-            places.push_back({{"rank", place + 1}, {"ranking_category", category}, {"period_type", period}});
+            places.push_back({{out::kRank, place + 1}, {out::kRankingCategory, category}, {out::kPeriodType, period}});
     }
     return places;
 }
@@ -88,8 +88,8 @@ void addRankingRules(Rules& rules) {
     });
     rules.action("rankingTop", rankingTop);
     rules.action("rankingList", rankingList);
-    rules.action("rankInformation", [](Call& call) { return Json{{"ranking_list", ownPlaces(call)}}; });
-    rules.after("mypage", [](Call& call, Json& answer) { answer["rank_flg"] = ownPlaces(call).empty() ? 0 : 1; });
+    rules.action("rankInformation", [](Call& call) { return Json{{out::kRankingList, ownPlaces(call)}}; });
+    rules.after("mypage", [](Call& call, Json& answer) { answer[out::kRankFlg] = ownPlaces(call).empty() ? 0 : 1; });
 }
 
 }  // namespace server

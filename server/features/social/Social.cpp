@@ -16,7 +16,7 @@ void addSocialRules(Rules& rules) {
     addPortraitRules(rules);
     // From the card, which spares a small batch the whole friend list.
     rules.after("status", [](Call& call, Json& answer) {
-        answer["friend_count"] = call.cardsOf({call.account.id()}).at(call.account.id()).at("friend_count");
+        answer[out::kFriendCount] = call.cardsOf({call.account.id()}).at(call.account.id()).at(out::kFriendCount);
     });
 }
 

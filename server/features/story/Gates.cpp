@@ -61,7 +61,7 @@ Json passGate(Call& call, Path& path) {
             break;
         case Mission::Elegance:
             sendPresent(call, setting(call, path, "parameter", "present_item_mst_id"));
-            return {{"chara_message", path.lead().at("praise")}};
+            return {{out::kCharaMessage, path.lead().at("praise")}};
         default: break;
     }
     return Json::object();

@@ -25,8 +25,8 @@ Json selectableChara(Call& call) {
     enum OpenType { kComingSoon = 0, kOpen = 2 };
     Json list = Json::array();
     for (int id = 1; id <= kLastCharacter; ++id)
-        list.push_back({{"chara_mst_id", id}, {"open_type", isLead(call, id) ? kOpen : kComingSoon}});
-    return {{"chara_list", list}};
+        list.push_back({{out::kCharaMstId, id}, {out::kOpenType, isLead(call, id) ? kOpen : kComingSoon}});
+    return {{out::kCharaList, list}};
 }
 
 /// The preview, the proposal and the first moments together are the three tickets of one chapter.
@@ -39,9 +39,9 @@ Json peeping(Call& call) {
     const auto& clears = call.state<Story>().clears;
     const bool asksForReview =
         type == kFirstMoments && !clears.empty() && std::ranges::count(clears, lead, &Story::Clear::partner) == 0;
-    return {{"chapter_mst_id", chapter},
-            {"ticket_mst_id", chapter * 100 + type + 1},
-            {"reviewing_id", asksForReview ? kReview : -1}};
+    return {{out::kChapterMstId, chapter},
+            {out::kTicketMstId, chapter * 100 + type + 1},
+            {out::kReviewingId, asksForReview ? kReview : -1}};
 }
 
 Json changeChara(Call& call) {
@@ -66,7 +66,7 @@ Json initStory(Call& call) {
         for (const Json& item : items) giveItem(call, item.at("item_mst_id"), item.at("item_count"));
         path.startLove(kNoPartner);
     }
-    return {{"item_list", items}};
+    return {{out::kItemList, items}};
 }
 
 }  // namespace

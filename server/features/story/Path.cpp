@@ -100,7 +100,9 @@ Json Path::ticketPosition() const {
         if (other.isInRoute == read.isInRoute && other.chapter == read.chapter && !other.isOver)
             count = std::max(count, other.ticket % 10);
     }
-    return {{"chapter_order_no", read.chapter}, {"ticket_order_no", read.ticket % 10}, {"last_ticket_order_no", count}};
+    return {{out::kChapterOrderNo, read.chapter},
+            {out::kTicketOrderNo, read.ticket % 10},
+            {out::kLastTicketOrderNo, count}};
 }
 
 const Json& Path::lead() const {

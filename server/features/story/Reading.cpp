@@ -24,7 +24,7 @@ int ticketOrCode(const Path& path) {
 }
 
 Json missionKeys(const Path& path) {
-    return {{"mission_mst_id", path.missionId()}, {"mission_group_id", path.step().mission}};
+    return {{out::kMissionMstId, path.missionId()}, {out::kMissionGroupId, path.step().mission}};
 }
 
 /// Adds what the screen of a mission, or of the route's end, needs.
@@ -33,10 +33,10 @@ void describeStop(Call& call, const Path& path, Json& answer) {
     if (step.ticket != 0) return;
     if (step.mission != Mission::None) {
         answer.update(missionKeys(path));
-        answer["mission_list"] = Json::array({missionKeys(path)});
+        answer[out::kMissionList] = Json::array({missionKeys(path)});
     }
-    if (step.appeal != 0) answer["appeal_id"] = path.idOf(step.appeal);
-    if (step.canStartAgain) answer["init_item"] = call.masters.list(kRouteMaster, "new_love_items");
+    if (step.appeal != 0) answer[out::kAppealId] = path.idOf(step.appeal);
+    if (step.canStartAgain) answer[out::kInitItem] = call.masters.list(kRouteMaster, "new_love_items");
 }
 
 void recordEnding(Call& call, const Path& path) {
@@ -53,15 +53,15 @@ void grantRewards(Call& call, const Path& path, Json& answer) {
     Keepsakes& keepsakes = call.state<Keepsakes>();
     const auto announce = [&](const char* key, int number) -> int { return answer[key] = path.idOf(number); };
 
-    if (step.letter != 0) giveLetter(call, announce("letter_mst_id", step.letter));
+    if (step.letter != 0) giveLetter(call, announce(out::kLetterMstId, step.letter));
     if (step.letterPresent != 0) sendPresent(call, path.idOf(step.letterPresent));
-    if (step.still != 0) keepsakes.stills.insert(announce("still_mst_id", step.still));
-    if (step.specialStory != 0) keepsakes.specialStories.insert(announce("special_story_mst_id", step.specialStory));
-    if (step.secretWord != 0) answer["secret_word_id"] = step.secretWord;
-    if (step.review != 0) answer["reviewing_id"] = step.review;
+    if (step.still != 0) keepsakes.stills.insert(announce(out::kStillMstId, step.still));
+    if (step.specialStory != 0) keepsakes.specialStories.insert(announce(out::kSpecialStoryMstId, step.specialStory));
+    if (step.secretWord != 0) answer[out::kSecretWordId] = step.secretWord;
+    if (step.review != 0) answer[out::kReviewingId] = step.review;
     if (step.present != 0) {
         sendPresent(call, path.idOf(step.present));
-        answer["present_list"] = Json::array({{{"present_item_id", path.idOf(step.present)}}});
+        answer[out::kPresentList] = Json::array({{{out::kPresentItemId, path.idOf(step.present)}}});
     }
     if (step.ticketsLeft >= 0) call.state<Profile>().tickets = step.ticketsLeft;
     if (step.memento != 0) path.memory().mementos.insert(step.memento);
@@ -90,11 +90,11 @@ void grantAffection(Call& call, const Path& path, Json& answer) {
     if (gainA + gainB == 0) return;
     profile.loveA += gainA;
     profile.loveB += gainB;
-    answer.update({{"add_love_p_a", gainA},
-                   {"add_love_p_b", gainB},
-                   {"total_love_p_a", profile.loveA},
-                   {"total_love_p_b", profile.loveB},
-                   {"total_love_p_c", profile.loveA + profile.loveB}});
+    answer.update({{out::kAddLovePA, gainA},
+                   {out::kAddLovePB, gainB},
+                   {out::kTotalLovePA, profile.loveA},
+                   {out::kTotalLovePB, profile.loveB},
+                   {out::kTotalLovePC, profile.loveA + profile.loveB}});
 }
 
 void requireStoryTicket(Call& call, const Step& step) {
@@ -103,11 +103,11 @@ void requireStoryTicket(Call& call, const Step& step) {
 
 Json nextTicket(Call& call) {
     const Path path(call);
-    Json answer = {{"ticket_mst_id", ticketOrCode(path)}};
+    Json answer = {{out::kTicketMstId, ticketOrCode(path)}};
     if (path.step().ticket != 0) {
         requireStoryTicket(call, path.step());
         const int selection = call.state<Story>().selection;
-        answer["selection_id"] = selection != 0 ? selection : -1;
+        answer[out::kSelectionId] = selection != 0 ? selection : -1;
     } else {
         answer.update(path.ticketPosition());
         describeStop(call, path, answer);
@@ -117,9 +117,9 @@ Json nextTicket(Call& call) {
 
 Json nextChapter(Call& call) {
     const Path path(call);
-    Json chapters = Json::array({{{"next_chapter_mst_id", path.chapterId()}}});
-    if (const auto next = path.nextChapterId()) chapters.push_back({{"next_chapter_mst_id", *next}});
-    return {{"chapter_mst_id", path.chapterId()}, {"next_chapter_list", chapters}};
+    Json chapters = Json::array({{{out::kNextChapterMstId, path.chapterId()}}});
+    if (const auto next = path.nextChapterId()) chapters.push_back({{out::kNextChapterMstId, *next}});
+    return {{out::kChapterMstId, path.chapterId()}, {out::kNextChapterList, chapters}};
 }
 
 Json answerScene(Call& call) {
@@ -142,11 +142,11 @@ Json completeTicket(Call& call, Path& path, int ticketId) {
     call.state<Story>().ticketEnd = step.ticketEnd;
 
     Json answer = path.ticketPosition();
-    if (step.appeal != 0) answer["appeal_id"] = path.idOf(step.appeal);
+    if (step.appeal != 0) answer[out::kAppealId] = path.idOf(step.appeal);
     grantAffection(call, path, answer);
     grantRewards(call, path, answer);
     path.advance();
-    answer["next_ticket_mst_id"] = ticketOrCode(path);
+    answer[out::kNextTicketMstId] = ticketOrCode(path);
     describeStop(call, path, answer);
     return answer;
 }
@@ -196,7 +196,7 @@ Json completeAnyMission(Call& call) {
 Json checkMission(Call& call) {
     const Path path(call);
     require(path.step().mission != Mission::None && call.number(param::kMissionId) == path.missionId(), kOutOfStep);
-    return {{"mission_flg", int{meetsRequirement(call, path)}}};
+    return {{out::kMissionFlg, int{meetsRequirement(call, path)}}};
 }
 
 /// The lesson on the present box ends with a receipt, so the box is never empty during it.

@@ -11,7 +11,8 @@ namespace {
 Json chartOf(const std::map<std::string, int>& chapters) {
     Json chart = Json::array();
     for (const auto& [route, chapter] : chapters)
-        chart.push_back({{"route", route}, {"chapter_no", route == "0" ? chapter : chapter - Path::kSharedChapters}});
+        chart.push_back(
+            {{out::kRoute, route}, {out::kChapterNo, route == "0" ? chapter : chapter - Path::kSharedChapters}});
     return chart;
 }
 
@@ -27,44 +28,45 @@ Json storyStatus(Call& call) {
             current["0"] = Path::kSharedChapters;
             current[path.route()] = path.step().chapter;
         }
-        list.push_back({{"chara_mst_id", id},
-                        {"select_flg", int{isPartner}},
-                        {"current", chartOf(current)},
-                        {"history", chartOf(memory.chapters)},
-                        {"comp_bonus_flg", int{memory.isViewpointOpen}},
-                        {"item_list", {{"item_mst_id", memory.mementos}}}});
+        list.push_back({{out::kCharaMstId, id},
+                        {out::kSelectFlg, int{isPartner}},
+                        {out::kCurrent, chartOf(current)},
+                        {out::kHistory, chartOf(memory.chapters)},
+                        {out::kCompBonusFlg, int{memory.isViewpointOpen}},
+                        {out::kItemList, {{out::kItemMstId, memory.mementos}}}});
     }
-    return {{"chara_list", list}};
+    return {{out::kCharaList, list}};
 }
 
 Json tutorialProgress(Call& call) {
     constexpr int kFirstPlate = 4, kLastPlate = 20;
-    return {{"tutorial_flg", int{call.state<Profile>().isTutorialFinished}},
-            {"tutorial_progress", std::min(kFirstPlate + Path(call).place(), kLastPlate)}};
+    return {{out::kTutorialFlg, int{call.state<Profile>().isTutorialFinished}},
+            {out::kTutorialProgress, std::min(kFirstPlate + Path(call).place(), kLastPlate)}};
 }
 
 Json clearHistory(Call& call) {
     Json list = Json::array();
     for (const Story::Clear& clear : call.state<Story>().clears)
-        list.push_back({{"date", clear.date}, {"chara_id", clear.partner}, {"clear_end_name", clear.name}});
-    return {{"clear_end_history", list}};
+        list.push_back({{out::kDate, clear.date}, {out::kCharaId, clear.partner}, {out::kClearEndName, clear.name}});
+    return {{out::kClearEndHistory, list}};
 }
 
 void addToStatus(Call& call, Json& answer) {
     const Path path(call);
     const Story& story = call.state<Story>();
-    answer.update({{"chapter_simple", path.step().chapter},
-                   {"route", path.route()},
-                   {"story_status", story.ticketEnd},
-                   {"clear_count", story.clears.size()},
-                   {"ending_name", story.clears.empty() ? "" : story.clears.back().name},
-                   {"mission_list", Json::array()},
-                   {"clear_status", Json::array()}});
+    answer.update({{out::kChapterSimple, path.step().chapter},
+                   {out::kRoute, path.route()},
+                   {out::kStoryStatus, story.ticketEnd},
+                   {out::kClearCount, story.clears.size()},
+                   {out::kEndingName, story.clears.empty() ? "" : story.clears.back().name},
+                   {out::kMissionList, Json::array()},
+                   {out::kClearStatus, Json::array()}});
     if (path.step().mission != Mission::None) {
-        answer["mission_list"].push_back(
-            {{"mission_mst_id", path.missionId()}, {"mission_group_cd", path.step().mission}});
+        answer[out::kMissionList].push_back(
+            {{out::kMissionMstId, path.missionId()}, {out::kMissionGroupCd, path.step().mission}});
     }
-    for (const std::string& ending : path.memory().endings) answer["clear_status"].push_back({{"ending_cd", ending}});
+    for (const std::string& ending : path.memory().endings)
+        answer[out::kClearStatus].push_back({{out::kEndingCd, ending}});
 }
 
 int storyButtonOf(const Step& step) {
@@ -83,9 +85,9 @@ int storyButtonOf(const Step& step) {
 
 void addToMyPage(Call& call, Json& answer) {
     const Path path(call);
-    answer["button_name"] = storyButtonOf(path.step());
-    answer["user_init_flg"] = int{path.step().isOver};
-    if (path.step().mission == Mission::PresentBox) answer["present_flg"] = 1;
+    answer[out::kButtonName] = storyButtonOf(path.step());
+    answer[out::kUserInitFlg] = int{path.step().isOver};
+    if (path.step().mission == Mission::PresentBox) answer[out::kPresentFlg] = 1;
 }
 
 }  // namespace

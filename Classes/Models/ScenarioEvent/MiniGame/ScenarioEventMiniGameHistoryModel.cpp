@@ -1,10 +1,11 @@
 #include "Models/ScenarioEvent/MiniGame/ScenarioEventMiniGameHistoryModel.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 void ScenarioEventMiniGameHistoryModel::setDataFromMap(const VariantMap& entry) {
-    setResult(static_cast<ResultType>(getInt(entry, "result")));
-    setTotalGold(getInt(entry, "total_gold"));
-    setIncreaseGold(getInt(entry, "add_gold"));
-    setTimeStamp(getInt(entry, "timestamp"));
-    setTotalMiniGamePoint(getInt(entry, "total_minigame_p"));
-    setIncreaseMinigamePoint(getInt(entry, "training_minigame_p"));
+    setResult(static_cast<ResultType>(getInt(entry, out::kResult)));
+    setTotalGold(getInt(entry, out::kTotalGold));
+    setIncreaseGold(getInt(entry, out::kAddGold));
+    setTimeStamp(getInt(entry, out::kTimestamp));
+    setTotalMiniGamePoint(getInt(entry, out::kTotalMinigameP));
+    setIncreaseMinigamePoint(getInt(entry, out::kTrainingMinigameP));
 }

@@ -1,10 +1,11 @@
 #include "Models/ScenarioEvent/MiniGame/ScenarioEventMiniGameResultModel.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 void ScenarioEventMiniGameResultModel::setDataFromMap(const VariantMap& entry) {
-    setResult(static_cast<ResultType>(getInt(entry, "result")));
-    setTotalGold(getInt(entry, "total_gold"));
-    setIncreaseGold(getInt(entry, "add_gold"));
-    setStaminaPoint(getInt(entry, "stamina_point"));
-    setTotalMiniGamePoint(getInt(entry, "total_minigame_point"));
-    setIncreaseMinigamePoint(getInt(entry, "add_minigame_point"));
+    setResult(static_cast<ResultType>(getInt(entry, out::kResult)));
+    setTotalGold(getInt(entry, out::kTotalGold));
+    setIncreaseGold(getInt(entry, out::kAddGold));
+    setStaminaPoint(getInt(entry, out::kStaminaPoint));
+    setTotalMiniGamePoint(getInt(entry, out::kTotalMinigamePoint));
+    setIncreaseMinigamePoint(getInt(entry, out::kAddMinigamePoint));
 }

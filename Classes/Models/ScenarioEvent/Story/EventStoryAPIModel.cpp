@@ -1,6 +1,7 @@
 #include "Models/ScenarioEvent/Story/EventStoryAPIModel.h"
 
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 EventStoryAPIModel::EventStoryAPIModel() : StoryAPIModel(action::kEventNextchapter) {
     stores(action::kEventNextticket, &EventStoryAPIModel::saveActionEventNextTicket);
@@ -28,26 +29,26 @@ EventStoryAPIModel::NowStoryType EventStoryAPIModel::getNowStoryType() const {
 
 void EventStoryAPIModel::takePosition(const VariantMap& data, const char* ticketKey) {
     setTicketID(getInt(data, ticketKey));
-    takeMission(data, "mission_group_cd");
-    setAppealID(getInt(data, "appeal_id"));
-    setRequiredParameter(getInt(data, "required_b_parameter"));
+    takeMission(data, out::kMissionGroupCd);
+    setAppealID(getInt(data, out::kAppealId));
+    setRequiredParameter(getInt(data, out::kRequiredBParameter));
 }
 
 void EventStoryAPIModel::saveActionEventNextTicket(const VariantMap& data) {
-    takePosition(data, "ticket_mst_id");
-    setFirstParameterMission(getBool(data, "first_parameter_mission_flg"));
+    takePosition(data, out::kTicketMstId);
+    setFirstParameterMission(getBool(data, out::kFirstParameterMissionFlg));
 }
 
 void EventStoryAPIModel::saveActionEventCompleteTicket(const VariantMap& data) {
-    takePosition(data, "next_ticket_id");
-    setChapterOrderNo(getInt(data, "chapter_order_no"));
-    setTicketOrderNo(getInt(data, "ticket_order_no"));
-    setLastTicketOrderNo(getInt(data, "last_ticket_order_no"));
-    setEventStoryEndSpecialItemList(recordsFrom<EventStoryEndSpecialItem>(getList(data, "special_item_list")));
+    takePosition(data, out::kNextTicketId);
+    setChapterOrderNo(getInt(data, out::kChapterOrderNo));
+    setTicketOrderNo(getInt(data, out::kTicketOrderNo));
+    setLastTicketOrderNo(getInt(data, out::kLastTicketOrderNo));
+    setEventStoryEndSpecialItemList(recordsFrom<EventStoryEndSpecialItem>(getList(data, out::kSpecialItemList)));
 }
 
 void EventStoryAPIModel::saveActionEventCompleteMission(const VariantMap& data) {
-    if (!has(data, "special_item_list")) return;
+    if (!has(data, out::kSpecialItemList)) return;
     setEventStoryCompleteMissionSpecialItemList(
-        recordsFrom<EventStoryEndSpecialItem>(getList(data, "special_item_list")));
+        recordsFrom<EventStoryEndSpecialItem>(getList(data, out::kSpecialItemList)));
 }

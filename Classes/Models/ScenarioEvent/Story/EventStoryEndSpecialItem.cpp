@@ -2,9 +2,10 @@
 
 #include "Models/ModelManager.h"
 #include "Models/Present/PresentModelManager.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 void EventStoryEndSpecialItem::setDataFromMap(const VariantMap& entry) {
-    setSpecialItemID(getInt(entry, "special_item_id"));
+    setSpecialItemID(getInt(entry, out::kSpecialItemId));
     setPresentModelList(ModelManager::getInstance()->getPresentModelManager()->getPresentsByIds(
-        intsFrom(getList(entry, "present_list"), "present_mst_id")));
+        intsFrom(getList(entry, out::kPresentList), out::kPresentMstId)));
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Models/Store/Record.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 /// What reaching an ending of an event brought.
 class ScenarioEventStoryEndingModel final : public Ref {
 public:
     void setDataFromMap(const VariantMap& entry) {
-        setAppealID(getInt(entry, "appeal_id"));
-        setIncreaseFriendCount(getInt(entry, "add_friend_count"));
+        setAppealID(getInt(entry, out::kAppealId));
+        setIncreaseFriendCount(getInt(entry, out::kAddFriendCount));
     }
 
     PROPERTY(int, AppealID, -1);

@@ -2,6 +2,7 @@
 
 #include "Models/Model.h"
 #include "UtilClasses/Network/Actions.h"
+#include "UtilClasses/Network/AnswerKeys.h"
 
 namespace {
 
@@ -18,9 +19,13 @@ ScenarioEventUserModelManager::ScenarioEventUserModelManager() {
 }
 
 void ScenarioEventUserModelManager::saveEventUserData(const VariantMap& data) {
-    const Columns columns = {"entry_flg",     "chara_mst_id",    "user_status", "fever_time",   "fever_mst_id",
-                             "total_event_p", "event_p",         "ranking",     "friend_count", "friend_count_max",
-                             "clear_count",   "max_clear_count", "route_type",  "rankin_flg"};
+    const Columns columns = {{"entry_flg", out::kEntryFlg},       {"chara_mst_id", out::kCharaMstId},
+                             {"user_status", out::kUserStatus},   {"fever_time", out::kFeverTime},
+                             {"fever_mst_id", out::kFeverMstId},  {"total_event_p", out::kTotalEventP},
+                             {"event_p", out::kEventP},           {"ranking", out::kRanking},
+                             {"friend_count", out::kFriendCount}, {"friend_count_max", out::kFriendCountMax},
+                             {"clear_count", out::kClearCount},   {"max_clear_count", out::kMaxClearCount},
+                             {"route_type", out::kRouteType},     {"rankin_flg", out::kRankinFlg}};
     statusTable().update(data, columns, kTheRow);
     load();
 }
