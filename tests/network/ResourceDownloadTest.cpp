@@ -1,6 +1,7 @@
 #include <minizip/zip.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "UtilClasses/Resources/ArchiveDownload.h"
 #include "UtilClasses/Resources/DownloadClient.h"
@@ -285,6 +286,35 @@ TEST_F(ResourceDownloadTest, RetriesThreeTimesThenAsksUntilTheServerAnswers) {
     archive("s2", 6);
     host.press(kOnlyButton);
     EXPECT_THAT(fetched(), ElementsAre("/api/set/data", "/version", "/s2.zip"));
+    EXPECT_EQ(finishCount, 1);
+}
+
+TEST_F(ResourceDownloadTest, AnArchiveThatStallsIsReportedAtOnceWithoutTheAutomaticRetries) {
+    publish({{"sound", VariantList{archive("s1", 5)}}});
+    // A byte every half second, for longer than anyone waits.
+    server.route("/s1.zip", [](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("application/zip", [](std::size_t, httplib::DataSink& sink) {
+            for (int i = 0; i < 80; ++i) {
+                if (!sink.write("x", 1)) return false;
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            }
+            return false;
+        });
+    });
+    const auto start = std::chrono::steady_clock::now();
+    download();
+    while (!host.dialog && std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) step();
+    const auto waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_TRUE(host.dialog);
+    EXPECT_LT(waited, 30);
+    EXPECT_THAT(server.takePaths(), ElementsAre("/s1.zip"));
+
+    // Its retry starts over from the version file, as after any failure that the player is asked about.
+    serveTop();
+    archive("s1", 5);
+    host.press(kOnlyButton);
+    EXPECT_THAT(fetched(), ElementsAre("/api/set/data", "/version", "/s1.zip"));
+    EXPECT_EQ(read("sound/f"), "s1");
     EXPECT_EQ(finishCount, 1);
 }
 

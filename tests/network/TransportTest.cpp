@@ -1,3 +1,7 @@
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 
@@ -51,7 +55,7 @@ protected:
         RefPtr<VQHttpResponse> result;
         auto* request = engine::make<VQHttpRequest>();
         request->setRequestType(Type::Get);
-        request->setUrl(server.url(path));
+        request->setUrl(path.starts_with("http:") ? path : server.url(path));
         request->setMostBytes(most);
         request->setBodyFile(file);
         request->setStallSeconds(stallSeconds);
@@ -62,6 +66,35 @@ protected:
     }
 
     std::atomic<std::size_t> streamed = 0;
+};
+
+/// A loopback port whose listener never accepts and whose backlog is full, so that a connection to it is never made:
+/// what an address that does not answer looks like.
+class UnansweringPort {
+public:
+    UnansweringPort() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof address;
+        bind(listener_, reinterpret_cast<sockaddr*>(&address), length);
+        listen(listener_, 0);
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        for (int& filler : fillers_) {
+            filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(filler, reinterpret_cast<sockaddr*>(&address), length);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    ~UnansweringPort() {
+        for (const int filler : fillers_) close(filler);
+        close(listener_);
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+private:
+    int listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    int fillers_[4] = {};
+    int port_ = 0;
 };
 
 TEST_F(TransportTest, OnlyGetAndDeleteFollowRedirects) {
@@ -186,6 +219,28 @@ TEST_F(TransportTest, ATransferThatStallsFailsWhileOneThatMovesGoesOn) {
     EXPECT_EQ(fetch("/drip", kMost, "", 1)->getResponseCode(), -1);
     EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(), 3);
     EXPECT_EQ(fetch("/slow", 1 << 20, "", 1)->getResponseCode(), 200);
+}
+
+TEST_F(TransportTest, AnAddressThatNeverAnswersFailsAsWaitedOutWhileARefusalFailsAtOnce) {
+    const UnansweringPort silent;
+    const auto start = std::chrono::steady_clock::now();
+    const RefPtr<VQHttpResponse> unanswered = fetch(silent.url(), kMost, "", 1);
+    EXPECT_EQ(unanswered->getResponseCode(), -1);
+    EXPECT_TRUE(unanswered->isWaitedOut());
+    EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(), 3);
+
+    // A connection dropped or refused is worth trying again unasked; a stalled one is not.
+    server.route("/cut", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(1000, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+            sink.write("x", 1);
+            return false;
+        });
+    });
+    const RefPtr<VQHttpResponse> cut = fetch("/cut", kMost, "", 1);
+    EXPECT_EQ(cut->getResponseCode(), -1);
+    EXPECT_FALSE(cut->isWaitedOut());
+    stream("/drip", 1, std::chrono::milliseconds(100), 60);
+    EXPECT_TRUE(fetch("/drip", kMost, "", 1)->isWaitedOut());
 }
 
 }  // namespace

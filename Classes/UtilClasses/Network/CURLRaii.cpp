@@ -32,6 +32,7 @@ void CURLRaii::perform() {
         LOG("CURLの処理に失敗しました: %d", result);
         // What came of a transfer that failed is not an answer.
         VQHttpResponse::Bytes().swap(*response_.getResponseData());
+        response_.setWaitedOut(hasStalled_ || result == CURLE_OPERATION_TIMEDOUT);
         response_.setErrorBuffer(body_.isOver || header_.isOver ? "the answer is longer than the client takes"
                                  : hasStalled_                  ? "the answer stalled"
                                  : errorBuffer_[0]              ? errorBuffer_

@@ -38,6 +38,7 @@ void KRTHttpClientInterface::send(VQHttpRequest::Type type, const std::string& u
 
 void KRTHttpClientInterface::callback(VQHttpResponse* response) {
     const long code = response->getResponseCode();
+    isLastWaitedOut_ = response->isWaitedOut();
     if (code == VQHttpResponse::kOk) {
         didSuccessRequest(*response);
     } else {

@@ -11,6 +11,9 @@ public:
     /// Sends the last request again, unchanged. Its answer comes on the main thread.
     virtual void retry() = 0;
 
+    /// Whether the last request failed by stalling or running out of time (`VQHttpResponse::isWaitedOut`).
+    bool isLastWaitedOut() const { return isLastWaitedOut_; }
+
     /// The longest body that the client's requests take (`VQHttpRequest::setMostBytes`).
     void setMostBytes(std::uint64_t mostBytes) { mostBytes_ = mostBytes; }
     /// Has the client's requests write their bodies to this file (`VQHttpRequest::setBodyFile`).
@@ -35,4 +38,5 @@ private:
 
     std::uint64_t mostBytes_ = VQHttpRequest::kMostBytesInMemory;
     std::string bodyFile_;
+    bool isLastWaitedOut_ = false;
 };

@@ -18,6 +18,10 @@ public:
     long getResponseCode() const { return responseCode_; }
     void setResponseCode(long code) { responseCode_ = code; }
 
+    /// Set when the transfer stalled or ran out of time, so that the player has waited for it once already.
+    bool isWaitedOut() const { return isWaitedOut_; }
+    void setWaitedOut(bool waitedOut) { isWaitedOut_ = waitedOut; }
+
     /// Set when the answer came but the device could not store it.
     StorageCheck::Fault getStorageFault() const { return storageFault_; }
     void setStorageFault(StorageCheck::Fault fault) { storageFault_ = fault; }
@@ -27,4 +31,5 @@ private:
     StorageCheck::Fault storageFault_ = StorageCheck::Fault::None;
     int status_ = -1;
     long responseCode_ = -1;
+    bool isWaitedOut_ = false;
 };

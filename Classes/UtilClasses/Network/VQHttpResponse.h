@@ -23,6 +23,9 @@ public:
     /// True for a status from 200 to 299.
     bool isSucceed() const { return succeeded_; }
     void setSucceed(bool succeeded) { succeeded_ = succeeded; }
+    /// Whether the transfer stalled or ran out of time, rather than being refused or cut: the player has waited for it.
+    bool isWaitedOut() const { return waitedOut_; }
+    void setWaitedOut(bool waitedOut) { waitedOut_ = waitedOut; }
     const std::string& getErrorBuffer() const { return errorText_; }
     void setErrorBuffer(std::string text) { errorText_ = std::move(text); }
 
@@ -33,5 +36,6 @@ private:
     VariantMap json_;
     long code_ = kNoResponse;
     bool succeeded_ = false;
+    bool waitedOut_ = false;
     std::string errorText_;
 };

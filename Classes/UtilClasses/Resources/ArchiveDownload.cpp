@@ -87,7 +87,8 @@ void ArchiveDownload::fetchArchive(const Listed& archive, const std::string& fol
     stopwatch->startTimeCounter(archive.url);
     const auto didDownload = [=, self = RefPtr(this)](DownloadClient* downloader, RequestError* error) {
         auto* scheduler = engine::Director::getInstance()->getScheduler();
-        Outcome outcome{.downloadTime = stopwatch->finishTimeCounter(archive.url)};
+        Outcome outcome{.isWaitedOut = error && error->isWaitedOut(),
+                        .downloadTime = stopwatch->finishTimeCounter(archive.url)};
         const std::string path = downloader->getFilePath();
         if (!error && !hasHash(path, archive.hash)) {
             LOG_ERROR("ダウンロードしたファイルが一覧と一致しません: %s", archive.url.c_str());
@@ -110,8 +111,9 @@ void ArchiveDownload::fetchArchive(const Listed& archive, const std::string& fol
 }
 
 void ArchiveDownload::didFail(const Outcome& outcome) {
-    // The same address would only bring the same bytes again: the version file itself has to change.
-    outcome.isMismatched ? askForNewVersion() : retryProcess();
+    // The same address would only bring the same bytes again: the version file itself has to change. A transfer that
+    // stalled has cost the player all the patience there is; trying it unasked would make the wait four times as long.
+    outcome.isMismatched || outcome.isWaitedOut ? askForNewVersion() : retryProcess();
 }
 
 void ArchiveDownload::retryProcess() {

@@ -36,6 +36,8 @@ protected:
         bool isExtracted = false;
         /// Twice fetched, and neither time the archive that the version file lists.
         bool isMismatched = false;
+        /// The transfer stalled or ran out of time: the player has waited as long as a player waits.
+        bool isWaitedOut = false;
         int downloadTime = 0;
         int unzipTime = 0;
     };
@@ -43,7 +45,8 @@ protected:
     /// Fetches the archive, checks it against its hash and extracts it into `folder` of the writable folder, then
     /// calls `done` on the main thread. One that is not what the list says is removed unused and fetched once more.
     void fetchArchive(const Listed& archive, const std::string& folder, std::function<void(const Outcome&)> done);
-    /// After an archive that failed: one that came wrong twice asks the player at once, anything else retries.
+    /// After an archive that failed: one that came wrong twice, or whose transfer the player has waited out, asks the
+    /// player at once; anything else, such as a dropped connection, retries.
     void didFail(const Outcome& outcome);
     /// Starts over three times; after that, `askForNewVersion`.
     void retryProcess();

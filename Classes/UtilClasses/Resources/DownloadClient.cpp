@@ -27,16 +27,17 @@ void DownloadClient::start(const std::string& url, Callback callback, VQHttpRequ
     std::call_once(firstOfTheRun, removePartialFiles);
     url_ = url;
     callback_ = std::move(callback);
-    const auto didAnswer = [self = RefPtr(this)](const std::string&, long code, KRTHttpClient::Bytes* body) {
-        if (body) {
-            self->didSuccessDownload();
-        } else {
-            self->didFailDownload(code);
-        }
-    };
     CommonUtility::createDirectory(downloadFolder());
     // The transfer writes the file as it comes, so that no download is held in memory whole.
     auto* client = KRTHttpClient::create();
+    // The request in flight keeps the client alive until its callback has run.
+    const auto didAnswer = [self = RefPtr(this), client](const std::string&, long code, KRTHttpClient::Bytes* body) {
+        if (body) {
+            self->didSuccessDownload();
+        } else {
+            self->didFailDownload(code, client->isLastWaitedOut());
+        }
+    };
     client->setBodyFile(getFilePath());
     client->setMostBytes(mostBytes_);
     client->get(url, "", threadType, didAnswer);
@@ -54,9 +55,10 @@ void DownloadClient::didSuccessDownload() {
     if (const auto callback = callback_) callback(this, nullptr);
 }
 
-void DownloadClient::didFailDownload(long responseCode) {
+void DownloadClient::didFailDownload(long responseCode, bool isWaitedOut) {
     LOG("エラーレスポンスコード: %ld", responseCode);
     auto* error = RequestError::create();
     error->setResponseCode(responseCode);
+    error->setWaitedOut(isWaitedOut);
     if (const auto callback = callback_) callback(this, error);
 }

@@ -32,7 +32,7 @@ public:
 
 private:
     void didSuccessDownload();
-    void didFailDownload(long responseCode);
+    void didFailDownload(long responseCode, bool isWaitedOut);
 
     std::string url_;
     std::string createFileName_;
