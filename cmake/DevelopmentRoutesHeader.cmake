@@ -2,17 +2,15 @@
 # "DevelopmentRoutes.h", from which the server and its callers are both built; it is written at configure time.
 
 include(${CMAKE_CURRENT_LIST_DIR}/ConstantName.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/TableLines.cmake)
 
 function(development_routes_header table output)
     set(prefix "/dev/")
     set(names "")
     set(route_part "")
     set(all_part "")
-    file(STRINGS ${table} lines)
+    table_lines(${table} lines)
     foreach(line ${lines})
-        if(line MATCHES "^[ \t]*(#|$)")
-            continue()
-        endif()
         if(NOT line MATCHES "^route[ \t]+([a-z]+)[ \t]*$")
             message(FATAL_ERROR "${table}: a line is \"route NAME\", a name in lower case: ${line}")
         endif()

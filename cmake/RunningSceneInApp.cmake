@@ -1,18 +1,25 @@
-# Fails when code outside the app asks for the running scene's navigator. A screen has its own navigator
-# (`getParentScene`), what it makes is given that one, a popup acts on the scene that it lies over
-# (`Navigator::of`), and the flows between screens ask the app; only the app, which makes the scenes, may ask which one
-# is running. A line that only comments is not a call.
+# Fails when code outside the app asks for the running scene, through the navigator, the app's scene or the engine's
+# director. A screen has its own navigator (`getParentScene`), what it makes is given that one, a popup acts on the
+# scene that it lies over (`Navigator::of`), and the flows between screens and the popups of the widgets ask the app;
+# only the app, which makes the scenes, and the debug tools above it may ask which one is running. A line that only
+# comments is not a call.
 #   cmake -DROOT=path/to/tree -P RunningSceneInApp.cmake
 cmake_minimum_required(VERSION 3.20)
 get_filename_component(ROOT ${ROOT} ABSOLUTE)
 set(classes ${ROOT}/Classes)
-set(call_pattern "(Navigator|SceneMain)::(current|getRunning)[ \t]*\\(")
+# The navigator's and the app's scene's, which the debug tools ask the app for too; the director's, which they may ask.
+set(app_call "(Navigator|SceneMain)::(current|getRunning)[ \t]*\\(")
+set(director_call "getRunningScene[ \t]*\\(")
 
 set(found "")
 file(GLOB_RECURSE files RELATIVE ${classes} ${classes}/*.h ${classes}/*.cpp)
 foreach(file ${files})
     if(file MATCHES "^App/")
         continue()
+    elseif(file MATCHES "^Debug/")
+        set(call_pattern "${app_call}")
+    else()
+        set(call_pattern "${app_call}|${director_call}")
     endif()
     file(STRINGS ${classes}/${file} lines REGEX "${call_pattern}")
     foreach(line ${lines})

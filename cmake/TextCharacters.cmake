@@ -1,6 +1,7 @@
 # The table of characters that the game and the server judge alike, content/common/text.characters, becomes the
 # generated header "TextCharacters.h", from which both are built: one array of code point ranges for each kind.
 include(${CMAKE_CURRENT_LIST_DIR}/ConstantName.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/TableLines.cmake)
 
 set(characters_table ${PROJECT_SOURCE_DIR}/content/common/text.characters)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${characters_table})
@@ -8,11 +9,8 @@ set(character_kinds emoji unseen blank mark)
 foreach(kind ${character_kinds})
     set(ranges_${kind} "")
 endforeach()
-file(STRINGS ${characters_table} character_lines)
+table_lines(${characters_table} character_lines)
 foreach(line ${character_lines})
-    if(line MATCHES "^[ \t]*(#|$)")
-        continue()
-    endif()
     if(NOT line MATCHES "^([a-z]+)[ \t]+([0-9A-F]+)[ \t]+([0-9A-F]+)([ \t]|$)" OR NOT CMAKE_MATCH_1 IN_LIST character_kinds)
         message(FATAL_ERROR "${characters_table}: a line is a kind (${character_kinds}) and two code points: ${line}")
     endif()

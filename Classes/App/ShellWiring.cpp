@@ -3,6 +3,7 @@
 #include "App/AppUpdatePopup.h"
 #include "App/MaintenancePopup.h"
 #include "App/SceneMain.h"
+#include "BaseClasses/Popup.h"
 #include "Layers/Avatar/AvatarSpriteSheets.h"
 #include "Layers/Item/ItemPopupManager.h"
 #include "Layers/Item/UseItemResultPopup.h"
@@ -73,6 +74,8 @@ void ShellWiring::install() {
     // The two flows that run between screens change the screens of the scene that shows as they act.
     StoryController::scenes().set([]() -> Navigator* { return SceneMain::getRunning(); });
     ItemPopupManager::scenes().set([]() -> Navigator* { return SceneMain::getRunning(); });
+    // Popups lie over whichever scene shows, the title's and the loading's as well as the screens'.
+    Popup::setSceneSource([] { return engine::Director::getInstance()->getRunningScene(); });
     HostEntries::install({.startGameMain = [] { LayerTop::moveToMain(SceneMain::getRunning()); },
                           .hideLoadingLayer = hideSimpleOverlay});
 

@@ -10,7 +10,6 @@
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "layouts/common/common.h"
 
@@ -48,6 +47,11 @@ constexpr int kTallestWithoutLogo = 465;
 
 /// The title ribbon's plate is 416 wide; a longer title shrinks to keep clear of its gilt edge.
 constexpr float kWidestTitle = 380;
+
+std::function<engine::Scene*()>& sceneSource() {
+    static std::function<engine::Scene*()> source;
+    return source;
+}
 
 }  // namespace
 
@@ -258,8 +262,12 @@ bool Popup::isEnableCloseButton() const {
     return closeButton_ && closeButton_->isVisible() && getNumberOfRunningActions() == 0 && closesOnOutsideTap_;
 }
 
+void Popup::setSceneSource(std::function<engine::Scene*()> source) {
+    sceneSource() = std::move(source);
+}
+
 void Popup::show() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Scene* scene = sceneSource() ? sceneSource()() : nullptr;
     if (!scene || getParent()) return;
     setGateClosed(true);
     setLocalZOrder(kZOrder);

@@ -8,6 +8,7 @@ class BaseLabel;
 class KRTButton;
 
 namespace engine {
+class Scene;
 class Touch;
 class TouchListener;
 }  // namespace engine
@@ -56,6 +57,10 @@ public:
     /// The height of a template popup whose content area has the height of `content`.
     /// Keeps the template's frame, logo and ribbon decoded, as almost every popup shows them, and its OK button.
     static void keepTemplatePictures();
+    /// Which scene a popup shows over. The app says at start, as the widgets lie below the scenes it makes, and is
+    /// asked at each showing, so that a popup lies over the scene that shows as it opens and opens on none while none
+    /// does.
+    static void setSceneSource(std::function<engine::Scene*()> source);
     static int templateHeight(Size content, const std::string& title);
 
     /// Running one of these again replaces what the earlier one built.
@@ -69,7 +74,7 @@ public:
     }
     bool initEmpty(Size size);
 
-    /// Puts the popup on the running scene, which holds it until it has closed.
+    /// Puts the popup on the scene that the app names for popups, which holds it until it has closed.
     void show();
     void hide() { remove(); }
     void remove();

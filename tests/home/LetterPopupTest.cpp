@@ -28,7 +28,7 @@ TEST_F(LetterPopup, APresentThatTheAnswerDoesNotNameIsReceivedWithoutAResult) {
         ASSERT_TRUE(popup);
         int told = 0;
         popup->setDidReceivePresentCallback([&told](engine::Node*) { ++told; });
-        popup->show();
+        popup->show(shell());
         step(1);
         // The receive button is the first of the two under the sender's foot.
         KRTButton* receive = nullptr;

@@ -1,7 +1,6 @@
 #include "Layers/Album/LayerAlbumStill.h"
 
 #include "BaseClasses/Arrangement.h"
-#include "BaseClasses/BaseScene.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/CustomPageView.h"
 #include "BaseClasses/ExpandTouchableSprite.h"
@@ -16,7 +15,6 @@
 #include "ScreenKit/Navigator.h"
 #include "UtilClasses/ShownManager.h"
 #include "UtilClasses/UserConfig.h"
-#include "engine/scene/Director.h"
 #include "layouts/album/album.h"
 
 namespace {
@@ -157,7 +155,8 @@ void LayerAlbumStill::didTapStillSprite(engine::Node* sender) {
     if (found == stills_.end() || !(*found)->getObtained()) return;
     sender->removeChildByTag(album::kNewIconTag);
     auto* viewer = LayerStillBrowse::createWithStillModel(*found);
-    auto* scene = dynamic_cast<BaseScene*>(engine::Director::getInstance()->getRunningScene());
+    // The viewer lies over the album's scene, above its frame.
+    Navigator* scene = getParentScene();
     if (!viewer || !scene) return;
     scene->addBaseLayer(viewer);
     viewer->setLocalZOrder(kViewerZOrder);

@@ -103,7 +103,7 @@ void LayerAlbumTop::didFinishTransitionLayer(bool) {
 }
 
 void LayerAlbumTop::showGuide() {
-    TutorialBaseLayer::startFirstVisit(kGuide, this, 1,
+    TutorialBaseLayer::startFirstVisit(kGuide, getParentScene(), this, 1,
                                        spotRect(Guide::kPath, Guide::kGuide, {{}, getLayerSize()}).origin);
 }
 

@@ -29,8 +29,8 @@ Vec2 CharacterScreen::getGuidePosition() const {
 
 void CharacterScreen::showGuide() {
     const Vec2 guide = getGuidePosition();
-    guide_ = TutorialBaseLayer::startFirstVisit(guideType_, this, kGuideSteps, guide, guide.x - balloonPosition().x,
-                                                balloonRect().size.width);
+    guide_ = TutorialBaseLayer::startFirstVisit(guideType_, getParentScene(), this, kGuideSteps, guide,
+                                                guide.x - balloonPosition().x, balloonRect().size.width);
 }
 
 Rect CharacterScreen::balloonRect() const {

@@ -22,9 +22,9 @@ void speak(TutorialBaseLayer* guide, const Rect& balloon, engine::Node* extra) {
     if (guide) guide->showBalloonAndLabelByModel(Balloon::Right, balloon.origin, balloon.size.width, extra);
 }
 
-TutorialBaseLayer* start(UserConfig::TutorialFirstAccessType type, TutorialDelegate* delegate, int steps, Vec2 speaker,
-                         const Rect& balloon) {
-    return TutorialBaseLayer::startFirstVisit(type, delegate, steps, speaker, speaker.x - balloon.minX(),
+TutorialBaseLayer* start(UserConfig::TutorialFirstAccessType type, Navigator* over, TutorialDelegate* delegate,
+                         int steps, Vec2 speaker, const Rect& balloon) {
+    return TutorialBaseLayer::startFirstVisit(type, over, delegate, steps, speaker, speaker.x - balloon.minX(),
                                               balloon.size.width);
 }
 

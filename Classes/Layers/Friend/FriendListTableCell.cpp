@@ -11,6 +11,7 @@
 #include "BaseClasses/ThumbnailSprite.h"
 #include "BaseClasses/UIGenerator.h"
 #include "Layers/Shared/TutorialBaseLayer.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/Display.h"
 #include "UtilClasses/UserConfig.h"
 #include "layouts/friend/cells.h"
@@ -312,7 +313,7 @@ void FriendListTableCell::startMessageGuide() {
     guide->setCharacterPosition(guidePlace(MessageGuide::kSpeaker));
     guide->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, guidePlace(MessageGuide::kBalloon),
                                       balloonWidth());
-    guide->show();
+    guide->show(Navigator::of(this));
     if (flow_) flow_->setIsShowTutorial();
 }
 

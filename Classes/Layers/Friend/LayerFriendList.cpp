@@ -128,8 +128,8 @@ void LayerFriendList::didAppear() {
     if (players_.empty()) return showFriendNotFoundPopup();
     guideType_ = Guide::FriendListNormal;
     if (!guide_)
-        guide_ = friend_guide::start(guideType_, this, kListGuideSteps, guideSpot(GuidePlaces::kSpeaker).origin,
-                                     guideSpot(GuidePlaces::kBalloon));
+        guide_ = friend_guide::start(guideType_, getParentScene(), this, kListGuideSteps,
+                                     guideSpot(GuidePlaces::kSpeaker).origin, guideSpot(GuidePlaces::kBalloon));
 }
 
 void LayerFriendList::changeLayer(FriendListTableCell* cell, FriendListModel* model) {
@@ -216,7 +216,8 @@ void LayerFriendList::showFriendNotFoundPopup() {
     popup->show();
     guideType_ = Guide::FriendListNoFriend;
     if (!guide_)
-        guide_ = TutorialBaseLayer::startFirstVisit(guideType_, this, 1, guideSpot(GuidePlaces::kAlone).origin);
+        guide_ = TutorialBaseLayer::startFirstVisit(guideType_, getParentScene(), this, 1,
+                                                    guideSpot(GuidePlaces::kAlone).origin);
 }
 
 // The guide.

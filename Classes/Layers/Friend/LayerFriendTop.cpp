@@ -150,8 +150,8 @@ void LayerFriendTop::willAppear() {
 void LayerFriendTop::didAppear() {
     setTitleBar("フレンド", false);
     if (!guide_)
-        guide_ = friend_guide::start(kGuide, this, kGuideSteps, guideSpot(GuidePlaces::kSpeaker).origin,
-                                     guideSpot(GuidePlaces::kBalloon));
+        guide_ = friend_guide::start(kGuide, getParentScene(), this, kGuideSteps,
+                                     guideSpot(GuidePlaces::kSpeaker).origin, guideSpot(GuidePlaces::kBalloon));
 }
 
 Rect LayerFriendTop::guideSpot(int tag) const {

@@ -280,7 +280,7 @@ Rect LayerSearchFriend::guideSpot(int tag) const {
 
 void LayerSearchFriend::startGuide() {
     if (players_.empty() || guide_) return;
-    guide_ = friend_guide::start(kGuide, this, kGuideSteps, guideSpot(GuidePlaces::kSpeaker).origin,
+    guide_ = friend_guide::start(kGuide, getParentScene(), this, kGuideSteps, guideSpot(GuidePlaces::kSpeaker).origin,
                                  guideSpot(GuidePlaces::kBalloon));
 }
 

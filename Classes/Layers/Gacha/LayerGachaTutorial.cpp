@@ -104,7 +104,7 @@ void LayerGachaTutorial::showGuide() {
     overlay->setRectByNode(play);
     overlay->pointArrow(TutorialBaseLayer::arrowType::DownLeft,
                         spotRect(GuidePlaces::kPath, GuidePlaces::kArrow, overlay->getEffectRect()).origin);
-    overlay->show(TutorialBaseLayer::kZOrder);
+    overlay->show(getParentScene(), TutorialBaseLayer::kZOrder);
 }
 
 void LayerGachaTutorial::goNextStep(int step) {

@@ -116,7 +116,7 @@ void LayerGachaTutorialResult::showGuide(Guide type, Vec2 position, int steps, f
     overlay->setCharacterPosition(position);
     overlay->setStepCount(steps);
     overlay->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, balloonBeside(position), width);
-    overlay->show(TutorialBaseLayer::kZOrder);
+    overlay->show(getParentScene(), TutorialBaseLayer::kZOrder);
 }
 
 void LayerGachaTutorialResult::showTutorialGetPresent() {

@@ -124,7 +124,7 @@ void LayerAvatarCheck::didAppear() {
     const Rect tabs = getTabsRect();
     tutorial_->setStencilRect(tabs);
     tutorial_->pointArrow(TutorialBaseLayer::arrowType::UpLeft, guideSpot(GuidePlaces::kTabsArrow, tabs).origin);
-    tutorial_->show();
+    tutorial_->show(getParentScene());
 }
 
 void LayerAvatarCheck::goNextStep(int step) {

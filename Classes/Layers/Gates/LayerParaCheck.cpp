@@ -55,7 +55,7 @@ void LayerParaCheck::didAppear() {
     tutorial_->setStepCount(2);
     if (Node* balloon = getRequiredBalloon()) tutorial_->setRectByNode(balloon);
     explain(Guide::kBalloonGuide, Guide::kBalloonArrow);
-    tutorial_->show();
+    tutorial_->show(getParentScene());
 }
 
 void LayerParaCheck::goNextStep(int step) {

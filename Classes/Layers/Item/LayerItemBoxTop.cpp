@@ -124,8 +124,8 @@ void LayerItemBoxTop::transitionLayerAnimationWillStart(bool incoming) {
     const Rect screen{{}, getLayerSize()};
     const Vec2 speaker = spotRect(Guide::kPath, Guide::kSpeaker, screen).origin;
     const Rect balloon = spotRect(Guide::kPath, Guide::kBalloon, screen);
-    guide_ = TutorialBaseLayer::startFirstVisit(kGuide, this, kGuideSteps, speaker, speaker.x - balloon.minX(),
-                                                balloon.size.width);
+    guide_ = TutorialBaseLayer::startFirstVisit(kGuide, getParentScene(), this, kGuideSteps, speaker,
+                                                speaker.x - balloon.minX(), balloon.size.width);
 }
 
 void LayerItemBoxTop::goNextStep(int) {

@@ -167,7 +167,7 @@ void LayerMailbox::openMail(MailModel* mail) {
     auto* letter = MailDetailPopup::create(mail);
     if (!letter) return;
     letter->setDidReceivePresentCallback(engine::guarded(this, [this](Node*) { didReceivePresent(); }));
-    letter->show();
+    letter->show(getParentScene());
     letter_ = letter;
 }
 
@@ -179,7 +179,7 @@ void LayerMailbox::didReceivePresent() {
 void LayerMailbox::showGuide() {
     const float top = tableView_->getPosition().y + tableView_->getViewSize().height;
     TutorialBaseLayer::showOverRow(
-        kGuide, this, getLayerSize(),
+        kGuide, getParentScene(), this, getLayerSize(),
         {0, top - MailCell::kSize.height + spotRect(ListPlaces::kPath, ListPlaces::kLitRow, {}).origin.y,
          MailCell::kSize.width, MailCell::kSize.height});
 }

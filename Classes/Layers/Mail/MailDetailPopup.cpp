@@ -3,7 +3,6 @@
 #include "Animations/Presentbox.h"
 #include "BaseClasses/Arrangement.h"
 #include "BaseClasses/BaseLabel.h"
-#include "BaseClasses/BaseScene.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/Buttons/KRTButton.h"
 #include "BaseClasses/Popup.h"
@@ -16,13 +15,13 @@
 #include "Models/ModelManager.h"
 #include "Models/Present/PresentModelManager.h"
 #include "Models/User/UserModel.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/CommonUtility.h"
 #include "UtilClasses/Network/Actions.h"
 #include "UtilClasses/Network/Request.h"
 #include "UtilClasses/Network/SendBatch.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/NinePatch.h"
 #include "layouts/mail/mail.h"
 
@@ -88,11 +87,10 @@ bool MailDetailPopup::initWithMail(MailModel* mail) {
     return true;
 }
 
-void MailDetailPopup::show() {
-    auto* scene = dynamic_cast<BaseScene*>(engine::Director::getInstance()->getRunningScene());
-    if (!scene) return;
+void MailDetailPopup::show(Navigator* over) {
+    if (!over) return;
     setLocalZOrder(kZOrder);
-    scene->addBaseLayer(this);
+    over->addBaseLayer(this);
 }
 
 void MailDetailPopup::onEnter() {
@@ -206,7 +204,7 @@ void MailDetailPopup::startGuide(UserConfig::TutorialFirstAccessType type, Node*
     guide->setRectByNode(target);
     guide->pointArrow(TutorialBaseLayer::arrowType::DownLeft,
                       spotRect(Guide::kPath, Guide::kArrow, guide->getEffectRect()).origin);
-    guide->show();
+    guide->show(Navigator::of(this));
 }
 
 void MailDetailPopup::finishedTutorial() {

@@ -6,6 +6,7 @@
 #include "UtilClasses/UserConfig.h"
 
 class KRTButton;
+class Navigator;
 class Popup;
 
 /// One letter, read over the letter box: a sheet that grows with the text, the sender's foot, a button to close and,
@@ -22,7 +23,8 @@ public:
     /// The letter's text as it is shown: line breaks first, then the player's name.
     static std::string formatText(const std::string& text, const std::string& nickname);
 
-    void show();
+    /// Lies over the scene `over`, that of the mailbox that opens it; on none if that is null.
+    void show(Navigator* over);
     /// Closes with its animation, then leaves the scene.
     void remove();
     /// Runs after a present was received, with the receive button.

@@ -165,7 +165,8 @@ void LayerMiniGameTop::didFinishTransitionLayerAnimation(bool incoming) {
 void LayerMiniGameTop::showGuide(Guide type, KRTButton* button, int place, int steps) {
     if (!button) return;
     tutorialType_ = type;
-    tutorial_ = MiniGameGuide::open(type, this, button, getLayerSize(), place, steps, guideCharacter_);
+    tutorial_ =
+        MiniGameGuide::open(type, getParentScene(), this, button, getLayerSize(), place, steps, guideCharacter_);
 }
 
 void LayerMiniGameTop::goNextStep(int step) {

@@ -17,8 +17,9 @@ Vec2 spotFrom(int tag, const Rect& frame) {
 
 }  // namespace
 
-TutorialBaseLayer* MiniGameGuide::open(UserConfig::TutorialFirstAccessType type, TutorialDelegate* delegate,
-                                       KRTButton* button, Size size, int place, int steps, Vec2& character) {
+TutorialBaseLayer* MiniGameGuide::open(UserConfig::TutorialFirstAccessType type, Navigator* over,
+                                       TutorialDelegate* delegate, KRTButton* button, Size size, int place, int steps,
+                                       Vec2& character) {
     // Disabled, it shows grey until its last step.
     button->setTouchEnable(false);
     TutorialBaseLayer* guide = TutorialBaseLayer::createWithType(type);
@@ -29,7 +30,7 @@ TutorialBaseLayer* MiniGameGuide::open(UserConfig::TutorialFirstAccessType type,
     guide->setCharacterPosition(character);
     speak(guide, character);
     guide->setStepCount(steps);
-    guide->show(TutorialBaseLayer::kZOrder);
+    guide->show(over, TutorialBaseLayer::kZOrder);
     return guide;
 }
 

@@ -49,7 +49,7 @@ void LayerMyPage::openButtons() {
 }
 
 void LayerMyPage::showGuide(FirstAccess type, int steps) {
-    guide_ = MyPageGuide::open(type, steps, this, getContentRect());
+    guide_ = MyPageGuide::open(type, steps, getParentScene(), this, getContentRect());
 }
 
 void LayerMyPage::goNextStep(int step) {

@@ -31,12 +31,12 @@ Vec2 spotFrom(int tag, const Rect& frame) {
 
 }  // namespace
 
-TutorialBaseLayer* MyPageGuide::open(UserConfig::TutorialFirstAccessType type, int steps, TutorialDelegate* delegate,
-                                     const Rect& content) {
+TutorialBaseLayer* MyPageGuide::open(UserConfig::TutorialFirstAccessType type, int steps, Navigator* over,
+                                     TutorialDelegate* delegate, const Rect& content) {
     TutorialBaseLayer* guide = TutorialBaseLayer::createWithType(type);
     guide->setDelegate(delegate);
     guide->setStepCount(steps);
-    guide->show();
+    guide->show(over);
     guide->setCharacterPosition(spotFrom(Places::kCharacter, content));
     speak(guide);
     return guide;

@@ -4,6 +4,7 @@
 #include "UtilClasses/Prelude.h"
 
 class KRTButton;
+class Navigator;
 class TutorialDelegate;
 
 /// How My Page's first-use guides show themselves: where the character stands and speaks, what the guide on tickets
@@ -11,9 +12,9 @@ class TutorialDelegate;
 /// ends. The places come from the guide's layout; the screen says which guide runs and what its steps do.
 class MyPageGuide {
 public:
-    /// Opens the guide, its character standing in `content`, the area between the bars.
-    static TutorialBaseLayer* open(UserConfig::TutorialFirstAccessType type, int steps, TutorialDelegate* delegate,
-                                   const Rect& content);
+    /// Opens the guide over the scene `over`, its character standing in `content`, the area between the bars.
+    static TutorialBaseLayer* open(UserConfig::TutorialFirstAccessType type, int steps, Navigator* over,
+                                   TutorialDelegate* delegate, const Rect& content);
     /// The guide's words, in a balloon left of its character, with `extra` under them.
     static void speak(TutorialBaseLayer* guide, engine::Node* extra = nullptr);
     /// Lights the story button's badge, empty, and points at it.

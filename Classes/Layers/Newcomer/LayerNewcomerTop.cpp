@@ -292,7 +292,7 @@ void LayerNewcomerTop::showTutorial() {
     guide->pointArrow(TutorialBaseLayer::arrowType::UpLeft,
                       spotRect(Guide::kPath, Guide::kArrow, cell->getBoundingBox()).origin);
     guide->setRectByNode(cell);
-    guide->show();
+    guide->show(getParentScene());
 }
 
 void LayerNewcomerTop::finishedTutorial() {

@@ -147,7 +147,7 @@ void LayerPresentbox::showGuide() {
     using Screen = layout::presentbox::ListScreen;
     const Vec2 corner =
         spotRect(Screen::kPath, Screen::kFirstRow, {{}, {getLayerSize().width, tableView_->getPosition().y}}).origin;
-    TutorialBaseLayer::showOverRow(kGuide, this, getLayerSize(),
+    TutorialBaseLayer::showOverRow(kGuide, getParentScene(), this, getLayerSize(),
                                    {{corner.x, corner.y - PresentCell::kSize.height}, PresentCell::kSize});
 }
 

@@ -243,7 +243,7 @@ void LayerAvatarChange::showFirstAccessTutorial() {
     guide_->setCharacterPosition(spotRect(Guide::kPath, Guide::kSpeaker, screen).origin);
     const Rect balloon = spotRect(Guide::kPath, Guide::kBalloon, screen);
     guide_->showBalloonAndLabelByModel(TutorialBaseLayer::balloonType::Right, balloon.origin, balloon.size.width);
-    guide_->show();
+    guide_->show(getParentScene());
 }
 
 void LayerAvatarChange::goNextStep(int) {

@@ -73,7 +73,7 @@ void LayerRoomTop::transitionLayerAnimationWillStart(bool incoming) {
     guide_->setDelegate(this);
     guide_->setStepCount(kGuideSteps);
     showBalloon();
-    guide_->show();
+    guide_->show(getParentScene());
 }
 
 void LayerRoomTop::showBalloon() {

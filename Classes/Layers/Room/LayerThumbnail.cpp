@@ -13,6 +13,7 @@
 #include "Layers/Room/PartnerPanel.h"
 #include "Layers/Shared/TutorialBaseLayer.h"
 #include "Models/Avatar/AvatarItemDBHelper.h"
+#include "ScreenKit/Navigator.h"
 #include "UtilClasses/Print.h"
 #include "UtilClasses/ProductionManager/ParticleEffectManager.h"
 #include "engine/actions/Actions.h"
@@ -172,7 +173,7 @@ void LayerThumbnail::showFirstAccessTutorial() {
     guide_->setDelegate(this);
     guide_->setStepCount(isRoom() ? 1 : 2);
     explainSubmenuButton(kAvatarListButton);
-    guide_->show();
+    guide_->show(Navigator::of(this));
 }
 
 void LayerThumbnail::goNextStep(int) {

@@ -109,7 +109,8 @@ void LayerScenarioEventEntryCharacterSelect::GetEntryBonusPopupsDidFinishShowAll
 
 void LayerScenarioEventEntryCharacterSelect::showTutorial() {
     if (UserConfig::getInstance()->getFirstAccess(kGuide)) return;
-    TutorialBaseLayer::startFirstVisit(kGuide, this, 1, {getLayerSize().width * 4 / 5, getLayerSize().height / 2});
+    TutorialBaseLayer::startFirstVisit(kGuide, getParentScene(), this, 1,
+                                       {getLayerSize().width * 4 / 5, getLayerSize().height / 2});
 }
 
 void LayerScenarioEventEntryCharacterSelect::finishedTutorial() {

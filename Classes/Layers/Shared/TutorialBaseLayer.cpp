@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "BaseClasses/Arrangement.h"
-#include "BaseClasses/BaseScene.h"
 #include "BaseClasses/BaseSprite.h"
 #include "BaseClasses/EventControl.h"
 #include "BaseClasses/UIGenerator.h"
@@ -15,7 +14,6 @@
 #include "UtilClasses/Print.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/scene/Director.h"
 #include "layouts/tutorial/guide.h"
 
 namespace act = engine::act;
@@ -46,10 +44,6 @@ const ArrowPose* poseOf(TutorialBaseLayer::arrowType type) {
 /// A host may show its next overlay before the last one has gone.
 int overlaysShown = 0;
 
-engine::Scene* runningScene() {
-    return engine::Director::getInstance()->getRunningScene();
-}
-
 /// Where a spot of the guide's places lies about `frame`; a frame without a size is a point, as where its
 /// character stands.
 Rect placeAbout(int tag, const Rect& frame) {
@@ -67,7 +61,7 @@ TutorialBaseLayer* TutorialBaseLayer::createWithType(UserConfig::TutorialFirstAc
     return layer;
 }
 
-TutorialBaseLayer* TutorialBaseLayer::startFirstVisit(UserConfig::TutorialFirstAccessType type,
+TutorialBaseLayer* TutorialBaseLayer::startFirstVisit(UserConfig::TutorialFirstAccessType type, Navigator* over,
                                                       TutorialDelegate* delegate, int steps, Vec2 speaker,
                                                       float balloonShift, float balloonWidth) {
     if (UserConfig::getInstance()->getFirstAccess(type)) return nullptr;
@@ -77,7 +71,7 @@ TutorialBaseLayer* TutorialBaseLayer::startFirstVisit(UserConfig::TutorialFirstA
     guide->setStepCount(steps);
     guide->setCharacterPosition(speaker);
     guide->showBalloonAndLabelByModel(balloonType::Right, speaker - Vec2(balloonShift, 0), balloonWidth);
-    guide->show(kZOrder);
+    guide->show(over, kZOrder);
     return guide;
 }
 
@@ -115,8 +109,8 @@ TutorialBaseLayer* TutorialBaseLayer::createWithStencilRect(const Rect& rect) {
     return layer;
 }
 
-void TutorialBaseLayer::showOverRow(UserConfig::TutorialFirstAccessType type, TutorialDelegate* delegate,
-                                    Size screenSize, const Rect& row) {
+void TutorialBaseLayer::showOverRow(UserConfig::TutorialFirstAccessType type, Navigator* over,
+                                    TutorialDelegate* delegate, Size screenSize, const Rect& row) {
     auto* guide = createWithType(type);
     if (!guide) return;
     guide->setDelegate(delegate);
@@ -126,7 +120,7 @@ void TutorialBaseLayer::showOverRow(UserConfig::TutorialFirstAccessType type, Tu
     guide->showBalloonAndLabelByModel(balloonType::Right, {speech.midX(), speech.midY()}, speech.size.width);
     guide->setStencilRect(row);
     guide->pointArrow(arrowType::UpLeft, placeAbout(Places::kListArrow, guide->getEffectRect()).origin);
-    guide->show();
+    guide->show(over);
 }
 
 bool TutorialBaseLayer::init() {
@@ -158,9 +152,9 @@ void TutorialBaseLayer::onExit() {
     BaseLayer::onExit();
 }
 
-void TutorialBaseLayer::show(int zOrder) {
+void TutorialBaseLayer::show(Navigator* over, int zOrder) {
     setLocalZOrder(zOrder);
-    if (auto* scene = dynamic_cast<BaseScene*>(runningScene())) scene->addBaseLayer(this);
+    if (over) over->addBaseLayer(this);
 }
 
 void TutorialBaseLayer::finished() {
@@ -199,7 +193,8 @@ Rect TutorialBaseLayer::makeAbsoluteRect(Node* node) const {
     const Size size = node->getBoundingBox().size;
     const Vec2 pivot = node->getAnchorPoint();
     Vec2 origin = node->convertToWorldSpaceAR({}) - Vec2(size.width * pivot.x, size.height * pivot.y);
-    auto* scene = dynamic_cast<Navigator*>(runningScene());
+    // Counted from the screen of the scene that the node lies on, which the guide will lie over.
+    Navigator* scene = Navigator::of(node);
     if (Node* screen = scene ? scene->getCurrentMainLayer() : nullptr) origin += screen->convertToNodeSpace({});
     return {origin, size};
 }

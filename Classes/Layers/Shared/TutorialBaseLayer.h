@@ -11,6 +11,7 @@
 #include "UtilClasses/UserConfig.h"
 
 class BaseSprite;
+class Navigator;
 namespace engine {
 class NinePatch;
 class Touch;
@@ -24,7 +25,7 @@ class Touch;
 ///     guide->setStepCount(2);
 ///     guide->speakAt({530, 300});
 ///     guide->setRectByNode(button);
-///     guide->show();
+///     guide->show(getParentScene());
 class TutorialBaseLayer final : public BaseLayer {
 public:
     /// Where the arrow points.
@@ -48,20 +49,21 @@ public:
     static TutorialBaseLayer* createWithStencilRect(const Rect& rect);
     /// A list's first-visit guide: that guide's character on the right of a screen of `screenSize`, its balloon to
     /// the left, and the list's row `row` lit with an arrow at it.
-    static void showOverRow(UserConfig::TutorialFirstAccessType type, TutorialDelegate* delegate, Size screenSize,
-                            const Rect& row);
+    static void showOverRow(UserConfig::TutorialFirstAccessType type, Navigator* over, TutorialDelegate* delegate,
+                            Size screenSize, const Rect& row);
     /// A screen's first-visit guide of `steps` steps: that guide's character at `speaker`, its words in a balloon
-    /// `balloonShift` points to the left, on the running scene. Null once the guide has been seen.
-    static TutorialBaseLayer* startFirstVisit(UserConfig::TutorialFirstAccessType type, TutorialDelegate* delegate,
-                                              int steps, Vec2 speaker, float balloonShift = 255,
-                                              float balloonWidth = 380);
+    /// `balloonShift` points to the left, over the scene `over`. Null once the guide has been seen.
+    static TutorialBaseLayer* startFirstVisit(UserConfig::TutorialFirstAccessType type, Navigator* over,
+                                              TutorialDelegate* delegate, int steps, Vec2 speaker,
+                                              float balloonShift = 255, float balloonWidth = 380);
 
     bool init() override;
     void onEnter() override;
     void onExit() override;
 
-    /// Puts the overlay on the running scene. The back key does nothing while it is there.
-    void show(int zOrder = kZOrder);
+    /// Puts the overlay on the scene of the screen or popup that it lies over, `over`; on none if that is null. The
+    /// back key does nothing while it is there.
+    void show(Navigator* over, int zOrder = kZOrder);
     void setDelegate(TutorialDelegate* delegate) { delegate_ = delegate; }
     void setStepCount(int count) { stepCount_ = count; }
     /// Tells the delegate, then removes the overlay.

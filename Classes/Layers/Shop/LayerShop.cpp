@@ -101,7 +101,7 @@ void LayerShop::runEnterAnimation() {
 
 void LayerShop::showFirstAccessTutorial() {
     if (guide_ || UserConfig::getInstance()->getFirstAccess(kGuide)) return;
-    guide_ = TutorialBaseLayer::startFirstVisit(kGuide, this, kGuideSteps,
+    guide_ = TutorialBaseLayer::startFirstVisit(kGuide, getParentScene(), this, kGuideSteps,
                                                 spotRect(Guide::kPath, Guide::kSpeaker, getContentRect()).origin);
 }
 

@@ -166,7 +166,7 @@ void LayerStatusSelf::showGuide() {
     guide->showBalloonAndLabel(TutorialBaseLayer::balloonType::Right, guidePlace(Guide::kGreeting, getLayerSize()),
                                balloonWidth(Guide::kGreeting),
                                greetingFor(texts.empty() ? "" : texts.front(), stores::user()->getNickname()));
-    guide->show(9999);
+    guide->show(getParentScene(), 9999);
 }
 
 void LayerStatusSelf::goNextStep(int step) {

@@ -206,7 +206,7 @@ void LayerTicketEnd::startTutorialStep() {
     const bool isIntroduction = missionType_ == missionType::TicketIntroduction;
     tutorial_ = TutorialBaseLayer::createWithType(isIntroduction ? Guide::TicketExpense : Guide::TicketZero);
     tutorial_->setDelegate(this);
-    tutorial_->show();
+    tutorial_->show(getParentScene());
     if (isIntroduction) {
         tutorial_->setRectByNode(continueButton_->getBatch()->getBackground());
         tutorial_->pointArrow(TutorialBaseLayer::arrowType::DownLeft,
