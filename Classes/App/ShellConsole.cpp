@@ -7,6 +7,7 @@
 #include "App/ScreenFactory.h"
 #include "BaseClasses/BasePopup.h"
 #include "BaseClasses/EventControl.h"
+#include "BaseClasses/KRTTableView.h"
 #include "BaseClasses/Popup.h"
 #include "engine/app/FrameMeter.h"
 #include "engine/base/Json.h"
@@ -29,6 +30,14 @@ VariantList popupClasses(const engine::Scene& scene) {
         if (isPopup(child)) classes.push_back(engine::classOf(*child));
     }
     return classes;
+}
+
+/// Whether a list in view is still bringing its rows in: until they are in place, a tap meant for a row finds
+/// nothing there, or whatever else shows its words.
+bool hasListComingIn(const engine::Node& node) {
+    if (!node.isVisible()) return false;
+    if (const auto* list = dynamic_cast<const KRTTableView*>(&node); list && list->isEntering()) return true;
+    return std::ranges::any_of(node.getChildren(), [](const auto& child) { return hasListComingIn(*child); });
 }
 
 /// A scene without screens, such as the developers' one.
@@ -55,7 +64,8 @@ VariantMap describeState(Variant dialog) {
     return {
         {"screen", stack.back()},
         {"stack", stack},
-        {"changing", scene->isChanging() || (scene->getCommonLayer() && scene->getCommonLayer()->isMoving())},
+        {"changing", scene->isChanging() || (scene->getCommonLayer() && scene->getCommonLayer()->isMoving()) ||
+                         hasListComingIn(*scene)},
         {"popups", std::ranges::count_if(scene->getChildren(), isPopup)},
         {"popup_classes", popupClasses(*scene)},
         {"loading", scene->hasLoadingOverlay()},

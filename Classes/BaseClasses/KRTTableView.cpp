@@ -109,7 +109,7 @@ void KRTTableView::runEnterAnimation(Action* animation) {
         setTouchEnabled(true);
         if (tableViewDelegate_) tableViewDelegate_->didFinishTableViewEnterAnimation(this);
     };
-    runAction(act::sequence({animation, act::call(finish)}));
+    runAction(act::sequence({animation, act::call(finish)})->tagged(kEnterTag));
 }
 
 void KRTTableView::prepareCellSlideInAnimation() {

@@ -41,6 +41,8 @@ public:
     /// Switches touches off and puts the rows now in view into the starting state. Allows one start.
     void prepareEnterAnimation();
     void startEnterAnimation();
+    /// Whether the rows are still coming in: the table takes no touches and they are not yet where a tap finds them.
+    bool isEntering() const { return getActionByTag(kEnterTag) != nullptr; }
 
     /// Also prepares the animation, so the table takes no touches from here on.
     void setExitAnimationType(ExitAnimationType type);
@@ -72,6 +74,10 @@ protected:
     void onScrolled() override;
 
 private:
+    /// The tag of the action that runs for as long as the enter animation; apart from the small tags that screens give
+    /// their own actions on a table.
+    static constexpr int kEnterTag = 0x10000;
+
     static engine::Action* getExpandDownAnimation();
     static engine::Action* getFadeInAnimation();
     static engine::Action* getFadeOutAnimation();

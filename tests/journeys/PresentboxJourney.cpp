@@ -148,6 +148,17 @@ TEST_F(Presentbox, FullStorageIsEnlargedByPurchaseAndByAnOwnedItem) {
     EXPECT_THAT(player.stack(), SizeIs(1));
 }
 
+TEST_F(Presentbox, TheFirstTapOnARowOfABoxOpenedAgainReceivesIt) {
+    // No guide the second time: the tap comes as soon as the game is at rest, while the rows may still slide in.
+    player.leaveShots({"220-guide"});
+    openWith({kTicket, kStamina});
+    player.back();
+    player.open(Screen::Presentbox);
+    player.tap(Target("受け取る").nth(0));
+    player.waitFor("を受け取りました！");
+    EXPECT_THAT(waiting(), SizeIs(1));
+}
+
 class PresentboxLesson : public NewPlayerJourney {};
 
 TEST_F(PresentboxLesson, OnlyASingleReceiptIsOfferedAndItMovesTheStoryOn) {
