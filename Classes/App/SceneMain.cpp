@@ -22,6 +22,7 @@
 #include "UtilClasses/ProductionManager/SoundManager.h"
 #include "UtilClasses/Resources/ResourceDownloadClient.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
@@ -313,6 +314,8 @@ void SceneMain::endChange() {
     // The screen that has left goes at the end of this frame, and the pictures that only it showed go in the frames
     // after, a share a frame, so that the frame that ends the change is no longer for it.
     engine::TextureCache::getInstance()->removeUnusedTexturesInTurn();
+    // What building the screen parsed and laid out lies free in the heap: it goes back once the next frame is drawn.
+    engine::graphics::giveBackFreeMemory();
     if (const auto wish = std::exchange(afterChange_, {})) wish();
 }
 

@@ -18,6 +18,7 @@
 #include "UtilClasses/StrUtils.h"
 #include "engine/actions/Scheduler.h"
 #include "engine/base/BackgroundQueue.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/PreparedPicture.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -203,6 +204,8 @@ public:
         Upload wanted = std::move(*upload);
         waiting_.erase(upload);
         wanted.take();
+        isTaking_ = true;
+        giveBackOnceAllIn();
     }
 
 private:
@@ -238,8 +241,15 @@ private:
         Upload upload = std::move(waiting_.front());
         waiting_.pop_front();
         upload.take();
+        isTaking_ = true;
+    }
+    /// Once every picture decoded ahead is on the graphics card, what decoding them used lies free in the heap, which
+    /// keeps it for the next: it goes back to the system after the next frame, until the next page or screen decodes.
+    void giveBackOnceAllIn() {
+        if (waiting_.empty() && std::exchange(isTaking_, false)) engine::graphics::giveBackFreeMemory();
     }
     void endWaits() {
+        giveBackOnceAllIn();
         const std::uint64_t next = waiting_.empty() ? arrived_ : waiting_.front().number;
         std::vector<std::shared_ptr<Waiter>> ended;
         std::erase_if(waiters_, [&](const std::shared_ptr<Waiter>& waiter) {
@@ -259,6 +269,8 @@ private:
     std::uint64_t frame_ = 0;
     std::size_t taken_ = 0;
     std::optional<std::uint64_t> resumingSince_;
+    /// Pictures have been taken since all were last in.
+    bool isTaking_ = false;
 };
 
 void startPrefetch(const std::vector<std::string>& paths, std::function<void()> done, bool isHurried) {
@@ -364,6 +376,7 @@ void BaseSprite::decodeNow(const std::vector<std::string>& paths) {
     if (uploads.size() < 2) return;
     decodeTogether(uploads, engine::Director::getInstance()->getPixelScale(), {});
     for (Upload& upload : uploads) upload.take();
+    engine::graphics::giveBackFreeMemory();
 }
 
 std::vector<RefPtr<Texture>> BaseSprite::cached(const std::vector<std::string>& paths) {

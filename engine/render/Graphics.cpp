@@ -41,13 +41,14 @@ bool openOffscreenContext() {
     return false;
 }
 
-/// Whether textures have been deleted since the last frame.
-bool hasDeletedTextures = false;
+/// Whether textures have been deleted, or memory left free otherwise, since the last frame.
+bool hasFreeMemory = false;
 
 /// The graphics card lets deleted textures go once it has drawn a frame without them, and their pixels lie among what
-/// is still in use, where the heap would keep them for the next pictures.
+/// is still in use, where the heap would keep them for the next pictures. Giving back takes a fraction of a
+/// millisecond, at the end of a frame.
 void giveBackDeletedTextures() {
-    if (!std::exchange(hasDeletedTextures, false)) return;
+    if (!std::exchange(hasFreeMemory, false)) return;
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
@@ -73,7 +74,11 @@ bool hasContext() {
 }
 
 void releaseDeletedTextures() {
-    hasDeletedTextures = true;
+    giveBackFreeMemory();
+}
+
+void giveBackFreeMemory() {
+    hasFreeMemory = true;
 }
 
 void loadOffscreenAhead() {

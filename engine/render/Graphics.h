@@ -21,6 +21,9 @@ bool hasContext();
 /// Gives the memory of the textures deleted meanwhile back to the system once the next frame is drawn, when the
 /// graphics card has let them go.
 void releaseDeletedTextures();
+/// Gives what the heap holds free back to the system once the next frame is drawn, as after decoded pictures have been
+/// taken onto the graphics card, whose decoding left their pixels and the decoders' buffers free among what is in use.
+void giveBackFreeMemory();
 
 /// Links a fragment shader with the standard vertex shader. 0, with a logged error, on failure.
 unsigned buildProgram(const std::string& fragmentSource);
