@@ -60,11 +60,18 @@ protected:
     std::thread thread_;
 };
 
+/// The same front with a deadline that no test reaches, so that whatever it closes, it closes for another reason:
+/// a body of a megabyte can take longer than the short one to arrive under the sanitizers on a busy machine.
+class PatientFrontTest : public HttpFrontTest {
+protected:
+    PatientFrontTest() : HttpFrontTest({.deadline = 1h, .workers = 2}) {}
+};
+
 int codeOf(const httplib::Result& result) {
     return result ? result->status : -1;
 }
 
-TEST_F(HttpFrontTest, EveryBodyIsCappedHoweverItIsSent) {
+TEST_F(PatientFrontTest, EveryBodyIsCappedHoweverItIsSent) {
     const std::string tooLong(kLargestBody + 1, ' ');
     for (const char* path : {"/api/get/data", protocol::route::kAccount.path, "/help"}) {
         EXPECT_EQ(codeOf(client().Post(path, tooLong, "application/json")), 413) << path;
@@ -91,7 +98,7 @@ TEST_F(HttpFrontTest, EveryRouteOfTheTableIsServedAndNoOther) {
     EXPECT_EQ(codeOf(client().Post("/dev/stray", "{}", "application/json")), 404);
 }
 
-TEST_F(HttpFrontTest, TheDevelopmentRoutesRefuseDeepNesting) {
+TEST_F(PatientFrontTest, TheDevelopmentRoutesRefuseDeepNesting) {
     const std::string arrays = std::string(100000, '[') + std::string(100000, ']');
     std::string objects;
     for (int level = 0; level < 100000; ++level) objects += R"({"a":)";
@@ -243,12 +250,6 @@ TEST_F(HttpFrontTest, ATargetOrHeadersPastTheirLimitsAreAnsweredAtOnceAndTheServ
     EXPECT_EQ(codeOf(client().Get("/static/images/promotion.png")), 200);
     EXPECT_EQ(codeOf(client().Post("/api/get/data", batch("status"), "application/x-www-form-urlencoded")), 200);
 }
-
-/// The same front with a deadline that no test reaches, so that whatever it closes, it closes for another reason.
-class PatientFrontTest : public HttpFrontTest {
-protected:
-    PatientFrontTest() : HttpFrontTest({.deadline = 1h, .workers = 2}) {}
-};
 
 TEST_F(PatientFrontTest, ConnectionsThatWaitHoldNoOneUp) {
     // Far more of them than there are threads, each in the middle of its headers, or idle after an answer.
