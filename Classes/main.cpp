@@ -13,6 +13,7 @@
 #include "UtilClasses/Network/ServerAddresses.h"
 #include "engine/app/Run.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/SpareThreads.h"
 #include "engine/net/Curl.h"
 #include "platform/desktop/DesktopHost.h"
 
@@ -24,6 +25,8 @@ constexpr int kConsolePort = 8765;
 constexpr int kLargeBlockBytes = 256 << 10;
 constexpr int kSpareHeapBytes = 16 << 20;
 constexpr char kDensePictures[] = "dense/assets";
+/// The threads that the launch starts up to the title's first frame.
+constexpr int kThreadsAhead = 6;
 
 fs::path defaultDataFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
@@ -47,6 +50,9 @@ int main(int argc, char** argv) {
     mallopt(M_TRIM_THRESHOLD, kSpareHeapBytes);
     // Pictures are also unpacked on other threads, and the heap that they leave free should serve the main one.
     mallopt(M_ARENA_MAX, 1);
+    // The launch's queues and its network thread, started before the libraries that load beside the launch, the
+    // network's and the graphics driver's, which they would wait for.
+    engine::spareThreads::startAhead(kThreadsAhead);
     // The title's first request needs it a few tens of milliseconds from now.
     engine::curl::loadAhead();
 

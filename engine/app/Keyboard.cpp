@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/base/Ref.h"
+#include "engine/render/Graphics.h"
 
 namespace engine {
 namespace {
@@ -12,7 +13,7 @@ Rect focusedRect;
 std::string ownClipboard;
 
 bool hasSystemClipboard() {
-    return SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetKeyboardFocus();
+    return graphics::isVideoReady() && SDL_GetKeyboardFocus();
 }
 
 }  // namespace

@@ -302,6 +302,8 @@ void Runtime::draw() {
     DrawList list;
     Renderer renderer(list, Rect({}, director().getVisibleSize()), frameScale());
     director().visit(renderer);
+    // As a window's frame does: a picture that others hide is neither uploaded nor drawn.
+    drawnHidden_.dropFrom(list, frameScale());
     const Size frame = director().getFrameSize();
     if (!frame_ || frame_->getPixelsWide() != static_cast<int>(frame.width) ||
         frame_->getPixelsHigh() != static_cast<int>(frame.height))

@@ -139,6 +139,8 @@ private:
     /// For `checkStill`, which must not disturb what `hiddenQuads_` remembers.
     DrawList checkedList_;
     HiddenQuads checkedHidden_;
+    /// For `draw`, which leaves out what a window's frame leaves out.
+    HiddenQuads drawnHidden_;
     std::vector<float> frameMilliseconds_;
     std::size_t frameCount_ = 0;
     /// Spent on input since the last frame, which counts for the next.

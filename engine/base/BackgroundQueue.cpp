@@ -1,8 +1,10 @@
 #include "engine/base/BackgroundQueue.h"
 
+#include "engine/base/SpareThreads.h"
+
 namespace engine {
 
-BackgroundQueue::BackgroundQueue() : thread_([this](const std::stop_token& stop) { work(stop); }) {}
+BackgroundQueue::BackgroundQueue() : thread_(spareThreads::run([this](const std::stop_token& stop) { work(stop); })) {}
 
 void BackgroundQueue::add(std::function<void()> job) {
     const std::lock_guard lock(mutex_);

@@ -275,15 +275,19 @@ std::optional<PixelRect> opaquePixelsOf(const DrawState& state, const Quad& quad
         std::ranges::any_of(quad, [](const Vertex& vertex) { return vertex.color.a != 255; })) {
         return std::nullopt;
     }
+    // A picture of its own samples its edge pixels beyond its edges, as its texture clamps, so where its opaque area
+    // reaches an edge the filtering finds nothing else there; on a page it would find the border around the picture.
+    const bool clampsOpaque = state.texture && !state.texture->getPage() && !state.texture->isPage();
     // Along each axis, the part of the quad whose texture is opaque, with a texel more for the filtering.
-    const auto opaqueSpan = [](float from, float to, float textureFrom, float textureTo, float opaqueFrom,
-                               float opaqueTo) -> std::pair<float, float> {
+    const auto opaqueSpan = [clampsOpaque](float from, float to, float textureFrom, float textureTo, float opaqueFrom,
+                                           float opaqueTo, float edge) -> std::pair<float, float> {
         if (textureFrom == textureTo) return {0, 0};
         const auto place = [&](float texel) {
             return from + (texel - textureFrom) / (textureTo - textureFrom) * (to - from);
         };
-        const float low = std::max(std::min(textureFrom, textureTo), opaqueFrom + 1);
-        const float high = std::min(std::max(textureFrom, textureTo), opaqueTo - 1);
+        const float inFrom = clampsOpaque && opaqueFrom <= 0 ? 0 : 1, inTo = clampsOpaque && opaqueTo >= edge ? 0 : 1;
+        const float low = std::max(std::min(textureFrom, textureTo), opaqueFrom + inFrom);
+        const float high = std::min(std::max(textureFrom, textureTo), opaqueTo - inTo);
         if (low >= high) return {0, 0};
         return std::minmax(place(low), place(high));
     };
@@ -314,9 +318,9 @@ std::optional<PixelRect> opaquePixelsOf(const DrawState& state, const Quad& quad
                 continue;
             }
             const auto [left, right] = opaqueSpan(quad[0].x, quad[1].x, quad[0].u * size.width, quad[1].u * size.width,
-                                                  opaque.minX(), opaque.maxX());
+                                                  opaque.minX(), opaque.maxX(), size.width);
             const auto [bottom, top] = opaqueSpan(quad[0].y, quad[3].y, quad[0].v * size.height,
-                                                  quad[3].v * size.height, opaque.minY(), opaque.maxY());
+                                                  quad[3].v * size.height, opaque.minY(), opaque.maxY(), size.height);
             if (left >= right || bottom >= top) continue;
             const PixelRect hidden = pixelsWithin(left, bottom, right, top);
             if (hidden.area() > pixels.area()) pixels = hidden;

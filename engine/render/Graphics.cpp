@@ -18,27 +18,41 @@
 namespace engine::graphics {
 namespace {
 
-/// Whether the graphics library has loaded, on a thread of its own, since `loadOffscreenAhead`.
-std::future<bool> offscreenLoading;
+/// Without a window, the hidden window and the context that frames are drawn with.
+struct Offscreen {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
 
-bool startOffscreenDriver() {
+/// The offscreen context made and readied on a thread of its own since `loadOffscreenAhead`, not yet taken over by the
+/// main thread.
+std::future<Offscreen> offscreenMaking;
+
+void chooseOffscreenDriver() {
     // Nothing reads SDL's events without a window, so it must not turn Ctrl-C and SIGTERM into them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    return SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+/// On the thread that calls it, where the context is current then.
+Offscreen openOffscreen() {
+    Offscreen made;
+    if (SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        requestContextAttributes();
+        made.window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (made.window) made.context = SDL_GL_CreateContext(made.window);
+    }
+    if (!made.context) logError("Cannot draw without a window: %s", SDL_GetError());
+    return made;
 }
 
 bool openOffscreenContext() {
-    const bool wasLoaded = offscreenLoading.valid() && offscreenLoading.get();
-    if (startOffscreenDriver()) {
-        requestContextAttributes();
-        SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        // The window holds the library from now on.
-        if (wasLoaded) SDL_GL_UnloadLibrary();
-        if (window && SDL_GL_CreateContext(window)) return true;
+    if (!offscreenMaking.valid()) {
+        chooseOffscreenDriver();
+        return openOffscreen().context;
     }
-    logError("Cannot draw without a window: %s", SDL_GetError());
-    return false;
+    const Offscreen made = offscreenMaking.get();
+    return made.context && SDL_GL_MakeCurrent(made.window, made.context) == 0;
 }
 
 /// Whether textures have been deleted, or memory left free otherwise, since the last frame.
@@ -69,8 +83,13 @@ KeptFrame& keptFrame() {
 
 }  // namespace
 
+bool isVideoReady() {
+    // While the offscreen context is being made elsewhere, SDL's video is not to be asked.
+    return !offscreenMaking.valid() && SDL_WasInit(SDL_INIT_VIDEO);
+}
+
 bool hasContext() {
-    return SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext();
+    return isVideoReady() && SDL_GL_GetCurrentContext();
 }
 
 void releaseDeletedTextures() {
@@ -82,13 +101,18 @@ void giveBackFreeMemory() {
 }
 
 void loadOffscreenAhead() {
-    if (offscreenLoading.valid() || !startOffscreenDriver()) return;
-    offscreenLoading = std::async(std::launch::async, [] {
-        const bool isLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
-        // This runs on a thread that SDL did not start, whose error buffer it would never free. Should the loading
-        // have failed, the context's own error tells why.
+    if (offscreenMaking.valid() || hasContext()) return;
+    chooseOffscreenDriver();
+    offscreenMaking = std::async(std::launch::async, [] {
+        Offscreen made = openOffscreen();
+        if (made.context) {
+            // What the first frame would otherwise compile as it draws, then the context goes to the main thread.
+            prepareFirstFrame();
+            SDL_GL_MakeCurrent(made.window, nullptr);
+        }
+        // This runs on a thread that SDL did not start, whose error buffer it would never free.
         SDL_TLSCleanup();
-        return isLoaded;
+        return made;
     });
 }
 

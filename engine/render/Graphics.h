@@ -11,12 +11,16 @@
 /// Puts draw lists on the graphics card. Main thread only.
 namespace engine::graphics {
 
-/// Without a window, the first call opens an offscreen context, so a run that draws nothing never pays for one.
+/// Without a window, the first call takes the offscreen context over from `loadOffscreenAhead`, or else opens one, so
+/// that a run that asks for neither never pays for one.
 bool ensureContext();
-/// Loads the graphics library and its driver for an offscreen context on a thread of its own, as a window's load while
-/// the game launches, so that the first frame drawn need not wait for them.
+/// Makes the offscreen context on a thread of its own, loading the graphics library and its driver and compiling what
+/// the first frame draws with, as a window's load while the game launches, so that the first frame drawn need not
+/// wait for them. The context goes over to the main thread when a frame is first drawn.
 void loadOffscreenAhead();
 bool hasContext();
+/// Whether SDL's video is set up and may be asked: not while the offscreen context is made on a thread of its own.
+bool isVideoReady();
 
 /// Gives the memory of the textures deleted meanwhile back to the system once the next frame is drawn, when the
 /// graphics card has let them go.

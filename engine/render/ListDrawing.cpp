@@ -337,6 +337,46 @@ void applyCopyProgram(const Rect& view) {
     useProgram(copy, view, 1);
 }
 
+void prepareFirstFrame() {
+    // A software driver compiles a shader again for each kind of texture that it samples, such as whether its sides
+    // are powers of two, and for the target drawn into: one of each, as a frame's pictures are.
+    constexpr int kTarget = 4;
+    GLuint textures[3], framebuffer = 0;
+    glGenTextures(3, textures);
+    for (const auto [texture, side] :
+         {std::pair(textures[0], kTarget), std::pair(textures[1], 1), std::pair(textures[2], 3)}) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        const std::vector<Color4B> pixels(side * side, color::kWhite);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures[0], 0);
+    const Rect view(0, 0, kTarget, kTarget);
+    prepare(view);
+    applyScissor({0, 0, kTarget, kTarget}, view);
+    clear(color::kBlack);
+    applyProgram(DrawState{}, view);
+    applyBlendMode(BlendMode::Normal);
+    applyStencil({});
+    const Quad quad{{{0, 0, 1, color::kWhite, 0, 0},
+                     {kTarget, 0, 1, color::kWhite, 1, 0},
+                     {kTarget, kTarget, 1, color::kWhite, 1, 1},
+                     {0, kTarget, 1, color::kWhite, 0, 1}}};
+    for (const GLuint texture : {textures[1], textures[2]}) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        drawQuads({&quad, 1});
+    }
+    glFinish();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(3, textures);
+}
+
 void drawQuads(std::span<const Quad> quads) {
     bindQuadIndices();
     for (std::size_t first = 0; first < quads.size(); first += kQuadsPerCall) {

@@ -30,6 +30,9 @@ void prepare(const Rect& viewport);
 void drawQuads(std::span<const Quad> quads);
 /// Draws a picture as it is, where copying its pixels is all there is to do.
 void applyCopyProgram(const Rect& view);
+/// Builds the standard program and draws with it once, into a texture of its own, so that the graphics driver has
+/// compiled what a frame's pictures are drawn with before the first frame. Any thread, with a context current there.
+void prepareFirstFrame();
 
 /// Draws what of the list falls on `rects` of the viewport, which do not overlap.
 void draw(const DrawList& list, const Damage::Covers& covers, const Rect& view, const Rect& viewport,

@@ -83,6 +83,8 @@ public:
     void forget(const Rect& place);
     /// Of a page: makes it larger, its pixels staying where they are from the top left.
     void enlarge(int width, int height);
+    /// Whether pictures are placed on it.
+    bool isPage() const { return !pictures_.empty(); }
     /// Of a page: the pictures on it, with the size of each in page pixels, border included.
     std::vector<std::pair<Texture*, Size>> getPlacedPictures() const;
     /// Of a page: makes it `width` by `height` pixels, with each of its pictures at the place given (in the order of

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
+#include <latch>
+#include <vector>
 
+#include "engine/base/BackgroundQueue.h"
 #include "engine/base/Ref.h"
+#include "engine/base/SpareThreads.h"
 #include "engine/base/Variant.h"
 
 namespace engine {
@@ -71,3 +76,39 @@ TEST(Ref, AGuardedCallKeepsItsOwnerAliveAndIsDroppedAfterwards) {
 
 }  // namespace
 }  // namespace engine
+
+TEST(SpareThreads, EachBodyRunsOnceAndStopsWhenItsThreadGoesWhetherOrNotOneWaited) {
+    // Two wait; the third body has a thread of its own.
+    engine::spareThreads::startAhead(2);
+    std::atomic<int> started = 0, stopped = 0;
+    std::latch allStarted(3);
+    {
+        std::vector<std::jthread> threads;
+        for (int body = 0; body < 3; ++body) {
+            threads.push_back(engine::spareThreads::run([&](std::stop_token stop) {
+                ++started;
+                allStarted.count_down();
+                std::mutex mutex;
+                std::unique_lock lock(mutex);
+                std::condition_variable_any().wait(lock, stop, [] { return false; });
+                if (stop.stop_requested()) ++stopped;
+            }));
+        }
+        allStarted.wait();
+        EXPECT_EQ(started, 3);
+        EXPECT_EQ(stopped, 0);
+    }
+    EXPECT_EQ(stopped, 3);
+
+    // A queue runs its jobs in turn on a thread that waited.
+    engine::spareThreads::startAhead(1);
+    std::vector<int> order;
+    std::latch done(1);
+    {
+        engine::BackgroundQueue queue;
+        for (int job = 0; job < 3; ++job) queue.add([&, job] { order.push_back(job); });
+        queue.add([&] { done.count_down(); });
+        done.wait();
+    }
+    EXPECT_EQ(order, (std::vector{0, 1, 2}));
+}

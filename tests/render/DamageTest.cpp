@@ -151,6 +151,14 @@ TEST(Damage, LeavesOutWhatQuadsSideBySideHideAndKeepsWhatShowsBetweenThem) {
 TEST(Damage, LeavesOutOfTheListOnlyTheQuadsThatLaterOpaqueOnesHideWhole) {
     const auto seeThrough = RefPtr<Texture>::adopt(new Texture(20, 20));
     seeThrough->update(Image(20, 20, {255, 255, 255, 254}));
+    // Opaque to its edges, beyond which its texture clamps: a quad along them is hidden too.
+    const auto opaque = RefPtr<Texture>::adopt(new Texture(20, 20));
+    opaque->update(Image(20, 20, color::kWhite));
+    // Opaque but for a rim of one pixel, which the filtering reaches from a texel inside.
+    Image rimmed(20, 20, color::kWhite);
+    for (int i = 0; i < 20; ++i) rimmed.at(i, 0) = rimmed.at(0, i) = rimmed.at(i, 19) = rimmed.at(19, i) = {};
+    const auto withRim = RefPtr<Texture>::adopt(new Texture(20, 20));
+    withRim->update(rimmed);
     const DrawState flat{.clip = {kView}};
     DrawState stencil = flat;
     stencil.clip.stencilWrite = StencilWrite::Raise;
@@ -176,6 +184,9 @@ TEST(Damage, LeavesOutOfTheListOnlyTheQuadsThatLaterOpaqueOnesHideWhole) {
         {"under a see-through picture", flat, 130, {.texture = seeThrough, .clip = {kView}}, true, false, false},
         {"over it", flat, 130, flat, false, false, false},
         {"a stencil that it covers", stencil, 130, flat, true, false, false},
+        {"along the edge of an opaque picture", flat, 102, {.texture = opaque, .clip = {kView}}, true, false, true},
+        {"inside a picture's see-through rim", flat, 102, {.texture = withRim, .clip = {kView}}, true, false, false},
+        {"well inside that rim", flat, 130, {.texture = withRim, .clip = {kView}}, true, false, true},
     };
     for (const auto& [what, under, x, cover, isAbove, hasNeighbour, isDropped] : cases) {
         DrawList list;

@@ -6,6 +6,7 @@
 #include "UtilClasses/Network/CURLRaii.h"
 #include "UtilClasses/Print.h"
 #include "engine/actions/Scheduler.h"
+#include "engine/base/SpareThreads.h"
 #include "engine/scene/Director.h"
 #include "platform/Url.h"
 
@@ -18,7 +19,7 @@ void VQHttpClient::send(VQHttpRequest* request) {
     if (!request) return;
     const std::lock_guard lock(queueMutex_);
     if (!thread_.joinable() && !quit_) {
-        thread_ = std::thread(&VQHttpClient::networkThread, this);
+        thread_ = engine::spareThreads::run([this](std::stop_token) { networkThread(); });
         // A transfer must not go on while the process takes its libraries down.
         std::atexit([] { getInstance()->stopThread(); });
     }

@@ -43,7 +43,7 @@ private:
     std::condition_variable wake_;
     std::deque<Job> queue_;
     std::atomic<bool> quit_ = false;
-    std::thread thread_;
+    std::jthread thread_;
 
     mutable std::mutex delegateMutex_;
     VQHttpClientDelegate* delegate_ = nullptr;
