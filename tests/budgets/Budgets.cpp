@@ -896,18 +896,19 @@ void Meter::measureStory() {
     player_.tap("mypage_button_story_");
     player_.waitFor(Screen::Story);
     double drawCalls = 0, peak = 0;
-    for (int tap = 0; tap < 200 && player_.screen() == Screen::Story; ++tap) {
+    for (int tap = 0; tap < 200; ++tap) {
         player_.step(1.5);
         draw();
         // What My Page took on the way counts for My Page: it is given back as the story's first page is drawn.
         if (tap == 0) player_.process().forgetPeak();
-        // Read before the tap that may lead out, so that what the next screen takes counts for that one.
+        // What the next screen takes counts for that one: on a busy machine, the last tap may lead out only now.
+        if (const Json state = player_.state(); state["screen"] != Screen::Story || state["changing"]) break;
         peak = player_.process().peakMegabytes();
         drawCalls = std::max<double>(drawCalls, player_.command("stats")["draw_calls"]);
         const auto way = std::ranges::find_if(kWaysOn, [this](const char* button) { return player_.sees(button); });
         way != std::end(kWaysOn) ? player_.tap(*way) : player_.tapScreen();
     }
-    if (player_.screen() == Screen::Story) throw std::runtime_error("the story is stuck" + player_.describeScreen());
+    player_.waitUntil("the way out of the story", [this] { return player_.screen() != Screen::Story; });
     report("story: updating a frame, p99", player_.command("stats")["frame_ms_p99"], kFrameMilliseconds, "ms");
     report("story: most draw calls", drawCalls, kDrawCalls, "");
     report("story: peak memory", peak, kStoryMegabytes, "MB");
