@@ -335,7 +335,8 @@ TEST_F(AvatarPiecesTest, WhileThePiecesOfWhatIsPutOnAreCutTheAvatarStaysAsItWasT
     EXPECT_EQ(roseSeen(), kRoseSeen) << "a piece already cut is drawn at once";
 }
 
-/// The rose's sheet holds two large pieces side by side: a lily beside a peony, each of 280 points a side.
+/// The rose's sheet holds two large pieces side by side: a lily beside a peony, each of 280 points a side. The lily
+/// moves, by frames of its own.
 class AvatarLargePiecesTest : public AvatarSheetTest {
 protected:
     static constexpr Color4B kLilyColour{200, 0, 0, 255}, kPeonyColour{0, 0, 150, 255};
@@ -346,8 +347,10 @@ protected:
             {"item_id": 3, "category_selection_id": 9}, {"item_id": 4, "category_selection_id": 6}])");
         writeFile("avatar/json/avatar_material.json", R"([
             {"material_id": 1, "item_id": 1, "avatar_image": "doll.png", "category_drawing_id": 7, "x": 300, "y": 100},
-            {"material_id": 3, "item_id": 3, "avatar_image": "lily.png", "category_drawing_id": 8},
+            {"material_id": 3, "item_id": 3, "avatar_image": "lily.png", "category_drawing_id": 8, "has_animation": 1},
             {"material_id": 4, "item_id": 4, "avatar_image": "peony.png", "category_drawing_id": 6, "x": 300}])");
+        writeFile("avatar/json/animation.json",
+                  R"([{"material_id": 3, "animation_type": 1, "info": "0,0.02,lily.png"}])");
         AvatarItemDBHelper::createAllTables();
         engine::Image sheet(2 * kSide + 40, kSide, kLilyColour);
         for (int y = 0; y < kSide; ++y) {
