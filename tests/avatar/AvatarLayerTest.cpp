@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <mutex>
+#include <set>
 
 #include "Layers/Avatar/AvatarLayer.h"
 #include "Layers/Avatar/AvatarSpriteSheets.h"
@@ -332,6 +333,82 @@ TEST_F(AvatarPiecesTest, WhileThePiecesOfWhatIsPutOnAreCutTheAvatarStaysAsItWasT
     EXPECT_EQ(roseSeen(), lily);
     avatar->putOnAvatarItem(2);
     EXPECT_EQ(roseSeen(), kRoseSeen) << "a piece already cut is drawn at once";
+}
+
+/// The rose's sheet holds two large pieces side by side: a lily beside a peony, each of 280 points a side. The lily
+/// moves, by frames of its own.
+class AvatarLargePiecesTest : public AvatarSheetTest {
+protected:
+    static constexpr Color4B kLilyColour{200, 0, 0, 255}, kPeonyColour{0, 0, 150, 255};
+    static constexpr int kLilyItem = 3, kPeonyItem = 4, kSide = 280;
+
+    AvatarLargePiecesTest() {
+        writeFile("avatar/json/avatar_item.json", R"([{"item_id": 1, "category_selection_id": 5},
+            {"item_id": 3, "category_selection_id": 9}, {"item_id": 4, "category_selection_id": 6}])");
+        writeFile("avatar/json/avatar_material.json", R"([
+            {"material_id": 1, "item_id": 1, "avatar_image": "doll.png", "category_drawing_id": 7, "x": 300, "y": 100},
+            {"material_id": 3, "item_id": 3, "avatar_image": "lily.png", "category_drawing_id": 8, "has_animation": 1},
+            {"material_id": 4, "item_id": 4, "avatar_image": "peony.png", "category_drawing_id": 6, "x": 300}])");
+        writeFile("avatar/json/animation.json",
+                  R"([{"material_id": 3, "animation_type": 1, "info": "0,0.02,lily.png"}])");
+        AvatarItemDBHelper::createAllTables();
+        engine::Image sheet(2 * kSide + 40, kSide, kLilyColour);
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = kSide + 20; x < sheet.getWidth(); ++x) sheet.at(x, y) = kPeonyColour;
+        }
+        sheet.saveToFile("avatar/texture/texture1.pvr.ccz");
+        writeFile("avatar/texture/texture1.plist",
+                  "<plist><dict><key>frames</key><dict>"
+                  "<key>lily.png</key><dict><key>frame</key><string>{{0,0},{280,280}}</string></dict>"
+                  "<key>peony.png</key><dict><key>frame</key><string>{{300,0},{280,280}}</string></dict>"
+                  "</dict></dict></plist>");
+    }
+
+    /// The pictures that the avatar's pieces are drawn from.
+    static std::set<const engine::Texture*> picturesOf(AvatarLayer* avatar) {
+        std::set<const engine::Texture*> pictures;
+        for (engine::Node* child : avatar->getChildren()) {
+            if (const auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && sprite->getTexture())
+                pictures.insert(sprite->getTexture());
+        }
+        return pictures;
+    }
+    static int pixelsOf(const std::set<const engine::Texture*>& pictures) {
+        int pixels = 0;
+        for (const engine::Texture* picture : pictures) pixels += picture->getPixelsWide() * picture->getPixelsHigh();
+        return pixels;
+    }
+};
+
+TEST_F(AvatarLargePiecesTest, PiecesLeftOnAPictureWithMuchThatHasGoneMoveToOneOfTheirOwnWithoutAFrameMissing) {
+    scene()->removeAllChildren();
+    // The peony is on a garden, whose pieces go with it, under the lily of an avatar whose pieces stay. Both are cut
+    // in one frame.
+    AvatarLayer* garden = AvatarLayer::createWithType(Side::Garden, false);
+    garden->drawAvatarItems({kPeonyItem});
+    show(garden)->setAnchorPoint(anchor::kBottomLeft);
+    AvatarLayer* own = show(AvatarLayer::createWithAvatarList({kLilyItem}));
+    own->setAnchorPoint(anchor::kBottomLeft);
+    stepFrames(3);
+    const Color3B lily(200, 0, 0);
+    ASSERT_EQ(pixelAt({10, AvatarLayer::kHeight - 10}), lily);
+    ASSERT_TRUE(isLoaded("peony.png"));
+    const int piece = (kSide + 2) * (kSide + 2);
+    ASSERT_EQ(pixelsOf(picturesOf(own)), 2 * piece) << "cut together";
+    const std::size_t bytesBefore = engine::Texture::getTotalBytes();
+
+    garden->removeFromParent();
+    for (int frame = 0; frame < 8; ++frame) {
+        step();
+        ASSERT_EQ(pixelAt({10, AvatarLayer::kHeight - 10}), lily) << "at frame " << frame;
+    }
+    EXPECT_FALSE(isLoaded("peony.png"));
+    const auto moved = picturesOf(own);
+    EXPECT_EQ(pixelsOf(moved), piece) << "no more than what is still shown";
+    EXPECT_LE(engine::Texture::getTotalBytes(), bytesBefore - sizeof(Color4B) * piece) << "the picture shared has gone";
+
+    stepFrames(4);
+    EXPECT_EQ(picturesOf(own), moved) << "a picture with nothing to spare is not cut again";
 }
 
 TEST_F(AvatarSheetTest, APictureThatWaitedShowsWhatItWasToShowNotWhatIsBeingTriedOn) {

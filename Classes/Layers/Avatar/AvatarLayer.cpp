@@ -38,6 +38,16 @@ bool keepsSheetsOf(Side side) {
     return side == Side::None || (side == Side::Garden) == showsGarden;
 }
 
+/// Once pieces have moved to another picture, gives each piece drawn its frame there, so that the picture left goes.
+void showWhereMoved(engine::Node* avatar, const AvatarSpriteSheets::Use& sheets) {
+    for (engine::Node* child : avatar->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (!sprite || !sprite->getTexture()) continue;
+        engine::SpriteFrame* frame = sheets.frameNowNamed(sprite->getSpriteFrame()->getName());
+        if (frame && frame->getTexture() != sprite->getTexture()) sprite->setSpriteFrame(frame);
+    }
+}
+
 AvatarWornList wornListOf(Side side, bool saves) {
     if (side == Side::None) return {};
     return {side == Side::Room ? UserConfig::WearingAvatarType::Room : UserConfig::WearingAvatarType::Garden, saves};
@@ -85,6 +95,7 @@ bool AvatarLayer::init(const std::vector<int>& items) {
     if (!initWithColor(kEmptyColor, kWidth, kHeight)) return false;
     setIgnoreAnchorPointForPosition(false);
     setTag(kTag);
+    sheets_.whenPiecesMove([this] { showWhereMoved(this, sheets_); });
     drawAvatarItems(items);
     return true;
 }
@@ -201,7 +212,7 @@ void AvatarLayer::drawAvatarMaterial(AvatarMaterialModel* material, bool slideIn
     sprite->setAnchorPoint(anchor::kTopLeft);
     sprite->setPosition(material->getPositionX() - (slideIn ? kWidth : 0),
                         static_cast<int>(getContentSize().height - material->getPositionY()));
-    if (!animation.empty()) loadAnimation(sprite, material, frame, animation);
+    if (!animation.empty()) loadAnimation(sprite, material, animation);
     if (slideIn) sprite->runAction(act::moveBy(kSlideSeconds, {kWidth, 0}));
     if (hasBeenWhole_ && swap_.isUnderWay(changing_ > 0)) swap_.holdBack(sprite);
 
@@ -220,19 +231,21 @@ std::vector<std::string> AvatarLayer::animationFramesOf(AvatarMaterialModel* mat
     return willLoadAnimation_ ? AvatarItemFacts::animationFramesOf(*material) : std::vector<std::string>{};
 }
 
-void AvatarLayer::loadAnimation(engine::Sprite* sprite, AvatarMaterialModel* material, engine::SpriteFrame* ownFrame,
+void AvatarLayer::loadAnimation(engine::Sprite* sprite, AvatarMaterialModel* material,
                                 const std::vector<std::string>& frameNames) {
     NodeUtils::convertAnchorPointToCenter(sprite);
     const auto [pause, perFrame] = AvatarItemFacts::animationSecondsOf(*material);
-    RefList<engine::SpriteFrame> frames = {ownFrame};
-    for (const std::string& name : frameNames) {
-        if (auto* frame = sheets_.frameNamed(name)) frames.emplace_back(frame);
-    }
-    frames.emplace_back(ownFrame);
+    // By name, as a frame's picture may change while the animation runs.
+    std::vector<std::string> frames = {material->getAvatarImage()};
+    std::ranges::copy_if(frameNames, std::back_inserter(frames),
+                         [this](const std::string& name) { return sheets_.frameNamed(name) != nullptr; });
+    frames.push_back(material->getAvatarImage());
 
     std::vector<engine::Action*> steps = {act::delay(pause)};
-    for (const RefPtr<engine::SpriteFrame>& frame : frames) {
-        steps.push_back(act::call([sprite, frame] { sprite->setSpriteFrame(frame.get()); }));
+    for (const std::string& name : frames) {
+        steps.push_back(act::call([this, sprite, name] {
+            if (engine::SpriteFrame* frame = sheets_.frameNowNamed(name)) sprite->setSpriteFrame(frame);
+        }));
         steps.push_back(act::delay(perFrame));
     }
     sprite->runAction(act::repeatForever(act::sequence(steps)));

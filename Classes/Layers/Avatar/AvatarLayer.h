@@ -87,7 +87,7 @@ private:
     void drawWaitingMaterials();
     /// The other frames of the material's animation, if it is to move.
     std::vector<std::string> animationFramesOf(AvatarMaterialModel* material) const;
-    void loadAnimation(engine::Sprite* sprite, AvatarMaterialModel* material, engine::SpriteFrame* ownFrame,
+    void loadAnimation(engine::Sprite* sprite, AvatarMaterialModel* material,
                        const std::vector<std::string>& frameNames);
     void removeAvatarMaterial(AvatarMaterialModel* material, bool slideOut = false);
     RefList<AvatarMaterialInfo>::iterator findDrawn(int materialId);

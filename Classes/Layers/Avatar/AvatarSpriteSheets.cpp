@@ -38,6 +38,8 @@ struct CutPieces {
 struct Request {
     std::set<std::string> names;
     std::vector<std::function<void()>> done;
+    /// When the pieces are cut again: the picture that they move from.
+    RefPtr<engine::Texture> replaces;
 };
 
 /// Pieces are laid out in rows at most this many pixels wide, unless one is wider.
@@ -45,6 +47,10 @@ constexpr int kPictureWidth = 2048;
 /// The most of those waiting for a sheet that are told of its pieces in one frame: each avatar dresses as it is told,
 /// and a list of a few dozen avatars would otherwise dress them all in the frame that brings their sheet.
 constexpr std::size_t kToldAFrame = 24;
+/// The pieces still wanted on a picture are cut again onto one of their own when that would take at least this much
+/// less: below it, keeping what has gone costs less than decoding the sheet again. A screen's avatar is cut onto a few
+/// megabytes; a piece of a page of items takes some tens of kilobytes.
+constexpr std::size_t kSavingToCutAgain = 256 * 1024;
 
 int users = 0;
 bool releasesWhenUnused = false;
@@ -66,6 +72,10 @@ std::set<int> broken;
 /// unpacked at once, and only once for all the pieces that a screen asks for as it is built.
 std::map<int, Request> waiting;
 std::optional<std::pair<int, Request>> loading;
+/// Pictures whose pieces are to be cut again, each with its sheet, once no avatar waits for a sheet.
+std::vector<std::pair<int, Request>> recuts;
+/// What each user does once pieces have moved to another picture.
+std::unordered_map<const AvatarSpriteSheets::Use*, std::function<void()>> whenMoved;
 std::unique_ptr<engine::BackgroundQueue> cutter;
 
 std::string sheetPath(int number) {
@@ -114,43 +124,62 @@ engine::SpriteFrame* loadedFrame(const std::string& name) {
                                  : engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
 }
 
-/// Any thread. The sheet is read a row at a time, so that only the pieces are ever whole in memory. Each piece keeps a
-/// border of what surrounds it on the sheet, or of its own edge where it meets the sheet's, so that it samples as it
-/// did there.
+/// Each piece keeps a border of what surrounds it on the sheet, or of its own edge where it meets the sheet's, so that
+/// it samples as it did there.
+int borderAt(float density) {
+    return static_cast<int>(std::ceil(density));
+}
+
+/// In the sheet's pixels: left, top, width and height as stored.
+std::array<int, 4> storedAt(const TextureRegion& region, float density) {
+    const Size size = region.rotated ? Size(region.rect.size.height, region.rect.size.width) : region.rect.size;
+    return std::array{static_cast<int>(std::lround(region.rect.origin.x * density)),
+                      static_cast<int>(std::lround(region.rect.origin.y * density)),
+                      static_cast<int>(std::lround(size.width * density)),
+                      static_cast<int>(std::lround(size.height * density))};
+}
+
+/// Where pieces lie on the picture that they are cut onto, in its pixels, in the order that it sorts them in.
+struct Layout {
+    std::vector<Vec2> places;
+    int width = 0, height = 0;
+};
+
+/// Rows from the top, each as high as its first piece, the tallest first. Only the pieces' sizes count.
+Layout layOut(std::vector<Piece>& pieces, float density) {
+    const int border = borderAt(density);
+    std::ranges::sort(pieces, std::greater{}, [&](const Piece& piece) { return storedAt(piece.region, density)[3]; });
+    int rowWidth = kPictureWidth;
+    for (const Piece& piece : pieces) rowWidth = std::max(rowWidth, storedAt(piece.region, density)[2] + 2 * border);
+    Layout layout;
+    int x = 0, y = 0, rowHeight = 0;
+    for (const Piece& piece : pieces) {
+        const auto [left, top, w, h] = storedAt(piece.region, density);
+        if (x + w + 2 * border > rowWidth) {
+            y += rowHeight;
+            x = rowHeight = 0;
+        }
+        layout.places.emplace_back(x + border, y + border);
+        x += w + 2 * border;
+        layout.width = std::max(layout.width, x);
+        rowHeight = std::max(rowHeight, h + 2 * border);
+    }
+    layout.height = y + rowHeight;
+    return layout;
+}
+
+/// Any thread. The sheet is read a row at a time, so that only the pieces are ever whole in memory.
 CutPieces cut(const std::string& file, float density, std::vector<Piece> pieces) {
     if (!engine::FileUtils::isFileExist(file)) {
         engine::FileUtils::noteMissingFile(file);
         return {};
     }
-    const int border = static_cast<int>(std::ceil(density));
-    // In the sheet's pixels: left, top, width and height as stored.
-    const auto stored = [density](const TextureRegion& region) {
-        const Size size = region.rotated ? Size(region.rect.size.height, region.rect.size.width) : region.rect.size;
-        return std::array{static_cast<int>(std::lround(region.rect.origin.x * density)),
-                          static_cast<int>(std::lround(region.rect.origin.y * density)),
-                          static_cast<int>(std::lround(size.width * density)),
-                          static_cast<int>(std::lround(size.height * density))};
-    };
-    std::ranges::sort(pieces, std::greater{}, [&](const Piece& piece) { return stored(piece.region)[3]; });
+    const int border = borderAt(density);
+    const auto stored = [density](const TextureRegion& region) { return storedAt(region, density); };
+    const Layout layout = layOut(pieces, density);
+    const std::vector<Vec2>& places = layout.places;
 
-    // Rows from the top, each as high as its first piece.
-    int rowWidth = kPictureWidth;
-    for (const Piece& piece : pieces) rowWidth = std::max(rowWidth, stored(piece.region)[2] + 2 * border);
-    std::vector<Vec2> places;
-    int x = 0, y = 0, rowHeight = 0, width = 0;
-    for (const Piece& piece : pieces) {
-        const auto [left, top, w, h] = stored(piece.region);
-        if (x + w + 2 * border > rowWidth) {
-            y += rowHeight;
-            x = rowHeight = 0;
-        }
-        places.emplace_back(x + border, y + border);
-        x += w + 2 * border;
-        width = std::max(width, x);
-        rowHeight = std::max(rowHeight, h + 2 * border);
-    }
-
-    engine::Image picture(width, y + rowHeight);
+    engine::Image picture(layout.width, layout.height);
     int sheetWidth = 0;
     // For each row of the sheet, the pieces and their rows that it fills.
     std::vector<std::vector<std::pair<std::size_t, int>>> rowsFilled;
@@ -194,6 +223,23 @@ void takeIn(CutPieces&& cutPieces, float density) {
     }
 }
 
+/// Gives the pieces that are still wanted on the picture `from` their frames on the one cut anew, and has every user
+/// show them there, so that `from` can go.
+void moveOnto(CutPieces&& cutPieces, float density, const engine::Texture* from) {
+    cutPieces.picture->setDensity(density);
+    bool hasMoved = false;
+    for (const Piece& piece : cutPieces.pieces) {
+        const auto found = frames.find(piece.name);
+        if (found == frames.end() || found->second->getTexture() != from || !isWanted(piece.name)) continue;
+        found->second = engine::make<engine::SpriteFrame>(cutPieces.picture.get(), piece.region, piece.name);
+        hasMoved = true;
+    }
+    if (!hasMoved) return;
+    std::vector<std::function<void()>> toTell;
+    for (const auto& [use, moved] : whenMoved) toTell.push_back(moved);
+    for (const auto& moved : toTell) moved();
+}
+
 std::vector<Piece> piecesNamed(const std::set<std::string>& names) {
     std::vector<Piece> pieces;
     for (const std::string& name : names) pieces.push_back({name, regionOfFrame.at(name)});
@@ -201,6 +247,7 @@ std::vector<Piece> piecesNamed(const std::set<std::string>& names) {
 }
 
 void loadNext();
+void releaseUnwanted();
 
 /// Tells those waiting for a sheet, a share a frame, from the one at `first` on.
 void tell(std::vector<std::function<void()>> done, std::size_t first = 0) {
@@ -214,10 +261,14 @@ void tell(std::vector<std::function<void()>> done, std::size_t first = 0) {
 void finishLoading(CutPieces&& cutPieces, float density) {
     auto [sheet, request] = std::move(*loading);
     loading.reset();
-    if (cutPieces.picture) {
-        takeIn(std::move(cutPieces), density);
-    } else {
+    if (!cutPieces.picture) {
         broken.insert(sheet);
+    } else if (request.replaces) {
+        moveOnto(std::move(cutPieces), density, request.replaces.get());
+        request.replaces = nullptr;
+        releaseUnwanted();
+    } else {
+        takeIn(std::move(cutPieces), density);
     }
     tell(std::move(request.done));
     loadNext();
@@ -248,6 +299,17 @@ void loadNext() {
         }
         startLoading(entry.key(), std::move(request));
     }
+    while (!loading && !recuts.empty()) {
+        auto [sheet, request] = std::move(recuts.front());
+        recuts.erase(recuts.begin());
+        // Pieces let go of meanwhile, gone with their picture, or that no sheet has since an archive came.
+        std::erase_if(request.names, [from = request.replaces.get()](const std::string& name) {
+            const auto found = frames.find(name);
+            return found == frames.end() || found->second->getTexture() != from || !isWanted(name) ||
+                   !regionOfFrame.contains(name);
+        });
+        if (!request.names.empty() && !broken.contains(sheet)) startLoading(sheet, std::move(request));
+    }
 }
 
 /// Waits for the end of the frame, so that all that its avatars ask of a sheet is cut from one decoding of it.
@@ -262,12 +324,34 @@ void loadSoon(int sheet, const std::string& name, std::function<void()> done) {
     engine::Director::getInstance()->getScheduler()->post(loadNext);
 }
 
+/// Has the pieces of a picture cut again onto one of their own, if that saves enough, in the background: the picture's
+/// pixels may be on the graphics card only, so their sheet is decoded again.
+void cutAgainIfWasteful(engine::Texture* picture, std::vector<Piece> pieces) {
+    const auto replaces = [picture](const std::pair<int, Request>& entry) {
+        return entry.second.replaces.get() == picture;
+    };
+    if ((loading && replaces(*loading)) || std::ranges::any_of(recuts, replaces)) return;
+    const Layout layout = layOut(pieces, picture->getDensity());
+    const auto bytesOf = [](int width, int height) { return sizeof(Color4B) * width * height; };
+    if (bytesOf(picture->getPixelsWide(), picture->getPixelsHigh()) <
+        bytesOf(layout.width, layout.height) + kSavingToCutAgain)
+        return;
+    const int sheet = sheetOf(pieces.front().name);
+    if (sheet < 0) return;
+    Request request{.replaces = picture};
+    for (const Piece& piece : pieces) request.names.insert(piece.name);
+    recuts.emplace_back(sheet, std::move(request));
+    engine::Director::getInstance()->getScheduler()->post(loadNext);
+}
+
 void releaseUnwanted() {
-    std::set<const engine::Texture*> wanted;
+    // The pieces still wanted on each picture, with their size there.
+    std::map<engine::Texture*, std::vector<Piece>> wanted;
     for (const auto& [name, frame] : frames) {
-        if (isWanted(name)) wanted.insert(frame->getTexture());
+        if (isWanted(name)) wanted[frame->getTexture()].push_back({name, frame->getRegion()});
     }
     std::erase_if(frames, [&wanted](const auto& entry) { return !wanted.contains(entry.second->getTexture()); });
+    for (auto& [picture, pieces] : wanted) cutAgainIfWasteful(picture, std::move(pieces));
 }
 
 /// A frame later, so that the avatars of a screen built in place of one that goes are there to hold its pieces.
@@ -283,6 +367,7 @@ AvatarSpriteSheets::Use::Use() {
 }
 
 AvatarSpriteSheets::Use::~Use() {
+    whenMoved.erase(this);
     if (keepsSheets_ && !held_.empty()) {
         if (std::exchange(renewsKept, false)) kept.clear();
         kept.insert(held_.begin(), held_.end());
@@ -295,6 +380,14 @@ void AvatarSpriteSheets::Use::letGoOfAll() {
     for (const std::string& name : std::exchange(held_, {})) letGo(name);
     for (const std::string& name : std::exchange(prefetched_, {})) letGo(name);
     releaseUnwantedSoon();
+}
+
+void AvatarSpriteSheets::Use::whenPiecesMove(std::function<void()> moved) {
+    whenMoved[this] = std::move(moved);
+}
+
+engine::SpriteFrame* AvatarSpriteSheets::Use::frameNowNamed(const std::string& name) const {
+    return loadedFrame(name);
 }
 
 void AvatarSpriteSheets::Use::holds(const std::string& name) {
@@ -381,6 +474,7 @@ bool AvatarSpriteSheets::isLoaded(const std::string& name) {
 
 void AvatarSpriteSheets::releaseAll() {
     frames.clear();
+    recuts.clear();
     kept.clear();
     releasesWhenUnused = false;
 }

@@ -12,8 +12,9 @@
 /// are kept: the sheet is decoded in the background when a piece of it is first drawn, the pieces asked for in that
 /// frame are cut from it onto a picture of their own, and the sheet itself is let go. A piece asked for later has the
 /// sheet decoded again. The pieces of the side that the player shows stay for the next screen that shows an avatar;
-/// the others go the frame after the last avatar that drew them, together with the pieces that share their picture.
-/// The story, which shows none and needs the memory, lets them all go.
+/// the others go the frame after the last avatar that drew them. Pieces that stay on a picture where much of what was
+/// cut with them has gone are cut again onto one of their own, and move there. The story, which shows none and needs
+/// the memory, lets them all go.
 class AvatarSpriteSheets {
 public:
     struct Lookup {
@@ -44,6 +45,11 @@ public:
         /// Holds nothing from now on, as when it goes, and keeps nothing for the next screen: what it drew is asked
         /// for again when it draws again.
         void letGoOfAll();
+        /// Runs once pieces have moved to another picture, for the user to give its sprites their frames again
+        /// (`frameNowNamed`): a sprite keeps the picture that it was given, and the one left would stay for it.
+        void whenPiecesMove(std::function<void()> moved);
+        /// The frame of a piece that this user holds, as it lies now; null when it is not loaded.
+        engine::SpriteFrame* frameNowNamed(const std::string& name) const;
 
     private:
         /// Counts the piece as one this user holds.
