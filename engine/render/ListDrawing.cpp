@@ -343,7 +343,7 @@ void prepareFirstFrame() {
     constexpr int kTarget = 4;
     GLuint textures[3], framebuffer = 0;
     glGenTextures(3, textures);
-    for (const auto [texture, side] :
+    for (const auto& [texture, side] :
          {std::pair(textures[0], kTarget), std::pair(textures[1], 1), std::pair(textures[2], 3)}) {
         glBindTexture(GL_TEXTURE_2D, texture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
