@@ -30,13 +30,23 @@ enum Item { kPlainDress = 1, kSet, kHat, kCloak, kShoes, kPartnerA, kPartnerB };
 /// dress.
 class AvatarLayerTest : public EngineTest {
 protected:
+    /// The items and their pieces, with the database made from them and from the other lists written before.
+    static void writeCatalogue(const char* items, const char* materials) {
+        writeFile("avatar/json/avatar_item.json", items);
+        writeFile("avatar/json/avatar_material.json", materials);
+        AvatarItemDBHelper::createAllTables();
+    }
+
     AvatarLayerTest() {
-        writeFile("avatar/json/avatar_item.json", R"([
+        writeFile("avatar/json/back_layer.json", R"([{"material_id": 4, "back_layer_material_id": 5}])");
+        writeFile("avatar/json/null_layer.json", R"([{"item_id": 4, "category_drawing_id": 7}])");
+        writeFile("avatar/json/prince.json", R"([{"commons": [], "princes": {"1": [6], "4": [7]}}])");
+        writeCatalogue(R"([
             {"item_id": 1, "category_selection_id": 5}, {"item_id": 2, "category_selection_id": 5},
             {"item_id": 3, "category_selection_id": 7}, {"item_id": 4, "category_selection_id": 7, "has_null_layer": 1},
             {"item_id": 5, "category_selection_id": 6}, {"item_id": 6, "category_selection_id": 15},
-            {"item_id": 7, "category_selection_id": 15}])");
-        writeFile("avatar/json/avatar_material.json", R"([
+            {"item_id": 7, "category_selection_id": 15}])",
+                       R"([
             {"material_id": 1, "item_id": 1, "avatar_image": "1", "category_drawing_id": 7},
             {"material_id": 2, "item_id": 2, "avatar_image": "2", "category_drawing_id": 7},
             {"material_id": 3, "item_id": 2, "avatar_image": "3", "category_drawing_id": 6, "x": 60},
@@ -46,10 +56,6 @@ protected:
             {"material_id": 7, "item_id": 5, "avatar_image": "7", "category_drawing_id": 6, "x": 60},
             {"material_id": 8, "item_id": 6, "avatar_image": "8", "category_drawing_id": 31, "x": 100},
             {"material_id": 9, "item_id": 7, "avatar_image": "9", "category_drawing_id": 31, "x": 100}])");
-        writeFile("avatar/json/back_layer.json", R"([{"material_id": 4, "back_layer_material_id": 5}])");
-        writeFile("avatar/json/null_layer.json", R"([{"item_id": 4, "category_drawing_id": 7}])");
-        writeFile("avatar/json/prince.json", R"([{"commons": [], "princes": {"1": [6], "4": [7]}}])");
-        AvatarItemDBHelper::createAllTables();
         world_.answer("avatar", R"({"selected_chara": -1, "have_avatar_list": [
             {"item_mst_id": 2, "item_date": 1, "equip_flg": 1, "avatar_type": 0},
             {"item_mst_id": 1, "item_date": 2, "equip_flg": 1, "avatar_type": 1}]})");
@@ -154,12 +160,11 @@ protected:
     static constexpr Color3B kRoseSeen{0, 0, 200};
 
     AvatarSheetTest() {
-        writeFile("avatar/json/avatar_item.json", R"([{"item_id": 1, "category_selection_id": 5},
-            {"item_id": 2, "category_selection_id": 6}])");
-        writeFile("avatar/json/avatar_material.json", R"([
+        writeCatalogue(R"([{"item_id": 1, "category_selection_id": 5},
+            {"item_id": 2, "category_selection_id": 6}])",
+                       R"([
             {"material_id": 1, "item_id": 1, "avatar_image": "doll.png", "category_drawing_id": 7, "x": 300, "y": 100},
             {"material_id": 2, "item_id": 2, "avatar_image": "rose.png", "category_drawing_id": 6, "x": 60}])");
-        AvatarItemDBHelper::createAllTables();
         writeSheet(0, "doll.png", kDollColour);
         writeSheet(1, "rose.png", kRoseColour);
         // As after the story: no sheet is kept from the test before.
@@ -249,13 +254,12 @@ protected:
     static constexpr int kLilyItem = 3;
 
     AvatarPiecesTest() {
-        writeFile("avatar/json/avatar_item.json", R"([{"item_id": 1, "category_selection_id": 5},
-            {"item_id": 2, "category_selection_id": 6}, {"item_id": 3, "category_selection_id": 9}])");
-        writeFile("avatar/json/avatar_material.json", R"([
+        writeCatalogue(R"([{"item_id": 1, "category_selection_id": 5},
+            {"item_id": 2, "category_selection_id": 6}, {"item_id": 3, "category_selection_id": 9}])",
+                       R"([
             {"material_id": 1, "item_id": 1, "avatar_image": "doll.png", "category_drawing_id": 7, "x": 300, "y": 100},
             {"material_id": 2, "item_id": 2, "avatar_image": "rose.png", "category_drawing_id": 6, "x": 60},
             {"material_id": 3, "item_id": 3, "avatar_image": "lily.png", "category_drawing_id": 8, "x": 200}])");
-        AvatarItemDBHelper::createAllTables();
         engine::Image sheet(60, 30, kField);
         for (int y = 0; y < 20; ++y) {
             for (int x = 0; x < 20; ++x) {
@@ -313,15 +317,14 @@ TEST_F(AvatarPiecesTest, PiecesFetchedAheadAreDrawnAtOnceAndGoWhenOthersAreAsked
 }
 
 TEST_F(AvatarPiecesTest, WhileThePiecesOfWhatIsPutOnAreCutTheAvatarStaysAsItWasThenChangesWhole) {
-    writeFile("avatar/json/avatar_item.json", R"([{"item_id": 1, "category_selection_id": 5},
+    writeCatalogue(R"([{"item_id": 1, "category_selection_id": 5},
         {"item_id": 2, "category_selection_id": 6}, {"item_id": 3, "category_selection_id": 9},
-        {"item_id": 4, "category_selection_id": 6}])");
-    writeFile("avatar/json/avatar_material.json", R"([
+        {"item_id": 4, "category_selection_id": 6}])",
+                   R"([
         {"material_id": 1, "item_id": 1, "avatar_image": "doll.png", "category_drawing_id": 7, "x": 300, "y": 100},
         {"material_id": 2, "item_id": 2, "avatar_image": "rose.png", "category_drawing_id": 6, "x": 60},
         {"material_id": 3, "item_id": 3, "avatar_image": "lily.png", "category_drawing_id": 8, "x": 200},
         {"material_id": 4, "item_id": 4, "avatar_image": "lily.png", "category_drawing_id": 6, "x": 60}])");
-    AvatarItemDBHelper::createAllTables();
     constexpr int kLilyInTheRosesPlace = 4;
     const Color3B lily(200, 0, 0);
     AvatarLayer* avatar = shown(AvatarLayer::createWithAvatarList({2}));
@@ -343,15 +346,14 @@ protected:
     static constexpr int kLilyItem = 3, kPeonyItem = 4, kSide = 280;
 
     AvatarLargePiecesTest() {
-        writeFile("avatar/json/avatar_item.json", R"([{"item_id": 1, "category_selection_id": 5},
-            {"item_id": 3, "category_selection_id": 9}, {"item_id": 4, "category_selection_id": 6}])");
-        writeFile("avatar/json/avatar_material.json", R"([
+        writeFile("avatar/json/animation.json",
+                  R"([{"material_id": 3, "animation_type": 1, "info": "0,0.02,lily.png"}])");
+        writeCatalogue(R"([{"item_id": 1, "category_selection_id": 5},
+            {"item_id": 3, "category_selection_id": 9}, {"item_id": 4, "category_selection_id": 6}])",
+                       R"([
             {"material_id": 1, "item_id": 1, "avatar_image": "doll.png", "category_drawing_id": 7, "x": 300, "y": 100},
             {"material_id": 3, "item_id": 3, "avatar_image": "lily.png", "category_drawing_id": 8, "has_animation": 1},
             {"material_id": 4, "item_id": 4, "avatar_image": "peony.png", "category_drawing_id": 6, "x": 300}])");
-        writeFile("avatar/json/animation.json",
-                  R"([{"material_id": 3, "animation_type": 1, "info": "0,0.02,lily.png"}])");
-        AvatarItemDBHelper::createAllTables();
         engine::Image sheet(2 * kSide + 40, kSide, kLilyColour);
         for (int y = 0; y < kSide; ++y) {
             for (int x = kSide + 20; x < sheet.getWidth(); ++x) sheet.at(x, y) = kPeonyColour;
@@ -445,13 +447,12 @@ TEST_F(AvatarSheetTest, AThumbnailIsCutFromTheSheetsAsTheGraphicsCardDrawsTheAva
         <key>trimmed.png</key><dict><key>frame</key><string>{{20,0},{16,12}}</string>
             <key>sourceSize</key><string>{24,20}</string><key>offset</key><string>{2,-1}</string></dict>
         <key>edge.png</key><dict><key>frame</key><string>{{40,0},{30,30}}</string></dict></dict></dict></plist>)");
-    writeFile("avatar/json/avatar_item.json", R"([{"item_id": 3, "category_selection_id": 5},
-        {"item_id": 4, "category_selection_id": 6}, {"item_id": 5, "category_selection_id": 7}])");
-    writeFile("avatar/json/avatar_material.json", R"([
+    writeCatalogue(R"([{"item_id": 3, "category_selection_id": 5},
+        {"item_id": 4, "category_selection_id": 6}, {"item_id": 5, "category_selection_id": 7}])",
+                   R"([
         {"material_id": 3, "item_id": 3, "avatar_image": "turned.png", "category_drawing_id": 7, "x": 250, "y": 100},
         {"material_id": 4, "item_id": 4, "avatar_image": "trimmed.png", "category_drawing_id": 6, "x": 255, "y": 95},
         {"material_id": 5, "item_id": 5, "avatar_image": "edge.png", "category_drawing_id": 9, "x": 200, "y": 90}])");
-    AvatarItemDBHelper::createAllTables();
     AvatarLayer* avatar = shown(AvatarLayer::createWithAvatarList({3, 4, 5}));
     stepFrames(3);
 
