@@ -78,9 +78,41 @@ bool DrawList::paintsNothingOn(const DrawState& state, const Quad& quad, const B
     return state.texture->getClearAreas().holds(Rect(left - 1, top - 1, right - left + 2, bottom - top + 2));
 }
 
+DrawList::DrawList(const DrawList& other)
+    : view_(other.view_),
+      batches_(other.getBatches().begin(), other.getBatches().end()),
+      count_(other.count_),
+      recorded_(other.count_) {}
+
+DrawList& DrawList::operator=(const DrawList& other) {
+    if (this == &other) return *this;
+    view_ = other.view_;
+    // The batches kept go over those in use, each keeping its memory where that is enough; the rest go.
+    const std::span<const Batch> used = other.getBatches();
+    batches_.assign(used.begin(), used.end());
+    count_ = recorded_ = used.size();
+    return *this;
+}
+
 void DrawList::reset(const Rect& view) {
+    // A batch that holds several times what its last recording drew lets go of what it would not need again.
+    constexpr std::size_t kLargeBytes = 256 << 10;
+    constexpr std::size_t kSpareShare = 4;
     view_ = view;
-    count_ = 0;
+    batches_.resize(std::min(batches_.size(), recorded_));
+    for (Batch& batch : batches_) {
+        std::vector<Quad>& quads = batch.quads;
+        if (!quads.empty() && quads.capacity() * sizeof(Quad) >= kLargeBytes &&
+            quads.size() * kSpareShare < quads.capacity())
+            quads.shrink_to_fit();
+    }
+    count_ = recorded_ = 0;
+}
+
+std::size_t DrawList::getKeptBytes() const {
+    std::size_t bytes = batches_.capacity() * sizeof(Batch);
+    for (const Batch& batch : batches_) bytes += batch.quads.capacity() * sizeof(Quad);
+    return bytes;
 }
 
 void DrawList::add(const DrawState& state, const Quad& quad) {
@@ -101,6 +133,7 @@ DrawList::Batch& DrawList::batchFor(const DrawState& state, const Bounds& bounds
     }
     if (count_ == batches_.size()) batches_.emplace_back();
     Batch& batch = batches_[count_++];
+    recorded_ = std::max(recorded_, count_);
     batch.state = state;
     batch.bounds = bounds;
     batch.quads.clear();

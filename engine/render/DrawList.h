@@ -56,8 +56,18 @@ public:
         std::vector<Quad> quads;
     };
 
-    /// Empties the list, keeping its memory.
+    DrawList() = default;
+    /// A copy holds the batches in use, and none of the memory that the list keeps for later frames.
+    DrawList(const DrawList& other);
+    DrawList& operator=(const DrawList& other);
+    DrawList(DrawList&&) noexcept = default;
+    DrawList& operator=(DrawList&&) noexcept = default;
+
+    /// Empties the list, keeping the memory that the last recording used for the next, which most often draws
+    /// alike: what only an earlier one needed, as a longer list of another screen, goes.
     void reset(const Rect& view);
+    /// The memory that the list holds for quads, in use or kept.
+    std::size_t getKeptBytes() const;
     /// Drops a quad that lies outside its clip. The texture must live until the list has been drawn.
     void add(const DrawState& state, const Quad& quad);
 
@@ -101,6 +111,8 @@ private:
     Rect view_;
     std::vector<Batch> batches_;
     std::size_t count_ = 0;
+    /// The most batches in use since the list was last reset, before any were dropped.
+    std::size_t recorded_ = 0;
 };
 
 }  // namespace engine
