@@ -35,7 +35,7 @@ constexpr std::size_t kSmallListBytes = 64 << 10;
 // the next, by the copies made of them, or by frames from which some quads were dropped.
 TEST(DrawListMemory, KeepsForTheNextFrameWhatTheLastUsedAndNoMore) {
     // Many batches, and one long one.
-    for (const auto [batches, quads] : {std::pair(300, 20), std::pair(1, 8000)}) {
+    for (const auto& [batches, quads] : {std::pair(300, 20), std::pair(1, 8000)}) {
         SCOPED_TRACE(batches);
         DrawList list;
         record(list, batches, quads);
