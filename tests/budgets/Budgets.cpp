@@ -1206,8 +1206,9 @@ const Json kStoryFirstTicket = {
 const Json kStoryPetals = {{"chapter_id", 120}, {"ticket_id", 12003}, {"story_type", kReplay}, {"will_pop_layer", 1}};
 
 /// A long visit in one launch: 24 screens that wait for the player, each reached from My Page or from the one before,
-/// as the guide of the player's own status is seen once a launch. A draw and a training come out as queued, and the
-/// stories are opened as the story's own rows do.
+/// as the guide of the player's own status is seen once a launch. A draw and a training come out as queued; the draw
+/// is one paid for, in every round alike, since the day's free draw would serve only the first (a round after it
+/// would tap the button of as many draws as the points pay for). The stories are opened as the story's own rows do.
 const Elsewhere kLongVisit[] = {
     {{"My Page", {}, Screen::MyPage}},
     {{"the menu", {"navigation_button_menu"}, Screen::MyPage}, Start::MyPage, {}, "menu_settings", false, true},
@@ -1232,8 +1233,10 @@ const Elsewhere kLongVisit[] = {
     {{"dress-up", {"global_navigation_button_room", "room_button_closet_room"}, Screen::AvatarChange}},
     {{"shop top", {"global_navigation_button_shop"}, Screen::Shop}},
     {{"fitting room", {"shop_top_button_avatar", "shop_avatar_button_all"}, Screen::FittingRoom}, Start::Here},
-    {{"gacha top", {"mypage_button_gacha"}, Screen::Gacha}, Start::MyPage, {{"gacha", {{"queued", {kPlainHeart}}}}}},
-    {{"a gacha draw", {"gacha_101", "gacha_button_play"}, Screen::GachaProduction}, Start::Here, {}, kTapOn},
+    {{"gacha top", {"mypage_button_gacha"}, Screen::Gacha},
+     Start::MyPage,
+     {{"gacha", {{"queued", {kPlainHeart}}, {"hasFreeDraw", false}}}}},
+    {{"a gacha draw", {"gacha_101", "gacha_button_play.png"}, Screen::GachaProduction}, Start::Here, {}, kTapOn},
     {{"a gacha draw's hearts", {kTapOn}, Screen::GachaResult}, Start::Here, {}, "ガチャシート", false, true},
     {{"a training's verdict",
       {"mypage_button_minigame_center", "minigame_button_training.png", kTapOn},
