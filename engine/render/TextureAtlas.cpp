@@ -178,7 +178,6 @@ std::optional<std::pair<int, int>> TextureAtlas::largerThan(int width, int heigh
     // The shorter side first, up to the first page's size.
     if (height < kFirstSide && height <= width) return std::pair(width, height * 2);
     if (width < kFirstSide) return std::pair(width * 2, height);
-    if (width < kLargestPage) return std::pair(std::min(width * 2, kLargestPage), height);
     return std::nullopt;
 }
 
@@ -285,6 +284,9 @@ void TextureAtlas::makeRoom() {
         const int width = page.texture->getPixelsWide(), height = page.texture->getPixelsHigh();
         // Packed afresh at its size first, since the pictures that came and went have left gaps among them.
         page.isTight = !repack(page, width, height, 2 * kLeastRoom) && !grow(page);
+        // One page a frame: a page is held at both sizes until the frame has drawn from it, and two in one frame
+        // would hold as much again. The next frame makes room on the others.
+        if (!page.isTight) break;
     }
 }
 

@@ -21,13 +21,13 @@ class Image;
 /// only the part that shows (`TrimmedImage`), on a page of its own. Main thread only.
 class TextureAtlas {
 public:
-    /// Pixels across and down the first page, and the most that it grows to across. It never grows taller: a page
-    /// grown is held at both sizes while its pictures are copied across, and a full page leaves the next pictures to
-    /// another. A page opened beside others starts at the least size that holds its first picture, each side a power of
-    /// two from `kSmallestSide`, and doubles its shorter side up to the first page's size as it fills: it is often
-    /// opened for a picture or two that found no room among the others, and would cost a whole first page for them.
+    /// Pixels across and down the first page, the largest that a page may be. A page grown, or packed afresh, is held
+    /// at both sizes while its pictures are copied across, so a full page leaves the next pictures to another rather
+    /// than cost twice its size for a frame. A page opened beside others starts at the least size that holds its first
+    /// picture, each side a power of two from `kSmallestSide`, and doubles its shorter side up to the first page's size
+    /// as it fills: it is often opened for a picture or two that found no room among the others, and would cost a whole
+    /// first page for them.
     static constexpr int kFirstSide = 1024;
-    static constexpr int kLargestPage = 2048;
     static constexpr int kSmallestSide = 256;
     /// A picture wider or higher than this is too large for a shared page. Wide strips, such as bars and frames, go on
     /// a page, but tall pictures, whose rows would waste a page, do not.
@@ -50,8 +50,8 @@ public:
     static std::optional<TrimmedImage> trim(const Image& image);
     /// Called as a placed texture goes.
     void release(Texture* page, const Rect& place);
-    /// Between frames: enlarges the pages that are nearly full, so that the pictures and letters placed while a frame
-    /// is recorded, when a page cannot grow, find room beside the others.
+    /// Between frames: packs afresh, or enlarges, a page that is nearly full, one a frame, so that the pictures and
+    /// letters placed while a frame is recorded, when a page cannot grow, find room beside the others.
     void makeRoom();
     /// Asked before a page grows for a picture that finds no room: lets go of the pictures on the pages that nothing
     /// shows any longer, and answers whether any went. A page then grows only for pictures in use, since growing holds
@@ -85,8 +85,8 @@ private:
 
     std::optional<Rect> findPlace(Page& page, int width, int height);
     std::optional<Rect> findPlace(Page& page, int pageWidth, int pageHeight, int width, int height);
-    /// The next size of a page: its shorter side twice as long, up to the first page's size, then twice as wide.
-    /// Nothing when it is as large as a page may be.
+    /// The next size of a page: its shorter side twice as long, up to the first page's size. Nothing when it is as
+    /// large as a page may be.
     static std::optional<std::pair<int, int>> largerThan(int width, int height);
     /// The size of a page opened beside others for a picture of that size, border included.
     static std::pair<int, int> sizeOfPageFor(int width, int height);

@@ -297,19 +297,20 @@ TEST_F(Atlas, ALargePictureKeepsOnlyWhatShowsAndLooksAsItWouldWhole) {
     expectDrawnAsAlone(trimmed.get(), *other);
 }
 
-TEST_F(Atlas, APageThatFillsGrowsWiderBetweenFramesAndThenASmallerOneOpensBesideIt) {
+TEST_F(Atlas, AFullFirstPageOpensASmallerOneBesideItWhichGrowsUpToTheFirstSize) {
     Pictures pictures;
     const auto add = [&](int count) { addSquares(pictures, count); };
-    // Drawn once, so that the page is on the graphics card when it grows.
+    // Drawn once, so that the page is on the graphics card as it fills.
     add(4);
     drawn({pictures[0].first.get()}, false);
     Texture* page = pictures[0].first->getPage();
     ASSERT_EQ(page->getPixelsWide(), TextureAtlas::kFirstSide);
-    add(26);
+    // Four rows of four fill it.
+    add(12);
     step();
-    EXPECT_EQ(page->getPixelsWide(), TextureAtlas::kLargestPage);
+    EXPECT_EQ(page->getPixelsWide(), TextureAtlas::kFirstSide);
     expectAllOn(page, pictures);
-    // Grown taller, the page would be held at both sizes while its pictures are copied across.
+    // Grown, the page would be held at both sizes while its pictures are copied across.
     Pictures more;
     addSquares(more, 4);
     step();
@@ -334,10 +335,10 @@ TEST_F(Atlas, AFullPageAtItsLargestIsNotPackedAgainAtEveryFrameWhileNothingOnItC
     Pictures pictures;
     addSquares(pictures, 4);
     drawn({pictures[0].first.get()}, false);
-    addSquares(pictures, 26);
+    addSquares(pictures, 12);
     step();
     Texture* page = pictures[0].first->getPage();
-    ASSERT_EQ(page->getPixelsWide(), TextureAtlas::kLargestPage);
+    ASSERT_EQ(page->getPixelsWide(), TextureAtlas::kFirstSide);
     int tries = 0;
     std::function<bool()> before;
     before = TextureAtlas::getInstance().setLetGoOfUnused([&] {
@@ -352,6 +353,27 @@ TEST_F(Atlas, AFullPageAtItsLargestIsNotPackedAgainAtEveryFrameWhileNothingOnItC
     drawn({pictures[0].first.get()}, false);
     EXPECT_EQ(tries, triedWhileWaiting + 1);
     TextureAtlas::getInstance().setLetGoOfUnused(before);
+}
+
+TEST_F(Atlas, RoomIsMadeOnOnePageAFrameSoThatNoTwoAreHeldAtBothSizesAtOnce) {
+    // Sixteen squares fill the first page, and four more one beside it to its last rows.
+    Pictures pictures, beside;
+    addSquares(pictures, 16);
+    addSquares(beside, 4);
+    Texture* first = pictures[0].first->getPage();
+    Texture* second = beside[0].first->getPage();
+    ASSERT_NE(first, second);
+    // With a square gone from each row, the first page is packed afresh at its size; the other grows.
+    for (int row = 3; row >= 0; --row) pictures.erase(pictures.begin() + row * 4);
+    step();
+    const std::uint64_t firstBefore = first->getRevision(), secondBefore = second->getRevision();
+    drawn({pictures[0].first.get()}, false);
+    EXPECT_EQ((first->getRevision() != firstBefore) + (second->getRevision() != secondBefore), 1);
+    drawn({pictures[0].first.get()}, false);
+    EXPECT_NE(first->getRevision(), firstBefore);
+    EXPECT_NE(second->getRevision(), secondBefore);
+    expectAllOn(first, pictures);
+    expectAllOn(second, beside);
 }
 
 TEST_F(Atlas, PicturesOfManySizesLieCloselyEnoughThatAFirstPageHoldsThemWithRoomToSpare) {
@@ -375,23 +397,25 @@ TEST_F(Atlas, APageWhosePicturesHaveMostlyGoneShrinksAndThoseLeftKeepTheirPixels
     // On the graphics card, but for a last picture whose pixels still wait to be uploaded, or all of them.
     for (const bool oneWaits : {true, false}) {
         SCOPED_TRACE(oneWaits);
-        // Nothing left on a page from before: a full page opens another rather than grow taller.
         scene()->removeAllChildren();
         step();
-        Pictures pictures;
         // Half translucent, so that pixels read back from the graphics card must not be premultiplied again.
+        Pictures full, pictures;
         const auto add = [&](int count) { addSquares(pictures, count, 90); };
-        add(30);
+        // Sixteen squares fill the first page, and twelve more one beside it up to the same size.
+        addSquares(full, 16, 90);
+        add(12);
         Texture* page = pictures[0].first->getPage();
-        ASSERT_GT(page->getPixelsWide(), TextureAtlas::kFirstSide);
+        ASSERT_NE(page, full[0].first->getPage());
+        ASSERT_EQ(page->getPixelsWide() * page->getPixelsHigh(), TextureAtlas::kFirstSide * TextureAtlas::kFirstSide);
         drawn({pictures[0].first.get()}, false);
-        std::erase_if(pictures, [](const auto& picture) { return picture.second->at(3, 3).r % 4 != 0; });
+        pictures.resize(2);
         if (oneWaits) add(1);
         step();
 
         TextureAtlas::getInstance().shrink();
-        EXPECT_EQ(page->getPixelsWide(), TextureAtlas::kFirstSide);
-        EXPECT_EQ(page->getPixelsHigh(), TextureAtlas::kFirstSide);
+        EXPECT_LE(page->getPixelsWide() * page->getPixelsHigh(),
+                  TextureAtlas::kFirstSide * TextureAtlas::kFirstSide / 2);
         expectAllOn(page, pictures);
         // A picture placed afterwards finds a place of its own beside them.
         add(1);
@@ -399,26 +423,31 @@ TEST_F(Atlas, APageWhosePicturesHaveMostlyGoneShrinksAndThoseLeftKeepTheirPixels
     }
 }
 
-TEST_F(Atlas, APageShrinksBackToItsFirstSizeOnlyWhereItsPicturesFitThereWithRoomToSpare) {
-    // Thirty squares grow the page to its widest. Twelve, in three rows, fit its first size with room below them;
-    // fourteen, in four, leave too little, and twenty do not fit.
+TEST_F(Atlas, APageShrinksOnlyToASizeWhereItsPicturesFitWithRoomToSpare) {
+    // Sixteen squares fill the first page, and fourteen more one beside it up to the same size. Of those, one lies on
+    // a page of a quarter of a square's height more than its own, with room below, and two side by side on one twice
+    // as wide; three take two rows of a page twice as high, and eight, in four rows, leave too little room on any page
+    // small enough to be worth the copy.
     struct Case {
-        int left, wide;
+        int left, wide, high;
     };
-    const Case cases[] = {
-        {20, TextureAtlas::kLargestPage}, {14, TextureAtlas::kLargestPage}, {12, TextureAtlas::kFirstSide}};
-    for (const auto& [left, wide] : cases) {
+    const Case cases[] = {{1, 256, 512}, {2, 512, 512}, {3, 512, 1024}, {8, 1024, 1024}};
+    for (const auto& [left, wide, high] : cases) {
         SCOPED_TRACE(left);
         Pictures pictures;
-        Texture* page = startWithCachedSquares(pictures, 30);
-        ASSERT_EQ(page->getPixelsWide(), TextureAtlas::kLargestPage);
+        Texture* first = startWithCachedSquares(pictures, 30);
+        Texture* page = pictures[16].first->getPage();
+        ASSERT_NE(page, first);
+        ASSERT_EQ(page->getPixelsWide(), TextureAtlas::kFirstSide);
         ASSERT_EQ(page->getPixelsHigh(), TextureAtlas::kFirstSide);
-        pictures.resize(left);
+        pictures.resize(16 + left);
         step();
         TextureCache::getInstance()->removeUnusedTextures();
         EXPECT_EQ(page->getPixelsWide(), wide);
-        EXPECT_EQ(page->getPixelsHigh(), TextureAtlas::kFirstSide);
-        expectAllOn(page, pictures);
+        EXPECT_EQ(page->getPixelsHigh(), high);
+        EXPECT_EQ(first->getPixelsWide(), TextureAtlas::kFirstSide);
+        expectAllOn(first, Pictures(pictures.begin(), pictures.begin() + 16));
+        expectAllOn(page, Pictures(pictures.begin() + 16, pictures.end()));
     }
 }
 
@@ -481,30 +510,34 @@ TEST_F(Atlas, PicturesThatGoInTurnShrinkThePagesUnlessOnlyAScreenThatGoesOnAsked
     for (std::size_t index = 0; index < cases.size(); ++index) {
         SCOPED_TRACE(index);
         const auto& [calls, shrinks] = cases[index];
+        // A full first page, and one beside it as large, of which one picture stays.
         Pictures pictures;
-        Texture* page = startWithCachedSquares(pictures, 30);
-        ASSERT_GT(page->getPixelsWide(), TextureAtlas::kFirstSide);
-        pictures.resize(4);
+        startWithCachedSquares(pictures, 30);
+        Texture* page = pictures[16].first->getPage();
+        ASSERT_EQ(page->getPixelsHigh(), TextureAtlas::kFirstSide);
+        pictures.resize(17);
         step();
         for (const TextureCache::PageSizes call : calls) TextureCache::getInstance()->removeUnusedTexturesInTurn(call);
         stepFrames(3);
-        EXPECT_EQ(page->getPixelsWide() == TextureAtlas::kFirstSide, shrinks);
-        expectAllOn(page, pictures);
+        EXPECT_EQ(page->getPixelsHigh() < TextureAtlas::kFirstSide, shrinks);
+        expectAllOn(page, Pictures(pictures.begin() + 16, pictures.end()));
     }
 }
 
 TEST_F(Atlas, PicturesRemovedAtOnceForAChangeKeepThePagesSizeForTheRoundThatEndsItWhichShrinksThemIfNothingIsLeft) {
+    // A full first page, and one beside it as large, of which one picture stays.
     Pictures pictures;
-    Texture* page = startWithCachedSquares(pictures, 30);
-    ASSERT_GT(page->getPixelsWide(), TextureAtlas::kFirstSide);
-    pictures.resize(4);
+    startWithCachedSquares(pictures, 30);
+    Texture* page = pictures[16].first->getPage();
+    ASSERT_EQ(page->getPixelsHigh(), TextureAtlas::kFirstSide);
+    pictures.resize(17);
     step();
     TextureCache::getInstance()->removeUnusedTextures(TextureCache::PageSizes::Keep);
-    EXPECT_GT(page->getPixelsWide(), TextureAtlas::kFirstSide);
+    EXPECT_EQ(page->getPixelsHigh(), TextureAtlas::kFirstSide);
     TextureCache::getInstance()->removeUnusedTexturesInTurn();
     stepFrames(3);
-    EXPECT_EQ(page->getPixelsWide(), TextureAtlas::kFirstSide);
-    expectAllOn(page, pictures);
+    EXPECT_LT(page->getPixelsHigh(), TextureAtlas::kFirstSide);
+    expectAllOn(page, Pictures(pictures.begin() + 16, pictures.end()));
 }
 
 TEST_F(Atlas, TextSharesThePagesAndDrawCallsOfThePicturesAroundItAndGoesOnceNoLongerDrawn) {
@@ -567,9 +600,9 @@ TEST_F(Atlas, APageLeftWithAFewPicturesHandsThemToAnotherWithRoomAndGoes) {
     for (const bool drawnBefore : {true, false}) {
         SCOPED_TRACE(drawnBefore);
         Pictures pictures;
-        // Thirty squares take the first page at its widest, and the next ones open another beside it.
-        Texture* first = startWithCachedSquares(pictures, 30);
-        ASSERT_EQ(first->getPixelsWide(), TextureAtlas::kLargestPage);
+        // Sixteen squares fill the first page, and the next ones open another beside it.
+        Texture* first = startWithCachedSquares(pictures, 16);
+        ASSERT_EQ(first->getPixelsWide(), TextureAtlas::kFirstSide);
         drawn({pictures[0].first.get()}, false);
         Pictures next;
         addSquares(next, 4, 90, 250, true);
@@ -578,14 +611,14 @@ TEST_F(Atlas, APageLeftWithAFewPicturesHandsThemToAnotherWithRoomAndGoes) {
         std::erase_if(next, [&](const auto& picture) { return picture.first->getPage() != second; });
         if (drawnBefore) drawn({next[0].first.get()}, false);
         // The pictures of the screen before go from the first page, leaving places where the others fit.
-        pictures.resize(20);
+        pictures.resize(12);
         step();
         const std::size_t secondBytes = std::size_t(second->getPixelsWide()) * second->getPixelsHigh() * 4;
         const std::size_t bytes = Texture::getTotalBytes();
         TextureCache::getInstance()->removeUnusedTextures();
 
         EXPECT_EQ(bytes - Texture::getTotalBytes(), secondBytes);
-        EXPECT_EQ(first->getPixelsWide(), TextureAtlas::kLargestPage);
+        EXPECT_EQ(first->getPixelsWide(), TextureAtlas::kFirstSide);
         pictures.insert(pictures.end(), next.begin(), next.end());
         expectAllOn(first, pictures);
     }
