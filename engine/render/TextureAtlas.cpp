@@ -277,13 +277,15 @@ void TextureAtlas::makeRoom() {
     const auto isToMakeRoomOn = [](const Page& page) {
         return !page.isTight && page.texture->getPixelsHigh() - page.takenRows() < kLeastRoom;
     };
-    // Their places are given back before any page is packed afresh or grown, which then holds only pictures in use.
+    // Their places are given back before any page is packed afresh, which then holds only pictures in use.
     if (letGoOfUnused_ && std::ranges::any_of(pages_, isToMakeRoomOn)) letGoOfUnused_();
     for (Page& page : pages_) {
         if (!isToMakeRoomOn(page)) continue;
         const int width = page.texture->getPixelsWide(), height = page.texture->getPixelsHigh();
-        // Packed afresh at its size first, since the pictures that came and went have left gaps among them.
-        page.isTight = !repack(page, width, height, 2 * kLeastRoom) && !grow(page);
+        // Packed afresh at its size, since the pictures that came and went have left gaps among them; not grown, which
+        // would hold it at both sizes for pictures that may never come. One that finds no room grows it, or opens a
+        // small page of its own while a frame is recorded.
+        page.isTight = !repack(page, width, height, 2 * kLeastRoom);
         // One page a frame: a page is held at both sizes until the frame has drawn from it, and two in one frame
         // would hold as much again. The next frame makes room on the others.
         if (!page.isTight) break;

@@ -50,8 +50,8 @@ public:
     static std::optional<TrimmedImage> trim(const Image& image);
     /// Called as a placed texture goes.
     void release(Texture* page, const Rect& place);
-    /// Between frames: packs afresh, or enlarges, a page that is nearly full, one a frame, so that the pictures and
-    /// letters placed while a frame is recorded, when a page cannot grow, find room beside the others.
+    /// Between frames: packs afresh a page that is nearly full, one a frame, so that the pictures and letters placed
+    /// while a frame is recorded, when a page cannot grow, find room beside the others.
     void makeRoom();
     /// Asked before a page grows for a picture that finds no room: lets go of the pictures on the pages that nothing
     /// shows any longer, and answers whether any went. A page then grows only for pictures in use, since growing holds
@@ -75,8 +75,8 @@ private:
         std::vector<Run> outline;
         std::vector<Rect> freed;
         int pictures = 0;
-        /// Nearly full, and neither packed afresh nor grown to make room, since nothing was placed on it or went from
-        /// it: a screen that waits is not asked to try again at every frame.
+        /// Nearly full, and not packed afresh to make room, since nothing was placed on it or went from it: a screen
+        /// that waits is not asked to try again at every frame.
         bool isTight = false;
 
         /// The rows from the top that the highest run takes.

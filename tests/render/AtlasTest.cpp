@@ -356,15 +356,18 @@ TEST_F(Atlas, AFullPageAtItsLargestIsNotPackedAgainAtEveryFrameWhileNothingOnItC
 }
 
 TEST_F(Atlas, RoomIsMadeOnOnePageAFrameSoThatNoTwoAreHeldAtBothSizesAtOnce) {
-    // Sixteen squares fill the first page, and four more one beside it to its last rows.
+    // Sixteen squares fill the first page, and eight more one beside it, in four rows of two.
     Pictures pictures, beside;
     addSquares(pictures, 16);
-    addSquares(beside, 4);
+    addSquares(beside, 8);
     Texture* first = pictures[0].first->getPage();
     Texture* second = beside[0].first->getPage();
     ASSERT_NE(first, second);
-    // With a square gone from each row, the first page is packed afresh at its size; the other grows.
+    ASSERT_EQ(second->getPixelsHigh(), TextureAtlas::kFirstSide);
+    // With a square gone from each row of the first, and two from the other, both are packed afresh at their size.
     for (int row = 3; row >= 0; --row) pictures.erase(pictures.begin() + row * 4);
+    beside.erase(beside.begin() + 7);
+    beside.erase(beside.begin() + 4);
     step();
     const std::uint64_t firstBefore = first->getRevision(), secondBefore = second->getRevision();
     drawn({pictures[0].first.get()}, false);
@@ -372,7 +375,24 @@ TEST_F(Atlas, RoomIsMadeOnOnePageAFrameSoThatNoTwoAreHeldAtBothSizesAtOnce) {
     drawn({pictures[0].first.get()}, false);
     EXPECT_NE(first->getRevision(), firstBefore);
     EXPECT_NE(second->getRevision(), secondBefore);
+    EXPECT_EQ(second->getPixelsHigh(), TextureAtlas::kFirstSide);
     expectAllOn(first, pictures);
+    expectAllOn(second, beside);
+}
+
+TEST_F(Atlas, ANearlyFullPageIsNotGrownBetweenFramesButForAPictureThatFindsNoRoom) {
+    // Sixteen squares fill the first page, and four more one beside it, in two rows of two with a few rows below.
+    Pictures pictures, beside;
+    addSquares(pictures, 16);
+    addSquares(beside, 4);
+    Texture* second = beside[0].first->getPage();
+    const int wide = second->getPixelsWide(), high = second->getPixelsHigh();
+    // Grown, it would be held at both sizes for the frame, for pictures that may never come.
+    for (int frame = 0; frame < 3; ++frame) drawn({beside[0].first.get()}, false);
+    EXPECT_EQ(second->getPixelsWide(), wide);
+    EXPECT_EQ(second->getPixelsHigh(), high);
+    addSquares(beside, 1);
+    EXPECT_GT(second->getPixelsWide() * second->getPixelsHigh(), wide * high);
     expectAllOn(second, beside);
 }
 
